@@ -1,0 +1,24 @@
+# Every dependency comes from the system; tools/packages.txt names the Debian packages.
+
+find_package(PkgConfig REQUIRED)
+
+# orrimund_dependency(Name module...) gives the target PkgConfig::Name.
+macro(orrimund_dependency name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endmacro()
+
+# What the client library uses: nothing that a phone lacks.
+orrimund_dependency(GLES glesv2)
+orrimund_dependency(Fonts freetype2 harfbuzz)
+orrimund_dependency(Stb stb)
+orrimund_dependency(Xml pugixml)
+orrimund_dependency(Zlib zlib)
+orrimund_dependency(Json libcjson)
+orrimund_dependency(Fmt fmt)
+orrimund_dependency(Sodium libsodium)
+
+# What the hosts and the realm add.
+orrimund_dependency(EGL egl)
+orrimund_dependency(SDL sdl2 SDL2_mixer)
+orrimund_dependency(Curl libcurl)
+orrimund_dependency(Httplib cpp-httplib)
