@@ -19,11 +19,10 @@ if(ORRIMUND_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# These settings let ccache work with precompiled headers, and across checkouts.
+# This lets ccache work with precompiled headers.
 if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache")
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 endif()
 
 set(ORRIMUND_STANDARD_HEADERS
