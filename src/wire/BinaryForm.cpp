@@ -1,0 +1,136 @@
+// The byte form of the containers: a type byte, then the payload, with 16-bit counts and lengths, all big-endian.
+#include "wire/ByteReader.h"
+#include "wire/NSData.h"
+#include "wire/SFSObject.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+constexpr std::size_t kEmptyContainerSize = 3;
+
+void encode(NSData& out, const SFSDataWrapper& value);
+
+void writeType(NSData& out, SFSDataType type) {
+    out.writeByte(static_cast<std::uint8_t>(type));
+}
+
+void encodeEntries(NSData& out, const SFSArray& array) {
+    out.writeShort(static_cast<std::int16_t>(array.size()));
+    for (const SFSDataWrapper& value : array)
+        encode(out, value);
+}
+
+void encodeEntries(NSData& out, const SFSObject& object) {
+    out.writeShort(static_cast<std::int16_t>(object.size()));
+    for (const auto& [key, value] : object) {
+        out.writeUTF(key);
+        encode(out, value);
+    }
+}
+
+void encode(NSData& out, const SFSDataWrapper& value) {
+    writeType(out, value.type());
+    switch (value.type()) {
+    case SFSDataType::Null: break;
+    case SFSDataType::Byte: out.writeByte(value.toUnsignedByte()); break;
+    case SFSDataType::Short: out.writeShort(value.toShort()); break;
+    case SFSDataType::Int: out.writeInt(value.toInt()); break;
+    case SFSDataType::Long: out.writeLong(value.toLong()); break;
+    case SFSDataType::UtfString: out.writeUTF(value.text()); break;
+    case SFSDataType::Array: encodeEntries(out, *value.array()); break;
+    case SFSDataType::Object: encodeEntries(out, *value.object()); break;
+    }
+}
+
+class Decoder {
+public:
+    explicit Decoder(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+
+    // NULL when the bytes hold another type or nest too deeply.
+    SFSDataWrapper decodeTopLevel(SFSDataType expected) {
+        if (in_.remaining() < kEmptyContainerSize || readType() != expected)
+            return {};
+        SFSDataWrapper value = decode(expected, 1);
+        return tooDeep_ ? Null() : std::move(value);
+    }
+
+private:
+    SFSDataType readType() { return static_cast<SFSDataType>(in_.read<std::uint8_t>()); }
+    std::size_t readCount() { return static_cast<std::size_t>(std::max<int>(in_.read<std::int16_t>(), 0)); }
+
+    SFSDataWrapper decode(SFSDataType type, int depth) {
+        switch (type) {
+        case SFSDataType::Byte: return Byte(in_.read<std::uint8_t>());
+        case SFSDataType::Short: return Short(in_.read<std::int16_t>());
+        case SFSDataType::Int: return Int(in_.read<std::int32_t>());
+        case SFSDataType::Long: return Long(in_.read<std::int64_t>());
+        case SFSDataType::UtfString: return Utf(in_.readText());
+        case SFSDataType::Array: return decodeArray(depth);
+        case SFSDataType::Object: return decodeObject(depth);
+        default: return {}; // an unknown code has no payload
+        }
+    }
+
+    SFSArray decodeArray(int depth) {
+        tooDeep_ |= depth > kMaxDepth;
+        SFSArray array;
+        const std::size_t count = readCount();
+        array.reserve(std::min(count, in_.remaining()));
+        for (std::size_t i = 0; i < count && !tooDeep_; ++i)
+            array.add(decode(readType(), depth + 1));
+        return array;
+    }
+
+    SFSObject decodeObject(int depth) {
+        tooDeep_ |= depth > kMaxDepth;
+        SFSObject object;
+        const std::size_t count = readCount();
+        for (std::size_t i = 0; i < count && !tooDeep_; ++i) {
+            const bool exhausted = in_.remaining() == 0;
+            const std::string_view key = in_.readText();
+            object.put(key, decode(readType(), depth + 1));
+            if (exhausted)
+                break; // every further entry would be this same NULL under the empty key
+        }
+        return object;
+    }
+
+    ByteReader in_;
+    bool tooDeep_ = false;
+};
+
+} // namespace
+
+NSData SFSArray::toBinary() const {
+    NSData out;
+    writeType(out, SFSDataType::Array);
+    encodeEntries(out, *this);
+    return out;
+}
+
+NSData SFSObject::toBinary() const {
+    NSData out;
+    writeType(out, SFSDataType::Object);
+    encodeEntries(out, *this);
+    return out;
+}
+
+SFSArray SFSArray::newFromBinaryData(std::span<const std::uint8_t> bytes) {
+    SFSDataWrapper value = Decoder(bytes).decodeTopLevel(SFSDataType::Array);
+    return value.array() ? std::move(*value.array()) : SFSArray();
+}
+
+SFSObject SFSObject::newFromBinaryData(std::span<const std::uint8_t> bytes) {
+    SFSDataWrapper value = Decoder(bytes).decodeTopLevel(SFSDataType::Object);
+    return value.object() ? std::move(*value.object()) : SFSObject();
+}
+
+SFSArray SFSArray::newFromBinaryData(const NSData& data) {
+    return newFromBinaryData(data.bytes());
+}
+
+SFSObject SFSObject::newFromBinaryData(const NSData& data) {
+    return newFromBinaryData(data.bytes());
+}

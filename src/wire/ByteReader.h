@@ -1,0 +1,45 @@
+// Bounded reads over bytes that somebody else owns. A read past the end gives 0 or "" and does not move.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes, std::size_t position = 0)
+        : bytes_(bytes), position_(position) {}
+
+    std::size_t position() const { return position_; }
+    std::size_t remaining() const { return position_ < bytes_.size() ? bytes_.size() - position_ : 0; }
+
+    template <class Number>
+    Number read(bool littleEndian = false) {
+        if (remaining() < sizeof(Number))
+            return 0;
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < sizeof(Number); ++i)
+            bits = bits << 8 | bytes_[position_ + (littleEndian ? sizeof(Number) - 1 - i : i)];
+        position_ += sizeof(Number);
+        return static_cast<Number>(bits);
+    }
+
+    // A text after its signed 16-bit length. When it runs past the end, the length stays unread.
+    std::string_view readText(bool littleEndian = false) {
+        const auto declared = read<std::int16_t>(littleEndian);
+        if (declared <= 0)
+            return "";
+        const auto length = static_cast<std::size_t>(declared);
+        if (length > remaining()) {
+            position_ -= sizeof(declared);
+            return "";
+        }
+        const std::string_view text(reinterpret_cast<const char*>(&bytes_[position_]), length);
+        position_ += length;
+        return text;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+};

@@ -1,0 +1,100 @@
+#include "wire/NSData.h"
+
+#include "wire/Base64.h"
+#include "wire/ByteReader.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Number>
+void append(std::vector<std::uint8_t>& bytes, Number number, bool littleEndian) {
+    for (std::size_t i = 0; i < sizeof(Number); ++i) {
+        const std::size_t byteIndex = littleEndian ? i : sizeof(Number) - 1 - i;
+        bytes.push_back(static_cast<std::uint8_t>(number >> (8 * byteIndex)));
+    }
+}
+
+template <class Number>
+Number readAt(std::span<const std::uint8_t> bytes, std::size_t& position, bool littleEndian) {
+    ByteReader reader(bytes, position);
+    const auto number = reader.read<Number>(littleEndian);
+    position = reader.position();
+    return number;
+}
+
+} // namespace
+
+NSData NSData::dataWithBytes(std::span<const std::uint8_t> bytes) {
+    return NSData(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+NSData NSData::dataWithUTFString(std::string_view text) {
+    return NSData(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+NSData NSData::dataWithLength(std::size_t length) {
+    return NSData(std::vector<std::uint8_t>(length));
+}
+
+NSData NSData::dataWithCapacity(std::size_t capacity) {
+    NSData data;
+    data.setCapacity(capacity);
+    return data;
+}
+
+std::optional<NSData> NSData::dataFromBase64String(std::string_view text) {
+    std::vector<std::uint8_t> bytes = NewBase64Decode(text);
+    if (bytes.empty())
+        return std::nullopt;
+    return NSData(std::move(bytes));
+}
+
+void NSData::getBytes(std::span<std::uint8_t> destination) const {
+    std::copy_n(bytes_.begin(), std::min(destination.size(), length()), destination.begin());
+}
+
+void NSData::writeShort(std::int16_t number, bool littleEndian) {
+    append(bytes_, number, littleEndian);
+}
+
+void NSData::writeInt(std::int32_t number, bool littleEndian) {
+    append(bytes_, number, littleEndian);
+}
+
+void NSData::writeLong(std::int64_t number, bool littleEndian) {
+    append(bytes_, number, littleEndian);
+}
+
+void NSData::writeUTF(std::string_view text, bool littleEndian) {
+    writeShort(static_cast<std::int16_t>(text.size()), littleEndian);
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+}
+
+void NSData::appendBytes(std::span<const std::uint8_t> bytes) {
+    const std::vector<std::uint8_t> copy(bytes.begin(), bytes.end()); // they may be this buffer's own
+    bytes_.insert(bytes_.end(), copy.begin(), copy.end());
+}
+
+std::uint8_t NSData::readByte() {
+    return readAt<std::uint8_t>(bytes_, position_, false);
+}
+
+std::int16_t NSData::readShort(bool littleEndian) {
+    return readAt<std::int16_t>(bytes_, position_, littleEndian);
+}
+
+std::int32_t NSData::readInt(bool littleEndian) {
+    return readAt<std::int32_t>(bytes_, position_, littleEndian);
+}
+
+std::int64_t NSData::readLong(bool littleEndian) {
+    return readAt<std::int64_t>(bytes_, position_, littleEndian);
+}
+
+std::string NSData::readUTF(bool littleEndian) {
+    ByteReader reader(bytes_, position_);
+    std::string text(reader.readText(littleEndian));
+    position_ = reader.position();
+    return text;
+}

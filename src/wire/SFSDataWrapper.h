@@ -1,0 +1,126 @@
+// One typed wire value, and the terse way to write one: Byte(1), Short(2), Int(3), Long(id), Utf("text"), Null().
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+class SFSArray;
+class SFSObject;
+
+// The protocol's type codes. The codes in between (booleans, reals, typed arrays) are never carried.
+enum class SFSDataType : std::uint8_t {
+    Null = 0,
+    Byte = 2,
+    Short = 3,
+    Int = 4,
+    Long = 5,
+    UtfString = 8,
+    Array = 17,
+    Object = 18,
+};
+
+template <class T>
+concept WireNumber = std::is_integral_v<T> || std::is_enum_v<T>;
+
+// A position in an array, given as any integer or as a column's enumerator.
+struct Column {
+    template <WireNumber T>
+    constexpr Column(T position) : index(static_cast<std::size_t>(position)) {}
+
+    std::size_t index = 0;
+};
+
+// What Utf("literal") gives: a text value in an array, a field's name in a request description.
+struct UtfLiteral {
+    std::string_view text;
+};
+
+// Copies are deep, moves are cheap, and a nested container keeps its address while its value is moved about.
+class SFSDataWrapper {
+public:
+    SFSDataWrapper() noexcept;
+    explicit SFSDataWrapper(std::uint8_t number) noexcept;
+    explicit SFSDataWrapper(std::int16_t number) noexcept;
+    explicit SFSDataWrapper(std::int32_t number) noexcept;
+    explicit SFSDataWrapper(std::int64_t number) noexcept;
+    explicit SFSDataWrapper(std::string text);
+    SFSDataWrapper(UtfLiteral literal);
+    SFSDataWrapper(SFSArray array);
+    SFSDataWrapper(SFSObject object);
+
+    SFSDataWrapper(const SFSDataWrapper& other);
+    SFSDataWrapper(SFSDataWrapper&& other) noexcept;
+    SFSDataWrapper& operator=(const SFSDataWrapper& other);
+    SFSDataWrapper& operator=(SFSDataWrapper&& other) noexcept;
+    ~SFSDataWrapper();
+
+    // What an absent index or key reads as.
+    static const SFSDataWrapper& null();
+
+    SFSDataType type() const;
+    bool isNull() const { return value_.index() == 0; }
+
+    // A byte widens unsigned, narrowing keeps the low bits, and whatever is no number reads as 0.
+    std::int64_t toLong() const;
+    std::int32_t toInt() const { return static_cast<std::int32_t>(toLong()); }
+    std::int16_t toShort() const { return static_cast<std::int16_t>(toLong()); }
+    std::int8_t toByte() const { return static_cast<std::int8_t>(toLong()); }
+    std::uint8_t toUnsignedByte() const { return static_cast<std::uint8_t>(toLong()); }
+
+    // A number gives its bytes in machine order; NULL and containers give "".
+    std::string toUtfString() const;
+    // The text without a copy; "" for every other type.
+    std::string_view text() const;
+
+    // Null unless the value is of that kind.
+    const SFSArray* array() const;
+    const SFSObject* object() const;
+    SFSArray* array();
+    SFSObject* object();
+
+    bool operator==(const SFSDataWrapper& other) const;
+
+private:
+    using Value = std::variant<std::monostate, std::uint8_t, std::int16_t, std::int32_t, std::int64_t,
+                               std::unique_ptr<std::string>, std::unique_ptr<SFSArray>, std::unique_ptr<SFSObject>>;
+    Value value_;
+};
+
+std::ostream& operator<<(std::ostream& out, const SFSDataWrapper& value);
+
+inline SFSDataWrapper Null() {
+    return {};
+}
+template <WireNumber T>
+SFSDataWrapper Byte(T number) {
+    return SFSDataWrapper(static_cast<std::uint8_t>(number));
+}
+template <WireNumber T>
+SFSDataWrapper Short(T number) {
+    return SFSDataWrapper(static_cast<std::int16_t>(number));
+}
+template <WireNumber T>
+SFSDataWrapper Int(T number) {
+    return SFSDataWrapper(static_cast<std::int32_t>(number));
+}
+template <WireNumber T>
+SFSDataWrapper Long(T number) {
+    return SFSDataWrapper(static_cast<std::int64_t>(number));
+}
+constexpr UtfLiteral Utf(const char* literal) {
+    return {literal};
+}
+inline SFSDataWrapper Utf(std::string_view text) {
+    return SFSDataWrapper(std::string(text));
+}
+
+// Told when a ...WithNullException getter finds nothing. The game routes this to its assertion report.
+using MissingValueHandler = void (*)(const std::source_location& where);
+void setMissingValueHandler(MissingValueHandler handler);
+void reportMissingValue(const std::source_location& where = std::source_location::current());

@@ -1,0 +1,67 @@
+// Wire values by key, held and written in byte order of the keys: the top of every request and answer.
+//
+//     SFSObject{{"r_cd", Byte(0)}, {"body", SFSArray{Long(id), Int(3)}}}
+#pragma once
+
+#include "wire/SFSArray.h"
+
+#include <map>
+
+class SFSObject {
+public:
+    using Entries = std::map<std::string, SFSDataWrapper, std::less<>>;
+
+    SFSObject() = default;
+    SFSObject(std::initializer_list<Entries::value_type> entries) : entries_(entries) {}
+
+    // Any bytes decode; what is damaged or missing comes out as NULL, 0 or empty.
+    static SFSObject newFromBinaryData(const NSData& data);
+    static SFSObject newFromBinaryData(std::span<const std::uint8_t> bytes);
+    NSData toBinary() const;
+    // A readable form for logs and test failures.
+    std::string getDump() const;
+
+    int size() const { return static_cast<int>(entries_.size()); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+
+    // No getter fails: for an absent key, or a value of another kind, it gives 0, "" or null.
+    const SFSDataWrapper& at(std::string_view key) const;
+    const SFSDataWrapper* getData(std::string_view key) const;
+    SFSDataWrapper* getData(std::string_view key);
+    bool containsKey(std::string_view key) const { return getData(key) != nullptr; }
+    bool isNull(std::string_view key) const { return at(key).isNull(); }
+    std::int8_t getByte(std::string_view key) const { return at(key).toByte(); }
+    std::uint8_t getUnsignedByte(std::string_view key) const { return at(key).toUnsignedByte(); }
+    std::int16_t getShort(std::string_view key) const { return at(key).toShort(); }
+    std::int32_t getInt(std::string_view key) const { return at(key).toInt(); }
+    std::int64_t getLong(std::string_view key) const { return at(key).toLong(); }
+    std::string getUtfString(std::string_view key) const { return at(key).toUtfString(); }
+    const SFSArray* getSFSArray(std::string_view key) const { return at(key).array(); }
+    const SFSObject* getSFSObject(std::string_view key) const { return at(key).object(); }
+    // As above, but an absent or NULL value is also reported as a broken expectation.
+    const SFSArray* getSFSArrayWithNullException(std::string_view key) const;
+    const SFSObject* getSFSObjectWithNullException(std::string_view key) const;
+
+    void put(std::string_view key, SFSDataWrapper value);
+    void putNull(std::string_view key) { put(key, Null()); }
+    void putByte(std::string_view key, std::uint8_t number) { put(key, Byte(number)); }
+    void putShort(std::string_view key, std::int16_t number) { put(key, Short(number)); }
+    void putInt(std::string_view key, std::int32_t number) { put(key, Int(number)); }
+    void putLong(std::string_view key, std::int64_t number) { put(key, Long(number)); }
+    void putUtfString(std::string_view key, std::string_view text) { put(key, Utf(text)); }
+    void putSFSArray(std::string_view key, SFSArray array) { put(key, std::move(array)); }
+    void putSFSObject(std::string_view key, SFSObject object) { put(key, std::move(object)); }
+
+    void removeElement(std::string_view key);
+    // Removes the value and hands it over without a copy; NULL when the key is absent.
+    SFSDataWrapper take(std::string_view key);
+
+    bool operator==(const SFSObject& other) const = default;
+
+private:
+    Entries entries_;
+};
