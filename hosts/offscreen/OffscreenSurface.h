@@ -1,0 +1,32 @@
+// An OpenGL ES 2 context without a window (surfaceless EGL and a pbuffer), for tests and the headless host.
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
+
+class OffscreenSurface {
+public:
+    // Makes the new context current and tells the director of it and of its size. Null, and a log line, without EGL.
+    static std::unique_ptr<OffscreenSurface> create(int width, int height);
+    OffscreenSurface(const OffscreenSurface&) = delete;
+    OffscreenSurface& operator=(const OffscreenSurface&) = delete;
+    ~OffscreenSurface();
+
+    // What was drawn last (Director::drawFrame), opaque.
+    Image readPixels() const;
+    bool saveScreenshot(const std::string& path) const;
+
+private:
+    OffscreenSurface(int width, int height) : width_(width), height_(height) {}
+
+    int width_;
+    int height_;
+    void* display_ = nullptr;
+    void* surface_ = nullptr;
+    void* context_ = nullptr;
+};
+
+// The bytes of a PNG file.
+std::vector<std::uint8_t> encodePng(const Image& image);

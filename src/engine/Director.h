@@ -1,0 +1,79 @@
+// Owns the running scene, the window's size and the frame. Time is stepped from outside.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/input/Touch.h"
+
+#include <span>
+
+class Scene;
+
+// A finger as the host sees it: surface pixels, y down.
+struct SurfaceTouch {
+    int id = 0;
+    float x = 0;
+    float y = 0;
+};
+
+class Director {
+public:
+    // The surface in pixels. Until a design size is set, a point is a pixel.
+    Size surfaceSize() const { return surfaceSize_; }
+    void setSurfaceSize(Size pixels) { surfaceSize_ = pixels; }
+    // The window in points; it is stretched over the whole surface.
+    Size windowSize() const { return designSize_.isZero() ? surfaceSize_ : designSize_; }
+    void setDesignSize(Size points) { designSize_ = points; }
+    float pixelsPerPoint() const { return surfaceSize_.height / windowSize().height; }
+    // Between view space (points, y down) and scene space (points, y up).
+    Point viewToScene(Point view) const { return {view.x, windowSize().height - view.y}; }
+    Point sceneToView(Point scene) const { return viewToScene(scene); }
+    Point sceneToSurface(Point scene) const;
+    Point surfaceToScene(Point pixels) const;
+
+    // The scene enters, in place of the running one, at the next step.
+    void runScene(Scene* scene);
+    Scene* runningScene() const;
+
+    // Paused, time stands still; not animating, nothing is drawn either.
+    bool isPaused() const { return paused_; }
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isAnimating() const { return animating_; }
+    void setAnimating(bool animating) { animating_ = animating; }
+    // The pace that the application asks of its host, in seconds.
+    double frameInterval() const { return frameInterval_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+
+    // One frame without drawing: actions, schedules, then the release of the frame's objects. Needs no GL.
+    void step(double seconds);
+    // Walks the scene and builds its batches. Needs no GL.
+    void buildFrame();
+    // Builds the batches and draws them into the current GL context.
+    void drawFrame();
+    // The GL context is a new one: textures upload again when they are next drawn.
+    void handleContextLoss();
+
+    void handleTouches(TouchPhase phase, std::span<const SurfaceTouch> touches);
+    void handleTouch(TouchPhase phase, SurfaceTouch touch) { handleTouches(phase, {&touch, 1}); }
+    void handleBackKey();
+
+private:
+    friend void resetEngine();
+    void switchScene(Scene* scene);
+
+    Size surfaceSize_{960, 640};
+    Size designSize_;
+    Ref<Scene> scene_;
+    Ref<Scene> nextScene_;
+    double frameInterval_ = 1.0 / 60;
+    bool paused_ = false;
+    bool animating_ = true;
+};
+
+Director& director();
+Size windowSize();
+
+// Back to the start: no scene, actions, schedules, listeners, observers, cached pictures or sizes. What the host has
+// installed stays: resource folders, log sink, audio device, text editor, missing-picture hook.
+void resetEngine();

@@ -1,0 +1,23 @@
+// Pixels in memory, top row first.
+#pragma once
+
+#include "engine/Color.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    // Four bytes a pixel: red, green, blue, straight alpha.
+    std::vector<std::uint8_t> bytes;
+
+    static Image filled(int width, int height, Color4B color);
+    // From the bytes of a PNG or JPEG file.
+    static std::optional<Image> decode(std::span<const std::uint8_t> file);
+
+    Color4B pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B color);
+};

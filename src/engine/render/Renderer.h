@@ -1,0 +1,73 @@
+// What nodes draw with. It needs no GL: it adds to a DrawList, leaving out whatever lies off screen.
+// Coordinates are in the space of the node being drawn.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <span>
+
+struct Paint {
+    Color4B color = withAlpha(kWhite);
+    Blend blend;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+class Renderer {
+public:
+    // Draws a space of that many points over the list's whole target.
+    Renderer(DrawList& list, Size points);
+
+    // The source is in texture pixels, y down.
+    void drawTexture(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint = {});
+    void fillRect(const Rect& rect, Color4B color, Blend blend = {});
+    // The polygon is convex.
+    void fillPolygon(std::span<const Point> corners, Color4B color, Blend blend = {});
+    // Widths are in scene points, whatever the node's scale.
+    void strokePolygon(std::span<const Point> corners, Color4B color, float width = 1, Blend blend = {});
+    void drawLine(Point from, Point to, Color4B color, float width = 1, Blend blend = {});
+
+    bool isOnScreen(const Rect& rect) const { return toPixels_.apply(rect).intersects(clip_); }
+    // The part of the current space that can be seen.
+    Rect visibleRect() const { return toPixels_.inverse().apply(clip_); }
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+    const Transform& toPixels() const { return toPixels_; }
+
+private:
+    friend class TransformScope;
+    friend class ScissorScope;
+    Vertex* addVertices(Texture* texture, Blend blend, int count);
+    void addPlainPolygon(std::span<const Point> pixels, Color4B color, Blend blend);
+
+    DrawList& list_;
+    Transform toPixels_;
+    Rect clip_;
+    float pixelsPerPoint_;
+};
+
+// While it lives, drawing happens in a space that the transform maps to the current one.
+class TransformScope {
+public:
+    TransformScope(Renderer& renderer, const Transform& transform);
+    TransformScope(const TransformScope&) = delete;
+    TransformScope& operator=(const TransformScope&) = delete;
+    ~TransformScope() { renderer_.toPixels_ = outer_; }
+
+private:
+    Renderer& renderer_;
+    Transform outer_;
+};
+
+// While it lives, drawing is clipped to a rectangle in surface pixels (scene points x pixelsPerPoint, y up), each of
+// its numbers truncated. Scopes nest: the inner one clips within the outer.
+class ScissorScope {
+public:
+    ScissorScope(Renderer& renderer, const Rect& pixels);
+    ScissorScope(const ScissorScope&) = delete;
+    ScissorScope& operator=(const ScissorScope&) = delete;
+    ~ScissorScope() { renderer_.clip_ = outer_; }
+
+private:
+    Renderer& renderer_;
+    Rect outer_;
+};

@@ -1,0 +1,51 @@
+// A picture for the GPU. It uploads when first drawn and again after a context loss, so making one needs no GL.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/render/Image.h"
+
+#include <string>
+
+class Texture : public RefObject {
+public:
+    Texture(Image image, std::string name);
+    ~Texture() override;
+
+    // From the bytes of a PNG or JPEG file; null, and a log line with the name, when they are not that.
+    static Texture* decode(std::span<const std::uint8_t> file, std::string name);
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    Rect bounds() const { return {Point(), size_}; }
+
+    // Overwrites a part of a texture that was made from an Image.
+    void write(int x, int y, const Image& patch);
+
+protected:
+    Texture(Size size, std::string name);
+    void markChanged() { changedRows_ = {0, static_cast<int>(size_.height)}; }
+
+private:
+    friend class Gpu;
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    std::string name_;
+    Size size_;
+    // A texture that has its file gives up its pixels once they are uploaded.
+    Image image_;
+    std::vector<std::uint8_t> file_;
+    Rows changedRows_;
+    unsigned handle_ = 0;
+    unsigned context_ = 0;
+};
+
+// A named rectangle of a texture: pixels, y down.
+struct SpriteFrame {
+    Ref<Texture> texture;
+    Rect rect;
+    std::string name;
+};

@@ -1,0 +1,15 @@
+// Counters for tests, benchmarks and leak hunting.
+#pragma once
+
+struct EngineStats {
+    int liveNodes = 0;
+    int liveTextures = 0;
+    // Of the frame that was built last.
+    int drawCalls = 0;
+    int triangles = 0;
+    // Since the last reset. A label is rasterised when it is first drawn after a change.
+    int textRasterisations = 0;
+    int textureUploads = 0;
+};
+
+EngineStats& engineStats();
