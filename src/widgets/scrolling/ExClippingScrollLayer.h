@@ -1,0 +1,25 @@
+// The scrolling list of every popup. It rests during tutorials and while a text input has the touch.
+#pragma once
+
+#include "widgets/scrolling/ScrollList.h"
+
+class ExClippingScrollLayer : public ScrollList {
+public:
+    static ExClippingScrollLayer* allocExClippingScrollLayer(int priority = TouchPriority::ScrollList);
+    void initExClippingScrollLayer(int priority) { initScrollList(priority); }
+
+    // The usual list in one call: added to the parent around this content (a RowStack, say), at its first row,
+    // with a drag cancelling the press on a row. The window is in the parent's coordinates.
+    static ExClippingScrollLayer* addList(Node* parent, Node* content, Rect window,
+                                          int priority = TouchPriority::ScrollList);
+
+    void setHorizonScrollMode() { scrollHorizontally(); }
+    void hideKeyPad();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    bool ignoresTouches() const;
+};
