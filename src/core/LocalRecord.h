@@ -1,0 +1,41 @@
+// Small records in the host's preference store: ":"-separated fields behind a checksum that is particular to this
+// device. A record that is missing, damaged or copied from elsewhere reads as none.
+#pragma once
+
+#include "host/HostTypes.h"
+
+#include <optional>
+
+enum class RecordScope {
+    Device,
+    Zone,
+    ZoneInFenmoor, // per zone in world 1, one for all zones in world 0
+};
+
+struct LocalRecord {
+    std::string_view name;
+    RecordScope scope = RecordScope::Device;
+
+    std::string key() const;
+
+    // An empty record is not written.
+    bool write(std::string_view text) const;
+    bool writeNumbers(std::span<const std::int64_t> numbers) const;
+    void erase() const;
+
+    std::optional<std::string> read() const;
+    // Empty when there is no valid record. A field that is no number reads 0.
+    std::vector<std::int64_t> readNumbers() const;
+};
+
+// Builds the checksum table from the device's id; runs at start-up, before any record is read.
+void initNewCRCTable();
+std::uint32_t getSeedNumber();
+std::uint32_t new_calc_crc(ByteView bytes);
+
+bool fileWrite_Encrpyt(std::string_view key, std::string_view text);
+// The text of the stored item, when its checksum holds.
+std::optional<std::string> fileRead_Decrypt(std::string_view key);
+
+// Stores the language folder for the host to read, without a checksum.
+void setLanguage_public(std::string_view folder);
