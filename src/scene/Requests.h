@@ -1,0 +1,28 @@
+// The short forms in which features send their requests.
+//
+//     sendForCity("bldg.speed", MsgFlags::Busy, {Int(buildingId), Int(jewels)});
+#pragma once
+
+#include "core/MsgFlags.h"
+#include "wire/SFSArray.h"
+
+#include <string_view>
+
+// Sends the body as it stands, through the running scene.
+void send(std::string_view command, MsgFlags flags, const SFSArray& body, int switchId = kNoMsgSwitch);
+
+// Ties the request to a free message switch and returns it; without a country nothing is sent (kNoMsgSwitch).
+int sendWithSwitch(std::string_view command, MsgFlags flags, const SFSArray& body);
+
+// These put the country's id in front of the values, followed by the id of its current city or of its alliance.
+// They send nothing, and return false, while there is no country or no current city.
+bool sendForCountry(std::string_view command, MsgFlags flags, const SFSArray& values = {});
+bool sendForCity(std::string_view command, MsgFlags flags, const SFSArray& values = {});
+bool sendForAlliance(std::string_view command, MsgFlags flags, const SFSArray& values = {});
+
+// The body that sendForCity would send, for a request that is parked or tied to a switch. An id that is not there is
+// -1.
+SFSArray cityBody(const SFSArray& values = {});
+
+// The values followed by the running tutorial's id and step, or by two zeros while new tutorials are off.
+SFSArray withTutorialProgress(SFSArray values);

@@ -1,0 +1,575 @@
+// The HUD of the city screen: its permanent widgets, and the host of the building popup, the one full-screen popup and
+// the announcements. Each section is defined in a file of its own, UILayer_<Feature>.cpp.
+#pragma once
+
+#include "core/MsgFlags.h"
+#include "engine/Layer.h"
+#include "scene/FullPopupKind.h"
+#include "scene/ScreenModes.h"
+#include "scene/SystemMenu.h"
+#include "wire/Row.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class OM_BattleInfo;
+class OM_BuildingOfCity;
+class OM_City;
+class OM_Competition;
+class OM_Country;
+class OM_Equipment;
+class OM_EquipmentMarketForSellerHeader;
+class OM_EquipmentMarketHeader;
+class OM_HeroOfCity;
+class OM_Mail;
+class OM_Notice;
+class OM_Report;
+class OM_ResourceMarketForSellerHeader;
+class OM_ResourceMarketHeader;
+class OM_SystemNotice;
+class UI_AnimationAttack;
+class UI_EquipmentIcon;
+class UI_FullPopup;
+
+class UILayer : public Layer {
+public:
+    // --- Creation and modes ---
+    static UILayer* create();
+    bool init();
+
+    void showTutorialModeMainScreenBtn();
+    void showRedesignMode(bool on, GameStatus mode);
+    void showVisitGuildMode(bool on);
+    void showNewLandMode(bool on);
+    void show6thLandMode(bool on);
+    void showNewTutorialMode(bool on);
+    void showChatUIForNewTutorial(bool show);
+    void showChatUIForShareBattle();
+    Size getContentSizeCityResourceInfoUI() const;
+    float getMainMenuBarHeight() const;
+    float getResourceBarHeight() const;
+
+    // --- Queue panel ---
+    void refreshQueueInfo(QueueKind kind, bool force);
+    void stopActionQueueInfo(QueueKind kind);
+    void stopActionQueueInfoAll();
+    void showCityQueueTabVertical();
+    void showCityQueueInfo(QueueKind kind);
+    int getQueueCount(QueueKind kind);
+    bool isQueueInfoVisible() const;
+    void hideQueueInfo();
+    void cleanAllQueueInfo();
+
+    // --- Resource bar ---
+    void refreshCityInfoResource();
+    void refreshCityInfoResourceExceptSoldier();
+    void refreshCityInfoResourceLimit();
+    void refreshCityInfoSoldier();
+    void refreshCountryInfoJewel();
+    void refreshBuyJewelBtn();
+    void showSoldierLimitBar();
+    Point getSoldierLimitIconPosition(int limitKind);
+    void switchResourcePage();
+
+    // --- Country panel ---
+    void refreshCountryPannel();
+    void refreshCountryPannel(OM_City* city, OM_Country* country);
+    Point getStarPositionOfCountryPannel();
+    void refreshRemainTimeInfoUIOfCountryPannel();
+    void refreshRemainTimeForRegenOfCountryPannel();
+    void showRedAlarmForRegenCity();
+    void hideRedAlarmForRegenCity();
+
+    // --- Main menu ---
+    void refreshQuestButtonStatus(bool on);
+    void rebuildBuildMenu();
+    void rebuildBattleMenu();
+    void up2DepthMenu(int menu, int sub);
+    Point getMainMenuPosition(int menu);
+    Point getSubMenuPosition(int menu, int sub);
+    bool is2DepthMenuVisible() const;
+    void downAll2DepthMainMenu();
+    void downAll2Depth(bool animated);
+    void refreshNewMailBadge();
+    void refreshQuestBadge();
+    void refreshDailyEventBadge();
+    void refreshDailyEventBadge(double delay);
+    void refreshNewQuestBadge();
+    void refreshNewQuestBadge(double delay);
+    void refreshNewHeroesBadge();
+    void refreshNewHeroesBadge(double delay);
+    void refreshWaitingListCountBadge();
+    bool checkOn6thLand();
+    bool checkExistNewRecommendQuest();
+    bool isActiveFor6thLand();
+    bool checkOnPvpEvent(bool announce);
+    bool checkOnDungeonEvent(bool announce);
+    bool checkOnDiscountSaleEvent(bool announce);
+    void refreshMainMenuLanguage();
+
+    // --- Small panels ---
+    void refreshBuffIconOfTheMainUI();
+    void refreshBuffItemMark();
+    bool checkBuffOnWithGroup(int group);
+    void showQuickQuestGuide();
+    void hideQuickQuestGuide();
+    void refreshGiftBoxBadge();
+    void resetFacebookBtn();
+    void resetSpecialOfferBtn();
+    void resetEventButton();
+    void resetGameCenterBtn();
+    void refreshAllianceHeroInfoButton(bool enabled);
+    void refreshHelpNGift();
+    void refreshEditPathCostLabelColor();
+    void setFriendsBtnAnimationProgress(bool) {}
+    bool checkQuestGuideCondition(bool allowQuestPopup);
+    Point getRecommendQuestGuidePosition(Point* anchor);
+    bool isSubWindowAnimationProgress(SubWindow asker);
+
+    // --- Chat ---
+    void showNewChat(int page);
+    void showTapVertical();
+    void refreshNewChatBadge(int count);
+    void refreshNewWorldChatBadge(int count);
+    void refreshChatBadge();
+    void refreshChatManagerUI();
+    void initWorldChatLangType();
+    void showWorldChatPreview();
+    void hideWorldChatPreview();
+    void startChattingRefreshAction();
+    void stopChattingRefreshAction();
+    bool isChatOpen() const;
+    // Closes the chat's notice menu, or else its message menu; false when neither was open.
+    bool hideChatMenus();
+    void hideChattingView(bool stopRefresh);
+    void hideChattingViewNoAnimation();
+    void cleanupChat();
+    void cleanChat();
+    // Takes the chat view off the HUD for good: it belongs to the world that is being left.
+    void removeChat();
+    Point getChatTabVerticalPosition();
+    void sendBattleShare(const std::string& text);
+
+    // --- Competition panels ---
+    static bool isCompetitionActive(int kind);
+    static bool isCompetitionOn();
+    static bool isCompetitionDisplayStarted();
+    static bool isCompetitionDisplayEnd();
+    static bool isPersonalComeptitionOnly();
+    static bool isAllianceComeptitionOnly();
+    static int getCompetitionDisplayMode();
+    static int getCompetitionCount(OM_Competition* competition);
+    void makeCompetitionUI();
+    void showCompetitionUI(bool resetSides);
+    void resetCompetitionUI(bool resetSides);
+    void hideAllCompetitionUI();
+    void stopActionToggleAniCompetitionUI();
+    void registActionForToggleAniCompetitionUI();
+    void toggleAniCompetionUI();
+    void displayNewSide();
+    void selectorResetCompetitionUI();
+    void showCompetitionDetailWithPannel(int panel);
+    void refreshCompetitionRemainTime();
+    void refreshCompetitionProgress();
+    void stopCompetitionAction();
+    void resetCurrentCompetition();
+    void registRequestCompRefreshAction();
+    void stopRequestComPrefreshAction();
+
+    // --- Building popup ---
+    void showBuildingPopup(Point at, bool show);
+    void showAllianceOfficeBuildingPopup();
+    void requestCountryInfoGuild(MsgFlags flags);
+    void refreshBuildingPopupHeroSlot(int slot);
+    void refreshCastleBuildingPopup_HeroSlot();
+    void setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building);
+
+    // --- Construct and move menus ---
+    void showBuildingConstructMenu(bool show);
+    void setPosition_BuildingConstructMenu(Point at);
+    void showBuildingMoveMenu(bool show);
+    void setPosition_BuildingMoveMenu(Point at);
+
+    // --- City list ---
+    void makeCityListView();
+    void makeCityListView(OM_City* city, OM_Country* country);
+    bool isCityListViewVisible() const;
+    void showCityListView();
+    void hideCityListView();
+    void toggleCityListView();
+    void selectorCityList(Node* item);
+    void startRefreshTimeForRegen();
+    void stopRefreshTimeForRegen();
+
+    // --- Popup host ---
+    UI_FullPopup* getUIFullPopup() const;
+    // These two are true when the popup asked for must not open: it is already there, or the one held stays.
+    bool checkFullPopupManageHero(HeroPopupMode mode);
+    bool isSameFullPopupConstruction(int page);
+
+    void showFullPopupConstruction(int page);
+    void showFullPopupRecruitHero(int mode);
+    void showFullPopupManageHero(HeroPopupMode mode, int slot, OM_BuildingOfCity* building, int page,
+                                 OM_HeroOfCity* hero);
+    void showFullPopupManageHero(HeroPopupMode mode, int page, OM_HeroOfCity* hero);
+    void showFullPopupManageHeroFromBattle(HeroPopupMode mode, BattlePage page, OM_HeroOfCity* hero);
+    void showFullPopupManageHeroFromReport(HeroPopupMode mode, OM_HeroOfCity* hero);
+    void showFullPopupManageHeroFromTimeDungeon(HeroPopupMode mode, OM_BuildingOfCity* building, OM_HeroOfCity* hero);
+    void showFullPopupTrainingSoldier(OM_BuildingOfCity* building);
+    void showFullPopupBlacksmith(BlacksmithPage page, OM_Equipment* equipment = nullptr);
+    void showFullPopupBattle(BattlePage page, bool useStoredTarget);
+    void showFullPopupReport(int mode, OM_Report* report);
+    void showFullPopupKingdomInformation();
+    void showFullPopupScrollsNItems(int tab);
+    void showFullPopupTransferHeroes(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
+    void showFullPopupTransferEquipment(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
+    void showFullPopupTransferHumanSoldiers(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
+    void showFullPopupTransferMonsterSoldiers(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
+    void showFullPopupTransferGoldNResources(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
+    void showFullPopupMarketTrade(MarketPage page);
+    void showFullPopupMarketMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipmentSales,
+                                       std::unique_ptr<OM_ResourceMarketForSellerHeader> resourceSales);
+    void showFullPopupCreateAlliance();
+    void showFullPopupJoinAlliance();
+    void showFullPopupAllianceInformation(int mode);
+    void showFullPopupAllianceForum();
+    void showFullPopupInviteMembers();
+    void showFullPopupQuest();
+    void showFullPopupAllianceMembers(int mode);
+    void showFullPopupEditAllianceInformation(int mode, const std::string& text);
+    void showFullPopupMail();
+    void showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId);
+    void showFullPopupMailDetail(OM_Mail* mail);
+    void showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode);
+    void showFullPopupNoticeDetail(OM_Notice* notice);
+    void showFullPopupManageTroops();
+    void showFullPopupManageEquipment();
+    void showFullPopupAllianceWaitingList();
+    void showFullPopupBuffList(int tab);
+    void showFullPopupBuffListWithBuffType(int buffType);
+    void showFullPopupAllianceBuffList();
+    void showFullPopupRank(int tab);
+    void showFullPopupGiftList();
+    void showFullPopupKingdomInformationGeneral(int mode);
+    void showFullPopupOption(int mode);
+    void showFullPopupBattle_ForRevenge();
+    void showFullPopupManageScouter(int level, int buildingId, int buildingType);
+    void showFullPopupTrapList(int mode);
+    void showFullPopupInstallTrap();
+    void showFullPopupResearchCenter(OM_BuildingOfCity* building);
+    void showFullPopupSellPremiumHero(int mode);
+    void showFullPopupSynthesisEquip(OM_Equipment* equipment);
+    void showFullPopupSelectFlag(int mode);
+    void showNewGiftBoxList();
+    void showFullPopupManageMagicFly(int level, int buildingId, int buildingType);
+    void showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId);
+    void showFullPopupHeroSynthesisSelectHero();
+    void gotoHeroSynthesis();
+
+    // A hide removes whatever popup is held, with the closing steps of the kind that it names.
+    void hideFullPopup(FullPopupKind kind);
+    void hideFullPopupConstruction();
+    void hideFullPopupRecruitHero();
+    void hideFullPopupManageHero();
+    void hideFullPopupTrainingSoldier();
+    void hideFullPopupBlacksmith();
+    void hideFullPopupBattle();
+    void hideFullPopupReport();
+    void hideFullPopupKingdomInformation();
+    void hideFullPopupScrollsNItems();
+    void hideFullPopupTransferHeroes();
+    void hideFullPopupTransferEquipment();
+    void hideFullPopupTransferHumanSoldiers();
+    void hideFullPopupTransferMonsterSoldiers();
+    void hideFullPopupTransferGoldNResources();
+    void hideFullPopupMarketTrade();
+    void hideFullPopupMarketMySaleList();
+    void hideFullPopupCreateAlliance();
+    void hideFullPopupJoinAlliance();
+    void hideFullPopupAllianceInformation();
+    void hideFullPopupAllianceForum();
+    void hideFullPopupInviteMembers();
+    void hideFullPopupQuest();
+    void hideFullPopupAllianceMembers();
+    void hideFullPopupEditAllianceInformation();
+    void hideFullPopupMail();
+    void hideFullPopupComposeMail();
+    void hideFullPopupMailDetail();
+    void hideFullPopupNoticeDetail();
+    void hideFullPopupManageTroops();
+    void hideFullPopupManageEquipment();
+    void hideFullPopupAllianceWaitingList();
+    void hideFullPopupBuffList();
+    void hideFullPopupRank();
+    void hideFullPopupGiftList();
+    void hideFullPopupKingdomInformationGeneral();
+    void hideFullPopupOption();
+    void hideFullPopupBattle_ForRevenge();
+    void hideFullPopupManageScouter();
+    void hideFullPopupTrapList();
+    void hideFullPopupInstallTrap();
+    void hideFullPopupResearchCenter();
+    void hideFullPopupSellPremiumHero();
+    void hideFullPopupSynthesisEquip();
+    void hideFullPopupSelectFlag();
+    void hideFullPopupManageMagicFly();
+    void hideFullPopupHeroSynthesis();
+    void hideFullPopupHeroSynthesisSelectHero();
+    void hideNewGiftBoxList();
+
+    // --- Social popup ---
+    // Whether the social popup is open; the full popup does not count.
+    bool isPopupOpened() const;
+    void showNewFacebookPopup();
+    void hideNewFacebookPopup();
+    void refreshThumbnailImageForNewFacebookPopup(const std::string& friendId);
+    void refreshFBGiftInfoForNewFacebookPopup();
+
+    // --- System menu ---
+    struct TransferEndpoints {
+        int64_t fromCountryId = -1;
+        int64_t fromCityId = -1;
+        int64_t toCountryId = -1;
+        int64_t toCityId = -1;
+    };
+
+    void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId,
+                            const SFSArray* rows);
+    static TransferEndpoints setFromToCityInfo(SystemAction action, int64_t fromCityId, int64_t toCityId);
+    void requestTransferInfo(std::string_view command, SystemAction action, int64_t fromCityId, int64_t toCityId);
+    void requestTransferSoldierInfo(std::string_view command, SystemAction action, int64_t fromCityId, int64_t toCityId,
+                                    bool monsters);
+    void requestTransferExec(std::string_view command, const SFSArray* rows);
+    void requestTransferSoldierExec(std::string_view command, const SFSArray* rows, bool monsters);
+    void requestChangeCountryName(std::string_view command, const SFSArray* rows);
+    void requestChangeCityName(std::string_view command, const SFSArray* rows);
+
+    // --- Popup refreshes ---
+    void refreshCostJewelColor();
+    void refreshFullPopupNewQuestBadge(int category, int questId);
+    void refreshQuestInfo(int category);
+    void refreshRanking(int tab, int page);
+    void refreshFullPopupSelectFlag(int mode);
+    void refreshFullPopupOption();
+    void refreshFullPopupKingdomInformation();
+    void refreshFullPopupKingdomInformationGeneral(OM_Country* kingdom);
+    void refreshFullPopupTransferHeroes(int64_t fromCityId, int64_t toCityId);
+    void refreshFullPopupTransferEquipment(int64_t fromCityId, int64_t toCityId);
+    void refreshFullPopupTransferHumanSoldiers(int64_t fromCityId, int64_t toCityId);
+    void refreshFullPopupTransferMonsterSoldiers(int64_t fromCityId, int64_t toCityId);
+    void refreshFullPopupTransferGoldNResources(int64_t fromCityId, int64_t toCityId);
+
+    void refreshFullPopupMail(int folder);
+    void refreshFullPopupMailDetailReport(int part);
+    void refreshMailTabCount();
+    void refreshAllianceWaitingList(int64_t countryId);
+    void refreshAllianceMembers(int64_t memberId);
+    void refreshInviteMembers();
+    void refreshFullPopupGiftList(bool opened, int64_t giftId, Rows rewards);
+    void refreshNewGiftBoxList();
+    void refreshFullPopupBuffList();
+    void refreshFullPopupBuffListWithBuffType(int buffType);
+    void refreshFullPopupScrollsNItems(int tab);
+
+    void refreshMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipmentSales,
+                           std::unique_ptr<OM_ResourceMarketForSellerHeader> resourceSales);
+    void refreshMySaleListResource(std::unique_ptr<OM_ResourceMarketForSellerHeader> sales);
+    void refreshMySaleListEquipment(std::unique_ptr<OM_EquipmentMarketForSellerHeader> sales, int64_t equipmentId);
+    void refreshMySaleListInventory();
+    void refreshFullpopupMarketTradeResource(std::unique_ptr<OM_ResourceMarketHeader> offers);
+    void refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentMarketHeader> offers);
+    void resetRemainTradeCount();
+    void requestMarketTrade();
+    void refreshFullpopupBlaksmith(BlacksmithPage page, OM_Equipment* equipment = nullptr);
+    void refreshFullPopupManageEquipment();
+    void refreshSynthesisEquip();
+
+    void refreshRecruitHero(int slot);
+    void refreshAllRecruitHero();
+    void refreshRecruitHeroForNormalMode();
+    void refreshRecruitHeroForBuyHero();
+    void refreshHeroLimitOfRecruitHeroPopup();
+    void refreshPremiumHeroCostJewelColor();
+    void refreshPemiumPointInfo();
+    void refreshFullPopupSellPremiumHero();
+    void refreshFullPopupManageHero(int page);
+    void goBackManageHero(HeroPopupMode mode, int page, int slot, OM_BuildingOfCity* building, OM_HeroOfCity* hero);
+    void refreshHeroListOfManageHeroPopup(int64_t heroId);
+    void refreshFullPopupManageHeroForTimeDungeon();
+    void refreshHeroBattleType();
+    void refreshSetTroops();
+    void refreshSetEquip();
+    void showFullPopupSetTroops(OM_HeroOfCity* hero, int slot);
+    void showFullPopupSetEquip(OM_HeroOfCity* hero);
+    void showEquipmentInfoForSetEquip(Node* sender, UI_EquipmentIcon* icon);
+    void refreshRemainTimeForEquipExperience();
+    bool isTroopMode();
+    bool isEquipMode();
+    void refreshFullPopupHeroSynthesisSelectHero();
+
+    void refreshFullPopupManageTroops();
+    void refreshOwnedMagicStone();
+    void refreshSoldierList();
+    void refreshSoldierFactory();
+    void refreshResearchList();
+    void refreshFullPopupManageMagicFly();
+    void refreshFullPopupManageScouter();
+    void refreshFullPopupInstallTrap();
+    void refreshFullPopupTrapList();
+
+    void selectorAttackDungeon();
+    void refreshDungeonSpeedupStatus();
+    void refreshFullPopupPvpListFromSortByMenu();
+    void refreshDungeonCompetitionInfoWithDungeonType(int dungeonType);
+    void refreshNewLandMenuFullPopupBattle();
+    void refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold);
+    void refreshMonsterInfoFullPopupBattle();
+    void refreshFullPopupReport(int part);
+
+    // --- Announcements ---
+    void showAnimationMessage(const std::string& text, int switchId);
+    void showAnimationMessage(const std::string& text, int switchId, MenuHandler closed);
+    void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId);
+    void showAnimationMessageWithContentNode(Node* content, MenuHandler closed);
+    void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
+                                            int commandGain);
+    void showSimpleAnimationMessage(const std::string& text, ToastStyle style = ToastStyle::FromTop,
+                                    double holdSeconds = kDefaultToastSeconds);
+    void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds);
+    void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds,
+                                    MenuHandler closed);
+    void showAnimationReward(Rows rewards, int kind);
+    void showAnimationIntensify(int switchId);
+    void showAnimationSynthesisEquip(int switchId);
+    void showAnimationHeroSynthesis(int switchId);
+    void showAnimationHeroCardFor8100(int step);
+    void showAnimationPVPIntro(int switchId);
+    void showAnimationDungeonIntro();
+    void showAnimationNewLandIntro(int switchId);
+    void showAnimationNewLandUnlock();
+    void showAnimationTelescope();
+    void showAnimationOpenGiftBox(MenuHandler closed);
+    void checkChangeWarMedalClass();
+    void startChangeWarMedalClass(Row newClass, Row previousClass);
+    void resetAnimationMsgSwitch(int switchId);
+    void hideAnimation();
+
+    void showAnimationForEquip(int64_t heroId, const std::optional<std::string>& title, int64_t equipmentId);
+    void startAnimationForEquip(int64_t equipmentId, bool failed, const std::optional<std::string>& title);
+    void hideAnimationForEquip();
+    void showAnimationForHeroHire(int64_t heroId);
+    void hideAnimationForHeroHire();
+    void showSystemNotice(OM_SystemNotice* notice);
+    void hideSystemAnimation();
+    void showWaitMessageForNewTutorial(int kind);
+    void hideWaitMessageForNewTutorial();
+
+    // --- What follows an announcement ---
+    void hideSystemNotice();
+    void doNextScriptNHideAnimation();
+    void showPVPBattle();
+    void showDungeonBattle();
+    void showNewLand();
+    void refreshNewLand();
+    void hideAnimationIntensify();
+    void hideAnimationSynthesisEquip();
+    void hideAnimationHeroSynthesis();
+    void goAheadAttackNewLand(int cityType);
+    void startBattleIntro(BattlePage page);
+    void setDataForNewTutorial(int step);
+
+    // --- Battle replay ---
+    void showAnimationAttack(OM_BattleInfo* battle, int switchId);
+    void showAnimationAttackWithMail(OM_Mail* mail);
+    void showAnimationScout(OM_BattleInfo* battle, int switchId);
+    void setUIAnimationAttack(UI_AnimationAttack* replay);
+    UI_AnimationAttack* getAnimationAttack() const;
+    bool isAnimationAttack() const;
+    bool isOnAnimationAttack() const;
+    void endAnimationAttack(int mode);
+    void hideAnimationAttack();
+
+    // --- Tutorial focus points ---
+    Point getFocusMenuUIPosition(int code, int angle);
+    Size getFocusMenuUISize(int code);
+    int getFocusMenuUIRotation(int code);
+    int getFocusMenuUIAnchorType(int rotation);
+    Point getFocusMainMenuPosition(int menu);
+    Size getFocusMainMenuSize(int menu);
+    Point getFocusSubMenuPosition(int sub);
+    Size getFocusSubMenuSize(int sub);
+    Point getFocusHeroTabButtonPosition(int tab);
+    Size getFocusHeroTabButtonSize(int tab);
+    Point getFocusAssignTroopSlot_ButtonPosition(int slot);
+    Size getFocusAssignTroopSlot_ButtonSize(int slot);
+    Point getFocusKingdomInformationButtonPosition();
+    Size getFocusKingdomInformationButtonSize();
+    Point getFocusTransferBtnMainMenuPosition();
+    Size getFocusTransferBtnMainMenuSize();
+    Point getFocusConstructOKButtonPosition();
+    Size getFocusConstructOKButtonSize();
+    Point getFocusHomeButtonPosition();
+    Size getFocusHomeButtonSize();
+    Point getFocusBattleNewLandAttackButtonPosition();
+    Size getFocusBattleNewLandAttackButtonSize();
+    Point getFocusEnterDungeonButtonPosition();
+    Size getFocusEnterDungeonButtonSize();
+    Point getFocusScoutCityButtonPosition();
+    Size getFocusScoutCityButtonSize();
+    Point getFocusAttackCityButtonPosition();
+    Size getFocusAttackCityButtonSize();
+    Point getFocusBattlePvpRefreshButtonPosition();
+    Size getFocusBattlePvpRefreshButtonSize();
+    Point getFocusEquipButtonOfEquipDetailPosition();
+    Size getFocusEquipButtonOfEquipDetailSize();
+    Point getFocusEquipSlotPosition();
+    Size getFocusEquipSlotSize();
+    Point getFocusEquipManageHeroButtonPosition();
+    Size getFocusEquipManageHeroButtonSize();
+    Point getFocusSetTroopManageHeroButtonPosition();
+    Size getFocusSetTroopManageHeroButtonSize();
+    Point getFocusCountControl_SetTroopButtonPosition();
+    Size getFocusCountControl_SetTroopButtonSize();
+    Point getFocusSetTroopOKButtonPosition();
+    Size getFocusSetTroopOKButtonSize();
+    Point getFocusCountControlMax_SetTroopButtonPosition();
+    Size getFocusCountControlMax_SetTroopButtonSize();
+    Point getFocusAssignTroopLDS_ButtonPosition();
+    Size getFocusAssignTroopLDS_ButtonSize();
+    Point getFocusTroopSlotButtonPosition();
+    Size getFocusTroopSlotButtonSize();
+    Point getFocusManageHeroButtonPosition();
+    Size getFocusManageHeroButtonSize();
+    Point getFocusNextDungeonButtonPosition();
+    Size getFocusNextDungeonButtonSize();
+    Point getFocusExitDungeonButtonPosition();
+    Size getFocusExitDungeonButtonSize();
+    Point getFocusConsturctDefenseTowerLightPosition();
+    Size getFocusConsturctDefenseTowerLightSize();
+    Point getFocusConsturctDefenseTowerDoomPosition();
+    Size getFocusConsturctDefenseTowerDoomSize();
+    Point getFocusConstructButtonPosition();
+    Size getFocusConstructButtonSize();
+    Point getFocusTrainingSpeedupButtonPosition();
+    Size getFocusTrainingSpeedupButtonSize();
+    Point getFocusTrainingButtonPosition();
+    Size getFocusTrainingButtonSize();
+    Point getFocusTransferBtnPopupPosition();
+    Size getFocusTransferBtnPopupSize();
+    Point getFocusResourceUIPosition();
+    Point getFocusBattleNewLandEntranceFeePosition();
+    Point getFocusBattleNewLandLevelTroopScorePosition();
+    Point getFocusBattleNewLandTroopScorePosition();
+    Point getFocusBattleNewLandMyScorePosition();
+    Point getFocusBattleNewLandThreatOfMonsterPosition();
+    Point getFocusBattleNewLandRedRegionPosition();
+    Point getFocusBattlePvpFilter2Position();
+    Point getFocusRecruitRefreshButtonPosition();
+    Point getFocusRecruitButton1Position();
+    Point getFocusRecruitButton2Position();
+    Point getFocusRecruitButton3Position();
+    Size getFocusRecruitButtonSize();
+};
