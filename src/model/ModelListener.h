@@ -3,6 +3,11 @@
 
 #include <string_view>
 
+class BuildingDisplay;
+class OM_BuildingOfCity;
+class OM_Country;
+class SFSArray;
+
 // Operations carry the names of the scene's own. Each does nothing by default, as when no scene is running.
 class ModelListener {
 public:
@@ -26,7 +31,30 @@ public:
     virtual void initWorldChatLangType() {}
     virtual void sendDebugCall(std::string_view /*page*/) {}
 
-    // Cities, buildings and heroes
+    // Map objects of buildings. The first gives the record's OM_Building, or null.
+    virtual BuildingDisplay* getBuildingDisplay(const OM_BuildingOfCity& /*building*/) { return nullptr; }
+    // Makes an OM_Building for the record, adds it to g_BuildingHeader and binds it with setBuildingForDisplay.
+    virtual void addBuildingDisplay(OM_BuildingOfCity& /*building*/, OM_Country* /*country*/) {}
+    // These two do nothing for a record without a map object.
+    virtual void resetBuildingDisplay(OM_BuildingOfCity& /*building*/, OM_Country* /*country*/) {}
+    virtual void deleteBuildingDisplay(OM_BuildingOfCity& /*building*/) {}
+    virtual void refreshBuildings() {}
+
+    // Balloons over buildings
+    virtual void addGetResourceUI(OM_BuildingOfCity* /*building*/) {}
+    virtual void removeGetResourceUI(int /*buildingId*/) {}
+    virtual void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* /*building*/) {}
+    virtual void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* /*building*/) {}
+    virtual void refreshGetResourceUI_ForTimeDungeon(OM_BuildingOfCity* /*building*/) {}
+    virtual void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* /*building*/) {}
+    // The reward is a row of kind, id and quantity.
+    virtual void startGetResourceAnimation(OM_BuildingOfCity* /*building*/, const SFSArray& /*reward*/) {}
+    virtual void refreshQueueInfo(int /*page*/, bool /*force*/) {}
+
+    // Heroes and dungeons
+    virtual void refreshRecruitHero(int /*index*/) {}
+    virtual void requestC6Regen(int /*dungeonType*/) {}
+    virtual void refresh6thDungeonStatus(int /*dungeonType*/) {}
 };
 
 // Never null: a silent listener stands in while none is set.
