@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+class SFSArray;
+enum class MsgFlags : int;
+
 class BuildingDisplay;
 class OM_BuildingOfCity;
 class OM_Country;
@@ -17,17 +20,29 @@ public:
     virtual bool hasGameScene() const { return false; }
 
     // Country
+    virtual void makeCityListView() {}
+    virtual void requestCompInfo() {} // and start the competition screens afresh
     virtual void refreshBuffItemMark() {}
     virtual void refreshRecruitHeroForBuyHero() {}
     virtual void showMarketOpenTimer() {}
 
     // Quests
+    virtual void sendQuestAchievement(const SFSArray* /*dailyRows*/, const SFSArray* /*missionRows*/) {}
+    virtual void reportAchievementWithID(std::string_view /*achievementId*/, int /*percentage*/) {}
     virtual void refreshNewQuestBadge() {}
     virtual void endQuestGuide() {}
     virtual void initQuestGuideTimer() {}
     virtual void showQuickQuestGuide() {}
 
-    // Account
+    // Account. These reach the current scene, also before the game has been entered.
+    virtual void sendMessage(std::string_view /*command*/, const SFSArray& /*params*/, MsgFlags) {}
+    virtual bool isGameClientConnected() const { return false; }
+    virtual void showEventWithIndex(int /*index*/, bool /*noCityCheck*/) {}
+    virtual void resetEventButton() {}
+    virtual void checkNewCityStatus() {} // from its first step, with the events, ending in the rating prompt
+    virtual void showSpecialOfferNode(int /*index*/) {}
+    virtual void showSpecialOfferList() {}
+    virtual void resetSpecialOfferBtn() {}
     virtual void initWorldChatLangType() {}
     virtual void sendDebugCall(std::string_view /*page*/) {}
 
