@@ -13,7 +13,7 @@ extern int g_nFontHeight_24;
 extern int g_nFontHeight_26;
 
 void setupFontHeight();
-int getFontHeight(std::string_view font, int size);
+int getFontHeight(int size);
 // Of the text wrapped to the width.
-int getLabelHeight(std::string_view text, int width, std::string_view font, int size);
-int getStringWidthForLabel(std::string_view text, std::string_view font, int size);
+int getLabelHeight(std::string_view text, int width, int size);
+int getStringWidthForLabel(std::string_view text, int size);

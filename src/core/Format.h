@@ -13,13 +13,12 @@
 
 // One argument, by view: it must not outlive the call.
 struct FormatArg {
-    enum class Kind : std::uint8_t { Signed, Unsigned, Real, Text };
+    enum class Kind : std::uint8_t { Integer, Real, Text };
 
     template <class T>
         requires std::is_integral_v<T>
     FormatArg(T value)
-        : kind(std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned), wide(sizeof(T) > sizeof(int)),
-          integer(static_cast<std::int64_t>(value)) {}
+        : kind(Kind::Integer), wide(sizeof(T) > sizeof(int)), integer(static_cast<std::int64_t>(value)) {}
     template <class T>
         requires std::is_enum_v<T>
     FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {}

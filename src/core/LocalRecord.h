@@ -21,7 +21,6 @@ struct LocalRecord {
     // An empty record is not written.
     bool write(std::string_view text) const;
     bool writeNumbers(std::span<const std::int64_t> numbers) const;
-    void erase() const;
 
     std::optional<std::string> read() const;
     // Empty when there is no valid record. A field that is no number reads 0.

@@ -1,17 +1,10 @@
-// The developer's log, on the standard error stream unless a host takes it. Never log a password or credential key.
+// Formatted lines for the engine's log. Never log a password or a credential key.
 #pragma once
 
 #include "core/Format.h"
-
-#include <functional>
-
-void logLine(std::string_view line);
+#include "engine/system/Log.h"
 
 template <class... Args>
 void logText(std::string_view format, const Args&... args) {
-    logLine(formatText(format, args...));
+    logInfo(formatText(format, args...));
 }
-
-// An empty sink brings the standard error stream back.
-using LogSink = std::function<void(std::string_view line)>;
-void setLogSink(LogSink sink);

@@ -49,13 +49,10 @@ public:
     static constexpr MusicTrack getNextMainBGM() { return MusicTrack::City; }
     static constexpr MusicTrack getNextBattleBGM() { return MusicTrack::Battle; }
 
-    TheAudioCode() = default;
-    TheAudioCode(const TheAudioCode&) = delete;
-    TheAudioCode& operator=(const TheAudioCode&) = delete;
-    ~TheAudioCode();
-
     // Takes the switches and volumes from the preference slots.
     void applyPreferences();
+    // Silence, for when the game ends.
+    void stopAll();
 
     bool getOnBGM() const { return music_ == SoundSwitch::On; }
     bool getOnSFX() const { return effects_ == SoundSwitch::On; }
@@ -89,6 +86,8 @@ public:
 
 private:
     enum class Selection { None, Main, Battle };
+
+    void preload(SoundEffect effect);
 
     std::set<SoundEffect> loadedEffects_;
     MusicTrack currentTrack_ = MusicTrack::None;

@@ -4,6 +4,10 @@
 #include <string>
 
 struct UIDevice {
+    // The kind of id that the servers know this platform by.
+    static constexpr int kIdKind = 2;
+
+    static std::string uniqueId(int kind);
     static std::string model();
     static std::string systemName();
     static std::string systemVersion();
