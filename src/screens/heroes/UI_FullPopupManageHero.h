@@ -1,0 +1,13 @@
+// The city's heroes with their stats, troops and equipment.
+#pragma once
+
+#include "widgets/popups/UI_FullPopup.h"
+
+class UI_FullPopupManageHero : public UI_FullPopup {
+public:
+    static constexpr int kStatusPage = 0;
+
+    int getDisplayPage() const;
+    // Whether the touch falls on something that the stat-factor help explains.
+    bool checkDontHideHelp(const Touch& touch);
+};

@@ -1,0 +1,12 @@
+// An emitter that drags its live particles along when it moves, and leaves when it has finished.
+#pragma once
+
+#include "engine/world/ParticleSystem.h"
+
+class ParticleLayer : public ParticleSystem {
+public:
+    // Null when the file cannot be loaded.
+    static ParticleLayer* particleWithFile(std::string_view file);
+
+    void setPosition(Point position) override;
+};

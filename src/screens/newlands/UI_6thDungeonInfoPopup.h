@@ -1,0 +1,14 @@
+// What the selected dungeon of the 6th land holds, and what attacking it costs.
+#pragma once
+
+#include "widgets/layers/ExLayer.h"
+
+class UI_6thDungeonInfoPopup : public ExLayer {
+public:
+    static UI_6thDungeonInfoPopup* allocUI_6thDungeonInfoPopup(int dungeonId);
+
+    void refreshCostColor();
+    void refreshCostJewelColor();
+    bool isNotEnoughCostFor6thDungeon() const;
+    bool isNotEnoughJewelFor6thDungeon() const;
+};

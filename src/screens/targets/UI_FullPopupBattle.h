@@ -1,0 +1,11 @@
+// The targets that can be attacked: kingdoms, monster dungeons and new lands.
+#pragma once
+
+#include "scene/ScreenModes.h"
+#include "widgets/popups/UI_FullPopup.h"
+
+class UI_FullPopupBattle : public UI_FullPopup {
+public:
+    BattlePage getCurrentPage() const;
+    void refreshNewLandThreatGage(int cityType);
+};
