@@ -169,6 +169,7 @@ public:
 
     static void initMyGame();
     static void freeMyGame();
+    // The texts follow the account's language by themselves; this sets what else goes with it.
     static void setLanguage();
     static void initIPConfig();
     static void setIPConfig(std::string_view host, int port);
@@ -178,8 +179,8 @@ public:
     static bool isValidFacebookAccessToken();
 
     // How many units the stock pays for: 0 without a country, and the largest int for a cost of 0.
-    static int getMaxProductionQtyWithQty(int available, unsigned unitCost);
-    static int getMaxProductionQty(unsigned unitCost, Resource resource);
-    static int getMaxProductionQtyItemID(unsigned unitCost, int itemID);
+    static int getMaxProductionQtyWithQty(std::int64_t available, unsigned unitCost);
+    static int getMaxProductionQty(unsigned unitCost, IdOf<Resource> resource);
+    static int getMaxProductionQtyItemID(unsigned unitCost, IdOf<ItemId> item);
     static int getMaxProductionQtyWithPremiumPoint(unsigned unitCost);
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-class Image;
+struct Image;
 
 class OM_FBInviteList final : public OM_LinkedNode {
 public:

@@ -16,6 +16,7 @@ public:
     Ticker() = default;
     Ticker(const Ticker&) = delete;
     Ticker& operator=(const Ticker&) = delete;
+    ~Ticker() { stop(); }
 
     // The function may stop or restart the ticker, or remove the node. "At once" means with the next frame.
     void start(Node* node, float interval, std::function<void()> tick, FirstTick first = FirstTick::AtOnce);
@@ -23,6 +24,5 @@ public:
     bool isRunning() const;
 
 private:
-    Weak<Node> node_;
     Weak<Action> action_;
 };

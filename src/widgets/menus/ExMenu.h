@@ -31,5 +31,4 @@ private:
     Rect clippingRect_;
     bool claimTouch_ = true;
     bool checkEndQuestGuide_ = true;
-    bool following_ = false; // inside a move, where the plain item test applies
 };

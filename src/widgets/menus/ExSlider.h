@@ -49,7 +49,7 @@ public:
 
 private:
     void dragTo(const Touch& touch);
-    void post(int decimals);
+    void post(std::string_view format);
 
     Ref<Gauge> fill_;
     Rect clippingRect_;

@@ -9,7 +9,7 @@ public:
     void initExClippingScrollLayer(int priority) { initScrollList(priority); }
 
     // The usual list in one call: added to the parent around this content (a RowStack, say), at its first row,
-    // with a drag cancelling the press on a row. The window is in the parent's coordinates.
+    // following its boundary, with a drag cancelling the press on a row. The window is in the parent's coordinates.
     static ExClippingScrollLayer* addList(Node* parent, Node* content, Rect window,
                                           int priority = TouchPriority::ScrollList);
 

@@ -22,6 +22,8 @@ public:
     void moveClippingRect(Point offset);
     // Takes the clipping region from where the boundary now lies in the scene, however deeply the list is nested.
     void clipToBoundary();
+    // Does that from now on, before every frame and touch, so that nobody need pass offsets to this list.
+    void followBoundary() { followsBoundary_ = true; }
 
     // With menu scrolling a drag cancels the press on a row. With item tracking it only drops the highlight, once
     // the finger has left the pressed item.
@@ -45,25 +47,28 @@ public:
     void unselectMenu();
     bool isTouchForMe(const Touch& touch) const;
 
-    void onTouchCancelled(const Touch& touch) override;
+    void onEnter() override;
     void visit(Renderer& renderer) override;
 
 protected:
     void initScrollList(int priority);
     void scrollHorizontally() { horizontal_ = true; }
 
+    void refreshFollowingClip();
     bool beginDrag(const Touch& touch);
     void moveDrag(const Touch& touch);
     void endDrag();
 
 private:
-    bool hasBoundary() const;
+    bool hasBoundary() const { return !boundary_.isZero(); }
+    Rect boundaryInScene() const;
     void releasePressedRow(const Touch& touch);
     void glide();
 
     Rect boundary_;
     Rect region_;
     Rect scissor_;
+    bool followsBoundary_ = false;
     bool horizontal_ = false;
     bool locked_ = false;
     bool menuScroll_ = false;

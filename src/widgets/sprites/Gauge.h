@@ -14,8 +14,6 @@ public:
     void setFraction(double fraction);
     // Empty when there is no maximum.
     void setProgress(double value, double maximum) { setFraction(maximum > 0 ? value / maximum : 0); }
-    // Shows only the part of the picture between two fractions.
-    void setRange(double from, double to);
 
     double fraction() const { return fraction_; }
     float fullWidth() const { return fullRect_.width; }

@@ -21,6 +21,8 @@ struct TextFieldOptions {
 
 class UI_TextField : public ExLayer {
 public:
+    static constexpr float kTextInset = 8;
+
     // The scroll target is the node lifted above the keyboard. Without a host view the scene makes one.
     static UI_TextField* allocUI_TextField(Node* scrollTarget = nullptr, ColorLayer* hostView = nullptr);
     // The same, sized like a box node and laid over it in the box's parent.
@@ -43,7 +45,7 @@ public:
     void setKeyboardOffset(float offset) { keyboardOffset_ = offset; }
     void setMode(InputMode mode);
     InputMode getMode() const { return mode_; }
-    void setSingleline(bool singleLine) { singleLine_ = singleLine; }
+    void setSingleline(bool singleLine);
     bool getSingleline() const { return singleLine_; }
     void setHint(std::string_view hint) { hint_ = hint; }
     const std::string& getHint() const { return hint_; }
@@ -80,7 +82,7 @@ public:
     // What the text input reports.
     bool textFieldShouldBeginEditing();
     void textFieldDidEndEditing();
-    bool textFieldShouldReturn() const { return false; }
+    bool textFieldShouldReturn() const { return false; } // the return key is left to close the editor
     void textFieldChange();
     void keyboardWillShow();
     void keyboardWillHide();
@@ -90,6 +92,7 @@ public:
 
 private:
     void setUp(InputMode mode, TextInput* input, ExLabelTTF* label, int maxLength, float keyboardOffset);
+    void showLabelOrInput();
     void runEndHandler();
     bool callListHandler(Point position);
     void liftAboveKeyboard();
@@ -102,6 +105,7 @@ private:
     Ref<ExLabelTTF> defaultLabel_;
     Ref<ColorLayer> hostView_;
     bool ownsHostView_ = false;
+    bool labelWanted_ = false;
     Rect visibleRect_;
 
     InputMode mode_ = InputMode::Number;

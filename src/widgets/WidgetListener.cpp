@@ -1,0 +1,22 @@
+#include "widgets/WidgetListener.h"
+
+#include "core/GlobalReset.h"
+
+namespace {
+WidgetListener* currentListener = nullptr;
+const GlobalReset reset(currentListener);
+} // namespace
+
+WidgetListener::~WidgetListener() {
+    if (currentListener == this)
+        currentListener = nullptr;
+}
+
+WidgetListener& widgetListener() {
+    static WidgetListener deaf;
+    return currentListener ? *currentListener : deaf;
+}
+
+void setWidgetListener(WidgetListener* listener) {
+    currentListener = listener;
+}

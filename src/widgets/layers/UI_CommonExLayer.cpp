@@ -1,0 +1,12 @@
+#include "widgets/layers/UI_CommonExLayer.h"
+
+UI_CommonExLayer* UI_CommonExLayer::allocUI_CommonExLayer(int priority, Color4B colour) {
+    auto* layer = make<UI_CommonExLayer>();
+    layer->initUI_CommonExLayer(colour, priority);
+    return layer;
+}
+
+void UI_CommonExLayer::initUI_CommonExLayer(Color4B colour, int priority) {
+    initModal(colour, priority);
+    setPositionedByAnchor(true);
+}

@@ -1,0 +1,20 @@
+#include "widgets/text/UI_TextFieldBox.h"
+
+#include "widgets/UI_Common.h"
+
+UI_TextFieldBox* UI_TextFieldBox::allocUI_TextFieldBox(float width, std::string_view prefix) {
+    auto* box = make<UI_TextFieldBox>();
+    box->initUI_TextFieldBox(width, prefix);
+    return box;
+}
+
+void UI_TextFieldBox::initUI_TextFieldBox(float width, std::string_view prefix) {
+    UI_Common::addHorizonStretchingBox(this, prefix, width, kMirrored);
+}
+
+void UI_TextFieldBox::setColor(Color3B colour) {
+    Node::setColor(colour);
+    for (Node* child : children())
+        if (dynamic_cast<Sprite*>(child))
+            child->setColor(colour);
+}
