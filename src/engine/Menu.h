@@ -94,6 +94,8 @@ public:
     void onExit() override;
 
 private:
+    void abandonTouch();
+
     MenuState state_ = MenuState::Waiting;
     Weak<MenuItem> selectedItem_;
     bool enabled_ = true;

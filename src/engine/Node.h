@@ -149,6 +149,7 @@ public:
     virtual void draw(Renderer&) {}
 
 private:
+    void leaveScene();
     void appendSlot(Node* child);
     void vacateSlot(Node* child);
     void tidySlots() const;
@@ -172,6 +173,7 @@ private:
     int zOrder_ = 0;
     Node* parent_ = nullptr;
     bool inScene_ = false;
+    bool leavingScene_ = false;
     bool beingRemoved_ = false;
 
     // Removal only empties a slot; the list is closed up and sorted when it is next read.
@@ -182,5 +184,4 @@ private:
     int visitsInProgress_ = 0;
 
     std::vector<Ref<Action>> actions_;
-    bool hasSchedules_ = false;
 };

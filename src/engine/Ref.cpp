@@ -1,10 +1,12 @@
 #include "engine/Ref.h"
 
+#include "engine/Immortal.h"
+
 #include <vector>
 
 namespace {
 
-std::vector<Ref<RefObject>> frameObjects;
+struct FrameObjects : std::vector<Ref<RefObject>> {};
 
 } // namespace
 
@@ -16,11 +18,12 @@ void RefObject::dropOwner() noexcept {
 }
 
 void keepForFrame(RefObject* object) {
-    frameObjects.emplace_back(object);
+    immortal<FrameObjects>().emplace_back(object);
 }
 
 void releaseFrameObjects() {
+    auto& objects = immortal<FrameObjects>();
     // A dying object may hand further ones to the frame.
-    while (!frameObjects.empty())
-        std::exchange(frameObjects, {});
+    while (!objects.empty())
+        std::exchange(objects, {});
 }

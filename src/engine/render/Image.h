@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Geometry.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,9 @@ struct Image {
     static Image filled(int width, int height, Color4B color);
     // From the bytes of a PNG or JPEG file.
     static std::optional<Image> decode(std::span<const std::uint8_t> file);
+    // The size of such a file's picture, without decoding it; nothing when the file is cut or fails a checksum.
+    static std::optional<Size> measure(std::span<const std::uint8_t> file);
+    static bool hasChecksums(std::span<const std::uint8_t> file);
 
     Color4B pixel(int x, int y) const;
     void setPixel(int x, int y, Color4B color);

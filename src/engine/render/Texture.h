@@ -33,9 +33,12 @@ private:
         int end = 0;
     };
 
+    // The rows to upload, multiplied by their alpha.
+    std::vector<std::uint8_t> pixelsOf(Rows rows) const;
+
     std::string name_;
     Size size_;
-    // A texture that has its file gives up its pixels once they are uploaded.
+    // One of the two: a file is decoded for each upload.
     Image image_;
     std::vector<std::uint8_t> file_;
     Rows changedRows_;

@@ -8,7 +8,7 @@ public:
     Application& operator=(const Application&) = delete;
     virtual ~Application();
 
-    // The newest application that still lives, or null.
+    // The application made last; null once that is gone.
     static Application* current();
 
     // Sets the director up and runs the first scene; false when the application cannot start.

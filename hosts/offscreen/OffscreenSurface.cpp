@@ -1,0 +1,94 @@
+#include "hosts/offscreen/OffscreenSurface.h"
+
+#include "engine/Director.h"
+#include "engine/system/Log.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+constexpr int kChannels = 4;
+
+// The display is never terminated: starting the driver is slow, and unloading it confuses the leak checker.
+EGLDisplay openDisplay() {
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    return display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr) ? display : EGL_NO_DISPLAY;
+}
+
+EGLConfig chooseConfig(EGLDisplay display) {
+    // clang-format off
+    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+    // clang-format on
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    return eglChooseConfig(display, wanted, &config, 1, &count) && count == 1 ? config : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height) {
+    std::unique_ptr<OffscreenSurface> self(new OffscreenSurface(width, height));
+    self->display_ = openDisplay();
+    if (EGLConfig config = self->display_ ? chooseConfig(self->display_) : nullptr) {
+        const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+        const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        eglBindAPI(EGL_OPENGL_ES_API);
+        self->surface_ = eglCreatePbufferSurface(self->display_, config, size);
+        self->context_ = eglCreateContext(self->display_, config, EGL_NO_CONTEXT, version);
+    }
+    if (!self->surface_ || !self->context_ ||
+        !eglMakeCurrent(self->display_, self->surface_, self->surface_, self->context_)) {
+        logError("No offscreen OpenGL ES 2 context: EGL error " + std::to_string(eglGetError()));
+        return nullptr;
+    }
+    director().handleContextLoss();
+    director().setSurfaceSize({width, height});
+    return self;
+}
+
+OffscreenSurface::~OffscreenSurface() {
+    if (context_ && eglGetCurrentContext() == context_)
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (context_)
+        eglDestroyContext(display_, context_);
+    if (surface_)
+        eglDestroySurface(display_, surface_);
+}
+
+Image OffscreenSurface::readPixels() const {
+    Image image = Image::filled(width_, height_, {});
+    const std::size_t rowLength = static_cast<std::size_t>(width_) * kChannels;
+    std::vector<std::uint8_t> bottomUp(image.bytes.size());
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(&bottomUp[(height_ - 1 - y) * rowLength], rowLength, &image.bytes[y * rowLength]);
+    for (std::size_t alpha = kChannels - 1; alpha < image.bytes.size(); alpha += kChannels)
+        image.bytes[alpha] = kOpaque;
+    return image;
+}
+
+bool OffscreenSurface::saveScreenshot(const std::string& path) const {
+    const std::vector<std::uint8_t> png = encodePng(readPixels());
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+    return !png.empty() && file.flush().good();
+}
+
+std::vector<std::uint8_t> encodePng(const Image& image) {
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* target, void* data, int size) {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(target);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), first, first + size);
+    };
+    stbi_write_png_to_func(append, &png, image.width, image.height, kChannels, image.bytes.data(),
+                           image.width * kChannels);
+    return png;
+}

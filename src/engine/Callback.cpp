@@ -1,0 +1,8 @@
+#include "engine/Callback.h"
+
+void NodeCallback::operator()(Node* sender) const {
+    if (!*this)
+        return;
+    const auto function = function_;
+    function(sender);
+}

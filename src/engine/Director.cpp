@@ -1,0 +1,129 @@
+#include "engine/Director.h"
+
+#include "engine/Action.h"
+#include "engine/Immortal.h"
+#include "engine/Layer.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/PictureCaches.h"
+#include "engine/render/Renderer.h"
+#include "engine/system/NotificationCentre.h"
+#include "engine/system/Scheduler.h"
+#include "engine/system/Stats.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <algorithm>
+
+namespace {
+
+// Kept from frame to frame for its capacity.
+DrawList& frameList() {
+    return immortal<DrawList>();
+}
+
+} // namespace
+
+Director& director() {
+    return immortal<Director>();
+}
+
+Size windowSize() {
+    return director().windowSize();
+}
+
+Point Director::sceneToSurface(Point scene) const {
+    const Point view = sceneToView(scene);
+    return {view.x * (surfaceSize_.width / windowSize().width), view.y * pixelsPerPoint()};
+}
+
+Point Director::surfaceToScene(Point pixels) const {
+    return viewToScene({pixels.x / (surfaceSize_.width / windowSize().width), pixels.y / pixelsPerPoint()});
+}
+
+void Director::runScene(Scene* scene) {
+    nextScene_ = scene;
+}
+
+Scene* Director::runningScene() const {
+    return scene_;
+}
+
+void Director::switchScene(Scene* scene) {
+    if (scene == scene_)
+        return;
+    if (scene_) {
+        keepForFrame(scene_);
+        scene_->onExit();
+        scene_->onCleanUp();
+    }
+    scene_ = scene;
+    if (scene)
+        scene->onEnter();
+}
+
+void Director::step(double seconds) {
+    frameList().batches.clear();
+    if (const Ref<Scene> next = std::exchange(nextScene_, nullptr))
+        switchScene(next);
+    if (!paused_) {
+        seconds = std::max(seconds, 0.0);
+        advanceActions(seconds);
+        scheduler().advance(seconds);
+    }
+    releaseFrameObjects();
+}
+
+void Director::buildFrame() {
+    DrawList& list = frameList();
+    list.targetSize = surfaceSize_;
+    list.vertices.clear();
+    list.batches.clear();
+    if (scene_) {
+        Renderer renderer(list, windowSize());
+        scene_->visit(renderer);
+    }
+    engineStats().drawCalls = static_cast<int>(list.batches.size());
+    engineStats().triangles = static_cast<int>(list.vertices.size() / 3);
+}
+
+void Director::drawFrame() {
+    if (!animating_)
+        return;
+    buildFrame();
+    gpu().drawFrame(frameList());
+}
+
+void Director::handleContextLoss() {
+    gpu().forgetContext();
+}
+
+void Director::handleTouches(TouchPhase phase, std::span<const SurfaceTouch> touches) {
+    std::vector<TouchSample> samples;
+    samples.reserve(touches.size());
+    for (const SurfaceTouch& touch : touches)
+        samples.push_back({touch.id, surfaceToScene({touch.x, touch.y})});
+    touchDispatcher().dispatch(phase, samples);
+}
+
+void Director::handleBackKey() {
+    touchDispatcher().dispatchBackKey();
+}
+
+void resetEngine() {
+    director().switchScene(nullptr);
+    director() = {};
+    stopEveryAction();
+    scheduler().reset();
+    notificationCentre().reset();
+    touchDispatcher().reset();
+    frameList() = {};
+    releaseFrameObjects();
+
+    frameCache().clear();
+    textureCache().clear();
+    textureCache().setPixelFormat(PixelFormat::Rgba8888);
+    glyphAtlas().clear();
+    releaseFrameObjects();
+
+    engineStats() = {.liveNodes = engineStats().liveNodes, .liveTextures = engineStats().liveTextures};
+}

@@ -1,0 +1,186 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include "engine/Director.h"
+#include "engine/Immortal.h"
+#include "engine/Layer.h"
+
+#include <algorithm>
+
+// Dispatches walk copies of the lists, so removal also empties the entry.
+struct TouchDispatcher::Entry {
+    TouchListener* listener = nullptr;
+    int priority = 0;
+    Swallow swallow = Swallow::No;
+    std::vector<int> heldIds;
+
+    bool holds(const Touch& touch) const { return listener && std::ranges::count(heldIds, touch.id) > 0; }
+
+    std::vector<Touch> heldOf(std::vector<Touch> touches) const {
+        std::erase_if(touches, [this](const Touch& touch) { return !holds(touch); });
+        return touches;
+    }
+};
+
+Point Touch::viewLocation() const {
+    return director().sceneToView(location);
+}
+
+TouchListener::~TouchListener() {
+    touchDispatcher().remove(this);
+}
+
+TouchDispatcher& touchDispatcher() {
+    return immortal<TouchDispatcher>();
+}
+
+void TouchDispatcher::addSingle(TouchListener* listener, IntValue priority, Swallow swallow) {
+    add(single_, listener, priority, swallow);
+}
+
+void TouchDispatcher::addMulti(TouchListener* listener, IntValue priority) {
+    add(multi_, listener, priority, Swallow::No);
+}
+
+void TouchDispatcher::add(Entries& entries, TouchListener* listener, int priority, Swallow swallow) {
+    auto entry = std::make_shared<Entry>();
+    if (const auto known = std::ranges::find(entries, listener, &Entry::listener); known != entries.end()) {
+        entry = *known;
+        entries.erase(known);
+    }
+    entry->listener = listener;
+    entry->priority = priority;
+    entry->swallow = swallow;
+    entries.insert(std::ranges::lower_bound(entries, priority, {}, &Entry::priority), entry);
+}
+
+void TouchDispatcher::remove(TouchListener* listener) {
+    for (Entries* entries : {&single_, &multi_}) {
+        if (const auto known = std::ranges::find(*entries, listener, &Entry::listener); known != entries->end()) {
+            (*known)->listener = nullptr;
+            entries->erase(known);
+        }
+    }
+}
+
+bool TouchDispatcher::isRegistered(const TouchListener* listener) const {
+    return std::ranges::count(single_, listener, &Entry::listener) > 0 ||
+           std::ranges::count(multi_, listener, &Entry::listener) > 0;
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchSample> samples) {
+    switch (phase) {
+    case TouchPhase::Began: begin(samples); break;
+    case TouchPhase::Moved: move(samples); break;
+    case TouchPhase::Ended:
+    case TouchPhase::Cancelled: finish(phase, samples); break;
+    }
+}
+
+void TouchDispatcher::cancelAllTouches() {
+    std::vector<TouchSample> samples;
+    samples.reserve(down_.size());
+    for (const Touch& touch : down_)
+        samples.push_back({touch.id, touch.location});
+    finish(TouchPhase::Cancelled, samples);
+}
+
+void TouchDispatcher::begin(std::span<const TouchSample> samples) {
+    // A finger that comes down twice lost its end on the way.
+    finish(TouchPhase::Cancelled, samples);
+
+    const Entries single = single_;
+    const Entries multi = multi_;
+    const auto offer = [&single](const Touch& touch) {
+        for (const auto& entry : single) {
+            if (!entry->listener || !entry->listener->onTouchBegan(touch))
+                continue;
+            entry->heldIds.push_back(touch.id);
+            if (entry->swallow == Swallow::Yes)
+                return Swallow::Yes;
+        }
+        return Swallow::No;
+    };
+
+    std::vector<Touch> unswallowed;
+    for (const auto& [id, location] : samples) {
+        const Touch touch{id, location, location, location};
+        down_.push_back(touch);
+        if (offer(touch) == Swallow::No)
+            unswallowed.push_back(touch);
+    }
+
+    for (const auto& entry : multi) {
+        if (!entry->listener || unswallowed.empty())
+            continue;
+        for (const Touch& touch : unswallowed)
+            entry->heldIds.push_back(touch.id);
+        entry->listener->onTouchesBegan(unswallowed);
+    }
+}
+
+// Brings the fingers up to date, and gives those that the samples name.
+std::vector<Touch> TouchDispatcher::track(std::span<const TouchSample> samples) {
+    std::vector<Touch> named;
+    for (Touch& touch : down_) {
+        touch.previousLocation = touch.location;
+        if (const auto sample = std::ranges::find(samples, touch.id, &TouchSample::id); sample != samples.end()) {
+            touch.location = sample->location;
+            named.push_back(touch);
+        }
+    }
+    return named;
+}
+
+void TouchDispatcher::move(std::span<const TouchSample> samples) {
+    const std::vector<Touch> moved = track(samples);
+    for (const Touch& touch : moved)
+        for (const auto& entry : Entries(single_))
+            if (entry->holds(touch))
+                entry->listener->onTouchMoved(touch);
+
+    for (const auto& entry : Entries(multi_))
+        if (!entry->heldOf(moved).empty())
+            entry->listener->onTouchesMoved(entry->heldOf(down_));
+}
+
+void TouchDispatcher::finish(TouchPhase phase, std::span<const TouchSample> samples) {
+    const bool ended = phase == TouchPhase::Ended;
+    const std::vector<Touch> lifted = track(samples);
+    for (const Touch& touch : lifted) {
+        std::erase_if(down_, [&touch](const Touch& other) { return other.id == touch.id; });
+        for (const auto& entry : Entries(single_)) {
+            if (!entry->holds(touch))
+                continue;
+            std::erase(entry->heldIds, touch.id);
+            ended ? entry->listener->onTouchEnded(touch) : entry->listener->onTouchCancelled(touch);
+        }
+    }
+
+    for (const auto& entry : Entries(multi_)) {
+        const std::vector<Touch> held = entry->heldOf(lifted);
+        if (held.empty())
+            continue;
+        for (const Touch& touch : held)
+            std::erase(entry->heldIds, touch.id);
+        ended ? entry->listener->onTouchesEnded(held) : entry->listener->onTouchesCancelled(held);
+    }
+}
+
+void TouchDispatcher::addBackKeyLayer(Layer* layer) {
+    removeBackKeyLayer(layer);
+    backKeyLayers_.emplace_back(layer);
+}
+
+void TouchDispatcher::removeBackKeyLayer(Layer* layer) {
+    std::erase_if(backKeyLayers_, [layer](const Layer* known) { return !known || known == layer; });
+}
+
+void TouchDispatcher::dispatchBackKey() {
+    for (Layer* layer : std::vector(backKeyLayers_))
+        if (layer && std::ranges::count(backKeyLayers_, layer, &Weak<Layer>::get) > 0)
+            layer->keyBackClicked();
+}
+
+void TouchDispatcher::reset() {
+    *this = {};
+}

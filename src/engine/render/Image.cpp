@@ -1,0 +1,95 @@
+#include "engine/render/Image.h"
+
+#include <stb_image.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kMaxSide = 8192;
+
+std::string_view asText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::uint32_t bigEndian(std::span<const std::uint8_t> bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// Every chunk (length, type, data, checksum) is there and unharmed, up to the closing one.
+bool isWholePng(std::span<const std::uint8_t> file) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+    constexpr std::size_t kField = 4;
+    if (!asText(file).starts_with(kSignature))
+        return false;
+    for (file = file.subspan(kSignature.size()); file.size() >= 3 * kField;) {
+        const std::size_t length = bigEndian(file);
+        if (length > file.size() - 3 * kField)
+            return false;
+        const auto typeAndData = file.subspan(kField, kField + length);
+        if (crc32_z(0, typeAndData.data(), typeAndData.size()) != bigEndian(file.subspan(2 * kField + length)))
+            return false;
+        if (asText(typeAndData).starts_with("IEND"))
+            return true;
+        file = file.subspan(3 * kField + length);
+    }
+    return false;
+}
+
+// The decoder would fill the rest of a cut file with grey; a whole one has an end marker after its last scan.
+bool isWholeJpeg(std::span<const std::uint8_t> file) {
+    const std::string_view bytes = asText(file);
+    return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos;
+}
+
+} // namespace
+
+Image Image::filled(int width, int height, Color4B color) {
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * kChannels)};
+    if (color != Color4B{})
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, color);
+    return image;
+}
+
+std::optional<Size> Image::measure(std::span<const std::uint8_t> file) {
+    if (file.size() > std::numeric_limits<int>::max() || (!isWholePng(file) && !isWholeJpeg(file)))
+        return std::nullopt;
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr) ||
+        width > kMaxSide || height > kMaxSide)
+        return std::nullopt;
+    return Size(width, height);
+}
+
+bool Image::hasChecksums(std::span<const std::uint8_t> file) {
+    return asText(file).starts_with("\x89PNG");
+}
+
+std::optional<Image> Image::decode(std::span<const std::uint8_t> file) {
+    if (!measure(file))
+        return std::nullopt;
+    Image image;
+    stbi_uc* pixels = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &image.width, &image.height,
+                                            nullptr, kChannels);
+    if (!pixels)
+        return std::nullopt;
+    image.bytes.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * kChannels);
+    stbi_image_free(pixels);
+    return image;
+}
+
+Color4B Image::pixel(int x, int y) const {
+    const std::uint8_t* at = &bytes[(static_cast<std::size_t>(y) * width + x) * kChannels];
+    return {at[0], at[1], at[2], at[3]};
+}
+
+void Image::setPixel(int x, int y, Color4B color) {
+    std::memcpy(&bytes[(static_cast<std::size_t>(y) * width + x) * kChannels], &color, kChannels);
+}

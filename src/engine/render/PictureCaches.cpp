@@ -1,0 +1,159 @@
+#include "engine/render/PictureCaches.h"
+
+#include "engine/Immortal.h"
+#include "engine/system/Log.h"
+#include "engine/system/Resources.h"
+
+#include <cJSON.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct SheetDescription {
+    std::string textureFile;
+    std::vector<SpriteFrame> frames;
+};
+
+std::optional<Rect> readFrameRect(const cJSON* frame) {
+    const auto read = [frame](const char* key) {
+        const cJSON* number = cJSON_GetObjectItemCaseSensitive(frame, key);
+        return cJSON_IsNumber(number) ? number->valueint : -1;
+    };
+    const Rect rect{read("x"), read("y"), read("w"), read("h")};
+    return std::min({rect.x, rect.y, rect.width, rect.height}) >= 0 ? std::optional(rect) : std::nullopt;
+}
+
+std::optional<SheetDescription> parseSheet(const std::string& json) {
+    const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_ParseWithLength(json.data(), json.size()),
+                                                               cJSON_Delete);
+    const cJSON* metadata = cJSON_GetObjectItemCaseSensitive(root.get(), "metadata");
+    const char* textureFile = cJSON_GetStringValue(cJSON_GetObjectItemCaseSensitive(metadata, "textureFileName"));
+    const cJSON* frames = cJSON_GetObjectItemCaseSensitive(root.get(), "frames");
+    if (!textureFile || !cJSON_IsObject(frames))
+        return std::nullopt;
+
+    SheetDescription sheet{textureFile, {}};
+    for (const cJSON* frame = frames->child; frame; frame = frame->next) {
+        const auto rect = readFrameRect(frame);
+        if (!rect)
+            return std::nullopt;
+        sheet.frames.push_back({nullptr, *rect, frame->string});
+    }
+    return sheet;
+}
+
+} // namespace
+
+TextureCache& textureCache() {
+    return immortal<TextureCache>();
+}
+
+Texture* TextureCache::load(std::string_view path, IfMissing ifMissing) {
+    if (const auto known = entries_.find(path); known != entries_.end() && known->second.alive)
+        return known->second.cached = known->second.alive.get();
+
+    const auto file = readResource(path);
+    if (!file) {
+        if (ifMissing == IfMissing::Report)
+            reportMissingPicture(path);
+        return nullptr;
+    }
+    Texture* texture =
+        Texture::decode({reinterpret_cast<const std::uint8_t*>(file->data()), file->size()}, std::string(path));
+    if (texture)
+        entries_[texture->name()] = {texture, texture};
+    return texture;
+}
+
+Texture* TextureCache::find(std::string_view path) const {
+    const auto known = entries_.find(path);
+    return known == entries_.end() ? nullptr : known->second.cached.get();
+}
+
+void TextureCache::remove(const Texture* texture) {
+    if (texture && find(texture->name()) == texture)
+        remove(texture->name());
+}
+
+void TextureCache::remove(std::string_view path) {
+    // The caller may still hold the plain pointer that load gave it.
+    if (const auto known = entries_.find(path); known != entries_.end())
+        keepForFrame(std::exchange(known->second.cached, nullptr));
+}
+
+void TextureCache::removeUnused() {
+    for (const auto& [path, entry] : entries_)
+        if (entry.cached && entry.cached->ownerCount() == 1)
+            remove(path);
+}
+
+void TextureCache::clear() {
+    for (const auto& [path, entry] : entries_)
+        keepForFrame(entry.cached);
+    entries_.clear();
+}
+
+FrameCache& frameCache() {
+    return immortal<FrameCache>();
+}
+
+bool FrameCache::addSheet(std::string_view path) {
+    if (hasSheet(path))
+        return true;
+    const auto json = readResource(path);
+    if (!json) {
+        reportMissingPicture(path);
+        return false;
+    }
+    auto description = parseSheet(*json);
+    if (!description) {
+        logBadFile(path, "malformed sprite sheet");
+        return false;
+    }
+    Texture* texture = textureCache().load(resourceBeside(path, description->textureFile));
+    if (!texture)
+        return false;
+    for (SpriteFrame& frame : description->frames) {
+        if (frame.rect.right() > texture->size().width || frame.rect.top() > texture->size().height) {
+            logBadFile(path, "frame " + frame.name + " lies outside the texture");
+            return false;
+        }
+        frame.texture = texture;
+    }
+
+    const Sheet& sheet = sheets_[std::string(path)] = {texture, std::move(description->frames)};
+    for (const SpriteFrame& frame : sheet.frames)
+        frames_.emplace(frame.name, &frame);
+    return true;
+}
+
+void FrameCache::removeSheet(std::string_view path) {
+    const auto sheet = sheets_.find(path);
+    if (sheet == sheets_.end())
+        return;
+    for (const SpriteFrame& frame : sheet->second.frames) {
+        auto entry = frames_.lower_bound(frame.name);
+        while (entry->second != &frame)
+            ++entry;
+        frames_.erase(entry);
+    }
+    keepForFrame(sheet->second.texture);
+    sheets_.erase(sheet);
+}
+
+Texture* FrameCache::sheetTexture(std::string_view path) const {
+    const auto sheet = sheets_.find(path);
+    return sheet == sheets_.end() ? nullptr : sheet->second.texture.get();
+}
+
+const SpriteFrame* FrameCache::find(std::string_view name) const {
+    const auto [first, end] = frames_.equal_range(name);
+    return first == end ? nullptr : std::prev(end)->second;
+}
+
+void FrameCache::clear() {
+    frames_.clear();
+    sheets_.clear();
+}

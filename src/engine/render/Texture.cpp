@@ -1,0 +1,76 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Gpu.h"
+#include "engine/system/Log.h"
+#include "engine/system/Stats.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::ptrdiff_t kChannels = 4;
+
+void multiplyByAlpha(std::vector<std::uint8_t>& bytes) {
+    for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += kChannels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == kOpaque)
+            continue;
+        pixel[0] = static_cast<std::uint8_t>(pixel[0] * alpha / kOpaque);
+        pixel[1] = static_cast<std::uint8_t>(pixel[1] * alpha / kOpaque);
+        pixel[2] = static_cast<std::uint8_t>(pixel[2] * alpha / kOpaque);
+    }
+}
+
+} // namespace
+
+Texture::Texture(Size size, std::string name) : name_(std::move(name)), size_(size) {
+    ++engineStats().liveTextures;
+}
+
+Texture::Texture(Image image, std::string name) : Texture(Size(image.width, image.height), std::move(name)) {
+    image_ = std::move(image);
+}
+
+Texture::~Texture() {
+    gpu().discard(*this);
+    --engineStats().liveTextures;
+}
+
+Texture* Texture::decode(std::span<const std::uint8_t> file, std::string name) {
+    // Checksums vouch for a file, which then need not be decoded until it is drawn.
+    const std::optional<Size> size = Image::measure(file);
+    if (!size || (!Image::hasChecksums(file) && !Image::decode(file))) {
+        logBadFile(name, "not a whole PNG or JPEG picture");
+        return nullptr;
+    }
+    auto* texture = make<Texture>(Image(), std::move(name));
+    texture->size_ = *size;
+    texture->file_.assign(file.begin(), file.end());
+    return texture;
+}
+
+void Texture::write(int x, int y, const Image& patch) {
+    if (x < 0 || y < 0 || x + patch.width > image_.width || y + patch.height > image_.height)
+        return;
+    for (std::ptrdiff_t row = 0; row < patch.height; ++row)
+        std::copy_n(patch.bytes.begin() + row * patch.width * kChannels, patch.width * kChannels,
+                    image_.bytes.begin() + ((y + row) * image_.width + x) * kChannels);
+
+    const bool unchanged = changedRows_.first == changedRows_.end;
+    changedRows_ = {unchanged ? y : std::min(y, changedRows_.first), std::max(y + patch.height, changedRows_.end)};
+}
+
+std::vector<std::uint8_t> Texture::pixelsOf(Rows rows) const {
+    const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(size_.width) * kChannels;
+    std::vector<std::uint8_t> bytes;
+    if (file_.empty()) {
+        bytes.assign(image_.bytes.begin() + rows.first * rowLength, image_.bytes.begin() + rows.end * rowLength);
+    } else if (auto image = Image::decode(file_)) {
+        bytes = std::move(image->bytes);
+    } else {
+        logBadFile(name_, "the picture cannot be decoded");
+        bytes.resize(rows.end * rowLength);
+    }
+    multiplyByAlpha(bytes);
+    return bytes;
+}

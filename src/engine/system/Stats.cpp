@@ -1,0 +1,6 @@
+#include "engine/system/Stats.h"
+
+EngineStats& engineStats() {
+    static EngineStats stats;
+    return stats;
+}

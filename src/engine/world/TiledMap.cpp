@@ -1,0 +1,101 @@
+#include "engine/world/TiledMap.h"
+
+#include "engine/render/PictureCaches.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+TileLayer* TileLayer::create(const TileLayerDescription& layer, const TilesetDescription* tileset, Size mapTileSize) {
+    if (!tileset)
+        return make<TileLayer>(layer, TilesetDescription(), nullptr, mapTileSize);
+    Texture* texture = textureCache().load(tileset->image);
+    return texture ? make<TileLayer>(layer, *tileset, texture, mapTileSize) : nullptr;
+}
+
+TileLayer::TileLayer(TileLayerDescription layer, TilesetDescription tileset, Texture* texture, Size mapTileSize)
+    : layer_(std::move(layer)), tileset_(std::move(tileset)), texture_(texture), mapTileSize_(mapTileSize) {
+    Node::setContentSize({layerSize().width * mapTileSize.width, layerSize().height * mapTileSize.height});
+    Node::setOpacity(static_cast<Opacity>(layer_.opacity * kOpaque));
+}
+
+Point TileLayer::positionAt(Point tile) const {
+    const Size tiles = layerSize();
+    return {mapTileSize_.width / 2 * (tiles.width + tile.x - tile.y - 1),
+            mapTileSize_.height / 2 * (2 * tiles.height - tile.x - tile.y - 2)};
+}
+
+std::uint32_t TileLayer::tileAt(Point tile) const {
+    if (!(tile.x >= 0 && tile.y >= 0 && tile.x < layerSize().width && tile.y < layerSize().height))
+        return 0;
+    return layer_.tiles[static_cast<int>(tile.x) + static_cast<int>(tile.y) * layer_.width] & kTileIdMask;
+}
+
+// The zero rectangle for an id that the tileset's picture does not hold.
+Rect TileLayer::sourceRect(std::uint32_t id) const {
+    const auto margin = static_cast<float>(tileset_.margin);
+    const auto spacing = static_cast<float>(tileset_.spacing);
+    const Size pitch{tileset_.tileSize.width + spacing, tileset_.tileSize.height + spacing};
+    const auto columns = static_cast<int>((texture_->size().width - 2 * margin + spacing) / pitch.width);
+    if (id < tileset_.firstId || columns <= 0)
+        return {};
+
+    const auto index = static_cast<int>(id - tileset_.firstId);
+    const Rect source{Point(margin, margin) + pitch.at({index % columns, index / columns}), tileset_.tileSize};
+    return source.top() <= texture_->size().height ? source : Rect();
+}
+
+void TileLayer::draw(Renderer& renderer) {
+    if (!texture_)
+        return;
+    const Rect visible = renderer.visibleRect();
+    Paint paint{.color = withAlpha(color(), opacity())};
+    for (int y = 0; y < layer_.height; ++y) {
+        for (int x = 0; x < layer_.width; ++x) {
+            const std::uint32_t tile = layer_.tiles[x + y * layer_.width];
+            if (tile == 0)
+                continue;
+            const Rect box{positionAt({x, y}), tileset_.tileSize};
+            if (!box.intersects(visible))
+                continue;
+            paint.flipX = (tile & kTileFlippedX) != 0;
+            paint.flipY = (tile & kTileFlippedY) != 0;
+            if (const Rect source = sourceRect(tile & kTileIdMask); source.width > 0)
+                renderer.drawTexture(texture_, source, box, paint);
+        }
+    }
+}
+
+TiledMap* TiledMap::fromFile(std::string_view path) {
+    const auto description = MapDescription::fromFile(path);
+    auto* map = make<TiledMap>();
+    return description && map->initWithDescription(*description) ? map : nullptr;
+}
+
+bool TiledMap::initWithDescription(const MapDescription& map, float layerScale) {
+    mapSize_ = map.mapSize;
+    tileSize_ = map.tileSize;
+    Size largest;
+    int index = 0;
+    for (const TileLayerDescription& description : map.layers) {
+        if (!description.visible)
+            continue;
+        TileLayer* layer = TileLayer::create(description, map.tilesetForLayer(description), map.tileSize);
+        if (!layer)
+            return false;
+        layer->setScale(layerScale);
+        addChild(layer, index, index);
+        ++index;
+        const Size size = layer->scaledSize();
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
+    }
+    setContentSize(largest);
+    return true;
+}
+
+TileLayer* TiledMap::layerNamed(std::string_view name) const {
+    for (Node* child : children())
+        if (auto* layer = dynamic_cast<TileLayer*>(child); layer && layer->layerName() == name)
+            return layer;
+    return nullptr;
+}
