@@ -1,0 +1,212 @@
+#include "tests/engine/EngineTest.h"
+
+#include "engine/system/NotificationCentre.h"
+#include "engine/system/Scheduler.h"
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::IsEmpty;
+
+namespace {
+
+class ActionTest : public EngineTest {
+protected:
+    Node* node = addToScene();
+};
+
+TEST_F(ActionTest, IntervalActionsPassHalfWayAndEndExactly) {
+    const struct {
+        const char* name;
+        Action* (*build)();
+        float (*read)(const Node&);
+        float halfWay;
+        float end;
+    } cases[] = {
+        {"moveTo",
+         []() -> Action* {
+             return moveTo(1, {0.3f, 0});
+         },
+         [](const Node& n) { return n.position().x; }, 5.15f, 0.3f},
+        {"moveBy reversed",
+         []() -> Action* {
+             return moveBy(1, {4, 0})->reversed();
+         },
+         [](const Node& n) { return n.position().x; }, 8, 6},
+        {"scaleTo", []() -> Action* { return scaleTo(1, 1, 0); }, [](const Node& n) { return n.scaleY(); }, 1, 0},
+        {"scaleBy reversed", []() -> Action* { return scaleBy(1, 4)->reversed(); },
+         [](const Node& n) { return n.scale(); }, 1.25f, 0.5f},
+        {"rotateBy reversed", []() -> Action* { return rotateBy(1, 90)->reversed(); },
+         [](const Node& n) { return n.rotation(); }, -45, -90},
+        {"fadeIn", []() -> Action* { return fadeIn(1); }, [](const Node& n) -> float { return n.opacity(); }, 127, 255},
+        {"fadeOut", []() -> Action* { return fadeOut(1); }, [](const Node& n) -> float { return n.opacity(); }, 127, 0},
+        {"fadeTo", []() -> Action* { return fadeTo(1, 200); }, [](const Node& n) -> float { return n.opacity(); }, 150,
+         200},
+        {"easeOut",
+         []() -> Action* {
+             return easeOut(moveBy(1, {100, 0}), 2);
+         },
+         [](const Node& n) { return n.position().x; }, 80.711f, 110},
+        {"elasticOut",
+         []() -> Action* {
+             return elasticOut(moveBy(1, {32, 0}), 1);
+         },
+         [](const Node& n) { return n.position().x; }, 43, 42},
+        {"orbit", []() -> Action* { return orbit(1, 240, 120); }, [](const Node& n) { return n.toParentTransform().a; },
+         1, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node* subject = addToScene();
+        subject->setPosition({10, 0});
+        subject->setScale(2);
+        subject->setOpacity(100);
+        subject->runAction(test.build());
+        director().step(0.5);
+        EXPECT_NEAR(test.read(*subject), test.halfWay, 1e-3);
+        director().step(0.75);
+        EXPECT_EQ(test.read(*subject), test.end);
+        EXPECT_EQ(subject->actionCount(), 0);
+    }
+}
+
+TEST_F(ActionTest, LeftOverTimeCarriesThroughSequencesAndRepeats) {
+    node->runAction(sequence(delay(0.25f), sequence(call(note("between")), nullptr), moveBy(1, {100, 0})));
+    director().step(0.5);
+    EXPECT_THAT(events, ElementsAre("between"));
+    EXPECT_EQ(node->position().x, 25);
+
+    int fast = 0, tenths = 0, instant = 0;
+    node->runAction(repeatForever(sequence(delay(0.01f), call([&] { ++fast; }))));
+    node->runAction(repeatForever(sequence(delay(0.1f), call([&] { ++tenths; }))));
+    node->runAction(repeatForever(call([&] { ++instant; })));
+    runFrames(5);
+    EXPECT_EQ(tenths, 0);
+    runFrames(1);
+    EXPECT_EQ(tenths, 1);
+    runFrames(5994);
+    EXPECT_EQ(fast, 10000);
+    EXPECT_EQ(tenths, 1000);
+    EXPECT_EQ(instant, 6000);
+}
+
+TEST_F(ActionTest, ActionsWaitOutsideTheSceneAndEndWithCleanUp) {
+    const Ref<Node> parent = make<Node>();
+    auto* child = make<Node>();
+    parent->addChild(child);
+    parent->setVisible(false);
+    child->runAction(moveBy(4, {4, 0}));
+    int ticks = 0;
+    child->schedule("tick", kEveryFrame, [&](float) { ++ticks; });
+    const auto progressAfterASecond = [&] {
+        director().step(1);
+        return std::pair(child->position().x, ticks);
+    };
+
+    EXPECT_EQ(progressAfterASecond(), std::pair(0.f, 0));
+    scene->addChild(parent);
+    EXPECT_EQ(progressAfterASecond(), std::pair(1.f, 1));
+    parent->removeFromParent(CleanUp::No);
+    EXPECT_EQ(progressAfterASecond(), std::pair(1.f, 1));
+    scene->addChild(parent);
+    director().pause();
+    EXPECT_EQ(progressAfterASecond(), std::pair(1.f, 1));
+    director().resume();
+    EXPECT_EQ(progressAfterASecond(), std::pair(2.f, 2));
+    parent->removeFromParent();
+    scene->addChild(parent);
+    EXPECT_EQ(progressAfterASecond(), std::pair(2.f, 2));
+}
+
+TEST_F(ActionTest, ACallbackThatEndsItsOwnActionEndsTheStepsAfterIt) {
+    constexpr unsigned kTag = 0xC0C05002;
+    const std::function<void(Node*)> interruptions[] = {
+        [](Node* runner) { runner->stopActionByTag(kTag); },
+        [](Node* runner) { runner->stopAllActions(); },
+        [](Node* runner) { runner->removeFromParent(); },
+        [](Node* runner) { runner->parent()->removeAllChildren(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        Node* runner = addToScene();
+        runner->runAction(repeatForever(sequence(delay(0.1f), call(interrupt), call(note("after")))), kTag);
+        EXPECT_EQ(runner->actionByTag(kTag)->tag(), kTag);
+        runFrames(1);
+        director().step(1);
+        director().step(1);
+        EXPECT_THAT(events, IsEmpty());
+    }
+}
+
+TEST_F(ActionTest, ACallbackRestartsItsOwnActionFromTheNextFrame) {
+    int rounds = 0;
+    const auto restart = [&] {
+        if (++rounds < 3)
+            node->runAction(node->actionByTag(1));
+    };
+    node->runAction(sequence(delay(1), call(restart), call(note("finished"))), 1);
+    for (int expected = 1; expected <= 3; ++expected) {
+        director().step(5);
+        EXPECT_EQ(rounds, expected);
+    }
+    EXPECT_THAT(events, ElementsAre("finished"));
+    EXPECT_EQ(node->actionCount(), 0);
+}
+
+TEST_F(ActionTest, AMoveFollowsItsReplacedStart) {
+    MoveBy* move = moveBy(1, {0, 100});
+    node->runAction(move);
+    director().step(0.5);
+    move->setStartPosition({7, 10});
+    director().step(0.25);
+    EXPECT_EQ(node->position(), Point(7, 85));
+}
+
+TEST_F(ActionTest, ABlinkLeavesTheNodeVisibleEvenWhenStopped) {
+    node->runAction(sequence(blink(1, 2)));
+    for (const bool expected : {false, true, false}) {
+        director().step(0.2);
+        EXPECT_EQ(node->isVisible(), expected);
+    }
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+}
+
+TEST_F(ActionTest, ASchedulesNameIsUniqueAndItEndsWithItsOwner) {
+    std::vector<float> calls;
+    auto owner = std::make_unique<RefObject>();
+    for (int twice = 0; twice < 2; ++twice)
+        scheduler().add(owner.get(), "poll", 0.1f, [&](float elapsed) { calls.push_back(elapsed); });
+    node->schedule("once", kEveryFrame, [this](float) {
+        node->unschedule("once");
+        events.emplace_back("once");
+    });
+
+    runFrames(12);
+    owner.reset();
+    runFrames(12);
+    EXPECT_THAT(calls, ElementsAre(FloatNear(0.1f, 1e-4f), FloatNear(0.1f, 1e-4f)));
+    EXPECT_THAT(events, ElementsAre("once"));
+}
+
+TEST_F(ActionTest, ObserversComeAndGoDuringAPost) {
+    RefObject first, stopped, late;
+    auto dying = std::make_unique<RefObject>();
+    const auto record = [this](const std::string& name) {
+        return [this, name](const Notification& note) { events.push_back(name + " " + note.text); };
+    };
+    notificationCentre().observe(&first, "value", [&](const Notification&) {
+        notificationCentre().stopObserving(&first);
+        notificationCentre().stopObserving(&stopped, "value");
+        dying.reset();
+        notificationCentre().observe(&late, "value", record("late"));
+    });
+    notificationCentre().observe(&stopped, "value", record("stopped"));
+    notificationCentre().observe(dying.get(), "value", record("dead"));
+    notificationCentre().observe(node, "other", record("other"));
+    notificationCentre().observe(node, "value", record("node"));
+
+    notificationCentre().post("value", "1");
+    notificationCentre().post("value", "2");
+    EXPECT_THAT(events, ElementsAre("node 1", "node 2", "late 2"));
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "tests/engine/EngineTest.h"
+
+#include "engine/render/PictureCaches.h"
+#include "engine/system/PropertyList.h"
+#include "engine/system/Resources.h"
+#include "engine/text/Strings.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/TiledMap.h"
+
+#include <stb_image_write.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::string jpegOf(const Image& image) {
+    std::string jpeg;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+    };
+    stbi_write_jpg_to_func(append, &jpeg, image.width, image.height, 4, image.bytes.data(), 90);
+    return jpeg;
+}
+
+std::string sheetWith(const std::string& frames) {
+    return R"({"metadata": {"textureFileName": "art.png"}, "frames": {)" + frames + "}}";
+}
+
+std::string mapWith(const std::string& data) {
+    return R"(<map orientation="isometric" width="2" height="2" tilewidth="8" tileheight="4">
+        <tileset firstgid="1" tilewidth="8" tileheight="4"><image source="art.png"/></tileset>
+        <layer name="ground" width="2" height="2">)" +
+           data + "</layer></map>";
+}
+
+const std::string kSheet = sheetWith(R"("a b.png": {"x": 2, "y": 1, "w": 6, "h": 3})");
+const std::string kMap = mapWith(R"(<data encoding="csv">1,2,0,1</data>)");
+const std::string kParticles = R"(<plist><dict><key>texture</key><string>art.png</string>
+    <key>duration</key><real>1</real><key>rate</key><real>10</real><key>burst</key><integer>3</integer>
+    <key>life</key><real>2</real></dict></plist>)";
+
+class FileTest : public EngineTest {
+protected:
+    FileTest() { writePicture("art.png", art); }
+
+    // By the name's extension.
+    static bool loads(const std::string& name) {
+        if (name.ends_with(".json"))
+            return frameCache().addSheet(name);
+        if (name.ends_with(".tmx"))
+            return TiledMap::fromFile(name) != nullptr;
+        if (name.ends_with(".plist"))
+            return ParticleSystem::fromFile(name) != nullptr;
+        return Sprite::fromFile(name) != nullptr;
+    }
+
+    void expectRefused(const std::string& name) {
+        log.clear();
+        EXPECT_FALSE(loads(name));
+        EXPECT_THAT(log, ElementsAre(HasSubstr(name)));
+    }
+
+    const Image art = Image::filled(16, 8, withAlpha(kRed));
+};
+
+TEST_F(FileTest, AMissingOrCutFileGivesNullAndOneLogLine) {
+    const std::pair<std::string, std::string> files[] = {
+        {"a.png", pngOf(art)}, {"a.jpg", jpegOf(art)}, {"a.json", kSheet}, {"a.tmx", kMap}, {"a.plist", kParticles}};
+    for (const auto& [name, contents] : files) {
+        expectRefused(name);
+        for (std::size_t length = 0; length < contents.size(); ++length) {
+            SCOPED_TRACE(name + " cut to " + std::to_string(length));
+            writeFile(name, contents.substr(0, length));
+            expectRefused(name);
+        }
+        writeFile(name, contents);
+        EXPECT_TRUE(loads(name)) << name;
+    }
+}
+
+TEST_F(FileTest, AMalformedFileGivesNullAndOneLogLine) {
+    std::string damaged = pngOf(art);
+    damaged[damaged.size() - 20] ^= 1;
+    std::string bottomless;
+    for (const char* tag : {"<array>", "</array>"})
+        for (int depth = 0; depth < 100000; ++depth)
+            bottomless += tag;
+
+    const std::pair<std::string, std::string> files[] = {
+        {"damaged.png", damaged},
+        {"list.json", "[]"},
+        {"text.json", sheetWith(R"("a": {"x": "0", "y": 0, "w": 1, "h": 1})")},
+        {"outside.json", sheetWith(R"("a": {"x": 10, "y": 0, "w": 7, "h": 1})")},
+        {"short.tmx", mapWith(R"(<data encoding="csv">1,2,3</data>)")},
+        {"word.tmx", mapWith(R"(<data encoding="csv">1,2,x,4</data>)")},
+        {"digits.tmx", mapWith(R"(<data encoding="base64">!!!!</data>)")},
+        {"zlib.tmx", mapWith(R"(<data encoding="base64" compression="zlib">AAAA</data>)")},
+        {"huge.tmx", R"(<map orientation="isometric" width="2000000000" height="2" tilewidth="8" tileheight="4"/>)"},
+        {"odd.plist", "<plist><dict><key>texture</key></dict></plist>"},
+        {"bare.plist", "<plist><dict/></plist>"},
+        {"deep.plist", bottomless},
+    };
+    for (const auto& [name, contents] : files) {
+        SCOPED_TRACE(name);
+        writeFile(name, contents);
+        expectRefused(name);
+    }
+}
+
+TEST_F(FileTest, OnlyTheReportingFormTellsOfAMissingPicture) {
+    setMissingPictureHook([this](std::string_view name) { events.emplace_back(name); });
+    EXPECT_EQ(Sprite::fromFile("optional.png", IfMissing::StayQuiet), nullptr);
+    EXPECT_EQ(Sprite::fromFrame("optional.png", IfMissing::StayQuiet), nullptr);
+    EXPECT_THAT(log, IsEmpty());
+
+    Sprite* sprite = Sprite::fromFile("art.png");
+    EXPECT_FALSE(sprite->showFrame("frame.png"));
+    EXPECT_FALSE(sprite->showFile("file.png"));
+    EXPECT_EQ(sprite->pictureName(), "art.png");
+    EXPECT_THAT(events, ElementsAre("frame.png", "file.png"));
+}
+
+TEST_F(FileTest, LookUpsCannotLeaveTheResourceFolders) {
+    writeFile("../secret.txt", "secret");
+    writeFile("sub/note.txt", "note");
+    EXPECT_EQ(readResource("other/../sub/note.txt"), "note");
+    for (const std::string& name :
+         {std::string("../secret.txt"), std::string("sub/../../secret.txt"), std::string("sub"),
+          (folder / "../secret.txt").string(), std::string("art.png\0.txt", 12), std::string()})
+        EXPECT_EQ(readResource(name), std::nullopt) << name;
+    EXPECT_THAT(listResources(".."), IsEmpty());
+}
+
+TEST_F(FileTest, EvictionHarmsNeitherSpritesNorOtherSheets) {
+    writeFile("one.json", kSheet);
+    writeFile("two.json", sheetWith(R"("a b.png": {"x": 0, "y": 0, "w": 1, "h": 1})"));
+    ASSERT_TRUE(frameCache().addSheet("one.json"));
+    ASSERT_TRUE(frameCache().addSheet("two.json"));
+    EXPECT_EQ(frameCache().find("a b.png")->rect, Rect(0, 0, 1, 1));
+    frameCache().removeSheet("two.json");
+    Sprite* sprite = Sprite::fromFrame("a b.png");
+    scene->addChild(sprite);
+    EXPECT_EQ(sprite->textureRect(), Rect(2, 1, 6, 3));
+
+    frameCache().removeSheet("one.json");
+    textureCache().remove(sprite->texture());
+    runFrames(1);
+    EXPECT_EQ(frameCache().find("a b.png"), nullptr);
+    EXPECT_EQ(textureCache().find("art.png"), nullptr);
+    EXPECT_EQ(textureCache().load("art.png"), sprite->texture()) << "a picture on show is not loaded twice";
+
+    const Weak<Texture> texture = sprite->texture();
+    sprite->removeFromParent();
+    runFrames(1);
+    textureCache().removeUnused();
+    runFrames(1);
+    EXPECT_FALSE(texture);
+}
+
+TEST_F(FileTest, ReadsPropertyLists) {
+    const auto list = PropertyList::fromString(R"(<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE plist>
+        <plist version="1.0"><dict>
+            <key>text</key><string>old</string>  <key>text</key><string> a &amp; <![CDATA[<б>]]></string>
+            <key>space</key><string> </string>  <key>port</key><string>20100</string>  <key>on</key><true/>
+            <key>huge</key><real>1e30</real>  <key>list</key><array><real>-0.5</real><dict> </dict></array>
+        </dict></plist>)");
+    ASSERT_TRUE(list);
+    EXPECT_EQ((*list)["text"].text(), " a & <б>");
+    EXPECT_EQ((*list)["space"].text(), " ");
+    EXPECT_EQ((*list)["port"].toInt(), 20100);
+    EXPECT_EQ((*list)["huge"].toInt(), std::numeric_limits<int>::max());
+    EXPECT_TRUE((*list)["on"].toBool());
+    ASSERT_EQ((*list)["list"].items().size(), 2U);
+    EXPECT_EQ((*list)["list"].items()[0].toFloat(), -0.5f);
+    EXPECT_EQ((*list)["absent"]["deeper"].toInt(7), 7);
+}
+
+TEST_F(FileTest, ReadsEveryFormOfTileData) {
+    for (const char* data : {R"(<data encoding="csv"> 1, 2,
+                                    0, 2147483649 </data>)",
+                             R"(<data encoding="base64"> AQAAAAIAAAAAAAAAAQAAgA== </data>)",
+                             R"(<data encoding="base64" compression="zlib">eJxjZGBgYGKAAEYGhgYAALwAhQ==</data>)"}) {
+        writeFile("a.tmx", mapWith(data));
+        const auto map = MapDescription::fromFile("a.tmx");
+        ASSERT_TRUE(map) << data;
+        EXPECT_THAT(map->layers.at(0).tiles, ElementsAre(1, 2, 0, kTileFlippedX | 1));
+    }
+}
+
+TEST_F(FileTest, AnEmitterRunsItsCourseAndLeaves) {
+    writeFile("puff.plist", kParticles);
+    const Weak<ParticleSystem> whole = ParticleSystem::fromFile("puff.plist");
+    ParticleSystem* stopped = ParticleSystem::fromFile("puff.plist");
+    whole->setRemoveWhenFinished(true);
+    scene->addChild(whole);
+    scene->addChild(stopped);
+
+    director().step(0.5);
+    stopped->stopEmitting();
+    director().step(1);
+    EXPECT_EQ(stopped->particleCount(), 8);
+    EXPECT_EQ(whole->particleCount(), 13);
+    director().step(2);
+    EXPECT_FALSE(whole);
+    EXPECT_TRUE(stopped->isInScene());
+}
+
+TEST(StringsTest, SplittingKeepsEmptyFields) {
+    EXPECT_THAT(splitText("||a||||b||", "||"), ElementsAre("", "a", "", "b", ""));
+    EXPECT_THAT(splitText("", ","), ElementsAre(""));
+    EXPECT_THAT(splitText("ab", ""), ElementsAre("ab"));
+}
+
+TEST(StringsTest, BrokenUtf8BecomesReplacementCharacters) {
+    EXPECT_EQ(decodeUtf8("aя한😀"), U"aя한😀");
+    EXPECT_EQ(utf8Prefix("aя한😀", 3), "aя한");
+    EXPECT_EQ(decodeUtf8("\xE2\x96z\xFF"), U"\uFFFD\uFFFDz\uFFFD");
+    for (const std::string_view broken : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF0\x9F"})
+        EXPECT_EQ(decodeUtf8(broken), std::u32string(broken.size(), U'\uFFFD'));
+}
+
+} // namespace

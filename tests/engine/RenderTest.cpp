@@ -1,0 +1,316 @@
+#include "tests/engine/EngineTest.h"
+
+#include "engine/render/PictureCaches.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/system/Stats.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/TiledMap.h"
+#include "hosts/offscreen/OffscreenSurface.h"
+
+namespace {
+
+constexpr int kSide = 128;
+
+MATCHER_P(IsAbout, expected, "") {
+    return std::abs(arg.r - expected.r) <= 2 && std::abs(arg.g - expected.g) <= 2 && std::abs(arg.b - expected.b) <= 2;
+}
+
+// Red and green above, blue and white below.
+Image quartered(int width, int height) {
+    Image image = Image::filled(width, height, {});
+    const Color3B colors[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, withAlpha(colors[2 * y / height][2 * x / width]));
+    return image;
+}
+
+struct Clip : Node {
+    explicit Clip(Rect pixels) : box(pixels) {}
+    void visit(Renderer& renderer) override {
+        const ScissorScope scissor(renderer, box);
+        Node::visit(renderer);
+    }
+    Rect box;
+};
+
+class RenderTest : public EngineTest {
+protected:
+    void SetUp() override {
+        surface = OffscreenSurface::create(kSide, kSide);
+        ASSERT_TRUE(surface) << log.back();
+        writePicture("quarters.png", quartered(20, 20));
+    }
+
+    Sprite* addQuarters(Point corner) {
+        Sprite* sprite = Sprite::fromFile("quarters.png");
+        sprite->setAnchor(kAnchorBottomLeft);
+        sprite->setPosition(corner);
+        scene->addChild(sprite);
+        return sprite;
+    }
+
+    void draw() {
+        runFrames(1);
+        director().drawFrame();
+        picture = surface->readPixels();
+    }
+
+    // Pixels, y up.
+    Color3B at(int x, int y) const { return picture.pixel(x, kSide - 1 - y).rgb(); }
+
+    // Around all pixels that pass the test.
+    Rect boxOf(const std::function<bool(Color3B)>& counts) const {
+        int left = kSide, bottom = kSide, right = 0, top = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (!counts(at(x, y)))
+                    continue;
+                left = std::min(left, x);
+                bottom = std::min(bottom, y);
+                right = std::max(right, x + 1);
+                top = std::max(top, y + 1);
+            }
+        }
+        return right == 0 ? Rect() : Rect(left, bottom, right - left, top - bottom);
+    }
+    Rect boxOf(Color3B color) const {
+        return boxOf([color](Color3B pixel) { return pixel == color; });
+    }
+    Rect inkBox() const {
+        return boxOf([](Color3B pixel) { return pixel != kBlack; });
+    }
+
+    std::unique_ptr<OffscreenSurface> surface;
+    Image picture;
+};
+
+TEST_F(RenderTest, DrawsNegativeZBehindTheParentAndKeepsOpacityFromChildren) {
+    auto* parent = addToScene<ColorLayer>(withAlpha(kRed, 128), Size(20, 20));
+    parent->addChild(make<ColorLayer>(withAlpha(kGreen), Size(10, 10)));
+    parent->addChild(make<ColorLayer>(withAlpha(kBlue), Size(30, 30)), -1);
+    draw();
+    EXPECT_EQ(boxOf(kGreen), Rect(0, 0, 10, 10));
+    EXPECT_THAT(at(15, 15), IsAbout(Color3B{128, 0, 127}));
+    EXPECT_EQ(boxOf(kBlue), Rect(0, 0, 30, 30));
+}
+
+TEST_F(RenderTest, PlacesASpriteByAnchorRotationAndFlips) {
+    Sprite* sprite = addQuarters({50, 50});
+    const auto redQuarter = [this] {
+        draw();
+        return boxOf(kRed);
+    };
+    EXPECT_EQ(redQuarter(), Rect(50, 60, 10, 10));
+    sprite->setAnchor(kAnchorTopRight);
+    EXPECT_EQ(redQuarter(), Rect(30, 40, 10, 10));
+    sprite->setAnchor(kAnchorCentre);
+    sprite->setFlippedY(true);
+    EXPECT_EQ(redQuarter(), Rect(40, 40, 10, 10));
+    sprite->setFlippedX(true);
+    EXPECT_EQ(redQuarter(), Rect(50, 40, 10, 10));
+    sprite->setRotation(90);
+    EXPECT_EQ(redQuarter(), Rect(40, 40, 10, 10));
+}
+
+TEST_F(RenderTest, TheTextureRectangleCutsThePictureAndTheContentSizeDoesNot) {
+    Sprite* gauge = addQuarters({10, 10});
+    gauge->setContentSize({90, 90});
+    draw();
+    EXPECT_EQ(inkBox(), Rect(10, 10, 20, 20));
+    gauge->setTextureRect({10, 0, 6, 10});
+    draw();
+    EXPECT_EQ(boxOf(kGreen), Rect(10, 10, 6, 10));
+    gauge->setTextureRect({10, 0, 0, 10});
+    draw();
+    EXPECT_EQ(inkBox(), Rect());
+}
+
+TEST_F(RenderTest, BlendsStraightAlphaWithTintOpacityAndBlendFunction) {
+    writePicture("glass.png", Image::filled(20, 20, {255, 255, 0, 128}));
+    addToScene<ColorLayer>(Color4B{0, 0, 200, 255});
+    Sprite* glass = Sprite::fromFile("glass.png");
+    glass->setColor({255, 128, 255});
+    glass->setOpacity(128);
+    scene->addChild(glass);
+    draw();
+    EXPECT_THAT(at(5, 5), IsAbout(Color3B{64, 32, 150}));
+    glass->setBlend({BlendFactor::SourceAlpha, BlendFactor::One});
+    draw();
+    EXPECT_THAT(at(5, 5), IsAbout(Color3B{64, 32, 200}));
+}
+
+TEST_F(RenderTest, ScissorsTruncateNestAndEnd) {
+    auto* outer = addToScene<Clip>(Rect(10.5, 20.7, 50.9, 30.2));
+    auto* inner = make<Clip>(Rect(40, 0, 80, 30));
+    inner->addChild(make<ColorLayer>(withAlpha(kGreen)));
+    outer->addChild(inner);
+    outer->addChild(make<ColorLayer>(withAlpha(kRed)), -1);
+    addToScene<Clip>(Rect())->addChild(make<ColorLayer>(withAlpha(kWhite)));
+    addToScene<ColorLayer>(withAlpha(kBlue), Size(5, 5));
+    draw();
+    EXPECT_EQ(boxOf(kRed), Rect(10, 20, 50, 30));
+    EXPECT_EQ(boxOf(kGreen), Rect(40, 20, 20, 10));
+    EXPECT_EQ(boxOf(kBlue), Rect(0, 0, 5, 5));
+}
+
+TEST_F(RenderTest, AMaskedPictureIsUprightAndSurvivesEvictionAndANewContext) {
+    Image leftHalf = Image::filled(20, 20, {});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 10; ++x)
+            leftHalf.setPixel(x, y, withAlpha(kWhite));
+    Sprite* mask = Sprite::fromBytes(encodePng(leftHalf));
+    Sprite* portrait = Sprite::fromFile("quarters.png");
+    mask->setBlend(kBlendReplace);
+    portrait->setBlend(kBlendIntoMask);
+    auto* masked = make<RenderTexture>(Size(20, 20));
+    for (Sprite* sprite : {mask, portrait}) {
+        sprite->setPosition({10, 10});
+        masked->paint(sprite);
+    }
+    addToScene<ColorLayer>(withAlpha(kYellow));
+    addQuarters({40, 40})->showTexture(masked);
+    textureCache().clear();
+
+    for (int context = 0; context < 2; ++context) {
+        draw();
+        EXPECT_EQ(boxOf(kRed), Rect(40, 50, 10, 10));
+        EXPECT_EQ(boxOf(kBlue), Rect(40, 40, 10, 10));
+        EXPECT_EQ(at(55, 55), kYellow);
+        surface = OffscreenSurface::create(kSide, kSide);
+    }
+}
+
+TEST_F(RenderTest, BatchesSpritesSkipsThoseOffScreenAndUploadsOnce) {
+    for (int x = -100; x < 300; x += 20)
+        addQuarters({x, 0});
+    draw();
+    draw();
+    EXPECT_EQ(engineStats().drawCalls, 1);
+    EXPECT_EQ(engineStats().triangles, 2 * 7);
+    EXPECT_EQ(engineStats().textureUploads, 1);
+}
+
+TEST_F(RenderTest, DrawsShapesInTheNodesSpace) {
+    struct Shapes : Node {
+        void draw(Renderer& renderer) override {
+            const Point diamond[] = {{0, 10}, {10, 0}, {20, 10}, {10, 20}};
+            const Point square[] = {{25, 0}, {35, 0}, {35, 10}, {25, 10}};
+            renderer.fillPolygon(diamond, withAlpha(kRed));
+            renderer.strokePolygon(square, withAlpha(kGreen), 2);
+        }
+    };
+    auto* shapes = addToScene<Shapes>();
+    shapes->setPosition({10, 10});
+    shapes->setScale(2);
+    draw();
+    EXPECT_EQ(at(30, 14), kRed);
+    EXPECT_EQ(at(30, 46), kRed);
+    EXPECT_EQ(at(14, 14), kBlack);
+    EXPECT_EQ(boxOf(kGreen), Rect(59, 9, 22, 22));
+    EXPECT_EQ(at(70, 20), kBlack);
+}
+
+TEST_F(RenderTest, TextOfEveryScriptFillsItsBox) {
+    installFonts();
+    auto* label = addToScene<TextLabel>("", 24);
+    label->setAnchor(kAnchorBottomLeft);
+    label->setPosition({20, 20});
+    for (const char* text : {"Rqhygi", "Жук", "왕국", "おう", "王国", "▶"}) {
+        SCOPED_TRACE(text);
+        label->setText(text);
+        draw();
+        const Rect ink = inkBox();
+        EXPECT_EQ(ink.intersection(label->boundingBox()), ink);
+        EXPECT_GT(ink.width, label->contentWidth() * 0.7f);
+        EXPECT_GT(ink.height, 14);
+    }
+}
+
+TEST_F(RenderTest, TextIsAlignedAndCutToItsBox) {
+    installFonts();
+    auto* label = addToScene<TextLabel>("H\nHHH", 20, Size(100, 30));
+    label->setAnchor(kAnchorBottomLeft);
+    label->setPosition({0, 50});
+    const float halfLetter = measureText("H", 20).width / 2;
+    for (const auto& [align, centre] :
+         {std::pair{TextAlign::Left, halfLetter}, {TextAlign::Centre, 50.f}, {TextAlign::Right, 100 - halfLetter}}) {
+        label->setAlignment(align);
+        draw();
+        EXPECT_NEAR(inkBox().centre().x, centre, 1.5);
+        EXPECT_NEAR(inkBox().centre().y, 68, 1.5);
+    }
+}
+
+TEST_F(RenderTest, TextIsDrawnAtTheSurfacesResolutionAndOnItsPixels) {
+    installFonts();
+    auto* label = addToScene<TextLabel>("Hg", 40);
+    label->setTextBox({80, 60});
+    label->setVerticalAlignment(VerticalAlign::Centre);
+    label->setPosition({64, 64});
+    draw();
+    const Image native = picture;
+
+    director().setDesignSize({kSide / 2, kSide / 2});
+    label->setFontSize(20);
+    label->setTextBox({40, 30});
+    label->setPosition({32.2, 31.9});
+    draw();
+    EXPECT_NE(boxOf(kWhite), Rect());
+    EXPECT_TRUE(picture.bytes == native.bytes);
+}
+
+TEST_F(RenderTest, AnAtlasLabelLeavesUnknownCharactersBlank) {
+    AtlasLabel* label = AtlasLabel::fromFile("3/40", "quarters.png", {10, 10}, '0');
+    label->setAnchor(kAnchorBottomLeft);
+    scene->addChild(label);
+    draw();
+    EXPECT_EQ(label->contentSize(), Size(40, 10));
+    EXPECT_EQ(boxOf(kWhite), Rect(0, 0, 10, 10));
+    EXPECT_EQ(boxOf(kRed), Rect(30, 0, 10, 10));
+    EXPECT_EQ(at(15, 5), kBlack);
+    EXPECT_EQ(at(25, 5), kBlack);
+}
+
+TEST_F(RenderTest, LaysTilesOutIsometrically) {
+    writePicture("maps/tiles.png", quartered(32, 16));
+    writeFile("maps/city.tmx", R"(<map orientation="isometric" width="3" height="3" tilewidth="16" tileheight="8">
+        <tileset firstgid="1" tilewidth="16" tileheight="8"><image source="tiles.png"/></tileset>
+        <layer name="hidden" width="1" height="1" visible="0"><data encoding="csv">4</data></layer>
+        <layer name="ground" width="3" height="3"><data encoding="csv">1,0,2, 0,99,0, 3,0,0</data></layer></map>)");
+    TiledMap* map = TiledMap::fromFile("maps/city.tmx");
+    ASSERT_TRUE(map);
+    scene->addChild(map);
+    draw();
+    EXPECT_EQ(map->contentSize(), Size(48, 24));
+    EXPECT_EQ(map->childByTag(0), map->layerNamed("ground"));
+    EXPECT_EQ(boxOf(kRed), Rect(16, 16, 16, 8));
+    EXPECT_EQ(boxOf(kGreen), Rect(32, 8, 16, 8));
+    EXPECT_EQ(boxOf(kBlue), Rect(0, 8, 16, 8));
+    EXPECT_EQ(at(24, 12), kBlack);
+    EXPECT_EQ(boxOf(kWhite), Rect());
+}
+
+TEST_F(RenderTest, EmittedParticlesStayPutUnlessASubclassMovesThem) {
+    struct Emitter : ParticleSystem {
+        using ParticleSystem::moveParticles;
+    };
+    writePicture("dot.png", Image::filled(4, 4, withAlpha(kWhite)));
+    writeFile("dot.plist", R"(<plist><dict><key>texture</key><string>dot.png</string>
+        <key>maxParticles</key><integer>1</integer><key>burst</key><integer>1</integer>
+        <key>startColor</key><string>#00FF00</string><key>endColor</key><string>#00FF00FF</string></dict></plist>)");
+    auto* emitter = addToScene<Emitter>();
+    ASSERT_TRUE(emitter->initWithFile("dot.plist"));
+    emitter->setPosition({30, 30});
+    emitter->setScale(0.5f);
+    draw();
+    emitter->setPosition({90, 90});
+    draw();
+    EXPECT_EQ(boxOf(kGreen), Rect(26, 26, 8, 8));
+    emitter->moveParticles({10, 0});
+    draw();
+    EXPECT_EQ(boxOf(kGreen), Rect(36, 26, 8, 8));
+}
+
+} // namespace
