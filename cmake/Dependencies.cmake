@@ -22,3 +22,6 @@ orrimund_dependency(EGL egl)
 orrimund_dependency(SDL sdl2 SDL2_mixer)
 orrimund_dependency(Curl libcurl)
 orrimund_dependency(Httplib cpp-httplib)
+
+# SDL's own dependencies bring definitions that would not agree with the precompiled headers.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -18,6 +18,8 @@ constexpr std::string_view kScriptTable = "Script"; // the same in every languag
 std::map<std::string, PropertyList> tablesByPath;
 const GlobalReset reset(tablesByPath);
 
+MissingTextHook missingTextHook;
+
 const PropertyList* findTable(const std::string& path) {
     if (const auto cached = tablesByPath.find(path); cached != tablesByPath.end())
         return &cached->second;
@@ -26,6 +28,10 @@ const PropertyList* findTable(const std::string& path) {
 }
 
 } // namespace
+
+void setMissingTextHook(MissingTextHook hook) {
+    missingTextHook = std::move(hook);
+}
 
 Language currentLanguage() {
     const std::optional<int> chosen = playerLink().languageType();
@@ -50,6 +56,8 @@ std::string NSLocalizedStringFromTable(std::string_view key, std::string_view ta
     const PropertyList* texts = findTable(table == kScriptTable ? formatText("Text/%s.plist", table)
                                                                 : formatText("Text/%s/%s.plist", folder, table));
     const PropertyList* entry = texts ? texts->find(key) : nullptr;
+    if (!entry && missingTextHook)
+        missingTextHook(key);
     return replaceAll(entry ? std::string_view(entry->text()) : key, "\\n", "\n");
 }
 

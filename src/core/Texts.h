@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ inline constexpr int kLanguageCount = 10;
 Language currentLanguage();
 // "en.lproj", "ko.lproj" ...
 std::string_view languageFolder(Language language);
+
+// Hears every key that has no text.
+using MissingTextHook = std::function<void(std::string_view key)>;
+void setMissingTextHook(MissingTextHook hook);
 
 std::string NSLocalizedStringFromTable(std::string_view key, std::string_view table);
 std::string getStringForIPhone_Table(std::string_view key, std::string_view table);

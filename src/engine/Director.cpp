@@ -76,6 +76,7 @@ void Director::step(double seconds) {
 void Director::buildFrame() {
     DrawList& list = frameList();
     list.targetSize = surfaceSize_;
+    list.targetOrigin = surfaceMargin_;
     list.vertices.clear();
     list.batches.clear();
     if (scene_) {

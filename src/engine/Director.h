@@ -21,6 +21,9 @@ public:
     // The surface in pixels. Until a design size is set, a point is a pixel.
     Size surfaceSize() const { return surfaceSize_; }
     void setSurfaceSize(Size pixels) { surfaceSize_ = pixels; }
+    // The black bars at each side of the surface, in a framebuffer of another shape.
+    Point surfaceMargin() const { return surfaceMargin_; }
+    void setSurfaceMargin(Point pixels) { surfaceMargin_ = pixels; }
     // The window in points; it is stretched over the whole surface.
     Size windowSize() const { return designSize_.isZero() ? surfaceSize_ : designSize_; }
     void setDesignSize(Size points) { designSize_ = points; }
@@ -63,6 +66,7 @@ private:
     void switchScene(Scene* scene);
 
     Size surfaceSize_{960, 640};
+    Point surfaceMargin_;
     Size designSize_;
     Ref<Scene> scene_;
     Ref<Scene> nextScene_;

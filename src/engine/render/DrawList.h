@@ -29,6 +29,7 @@ struct Batch {
 
 struct DrawList {
     Size targetSize;
+    Point targetOrigin;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

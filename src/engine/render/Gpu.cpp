@@ -186,7 +186,9 @@ void Gpu::play(const DrawList& list, Color4B background, RowOrder order) {
 
     const auto [width, height] = list.targetSize;
     const float up = order == RowOrder::BottomUp ? 1 : -1;
-    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    const auto [left, bottom] = list.targetOrigin;
+    glViewport(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(width),
+               static_cast<GLsizei>(height));
     glUniform4f(projection_, 2 / width, up * 2 / height, -1, -up);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
                  GL_STREAM_DRAW);
@@ -198,7 +200,8 @@ void Gpu::play(const DrawList& list, Color4B background, RowOrder order) {
     glEnable(GL_SCISSOR_TEST);
     for (const Batch& batch : list.batches) {
         const Rect& clip = batch.clip;
-        glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(up > 0 ? clip.y : height - clip.top()),
+        glScissor(static_cast<GLint>(left + clip.x),
+                  static_cast<GLint>(bottom + (up > 0 ? clip.y : height - clip.top())),
                   static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
         glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->handle_ : whiteTexture_);
         applyBlend(batch.blend);

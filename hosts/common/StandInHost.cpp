@@ -1,0 +1,184 @@
+#include "hosts/common/StandInHost.h"
+
+#include "app/NativeEntry.h"
+#include "engine/Director.h"
+#include "engine/text/Strings.h"
+#include "hosts/common/HostViews.h"
+#include "realm/state/Files.h"
+#include "realm/state/Secrets.h"
+
+StandInHost::StandInHost(const std::filesystem::path& dataFolder)
+    : dataFolder_(dataFolder), store_(dataFolder / "preferences") {
+    setHost(this);
+}
+
+StandInHost::~StandInHost() {
+    store_.flush();
+    setHost(nullptr);
+}
+
+void StandInHost::post(Event event) {
+    const std::scoped_lock lock(eventsMutex_);
+    events_.push_back(std::move(event));
+}
+
+void StandInHost::deliverEvents() {
+    std::vector<Event> due;
+    {
+        const std::scoped_lock lock(eventsMutex_);
+        due.swap(events_);
+    }
+    for (const Event& event : due)
+        event();
+    store_.flush();
+}
+
+// --- The edit box ---
+
+void StandInHost::setKeyboardState(bool open, const KeyboardRequest& keyboard) {
+    editBox_ = open ? std::optional(keyboard) : std::nullopt;
+    if (editBox_)
+        editBox_->text = nativeGetContentText();
+}
+
+void StandInHost::typeText(std::string_view text) {
+    if (!editBox_)
+        return;
+    editBox_->text += text;
+    if (editBox_->maxLength > 0)
+        editBox_->text = std::string(utf8Prefix(editBox_->text, editBox_->maxLength));
+    nativeInsertText(std::string(editBox_->text));
+}
+
+void StandInHost::eraseCharacter() {
+    if (!editBox_ || editBox_->text.empty())
+        return;
+    editBox_->text = std::string(utf8Prefix(editBox_->text, utf8Length(editBox_->text) - 1));
+    nativeInsertText(std::string(editBox_->text));
+}
+
+void StandInHost::pressReturn() {
+    if (editBox_)
+        nativeInsertText("\n");
+}
+
+void StandInHost::dismissKeyboard() {
+    if (std::exchange(editBox_, std::nullopt))
+        nativeOnHideKeyboard();
+}
+
+// --- The host's own views ---
+
+void StandInHost::showMessageBox(std::string_view text, std::string_view title, int buttonId) {
+    std::string message = title.empty() ? std::string(text) : std::string(title) + "\n\n" + std::string(text);
+    post([message = std::move(message), buttonId] {
+        showHostDialog(message, {{"OK", [buttonId] { nativeAlertView(buttonId); }}});
+    });
+}
+
+void StandInHost::showToastMessage(std::string_view text) {
+    post([message = std::string(text)] { showHostToast(message); });
+}
+
+void StandInHost::showExitPopup() {
+    post([this] {
+        if (!exitQuestion_ || !exitQuestion_->isInScene())
+            exitQuestion_ =
+                showHostDialog("Leave Orrimund?", {{"Stay", {}}, {"Leave", [this] { wantsToQuit_ = true; }}});
+    });
+}
+
+void StandInHost::showWebView(int x, int y, int width, int height, std::string_view address, bool) {
+    hideWebView();
+    const Point corner = director().surfaceToScene({x, y + height});
+    const float pixels = director().pixelsPerPoint();
+    HostButton open{"Open in browser"};
+    if (isWebAddress(address))
+        open.action = [this, page = std::string(address)] { openURL(page); };
+    webView_ = showHostWebView({corner.x, corner.y, width / pixels, height / pixels}, address, open);
+}
+
+void StandInHost::showWebView2(int x, int y, int width, int height, std::string_view address, bool flag) {
+    showWebView(x, y, width, height, address, flag);
+}
+
+void StandInHost::showCSForWebView(int x, int y, int width, int height, std::string_view address, std::string_view, int,
+                                   std::string_view) {
+    showWebView(x, y, width, height, address, false);
+}
+
+void StandInHost::showForumForWebView(int x, int y, int width, int height, std::string_view address, std::string_view,
+                                      int, std::string_view, int, std::string_view) {
+    showWebView(x, y, width, height, address, false);
+}
+
+void StandInHost::hideWebView() {
+    if (webView_)
+        webView_->removeFromParent();
+}
+
+bool StandInHost::isWebAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+// --- Services that a desktop does not have ---
+
+void StandInHost::gcmRegister() {
+    post([] { nativeApplicationDeviceTokenError("unavailable"); });
+}
+
+void StandInHost::openActiveSessionWithPermissions(bool, std::string_view) {
+    showToastMessage("The social network is unavailable on this device.");
+    post([] { nativeOnOpenSessionWithAllowLoginUI(0, 0, "", "", "unavailable"); });
+}
+
+void StandInHost::fbSharer(std::string_view, std::string_view, std::string_view, std::string_view) {
+    post(nativeOnSharerDidError);
+}
+
+void StandInHost::reportSignedOut() {
+    post([] { nativeOnLocalPlayerAuthenticationChanged(false, "", ""); });
+}
+
+// --- The device and its files ---
+
+std::string StandInHost::getAppVersionName() {
+    return ORRIMUND_VERSION;
+}
+
+std::string StandInHost::secret(const char* fileName) const {
+    const auto path = dataFolder_ / fileName;
+    if (const auto stored = realm::readFile(path); stored && stored->size() == realm::kDigestLength)
+        return std::string(asText(*stored));
+
+    std::string fresh = realm::randomKey();
+    if (!realm::writeFileAtomically(path, asBytes(fresh)))
+        throw std::runtime_error("cannot write to " + dataFolder_.string());
+    return fresh;
+}
+
+std::string StandInHost::getAndroidID() {
+    constexpr std::size_t kLength = 32;
+    return deviceId_.substr(0, kLength);
+}
+
+Bytes StandInHost::getKeyStoreKey() {
+    Bytes key;
+    for (std::size_t i = 0; i < storeKey_.size(); i += 2)
+        key.push_back(static_cast<std::uint8_t>(std::strtol(storeKey_.substr(i, 2).c_str(), nullptr, 16)));
+    return key;
+}
+
+int StandInHost::deleteDataPrefer(std::string_view key) {
+    std::error_code error;
+    return key == downloadFile().string() ? std::filesystem::remove(downloadFile(), error) : store_.remove(key);
+}
+
+// Whatever the download was called, it lands in the one file.
+void StandInHost::finishDownload(const std::optional<std::string>& contents) {
+    if (!contents || !realm::writeFileAtomically(downloadFile(), asBytes(*contents)))
+        return nativeOnconnectionError("the download failed");
+    const int size = static_cast<int>(contents->size());
+    nativeOnconnectionStatus(size, size);
+    nativeOnconnectionDidFinishLoading();
+}

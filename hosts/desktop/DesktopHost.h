@@ -1,0 +1,40 @@
+// The host on a real machine: its clock, sockets and HTTP. The window is apart, so this also runs without one.
+#pragma once
+
+#include "hosts/common/StandInHost.h"
+#include "hosts/desktop/Http.h"
+#include "hosts/desktop/Sockets.h"
+
+class DesktopHost : public StandInHost {
+public:
+    // The address and port are those of the realm's web pages, which lead to its servers.
+    DesktopHost(const std::filesystem::path& dataFolder, const std::string& serverAddress, int serverPort);
+
+    // Once a frame: hands the game what the network has brought.
+    void poll();
+    bool isBusy() const { return busy_; }
+
+    bool connectProudNet(std::string_view address, int port, ServerKind server) override;
+    bool sendProudNet(std::string_view command, ByteView bytes, ServerKind server) override;
+    void disconnectProudNet(ServerKind server) override { sockets_.disconnect(server); }
+
+    void downloadWebFile(std::string_view address, std::string_view, std::string_view) override;
+    void sendChatURL(std::string_view address, std::string_view postData) override;
+    void sendWorldChatURL(std::string_view address, std::string_view postData) override;
+    void selectorSendNewLog(std::string_view postData, std::string_view address) override {
+        http_.post(address, postData);
+    }
+    void sendDebugCall(std::string_view address, std::string_view deviceTag) override {
+        http_.post(address, deviceTag);
+    }
+
+    void openURL(std::string_view address) override;
+    void openURLWithFaceBook(std::string_view address) override { openURL(address); }
+    void setLoadingProgress(int state) override { busy_ = state != 0; }
+    std::int64_t getCurrentTimeMills() override;
+
+private:
+    Sockets sockets_{*this};
+    Http http_;
+    bool busy_ = false;
+};

@@ -1,0 +1,78 @@
+#include "hosts/desktop/Speakers.h"
+
+#include "engine/system/Log.h"
+#include "engine/system/Resources.h"
+
+#include <SDL.h>
+
+namespace {
+
+constexpr int kSampleRate = 44'100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kAnyChannel = -1;
+constexpr int kForever = -1;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+Speakers::Speakers()
+    : open_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+    if (open_)
+        setAudioDevice(this);
+    else
+        logInfo("no audio device: playing silently");
+}
+
+Speakers::~Speakers() {
+    setAudioDevice(nullptr);
+    music_.reset();
+    effects_.clear();
+    if (open_)
+        Mix_CloseAudio();
+}
+
+void Speakers::playMusic(const std::string& file, bool loop) {
+    music_.reset(Mix_LoadMUS(resourcePath(file).value_or("").c_str()), Mix_FreeMusic);
+    if (music_)
+        Mix_PlayMusic(music_.get(), loop ? kForever : 1);
+    else
+        logBadFile(file, Mix_GetError());
+}
+
+Mix_Chunk* Speakers::effect(const std::string& file) {
+    const auto [entry, isNew] = effects_.try_emplace(file);
+    if (isNew) {
+        entry->second.reset(Mix_LoadWAV(resourcePath(file).value_or("").c_str()), Mix_FreeChunk);
+        if (!entry->second)
+            logBadFile(file, Mix_GetError());
+    }
+    return entry->second.get();
+}
+
+// An effect's id is its channel plus one, which makes the mixer's failure kNoEffect.
+AudioDevice::EffectId Speakers::playEffect(const std::string& file, bool loop) {
+    Mix_Chunk* sound = effect(file);
+    return sound ? Mix_PlayChannel(kAnyChannel, sound, loop ? kForever : 0) + 1 : kNoEffect;
+}
+
+void Speakers::stopEffect(EffectId effect) {
+    if (effect != kNoEffect)
+        Mix_HaltChannel(effect - 1);
+}
+
+void Speakers::stopAllEffects() {
+    Mix_HaltChannel(kAnyChannel);
+}
+
+void Speakers::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void Speakers::setEffectsVolume(float volume) {
+    Mix_Volume(kAnyChannel, mixerVolume(volume));
+}

@@ -1,0 +1,163 @@
+#include "hosts/desktop/Window.h"
+
+#include "engine/Director.h"
+#include "hosts/common/Pinch.h"
+#include "hosts/desktop/DesktopHost.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int kMouseFinger = 99;
+constexpr float kZoomPerNotch = 1.1f;
+constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
+
+[[noreturn]] void failToStart(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+} // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        failToStart("there is no display to open a window on");
+
+    // Without a display SDL falls back to drivers that show nothing.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+Window::Window(SurfaceSize size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window_.reset(SDL_CreateWindow("Orrimund", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_)
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_)
+        failToStart("this display does not offer OpenGL ES 2");
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::run(DesktopHost& host) {
+    SDL_GL_GetDrawableSize(window_.get(), &drawable_.width, &drawable_.height);
+    nativeInit(drawable_.width, drawable_.height);
+
+    while (!closed_ && !host.wantsToQuit()) {
+        const auto frameEnd = std::chrono::steady_clock::now() + kShortestFrame;
+        if (minimised_)
+            SDL_WaitEvent(nullptr);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event, host);
+
+        if (!minimised_) {
+            nativeRender();
+            SDL_GL_SwapWindow(window_.get());
+        }
+        host.poll();
+        showHostState(host);
+        std::this_thread::sleep_until(frameEnd);
+    }
+    nativeShutdown();
+}
+
+void Window::handle(const SDL_Event& event, DesktopHost& host) {
+    switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_KEYDOWN: handleKey(event.key.keysym.sym, host); break;
+    case SDL_TEXTINPUT: host.typeText(event.text.text); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    default: handleMouse(event); break;
+    }
+}
+
+void Window::handleWindow(const SDL_WindowEvent& event) {
+    const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        fitPicture();
+    else if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(minimised_, true))
+        nativeOnPause();
+    else if (returns && std::exchange(minimised_, false))
+        nativeOnResume();
+}
+
+void Window::handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        nativeTouchesBegin(std::array{mouseAt(event.button.x, event.button.y)});
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        nativeTouchesEnd(std::array{mouseAt(event.button.x, event.button.y)});
+    } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
+        nativeTouchesMove(std::array{mouseAt(event.motion.x, event.motion.y)});
+    } else if (event.type == SDL_MOUSEWHEEL && event.wheel.preciseY != 0 && !SDL_GetMouseState(nullptr, nullptr)) {
+        const HostTouch pointer = mouseAt(event.wheel.mouseX, event.wheel.mouseY);
+        pinch(pointer.x, pointer.y, std::pow(kZoomPerNotch, event.wheel.preciseY));
+    }
+}
+
+void Window::handleFinger(const SDL_TouchFingerEvent& event) {
+    // A touchpad's fingers are already the mouse.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    const std::array touch{touchAt(static_cast<int>(event.fingerId % kMouseFinger), event.x, event.y)};
+    if (event.type == SDL_FINGERDOWN)
+        nativeTouchesBegin(touch);
+    else if (event.type == SDL_FINGERMOTION)
+        nativeTouchesMove(touch);
+    else
+        nativeTouchesEnd(touch);
+}
+
+void Window::handleKey(SDL_Keycode key, DesktopHost& host) {
+    if (key == SDLK_ESCAPE && host.isTextFieldVisible())
+        host.dismissKeyboard();
+    else if (key == SDLK_ESCAPE)
+        nativeKeyDown(HostKey::Back);
+    else if (key == SDLK_BACKSPACE)
+        host.eraseCharacter();
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        host.pressReturn();
+}
+
+void Window::showHostState(DesktopHost& host) {
+    if (const bool editing = host.isTextFieldVisible(); editing != static_cast<bool>(SDL_IsTextInputActive()))
+        editing ? SDL_StartTextInput() : SDL_StopTextInput();
+
+    SDL_Cursor* cursor = host.isBusy() && busyCursor_ ? busyCursor_.get() : SDL_GetDefaultCursor();
+    if (cursor != SDL_GetCursor())
+        SDL_SetCursor(cursor);
+}
+
+void Window::fitPicture() {
+    SDL_GL_GetDrawableSize(window_.get(), &drawable_.width, &drawable_.height);
+    const Size room{drawable_.width, drawable_.height};
+    const Size design = windowSize();
+    const float scale = std::min(room.width / design.width, room.height / design.height);
+    const Size picture{std::round(design.width * scale), std::round(design.height * scale)};
+    director().setSurfaceSize(picture);
+    director().setSurfaceMargin(
+        {std::floor((room.width - picture.width) / 2), std::floor((room.height - picture.height) / 2)});
+}
+
+HostTouch Window::touchAt(int id, float x, float y) const {
+    const Point margin = director().surfaceMargin();
+    return {id, x * static_cast<float>(drawable_.width) - margin.x,
+            y * static_cast<float>(drawable_.height) - margin.y};
+}
+
+HostTouch Window::mouseAt(int x, int y) const {
+    SurfaceSize window;
+    SDL_GetWindowSize(window_.get(), &window.width, &window.height);
+    return touchAt(kMouseFinger, static_cast<float>(x) / static_cast<float>(window.width),
+                   static_cast<float>(y) / static_cast<float>(window.height));
+}

@@ -1,0 +1,49 @@
+// The game's window: its GL context, its input, and the frame loop.
+#pragma once
+
+#include "app/NativeEntry.h"
+#include "hosts/common/Arguments.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+class DesktopHost;
+
+class Window {
+public:
+    // Throws when there is no display or no OpenGL ES 2.
+    explicit Window(SurfaceSize size);
+
+    // Launches the game and returns when the player leaves it.
+    void run(DesktopHost& host);
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_Quit(); }
+    };
+    using Cursor = std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)>;
+
+    void handle(const SDL_Event& event, DesktopHost& host);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleKey(SDL_Keycode key, DesktopHost& host);
+    void showHostState(DesktopHost& host);
+    // Centres the picture in the window, as large as its shape allows.
+    void fitPicture();
+    // From fractions of the window to pixels of the picture.
+    HostTouch touchAt(int id, float x, float y) const;
+    HostTouch mouseAt(int x, int y) const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+    Cursor busyCursor_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW), SDL_FreeCursor};
+    SurfaceSize drawable_;
+    bool closed_ = false;
+    bool minimised_ = false;
+};

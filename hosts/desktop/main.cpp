@@ -1,0 +1,87 @@
+// orrimund: the game in a window.
+#include "engine/system/Resources.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/Speakers.h"
+#include "hosts/desktop/Window.h"
+#include "realm/Folders.h"
+#include "realm/net/Server.h"
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: orrimund [OPTION]...
+Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes back.
+
+  --size WxH          the window's size (default 1280x720)
+  --server HOST:PORT  play on that realm, and start no practice realm
+  --data-dir DIR      where preferences and the practice kingdom are kept
+  --resources DIR     other pictures, texts and sounds
+  --help, --version
+)";
+
+struct Settings {
+    SurfaceSize size;
+    std::filesystem::path dataFolder = realm::defaultDataFolder();
+    std::filesystem::path resources = realm::bundledFolder("resources");
+    std::string serverAddress = "127.0.0.1";
+    int serverPort = 0; // none: the practice realm
+
+    void setServer(const std::string& text) {
+        const std::size_t colon = text.rfind(':');
+        if (colon == std::string::npos || colon == 0)
+            throw std::runtime_error("a server is written like 127.0.0.1:20180");
+        serverAddress = text.substr(0, colon);
+        serverPort = realm::parseNumber(text.substr(colon + 1), 1, UINT16_MAX);
+    }
+};
+
+void play(const Settings& settings) {
+    setResourceFolders({settings.resources});
+    if (listResources("Text/en.lproj").empty())
+        throw std::runtime_error("the game's resources are not in " + settings.resources.string());
+
+    Window window(settings.size);
+    Speakers speakers;
+
+    std::optional<realm::Server> practiceRealm;
+    if (settings.serverPort == 0)
+        practiceRealm.emplace(realm::Options{.tablesFolder = realm::bundledFolder("tables"),
+                                             .saveFile = settings.dataFolder / realm::kSaveFileName},
+                              0);
+
+    DesktopHost host(settings.dataFolder, settings.serverAddress,
+                     practiceRealm ? practiceRealm->port() : settings.serverPort);
+    window.run(host);
+}
+
+int run(realm::CommandLine arguments) {
+    Settings settings;
+    while (!arguments.done()) {
+        if (arguments.accept("--help"))
+            return !(std::cout << kUsage);
+        if (arguments.accept("--version"))
+            return !(std::cout << "orrimund " ORRIMUND_VERSION "\n");
+        if (arguments.accept("--size"))
+            settings.size = SurfaceSize::parse(arguments.value());
+        else if (arguments.accept("--server"))
+            settings.setServer(arguments.value());
+        else if (arguments.accept("--data-dir"))
+            settings.dataFolder = arguments.value();
+        else if (arguments.accept("--resources"))
+            settings.resources = arguments.value();
+        else
+            arguments.reject();
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    play(settings);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try { return run({argc, argv}); } catch (const std::exception& error) {
+    std::cerr << "orrimund: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,96 @@
+#include "hosts/headless/HeadlessHost.h"
+
+#include "app/NativeEntry.h"
+#include "hosts/headless/Garble.h"
+#include "realm/Folders.h"
+
+namespace {
+
+// 2026-03-02 12:00 UTC. The game seeds its random stream from the clock, so this fixes that too.
+constexpr realm::Time kFirstLaunch = 1'772'452'800;
+constexpr int kConnectionLost = 1;
+
+realm::Options savingIn(const std::filesystem::path& dataFolder, realm::Options options) {
+    options.saveFile = dataFolder / realm::kSaveFileName;
+    return options;
+}
+
+// Time does not run backwards for a kingdom that was saved.
+realm::Time launchTime(const realm::World& world) {
+    realm::Time time = kFirstLaunch;
+    for (const realm::Account& account : world.accounts)
+        for (const realm::Kingdom& kingdom : account.kingdoms) {
+            time = std::max(time, kingdom.lastPlayed);
+            for (const realm::City& city : kingdom.cities)
+                for (const realm::Building& building : city.buildings)
+                    time = std::max({time, building.jobStart, building.producingSince});
+        }
+    return time;
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(const std::filesystem::path& dataFolder, realm::Options realmOptions)
+    : StandInHost(dataFolder), realm_(savingIn(dataFolder, std::move(realmOptions))),
+      secondsSince1970_(static_cast<double>(launchTime(realm_.world))) {
+    realm_.options.clock = [this] { return getNowTime(); };
+}
+
+void HeadlessHost::postWhileConnected(ServerKind server, Event event) {
+    post([session = std::weak_ptr(sessionOf(server)), event = std::move(event)] {
+        if (!session.expired())
+            event();
+    });
+}
+
+bool HeadlessHost::connectProudNet(std::string_view, int, ServerKind server) {
+    sessionOf(server) = std::make_shared<realm::Session>(
+        realm::Session{server == ServerKind::Game ? realm::ServerKind::Game : realm::ServerKind::Entry});
+    postWhileConnected(server, [this, server] {
+        if (refusing_)
+            sessionOf(server).reset();
+        nativeOnJoinServerComplete(refusing_ ? kConnectionLost : 0, "", server);
+    });
+    return true;
+}
+
+void HeadlessHost::dropConnections() {
+    for (ServerKind server : {ServerKind::Entry, ServerKind::Game})
+        if (std::exchange(sessionOf(server), nullptr))
+            post([server] { nativeOnLeaveServer(kConnectionLost, "", server); });
+}
+
+bool HeadlessHost::sendProudNet(std::string_view name, ByteView bytes, ServerKind server) {
+    const std::string command(name);
+    sent_.push_back({command, SFSObject::newFromBinaryData(bytes)});
+    if (command == dropAt_) {
+        dropAt_.clear();
+        dropConnections();
+    }
+    if (!sessionOf(server))
+        return false;
+
+    if (!muted_)
+        postWhileConnected(server, [command, server, reply = answer(command, bytes, *sessionOf(server))] {
+            nativeOnExtensionResponse(command, reply, server);
+        });
+    return true;
+}
+
+Bytes HeadlessHost::answer(const std::string& command, ByteView request, realm::Session& session) {
+    const auto failure = failures_.extract(command);
+    Bytes reply = failure ? realm_.refuse(request, failure.mapped()) : realm_.answer(session, command, request);
+    return garbler_ ? garbled(reply, *garbler_) : reply;
+}
+
+void HeadlessHost::downloadWebFile(std::string_view address, std::string_view, std::string_view) {
+    post([this, page = refusing_ ? std::nullopt : realm_.page(address)] { finishDownload(page); });
+}
+
+void HeadlessHost::sendChatURL(std::string_view, std::string_view) {
+    post([] { nativeConnectionChatError("unavailable"); });
+}
+
+void HeadlessHost::sendWorldChatURL(std::string_view, std::string_view) {
+    post([] { nativeConnectionWorldChatError("unavailable"); });
+}

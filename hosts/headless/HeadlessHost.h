@@ -1,0 +1,61 @@
+// A host without window or sockets: the realm is in the process, and the clock moves only when told to.
+#pragma once
+
+#include "hosts/common/StandInHost.h"
+#include "realm/Realm.h"
+#include "wire/SFSObject.h"
+
+#include <array>
+#include <random>
+
+class HeadlessHost : public StandInHost {
+public:
+    struct Request {
+        std::string command;
+        SFSObject envelope;
+    };
+
+    // The realm saves its kingdoms in the data folder too.
+    HeadlessHost(const std::filesystem::path& dataFolder, realm::Options realmOptions);
+
+    realm::Realm& realm() { return realm_; }
+    const std::vector<Request>& sent() const { return sent_; }
+    bool showsSpinner() const { return spinner_; }
+    void advanceClock(double seconds) { secondsSince1970_ += seconds; }
+
+    // The ways in which the realm can be made to misbehave.
+    void dropConnections();
+    void dropAt(std::string command) { dropAt_ = std::move(command); }                 // once, instead of answering
+    void failNext(const std::string& command, int code) { failures_[command] = code; } // once
+    void setMuted(bool muted) { muted_ = muted; }
+    void setRefusingConnections(bool refusing) { refusing_ = refusing; }
+    void garble(unsigned seed) { garbler_.emplace(seed); }
+    bool isGarbling() const { return garbler_.has_value(); }
+
+    bool connectProudNet(std::string_view address, int port, ServerKind server) override;
+    bool sendProudNet(std::string_view command, ByteView bytes, ServerKind server) override;
+    void disconnectProudNet(ServerKind server) override { sessionOf(server).reset(); }
+    void downloadWebFile(std::string_view address, std::string_view, std::string_view) override;
+    void sendChatURL(std::string_view, std::string_view) override;
+    void sendWorldChatURL(std::string_view, std::string_view) override;
+    void setLoadingProgress(int state) override { spinner_ = state != 0; }
+    std::int64_t getCurrentTimeMills() override { return static_cast<std::int64_t>(secondsSince1970_ * 1000); }
+
+private:
+    std::shared_ptr<realm::Session>& sessionOf(ServerKind server) { return sessions_[server == ServerKind::Game]; }
+    // The event is dropped if that connection has ended by then.
+    void postWhileConnected(ServerKind server, Event event);
+    Bytes answer(const std::string& command, ByteView request, realm::Session& session);
+
+    realm::Realm realm_;
+    double secondsSince1970_ = 0;
+    std::array<std::shared_ptr<realm::Session>, 2> sessions_;
+    std::vector<Request> sent_;
+    bool spinner_ = false;
+
+    std::string dropAt_;
+    std::map<std::string, int> failures_;
+    bool muted_ = false;
+    bool refusing_ = false;
+    std::optional<std::mt19937> garbler_;
+};

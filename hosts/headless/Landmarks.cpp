@@ -1,0 +1,68 @@
+#include "hosts/headless/Landmarks.h"
+
+#include "core/Texts.h"
+#include "engine/Director.h"
+#include "engine/TextLabel.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Screen.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/GameScene.h"
+#include "scene/SceneLayout.h"
+#include "screens/map/OM_Building.h"
+
+namespace {
+
+constexpr double kSecondsToSettle = 2;
+constexpr int kMostDrags = 4;
+
+bool tapIfShown(HeadlessGame& game, std::string_view key) {
+    const std::string caption = getStringForIPhone(key);
+    const TextLabel* label = findLabel(TextPattern::literal(caption));
+    if (!label || label->text() != caption)
+        return false;
+    game.tap(label->toWorld(label->contentSize().centre()));
+    return true;
+}
+
+// The middle of the footprint, in the scene.
+std::optional<Point> placeOfBuilding(int type) {
+    OM_City* city = g_Country && g_GameScene ? g_Country->getCurrentVisitCity() : nullptr;
+    const OM_BuildingOfCity* building = city ? city->getBuilding(type) : nullptr;
+    if (!building || !building->display)
+        return std::nullopt;
+    return g_GameScene->getBuildingPositionWindowSpace(building->display, false);
+}
+
+} // namespace
+
+bool enterCity(HeadlessGame& game) {
+    const bool arrived = game.waitUntil([&] {
+        const bool asked =
+            tapIfShown(game, "tButtonTextEnterToGameServer") || tapIfShown(game, "tStringLogin_ButtonTextChoose");
+        return !asked && g_GameScene && !g_GameScene->isLoginMode() &&
+               !g_GameScene->childByTag(SceneChildTag::kLoginScreen) && !game.host().showsSpinner();
+    });
+    game.wait(kSecondsToSettle);
+    return arrived;
+}
+
+bool tapBuilding(HeadlessGame& game, int type) {
+    // The HUD takes the edges of the screen.
+    const Size window = windowSize();
+    const Rect inReach{window.at({0.2f, 0.25f}), Size{window.width * 0.6f, window.height * 0.5f}};
+    const Point centre = window.centre();
+
+    std::optional<Point> place = placeOfBuilding(type);
+    for (int drags = 0; place && !inReach.contains(*place) && drags < kMostDrags; ++drags) {
+        const Point way = centre - *place;
+        game.drag(centre, centre + Point{std::clamp(way.x, -centre.x / 2, centre.x / 2),
+                                         std::clamp(way.y, -centre.y / 2, centre.y / 2)});
+        place = placeOfBuilding(type);
+    }
+    if (!place || !Rect{Point(), window}.contains(*place))
+        return false;
+    game.tap(*place);
+    return true;
+}

@@ -1,0 +1,9 @@
+// The two steps that need to know the game from inside, to tell where things are. They still act by real touches.
+#pragma once
+
+class HeadlessGame;
+
+// Waits through the login, choosing a zone and a country type when asked, until the city stands idle.
+bool enterCity(HeadlessGame& game);
+// Taps the first building of the type, after dragging the map if it is out of reach.
+bool tapBuilding(HeadlessGame& game, int type);

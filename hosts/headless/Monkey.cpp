@@ -1,0 +1,32 @@
+#include "hosts/headless/Monkey.h"
+
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Screen.h"
+
+void playLikeAMonkey(HeadlessGame& game, unsigned seed, int steps) {
+    std::mt19937 random(seed);
+    const auto fraction = [&] { return static_cast<float>(random() % 1000) / 1000; };
+    const auto anywhere = [&] { return windowSize().at({fraction(), fraction()}); };
+
+    for (int step = 0; step < steps; ++step) {
+        const auto percent = random() % 100;
+        const std::vector<MenuItem*> buttons = liveButtons();
+        if (percent < 62 && !buttons.empty()) {
+            const MenuItem* button = buttons[random() % buttons.size()];
+            game.tap(button->toWorld(button->contentSize().centre()));
+        } else if (percent < 82) {
+            game.tap(anywhere());
+        } else if (percent < 90) {
+            const Point from = anywhere();
+            game.drag(from, anywhere());
+        } else if (percent < 92) {
+            game.pinch(0.5f + fraction());
+        } else if (percent < 94) {
+            game.host().advanceClock(static_cast<double>(random() % 15));
+        } else {
+            game.pressBack();
+        }
+    }
+}

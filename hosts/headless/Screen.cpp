@@ -1,0 +1,75 @@
+#include "hosts/headless/Screen.h"
+
+#include "engine/Engine.h"
+
+namespace {
+
+bool isOnScreen(const Node& node) {
+    return node.isVisibleInTree() && node.opacity() > 0 &&
+           Rect{Point(), windowSize()}.contains(node.toWorld(node.contentSize().centre()));
+}
+
+template <class T>
+std::vector<T*> onScreen() {
+    std::vector<T*> found;
+    if (const Scene* scene = director().runningScene())
+        for (Node* node : scene->descendants())
+            if (auto* match = dynamic_cast<T*>(node); match && isOnScreen(*node))
+                found.push_back(match);
+    return found;
+}
+
+} // namespace
+
+TextPattern TextPattern::fromFormat(std::string_view format) {
+    TextPattern pattern{{""}};
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || format.substr(i).starts_with("%%")) {
+            pattern.pieces.back() += format[i];
+            i += format[i] == '%';
+            continue;
+        }
+        i = std::min(format.find_first_of("diusf@", i), format.size());
+        pattern.pieces.emplace_back();
+    }
+    return pattern;
+}
+
+bool TextPattern::matches(std::string_view text) const {
+    for (const std::string& piece : pieces) {
+        const std::size_t start = text.find(piece);
+        if (start == std::string_view::npos)
+            return false;
+        text.remove_prefix(start + piece.size());
+    }
+    return true;
+}
+
+std::vector<TextLabel*> visibleLabels() {
+    std::vector<TextLabel*> labels = onScreen<TextLabel>();
+    std::erase_if(labels, [](const TextLabel* label) { return label->text().empty(); });
+    return labels;
+}
+
+std::vector<MenuItem*> liveButtons() {
+    std::vector<MenuItem*> buttons = onScreen<MenuItem>();
+    std::erase_if(buttons, [](const MenuItem* button) { return !button->isEnabled(); });
+    return buttons;
+}
+
+TextLabel* findLabel(const TextPattern& pattern) {
+    const auto saysNothingElse = [&](const TextLabel* label) { return label->text() == pattern.pieces.front(); };
+    TextLabel* best = nullptr;
+    for (TextLabel* label : visibleLabels())
+        if (pattern.matches(label->text()) && (!best || saysNothingElse(label) || !saysNothingElse(best)))
+            best = label;
+    return best;
+}
+
+Sprite* findPicture(std::string_view name) {
+    Sprite* topmost = nullptr;
+    for (Sprite* sprite : onScreen<Sprite>())
+        if (sprite->pictureName() == name || sprite->pictureName() == std::string(name) + ".png")
+            topmost = sprite;
+    return topmost;
+}

@@ -1,0 +1,28 @@
+// What a player could see on the screen right now, in drawing order: the last of a list is on top.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MenuItem;
+class Sprite;
+class TextLabel;
+
+// What a label must contain: these pieces, in this order.
+struct TextPattern {
+    std::vector<std::string> pieces;
+
+    static TextPattern literal(std::string text) { return {{std::move(text)}}; }
+    // Each placeholder of the format matches anything.
+    static TextPattern fromFormat(std::string_view format);
+
+    bool matches(std::string_view text) const;
+};
+
+std::vector<TextLabel*> visibleLabels();
+std::vector<MenuItem*> liveButtons();
+
+// Of several, one that says nothing else, and of those the topmost.
+TextLabel* findLabel(const TextPattern& pattern);
+// By frame name or file path, with or without ".png".
+Sprite* findPicture(std::string_view name);

@@ -1,0 +1,253 @@
+#include "hosts/headless/Script.h"
+
+#include "app/NativeEntry.h"
+#include "core/Texts.h"
+#include "engine/TextLabel.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Landmarks.h"
+#include "hosts/headless/Monkey.h"
+#include "hosts/headless/Screen.h"
+
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+const char* const kScriptHelp =
+    R"(A script has one step a line; # starts a comment. TEXT is a text key or a "quoted literal" and means a
+visible label that contains it. X and Y are points of the scene, from its bottom left.
+
+  enter-city                from launch to the idle city
+  restart                   quit and launch again with the same data folder
+  wait SECONDS              skip SECONDS moves the clocks only
+  until TEXT                until-sent COMMAND looks at what was sent since its last match
+  expect TEXT               expect-no TEXT
+  tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE
+  drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
+  texts                     prints the visible labels; sent prints the commands so far
+  shot FILE.png
+  realm drop [COMMAND]      ends the connections, now or when COMMAND is next sent
+  realm mute                answers nothing; realm refuse takes no connections; realm mend ends both
+  realm fail COMMAND CODE   refuses the next COMMAND
+  realm garble SEED         damages answers from now on; then only a crash or a hang fails the run
+  monkey SEED COUNT         random play
+)";
+
+namespace {
+
+void require(bool condition, const std::string& otherwise) {
+    if (!condition)
+        throw std::runtime_error(otherwise);
+}
+
+// The arguments of one step.
+class Words {
+public:
+    explicit Words(const std::string& line) : in_(line) {}
+
+    bool done() { return peek() == EOF || peek() == '#'; }
+    bool atNumber() { return std::isdigit(peek()) != 0; }
+
+    std::string word() {
+        require(!done(), "an argument is missing");
+        std::string text;
+        in_ >> std::quoted(text);
+        return text;
+    }
+
+    float number() {
+        float value = 0;
+        require(static_cast<bool>(in_ >> value), "a number is missing");
+        return value;
+    }
+
+    int integer() { return realm::parseNumber(word(), 0, INT32_MAX); }
+    Point point() { return {number(), number()}; }
+
+    TextPattern text() {
+        const bool quoted = peek() == '"';
+        return quoted ? TextPattern::literal(word()) : TextPattern::fromFormat(getStringForIPhone_DBFirst(word()));
+    }
+
+private:
+    int peek() { return (in_ >> std::ws).peek(); }
+
+    std::istringstream in_;
+};
+
+class Player {
+public:
+    Player(HeadlessGame& game, const ScriptOptions& options) : game_(game), options_(options) {}
+
+    void perform(Words& words) {
+        const std::string step = words.word();
+        require(waitOrLook(step, words) || act(step, words), "there is no such step");
+        require(words.done(), "too many arguments");
+    }
+
+private:
+    bool waitOrLook(const std::string& step, Words& words) {
+        if (step == "wait")
+            game_.wait(words.number());
+        else if (step == "skip")
+            game_.host().advanceClock(words.number());
+        else if (step == "until")
+            require(game_.waitUntil([text = words.text()] { return findLabel(text); }), "it never showed");
+        else if (step == "until-sent")
+            waitUntilSent(words.word());
+        else if (step == "expect")
+            require(findLabel(words.text()), "it is not on the screen");
+        else if (step == "expect-no")
+            require(!findLabel(words.text()), "it is on the screen");
+        else if (step == "texts")
+            printLabels();
+        else if (step == "sent")
+            printSent();
+        else if (step == "shot")
+            game_.saveScreenshot(options_.screenshotFolder / words.word());
+        else
+            return false;
+        return true;
+    }
+
+    bool act(const std::string& step, Words& words) {
+        if (step == "enter-city")
+            require(enterCity(game_), "the city was not reached");
+        else if (step == "restart")
+            restart();
+        else if (step == "tap")
+            game_.tap(words.atNumber() ? words.point() : centreOf(findLabel(words.text())));
+        else if (step == "tap-picture")
+            game_.tap(centreOf(findPicture(words.word())));
+        else if (step == "tap-building")
+            require(tapBuilding(game_, words.integer()), "no such building can be reached");
+        else if (step == "drag")
+            drag(words);
+        else if (step == "pinch")
+            pinch(words.number());
+        else if (step == "back")
+            game_.pressBack();
+        else if (step == "type")
+            type(words.word());
+        else if (step == "background")
+            nativeOnPause();
+        else if (step == "foreground")
+            nativeOnResume();
+        else if (step == "realm")
+            misbehave(words);
+        else if (step == "monkey")
+            monkey(words);
+        else
+            return false;
+        return true;
+    }
+
+    void misbehave(Words& words) {
+        HeadlessHost& host = game_.host();
+        const std::string how = words.word();
+        if (how == "drop") {
+            words.done() ? host.dropConnections() : host.dropAt(words.word());
+        } else if (how == "mute") {
+            host.setMuted(true);
+        } else if (how == "refuse") {
+            host.setRefusingConnections(true);
+        } else if (how == "mend") {
+            host.setMuted(false);
+            host.setRefusingConnections(false);
+        } else if (how == "fail") {
+            const std::string command = words.word();
+            host.failNext(command, words.integer());
+        } else {
+            require(how == "garble", "the realm cannot do that");
+            host.garble(words.integer());
+        }
+    }
+
+    static Point centreOf(const Node* node) {
+        require(node, "it is not on the screen");
+        return node->toWorld(node->contentSize().centre());
+    }
+
+    void restart() {
+        game_.restart();
+        sentSeen_ = 0;
+    }
+
+    void drag(Words& words) {
+        const Point from = words.point();
+        game_.drag(from, words.point());
+    }
+
+    void pinch(float factor) {
+        require(factor > 0, "the factor must be above 0");
+        game_.pinch(factor);
+    }
+
+    void type(const std::string& text) {
+        require(game_.host().isTextFieldVisible(), "no text field is being edited");
+        game_.host().typeText(text);
+    }
+
+    void monkey(Words& words) {
+        const int seed = words.integer();
+        playLikeAMonkey(game_, seed, words.integer());
+    }
+
+    void waitUntilSent(const std::string& command) {
+        const auto wasSent = [&] {
+            while (sentSeen_ < game_.host().sent().size())
+                if (game_.host().sent()[sentSeen_++].command == command)
+                    return true;
+            return false;
+        };
+        require(game_.waitUntil(wasSent), "it was never sent");
+    }
+
+    static void printLabels() {
+        for (const TextLabel* label : visibleLabels()) {
+            const Rect box = label->worldBox();
+            std::cout << std::lround(box.x) << ' ' << std::lround(box.y) << ' ' << std::lround(box.width) << 'x'
+                      << std::lround(box.height) << ' ' << std::quoted(label->text()) << '\n';
+        }
+    }
+
+    void printSent() {
+        for (const HeadlessHost::Request& request : game_.host().sent())
+            std::cout << request.command << '\n';
+    }
+
+    HeadlessGame& game_;
+    const ScriptOptions& options_;
+    std::size_t sentSeen_ = 0;
+};
+
+} // namespace
+
+void runScript(HeadlessGame& game, std::istream& lines, const ScriptOptions& options) {
+    Player player(game, options);
+    std::string report;
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        Words words(line);
+        if (words.done())
+            continue;
+
+        std::string failure;
+        try {
+            player.perform(words);
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+
+        // A fault does not stop the script, so that one run shows them all.
+        const std::string where = options.name + ':' + std::to_string(number) + ": " + line + ": ";
+        const std::set<std::string> faults = game.takeFaults();
+        if (game.host().isGarbling())
+            continue;
+        for (const std::string& fault : faults)
+            report += where + fault + '\n';
+        if (!failure.empty())
+            throw std::runtime_error(report + where + failure);
+    }
+    if (!report.empty())
+        throw std::runtime_error(report.substr(0, report.size() - 1));
+}

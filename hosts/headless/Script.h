@@ -1,0 +1,17 @@
+// Plays a script of one step a line. kScriptHelp lists the steps.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+class HeadlessGame;
+
+extern const char* const kScriptHelp;
+
+struct ScriptOptions {
+    std::string name;                       // for error messages
+    std::filesystem::path screenshotFolder; // what a relative `shot` is relative to
+};
+
+// Throws std::runtime_error, naming the lines: at the first step that fails, or at the end if the game met faults.
+void runScript(HeadlessGame& game, std::istream& lines, const ScriptOptions& options);

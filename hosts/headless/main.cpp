@@ -1,0 +1,58 @@
+// orrimund-drive: plays a script against the game, without a window.
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Script.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: orrimund-drive [OPTION]... SCRIPT
+Plays SCRIPT (- is standard input) against the game and a practice realm, without a window.
+
+  --size WxH       the surface in pixels (default 1280x720)
+  --data-dir DIR   keeps the preferences and the kingdom (default: a fresh folder)
+  --zones COUNT    how many zones the realm has (default 1)
+  --shots DIR      where screenshots go (default: here)
+  --help, --version
+
+)";
+
+int run(realm::CommandLine arguments) {
+    HeadlessOptions options;
+    ScriptOptions script;
+    while (!arguments.done()) {
+        if (arguments.accept("--help"))
+            return !(std::cout << kUsage << kScriptHelp);
+        if (arguments.accept("--version"))
+            return !(std::cout << "orrimund-drive " ORRIMUND_VERSION "\n");
+        if (arguments.accept("--size"))
+            options.size = SurfaceSize::parse(arguments.value());
+        else if (arguments.accept("--data-dir"))
+            options.dataFolder = arguments.value();
+        else if (arguments.accept("--zones"))
+            options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
+        else if (arguments.accept("--shots"))
+            script.screenshotFolder = arguments.value();
+        else if (script.name.empty())
+            script.name = arguments.value();
+        else
+            arguments.reject();
+    }
+
+    const bool fromInput = script.name == "-";
+    std::ifstream file(script.name);
+    if (!fromInput && !file)
+        throw std::runtime_error("cannot read the script \"" + script.name + "\"; see --help");
+
+    HeadlessGame game(options);
+    runScript(game, fromInput ? std::cin : file, script);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try { return run({argc, argv}); } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,55 @@
+// One command being served: who asks, what for, and the shape of a command's handler.
+#pragma once
+
+#include "realm/Realm.h"
+#include "wire/SFSObject.h"
+
+namespace realm {
+
+// Thrown to refuse a command with one of its error codes. Some refusals carry a body.
+struct Refusal {
+    int code = 0;
+    SFSDataWrapper body = SFSArray{};
+};
+
+constexpr int kGeneralError = 255;
+
+inline void require(bool condition, int errorCode = kGeneralError) {
+    if (!condition)
+        throw Refusal{errorCode};
+}
+
+struct Call {
+    Realm& realm;
+    const Tables& tables;
+    Session& session;
+    const SFSDataWrapper& body;
+    Row params; // the body, where it is an array
+    Time now;
+
+    // Each of these refuses the command when what it names is not the caller's.
+    Account& account() const;
+    Kingdom& kingdom() const;
+    Kingdom& namedKingdom() const; // by parameter 0
+    City& city() const;            // by parameters 0 and 1
+};
+
+// How far a connection must have come to send a command.
+enum class Access { Entry, Game, SignedIn, InZone, Anyone };
+
+struct Command {
+    std::string_view name;
+    SFSDataWrapper (*handler)(const Call&); // gives the answer's body
+    Access access = Access::InZone;
+};
+
+using Commands = std::span<const Command>;
+
+// One file of commands/ each; Realm.cpp lists them.
+Commands entryCommands();
+Commands tableCommands();
+Commands countryCommands();
+Commands cityCommands();
+Commands emptyListCommands();
+
+} // namespace realm

@@ -1,0 +1,71 @@
+#include "realm/NewKingdom.h"
+
+namespace realm {
+
+namespace {
+
+constexpr int kJewels = 5000;
+constexpr int kCrossroads = 11; // both streets run along this line of tiles
+constexpr int kStreetLength = 22;
+constexpr Time kHeadStart = 600; // so that there is something to collect at once
+
+// Tiles are counted from the top corner of the buildable area. The quarter in front is left free to build on.
+struct Plot {
+    int type;
+    int level;
+    int x;
+    int y;
+};
+
+constexpr Plot kPlots[] = {
+    {building::Castle, 2, 3, 3},      {building::HallOfHeroes, 1, 13, 5}, {building::Warehouse, 1, 13, 0},
+    {building::LumberMill, 1, 19, 1}, {building::StoneCutter, 1, 19, 7},  {building::Barrack, 1, 5, 13},
+    {building::Farm, 1, 0, 13},       {building::Village, 1, 1, 19},      {building::IronWorks, 1, 7, 19},
+    {building::Oak, 1, 1, 1},         {building::Oak, 1, 1, 6},           {building::Oak, 1, 6, 1},
+    {building::Oak, 1, 1, 9},         {building::Oak, 1, 9, 1},           {building::Flowers, 1, 12, 10},
+    {building::Flowers, 1, 10, 12},
+};
+
+enum StartingItem { kMinuteGlass = 76, kSmallHourglass = 77, kQuarterGlass = 78, kHourglass = 79, kPurseOfGold = 100 };
+enum StartingSoldier { kFootman = 1, kArcher = 2 };
+
+void build(const Call& call, City& city, const Plot& plot) {
+    city.buildings.push_back({.id = city.nextBuildingId++,
+                              .type = plot.type,
+                              .level = plot.level,
+                              .x = kAreaOrigin + plot.x,
+                              .y = kAreaOrigin + plot.y,
+                              .size = call.tables["B_BuildingType"].find(plot.type)["size"],
+                              .producingSince = call.now - kHeadStart});
+}
+
+City foundCity(const Call& call) {
+    using namespace resource;
+    City city{.id = call.realm.world.newId(), .name = "Oakhaven"};
+    city.resources = {{Gold, 5000},  {Food, 3000}, {Iron, 3000}, {Wood, 3000},
+                      {Stone, 3000}, {Steel, 0},   {Essence, 0}, {Crystal, 0}};
+    city.soldiers = {{kFootman, 20}, {kArcher, 10}};
+    city.heroes.push_back(
+        {.id = call.realm.world.newId(), .name = "Aldric", .portrait = 1, .stats = {12, 9, 8, 5, 7, 6}});
+
+    for (const Plot& plot : kPlots)
+        build(call, city, plot);
+    for (int tile = 0; tile < kStreetLength; ++tile) {
+        build(call, city, {building::CobbledPath, 1, tile, kCrossroads});
+        if (tile != kCrossroads)
+            build(call, city, {building::CobbledPath, 1, kCrossroads, tile});
+    }
+    return city;
+}
+
+} // namespace
+
+Kingdom foundKingdom(const Call& call) {
+    Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels};
+    kingdom.name = "Avenmoor";
+    kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3}, {kHourglass, 2}, {kPurseOfGold, 3}};
+    kingdom.cities.push_back(foundCity(call));
+    return kingdom;
+}
+
+} // namespace realm

@@ -1,0 +1,106 @@
+#include "realm/Realm.h"
+
+#include "realm/Call.h"
+#include "realm/Log.h"
+#include "realm/Rows.h"
+#include "realm/state/SaveFile.h"
+#include "wire/NSData.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+namespace realm {
+
+namespace {
+
+enum class Result { Success = 0, Error = 1 };
+
+constexpr int kAppVersion = 381;
+
+const Command* findCommand(std::string_view name) {
+    for (Commands family : {entryCommands(), tableCommands(), countryCommands(), cityCommands(), emptyListCommands()})
+        if (const Command* command = findBy(family, &Command::name, name))
+            return command;
+    return nullptr;
+}
+
+bool mayUse(const Session& session, Access access) {
+    const bool onGameServer = session.server == ServerKind::Game;
+    const bool signedIn = !session.account.empty();
+    switch (access) {
+    case Access::Entry: return !onGameServer;
+    case Access::Game: return onGameServer;
+    case Access::SignedIn: return signedIn;
+    case Access::InZone: return signedIn && onGameServer;
+    case Access::Anyone: return true;
+    }
+    return false;
+}
+
+Bytes envelope(const SFSObject& request, Time now, Result result, int errorCode, SFSDataWrapper body) {
+    SFSObject answer{{"r_cd", Byte(result)}, {"e_cd", Byte(errorCode)}, {"time", timeText(now)}};
+    answer.put("body", std::move(body));
+    if (const SFSArray* ps = request.getSFSArray("ps"))
+        answer.put("ps", *ps);
+
+    const NSData data = answer.toBinary();
+    return {data.bytes().begin(), data.bytes().end()};
+}
+
+} // namespace
+
+Realm::Realm(Options given) : options(std::move(given)), tables(Tables::load(options.tablesFolder)) {
+    if (!options.saveFile.empty())
+        world = loadWorld(options.saveFile);
+}
+
+Time Realm::now() const {
+    return options.clock ? options.clock() : std::time(nullptr);
+}
+
+Bytes Realm::answer(Session& session, std::string_view name, std::span<const std::uint8_t> bytes) {
+    const Command* command = findCommand(name);
+    if (!command || !mayUse(session, command->access)) {
+        log(fmt::format("{} command \"{:.80}\"", command ? "out-of-order" : "unknown", name));
+        return refuse(bytes, kGeneralError);
+    }
+
+    const SFSObject request = SFSObject::newFromBinaryData(bytes);
+    const Call call{*this, tables, session, request.at("body"), request.getSFSArray("body"), now()};
+    World before = world;
+    try {
+        SFSDataWrapper body = command->handler(call);
+        if (world != before && !options.saveFile.empty() && !saveWorld(options.saveFile, world)) {
+            log("cannot write " + options.saveFile.string());
+            throw Refusal{kGeneralError};
+        }
+        return envelope(request, call.now, Result::Success, 0, std::move(body));
+    } catch (Refusal& refusal) {
+        world = std::move(before);
+        return envelope(request, call.now, Result::Error, refusal.code, std::move(refusal.body));
+    }
+}
+
+Bytes Realm::refuse(std::span<const std::uint8_t> request, int errorCode) const {
+    return envelope(SFSObject::newFromBinaryData(request), now(), Result::Error, errorCode, SFSArray{});
+}
+
+std::optional<std::string> Realm::page(std::string_view path) const {
+    // The log pages take what they are given and keep none of it.
+    if (path.ends_with(".php"))
+        return "";
+    if (!path.ends_with(fmt::format("versionInfo{}.plist", kAppVersion)))
+        return std::nullopt;
+
+    std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
+    for (auto [key, value] : {std::pair{"appVersion", kAppVersion},
+                              {"maintenance", options.maintenance},
+                              {"languageCount", tables["T_Lang"].rows().size()},
+                              {"port", options.entryPort},
+                              {"logLevel", 0}})
+        list += fmt::format("<key>{}</key><string>{}</string>\n", key, value);
+    return list + "</dict></plist>\n";
+}
+
+} // namespace realm

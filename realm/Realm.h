@@ -1,0 +1,64 @@
+// The practice realm: a stand-in for the entry server, the game server and the web pages. It knows no sockets, so
+// net/Server can put it on loopback and the headless host can call it directly.
+#pragma once
+
+#include "realm/Rules.h"
+#include "realm/state/Files.h"
+#include "realm/state/World.h"
+
+#include <functional>
+
+namespace realm {
+
+struct Call;
+
+constexpr int kMaxZones = 5;
+
+struct Options {
+    std::filesystem::path tablesFolder;
+    std::filesystem::path saveFile; // empty: nothing is saved
+    int zoneCount = 1;
+    bool maintenance = false;
+    // Where clients are told to connect.
+    std::string gameAddress = "127.0.0.1:20101";
+    int entryPort = 20100;
+    std::function<Time()> clock; // empty: the system's
+};
+
+enum class ServerKind { Entry, Game };
+
+// What the realm knows about one connection.
+struct Session {
+    ServerKind server = ServerKind::Entry;
+    std::string account; // empty until signed in
+    int zone = 0;
+    int language = 0;
+};
+
+// What a credential key stands for. Keys are not saved: after a restart, clients sign in again.
+struct Pass {
+    std::string account;
+    int zone = 0;
+};
+
+class Realm {
+public:
+    // Throws when the tables cannot be read.
+    explicit Realm(Options options);
+
+    // A command either takes full effect and is saved, or is refused and changes nothing.
+    Bytes answer(Session& session, std::string_view command, std::span<const std::uint8_t> request);
+    // The answer that refuses a request with an error code, whatever it asks.
+    Bytes refuse(std::span<const std::uint8_t> request, int errorCode) const;
+    // None: no such page.
+    std::optional<std::string> page(std::string_view path) const;
+
+    Time now() const;
+
+    Options options;
+    Tables tables;
+    World world;
+    std::map<std::string, Pass, std::less<>> passes; // by credential key
+};
+
+} // namespace realm

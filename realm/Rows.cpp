@@ -1,0 +1,170 @@
+#include "realm/Rows.h"
+
+#include "realm/Rules.h"
+
+#include <ctime>
+
+namespace realm {
+
+namespace {
+
+constexpr Id kNobody = -1;
+constexpr int kNone = -1;
+constexpr int kNoSoldier = 255;
+constexpr int kPointsPerLevel = 10;
+constexpr int kEquipmentCapacity = 20;
+constexpr int kHeroCapacity = 3;
+constexpr Time kRecruitPeriod = 3600;
+constexpr int kFactorySlots = 4;
+constexpr int kBasicFactorySlots = 2; // the second opens with a supervisor
+
+int maxHeroLevel(const Kingdom& kingdom) {
+    int level = 0;
+    for (const City& city : kingdom.cities)
+        for (const Hero& hero : city.heroes)
+            level = std::max(level, hero.level);
+    return level;
+}
+
+} // namespace
+
+SFSDataWrapper timeText(Time time) {
+    const std::time_t seconds = time;
+    std::tm date{};
+    std::array<char, 32> text{};
+    return Utf(std::string_view(text.data(),
+                                std::strftime(text.data(), text.size(), "%Y%m%d%H%M%S", gmtime_r(&seconds, &date))));
+}
+
+int scoreOf(const City& city) {
+    int score = 0;
+    for (const Building& building : city.buildings)
+        score += building.size > 1 ? building.level * kPointsPerLevel : 0;
+    return score;
+}
+
+int scoreOf(const Kingdom& kingdom) {
+    int score = 0;
+    for (const City& city : kingdom.cities)
+        score += scoreOf(city);
+    return score;
+}
+
+SFSArray countryRow(const Kingdom& kingdom) {
+    return {Long(kingdom.id),
+            Utf(kingdom.name),
+            Byte(kingdom.type),
+            Byte(kingdom.specialty),
+            Long(kingdom.jewels),
+            Int(0),
+            Int(0),
+            Int(0), // unused, presents left, helps left
+            Int(scoreOf(kingdom)),
+            Int(maxHeroLevel(kingdom)),
+            Long(0),
+            Utf(""),
+            Long(kNobody),
+            Utf(""),
+            Int(0),
+            Int(0), // no alliance
+            Int(0),
+            Int(0), // war medals, alliance rank
+            Int(1),
+            Int(0)}; // the tutorial is finished; the first flag
+}
+
+SFSArray refreshRow(const Kingdom& kingdom) {
+    return {Int(kingdom.jewels),
+            Int(0),
+            Int(0),
+            Int(0), // no new mail of any kind
+            Long(kNobody),
+            Int(0), // no alliance
+            Int(maxHeroLevel(kingdom)),
+            Int(0)};
+}
+
+SFSArray itemRows(const Kingdom& kingdom) {
+    return rowsOf(kingdom.items, [](auto item) { return SFSArray{Int(item.first), Int(item.second)}; });
+}
+
+SFSArray cityRow(const City& city, Time now) {
+    const Time recruitsSince = now - now % kRecruitPeriod;
+    return {Long(city.id),
+            Utf(city.name),
+            Int(city.expansion),
+            Int(city.type),
+            Int(0),
+            Int(0),
+            Int(0),
+            Int(0),
+            timeText(0), // no protection
+            timeText(recruitsSince),
+            timeText(recruitsSince + kRecruitPeriod),
+            Int(kEquipmentCapacity),
+            Int(kHeroCapacity),
+            Int(scoreOf(city)),
+            Int(0),
+            Int(0),
+            Int(0), // threat, castle slots
+            Int(0),
+            Int(0)}; // scout capacity, scouts
+}
+
+SFSArray resourceRows(const City& city) {
+    return rowsOf(city.resources, [](auto stock) { return SFSArray{Byte(stock.first), Int(stock.second)}; });
+}
+
+SFSArray buildingRow(const Building& building) {
+    return {Int(building.id),
+            Short(building.type),
+            Byte(building.level),
+            Int(building.x),
+            Int(building.y),
+            Int(building.x + building.size - 1),
+            Int(building.y + building.size - 1),
+            Byte(building.flipped),
+            Byte(building.busy),
+            timeText(building.jobStart),
+            timeText(building.jobEnd),
+            timeText(building.producingSince),
+            Long(kNobody),
+            Utf("")}; // nobody helps
+}
+
+SFSArray buildingRows(const City& city) {
+    return rowsOf(city.buildings, buildingRow);
+}
+
+SFSArray soldierRows(const City& city) {
+    return rowsOf(city.soldiers, [](auto troop) { return SFSArray{Byte(troop.first), Int(troop.second), Int(0)}; });
+}
+
+SFSArray factoryRows(const Building& building) {
+    SFSArray rows;
+    for (int slot = 0; trainsSoldiers(building.type) && slot < kFactorySlots; ++slot)
+        rows.add(SFSArray{Int(building.id), Int(slot), Byte(kNoSoldier), Int(0), timeText(0), timeText(0),
+                          Byte(slot < kBasicFactorySlots), Byte(0), timeText(0), timeText(0)});
+    return rows;
+}
+
+SFSArray heroRows(const City& city) {
+    return rowsOf(city.heroes, [](const Hero& hero) {
+        SFSArray row{Long(hero.id),        Byte(0),          Int(hero.portrait), Utf(hero.name), Byte(hero.level),
+                     Int(hero.experience), Byte(hero.grade), Int(kNone)}; // supervises no building
+        for (int stat : hero.stats)
+            row.addInt(stat);
+        // Stat points, battle type, equipment collection, premium points and two spare values.
+        for (int value : {0, 0, kNone, 0, 0, 0})
+            row.addInt(value);
+        return row;
+    });
+}
+
+SFSArray managerUnlockRow(const City& city, int buildingType) {
+    const auto unlocked = city.unlockedManagerSlots.find(buildingType);
+    return {Long(city.id), Short(buildingType),
+            Byte(unlocked != city.unlockedManagerSlots.end() ? unlocked->second : 0)};
+}
+
+} // namespace realm

@@ -1,0 +1,44 @@
+// The realm's records as the rows that answers carry. A list is never NULL: that would delete it in the client.
+#pragma once
+
+#include "realm/state/World.h"
+#include "wire/SFSArray.h"
+
+#include <algorithm>
+
+namespace realm {
+
+SFSDataWrapper timeText(Time time);
+
+// One row for each record.
+SFSArray rowsOf(const auto& records, const auto& makeRow) {
+    SFSArray rows;
+    for (const auto& record : records)
+        rows.add(makeRow(record));
+    return rows;
+}
+
+// A body of these elements; unlike braces, it also nests a single list.
+SFSDataWrapper bodyOf(auto&&... elements) {
+    SFSArray body;
+    (body.add(std::forward<decltype(elements)>(elements)), ...);
+    return body;
+}
+
+int scoreOf(const City& city);
+int scoreOf(const Kingdom& kingdom);
+
+SFSArray countryRow(const Kingdom& kingdom);
+SFSArray refreshRow(const Kingdom& kingdom);
+SFSArray itemRows(const Kingdom& kingdom);
+
+SFSArray cityRow(const City& city, Time now);
+SFSArray resourceRows(const City& city);
+SFSArray buildingRow(const Building& building);
+SFSArray buildingRows(const City& city);
+SFSArray soldierRows(const City& city);
+SFSArray factoryRows(const Building& building);
+SFSArray heroRows(const City& city);
+SFSArray managerUnlockRow(const City& city, int buildingType);
+
+} // namespace realm

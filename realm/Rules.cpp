@@ -1,0 +1,68 @@
+#include "realm/Rules.h"
+
+namespace realm {
+
+namespace {
+
+constexpr int kMonsterKind = 2;
+constexpr std::array kHumanHomes{4, 5, 6, 81, 82, 91, 103};
+constexpr std::array kMonsterHomes{27, 83, 84, 92, 104};
+constexpr std::array kGoldVaults{300, 301};
+
+int totalAbility(const Tables& tables, const City& city, std::span<const int> types) {
+    int total = 0;
+    for (const Building& building : city.buildings)
+        if (std::ranges::count(types, building.type))
+            total += abilityOf(tables, building);
+    return total;
+}
+
+} // namespace
+
+bool trainsSoldiers(int type) {
+    return type == building::Barrack || type == building::Hospital || type == building::MonsterTower;
+}
+
+StorageGroup storageGroupOf(int type) {
+    switch (type) {
+    case resource::Gold: return StorageGroup::Gold;
+    case resource::Stone: return StorageGroup::Stone;
+    case resource::Steel:
+    case resource::Essence:
+    case resource::Crystal: return StorageGroup::Special;
+    default: return StorageGroup::Common;
+    }
+}
+
+int abilityOf(const Tables& tables, const Building& building, int index) {
+    return tables["B_BuildingLevelAbility"].find(
+        {{"type", building.type}, {"index", index}, {"level", building.level}})["value"];
+}
+
+int storageOf(const Tables& tables, const City& city, StorageGroup group) {
+    const auto capacityAt = [&](int level) {
+        return tables["B_Storage"].find(
+            {{"cityType", city.type}, {"group", static_cast<int>(group)}, {"level", level}})["capacity"];
+    };
+    int capacity = 0;
+    for (const Building& building : city.buildings)
+        if (building.type == building::Warehouse && building.level > 0)
+            capacity += capacityAt(building.level);
+    const int vaults = group == StorageGroup::Gold ? totalAbility(tables, city, kGoldVaults) : 0;
+    return vaults + (capacity > 0 ? capacity : capacityAt(0));
+}
+
+Supply supplyCapacity(const Tables& tables, const City& city) {
+    return {totalAbility(tables, city, kHumanHomes), totalAbility(tables, city, kMonsterHomes)};
+}
+
+Supply supplyUsed(const Tables& tables, const City& city) {
+    Supply used;
+    for (auto [type, count] : city.soldiers) {
+        const content::Record soldier = tables["B_SoldierType"].find(type);
+        (soldier["kind"] == kMonsterKind ? used.monsters : used.humans) += count * soldier["supply"];
+    }
+    return used;
+}
+
+} // namespace realm

@@ -1,0 +1,83 @@
+// What there is to know about one city.
+#include "realm/Call.h"
+#include "realm/Rows.h"
+
+namespace realm {
+
+namespace {
+
+// The buildings that parameter 2 lists, or all of them.
+std::vector<Building> buildingsAskedFor(const Call& call) {
+    std::vector<Building> buildings = call.city().buildings;
+    if (const SFSArray* ids = call.params.getSFSArray(2))
+        std::erase_if(buildings, [&](const Building& building) {
+            return std::ranges::none_of(*ids, [&](const SFSDataWrapper& id) { return id.toInt() == building.id; });
+        });
+    return buildings;
+}
+
+SFSArray allFactoryRows(const std::vector<Building>& buildings) {
+    SFSArray rows;
+    for (const Building& building : buildings)
+        for (const SFSDataWrapper& row : factoryRows(building))
+            rows.add(row);
+    return rows;
+}
+
+// The city as a new land, of which the home city has nothing to tell.
+SFSArray territoryRow(const City& city) {
+    return {Long(city.id), Int(city.type), Int(0), Utf(city.name), Int(1), Int(0), Int(0), Int(city.expansion)};
+}
+
+SFSDataWrapper general(const Call& call) {
+    const City& city = call.city();
+    const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
+    return bodyOf(cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
+                  allFactoryRows(city.buildings), heroRows(city), SFSArray{},
+                  SFSArray{},             // the heroes' skills and troops
+                  SFSArray{}, SFSArray{}, // equipment and its bonuses
+                  SFSArray{}, SFSArray{}, // buffs, hero trainings
+                  rowsOf(city.unlockedManagerSlots, unlockRow), territoryRow(city));
+}
+
+SFSDataWrapper refresh(const Call& call) {
+    return bodyOf(refreshRow(call.kingdom()), resourceRows(call.city()), SFSArray{}, SFSArray{});
+}
+
+SFSDataWrapper resources(const Call& call) {
+    return bodyOf(resourceRows(call.city()));
+}
+
+SFSDataWrapper buildings(const Call& call) {
+    return bodyOf(rowsOf(buildingsAskedFor(call), buildingRow));
+}
+
+SFSDataWrapper soldiers(const Call& call) {
+    return bodyOf(soldierRows(call.city()));
+}
+
+SFSDataWrapper factories(const Call& call) {
+    return bodyOf(allFactoryRows(buildingsAskedFor(call)));
+}
+
+SFSDataWrapper heroes(const Call& call) {
+    return bodyOf(heroRows(call.city()), SFSArray{}, SFSArray{});
+}
+
+SFSDataWrapper territories(const Call& call) {
+    return bodyOf(rowsOf(call.namedKingdom().cities, territoryRow));
+}
+
+constexpr Command kCommands[] = {
+    {"city.info.general", general}, {"city.info.refresh", refresh},          {"city.info.resource", resources},
+    {"city.info.bldg", buildings},  {"city.info.soldier", soldiers},         {"city.info.training", factories},
+    {"city.info.hero", heroes},     {"country.info.territory", territories},
+};
+
+} // namespace
+
+Commands cityCommands() {
+    return kCommands;
+}
+
+} // namespace realm

@@ -1,0 +1,62 @@
+// What the client asks at every login about things that the practice realm has none of: alliances, gifts, a market,
+// competitions and so on. The true answer is an empty list, or no row.
+#include "realm/Call.h"
+#include "realm/Rows.h"
+
+namespace realm {
+
+namespace {
+
+SFSDataWrapper emptyLists(int count) {
+    SFSArray body;
+    while (body.size() < count)
+        body.add(SFSArray{});
+    return body;
+}
+
+template <int ListCount>
+SFSDataWrapper ofAccount(const Call&) {
+    return emptyLists(ListCount);
+}
+
+template <int ListCount>
+SFSDataWrapper ofKingdom(const Call& call) {
+    call.namedKingdom();
+    return emptyLists(ListCount);
+}
+
+template <int ListCount>
+SFSDataWrapper ofCity(const Call& call) {
+    call.city();
+    return emptyLists(ListCount);
+}
+
+constexpr Command kCommands[] = {
+    {"attack.dungeon.info", ofKingdom<0>},
+    {"city.info.buff", ofCity<1>},
+    {"city.info.dungeon", ofCity<3>},
+    {"city.info.equip", ofCity<2>},
+    {"city.info.market", ofCity<5>},
+    {"city.info.recruit", ofCity<2>},
+    {"comp.info", ofKingdom<1>},
+    {"country.info.guild", ofKingdom<0>},
+    {"country.info.present", ofKingdom<1>},
+    {"country.info.rentalequip", ofKingdom<0>},
+    {"country.info.research", ofKingdom<1>},
+    {"country.info.trap", ofKingdom<1>},
+    {"country.info.tuto", ofKingdom<1>},
+    {"def.info.trap", ofCity<1>},
+    {"def.magic.info", ofCity<0>},
+    {"fb.share.history", ofKingdom<1>},
+    {"hero.info.buy", ofCity<2>},
+    {"iap.info.android", ofKingdom<1>},
+    {"m.gift.info2", ofAccount<1>},
+};
+
+} // namespace
+
+Commands emptyListCommands() {
+    return kCommands;
+}
+
+} // namespace realm

@@ -1,0 +1,138 @@
+// From the first word to the entry server until the player stands in a zone.
+#include "realm/Call.h"
+#include "realm/NewKingdom.h"
+#include "realm/Rows.h"
+#include "realm/state/Secrets.h"
+
+namespace realm {
+
+namespace {
+
+constexpr std::array<const char*, kMaxZones> kZoneNames{"Highmarch", "Thornvale", "Emberfall", "Mistwater",
+                                                        "Goldenreach"};
+constexpr std::size_t kOptionCount = 9;
+constexpr std::size_t kShortestDeviceId = 8;
+
+enum Error { kUnknownAccount = 1, kInvalidZone = 1, kInvalidKey = 1, kWrongDevice = 2 };
+
+int zoneCount(const Call& call) {
+    return std::clamp(call.realm.options.zoneCount, 1, kMaxZones);
+}
+
+SFSArray zoneRows(const Call& call) {
+    SFSArray rows;
+    for (int zone = 1; zone <= zoneCount(call); ++zone) // open, not crowded, listed by number
+        rows.add(SFSArray{Int(zone), Utf(kZoneNames[zone - 1]), Int(1), Int(0), Int(0), Int(zone)});
+    return rows;
+}
+
+Account* accountOfDevice(const Call& call, std::string_view deviceId) {
+    return findBy(call.realm.world.accounts, &Account::deviceDigest, digestOf(deviceId));
+}
+
+// Hands out a new credential key, which ends the account's earlier one.
+SFSDataWrapper signIn(const Call& call, const Account& account, std::string_view lastElement) {
+    std::erase_if(call.realm.passes, [&](const auto& pass) { return pass.second.account == account.name; });
+    const std::string key = randomKey();
+    call.realm.passes[key] = {account.name};
+    call.session.account = account.name;
+
+    const auto ownZone = [](const Kingdom& kingdom) {
+        return SFSArray{Int(kingdom.zone), timeText(kingdom.lastPlayed)};
+    };
+    return bodyOf(Utf(key), rowsOf(account.kingdoms, ownZone), zoneRows(call), Null(), Int(0), Long(0), Utf(""),
+                  Int(0), // no friends, social id, download or gifts
+                  rowsOf(account.options, Byte<int>), Utf(""), Utf(lastElement));
+}
+
+SFSDataWrapper accountInfo(const Call& call) {
+    const Account* account = accountOfDevice(call, call.params.getUtfString(0));
+    return bodyOf(Utf(account ? account->name : ""), Utf(""), Utf(""), Utf(""), Int(0));
+}
+
+SFSDataWrapper newEntry(const Call& call) {
+    const std::string deviceId = call.params.getUtfString(8);
+    require(deviceId.size() >= kShortestDeviceId);
+
+    // A client that never heard the first answer asks again.
+    Account* account = accountOfDevice(call, deviceId);
+    if (!account)
+        account =
+            &call.realm.world.accounts.emplace_back(Account{.name = "player" + std::to_string(call.realm.world.newId()),
+                                                            .deviceDigest = digestOf(deviceId),
+                                                            .options = std::vector<int>(kOptionCount, 0)});
+    return signIn(call, *account, account->name);
+}
+
+SFSDataWrapper loginEntry(const Call& call) {
+    const Account* account = findBy(call.realm.world.accounts, &Account::name, call.params.getUtfString(0));
+    require(account != nullptr, kUnknownAccount);
+    require(account == accountOfDevice(call, call.params.getUtfString(7)), kWrongDevice);
+    return signIn(call, *account, "undef");
+}
+
+SFSDataWrapper selectZone(const Call& call) {
+    const int zone = call.params.getInt(0);
+    if (zone < 1 || zone > zoneCount(call))
+        throw Refusal{kInvalidZone, bodyOf(Utf(""), zoneRows(call))};
+
+    for (auto& [key, pass] : call.realm.passes)
+        if (pass.account == call.session.account)
+            pass.zone = zone;
+    return bodyOf(Utf(call.realm.options.gameAddress));
+}
+
+SFSDataWrapper loginZone(const Call& call) {
+    const auto pass = call.realm.passes.find(call.params.getUtfString(0));
+    require(pass != call.realm.passes.end() && pass->second.zone != 0, kInvalidKey);
+    call.session.account = pass->second.account;
+    call.session.zone = pass->second.zone;
+    call.session.language = call.params.getUnsignedByte(3);
+
+    std::vector<Kingdom>& kingdoms = call.account().kingdoms;
+    if (!findBy(kingdoms, &Kingdom::zone, call.session.zone))
+        kingdoms.push_back(foundKingdom(call));
+    call.kingdom().lastPlayed = call.now;
+    return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion));
+}
+
+void requireOwnAccount(const Call& call) {
+    require(call.params.getUtfString(0) == call.session.account);
+}
+
+SFSDataWrapper setOptions(const Call& call) {
+    requireOwnAccount(call);
+    std::vector<int>& options = call.account().options;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i] = call.params.getRow(1).getUnsignedByte(i);
+    return bodyOf();
+}
+
+SFSDataWrapper userGrade(const Call& call) {
+    requireOwnAccount(call);
+    return bodyOf(Int(0), SFSArray{});
+}
+
+SFSDataWrapper userCountry(const Call& call) {
+    requireOwnAccount(call);
+    return bodyOf();
+}
+
+constexpr Command kCommands[] = {
+    {"account.info", accountInfo, Access::Anyone},
+    {"new.entry.j", newEntry, Access::Entry},
+    {"login.entry.j", loginEntry, Access::Entry},
+    {"zone.select", selectZone, Access::SignedIn},
+    {"login.zone", loginZone, Access::Game},
+    {"user.opt", setOptions},
+    {"user.info.grade", userGrade},
+    {"user.country", userCountry},
+};
+
+} // namespace
+
+Commands entryCommands() {
+    return kCommands;
+}
+
+} // namespace realm

@@ -1,0 +1,63 @@
+// orrimund-realm: the practice realm as a program of its own.
+#include "realm/CommandLine.h"
+#include "realm/Folders.h"
+#include "realm/net/Server.h"
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr int kDefaultPort = 20180;
+constexpr const char* kUsage = R"(Usage: orrimund-realm [OPTION]...
+Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT`.
+
+  --port PORT      where clients find the realm (default 20180; 0 takes any free port)
+  --data-dir DIR   where the kingdoms are saved
+  --tables DIR     other design tables
+  --zones COUNT    how many zones there are to choose from (default 1)
+  --help, --version
+)";
+
+int run(realm::CommandLine arguments) {
+    realm::Options options{.tablesFolder = realm::bundledFolder("tables")};
+    std::filesystem::path dataFolder = realm::defaultDataFolder() / "server";
+    int port = kDefaultPort;
+
+    while (!arguments.done()) {
+        if (arguments.accept("--help"))
+            return !(std::cout << kUsage);
+        if (arguments.accept("--version"))
+            return !(std::cout << "orrimund-realm " ORRIMUND_VERSION "\n");
+        if (arguments.accept("--port"))
+            port = realm::parseNumber(arguments.value(), 0, UINT16_MAX);
+        else if (arguments.accept("--data-dir"))
+            dataFolder = arguments.value();
+        else if (arguments.accept("--tables"))
+            options.tablesFolder = arguments.value();
+        else if (arguments.accept("--zones"))
+            options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
+        else
+            arguments.reject();
+    }
+    options.saveFile = dataFolder / realm::kSaveFileName;
+
+    // Blocked before the server's threads start, so that only the wait below hears them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const realm::Server server(std::move(options), port);
+    std::cout << "The realm is open at 127.0.0.1:" << server.port() << std::endl;
+    int signal = 0;
+    return sigwait(&stopSignals, &signal);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try { return run({argc, argv}); } catch (const std::exception& error) {
+    std::cerr << "orrimund-realm: " << error.what() << '\n';
+    return 1;
+}

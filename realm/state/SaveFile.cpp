@@ -1,0 +1,98 @@
+#include "realm/state/SaveFile.h"
+
+#include "realm/Log.h"
+#include "realm/state/Files.h"
+#include "realm/state/Secrets.h"
+#include "wire/NSData.h"
+#include "wire/Row.h"
+#include "wire/SFSObject.h"
+
+namespace realm {
+
+namespace {
+
+template <class T>
+SFSDataWrapper toWire(T& value) {
+    if constexpr (std::is_integral_v<T>) {
+        return Long(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return Utf(value);
+    } else if constexpr (std::is_same_v<T, Amounts>) {
+        SFSArray rows;
+        for (auto [key, amount] : value)
+            rows.add(SFSArray{Int(key), Int(amount)});
+        return rows;
+    } else if constexpr (std::ranges::range<T>) {
+        SFSArray list;
+        for (auto& element : value)
+            list.add(toWire(element));
+        return list;
+    } else {
+        SFSObject record;
+        auto write = [&](std::string_view name, auto& field) { record.put(name, toWire(field)); };
+        value.fields(write);
+        return record;
+    }
+}
+
+// A field that an older save lacks keeps its default.
+template <class T>
+void fromWire(const SFSDataWrapper& stored, T& value) {
+    if (stored.isNull())
+        return;
+    if constexpr (std::is_integral_v<T>) {
+        value = static_cast<T>(stored.toLong());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = stored.text();
+    } else if constexpr (std::is_same_v<T, Amounts>) {
+        for (Row row : Rows(stored.array()))
+            value[row.getInt(0)] = row.getInt(1);
+    } else if constexpr (std::ranges::range<T>) {
+        const Row list = stored.array();
+        for (int i = 0; i < list.size(); ++i)
+            fromWire(list.at(i), value.emplace_back());
+    } else if (const SFSObject* record = stored.object()) {
+        auto read = [&](std::string_view name, auto& field) { fromWire(record->at(name), field); };
+        value.fields(read);
+    }
+}
+
+bool isIntact(std::span<const std::uint8_t> file) {
+    return file.size() > kDigestLength &&
+           std::ranges::equal(file.first(kDigestLength), digestOf(file.subspan(kDigestLength)));
+}
+
+void setAside(const std::filesystem::path& path) {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+        aside = path.string() + ".damaged-" + std::to_string(number);
+    std::filesystem::rename(path, aside);
+    log("the save was damaged and is now " + aside.string() + "; starting afresh");
+}
+
+} // namespace
+
+World loadWorld(const std::filesystem::path& path) {
+    World world;
+    if (!std::filesystem::exists(path))
+        return world;
+
+    const std::optional<Bytes> file = readFile(path);
+    if (file && isIntact(*file))
+        fromWire(SFSObject::newFromBinaryData(std::span(*file).subspan(kDigestLength)), world);
+    else
+        setAside(path);
+    return world;
+}
+
+bool saveWorld(const std::filesystem::path& path, const World& world) {
+    World copy = world; // fields() hands out references to write through
+    const NSData records = toWire(copy).object()->toBinary();
+    const std::string digest = digestOf(records.bytes());
+
+    Bytes file(digest.begin(), digest.end());
+    file.insert(file.end(), records.bytes().begin(), records.bytes().end());
+    return writeFileAtomically(path, file);
+}
+
+} // namespace realm

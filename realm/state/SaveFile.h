@@ -1,0 +1,16 @@
+// The world on disk: a digest, then the records in wire form.
+#pragma once
+
+#include "realm/state/World.h"
+
+#include <filesystem>
+
+namespace realm {
+
+// No file gives an empty world. So does a damaged one, which is reported and set aside under a name of its own;
+// throws when that fails, so that it is never overwritten.
+World loadWorld(const std::filesystem::path& path);
+
+bool saveWorld(const std::filesystem::path& path, const World& world);
+
+} // namespace realm

@@ -1,0 +1,17 @@
+// Digests and random keys, as hexadecimal text.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace realm {
+
+constexpr std::size_t kDigestLength = 64;
+
+std::string digestOf(std::span<const std::uint8_t> bytes);
+std::string digestOf(std::string_view text);
+std::string randomKey();
+
+} // namespace realm

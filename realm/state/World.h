@@ -1,0 +1,157 @@
+// Everything the realm remembers. Each record lists its fields once, in fields(), and is saved by that list.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace realm {
+
+using Id = std::int64_t;
+using Time = std::int64_t;          // seconds since 1970, UTC
+using Amounts = std::map<int, int>; // by resource type, item id and the like
+
+constexpr int kNotChosen = 255;
+constexpr int kAreaOrigin = 16; // the buildable area starts at this tile on both axes
+
+struct Building {
+    int id = 0;
+    int type = 0;
+    int level = 0; // 0 until its construction is complete
+    int x = 0;
+    int y = 0;
+    int size = 1;
+    bool flipped = false;
+    bool busy = false;
+    Time jobStart = 0;
+    Time jobEnd = 0;
+    Time producingSince = 0;
+
+    void fields(auto& field) {
+        field("id", id);
+        field("type", type);
+        field("level", level);
+        field("x", x);
+        field("y", y);
+        field("size", size);
+        field("flipped", flipped);
+        field("busy", busy);
+        field("jobStart", jobStart);
+        field("jobEnd", jobEnd);
+        field("producingSince", producingSince);
+    }
+    bool operator==(const Building&) const = default;
+};
+
+struct Hero {
+    Id id = 0;
+    std::string name;
+    int portrait = 0;
+    int level = 1;
+    int experience = 0;
+    int grade = 0;
+    std::vector<int> stats; // command, attack, defense, magic, politics, speed
+
+    void fields(auto& field) {
+        field("id", id);
+        field("name", name);
+        field("portrait", portrait);
+        field("level", level);
+        field("experience", experience);
+        field("grade", grade);
+        field("stats", stats);
+    }
+    bool operator==(const Hero&) const = default;
+};
+
+struct City {
+    Id id = 0;
+    std::string name;
+    int type = 0;
+    int expansion = 1;
+    int nextBuildingId = 1;
+    Amounts resources;
+    Amounts soldiers;
+    Amounts unlockedManagerSlots; // by building type
+    std::vector<Building> buildings;
+    std::vector<Hero> heroes;
+
+    void fields(auto& field) {
+        field("id", id);
+        field("name", name);
+        field("type", type);
+        field("expansion", expansion);
+        field("nextBuildingId", nextBuildingId);
+        field("resources", resources);
+        field("soldiers", soldiers);
+        field("unlockedManagerSlots", unlockedManagerSlots);
+        field("buildings", buildings);
+        field("heroes", heroes);
+    }
+    bool operator==(const City&) const = default;
+};
+
+struct Kingdom {
+    Id id = 0;
+    int zone = 0;
+    std::string name;
+    int type = kNotChosen;
+    int specialty = kNotChosen;
+    int jewels = 0;
+    Time lastPlayed = 0;
+    Amounts items;
+    std::vector<City> cities;
+
+    void fields(auto& field) {
+        field("id", id);
+        field("zone", zone);
+        field("name", name);
+        field("type", type);
+        field("specialty", specialty);
+        field("jewels", jewels);
+        field("lastPlayed", lastPlayed);
+        field("items", items);
+        field("cities", cities);
+    }
+    bool operator==(const Kingdom&) const = default;
+};
+
+struct Account {
+    std::string name;
+    std::string deviceDigest; // the device id is what signs a player in, so only its digest is kept
+    std::vector<int> options;
+    std::vector<Kingdom> kingdoms;
+
+    void fields(auto& field) {
+        field("name", name);
+        field("deviceDigest", deviceDigest);
+        field("options", options);
+        field("kingdoms", kingdoms);
+    }
+    bool operator==(const Account&) const = default;
+};
+
+struct World {
+    Id lastId = 1000;
+    std::vector<Account> accounts;
+
+    Id newId() { return ++lastId; }
+
+    void fields(auto& field) {
+        field("lastId", lastId);
+        field("accounts", accounts);
+    }
+    bool operator==(const World&) const = default;
+};
+
+// The first record whose member has the value: findBy(city.buildings, &Building::id, 7).
+template <class Records, class Record, class Key, class Value>
+auto* findBy(Records& records, Key Record::*member, const Value& value) {
+    for (auto& record : records)
+        if (record.*member == value)
+            return &record;
+    return static_cast<decltype(records.data())>(nullptr);
+}
+
+} // namespace realm

@@ -1,0 +1,89 @@
+// The desktop host's real sockets and HTTP against the real server.
+#include "app/NativeEntry.h"
+#include "engine/system/Resources.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "model/OM_Country.h"
+#include "realm/net/Connection.h"
+#include "realm/net/Server.h"
+#include "tests/realm/Client.h"
+
+#include <asio/io_context.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include <thread>
+
+namespace {
+
+using asio::ip::tcp;
+
+// Runs frames until the condition holds, for a minute at most.
+bool pump(const std::function<void()>& frame, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+TEST(Loopback, TheGameLogsInOverRealSocketsAndHttp) {
+    const std::filesystem::path data = outputDir() + "/loopback";
+    std::filesystem::remove_all(data);
+    const realm::Server server(realmOptions(), 0);
+    DesktopHost host(data, "127.0.0.1", server.port());
+    setResourceFolders({resourceDir()});
+
+    nativeInit(1280, 720);
+    const auto frame = [&] {
+        nativeStep(1.0f / 30);
+        host.poll();
+    };
+    EXPECT_TRUE(pump(frame, [] { return g_Country && g_Country->name == "Avenmoor"; }));
+    nativeShutdown();
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(data / "store-key").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_FALSE(std::filesystem::exists(data / "temp.plist"));
+}
+
+TEST(Loopback, HttpReportsMissingPagesAndOpensNoFiles) {
+    const realm::Server server(realmOptions(), 0);
+    const std::string site = "http://127.0.0.1:" + std::to_string(server.port());
+    const std::pair<std::string, bool> cases[] = {
+        {site + "/fte.php", true}, {site + "/nothing", false}, {"file://" + sourceDir() + "/CMakeLists.txt", false}};
+
+    Http http;
+    for (const auto& [address, exists] : cases) {
+        std::optional<bool> found;
+        http.get(address, [&](const std::optional<std::string>& page) { found = page.has_value(); });
+        pump([&] { http.poll(); }, [&] { return found.has_value(); });
+        EXPECT_EQ(found, exists) << address;
+    }
+}
+
+TEST(Loopback, ABadFrameEndsOnlyItsOwnConnection) {
+    const realm::Server server(realmOptions(), 0);
+    asio::io_context context;
+    const auto connect = [&] {
+        tcp::socket socket(context);
+        socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(server.entryPort())});
+        return socket;
+    };
+    const auto isAnswered = [](tcp::socket& socket, const Bytes& request) {
+        std::array<std::uint8_t, realm::kFrameHeaderSize> header{};
+        std::error_code error;
+        asio::write(socket, asio::buffer(request), error);
+        asio::read(socket, asio::buffer(header), error);
+        return !error;
+    };
+
+    tcp::socket bystander = connect();
+    for (const Bytes& bad : {Bytes{0xff, 0xff, 0xff, 0xff}, Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 2, 9, 'x'}}) {
+        tcp::socket socket = connect();
+        EXPECT_FALSE(isAnswered(socket, bad));
+    }
+    EXPECT_TRUE(isAnswered(bystander, *realm::encodeFrame({"account.info", {0x12, 0xff}})));
+}
+
+} // namespace

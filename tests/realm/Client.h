@@ -1,0 +1,81 @@
+// A player who speaks to a realm directly, without the game.
+#pragma once
+
+#include "realm/Realm.h"
+#include "tests/support/paths/TestPaths.h"
+#include "wire/NSData.h"
+#include "wire/SFSObject.h"
+
+#include <gtest/gtest.h>
+
+struct Reply {
+    SFSObject envelope;
+
+    // 0 for success.
+    int error() const { return envelope.getByte("r_cd") == 0 ? 0 : envelope.getUnsignedByte("e_cd"); }
+    Row body() const { return envelope.getSFSArray("body"); }
+};
+
+inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
+    return {.tablesFolder = sourceDir() + "/content/tables", .saveFile = saveFile};
+}
+
+class Client {
+public:
+    explicit Client(realm::Realm& realm, std::string device = "device-0123456789")
+        : realm_(realm), device_(std::move(device)) {}
+
+    Reply send(std::string_view command, SFSArray body = {}) {
+        const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
+        return {SFSObject::newFromBinaryData(realm_.answer(session, command, request.toBinary().bytes()))};
+    }
+
+    // Sends the kingdom's and the city's id, then the rest.
+    Reply sendForCity(std::string_view command, const SFSArray& rest = {}) {
+        SFSArray body{Long(kingdomId), Long(cityId)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return send(command, body);
+    }
+
+    // The whole way in, with a new account if the device has none.
+    void logIn() {
+        session = {};
+        account = send("account.info", {Utf(device_), Utf("undef")}).body().getUtfString(0);
+        const Reply entry =
+            account.empty() ? send("new.entry.j", entryBody("undef", 8)) : send("login.entry.j", entryBody(account, 7));
+        ASSERT_EQ(entry.error(), 0);
+        key = entry.body().getUtfString(0);
+        account = session.account;
+        ASSERT_EQ(send("zone.select", {Int(1)}).error(), 0);
+
+        session = {realm::ServerKind::Game};
+        ASSERT_EQ(send("login.zone", {Utf(key), Short(-999), Short(-999), Byte(0)}).error(), 0);
+        const Reply country = send("country.info.general", {Long(-1)});
+        kingdomId = country.body().getRow(0).getLong(0);
+        cityId = country.body().getRows(1)[0].getLong(0);
+    }
+
+    SFSArray entryBody(std::string_view name, int deviceColumn) const {
+        SFSArray body{Utf(name)};
+        while (body.size() < deviceColumn)
+            body.add(Utf("undef"));
+        body.add(Utf(device_));
+        return body;
+    }
+
+    realm::Kingdom& kingdom() {
+        return findBy(realm_.world.accounts, &realm::Account::name, account)->kingdoms.front();
+    }
+    realm::City& city() { return kingdom().cities.front(); }
+
+    realm::Session session;
+    std::string account;
+    std::string key;
+    realm::Id kingdomId = -1;
+    realm::Id cityId = -1;
+
+private:
+    realm::Realm& realm_;
+    std::string device_;
+};

@@ -1,0 +1,103 @@
+#include "tests/realm/Client.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshSaveFile() {
+    const fs::path folder = fs::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    return folder / "realm.save";
+}
+
+TEST(Realm, ANewCityLiesInsideItsAreaWithoutOverlaps) {
+    realm::Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+
+    const int areaEnd = realm::kAreaOrigin + Rows(realm.tables["B_CityType"].rows()).find(0, 0).getInt(5);
+    const Reply city = player.sendForCity("city.info.general");
+    std::set<std::pair<int, int>> tiles;
+    for (Row building : city.body().getRows(2))
+        for (int x = building.getInt(3); x <= building.getInt(5); ++x)
+            for (int y = building.getInt(4); y <= building.getInt(6); ++y) {
+                EXPECT_TRUE(tiles.emplace(x, y).second) << x << ',' << y;
+                EXPECT_TRUE(std::min(x, y) >= realm::kAreaOrigin && std::max(x, y) < areaEnd) << x << ',' << y;
+            }
+    EXPECT_GT(tiles.size(), 100u);
+}
+
+TEST(Realm, EveryAnswerCarriesTheEnvelopeEvenForAnUnknownCommand) {
+    realm::Options options = realmOptions();
+    options.clock = [] { return 951'782'400; };
+    realm::Realm realm(options);
+
+    const SFSObject expected{{"r_cd", Byte(1)},
+                             {"e_cd", Byte(255)},
+                             {"time", Utf("20000229000000")},
+                             {"body", SFSArray{}},
+                             {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
+    EXPECT_EQ(Client(realm).send("no.such.thing").envelope, expected);
+}
+
+TEST(Realm, NobodyReachesWhatIsNotTheirs) {
+    realm::Realm realm(realmOptions());
+    Client owner(realm);
+    Client thief(realm, "another-device-id");
+    owner.logIn();
+    thief.logIn();
+
+    EXPECT_EQ(owner.sendForCity("city.info.resource").error(), 0);
+    EXPECT_NE(thief.send("city.info.resource", {Long(owner.kingdomId), Long(owner.cityId)}).error(), 0);
+    EXPECT_NE(thief.send("city.info.resource", {Long(thief.kingdomId), Long(owner.cityId)}).error(), 0);
+    EXPECT_NE(thief.send("user.opt", {Utf(owner.account), SFSArray{Byte(1)}}).error(), 0);
+
+    thief.session = {};
+    EXPECT_NE(thief.send("zone.select", {Int(1)}).error(), 0);
+    EXPECT_EQ(thief.send("login.entry.j", thief.entryBody(owner.account, 7)).error(), 2);
+
+    thief.session = {realm::ServerKind::Game};
+    EXPECT_EQ(thief.send("login.zone", {Utf("a guess")}).error(), 1);
+    EXPECT_NE(thief.send("country.info.general", {Long(-1)}).error(), 0);
+}
+
+TEST(Realm, ARefusedCommandChangesNothing) {
+    realm::Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+
+    EXPECT_NE(player.send("country.type.c", {Byte(77)}).error(), 0);
+    EXPECT_EQ(player.send("country.type.c", {Byte(2)}).error(), 0);
+    EXPECT_EQ(player.send("country.type.c", {Byte(1)}).error(), 1);
+    EXPECT_EQ(player.kingdom().type, 2);
+}
+
+TEST(Realm, AKingdomSurvivesARestart) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::Realm first(options);
+    Client player(first);
+    player.logIn();
+    player.send("country.type.c", {Byte(1)});
+
+    realm::Realm second(options);
+    EXPECT_TRUE(second.world == first.world);
+    Client returning(second);
+    returning.logIn();
+    EXPECT_EQ(returning.kingdomId, player.kingdomId);
+}
+
+TEST(Realm, ADamagedSaveIsSetAside) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    for (const char* suffix : {".damaged-1", ".damaged-2"}) {
+        realm::Realm before(options);
+        Client(before).logIn();
+        realm::Bytes save = *realm::readFile(options.saveFile);
+        save[save.size() / 2] ^= 1;
+        realm::writeFileAtomically(options.saveFile, save);
+
+        EXPECT_TRUE(realm::Realm(options).world.accounts.empty());
+        EXPECT_EQ(realm::readFile(options.saveFile.string() + suffix), save);
+    }
+}
+
+} // namespace
