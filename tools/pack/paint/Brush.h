@@ -60,6 +60,8 @@ void addShapePainters(Painters& painters);
 void addPanelPainters(Painters& painters);
 void addLetterPainters(Painters& painters);
 void addEffectPainters(Painters& painters);
+void addFigurePainters(Painters& painters);
+void addBuildingPainters(Painters& painters);
 
 // Makes the path of the shape that the option "shape" names, a rounded rectangle by default.
 using Outline = std::function<Pen&(Box)>;

@@ -15,6 +15,8 @@ const Painters& allPainters() {
         addPanelPainters(all);
         addLetterPainters(all);
         addEffectPainters(all);
+        addFigurePainters(all);
+        addBuildingPainters(all);
         return all;
     }();
     return painters;
