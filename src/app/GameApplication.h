@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/MsgFlags.h"
+#include "engine/system/Application.h"
 #include "host/HostTypes.h"
 
 class SFSArray;
@@ -29,12 +30,12 @@ enum class HostAlert {
     MaintenanceAtLogin = 103,
 };
 
-class GameApplication {
+class GameApplication final : public Application {
 public:
     // Lifecycle (GameApplication.cpp)
-    void applicationDidFinishLaunching();
-    void applicationDidEnterBackground();
-    void applicationWillEnterForeground();
+    bool onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
     void applicationWillResignActive();
     void applicationDidBecomeActive();
     void applicationWillTerminate();
@@ -106,7 +107,6 @@ public:
 
 private:
     void applicationInitEnterForeground();
-    void updateInterfaceWithReachability();
     void downloadVersionInfo(VersionCheckMode mode);
     void updateDownloaded();
 

@@ -8,6 +8,7 @@
 void nativeInit(int width, int height);
 // Ends the game and resets every global; nativeInit may then start it again.
 void nativeShutdown();
+bool isLaunched();
 // False for the two tablet shapes, 4 : 3 and 64 : 45.
 bool isWideScreen(float width, float height);
 

@@ -19,10 +19,14 @@ struct MyGame {
         int id = kFreeEntry;
         int value = 0; // unused in the premium history
         std::int64_t time = 0;
+
+        bool operator==(const Recruit&) const = default;
     };
     struct Share {
         int id = kFreeEntry;
         int value = 0;
+
+        bool operator==(const Share&) const = default;
     };
 
     std::optional<std::string> entryHost;

@@ -19,12 +19,12 @@ std::string getBuildingResourceName(IdOf<BuildingType> type, int level, int coun
 // Empty for an unknown resource.
 std::string getResourceSpriteFrameName(IdOf<Resource> resource);
 std::string getCountryTypeIconResourceName(int countryType);
-std::string getItemIconSpriteFrameNameWithItemID(int itemId);
+std::string getItemIconSpriteFrameNameWithItemID(IdOf<ItemId> item);
 
 std::string getHeroGradeMarkResourceName(int grade);
 std::string getHeroFaceFileName(int picture);
 std::string getHeroPortraitFileName(int picture);
 
 // soldierClass, when given, receives the class that goes with the picture.
-std::string getSoldierIconResourceNameWithSoldierType(int soldierType, int* soldierClass = nullptr);
-std::string getSoldierPortraitFileNameWithSoldierType(int soldierType, int* soldierClass = nullptr);
+std::string getSoldierIconResourceNameWithSoldierType(IdOf<SoldierType> type, int* soldierClass = nullptr);
+std::string getSoldierPortraitFileNameWithSoldierType(IdOf<SoldierType> type, int* soldierClass = nullptr);

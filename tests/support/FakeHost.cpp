@@ -4,12 +4,14 @@
 #include "core/Format.h"
 #include "core/GlobalReset.h"
 #include "core/LocalRecord.h"
+#include "model/local/ModelLink.h"
 
 #include <gtest/gtest.h>
 
 FakeHost::FakeHost() {
     setHost(this);
     resetAllGlobals();
+    linkModelToCore();
     initNewCRCTable();
     setAssertHandler([this](const std::source_location& where) {
         asserts_.push_back(formatText("%s:%d", where.file_name(), where.line()));

@@ -1,4 +1,4 @@
-// What the device remembers of the account between runs. All of these work on g_User, and do nothing without it.
+// What the device remembers of the account between runs. These work on g_User.
 // A loader that finds no valid record applies the defaults and gives false.
 #pragma once
 

@@ -31,6 +31,7 @@ class OM_ResourceMarketForSellerHeader;
 class OM_ResourceMarketHeader;
 class OM_SystemNotice;
 class UI_AnimationAttack;
+class UI_Chat;
 class UI_EquipmentIcon;
 class UI_FullPopup;
 
@@ -141,6 +142,7 @@ public:
     void hideWorldChatPreview();
     void startChattingRefreshAction();
     void stopChattingRefreshAction();
+    UI_Chat* getChat() const;
     bool isChatOpen() const;
     // Closes the chat's notice menu, or else its message menu; false when neither was open.
     bool hideChatMenus();

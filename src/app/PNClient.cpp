@@ -1,0 +1,141 @@
+#include "app/PNClient.h"
+
+#include "core/GlobalReset.h"
+#include "core/Globals.h"
+#include "core/MsgTimers.h"
+#include "host/HostCalls.h"
+#include "model/OM_User.h"
+#include "model/local/AccountRecords.h"
+#include "model/local/GameServices.h"
+#include "scene/OrrimundLayer.h"
+#include "wire/NSData.h"
+#include "wire/SFSObject.h"
+
+#include <algorithm>
+
+std::unique_ptr<PN_EntryClient> g_EntryClient;
+std::unique_ptr<PN_GameClient> g_GameClient;
+static const GlobalReset reset(g_EntryClient, g_GameClient);
+
+namespace {
+
+constexpr int kJoined = 0;
+constexpr int kEntryJoinedLogStep = 9002;
+constexpr int kLostGameServer = 3;
+
+// Where each battle submission's body holds lists of rows.
+const std::map<std::string_view, std::vector<int>> kRowListPositions{
+    {"attack.city.s4", {11, 13, 14, 15, 16, 17, 19, 37, 38, 39}},
+    {"attack.c6.s", {10, 11, 12, 15, 16, 17, 20, 21, 22}},
+    {"attack.dungeon.e.s3", {9, 10, 11, 14, 15, 16, 19, 20, 21}},
+    {"attack.dungeon.n.s3", {10, 11, 12, 15, 16, 17, 20, 21, 22}},
+    {"city.new.attack.s3", {10, 11, 12, 13, 18, 19, 20}},
+};
+
+bool isComplete(Rows rows) {
+    return std::all_of(rows.begin(), rows.end(), [](Row row) { return static_cast<bool>(row); });
+}
+
+// Whether the login can go on; a failed join is shown.
+bool acceptJoin(int result, ServerKind server) {
+    stopConnectionTimer();
+    if (!g_CurrentScene || !g_User)
+        return false;
+    if (result != kJoined) {
+        g_CurrentScene->showConnectionFail_OnJoinServerComplete(result, server == ServerKind::Entry);
+        return false;
+    }
+    startConnectionTimer();
+    return true;
+}
+
+void identifyPlayer(OM_User& user) {
+    if (!gsIsLastLogined() || user.worldChangePending) {
+        user.queryAccountInfo(AccountInfoMode::SignedOut);
+    } else if (gsIsLogin()) {
+        user.queryAccountInfo(user.accountInfoAnswered ? AccountInfoMode::SignedOut : AccountInfoMode::Link);
+    } else {
+        // The player may take any time over the sign-in; the login goes on from its result.
+        stopConnectionTimer();
+        g_bFromConnectionProcess = true;
+        user.gameServicesReLogin = true;
+        gsReLogin(false);
+    }
+}
+
+} // namespace
+
+void PNClient::Connect(std::string_view address, int port) const {
+    connectProudNetJNI(address, port, server_);
+}
+
+void PNClient::Disconnect() const {
+    disconnectProudNetJNI(server_);
+}
+
+bool PNClient::transmit(const SFSObject& envelope, std::string_view command) const {
+    return sendProudNetJNI(command, envelope.toBinary().bytes(), server_);
+}
+
+void PN_EntryClient::ConnectEntryServer(std::string_view address) const {
+    startConnectionTimer();
+    Connect(address, g_ServerPort);
+}
+
+bool PN_EntryClient::Send(const SFSObject& envelope, std::string_view command) const {
+    return transmit(envelope, command);
+}
+
+void PN_EntryClient::onJoinServerComplete(int result) const {
+    if (!acceptJoin(result, ServerKind::Entry))
+        return;
+    g_CurrentScene->sendNewLog_FTE(kEntryJoinedLogStep);
+    switch (g_User->getConnectEntryMode()) {
+    case ConnectEntryMode::Login: g_User->loginEntryJ(); break;
+    case ConnectEntryMode::NewEntry: g_User->newEntryJ(); break;
+    case ConnectEntryMode::QueryAccount: identifyPlayer(*g_User); break;
+    }
+}
+
+void PN_EntryClient::onLeaveServer(int code) const {
+    if (code == kLeftOnRequest || !g_CurrentScene)
+        return;
+    g_CurrentScene->showConnectionLostFromServer();
+    g_CurrentScene->sendDebugCall("disconnect0.php");
+}
+
+void PN_GameClient::ConnectGameServer(std::string_view address, int port) const {
+    startConnectionTimer();
+    Connect(address, port);
+}
+
+bool PN_GameClient::Send(const SFSObject& envelope, std::string_view command) const {
+    if (validCheck(envelope, command))
+        return transmit(envelope, command);
+    if (g_CurrentScene)
+        g_CurrentScene->showValidCheckError();
+    return false;
+}
+
+bool PN_GameClient::validCheck(const SFSObject& envelope, std::string_view command) {
+    const auto positions = kRowListPositions.find(command);
+    if (positions == kRowListPositions.end())
+        return true;
+    const Row body = envelope.getSFSArray("body");
+    return body && std::ranges::all_of(positions->second, [body](int at) { return isComplete(body.getRows(at)); });
+}
+
+void PN_GameClient::onJoinServerComplete(int result) const {
+    if (!acceptJoin(result, ServerKind::Game))
+        return;
+    g_User->connectionFailureCount = 0;
+    g_User->setGameServerConnection(true);
+    g_User->loginZone();
+}
+
+void PN_GameClient::onLeaveServer(int code) const {
+    if (code == kLeftOnRequest || !g_CurrentScene)
+        return;
+    g_CurrentScene->showConnectionLost(kLostGameServer);
+    g_CurrentScene->sendDebugCall("disconnect1.php");
+}
