@@ -3,6 +3,8 @@
 
 #include "core/Slots.h"
 
+inline constexpr int kDungeonSpeedUpGuide = 30; // a first guide
+
 int getFirstGuideConfig(SlotValue guide);
 void setFirstGuideConfig(SlotValue guide, int value);
 int getNewStyleGuideConfig(SlotValue guide);

@@ -1,6 +1,10 @@
 // The rounding rules that costs and bonuses rely on.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 inline constexpr int kMaxDisplayedAmount = 999'999'999;
 
 // Truncates toward zero.
@@ -12,6 +16,10 @@ int roundToInt(double x);
 // Halves go up.
 double round(double x, int digits);
 
+constexpr int clampToInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
 constexpr int mcABS(int value) {
     return value < 0 ? static_cast<int>(0u - static_cast<unsigned>(value)) : value;
 }

@@ -36,6 +36,7 @@ class OM_ResourceOfCityHeader;
 class OM_SoldierFactoryOfCity;
 class OM_SoldierFactoryOfCityHeader;
 class OM_SoldierOfCityHeader;
+enum class CountryForm;
 
 // What is known of the player's cities without entering them; the transfer answers keep it current.
 struct CityOverview {
@@ -79,6 +80,54 @@ struct SoldierChoice {
 
 class OM_City final : public OM_LinkedNode {
 public:
+    // The player's own cities.
+    enum class Col {
+        Id,
+        Name,
+        AreaSize,
+        CityType,
+        ServerValue,
+        ProtectionEnd = 8,
+        HeroRefreshBase,
+        HeroRefreshNext,
+        EquipmentCapacity,
+        ExtraHeroSlots,
+        Points,
+        Threat = 15,
+        UnlockedCastleSlots,
+        ScoutCapacity,
+        ScoutsInTower,
+    };
+    // An overview row goes on like this after Points. The limits are those of the storage groups.
+    enum class OverviewCol {
+        HeroLimit = 16,
+        SoldierCapacity,
+        MonsterCapacity,
+        StoneLimit,
+        HeroCount,
+        SoldierSupply,
+        MonsterSupply,
+        EquipmentCount,
+        Threat,
+        GoldLimit,
+        CommonLimit,
+        SpecialLimit,
+    };
+    enum class ForeignCol {
+        CountryId,
+        Id,
+        Name,
+        CityType,
+        ServerValue,                 // of a target
+        ScoutsInTower = ServerValue, // these two of a listed city
+        DefenseTowerLevel,
+        ProtectionEnd,
+        Points,
+    };
+    enum class NewLandCol { Id, CityType, Name = 3, Cleared, Threat, Score, AreaSize, MonsterStage, MonsterCounts, RegenStart = 13 };
+    enum class StorageLimitCol { Gold, Common, Special };
+    enum class MagicFlyCol { Level, FlyerType, FlyerCount };
+
     OM_City();
     OM_City(Row row, IdOf<CityRowForm> form);
     ~OM_City() override;
@@ -106,7 +155,7 @@ public:
     void addBuildingOfCity(Row row);
     void updateBuildingOfCity(Row row) { addBuildingOfCity(row); }
     void deleteBuildingOfCity(OM_BuildingOfCity* building);
-    void setupBuildingsForDisplay(bool ownCity, OM_Country* country);
+    void setupBuildingsForDisplay(OM_Country* country);
 
     OM_BuildingOfCity* getBuilding(IdOf<BuildingType> type, IdOf<BuildingPick> pick = BuildingPick::First,
                                    int level = 0) const;
@@ -271,7 +320,7 @@ public:
 
     // Targets, dungeons and the battle being prepared (OM_City_Battle.cpp)
 
-    void setKingdomArrayOfCity(Rows rows, Rows cityRows, int kind, int form, bool clear, bool skipAttacked);
+    void setKingdomArrayOfCity(Rows rows, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm, bool clear, bool filter);
     void resetBlindHistory();
     // Both give the number of kingdoms left to show.
     int setKingdomResourceInfoForNewPvpList(Rows resourceRows, Rows itemRows, Rows allianceRows);
@@ -282,7 +331,7 @@ public:
 
     void setBattleInfoFromReport(IdOf<BattleKind> kind);
     void setBattleInfoWithTargetCity(IdOf<BattleKind> kind, OM_Country* country, OM_City* city);
-    void setBattleInfoWithTargetSlot(IdOf<BattleKind> kind, IdOf<CityType> land);
+    void setBattleInfoWithTargetSlot(IdOf<BattleKind> kind, IdOf<CityType> landType);
     void setBattleInfoWithDungeonType(IdOf<BattleKind> kind, int dungeonType);
 
     std::int64_t id = -1;

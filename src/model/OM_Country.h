@@ -536,3 +536,7 @@ extern std::int64_t g_nNextRankTime;
 
 // The player's selected city; null also while there is no country.
 OM_City* currentCity();
+// The same, or the visited city during a visit.
+inline OM_City* cityOnScreen() {
+    return g_Country ? g_Country->getCurrentVisitCity() : nullptr;
+}

@@ -51,7 +51,7 @@ private:
 //
 // A record type provides what the operations in use need of it:
 //   filling   a default constructor and  void setData(Row, extra arguments...)
-//   keys      Key key() const  and  static Key keyOf(Row)
+//   keys      Key key() const  and  static Key keyOf(Row); with a kKeyColumn, rows without a number there are skipped
 //   sorting   bool compareNode(const T& other[, int order]) const, true when it belongs after the other
 template <class T>
 class OM_LinkedList : public OM_LinkedListBase {
@@ -113,6 +113,14 @@ public:
         return matching;
     }
 
+    template <class Measure>
+    auto sumOf(Measure measure) const {
+        decltype(measure(*at(0))) sum{};
+        for (T& record : *this)
+            sum += measure(record);
+        return sum;
+    }
+
     // Adding and deleting.
 
     T& addNode(std::unique_ptr<T> record) {
@@ -150,6 +158,11 @@ public:
     // Refills the record with the row's key in place, or appends a new one.
     template <class... Args>
     T* checkExistAndAddNode(Row row, const Args&... args) {
+        if constexpr (requires { T::kKeyColumn; }) {
+            // A key that is missing would read as 0, and so overwrite another record.
+            if (!row.isNumber(T::kKeyColumn))
+                return nullptr;
+        }
         T* record = row ? find(T::keyOf(row)) : nullptr;
         if (!record)
             return appendRow(row, args...);
@@ -161,6 +174,14 @@ public:
     void appendAll(Rows rows, const Args&... args) {
         for (Row row : rows)
             appendRow(row, args...);
+    }
+
+    // Takes one owner's rows out of those of several.
+    template <class... Args>
+    void appendMatching(Rows rows, Column ownerColumn, std::int64_t owner, const Args&... args) {
+        for (Row row : rows)
+            if (row.holds(ownerColumn, owner))
+                appendRow(row, args...);
     }
 
     template <class... Args>

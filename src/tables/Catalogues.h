@@ -15,6 +15,10 @@ public:
     constexpr operator int() const { return value_; }
     constexpr E named() const { return static_cast<E>(value_); }
     constexpr bool is(E id) const { return named() == id; }
+    template <class... Ids>
+    constexpr bool isOneOf(Ids... ids) const {
+        return (is(ids) || ...);
+    }
 
 private:
     int value_ = 0;
@@ -79,18 +83,22 @@ enum class BuildingType {
     Path3 = 62,
     Ornament1 = 77, // decorations without an effect
     Ornament2 = 78,
+    StorageDeco1 = 79,
+    StorageDeco2 = 80,
     HumanSupplyDeco1 = 81,
     HumanSupplyDeco2 = 82,
     MonsterSupplyDeco1 = 83,
     MonsterSupplyDeco2 = 84,
     WoundedDeco1 = 85,
     WoundedDeco2 = 86,
+    StorageDeco3 = 90,
     HumanSupplyDeco3 = 91,
     MonsterSupplyDeco3 = 92,
     WoundedDeco3 = 93,
     Farm = 94,
     TimeDungeon = 96,
     ResearchCenter = 97,
+    StorageDeco4 = 102,
     HumanSupplyDeco4 = 103,
     MonsterSupplyDeco4 = 104,
     GoldVault1 = 300,
@@ -182,6 +190,11 @@ enum class BuffType {
     AllianceDefense = 4,
     AllianceSpeed = 5,
     AllianceWounded = 6,
+    AllianceGold = 7,
+    AllianceIron = 8,
+    AllianceWood = 9,
+    AllianceStone = 10,
+    AllianceFood = 11,
     DungeonSpeedUp = 12,
     // Three strengths of the same four effects; one of each effect may run at a time.
     Attack1 = 13,

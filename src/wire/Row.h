@@ -26,6 +26,10 @@ public:
 
     const SFSDataWrapper& at(Column column) const { return array_ ? array_->at(column) : SFSDataWrapper::null(); }
     bool isNull(Column column) const { return at(column).isNull(); }
+    bool isNumber(Column column) const { return at(column).isNumber(); }
+    bool holds(Column column, std::int64_t number) const { return isNumber(column) && getLong(column) == number; }
+    // Whether the row is long enough to have the column.
+    bool reaches(Column column) const { return column.index < static_cast<std::size_t>(size()); }
     bool getBool(Column column) const { return getLong(column) != 0; }
     std::int8_t getByte(Column column) const { return at(column).toByte(); }
     std::uint8_t getUnsignedByte(Column column) const { return at(column).toUnsignedByte(); }

@@ -36,6 +36,11 @@ struct Column {
     std::size_t index = 0;
 };
 
+// For the columns that come in runs.
+constexpr Column columnAfter(Column first, int offset) {
+    return first.index + static_cast<std::size_t>(offset);
+}
+
 // What Utf("literal") gives: a text value in an array, a field's name in a request description.
 struct UtfLiteral {
     std::string_view text;
@@ -65,6 +70,7 @@ public:
 
     SFSDataType type() const;
     bool isNull() const { return value_.index() == 0; }
+    bool isNumber() const { return type() >= SFSDataType::Byte && type() <= SFSDataType::Long; }
 
     // A byte widens unsigned, narrowing keeps the low bits, and whatever is no number reads as 0.
     std::int64_t toLong() const;

@@ -10,6 +10,7 @@ public:
     enum class Col { Type, Start, End, Value };
 
     void setData(Row row);
+    static constexpr Col kKeyColumn = Col::Type;
     BuffType key() const { return type; }
     static BuffType keyOf(Row row) { return row.get<BuffType>(Col::Type); }
 

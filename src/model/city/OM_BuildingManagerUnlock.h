@@ -9,6 +9,7 @@ public:
     enum class Col { BuildingType = 1, UnlockedSlots };
 
     void setData(Row row);
+    static constexpr Col kKeyColumn = Col::BuildingType;
     BuildingType key() const { return buildingType; }
     static BuildingType keyOf(Row row) { return row.get<BuildingType>(Col::BuildingType); }
 

@@ -58,6 +58,7 @@ public:
     };
 
     void setData(Row row);
+    static constexpr Col kKeyColumn = Col::Id;
     int key() const { return id; }
     static int keyOf(Row row) { return row.getInt(Col::Id); }
 
@@ -134,6 +135,7 @@ private:
     void readProduction(Row row);
     void readDesignValues();
     void refreshBalloon();
+    bool hasJobTimeLeft() const;
     bool animateIdle(BuildingDisplay& view, const OM_City* city) const;
     bool animateJob(BuildingDisplay& view) const;
 };
@@ -147,7 +149,7 @@ public:
     // A new building also gets its map object.
     void addBuildingOfCity(Row row);
     void deleteBuildingOfCity(OM_BuildingOfCity* building);
-    void setupBuildingsForDisplay(bool ownCity, OM_Country* country);
+    void setupBuildingsForDisplay(OM_Country* country);
 
     OM_BuildingOfCity* getBuilding(IdOf<BuildingType> type, IdOf<BuildingPick> pick = BuildingPick::First,
                                    int level = 0) const;

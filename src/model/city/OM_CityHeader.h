@@ -26,4 +26,7 @@ public:
     OM_City* getValidLastNode() const;
     OM_City* getValidNextNode(const OM_City* city) const;
     OM_City* getValidPrevNode(const OM_City* city) const;
+
+private:
+    OM_City* firstValid(int from, int step) const;
 };

@@ -11,6 +11,7 @@ public:
 
     void setData(Row row);
     void clean();
+    static constexpr Col kKeyColumn = Col::Id;
     int key() const { return id; }
     static int keyOf(Row row) { return row.getShort(Col::Id); }
 

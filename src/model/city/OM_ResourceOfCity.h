@@ -12,6 +12,7 @@ public:
 
     void setData(Row row, IdOf<ResourceRowForm> form = ResourceRowForm::OwnCity);
     void setDataWithResourceOfCity(const OM_ResourceOfCity& other);
+    static constexpr Col kKeyColumn = Col::Type;
     Resource key() const { return type; }
     static Resource keyOf(Row row) { return Resource{row.getUnsignedByte(Col::Type)}; }
 

@@ -24,6 +24,7 @@ public:
     static constexpr int kSupervisorSlot = 1; // open only while the building has a supervisor
 
     void setData(Row row, const OM_City* city);
+    static constexpr Col kKeyColumn = Col::BuildingId;
     std::pair<int, int> key() const { return {buildingId, slot}; }
     static std::pair<int, int> keyOf(Row row) { return {row.getInt(Col::BuildingId), row.getInt(Col::Slot)}; }
 

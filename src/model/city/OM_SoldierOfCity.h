@@ -10,6 +10,7 @@ public:
     enum class Col { Type, Standing, Wounded, InTraining, BeingHealed, Deployed };
 
     void setData(Row row, IdOf<SoldierRowForm> form);
+    static constexpr Col kKeyColumn = Col::Type;
     SoldierType key() const { return type; }
     static SoldierType keyOf(Row row) { return SoldierType{row.getUnsignedByte(Col::Type)}; }
 

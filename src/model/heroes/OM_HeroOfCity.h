@@ -127,6 +127,7 @@ public:
 
 private:
     void readRow(Row row, HeroRowForm form);
+    void takeBattleType(HeroBattleType type);
     bool wearsRentalOf(const OM_Country* country) const;
     int statWith(HeroStatType stat, const OM_EquipmentHeader* equipment, const OM_Country* country) const;
     int dragonCommandWith(int fromEquipment) const;

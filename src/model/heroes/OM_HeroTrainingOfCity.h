@@ -23,6 +23,7 @@ public:
     };
 
     void setData(Row row);
+    static constexpr Col kKeyColumn = Col::BuildingId;
     int key() const { return buildingId; }
     static int keyOf(Row row) { return row.getInt(Col::BuildingId); }
 

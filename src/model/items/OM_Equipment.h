@@ -15,6 +15,9 @@ struct EquipStat {
     int value = 0;
 };
 
+// Whether the number lies in the range of the design table's set bonuses.
+bool isKnownEquipCollection(int collection);
+
 // The market's listings derive from it.
 class OM_Equipment : public OM_LinkedNode {
 public:
@@ -31,7 +34,9 @@ public:
     // A plain piece of the type, as the blacksmith sells it.
     void setDataFromBaseTable(Row typeRow);
     void setDataWithEquiupment(const OM_Equipment* other);
+    static constexpr Col kKeyColumn = Col::Id;
     std::int64_t key() const { return id; }
+    static std::int64_t keyOf(Row row) { return row.getLong(Col::Id); }
     // By category, and within it the highest level first.
     bool compareNode(const OM_Equipment& other, int order = 0) const;
 

@@ -34,6 +34,7 @@ public:
     using Counts = std::array<int, kBattleLineCount>;
 
     void setData(Row row);
+    static constexpr Col kKeyColumn = Col::Type;
     int key() const { return dungeonType; }
     static int keyOf(Row row) { return row.getInt(Col::Type); }
 
@@ -77,6 +78,7 @@ public:
 private:
     void readLines(Row row);
     void readDesignValues();
+    std::int64_t fullStrength() const;
 };
 
 class OM_C6DungeonHeader final : public OM_LinkedList<OM_C6Dungeon> {

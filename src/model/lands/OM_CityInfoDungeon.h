@@ -19,6 +19,7 @@ public:
     using Stage = std::array<MonsterLine, 4>;
 
     void setData(Row dungeonRow, Rows gradeRows, Rows stageRows);
+    static constexpr Col kKeyColumn = Col::DungeonType;
     int key() const { return dungeonType; }
     static int keyOf(Row row) { return row.getInt(Col::DungeonType); }
 

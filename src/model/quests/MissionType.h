@@ -63,10 +63,15 @@ enum class MissionType {
     CityBattleLost = 103,
     IntensifySucceeded = 105,
     IntensifyFailed = 106,
+    KillsInOneBattle = 107,
+    TowerDestroyed = 108,
     TrapGiven = 109,
     PresentGiven = 110,
     TrapTaken = 111,
     PresentOpened = 112,
+    KillPoints1 = 113, // each for the soldier type that its mission names
+    KillPoints2 = 114,
+    KillPoints3 = 115,
 };
 
 // Daily quests are counted by their id.

@@ -4,6 +4,7 @@
 
 #include "model/OM_LinkedList.h"
 #include "model/heroes/HeroSkillType.h"
+#include "model/quests/MissionType.h"
 #include "model/reports/BattleLogType.h"
 
 #include <array>
@@ -138,8 +139,10 @@ public:
     std::string text;
 };
 
+inline constexpr std::array kTrackedKillMissions{MissionType::KillPoints1, MissionType::KillPoints2, MissionType::KillPoints3};
+
 struct BattleAchievementData {
-    std::array<int, 3> trackedKillPoints{}; // of the soldier types that the kingdom's quests ask for
+    std::array<int, kTrackedKillMissions.size()> trackedKillPoints{};
     int kills = 0;
     bool towerDestroyed = false;
 };

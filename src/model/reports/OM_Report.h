@@ -16,6 +16,7 @@ class OM_Equipment;
 class OM_ItemHeader;
 class OM_ResourceOfCityHeader;
 struct BattleAchievementData;
+enum class MailType;
 
 enum class ScoutReportForm { WithHero = 1, ScoutsOnly = 2 };
 
@@ -75,7 +76,7 @@ public:
     bool isExistBattleAnimationInfo() const;
     int getDefenseTowerEndurance() const;
     // The attack-skill buff that the reader of a battle mail of this type went in with.
-    int getMagicBuffForMail(int mailType) const;
+    int getMagicBuffForMail(IdOf<MailType> mailType) const;
 
     BattleAchievementData getAchievementDataFromBattleLog() const;
     void checkAchievemntFromBattleLog() const;

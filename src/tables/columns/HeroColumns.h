@@ -90,6 +90,7 @@ struct EquipCollectionCol {
         BoostedSkills = 4, // -1 means three
         BoostPercent = 5,
         Precedence = 6,
+        FrameIndex = 7,
     };
 };
 
