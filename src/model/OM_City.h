@@ -124,7 +124,18 @@ public:
         ProtectionEnd,
         Points,
     };
-    enum class NewLandCol { Id, CityType, Name = 3, Cleared, Threat, Score, AreaSize, MonsterStage, MonsterCounts, RegenStart = 13 };
+    enum class NewLandCol {
+        Id,
+        CityType,
+        Name = 3,
+        Cleared,
+        Threat,
+        Score,
+        AreaSize,
+        MonsterStage,
+        MonsterCounts,
+        RegenStart = 13
+    };
     enum class StorageLimitCol { Gold, Common, Special };
     enum class MagicFlyCol { Level, FlyerType, FlyerCount };
 
@@ -320,7 +331,8 @@ public:
 
     // Targets, dungeons and the battle being prepared (OM_City_Battle.cpp)
 
-    void setKingdomArrayOfCity(Rows rows, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm, bool clear, bool filter);
+    void setKingdomArrayOfCity(Rows rows, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm, bool clear,
+                               bool filter);
     void resetBlindHistory();
     // Both give the number of kingdoms left to show.
     int setKingdomResourceInfoForNewPvpList(Rows resourceRows, Rows itemRows, Rows allianceRows);

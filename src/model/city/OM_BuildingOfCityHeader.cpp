@@ -85,8 +85,9 @@ int OM_BuildingOfCityHeader::getMonsterCapacity() const {
 
 int OM_BuildingOfCityHeader::sumOfAbilities(bool (*accepts)(IdOf<BuildingType>)) const {
     return sumOf([accepts](const OM_BuildingOfCity& building) {
-        return accepts(building.type) ? baseTable().getBuildingLevelAbility(building.type, building.level, Ability::Main)
-                                      : 0;
+        return accepts(building.type)
+                   ? baseTable().getBuildingLevelAbility(building.type, building.level, Ability::Main)
+                   : 0;
     });
 }
 

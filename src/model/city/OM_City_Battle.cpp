@@ -5,8 +5,8 @@
 #include "model/reports/OM_BattleInfo.h"
 #include "model/reports/OM_Report.h"
 
-void OM_City::setKingdomArrayOfCity(Rows rows, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm, bool clear,
-                                    bool filter) {
+void OM_City::setKingdomArrayOfCity(Rows rows, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm,
+                                    bool clear, bool filter) {
     if (rows)
         ensure(kingdoms).setData(rows, cityRows, form, cityForm, clear, filter);
     else

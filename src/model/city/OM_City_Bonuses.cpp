@@ -166,7 +166,8 @@ double OM_City::getBarrackCostTime(const OM_BuildingOfCity* building, int level)
 }
 
 int OM_City::getTrainingCostResourceBufOfBuildingLevel(Row soldierRow) const {
-    const OM_BuildingOfCity* nest = soldierRow ? getBuilding(soldierRow.getShort(SoldierCol::CostCutBuilding)) : nullptr;
+    const OM_BuildingOfCity* nest =
+        soldierRow ? getBuilding(soldierRow.getShort(SoldierCol::CostCutBuilding)) : nullptr;
     if (!nest)
         return 0;
     return baseTable().getBuildingLevelAbility(nest->type, nest->level,
@@ -235,7 +236,8 @@ double OM_City::getBonusPermill(IdOf<BuildingType> type) const {
         percent = getCastleSupervisorBuf(HeroSkillType::Production) + alliancePercent(yield->allianceBuff) +
                   landPercent(cityType, yield->resource);
     } else if (type.is(BuildingType::Academy)) {
-        percent = getAcademyProductionBuf(getBuilding(type)) + (g_Country ? landPercent(cityType, g_Country->specialty) : 0);
+        percent =
+            getAcademyProductionBuf(getBuilding(type)) + (g_Country ? landPercent(cityType, g_Country->specialty) : 0);
     }
     return percent * kPermillPerPercent + getPathBuf();
 }

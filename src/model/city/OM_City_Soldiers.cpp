@@ -167,16 +167,18 @@ std::optional<SFSArray> OM_City::getHealingList() const {
 
 std::vector<SoldierChoice> OM_City::getSoldierListForMagicFly(std::span<const StandingSoldiers> pool) const {
     auto choices = soldierChoices(pool, magicFlyerType, magicFlyerCount);
-    std::erase_if(choices,
-                  [](const SoldierChoice& choice) { return !OM_BaseTable::isMagicFlySoldierClass(choice.soldierClass); });
+    std::erase_if(choices, [](const SoldierChoice& choice) {
+        return !OM_BaseTable::isMagicFlySoldierClass(choice.soldierClass);
+    });
     return choices;
 }
 
 std::vector<SoldierChoice> OM_City::getSoldierListForSetTroops(int line, std::span<const StandingSoldiers> pool,
                                                                const OM_HeroTroop* troop) {
     auto choices = soldierChoices(pool, troop ? troop->soldierType : SoldierType::None, troop ? troop->count : 0);
-    std::erase_if(choices,
-                  [line](const SoldierChoice& choice) { return !baseTable().isAvailableOnTheLine(line, choice.lineMask); });
+    std::erase_if(choices, [line](const SoldierChoice& choice) {
+        return !baseTable().isAvailableOnTheLine(line, choice.lineMask);
+    });
     return choices;
 }
 

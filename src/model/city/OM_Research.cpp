@@ -42,7 +42,8 @@ OM_Research* OM_ResearchHeader::getActiveResearch(int id) const {
 }
 
 OM_Research* OM_ResearchHeader::getActiveResearchWithTargetType(int targetType) const {
-    return findIf([=](const OM_Research& research) { return research.targetType == targetType && research.isActive(); });
+    return findIf(
+        [=](const OM_Research& research) { return research.targetType == targetType && research.isActive(); });
 }
 
 OM_Research* OM_ResearchHeader::getOnUpgradeResearch(IdOf<BuildingType> at) const {

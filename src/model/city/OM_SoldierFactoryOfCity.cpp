@@ -18,7 +18,8 @@ struct Workshop {
 };
 
 std::array<Workshop, 3> surveyWorkshops(const OM_SoldierFactoryOfCityHeader& slots) {
-    std::array<Workshop, 3> workshops{{{BuildingType::Barrack}, {BuildingType::MonsterTower}, {BuildingType::Hospital}}};
+    std::array<Workshop, 3> workshops{
+        {{BuildingType::Barrack}, {BuildingType::MonsterTower}, {BuildingType::Hospital}}};
     for (OM_SoldierFactoryOfCity& slot : slots) {
         if (!slot.building)
             continue;
@@ -53,7 +54,8 @@ bool animate(const Workshop& workshop) {
 void offerSoldiers(OM_SoldierFactoryOfCity& slot) {
     OM_BuildingOfCity* building = slot.building;
     building->finishedFactory = &slot;
-    if (!IdOf(building->status).isOneOf(BuildingStatus::SoldiersReady, BuildingStatus::Collecting, BuildingStatus::Finished))
+    if (!IdOf(building->status)
+             .isOneOf(BuildingStatus::SoldiersReady, BuildingStatus::Collecting, BuildingStatus::Finished))
         building->setStatus(BuildingStatus::SoldiersReady);
     modelListener().refreshGetResourceUI_ForTrainingBuilding(building);
 }

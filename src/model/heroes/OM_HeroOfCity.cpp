@@ -158,7 +158,8 @@ int OM_HeroOfCity::getSPDForClientBattle(const OM_EquipmentHeader* equipment, co
 }
 
 int OM_HeroOfCity::getCMDForClientBattle(const OM_EquipmentHeader* equipment) const {
-    return getCMDExceptAllEquipmentEffect() + (equipment ? equipment->getEquipmentBonusStat(this, HeroStatType::CMD) : 0);
+    return getCMDExceptAllEquipmentEffect() +
+           (equipment ? equipment->getEquipmentBonusStat(this, HeroStatType::CMD) : 0);
 }
 
 int OM_HeroOfCity::dragonCommandWith(int fromEquipment) const {

@@ -63,7 +63,8 @@ std::int64_t OM_HeroOfCityHeader::getManagedHeroID(int buildingId, int slot) con
 }
 
 int OM_HeroOfCityHeader::getSupervisorSkillValue(int buildingId, IdOf<HeroSkillType> skill) const {
-    return sumOf([=](const OM_HeroOfCity& hero) { return supervises(hero, buildingId) ? hero.getSkillValue(skill) : 0; });
+    return sumOf(
+        [=](const OM_HeroOfCity& hero) { return supervises(hero, buildingId) ? hero.getSkillValue(skill) : 0; });
 }
 
 void OM_HeroOfCityHeader::appointHero(std::int64_t heroId, int buildingId) {

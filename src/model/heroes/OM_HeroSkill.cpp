@@ -51,5 +51,6 @@ bool OM_HeroSkillHeader::haveActiveSkill() const {
 }
 
 int OM_HeroSkillHeader::getSkillCountForEquipCollection() const {
-    return countIf([](const OM_HeroSkill& skill) { return baseTable().isSkillTypeForEquipCollection(IdOf(skill.type)); });
+    return countIf(
+        [](const OM_HeroSkill& skill) { return baseTable().isSkillTypeForEquipCollection(IdOf(skill.type)); });
 }

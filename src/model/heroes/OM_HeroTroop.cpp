@@ -153,6 +153,7 @@ bool OM_HeroTroopHeader::isTroopEmptyForMonsterBattle() const {
 
 int OM_HeroTroopHeader::getDragonAssignedLineCount() const {
     return countIf([](const OM_HeroTroop& troop) {
-        return troop.hasSoldiers() && SoldierClass{baseTable().getSoldierClass(troop.soldierType)} == SoldierClass::Dragon;
+        return troop.hasSoldiers() &&
+               SoldierClass{baseTable().getSoldierClass(troop.soldierType)} == SoldierClass::Dragon;
     });
 }

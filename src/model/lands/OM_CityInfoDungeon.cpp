@@ -18,7 +18,8 @@ void OM_CityInfoDungeon::readGrades(Rows rows) {
     for (Row row : rows) {
         if (next == rewardGrades.end() || !row.holds(GradeCol::DungeonType, dungeonType))
             continue;
-        if (const int grade = row.getUnsignedByte(GradeCol::Grade); std::find(rewardGrades.begin(), next, grade) == next)
+        if (const int grade = row.getUnsignedByte(GradeCol::Grade);
+            std::find(rewardGrades.begin(), next, grade) == next)
             *next++ = grade;
     }
 }

@@ -82,7 +82,8 @@ int OM_NewCity::getThreatOfMonster(bool beforeBattle) const {
     }
     if (full <= 0)
         return kFullThreat;
-    return static_cast<int>(std::clamp<double>(state.stage + std::ceil(kThreatPerStage * remaining / full), 0, kFullThreat));
+    return static_cast<int>(
+        std::clamp<double>(state.stage + std::ceil(kThreatPerStage * remaining / full), 0, kFullThreat));
 }
 
 void OM_NewCity::setAfterNewCity(const OM_HeroOfCity* monsters) {

@@ -216,7 +216,8 @@ std::optional<ReportText> OM_BattleBrief::getAttackHeroString(const OM_BattleHer
     if (!hero)
         return std::nullopt;
     if (battleFlag != kBattle || !isAttacker())
-        return ReportText{formatText(getStringForIPhone("tStringHeroInfo_1_Format"), hero->getName(), hero->levelAfter)};
+        return ReportText{
+            formatText(getStringForIPhone("tStringHeroInfo_1_Format"), hero->getName(), hero->levelAfter)};
 
     const bool rose = hero->levelBefore < hero->levelAfter;
     if (levelUpFlag && rose)

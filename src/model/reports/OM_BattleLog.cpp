@@ -338,7 +338,8 @@ BattleAchievementData OM_BattleLogHeader::getAchievementDataFromBattleLog() cons
 
         data.kills += killed->count;
         for (std::size_t index = 0; index < kTrackedKillMissions.size(); ++index)
-            if (g_Country && SoldierType{g_Country->getMissionValue(kTrackedKillMissions[index])} == killed->soldierType)
+            if (g_Country &&
+                SoldierType{g_Country->getMissionValue(kTrackedKillMissions[index])} == killed->soldierType)
                 data.trackedKillPoints[index] += killed->killPoints;
     }
     return data;

@@ -139,7 +139,8 @@ public:
     std::string text;
 };
 
-inline constexpr std::array kTrackedKillMissions{MissionType::KillPoints1, MissionType::KillPoints2, MissionType::KillPoints3};
+inline constexpr std::array kTrackedKillMissions{MissionType::KillPoints1, MissionType::KillPoints2,
+                                                 MissionType::KillPoints3};
 
 struct BattleAchievementData {
     std::array<int, kTrackedKillMissions.size()> trackedKillPoints{};

@@ -235,7 +235,8 @@ bool OM_Report::isExistBattleAnimationInfo() const {
 
 int OM_Report::getDefenseTowerEndurance() const {
     const BuildingType tower = brief ? brief->getDefenseTowerType() : BuildingType::None;
-    const int endurance = baseTable().getBuildingLevelAbility(tower, brief ? brief->towerLevel : 1, Ability::TowerStrength);
+    const int endurance =
+        baseTable().getBuildingLevelAbility(tower, brief ? brief->towerLevel : 1, Ability::TowerStrength);
     if (!defender || !defender->info)
         return endurance;
     const HeroSkillType skill =
@@ -268,7 +269,8 @@ void OM_Report::checkAchievemntFromBattleLog() const {
     const BattleAchievementData data = getAchievementDataFromBattleLog();
     for (std::size_t index = 0; index < kTrackedKillMissions.size(); ++index)
         if (data.trackedKillPoints[index] > 0)
-            g_Country->accumulateQuestCount(kTrackedKillMissions[index], kAnyQuestParameter, data.trackedKillPoints[index]);
+            g_Country->accumulateQuestCount(kTrackedKillMissions[index], kAnyQuestParameter,
+                                            data.trackedKillPoints[index]);
     if (data.towerDestroyed)
         g_Country->accumulateQuestCount(MissionType::TowerDestroyed);
     if (const int goal = g_Country->getMissionValue(MissionType::KillsInOneBattle); goal > 0 && data.kills >= goal)
