@@ -1,9 +1,12 @@
 #include "model/ModelListener.h"
 
+#include "core/GlobalReset.h"
+
 namespace {
 
 ModelListener silentListener;
 ModelListener* currentListener = &silentListener;
+const GlobalReset reset(currentListener);
 
 } // namespace
 

@@ -143,7 +143,7 @@ public:
     void setDataCommon(Row row, IdOf<CountryForm> form);
     void setData(Row row, IdOf<CountryForm> form) { setDataCommon(row, form); }
     void setDataForClientBattle(Row row, IdOf<CountryForm> form) { setDataCommon(row, form); }
-    // In these two a missing country row deletes the cities, and missing item rows delete the items.
+    // In these two a missing country row deletes the cities. Without item rows an update keeps the items.
     void setData(Row row, Rows cityRows, Rows itemRows, bool clearCities, IdOf<CountryForm> form);
     void setDataWithACityType(Row row, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm);
     void setDataWithACityType(Rows cityRows, IdOf<CityRowForm> cityForm);

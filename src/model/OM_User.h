@@ -57,6 +57,7 @@ public:
 
     const OptionalText& getUniqueDeviceID() const { return uniqueDeviceId_; }
     void setUniqueDeviceID(OptionalText id) { uniqueDeviceId_ = std::move(id); }
+    const std::string& deviceID(); // the same, made and kept on first use
     const std::string& getDeviceTokenForPush() const { return pushToken_; }
     void setDeviceTokenForPush(std::string_view token) { pushToken_ = token; }
 
@@ -93,7 +94,7 @@ public:
     void queryAccountInfo(AccountInfoMode mode);
     void selectZone(int zoneId); // also loads that zone's local records
     void loginZone();
-    SFSArray makeLoginParam() const;
+    SFSArray makeLoginParam();
 
     // The game service. A private account is its account as our servers name it.
 
@@ -103,7 +104,7 @@ public:
     void setCurrentLogInPrivateAccount(const OptionalText& account);
     const std::string& getLinkedPrivateAccount() const { return linkedPrivateAccount_; }
     void setLinkedPrivateAccount(const OptionalText& account);
-    bool isLinkedAccountSignedIn() const { return currentPrivateAccount_ == linkedPrivateAccount_; }
+    bool isLinkedAccountSignedIn() const;
     void checkPrivateAccountChanged();
     bool getCheckLinkPrivateAccountFlag() const { return checkLinkedAccount_; }
     void setCheckLinkPrivateAccountFlag(bool check) { checkLinkedAccount_ = check; }

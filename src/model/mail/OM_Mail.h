@@ -12,6 +12,13 @@ class OM_Report;
 enum class MailFolder { Reports = 0, Letters = 1, Archive = 2 };
 inline constexpr int kMailFolderCount = 3;
 
+constexpr bool isMailFolder(int folder) {
+    return folder >= 0 && folder < kMailFolderCount;
+}
+
+// How long ago a mail or a notice came.
+std::string receivedAgoText(std::int64_t time);
+
 enum class MailType {
     Letter = 0,
     AllianceInvitation = 1,

@@ -14,7 +14,6 @@ public:
 
 protected:
     void setPrice(int packedPrice);
-    void readStats(Row row, int firstColumn);
 };
 
 class OM_EquipmentMarketForBuyer final : public OM_EquipmentOnMarket {

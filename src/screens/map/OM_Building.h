@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/OM_LinkedList.h"
+#include "model/city/PlacedBuilding.h"
 
 #include <memory>
 
@@ -23,8 +24,6 @@ public:
 
 extern std::unique_ptr<OM_BuildingHeader> g_BuildingHeader;
 extern Weak<OM_Building> g_BuildingSelected;
-// The placeholder of the building that is being placed.
-extern Weak<OM_BuildingOfCity> g_ConstructBuildingOfCity;
 
 // The map's side of the model listener's operations of the same names.
 BuildingDisplay* getBuildingDisplay(const OM_BuildingOfCity& building);

@@ -3,12 +3,22 @@
 
 // Four rewards of three columns each (kind, id, amount) begin at Reward0.
 struct MissionQuestCol {
-    enum : int { Id = 0, ScreenMode = 2, MissionType = 3, Target = 4, Reward0 = 8 };
+    enum : int {
+        Id = 0,
+        GuideOrder = 1,
+        ScreenMode = 2,
+        MissionType = 3,
+        Target = 4,
+        Goal = 5,
+        ProgressMode = 6,
+        Reward0 = 8,
+        GuideNumber = 20,
+    };
 };
 
 // Four rewards of three columns each (kind, id, amount) begin at Reward0.
 struct DailyQuestCol {
-    enum : int { Id = 0, Reward0 = 4 };
+    enum : int { Id = 0, Goal = 1, ProgressMode = 2, Reward0 = 4 };
 };
 
 struct TutorialTriggerCol {
