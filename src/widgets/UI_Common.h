@@ -103,9 +103,14 @@ public:
     static UI_Button* addNewButton_DBFirst(Node* parent, std::string_view textKey, const ButtonFrames& look,
                                            float width, MenuHandler handler, Point anchor, Point position,
                                            ButtonOptions options = {});
+    static UI_Button* addRedButton(Node* parent, std::string_view textKey, float width, MenuHandler handler,
+                                   Point anchor, Point position, const ButtonOptions& options = {}, bool small = true);
     // A stretched button whose caption, if it has one, is in the options.
     static UI_Button* addButtonStretching(Node* parent, const ButtonFrames& frames, float width, MenuHandler handler,
                                           Point anchor, Point position, const ButtonOptions& options = {});
+    static UI_Button* addButtonStretching_DBFirst(Node* parent, const ButtonFrames& frames, float width,
+                                                  MenuHandler handler, Point anchor, Point position,
+                                                  const ButtonOptions& options = {});
     static UI_Button* addNumberButton(Node* parent, std::string_view image, int number, MenuHandler handler,
                                       Point anchor, Point position, const ButtonOptions& options = {});
     static UI_Button* addButtonForMainMenu(Node* parent, std::string_view image, MenuHandler handler, Point anchor,

@@ -58,9 +58,22 @@ UI_Button* UI_Common::addNewButton_DBFirst(Node* parent, std::string_view textKe
     return addNewButton(parent, textKey, look, width, std::move(handler), anchor, position, std::move(options));
 }
 
+UI_Button* UI_Common::addRedButton(Node* parent, std::string_view textKey, float width, MenuHandler handler,
+                                   Point anchor, Point position, const ButtonOptions& options, bool small) {
+    const ButtonFrames& look = small ? ButtonLook::SmallRed : ButtonLook::LargeRed;
+    return addNewButton(parent, textKey, look, width, std::move(handler), anchor, position, options);
+}
+
 UI_Button* UI_Common::addButtonStretching(Node* parent, const ButtonFrames& frames, float width, MenuHandler handler,
                                           Point anchor, Point position, const ButtonOptions& options) {
     UI_Button* button = UI_Button::allocUI_ButtonStretching(frames, width, std::move(handler), options);
+    return place(parent, button, anchor, position, kButtonZ);
+}
+
+UI_Button* UI_Common::addButtonStretching_DBFirst(Node* parent, const ButtonFrames& frames, float width,
+                                                  MenuHandler handler, Point anchor, Point position,
+                                                  const ButtonOptions& options) {
+    UI_Button* button = UI_Button::allocUI_ButtonStretching_DBFirst(frames, width, std::move(handler), options);
     return place(parent, button, anchor, position, kButtonZ);
 }
 

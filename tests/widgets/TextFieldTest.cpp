@@ -1,0 +1,181 @@
+#include "tests/widgets/WidgetTest.h"
+
+#include "core/Globals.h"
+#include "engine/input/TextField.h"
+#include "widgets/layers/Clipping.h"
+#include "widgets/layout/NodeTree.h"
+#include "widgets/text/UI_TextField.h"
+#include "widgets/text/UI_TextFieldBox.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class TextFieldTest : public WidgetTest, public TextEditor {
+protected:
+    TextFieldTest() { keyboard().setEditor(this); }
+    ~TextFieldTest() override { keyboard().setEditor(nullptr); }
+
+    void open(const TextEditorRequest& request) override { editor = request; }
+    void close() override { editor.reset(); }
+
+    UI_TextField* addTextField(std::string_view text, const TextFieldOptions& options = {}) {
+        const auto [field, area] = addField();
+        field->setTextFieldWithString(text, area, 12, noteText(), options);
+        return field;
+    }
+
+    UI_TextField* addNumberField(int value, const TextFieldOptions& options = {}) {
+        const auto [field, area] = addField();
+        field->setTextFieldWithNumber(value, area, 4, noteText(), options);
+        return field;
+    }
+
+    std::optional<TextEditorRequest> editor;
+    Node* pane = place(scene, makeNode(), kAnchorBottomLeft, {});
+
+private:
+    std::pair<UI_TextField*, Rect> addField() {
+        const Point position{100, 100 + 30 * pane->childCount()};
+        Node* box = place(pane, UI_TextFieldBox::allocUI_TextFieldBox(300), kAnchorBottomLeft, position);
+        return {UI_TextField::addOverBox(box, pane), UI_TextField::getTextFieldRect(box)};
+    }
+
+    MenuHandler noteText() {
+        return {scene,
+                [this](Node* sender) { events.push_back(dynamic_cast<UI_TextField&>(*sender).getInputString()); }};
+    }
+};
+
+TEST_F(TextFieldTest, ATapOpensTheEditorAndTheReturnKeyEndsTheEditing) {
+    UI_TextField* field = addTextField("Avalon");
+    field->setHint("Kingdom name");
+    tap(field);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text, "Avalon");
+    EXPECT_EQ(editor->hint, "Kingdom name");
+    EXPECT_EQ(editor->maxLength, 12);
+    EXPECT_EQ(g_uiTextField, field);
+
+    keyboard().insertText("Camelot");
+    EXPECT_THAT(events, IsEmpty());
+    keyboard().insertText("\n");
+    EXPECT_THAT(events, ElementsAre("Camelot"));
+    EXPECT_FALSE(editor);
+    EXPECT_FALSE(g_uiTextField);
+}
+
+TEST_F(TextFieldTest, NothingOpensOnADragOrForAFieldThatIsDisabledHiddenOrScrolledAway) {
+    UI_TextField* field = addTextField("");
+    const Point spot = centreOf(field);
+    press(spot);
+    drag(spot + Point(6, 0));
+    lift(spot + Point(6, 0));
+    press(spot);
+    cancel(spot);
+    EXPECT_FALSE(g_bKeyboardTouch);
+
+    field->setEnable(false);
+    tap(spot);
+    field->setEnable(true);
+    field->setVisible(false);
+    tap(spot);
+    field->setVisible(true);
+    field->setBoundsUIView(toScissorUnits({0, 200, 960, 400}));
+    tap(spot);
+    EXPECT_FALSE(editor);
+}
+
+TEST_F(TextFieldTest, WhatAChangeHandlerMakesOfTheTextStands) {
+    UI_TextField* field = addTextField("");
+    field->setTextFieldWithString("", {0, 0, 284, 48}, 12, {field, [field] { field->setTextFieldText("mended"); }});
+    field->setChangeTextFieldInvoke(true);
+    tap(field);
+    keyboard().insertText("typed");
+    EXPECT_EQ(field->getInputString(), "mended");
+}
+
+TEST_F(TextFieldTest, APasswordIsNeverShown) {
+    UI_TextField* field = addTextField("");
+    field->setMode(InputMode::Password);
+    field->setTextFieldText("pä55");
+    tap(field);
+    EXPECT_EQ(field->getInputString(), "pä55");
+    EXPECT_THAT(host.calls, Contains(testing::EndsWith(" ****")));
+    for (const TextLabel* label : outermostBelow<TextLabel>(field))
+        EXPECT_THAT(label->text(), testing::AnyOf("", "****"));
+}
+
+TEST_F(TextFieldTest, AChatLineIsCutForItsLabelFrom35Characters) {
+    UI_TextField* field = addTextField("");
+    field->setMode(InputMode::ChatLine);
+    for (const auto& [typed, shown] : {std::pair{std::string(34, 'a'), std::string(34, 'a')},
+                                       {std::string(35, 'a'), std::string(34, 'a') + "..."}}) {
+        tap(field);
+        EXPECT_FALSE(field->getDefaultTextFielLabel()->isVisible());
+        keyboard().insertText(typed);
+        keyboard().insertText("\n");
+        EXPECT_TRUE(field->getDefaultTextFielLabel()->isVisible());
+        EXPECT_EQ(field->getDefaultString(), shown);
+        EXPECT_EQ(field->getInputString(), typed);
+    }
+}
+
+TEST_F(TextFieldTest, ANumberFieldAppliesItsFirstValueAndReadsLeadingDigits) {
+    UI_TextField* field = addNumberField(25);
+    EXPECT_THAT(events, ElementsAre("25"));
+    tap(field);
+    for (const auto& [typed, value] : {std::pair{"12ab", 12}, {"", 12}, {"ab", 0}, {"99999999999", 2147483647}}) {
+        keyboard().insertText(typed);
+        EXPECT_EQ(field->getInputValue(), value) << typed;
+    }
+}
+
+TEST_F(TextFieldTest, ANumberFieldLiftsItsPaneForAsLongAsTheKeyboardShows) {
+    UI_TextField* field = addNumberField(1, {.keyboardOffset = 200});
+    tap(field);
+    wait(0.4);
+    EXPECT_EQ(pane->position().y, 200);
+    keyboard().reportHidden();
+    EXPECT_EQ(pane->position().y, 0);
+
+    tap(field);
+    keyboard().reportHidden();
+    wait(0.4);
+    EXPECT_EQ(pane->position().y, 0) << "closed before the lift";
+
+    tap(addTextField("", {.keyboardOffset = 200}));
+    wait(0.4);
+    EXPECT_EQ(pane->position().y, 0) << "a text field";
+}
+
+TEST_F(TextFieldTest, AListHandlerTakesThePlaceOfTheLift) {
+    UI_TextField* field = addNumberField(1, {.keyboardOffset = 200});
+    std::vector<Point> positions;
+    field->setListPosition(scene, [&](Point position) { positions.push_back(position); }, {5, 70});
+    tap(field);
+    wait(0.4);
+    keyboard().reportHidden();
+    EXPECT_THAT(positions, ElementsAre(Point(5, 70), Point()));
+    EXPECT_EQ(pane->position().y, 0);
+}
+
+TEST_F(TextFieldTest, RemovalClearsOnlyTheGlobalsThatNameTheField) {
+    const NotingListener listener(events);
+    UI_TextField* idle = addTextField("idle");
+    UI_TextField* edited = addTextField("edited");
+    tap(edited);
+
+    idle->removeFromParent();
+    EXPECT_EQ(g_uiTextField, edited);
+    EXPECT_EQ(g_uiTextFieldTarget, edited);
+    edited->removeFromParent();
+    EXPECT_FALSE(g_uiTextFieldTarget);
+    EXPECT_FALSE(editor);
+    EXPECT_EQ(edited->getInputString(), "edited");
+    EXPECT_THAT(events, ElementsAre("host view removed", "edited", "host view removed"));
+}
+
+} // namespace
