@@ -1,0 +1,77 @@
+#include "tests/widgets/WidgetTest.h"
+
+#include "core/MyGame.h"
+#include "engine/render/PictureCaches.h"
+#include "host/Deployment.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "model/local/AccountRecords.h"
+
+#include <climits>
+
+namespace {
+
+using ServicesTest = WidgetTest;
+
+TEST_F(ServicesTest, EveryRunStartsOnTheFirstWorldButRemembersTheLast) {
+    const Deployment usual = deployment();
+    deployment().tessilyEntryHost = "tessily.test";
+    deployment().fenmoorEntryHost = "fenmoor.test";
+    UI_Common::initMyGame();
+    g_User->worldFlag = g_User->lastLoginWorld = World::Fenmoor;
+    saveLastLoginServer();
+
+    UI_Common::initMyGame();
+    EXPECT_EQ(g_User->lastLoginWorld, World::Fenmoor);
+    EXPECT_EQ(g_User->worldFlag, World::Tessily);
+    EXPECT_EQ(g_MyGame.entryHost, "tessily.test");
+    EXPECT_EQ(g_MyGame.entryPort, 20100);
+    deployment() = usual;
+}
+
+TEST_F(ServicesTest, TheAccountKeepsTheFirstDeviceID) {
+    OM_User::newInstance();
+    host.deviceId = "first";
+    EXPECT_EQ(UI_Common::getUniqueDeviceID(2), "_QB2_first");
+    host.deviceId = "second";
+    EXPECT_EQ(UI_Common::getUniqueDeviceID(2), "_QB2_first");
+}
+
+TEST_F(ServicesTest, ProductionLimits) {
+    EXPECT_EQ(UI_Common::getMaxProductionQtyWithQty(250, 0), 0) << "no country";
+    g_Country = std::make_unique<OM_Country>();
+    for (const auto& [available, cost, limit] :
+         {std::tuple{250, 100u, 2}, {50, 100u, 0}, {0, 0u, INT_MAX}, {-1, 100u, 0}, {-500, 100u, 0}})
+        EXPECT_EQ(UI_Common::getMaxProductionQtyWithQty(available, cost), limit) << available << " at " << cost;
+
+    g_Country->jewels = 250;
+    g_Country->premiumPoints = 60;
+    EXPECT_EQ(UI_Common::getMaxProductionQty(100, Resource::Jewel), 2);
+    EXPECT_EQ(UI_Common::getMaxProductionQtyWithPremiumPoint(100), 3);
+    EXPECT_EQ(UI_Common::getMaxProductionQty(100, Resource::Gold), 0) << "no city";
+}
+
+TEST_F(ServicesTest, SheetGroupsLoadAndFreeTheirSheets) {
+    struct Group {
+        void (*load)();
+        void (*free)();
+        const char* sheet;
+    };
+    const Group groups[] = {
+        {UI_Common::loadBasicUI, UI_Common::freeBasicUI, "Only_ZAR_Texture/newUI-buildingAni_0-hd.json"},
+        {UI_Common::loadMainUI, UI_Common::freeMainUI, "Textures/buildingIcon_Type-new-0-hd.json"},
+        {UI_Common::loadCountryTypeUI, UI_Common::freeCountryTypeUI, "Textures/countryTypeUI_1-hd.json"},
+        {UI_Common::loadNewLandUI, UI_Common::freeNewLandUI, "Textures/newUI-newLand_1-hd.json"},
+    };
+    for (const Group& group : groups) {
+        for (int round = 0; round < 2; ++round) {
+            group.load();
+            group.load();
+            EXPECT_TRUE(frameCache().hasSheet(group.sheet)) << group.sheet;
+            group.free();
+            EXPECT_FALSE(frameCache().hasSheet(group.sheet)) << group.sheet;
+        }
+    }
+}
+
+} // namespace
