@@ -4,6 +4,7 @@
 #include <string>
 
 inline constexpr int kClientVersion = 381;
+inline constexpr int kPlatformCode = 2; // how the servers and the logs know this kind of device
 inline constexpr int kDefaultEntryPort = 20100;
 
 struct OfferWallAccount {
@@ -22,6 +23,8 @@ struct Deployment {
 
     std::string storeDetailsPage = "http://127.0.0.1:20180/store/details";
     std::string leaderboardId;
+    // Marks an account that logs in through its linked game-services account. Never to be logged.
+    std::string linkedAccountPassword = "mevlr";
 
     OfferWallAccount offerWall;
     OfferWallAccount offerWallTStore;

@@ -41,6 +41,7 @@ public:
     GameScene();
     ~GameScene() override;
     void onEnter() override;
+    void onExit() override;
 
     void changeSplash();
     void removeSplash();
@@ -879,7 +880,7 @@ public:
 private:
     // --- Private steps ---
     void showSplash(const std::string& file);
-    void addTutorialLayers(int zOrder);
+    void startInGameMode(int tutorialZ);
 
     // --- Private state ---
     PopupSlot<Sprite> splash_;

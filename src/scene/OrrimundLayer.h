@@ -131,6 +131,7 @@ public:
     UI_CustomAlert* getAlert() const;
 
     // --- Confirmations ---
+    // Without a content there is none, and they give null.
     UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
                                               MenuHandler cancel, const ConfirmOptions& options = {},
                                               int zOrder = SceneZ::kPopup);
@@ -269,6 +270,7 @@ public:
     // --- After entering the city ---
     void checkShowAttendance();
     void checkShowEvent();
+    void checkCityStatusAndRating();
     void doActionAfterAttendanceReward();
 
     // --- City and country requests ---
@@ -616,7 +618,7 @@ protected:
 private:
     // --- Private steps ---
     void prepareDialog();
-    UI_ConfirmWithTitle* presentConfirmation(UI_ConfirmWithTitle* confirmation, int zOrder);
+    void prepareConfirmation();
     void presentReward(Node* popup);
     void presentLoginScreen(Node* screen, int zOrder = SceneZ::kLoginScreen);
     void presentView(Node* view, int zOrder);
@@ -624,9 +626,18 @@ private:
     bool isScreenTakenForViews() const;
     bool closeTopmostPopup();
     bool backOutOfCity();
+    static void markDisconnected();
+    static void leaveReportOrGoHome();
+    void disconnectForNewTables();
     void resetGame();
     void stopEverything();
     void leaveTutorialAndGoHome();
+    void showLoginFailed();
+    void buildLoginBG();
+    void hidePromotions();
+    void showTextTooltip(const std::string& text, Node* sender, Point anchor, std::optional<Point> position);
+    static bool isOutsideTutorials();
+    static bool isReplayRunning();
     void changeWorld(bool fenmoor, bool reconnect);
 
     // --- Private state ---

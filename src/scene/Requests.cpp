@@ -1,0 +1,60 @@
+#include "scene/Requests.h"
+
+#include "core/Globals.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "scene/OrrimundLayer.h"
+#include "tables/Settings.h"
+
+namespace {
+
+SFSArray joined(SFSArray front, const SFSArray& values) {
+    for (const auto& value : values)
+        front.add(value);
+    return front;
+}
+
+} // namespace
+
+void send(std::string_view command, MsgFlags flags, const SFSArray& body, int switchId) {
+    if (g_CurrentScene)
+        g_CurrentScene->sendMessage(command, body, flags, switchId);
+}
+
+int sendWithSwitch(std::string_view command, MsgFlags flags, const SFSArray& body) {
+    if (!g_Country)
+        return kNoMsgSwitch;
+    const int switchId = g_Country->getEmptyMsgSwitch();
+    send(command, flags, body, switchId);
+    return switchId;
+}
+
+bool sendForCountry(std::string_view command, MsgFlags flags, const SFSArray& values) {
+    if (!g_Country)
+        return false;
+    send(command, flags, joined({Long(g_Country->id)}, values));
+    return true;
+}
+
+bool sendForCity(std::string_view command, MsgFlags flags, const SFSArray& values) {
+    if (!currentCity())
+        return false;
+    send(command, flags, cityBody(values));
+    return true;
+}
+
+bool sendForAlliance(std::string_view command, MsgFlags flags, const SFSArray& values) {
+    return g_Country && sendForCountry(command, flags, joined({Long(g_Country->allianceId)}, values));
+}
+
+SFSArray cityBody(const SFSArray& values) {
+    const OM_City* city = currentCity();
+    return joined({Long(g_Country ? g_Country->id : -1), Long(city ? city->id : -1)}, values);
+}
+
+SFSArray withTutorialProgress(SFSArray values) {
+    const bool reported = isOn(Setting::NewTutorial);
+    values.addInt(reported ? g_nCurrentTutorialID : 0);
+    values.addInt(reported ? g_nCurrentTutorialStep : 0);
+    return values;
+}

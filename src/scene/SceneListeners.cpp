@@ -1,0 +1,160 @@
+#include "scene/SceneListeners.h"
+
+#include "app/PNClient.h"
+#include "core/CoreListener.h"
+#include "core/TheAudioCode.h"
+#include "model/ModelListener.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/map/OM_Building.h"
+#include "tables/TamperCheck.h"
+#include "widgets/WidgetListener.h"
+#include "widgets/popups/UI_FullPopup.h"
+
+namespace {
+
+// Calls the running scene, or the game scene, when there is one.
+template <class Operation, class... Args>
+auto onScene(Operation operation, Args&&... args) {
+    return callIf(g_CurrentScene, operation, std::forward<Args>(args)...);
+}
+
+template <class Operation, class... Args>
+auto inGame(Operation operation, Args&&... args) {
+    return callIf(g_GameScene, operation, std::forward<Args>(args)...);
+}
+
+class CoreLink final : public CoreListener, public TamperListener {
+    void startMusicReplayCheck() override {
+        stopMusicReplayCheck();
+        if (g_CurrentScene)
+            OrrimundLayer::registRepeatAction(g_CurrentScene, {g_CurrentScene, &OrrimundLayer::selectorReplayBGM},
+                                              TheAudioCode::kReplayCheckSeconds, SceneActionTag::kReplayMusic);
+    }
+    void stopMusicReplayCheck() override { onScene(&Node::stopActionByTag, SceneActionTag::kReplayMusic); }
+    bool isShowingEventView() const override { return onScene(&OrrimundLayer::isEventViewShown); }
+    void showNotAvailableYet() override { onScene(&OrrimundLayer::showNotAvailableYet); }
+    void showNeedUpdateBaseInfoDueToInvalidBase() override {
+        onScene(&OrrimundLayer::showNeedUpdateBaseInfoDueToInvalidBase);
+    }
+};
+
+class WidgetLink final : public WidgetListener {
+    void onAlertDismissed() override { onScene(&OrrimundLayer::hideAlert); }
+    void onMenuReleased() override { inGame(&GameScene::checkEndQuestGuide); }
+    void onScrollListTouched() override { inGame(&GameScene::resetQuickQuestGuide); }
+    void onKeyboardShown() override {
+        onScene(&OrrimundLayer::hideHelpSimpleDesc);
+        inGame(&GameScene::downAll2DepthMainMenu);
+    }
+    void onKeyboardHidden() override { onScene(&OrrimundLayer::hideHelpSimpleDesc); }
+    Node* nodeLiftedByKeyboard() override { return inGame(&GameScene::getUIFullPopup); }
+    ColorLayer* initUITextField() override { return OrrimundLayer::initUITextField(); }
+    void removeUIViewForTextField(ColorLayer* view) override { OrrimundLayer::removeUIViewForTextField(view); }
+};
+
+class ModelLink final : public ModelListener {
+    bool hasGameScene() const override { return g_GameScene != nullptr; }
+
+    // Country
+    void makeCityListView() override {
+        if (g_GameScene)
+            g_GameScene->makeCityListView();
+    }
+    void requestCompInfo() override { inGame(&GameScene::requestCompInfo, true); }
+    void refreshBuffItemMark() override { inGame(&GameScene::refreshBuffItemMark); }
+    void refreshRecruitHeroForBuyHero() override { inGame(&GameScene::refreshRecruitHeroForBuyHero); }
+    void showMarketOpenTimer() override { inGame(&GameScene::showMarketOpenTimer); }
+
+    // Quests
+    void sendQuestAchievement(const SFSArray* dailyRows, const SFSArray* missionRows) override {
+        inGame(&GameScene::sendQuestAchievement, dailyRows, missionRows);
+    }
+    void reportAchievementWithID(std::string_view id, int percentage) override {
+        onScene(&OrrimundLayer::reportAchievementWithID, std::string(id), static_cast<float>(percentage));
+    }
+    void refreshNewQuestBadge() override {
+        if (g_GameScene)
+            g_GameScene->refreshNewQuestBadge();
+    }
+    void endQuestGuide() override { inGame(&GameScene::endQuestGuide); }
+    void initQuestGuideTimer() override { inGame(&GameScene::initQuestGuideTimer); }
+    void showQuickQuestGuide() override { inGame(&GameScene::showQuickQuestGuide); }
+
+    // Account
+    void sendMessage(std::string_view command, const SFSArray& params, MsgFlags flags) override {
+        send(command, flags, params);
+    }
+    bool isGameClientConnected() const override { return g_GameClient && g_GameClient->HasServerConnection(); }
+    void showEventWithIndex(int index, bool fromButton) override {
+        onScene(&OrrimundLayer::showEventWithIndex, index, fromButton);
+    }
+    void resetEventButton() override { inGame(&GameScene::resetEventButton); }
+    void checkNewCityStatus() override { onScene(&OrrimundLayer::checkCityStatusAndRating); }
+    void showSpecialOfferNode(int index) override { onScene(&OrrimundLayer::showSpecialOfferNode, index); }
+    void showSpecialOfferList() override { onScene(&OrrimundLayer::showSpecialOfferList); }
+    void resetSpecialOfferBtn() override { inGame(&GameScene::resetSpecialOfferBtn); }
+    void initWorldChatLangType() override { inGame(&GameScene::initWorldChatLangType); }
+    void sendDebugCall(std::string_view page) override { onScene(&OrrimundLayer::sendDebugCall, page); }
+
+    // Map objects of buildings
+    BuildingDisplay* getBuildingDisplay(const OM_BuildingOfCity& building) override {
+        return ::getBuildingDisplay(building);
+    }
+    void addBuildingDisplay(OM_BuildingOfCity& building, OM_Country* country) override {
+        ::addBuildingDisplay(building, country);
+    }
+    void resetBuildingDisplay(OM_BuildingOfCity& building, OM_Country* country) override {
+        ::resetBuildingDisplay(building, country);
+    }
+    void deleteBuildingDisplay(OM_BuildingOfCity& building) override { ::deleteBuildingDisplay(building); }
+    void refreshBuildings() override { inGame(&GameScene::refreshBuildings); }
+
+    // Balloons over buildings
+    void addGetResourceUI(OM_BuildingOfCity* building) override { inGame(&GameScene::addGetResourceUI, building); }
+    void removeGetResourceUI(int buildingId) override { inGame(&GameScene::removeGetResourceUI, buildingId); }
+    void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* building) override {
+        inGame(&GameScene::refreshGetResourceUI_ForProductionBuilding, building);
+    }
+    void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* building) override {
+        inGame(&GameScene::refreshGetResourceUI_ForTrainingBuilding, building);
+    }
+    void refreshGetResourceUI_ForTimeDungeon(OM_BuildingOfCity* building) override {
+        inGame(&GameScene::refreshGetResourceUI_ForTimeDungeon, building);
+    }
+    void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building) override {
+        inGame(&GameScene::refreshGetResourceUI_ForResearchCenter, building);
+    }
+    void startGetResourceAnimation(OM_BuildingOfCity* building, const SFSArray& reward) override {
+        inGame(&GameScene::startGetResourceAnimation, building, SFSArray{Nested(reward)});
+    }
+    void refreshQueueInfo(int page, bool force) override {
+        inGame(&GameScene::refreshQueueInfo, static_cast<QueueKind>(page), force);
+    }
+
+    // Heroes and dungeons
+    void refreshRecruitHero(int index) override { inGame(&GameScene::refreshRecruitHero, index); }
+    void requestC6Regen(int dungeonType) override { inGame(&GameScene::requestC6Regen, dungeonType); }
+    void refresh6thDungeonStatus(int dungeonType) override { inGame(&GameScene::refresh6thDungeonStatus, dungeonType); }
+};
+
+CoreLink coreLink;
+WidgetLink widgetLink;
+ModelLink modelLink;
+
+} // namespace
+
+void connectSceneListeners() {
+    g_coreListener = &coreLink;
+    g_TamperListener = &coreLink;
+    setWidgetListener(&widgetLink);
+    setModelListener(&modelLink);
+}
+
+void disconnectSceneListeners() {
+    g_coreListener = nullptr;
+    g_TamperListener = nullptr;
+    setWidgetListener(nullptr);
+    setModelListener(nullptr);
+}

@@ -1,0 +1,215 @@
+// Which popups count as open, closing them all, and the order in which the device's back key closes them.
+#include "core/Globals.h"
+#include "core/Slots.h"
+#include "core/TheAudioCode.h"
+#include "model/local/GameServices.h"
+#include "model/mail/SharedBattle.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/items/UI_AttendanceNode.h"
+#include "screens/map/OM_Building.h"
+#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/tutorial/Tutorial_Text.h"
+#include "widgets/dialogs/UI_CustomAlert.h"
+
+#include <algorithm>
+
+namespace {
+
+struct BackRule {
+    bool applies = false;
+    std::function<void()> act;
+};
+
+void ignoreKey() {}
+
+// Acts on the first rule that applies; false when none does.
+bool applyFirst(std::initializer_list<BackRule> rules) {
+    const auto* rule = std::ranges::find_if(rules, &BackRule::applies);
+    if (rule == rules.end())
+        return false;
+    rule->act();
+    return true;
+}
+
+void backOutOfReplay(GameScene& scene, UI_AnimationAttack* replay) {
+    if (replay && replay->canStopReplay())
+        replay->selectorStopReplay();
+    else
+        scene.showExitPoup();
+}
+
+void backOutOfFullPopup(GameScene& scene) {
+    if (isFullPopupOpen(FullPopupKind::Battle) &&
+        getTSlotValue(TSlot::BattlePage) == static_cast<int>(BattlePage::Dungeons))
+        scene.checkPvpStartGuide();
+    scene.resetQuickQuestGuide();
+    scene.selectorBack();
+    if (!scene.getUIFullPopup())
+        callIf(g_audio, &TheAudioCode::startMainBGM);
+}
+
+} // namespace
+
+bool OrrimundLayer::isPopupOpened() const {
+    const std::initializer_list<const NodeSlot*> popups{&rewardConfirmation_,
+                                                        &questDetail_,
+                                                        &useItem_,
+                                                        &buyJewel_,
+                                                        &alert_,
+                                                        &confirmation_,
+                                                        &webView_,
+                                                        &gameServerList_,
+                                                        &languageList_,
+                                                        &equipRental_,
+                                                        &competitionDetail_,
+                                                        &dungeonBonusHistory_,
+                                                        &competitionAllianceDetail_,
+                                                        &allianceRewardShare_,
+                                                        &setAllianceEnemy_};
+    if (hasGameStatus(GameStatus::FullPopup) || std::ranges::any_of(popups, &NodeSlot::isShown))
+        return true;
+    return g_GameScene && callIf(g_GameScene->getuiLayer(), &UILayer::isPopupOpened);
+}
+
+void OrrimundLayer::cleanAllPopup(bool full) {
+    GameScene* game = g_GameScene;
+
+    hideHelpSimpleDesc();
+    if (game) {
+        game->cleanFocusMenuForNewTutorial();
+        game->hideTappedWaringMessage();
+    }
+    if (full) {
+        if (game) {
+            game->cleanChat();
+            game->hideChattingView(true);
+            game->hideSystemAnimation();
+        }
+        stopTaggedActionForGame();
+        callIf(game, &GameScene::cleanAllQueueInfo);
+    }
+    if (game) {
+        game->endFirstScreenGuide();
+        game->deselectBuilding();
+        game->hideFullPopupReport();
+        endBattleShareReplayMode();
+        game->hideChattingViewNoAnimation();
+        game->hideUnlockedSoldierInfo();
+    }
+
+    hideFullPopupOptionForLogin();
+    hideConfirmReward();
+    if (questDetail_)
+        hideQuestDetail();
+    hideUseItem();
+    hideBuyJewel(false);
+    hideAlert();
+    hideSpinner();
+    hideConfirmWithTitle();
+    hideHelp();
+    hideSelectGameServer(false);
+    hideCompetitionDetail();
+    callIf(game, &GameScene::hideDungeonEquipBonusHistory);
+    hideCompetitionAllianceDetail();
+    hideCompetitionAllianceRewardShare();
+    hideSetAllianceEnemy();
+    callIf(game, &GameScene::hideNewFacebookPopup);
+    hideChangeLanguage();
+    hideNewGuide();
+    hideConfirmForEquipRental();
+    hidePromotions();
+}
+
+void OrrimundLayer::doAndroidBack() {
+    if (closeTopmostPopup())
+        return;
+    if (g_GameScene && backOutOfCity())
+        return;
+    showExitPoup();
+}
+
+bool OrrimundLayer::closeTopmostPopup() {
+    const bool inGame = g_GameScene != nullptr;
+    const auto askToExit = [this] { showExitPoup(); };
+    const auto answerAlert = [this] {
+        if (alert_->acceptsBackKey())
+            alert_->deviceBack();
+    };
+    const auto closeWebView = [this] {
+        hideHelp();
+        gsLogin();
+    };
+
+    return applyFirst({
+        {g_bTutorial || g_bNewTutorial, askToExit},
+        {inGame && tutorialText_ && tutorialText_->isTouchLocked() && tutorialText_->isVisible(), ignoreKey},
+        {callIf(attendanceChart_, &UI_AttendanceNode::isStampAnimationRunning), ignoreKey},
+        {alert_.isShown(), answerAlert},
+        {tooltip_.isShown(), [this] { hideHelpSimpleDesc(); }},
+        {webView_.isShown(), closeWebView},
+        {buyJewel_.isShown(), [this] { hideBuyJewel(false); }},
+        {useItem_.isShown(), [this] { hideUseItem(); }},
+        {intensifyFail_.isShown(), [this] { hideIntensifyFail(); }},
+        {gameServerList_.isShown(), [this] { hideSelectGameServer(false); }},
+        {loginOptions_.isShown(), [this] { hideFullPopupOptionForLogin(); }},
+        {rewardConfirmation_.isShown(), [this] { hideConfirmReward(); }},
+        {specialOffer_.isShown(), askToExit},
+        {inGame && callIf(attendanceChart_, &UI_AttendanceNode::isArrowRewardHelpShown),
+         [this] { attendanceChart_->hideHelpForAttendanceArrowReward(); }},
+        {attendanceChart_.isShown(), [this] { hideAttendanceChart(); }},
+        {questDetail_.isShown(), [this] { hideQuestDetail(); }},
+        {languageList_.isShown(), [this] { hideChangeLanguage(); }},
+        {confirmation_.isShown(), [this] { hideConfirmWithTitle(); }},
+        {setAllianceEnemy_.isShown(), [this] { hideSetAllianceEnemy(); }},
+        {allianceRewardShare_.isShown(), [this] { hideCompetitionAllianceRewardShare(); }},
+        {competitionAllianceDetail_.isShown(), [this] { hideCompetitionAllianceDetail(); }},
+        {competitionDetail_.isShown(), [this] { hideCompetitionDetail(); }},
+    });
+}
+
+bool OrrimundLayer::backOutOfCity() {
+    GameScene& game = *g_GameScene;
+    UILayer* hud = game.getuiLayer();
+    const auto lowerMenus = [&] {
+        game.resetQuickQuestGuide();
+        hud->downAll2DepthMainMenu();
+    };
+    const auto deselectBuilding = [&] {
+        game.resetQuickQuestGuide();
+        game.deselectBuilding();
+    };
+    const auto closeDungeonInfo = [&] {
+        hide6thDungeonInfo();
+        game.deselect6thDungeon();
+        game.refresh6thDungeonSelected();
+    };
+    const auto returnToOwnCountry = [&] { game.selectorMenu_goto_MyCountry(); };
+
+    if (applyFirst({
+            {game.isUnlockedSoldierInfoShown(), [&] { game.hideUnlockedSoldierInfo(); }},
+            {callIf(hud, &UILayer::is2DepthMenuVisible), lowerMenus},
+        }))
+        return true;
+    if (callIf(hud, &UILayer::hideChatMenus))
+        return true;
+
+    const bool fullPopupOpen = game.getUIFullPopup() != nullptr;
+    return applyFirst({
+        {callIf(hud, &UILayer::isChatOpen), [&] { game.hideChattingView(false); }},
+        {callIf(hud, &UILayer::isQueueInfoVisible), [&] { game.hideQueueInfo(); }},
+        {g_BuildingSelected && !hasGameStatus(GameStatus::PlacingBuilding), deselectBuilding},
+        {callIf(hud, &UILayer::isCityListViewVisible), [&] { game.hideCityListView(); }},
+        {equipRental_.isShown(), [&] { hideConfirmForEquipRental(); }},
+        {dungeonBonusHistory_.isShown(), [&] { game.hideDungeonEquipBonusHistory(); }},
+        {newGuide_.isShown(), [&] { hideNewGuide(); }},
+        {fullPopupOpen && hud->isAnimationAttack(), [&] { backOutOfReplay(game, hud->getAnimationAttack()); }},
+        {fullPopupOpen, [&] { backOutOfFullPopup(game); }},
+        {sixthDungeonInfo_.isShown(), closeDungeonInfo},
+        {hasGameStatus(GameStatus::SixthLand), returnToOwnCountry},
+        {callIf(hud, &UILayer::isPopupOpened), [&] { hud->hideNewFacebookPopup(); }},
+        {hasGameStatus(GameStatus::Visiting), returnToOwnCountry},
+        {hasGameStatus(GameStatus::PlacingBuilding | GameStatus::MovingBuildings), [&] { game.selectorHome(true); }},
+    });
+}

@@ -1,0 +1,132 @@
+// The request watchdog, which notices a silent server, and the game tick.
+#include "app/GameApplication.h"
+#include "core/Assert.h"
+#include "core/GameTime.h"
+#include "core/MsgTimers.h"
+#include "core/Texts.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "tables/Settings.h"
+
+namespace {
+
+constexpr double kWatchdogInterval = 1.0;
+constexpr int64_t kPatienceSeconds = 19;
+constexpr int kTimeoutError = 50000;
+
+constexpr double kTickInterval = 0.1;
+constexpr int kTicksPerSecond = 10;
+constexpr int kTicksPerQueueRefresh = 5;
+constexpr int kTickCounterWrap = 600000;
+constexpr int kDefaultRefreshSeconds = 120;
+
+// Each timer is compared with the clock that stamped it.
+bool hasTimedOut(int timer) {
+    const int64_t sendTime = g_nMsgTimerSendTime[timer];
+    if (sendTime == kMsgTimerFree)
+        return false;
+    expect(sendTime >= 0);
+    const int64_t now = timer == kConnectionTimer ? getNowTime(0) : serverNow();
+    return now - sendTime > kPatienceSeconds;
+}
+
+void setRefreshPeriod() {
+    g_nPeroidOfRefreshBasicInfo = settingOr(Setting::RefreshPeriod, kDefaultRefreshSeconds) * kTicksPerSecond;
+}
+
+} // namespace
+
+void OrrimundLayer::initMsgTimer() {
+    stopActionByTag(SceneActionTag::kWatchdog);
+    initMsgTimerID();
+    registRepeatAction(this, {this, &OrrimundLayer::monitoringMsgTimer}, kWatchdogInterval, SceneActionTag::kWatchdog);
+}
+
+void OrrimundLayer::monitoringMsgTimer() {
+    int timer = kMsgTimerCount - 1;
+    while (timer >= 0 && !hasTimedOut(timer))
+        --timer;
+    if (timer < 0)
+        return;
+
+    const bool whileConnecting = timer == kConnectionTimer;
+    const int switchId = getMsgTimerID_MsgSwitch(timer);
+    if (whileConnecting)
+        application().disconnect();
+    hideSpinner();
+    g_nMsgTimerSendTime[timer] = kMsgTimerFree;
+    if (g_Country) {
+        cleanMsgTimer();
+        if (switchId != kTimerWithoutSwitch)
+            g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Timeout);
+    }
+    showTimeoutError(whileConnecting);
+}
+
+void OrrimundLayer::showTimeoutError(bool whileConnecting) {
+    g_bOnGoingRequestFromMainMenu = false;
+    markDisconnected();
+    g_nCheckNReconnectionCount = 0;
+    application().disconnectGameServer();
+    stopTaggedActionForGame();
+    hideSpinner();
+    if (g_GameScene) {
+        endGuides();
+        g_GameScene->hideAnimationAttack();
+        leaveReportOrGoHome();
+        if (g_bNewTutorial) {
+            g_GameScene->hideAnimationAttack();
+            g_GameScene->endScriptForEnterBackground();
+            cleanAllPopup(false);
+        }
+    }
+    // Without a country there is nothing to reconnect to, whichever request it was.
+    const bool backToLogin = whileConnecting || !g_Country;
+    showAlert(getErrorMsg(kTimeoutError),
+              {this, backToLogin ? &OrrimundLayer::selectorGotoLoginProcess : &OrrimundLayer::checkNReconnection});
+}
+
+void OrrimundLayer::startTaggedActionForGame() {
+    g_nAnimateBuildingCounter = 0;
+    g_bCheckBuffFinish = false;
+    g_bMonitoringQuestGuide = false;
+    g_bRequestPeriodic = true;
+    setRefreshPeriod();
+    callIf(g_GameScene, &GameScene::initQuestGuideTimer);
+    stopActionByTag(SceneActionTag::kGameTick);
+    registRepeatAction(this, {this, &OrrimundLayer::animateBuildingForMyCountry}, kTickInterval,
+                       SceneActionTag::kGameTick);
+    callIf(g_GameScene, &GameScene::resetCompetitionUI, false);
+}
+
+void OrrimundLayer::stopTaggedActionForGame() {
+    endGuides();
+    stopActionByTag(SceneActionTag::kGameTick);
+    stopActionByTag(SceneActionTag::kTutorialWait);
+    callIf(g_GameScene, &GameScene::stopRequestCompRefreshAction);
+}
+
+void OrrimundLayer::animateBuildingForMyCountry() {
+    // A request that fails at once can end the game scene in the middle of a tick.
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+
+    const int tick = g_nAnimateBuildingCounter;
+    const auto every = [tick](int ticks) { return ticks > 0 && tick % ticks == 0; };
+    scene->animateBuilding();
+    if (every(kTicksPerQueueRefresh))
+        scene->refreshQueueList(tick);
+    if (!g_bCheckBuffFinish && every(kTicksPerSecond))
+        scene->checkBuffFinish();
+    if (g_bMonitoringQuestGuide && every(kTicksPerSecond))
+        scene->monitoringQuickQuestGuide();
+    if (g_bRequestPeriodic && every(g_nPeroidOfRefreshBasicInfo))
+        scene->requestPeriodic();
+    g_nAnimateBuildingCounter = (tick + 1) % kTickCounterWrap;
+}
+
+void GameScene::registRefreshCityInfoAction() {
+    setRefreshPeriod();
+}

@@ -1,0 +1,168 @@
+// The one help tooltip on the scene: placing it beside what was tapped, and taking it away.
+#include "core/Globals.h"
+#include "core/GuideFlags.h"
+#include "core/Texts.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Placement.h"
+#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/items/UI_AttendanceNode.h"
+#include "widgets/UI_Common.h"
+#include "widgets/help/UI_HelpSimpleDesc.h"
+#include "widgets/menus/ExMenuItem.h"
+
+namespace {
+
+constexpr float kBubbleTextWidth = 244;
+constexpr float kTipGap = 4;
+
+// The tags of the help buttons that share showHelpForCommonClickHelp.
+enum class CommonHelp { Market = 47, KingdomName = 50000, CityName, KingdomScore, WarMedals, Jewels };
+
+constexpr int kFirstNumberedHelp = 2;
+constexpr int kLastNumberedHelp = 12;
+
+Node* makeBubbleText(const std::string& text) {
+    const int size = callIf(g_User, &OM_User::isShortLanguageType) ? 16 : 14;
+    Node* contents = makeNode();
+    const auto* label =
+        UI_Common::addLabel(contents, text, kAnchorBottomLeft, {}, {.size = size, .width = kBubbleTextWidth});
+    contents->setContentSize(label->contentSize());
+    return contents;
+}
+
+// A point this far above the item's lower left corner, in world coordinates; none for what is no menu item on show.
+std::optional<Point> aboveCornerOf(Node* item, float rise) {
+    if (!dynamic_cast<ButtonInfoHolder*>(item) || !item->parent())
+        return std::nullopt;
+    const Point corner = item->position() - item->contentSize().at(item->anchor());
+    return item->parent()->toWorld(corner + Point{0, rise});
+}
+
+std::string withOwnedCount(std::string_view key, int64_t count) {
+    return formatText("%s\n%s", getStringForIPhone_DBFirst(key),
+                      formatText(getStringForIPhone_DBFirst("tFormatItemOwned"), count));
+}
+
+std::string commonHelpText(CommonHelp topic) {
+    switch (topic) {
+    case CommonHelp::Market: return getStringForIPhone_DBFirst("tST_20151019_011");
+    case CommonHelp::KingdomName: return getStringForIPhone_DBFirst("tST_20150918_001");
+    case CommonHelp::CityName: return getStringForIPhone_DBFirst("tST_20150918_002");
+    case CommonHelp::KingdomScore: return getStringForIPhone_DBFirst("tST_20150918_003");
+    case CommonHelp::WarMedals: return withOwnedCount("tST_20141230_001", g_Country->warMedals);
+    case CommonHelp::Jewels: return withOwnedCount("tST_Jewel", g_Country->jewels);
+    }
+    return {};
+}
+
+} // namespace
+
+// --- Placement ---
+
+void OrrimundLayer::presentTooltip(UI_HelpSimpleDesc* tooltip) {
+    hideHelpSimpleDesc();
+    tooltip_.show(this, atOrigin(tooltip), SceneZ::kView);
+}
+
+void OrrimundLayer::markHelpSeen(Node* sender) {
+    if (auto* item = dynamic_cast<ExMenuItem*>(sender)) {
+        lastHelpItem_ = item;
+        setClickHelpHistory(item->getClickHelpID(), 1);
+    }
+}
+
+void OrrimundLayer::showHelpForSimpleDesc(const std::string& text, const std::string& title, Point anchor,
+                                          Point position) {
+    presentTooltip(UI_HelpSimpleDesc::allocUI_HelpSimpleDesc(text, title, anchor, position));
+}
+
+void OrrimundLayer::showHelpForSimpleWithContentsNode(Node* contents, HelpBoxKind kind, const std::string& title,
+                                                      Point anchor, Point position) {
+    presentTooltip(contents
+                       ? UI_HelpSimpleDesc::allocUI_HelpSimpleWithContentsNode(contents, kind, title, anchor, position)
+                       : nullptr);
+}
+
+void OrrimundLayer::showHelpForSimpleWithContentsNode(Node* contents, HelpBoxKind kind, Node* sender,
+                                                      const std::string& title, Point anchor, Point position) {
+    showHelpForSimpleWithContentsNode(contents, kind, title, anchor, position - Point{0, kTipGap});
+    markHelpSeen(sender);
+}
+
+// --- Text tooltips ---
+
+void OrrimundLayer::showTextTooltip(const std::string& text, Node* sender, Point anchor,
+                                    std::optional<Point> position) {
+    if (!sender)
+        return;
+    // With nothing to say, the button at least stops asking for attention.
+    if (text.empty()) {
+        markHelpSeen(sender);
+        removeNewHelpSqurareFocus();
+    } else if (position) {
+        showHelpForSimpleWithContentsNode(makeBubbleText(text), HelpBoxKind::Bubble, sender, "", anchor, *position);
+    }
+}
+
+void OrrimundLayer::showHelpWithTooltipText(const std::string& text, Node* sender) {
+    showTextTooltip(text, sender, kAnchorTop, aboveCornerOf(sender, -kTipGap));
+}
+
+void OrrimundLayer::showHelpWithTooltipTextForBottomAlign(const std::string& text, Node* sender) {
+    if (sender)
+        showTextTooltip(text, sender, kAnchorBottom, aboveCornerOf(sender, sender->contentHeight() + 2 * kTipGap));
+}
+
+void OrrimundLayer::showHelpWithTooltipTextWithMenuPosition(Point position, Point anchor, const std::string& text,
+                                                            Node* sender) {
+    showTextTooltip(text, sender, anchor, position);
+}
+
+void OrrimundLayer::showHelpForCommonClickHelp(Node* sender) {
+    if (g_bNewTutorial || !g_Country)
+        return;
+    if (const auto text = commonHelpText(static_cast<CommonHelp>(tagOf(sender))); !text.empty())
+        showHelpWithTooltipText(text, sender);
+}
+
+void OrrimundLayer::showHelpWithClickHelpID(Node* sender) {
+    const int tag = tagOf(sender);
+    if (tag >= kFirstNumberedHelp && tag <= kLastNumberedHelp)
+        showHelpWithTooltipText(getStringForIPhone_DBFirst(formatText("tST_20150309_%03d", tag - 1)), sender);
+}
+
+// --- Removal ---
+
+void OrrimundLayer::hideHelpSimpleDesc() {
+    g_bShowedHelpSimpleForHeroStatFactor = false;
+    removeNewHelpSqurareFocus();
+    tooltip_.hide();
+}
+
+void OrrimundLayer::removeNewHelpSqurareFocus() {
+    callIf(lastHelpItem_, &ExMenuItem::removeFocusSprite);
+    lastHelpItem_.reset();
+}
+
+// The help on a hero's stats stays while the player deals out points to them.
+void OrrimundLayer::hideHelpSimpleDescFromTouch(const Touch& touch) {
+    auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(callIf(g_GameScene, &GameScene::getUIFullPopup));
+    const bool stays = heroes && g_bShowedHelpSimpleForHeroStatFactor &&
+                       heroes->getDisplayPage() == UI_FullPopupManageHero::kStatusPage &&
+                       heroes->checkDontHideHelp(touch);
+    if (!stays)
+        hideHelpSimpleDesc();
+}
+
+void OrrimundLayer::hideHelpSimpleDescForDungeonInfo() {
+    if (g_GameScene)
+        dungeonInfoHelp_.hide();
+}
+
+void OrrimundLayer::hideHelpForAttendanceArrowReward() {
+    removeNewHelpSqurareFocus();
+    callIf(attendanceChart_, &UI_AttendanceNode::hideHelpForAttendanceArrowReward);
+}

@@ -1,0 +1,231 @@
+// The scene's life: the splashes, building and clearing the city's layers, and its small pieces of state.
+#include "scene/GameScene.h"
+
+#include "core/GlobalReset.h"
+#include "core/Globals.h"
+#include "engine/Actions.h"
+#include "model/OM_Country.h"
+#include "model/lands/OM_6thDungeon.h"
+#include "model/reports/OM_Report.h"
+#include "scene/CallIf.h"
+#include "screens/hud/UILayer.h"
+#include "screens/map/GetResourceUILayer.h"
+#include "screens/map/MapLayer.h"
+#include "screens/tutorial/Tutorial_FocusLayer.h"
+#include "screens/tutorial/Tutorial_Text.h"
+#include "widgets/UI_Common.h"
+
+#include <algorithm>
+
+GameScene* g_GameScene = nullptr;
+
+static const GlobalReset reset(g_GameScene);
+
+namespace {
+
+constexpr float kFirstSplashSeconds = 1.5f;
+// The second splash stays up while the sheets load; this is only long enough for it to be drawn.
+constexpr float kSecondSplashSeconds = 0.1f;
+
+// The new tutorials, and the steps besides the first at which each can be resumed.
+const std::map<int, std::vector<int>> kResumableSteps{
+    {8100, {22, 30, 33, 52, 56, 58, 60, 62, 65}},
+    {8200, {5, 13, 16, 28, 31, 34, 50}},
+    {8300, {5}},
+    {8301, {5}},
+    {8400, {5, 27}},
+    {8500, {5}},
+    {8600, {5, 19, 22}},
+    {8601, {}},
+    {8700, {10}},
+    {8800, {5, 21}},
+    {8900, {5, 11}},
+};
+
+template <class LayerType>
+void removeLayer(Weak<LayerType>& layer) {
+    if (layer)
+        layer->removeFromParent();
+    layer.reset();
+}
+
+} // namespace
+
+// --- Lifecycle ---
+
+Scene* GameScene::scene() {
+    auto* root = make<Scene>();
+    root->addChild(create());
+    return root;
+}
+
+GameScene* GameScene::create() {
+    return make<GameScene>();
+}
+
+GameScene::GameScene() {
+    splashBackground_.show(this, make<ColorLayer>(withAlpha(kWhite)));
+    showSplash("SplashImage/splash_google.png");
+}
+
+GameScene::~GameScene() {
+    if (g_GameScene == this)
+        g_GameScene = nullptr;
+}
+
+void GameScene::onEnter() {
+    OrrimundLayer::onEnter();
+    runAction(sequence(delay(kFirstSplashSeconds), call(this, &GameScene::changeSplash), delay(kSecondSplashSeconds),
+                       call(this, &OrrimundLayer::loadBaseUIAndMainUIResouce)));
+}
+
+void GameScene::onExit() {
+    if (g_GameScene == this)
+        g_GameScene = nullptr;
+    cleanLoginBG();
+    UI_Common::freeMainUI();
+    cleanAllPopup(true);
+    OrrimundLayer::onExit();
+}
+
+void GameScene::showSplash(const std::string& file) {
+    splash_.hide();
+    splash_.adopt(place(this, Sprite::fromFile(file), kAnchorCentre, windowCentre()));
+}
+
+void GameScene::changeSplash() {
+    if (splash_)
+        showSplash("SplashImage/splash_quelbrand.png");
+}
+
+void GameScene::removeSplash() {
+    splash_.hide();
+    splashBackground_.hide();
+}
+
+void GameScene::initGameScene() {
+    for (NodeSlot* leftOver : std::initializer_list<NodeSlot*>{
+             &sixthDungeonInfo_, &sixthDungeonStatusBar_, &sixthLand_, &tooltip_, &attendanceChart_, &specialOffer_,
+             &newLandGuide_, &intensifyFail_, &tutorialText_, &tutorialFocus_})
+        leftOver->hide();
+    removeLayer(map_);
+    removeLayer(hud_);
+    removeLayer(balloons_);
+
+    map_ = MapLayer::create();
+    addChild(map_, SceneZ::kMap);
+    balloons_ = GetResourceUILayer::create();
+    addChild(balloons_, SceneZ::kBalloons);
+    hud_ = UILayer::create();
+    addChild(hud_, SceneZ::kHud);
+
+    startInGameMode(SceneZ::kTutorial);
+    warMedalAnimationRuns_ = false;
+}
+
+// A new player's story is told over the login background, before there is a city to show.
+void GameScene::initGameSceneForNewStart() {
+    hideGameTitleLogo();
+    tutorialText_.hide();
+    callIf(tutorialFocus_, &Tutorial_FocusLayer::endQuestGuide);
+    tutorialFocus_.hide();
+    startInGameMode(SceneZ::kTutorialOverLogin);
+}
+
+void GameScene::startInGameMode(int tutorialZ) {
+    initGameMode(GameMode::InGame);
+    callIf(g_GameScene, &GameScene::resetQuickQuestGuide);
+    callIf(tutorialText_.show(this, Tutorial_Text::allocTutorial_Text(), tutorialZ), &Node::setVisible, false);
+    callIf(tutorialFocus_.show(this, Tutorial_FocusLayer::create(), tutorialZ), &Node::setVisible, false);
+}
+
+void GameScene::cleanGameContents() {
+    stopTaggedActionForGame();
+    removeGetResourceUIAll();
+    removePreviousUI();
+    callIf(hud_, &Node::setVisible, false);
+}
+
+// --- Layers ---
+
+void GameScene::setMapLayer(MapLayer* layer) {
+    map_ = layer;
+}
+
+void GameScene::setUILayer(UILayer* layer) {
+    hud_ = layer;
+}
+
+void GameScene::setGetResourceUILayer(GetResourceUILayer* layer) {
+    balloons_ = layer;
+}
+
+MapLayer* GameScene::getMapLayer() const {
+    return map_;
+}
+
+UILayer* GameScene::getuiLayer() const {
+    return hud_;
+}
+
+GetResourceUILayer* GameScene::getGetResourceUILayer() const {
+    return balloons_;
+}
+
+UI_FullPopup* GameScene::getUIFullPopup() const {
+    return callIf(hud_, &UILayer::getUIFullPopup);
+}
+
+void GameScene::showUILayer() {
+    callIf(hud_, &Node::setVisible, true);
+}
+
+float GameScene::getMainMenuBarHeight() const {
+    return callIf(hud_, &UILayer::getMainMenuBarHeight);
+}
+
+float GameScene::getResourceBarHeight() const {
+    return callIf(hud_, &UILayer::getResourceBarHeight);
+}
+
+void GameScene::setGettingUI(int buildingId) {
+    callIf(balloons_, &GetResourceUILayer::setGettingUI, buildingId);
+}
+
+void GameScene::removeGetResourceUIAll() {
+    callIf(balloons_, &GetResourceUILayer::removeAllChildren);
+}
+
+// --- Scene state ---
+
+void GameScene::hideTappedWaringMessage() {
+    tappedWarning_.hide();
+}
+
+void GameScene::hideAnimationMessageForGameScene() {
+    animationMessage_.hide();
+}
+
+void GameScene::hideDungeonEquipBonusHistory() {
+    dungeonBonusHistory_.hide();
+}
+
+void GameScene::select6thDungeon(OM_6thDungeon* dungeon) {
+    g_6thDungeonSelected = dungeon;
+}
+
+void GameScene::deselect6thDungeon() {
+    g_6thDungeonSelected.reset();
+}
+
+bool GameScene::isAttackDungeon() const {
+    return g_Country && g_Country->report && g_Country->report->kind == BattleKind::Dungeon;
+}
+
+bool GameScene::isValidTutorialID(int tutorialId) {
+    return kResumableSteps.contains(tutorialId);
+}
+
+bool GameScene::isValidTutorialStep(int tutorialId, int step) {
+    return step == 1 || (isValidTutorialID(tutorialId) && std::ranges::count(kResumableSteps.at(tutorialId), step) > 0);
+}
