@@ -82,6 +82,7 @@ public:
     void read(std::string_view line) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
+        line = line.substr(0, line.find("\t#"));
         if (line.empty() || line.starts_with('#'))
             return;
         if (fields_.empty())
