@@ -19,7 +19,7 @@ constexpr float kBubbleTextWidth = 244;
 constexpr float kTipGap = 4;
 
 // The tags of the help buttons that share showHelpForCommonClickHelp.
-enum class CommonHelp { Market = 47, KingdomName = 50000, CityName, KingdomScore, WarMedals, Jewels };
+enum class CommonHelp { FreeTrades = 47, Helps = 50000, Gifts, Traps, WarMedals, Jewels };
 
 constexpr int kFirstNumberedHelp = 2;
 constexpr int kLastNumberedHelp = 12;
@@ -48,10 +48,10 @@ std::string withOwnedCount(std::string_view key, int64_t count) {
 
 std::string commonHelpText(CommonHelp topic) {
     switch (topic) {
-    case CommonHelp::Market: return getStringForIPhone_DBFirst("tST_20151019_011");
-    case CommonHelp::KingdomName: return getStringForIPhone_DBFirst("tST_20150918_001");
-    case CommonHelp::CityName: return getStringForIPhone_DBFirst("tST_20150918_002");
-    case CommonHelp::KingdomScore: return getStringForIPhone_DBFirst("tST_20150918_003");
+    case CommonHelp::FreeTrades: return getStringForIPhone_DBFirst("tST_20151019_011");
+    case CommonHelp::Helps: return getStringForIPhone_DBFirst("tST_20150918_001");
+    case CommonHelp::Gifts: return getStringForIPhone_DBFirst("tST_20150918_002");
+    case CommonHelp::Traps: return getStringForIPhone_DBFirst("tST_20150918_003");
     case CommonHelp::WarMedals: return withOwnedCount("tST_20141230_001", g_Country->warMedals);
     case CommonHelp::Jewels: return withOwnedCount("tST_Jewel", g_Country->jewels);
     }
