@@ -28,6 +28,9 @@
 #include "model/social/OM_FBRewards.h"
 #include "tables/Settings.h"
 
+#include <algorithm>
+#include <utility>
+
 std::unique_ptr<OM_Country> g_Country;
 std::int64_t g_nNextRankTime = 0;
 static const GlobalReset reset(g_Country, g_nNextRankTime);

@@ -8,6 +8,7 @@
 #include "tables/Settings.h"
 
 #include <algorithm>
+#include <utility>
 
 std::unique_ptr<OM_ChatHeader> g_pChatHeader;
 std::unique_ptr<OM_ChatHeader> g_pWorldChatHeader;

@@ -10,6 +10,8 @@
 #include "model/market/OM_IAP.h"
 #include "tables/OM_BaseTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // An offer is only announced when the shop lists this product of its type.

@@ -100,6 +100,24 @@ TEST_F(UserTest, AnUnknownEventTypeLeavesOtherPreferencesAlone) {
     EXPECT_EQ(getPreference64Config(Preference64::SixthLandNoticeTime), 0);
 }
 
+TEST_F(UserTest, AClearedQuestOpensItsOfferForAWhile) {
+    installTable(Table::BaseSpecialOffer, {{1, 0, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 0, 2}});
+    country.setQuest(toRows({{0, 1, 0, 2, in(-10)}, {0, 2, 0, 2, in(-10)}, {0, 3, 0, 2, in(-10)}}), 2, true);
+    const auto afterQuest = [&](int questId) {
+        scene.notes.clear();
+        return user.checkSpecialOfferTargetWhenQuestPopupIsClosed(questId) ? scene.notes.at(0) : "nothing";
+    };
+
+    EXPECT_EQ(afterQuest(-1), "nothing");
+    EXPECT_EQ(afterQuest(2), "offer 1");
+    EXPECT_EQ(user.getSpecialOfferRemainTime(1), 110);
+    EXPECT_EQ(afterQuest(3), "offers");
+    host.now += 50;
+    EXPECT_EQ(afterQuest(1), "offer 0");
+    host.now += 60;
+    EXPECT_EQ(afterQuest(2), "nothing");
+}
+
 TEST_F(UserTest, GiftsAreToldApartByTheirWholeId) {
     const auto gift = [&](std::int64_t id, int order, int secondsLeft) {
         SFSArray cells = row({0, 0, 0, 0, 0, order, 3, 0, 50, " Hello ", "  ", -1, in(secondsLeft), 0});
