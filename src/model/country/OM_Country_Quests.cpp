@@ -10,10 +10,11 @@
 namespace {
 
 // Battle feats that count towards an achievement once they pass the mission's parameter.
-constexpr std::array kValuedMissionTypes{107, 113, 114, 115};
+constexpr std::array kValuedMissionTypes{MissionType::KillsInOneBattle, MissionType::KillPoints1,
+                                         MissionType::KillPoints2, MissionType::KillPoints3};
 
-std::optional<std::size_t> missionValueIndex(int type) {
-    const auto* found = std::find(kValuedMissionTypes.begin(), kValuedMissionTypes.end(), type);
+std::optional<std::size_t> missionValueIndex(IdOf<MissionType> type) {
+    const auto* found = std::find(kValuedMissionTypes.begin(), kValuedMissionTypes.end(), type.named());
     if (found == kValuedMissionTypes.end())
         return std::nullopt;
     return found - kValuedMissionTypes.begin();

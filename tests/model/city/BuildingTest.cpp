@@ -11,7 +11,10 @@ class Buildings : public CityTest {
 protected:
     Buildings() {
         installTable(Table::BaseBuildingType,
-                     {sparse({{BuildingTypeCol::Type, Castle}, {BuildingTypeCol::ManagerSlots, 3}, {BuildingTypeCol::MaxLevel, 10}, {BuildingTypeCol::LockedManagerSlots, 1}}),
+                     {sparse({{BuildingTypeCol::Type, Castle},
+                              {BuildingTypeCol::ManagerSlots, 3},
+                              {BuildingTypeCol::MaxLevel, 10},
+                              {BuildingTypeCol::LockedManagerSlots, 1}}),
                       sparse({{BuildingTypeCol::Type, Ornament1}, {BuildingTypeCol::Kind, BuildingKind::Decoration}}),
                       sparse({{BuildingTypeCol::Type, GroundLv2}, {BuildingTypeCol::Kind, BuildingKind::Ground}})});
         // Half a unit a second, up to 200.
@@ -142,7 +145,8 @@ TEST_F(Buildings, MonstersInvadeOnlyBuildingsThatProduceOrTrain) {
 TEST_F(Buildings, SlotsOpenWithASupervisorOrForAWhile) {
     setBuildings({building(1, Barrack, 1)});
     const OM_BuildingOfCity* barrack = city->getBuilding(Barrack);
-    city->setSoldierFactoryArrayOfCity(toRows({slot(1, 0, 1, 50), slot(1, 1), {1, 2, 255, 0, "", "", 0, 0, in(0), in(30)}}), true);
+    city->setSoldierFactoryArrayOfCity(
+        toRows({slot(1, 0, 1, 50), slot(1, 1), {1, 2, 255, 0, "", "", 0, 0, in(0), in(30)}}), true);
     EXPECT_EQ(city->getAvailableTrainingSlotIndex(barrack), 2);
     host.now += 30;
     EXPECT_EQ(city->getAvailableTrainingSlotIndex(barrack), -1);

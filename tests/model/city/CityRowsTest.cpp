@@ -18,8 +18,9 @@ protected:
 };
 
 TEST_F(CityRows, GeneralRowFillsTheCityAndAnOverviewUpdatesItInPlace) {
-    const OM_City* home = cities.appendRow(
-        row({8, " Highmoor ", 3, 0, 0, 0, 0, 0, in(60), in(-10), in(50), 20, 2, 900, 0, 0, 1, 30, 12}), CityRowForm::General);
+    const OM_City* home =
+        cities.appendRow(row({8, " Highmoor ", 3, 0, 0, 0, 0, 0, in(60), in(-10), in(50), 20, 2, 900, 0, 0, 1, 30, 12}),
+                         CityRowForm::General);
     EXPECT_EQ(home->name, "Highmoor");
     EXPECT_EQ(home->areaSize, 3);
     EXPECT_EQ(home->protectionEnd, host.now + 60);
@@ -28,15 +29,16 @@ TEST_F(CityRows, GeneralRowFillsTheCityAndAnOverviewUpdatesItInPlace) {
     EXPECT_EQ(home->extraHeroSlots, 2);
     EXPECT_EQ(home->scoutsInTower, 12);
 
-    cities.setData(kCountryId,
-                   toRows({{8, "Highmoor", 3, 0, 0, 0, 0, 0, "", "", "", 20, 2, 950, 0, 0, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}}),
+    cities.setData(kCountryId, toRows({{8, "Highmoor", 3,  0,  0,  0,  0,  0,  "", "", "", 20, 2,  950,
+                                        0, 0,          16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}}),
                    CityRowForm::Overview);
     ASSERT_EQ(cities.count(), 1);
     EXPECT_EQ(home->points, 950);
     EXPECT_EQ(home->unlockedCastleSlots, 1);
     EXPECT_EQ(home->overview.soldierSupply, 21);
     EXPECT_EQ(home->overview.soldierCapacity, 17);
-    for (auto [resource, limit] : {std::pair{Resource::Gold, 25}, {Resource::Stone, 19}, {Resource::Wood, 26}, {Resource::Crystal, 27}})
+    for (auto [resource, limit] :
+         {std::pair{Resource::Gold, 25}, {Resource::Stone, 19}, {Resource::Wood, 26}, {Resource::Crystal, 27}})
         EXPECT_EQ(home->getNewLimitWarehouse_ForOverview(resource), limit);
 }
 
@@ -133,7 +135,7 @@ TEST_F(CityRows, MissingRowsDeleteAListWhereEmptyRowsKeepIt) {
         city->setHeroArrayOfCity(rows, rows, rows, HeroRowForm::Plain, true);
         city->setEquipmentArrayOfCity(rows, rows, EquipmentRowForm::Plain, false);
         city->setUnlockedManagerSlotCountAll(rows);
-        return std::vector<bool>{!!city->buildings, !!city->resources, !!city->soldiers, !!city->soldierFactories,
+        return std::vector<bool>{!!city->buildings, !!city->resources, !!city->soldiers,      !!city->soldierFactories,
                                  !!city->heroes,    !!city->equipment, !!city->managerUnlocks};
     };
     EXPECT_EQ(setAll(none), std::vector(7, true));

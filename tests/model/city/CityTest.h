@@ -35,7 +35,9 @@ public:
     void removeGetResourceUI(int buildingId) override { note("no balloon", buildingId); }
     void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* b) override { note("stock balloon", b->id); }
     void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* b) override { note("soldier balloon", b->id); }
-    void startGetResourceAnimation(OM_BuildingOfCity*, const SFSArray& reward) override { note("gain", reward.getInt(2)); }
+    void startGetResourceAnimation(OM_BuildingOfCity*, const SFSArray& reward) override {
+        note("gain", reward.getInt(2));
+    }
     void refreshQueueInfo(int, bool) override { notes_.emplace_back("queue"); }
     void refresh6thDungeonStatus(int dungeonType) override { note("dungeon", dungeonType); }
 

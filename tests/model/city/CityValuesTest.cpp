@@ -7,15 +7,23 @@ using enum BuildingType;
 class CityValues : public CityTest {
 protected:
     CityValues() {
-        installTable(Table::BaseBuildingType, {{Castle, 2}, {Barrack, 1}, {Hospital, 1}, {Academy, 1}, {TowerOfDoom, 1},
-                                               sparse({{BuildingTypeCol::Type, Path1}, {BuildingTypeCol::Kind, BuildingKind::Path}})});
+        installTable(Table::BaseBuildingType,
+                     {{Castle, 2},
+                      {Barrack, 1},
+                      {Hospital, 1},
+                      {Academy, 1},
+                      {TowerOfDoom, 1},
+                      sparse({{BuildingTypeCol::Type, Path1}, {BuildingTypeCol::Kind, BuildingKind::Path}})});
     }
 };
 
 TEST_F(CityValues, RoomForSoldiersIsWhatAllOfThemLeave) {
-    installTable(Table::BaseBuildingLevelAbility, {{Village1, 0, 2, 100}, {HumanSupplyDeco1, 0, 1, 20}, {MonsterVillage, 0, 1, 10}});
-    installTable(Table::BaseSoldierType, {soldierDesign(1, SoldierKind::Soldier, 2), soldierDesign(21, SoldierKind::Monster, 3)});
-    setBuildings({building(1, Village1, 2), building(2, HumanSupplyDeco1, 1), building(3, MonsterVillage, 1), building(4, Village1, 0)});
+    installTable(Table::BaseBuildingLevelAbility,
+                 {{Village1, 0, 2, 100}, {HumanSupplyDeco1, 0, 1, 20}, {MonsterVillage, 0, 1, 10}});
+    installTable(Table::BaseSoldierType,
+                 {soldierDesign(1, SoldierKind::Soldier, 2), soldierDesign(21, SoldierKind::Monster, 3)});
+    setBuildings({building(1, Village1, 2), building(2, HumanSupplyDeco1, 1), building(3, MonsterVillage, 1),
+                  building(4, Village1, 0)});
     city->setSoldierArrayOfCity(toRows({{1, 10, 99}, {21, 4, 0}}));
     setHeroes({hero(9)}, {}, {{9, 0, 1, 15}});
     city->scoutsInTower = 7;
@@ -41,7 +49,8 @@ TEST_F(CityValues, SharedWarehouseNeverFillsWithGold) {
 
 TEST_F(CityValues, StoragePerResourceIsRememberedUntilAskedAgain) {
     setSetting(Setting::PerResourceStorage, 1);
-    installTable(Table::BaseStorage, {{0, StorageGroup::Gold, 0, 50}, {0, StorageGroup::Gold, 1, 300}, {0, StorageGroup::Common, 1, 200}});
+    installTable(Table::BaseStorage,
+                 {{0, StorageGroup::Gold, 0, 50}, {0, StorageGroup::Gold, 1, 300}, {0, StorageGroup::Common, 1, 200}});
     installTable(Table::BaseBuildingLevelAbility, {{GoldVault1, 0, 1, 5}});
     city->setResourceArrayOfCity(toRows({{Resource::Gold, 55}}));
     setBuildings({building(1, Warehouse, 0), building(2, GoldVault1, 1)});
@@ -56,7 +65,8 @@ TEST_F(CityValues, StoragePerResourceIsRememberedUntilAskedAgain) {
 }
 
 TEST_F(CityValues, HospitalLimitIsAskedForALevel) {
-    installTable(Table::BaseBuildingLevelAbility, {{Hospital, 1, 1, 50}, {Hospital, 1, 2, 80}, {WoundedDeco1, 0, 1, 5}});
+    installTable(Table::BaseBuildingLevelAbility,
+                 {{Hospital, 1, 1, 50}, {Hospital, 1, 2, 80}, {WoundedDeco1, 0, 1, 5}});
     setBuildings({building(1, Hospital, 1), building(2, WoundedDeco1, 1)});
     EXPECT_EQ(city->getHospitalLimitWounded(2), 85);
 }
@@ -67,7 +77,11 @@ TEST_F(CityValues, SupervisorsAndLevelsCutTrainingAndResearchRaisesIt) {
     setBuildings({building(1, Barrack, 1)});
     setHeroes({hero(9, 1)}, {skill(9, HeroSkillType::BarrackTime, 15), skill(9, HeroSkillType::BarrackCost, 25)});
     const OM_BuildingOfCity* barrack = city->getBuilding(Barrack);
-    const SFSArray soldier = row(sparse({{SoldierCol::Type, 1}, {SoldierCol::TrainSeconds, 45}, {SoldierCol::Food, 10}, {SoldierCol::Iron, 100}, {SoldierCol::Jewels, 8}}));
+    const SFSArray soldier = row(sparse({{SoldierCol::Type, 1},
+                                         {SoldierCol::TrainSeconds, 45},
+                                         {SoldierCol::Food, 10},
+                                         {SoldierCol::Iron, 100},
+                                         {SoldierCol::Jewels, 8}}));
 
     EXPECT_EQ(city->getBarrackCostTime(barrack, 2), 100);
     EXPECT_EQ(city->getTrainingCostTime(barrack, soldier), 32) << "45 less 30 per cent, rounded";
@@ -78,7 +92,10 @@ TEST_F(CityValues, SupervisorsAndLevelsCutTrainingAndResearchRaisesIt) {
     EXPECT_EQ(city->getTrainingCostResource(barrack, soldier, SoldierCol::Jewels), 8);
 
     installTable(Table::BaseResearch, {{4, ResearchCenter, 5, kSoldierResearchCategoryBase + 1, 1}});
-    installTable(Table::BaseResearchLevel, {sparse({{ResearchLevelCol::Id, 4}, {ResearchLevelCol::Level, 1}, {ResearchLevelCol::TrainTimePercent, 10}, {ResearchLevelCol::TrainCostPercent, 45}})});
+    installTable(Table::BaseResearchLevel, {sparse({{ResearchLevelCol::Id, 4},
+                                                    {ResearchLevelCol::Level, 1},
+                                                    {ResearchLevelCol::TrainTimePercent, 10},
+                                                    {ResearchLevelCol::TrainCostPercent, 45}})});
     g_Country->addResearch(row({4, 1, 0}));
     EXPECT_EQ(city->getTrainingDecreaseCostTimePercentage(barrack, soldier), 30);
     setSetting(Setting::TrainingCostCut, 1);
@@ -90,7 +107,8 @@ TEST_F(CityValues, TowerBuffAddsItsLevelAndTheSupervisorsAttack) {
     installTable(Table::BaseBuildingLevelAbility, {{TowerOfDoom, 0, 3, 20}});
     installTable(Table::BaseHeroStatFactor, {{StatFactor::TowerOfDoom, 11, 11, 4}});
     setBuildings({building(1, TowerOfDoom, 1)});
-    setHeroes({hero(9, 1)}, {skill(9, HeroSkillType::TowerOfDoomBuff, 6), skill(9, HeroSkillType::TowerOfDoomEndurance, 9)});
+    setHeroes({hero(9, 1)},
+              {skill(9, HeroSkillType::TowerOfDoomBuff, 6), skill(9, HeroSkillType::TowerOfDoomEndurance, 9)});
     const OM_BuildingOfCity* tower = city->getBuilding(TowerOfDoom);
     EXPECT_EQ(city->getDefenseTowerBuf(tower, HeroSkillType::TowerOfDoomBuff, 3), 30);
     EXPECT_EQ(city->getDefenseTowerBuf(tower, HeroSkillType::TowerOfDoomEndurance, 3), 9);
@@ -102,7 +120,8 @@ TEST_F(CityValues, ProductionBonusAddsCastleAllianceLandAndPaths) {
     installTable(Table::BaseCityType, {{0, 0, 0, Resource::Wood, 20}});
     installTable(Table::BaseAllianceGradeBuff, {{3, BuffType::AllianceWood, 4}});
     setBuildings({building(1, Castle, 1), building(2, Path1, 1), building(3, Path1, 1), building(4, Academy, 1)});
-    setHeroes({hero(7, 1), hero(8, 1), hero(9, 4)}, {skill(7, HeroSkillType::Production, 5), skill(9, HeroSkillType::AcademyProduction, 3)});
+    setHeroes({hero(7, 1), hero(8, 1), hero(9, 4)},
+              {skill(7, HeroSkillType::Production, 5), skill(9, HeroSkillType::AcademyProduction, 3)});
     g_Country->allianceId = 1;
     g_Country->allianceGrade = 3;
 
@@ -123,7 +142,11 @@ TEST_F(CityValues, DeployedSoldiersIncludeThoseInTheTower) {
 
 TEST_F(CityValues, FlyerChoicesShowThePoolAndThePost) {
     const auto design = [](int type, int soldierClass, int enabled) {
-        return sparse({{SoldierCol::Type, type}, {SoldierCol::Enabled, enabled}, {SoldierCol::CountryType, 100}, {SoldierCol::Order, type}, {SoldierCol::Class, soldierClass}});
+        return sparse({{SoldierCol::Type, type},
+                       {SoldierCol::Enabled, enabled},
+                       {SoldierCol::CountryType, 100},
+                       {SoldierCol::Order, type},
+                       {SoldierCol::Class, soldierClass}});
     };
     installTable(Table::BaseSoldierType, {design(1, 1, 1), design(61, 61, 1), design(62, 62, 0), design(63, 63, 1)});
     city->setMagicFlyInfo(row({1, 63, 40}));
@@ -133,7 +156,8 @@ TEST_F(CityValues, FlyerChoicesShowThePoolAndThePost) {
     const auto choices = city->getSoldierListForMagicFly(pool);
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(std::tuple(choices[0].type, choices[0].standing, choices[0].assigned), std::tuple(SoldierType{61}, 7, 0));
-    EXPECT_EQ(std::tuple(choices[1].type, choices[1].standing, choices[1].assigned), std::tuple(SoldierType{63}, 1, 40));
+    EXPECT_EQ(std::tuple(choices[1].type, choices[1].standing, choices[1].assigned),
+              std::tuple(SoldierType{63}, 1, 40));
 }
 
 } // namespace

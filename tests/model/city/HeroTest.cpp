@@ -32,11 +32,13 @@ protected:
 };
 
 TEST_F(Heroes, UpdateKeepsWhatItsRowsLeaveOut) {
-    setHeroes({hero(1), hero(2)}, {skill(1, HeroSkillType::Command, 5), skill(2, HeroSkillType::Command, 70)}, {{1, 0, 1, 20}});
+    setHeroes({hero(1), hero(2)}, {skill(1, HeroSkillType::Command, 5), skill(2, HeroSkillType::Command, 70)},
+              {{1, 0, 1, 20}});
     OM_HeroOfCity* first = city->getHeroOfCity(1);
     EXPECT_EQ(first->getName(), "Aldricthe Bold");
 
-    EXPECT_EQ(city->updateHeroOfCity(row(with(hero(1), {2, 0, 30, -4, 6})), nullptr, nullptr, HeroRowForm::Synthesis), first);
+    EXPECT_EQ(city->updateHeroOfCity(row(with(hero(1), {2, 0, 30, -4, 6})), nullptr, nullptr, HeroRowForm::Synthesis),
+              first);
     city->updateHeroOfCity(row(with(hero(1), {3, 0, 30})), nullptr, nullptr, HeroRowForm::Full);
     EXPECT_EQ(first->battleType, HeroBattleType::Offensive);
     EXPECT_EQ(first->synthesisCostValue, 0);
@@ -54,8 +56,10 @@ TEST_F(Heroes, UpdateKeepsWhatItsRowsLeaveOut) {
 }
 
 TEST_F(Heroes, TroopsSumTheirCommandAndKeepOnlySurvivors) {
-    installTable(Table::BaseSoldierType, {soldierDesign(1, SoldierKind::Soldier, 1, 2), soldierDesign(9, SoldierKind::SiegeWeapon, 4, 10)});
-    OM_HeroOfCity leader(row(hero(1)), nullptr, toRows({{1, 0, 1, 20}, {1, 1, 255, 50}, {1, 4, 9, 3}, {2, 2, 1, 99}}), HeroRowForm::Plain);
+    installTable(Table::BaseSoldierType,
+                 {soldierDesign(1, SoldierKind::Soldier, 1, 2), soldierDesign(9, SoldierKind::SiegeWeapon, 4, 10)});
+    OM_HeroOfCity leader(row(hero(1)), nullptr, toRows({{1, 0, 1, 20}, {1, 1, 255, 50}, {1, 4, 9, 3}, {2, 2, 1, 99}}),
+                         HeroRowForm::Plain);
     EXPECT_EQ(leader.getSumOfTroopsCmd(), 70);
     EXPECT_EQ(leader.getSumOfTroopsCmdExceptSeigeWeapon(), 40);
     EXPECT_EQ(leader.getSumOfSoldierSupplyCount(), 32);
@@ -85,7 +89,8 @@ TEST_F(Heroes, SupervisorsFillSlotsInOrderAndLeaveWithTheirBuilding) {
 
 TEST_F(Heroes, TrainingEndsWithItsWindow) {
     setHeroes({hero(2)});
-    city->setHeroTraininOfCityHeader(toRows({{0, 6, 2, in(0), in(50), 0, 5, 300, 0, 2}, {0, 7, -1, in(0), in(50)}}), true);
+    city->setHeroTraininOfCityHeader(toRows({{0, 6, 2, in(0), in(50), 0, 5, 300, 0, 2}, {0, 7, -1, in(0), in(50)}}),
+                                     true);
     EXPECT_EQ(city->getHeroOfCity(2)->getTimeDungeonBuildingID(), 6);
     EXPECT_TRUE(city->isExistHeroTrainingProgress(6));
     host.now += 50;
@@ -121,14 +126,15 @@ TEST_F(Heroes, CommandTakesFlatThenCappedPercentBonuses) {
 TEST_F(Heroes, DragonCommandIsCapped) {
     installTable(Table::BaseDragonCommandHeroLevel, {{1, 9, 30}});
     installTable(Table::BaseHeroStatFactor, {{StatFactor::DragonCommand, 14, 14, 7}});
-    setHeroes({hero(1), hero(2), hero(3)}, {skill(2, HeroSkillType::DragonCommand, 10), skill(3, HeroSkillType::DragonCommand, 90)});
+    setHeroes({hero(1), hero(2), hero(3)},
+              {skill(2, HeroSkillType::DragonCommand, 10), skill(3, HeroSkillType::DragonCommand, 90)});
     EXPECT_EQ(city->getHeroOfCity(1)->getDragonCommand(), 30);
     EXPECT_EQ(city->getHeroOfCity(2)->getDragonCommand(), 47);
     EXPECT_EQ(city->getHeroOfCity(3)->getDragonCommand(), 100);
 }
 
 TEST_F(Heroes, CollectionNeedsAllFiveCategories) {
-    installTable(Table::BaseEquipCollection, {{1, 0, 0, 0, 1, 10, 1, 4}});
+    installTable(Table::BaseEquipCollection, {{1, -1, 0, 0, 1, 10, 1, 4}});
     setHeroes({hero(1)});
     OM_HeroOfCity* leader = city->getHeroOfCity(1);
     equip({piece(1, 100, 1), piece(2, 101, 1), piece(3, 102, 1), piece(4, 103, 1), piece(5, 104, -1)});
@@ -218,8 +224,9 @@ TEST(HeroSkillClasses, HaveExactlyTheirMembers) {
     EXPECT_EQ(skillsWhere(isOnlyPvPSkill), (Skills{19, 20, 22, 23, 29, 34, 35, 36, 37, 38, 39}));
     EXPECT_EQ(skillsWhere(isGreenBuf), (Skills{24, 26, 28, 29, 35, 42, 999}));
     EXPECT_EQ(skillsWhere(isAttackSkill), (Skills{30, 31, 32, 33, 100, 101, 102, 103, 104, 105, 106, 108, 199}));
-    EXPECT_EQ(skillsWhere([](int skill) { return isBattleSkill(skill) && !isPassiveSkill(skill) && !isAttackSkill(skill); }),
-              (Skills{19, 20, 22, 23, 29, 45, 107, 501, 502, 503, 505}));
+    EXPECT_EQ(
+        skillsWhere([](int skill) { return isBattleSkill(skill) && !isPassiveSkill(skill) && !isAttackSkill(skill); }),
+        (Skills{19, 20, 22, 23, 29, 45, 107, 501, 502, 503, 505}));
     EXPECT_EQ(skillsWhere([](int skill) { return isInvalidForTheEnemyCountry(2, skill); }), (Skills{36, 37, 39}));
     EXPECT_EQ(skillsWhere([](int skill) { return isInvalidForTheEnemyCountry(-1, skill); }), (Skills{36, 37, 38, 39}));
     EXPECT_EQ(skillsWhere([](int skill) { return isInvalidForDefenseTower(12, skill); }), (Skills{19, 20}));

@@ -12,19 +12,21 @@ using Counts = OM_C6Dungeon::Counts;
 class Lands : public CityTest {
 protected:
     Lands() {
-        installTable(Table::BaseSoldierType, {soldierDesign(1, SoldierKind::Monster, 1, 1), soldierDesign(2, SoldierKind::Monster, 1, 2)});
+        installTable(Table::BaseSoldierType,
+                     {soldierDesign(1, SoldierKind::Monster, 1, 1), soldierDesign(2, SoldierKind::Monster, 1, 2)});
         installTable(Table::BaseC6DungeonStage, {{4, 1, 100, 25}});
         installTable(Table::BaseC6CityDungeon, {{2, 4}});
         // Stages 20 and 40 of land 2; where lines differ, the last two are empty.
-        installTable(Table::BaseCityMonster, {{2, 20, 0, 0, 1, 50, 0, 0, 4, 1, 2, 10, 0, 3, 255, 9, 0, 1, 255, 9, 0, 1},
-                                              {2, 40, 0, 0, 1, 100, 0, 0, 3, 1, 2, 20, 0, 5, 255, 9, 0, 1, 255, 9, 0, 1}});
+        installTable(Table::BaseCityMonster,
+                     {{2, 20, 0, 0, 1, 50, 0, 0, 4, 1, 2, 10, 0, 3, 255, 9, 0, 1, 255, 9, 0, 1},
+                      {2, 40, 0, 0, 1, 100, 0, 0, 3, 1, 2, 20, 0, 5, 255, 9, 0, 1, 255, 9, 0, 1}});
         installTable(Table::TextCityType, {{2, "Frostmarch"}});
     }
 
     // Weights 1, 2, none and 1; ten monsters a line when full.
     OM_C6Dungeon& dungeon(Counts counts) {
-        dungeons.setC6DungeonOne(row({0, 4, 1, 0, 1, 1, counts[0], 2, counts[1], 255, counts[2], 1, counts[3], 255, 0, 10, 10, 10, 10, 0,
-                                      in(0), in(0), in(30)}));
+        dungeons.setC6DungeonOne(row({0,         4,   1, 0,  1,  1,  counts[0], 2, counts[1], 255,   counts[2], 1,
+                                      counts[3], 255, 0, 10, 10, 10, 10,        0, in(0),     in(0), in(30)}));
         return *dungeons.getC6Dungeon(4);
     }
     static OM_NewCity land(int stage, std::array<int, 4> troops) {
@@ -115,7 +117,8 @@ TEST_F(Lands, BeatenLandFallsBackAStageUntilItIsCleared) {
 
     OM_NewCity beaten = land(40, {5, 5, 5, 5});
     fight(beaten, 0);
-    EXPECT_EQ(beaten.makeAfterNewCity(), (SFSArray{Long(9), Int(2), Long(-1), Utf("Frostmarch"), Int(0), Int(20), Int(50), Int(50), Int(50), Int(50), Int(3)}));
+    EXPECT_EQ(beaten.makeAfterNewCity(), (SFSArray{Long(9), Int(2), Long(-1), Utf("Frostmarch"), Int(0), Int(20),
+                                                   Int(50), Int(50), Int(50), Int(50), Int(3)}));
     EXPECT_EQ(beaten.makeBeforeNewCity().getInt(OM_NewCity::Col::Stage), 40);
 
     OM_NewCity cleared = land(20, {5, 5, 5, 5});

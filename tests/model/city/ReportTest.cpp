@@ -17,7 +17,8 @@ protected:
 
     // Against a tower of doom of level 2.
     static SFSArray brief(BriefKind kind, int result, int attacker = kCountryId, int battleFlag = 1) {
-        return row({attacker, "Us", kCityId, "Home", 7, "Them", 3, "Keep", 1, 2, 50, 40, kind, battleFlag, result, "", 10, 20, 0, 0, 0});
+        return row({attacker, "Us", kCityId,    "Home", 7,  "Them", 3,  "Keep", 1, 2, 50,
+                    40,       kind, battleFlag, result, "", 10,     20, 0,      0, 0});
     }
     static Cells battleHero(int id) { return {id, "Al|dric", 4, 5, 120, 1, 2, 3, 4, 5, 7, 2, 99}; }
     static SFSArray cityBattle(SFSArray head) {
@@ -119,10 +120,12 @@ TEST_F(Reports, NewLandGoesByItsName) {
 
 TEST_F(Reports, ScoutsSeeAsDeepAsTheyGot) {
     const auto scout = [&](int result) {
-        report.setData(BattleKind::Scout,
-                       SFSArray{row({kCountryId, "Us", kCityId, "Home", 7, "Them", 3, "Keep", -1, 0, 50, result, "", 20, 6, 0}),
-                                toRows({battleHero(2)}), toRows({skill(2, HeroSkillType::Command, 5)}), Null(), toRows({{0, 100}})},
-                       ScoutReportForm::ScoutsOnly);
+        report.setData(
+            BattleKind::Scout,
+            SFSArray{row({kCountryId, "Us", kCityId, "Home", 7, "Them", 3, "Keep", -1, 0, 50, result, "", 20, 6, 0}),
+                     toRows({battleHero(2)}), toRows({skill(2, HeroSkillType::Command, 5)}), Null(),
+                     toRows({{0, 100}})},
+            ScoutReportForm::ScoutsOnly);
         return report.brief.get();
     };
     EXPECT_EQ(scout(0)->getDefenderReputationString()->colour, ReportText::kHidden);
@@ -135,7 +138,8 @@ TEST_F(Reports, ScoutsSeeAsDeepAsTheyGot) {
     EXPECT_EQ(std::tuple(head->resourceScoutingBlocked, head->troopScoutingBlocked, head->result), std::tuple(2, 1, 5));
     EXPECT_EQ(head->scoutsLost, 6);
     EXPECT_TRUE(report.scoutsOnly);
-    EXPECT_EQ(head->getDefenseHeroStatString(report.defender.get())->text, "ATK: 1     DEF: 2     MAG: 3     POL: 4     SPD: 5");
+    EXPECT_EQ(head->getDefenseHeroStatString(report.defender.get())->text,
+              "ATK: 1     DEF: 2     MAG: 3     POL: 4     SPD: 5");
     EXPECT_EQ(head->getDefenseHeroSkillString(report.defender.get())->text, "tFormatHeroSkill 1: ") << "no description";
 }
 
@@ -143,7 +147,8 @@ TEST_F(Reports, SoldierAttacksAreReadInEachOfTheirLengths) {
     EXPECT_FALSE(log("0|1|2|30|2|3|20|0|20|4").getAttackBySoldierInfoForLast());
 
     const auto old = *log("0|1|2|30|2|3|20|0|16|4|1").getAttackBySoldierInfoForLast();
-    EXPECT_EQ(std::tuple(old.byAttacker, old.attackLine, old.targetLine, old.remainCount, old.killPoints), std::tuple(true, 1, 2, 16, 20));
+    EXPECT_EQ(std::tuple(old.byAttacker, old.attackLine, old.targetLine, old.remainCount, old.killPoints),
+              std::tuple(true, 1, 2, 16, 20));
     EXPECT_TRUE(old.critical && old.noDamage);
 
     const char* cancelled = "1|1|2|30|2|3|20|70|16|4|0|0|1|90|55|55|1|8|-1|-1|-1|-1|2|5|6|-1|-1|-1";
@@ -154,16 +159,19 @@ TEST_F(Reports, SoldierAttacksAreReadInEachOfTheirLengths) {
     EXPECT_EQ(full.attackerResearches.ids[0], 8);
     EXPECT_EQ(full.defenderResearches.ids, (std::array{5, 6, -1, -1, -1}));
 
-    const auto helped = *log("0|1|2|30|2|3|20|70|16|4|0|1000|4|51|9|1|-1|-1|0|0|7|6|0|1|95|55|80|0|-1|-1|-1|-1|-1|1|12|-1|-1|-1|-1")
-                             .getAttackBySoldierInfoWithMagicUnitForLast();
-    EXPECT_EQ(std::tuple(helped.attackerMagicUnit, helped.targetMagicUnit, helped.attackerMagicUnitsLeft), std::tuple(4, -1, 7));
+    const auto helped =
+        *log("0|1|2|30|2|3|20|70|16|4|0|1000|4|51|9|1|-1|-1|0|0|7|6|0|1|95|55|80|0|-1|-1|-1|-1|-1|1|12|-1|-1|-1|-1")
+             .getAttackBySoldierInfoWithMagicUnitForLast();
+    EXPECT_EQ(std::tuple(helped.attackerMagicUnit, helped.targetMagicUnit, helped.attackerMagicUnitsLeft),
+              std::tuple(4, -1, 7));
     EXPECT_EQ(std::tuple(helped.critical, helped.fullDamage, helped.criticalAttackValue), std::tuple(true, 95, 80));
     EXPECT_EQ(helped.defenderResearches.ids[0], 12);
 }
 
 TEST_F(Reports, OtherEntriesAreReadFromTheirOwnFields) {
     const auto byHero = *log("0|9|Aldric|31|40|2|3|20|70|14|6|0|88|1|4|-1|-1|-1|-1").getAttackSkillInfoForLast();
-    EXPECT_EQ(std::tuple(byHero.skill, byHero.skillValue, byHero.killPoints, byHero.fullDamage), std::tuple(HeroSkillType{31}, 40, 30, 88));
+    EXPECT_EQ(std::tuple(byHero.skill, byHero.skillValue, byHero.killPoints, byHero.fullDamage),
+              std::tuple(HeroSkillType{31}, 40, 30, 88));
     EXPECT_EQ(byHero.defenderResearches.ids[0], 4);
     EXPECT_EQ(log("1|104|40|0|0|2|3|20|70|14|6").getNewLandSkillInfoForLast()->skill, HeroSkillType{104});
     EXPECT_EQ(log("1|9|Aldric|107|1|3").getFreezingSkillInfo()->frozenLine, 3);
@@ -175,7 +183,8 @@ TEST_F(Reports, OtherEntriesAreReadFromTheirOwnFields) {
 
 TEST_F(Reports, MagicBuffIsTheReadersAndPrecedesTheFirstRound) {
     using enum BattleLogType;
-    report.setBattleLog(toRows({entry(NewBuff, "0|13|5"), entry(NewBuff, "0|19|20"), entry(Round, "1"), entry(NewBuff, "1|15|10")}));
+    report.setBattleLog(
+        toRows({entry(NewBuff, "0|13|5"), entry(NewBuff, "0|19|20"), entry(Round, "1"), entry(NewBuff, "1|15|10")}));
     EXPECT_EQ(report.getMagicBuffForMail(MailType::AttackWon), 20);
     EXPECT_EQ(report.getMagicBuffForMail(MailType::DefenseLost), 0);
 }
@@ -183,8 +192,9 @@ TEST_F(Reports, MagicBuffIsTheReadersAndPrecedesTheFirstRound) {
 TEST_F(Reports, AchievementsCountTheAttackersKills) {
     using enum BattleLogType;
     g_Country->setMissionValue(MissionType::KillPoints2, 3);
-    report.setBattleLog(toRows({entry(TowerDestroyed, ""), entry(SoldierHit, "0|1|2|30|2|3|20|70|16|4|0"),
-                                entry(SoldierWipedOut, "0|1|2|30|2|8|20|70|0|20|0"), entry(SoldierHit, "1|1|2|30|2|3|20|70|16|4|0")}));
+    report.setBattleLog(
+        toRows({entry(TowerDestroyed, ""), entry(SoldierHit, "0|1|2|30|2|3|20|70|16|4|0"),
+                entry(SoldierWipedOut, "0|1|2|30|2|8|20|70|0|20|0"), entry(SoldierHit, "1|1|2|30|2|3|20|70|16|4|0")}));
     const BattleAchievementData data = report.getAchievementDataFromBattleLog();
     EXPECT_EQ(data.trackedKillPoints, (std::array{0, 20, 0}));
     EXPECT_EQ(data.kills, 24);
