@@ -1,0 +1,81 @@
+// The router's table: for each command its message class, its server, and what the first tutorial or a running
+// dungeon attack makes of it. Each family of commands adds its own rows.
+#pragma once
+
+#include "messages/SFSMsg.h"
+
+#include <map>
+
+enum class Server {
+    Game,
+    GameLogin, // the game server, before the connection counts as made
+    Entry,
+    Joined,        // the game server once it is joined, the entry server until then
+    JoinedOrQuiet, // the same, but a merely silent request always asks the game server
+    None,          // a push: the client never sends it
+};
+
+// What becomes of a request while a dungeon attack runs. Both tell the player to synchronise.
+enum class DuringDungeon { Send, Warn, Block };
+
+enum class InTutorial { Send, Drop, Answer };
+enum class TutorialTimer { Keep, Stop, Resume };
+
+struct TutorialRule {
+    InTutorial action = InTutorial::Send;
+    // The command whose class makes and handles the answer, when it is not this one.
+    std::string_view answeredBy = {};
+    // The answer echoes the sender's flags and switch; otherwise both are -1.
+    bool echoesFlags = false;
+    TutorialTimer timer = TutorialTimer::Keep;
+    // When set, the tutorial's menu goes before the answer and its script moves on this many seconds after it.
+    std::optional<double> nextScriptAfter = {};
+    // Runs in place of a dropped request.
+    void (*instead)() = nullptr;
+};
+
+struct RouteOptions {
+    // For a class that serves a second command.
+    std::string_view command = {};
+    Server server = Server::Game;
+    DuringDungeon duringDungeon = DuringDungeon::Send;
+    TutorialRule tutorial = {};
+};
+
+struct Route : RouteOptions {
+    const MessageClass* message = nullptr;
+};
+
+class Routes {
+public:
+    static const Routes& all();
+
+    template <class Msg>
+    void add(const RouteOptions& options = {}) {
+        add(kMessageClass<Msg>, options);
+    }
+    const Route* find(std::string_view command) const;
+    std::vector<std::string_view> commands() const;
+
+private:
+    void add(const MessageClass& message, const RouteOptions& options);
+
+    std::map<std::string_view, Route> rows_;
+};
+
+// login/
+void addTableRoutes(Routes& routes);
+void addEntryRoutes(Routes& routes);
+void addZoneRoutes(Routes& routes);
+
+// country/
+void addCountryInfoRoutes(Routes& routes);
+
+// city/
+void addCityInfoRoutes(Routes& routes);
+
+// heroes/
+
+// alliance/
+
+// battle/

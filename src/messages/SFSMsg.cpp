@@ -1,0 +1,181 @@
+#include "messages/SFSMsg.h"
+
+#include "app/GameApplication.h"
+#include "core/GameTime.h"
+#include "core/MsgTimers.h"
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "wire/SFSObject.h"
+
+namespace {
+
+constexpr int kInvalidTablesLogItem = -4;
+
+bool isTiedToSwitch(MsgFlags flags, int switchId) {
+    return hasFlag(flags, MsgFlags::Switch) && switchId != kNoMsgSwitch;
+}
+
+void moveSwitch(MsgFlags flags, int switchId, MsgSwitchStatus status) {
+    if (g_Country && isTiedToSwitch(flags, switchId))
+        g_Country->setMsgSwitchStatus(switchId, status);
+}
+
+// Gives the request's timer.
+int beginWaiting(MsgFlags flags, int switchId) {
+    const bool busy = hasFlag(flags, MsgFlags::Busy);
+    if (busy) {
+        if (g_nShowSpinnerCount == 0 && g_CurrentScene)
+            OrrimundLayer::showSpinner();
+        ++g_nShowSpinnerCount;
+    }
+    moveSwitch(flags, switchId, MsgSwitchStatus::Started);
+    return busy || isTiedToSwitch(flags, switchId) ? getEmptyMsgTimerID(switchId) : kNoMsgTimer;
+}
+
+void endWaiting(const Answer& answer) {
+    if (answer.has(MsgFlags::CloseConfirm))
+        callIf(g_CurrentScene, &OrrimundLayer::hideConfirmWithTitle);
+    if (answer.has(MsgFlags::Busy) && --g_nShowSpinnerCount <= 0) {
+        g_nShowSpinnerCount = 0;
+        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+    }
+    if (answer.has(MsgFlags::Busy | MsgFlags::Switch))
+        setMsgTimerIDFree(answer.ps().getInt(PSCol::Timer));
+}
+
+void setEmergencyCancelMsgSwitch(const Answer& answer) {
+    setTSlotValue(TSlot::EmergencyCancelled, true);
+    setTSlotValue(TSlot::Reconnecting, true);
+    moveSwitch(answer.flags(), answer.switchId(), MsgSwitchStatus::EmergencyCancel);
+}
+
+// False when the answer ends here.
+bool doHeaderAction(const Answer& answer) {
+    const SFSMsgHeader& header = answer.header();
+    if (!header.time.empty())
+        adjust2ServerTime(header.time);
+
+    switch (header.result) {
+    case ResultCode::Error: return !answer.has(MsgFlags::Silent);
+    case ResultCode::StaleTables:
+    case ResultCode::StaleTexts:
+    case ResultCode::StaleTablesAndTexts:
+        setEmergencyCancelMsgSwitch(answer);
+        setTSlotValue(TSlot::TableReloadState, header.result);
+        callIf(g_CurrentScene, &OrrimundLayer::showNeedUpdateBaseInfo);
+        return false;
+    case ResultCode::OutdatedApp:
+        setEmergencyCancelMsgSwitch(answer);
+        callIf(g_CurrentScene, &OrrimundLayer::showNeedUpdateApp, HostAlert::UpdateAtLogin);
+        return false;
+    case ResultCode::InvalidTables:
+        setEmergencyCancelMsgSwitch(answer);
+        setTSlotValue(TSlot::Reconnecting, false);
+        callIf(g_CurrentScene, &OrrimundLayer::showNeedUpdateBaseInfoDueToInvalidBase);
+        callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_UseJewel, "RETURN_INVALID_BASE_TABLE", 0,
+               kInvalidTablesLogItem);
+        return false;
+    default: return true;
+    }
+}
+
+void doErrorAction(int code, const Answer& answer) {
+    const Request& request = answer.handler().request;
+    if (request.errorEndsTutorial && g_bNewTutorial)
+        callIf(g_GameScene, &GameScene::exceptionTuto);
+    if (answer.handler().handleError(code, answer))
+        return;
+
+    const auto error = std::ranges::find_if(
+        request.errors, [code](const ErrorCase& known) { return known.code == code || known.code == kAnyError; });
+    if (error == request.errors.end())
+        showError(Show::General, code);
+    else if (error->show == Show::Text)
+        showAlert(getStringForIPhone(error->textKey));
+    else if (error->show == Show::ErrorText)
+        showAlert(getErrorMsg(error->errorText));
+    else
+        showError(error->show, code);
+}
+
+// A switch that the watchdog or a cancel has moved stays where it is.
+void doEndAction(const Answer& answer) {
+    if (g_Country && g_Country->isStartedMsgSwitch(answer.switchId()))
+        moveSwitch(answer.flags(), answer.switchId(), MsgSwitchStatus::Finished);
+}
+
+} // namespace
+
+SFSArray SFSMsg::makeResponsePS(const Outgoing& message) {
+    return message.toSFSArrayForPS(kNoMsgTimer);
+}
+
+SFSObject MessageClass::getSendObject(const SFSArray& parameters, MsgFlags flags, int switchId) const {
+    const int timer = beginWaiting(flags, switchId);
+    Outgoing message(request, parameters, flags, switchId);
+    onRequest(message);
+
+    SFSObject envelope;
+    envelope.put("body", makeBody(message));
+    if (request.noPS) {
+        setMsgTimerIDFree(timer);
+        moveSwitch(flags, switchId, MsgSwitchStatus::Finished);
+    } else {
+        envelope.put("ps", message.toSFSArrayForPS(timer));
+    }
+    return envelope;
+}
+
+void MessageClass::doAction(std::string_view command, const SFSObject& envelope) const {
+    const Answer answer(command, envelope, *this);
+    beforeAnswer(answer);
+    endWaiting(answer);
+    if (doHeaderAction(answer)) {
+        const ResultCode result = answer.header().result;
+        int code = 0;
+        if (result == ResultCode::Success)
+            code = answer.applyBody();
+        else if (result == ResultCode::Error)
+            code = answer.header().errorCode;
+
+        if (code != 0)
+            doErrorAction(code, answer);
+        afterAnswer(code, answer);
+        if (request.keepsSwitch && result == ResultCode::Success && code == 0)
+            return;
+    }
+    doEndAction(answer);
+}
+
+SFSObject makeResponseDataWithBody(SFSArray body, SFSArray ps) {
+    SFSObject envelope{{"r_cd", Byte(ResultCode::Success)}, {"e_cd", Byte(0)}, {"time", Utf("")}};
+    envelope.put("body", std::move(body));
+    envelope.put("ps", std::move(ps));
+    return envelope;
+}
+
+void showError(Show how, int code) {
+    if (!g_CurrentScene)
+        return;
+    switch (how) {
+    case Show::General: return g_CurrentScene->show99General(code);
+    case Show::CheckInfo: return g_CurrentScene->showCheckInfoWithErrorCode(code);
+    case Show::NeedSynchronize: return g_CurrentScene->showNeedSynchronize(code);
+    case Show::TryAgain: return g_CurrentScene->showTryAgain(code);
+    case Show::ConnectionFail: return g_CurrentScene->showConnectionFail();
+    case Show::RefreshBuilding: return g_CurrentScene->showErrorNeedRefreshBuilding(code);
+    case Show::RefreshEquipment: return g_CurrentScene->showAlertForEquipRefresh(code);
+    case Show::AlertWithCode: return g_CurrentScene->showAlertWithErrorCode(code);
+    case Show::Nothing:
+    case Show::Text:
+    case Show::ErrorText: return;
+    }
+}
+
+void showAlert(std::string_view text) {
+    if (g_CurrentScene)
+        g_CurrentScene->showAlert(text);
+}

@@ -1,0 +1,213 @@
+// The requests that refresh one part of the selected city.
+#include "core/Assert.h"
+#include "core/GameStatus.h"
+#include "core/Globals.h"
+#include "messages/Routes.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/chat/OM_SystemNotice.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+// The periodic refresh: jewels, mail counts, resources, notices and the day's events.
+class MsgCityInfoRefresh final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "city.info.refresh",
+        .body = {Long("country"), Long("city"), Int("language"), Short("version"), Byte("platform")},
+        .echo = {"city"},
+        .guard = Guard::SelectedCity};
+    enum Body { Refresh, Resources, Notices, DailyEvents };
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setDailyEvent(answer.rows(DailyEvents));
+        setSystemNotice(answer.rows(Notices));
+        g_Country->setRefreshDataForCountry3(answer.row(Refresh));
+        currentCity()->setResourceArrayOfCity(answer.rows(Resources));
+        if (!g_GameScene)
+            return 0;
+
+        g_GameScene->refreshCityInfoResourceExceptSoldier();
+        g_GameScene->refreshNewMailBadge();
+        g_GameScene->refreshBuffIconOfTheMainUI();
+        g_GameScene->showSystemNotice();
+        g_GameScene->refreshDailyEventBadge();
+        if (isFullPopupOpen(FullPopupKind::RecruitHero)) {
+            g_GameScene->refreshPemiumPointInfo();
+            g_GameScene->refreshPremiumHeroCostJewelColor();
+        }
+        g_GameScene->refreshBuyJewelBtn();
+        return 0;
+    }
+};
+
+class MsgCityInfoResource final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.info.resource",
+                                     .body = {Long("country"), Long("city")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setResourceArrayOfCity(answer.rows(0));
+        callIf(g_GameScene, &GameScene::refreshCityInfoResourceExceptSoldier);
+        return 0;
+    }
+
+    static void showOwnCount() { callIf(g_GameScene, &GameScene::refreshCityInfoResource); }
+};
+
+class MsgCityInfoBuff final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.info.buff",
+                                     .body = {Long("country"), Long("city")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setBuffArrayOfCity(answer.rows(0), false);
+        callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
+        return 0;
+    }
+};
+
+// The heroes of the own city, or of the ally's that is being visited.
+class MsgCityInfoHero final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "city.info.hero", .body = {Long("country"), Long("city")}, .echo = {"city"}};
+    enum Body { Heroes, Skills, Troops };
+
+    static int doBodyAction(const Answer& answer) {
+        const bool visiting = hasGameStatus(GameStatus::Visiting);
+        OM_City* city = cityOnScreen();
+        if (!city || city->id != answer.echoLong("city") || (visiting && !answer.has(MsgFlags::SecondPath)))
+            return 0;
+
+        city->setHeroArrayOfCity(answer.rows(Heroes), answer.rows(Skills), answer.rows(Troops), HeroRowForm::Synthesis,
+                                 true);
+        if (visiting)
+            callIf(g_CurrentScene, &OrrimundLayer::requestAllianceCityInfo, "city.info.equip",
+                   MsgFlags::SecondPath | MsgFlags::Busy);
+        else
+            callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        return 0;
+    }
+};
+
+// Some buildings, or all of them when the list is empty.
+class MsgCityInfoBldg final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.info.bldg",
+                                     .body = {Long("country"), Long("city"), List("buildings")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        if (!answer.has(MsgFlags::RebuildBuildings))
+            currentCity()->setBuildingArrayOfCity(answer.rows(0), g_Country.get(), false);
+        else if (g_GameScene)
+            rebuild(*g_GameScene, *currentCity(), answer.rows(0));
+        return 0;
+    }
+
+private:
+    static void rebuild(GameScene& scene, OM_City& city, Rows buildings) {
+        scene.removeGetResourceUIAll();
+        scene.stopActionQueueInfoAll();
+        city.setBuildingArrayOfCity(buildings, g_Country.get(), true);
+        city.resetSoldierFactory();
+        city.resetHeroManagedBuildingInfo();
+        city.resetHeroTraining();
+
+        scene.requestCountryInfoResearch(MsgFlags::Silent);
+        scene.requestCityInfoResource();
+        scene.requestCountryInfoItem();
+        scene.requestCountryInfoRefresh();
+
+        scene.refreshBuildings();
+        scene.refreshQueueInfoAll();
+        scene.setInitBuilding();
+        scene.refreshGetResourceUI();
+        scene.refreshQueueList(0);
+        scene.refreshCityInfoSoldier();
+    }
+};
+
+// One training slot, or all of them when the list is empty.
+class MsgCityInfoTraining final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.info.training",
+                                     .body = {Long("country"), Long("city"), List("slots")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        callIf(g_GameScene, &GameScene::stopActionQueueInfo, QueueKind::Training);
+        currentCity()->setSoldierFactoryArrayOfCity(answer.rows(0), false);
+        callIf(g_GameScene, &GameScene::refreshQueueInfo, QueueKind::Training, true);
+        return 0;
+    }
+};
+
+class MsgCityInfoSoldier final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.info.soldier",
+                                     .body = {Long("country"), Long("city")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setSoldierArrayOfCity(answer.rows(0));
+        callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        return 0;
+    }
+};
+
+// The heroes on offer in the hall of heroes, which opens unless the list was only being kept current.
+class MsgCityInfoRecruit final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.info.recruit",
+                                     .body = {Long("country"), Long("city")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity,
+                                     .errorEndsTutorial = true};
+    enum Body { Heroes, Skills };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setRecruitHeroArrayOfCity(answer.rows(Heroes), answer.rows(Skills));
+        if (!expect(g_GameScene))
+            return 0;
+        if (!answer.has(MsgFlags::SecondPath))
+            showRecruits(*g_GameScene);
+        g_GameScene->refreshHallOfHeroesBallonStatus();
+        return 0;
+    }
+
+private:
+    static void showRecruits(GameScene& scene) {
+        if (isFullPopupOpen(FullPopupKind::RecruitHero)) {
+            scene.refreshAllRecruitHero();
+            return;
+        }
+        scene.showFullPopupRecruitHero(0);
+        if (g_bNewTutorial)
+            scene.doNextScriptWithDelay(1.0);
+    }
+};
+
+} // namespace
+
+void addCityInfoRoutes(Routes& routes) {
+    routes.add<MsgCityInfoRefresh>({.tutorial = {.action = InTutorial::Drop}});
+    routes.add<MsgCityInfoResource>(
+        {.tutorial = {.action = InTutorial::Drop, .instead = MsgCityInfoResource::showOwnCount}});
+    routes.add<MsgCityInfoBuff>({.tutorial = {.action = InTutorial::Drop}});
+    routes.add<MsgCityInfoHero>();
+    routes.add<MsgCityInfoBldg>();
+    routes.add<MsgCityInfoTraining>();
+    routes.add<MsgCityInfoSoldier>();
+    routes.add<MsgCityInfoRecruit>();
+}
