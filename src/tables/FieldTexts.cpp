@@ -40,7 +40,7 @@ Field pick(int number, std::initializer_list<Field> fields) {
 
 Field battleLogField(IdOf<BattleLogType> type, int number) {
     using enum Field;
-    if (isSoldierAttackLogType(type) || isSupportedAttackLogType(type))
+    if (isSoldierAttackLogType(type) || isSupportedAttackLogType(type) || type.is(BattleLogType::Rebirth))
         return pick(number, {Side,      Line, Soldier, Raw, Line, Soldier,   Raw,  Raw,     Raw, Raw, Critical,
                              MagicUnit, Line, Soldier, Raw, Side, MagicUnit, Line, Soldier, Raw, Raw, Raw});
     if (isNewLandSkillLogType(type))

@@ -4,6 +4,7 @@
 #include "core/GuideFlags.h"
 #include "core/LocalRecord.h"
 #include "core/MyGame.h"
+#include "core/UIDevice.h"
 #include "host/Deployment.h"
 #include "host/HostCalls.h"
 #include "model/OM_City.h"
@@ -70,7 +71,7 @@ std::string UI_Common::getUniqueDeviceID(int kind) {
 }
 
 std::string UI_Common::udidUsingCFUUID(int kind) {
-    return formatText("_QB%d_%s", kind, getAndroidIDJNI());
+    return UIDevice::uniqueId(kind);
 }
 
 bool UI_Common::isValidFacebookAccessToken() {

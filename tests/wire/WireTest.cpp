@@ -1,0 +1,184 @@
+#include "wire/Base64.h"
+#include "wire/NSData.h"
+#include "wire/Row.h"
+#include "wire/SFSObject.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+NSData hex(const std::string& text) {
+    NSData data;
+    std::istringstream in(text);
+    for (int byte = 0; in >> std::hex >> byte;)
+        data.writeByte(static_cast<std::uint8_t>(byte));
+    return data;
+}
+
+NSData nestedArrays(int depth) {
+    std::string text;
+    for (int level = 1; level < depth; ++level)
+        text += "11 00 01 ";
+    return hex(text + "11 00 00");
+}
+
+TEST(BinaryForm, WritesAndReadsTheByteLayout) {
+    const std::pair<SFSObject, const char*> objects[]{
+        {SFSObject(), "12 00 00"},
+        {{{"a", Int(1)}}, "12 00 01 00 01 61 04 00 00 00 01"},
+        {{{"b", Null()}, {"a", Byte(7)}}, "12 00 02 00 01 61 02 07 00 01 62 00"},
+        {{{"a", SFSArray()}}, "12 00 01 00 01 61 11 00 00"},
+        {{{"\xC3", Null()}, {"ab", Null()}, {"a", Null()}}, "12 00 03 00 01 61 00 00 02 61 62 00 00 01 C3 00"},
+    };
+    for (const auto& [object, bytes] : objects) {
+        EXPECT_EQ(object.toBinary(), hex(bytes)) << bytes;
+        EXPECT_EQ(SFSObject::newFromBinaryData(hex(bytes)), object) << bytes;
+    }
+
+    const std::pair<SFSArray, const char*> arrays[]{
+        {{Null(), Utf("hi")}, "11 00 02 00 08 00 02 68 69"},
+        {{Short(-2), Long(0x0102030405060708), SFSObject()}, "11 00 03 03 FF FE 05 01 02 03 04 05 06 07 08 12 00 00"},
+    };
+    for (const auto& [array, bytes] : arrays) {
+        EXPECT_EQ(array.toBinary(), hex(bytes)) << bytes;
+        EXPECT_EQ(SFSArray::newFromBinaryData(hex(bytes)), array) << bytes;
+    }
+}
+
+TEST(BinaryForm, DamagedBytesDecodeToDefaults) {
+    const std::pair<const char*, const char*> arrays[]{
+        {"", "[]"},
+        {"12 00 01 00", "[]"},
+        {"11 80 00", "[]"},
+        {"11 00 02 01 04 00 00 00 07", "[Null(), Int(7)]"},
+        {"11 00 01 08 00 05 41", "[Utf(\"\")]"},
+        {"11 00 03 08 00 02 41", "[Utf(\"\"), Null(), Byte(65)]"}, // the text's length is read again
+        {"11 00 03 04 02 09", "[Int(0), Byte(9), Null()]"},
+    };
+    for (const auto& [bytes, dump] : arrays)
+        EXPECT_EQ(SFSArray::newFromBinaryData(hex(bytes)).getDump(), dump) << bytes;
+
+    EXPECT_TRUE(SFSObject::newFromBinaryData(hex("12 00")).empty());
+    EXPECT_TRUE(SFSObject::newFromBinaryData(hex("13 00 00")).empty());
+    EXPECT_EQ(SFSObject::newFromBinaryData(hex("12 7F FF 00 01 61 02 07")).getDump(), "{: Null(), a: Byte(7)}");
+    EXPECT_EQ(SFSArray::newFromBinaryData(SFSArray{Utf(std::string(40'000, 'x'))}.toBinary()).getUtfString(0), "");
+}
+
+TEST(BinaryForm, NestingIsLimited) {
+    EXPECT_EQ(SFSArray::newFromBinaryData(nestedArrays(64)).toBinary(), nestedArrays(64));
+    EXPECT_TRUE(SFSArray::newFromBinaryData(nestedArrays(65)).empty());
+    EXPECT_TRUE(SFSArray::newFromBinaryData(nestedArrays(100'000)).empty());
+}
+
+TEST(WireValues, NumbersConvertBetweenWidths) {
+    const SFSArray array{Byte(0xFF), Short(-2), Int(0x1234), Long(0x1'8000'0000), Utf("12")};
+    EXPECT_EQ(array.getByte(0), -1);
+    EXPECT_EQ(array.getInt(0), 255);
+    EXPECT_EQ(array.getLong(1), -2);
+    EXPECT_EQ(array.getUnsignedByte(2), 0x34);
+    EXPECT_EQ(array.getInt(3), std::numeric_limits<int>::min());
+    EXPECT_EQ(array.getInt(4), 0);
+}
+
+TEST(WireValues, WhatIsMissingReadsAsNothing) {
+    const SFSArray array{SFSObject(), Null()};
+    for (const int index : {-1, 1, 2}) {
+        EXPECT_TRUE(array.isNull(index));
+        EXPECT_EQ(array.getUtfString(index), "");
+    }
+    EXPECT_EQ(array.getWrappedElementAt(2), nullptr);
+    EXPECT_EQ(array.getSFSArray(0), nullptr);
+
+    static int reports = 0;
+    setMissingValueHandler([](const std::source_location&) { ++reports; });
+    const SFSObject object{{"number", Int(1)}};
+    EXPECT_EQ(object.getSFSObjectWithNullException("absent"), nullptr);
+    EXPECT_EQ(object.getSFSArrayWithNullException("number"), nullptr);
+    EXPECT_EQ(reports, 1);
+    setMissingValueHandler(nullptr);
+}
+
+TEST(WireValues, AnEmptyArrayIsAddedAsNullButPutAsItIs) {
+    SFSArray array;
+    array.addSFSArray(SFSArray());
+    array.addSFSArray(nullptr);
+    EXPECT_EQ(array.getDump(), "[Null(), Null()]");
+
+    SFSObject object{{"rows", Int(1)}};
+    object.putSFSArray("rows", {});
+    EXPECT_EQ(object.getDump(), "{rows: []}");
+}
+
+TEST(WireValues, CopiesShareNothingAndMovesKeepAddresses) {
+    SFSObject original{{"rows", SFSArray{Nested({Int(1)})}}};
+    const SFSObject copy = original;
+    const SFSArray* rows = original.getSFSArray("rows");
+
+    SFSDataWrapper taken = original.take("rows");
+    EXPECT_EQ(taken.array(), rows);
+    EXPECT_TRUE(original.empty());
+    taken = std::move(*taken.array()->getWrappedElementAt(0)); // a value may be replaced by its own child
+    taken.array()->set(0, Int(2));
+    EXPECT_EQ(taken.array()->getDump(), "[Int(2)]");
+    EXPECT_EQ(copy.getDump(), "{rows: [[Int(1)]]}");
+}
+
+TEST(WireValues, TheExchangeSortsReorderEqualRows) {
+    const auto row = [](int key, const char* name) { return Nested({Int(key), Utf(name)}); };
+    SFSArray rows{row(2, "b"), row(2, "c"), row(1, "a"), Int(9)};
+    EXPECT_EQ(*SFSArray::sort(0, &rows), (SFSArray{Int(9), row(1, "a"), row(2, "b"), row(2, "c")}));
+
+    rows = {row(2, "b"), row(2, "c"), row(1, "a")};
+    EXPECT_EQ(*SFSArray::sort(0, &rows), (SFSArray{row(1, "a"), row(2, "c"), row(2, "b")}));
+    EXPECT_EQ(*SFSArray::sortWithString(1, &rows), (SFSArray{row(1, "a"), row(2, "b"), row(2, "c")}));
+    EXPECT_EQ(SFSArray::sort(0, nullptr), nullptr);
+}
+
+TEST(RowReader, MissingRowsAndListsReadAsEmpty) {
+    enum class Col { Id, Name, Parts };
+    const SFSArray list{SFSArray{Long(5), Utf("")}, Null(), SFSArray{Long(0), Null(), SFSArray()}};
+
+    std::vector<bool> present;
+    for (const Row row : Rows(list))
+        present.push_back(static_cast<bool>(row));
+    EXPECT_EQ(present, (std::vector{true, false, true}));
+    EXPECT_EQ(Rows(list)[0].getOptionalString(Col::Name), "");
+    EXPECT_EQ(Rows(list)[1].getOptionalString(Col::Name), std::nullopt);
+    EXPECT_TRUE(Rows(list).find(Col::Id, 0).getRows(Col::Parts));
+
+    const Rows missing = Rows(list)[7].getRows(Col::Parts);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.begin(), missing.end());
+}
+
+TEST(ByteBuffer, ReadsStopAtTheEnd) {
+    NSData data = hex("01 02 03");
+    EXPECT_EQ(data.readShort(), 0x0102);
+    EXPECT_EQ(data.readShort(), 0);
+    EXPECT_EQ(data.readByte(), 3);
+    EXPECT_EQ(hex("FF FF FF FE").readInt(true), -16'777'217);
+
+    for (const auto& [bytes, position] : {std::pair{"00 05 41 42", 0u}, {"FF FF 41", 2u}}) {
+        data = hex(bytes);
+        EXPECT_EQ(data.readUTF(), "");
+        EXPECT_EQ(data.readPosition(), position);
+    }
+
+    Bytes destination(4, 9);
+    data.getBytes(destination);
+    EXPECT_EQ(destination, (Bytes{0xFF, 0xFF, 0x41, 9}));
+}
+
+TEST(Base64, RoundTripsAndSkipsForeignCharacters) {
+    for (const auto& [plain, encoded] : {std::pair{"f", "Zg=="}, {"fo", "Zm8="}, {"foob\xFF\xFE", "Zm9vYv/+"}}) {
+        EXPECT_EQ(base64Encode(NSData::dataWithUTFString(plain).bytes()), encoded);
+        EXPECT_EQ(NSData::dataFromBase64String(encoded)->toUTFString(), plain);
+    }
+    EXPECT_EQ(NSData::dataFromBase64String("Zm\r\n9v\xE9Y")->toUTFString(), "foo");
+    EXPECT_FALSE(NSData::dataFromBase64String("=Z"));
+}
+
+} // namespace
