@@ -9,6 +9,8 @@
 #include "tables/Catalogues.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/DialogOptions.h"
+#include "widgets/icons/IconOptions.h"
+#include "widgets/icons/SkillDisplay.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/layout/StretchBox.h"
 #include "widgets/menus/UI_Button.h"
@@ -16,8 +18,15 @@
 
 class ExMenuItem;
 class ExNode_ForClip;
+class ExSprite_ForZZZAni;
+class OM_BuffOfCity;
+class OM_BuffOfCityHeader;
+class OM_CommonHeroInfo;
+class OM_HeroSkill;
 class UI_ConfirmWithTitle;
 class UI_FillRect;
+class UI_ResourceIcon;
+class UI_SoldierIcon;
 
 class UI_Common {
 public:
@@ -129,6 +138,81 @@ public:
     static UI_Button* addBuildingPopupHelpButton(Node* parent, MenuHandler handler, Point anchor, Point position);
     // Makes the whole node tappable for help. Null during the tutorial, and during a new one unless allowed.
     static ExMenuItem* addHelpButtonOnNode(Node* node, MenuHandler handler, const HelpOptions& options = {});
+
+    // ---- Icons (a missing picture gives null, or the zero size) ----
+
+    static Sprite* addResourceIcon(Node* parent, IdOf<Resource> resource, Point anchor, Point position,
+                                   float scale = 1);
+    static UI_ResourceIcon* addBoxedResourceIcon(Node* parent, IdOf<Resource> resource, Point anchor, Point position,
+                                                 bool selected = false);
+    static Sprite* addSkillIcon(Node* parent, IdOf<HeroSkillType> skill, Point anchor, Point position);
+    static Sprite* addHeroGradeMark(Node* parent, int grade, Point anchor, Point position, float scale = 1);
+    static ExSprite_ForZZZAni* addHeroStatMark(Node* parent, Point anchor, Point position);
+    static Sprite* addCityTypeIcon(Node* parent, IdOf<CityType> type, Point anchor, Point position, float scale = 1);
+    static Size addAllianceGradeIcon(Node* parent, int grade, Point anchor, Point position, float scale = 1);
+    static Size addRankIcon(Node* parent, int rank, Point anchor, Point position);
+    static Size addCountryIcon(Node* parent, IdOf<CountryType> type, Point anchor, Point position);
+    // A fifth smaller, and tappable for help.
+    static Size addCountryIcon(Node* parent, IdOf<CountryType> type, Point anchor, Point position,
+                               const CountryIconOptions& options);
+
+    static UI_SoldierIcon* addSoldierIcon(Node* parent, IdOf<SoldierType> type, Point anchor, Point position,
+                                          const SoldierIconOptions& options = {});
+    // With a help button on its corner. An empty icon gets a hidden one only when it may be filled later.
+    static UI_SoldierIcon* addSoldierIconWithHelp(Node* parent, IdOf<SoldierType> type, Point anchor, Point position,
+                                                  const SoldierIconOptions& options, int priority,
+                                                  bool helpWhenEmpty = false);
+    // The whole icon is tappable for help.
+    static UI_SoldierIcon* addSoldierIconForMonster(Node* parent, IdOf<SoldierType> type, Point anchor, Point position,
+                                                    const SoldierIconOptions& options, int priority, float scale = 1);
+
+    // ---- Rewards ----
+
+    // Empty for an unknown kind.
+    static std::string getRewardString(const RewardInfo& reward);
+    static Sprite* addRewardIcon(Node* parent, IdOf<RewardKind> kind, int id, float height, Point anchor,
+                                 Point position);
+    // The icon followed by the reward's text.
+    static Node* addRewardUnit(Node* parent, const RewardInfo& reward, Point anchor, Point position,
+                               const RewardUnitOptions& options = {});
+    static Node* addWarMedalPrizesUnit(Node* parent, int rewardType, int value, Point anchor, Point position,
+                                       const RewardUnitOptions& options = {});
+    // Returns the icon's node; the number is a child of the parent.
+    static Node* addRewardUnitOnlyIconAndQty(Node* parent, const RewardInfo& reward, float iconScale, Point iconAnchor,
+                                             Point iconPosition, float numberScale, Point numberAnchor,
+                                             Point numberPosition, Color3B colour = kWhite);
+    static Node* addRewardUnitOnlyIconAndQtyBox(Node* parent, const RewardInfo& reward, Point anchor, Point position,
+                                                float scale = 1, Color3B colour = kWhite);
+
+    // ---- Hero skills ----
+
+    static int getFieldBarrierSkillValueWithDEF(int def, const OM_HeroSkill& skill);
+    static int getIncreaseDragonCommandSkillValueWithPOL(int pol, const OM_HeroSkill& skill);
+    static int getIncreaseDragonCriticalSkillValueWithMAG(int mag, const OM_HeroSkill& skill);
+    static SkillValue getActiveSkillValueWithMAG(int mag, const OM_HeroSkill& skill,
+                                                 const SkillValueOptions& options = {});
+    static SkillValue getActiveSkillValue(const OM_HeroSkill& skill, const OM_CommonHeroInfo& hero,
+                                          const SkillValueOptions& options = {});
+    // The value of any skill, as its card shows it.
+    static SkillValue getSkillValue(const OM_HeroSkill& skill, const OM_CommonHeroInfo& hero,
+                                    const SkillValueOptions& options = {});
+    // The running buff of this effect in any of its three strengths; the type is that of the weakest.
+    static OM_BuffOfCity* getNewBuffValue_OnlyFrom13To24(const OM_BuffOfCityHeader* buffs, IdOf<BuffType> type);
+    static SkillDesc getSkillDescWithSkill(const OM_HeroSkill& skill, const OM_CommonHeroInfo& hero, bool cardOnly,
+                                           const SkillValueOptions& options = {});
+
+    static SkillValue addSkillValueForIcon(Node* parent, const OM_HeroSkill* skill, int index,
+                                           const OM_CommonHeroInfo& hero, Point anchor, Point position,
+                                           const SkillValueOptions& options = {});
+    // Null for a skill whose value is not shown.
+    static Node* addSkillValueForIconWithValue(Node* parent, const OM_HeroSkill& skill, int index, int value,
+                                               bool raised, Point anchor, Point position, Color3B colour);
+    // The descriptions of the first skills, upwards from the start. Returns their height.
+    static float addHeroSkillDesc(Node* parent, const OM_CommonHeroInfo& hero, int count, float width, Point start,
+                                  bool cardOnly, const SkillValueOptions& options = {});
+    // The row of icons over their values. Its help carries the parent's parent as button info.
+    static SkillRow addHeroSkillIcon(Node* parent, const OM_CommonHeroInfo& hero, int count, float width, Point anchor,
+                                     Point position, const SkillValueOptions& options = {}, bool withHelp = false);
 
     // ---- Message boxes and titled boxes (centred in the window; the sizes returned are the box's) ----
 

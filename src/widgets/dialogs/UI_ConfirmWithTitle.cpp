@@ -69,9 +69,9 @@ void UI_ConfirmWithTitle::addJewelCost(int jewels, bool largeBox) {
         return;
     const Point corner = windowCentre() - boxSize_.centre();
     const Point onBox = confirmButton_->position() + confirmButton_->contentSize().at({-0.5f, 0.5f});
-    costWidget_ =
-        place(this, UI_ProductionCostResource::allocUI_ProductionCostResource(Resource::Jewel, jewels, !largeBox),
-              kAnchorRight, Point(std::trunc(corner.x), std::trunc(corner.y)) + onBox);
+    costWidget_ = place(
+        this, UI_ProductionCostResource::allocUI_ProductionCostResource(Resource::Jewel, jewels, {.small = !largeBox}),
+        kAnchorRight, Point(std::trunc(corner.x), std::trunc(corner.y)) + onBox);
     if (jewels < 1)
         setDisableButton();
 }

@@ -1,0 +1,33 @@
+// A small modal window around one thing, with a close button and at most one action. Its owner places and removes it.
+#pragma once
+
+#include "engine/Callback.h"
+#include "widgets/layers/ExLayer_ForClip.h"
+
+#include <optional>
+#include <string>
+
+struct InfoPopupOptions {
+    std::optional<std::string> message{}; // one line under the title
+    std::string buttonTextKey{};
+    MenuHandler action{}; // without one there is no button
+    IntValue buttonTag = 0;
+    Color3B textColour = kWhite;
+};
+
+class UI_CommonInfoPopup : public ExLayer_ForClip {
+public:
+    // The content may be null. The close handler's sender carries the popup as its button info.
+    static UI_CommonInfoPopup* allocUI_CommonInfoPopup(std::string_view title, Node* content, MenuHandler close,
+                                                       const InfoPopupOptions& options = {});
+
+    // Kept for the owner's action handler.
+    void setCostForGoldStorage(int cost) { costForGoldStorage_ = cost; }
+    int getCostForGoldStorage() const { return costForGoldStorage_; }
+
+private:
+    void initUI_CommonInfoPopup(std::string_view title, Node* content, MenuHandler close,
+                                const InfoPopupOptions& options);
+
+    int costForGoldStorage_ = 0;
+};

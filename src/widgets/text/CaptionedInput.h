@@ -1,0 +1,36 @@
+// What the boxed inputs of forms share: a text field in a stretched box, with a grey caption.
+#pragma once
+
+#include "engine/Node.h"
+#include "widgets/text/UI_TextField.h"
+
+#include <optional>
+
+class CaptionedInput : public Node {
+public:
+    // Closes the keyboard and gives the text.
+    std::string getData();
+
+    UI_TextField* textField() const { return textField_; }
+    ColorLayer* getUIView() const { return textField_->getUIView(); }
+    void setListPosition(Node* owner, std::function<void(Point)> handler, Point position);
+
+protected:
+    static Node* setHorizonTextBox(float width);
+    static Node* setBigTextBox(float width);
+
+    void addInput(Node* box, Point position, ColorLayer* host);
+    void startInput(std::string_view text, Rect area, int maxLength);
+    Node* addCaption(std::string_view caption, Point anchor, Point position);
+    // Also gives the widget its size.
+    void addCaptionAbove(std::string_view caption);
+
+    void setText(std::string_view text);
+    void setScrollTarget(Node* scrollLayer);
+
+private:
+    void changedText();
+
+    Ref<UI_TextField> textField_;
+    std::optional<std::string> inputText_;
+};
