@@ -62,6 +62,8 @@ void addLetterPainters(Painters& painters);
 void addEffectPainters(Painters& painters);
 void addFigurePainters(Painters& painters);
 void addBuildingPainters(Painters& painters);
+void addGroundPainters(Painters& painters);
+void addLandscapePainters(Painters& painters);
 
 // Makes the path of the shape that the option "shape" names, a rounded rectangle by default.
 using Outline = std::function<Pen&(Box)>;

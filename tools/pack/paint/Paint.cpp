@@ -17,6 +17,8 @@ const Painters& allPainters() {
         addEffectPainters(all);
         addFigurePainters(all);
         addBuildingPainters(all);
+        addGroundPainters(all);
+        addLandscapePainters(all);
         return all;
     }();
     return painters;

@@ -116,10 +116,16 @@ private:
         const auto equals = std::ranges::find(words, "=");
         if (equals == words.end() || equals - words.begin() < 2)
             throw SourceError(place, "expected style NAME PARAMETERS = LAYERS");
-        const auto [style, isNew] =
-            styles_.try_emplace(words[1], Style{{words.begin() + 2, equals}, {equals + 1, words.end()}, place});
-        if (!isNew)
-            throw SourceError(place, words[1] + " is already defined at " + style->second.place.text());
+        if (const auto* other = findStyle(words[1], place.file); other && other->place.file == place.file)
+            throw SourceError(place, words[1] + " is already defined at " + other->place.text());
+        styles_.emplace(words[1], Style{{words.begin() + 2, equals}, {equals + 1, words.end()}, place});
+    }
+
+    // A file's own style comes before another's of the same name.
+    const Style* findStyle(const std::string& name, const std::string& file) const {
+        const auto [first, last] = styles_.equal_range(name);
+        const auto own = std::find_if(first, last, [&](const auto& entry) { return entry.second.place.file == file; });
+        return own != last ? &own->second : first != last ? &first->second : nullptr;
     }
 
     // sheets FOLDER NAMES [default]
@@ -178,7 +184,7 @@ private:
         recipe.layers = parseLayers(std::span(sizeAndLayers).subspan(1), place);
         recipe.sheet = name.find('/') == name.npos ? currentSheet(place) : "";
         recipe.place = place;
-        applyStyles(recipe.layers, 0);
+        applyStyles(recipe.layers, place.file, 0);
         return recipe;
     }
 
@@ -221,12 +227,12 @@ private:
         recipes_.pictures.push_back(std::move(recipe));
     }
 
-    void applyStyles(std::vector<Layer>& layers, int depth) const {
+    void applyStyles(std::vector<Layer>& layers, const std::string& file, int depth) const {
         for (auto& layer : layers) {
-            const auto found = styles_.find(layer.painter);
-            if (found == styles_.end())
+            const auto* style = findStyle(layer.painter, file);
+            if (!style)
                 continue;
-            const auto& [parameters, styleBody, stylePlace] = found->second;
+            const auto& [parameters, styleBody, stylePlace] = *style;
             if (depth > kDeepestNesting)
                 throw SourceError(stylePlace, layer.painter + " uses itself");
             if (layer.words.size() < parameters.size())
@@ -238,7 +244,7 @@ private:
             layer.words.erase(layer.words.begin(), layer.words.begin() + std::ssize(parameters));
             layer.painter = "group";
             layer.children = parseLayers(body, layer.place);
-            applyStyles(layer.children, depth + 1);
+            applyStyles(layer.children, stylePlace.file, depth + 1);
         }
     }
 
@@ -266,7 +272,7 @@ private:
 
     Faults faults_;
     Recipes recipes_;
-    std::map<std::string, Style> styles_;
+    std::multimap<std::string, Style> styles_;
     std::map<std::string, size_t> byFrame_;
     Words defaultSheets_;
     std::string file_;
