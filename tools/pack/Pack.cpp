@@ -49,7 +49,8 @@ void addSoundJobs(Jobs& jobs, const fs::path& folder) {
             const auto name = "sound/" + score.name + ".mp3";
             if (const auto [other, isNew] = known.emplace(name, statement.place); !isNew)
                 throw SourceError(statement.place, name + " is already defined at " + other->second.text());
-            jobs.push_back({{name}, statement.text, [=](const fs::path& out) { writeFile(out / name, encodeMp3(play(score))); }});
+            jobs.push_back(
+                {{name}, statement.text, [=](const fs::path& out) { writeFile(out / name, encodeMp3(play(score))); }});
         }
 }
 
@@ -73,7 +74,9 @@ std::string baseMap() {
 <map version="1.0" orientation="isometric" width="SIDE" height="SIDE" tilewidth="40" tileheight="30">
 <tileset firstgid="1" name="ground" tilewidth="40" tileheight="30"><image source="ground.png" width="40" height="30"/></tileset>
 <layer name="ground" width="SIDE" height="SIDE"><data encoding="csv">
-)", "SIDE", std::to_string(kSide)) + tiles + "\n</data></layer>\n</map>\n";
+)",
+                    "SIDE", std::to_string(kSide)) +
+           tiles + "\n</data></layer>\n</map>\n";
 }
 
 } // namespace

@@ -79,7 +79,8 @@ void addNote(std::vector<float>& samples, const Note& note, Dice& dice) {
             noiseGain *= noiseDecay;
         }
         const double fade = std::min(1.0, 1 - (time - note.length) / instrument.release);
-        samples[first + i] += static_cast<float>(value * note.gain * std::min(1.0, time / instrument.attack) * fade * fade);
+        samples[first + i] +=
+            static_cast<float>(value * note.gain * std::min(1.0, time / instrument.attack) * fade * fade);
     }
 }
 
@@ -138,7 +139,8 @@ std::string encodeMp3(const std::vector<float>& samples) {
     std::vector<unsigned char> bytes(count * 5 / 4 + 2 * kFlushRoom);
     const int body = lame_init_params(lame.get()) < 0
                          ? -1
-                         : lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), count, bytes.data(), std::ssize(bytes));
+                         : lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), count,
+                                                         bytes.data(), std::ssize(bytes));
     const int tail = body < 0 ? -1 : lame_encode_flush(lame.get(), bytes.data() + body, kFlushRoom);
     if (tail < 0)
         throw std::runtime_error("cannot encode a sound");

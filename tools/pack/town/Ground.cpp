@@ -18,12 +18,16 @@ struct Land {
     double density;
 };
 
-const Land kLands[] = {
-    {rgb(0x8cc152), rgb(0x5f9e42), rgb(0xe6d49a), rgb(0x4fb2e0), rgb(0xb4b0a6), rgb(0x4f9d38), kWhite, Growth::Leafy, 0.9},
-    {rgb(0x63a857), rgb(0x3b7c4c), rgb(0xa9b072), rgb(0x3aa6ad), rgb(0x8fa398), rgb(0x2f8550), rgb(0xc9a8ff), Growth::Mixed, 1},
-    {rgb(0xe3bf7a), rgb(0xd09a58), rgb(0x9cbf5a), rgb(0x3fc0cc), rgb(0xc96f45), rgb(0x6b9e45), kOrange, Growth::Cactus, 0.22},
-    {rgb(0xe2edf5), rgb(0xbfd5e8), rgb(0xf8fcff), rgb(0x74bde6), rgb(0x97a6bd), rgb(0x356f68), kSky, Growth::Snowy, 0.7},
-    {rgb(0x8a7268), rgb(0x5e4a4c), rgb(0x3c2d33), rgb(0xff7d26), rgb(0x665663), rgb(0x3a2c2e), kOrange, Growth::Burnt, 0.3}};
+const Land kLands[] = {{rgb(0x8cc152), rgb(0x5f9e42), rgb(0xe6d49a), rgb(0x4fb2e0), rgb(0xb4b0a6), rgb(0x4f9d38),
+                        kWhite, Growth::Leafy, 0.9},
+                       {rgb(0x63a857), rgb(0x3b7c4c), rgb(0xa9b072), rgb(0x3aa6ad), rgb(0x8fa398), rgb(0x2f8550),
+                        rgb(0xc9a8ff), Growth::Mixed, 1},
+                       {rgb(0xe3bf7a), rgb(0xd09a58), rgb(0x9cbf5a), rgb(0x3fc0cc), rgb(0xc96f45), rgb(0x6b9e45),
+                        kOrange, Growth::Cactus, 0.22},
+                       {rgb(0xe2edf5), rgb(0xbfd5e8), rgb(0xf8fcff), rgb(0x74bde6), rgb(0x97a6bd), rgb(0x356f68), kSky,
+                        Growth::Snowy, 0.7},
+                       {rgb(0x8a7268), rgb(0x5e4a4c), rgb(0x3c2d33), rgb(0xff7d26), rgb(0x665663), rgb(0x3a2c2e),
+                        kOrange, Growth::Burnt, 0.3}};
 
 // Positions on the ground are in tiles from the city's top corner.
 Point toPixels(Point tile) {
@@ -82,7 +86,8 @@ private:
         pen_.rect(visible_).fill(land_.wild);
         for (double margin = 6; margin > 0; margin -= 0.75) {
             const double far = kCityTiles + margin;
-            pen_.polygon({toPixels({-margin, -margin}), toPixels({far, -margin}), toPixels({far, far}), toPixels({-margin, far})});
+            pen_.polygon({toPixels({-margin, -margin}), toPixels({far, -margin}), toPixels({far, far}),
+                          toPixels({-margin, far})});
             pen_.fill(land_.grass.faded(margin > 1 ? 0.2 : 1));
         }
         for (int i = 0; i < 700; ++i) {
@@ -109,8 +114,13 @@ private:
 
     void water() {
         const Colour shallow = land_.water.lighter(0.35), deep = land_.water.darker(0.1);
-        const std::pair<double, Colour> bands[] = {{46, land_.shore.faded(0.4)}, {34, land_.shore}, {8, land_.shore.darker(0.25)},
-                                                   {2, shallow.lighter(0.5)}, {-4, shallow}, {-22, land_.water}, {-48, deep}};
+        const std::pair<double, Colour> bands[] = {{46, land_.shore.faded(0.4)},
+                                                   {34, land_.shore},
+                                                   {8, land_.shore.darker(0.25)},
+                                                   {2, shallow.lighter(0.5)},
+                                                   {-4, shallow},
+                                                   {-22, land_.water},
+                                                   {-48, deep}};
         for (const auto& [growth, colour] : bands) {
             trace(riverAt);
             pen_.stroke(colour, 70 + growth);
@@ -121,7 +131,8 @@ private:
         }
         for (int i = 0; i < 5000; ++i)
             if (const Point at = anywhere(); distanceFromWater(toTiles(at)) < -0.6 && shows(at, 20) && i % 2)
-                pen_.path("M0 0Q25 100 50 0Q75 100 100 0", {at.x - 8, at.y, 16, 5}).stroke(shallow.lighter(0.5).faded(0.6), 1.5);
+                pen_.path("M0 0Q25 100 50 0Q75 100 100 0", {at.x - 8, at.y, 16, 5})
+                    .stroke(shallow.lighter(0.5).faded(0.6), 1.5);
     }
 
     void bridge() {
@@ -129,7 +140,8 @@ private:
         pen_.place(toPixels({kBridge, riverAt(kBridge)}) + Point{0, 75}, 1);
         Site site(pen_, Pass::Body);
         for (double v = -2; v < 100; v += 8)
-            site.block({33, v, 34, 8, 4, 7 * std::sin((v + 4) / 100 * kTurn / 2)}, {kTimber.lighter(static_cast<int>(v) % 3 * 0.05)});
+            site.block({33, v, 34, 8, 4, 7 * std::sin((v + 4) / 100 * kTurn / 2)},
+                       {kTimber.lighter(static_cast<int>(v) % 3 * 0.05)});
         for (const double u : {34.0, 66.0})
             site.fence({u, 2, 7}, {u, 98, 7}, kWood.lighter(0.15), 13);
     }
@@ -145,11 +157,15 @@ private:
             pen_.place(at, size);
             if (i % 12 == 0) {
                 for (const Point bloom : {Point{0, 0}, {7, 3}, {-4, 5}})
-                    pen_.circle(bloom, 2.1).fill(i % 24 ? land_.blossom : land_.blossom.mixed(kYellow, 0.6)).circle(bloom, 0.8).fill(kGold);
+                    pen_.circle(bloom, 2.1)
+                        .fill(i % 24 ? land_.blossom : land_.blossom.mixed(kYellow, 0.6))
+                        .circle(bloom, 0.8)
+                        .fill(kGold);
             } else if (i % 23 == 0) {
                 pen_.oval({1, 1}, 4.5, 2.8).fill(land_.wild.darker(0.2)).oval({}, 4, 2.6).fill(land_.rock.lighter(0.1));
             } else if (land_.growth == Growth::Leafy || land_.growth == Growth::Mixed) {
-                pen_.path("M-2 0 -4 -4M0 0 0 -6M2 0 4 -4").stroke(i % 3 ? land_.wild.faded(0.65) : land_.grass.lighter(0.35), 1.2);
+                pen_.path("M-2 0 -4 -4M0 0 0 -6M2 0 4 -4")
+                    .stroke(i % 3 ? land_.wild.faded(0.65) : land_.grass.lighter(0.35), 1.2);
             } else if (i % 2) {
                 pen_.path("M-9 0Q0 -4 9 0").stroke(i % 3 ? land_.wild.faded(0.55) : land_.grass.lighter(0.35), 1.3);
             }
@@ -161,11 +177,14 @@ private:
         const Colour leaves = variety % 3 ? land_.leaves.lighter(variety % 3 * 0.08) : land_.leaves.darker(0.1);
         switch (land_.growth) {
         case Growth::Leafy:
-            return variety % 4 ? site.tree(foot, size, variety == 7 ? kGold.darker(0.1) : leaves) : site.pine(foot, size * 1.15);
+            return variety % 4 ? site.tree(foot, size, variety == 7 ? kGold.darker(0.1) : leaves)
+                               : site.pine(foot, size * 1.15);
         case Growth::Mixed:
-            return variety % 2 ? site.pine(foot, size * 1.3, leaves) : site.tree(foot, size * 1.15, variety == 6 ? kTeal : leaves);
+            return variety % 2 ? site.pine(foot, size * 1.3, leaves)
+                               : site.tree(foot, size * 1.15, variety == 6 ? kTeal : leaves);
         case Growth::Cactus:
-            return variety % 3 ? site.emblem(foot, size * 0.7, variety % 4 ? "🌵" : "🌴") : site.rock(foot, size * 0.7, land_.rock);
+            return variety % 3 ? site.emblem(foot, size * 0.7, variety % 4 ? "🌵" : "🌴")
+                               : site.rock(foot, size * 0.7, land_.rock);
         case Growth::Snowy: return site.pine(foot, size * 1.15, leaves, true);
         case Growth::Burnt:
             return variety % 5 == 0 ? site.crystal(foot, size * 0.5, kOrange)
@@ -175,7 +194,8 @@ private:
     }
 
     // Kinds below kPlants are plants; then come a bush, a stone and two crags.
-    static constexpr int kPlants = 12, kBush = kPlants, kStoneKind = kPlants + 1, kCrag = kPlants + 2, kKinds = kPlants + 4;
+    static constexpr int kPlants = 12, kBush = kPlants, kStoneKind = kPlants + 1, kCrag = kPlants + 2,
+                         kKinds = kPlants + 4;
     static constexpr Point kFoot{90, 120};
 
     Image stamp(int kind) const {
