@@ -9,7 +9,9 @@
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
+#include <array>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 

@@ -173,6 +173,8 @@ void GameApplication::applicationWillTerminate() {
         g_audio->stopAll();
     // The scene goes first: its screens still look at the records as they leave.
     resetEngine();
+    UI_Common::freeBasicUI();
+    UI_Common::freeMyGame();
     resetAllGlobals();
     appFileDir_.clear();
 }

@@ -203,6 +203,7 @@ TEST_F(ApplicationTest, WithoutANetworkTheReconnectionGivesUpAfterTwoRetries) {
     g_Country = std::make_unique<OM_Country>();
     g_Country->id = 1;
     g_Country->tutorialFinished = true;
+    g_User->setLoginOK(true);
     host.networkType = 0;
     const auto lostNotice = [] { return findLabel(TextPattern::literal("ecode=600008")); };
 
