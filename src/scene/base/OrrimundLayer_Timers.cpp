@@ -81,10 +81,8 @@ void OrrimundLayer::showTimeoutError(bool whileConnecting) {
             cleanAllPopup(false);
         }
     }
-    // Without a country there is nothing to reconnect to, whichever request it was.
-    const bool backToLogin = whileConnecting || !g_Country;
     showAlert(getErrorMsg(kTimeoutError),
-              {this, backToLogin ? &OrrimundLayer::selectorGotoLoginProcess : &OrrimundLayer::checkNReconnection});
+              {this, whileConnecting ? &OrrimundLayer::selectorGotoLoginProcess : &OrrimundLayer::checkNReconnection});
 }
 
 void OrrimundLayer::startTaggedActionForGame() {

@@ -16,6 +16,7 @@
 #include "widgets/UI_Common.h"
 
 #include <algorithm>
+#include <map>
 
 GameScene* g_GameScene = nullptr;
 

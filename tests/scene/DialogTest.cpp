@@ -1,0 +1,137 @@
+#include "core/Globals.h"
+#include "core/NotBuiltYet.h"
+#include "core/Slots.h"
+#include "engine/TextLabel.h"
+#include "tests/scene/SceneTest.h"
+#include "widgets/dialogs/UI_CustomAlert.h"
+#include "widgets/layout/Layout.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using DialogTest = SceneTest;
+
+TEST_F(DialogTest, ASecondAlertReplacesTheFirst) {
+    const int children = scene->childCount();
+    scene->showAlert("first");
+    scene->showAlert("second");
+    EXPECT_EQ(alertText(), "second");
+    EXPECT_EQ(scene->childCount(), children + 1);
+
+    tapButton("tButtonTextClose");
+    EXPECT_FALSE(scene->isPopupOpened());
+}
+
+TEST_F(DialogTest, OneHideEndsTheSpinnerHoweverManyAskedForIt) {
+    OrrimundLayer::showSpinner();
+    OrrimundLayer::showSpinner();
+    g_nShowSpinnerCount = 2;
+    EXPECT_FALSE(scene->isPopupOpened());
+
+    scene->hideSpinner();
+    EXPECT_FALSE(scene->isSpinnerShown());
+    EXPECT_EQ(g_nShowSpinnerCount, 0);
+}
+
+TEST_F(DialogTest, TheBackKeyPeelsTheDialogsOffWithoutAnsweringThem) {
+    enterGame();
+    int answers = 0;
+    const MenuHandler answer{scene, [&] { ++answers; }};
+    scene->showConfirmWithTitle("Title", makeNode({200, 100}), answer, answer);
+    scene->showQuestion("Really?", answer);
+
+    pressBack();
+    EXPECT_FALSE(scene->getAlert());
+    EXPECT_TRUE(scene->getConfirmWithTitle());
+    pressBack();
+    EXPECT_FALSE(scene->getConfirmWithTitle());
+    EXPECT_THAT(takeCalls("exit"), IsEmpty());
+    pressBack();
+    EXPECT_THAT(takeCalls("exit"), SizeIs(1));
+    EXPECT_EQ(answers, 0);
+}
+
+TEST_F(DialogTest, InATutorialTheBackKeyOnlyAsksToExit) {
+    g_bNewTutorial = true;
+    scene->showAlert("stays");
+    pressBack();
+    EXPECT_EQ(alertText(), "stays");
+    EXPECT_THAT(takeCalls("exit"), SizeIs(1));
+}
+
+TEST_F(DialogTest, AScreenThatIsNotBuiltEndsTheSpinnerAndSaysSo) {
+    OrrimundLayer::showSpinner();
+    screenNotBuiltYet();
+    EXPECT_FALSE(scene->isSpinnerShown());
+    EXPECT_THAT(alertText(), HasSubstr("not available yet"));
+}
+
+TEST_F(DialogTest, AnErrorCodeIsShownInTheRangeOfItsSource) {
+    enterGame();
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { scene->show99General(5); }, "800005"},
+        {[&] { scene->showCheckInfoWithErrorCode_ForAttackCity(2); }, "troops have changed"},
+        {[&] { scene->showCheckInfoWithErrorCode_ForAttackCity(3); }, "800003"},
+        {[&] { scene->showConnectionLost(3); }, "was lost. (ecode=600003)"},
+        {[&] { scene->showConnectionFail_OnJoinServerComplete(4, true); }, "later.\n(eCode=700004)"},
+        {[&] { scene->showConnectionFailWithErrorCode(6); }, "server. (ecode=800006)"},
+    };
+    for (const auto& [fail, text] : cases) {
+        fail();
+        EXPECT_THAT(alertText(), HasSubstr(text));
+    }
+}
+
+TEST_F(DialogTest, TheRatingPromptWaitsForEnoughPlayAndRemembersTheAnswer) {
+    setPreferenceConfig(Preference::RatingCollections, 99);
+    scene->showRating();
+    EXPECT_FALSE(scene->getAlert());
+
+    setPreferenceConfig(Preference::RatingCollections, 100);
+    scene->showRating();
+    pressBack();
+    tapButton("kButtonText_Rate_NotToday");
+    scene->showRating();
+    EXPECT_FALSE(scene->getAlert());
+
+    setPreferenceConfig(Preference::RatingConstructions, 10);
+    scene->showRating();
+    tapButton("kButtonText_Rate_Go");
+    EXPECT_THAT(takeCalls("openURL"), SizeIs(1));
+    scene->showRating();
+    EXPECT_FALSE(scene->getAlert());
+}
+
+TEST_F(DialogTest, AnotherLoginPanelIsNotTakenForTheProgressBar) {
+    scene->hideFullPopupOptionForLogin(); // without any panel
+    scene->showLoginNetworkStatus();
+    EXPECT_TRUE(scene->isShowNetworkStatusMode());
+    EXPECT_FALSE(scene->getUILoginProgress());
+
+    g_nDownloadPercent = 42;
+    scene->refreshNetworkStatusLabel();
+    const auto nodes = scene->childByTag(SceneChildTag::kLoginScreen)->descendants();
+    EXPECT_THAT(dynamic_cast<TextLabel&>(*nodes.back()).text(), HasSubstr("42%"));
+}
+
+TEST_F(DialogTest, WithoutItsLayersTheSceneDoesNothing) {
+    const int children = scene->childCount();
+    scene->changeSplash();
+    scene->setGettingUI(1);
+    scene->removeGetResourceUIAll();
+    scene->showGuideForNewLandAttack(1);
+    EXPECT_EQ(scene->getMainMenuBarHeight() + scene->getResourceBarHeight(), 0);
+    EXPECT_EQ(scene->childCount(), children);
+}
+
+TEST_F(DialogTest, TheQuestionsAboutSavedKingdomsSurviveASignOut) {
+    scene->onLocalPlayerAuthenticationChanged(false, "", "");
+    scene->loadDataConfirm_LoginEntry2();
+    EXPECT_FALSE(scene->getConfirmWithTitle());
+
+    scene->saveDataConfirm();
+    EXPECT_EQ(alertText(), "Save this kingdom to the account ?");
+    tapButton("tButtonTextNo");
+    EXPECT_FALSE(g_User->getCheckLinkPrivateAccountFlag());
+}
