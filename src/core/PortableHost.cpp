@@ -5,6 +5,7 @@
 #include "core/Strings.h"
 #include "wire/Base64.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace chrono = std::chrono;

@@ -7,6 +7,7 @@
 #include "engine/system/Audio.h"
 
 #include <algorithm>
+#include <utility>
 
 std::unique_ptr<TheAudioCode> g_audio;
 static const GlobalReset reset(g_audio);

@@ -6,6 +6,9 @@
 #include "jni/JavaValues.h"
 #include "jni/JniHost.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 ServerKind serverOf(jint kind) {
