@@ -5,6 +5,7 @@ namespace realm {
 namespace {
 
 constexpr int kJewels = 5000;
+constexpr int kFirstPortrait = 103500;
 constexpr int kCrossroads = 11; // both streets run along this line of tiles
 constexpr int kStreetLength = 22;
 constexpr Time kHeadStart = 600; // so that there is something to collect at once
@@ -46,7 +47,7 @@ City foundCity(const Call& call) {
                       {Stone, 3000}, {Steel, 0},   {Essence, 0}, {Crystal, 0}};
     city.soldiers = {{kFootman, 20}, {kArcher, 10}};
     city.heroes.push_back(
-        {.id = call.realm.world.newId(), .name = "Aldric", .portrait = 1, .stats = {12, 9, 8, 5, 7, 6}});
+        {.id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
 
     for (const Plot& plot : kPlots)
         build(call, city, plot);
