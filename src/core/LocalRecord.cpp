@@ -75,6 +75,36 @@ void setLanguage_public(std::string_view folder) {
     saveDataPreferJNI("lproj", asBytes(folder));
 }
 
+bool isOwnRecordKey(std::string_view key) {
+    static constexpr std::string_view kNames[] = {"ClickHelp",
+                                                  "FAInfo",
+                                                  "FBShareHero",
+                                                  "FBShareHistory",
+                                                  "FBShareMomentHistory",
+                                                  "FBTriggerQuest",
+                                                  "FBVisitPage",
+                                                  "FPlayInfo",
+                                                  "FirstSGuide",
+                                                  "GAME_LANGUAGE_TYPE",
+                                                  "NewQuest",
+                                                  "NewStyleGuide",
+                                                  "NewStyleGuideTrigger",
+                                                  "NormalRecruitHero",
+                                                  "PAHistory_New",
+                                                  "Preferences",
+                                                  "Preferences64",
+                                                  "PremiumRecruitHero",
+                                                  "UserInfo",
+                                                  "isFoundTessilyId",
+                                                  "lastLoginState",
+                                                  "loginserver",
+                                                  "lproj",
+                                                  "soundConfig"};
+    return std::ranges::any_of(kNames, [key](std::string_view name) {
+        return key.starts_with(name) && (key.size() == name.size() || key[name.size()] == '_');
+    });
+}
+
 std::string LocalRecord::key() const {
     const bool perZone =
         scope == RecordScope::Zone || (scope == RecordScope::ZoneInFenmoor && playerLink().isInFenmoor());

@@ -27,6 +27,9 @@ struct LocalRecord {
     std::vector<std::int64_t> readNumbers() const;
 };
 
+// Whether the game keeps something of its own under this key of the preference store, for any zone.
+bool isOwnRecordKey(std::string_view key);
+
 // Builds the checksum table from the device's id; runs at start-up, before any record is read.
 void initNewCRCTable();
 std::uint32_t getSeedNumber();

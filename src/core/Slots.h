@@ -23,6 +23,7 @@ enum class TSlot {
     ChosenLanguage = 14,
     AutoLoginChecked = 15,
     EnteringZoneFromGame = 19,
+    AccountCreationPending = 20,
     BattleResultCode = 22,
     BattleAnswerKind = 23,
     NewLandLocked = 24,

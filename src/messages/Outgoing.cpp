@@ -27,7 +27,7 @@ int indexOfField(std::span<const Field> fields, std::string_view name) {
 }
 
 Outgoing::Outgoing(const Request& request, const SFSArray& parameters, MsgFlags flags, int switchId)
-    : request_(request), flags_(flags), switchId_(switchId) {
+    : request_(request), parameters_(parameters), flags_(flags), switchId_(switchId) {
     for (const Field& field : request.body)
         values_.add(parameters.empty() ? converted(Long(field.fallback), field.type)
                                        : converted(parameters.at(values_.size()), field.type));

@@ -9,6 +9,8 @@ class Outgoing {
 public:
     Outgoing(const Request& request, const SFSArray& parameters, MsgFlags flags, int switchId);
 
+    // As the sender passed them.
+    const SFSArray& parameters() const { return parameters_; }
     MsgFlags flags() const { return flags_; }
     int switchId() const { return switchId_; }
 
@@ -24,6 +26,7 @@ public:
 
 private:
     const Request& request_;
+    const SFSArray& parameters_;
     SFSArray values_;
     MsgFlags flags_ = MsgFlags::None;
     int switchId_ = kNoMsgSwitch;

@@ -9,10 +9,10 @@ constexpr void (*kFamilies[])(Routes&) = {
     addTableRoutes, addEntryRoutes, addZoneRoutes,
 
     // country/
-    addCountryInfoRoutes,
+    addCountryInfoRoutes, addProgressRoutes,
 
     // city/
-    addCityInfoRoutes,
+    addCityEntryRoutes, addCityInfoRoutes,
 
     // heroes/
 

@@ -70,8 +70,10 @@ void addZoneRoutes(Routes& routes);
 
 // country/
 void addCountryInfoRoutes(Routes& routes);
+void addProgressRoutes(Routes& routes);
 
 // city/
+void addCityEntryRoutes(Routes& routes);
 void addCityInfoRoutes(Routes& routes);
 
 // heroes/

@@ -8,4 +8,8 @@ public:
     static UI_LoginConnectProgressbar* allocUI_LoginConnectProgressbar(int startPercent, int targetPercent);
 
     void setNextTargetP(int percent);
+
+    // The city has arrived: back to step 0, and armed for the repeating call below.
+    void armCityEntryStages();
+    void selectorDoActionCityInfoGeneral_New();
 };

@@ -1,0 +1,202 @@
+#include "messages/login/MsgLoginZone.h"
+
+#include "core/Globals.h"
+#include "core/MsgTimers.h"
+#include "core/Slots.h"
+#include "core/VersionInfoRecord.h"
+#include "host/HostCalls.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "model/local/AccountRecords.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
+
+namespace {
+
+enum Body { TableVersion, TextVersion, Events = 3 };
+
+constexpr int kCredentialRefused = 1;
+constexpr int kZoneLoginStep = 2;
+constexpr int kFirstChapter = 8100;
+constexpr double kBuildingAnimationInterval = 0.1;
+
+// True when the answer needs no full login.
+bool resumeAfterReconnection() {
+    switch (tableReloadState()) {
+    case TableReload::Texts:
+    case TableReload::Both: send("base.text", MsgFlags::None, {}); return true;
+    case TableReload::Tables: send("base.info", MsgFlags::None, {}); return true;
+    default: break;
+    }
+    if (!MsgLoginZone::doLoginZoneConnectOK())
+        return false;
+    MsgLoginZone::allowGameServicesSignIn();
+    return true;
+}
+
+// The texts come first; their answer asks for the tables.
+bool requestStaleTables() {
+    const VersionInfoRecord server = *g_pServerVersionInfo;
+    if (!g_pClientVersionInfo)
+        setClientVersionInfo();
+    VersionInfoRecord& client = *g_pClientVersionInfo;
+
+    if (client.textVersion < server.textVersion) {
+        setTSlotValue(TSlot::TextsRequested, false);
+        send("base.text", MsgFlags::None, {});
+        return true;
+    }
+    client.textVersion = server.textVersion;
+    if (client.baseVersion < server.baseVersion) {
+        send("base.info", MsgFlags::None, {});
+        return true;
+    }
+    client.baseVersion = server.baseVersion;
+    return false;
+}
+
+void requestRemainingInformation(GameScene& scene) {
+    scene.requestNewTerritoryForRegenMonster(MsgFlags::SecondPath | MsgFlags::Silent);
+    scene.requestCountryInfoItem(MsgFlags::Silent);
+    if (const OM_City* city = currentCity()) {
+        const bool atHome = city->cityType == CityType::Home;
+        scene.requestCityInfoRefresh();
+        if (atHome)
+            scene.requestCountryInfoPresent(MsgFlags::Silent);
+        scene.requestCityInfoInstalledTrap(MsgFlags::Silent);
+        scene.requestCityInfoMagicFly(MsgFlags::Silent);
+        scene.sendRequestCityInfoMarketForMarketOpenTimer();
+    }
+    scene.requestCountryInfoRentalEquip(MsgFlags::Silent);
+    scene.requestCountryInfoTrap(MsgFlags::Silent);
+    scene.requestMGiftInfo();
+    scene.requestCompInfo(true);
+    scene.requestCountryInfoGuild(MsgFlags::Silent);
+}
+
+} // namespace
+
+TableReload tableReloadState() {
+    return static_cast<TableReload>(getTSlotValue(TSlot::TableReloadState));
+}
+
+void MsgLoginZone::beforeAnswer(const Answer&) {
+    setTSlotValue(TSlot::EmergencyCancelled, false);
+    stopConnectionTimer();
+}
+
+int MsgLoginZone::doBodyAction(const Answer& answer) {
+    if (getTSlotValue(TSlot::EnteringZoneFromGame) == 0 && resumeAfterReconnection())
+        return 0;
+
+    setTSlotValue(TSlot::EnteringZoneFromGame, false);
+    if (g_GameScene) {
+        g_GameScene->hideAnimationAttack();
+        g_GameScene->cleanAllPopup(true);
+        OrrimundLayer::showSpinner();
+    }
+    if (answer.rows(Events))
+        g_User->setEvent(answer.rows(Events));
+    if (!g_pServerVersionInfo)
+        g_pServerVersionInfo.emplace();
+    g_pServerVersionInfo->baseVersion = answer.body().getShort(TableVersion);
+    g_pServerVersionInfo->textVersion = answer.body().getShort(TextVersion);
+    g_User->setLoginSuccess(true);
+    saveUserInfoFile(true);
+    ensure(g_BaseTable);
+    if (requestStaleTables())
+        return 0;
+
+    if (g_CurrentScene && !g_CurrentScene->isLoginMode())
+        callIf(g_CurrentScene, &GameScene::hideFullPopupOption);
+    callIf(g_CurrentScene, &OrrimundLayer::hideSelectGameServer, false);
+    startConnectionTimer();
+    requestCountry();
+    return 0;
+}
+
+bool MsgLoginZone::handleError(int code, const Answer&) {
+    setGameStatusOff(GameStatus::Visiting);
+    callIf(g_GameScene, &GameScene::hideAnimationAttack);
+    if (!g_CurrentScene)
+        return true;
+
+    g_CurrentScene->hideSelectGameServer(false);
+    g_CurrentScene->hideSpinner();
+    if (code != kCredentialRefused) {
+        g_CurrentScene->showConnectionFail();
+    } else if (g_CurrentScene->isLoginMode()) {
+        g_CurrentScene->disconnectEntryServer();
+        g_CurrentScene->showConnectionFailWithErrorCode(code);
+    } else {
+        g_User->setConnectEntryMode(ConnectEntryMode::QueryAccount);
+        g_CurrentScene->connectServer();
+    }
+    return true;
+}
+
+void MsgLoginZone::afterAnswer(int, const Answer& answer) {
+    if (answer.header().result == ResultCode::Success)
+        callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_FTE, kZoneLoginStep);
+}
+
+void MsgLoginZone::requestCountry() {
+    if (getTSlotValue(TSlot::TutorialEnded) == 0) {
+        send("country.info.general", MsgFlags::None, {Long(-1)});
+        return;
+    }
+    const bool chapters = isOn(Setting::NewTutorial);
+    send("country.tuto.end", MsgFlags::None,
+         {Long(getTSlot64Value(TSlot64::TutorialCountry)), Utf(g_User->getAccount().value_or("")),
+          Int(g_User->getRecentZoneID()), Byte(kPlatformCode), Utf(g_User->deviceID()),
+          Int(chapters ? kFirstChapter : 0), Int(chapters ? 1 : 0)});
+    setTSlotValue(TSlot::TutorialEnded, false);
+}
+
+bool MsgLoginZone::doLoginZoneConnectOK() {
+    callIf(g_GameScene, &GameScene::checkFacebookAllowed);
+    if (hasGameStatus(GameStatus::Visiting)) {
+        if (g_GameScene) {
+            g_GameScene->resetProductBuildingStatus();
+            g_GameScene->stopActionByTag(SceneActionTag::kGameTick);
+            OrrimundLayer::registRepeatAction(g_GameScene, {g_GameScene, &GameScene::animateBuilding},
+                                              kBuildingAnimationInterval, SceneActionTag::kGameTick);
+        }
+        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+        return true;
+    }
+    if (!g_Country || g_Country->id == -1)
+        return false;
+    callIf(g_CurrentScene, &OrrimundLayer::requestCityInfo, "city.info.general",
+           MsgFlags::SecondPath | MsgFlags::Silent);
+    return true;
+}
+
+void MsgLoginZone::allowGameServicesSignIn() {
+    if (g_Country && !gsIsLoginUserCanceledJNI())
+        g_Country->connected = true;
+}
+
+void MsgLoginZone::doLoginZoneOKProcess() {
+    if (!g_GameScene)
+        return;
+    GameScene& scene = *g_GameScene;
+    scene.resetProductBuildingStatus();
+    scene.startTaggedActionForGame();
+    scene.startChattingRefreshAction();
+    scene.hideSpinner();
+    scene.resetEventButton();
+    requestRemainingInformation(scene);
+
+    if (g_Country)
+        g_Country->connected = true;
+    if (!hasGameStatus(GameStatus::Visiting | GameStatus::SixthLand)) {
+        scene.showChatUIForNewTutorial(true);
+        scene.showTapVertical();
+    }
+    setGameStatusOff(GameStatus::Rearranging);
+}
