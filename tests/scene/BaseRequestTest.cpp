@@ -2,7 +2,6 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "tables/columns/BattleColumns.h"
 #include "tests/scene/SceneTest.h"
 
 using testing::ElementsAre;
@@ -43,4 +42,17 @@ TEST_F(BaseRequestTest, BuffsAreCheckedOnlyOnceTheProtectionHasEnded) {
     host.now += 60;
     scene->requestCityInfoBuff(true);
     EXPECT_THAT(takeSent("city.info.buff"), SizeIs(2));
+}
+
+TEST_F(BaseRequestTest, TheOptionsGoOutAsNineBytesAndCancelWhatIsSwitchedOff) {
+    enterGame();
+    g_User->setAccount("ada");
+    for (int slot = 9; slot <= 17; ++slot)
+        setPreferenceConfig(static_cast<Preference>(slot), slot);
+    setPreferenceConfig(Preference::NotifyTraining, 0);
+    scene->sendUserOption();
+
+    const SFSArray options{Byte(15), Byte(16), Byte(17), Byte(9), Byte(10), Byte(11), Byte(0), Byte(13), Byte(0)};
+    EXPECT_THAT(takeSent("user.opt"), ElementsAre(SFSArray{Utf("ada"), Nested(options)}));
+    EXPECT_THAT(takeCalls("cancel"), ElementsAre("cancel -1:9001:2"));
 }
