@@ -50,6 +50,9 @@ Commands entryCommands();
 Commands tableCommands();
 Commands countryCommands();
 Commands cityCommands();
+Commands buildingCommands();
+Commands productionCommands();
+Commands itemCommands();
 Commands emptyListCommands();
 
 } // namespace realm

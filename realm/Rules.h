@@ -23,6 +23,7 @@ enum {
     Barrack = 9,
     Warehouse = 10,
     Hospital = 15,
+    Academy = 16,
     MonsterTower = 20,
     CobbledPath = 47,
     Oak = 77,

@@ -1,0 +1,78 @@
+#include "realm/Costs.h"
+
+namespace realm {
+
+namespace {
+
+constexpr Time kDay = 86'400;
+constexpr int kDaySpeedUpItem = 80;
+
+// The price of the record whose range holds the amount; 0 when there is none.
+int priceInRange(const std::vector<content::Record>& records, Time amount) {
+    for (const content::Record& record : records)
+        if (record["low"] <= amount && amount <= record["high"])
+            return record["jewels"];
+    return 0;
+}
+
+int priceOfResource(const Tables& tables, int type, int amount) {
+    const bool common = type >= resource::Food && type <= resource::Stone;
+    return priceInRange(tables["B_Resource2Jewel"].records({{"kind", common}}), amount);
+}
+
+// Takes as much as there is, and gives what is still owed.
+int take(int& stock, int amount) {
+    const int taken = std::clamp(stock, 0, amount);
+    stock -= taken;
+    return amount - taken;
+}
+
+} // namespace
+
+Cost costOf(const content::Record& level) {
+    using namespace resource;
+    return {.resources = {{Gold, level["gold"]},
+                          {Iron, level["iron"]},
+                          {Wood, level["wood"]},
+                          {Stone, level["stone"]},
+                          {Steel, level["steel"]},
+                          {Essence, level["essence"]},
+                          {Crystal, level["crystal"]}},
+            .item = level["item"],
+            .itemCount = level["itemCount"],
+            .jewels = level["jewels"]};
+}
+
+void pay(const Call& call, const Cost& cost, int jewelsAgreed) {
+    int jewelsForMissing = 0;
+    const auto buy = [&](int price, int errorCode) {
+        jewelsForMissing += price;
+        require(price > 0 && jewelsForMissing <= jewelsAgreed, errorCode);
+    };
+
+    for (auto [type, amount] : cost.resources)
+        if (const int missing = take(call.city().resources[type], amount))
+            buy(priceOfResource(call.tables, type, missing), kShortOfResources);
+    if (cost.itemCount > 0)
+        if (const int missing = take(call.kingdom().items[cost.item], cost.itemCount))
+            buy(priceInRange(call.tables["B_Item2Jewel"].records({{"item", cost.item}}), missing), kShortOfItems);
+    payJewels(call, cost.jewels + jewelsForMissing, kShortOfJewels);
+}
+
+void payJewels(const Call& call, int jewels, int errorCode) {
+    require(take(call.kingdom().jewels, jewels) == 0, errorCode);
+}
+
+void spendItem(const Call& call, const content::Record& item, bool buy, int noItemError, int noJewelsError) {
+    require(buy ? item["price"] > 0 : take(call.kingdom().items[item["id"]], 1) == 0, noItemError);
+    if (buy)
+        payJewels(call, item["price"], noJewelsError);
+}
+
+int jewelsToFinish(const Tables& tables, Time secondsLeft) {
+    const int days = static_cast<int>(secondsLeft / kDay);
+    return days * tables["B_Item"].find(kDaySpeedUpItem)["price"] +
+           priceInRange(tables["B_SpeedUpCost"].records(), secondsLeft % kDay);
+}
+
+} // namespace realm

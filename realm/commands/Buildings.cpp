@@ -1,0 +1,227 @@
+// Raising, upgrading, moving and pulling down buildings, hurrying the builders, and widening the city.
+#include "realm/Costs.h"
+#include "realm/Rows.h"
+
+namespace realm {
+
+namespace {
+
+enum Error { kNoSuchBuilding = 1, kNotAllowed = 2, kNoRoom = 3, kRequirementUnmet = 4, kBuilderBusy = 5 };
+enum Kind { kOrdinary = 0, kDecoration = 1, kGround = 2, kPath = 4, kFixed = 255 };
+
+constexpr int kBuilders = 1; // more come with supervisors, which this realm does not appoint
+constexpr int kNoLimit = 255;
+constexpr int kMostTimeCutPercent = 90;
+constexpr int kSpeedUpItems = 3;
+
+int kindOf(const Call& call, int type) {
+    return call.tables["B_BuildingType"].find(type)["kind"];
+}
+
+content::Record rulesFor(const Call& call, int type) {
+    return call.tables["B_BuildingCityType"].find({{"type", type}, {"cityType", call.city().type}});
+}
+
+Building& buildingAt(const Call& call, int parameter) {
+    Building* building = findBy(call.city().buildings, &Building::id, call.params.getInt(parameter));
+    require(building != nullptr, kNoSuchBuilding);
+    return *building;
+}
+
+// --- Rules ---
+
+// The cost row of a level that the city may build.
+content::Record buildableLevel(const Call& call, int type, int level) {
+    const City& city = call.city();
+    const content::Record row =
+        call.tables["B_BuildingLevelCost"].find({{"type", type}, {"level", level}, {"cityType", city.type}});
+    require(row && row["seconds"] >= 0 && level <= rulesFor(call, type)["maxLevel"], kNotAllowed);
+
+    for (const content::Record& needed :
+         call.tables["B_BuildingConstructConstraint"].records({{"type", type}, {"level", level}}))
+        require(std::ranges::any_of(city.buildings,
+                                    [&](const Building& other) {
+                                        return other.type == needed["requiredType"] &&
+                                               other.level >= needed["requiredLevel"];
+                                    }),
+                kRequirementUnmet);
+    return row;
+}
+
+void requireRoomForAnother(const Call& call, int type) {
+    const std::vector<Building>& buildings = call.city().buildings;
+    const int limit = rulesFor(call, type)["limit"];
+    require(limit == kNoLimit || std::ranges::count(buildings, type, &Building::type) < limit, kNotAllowed);
+
+    const auto counts = [&](int someType) {
+        return kindOf(call, someType) == kOrdinary || kindOf(call, someType) == kFixed;
+    };
+    const Building* castle = findBy(buildings, &Building::type, building::Castle);
+    require(!counts(type) ||
+                (castle && std::ranges::count_if(buildings, counts, &Building::type) < abilityOf(call.tables, *castle)),
+            kNotAllowed);
+}
+
+bool overlap(const Building& a, const Building& b) {
+    return a.x < b.x + b.size && b.x < a.x + a.size && a.y < b.y + b.size && b.y < a.y + a.size;
+}
+
+// Puts the building where parameters 3, 4 and 7 say. Paths under it give way.
+Building& place(const Call& call, Building building) {
+    City& city = call.city();
+    building.x = call.params.getInt(3);
+    building.y = call.params.getInt(4);
+    building.flipped = call.params.getBool(7);
+
+    const int side = call.tables["B_CityType"].find(city.type)["area" + std::to_string(city.expansion - 1)];
+    require(std::min(building.x, building.y) >= kAreaOrigin &&
+                std::max(building.x, building.y) <= kAreaOrigin + side - building.size,
+            kNoRoom);
+
+    std::erase_if(city.buildings, [&](const Building& other) {
+        return other.id == building.id || (overlap(other, building) && kindOf(call, other.type) == kPath);
+    });
+    require(std::ranges::none_of(city.buildings, [&](const Building& other) { return overlap(other, building); }),
+            kNoRoom);
+    return city.buildings.emplace_back(building);
+}
+
+// --- Jobs ---
+
+// Nothing is produced while the builders work.
+void finishJob(const Call& call, Building& building) {
+    building.producingSince = building.level == 0 ? call.now : building.producingSince + call.now - building.jobStart;
+    building.level += 1;
+    building.busy = false;
+    building.jobStart = building.jobEnd = 0;
+}
+
+void startJob(const Call& call, Building& building, int timeCutPercent, int jewelsAgreed) {
+    const content::Record level = buildableLevel(call, building.type, building.level + 1);
+    const int cut = std::clamp(timeCutPercent, 0, kMostTimeCutPercent);
+    const Time seconds = std::lround(level["seconds"] * (100 - cut) / 100.0);
+    require(!building.busy, kBuilderBusy);
+    require(seconds == 0 || std::ranges::count(call.city().buildings, true, &Building::busy) < kBuilders, kBuilderBusy);
+    pay(call, costOf(level), jewelsAgreed);
+
+    building.busy = true;
+    building.jobStart = call.now;
+    building.jobEnd = call.now + seconds;
+    if (seconds == 0)
+        finishJob(call, building);
+}
+
+// --- Commands ---
+
+SFSDataWrapper construct(const Call& call) {
+    const int type = call.params.getInt(2);
+    require(rulesFor(call, type)["listed"] > 0 && kindOf(call, type) != kGround, kNotAllowed);
+    requireRoomForAnother(call, type);
+
+    Building& building = place(
+        call,
+        {.id = call.city().nextBuildingId++, .type = type, .size = call.tables["B_BuildingType"].find(type)["size"]});
+    startJob(call, building, call.params.getInt(9), call.params.getInt(13));
+    return bodyOf(buildingRow(building));
+}
+
+SFSDataWrapper upgrade(const Call& call) {
+    Building& building = buildingAt(call, 2);
+    startJob(call, building, call.params.getInt(3), call.params.getInt(7));
+    return bodyOf(buildingRow(building));
+}
+
+SFSDataWrapper move(const Call& call) {
+    return bodyOf(buildingRow(place(call, buildingAt(call, 2))));
+}
+
+SFSDataWrapper demolish(const Call& call) {
+    const Building building = buildingAt(call, 2);
+    require(building.type != building::Castle, kNotAllowed);
+    std::erase(call.city().buildings, building);
+    return bodyOf();
+}
+
+SFSDataWrapper complete(const Call& call) {
+    constexpr int kNothingToComplete = 3;
+    constexpr Time kClockSlack = 1; // the client's clock is set in whole seconds
+
+    Building& building = buildingAt(call, 2);
+    if (!building.busy || building.jobEnd > call.now + kClockSlack)
+        throw Refusal{kNothingToComplete, bodyOf(buildingRow(building))};
+    finishJob(call, building);
+    return bodyOf(buildingRow(building), heroRows(call.city()));
+}
+
+SFSDataWrapper finishWithJewels(const Call& call) {
+    constexpr int kTooFewJewels = 2;
+    constexpr int kAlreadyDone = 3;
+
+    Building& building = buildingAt(call, 2);
+    if (!building.busy)
+        throw Refusal{kAlreadyDone, bodyOf(buildingRow(building), refreshRow(call.kingdom()))};
+
+    const Time secondsLeft = building.jobEnd - call.now;
+    const int price = secondsLeft > 0 ? jewelsToFinish(call.tables, secondsLeft) : 0;
+    require(price <= call.params.getInt(3), kTooFewJewels);
+    payJewels(call, price, kTooFewJewels);
+    finishJob(call, building);
+    return bodyOf(buildingRow(building), refreshRow(call.kingdom()));
+}
+
+SFSDataWrapper speedUpWithItem(const Call& call) {
+    constexpr int kTooFewItems = 2;
+    constexpr int kTooFewJewels = 3;
+    constexpr int kAlreadyDone = 4;
+
+    Building& building = buildingAt(call, 2);
+    const auto body = [&] {
+        return bodyOf(buildingRow(building), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+    };
+    if (!building.busy)
+        throw Refusal{kAlreadyDone, body()};
+
+    const content::Record item = call.tables["B_Item"].find(call.params.getInt(3));
+    require(item["group"] == kSpeedUpItems, kTooFewItems);
+    spendItem(call, item, call.params.getInt(4) > 0, kTooFewItems, kTooFewJewels);
+
+    building.jobEnd -= item["seconds"];
+    if (building.jobEnd <= call.now)
+        finishJob(call, building);
+    return body();
+}
+
+SFSDataWrapper expand(const Call& call) {
+    City& city = call.city();
+    const Building ground{.type = call.params.getInt(2), .level = 1};
+    require(kindOf(call, ground.type) == kGround && abilityOf(call.tables, ground) > city.expansion, kNotAllowed);
+    pay(call, costOf(buildableLevel(call, ground.type, ground.level)), call.params.getInt(4));
+    city.expansion = abilityOf(call.tables, ground);
+    return bodyOf(cityRow(city, call.now));
+}
+
+SFSDataWrapper unlockManagerSlot(const Call& call) {
+    constexpr int kTooFewJewels = 2;
+
+    const int type = call.params.getInt(2);
+    const content::Record rules = rulesFor(call, type);
+    int& unlocked = call.city().unlockedManagerSlots[type];
+    require(unlocked == call.params.getInt(3) && unlocked < rules["lockedManagerSlots"], kNoSuchBuilding);
+    payJewels(call, rules["managerSlotJewels"], kTooFewJewels);
+    ++unlocked;
+    return bodyOf(managerUnlockRow(call.city(), type), refreshRow(call.kingdom()));
+}
+
+constexpr Command kCommands[] = {
+    {"bldg.construct2", construct},       {"bldg.upgrade2", upgrade},  {"bldg.move", move},
+    {"bldg.destruct", demolish},          {"bldg.complete", complete}, {"bldg.speed", finishWithJewels},
+    {"bldg.speed.item", speedUpWithItem}, {"city.expand2", expand},    {"city.capa.manager2", unlockManagerSlot},
+};
+
+} // namespace
+
+Commands buildingCommands() {
+    return kCommands;
+}
+
+} // namespace realm

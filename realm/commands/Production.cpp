@@ -1,0 +1,58 @@
+// Collecting what the buildings have made.
+#include "realm/Call.h"
+#include "realm/Rows.h"
+
+namespace realm {
+
+namespace {
+
+constexpr int kPermille = 1000;
+constexpr int kMostBonusPermille = 3000;
+
+int productOf(const Call& call, const Building& producer) {
+    switch (producer.type) {
+    case building::IronWorks: return resource::Iron;
+    case building::LumberMill: return resource::Wood;
+    case building::StoneCutter: return resource::Stone;
+    case building::Farm: return resource::Food;
+    case building::Academy: return call.kingdom().specialty;
+    default: return resource::Gold;
+    }
+}
+
+// What the warehouse has no room for stays in the building.
+SFSDataWrapper collect(const Call& call) {
+    City& city = call.city();
+    Building* producer = findBy(city.buildings, &Building::id, call.params.getInt(2));
+    require(producer != nullptr);
+    const content::Record rate =
+        call.tables["B_ResourceProductionTime"].find({{"type", producer->type}, {"level", producer->level}});
+    const int product = productOf(call, *producer);
+    require(rate["amount"] > 0 && rate["seconds"] > 0 && product != kNotChosen);
+
+    const double perSecond = static_cast<double>(rate["amount"]) / rate["seconds"];
+    const Time until = producer->busy ? producer->jobStart : call.now;
+    const double stock =
+        std::clamp<double>(static_cast<double>(until - producer->producingSince) * perSecond, 0, rate["max"]);
+
+    const int yield = kPermille + std::clamp(call.params.getInt(3), 0, kMostBonusPermille);
+    const int room = std::max(0, storageOf(call.tables, city, storageGroupOf(product)) - city.resources[product]);
+    const int offered = static_cast<int>(stock) * yield / kPermille;
+    const int collected = std::min(offered, room);
+    if (collected > 0) {
+        const double left = stock * (offered - collected) / offered;
+        producer->producingSince = until - static_cast<Time>(left / perSecond);
+        city.resources[product] += collected;
+    }
+    return bodyOf(buildingRow(*producer), SFSArray{Byte(product), Int(collected)}, heroRows(city));
+}
+
+constexpr Command kCommands[] = {{"product.get2", collect}};
+
+} // namespace
+
+Commands productionCommands() {
+    return kCommands;
+}
+
+} // namespace realm
