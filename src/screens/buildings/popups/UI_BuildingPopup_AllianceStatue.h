@@ -1,0 +1,14 @@
+// The alliance statue's popup, shown while it is being built.
+#pragma once
+
+#include "screens/buildings/UI_BuildingPopup.h"
+
+class UI_BuildingPopup_AllianceStatue final : public UI_BuildingPopup {
+public:
+    static UI_BuildingPopup_AllianceStatue* allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
+                                                                  MenuHandler speedUp);
+
+private:
+    bool initUI_BuildingPopup_AllianceStatue(OM_Building* building, MenuHandler help, MenuHandler speedUp);
+    void selectorOpenGifts();
+};

@@ -1,0 +1,20 @@
+// The content of the confirmation that unlocks a supervisor slot for jewels.
+#pragma once
+
+#include "engine/Node.h"
+
+class OM_Building;
+
+class UI_UnlockCastleManagerSlot final : public Node {
+public:
+    static UI_UnlockCastleManagerSlot* allocUI_UnlockCastleManagerSlot(OM_Building* building, int slot);
+
+    OM_Building* getBuilding() const;
+    int getSlotIndex() const { return slot_; }
+
+private:
+    void initUI_UnlockCastleManagerSlot(OM_Building* building, int slot);
+
+    Weak<OM_Building> building_;
+    int slot_ = 0;
+};

@@ -1,0 +1,20 @@
+// The modal frame of the help and notice popups: a tall box with a close button over a darkened screen.
+#pragma once
+
+#include "widgets/layers/ExLayer.h"
+
+class UI_HelpBase : public ExLayer {
+public:
+    // Where the contents go, in the scene's coordinates; a web view is laid exactly over it.
+    Rect contentArea() const { return contentArea_; }
+
+protected:
+    void initUI_HelpBase();
+    // A plainer frame, without a title, whose content area is centred on the screen.
+    void initUI_HelpBaseForEventView(MenuHandler close);
+
+    void selectorClose();
+
+private:
+    Rect contentArea_;
+};
