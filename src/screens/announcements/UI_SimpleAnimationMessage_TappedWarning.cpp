@@ -1,0 +1,151 @@
+#include "engine/Engine.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/announcements/UI_SimpleAnimationMessage.h"
+#include "widgets/UI_Common.h"
+#include "widgets/layers/ExNode_ForClip.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kIconPopScale = 1.5f;
+constexpr float kFlightSeconds = 0.3f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kShineSeconds = 0.5f;
+constexpr int kNoMenu = -1;
+
+// The icon flies to a button of the main menu or of one of its sub-menus; without a menu, to the defense tower.
+struct IconTarget {
+    WarningIcon icon = WarningIcon::None;
+    std::string_view frame;
+    int menu = kNoMenu;
+    int subMenu = kNoMenu;
+};
+
+constexpr IconTarget kIconTargets[] = {
+    {WarningIcon::Buildings, "ui_basic_menu_2D_buildings.png", 6, 0},
+    {WarningIcon::DefenseTower, "9_ui_TouchSign.png"},
+    {WarningIcon::DefenseTower2, "9_ui_TouchSign.png"},
+    {WarningIcon::NewLands, "ui_basic_menu_2D_pioneer.png", 5, 2},
+    {WarningIcon::Manage, "ui_basic_menu_1D_manage.png", 4},
+    {WarningIcon::Quest, "ui_basic_menu_1D_quest.png", 2},
+    {WarningIcon::Shop, "ui_basic_menu_2D_shop.png", 1, 1},
+    {WarningIcon::Dungeons, "ui_basic_menu_2D_monster.png", 5, 1},
+    {WarningIcon::Kingdoms, "ui_basic_menu_2D_emperors.png", 5, 0},
+    {WarningIcon::SixthLand, "ui_basic_menu_2D_Island05.png", 5, 3},
+};
+
+const IconTarget* targetOf(WarningIcon icon) {
+    for (const IconTarget& target : kIconTargets)
+        if (target.icon == icon)
+            return &target;
+    return nullptr;
+}
+
+// Opens the sub-menu that the button lies in.
+Point revealTarget(GameScene& scene, const IconTarget& target) {
+    if (target.menu == kNoMenu)
+        return scene.getDefenseTowerBallonPosition() + Point(0, 48);
+    if (target.subMenu == kNoMenu)
+        return scene.getMainMenuPosition(target.menu);
+    scene.up2DepthMenu(target.menu, 0);
+    return scene.getSubMenuPosition(target.menu, target.subMenu);
+}
+
+void moveSceneOn() {
+    callIf(g_GameScene, &GameScene::hideAndNextCityStatus);
+}
+
+} // namespace
+
+UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_TappedWarningMessage(std::string_view text,
+                                                                                   WarningIcon icon, int colour) {
+    auto* warning = make<UI_SimpleAnimationMessage>();
+    warning->initModal(kTransparent, TouchPriority::Overlay);
+    warning->setPositionedByAnchor(true);
+    warning->setAnchor(kAnchorBottomLeft);
+    warning->iconKind_ = icon;
+    warning->makeTappedWarningMessage(text, rgb(colour));
+    warning->startActionForTappedWarning();
+    return warning;
+}
+
+void UI_SimpleAnimationMessage::makeTappedWarningMessage(std::string_view text, Color3B colour) {
+    const IconTarget* target = targetOf(iconKind_);
+    Sprite* icon = target ? Sprite::fromFrame(target->frame) : nullptr;
+    messageIcon_ = icon;
+    callIf(g_GameScene, &GameScene::downAll2DepthMainMenu);
+
+    const float iconRoom = kIconPopScale * widthOf(icon);
+    const float labelX = iconRoom - 2 * kBarPadding;
+    Node* label = makeLabel(text, {.size = 22, .colour = colour, .width = contentWidth() - iconRoom - 2 * kBarPadding});
+    const float height = std::max(heightOf(icon), heightOf(label)) + 2 * kBarPadding;
+
+    Node* content = makeNode({labelX + widthOf(label), height});
+    placeInside(content, icon, kAnchorLeft, {kBarPadding, 0});
+    placeInside(content, label, kAnchorLeft, {labelX, 0});
+    addBar({contentWidth(), height}, content);
+    placeBarBeyondRightEdge();
+
+    if (icon) {
+        flyingIcon_ = UI_Common::copySprite(icon);
+        flyingIcon_->setVisible(false);
+        addChild(flyingIcon_.get(), 1);
+    }
+}
+
+void UI_SimpleAnimationMessage::startActionForTappedWarning() {
+    barNode_->runAction(sequence(moveBy(0.3f, {-contentWidth(), 0}), delay(0.5f), call([this] { finished = true; })));
+    runAction(fadeIn(kFadeSeconds));
+}
+
+bool UI_SimpleAnimationMessage::onTouchBegan(const Touch&) {
+    if (!isVisible())
+        return false;
+    if (finished && !tapped_) {
+        tapped_ = true;
+        moveIconForTappedWariningMessage();
+    }
+    return true;
+}
+
+// Lays the copy exactly over the bar's icon.
+void UI_SimpleAnimationMessage::placeFlyingIcon(Point anchor) {
+    flyingIcon_->setVisible(true);
+    flyingIcon_->setAnchor(anchor);
+    flyingIcon_->setPosition(messageIcon_->toWorld(messageIcon_->contentSize().at(anchor)));
+}
+
+void UI_SimpleAnimationMessage::moveIconForTappedWariningMessage() {
+    if (!flyingIcon_)
+        return moveSceneOn();
+    placeFlyingIcon(kAnchorCentre);
+    flyingIcon_->runAction(sequence(scaleTo(0.2f, kIconPopScale), delay(0.2f),
+                                    call(this, &UI_SimpleAnimationMessage::move2TargetPosition)));
+}
+
+void UI_SimpleAnimationMessage::move2TargetPosition() {
+    runAction(fadeOut(kFadeSeconds));
+    const IconTarget& target = *targetOf(iconKind_);
+    const bool toTower = target.menu == kNoMenu;
+    if (!g_GameScene || (toTower && !(g_Country && g_Country->getDefenseTower())))
+        return moveSceneOn();
+
+    const Point destination = revealTarget(*g_GameScene, target);
+    placeFlyingIcon(toTower ? kAnchorCentre : kAnchorBottomLeft);
+    flyingIcon_->runAction(scaleTo(kFlightSeconds, 1));
+    flyingIcon_->runAction(
+        sequence(moveTo(kFlightSeconds, destination), call(this, &UI_SimpleAnimationMessage::shinyIcon)));
+}
+
+void UI_SimpleAnimationMessage::shinyIcon() {
+    addGlow(this, toLocal(flyingIcon_->toWorld(flyingIcon_->contentSize().centre())));
+    runAfter(kShineSeconds, {this, &UI_SimpleAnimationMessage::finishMove2TargetPosition});
+}
+
+void UI_SimpleAnimationMessage::finishMove2TargetPosition() {
+    callIf(g_GameScene, &GameScene::downAll2DepthMainMenu);
+    moveSceneOn();
+}
