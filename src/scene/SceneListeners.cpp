@@ -5,8 +5,10 @@
 #include "core/TheAudioCode.h"
 #include "model/ModelListener.h"
 #include "scene/CallIf.h"
+#include "scene/FullPopupButtons.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/map/OM_Building.h"
 #include "tables/TamperCheck.h"
 #include "widgets/WidgetListener.h"
@@ -40,6 +42,25 @@ class CoreLink final : public CoreListener, public TamperListener {
     }
 };
 
+using HelpOperation = void (OrrimundLayer::*)(Node*);
+
+HelpOperation helpOperationFor(HelpTopic topic) {
+    switch (topic) {
+    case HelpTopic::Resource: return &OrrimundLayer::showHelpForResouce;
+    case HelpTopic::Item: return &OrrimundLayer::showHelpForItemWithItemTag;
+    case HelpTopic::SoldierByTag: return &OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag;
+    case HelpTopic::Soldier: return &OrrimundLayer::showHelpForSoldier;
+    case HelpTopic::Monster: return &OrrimundLayer::showHelpForSoldierForDungeonMonster;
+    case HelpTopic::Trap: return &OrrimundLayer::showHelpForTrap;
+    case HelpTopic::HeroSkills: return &OrrimundLayer::showHelpForHeroSkill;
+    case HelpTopic::CountryType: return &OrrimundLayer::showHelpForCountryType;
+    case HelpTopic::WarMedalClass: return &OrrimundLayer::showHelpForWarMedalClass;
+    case HelpTopic::PremiumPoints: return &OrrimundLayer::showHelpForPremiumpoint;
+    case HelpTopic::CommonText: break;
+    }
+    return &OrrimundLayer::showHelpForCommonClickHelp;
+}
+
 class WidgetLink final : public WidgetListener {
     void onAlertDismissed() override { onScene(&OrrimundLayer::hideAlert); }
     void onMenuReleased() override { inGame(&GameScene::checkEndQuestGuide); }
@@ -52,6 +73,39 @@ class WidgetLink final : public WidgetListener {
     Node* nodeLiftedByKeyboard() override { return inGame(&GameScene::getUIFullPopup); }
     ColorLayer* initUITextField() override { return OrrimundLayer::initUITextField(); }
     void removeUIViewForTextField(ColorLayer* view) override { OrrimundLayer::removeUIViewForTextField(view); }
+
+    // Help
+    void showHelp(HelpTopic topic, Node* sender) override { onScene(helpOperationFor(topic), sender); }
+    void onTouchOutsideHelpBubble(const Touch& touch) override {
+        onScene(&OrrimundLayer::hideHelpSimpleDescFromTouch, touch);
+    }
+
+    // Icons
+    int cityImageIndex(int cityType) override { return OrrimundLayer::getDragonLandCityImageIndex(cityType); }
+    Node* addWarMedalClass(Node* parent, const Row& classRow, float scale, Point position) override {
+        return UI_CountryPannel::addWarMedalClass(parent, classRow, kAnchorCentre, position, scale);
+    }
+
+    // Full-screen popups
+    void onFullPopupHome() override { FullPopupButtons::goHome(); }
+    void onFullPopupHelp() override { FullPopupButtons::showHelp(); }
+    void onFullPopupGuideList() override { FullPopupButtons::showGuideList(); }
+    void onDungeonSpeedupBuff() override { FullPopupButtons::offerDungeonSpeedup(); }
+    void onDungeonEquipBonus() override { inGame(&GameScene::requestDungeonInfoEquip); }
+    void refreshAllianceHeroInfoButton(bool shown) override {
+        inGame(&GameScene::refreshAllianceHeroInfoButton, shown);
+    }
+    void refreshDailyEventBadge() override {
+        if (g_GameScene)
+            g_GameScene->refreshDailyEventBadge();
+    }
+
+    // The city list
+    void onRegenTick() override { inGame(&GameScene::refreshRemainTimeForRegenOfCountryPannel); }
+    void setRegenAlarm(bool on) override {
+        inGame(on ? &GameScene::showRedAlarmForRegenCity : &GameScene::hideRedAlarmForRegenCity);
+    }
+    void requestCityNewRegen(int cityType) override { inGame(&GameScene::requestCityNewRegen, cityType); }
 };
 
 class ModelLink final : public ModelListener {

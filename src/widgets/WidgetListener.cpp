@@ -20,3 +20,7 @@ WidgetListener& widgetListener() {
 void setWidgetListener(WidgetListener* listener) {
     currentListener = listener;
 }
+
+MenuHandler helpHandler(HelpTopic topic) {
+    return MenuHandler::untargeted([topic](Node* sender) { widgetListener().showHelp(topic, sender); });
+}

@@ -10,4 +10,8 @@ public:
     int getDisplayPage() const;
     // Whether the touch falls on something that the stat-factor help explains.
     bool checkDontHideHelp(const Touch& touch);
+
+    Size getFocusManageHeroButtonSize() const;
+    Size getFocusSetTroopOKButtonSize() const;
+    Size getFocusCountControlMax_SetTroopButtonSize() const;
 };

@@ -11,4 +11,7 @@ public:
     void refreshCostJewelColor();
     bool isNotEnoughCostFor6thDungeon() const;
     bool isNotEnoughJewelFor6thDungeon() const;
+
+    // 0, or the error code with which the caller offers to buy the missing costs with jewels.
+    int checkMissingResource();
 };

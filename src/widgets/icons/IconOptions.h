@@ -5,6 +5,12 @@
 #include "widgets/Style.h"
 
 #include <optional>
+#include <string_view>
+
+inline constexpr std::string_view kIconBoxFrame = "Icon_box_back.png";
+inline constexpr std::string_view kAmountBoxFrame = "Icon_box_amount.png";
+inline constexpr std::string_view kTrophyFrame = "ui_ranking_trophy.png";
+inline constexpr std::string_view kPremiumPointFrame = "11_resource icon_pp.png";
 
 inline constexpr int kStandingSoldierCount = -1; // as many as stand in the current city
 inline constexpr int kUnknownSoldierCount = -2;  // shown as "?"

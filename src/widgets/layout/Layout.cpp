@@ -57,3 +57,22 @@ void stretchTo(Node* node, Size size) {
 Point windowCentre() {
     return windowSize().centre();
 }
+
+Sprite* addScaledSprite(Node* parent, std::string_view frameName, float scale, Point anchor, Point position,
+                        IntValue z) {
+    Sprite* sprite = addSprite(parent, frameName, anchor, position, z);
+    if (sprite)
+        sprite->setScale(scale);
+    return sprite;
+}
+
+Sprite* addBackground(Node* node, std::string_view frameName) {
+    Sprite* sprite = addSprite(node, frameName, kAnchorBottomLeft, {});
+    node->setContentSize(sprite ? sprite->contentSize() : Size());
+    return sprite;
+}
+
+void anchorAtCentre(Node* node) {
+    node->setPosition(node->boundingBox().centre());
+    node->setAnchor(kAnchorCentre);
+}

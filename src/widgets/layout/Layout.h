@@ -45,3 +45,11 @@ void shrinkToWidth(Node* node, float width);
 void stretchTo(Node* node, Size size);
 
 Point windowCentre();
+
+// The same as addSprite, at a scale.
+Sprite* addScaledSprite(Node* parent, std::string_view frameName, float scale, Point anchor, Point position,
+                        IntValue z = 0);
+// Lays the frame on the node's origin and gives the node its size.
+Sprite* addBackground(Node* node, std::string_view frameName);
+// Anchors the node at its centre and leaves it where it is, so that it pulses or turns about its middle.
+void anchorAtCentre(Node* node);

@@ -47,12 +47,12 @@ public:
     void stopRefreshTimeForRegen() { regenTicker_.stop(); }
 
 private:
-    // A city that is only watched has a time, but neither badge nor name.
+    // A land that the player does not hold yet is watched too, without any widgets.
     struct RegenWatch {
         int cityType = 0;
-        Weak<UI_RemainTime> time;
-        Weak<Node> badge;
-        Weak<Node> nameLabel;
+        Weak<UI_RemainTime> time{};
+        Weak<Node> badge{};
+        Weak<Node> nameLabel{};
     };
 
     void initUI_CustomDropDownView(std::span<const std::string> texts, const MenuHandler& onRow, float width,

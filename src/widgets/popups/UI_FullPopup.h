@@ -44,7 +44,6 @@ private:
 
     int titleBarHeight_ = 0;
     float popupHeight_ = 0;
-    bool hidesAllianceHeroButton_ = false;
     Weak<UI_FullPopupFrame> frameNode_;
     Weak<UI_FullPopupTitleBar> titleBar_;
     Weak<UI_Button> homeButton_;

@@ -26,7 +26,7 @@ struct ToggleOptions {
 
 class UI_ToggleMenu : public Node {
 public:
-    // The first tab starts selected. Three tabs need narrower images than the default ones.
+    // The first tab starts selected. Three tabs need a narrower selected image than the default.
     static UI_ToggleMenu* allocUI_ToggleMenu(const std::vector<ToggleTab>& tabs, const ToggleOptions& options = {});
 
     void setSectedMenu(int index);

@@ -27,6 +27,7 @@ protected:
         Weak<AtlasLabel> number;
         Weak<Sprite> unit;
 
+        // A unit of 0 hides the field.
         void show(std::int64_t value, char unitLetter, int digits = 2) const;
         void setVisible(bool visible) const;
     };

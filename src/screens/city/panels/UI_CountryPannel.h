@@ -5,10 +5,14 @@
 
 class OM_City;
 class OM_Country;
+class Row;
 
 class UI_CountryPannel : public Node {
 public:
     static UI_CountryPannel* allocUI_CountryPanel(MenuHandler onKingdomInformation, MenuHandler onCityBox);
+    // The star of a row of the war-medal classes, with the class's value in it or beside it.
+    static Node* addWarMedalClass(Node* parent, const Row& classRow, Point anchor, Point position, float scale = 1,
+                                  bool numberInside = true);
 
     void refresh();
     void refresh(OM_City* city, OM_Country* country);
