@@ -14,9 +14,12 @@ enum class MsgFlags : int {
     PathEditing = 0x80,
     TargetList = 0x100, // the kingdom list requests
     Variant = 0x400,    // an invitation's or a kingdom list's second form
+    AllianceOffice = 0x800,
     AllianceShortcut = 0x1000,
     WithTexts = 0x10000,
+    AllianceChat = 0x80000,
     RebuildBuildings = 0x100000,
+    AfterReport = 0x200000,
     SecondPath = 0x10000000, // each command's other way to handle its answer
     SwitchCity = 0x20000000,
 };

@@ -25,7 +25,9 @@ class OM_ResourceMarketForSellerHeader;
 class OM_ResourceMarketHeader;
 class OM_Script;
 class Scene;
+class ScoutDispatchContent;
 class UILayer;
+class UI_AcademySynthesisContent;
 class UI_AnimationAttack;
 class UI_Button;
 class UI_EquipmentIcon;
@@ -882,6 +884,32 @@ private:
     void showSplash(const std::string& file);
     void startInGameMode(int tutorialZ);
 
+    void closePopupForHome(FullPopupKind kind);
+    void closeQuestPopup();
+    void goBackFromHeroes();
+    void goBackFromReport();
+    void goBackFromTransfer(FullPopupKind kind);
+    void goBackFromMail(FullPopupKind kind);
+    void goBackFromAlliance(FullPopupKind kind);
+    void goBackToOpener(FullPopupKind kind);
+    void offerShareAfterPopup(FullPopupKind closed);
+    void prepareMenuPopup(FullPopupKind kind);
+
+    // Ends the body with the jewels that cover what is missing, and sends it or asks whether to pay them.
+    void sendOrOfferPurchase(std::string_view command, SFSArray body, int costCode, MsgFlags flags = MsgFlags::Busy);
+    void startPlacing(int buildingType);
+    bool checkFreeBuilder(const OM_City& city);
+    bool checkJewels(int price);
+
+    void followQuestGuide(int guideNumber);
+    void guideToBuilding(OM_BuildingOfCity& building, bool completeIfFinished);
+    bool runCityStatusStep();
+
+    // What an action owes to the tutorial that may be running.
+    void hideMenuInNewTutorial();
+    void advanceTutorial();
+    void abortNewTutorial();
+
     // --- Private state ---
     PopupSlot<Sprite> splash_;
     PopupSlot<ColorLayer> splashBackground_;
@@ -893,13 +921,14 @@ private:
     PopupSlot<Node> animationMessage_;
     bool warMedalAnimationRuns_ = false;
 
+    int unguidedQuestId_ = -1;
     int cityStatusStep_ = -1;
     bool cityStatusWithEvents_ = false;
     NodeCallback cityStatusDone_;
 
     // The contents of the confirmation on show.
-    Weak<Node> scoutContent_;
-    Weak<Node> academyContent_;
+    Weak<ScoutDispatchContent> scoutContent_;
+    Weak<UI_AcademySynthesisContent> academyContent_;
 
     std::optional<SFSArray> unlockedSoldiers_;
     PopupSlot<Node> unlockedSoldierNode_;
@@ -916,3 +945,5 @@ private:
 
 // The scene while the player is in the game; null during the login.
 extern GameScene* g_GameScene;
+// The image of the button that the quick quest guide points at; the screen that holds the button sets it.
+extern Weak<Node> g_uiFocusBtnForQuickQuestGuide;

@@ -168,6 +168,7 @@ enum class ItemId {
     SecondLandKey = 61,
     Identify = 66,
     IntensifyStone = 67,
+    HeroExperience = 74,
     LootItem = 75,
     DaySpeedUp = 80,
     Bless = 152,

@@ -33,6 +33,9 @@ public:
     std::optional<SFSArray> params;
 };
 
+// The error code for a shortage that jewels can make up.
+inline constexpr int kResourcesMissing = 92;
+
 extern std::unique_ptr<OM_NotEnoughCostHeader> g_pNotEnoughCostHeader;
 extern int g_nErrorCodeForNotEnoughCost;
 

@@ -36,6 +36,8 @@ public:
     std::string getMissionQuestDesc() const;
 
     bool isOpened() const { return status == QuestStatus::Opened; }
+    // Completed just now, or earlier and still waiting for its reward.
+    bool isAchieved() const { return newlyCompleted || (completed && status != QuestStatus::Cleared); }
     bool isListed() const { return isOpened() && !getQuestName().empty(); }
     static bool isValidGuideNumber(int number);
 
@@ -67,6 +69,7 @@ public:
     int newProgress = 0; // counted here, not confirmed yet
     bool newlyCompleted = false;
     bool detailRead = false;
+    bool shareOffered = false;
     bool guideDone = false; // the quest guide has met its condition
 
 private:

@@ -1,6 +1,7 @@
 // The city's heroes with their stats, troops and equipment.
 #pragma once
 
+#include "scene/ScreenModes.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 class UI_FullPopupManageHero : public UI_FullPopup {
@@ -14,4 +15,10 @@ public:
     Size getFocusManageHeroButtonSize() const;
     Size getFocusSetTroopOKButtonSize() const;
     Size getFocusCountControlMax_SetTroopButtonSize() const;
+    BattlePage getBattleTab() const;
+    bool isSetTroopMode() const;
+    bool isSetEquipMode() const;
+    void changeViewModeForBasicHero();
+    void selectorGotoHeroTroops();
+    void refreshHeroNameOfHeroCard(std::int64_t heroId);
 };

@@ -7,4 +7,6 @@ class UI_FullPopupRecruitHero : public UI_FullPopup {
 public:
     // For the tutorial's focus; the zero size while the button is missing or disabled.
     Size getFocusRecruitButtonSize() const;
+    static constexpr int kPremiumMode = 1;
+    int getRecruitHeroMode() const;
 };

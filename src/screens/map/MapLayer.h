@@ -11,4 +11,5 @@ public:
     void resetMapBG(int cityType);
     void refreshCityInfoMapArea();
     void setMonsterRegeion();
+    bool IsInvadedByMonster() const;
 };

@@ -14,4 +14,5 @@ public:
 
     // 0, or the error code with which the caller offers to buy the missing costs with jewels.
     int checkMissingResource();
+    // Notes what is lacking; kResourcesMissing when anything is.
 };

@@ -6,4 +6,5 @@
 class UI_6thDungeonStatusBar : public ExLayer {
 public:
     static UI_6thDungeonStatusBar* allocUI_6thDungeonStatusBar(int dungeonId);
+    void refresh();
 };

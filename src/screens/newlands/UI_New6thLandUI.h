@@ -9,4 +9,6 @@ public:
 
     void show6thLandMainMenu(bool show);
     void repositioningFocusSprite();
+    void remove6thLandLockUI(int land);
+    void refreshCurrentCityFor6thLand();
 };

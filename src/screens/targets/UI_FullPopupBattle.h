@@ -8,4 +8,6 @@ class UI_FullPopupBattle : public UI_FullPopup {
 public:
     BattlePage getCurrentPage() const;
     void refreshNewLandThreatGage(int cityType);
+    bool isAnimatingSelectDungeon() const;
+    void refreshKingdomListFullPopupBattle(std::int64_t countryId, bool unfold);
 };

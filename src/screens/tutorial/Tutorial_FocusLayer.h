@@ -8,4 +8,5 @@ public:
     static Tutorial_FocusLayer* create();
 
     void endQuestGuide();
+    void startFocusAnimationForQuickQuestGuide(Point position, int angle);
 };

@@ -8,6 +8,8 @@ public:
     static Tutorial_Text* allocTutorial_Text();
 
     bool isTouchLocked() const { return touchLocked_; }
+    void startQuestGuide(int guide);
+    void hideAnimationAttack();
 
 private:
     bool touchLocked_ = false;

@@ -22,7 +22,7 @@ struct DailyQuestCol {
 };
 
 struct TutorialTriggerCol {
-    enum : int { Tutorial = 0, Quest = 1 };
+    enum : int { Tutorial = 0, Quest = 1, UntilQuest = 2 };
 };
 
 struct FTETutorialCol {

@@ -22,6 +22,10 @@ public:
     Point getFrameLeftBottomPosition() const;
     Point getContentLeftTopPosition() const;
 
+    // How the popup was opened, in numbers of its own; they decide where Back leads.
+    virtual int getMode() const { return 0; }
+    virtual int getBackMode() const { return 0; }
+
     void setTitleBarText(std::string_view title);
     void addEventTitle(std::string_view text, DailyEventType type, const OM_EventDaily* event);
     void removeEventTitle();

@@ -1,0 +1,321 @@
+// Opening, refreshing and closing the popups about battles, the kingdom, alliances and mail.
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/hud/UILayer.h"
+#include "screens/quests/UI_FullPopupNewQuest.h"
+#include "screens/reports/UI_FullPopupReport.h"
+#include "screens/targets/UI_FullPopupBattle.h"
+
+namespace {
+
+using MemberPopup = UI_FullPopupAllianceMember;
+
+constexpr int kVisitFromConfirmation = 1;
+
+// The city that a transfer last started from or led to; forgotten once the kingdom no longer has it.
+int64_t rememberedCity(Preference64 slot) {
+    const int64_t cityId = getPreference64Config(slot);
+    if (cityId == -1 || g_Country->getCityByID(cityId))
+        return cityId;
+    setPreference64Config(slot, -1);
+    return -1;
+}
+
+} // namespace
+
+// --- Battles and reports ---
+
+void GameScene::showFullPopupBattle(BattlePage page, bool useStoredTarget) {
+    callIf(hud_, &UILayer::showFullPopupBattle, page, useStoredTarget);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupBattle_ForRevenge() {
+    callIf(hud_, &UILayer::showFullPopupBattle_ForRevenge);
+}
+
+void GameScene::hideFullPopupBattle() {
+    callIf(hud_, &UILayer::hideFullPopupBattle);
+}
+
+void GameScene::refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold) {
+    callIf(hud_, &UILayer::refreshKingdomListFullPopupBattle, countryId, unfold);
+    deselectBuilding();
+}
+
+void GameScene::refreshFullPopupPvpListFromSortByMenu() {
+    callIf(hud_, &UILayer::refreshFullPopupPvpListFromSortByMenu);
+}
+
+void GameScene::refreshDungeonSpeedupStatus() {
+    callIf(hud_, &UILayer::refreshDungeonSpeedupStatus);
+}
+
+void GameScene::selectorAttackDungeon() {
+    callIf(hud_, &UILayer::selectorAttackDungeon);
+}
+
+bool GameScene::isAnimatingSelectDungeon() {
+    const auto* battle = dynamic_cast<UI_FullPopupBattle*>(getUIFullPopup());
+    return battle && battle->getCurrentPage() == BattlePage::Dungeons && battle->isAnimatingSelectDungeon();
+}
+
+void GameScene::showFullPopupReport(int mode, OM_Report* report) {
+    if (mode == UI_FullPopupReport::kAfterBattleMode)
+        hideFullPopupManageHero();
+    callIf(hud_, &UILayer::showFullPopupReport, mode, report);
+    deselectBuilding();
+}
+
+void GameScene::refreshFullPopupReport(int part) {
+    callIf(hud_, &UILayer::refreshFullPopupReport, part);
+    deselectBuilding();
+}
+
+void GameScene::hideFullPopupReport() {
+    callIf(hud_, &UILayer::hideFullPopupReport);
+}
+
+// --- Kingdom and transfers ---
+
+void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
+    callIf(hud_, &UILayer::doActionSystemMenu, screen, action, fromCityId, toCityId, nullptr);
+}
+
+void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, const SFSArray& rows) {
+    callIf(hud_, &UILayer::doActionSystemMenu, screen, action, -1, -1, &rows);
+}
+
+void GameScene::showFullPopupKingdomInformation(SystemAction action) {
+    doActionSystemMenu(SystemScreen::KingdomInformation, action);
+}
+
+void GameScene::gotoTransfer(TransferOrigin origin, SystemScreen screen) {
+    if (!g_Country)
+        return;
+    if (g_bNewTutorial) {
+        const OM_City* home = g_Country->getCityByCityType(CityType::Home);
+        const OM_City* secondLand = g_Country->getCityByCityType(CityType::Land2);
+        if (home && secondLand)
+            doActionSystemMenu(SystemScreen::GoldAndResources, SystemAction::Open, home->id, secondLand->id);
+        else
+            exceptionTuto();
+        return;
+    }
+
+    setTSlotValue(TSlot::TransferOrigin, origin);
+    const int64_t from = rememberedCity(Preference64::TransferSource);
+    const int64_t to = rememberedCity(Preference64::TransferDestination);
+    if (screen == SystemScreen::LastUsed)
+        screen = static_cast<SystemScreen>(getPreferenceConfig(Preference::TransferCategory) + 1);
+    doActionSystemMenu(screen, SystemAction::Open, from, to);
+}
+
+void GameScene::showFullPopupKingdomInformationGeneral(int mode) {
+    callIf(hud_, &UILayer::showFullPopupKingdomInformationGeneral, mode);
+}
+
+void GameScene::hideFullPopupKingdomInformationGeneral() {
+    callIf(hud_, &UILayer::hideFullPopupKingdomInformationGeneral);
+}
+
+void GameScene::showFullPopupSelectFlag(int mode) {
+    callIf(hud_, &UILayer::showFullPopupSelectFlag, mode);
+}
+
+void GameScene::showConfirmVisitOtherCountry(int64_t countryId, const std::string& name) {
+    setTSlot64Value(TSlot64::CountryToVisit, countryId);
+    showQuestion(formatText(getStringForIPhone("tConfirmMsg_GotoVisitOtherCountry"), name),
+                 {this, &GameScene::gotoOtherCountry});
+}
+
+void GameScene::gotoOtherCountry() {
+    hideAlert();
+    visitOtherCountry(getTSlot64Value(TSlot64::CountryToVisit), -1, kVisitFromConfirmation);
+}
+
+// --- Rankings, options and quests ---
+
+void GameScene::showFullPopupRank(int tab) {
+    callIf(hud_, &UILayer::showFullPopupRank, tab);
+}
+
+void GameScene::refreshRanking(int tab, int page) {
+    callIf(hud_, &UILayer::refreshRanking, tab, page);
+}
+
+void GameScene::showFullPopupOption(int mode) {
+    callIf(hud_, &UILayer::showFullPopupOption, mode);
+}
+
+void GameScene::refreshFullPopupOption() {
+    callIf(hud_, &UILayer::refreshFullPopupOption);
+}
+
+void GameScene::hideFullPopupOption() {
+    callIf(hud_, &UILayer::hideFullPopupOption);
+}
+
+void GameScene::refreshQuestInfo(int category) {
+    callIf(hud_, &UILayer::refreshQuestInfo, category);
+}
+
+void GameScene::checkCanAttackNewLandType(int itemId) {
+    callIf(getUIFullPopup(), &UI_FullPopupNewQuest::checkCanAttackNewLandType, itemId);
+}
+
+void GameScene::setRewardedQuestForSpecialOffer(int questId) {
+    callIf(getUIFullPopup(), &UI_FullPopupNewQuest::setRewardedQuestForSpecialOffer, questId);
+}
+
+// --- Alliances ---
+
+void GameScene::showFullPopupCreateAlliance() {
+    callIf(hud_, &UILayer::showFullPopupCreateAlliance);
+    deselectBuilding();
+}
+
+void GameScene::hideFullPopupCreateAlliance() {
+    callIf(hud_, &UILayer::hideFullPopupCreateAlliance);
+}
+
+void GameScene::showFullPopupJoinAlliance() {
+    callIf(hud_, &UILayer::showFullPopupJoinAlliance);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupAllianceInformation(int mode) {
+    if (!hud_)
+        return;
+    if (mode == MemberPopup::kJoinListMode) {
+        hud_->hideFullPopupJoinAlliance();
+    } else if (mode == MemberPopup::kOwnAllianceMode && isFullPopupOpen(FullPopupKind::AllianceMembers)) {
+        hud_->hideFullPopupAllianceMembers();
+        callIf(g_Country, &OM_Country::clearAllianceMemberHeader);
+    }
+    hud_->showFullPopupAllianceInformation(mode);
+    deselectBuilding();
+}
+
+void GameScene::hideFullPopupAllianceInformation() {
+    callIf(hud_, &UILayer::hideFullPopupAllianceInformation);
+}
+
+void GameScene::showFullPopupAllianceEditDiscription(const std::string& text) {
+    const int mode = callIf(getUIFullPopup(), &UI_FullPopup::getMode);
+    hideFullPopupAllianceInformation();
+    callIf(hud_, &UILayer::showFullPopupEditAllianceInformation, mode, text);
+    deselectBuilding();
+}
+
+void GameScene::hideFullPopupEditAllianceInformation() {
+    const int mode = callIf(getUIFullPopup(), &UI_FullPopup::getMode);
+    callIf(hud_, &UILayer::hideFullPopupEditAllianceInformation);
+    showFullPopupAllianceInformation(mode);
+}
+
+void GameScene::showFullPopupAllianceMembers() {
+    int mode = getTSlotValue(TSlot::AllianceOpenMode);
+    UI_FullPopup* shown = getUIFullPopup();
+    if (auto* members = dynamic_cast<MemberPopup*>(shown)) {
+        if (mode != MemberPopup::kJoinListMode)
+            members->setMode(mode);
+        members->refresh(-1);
+        return;
+    }
+
+    if (shown && isFullPopupOpen(FullPopupKind::AllianceInformation)) {
+        if (mode != MemberPopup::kShortcutMode)
+            mode = shown->getMode();
+        hideFullPopupAllianceInformation();
+    } else if (shown && selectorHome(false)) {
+        return;
+    }
+    callIf(hud_, &UILayer::showFullPopupAllianceMembers, mode);
+    deselectBuilding();
+}
+
+void GameScene::hideFullPopupAllianceMembers() {
+    if (isFullPopupOpen(FullPopupKind::AllianceMembers))
+        callIf(hud_, &UILayer::hideFullPopupAllianceMembers);
+}
+
+void GameScene::refreshAllianceMembers(int64_t memberId) {
+    callIf(hud_, &UILayer::refreshAllianceMembers, memberId);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupAllianceWaitingList() {
+    callIf(hud_, &UILayer::showFullPopupAllianceWaitingList);
+    deselectBuilding();
+}
+
+void GameScene::refreshAllianceWaitingList(int64_t countryId) {
+    callIf(hud_, &UILayer::refreshAllianceWaitingList, countryId);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupInviteMembers() {
+    callIf(hud_, &UILayer::showFullPopupInviteMembers);
+    deselectBuilding();
+}
+
+void GameScene::refreshInviteMembers() {
+    callIf(hud_, &UILayer::refreshInviteMembers);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupAllianceForum() {
+    callIf(hud_, &UILayer::showFullPopupAllianceForum);
+    deselectBuilding();
+}
+
+void GameScene::showAllianceOfficeBuildingPopup() {
+    callIf(hud_, &UILayer::showAllianceOfficeBuildingPopup);
+}
+
+// --- Mail ---
+
+void GameScene::refreshFullPopupMail(int folder) {
+    callIf(hud_, &UILayer::refreshFullPopupMail, folder);
+    deselectBuilding();
+}
+
+void GameScene::hideFullPopupMail() {
+    callIf(hud_, &UILayer::hideFullPopupMail);
+}
+
+void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
+    deselectBuilding();
+    callIf(hud_, &UILayer::showFullPopupMailDetail, mail);
+}
+
+void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
+    callIf(hud_, &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
+}
+
+void GameScene::refreshFullPopupMailDetailReport(int part) {
+    deselectBuilding();
+    callIf(hud_, &UILayer::refreshFullPopupMailDetailReport, part);
+}
+
+void GameScene::hideFullPopupMailDetail() {
+    callIf(hud_, &UILayer::hideFullPopupMailDetail);
+}
+
+void GameScene::showFullPopupNoticeDetail(OM_Notice* notice) {
+    callIf(hud_, &UILayer::showFullPopupNoticeDetail, notice);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId) {
+    callIf(hud_, &UILayer::showFullPopupComposeMail, recipientName, recipientId);
+    deselectBuilding();
+}

@@ -1,0 +1,17 @@
+// The content of the upgrade confirmation: what the next level brings and what it costs.
+#pragma once
+
+#include "engine/Node.h"
+#include "wire/Row.h"
+
+class OM_BuildingOfCity;
+
+class UI_ConfirmUpgradeContent : public Node {
+public:
+    static UI_ConfirmUpgradeContent* allocUI_ConfirmUpgradeContent(OM_BuildingOfCity* building, Row upgrade);
+    // What the castle's supervisors take off construction times.
+    static int getDecreaseCostTimePercentage();
+
+    OM_BuildingOfCity* getBuildingOfCity() const;
+    int getErrorCode() const;
+};

@@ -1,0 +1,15 @@
+// The buildings, decorations and expansions that the city can construct.
+#pragma once
+
+#include "widgets/popups/UI_FullPopup.h"
+
+class OM_BuildingOfCity;
+class OM_City;
+
+class UI_FullPopupConstruction : public UI_FullPopup {
+public:
+    // 0 when the type may be built, else the reason why not; kind 2 examines its costs.
+    static int checkBuildConstructCondition(int type, OM_City* city, OM_BuildingOfCity* castle, int code, int kind);
+
+    int getCurrentPage() const;
+};

@@ -1,0 +1,6 @@
+// The blacksmith's page that intensifies equipment.
+#pragma once
+
+#include "widgets/popups/UI_FullPopup.h"
+
+class UI_FullPopupBlacksmithIntensify : public UI_FullPopup {};

@@ -1,0 +1,13 @@
+// The missions and daily quests.
+#pragma once
+
+#include "widgets/popups/UI_FullPopup.h"
+
+class UI_FullPopupNewQuest : public UI_FullPopup {
+public:
+    // What a claimed reward has led to; the scene follows it up when the popup closes. -1 is nothing.
+    void setRewardedQuestForSpecialOffer(int questId);
+    int getRewardedQuestForSpecialOffer() const;
+    void checkCanAttackNewLandType(int itemId);
+    int getCanAttackNewLandType() const;
+};
