@@ -43,6 +43,11 @@ bool Answer::isForSelectedCity() const {
     return city && echo("city").isNumber() && city->id == echoLong("city");
 }
 
+bool Answer::paidJewels() const {
+    const auto& echoed = handler_.request.echo;
+    return std::ranges::find(echoed, "jewels", &Field::name) != echoed.end() && echoInt("jewels") > 0;
+}
+
 int Answer::applyBody() const {
     const Request& request = handler_.request;
     if (request.guard >= Guard::Body && !body_ && !request.bodyOptional)

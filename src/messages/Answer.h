@@ -47,6 +47,8 @@ public:
     std::int64_t echoLong(std::string_view field) const { return echo(field).toLong(); }
     std::string echoText(std::string_view field) const { return std::string(echo(field).text()); }
     bool isForSelectedCity() const;
+    // Whether the request echoes "jewels", and paid some.
+    bool paidJewels() const;
 
     // Runs the guard and the body action, and gives its code. Error handlers call it for the codes that carry a body.
     int applyBody() const;

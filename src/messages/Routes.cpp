@@ -9,10 +9,17 @@ constexpr void (*kFamilies[])(Routes&) = {
     addTableRoutes, addEntryRoutes, addZoneRoutes,
 
     // country/
-    addCountryInfoRoutes, addProgressRoutes,
+    addCountryInfoRoutes, addProgressRoutes, addQuestRoutes, addTransferRoutes,
 
     // city/
-    addCityEntryRoutes, addCityInfoRoutes,
+    addCityEntryRoutes, addCityInfoRoutes, addAdministrationRoutes, addBuildingRoutes, addTrainingRoutes,
+    addProductRoutes,
+
+    // items/
+    addItemRoutes, addGiftRoutes,
+
+    // social/
+    addSocialRoutes,
 
     // heroes/
 

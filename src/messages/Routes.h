@@ -71,10 +71,23 @@ void addZoneRoutes(Routes& routes);
 // country/
 void addCountryInfoRoutes(Routes& routes);
 void addProgressRoutes(Routes& routes);
+void addQuestRoutes(Routes& routes);
+void addTransferRoutes(Routes& routes);
 
 // city/
 void addCityEntryRoutes(Routes& routes);
 void addCityInfoRoutes(Routes& routes);
+void addAdministrationRoutes(Routes& routes);
+void addBuildingRoutes(Routes& routes);
+void addTrainingRoutes(Routes& routes);
+void addProductRoutes(Routes& routes);
+
+// items/
+void addItemRoutes(Routes& routes);
+void addGiftRoutes(Routes& routes);
+
+// social/
+void addSocialRoutes(Routes& routes);
 
 // heroes/
 

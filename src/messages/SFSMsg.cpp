@@ -113,6 +113,13 @@ SFSArray SFSMsg::makeResponsePS(const Outgoing& message) {
     return message.toSFSArrayForPS(kNoMsgTimer);
 }
 
+SFSArray SFSMsg::makeShortResponsePS(const Outgoing& message, int echoed) {
+    SFSArray ps = makeResponsePS(message);
+    while (ps.size() > static_cast<int>(PSCol::FirstEcho) + echoed)
+        ps.removeElementAt(ps.size() - 1);
+    return ps;
+}
+
 SFSObject MessageClass::getSendObject(const SFSArray& parameters, MsgFlags flags, int switchId) const {
     const int timer = beginWaiting(flags, switchId);
     Outgoing message(request, parameters, flags, switchId);

@@ -26,6 +26,10 @@ public:
     // What the server would answer, for the commands that the first tutorial plays by itself.
     static std::optional<SFSArray> makeResponseBody(const SFSArray& /*parameters*/) { return std::nullopt; }
     static SFSArray makeResponsePS(const Outgoing& message);
+
+protected:
+    // A local "ps" that ends after the first `echoed` of its extras.
+    static SFSArray makeShortResponsePS(const Outgoing& message, int echoed);
 };
 
 class SFSMsgArray : public SFSMsg {

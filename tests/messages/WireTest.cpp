@@ -2,7 +2,7 @@
 //
 //     command | body | the elements of "ps" after the common three
 //
-// An element is its type (B S I L, T text, A array) and the parameter it carries, or ? for a value that is no
+// An element is its type (B S I L, T text, A array, N null) and the parameter it carries, or ? for a value that is no
 // parameter. "none" is a request without "ps", "*" a body that has a test of its own, "push" a command never sent.
 #include "messages/Routes.h"
 #include "tests/messages/MessageTest.h"
@@ -52,6 +52,7 @@ SFSDataWrapper valueOf(char type, int parameter) {
     case 'B': return Byte(number);
     case 'S': return Short(number);
     case 'I': return Int(number);
+    case 'N': return Null();
     case 'T': return Utf("text " + std::to_string(parameter));
     case 'A': return Nested(SFSArray{Nested(SFSArray{Int(parameter)})});
     default: return Long(number);

@@ -98,7 +98,7 @@ public:
 class MsgUserOpt final : public SFSMsgArray {
 public:
     static constexpr Request request{
-        .command = "user.opt", .body = {Utf("account"), Array("options")}, .errors = {{kAnyError, Show::Nothing}}};
+        .command = "user.opt", .body = {Utf("account"), List("options")}, .errors = {{kAnyError, Show::Nothing}}};
 };
 
 class MsgUserInfoGrade final : public SFSMsgArray {

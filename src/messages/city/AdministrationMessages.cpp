@@ -1,0 +1,319 @@
+// Names, the flag, the size of a city and its capacities.
+#include "core/Assert.h"
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "host/Deployment.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/Shortages.h"
+#include "model/city/OM_CityHeader.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/CommonColumns.h"
+
+namespace {
+
+void showRenamed(GameScene& scene, std::string_view messageKey) {
+    scene.refreshCountryPannel();
+    scene.hideConfirmWithTitle();
+    scene.doActionSystemMenu(SystemScreen::KingdomInformation, SystemAction::Show);
+    scene.showSimpleAnimationMessage(getStringForIPhone(messageKey));
+}
+
+class MsgCityName final : public SFSMsgArray {
+public:
+    enum Body { Country, Cities };
+    enum Error { ShortOfJewels = 2, InvalidName = 4 };
+    static constexpr Request request{
+        .command = "city.name",
+        .body = {Long("country"), Long("city"), Utf("name"), Int("jewels")},
+        .errors = {{ShortOfJewels, Show::CheckInfo}, {InvalidName, "tErrorMsg_Invalid_CountryName"}}};
+
+    static int doBodyAction(const Answer& answer) {
+        if (!answer.row(Country))
+            return kNoData;
+        g_Country->setData(answer.row(Country), answer.rows(Cities), {}, false, CountryForm::Short);
+        const int score = g_Country->score;
+        checkQuests({MissionType::CitiesNamed, MissionType::CountryScore});
+        if (g_GameScene) {
+            g_GameScene->requestCountryInfoRefresh();
+            g_GameScene->makeCityListView();
+            showRenamed(*g_GameScene, "tStringSimpleInfoMessage_ChangeCityName");
+            g_GameScene->submitScoreToGameCenter(score, deployment().leaderboardId);
+        }
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfJewels)
+            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+        return false;
+    }
+};
+
+class MsgCountryName final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "country.name",
+        .body = {Long("country"), Utf("name"), Int("jewels")},
+        .errors = {{2, Show::CheckInfo}, {3, ErrorText{19}}, {4, "tErrorMsg_Invalid_CountryName"}}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setData(answer.row(0), CountryForm::Short);
+        checkQuests({MissionType::CountryNamed});
+        if (g_GameScene) {
+            g_GameScene->requestCountryInfoRefresh();
+            showRenamed(*g_GameScene, "tStringSimpleInfoMessage_ChangeCountryName");
+        }
+        return 0;
+    }
+};
+
+class MsgCountryFlag final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "country.flag", .body = {Long("country"), Int("flag"), Int("jewels")}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setData(answer.row(0), CountryForm::Full);
+        if (g_GameScene) {
+            g_GameScene->requestCountryInfoRefresh();
+            g_GameScene->selectorBack();
+        }
+        return 0;
+    }
+};
+
+// Widens the ground on which the city may build.
+class MsgCityExpand : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.expand",
+                                     .body = {Long("country"), Long("city"), Short("type")},
+                                     .echo = {"city", "type"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setData(answer.row(0), CityRowForm::Brief);
+        const int areaSize = currentCity()->areaSize;
+        checkQuests({MissionType::HomeBuildingLevel});
+        if (!g_GameScene)
+            return 0;
+
+        g_GameScene->requestCityInfoResource();
+        g_GameScene->requestCountryInfoItem();
+        if (const int type = answer.echoInt("type"); type != -1)
+            g_GameScene->showAnimationMessage(formatText("%s\n%s", baseTable().getBuildingTypeText(type, TextCol::Name),
+                                                         baseTable().getBuildingTypeText(type, TextCol::Description)));
+        g_GameScene->setAreaStep(areaSize - 1);
+        g_GameScene->adjustBuildingUIPosition();
+        if (answer.paidJewels())
+            g_GameScene->requestCountryInfoRefresh();
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code < 2)
+            return false;
+        refreshShortCost(code);
+        showError(Show::CheckInfo, code);
+        return true;
+    }
+};
+
+// The same, with jewels for the resources that are missing.
+class MsgCityExpand2 final : public MsgCityExpand {
+public:
+    static constexpr Request request{
+        .command = "city.expand2",
+        .body = {Long("country"), Long("city"), Short("type"), Int("cityType"), Int("jewels")},
+        .echo = {"city", "type", "jewels"},
+        .guard = Guard::SelectedCity};
+};
+
+// Replaces the heroes on offer.
+class MsgCityResetRecruit final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.reset.recruit",
+                                     .body = {Long("country"), Long("city"), Int("pay")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{9, Show::CheckInfo}}};
+    enum Body { Heroes, Skills, City, Refresh, Items };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setRecruitHeroArrayOfCity(answer.rows(Heroes), answer.rows(Skills));
+        currentCity()->setData(answer.row(City), CityRowForm::Brief);
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        g_Country->setItem(answer.rows(Items));
+        countForQuests(MissionType::RecruitsRefreshed);
+        if (expect(g_GameScene)) {
+            g_GameScene->refreshCountryInfoJewel();
+            g_GameScene->refreshAllRecruitHero();
+            g_GameScene->hideUseItem();
+        }
+        countItemUse(ItemId::RefreshRecruits);
+        return 0;
+    }
+};
+
+// Unlocks one of the castle's supervisor slots.
+class MsgCityCapaManager final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.capa.manager",
+                                     .body = {Long("country"), Long("city"), Int("capacity")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { City, Refresh };
+    enum Error { ShortOfJewels = 2 };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setData(answer.row(City), CityRowForm::Brief);
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        if (g_GameScene) {
+            g_GameScene->refreshCastleBuildingPopup_HeroSlot();
+            g_GameScene->refreshCountryInfoJewel();
+        }
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfJewels)
+            showJewelShortage();
+        return code == ShortOfJewels;
+    }
+};
+
+// Unlocks a supervisor slot of any building type.
+class MsgCityCapaManager2 final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "city.capa.manager2",
+        .body = {Long("country"), Long("city"), Short("type"), Int("unlocked"), Unsent(Int("slot"))},
+        .echo = {"city", "slot"},
+        .guard = Guard::SelectedCity};
+    enum Body { Unlock, Refresh };
+    enum Error { ShortOfPayment = 2 };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setUnlockedManagerSlotCountOne(answer.row(Unlock));
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        checkQuests({MissionType::ManagerSlotUnlocked});
+        if (g_GameScene) {
+            g_GameScene->hideUseItem();
+            g_GameScene->requestCountryInfoItem();
+            g_GameScene->refreshBuildingPopupHeroSlot(answer.echoInt("slot"));
+            g_GameScene->refreshCountryInfoJewel();
+        }
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+        if (code != ShortOfPayment)
+            return false;
+        callIf(g_GameScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        showJewelShortage();
+        return true;
+    }
+};
+
+// The capacities that an item, or its price in jewels, raises by one step.
+class CapacityPurchase : public SFSMsgArray {
+public:
+    enum Body { City, Refresh, Items };
+    enum Error { AtLimit = 2, ShortOfJewels };
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfJewels)
+            showJewelShortageText();
+        return code == ShortOfJewels;
+    }
+
+protected:
+    static void apply(OM_City& city, const Answer& answer) {
+        city.setData(answer.row(City), CityRowForm::Brief);
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        g_Country->setItem(answer.rows(Items));
+    }
+};
+
+class MsgCityCapaHero final : public CapacityPurchase {
+public:
+    static constexpr Request request{.command = "city.capa.hero",
+                                     .body = {Long("country"), Long("city"), Int("capacity"), Int("pay")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{AtLimit, ErrorText{61}}}};
+
+    static int doBodyAction(const Answer& answer) {
+        apply(*currentCity(), answer);
+        if (g_GameScene) {
+            g_GameScene->refreshCityInfoResource();
+            if (isFullPopupOpen(FullPopupKind::RecruitHero))
+                g_GameScene->refreshHeroLimitOfRecruitHeroPopup();
+            else if (isFullPopupOpen(FullPopupKind::ManageHero))
+                g_GameScene->refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
+            g_GameScene->hideUseItem();
+        }
+        countItemUse(ItemId::HeroCapacity);
+        return 0;
+    }
+};
+
+// The city need not be the selected one: the transfer screen offers this too.
+class MsgCityCapaEquip final : public CapacityPurchase {
+public:
+    static constexpr Request request{.command = "city.capa.equip",
+                                     .body = {Long("country"), Long("city"), Int("capacity"), Int("pay")},
+                                     .echo = {"country", "city"},
+                                     .errors = {{AtLimit, ErrorText{58}}}};
+
+    static int doBodyAction(const Answer& answer) {
+        OM_City* city = g_Country->cities ? g_Country->getCityByID(answer.echoLong("city")) : nullptr;
+        if (!city || answer.echoLong("country") != g_Country->id)
+            return 0;
+        apply(*city, answer);
+        if (g_GameScene) {
+            g_GameScene->refreshCityInfoResource();
+            g_GameScene->refreshInventory();
+            g_GameScene->hideUseItem();
+            g_GameScene->showAnimationMessage(getStringForIPhone("tStringMessage_ExpandInventory"));
+        }
+        countItemUse(ItemId::EquipmentInventory);
+        return 0;
+    }
+};
+
+class MsgSoldierDismiss final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "soldier.dismiss",
+                                     .body = {Long("country"), Long("city"), Byte("type"), Int("count")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->setSoldierArrayOfCity(answer.rows(0));
+        if (g_GameScene) {
+            g_GameScene->refreshCityInfoSoldier();
+            g_GameScene->refreshFullPopupManageTroops();
+            g_GameScene->restartRefreshTimeForRegen();
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+void addAdministrationRoutes(Routes& routes) {
+    routes.add<MsgCityName>();
+    routes.add<MsgCountryName>();
+    routes.add<MsgCountryFlag>();
+    routes.add<MsgCityExpand>();
+    routes.add<MsgCityExpand2>();
+    routes.add<MsgCityResetRecruit>();
+    routes.add<MsgCityCapaManager>();
+    routes.add<MsgCityCapaManager2>();
+    routes.add<MsgCityCapaHero>();
+    routes.add<MsgCityCapaEquip>();
+    routes.add<MsgSoldierDismiss>();
+}

@@ -1,0 +1,157 @@
+// What production buildings yield: in the player's own city, and as a help in an ally's.
+#include "core/Assert.h"
+#include "core/Texts.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/city/Completion.h"
+#include "model/OM_City.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/BuildingColumns.h"
+
+namespace {
+
+// Collects a building's output.
+class MsgProductGet2 final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "product.get2",
+                                     .body = {Long("country"), Long("city"), Int("building"), Short("bonusPermill")},
+                                     .echo = {"city", "building"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Building, Collected, Heroes };
+
+    static int doBodyAction(const Answer& answer) {
+        OM_City* city = currentCity();
+        if (const Row row = answer.row(Building)) {
+            city->updateBuildingOfCity(row);
+            if (OM_BuildingOfCity* building = city->getBuildingOfCity(OM_BuildingOfCity::keyOf(row)))
+                building->processResourceGet(answer.row(Collected), city);
+        }
+        checkHeroLevelup(answer.rows(Heroes));
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        return 0;
+    }
+
+    // The balloon comes back, so that the player can try again.
+    static bool handleError(int, const Answer& answer) {
+        if (answer.isForSelectedCity())
+            if (OM_BuildingOfCity* building = currentCity()->getBuildingOfCity(answer.echoInt("building")))
+                building->resetBuildingBallonToStandby(true);
+        return false;
+    }
+};
+
+// The academy makes a special resource out of common ones.
+class MsgProductSpecial final : public SFSMsgArray {
+public:
+    enum Body { Resources, Academy };
+    enum Error { ShortOfCosts = 2, NoRoom };
+    static constexpr Request request{.command = "product.special",
+                                     .body = {Long("country"), Long("city"), Byte("specialty"), Byte("resource"),
+                                              Int("count"), Byte("academyLevel"), Int("uncollected"), Int("building"),
+                                              Int("jewels")},
+                                     .echo = {"city", "resource", "count", "jewels"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{ShortOfCosts, "tErrorMsg_Produce_SpecialResource_NotEnoughCost"},
+                                                {NoRoom, "tErrorMsg_Produce_SpecialResource_NotEnoughSpace"}}};
+
+    static int doBodyAction(const Answer& answer) {
+        if (answer.row(Academy))
+            currentCity()->addBuildingOfCity(answer.row(Academy));
+        currentCity()->setResourceArrayOfCity(answer.rows(Resources));
+        if (!g_GameScene)
+            return 0;
+
+        const int resource = answer.echoInt("resource");
+        const Row cost = baseTable().getSpecialResourceProductionCost(resource);
+        if (cost.getInt(SpecialResourceCostCol::Item) != -1 && cost.getInt(SpecialResourceCostCol::ItemCount) > 0)
+            g_GameScene->requestCountryInfoItem();
+        if (cost.getInt(SpecialResourceCostCol::Jewels) > 0 || answer.paidJewels())
+            g_GameScene->requestCountryInfoRefresh();
+        g_GameScene->refreshCityInfoResourceExceptSoldier();
+        if (const int count = answer.echoInt("count"); count >= 1)
+            g_GameScene->showAnimationMessage(formatText(getStringForIPhone("tAnimationMessage_Academy_ForSynthesis"),
+                                                         baseTable().getResourceTypeText(resource),
+                                                         std::to_string(count)));
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfCosts && g_GameScene) {
+            g_GameScene->requestCityInfoResource();
+            g_GameScene->requestCountryInfoRefresh();
+            g_GameScene->requestCountryInfoItem();
+        }
+        return false;
+    }
+};
+
+// Helps at a building of the ally being visited, for a small reward.
+class MsgProductHelp2 final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "product.help2",
+                                     .body = {Long("country"), Long("ally"), Long("city"), Int("building")},
+                                     .echo = {"building"}};
+    enum Body { Reward, Buildings, Country };
+    enum RewardCol { Kind, Id, Amount };
+    enum Error { AlreadyHelped = 1, NoLongerAllied, NoHelpsLeft };
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setData(answer.row(Country), CountryForm::Short);
+        if (OM_City* city = visitedCity()) {
+            city->setBuildingArrayOfCity(answer.rows(Buildings), g_Country->visitedCountry.get(), false);
+            callIf(g_GameScene, &GameScene::removeGetResourceUI, answer.echoInt("building"));
+            if (OM_BuildingOfCity* building = city->getBuildingOfCity(answer.echoInt("building")))
+                takeReward(*building, answer.row(Reward));
+            if (g_GameScene) {
+                g_GameScene->refreshGetResourceUIForVisitingGuild(city);
+                countForQuests(MissionType::HelpGiven);
+            }
+        }
+        if (expect(g_GameScene))
+            g_GameScene->refreshHelpNGift();
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        constexpr int kNotAlliedText = 86;
+        if (code == AlreadyHelped) {
+            callIf(g_GameScene, &GameScene::removeGetResourceUI, answer.echoInt("building"));
+        } else if (code == NoHelpsLeft) {
+            if (g_Country)
+                g_Country->helpCount = 0;
+            if (OM_City* city = visitedCity())
+                callIf(g_GameScene, &GameScene::refreshGetResourceUIForVisitingGuild, city);
+        } else {
+            if (code == NoLongerAllied)
+                showError(Show::AlertWithCode, kNotAlliedText);
+            else
+                showAlert(getStringForIPhone("tErrorMsg_AllianceHelpError"));
+            callIf(g_GameScene, &GameScene::selectorMenu_goto_MyCountry);
+        }
+        return true;
+    }
+
+private:
+    static OM_City* visitedCity() {
+        return g_Country && g_Country->visitedCountry ? g_Country->visitedCountry->selectedCity.get() : nullptr;
+    }
+
+    static void takeReward(OM_BuildingOfCity& building, Row reward) {
+        if (g_GameScene && reward)
+            g_GameScene->startGetResourceAnimation(&building, SFSArray{Nested(*reward.array())});
+        building.startHelperAnimation();
+        if (reward.get<RewardKind>(Kind) == RewardKind::Item)
+            g_Country->addItemCount(reward.getInt(Id), reward.getInt(Amount));
+    }
+};
+
+} // namespace
+
+void addProductRoutes(Routes& routes) {
+    routes.add<MsgProductGet2>({.tutorial = {.action = InTutorial::Drop}});
+    routes.add<MsgProductSpecial>();
+    routes.add<MsgProductHelp2>();
+}

@@ -1,0 +1,132 @@
+// The player's account on the social network: its friends, their gifts, and the rewards for sharing.
+#include "core/Globals.h"
+#include "core/Texts.h"
+#include "messages/Routes.h"
+#include "messages/items/Spoils.h"
+#include "model/OM_User.h"
+#include "model/local/Histories.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+// What the server knows of the country's social account.
+class MsgFB2IRegister final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "fb2.i.register", .body = {Long("country")}};
+    enum Body { Registered, SocialId, InviteCount, GiftHistory, InviteRewards, VisitPages };
+
+    static int doBodyAction(const Answer& answer) {
+        g_bFacebookFirstUser = !answer.body().getBool(Registered);
+        g_User->setFBID(answer.body().get<std::uint64_t>(SocialId));
+        g_Country->valuableInviteCount = answer.body().getInt(InviteCount);
+        g_Country->setFBGiftHistory(answer.rows(GiftHistory), true);
+        g_Country->setFBInviteRewardInfoHeader(answer.rows(InviteRewards));
+        g_Country->setFBVisitPageHeader(answer.rows(VisitPages));
+        if (answer.has(MsgFlags::SecondPath))
+            callIf(g_GameScene, &GameScene::showNewFacebookPopup);
+        callIf(g_GameScene, &GameScene::resetFacebookBtn);
+        return 0;
+    }
+};
+
+// Registers the social account that is signed in.
+class MsgFB2ERegister final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "fb2.e.register", .body = {Long("country"), Long("socialId")}};
+
+    static int doBodyAction(const Answer&) {
+        g_User->setFBID(static_cast<std::uint64_t>(g_uPlayerFBID));
+        callIf(g_GameScene, &GameScene::checkFacebookAllowed);
+        return 0;
+    }
+};
+
+// Which of the player's friends have a country.
+class MsgFB2IFriends final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "fb2.i.friends", .body = {Long("country"), List("friends")}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_User->setFBFriendCountryInfo(answer.rows(0));
+        return 0;
+    }
+};
+
+class MsgFB2EGift final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "fb2.e.gift",
+        .body = {Long("country"), Long("socialId"), Utf("socialName"), Long("friendCountry"), Long("friendSocialId")},
+        .echo = {"friendCountry"}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setFBGiftHistory(answer.rows(0), false);
+        if (g_GameScene) {
+            g_GameScene->refreshFBGiftInfoForNewFacebookPopup();
+            g_GameScene->showSimpleAnimationMessage(getStringForIPhone_DBFirst("tFB_20150327_015"));
+        }
+        callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequestForFB, PushKind::SocialGift,
+               g_User->getFBName(), answer.echoLong("friendCountry"), -1);
+        return 0;
+    }
+};
+
+// The shares that have been rewarded already.
+class MsgFBShareHistory final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "fb.share.history", .body = {Long("country")}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setFBShareRewardHistory(answer.rows(0), true);
+        return 0;
+    }
+};
+
+class MsgFBShareReward final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "fb.share.reward",
+                                     .body = {Long("country"), Long("city"), Int("share"), Int("rewardKind"),
+                                              Int("rewardId"), Int("amount"), Int("showReward")},
+                                     .echo = {"city", "showReward", "rewardKind", "rewardId", "amount", "share"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Spoils, History = 4 };
+    enum Error { AlreadyRewarded = 3 };
+
+    static int doBodyAction(const Answer& answer) {
+        constexpr int kShownCategory = -1;
+        g_Country->setFBShareRewardHistory(answer.rows(History), false);
+        applySpoils(answer, Spoils);
+        if (!g_GameScene)
+            return 0;
+
+        if (answer.echoInt("showReward") == 1) {
+            deleteFacebookShareMomentHistory(answer.echoInt("share"));
+            const SFSArray reward{answer.echo("rewardKind"), answer.echo("rewardId"), answer.echo("amount")};
+            g_GameScene->showAnimationReward(SFSArray{Nested(reward)}, 0);
+        }
+        g_GameScene->refreshCountryInfoJewel();
+        g_GameScene->restartRefreshTimeForRegen();
+        g_GameScene->refreshCityInfoResource();
+        if (isFullPopupOpen(FullPopupKind::Quest))
+            g_GameScene->refreshQuestInfo(kShownCategory);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        if (code == AlreadyRewarded)
+            answer.applyBody();
+        return code == AlreadyRewarded;
+    }
+};
+
+} // namespace
+
+void addSocialRoutes(Routes& routes) {
+    routes.add<MsgFB2IRegister>();
+    routes.add<MsgFB2ERegister>();
+    routes.add<MsgFB2IFriends>();
+    routes.add<MsgFB2EGift>();
+    routes.add<MsgFBShareHistory>();
+    routes.add<MsgFBShareReward>();
+}
