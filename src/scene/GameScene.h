@@ -561,7 +561,7 @@ public:
     void showGrid(bool on);
     void refreshBuildings();
     void setInitBuilding();
-    void setInitBuilding(OM_City* city, OM_Country* country, bool ownCity);
+    void setInitBuilding(OM_City* city, OM_Country* country);
     void setMonsterRegeion();
     bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building);
     void adjustBuildingUIPosition();

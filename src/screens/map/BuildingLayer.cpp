@@ -1,0 +1,96 @@
+#include "screens/map/BuildingLayer.h"
+
+#include "core/GameStatus.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/GameScene.h"
+#include "screens/map/OM_Building.h"
+#include "tables/BuildingRoles.h"
+#include "tables/OM_BaseTable.h"
+
+namespace {
+
+bool isSeeThrough(const OM_Building& building) {
+    if (hasGameStatus(GameStatus::EditingPaths))
+        return !building.isPath();
+    const OM_BuildingOfCity* record = building.getBuildingOfCity();
+    return building.isConstructingAnimationOn() || (record && record->busy);
+}
+
+void refreshBusyBalloon(GameScene& scene, OM_BuildingOfCity& building) {
+    if (building.inMonsterArea || building.status == BuildingStatus::Finished)
+        scene.addGetResourceUI(&building);
+    else if (OM_BaseTable::isDefenseTower(building.type))
+        scene.refreshDefenseTowerBallon();
+    else
+        scene.removeGetResourceUI(building.id);
+}
+
+void refreshIdleBalloon(GameScene& scene, OM_BuildingOfCity& building) {
+    using enum BuildingType;
+    if (building.inMonsterArea || IdOf(building.status).isOneOf(BuildingStatus::Finished, BuildingStatus::SoldiersReady))
+        scene.addGetResourceUI(&building);
+    else if (building.producing)
+        scene.refreshGetResourceUI_ForProductionBuilding(&building);
+    else if (building.trains || IdOf(building.type).isOneOf(AllianceStatue, AllianceOffice, HallOfHeroes))
+        scene.refreshGetResourceUI_ForTrainingBuilding(&building);
+    else if (OM_BaseTable::isDefenseTower(building.type))
+        scene.refreshDefenseTowerBallon();
+    else if (building.imageType == TimeDungeon)
+        scene.refreshGetResourceUI_ForTimeDungeon(&building);
+    else if (building.imageType == ResearchCenter)
+        scene.refreshGetResourceUI_ForResearchCenter(&building);
+    else
+        scene.removeGetResourceUI(building.id);
+}
+
+} // namespace
+
+BuildingLayer* BuildingLayer::allocBuildingLayer() {
+    return make<BuildingLayer>();
+}
+
+void BuildingLayer::addChildWithBuilding(const OM_BuildingHeader* buildings, CleanUp cleanUp) {
+    removeAllChildren(cleanUp);
+    if (!buildings)
+        return;
+    for (OM_Building& building : *buildings) {
+        building.setSeeThrough(isSeeThrough(building));
+        addChild(building.node());
+    }
+}
+
+void BuildingLayer::refreshBuildings() {
+    if (g_BuildingHeader)
+        addChildWithBuilding(g_BuildingHeader.get(), CleanUp::No);
+}
+
+void BuildingLayer::refreshGetResourceUI() {
+    if (g_BuildingHeader)
+        for (OM_Building& building : *g_BuildingHeader)
+            refreshGetResourceUI(building.getBuildingOfCity());
+}
+
+void BuildingLayer::refreshGetResourceUI(OM_BuildingOfCity* building) {
+    if (!building || !g_GameScene || hasGameStatus(GameStatus::Visiting))
+        return;
+    if (building->busy)
+        refreshBusyBalloon(*g_GameScene, *building);
+    else
+        refreshIdleBalloon(*g_GameScene, *building);
+}
+
+void BuildingLayer::refreshGetResourceUIForVisitingGuild() {
+    if (g_BuildingHeader)
+        for (OM_Building& building : *g_BuildingHeader)
+            refreshGetResourceUIForVisitingGuild(building.getBuildingOfCity());
+}
+
+void BuildingLayer::refreshGetResourceUIForVisitingGuild(OM_BuildingOfCity* building) {
+    if (!building || !g_GameScene || !isProductionBuilding(building->type))
+        return;
+    if (!building->busy && building->helperId == -1 && g_Country && g_Country->isPossibleToHelp())
+        g_GameScene->addGetResourceUI(building);
+    else
+        g_GameScene->removeGetResourceUI(building->id);
+}

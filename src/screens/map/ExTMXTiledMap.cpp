@@ -1,0 +1,17 @@
+#include "screens/map/ExTMXTiledMap.h"
+
+#include "core/Assert.h"
+
+ExTMXTiledMap* ExTMXTiledMap::tiledMapWithTMXFile(std::string_view file, double scale) {
+    auto* map = make<ExTMXTiledMap>();
+    return map->initWithTMXFile(file, scale) ? map : nullptr;
+}
+
+bool ExTMXTiledMap::initWithTMXFile(std::string_view file, double scale) {
+    const auto description = MapDescription::fromFile(file);
+    if (!expect(description))
+        return false;
+    // Without a tileset the map draws nothing, but its coordinates still serve.
+    expect(!description->tilesets.empty());
+    return expect(initWithDescription(*description, static_cast<float>(scale)));
+}
