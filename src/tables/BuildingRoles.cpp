@@ -28,13 +28,16 @@ Resource getProductionResourceType(IdOf<BuildingType> type) {
     case StoneCutter: return Resource::Stone;
     case Farm: return Resource::Food;
     case Academy:
-        return g_Country && g_Country->specialty != OM_Country::kNotChosen ? Resource{g_Country->specialty} : Resource::None;
+        return g_Country && g_Country->specialty != OM_Country::kNotChosen ? Resource{g_Country->specialty}
+                                                                           : Resource::None;
     default: return isVillageBuilding(type) ? Resource::Gold : Resource::None;
     }
 }
 
 bool isAcademySynthesisEnabled() {
-    const auto priced = [](Resource special) { return static_cast<bool>(baseTable().getSpecialResourceProductionCost(special)); };
+    const auto priced = [](Resource special) {
+        return static_cast<bool>(baseTable().getSpecialResourceProductionCost(special));
+    };
     const bool enabled = priced(Resource::Crystal) || priced(Resource::Essence) || priced(Resource::Steel);
     g_nAcademySynthesisEnabled = enabled ? 1 : 0;
     return enabled;

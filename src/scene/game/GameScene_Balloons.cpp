@@ -165,7 +165,10 @@ void GameScene::stopAllActions() {
 
 void GameScene::refreshAllanceOfficeBallon() {
     if (OM_BuildingOfCity* office = findBuilding(cityOnScreen(), BuildingType::AllianceOffice))
-        showBalloonIf(*this, isVisiting() ? !office->busy && g_Country->isPossibleToGiveATrap() : g_Country->isExistReceivedTrap(), *office);
+        showBalloonIf(*this,
+                      isVisiting() ? !office->busy && g_Country->isPossibleToGiveATrap()
+                                   : g_Country->isExistReceivedTrap(),
+                      *office);
 }
 
 void GameScene::refreshAllanceStatueBallon() {
@@ -199,7 +202,8 @@ void GameScene::resetProductBuildingStatus() {
         return;
     for (OM_BuildingOfCity& building : *city->buildings) {
         if (building.busy && building.jobTime) {
-            const BuildingStatus running = building.level > 0 ? BuildingStatus::Upgrading : BuildingStatus::Constructing;
+            const BuildingStatus running =
+                building.level > 0 ? BuildingStatus::Upgrading : BuildingStatus::Constructing;
             building.status = building.jobTime->getRemainTime() > 0 ? running : BuildingStatus::Finished;
         } else if ((building.producing || building.trains) && building.status == BuildingStatus::Collecting) {
             building.status = BuildingStatus::Standby;
@@ -258,7 +262,8 @@ void GameScene::showSelectSpecialResource() {
 
 void GameScene::selectorCountrySpecialty(Node* sender) {
     if (const auto* choice = buttonInfoOf<UI_SelectSpecialResource>(sender))
-        send("country.type.r", MsgFlags::Busy | MsgFlags::CloseConfirm, {Byte(choice->getSelectedSpecialResourceType())});
+        send("country.type.r", MsgFlags::Busy | MsgFlags::CloseConfirm,
+             {Byte(choice->getSelectedSpecialResourceType())});
 }
 
 void GameScene::selectorCloseSpecialResourceConfirm() {

@@ -208,7 +208,8 @@ void GameScene::moveBuildingOK() {
     const int x = static_cast<int>(top.x);
     const int y = static_cast<int>(top.y);
     const int reach = building->getSide() - 1;
-    SFSArray values{Int(building->getBuildingID()), Int(x), Int(y), Int(x + reach), Int(y + reach), Byte(building->isFlipped())};
+    SFSArray values{Int(building->getBuildingID()), Int(x), Int(y), Int(x + reach), Int(y + reach),
+                    Byte(building->isFlipped())};
     values.addSFSArray(building->getDestructBuildingAry());
     deselectBuilding();
     sendForCity("bldg.move", MsgFlags::Busy, values);

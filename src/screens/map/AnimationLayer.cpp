@@ -20,7 +20,9 @@ AnimationDesign smoke(Kind kind, Point chimney) {
 }
 
 std::vector<AnimationDesign> village(int set, int level, Point firstChimney, Point secondChimney) {
-    return {{.imageSet = set, .level = level}, smoke(Kind::VillageSmoke, firstChimney), smoke(Kind::VillageSmoke, secondChimney)};
+    return {{.imageSet = set, .level = level},
+            smoke(Kind::VillageSmoke, firstChimney),
+            smoke(Kind::VillageSmoke, secondChimney)};
 }
 
 } // namespace
@@ -49,7 +51,8 @@ std::vector<AnimationDesign> animationDesigns(BuildingType imageType, int set, i
         return {{.imageSet = kCommonSet, .offset = {-28, 104}, .anchor = kAnchorBottomLeft},
                 {.frameCount = 3, .imageSet = kCommonSet, .offset = {0, 70}}};
     case BuildingType::Farm:
-        return {{.frameCount = 7, .ticksPerFrame = 10, .imageSet = set, .offset = {-70, 40}, .anchor = kAnchorBottomLeft}};
+        return {
+            {.frameCount = 7, .ticksPerFrame = 10, .imageSet = set, .offset = {-70, 40}, .anchor = kAnchorBottomLeft}};
     case BuildingType::TimeDungeon:
         return {{.frameCount = 8, .imageSet = set, .offset = {-78, 98}, .anchor = kAnchorBottomLeft}};
     case BuildingType::ResearchCenter: return {{.frameCount = 4, .imageSet = set, .offset = {0, 65}}};
@@ -113,7 +116,8 @@ const SpriteFrame* AnimationLayer::findFrame(int frame) const {
     if (design_.kind == Kind::Smoke || design_.kind == Kind::VillageSmoke)
         return frameCache().find(formatText("0_4_1_animationLayer_1_%d.png", frame));
     const auto findInSet = [&](int set) {
-        return frameCache().find(formatText("%d_%d_%d_animationLayer_%d_%d.png", set, imageType_, design_.level, index_, frame));
+        return frameCache().find(
+            formatText("%d_%d_%d_animationLayer_%d_%d.png", set, imageType_, design_.level, index_, frame));
     };
     const SpriteFrame* own = findInSet(design_.imageSet);
     return own ? own : findInSet(0);

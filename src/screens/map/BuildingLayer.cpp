@@ -28,7 +28,8 @@ void refreshBusyBalloon(GameScene& scene, OM_BuildingOfCity& building) {
 
 void refreshIdleBalloon(GameScene& scene, OM_BuildingOfCity& building) {
     using enum BuildingType;
-    if (building.inMonsterArea || IdOf(building.status).isOneOf(BuildingStatus::Finished, BuildingStatus::SoldiersReady))
+    if (building.inMonsterArea ||
+        IdOf(building.status).isOneOf(BuildingStatus::Finished, BuildingStatus::SoldiersReady))
         scene.addGetResourceUI(&building);
     else if (building.producing)
         scene.refreshGetResourceUI_ForProductionBuilding(&building);

@@ -148,7 +148,8 @@ void GetResourceUILayer::refreshGetResourceUI_ForTimeDungeon(OM_BuildingOfCity* 
     if (!balloon.holder || isVisiting())
         return;
     balloon.applyMode();
-    showBallonIf(building->busy ? building->status == BuildingStatus::Finished : static_cast<bool>(balloon.icon), balloon);
+    showBallonIf(building->busy ? building->status == BuildingStatus::Finished : static_cast<bool>(balloon.icon),
+                 balloon);
 }
 
 void GetResourceUILayer::refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building) {

@@ -61,7 +61,8 @@ void GetResourceUILayer::registActionForMarketOpenTimer() {
 
 void GetResourceUILayer::registActionForMarketCloseTimer() {
     removeMarketTimer();
-    marketTicker_.start(this, kPollSeconds, [this] { refreshRemainTimeForMarketCloseTimer(); }, Ticker::FirstTick::AfterInterval);
+    marketTicker_.start(
+        this, kPollSeconds, [this] { refreshRemainTimeForMarketCloseTimer(); }, Ticker::FirstTick::AfterInterval);
 }
 
 void GetResourceUILayer::refreshRemainTimeForMarketOpenTimer() {

@@ -97,7 +97,8 @@ void GridNode::drawMonsterBand(Renderer& renderer) const {
 void GridNode::drawLines(Renderer& renderer) const {
     for (int line = 0; line <= areaSize_; ++line) {
         const bool outline = line == 0 || line == areaSize_;
-        const Color4B colour = withAlpha(color(), static_cast<Opacity>(opacity() + (outline ? kOutlineExtraOpacity : 0)));
+        const Color4B colour =
+            withAlpha(color(), static_cast<Opacity>(opacity() + (outline ? kOutlineExtraOpacity : 0)));
         const float width = outline ? lineWidth_ + 1 : lineWidth_;
         renderer.drawLine(cornerOf(0, line), cornerOf(areaSize_, line), colour, width);
         renderer.drawLine(cornerOf(line, 0), cornerOf(line, areaSize_), colour, width);

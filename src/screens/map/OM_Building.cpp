@@ -25,8 +25,9 @@ Size tileSize() {
 
 // Factions share one set of pictures on the map.
 int imageSetOf(BuildingType imageType, int level, const OM_Country* country) {
-    const bool common = getBuildingCountryType(imageType, country) == kCommonSet &&
-                        frameCache().find(getBuildingResourceName(imageType, level, kCommonSet, BuildingPicture::Selected));
+    const bool common =
+        getBuildingCountryType(imageType, country) == kCommonSet &&
+        frameCache().find(getBuildingResourceName(imageType, level, kCommonSet, BuildingPicture::Selected));
     return common ? kCommonSet : 0;
 }
 
@@ -102,7 +103,8 @@ void OM_Building::setBuildingImage(BuildingType imageType, const OM_Country* cou
     shownImageType_ = imageType;
     const int set = imageSetOf(imageType, level_, country);
     const std::string file = getBuildingResourceName(imageType, level_, set, BuildingPicture::Map);
-    mainSprite_ = addPicture(Sprite::fromFile(g_CurrentScene ? g_CurrentScene->getBuildingFileName(file) : file), Z::Main);
+    mainSprite_ =
+        addPicture(Sprite::fromFile(g_CurrentScene ? g_CurrentScene->getBuildingFileName(file) : file), Z::Main);
     selectionSprite_ = addPicture(
         Sprite::fromFrame(getBuildingResourceName(imageType, level_, set, BuildingPicture::Selected)), Z::Selection);
     for (Sprite* sprite : {mainSprite_.get(), selectionSprite_.get()})

@@ -128,7 +128,7 @@ private:
     bool isPath_ = false;
     int level_ = 0;
     int side_ = 0;
-    std::string recordPicture_;                      // the file that the record asked for last
+    std::string recordPicture_;                        // the file that the record asked for last
     BuildingType shownImageType_ = BuildingType::None; // for a path, one of its three pictures
 
     Footprint corners_{};

@@ -34,7 +34,8 @@ void OM_BuildingHeader::moveBuildingToPreferPosition(const OM_Building* building
         return;
     moveBuildingToEnd(building);
     const int depth = depthOf(*building);
-    const int place = indexOf(findIf([&](const OM_Building& other) { return &other == building || depthOf(other) > depth; }));
+    const int place =
+        indexOf(findIf([&](const OM_Building& other) { return &other == building || depthOf(other) > depth; }));
     for (int index = count() - 1; index > place; --index)
         swapNodes(index, index - 1);
 }
@@ -52,7 +53,8 @@ OM_Building* OM_BuildingHeader::getBuildingInArea(Point mapPoint, bool skipMonst
 }
 
 OM_Building* OM_BuildingHeader::getBuildingWithPos(Point tile) const {
-    return findIf([tile](const OM_Building& building) { return building.isPath() && building.getTileUpCornerPos() == tile; });
+    return findIf(
+        [tile](const OM_Building& building) { return building.isPath() && building.getTileUpCornerPos() == tile; });
 }
 
 bool OM_BuildingHeader::refreshPathImage() {

@@ -10,7 +10,8 @@ class OM_Building;
 class PinchZoomLayer : public Layer {
 public:
     // Adds itself to the map. The origin is the top corner of the buildable area, in map points.
-    static PinchZoomLayer* allocPinchZoomLayer(MapLayer* map, Point origin, Size window, float minScale, float maxScale);
+    static PinchZoomLayer* allocPinchZoomLayer(MapLayer* map, Point origin, Size window, float minScale,
+                                               float maxScale);
     void initPinchZoomLayer(MapLayer* map, Point origin, Size window, float minScale, float maxScale);
 
     // --- The view (PinchZoomLayer.cpp) ---

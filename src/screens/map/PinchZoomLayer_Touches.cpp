@@ -78,8 +78,9 @@ void PinchZoomLayer::onTouchesBegan(TouchSet touches) {
     g_GameScene->hideSubWindowWithOption(SubWindow::BuildingPopup, false);
     g_GameScene->checkEndQuestGuide();
 
-    draggingBuilding_ = isArranging() && touches.size() <= 2 &&
-                        std::ranges::any_of(touches, [this](const Touch& touch) { return isOnSelectedBuilding(touch); });
+    draggingBuilding_ =
+        isArranging() && touches.size() <= 2 &&
+        std::ranges::any_of(touches, [this](const Touch& touch) { return isOnSelectedBuilding(touch); });
     if (touches.size() != 1)
         return;
     touchBegan_ = touches[0].location;

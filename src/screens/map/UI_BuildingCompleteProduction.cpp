@@ -18,8 +18,9 @@ constexpr int kBalloonPriority = kMenuTouchPriority + 1;
 
 } // namespace
 
-UI_BuildingCompleteProduction* UI_BuildingCompleteProduction::allocUI_BuildingCompleteProduction(
-    OM_BuildingOfCity* building, std::string_view icon, MenuHandler handler) {
+UI_BuildingCompleteProduction*
+UI_BuildingCompleteProduction::allocUI_BuildingCompleteProduction(OM_BuildingOfCity* building, std::string_view icon,
+                                                                  MenuHandler handler) {
     auto* holder = make<UI_BuildingCompleteProduction>();
     holder->initUI_BuildingCompleteProduction(building, icon, std::move(handler));
     return holder;

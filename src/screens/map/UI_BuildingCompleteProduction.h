@@ -11,8 +11,8 @@ enum class BalloonMode { Framed = 0, Bare = 1, Pulsing = 2 };
 class UI_BuildingCompleteProduction : public ExLayer {
 public:
     // An empty icon name asks for the building's default one; without that the holder stays empty.
-    static UI_BuildingCompleteProduction* allocUI_BuildingCompleteProduction(OM_BuildingOfCity* building,
-                                                                             std::string_view icon, MenuHandler handler);
+    static UI_BuildingCompleteProduction*
+    allocUI_BuildingCompleteProduction(OM_BuildingOfCity* building, std::string_view icon, MenuHandler handler);
     void initUI_BuildingCompleteProduction(OM_BuildingOfCity* building, std::string_view icon, MenuHandler handler);
     // What the building makes; empty for nothing.
     static std::string getDefaultSpriteFrameName(const OM_BuildingOfCity& building);
