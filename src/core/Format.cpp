@@ -126,8 +126,12 @@ std::optional<std::string> fill(const Placeholder& placeholder, const FormatArg&
     const bool isText = arg.kind == FormatArg::Kind::Text;
     const bool isInteger = arg.kind == FormatArg::Kind::Integer;
     switch (placeholder.conversion) {
-    case 's':
     case '@':
+        if (!isText)
+            return padded(placeholder, "", isInteger ? std::to_string(arg.integer) : fmt::format("{}", arg.real),
+                          false);
+        [[fallthrough]];
+    case 's':
         if (!isText)
             return std::nullopt;
         return padded(placeholder, "",

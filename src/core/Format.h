@@ -1,7 +1,8 @@
 // printf-style formatting that is safe with formats from servers and text tables.
 //
-// %d %i %u %x %X %o %c take integers and enumerations, %f %e %g any number, %s and %@ text. Flags, width, precision,
-// length letters and positions (%2$d) work as in C. A placeholder without a fitting argument is copied as text.
+// %d %i %u %x %X %o %c take integers and enumerations, %f %e %g any number, %s text and %@ anything. Flags, width,
+// precision, length letters and positions (%2$d) work as in C. A placeholder without a fitting argument is copied as
+// text.
 #pragma once
 
 #include <cstdint>

@@ -692,7 +692,7 @@ public:
     void showConfirmDispatchScouter();
     void selectorGoAheadDispatchScouter();
     void selectorCloseConfirmDispatchScouter();
-    void showConfirmAcademySynthesis(int specialResourceType);
+    void showConfirmAcademySynthesis(int uncollected);
     void selectorGoAheadAcademySynthesis();
     void selectorCloseConfirmAcademySynthesis();
 

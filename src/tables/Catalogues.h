@@ -127,6 +127,8 @@ enum : int {
     OfficeTrapsToGive = 0,
     OfficeTrapGrade = 1,
     OfficeTrapsToReceive = 2,
+    TimeDungeonHeroes = 0,
+    TimeDungeonHours = 1,
     GroundAreaSize = 0,
 };
 }

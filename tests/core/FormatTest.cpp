@@ -30,6 +30,7 @@ TEST(FormatText, WellFormedTextsComeOutAsInC) {
 TEST(FormatText, PositionsAndObjectPlaceholders) {
     enum class Kind : std::uint8_t { Third = 3 };
     EXPECT_EQ(formatText("%2$@ has %1$02d, %2$s!", Kind::Third, std::string("Ann")), "Ann has 03, Ann!");
+    EXPECT_EQ(formatText("%@ and %2$@", -7, 2.5), "-7 and 2.5");
     EXPECT_EQ(formatTextWith("%s and %s", std::vector<std::string>{"%s", "b"}), "%s and b");
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/layers/ExLayer_ForClip.h"
 
 #include <string_view>
+#include <type_traits>
 
 class OM_Building;
 class OM_BuildingOfCity;
@@ -36,6 +37,13 @@ protected:
     static constexpr int kButtonWidth = 320;
     static constexpr int kRowGap = 8;
 
+    // Makes a popup of this kind; null when its init fails.
+    template <class Popup, class... Args>
+    static Popup* create(bool (Popup::*init)(Args...), std::type_identity_t<Args>... args) {
+        auto* popup = make<Popup>();
+        return (popup->*init)(std::move(args)...) ? popup : nullptr;
+    }
+
     // False, and reported, when the popup cannot be built.
     bool initUI_BuildingPopup(OM_Building* building, MenuHandler speedUp);
     // Called after the last row.
@@ -49,12 +57,20 @@ protected:
     }
     void addContentsHeight(float height);
     void addPopupDivider();
-    // The caption is a text key or a finished text. The sender's tag is the building's id.
-    UI_Button* addPopupMenuButton(std::string_view caption, MenuHandler handler);
-    UI_Button* makeMenuButton(std::string_view caption, float width, MenuHandler handler) const;
+    void addAbilityPanel(Node* panel) { addRow(panel, kRowGap); }
+    // The sender's tag is the building's id.
+    UI_Button* addPopupMenuButton(std::string_view textKey, MenuHandler handler);
+    UI_Button* addPopupMenuButtonWithText(std::string_view text, MenuHandler handler);
+    UI_Button* makeMenuButton(std::string_view text, float width, MenuHandler handler) const;
+    // Draws attention to a button with a mark on its corner.
+    static void addButtonMark(UI_Button* button, std::string_view frameName);
     // Nothing while the building is busy, or at its highest level.
     void addUpgradeButton(MenuHandler upgrade);
     void addHeroPannel(const MenuHandler& assign);
+
+    // The steps of a quest guide that point into a popup.
+    enum class GuideMode { Upgrade = 1, Supervisor = 5, Heroes = 10 };
+    static bool isQuestGuideIn(GuideMode mode);
 
     // Null once the building has left the map or the city.
     OM_Building* building() const;
@@ -71,6 +87,7 @@ protected:
 
 private:
     void stackRow(Node* row, float gapAbove);
+    void addProgressRow();
     void addPopupBoxBG();
     void addTitle(MenuHandler help);
 

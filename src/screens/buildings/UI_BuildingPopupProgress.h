@@ -17,6 +17,7 @@ public:
                                                                    MenuHandler speedUp);
 
     OM_BuildingOfCity* getBuildingOfCity() const;
+    UI_Button* getSpeedupButton() const;
 
 private:
     void initUI_BuildingPopupProgress(OM_BuildingOfCity& building, float width, MenuHandler speedUp);
@@ -29,6 +30,7 @@ private:
     Weak<OM_BuildingOfCity> building_;
     Weak<Gauge> gauge_;
     Weak<UI_RemainTime> remainTime_;
+    Weak<UI_Button> speedUpButton_;
     bool firstTick_ = true;
     Ticker ticker_;
 };

@@ -6,10 +6,14 @@
 
 RowStack* RowStack::create(float width, float gap, float margin) {
     auto* stack = make<RowStack>();
-    stack->setContentSize({width, 0});
-    stack->gap_ = gap;
-    stack->margin_ = margin;
+    stack->initRowStack(width, gap, margin);
     return stack;
+}
+
+void RowStack::initRowStack(float width, float gap, float margin) {
+    setContentSize({width, 0});
+    gap_ = gap;
+    margin_ = margin;
 }
 
 void RowStack::addPair(Node* name, Node* value) {

@@ -33,6 +33,9 @@ public:
     void addSpace(float height);
     void clear();
 
+protected:
+    void initRowStack(float width, float gap, float margin = 0);
+
 private:
     struct Cell {
         Node* node = nullptr;

@@ -4,6 +4,56 @@
 #include "tables/Catalogues.h"
 #include "widgets/layout/RowStack.h"
 
-class OM_Building;
+#include <optional>
+#include <string>
+#include <string_view>
 
-class AbilityPanel : public RowStack {};
+class OM_Building;
+class TextLabel;
+
+class AbilityPanel : public RowStack {
+public:
+    // A title wraps at the width.
+    static TextLabel* addAbilityTitleLabel(Node* parent, std::string_view text, float width, Point anchor,
+                                           Point position);
+
+protected:
+    enum class Unit { Number, Percent };
+
+    template <class Panel, class... Params, class... Args>
+    static Panel* create(void (Panel::*init)(Params...), Args&&... args) {
+        auto* panel = make<Panel>();
+        (panel->*init)(std::forward<Args>(args)...);
+        return panel;
+    }
+
+    // Rows stand further apart in the help. False without the design tables: the panel then stays empty.
+    bool begin(const OM_Building& building, bool helpMode, bool nextLevel, float width, float boxWidth = 90);
+    // Called after the last row.
+    void finish();
+    // For the panels that show a building site as what it will become.
+    void showSiteAsFirstLevel(const OM_Building& building);
+
+    // The building's ability of this index at the level shown, and its text.
+    int ability(int index) const;
+    std::optional<std::string> abilityText(int index) const;
+
+    static Node* makeValue(int value, Unit unit = Unit::Number);
+    static Node* makePair(int count, int limit);
+    // The title on the left, and on the right the value in a box. Returns the box.
+    Node* addValueRow(std::string_view title, Node* value, Resource icon = Resource::None);
+    void addTextRow(std::string_view text);
+    // A sentence when the ability's text has a place for the value, else a value row. Nothing without a text.
+    void addAbilityRow(int index, int value, Unit unit = Unit::Number);
+
+    static constexpr std::string_view kValueBox = "black_resource_buildinigPop_normal_contents";
+    static constexpr float kIconColumn = 32;
+
+    BuildingType type_ = BuildingType::None;
+    int level_ = 0;
+    float boxWidth_ = 0;
+    float titleIndent_ = 0; // leaves room for icons
+
+private:
+    float spacing_ = 0;
+};

@@ -13,9 +13,6 @@ public:
     static UI_ProductionBuildingAbility* allocUI_ProductionBuildingAbility(const OM_Building& building, bool helpMode,
                                                                            bool nextLevel, float width);
 
-    // Resource::None for a building that produces nothing.
-    static Resource getProductionResourceType(IdOf<BuildingType> type);
-
 private:
     void initUI_ProductionBuildingAbility(const OM_Building& building, bool helpMode, bool nextLevel, float width);
     void registAction();

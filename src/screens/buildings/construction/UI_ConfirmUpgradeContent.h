@@ -11,6 +11,8 @@ public:
     static UI_ConfirmUpgradeContent* allocUI_ConfirmUpgradeContent(OM_BuildingOfCity* building, Row upgrade);
     // What the castle's supervisors take off construction times.
     static int getDecreaseCostTimePercentage();
+    // A new node with the prerequisites, the time and the costs of an upgrade; what falls short sets the error code.
+    static Node* setCostInfoNode(OM_BuildingOfCity* building, Row upgrade, int* errorCode = nullptr);
 
     OM_BuildingOfCity* getBuildingOfCity() const;
     int getErrorCode() const;

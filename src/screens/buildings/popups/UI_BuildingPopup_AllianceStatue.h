@@ -10,5 +10,4 @@ public:
 
 private:
     bool initUI_BuildingPopup_AllianceStatue(OM_Building* building, MenuHandler help, MenuHandler speedUp);
-    void selectorOpenGifts();
 };

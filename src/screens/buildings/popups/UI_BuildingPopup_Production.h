@@ -21,8 +21,6 @@ public:
     static ResourceRange getUseItemInfo(IdOf<BuildingType> type);
     static RowList getBaseItemAryWithGroupForUseItem(IdOf<Resource> first, IdOf<Resource> last);
     static RowList getBaseItemAryWithGroupForUseItemWithBuildingType(IdOf<BuildingType> type);
-    // Also stores the result in g_nAcademySynthesisEnabled.
-    static bool isAcademySynthesisEnabled();
 
 private:
     bool initUI_BuildingPopup_Production(OM_Building* building, MenuHandler help, MenuHandler speedUp,

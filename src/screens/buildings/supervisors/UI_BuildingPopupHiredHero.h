@@ -16,7 +16,7 @@ public:
 
     // An open slot calls the handler, with the slot as the sender's tag.
     static UI_BuildingPopupHiredHero* allocUI_BuildingPopupHiredHero(OM_Building& building, int slot,
-                                                                     MenuHandler assign, Place place = Place::Popup);
+                                                                     MenuHandler assign, Place where = Place::Popup);
 
     // The slots from this one on are locked, unless a hero sits there. The slot count when none is.
     static int firstLockedSlot(const OM_BuildingOfCity& building);
@@ -27,10 +27,10 @@ public:
     void unlockHeroPannel();
 
 private:
-    void initUI_BuildingPopupHiredHero(OM_Building& building, int slot, MenuHandler assign, Place place);
+    void initUI_BuildingPopupHiredHero(OM_Building& building, int slot, MenuHandler assign, Place where);
     void addHero(const OM_HeroOfCity& hero);
     void addHeroMarks(const OM_HeroOfCity& hero);
-    void addEmptyFace(Place place);
+    void addEmptyFace(Place where);
     void addLock();
     void addUnlockItem(int cost);
     void resetManagerFaceBtn(bool locked);

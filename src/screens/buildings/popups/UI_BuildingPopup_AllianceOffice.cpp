@@ -1,0 +1,102 @@
+#include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
+
+#include "core/Texts.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
+#include "tables/FieldTexts.h"
+#include "tables/OM_BaseTable.h"
+#include "widgets/UI_Common.h"
+#include "widgets/sprites/UI_OMBadge.h"
+
+namespace {
+
+constexpr int kOwnAllianceMode = 1;
+
+} // namespace
+
+UI_BuildingPopup_AllianceOffice* UI_BuildingPopup_AllianceOffice::allocUI_BuildingPopup(OM_Building* building,
+                                                                                        MenuHandler help,
+                                                                                        MenuHandler speedUp,
+                                                                                        MenuHandler upgrade) {
+    return create(&UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice, building, help, speedUp,
+                  upgrade);
+}
+
+bool UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice(OM_Building* building, MenuHandler help,
+                                                                          MenuHandler speedUp, MenuHandler upgrade) {
+    if (!initUI_BuildingPopup(building, speedUp))
+        return false;
+    if (level_ > 0) {
+        addAbilityPanel(UI_AllianceOfficeAbility::allocUI_AllianceOfficeAbility(*building, false, false, kInnerWidth));
+        if (g_Country && g_Country->hasAlliance()) {
+            addMemberButtons();
+        } else {
+            addPopupMenuButton("tButtonTextCreateAlliance",
+                               {this, &UI_BuildingPopup_AllianceOffice::selectorCreateAlliance});
+            addPopupMenuButton("tButtonTextJoinAlliance",
+                               {this, &UI_BuildingPopup_AllianceOffice::selectorJoinAlliance});
+        }
+    }
+    addUpgradeButton(upgrade);
+    finish(help);
+    return true;
+}
+
+void UI_BuildingPopup_AllianceOffice::addMemberButtons() {
+    addPopupMenuButton("tButtonTextAllianceInformation",
+                       {this, &UI_BuildingPopup_AllianceOffice::selectorAllianceInformation});
+    if (g_Country->allianceManager) {
+        addPopupMenuButton("tButtonTextInviteMembers", {this, &UI_BuildingPopup_AllianceOffice::selectorInviteMembers});
+        UI_Button* waiting =
+            addPopupMenuButton("tButtonTextWaitngList", {this, &UI_BuildingPopup_AllianceOffice::selectorWaitingList});
+        waitingListBadge_ = place(waiting, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomRight,
+                                  waiting->contentSize().at(kAnchorRight), 1);
+        refreshWaitingListCountBadge();
+    }
+    addPopupMenuButton("tButtonTextTrapList_ForAllianceOffice",
+                       {this, &UI_BuildingPopup_AllianceOffice::selectorShowTrapList});
+}
+
+void UI_BuildingPopup_AllianceOffice::refreshWaitingListCountBadge() {
+    const bool decides = g_Country && (g_Country->allianceManager || g_Country->allianceOwner);
+    callIf(waitingListBadge_, &UI_OMBadge::showCount, decides ? g_Country->applicantCount : 0);
+}
+
+void UI_BuildingPopup_AllianceOffice::selectorJoinAlliance() {
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+    callIf(g_GameScene, &GameScene::requestFullPopupJoinAlliance);
+}
+
+void UI_BuildingPopup_AllianceOffice::selectorCreateAlliance() {
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+    callIf(g_GameScene, &GameScene::showFullPopupCreateAlliance);
+}
+
+void UI_BuildingPopup_AllianceOffice::selectorShowTrapList() {
+    if (!g_GameScene)
+        return;
+    if (baseTable().getBuildingLevelAbility(type_, level_, Ability::OfficeTrapsToReceive) > 0) {
+        g_GameScene->deselectBuilding();
+        g_GameScene->showFullPopupTrapList(0);
+    } else {
+        g_GameScene->showAlert(
+            formatText(getStringForIPhone("tError_ReceiveTrapSlotIsZero"), getBuildingTypeText(type_)));
+    }
+}
+
+void UI_BuildingPopup_AllianceOffice::selectorWaitingList() {
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+    callIf(g_GameScene, &GameScene::requestAllianceWaitingList, MsgFlags::Busy);
+}
+
+void UI_BuildingPopup_AllianceOffice::selectorInviteMembers() {
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+    callIf(g_GameScene, &GameScene::showFullPopupInviteMembers);
+}
+
+void UI_BuildingPopup_AllianceOffice::selectorAllianceInformation() {
+    if (g_Country)
+        callIf(g_GameScene, &GameScene::requestAllianceInformation, kOwnAllianceMode, g_Country->allianceId);
+}

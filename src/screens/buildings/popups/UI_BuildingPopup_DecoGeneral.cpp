@@ -1,0 +1,26 @@
+#include "screens/buildings/popups/UI_BuildingPopup_DecoGeneral.h"
+
+#include "core/Globals.h"
+#include "scene/GameScene.h"
+#include "screens/buildings/abilities/UI_DecoAbility.h"
+#include "tables/OM_BaseTable.h"
+
+UI_BuildingPopup_DecoGeneral*
+UI_BuildingPopup_DecoGeneral::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp) {
+    return create(&UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral, building, help, speedUp);
+}
+
+bool UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral(OM_Building* building, MenuHandler help,
+                                                                    MenuHandler speedUp) {
+    if (!initUI_BuildingPopup(building, speedUp))
+        return false;
+    if (level_ > 0) {
+        addAbilityPanel(UI_DecoAbility::allocUI_DecoAbility(*building, kInnerWidth));
+        if (baseTable().isPathTypeBuilding(type_)) {
+            addPopupMenuButton("tButtonText_EditPath", {g_GameScene, &GameScene::selectorGotoEditPathMode});
+            g_nPathBuildingType = static_cast<int>(type_);
+        }
+    }
+    finish(help);
+    return true;
+}

@@ -1,0 +1,73 @@
+#include "screens/buildings/popups/UI_BuildingPopup_DefenseTower.h"
+
+#include "core/Texts.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/buildings/abilities/UI_DefenseTowerAbility.h"
+#include "tables/Settings.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+constexpr int kDefaultMagicFlyerLevel = 10;
+
+} // namespace
+
+UI_BuildingPopup_DefenseTower*
+UI_BuildingPopup_DefenseTower::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp,
+                                                     MenuHandler upgrade, MenuHandler assign) {
+    return create(&UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower, building, help, speedUp, upgrade,
+                  assign);
+}
+
+bool UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower(OM_Building* building, MenuHandler help,
+                                                                      MenuHandler speedUp, MenuHandler upgrade,
+                                                                      MenuHandler assign) {
+    if (!initUI_BuildingPopup(building, speedUp))
+        return false;
+    if (level_ > 0) {
+        addHeroPannel(assign);
+        // The trap button shows the slots of an idle tower, so its panel does without the capacity rows.
+        addRow(UI_DefenseTowerAbility::allocUI_DefenseTowerAbility(*building, busy_, false, kInnerWidth));
+        if (!busy_ && currentCity())
+            addActionButtons();
+    }
+    addUpgradeButton(upgrade);
+    finish(help);
+    return true;
+}
+
+void UI_BuildingPopup_DefenseTower::addActionButtons() {
+    if (hostsMagicFlyers())
+        addPopupMenuButton("tST_20140916_002", {this, &UI_BuildingPopup_DefenseTower::selectorAssignMagicFly});
+    addPopupMenuButton("tButtonText_AssignScouter_DefenseTower",
+                       {this, &UI_BuildingPopup_DefenseTower::selectorAssignScouter});
+    const int slots = g_Country->getDefenseTowerTrapSlot(record());
+    const auto caption = formatText(getStringForIPhone("tButtonTextInstallTrap_ForDefenseTower"),
+                                    currentCity()->getInstalledTrapCount(), slots);
+    addPopupMenuButtonWithText(caption, {this, &UI_BuildingPopup_DefenseTower::selectorShowInstallTrap})
+        ->setEnabled(slots > 0);
+}
+
+bool UI_BuildingPopup_DefenseTower::hostsMagicFlyers() const {
+    const int fromLevel =
+        isOn(Setting::MagicFlyerTowerLevel) ? setting(Setting::MagicFlyerTowerLevel) : kDefaultMagicFlyerLevel;
+    return level_ >= fromLevel && isOn(Setting::SixthLand);
+}
+
+void UI_BuildingPopup_DefenseTower::selectorShowInstallTrap() {
+    callIf(g_GameScene, &GameScene::requestCityInfoInstalledTrap, MsgFlags::Busy);
+}
+
+void UI_BuildingPopup_DefenseTower::selectorAssignScouter() {
+    if (const OM_BuildingOfCity* tower = record())
+        callIf(g_GameScene, &GameScene::showFullPopupManageScouter, tower->level, tower->id,
+               static_cast<int>(tower->type));
+}
+
+void UI_BuildingPopup_DefenseTower::selectorAssignMagicFly() {
+    callIf(g_GameScene, &GameScene::requestCityInfoMagicFly, MsgFlags::Busy);
+}

@@ -1,0 +1,72 @@
+#include "screens/buildings/popups/UI_BuildingPopup_HallOfHeroes.h"
+
+#include "core/Globals.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "tables/Settings.h"
+#include "widgets/UI_Common.h"
+#include "widgets/time/UI_RefreshTime.h"
+
+namespace {
+
+// Which of the two buttons a quest guide about heroes points at.
+enum class HeroGuide { Hire = 1, Synthesis = 2 };
+
+HeroGuide heroGuide() {
+    return HeroGuide{GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber)};
+}
+
+std::optional<OM_RefreshTimeInfo> recruitRefreshTime() {
+    const OM_City* city = currentCity();
+    return city ? city->heroRefresh : std::nullopt;
+}
+
+} // namespace
+
+UI_BuildingPopup_HallOfHeroes*
+UI_BuildingPopup_HallOfHeroes::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler assign,
+                                                     MenuHandler recruit, MenuHandler speedUp, MenuHandler upgrade) {
+    return create(&UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes, building, help, assign, recruit,
+                  speedUp, upgrade);
+}
+
+bool UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes(OM_Building* building, MenuHandler help,
+                                                                      MenuHandler assign, MenuHandler recruit,
+                                                                      MenuHandler speedUp, MenuHandler upgrade) {
+    if (!initUI_BuildingPopup(building, speedUp))
+        return false;
+    if (level_ > 0 && g_Country) {
+        addHeroPannel(assign);
+        addRow(UI_RefreshTime::allocUI_RefreshTime(kInnerWidth, true, true, recruitRefreshTime));
+        addContentsHeight(kRowGap);
+    }
+    if (!busy_) {
+        addHireButton(recruit);
+        if (isOn(Setting::HeroSynthesis))
+            addSynthesisButton();
+    }
+    addUpgradeButton(upgrade);
+    finish(help);
+    return true;
+}
+
+void UI_BuildingPopup_HallOfHeroes::addHireButton(MenuHandler recruit) {
+    menuButton_ = addPopupMenuButton("tButtonTextHire", std::move(recruit));
+    if (g_Country && g_Country->isExistNewRecruitHero(RecruitList::Both))
+        addButtonMark(menuButton_, "ui_basic_exclamationmark_new.png");
+    if (isQuestGuideIn(GuideMode::Heroes) && heroGuide() == HeroGuide::Hire)
+        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(menuButton_);
+}
+
+void UI_BuildingPopup_HallOfHeroes::addSynthesisButton() {
+    UI_Button* button =
+        addPopupMenuButton("tST_20141211_006", {this, &UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis});
+    if (isQuestGuideIn(GuideMode::Heroes) && heroGuide() == HeroGuide::Synthesis)
+        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
+}
+
+void UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis() {
+    callIf(g_GameScene, &GameScene::showFullPopupHeroSynthesis, -1, -1);
+}

@@ -1,0 +1,28 @@
+#include "screens/buildings/popups/UI_BuildingPopup_ResearchCenter.h"
+
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+
+UI_BuildingPopup_ResearchCenter* UI_BuildingPopup_ResearchCenter::allocUI_BuildingPopup(OM_Building* building,
+                                                                                        MenuHandler help,
+                                                                                        MenuHandler speedUp,
+                                                                                        MenuHandler upgrade) {
+    return create(&UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter, building, help, speedUp,
+                  upgrade);
+}
+
+bool UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter(OM_Building* building, MenuHandler help,
+                                                                          MenuHandler speedUp, MenuHandler upgrade) {
+    if (!initUI_BuildingPopup(building, speedUp))
+        return false;
+    if (!busy_ && level_ > 0)
+        addPopupMenuButton("tButtonText_Research", {this, &UI_BuildingPopup_ResearchCenter::selectorResearch});
+    addUpgradeButton(upgrade);
+    finish(help);
+    return true;
+}
+
+void UI_BuildingPopup_ResearchCenter::selectorResearch() {
+    callIf(g_GameScene, &GameScene::showFullPopupResearchCenter, record());
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+}

@@ -1,0 +1,17 @@
+#include "screens/buildings/popups/UI_BuildingPopup_TimeDungeon.h"
+
+#include "screens/buildings/abilities/UI_TimeDungeonAbility.h"
+
+UI_BuildingPopup_TimeDungeon*
+UI_BuildingPopup_TimeDungeon::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp) {
+    return create(&UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon, building, help, speedUp);
+}
+
+bool UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon(OM_Building* building, MenuHandler help,
+                                                                    MenuHandler speedUp) {
+    if (!initUI_BuildingPopup(building, speedUp))
+        return false;
+    addAbilityPanel(UI_TimeDungeonAbility::allocUI_TimeDungeonAbility(*building, false, kInnerWidth));
+    finish(help);
+    return true;
+}

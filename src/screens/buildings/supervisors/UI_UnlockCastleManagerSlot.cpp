@@ -1,0 +1,43 @@
+#include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
+
+#include "core/Texts.h"
+#include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
+#include "screens/map/OM_Building.h"
+#include "tables/OM_BaseTable.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+constexpr float kWidth = 640;
+
+std::string question(const OM_Building* building) {
+    if (!isOn(Setting::ManagerSlotsByCastleLevel))
+        return getStringForIPhone("tStringConfirmMsg_ForUnlockCastleManagerSlot");
+
+    std::string text = getStringForIPhone_DBFirst("tST_20140902_001");
+    if (building)
+        if (const auto gain = baseTable().getBuildingTypeManagerText(building->getBuildingType(), ManagerText::Unlock))
+            text += "\n\n" + *gain;
+    return text;
+}
+
+} // namespace
+
+UI_UnlockCastleManagerSlot* UI_UnlockCastleManagerSlot::allocUI_UnlockCastleManagerSlot(OM_Building* building,
+                                                                                        int slot) {
+    auto* content = make<UI_UnlockCastleManagerSlot>();
+    content->initUI_UnlockCastleManagerSlot(building, slot);
+    return content;
+}
+
+void UI_UnlockCastleManagerSlot::initUI_UnlockCastleManagerSlot(OM_Building* building, int slot) {
+    building_ = building;
+    slot_ = slot;
+    const Node* label =
+        UI_Common::addLabel(this, question(building), kAnchorBottomLeft, {0, 16}, {.size = 22, .width = kWidth});
+    setContentSize({kWidth, heightOf(label) + 24});
+}
+
+OM_Building* UI_UnlockCastleManagerSlot::getBuilding() const {
+    return building_;
+}
