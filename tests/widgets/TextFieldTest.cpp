@@ -4,6 +4,8 @@
 #include "engine/input/TextField.h"
 #include "widgets/layers/Clipping.h"
 #include "widgets/layout/NodeTree.h"
+#include "widgets/text/UI_CommonTextFieldBox.h"
+#include "widgets/text/UI_CommonTextViewBox.h"
 #include "widgets/text/UI_TextField.h"
 #include "widgets/text/UI_TextFieldBox.h"
 
@@ -176,6 +178,26 @@ TEST_F(TextFieldTest, RemovalClearsOnlyTheGlobalsThatNameTheField) {
     EXPECT_FALSE(editor);
     EXPECT_EQ(edited->getInputString(), "edited");
     EXPECT_THAT(events, ElementsAre("host view removed", "edited", "host view removed"));
+}
+
+TEST_F(TextFieldTest, TheBoxesOfAFormKeepTheirOwnTexts) {
+    auto* title =
+        place(pane, UI_CommonTextFieldBox::allocUI_CommonTextFieldBoxOneLine("Title", 400, 20), {}, {50, 400});
+    auto* body = place(pane, UI_CommonTextViewBox::allocUI_CommonTextViewBox("Body", "Dear ", 400, 200, true), {}, {});
+    body->setViewControlTargetForTextView(pane);
+
+    tap(title->toWorld({100, 40}));
+    EXPECT_FALSE(editor) << "that is the caption";
+    tap(title->toWorld({200, 40}));
+    ASSERT_TRUE(editor);
+    keyboard().insertText("Truce");
+    keyboard().insertText("\n");
+    wait(1);
+    title->setViewControlTargetForTextField(pane);
+
+    EXPECT_EQ(title->getData(), "Truce");
+    EXPECT_EQ(body->getData(), "Dear ");
+    EXPECT_FALSE(body->textField()->getSingleline());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "widgets/WidgetListener.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kIconHeight = 60;

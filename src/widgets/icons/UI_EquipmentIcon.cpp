@@ -70,10 +70,9 @@ UI_EquipmentIcon* UI_EquipmentIcon::allocUI_TrapIcon(int trapItemId, int grade, 
     return icon;
 }
 
-UI_EquipmentIcon* UI_EquipmentIcon::allocUI_BuffIcon(IdOf<BuffType> buff, bool firstVariant) {
+UI_EquipmentIcon* UI_EquipmentIcon::allocUI_BuffIcon(IdOf<BuffType> buff, bool grey) {
     auto* icon = make<UI_EquipmentIcon>();
-    if (!buff.is(BuffType::None) &&
-        !icon->addBox(formatText("buff type icon_%d_%d.png", buff.named(), firstVariant ? 1 : 2)))
+    if (!buff.is(BuffType::None) && !icon->addBox(formatText("buff type icon_%d_%d.png", buff.named(), grey ? 1 : 2)))
         icon->setContentSize(kEmptyBuffSize);
     return icon;
 }

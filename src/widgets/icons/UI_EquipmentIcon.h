@@ -35,7 +35,7 @@ public:
     // A tap on it shows the trap's help.
     static UI_EquipmentIcon* allocUI_TrapIcon(int trapItemId, int grade, int priority = TouchPriority::Default);
     // Without a box.
-    static UI_EquipmentIcon* allocUI_BuffIcon(IdOf<BuffType> buff, bool firstVariant);
+    static UI_EquipmentIcon* allocUI_BuffIcon(IdOf<BuffType> buff, bool grey);
 
     // Null for a piece without an id of its own, and once the record is gone.
     OM_Equipment* getEquipmentInfo() const;

@@ -8,6 +8,17 @@
 #include "widgets/actions/FocusBlink.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 
+namespace {
+
+// A button on a corner of the frame would hang over the edge of the narrowest windows.
+void keepInWindow(Node* button) {
+    const Rect box = button->worldBox();
+    const float x = std::min(std::max(box.x, 0.0f), windowSize().width - box.width);
+    button->setPositionX(button->position().x + x - box.x);
+}
+
+} // namespace
+
 void UI_FullPopup::initUI_FullPopup(std::string_view title, MenuHandler back, bool showHelp) {
     initModal(kDialogDim, TouchPriority::Default);
     if (hasGameStatus(GameStatus::Visiting))
@@ -40,9 +51,10 @@ void UI_FullPopup::addTitleBar(std::string_view title, bool showHelp) {
                                                                             frameNode_->contentWidth(), showHelp),
                             kAnchorTopLeft);
     titleBarHeight_ = static_cast<int>(titleBar_->contentHeight());
-    UI_Common::addButton(titleBar_, "ui_varyPop_closeBtn", {this, &UI_FullPopup::selectorHome}, kAnchorCentre,
-                         {titleBar_->contentWidth() - 18, titleBar_->contentHeight() - 22},
-                         {.priority = TouchPriority::PopupButton});
+    UI_Button* close = UI_Common::addButton(
+        titleBar_, "ui_varyPop_closeBtn", {this, &UI_FullPopup::selectorHome}, kAnchorCentre,
+        {titleBar_->contentWidth() - 18, titleBar_->contentHeight() - 22}, {.priority = TouchPriority::PopupButton});
+    keepInWindow(close);
     addGuideButton();
 }
 
@@ -51,6 +63,7 @@ void UI_FullPopup::addGuideButton() {
     UI_Button* button = UI_Common::addButton(titleBar_, "btn_infoguide", {this, &UI_FullPopup::selectorShowGuideList},
                                              kAnchorCentre, {12, titleBar_->contentHeight() - 22},
                                              {.priority = TouchPriority::PopupButton, .normalAlwaysOn = true});
+    keepInWindow(button);
     if (g_nCurrentNewGuideOpenCount < 1 || g_bNewTutorial)
         button->setVisible(false);
     else if (g_nPrevNewGuideOpenCount < g_nCurrentNewGuideOpenCount)

@@ -4,6 +4,8 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/sprites/UI_OMBadge.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kBadgeTagBase = 200;

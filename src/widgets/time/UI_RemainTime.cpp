@@ -1,6 +1,7 @@
 #include "widgets/time/UI_RemainTime.h"
 
 #include "core/Format.h"
+#include "core/GameTime.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
 #include "widgets/layout/Layout.h"
@@ -111,12 +112,7 @@ void UI_RemainTime::setTime(std::int64_t seconds) {
 }
 
 std::string UI_RemainTime::getRemainTimeString(std::int64_t seconds) {
-    const TimePair time = splitTime(seconds);
-    if (time.firstUnit == 0)
-        return formatText("%ds", time.second);
-    if (time.secondUnit == 0)
-        return formatText("%d day", time.first);
-    return std::to_string(time.first) + time.firstUnit + ' ' + std::to_string(time.second) + time.secondUnit;
+    return ::getRemainTimeString(seconds);
 }
 
 UI_RemainTime_HHMMSS* UI_RemainTime_HHMMSS::allocUI_RemainTime(std::int64_t seconds) {
