@@ -43,6 +43,7 @@ enum class TSlot {
     RevengeMailFolder = 56,
     TextsRequested = 57,
     ManagerAppointed = 58,
+    PickedBuilding = 59,       // and the next; -1 none
     ProductListRequester = 61, // 1 start-up, 0 the jewel shop
     KingdomListScroll = 63,    // -1 none
     TitleShown = 64,

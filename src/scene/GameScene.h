@@ -897,7 +897,10 @@ private:
 
     // Ends the body with the jewels that cover what is missing, and sends it or asks whether to pay them.
     void sendOrOfferPurchase(std::string_view command, SFSArray body, int costCode, MsgFlags flags = MsgFlags::Busy);
-    void startPlacing(int buildingType);
+    // Opens the replay, which waits for the answer on a message switch, and sends. False when nothing was sent.
+    bool sendWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags = MsgFlags::Switch,
+                        bool scouting = false);
+    void startPlacing(OM_City& city, int buildingType);
     bool checkFreeBuilder(const OM_City& city);
     bool checkJewels(int price);
 

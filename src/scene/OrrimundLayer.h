@@ -620,6 +620,7 @@ private:
     void prepareDialog();
     void prepareConfirmation();
     void presentReward(Node* popup);
+    void presentUseItem(UI_ConfirmUseItem* popup);
     void presentLoginScreen(Node* screen, int zOrder = SceneZ::kLoginScreen);
     void presentView(Node* view, int zOrder);
     void presentAttendanceChart(bool startMode);

@@ -1,0 +1,97 @@
+// Opens the confirmation in which items are spent, in the form that fits what they are for.
+#include "core/Texts.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/OrrimundLayer.h"
+#include "scene/Placement.h"
+#include "screens/heroes/UI_ConfirmEquipExperience.h"
+#include "screens/items/UI_ConfirmUseItem.h"
+#include "tables/OM_BaseTable.h"
+
+namespace {
+
+using Popup = UI_ConfirmUseItem;
+
+} // namespace
+
+void OrrimundLayer::presentUseItem(UI_ConfirmUseItem* popup) {
+    endGuides();
+    hideUseItem();
+    useItem_.show(this, atOrigin(popup), SceneZ::kPopup);
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, UseItemType type) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, items, type));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, OM_HeroOfCity* hero) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, items, UseItemType::Plain, hero));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, UseItemType type,
+                                OM_Equipment* equipment) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, items, type, equipment));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
+                                const OM_RemainTimeInfo* time, int buildingId, int slot) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, items, type, kind, time, buildingId, slot));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, UseItemType type, int resourceType,
+                                int amount) {
+    presentUseItem(Popup::allocUI_ConfirmUseItemWithResource(title, items, type, resourceType, amount));
+}
+
+void OrrimundLayer::showUseItem_ForUnlockManagerSlot(const std::string& title, const RowList& items,
+                                                     OM_BuildingOfCity* building) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, items, UseItemType::UnlockManagerSlot, building));
+}
+
+void OrrimundLayer::showUseItem_ForResearch(const std::string& title, const RowList& items, UseItemType type,
+                                            SpeedupKind kind, const OM_RemainTimeInfo* time,
+                                            OM_BuildingOfCity* building, int researchId) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, items, type, kind, time, building, researchId));
+}
+
+void OrrimundLayer::showUseItem_ForC6Dungeon(const std::string& title, const RowList& items, UseItemType type,
+                                             SpeedupKind kind, int dungeonType) {
+    presentUseItem(Popup::allocUI_ConfirmUseItemWithSpeedupType(title, items, type, kind, dungeonType));
+}
+
+void OrrimundLayer::showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit,
+                                             int* optionSlots) {
+    hideUseItem();
+    const auto costs =
+        first && second ? baseTable().getHeroSynthesisCost(first->getGrade(), second->getGrade()) : std::nullopt;
+    if (!costs)
+        return;
+
+    SFSArray costRows;
+    std::vector<Row> items;
+    for (const auto& [itemId, count] : *costs) {
+        costRows.add(SFSArray{Int(itemId), Int(count)});
+        if (const Row item = baseTable().getBaseItemInfo(itemId))
+            items.push_back(item);
+    }
+    if (items.empty())
+        return;
+    auto* popup =
+        Popup::allocUI_ConfirmUseItemForHeroSynthesis(getStringForIPhone_DBFirst("tST_20141211_016"), skillLimit,
+                                                      costRows, RowList(std::move(items)), first, second, optionSlots);
+    useItem_.show(this, atOrigin(popup), SceneZ::kPopup);
+}
+
+void OrrimundLayer::refreshUseItem(const OM_RemainTimeInfo* time) {
+    callIf(useItem_, &Popup::refresh, time);
+}
+
+void OrrimundLayer::hideUseItem() {
+    callIf(useItem_, &Popup::stopGageAction);
+    useItem_.hide();
+}
+
+void OrrimundLayer::showConfirmForEquipRental(OM_HeroOfCity* hero) {
+    endGuides();
+    equipRental_.show(this, atOrigin(UI_ConfirmEquipExperience::allocUI_ConfirmEquipExperience(hero)), SceneZ::kPopup);
+}
