@@ -11,4 +11,5 @@ public:
 
     void setMode(int mode);
     void refresh(std::int64_t memberId);
+    void refreshWaitingListCountBadge();
 };

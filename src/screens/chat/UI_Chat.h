@@ -15,4 +15,36 @@ public:
     void connectionChatDidFinishLoading();
 
     WorldChatDelegate* getWorldChatDelegate() const;
+
+    static UI_Chat* allocUI_Chat();
+    static float getBottomMargin();
+    void setOriginPos(Point position);
+    void setHidePosition();
+
+    void showNewChat(int page);
+    void hide();
+    void hideNStopAction();
+    void hideChattingViewNoAnimation();
+    bool hideMenus();
+    bool isShowed() const;
+    bool isAnimationProgress() const;
+    void showWorldChatPreview();
+    void hideWorldChatPreview();
+
+    // Those that end in _W are the world chat's, the others the alliance's.
+    void startRefreshAction();
+    void startRefreshAction_W();
+    void stopRefreshAction();
+    void stopRefreshAction_W();
+    void initTransactionID();
+    void initTransactionID_W();
+    void refreshWithManagerInfo();
+    void refreshWithManagerInfo_W();
+
+    void refreshBadge(int page);
+    void refreshLanguage();
+    void initWorldChatLangType();
+    void setCheckBtnStatus();
+    void cleanupChat();
+    void sendBattleShare(const std::string& text);
 };

@@ -3,4 +3,7 @@
 
 #include "widgets/popups/UI_FullPopup.h"
 
-class UI_FullPopupBlacksmithIntensify : public UI_FullPopup {};
+class UI_FullPopupBlacksmithIntensify : public UI_FullPopup {
+public:
+    void startActionForNewTutorial_ForIntensify();
+};

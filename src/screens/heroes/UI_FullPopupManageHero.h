@@ -21,4 +21,6 @@ public:
     void changeViewModeForBasicHero();
     void selectorGotoHeroTroops();
     void refreshHeroNameOfHeroCard(std::int64_t heroId);
+    void startActionForNewTutorial_ForSetTroop();
+    void startActionForNewTutorial_ForSetEquip();
 };

@@ -9,4 +9,5 @@ public:
     Size getFocusRecruitButtonSize() const;
     static constexpr int kPremiumMode = 1;
     int getRecruitHeroMode() const;
+    void refreshAllRecruitHero();
 };

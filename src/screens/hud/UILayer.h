@@ -7,9 +7,11 @@
 #include "scene/FullPopupKind.h"
 #include "scene/ScreenModes.h"
 #include "scene/SystemMenu.h"
+#include "widgets/PopupSlot.h"
 #include "wire/Row.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,15 +33,48 @@ class OM_ResourceMarketForSellerHeader;
 class OM_ResourceMarketHeader;
 class OM_SystemNotice;
 class UI_AnimationAttack;
+class UI_AnimationControlBase;
+class UI_AnimationMessage;
+class UI_BuffIconPannel;
+class UI_BuildingConstructMenu;
+class UI_BuildingMoveMenu;
+class UI_BuildingPopup;
 class UI_Chat;
+class UI_ChatTabVertical;
+class UI_CityQueueInfo;
+class UI_CityQueueTabVertical;
+class UI_CityResourceInfo;
+class UI_CountryPannel;
+class UI_CustomDropDownView;
 class UI_EquipmentIcon;
 class UI_FullPopup;
+class UI_GameCenterBtnPannel;
+class UI_Help_N_Gift_Count;
+class UI_Menu_MyCity;
+class UI_Menu_VisitGuild;
+class UI_NewFacebookPopup;
+class UI_RankPannel;
+class UI_Redesign;
+class UI_SimpleAnimationMessage;
+enum class HudWidgets : unsigned;
+struct HudMode;
+
+// Full popups lie at the depth that they carry themselves, which leaves the main menu above them.
+namespace HudZ {
+inline constexpr int kCompetition = -1;
+inline constexpr int kPanel = 0;
+inline constexpr int kMainMenu = 2;
+inline constexpr int kCityList = 4;
+inline constexpr int kCardAnnouncement = 5;
+inline constexpr int kReplay = 13;
+inline constexpr int kAnnouncement = 14;
+} // namespace HudZ
 
 class UILayer : public Layer {
 public:
     // --- Creation and modes ---
     static UILayer* create();
-    bool init();
+    void init();
 
     void showTutorialModeMainScreenBtn();
     void showRedesignMode(bool on, GameStatus mode);
@@ -208,6 +243,9 @@ public:
 
     // --- Popup host ---
     UI_FullPopup* getUIFullPopup() const;
+    // Applies the kind's rule to a popup that is held, then creates the new one and holds it. Null when it did not
+    // open.
+    UI_FullPopup* showFullPopup(FullPopupKind kind, const std::function<UI_FullPopup*()>& create);
     // These two are true when the popup asked for must not open: it is already there, or the one held stays.
     bool checkFullPopupManageHero(HeroPopupMode mode);
     bool isSameFullPopupConstruction(int page);
@@ -574,4 +612,52 @@ public:
     Point getFocusRecruitButton2Position();
     Point getFocusRecruitButton3Position();
     Size getFocusRecruitButtonSize();
+
+private:
+    void addMenus();
+    void addPanels();
+    void addSideWindows();
+    void setWidgetsVisible(HudWidgets widgets, bool visible);
+    void switchMode(const HudMode& mode, bool on);
+    bool staysInTutorialForm();
+
+    void presentBuildingPopup(UI_BuildingPopup* popup, float buildingX);
+    bool openInsteadOfPopup(const OM_BuildingOfCity& building);
+    void buildCityList(OM_City* city, OM_Country& country);
+    bool makeWayFor(FullPopupKind kind);
+
+    void presentAnimation(UI_AnimationControlBase* announcement);
+    void showIntensifyResult();
+
+    // A widget whose creator failed is null, and is left out wherever it is used.
+    Weak<UI_Menu_MyCity> mainMenu_;
+    Weak<UI_Menu_VisitGuild> visitAllianceMenu_;
+    Weak<UI_Redesign> redesignBar_;
+    Weak<UI_CityResourceInfo> resourceBar_;
+    Weak<UI_CountryPannel> countryPanel_;
+    Weak<UI_BuffIconPannel> buffIconPanel_;
+    Weak<UI_RankPannel> rankPanel_;
+    Weak<UI_GameCenterBtnPannel> gameCenterButtonPanel_;
+    Weak<UI_Help_N_Gift_Count> helpAndGiftCount_;
+    Weak<UI_CityQueueInfo> cityQueueInfo_;
+    Weak<UI_CityQueueTabVertical> cityQueueTab_;
+    PopupSlot<UI_Chat> chat_;
+    Weak<UI_ChatTabVertical> chatTab_;
+    Weak<UI_BuildingConstructMenu> constructMenu_;
+    Weak<UI_BuildingMoveMenu> moveMenu_;
+
+    PopupSlot<UI_CustomDropDownView> cityListView_;
+    int currentCityType_ = 0;
+    int cityListStamp_ = 0; // the city's score when the list was built
+
+    PopupSlot<UI_BuildingPopup> buildingPopup_;
+    PopupSlot<UI_FullPopup> fullPopup_;
+    PopupSlot<UI_NewFacebookPopup> facebookPopup_;
+
+    PopupSlot<UI_AnimationControlBase> currentAnimation_;
+    PopupSlot<UI_AnimationMessage> equipAnimation_;
+    PopupSlot<UI_AnimationMessage> heroHireAnimation_;
+    PopupSlot<UI_SimpleAnimationMessage> newTutorialWaitMessage_;
+    PopupSlot<UI_SimpleAnimationMessage> systemNoticeAnimation_;
+    PopupSlot<UI_AnimationAttack> attackAnimation_;
 };

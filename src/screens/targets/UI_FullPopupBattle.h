@@ -10,4 +10,7 @@ public:
     void refreshNewLandThreatGage(int cityType);
     bool isAnimatingSelectDungeon() const;
     void refreshKingdomListFullPopupBattle(std::int64_t countryId, bool unfold);
+    // The city type of the land in front on the new-land page.
+    int getSelectedNewLandType() const;
+    void goAheadAttackNewLand(int cityType);
 };

@@ -1,0 +1,60 @@
+// The announcements that belong to the heroes, the equipment and the battles. Their owners go on without them.
+#include "core/NotBuiltYet.h"
+#include "screens/announcements/UI_AnimationChangeWarMedalClass.h"
+#include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/heroes/UI_HeroCardInfo.h"
+#include "screens/hud/UILayer.h"
+#include "screens/replay/UI_AnimationAttack.h"
+
+UI_HeroCardInfo* UI_HeroCardInfo::allocUI_HeroCardInfo(HeroCardMode, OM_CommonHeroInfo*, int, MenuHandler, int, bool,
+                                                       double) {
+    notBuiltYet();
+    return nullptr;
+}
+
+UI_AnimationMessage* UI_AnimationMessage::allocUI_AnimationMessageWithContentNodeForEquip(std::int64_t, std::int64_t) {
+    notBuiltYet();
+    return nullptr;
+}
+
+void UI_AnimationMessage::startAnimationForEquip(std::int64_t) {
+    notBuiltYet();
+}
+
+UI_AnimationChangeWarMedalClass* UI_AnimationChangeWarMedalClass::allocUI_Animation(Color4B, Row, Row) {
+    notBuiltYet();
+    return nullptr;
+}
+
+UI_AnimationAttack* UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimation(OM_BattleInfo*, int) {
+    screenNotBuiltYet();
+    return nullptr;
+}
+
+UI_AnimationAttack* UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithMail(OM_Mail*) {
+    screenNotBuiltYet();
+    return nullptr;
+}
+
+UI_AnimationAttack* UI_AnimationAttack::allocUI_AnimationScout(OM_BattleInfo*, int) {
+    screenNotBuiltYet();
+    return nullptr;
+}
+
+void UILayer::showAnimationReward(Rows, int) {
+    notBuiltYet();
+}
+
+void UILayer::showAnimationMessageForHeroLevelup(int64_t, int, int, int, int) {
+    notBuiltYet();
+}
+
+void UILayer::showAnimationNewLandUnlock() {
+    notBuiltYet();
+    refreshNewLand();
+}
+
+void UILayer::showAnimationOpenGiftBox(MenuHandler closed) {
+    notBuiltYet();
+    closed(this);
+}

@@ -1,0 +1,288 @@
+// The full popups that the player can ask for, and the answers and intros that would open them.
+#include "core/NotBuiltYet.h"
+#include "model/OM_Country.h"
+#include "model/market/OM_EquipmentMarket.h"
+#include "model/market/OM_ResourceMarket.h"
+#include "screens/hud/UILayer.h"
+
+void UILayer::showFullPopupRecruitHero(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageHero(HeroPopupMode, int, OM_BuildingOfCity*, int, OM_HeroOfCity*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageHero(HeroPopupMode, int, OM_HeroOfCity*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageHeroFromBattle(HeroPopupMode, BattlePage, OM_HeroOfCity*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageHeroFromReport(HeroPopupMode, OM_HeroOfCity*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode, OM_BuildingOfCity*, OM_HeroOfCity*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupTrainingSoldier(OM_BuildingOfCity*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupBlacksmith(BlacksmithPage, OM_Equipment*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupBattle(BattlePage, bool) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupReport(int, OM_Report*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupScrollsNItems(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupTransferEquipment(TransferOrigin, int64_t, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupTransferHumanSoldiers(TransferOrigin, int64_t, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupTransferMonsterSoldiers(TransferOrigin, int64_t, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupMarketTrade(MarketPage) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupMarketMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader>,
+                                            std::unique_ptr<OM_ResourceMarketForSellerHeader>) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupCreateAlliance() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupJoinAlliance() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupAllianceInformation(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupAllianceForum() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupInviteMembers() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupQuest() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupAllianceMembers(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupEditAllianceInformation(int, const std::string&) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupMail() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupComposeMail(const std::string&, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupMailDetail(OM_Mail*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupMailDetailForShareBattle(OM_Mail*, int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupNoticeDetail(OM_Notice*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageTroops() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageEquipment() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupAllianceWaitingList() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupBuffList(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupBuffListWithBuffType(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupAllianceBuffList() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupRank(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupGiftList() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupBattle_ForRevenge() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageScouter(int, int, int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupTrapList(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupInstallTrap() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupResearchCenter(OM_BuildingOfCity*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupSellPremiumHero(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupSynthesisEquip(OM_Equipment*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupSelectFlag(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupManageMagicFly(int, int, int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupHeroSynthesis(int64_t, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showFullPopupHeroSynthesisSelectHero() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showNewGiftBoxList() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showNewFacebookPopup() {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshRanking(int, int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshFullPopupSelectFlag(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader>,
+                                std::unique_ptr<OM_ResourceMarketForSellerHeader>) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshMySaleListResource(std::unique_ptr<OM_ResourceMarketForSellerHeader>) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshMySaleListEquipment(std::unique_ptr<OM_EquipmentMarketForSellerHeader>, int64_t) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshFullpopupMarketTradeResource(std::unique_ptr<OM_ResourceMarketHeader>) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentMarketHeader>) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshAllRecruitHero() {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshRecruitHeroForNormalMode() {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshRecruitHeroForBuyHero() {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshFullPopupSellPremiumHero() {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshFullpopupBlaksmith(BlacksmithPage, OM_Equipment*) {
+    screenNotBuiltYet();
+}
+
+void UILayer::refreshFullPopupReport(int) {
+    screenNotBuiltYet();
+}
+
+void UILayer::startBattleIntro(BattlePage) {
+    screenNotBuiltYet();
+}
+
+void UILayer::showAnimationDungeonIntro() {
+    screenNotBuiltYet();
+}
+
+void UILayer::showAnimationPVPIntro(int switchId) {
+    if (g_Country)
+        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Free);
+    screenNotBuiltYet();
+}
+
+void UILayer::showAnimationNewLandIntro(int switchId) {
+    if (g_Country)
+        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Free);
+    screenNotBuiltYet();
+}

@@ -1,0 +1,82 @@
+#include "screens/hud/FullPopupRules.h"
+
+#include "battle/OM_ClientBattle.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/options/UI_FullPopupOption.h"
+#include "screens/targets/UI_FullPopupBattle.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+void refreshBuffIcons(UILayer& hud, UI_FullPopup&) {
+    hud.refreshBuffIconOfTheMainUI();
+}
+
+void sendChangedOptions(UI_FullPopup* removed) {
+    if (callIf(removed, &UI_FullPopupOption::getChangedFlag))
+        callIf(g_CurrentScene, &OrrimundLayer::sendUserOption);
+}
+
+void leaveNewLandPage(UILayer&, UI_FullPopup& held) {
+    const auto* targets = dynamic_cast<UI_FullPopupBattle*>(&held);
+    if (targets && targets->getCurrentPage() == BattlePage::NewLands)
+        callIf(g_GameScene, &GameScene::showNewLandMode, false);
+}
+
+void forgetBattle(UI_FullPopup*) {
+    callIf(g_ClientBattle, &OM_ClientBattle::clean);
+    if (!hasGameStatus(GameStatus::SixthLand))
+        callIf(g_GameScene, &GameScene::refreshDefenseTowerBallon);
+}
+
+void leaveNewLands(UI_FullPopup*) {
+    UI_Common::freeNewLandUI();
+    callIf(g_GameScene, &GameScene::showNewLandMode, false);
+}
+
+using enum FullPopupKind;
+using enum WhenHeld;
+
+// A kind that is not listed refuses to open over another popup, and has no steps of its own.
+constexpr FullPopupRules kRules[] = {
+    {Construction, GoHomeOrBack},
+    {ManageHero, GoHomeOrBack},
+    {TrainingSoldier, Refuse, "fullBarrackUI-new.json"},
+    {.kind = Battle, .whenHeld = GoHome, .afterHide = leaveNewLands},
+    {.kind = Report, .whenHeld = Refuse, .beforeHide = leaveNewLandPage, .afterHide = forgetBattle},
+    {KingdomInformation, GoHome},
+    {ScrollsNItems, GoHomeOrBack},
+    {TransferHeroes, GoHome},
+    {TransferEquipment, GoHome},
+    {TransferHumanSoldiers, GoHome},
+    {TransferMonsterSoldiers, GoHome},
+    {TransferGoldNResources, GoHome},
+    {AllianceInformation, GoHomeOrBack},
+    {Quest, GoHomeOrBack},
+    {Mail, GoHomeOrBack},
+    {ManageTroops, GoHomeOrBack},
+    {ManageEquipment, GoHomeOrBack},
+    {AllianceWaitingList, GoHome},
+    {BuffList, GoHome, "new_AllianceBuffIcon.json", refreshBuffIcons},
+    {Rank, GoHome},
+    {GiftList, GoHome},
+    {KingdomInformationGeneral, GoHome},
+    {.kind = Option, .whenHeld = GoHome, .afterHide = sendChangedOptions},
+    {BattleForRevenge, GoHome},
+    {ManageScouter, GoHome},
+    {InstallTrap, Refuse, "InstallTrap-new.json"},
+    {SelectFlag, GoHome},
+    {NewGiftBoxList, GoHome},
+    {ManageMagicFly, GoHome},
+};
+
+} // namespace
+
+FullPopupRules rulesOf(FullPopupKind kind) {
+    for (const FullPopupRules& rules : kRules)
+        if (rules.kind == kind)
+            return rules;
+    return {kind};
+}

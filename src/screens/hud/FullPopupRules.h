@@ -1,0 +1,28 @@
+// How the HUD treats each kind of full-screen popup: what becomes of the one it holds, and what goes with opening and
+// closing it.
+#pragma once
+
+#include "scene/FullPopupKind.h"
+
+#include <string_view>
+
+class UILayer;
+class UI_FullPopup;
+
+enum class WhenHeld {
+    Refuse,
+    GoHome,
+    GoHomeOrBack, // a dungeon report that has to be left first goes back to where it came from
+};
+
+struct FullPopupRules {
+    FullPopupKind kind = FullPopupKind::None;
+    WhenHeld whenHeld = WhenHeld::Refuse;
+    std::string_view sheet{}; // loaded while the popup is open
+    // Only with a popup, which may be of any kind.
+    void (*beforeHide)(UILayer& hud, UI_FullPopup& held) = nullptr;
+    // Always; the popup is null when none was held.
+    void (*afterHide)(UI_FullPopup* removed) = nullptr;
+};
+
+FullPopupRules rulesOf(FullPopupKind kind);

@@ -1,0 +1,136 @@
+#include "screens/hud/UILayer.h"
+
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Placement.h"
+#include "screens/hud/CityWidgets.h"
+#include "widgets/layout/Layout.h"
+
+namespace {
+
+constexpr float kMargin = 8;
+constexpr float kSideTabsY = 80;
+
+template <class Widget>
+Widget* hidden(Widget* widget) {
+    if (widget)
+        widget->setVisible(false);
+    return widget;
+}
+
+} // namespace
+
+UILayer* UILayer::create() {
+    auto* hud = make<UILayer>();
+    hud->init();
+    return hud;
+}
+
+// The widgets may call the scene while they are being made, so it must know its HUD by then.
+void UILayer::init() {
+    callIf(g_GameScene, &GameScene::setUILayer, this);
+    addMenus();
+    addPanels();
+    addSideWindows();
+    makeCompetitionUI();
+
+    const std::initializer_list<Node*> backToFront = {redesignBar_.get(),
+                                                      cityQueueTab_.get(),
+                                                      helpAndGiftCount_.get(),
+                                                      countryPanel_.get(),
+                                                      buffIconPanel_.get(),
+                                                      rankPanel_.get(),
+                                                      gameCenterButtonPanel_.get(),
+                                                      constructMenu_.get(),
+                                                      moveMenu_.get(),
+                                                      chat_.get(),
+                                                      chatTab_.get(),
+                                                      cityQueueInfo_.get(),
+                                                      resourceBar_.get()};
+    for (Node* widget : backToFront)
+        if (widget)
+            widget->setZOrder(HudZ::kPanel);
+}
+
+void UILayer::addMenus() {
+    GameScene* scene = g_GameScene;
+    redesignBar_ = hidden(UI_Redesign::allocUI_Redesign({scene, &GameScene::selectorBack_WithHomeButtonSound}));
+    mainMenu_ = UI_Menu_MyCity::allocUI_Menu_MyCity();
+    visitAllianceMenu_ = hidden(UI_Menu_VisitGuild::allocUI_Menu_VisitGuild());
+    addChild(atOrigin(redesignBar_.get()));
+    addChild(atOrigin(mainMenu_.get()), HudZ::kMainMenu);
+    addChild(atOrigin(visitAllianceMenu_.get()), HudZ::kMainMenu);
+
+    constructMenu_ = UI_BuildingConstructMenu::allocUI_BuildingConstructMenu(
+        {scene, &GameScene::constructBuildingOK}, {scene, &GameScene::constructBuildingCancel},
+        {scene, &GameScene::constructBuildingFlip});
+    moveMenu_ = UI_BuildingMoveMenu::allocUI_BuildingMoveMenu(
+        {scene, &GameScene::destructBuilding}, {scene, &GameScene::moveBuildingOK},
+        {scene, &GameScene::moveBuildingCancel}, {scene, &GameScene::moveBuildingFlip});
+    place(this, constructMenu_.get(), kAnchorTop, {});
+    place(this, moveMenu_.get(), kAnchorTop, {});
+}
+
+void UILayer::addPanels() {
+    GameScene* scene = g_GameScene;
+    const Size window = windowSize();
+
+    resourceBar_ = UI_CityResourceInfo::allocUI_CityResourceInfo(
+        {scene, &GameScene::selectorMenu_BuyJewel}, {scene, &GameScene::selectorMenu_MyCity_SwitchResource});
+    if (resourceBar_) {
+        const Size bar = resourceBar_->contentSize();
+        resourceBar_->setAnchor(kAnchorBottomLeft);
+        resourceBar_->setPositionWithClipping({(window.width - bar.width) / 2, window.height - bar.height});
+        addChild(resourceBar_.get());
+    }
+
+    const float top = window.height - kPanelsBelowTop;
+    auto* country = UI_CountryPannel::allocUI_CountryPanel({scene, &GameScene::selectorMenu_MyCity_KingdomInformation},
+                                                           {scene, &GameScene::selectorMenu_MyCity_City});
+    countryPanel_ = place(this, country, kAnchorTopLeft, {0, top});
+    buffIconPanel_ =
+        place(this, UI_BuffIconPannel::allocUI_BuffIconPannel(), kAnchorTopLeft, {kMargin, top - heightOf(country)});
+
+    const float buttonsTop = top - 12;
+    gameCenterButtonPanel_ = place(this, UI_GameCenterBtnPannel::allocUI_GameCenterBtnPannel(), kAnchorTopLeft,
+                                   {widthOf(country) + kMargin, buttonsTop});
+    rankPanel_ =
+        place(this, UI_RankPannel::allocUI_RankPannel(), kAnchorTopRight, {window.width - kMargin, buttonsTop});
+    helpAndGiftCount_ = placeInside(this, hidden(UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count()), kAnchorTopRight,
+                                    {-kMargin, -kMargin});
+}
+
+// Each of these slides in and out from its origin.
+void UILayer::addSideWindows() {
+    const auto addAt = [this](auto* window, Point origin) {
+        if (window) {
+            window->setAnchor(kAnchorBottomLeft);
+            window->setOriginPos(origin);
+            addChild(window);
+        }
+        return window;
+    };
+    const float right = windowSize().width;
+
+    cityQueueInfo_ = addAt(UI_CityQueueInfo::allocUI_CityQueueInfo(), {0, kSideTabsY});
+    auto* queueTab = UI_CityQueueTabVertical::allocUI_CityQueueTabVertical();
+    // The tab is turned on its side, so its width is what stands upright.
+    cityQueueTab_ = addAt(queueTab, {0, kSideTabsY + widthOf(queueTab)});
+
+    UI_Chat* chat = UI_Chat::allocUI_Chat();
+    chat_.adopt(addAt(chat, {right - widthOf(chat), UI_Chat::getBottomMargin()}));
+    callIf(chat_, &UI_Chat::setHidePosition);
+    chatTab_ = addAt(UI_ChatTabVertical::allocUI_ChatTabVertical(), {right, kSideTabsY});
+}
+
+Size UILayer::getContentSizeCityResourceInfoUI() const {
+    return resourceBar_ ? resourceBar_->contentSize() : Size();
+}
+
+float UILayer::getMainMenuBarHeight() const {
+    return callIf(mainMenu_, &UI_Menu_MyCity::getMainMenuBarHeight);
+}
+
+float UILayer::getResourceBarHeight() const {
+    return callIf(resourceBar_, &UI_CityResourceInfo::getResourceBarHeight);
+}

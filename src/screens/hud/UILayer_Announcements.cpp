@@ -1,0 +1,252 @@
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/chat/OM_SystemNotice.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Placement.h"
+#include "screens/announcements/RequestEffects.h"
+#include "screens/announcements/UI_AnimationChangeWarMedalClass.h"
+#include "screens/announcements/UI_AnimationHeroCardFor8100.h"
+#include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/announcements/UI_SimpleAnimationMessage.h"
+#include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/hud/UILayer.h"
+#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/replay/UI_AnimationTelescope.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/BattleColumns.h"
+#include "widgets/layout/Layout.h"
+
+namespace {
+
+constexpr Color4B kEffectDim{0, 0, 0, 75};
+constexpr double kIntensifyInterval = 0.2;
+constexpr double kSynthesisInterval = 0.13;
+constexpr float kNoticeBelowTop = 80;
+
+void startSwitch(int switchId) {
+    if (g_Country)
+        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Started);
+}
+
+UI_AnimationControlBase* makeRequestEffect(AnimationStep step, double interval, int switchId, MenuHandler answered) {
+    startSwitch(switchId);
+    return UI_AnimationControlBase::allocUI_Animation(step, {kEffectDim, interval, switchId, std::move(answered)});
+}
+
+UI_SimpleAnimationMessage* nearTop(UI_SimpleAnimationMessage* bar) {
+    bar->setAnchor(kAnchorTop);
+    bar->setPosition(windowSize().at(kAnchorTop) - Point(0, kNoticeBelowTop));
+    return bar;
+}
+
+} // namespace
+
+// --- The current announcement: a new one replaces it at once, and its close callback is not called ---
+
+void UILayer::presentAnimation(UI_AnimationControlBase* announcement) {
+    hideAnimation();
+    currentAnimation_.show(this, atOrigin(announcement), HudZ::kAnnouncement);
+}
+
+void UILayer::hideAnimation() {
+    // The flag holds back further class changes and the share prompts, so it must not outlive its animation.
+    if (dynamic_cast<UI_AnimationChangeWarMedalClass*>(currentAnimation_.get()))
+        callIf(g_GameScene, &GameScene::setChangeWarMedalAnimationFlag, false);
+    currentAnimation_.hide();
+}
+
+void UILayer::resetAnimationMsgSwitch(int switchId) {
+    callIf(currentAnimation_, &UI_AnimationControlBase::resetAnimationMsgSwitch, switchId);
+}
+
+void UILayer::showAnimationMessage(const std::string& text, int switchId) {
+    showAnimationMessage(text, switchId, {this, &UILayer::hideAnimation});
+}
+
+void UILayer::showAnimationMessage(const std::string& text, int switchId, MenuHandler closed) {
+    presentAnimation(
+        UI_AnimationMessage::allocUI_AnimationMessage(text, {.switchId = switchId, .closed = std::move(closed)}));
+}
+
+void UILayer::showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId) {
+    presentAnimation(UI_AnimationMessage::allocUI_AnimationMessageForSoldierCapacityUp(
+        text, limitKind, {.switchId = switchId, .closed = {this, &UILayer::hideAnimation}}));
+}
+
+void UILayer::showAnimationMessageWithContentNode(Node* content, MenuHandler closed) {
+    presentAnimation(UI_AnimationMessage::allocUI_AnimationMessageWithContentNode(
+        content, false, AnimationSetup{.closed = std::move(closed)}));
+}
+
+void UILayer::showSimpleAnimationMessage(const std::string& text, ToastStyle style, double holdSeconds) {
+    showSimpleAnimationMessage(text, kDefaultToastColour, style, holdSeconds);
+}
+
+void UILayer::showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds) {
+    showSimpleAnimationMessage(text, colour, style, holdSeconds, {this, &UILayer::hideAnimation});
+}
+
+void UILayer::showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds,
+                                         MenuHandler closed) {
+    presentAnimation(
+        UI_SimpleAnimationMessage::allocUI_SimpleAnimationMessage(text, colour, style, holdSeconds, std::move(closed)));
+}
+
+void UILayer::showAnimationIntensify(int switchId) {
+    presentAnimation(makeRequestEffect(UI_AnimationIntensify::doAnimation, kIntensifyInterval, switchId,
+                                       {this, &UILayer::hideAnimationIntensify}));
+}
+
+void UILayer::showAnimationSynthesisEquip(int switchId) {
+    presentAnimation(makeRequestEffect(UI_AnimationIntensify::doAnimation, kSynthesisInterval, switchId,
+                                       {this, &UILayer::hideAnimationSynthesisEquip}));
+}
+
+void UILayer::showAnimationHeroSynthesis(int switchId) {
+    presentAnimation(makeRequestEffect(UI_AnimationHeroSynthesis::doAnimation, kSynthesisInterval, switchId,
+                                       {this, &UILayer::hideAnimationHeroSynthesis}));
+}
+
+void UILayer::showAnimationHeroCardFor8100(int step) {
+    const auto stage = static_cast<HeroCardStage>(step);
+    const NodeCallback done = stage == HeroCardStage::Fade ? NodeCallback(this, &UILayer::doNextScriptNHideAnimation)
+                                                           : NodeCallback(g_GameScene, &GameScene::doNextScript);
+    presentAnimation(UI_AnimationHeroCardFor8100::allocUI_Animation(kEffectDim, stage, done));
+}
+
+void UILayer::showAnimationTelescope() {
+    const auto showSight = [this, replay = Weak<UI_AnimationAttack>(attackAnimation_.get())] {
+        if (replay && replay.get() == attackAnimation_.get())
+            replay->showScopeSight();
+        else
+            hideAnimation();
+    };
+    presentAnimation(
+        UI_AnimationControlBase::allocUI_Animation(UI_AnimationTelescope::doAnimation, {.closed = {this, showSight}}));
+}
+
+void UILayer::checkChangeWarMedalClass() {
+    if (!g_Country || !countryPanel_)
+        return;
+    const int shownClass = countryPanel_->getPrevWarMedalClass();
+    const Row current = baseTable().getBaseWarMedalClassInfo(g_Country->warMedals);
+    const Row previous = baseTable().getBaseWarMedalClassInfoWithWarMedalClass(shownClass);
+    if (current && previous && current.getInt(WarMedalClassCol::Class) != shownClass)
+        startChangeWarMedalClass(current, previous);
+}
+
+void UILayer::startChangeWarMedalClass(Row newClass, Row previousClass) {
+    if (!g_GameScene || g_GameScene->getChangeWarMedalAnimationFlag())
+        return;
+    if (auto* change = UI_AnimationChangeWarMedalClass::allocUI_Animation(kDialogDim, newClass, previousClass)) {
+        presentAnimation(change);
+        g_GameScene->setChangeWarMedalAnimationFlag(true);
+    }
+}
+
+// --- Announcements with a slot of their own ---
+
+void UILayer::showAnimationForEquip(int64_t heroId, const std::optional<std::string>& title, int64_t equipmentId) {
+    auto* card = UI_AnimationMessage::allocUI_AnimationMessageWithContentNodeForEquip(heroId, equipmentId);
+    if (equipAnimation_.show(this, atOrigin(card), HudZ::kCardAnnouncement))
+        card->setTitleNode(title);
+}
+
+void UILayer::startAnimationForEquip(int64_t equipmentId, bool failed, const std::optional<std::string>& title) {
+    if (!equipAnimation_)
+        return;
+    equipAnimation_->setTitleNode(title);
+    if (failed)
+        equipAnimation_->setFrameGray();
+    equipAnimation_->startAnimationForEquip(equipmentId);
+}
+
+void UILayer::hideAnimationForEquip() {
+    equipAnimation_.hide();
+}
+
+void UILayer::showAnimationForHeroHire(int64_t heroId) {
+    hideAnimationForHeroHire();
+    const OM_City* city = currentCity();
+    OM_HeroOfCity* hero = city ? city->getHeroOfCity(heroId) : nullptr;
+    if (hero && isFullPopupOpen(FullPopupKind::RecruitHero))
+        heroHireAnimation_.show(this,
+                                atOrigin(UI_AnimationMessage::allocUI_AnimationMessageWithContentNodeForHeroHire(hero)),
+                                HudZ::kCardAnnouncement);
+}
+
+void UILayer::hideAnimationForHeroHire() {
+    heroHireAnimation_.hide();
+}
+
+void UILayer::showSystemNotice(OM_SystemNotice* notice) {
+    if (!notice)
+        return;
+    auto* bar = UI_SimpleAnimationMessage::allocUI_showSystemNotice(*notice, {this, &UILayer::hideSystemNotice});
+    systemNoticeAnimation_.show(this, nearTop(bar), HudZ::kAnnouncement);
+    notice->setLastShowTime();
+}
+
+void UILayer::hideSystemAnimation() {
+    systemNoticeAnimation_.hide();
+}
+
+void UILayer::showWaitMessageForNewTutorial(int) {
+    newTutorialWaitMessage_.show(this, nearTop(UI_SimpleAnimationMessage::allocUI_WaitMessageForNewTutorial()),
+                                 HudZ::kAnnouncement);
+}
+
+void UILayer::hideWaitMessageForNewTutorial() {
+    newTutorialWaitMessage_.hide();
+}
+
+// --- The battle replay: a second one is refused ---
+
+void UILayer::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
+    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
+    if (attackAnimation_)
+        return;
+    startSwitch(switchId);
+    auto* replay = UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimation(battle, switchId);
+    attackAnimation_.adopt(place(this, replay, kAnchorBottomLeft, {}, HudZ::kReplay));
+}
+
+void UILayer::showAnimationAttackWithMail(OM_Mail* mail) {
+    if (attackAnimation_)
+        return;
+    auto* replay = UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithMail(mail);
+    attackAnimation_.adopt(place(this, replay, kAnchorBottomLeft, {}, HudZ::kReplay));
+}
+
+void UILayer::showAnimationScout(OM_BattleInfo* battle, int switchId) {
+    if (attackAnimation_)
+        return;
+    startSwitch(switchId);
+    auto* replay = UI_AnimationAttack::allocUI_AnimationScout(battle, switchId);
+    attackAnimation_.adopt(placeInside(this, replay, kAnchorCentre, {}, HudZ::kReplay));
+}
+
+void UILayer::setUIAnimationAttack(UI_AnimationAttack* replay) {
+    attackAnimation_.adopt(replay);
+}
+
+UI_AnimationAttack* UILayer::getAnimationAttack() const {
+    return attackAnimation_.get();
+}
+
+bool UILayer::isAnimationAttack() const {
+    return attackAnimation_.isShown();
+}
+
+bool UILayer::isOnAnimationAttack() const {
+    return callIf(attackAnimation_, &UI_AnimationAttack::isOnAnimationAttack);
+}
+
+void UILayer::endAnimationAttack(int mode) {
+    callIf(attackAnimation_, &UI_AnimationAttack::endAnimationWithMode, mode);
+}
+
+void UILayer::hideAnimationAttack() {
+    attackAnimation_.hide();
+}

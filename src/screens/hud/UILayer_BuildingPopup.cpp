@@ -1,0 +1,222 @@
+#include "core/Globals.h"
+#include "core/TheAudioCode.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
+#include "screens/buildings/popups/UI_BuildingPopup_AllianceStatue.h"
+#include "screens/buildings/popups/UI_BuildingPopup_Barrack.h"
+#include "screens/buildings/popups/UI_BuildingPopup_Blacksmith.h"
+#include "screens/buildings/popups/UI_BuildingPopup_Castle.h"
+#include "screens/buildings/popups/UI_BuildingPopup_DecoGeneral.h"
+#include "screens/buildings/popups/UI_BuildingPopup_DefenseTower.h"
+#include "screens/buildings/popups/UI_BuildingPopup_HallOfHeroes.h"
+#include "screens/buildings/popups/UI_BuildingPopup_Market.h"
+#include "screens/buildings/popups/UI_BuildingPopup_MonsterNest.h"
+#include "screens/buildings/popups/UI_BuildingPopup_MonsterVillage.h"
+#include "screens/buildings/popups/UI_BuildingPopup_Production.h"
+#include "screens/buildings/popups/UI_BuildingPopup_ResearchCenter.h"
+#include "screens/buildings/popups/UI_BuildingPopup_TimeDungeon.h"
+#include "screens/buildings/popups/UI_BuildingPopup_Warehouse.h"
+#include "screens/help/UI_HelpForBuilding.h"
+#include "screens/hud/CityWidgets.h"
+#include "screens/hud/UILayer.h"
+#include "screens/map/OM_Building.h"
+#include "tables/OM_BaseTable.h"
+
+namespace {
+
+constexpr float kSideMargin = 100;
+constexpr int kDefenseTowerGuide = 16;
+
+// Null while nothing is selected, and once an answer has deleted the selected building's record.
+const OM_BuildingOfCity* selectedRecord() {
+    return g_BuildingSelected ? g_BuildingSelected->getBuildingOfCity() : nullptr;
+}
+
+// A kind of building that has no popup is deselected.
+UI_BuildingPopup* createPopup(GameScene* scene, OM_Building* building, const OM_BuildingOfCity& record) {
+    const MenuHandler help{scene, &GameScene::showHelpForBuilding};
+    const MenuHandler speedUp{scene, &GameScene::speedupBuilding};
+    const MenuHandler upgrade{scene, &GameScene::showUpgradeConfirm};
+    const MenuHandler assign{scene, &GameScene::assignHero};
+
+    if (baseTable().isDecoBuilding(record.type) || baseTable().isPathTypeBuilding(record.type))
+        return UI_BuildingPopup_DecoGeneral::allocUI_BuildingPopup(building, help, speedUp);
+
+    using enum BuildingType;
+    switch (record.imageType) {
+    case Castle: return UI_BuildingPopup_Castle::allocUI_BuildingPopup(building, help, speedUp, upgrade, assign);
+    case IronWorks:
+    case LumberMill:
+    case StoneCutter:
+    case Village1:
+    case Village2:
+    case Village3:
+    case Farm: return UI_BuildingPopup_Production::allocUI_BuildingPopup(building, help, speedUp, upgrade, {});
+    case Academy: return UI_BuildingPopup_Production::allocUI_BuildingPopup(building, help, speedUp, upgrade, assign);
+    case HallOfHeroes:
+        return UI_BuildingPopup_HallOfHeroes::allocUI_BuildingPopup(
+            building, help, assign, {scene, &GameScene::sendRequestCityInfoRecruitFromMenu}, speedUp, upgrade);
+    case Barrack:
+    case Hospital:
+    case MonsterTower:
+        return UI_BuildingPopup_Barrack::allocUI_BuildingPopup(building, help, assign,
+                                                               {scene, &GameScene::trainingSoldier}, speedUp, upgrade);
+    case Warehouse: return UI_BuildingPopup_Warehouse::allocUI_BuildingPopup(building, help, speedUp, upgrade);
+    case TowerOfDoom:
+    case TowerOfLight:
+        return UI_BuildingPopup_DefenseTower::allocUI_BuildingPopup(building, help, speedUp, upgrade, assign);
+    case Blacksmith:
+        return UI_BuildingPopup_Blacksmith::allocUI_BuildingPopup(building, help, speedUp, upgrade, assign,
+                                                                  {scene, &GameScene::showBlacksmithShop},
+                                                                  {scene, &GameScene::showBlacksmithPopupForIntensify});
+    case Market:
+        return UI_BuildingPopup_Market::allocUI_BuildingPopup(
+            building, help, speedUp, upgrade, {scene, &GameScene::sendRequestCityInfoMarket},
+            {scene, &GameScene::showMarketTradeEquipment}, {scene, &GameScene::showMarketTradeResources});
+    case AllianceOffice:
+        return UI_BuildingPopup_AllianceOffice::allocUI_BuildingPopup(building, help, speedUp, upgrade);
+    case AllianceStatue: return UI_BuildingPopup_AllianceStatue::allocUI_BuildingPopup(building, help, speedUp);
+    case MonsterVillage:
+        return UI_BuildingPopup_MonsterVillage::allocUI_BuildingPopup(building, help, speedUp, upgrade);
+    case TimeDungeon: return UI_BuildingPopup_TimeDungeon::allocUI_BuildingPopup(building, help, speedUp);
+    case ResearchCenter:
+        return UI_BuildingPopup_ResearchCenter::allocUI_BuildingPopup(building, help, speedUp, upgrade);
+    default:
+        if (UI_HelpForBuilding::isMonsterNestBuildingImageType(record.imageType))
+            return UI_BuildingPopup_MonsterNest::allocUI_BuildingPopup(building, help, speedUp, upgrade);
+        scene->deselectBuilding();
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void UILayer::showBuildingPopup(Point at, bool show) {
+    if (show && buildingPopup_ && buildingPopup_->isSameBuilding(g_BuildingSelected.get()))
+        return;
+    buildingPopup_.hide();
+    setGameStatusOff(GameStatus::BuildingPopup);
+
+    GameScene* scene = g_GameScene;
+    if (!show || !scene)
+        return;
+    const OM_BuildingOfCity* record = selectedRecord();
+    if (!record || (record->status != BuildingStatus::Standby && !record->busy))
+        return scene->deselectBuilding();
+
+    scene->hideSubWindowWithOption(SubWindow::BuildingPopup, false);
+    playEffect(SoundEffect::BuildingPopup);
+    if (!record->busy && openInsteadOfPopup(*record))
+        return;
+
+    presentBuildingPopup(createPopup(scene, g_BuildingSelected.get(), *record), at.x);
+    if (!buildingPopup_)
+        return;
+    const bool isTower =
+        IdOf<BuildingType>(record->imageType).isOneOf(BuildingType::TowerOfDoom, BuildingType::TowerOfLight);
+    if (isTower && !record->busy)
+        scene->startFirstScreenGuide(kDefenseTowerGuide);
+    if (g_bTutorialTimerStopped) {
+        scene->hideMenu();
+        scene->doNextScript();
+    }
+}
+
+bool UILayer::openInsteadOfPopup(const OM_BuildingOfCity& building) {
+    if (baseTable().isDecoBuilding(building.type) || baseTable().isPathTypeBuilding(building.type))
+        return false;
+
+    switch (building.imageType) {
+    case BuildingType::Academy:
+        if (!g_Country || g_Country->specialty != OM_Country::kNotChosen)
+            return false;
+        g_GameScene->deselectBuilding();
+        g_GameScene->showSelectSpecialResource();
+        return true;
+    case BuildingType::AllianceOffice: requestCountryInfoGuild(MsgFlags::Busy | MsgFlags::AllianceOffice); return true;
+    case BuildingType::AllianceStatue: g_GameScene->requestCountryInfoPresent(MsgFlags::Busy); return true;
+    case BuildingType::TimeDungeon: g_GameScene->showFullPopupManageHeroFromTimeDungeon(); return true;
+    default: return false;
+    }
+}
+
+// On the half of the screen away from the building.
+void UILayer::presentBuildingPopup(UI_BuildingPopup* popup, float buildingX) {
+    if (!popup)
+        return;
+    const Size window = contentSize();
+    const Size size = popup->contentSize();
+    const float bar = getContentSizeCityResourceInfoUI().height;
+    const float x = buildingX < window.width / 2 ? window.width - kSideMargin - size.width : kSideMargin;
+    const float y = size.height < window.height - bar ? bar + (window.height - bar - size.height) / 2
+                                                      : (window.height - size.height) / 2;
+
+    popup->setPositionWithClipping({x, y});
+    buildingPopup_.show(this, popup, HudZ::kPanel);
+    setGameStatusOn(GameStatus::BuildingPopup);
+}
+
+// This follows an answer, by which time the player may have chosen another building or none.
+void UILayer::showAllianceOfficeBuildingPopup() {
+    const OM_BuildingOfCity* record = selectedRecord();
+    if (!g_GameScene || !record || record->imageType != BuildingType::AllianceOffice)
+        return;
+    OM_Building* office = g_BuildingSelected.get();
+    presentBuildingPopup(createPopup(g_GameScene, office, *record),
+                         g_GameScene->getBuildingPositionWindowSpace(office, true).x);
+}
+
+void UILayer::requestCountryInfoGuild(MsgFlags flags) {
+    if (g_Country && g_Country->hasAlliance())
+        sendForAlliance("country.info.guild", flags);
+    else
+        showAllianceOfficeBuildingPopup();
+}
+
+void UILayer::refreshBuildingPopupHeroSlot(int slot) {
+    callIf(buildingPopup_, &UI_BuildingPopup::refreshBuildingPopupHeroSlot, slot);
+}
+
+void UILayer::refreshCastleBuildingPopup_HeroSlot() {
+    callIf(buildingPopup_, &UI_BuildingPopup_Castle::refreshCastleBuildingPopup_HeroSlot);
+}
+
+void UILayer::setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building) {
+    callIf(buildingPopup_, &UI_BuildingPopup_Production::setCollectBtnEnable, enabled, building);
+}
+
+void UILayer::refreshWaitingListCountBadge() {
+    callIf(buildingPopup_, &UI_BuildingPopup_AllianceOffice::refreshWaitingListCountBadge);
+    callIf(fullPopup_, &UI_FullPopupAllianceMember::refreshWaitingListCountBadge);
+    callIf(mainMenu_, &UI_Menu_MyCity::refreshWaitingListCountBadge);
+}
+
+// --- Construct and move menus ---
+
+void UILayer::showBuildingConstructMenu(bool show) {
+    constructMenu_->setVisible(show);
+}
+
+void UILayer::setPosition_BuildingConstructMenu(Point at) {
+    showBuildingConstructMenu(true);
+    constructMenu_->setPosition(at);
+}
+
+void UILayer::showBuildingMoveMenu(bool show) {
+    if (show) {
+        const OM_BuildingOfCity* record = selectedRecord();
+        moveMenu_->setDestructMenuEnable(record && record->type != BuildingType::Castle);
+    }
+    callIf(redesignBar_, &UI_Redesign::setBuildingDescUI, show ? g_BuildingSelected.get() : nullptr);
+    moveMenu_->setVisible(show);
+}
+
+void UILayer::setPosition_BuildingMoveMenu(Point at) {
+    showBuildingMoveMenu(true);
+    moveMenu_->setPosition(at);
+}

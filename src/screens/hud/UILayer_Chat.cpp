@@ -1,0 +1,121 @@
+#include "core/Globals.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/chat/UI_Chat.h"
+#include "screens/city/panels/UI_ChatTabVertical.h"
+#include "screens/hud/UILayer.h"
+
+namespace {
+
+constexpr int kNewMessagePage = 1;
+
+} // namespace
+
+UI_Chat* UILayer::getChat() const {
+    return chat_.get();
+}
+
+bool UILayer::isChatOpen() const {
+    return callIf(chat_, &UI_Chat::isShowed);
+}
+
+void UILayer::showNewChat(int page) {
+    callIf(chat_, &UI_Chat::showNewChat, page);
+}
+
+void UILayer::showChatUIForShareBattle() {
+    callIf(g_GameScene, &GameScene::hideAlert);
+    showNewChat(kNewMessagePage);
+    callIf(chatTab_, &Node::setVisible, false);
+}
+
+void UILayer::showTapVertical() {
+    if (!g_bNewTutorial)
+        callIf(chatTab_, &UI_ChatTabVertical::show);
+}
+
+void UILayer::refreshNewChatBadge(int count) {
+    callIf(chatTab_, &UI_ChatTabVertical::refreshBadge, count);
+}
+
+void UILayer::refreshNewWorldChatBadge(int count) {
+    callIf(chatTab_, &UI_ChatTabVertical::refreshBadge_W, count);
+}
+
+void UILayer::refreshChatBadge() {
+    callIf(chat_, &UI_Chat::refreshBadge, 0);
+}
+
+void UILayer::refreshChatManagerUI() {
+    if (!chat_)
+        return;
+    chat_->refreshWithManagerInfo();
+    chat_->refreshWithManagerInfo_W();
+}
+
+void UILayer::initWorldChatLangType() {
+    if (!chat_)
+        return;
+    chat_->initWorldChatLangType();
+    chat_->setCheckBtnStatus();
+}
+
+void UILayer::showWorldChatPreview() {
+    callIf(chat_, &UI_Chat::showWorldChatPreview);
+}
+
+void UILayer::hideWorldChatPreview() {
+    callIf(chat_, &UI_Chat::hideWorldChatPreview);
+}
+
+void UILayer::startChattingRefreshAction() {
+    if (!chat_)
+        return;
+    chat_->startRefreshAction();
+    chat_->initTransactionID();
+    chat_->startRefreshAction_W();
+    chat_->initTransactionID_W();
+}
+
+void UILayer::stopChattingRefreshAction() {
+    if (!chat_)
+        return;
+    chat_->stopRefreshAction();
+    chat_->stopRefreshAction_W();
+}
+
+bool UILayer::hideChatMenus() {
+    return callIf(chat_, &UI_Chat::hideMenus);
+}
+
+void UILayer::hideChattingView(bool stopRefresh) {
+    callIf(chat_, stopRefresh ? &UI_Chat::hideNStopAction : &UI_Chat::hide);
+}
+
+void UILayer::hideChattingViewNoAnimation() {
+    callIf(chatTab_, &UI_ChatTabVertical::initAnimationProgress);
+    callIf(chat_, &UI_Chat::hideChattingViewNoAnimation);
+}
+
+void UILayer::cleanupChat() {
+    callIf(chat_, &UI_Chat::cleanupChat);
+}
+
+void UILayer::cleanChat() {
+    if (!chat_)
+        return;
+    chat_->hideChattingViewNoAnimation();
+    chat_->cleanupChat();
+}
+
+void UILayer::removeChat() {
+    chat_.hide();
+}
+
+Point UILayer::getChatTabVerticalPosition() {
+    return chatTab_ ? chatTab_->toWorld({}) : Point();
+}
+
+void UILayer::sendBattleShare(const std::string& text) {
+    callIf(chat_, &UI_Chat::sendBattleShare, text);
+}

@@ -1,0 +1,190 @@
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "model/country/OM_CountryHeader.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/buildings/construction/UI_FullPopupConstruction.h"
+#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/hud/FullPopupRules.h"
+#include "screens/hud/UILayer.h"
+#include "screens/kingdom/UI_FullPopupKingdomInformation.h"
+#include "screens/kingdom/UI_FullPopupKingdomInformationGeneral.h"
+#include "screens/options/UI_FullPopupOption.h"
+#include "screens/social/UI_FullPopupNewGiftBoxList.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+MenuHandler backWithSound() {
+    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+}
+
+// A popup that the quick quest guide leads through has named the button to point at.
+void pointAtGuideButton(int angle) {
+    if (g_uiFocusBtnForQuickQuestGuide)
+        callIf(g_GameScene, &GameScene::showQuickQuestGuideFocusArrow, g_uiFocusBtnForQuickQuestGuide.get(), angle);
+}
+
+OM_Country* firstListedKingdom() {
+    const OM_City* city = currentCity();
+    return city && city->kingdoms ? city->kingdoms->getFirstNode() : nullptr;
+}
+
+} // namespace
+
+// --- The one show and the one hide ---
+
+UI_FullPopup* UILayer::getUIFullPopup() const {
+    return fullPopup_.get();
+}
+
+bool UILayer::makeWayFor(FullPopupKind kind) {
+    if (!fullPopup_)
+        return true;
+    const WhenHeld rule = rulesOf(kind).whenHeld;
+    if (rule == WhenHeld::Refuse || !g_GameScene)
+        return false;
+    const bool leaveBack = rule == WhenHeld::GoHomeOrBack && isFullPopupOpen(FullPopupKind::Report);
+    return !g_GameScene->selectorHome(leaveBack) && !fullPopup_;
+}
+
+UI_FullPopup* UILayer::showFullPopup(FullPopupKind kind, const std::function<UI_FullPopup*()>& create) {
+    if (!makeWayFor(kind))
+        return nullptr;
+    if (const std::string_view sheet = rulesOf(kind).sheet; !sheet.empty())
+        UI_Common::loadPlist(sheet);
+
+    UI_FullPopup* popup = create();
+    if (!popup)
+        return nullptr;
+    popup->setAnchor(kAnchorBottomLeft);
+    popup->setPositionWithClipping({});
+    fullPopup_.show(this, popup, popup->zOrder());
+    setGameSubStatusOn(GameStatus::FullPopup, kind);
+    return popup;
+}
+
+void UILayer::hideFullPopup(FullPopupKind kind) {
+    const FullPopupRules rules = rulesOf(kind);
+    UI_FullPopup* held = fullPopup_.get();
+    if (held) {
+        if (rules.beforeHide)
+            rules.beforeHide(*this, *held);
+        fullPopup_.hide();
+        setGameSubStatusOff(GameStatus::FullPopup);
+    }
+    if (!rules.sheet.empty())
+        UI_Common::freePlist(rules.sheet);
+    if (rules.afterHide)
+        rules.afterHide(held);
+}
+
+// --- Construction and heroes ---
+
+bool UILayer::isSameFullPopupConstruction(int page) {
+    const auto* held = dynamic_cast<UI_FullPopupConstruction*>(fullPopup_.get());
+    return (held && held->getCurrentPage() == page) || !makeWayFor(FullPopupKind::Construction);
+}
+
+void UILayer::showFullPopupConstruction(int page) {
+    const auto create = [page] {
+        return UI_FullPopupConstruction::allocUI_FullPopupConstruction(page, {},
+                                                                       {g_GameScene, &GameScene::selectorConstruct});
+    };
+    if (isSameFullPopupConstruction(page) || !showFullPopup(FullPopupKind::Construction, create))
+        return;
+    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+    pointAtGuideButton(180);
+}
+
+bool UILayer::checkFullPopupManageHero(HeroPopupMode mode) {
+    const auto* held = dynamic_cast<UI_FullPopupManageHero*>(fullPopup_.get());
+    return (held && held->getMode() == static_cast<int>(mode)) || !makeWayFor(FullPopupKind::ManageHero);
+}
+
+// --- Kingdom and options ---
+
+void UILayer::showFullPopupKingdomInformation() {
+    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformation*>(fullPopup_.get()))
+        return held->refresh();
+    if (showFullPopup(FullPopupKind::KingdomInformation,
+                      [] { return UI_FullPopupKingdomInformation::allocUI_FullPopupKingdomInformation(); }))
+        pointAtGuideButton(0);
+}
+
+void UILayer::refreshFullPopupKingdomInformation() {
+    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformation*>(fullPopup_.get()))
+        held->refresh();
+}
+
+void UILayer::showFullPopupKingdomInformationGeneral(int mode) {
+    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformationGeneral*>(fullPopup_.get()))
+        return held->refresh(firstListedKingdom());
+    showFullPopup(FullPopupKind::KingdomInformationGeneral, [mode] {
+        return UI_FullPopupKingdomInformationGeneral::allocUI_FullPopupKingdomInformationGeneral(
+            mode, firstListedKingdom(), backWithSound());
+    });
+}
+
+void UILayer::refreshFullPopupKingdomInformationGeneral(OM_Country* kingdom) {
+    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformationGeneral*>(fullPopup_.get()))
+        held->refresh(kingdom);
+}
+
+void UILayer::showFullPopupOption(int mode) {
+    showFullPopup(FullPopupKind::Option,
+                  [mode] { return UI_FullPopupOption::allocUI_FullPopupOption(true, backWithSound(), mode); });
+}
+
+void UILayer::refreshFullPopupOption() {
+    if (auto* held = dynamic_cast<UI_FullPopupOption*>(fullPopup_.get()))
+        held->refresh();
+    else
+        showFullPopupOption(OptionMode::FromKingdom);
+}
+
+// --- Transfers: whichever of them is open takes the two cities ---
+
+void UILayer::refreshFullPopupTransferHeroes(int64_t fromCityId, int64_t toCityId) {
+    if (auto* held = dynamic_cast<UI_FullPopupSystemContentsBase*>(fullPopup_.get()))
+        held->refresh(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferEquipment(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferHumanSoldiers(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferMonsterSoldiers(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferGoldNResources(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
+
+// --- Friends ---
+
+// The last gift may expire while the player looks at another popup, which then stays.
+void UILayer::refreshNewGiftBoxList() {
+    if (g_User && g_User->getReceivedGiftCount() > 0)
+        callIf(fullPopup_, &UI_FullPopupNewGiftBoxList::refresh);
+    else if (isFullPopupOpen(FullPopupKind::NewGiftBoxList))
+        hideNewGiftBoxList();
+    refreshGiftBoxBadge();
+}
+
+bool UILayer::isPopupOpened() const {
+    return facebookPopup_.isShown();
+}
+
+void UILayer::hideNewFacebookPopup() {
+    facebookPopup_.hide();
+    UI_Common::freePlist("newFB.json");
+    if (g_User)
+        g_User->getFBThumbnailInfoHeader()->freeList();
+}

@@ -1,0 +1,82 @@
+#include "core/Slots.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/buildings/construction/UI_FullPopupConstruction.h"
+#include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
+#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/heroes/UI_FullPopupRecruitHero.h"
+#include "screens/hud/UILayer.h"
+#include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
+
+namespace {
+
+// What a tutorial's script asks the HUD to prepare.
+enum Step {
+    SetFirstTroops = 100,
+    HeroCardAppears = 101,
+    HeroCardTurnsOver = 102,
+    HeroCardFades = 103,
+    SetDungeonTroops = 200,
+    SetMoreDungeonTroops = 201,
+    ChooseDungeon = 202,
+    RefreshRecruits = 300,
+    ChooseEquippedHero = 500,
+    SetEquipment = 501,
+    Intensify = 502,
+    BuildDefenseTower = 600,
+    Transfer = 800,
+};
+
+constexpr int kTutorialDungeon = 1;
+constexpr int kFirstEquipmentLevel = 5;
+
+// The tutorial cannot go on without its popup.
+template <class Popup>
+void actOrAbort(UI_FullPopup* held, void (Popup::*action)()) {
+    if (auto* popup = dynamic_cast<Popup*>(held))
+        (popup->*action)();
+    else
+        g_GameScene->exceptionTuto();
+}
+
+void chooseHeroToEquip() {
+    const OM_City* city = currentCity();
+    const auto canWear = [](const OM_HeroOfCity& hero) { return hero.getLevel() >= kFirstEquipmentLevel; };
+    const OM_HeroOfCity* hero = city && city->heroes ? city->heroes->findIf(canWear) : nullptr;
+    if (!hero)
+        return g_GameScene->exceptionTuto();
+    setPreference64Config(Preference64::DispatchedHero, hero->key());
+    g_GameScene->doNextScript();
+}
+
+} // namespace
+
+void UILayer::setDataForNewTutorial(int step) {
+    if (!g_GameScene)
+        return;
+    UI_FullPopup* held = fullPopup_.get();
+    switch (step) {
+    case SetFirstTroops:
+    case SetDungeonTroops:
+    case SetMoreDungeonTroops: return actOrAbort(held, &UI_FullPopupManageHero::startActionForNewTutorial_ForSetTroop);
+    case HeroCardAppears:
+    case HeroCardTurnsOver:
+    case HeroCardFades: return g_GameScene->showAnimationHeroCardFor8100(step);
+    case ChooseDungeon:
+        setPreferenceConfig(Preference::CityDungeon, kTutorialDungeon);
+        return g_GameScene->doNextScript();
+    case RefreshRecruits:
+        g_GameScene->exceptionTuto();
+        return callIf(fullPopup_, &UI_FullPopupRecruitHero::refreshAllRecruitHero);
+    case ChooseEquippedHero: return chooseHeroToEquip();
+    case SetEquipment: return actOrAbort(held, &UI_FullPopupManageHero::startActionForNewTutorial_ForSetEquip);
+    case Intensify: return actOrAbort(held, &UI_FullPopupBlacksmithIntensify::startActionForNewTutorial_ForIntensify);
+    case BuildDefenseTower:
+        return actOrAbort(held, &UI_FullPopupConstruction::startActionForNewTutorial_ForGuideDefenseTower);
+    case Transfer: return actOrAbort(held, &UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial);
+    default: return g_GameScene->doNextScript();
+    }
+}
