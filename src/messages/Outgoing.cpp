@@ -13,7 +13,6 @@ SFSDataWrapper converted(const SFSDataWrapper& value, FieldType type) {
     case FieldType::Long: return Long(value.toLong());
     case FieldType::Text: return Utf(value.text());
     case FieldType::List: return nested && !nested->empty() ? value : Null();
-    case FieldType::Array: return nested ? value : Null();
     case FieldType::AsDeclared: break;
     }
     return value;

@@ -25,7 +25,7 @@ private:
     std::size_t size_ = 0;
 };
 
-enum class FieldType : std::uint8_t { AsDeclared, Byte, Short, Int, Long, Text, List, Array };
+enum class FieldType : std::uint8_t { AsDeclared, Byte, Short, Int, Long, Text, List };
 
 // One parameter. Whatever the sender passes for it goes out in this type.
 struct Field {
@@ -62,10 +62,6 @@ constexpr Field Long(const char* name) {
 // A nested array that goes as NULL when it is missing or empty.
 constexpr Field List(const char* name) {
     return {name, FieldType::List};
-}
-// A nested array that goes as it is, even empty.
-constexpr Field Array(const char* name) {
-    return {name, FieldType::Array};
 }
 // A parameter that stays out of the body; it is there to be echoed, or for onRequest.
 constexpr Field Unsent(Field field) {

@@ -1,0 +1,102 @@
+#include "core/Globals.h"
+#include "core/Slots.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "tables/columns/BuildingColumns.h"
+#include "tests/messages/MessageTest.h"
+#include "tests/support/Tables.h"
+
+namespace {
+
+class LoginAnswerTest : public MessageTest {
+protected:
+    static SFSDataWrapper zones(int id) { return Nested({Nested({Int(id), Utf("Zone"), Byte(1)})}); }
+
+    static SFSArray countryBody(bool tutorialFinished, int maxHeroLevel) {
+        using Col = OM_Country::Col;
+        SFSArray country = *toRows({sparse({{Col::Id, 77},
+                                            {Col::MaxHeroLevel, maxHeroLevel},
+                                            {Col::TutorialFinished, tutorialFinished},
+                                            {Col::FlagIndex, 0}})})
+                                .getSFSArray(0);
+        return {country, SFSArray{SFSArray{Long(kCity), Utf("Home"), Int(1), Byte(0)},
+                                  SFSArray{Long(kOtherCity), Utf("Outpost"), Int(1), Byte(1)}}};
+    }
+
+    std::string stored(const std::string& key) {
+        const auto item = host.store.find(key);
+        return item == host.store.end() ? "(none)" : std::string(item->second.begin(), item->second.end());
+    }
+};
+
+TEST_F(LoginAnswerTest, ANewAccountTakesAllThatTheSignInBrings) {
+    g_User->setConnectEntryMode(ConnectEntryMode::NewEntry);
+    const SFSArray options{Byte(1), Byte(2), Byte(3), Byte(4), Byte(5), Byte(6), Byte(7), Byte(8), Byte(9)};
+    answer("new.entry.j", {Utf("key"), Null(), zones(3), Null(), Int(12), Long(9'000'000'000), Utf(""), Int(4), options,
+                           Utf("me@example.org"), Utf("guest1")});
+    EXPECT_EQ(g_User->getCredentialKey(), "key");
+    EXPECT_EQ(g_User->getAccount(), "guest1");
+    EXPECT_EQ(g_User->getEmailID(), "me@example.org");
+    EXPECT_EQ(g_User->getFBID(), 9'000'000'000u);
+    EXPECT_EQ(std::pair(g_User->getFBFriendNum(), g_User->getRemainGiftNum()), std::pair(12, 4));
+    EXPECT_TRUE(g_User->getZoneInfo(3));
+    EXPECT_EQ(getPreferenceConfig(Preference::NewLandReportMail), 3);
+    EXPECT_EQ(getPreferenceConfig(Preference::FirstNotification), 4);
+    EXPECT_FALSE(g_User->getCheckLinkPrivateAccountFlag());
+    EXPECT_EQ(g_User->getConnectEntryMode(), ConnectEntryMode::QueryAccount);
+}
+
+TEST_F(LoginAnswerTest, AZoneNeedsAnAddressAndARefusalMayBringTheList) {
+    answer("zone.select", {Utf("no port")});
+    EXPECT_EQ(g_User->getGameServerPort(), 0);
+    answer("zone.select", {Utf("10.0.0.2:20101")});
+    EXPECT_EQ(g_User->getGameServerIP(), "10.0.0.2");
+    EXPECT_EQ(g_User->getGameServerPort(), 20101);
+
+    answer("zone.select", {Null(), zones(5)}, {.error = 1});
+    deliver("zone.select", answerEnvelope(Null(), {.error = 1}));
+    EXPECT_TRUE(g_User->getZoneInfo(5));
+}
+
+TEST_F(LoginAnswerTest, ProductCodesCannotOverwriteTheGamesOwnRecords) {
+    enterCity();
+    g_bIapInfoFirst = false;
+    SFSArray products;
+    for (const char* code : {"UserInfo", "Preferences_3", "../x", "", "IAP_CODE0", "jewels.small"})
+        products.add(SFSArray{Int(products.size()), Int(199), Int(0), Int(0), Int(0), Utf(""), Utf(""), Utf(code),
+                              Int(0), Int(0), Byte(1)});
+    host.store.clear();
+    answer("iap.info.android", {Nested(products)});
+    EXPECT_EQ(host.store.size(), 3u);
+    EXPECT_EQ(stored("IAP_CODE0"), "jewels.small");
+    EXPECT_EQ(stored("jewels.small"), "199");
+    EXPECT_EQ(stored("IAP_CODE_COUNT"), "1");
+}
+
+TEST_F(LoginAnswerTest, TheLastCityIsEnteredAgainIfAHeroIsGreatEnough) {
+    installTable(Table::BaseCityType, {sparse({{CityTypeCol::Type, 1}, {CityTypeCol::RequiredHeroLevel, 20}})});
+    setSetting(Setting::CityHeroLevelRule, 1);
+    const struct {
+        std::int64_t remembered;
+        int heroLevel;
+        std::int64_t selected, rememberedAfter;
+    } cases[] = {{kOtherCity, 20, kOtherCity, kOtherCity}, {kOtherCity, 19, kCity, -1}, {404, 20, kCity, -1}};
+    for (const auto& expected : cases) {
+        setPreference64Config(Preference64::SelectedCity, expected.remembered);
+        answer("country.info.general", countryBody(true, expected.heroLevel));
+        ASSERT_TRUE(currentCity());
+        EXPECT_EQ(currentCity()->id, expected.selected);
+        EXPECT_EQ(getPreference64Config(Preference64::SelectedCity), expected.rememberedAfter);
+    }
+}
+
+TEST_F(LoginAnswerTest, ANewCountryGetsNeitherQuestsNorACity) {
+    answer("country.info.general", countryBody(false, 0));
+    ASSERT_TRUE(g_Country);
+    EXPECT_EQ(g_Country->id, 77);
+    EXPECT_FALSE(currentCity());
+    EXPECT_FALSE(g_Country->getQuestHeader(0));
+}
+
+} // namespace

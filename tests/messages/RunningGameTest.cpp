@@ -1,0 +1,114 @@
+// The answers whose effect is a dialog or another request.
+#include "app/PNClient.h"
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "messages/RootViewController.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "scene/GameScene.h"
+#include "tests/messages/MessageTest.h"
+#include "widgets/dialogs/UI_CustomAlert.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class RunningGameTest : public testing::Test {
+protected:
+    RunningGameTest() {
+        game.play("enter-city");
+        game.host().setMuted(true);
+        takeCommands();
+    }
+
+    std::vector<std::string> takeCommands() {
+        std::vector<std::string> commands;
+        for (; seen_ < game.host().sent().size(); ++seen_)
+            commands.push_back(game.host().sent()[seen_].command);
+        return commands;
+    }
+
+    static std::string takeAlert() {
+        const std::string text = g_CurrentScene->getAlert() ? g_CurrentScene->getAlert()->getMessage() : "";
+        g_CurrentScene->hideAlert();
+        return text;
+    }
+
+    HeadlessGame game;
+
+private:
+    std::size_t seen_ = 0;
+};
+
+TEST_F(RunningGameTest, ErrorsAreShownAndMendedAsTheirCommandsSay) {
+    const struct {
+        const char* command;
+        int code;
+        std::string alert;
+        std::vector<std::string> followUps = {};
+    } cases[] = {
+        {"bldg.move", 17, "800017"},
+        {"country.name", 3, getErrorMsg(19)},
+        {"city.name", 4, getStringForIPhone("tErrorMsg_Invalid_CountryName")},
+        {"bldg.speed", 2, getErrorMsg(900001), {"city.info.refresh"}},
+        {"training.speed.item", 2, getErrorMsg(900002), {"country.info.item"}},
+        {"bldg.upgrade2", 6, "800006", {"city.info.resource"}},
+        {"city.expand2", 9, "800009", {"country.info.refresh"}},
+        {"move.exec.hero", 5, getErrorMsg(82)},
+        {"present.give", 3, getErrorMsg(66)},
+    };
+    const SFSArray echo{Long(currentCity()->id)};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.command);
+        answer(expected.command, {}, {.echo = echo, .flags = MsgFlags::Silent, .error = expected.code});
+        EXPECT_EQ(takeAlert(), "");
+        answer(expected.command, {}, {.echo = echo, .error = expected.code});
+        EXPECT_THAT(takeAlert(), HasSubstr(expected.alert));
+        EXPECT_EQ(takeCommands(), expected.followUps);
+    }
+}
+
+TEST_F(RunningGameTest, ATransferWithoutFiguresIsOnlyAnError) {
+    deliver("move.exec.res", answerEnvelope(Null(), {.echo = {Long(1), Long(currentCity()->id)}}));
+    EXPECT_THAT(takeAlert(), HasSubstr("799999"));
+    EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
+TEST_F(RunningGameTest, StaleTablesAndTextsAreFetchedInTurnAndConfirmed) {
+    setTSlotValue(TSlot::TableReloadState, 4);
+    answer("login.zone", {});
+    EXPECT_THAT(takeCommands(), ElementsAre("base.text"));
+    deliver("base.text", answerEnvelope(SFSObject{}));
+    EXPECT_THAT(takeCommands(), ElementsAre("base.info"));
+    deliver("base.info", answerEnvelope(SFSObject{}));
+    EXPECT_THAT(takeCommands(), ElementsAre("user.ver"));
+    answer("user.ver", {});
+    EXPECT_THAT(takeCommands(), testing::Contains("city.info.general"));
+    EXPECT_EQ(getTSlotValue(TSlot::TableReloadState), 0);
+}
+
+TEST_F(RunningGameTest, ALanguageAppliesOnceItsTextsHaveCome) {
+    setTSlotValue(TSlot::ChosenLanguage, Language::Korean);
+    answer("user.ver", {}, {.flags = MsgFlags::WithTexts});
+    EXPECT_EQ(currentLanguage(), Language::English);
+    deliver("base.text", answerEnvelope(SFSObject{}));
+    EXPECT_THAT(takeCommands(), ElementsAre("base.text", "user.ver"));
+    EXPECT_EQ(currentLanguage(), Language::Korean);
+    EXPECT_FALSE(g_CurrentScene->isSpinnerShown());
+}
+
+TEST_F(RunningGameTest, AMissingClientIsReportedUnlessAReloadIsUnderWay) {
+    const auto client = std::exchange(g_GameClient, nullptr);
+    setTSlotValue(TSlot::EmergencyCancelled, true);
+    RootViewController::sendSFSMessage("bldg.move", {}, MsgFlags::Busy, kNoMsgSwitch);
+    EXPECT_EQ(takeAlert(), "");
+    RootViewController::sendSFSMessage("login.zone", {}, MsgFlags::Busy, kNoMsgSwitch);
+    EXPECT_THAT(takeAlert(), HasSubstr("600009"));
+}
+
+} // namespace
