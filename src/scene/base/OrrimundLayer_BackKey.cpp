@@ -152,7 +152,7 @@ bool OrrimundLayer::closeTopmostPopup() {
         {buyJewel_.isShown(), [this] { hideBuyJewel(false); }},
         {useItem_.isShown(), [this] { hideUseItem(); }},
         {intensifyFail_.isShown(), [this] { hideIntensifyFail(); }},
-        {gameServerList_.isShown(), [this] { hideSelectGameServer(false); }},
+        {gameServerList_.isShown(), [this] { hideSelectGameServer(true); }},
         {loginOptions_.isShown(), [this] { hideFullPopupOptionForLogin(); }},
         {rewardConfirmation_.isShown(), [this] { hideConfirmReward(); }},
         {specialOffer_.isShown(), askToExit},

@@ -1,9 +1,19 @@
-// The list of worlds and their zones.
+// The list of the zones in which one can play, the player's own at the top.
 #pragma once
 
-#include "widgets/layers/ExLayer_ForClip.h"
+#include "screens/login/ListDialog.h"
 
-class UI_SelectGameServer : public ExLayer_ForClip {
+class UI_SelectGameServer final : public ListDialog {
 public:
+    static constexpr int kAtLogin = 0;
+
     static UI_SelectGameServer* allocUI_SelectGameServer(int mode);
+    void initUI_SelectGameServer(int mode);
+
+    void setupPage();
+
+private:
+    void selectorClose();
+
+    int mode_ = kAtLogin;
 };

@@ -1,9 +1,17 @@
-// The list of languages to choose from.
+// The list of languages to choose from, the current one at the top.
 #pragma once
 
-#include "widgets/layers/ExLayer_ForClip.h"
+#include "screens/login/ListDialog.h"
 
-class UI_ChangeLanguage : public ExLayer_ForClip {
+class UI_ChangeLanguage final : public ListDialog {
 public:
+    // The mode is that of the options.
     static UI_ChangeLanguage* allocUI_ChangeLanguage(int mode);
+    void initUI_ChangeLanguage(int mode);
+
+private:
+    void setupPage();
+    void selectorClose();
+
+    int mode_ = 0;
 };

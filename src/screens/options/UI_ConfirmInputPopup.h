@@ -3,13 +3,29 @@
 
 #include "engine/Node.h"
 
-class UI_ConfirmWithTitle;
+#include <string>
 
-class UI_ConfirmInputPopup : public Node {
+class UI_ConfirmWithTitle;
+class UI_TextField;
+
+class UI_ConfirmInputPopup final : public Node {
 public:
+    static constexpr std::string_view kWord = "CONFIRM";
+
     static UI_ConfirmInputPopup* allocUI_ConfirmInputPopup(std::string_view message);
 
+    // The box whose button the word unlocks. The caller disables that button to begin with.
     void setConfirmWithTitle(UI_ConfirmWithTitle* confirmation);
     void setViewControlTargetForTextField(Node* scrollTarget);
     void resetTextFieldPosition();
+    std::string getValue() const;
+
+    void onCleanUp() override;
+
+private:
+    void initUI_ConfirmInputPopup(std::string_view message);
+    void changedTextField();
+
+    Weak<UI_TextField> field_;
+    Weak<UI_ConfirmWithTitle> confirmation_;
 };

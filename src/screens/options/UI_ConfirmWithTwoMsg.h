@@ -3,7 +3,7 @@
 
 #include "engine/Node.h"
 
-class UI_ConfirmWithTwoMsg : public Node {
+class UI_ConfirmWithTwoMsg final : public Node {
 public:
     static UI_ConfirmWithTwoMsg* allocUI_ConfirmWithTwoMsg(std::string_view message, int messageSize,
                                                            std::string_view warning, int warningSize);

@@ -1,6 +1,15 @@
 #include "screens/options/UI_OptionUnitNotifications.h"
 
-#include "core/Slots.h"
+UI_OptionUnitNotifications* UI_OptionUnitNotifications::allocUI_OptionUnitNotifications(std::string_view title,
+                                                                                        bool withDivider) {
+    static constexpr std::array kNames{"tOption_Notifications_Battle", "tOption_Notifications_Letter",
+                                       "tOption_Notifications_Construct", "tOption_Notifications_Training"};
+    auto* page = make<UI_OptionUnitNotifications>();
+    page->initSwitchPage(
+        title, withDivider,
+        {Preference::FirstNotification, kNames, "Option_Notifications_All_On", "Option_Notifications_All_Off"});
+    return page;
+}
 
 void UI_OptionUnitNotifications::setOptionForServer(Row options) {
     constexpr int kReportMails = 3;

@@ -1,0 +1,45 @@
+#include "screens/kingdom/KingdomPane.h"
+
+#include "core/Globals.h"
+#include "core/Texts.h"
+#include "scene/GameScene.h"
+#include "widgets/UI_Common.h"
+#include "widgets/dialogs/UI_ConfirmWithTitle.h"
+
+namespace {
+
+constexpr int kRenameGuideMode = 7;
+constexpr float kEditButtonWidth = 164;
+
+} // namespace
+
+float KingdomPane::addLine(float height) {
+    setContentSize({kWidth, contentHeight() + height});
+    return contentHeight() - height / 2;
+}
+
+Point KingdomPane::addCaption(std::string_view key, Point left) {
+    const Size caption = UI_Common::addStatLabel(this, getStringForIPhoneWithColon(key), kAnchorLeft, left);
+    return left + Point{caption.width + kMargin, 0};
+}
+
+void KingdomPane::addEditButton(MenuHandler handler, Point left, RenameGuide guide) {
+    UI_Button* button = UI_Common::addNewButton(this, "tStringEdit", ButtonLook::Small, kEditButtonWidth,
+                                                std::move(handler), kAnchorLeft, left, {.priority = buttonPriority_});
+    if (g_GameScene && g_bGoingQuickQuestGuide &&
+        GameScene::getQuickQuestGuideMode(g_nQuickQuestGuideNumber) == kRenameGuideMode &&
+        GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber) == static_cast<int>(guide))
+        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
+}
+
+void KingdomPane::selectorCloseConfirm() {
+    confirmation_ = nullptr;
+    if (g_CurrentScene)
+        g_CurrentScene->hideConfirmWithTitle();
+}
+
+void KingdomPane::onCleanUp() {
+    if (confirmation_ && confirmation_->parent())
+        selectorCloseConfirm();
+    Node::onCleanUp();
+}

@@ -1,0 +1,49 @@
+#include "screens/kingdom/UI_FullPopupKingdomInformation.h"
+
+#include "core/Texts.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/kingdom/UI_KingdomInformation.h"
+#include "screens/options/OptionMode.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+constexpr int kKingdomInformationGuide = 13;
+
+} // namespace
+
+UI_FullPopupKingdomInformation* UI_FullPopupKingdomInformation::allocUI_FullPopupKingdomInformation(MenuHandler back) {
+    auto* popup = make<UI_FullPopupKingdomInformation>();
+    popup->initUI_FullPopupKingdomInformation(std::move(back));
+    return popup;
+}
+
+void UI_FullPopupKingdomInformation::initUI_FullPopupKingdomInformation(MenuHandler back) {
+    initUI_FullPopupSystemContentsBase(getStringForIPhone("tTitleTextKingdomInformation"), std::move(back));
+
+    UI_FullPopupTitleBar* bar = titleBar();
+    const UI_Button* transfer = UI_Common::addButtonForMainMenu(
+        bar, "ui_2Dpop_topBtn_transfer", {this, &UI_FullPopupKingdomInformation::selectorGotoTransfer}, kAnchorTopRight,
+        bar->nextButtonCorner());
+    UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_options",
+                                    {this, &UI_FullPopupKingdomInformation::selectorOption}, kAnchorTopLeft,
+                                    {bar->getButtonX_LeftAlign(), bar->getButtonTY()});
+    bar->addTitleBarContentWidth(widthOf(transfer));
+
+    setPage();
+    if (g_GameScene)
+        g_GameScene->startFirstScreenGuide(kKingdomInformationGuide);
+}
+
+void UI_FullPopupKingdomInformation::setPage() {
+    setListContent(UI_KingdomInformation::allocUI_KingdomInformation(*this));
+}
+
+void UI_FullPopupKingdomInformation::selectorGotoTransfer() {
+    callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::KingdomInformation, SystemScreen::LastUsed);
+}
+
+void UI_FullPopupKingdomInformation::selectorOption() {
+    callIf(g_GameScene, &GameScene::showFullPopupOption, OptionMode::FromKingdom);
+}

@@ -1,0 +1,142 @@
+#include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
+
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "widgets/UI_Common.h"
+#include "widgets/popups/UI_CustomDropDownView.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+#include "widgets/tabs/UI_FullPopupTabBG.h"
+
+namespace {
+
+constexpr float kListInset = 8;
+constexpr float kBandInset = 4;
+
+// In the order of the transfer screens.
+constexpr std::array kCategoryKeys{"tCategoryTransferHeroes", "tCategoryTransferEquipment",
+                                   "tCategoryTransferHumanTroops", "tCategoryTransferMonsterTroops",
+                                   "tCategoryTransferGoldNResources"};
+constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
+constexpr float kDropDownWidth = 290;
+constexpr float kDropDownArrowWidth = 26;
+
+SystemScreen screenOfCategory(int category) {
+    return static_cast<SystemScreen>(static_cast<int>(SystemScreen::Heroes) + category);
+}
+
+} // namespace
+
+void UI_FullPopupSystemContentsBase::initUI_FullPopupSystemContentsBase(std::string_view title, MenuHandler back,
+                                                                        bool showHelp) {
+    initUI_FullPopup(title, std::move(back), showHelp);
+
+    Node* background = makeNode();
+    UI_Common::addFullPopupListBG(background, popupHeight());
+    listBackground_ = placeInside(frameNode(), background, kAnchorTop, {0, -titleBarHeight()});
+
+    if (selectedCategory_ != kNoCategory) {
+        initCategory();
+        setPreferenceConfig(Preference::TransferCategory, selectedCategory_);
+    }
+}
+
+// --- The list ---
+
+Rect UI_FullPopupSystemContentsBase::listBackgroundArea() const {
+    return {toLocal(listBackground_->toWorld({})), listBackground_->contentSize()};
+}
+
+void UI_FullPopupSystemContentsBase::setListContent(Node* content) {
+    const Rect area = listBackgroundArea();
+    if (!scrollList_) {
+        scrollList_ = place(this, ExClippingScrollLayer::allocExClippingScrollLayer(), kAnchorBottomLeft, {}, 1);
+        scrollList_->setBoundaryRect({area.x, area.y + kListInset, area.width, area.height - 2 * kListInset});
+        scrollList_->setMenuScrollMode(true);
+        scrollList_->followBoundary();
+    }
+    scrollList_->removeAllChildren();
+    place(scrollList_, content, kAnchorBottom, {area.width / 2, 0});
+    scrollList_->setContentSize({area.width, heightOf(content)});
+    scrollList_->scrollToStart();
+    scrollList_->clipToBoundary();
+}
+
+int UI_FullPopupSystemContentsBase::getScrollLayerTouchPriority() const {
+    return scrollList_ ? scrollList_->getScrollLayerTouchPriority() : TouchPriority::ScrollList;
+}
+
+Rect UI_FullPopupSystemContentsBase::addFromToBg() {
+    const Size list = listBackground_->contentSize();
+    const float width = list.width / 2 - 2 - kBandInset;
+    UI_FullPopupTabBG::addHeaderBar(listBackground_, width, kAnchorTopLeft, {kBandInset, list.height});
+    const Size band = UI_FullPopupTabBG::addHeaderBar(listBackground_, width, kAnchorTopRight,
+                                                      {list.width - kBandInset, list.height});
+    return {listBackgroundArea().origin() + list.at(kAnchorTop), band};
+}
+
+Rect UI_FullPopupSystemContentsBase::addFromToBgWithTransferButton() {
+    const Size list = listBackground_->contentSize();
+    const Size band = UI_FullPopupTabBG::addHeaderBar(listBackground_, list.width - 2 * kBandInset, kAnchorTopLeft,
+                                                      {kBandInset, list.height});
+    return {listBackgroundArea().origin() + list.at(kAnchorTopLeft), band};
+}
+
+// --- The drop-down of transfer categories ---
+
+void UI_FullPopupSystemContentsBase::initCategory() {
+    makeCategoryData();
+    categoryButton_ = UI_Common::addButtonStretching(
+        titleBar(), kDropDownLook, kDropDownWidth, {this, &UI_FullPopupSystemContentsBase::showAndHideCategoryList},
+        kAnchorLeft, {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()});
+    showCategoryName();
+
+    auto* list = UI_CustomDropDownView::allocUI_CustomDropDownView(
+        categoryNames_, {this, &UI_FullPopupSystemContentsBase::selectorCategory}, widthOf(categoryButton_),
+        {.info = categoryButton_.get()});
+    list->setTouchEnabled(true);
+    const Rect area = listBackgroundArea();
+    categoryList_ = place(this, list, kAnchorBottomLeft, {area.x, area.y + area.height - heightOf(list)}, 2);
+    hideCategory();
+}
+
+void UI_FullPopupSystemContentsBase::makeCategoryData() {
+    categoryNames_.clear();
+    for (const char* key : kCategoryKeys)
+        categoryNames_.push_back(getStringForIPhone(key));
+}
+
+void UI_FullPopupSystemContentsBase::showCategoryName() {
+    const Size area{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)};
+    categoryButton_->setButtonText(getCategoryName(selectedCategory_), 18, area);
+}
+
+void UI_FullPopupSystemContentsBase::showAndHideCategoryList() {
+    if (categoryList_)
+        categoryList_->setVisible(!categoryList_->isVisible());
+}
+
+void UI_FullPopupSystemContentsBase::hideCategory() {
+    callIf(categoryList_, &Node::setVisible, false);
+}
+
+void UI_FullPopupSystemContentsBase::selectorCategory(Node* sender) {
+    hideCategory();
+    if (!sender)
+        return;
+    selectedCategory_ = tagOf(sender);
+    if (!categoryButton_)
+        return;
+    showCategoryName();
+    setPreferenceConfig(Preference::TransferCategory, selectedCategory_);
+    if (g_GameScene && g_Country)
+        g_GameScene->doActionSystemMenu(screenOfCategory(selectedCategory_), SystemAction::Open,
+                                        g_Country->transferFromCityId, g_Country->transferToCityId);
+}
+
+void UI_FullPopupSystemContentsBase::onTouchEnded(const Touch& touch) {
+    hideCategory();
+    UI_FullPopup::onTouchEnded(touch);
+}

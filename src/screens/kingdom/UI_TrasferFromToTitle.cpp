@@ -1,0 +1,29 @@
+#include "screens/kingdom/UI_TrasferFromToTitle.h"
+
+#include "core/FontMetrics.h"
+#include "core/Texts.h"
+#include "widgets/UI_Common.h"
+
+UI_TrasferFromToTitle* UI_TrasferFromToTitle::allocUI_TrasferFromToTitle(TransferSide side, MenuHandler previous,
+                                                                         MenuHandler next) {
+    auto* title = make<UI_TrasferFromToTitle>();
+    title->initUI_TrasferFromToTitle(side, std::move(previous), std::move(next));
+    return title;
+}
+
+void UI_TrasferFromToTitle::initUI_TrasferFromToTitle(TransferSide side, MenuHandler previous, MenuHandler next) {
+    constexpr auto kArrow = "ui_territory_rotateBtn";
+    constexpr float kCaptionRight = 66;
+    constexpr float kOverlap = 10;
+
+    setContentSize({338, 2 * g_nFontHeight_22});
+    const float middle = contentHeight() / 2;
+    UI_Common::addLabel(this, getStringForIPhoneWithColon(side == TransferSide::From ? "tStringFrom" : "tStringTo"),
+                        kAnchorRight, {kCaptionRight, middle}, {.colour = kLightGrey});
+
+    const float nameLeft = rightOf(
+        UI_Common::addButton(this, kArrow, std::move(previous), kAnchorLeft, {kCaptionRight - kOverlap, middle}));
+    cityInfoPosition_ = {nameLeft + kCityNameWidth / 2, contentHeight()};
+    UI_Common::addButton(this, kArrow, std::move(next), kAnchorLeft, {nameLeft - kOverlap + kCityNameWidth, middle})
+        ->setFlipX(true);
+}

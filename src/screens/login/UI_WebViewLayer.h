@@ -1,0 +1,26 @@
+// Stands in the scene for a web page, which the host draws over the game until this layer leaves.
+// Also builds the addresses of the help and event pages.
+#pragma once
+
+#include "engine/Layer.h"
+
+#include <string>
+#include <string_view>
+
+class UI_WebViewLayer final : public Layer {
+public:
+    static UI_WebViewLayer* create() { return make<UI_WebViewLayer>(); }
+    // Shows the page in this area of the window. The caller adds the layer to its popup, and has the close button.
+    static UI_WebViewLayer* openWebPage(Rect area, std::string_view address);
+    void webHTMLDisplay(Rect area, std::string_view address);
+
+    static std::string makeRequestURL(std::string_view base, int language, int page);
+    static std::string makeRequestURLForPHPMode(std::string_view base, int page);
+    static std::string makeEventRequestURL(std::string_view base, int language, int event);
+    // The script that is told who is asking, where the realm has one; otherwise the plain page.
+    static std::string makeHelpPageURL(int page);
+    // The event notice keeps its seen marks under this root.
+    static std::string getEventFilePathRoot(int event);
+
+    void onExit() override;
+};

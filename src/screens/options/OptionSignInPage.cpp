@@ -1,0 +1,37 @@
+#include "screens/options/OptionSignInPage.h"
+
+#include "core/Texts.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "widgets/UI_Common.h"
+
+void OptionSignInPage::initSignInPage(std::string_view title, bool withDivider, Sprite* icon,
+                                      std::string_view buttonKey, MenuHandler handler) {
+    initUI_OptionUnitBase(withDivider);
+    button_ = addPageButton(buttonKey, std::move(handler));
+    place(this, icon, kAnchorLeft, {kSubLabelColumn, middleOf(button_)});
+    cursor_ += heightOf(button_) + kSpacing;
+    finishPage(title, button_);
+}
+
+void OptionSignInPage::setButtonText(std::string_view textKey) {
+    button_->setButtonText(getStringForIPhone(textKey), 20, button_->contentSize());
+}
+
+void OptionSignInPage::askToSignOut(std::string_view questionKey, MenuHandler signOut) {
+    if (g_CurrentScene)
+        g_CurrentScene->showQuestion(getStringForIPhone_DBFirst(questionKey), std::move(signOut),
+                                     {.align = Align::Centre});
+}
+
+void OptionSignInPage::hideAlert() {
+    callIf(g_GameScene, &GameScene::hideAlert);
+}
+
+void OptionSignInPage::announceSignOut(std::string_view textKey) {
+    constexpr int kYellowText = 0xFFFF00;
+    constexpr double kSeconds = 3;
+    if (g_GameScene)
+        g_GameScene->showSimpleAnimationMessage(getStringForIPhone_DBFirst(textKey), kYellowText, ToastStyle::FromTop,
+                                                kSeconds);
+}

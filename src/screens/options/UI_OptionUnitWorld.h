@@ -1,0 +1,13 @@
+// The option page that names the player's world and moves to the other one, which means logging in again.
+#pragma once
+
+#include "screens/options/UI_OptionUnitBase.h"
+
+class UI_OptionUnitWorld final : public UI_OptionUnitBase {
+public:
+    static UI_OptionUnitWorld* allocUI_OptionUnitWorld(std::string_view title, bool withDivider);
+
+private:
+    void initUI_OptionUnitWorld(std::string_view title, bool withDivider);
+    void selectorChangeWorld();
+};
