@@ -62,7 +62,8 @@ void UI_KingdomInformationCityUnit::addResourceLine(std::initializer_list<Resour
 void UI_KingdomInformationCityUnit::addTroopsLine() {
     const CityOverview& overview = city_->overview;
     const float y = addLine();
-    addSupply("tStringHumanTroops", Resource::HumanSupply, overview.soldierSupply, overview.soldierCapacity, {kFirstColumn, y});
+    addSupply("tStringHumanTroops", Resource::HumanSupply, overview.soldierSupply, overview.soldierCapacity,
+              {kFirstColumn, y});
     addSupply("tStringMonsterTroops", Resource::MonsterSupply, overview.monsterSupply, overview.monsterCapacity,
               {kSecondColumn, y});
 }

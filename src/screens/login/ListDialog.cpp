@@ -15,8 +15,8 @@ constexpr float kListInset = 10;
 void ListDialog::initListDialog(std::string_view title, float listHeight, MenuHandler close) {
     initModal(kDialogDim, TouchPriority::Dialog);
     Node* box = UI_Common::addBoxWithTitle(this, title, kAboveList + listHeight + kBelowList, std::move(close));
-    well_ = placeInside(box, UI_Common::makeVerticalBox("ui_2Dpop_contentBox", listHeight), kAnchorBottom,
-                        {0, kBelowList});
+    well_ =
+        placeInside(box, UI_Common::makeVerticalBox("ui_2Dpop_contentBox", listHeight), kAnchorBottom, {0, kBelowList});
 }
 
 void ListDialog::setRows(const std::vector<Node*>& rows) {

@@ -43,11 +43,11 @@ std::string UI_WebViewLayer::makeHelpPageURL(int page) {
     const int language = g_User ? g_User->getLanguageType() : 0;
     if (!g_User || setting(Setting::WebHelp) <= 0)
         return makeRequestURL(base, language, page);
-    return makeRequestURLForPHPMode(base, page) +
-           formatText("?LID=%s&LANG=%d&MODEL=%s&ZoneID=%d&CountryName=%s",
-                      percentEncoded(g_User->getAccount().value_or("")), language,
-                      percentEncoded(UIDevice::description()), g_User->getRecentZoneID(),
-                      percentEncoded(g_Country ? g_Country->name : ""));
+    return makeRequestURLForPHPMode(base, page) + formatText("?LID=%s&LANG=%d&MODEL=%s&ZoneID=%d&CountryName=%s",
+                                                             percentEncoded(g_User->getAccount().value_or("")),
+                                                             language, percentEncoded(UIDevice::description()),
+                                                             g_User->getRecentZoneID(),
+                                                             percentEncoded(g_Country ? g_Country->name : ""));
 }
 
 std::string UI_WebViewLayer::getEventFilePathRoot(int event) {

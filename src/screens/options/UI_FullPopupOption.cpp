@@ -30,9 +30,9 @@ UI_FullPopupOption* UI_FullPopupOption::allocUI_FullPopupOption(bool showHelp, M
 void UI_FullPopupOption::initUI_FullPopupOption(bool showHelp, MenuHandler back, int mode) {
     initUI_FullPopupSystemContentsBase(getStringForIPhone(kTitleKey), std::move(back), showHelp);
     mode_ = mode;
-    versionLabel_ = UI_Common::addLabel(titleBar(), "", kAnchorLeft,
-                                        {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()},
-                                        {.colour = kLightGrey});
+    versionLabel_ =
+        UI_Common::addLabel(titleBar(), "", kAnchorLeft,
+                            {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()}, {.colour = kLightGrey});
     showVersion();
     setPage();
 }

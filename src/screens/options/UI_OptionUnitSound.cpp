@@ -35,8 +35,8 @@ void UI_OptionUnitSound::initUI_OptionUnitSound(std::string_view title, bool wit
 void UI_OptionUnitSound::addRow(Channel& channel, bool on, MenuHandler turnOn, MenuHandler turnOff) {
     auto* onOff = UI_OptionOnOffUnit::allocUI_OptionOnOffUnit(std::move(turnOn), std::move(turnOff), channel.switchTag,
                                                               kControlScale);
-    auto* slider = ExSlider::sliderWithBackgroundSpriteFrameName(
-        "ui_amountGauge_back_02.png", "ui_amountGauge_btn.png", "ui_amountGauge_color2.png", kControlScale);
+    auto* slider = ExSlider::sliderWithBackgroundSpriteFrameName("ui_amountGauge_back_02.png", "ui_amountGauge_btn.png",
+                                                                 "ui_amountGauge_color2.png", kControlScale);
     const float middle = cursor_ + heightOf(onOff) / 2;
     channel.slider = place(this, slider, kAnchorRight, {kRightEdge, middle});
     channel.onOff = place(this, onOff, kAnchorRight, {leftOf(slider) - 10, middle});
