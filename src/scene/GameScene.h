@@ -907,6 +907,7 @@ private:
     void followQuestGuide(int guideNumber);
     void guideToBuilding(OM_BuildingOfCity& building, bool completeIfFinished);
     bool runCityStatusStep();
+    void selectUnlockedSoldier(int index);
 
     // What an action owes to the tutorial that may be running.
     void hideMenuInNewTutorial();

@@ -53,6 +53,7 @@ class UI_QuestDetailPopup;
 class UI_RemainTime;
 class UI_SetAllianceEnemy;
 class UI_Spinner;
+struct RewardInfo;
 enum class GameMode;
 enum class HelpBoxKind;
 enum class HostAlert;
@@ -620,6 +621,7 @@ private:
     void prepareDialog();
     void prepareConfirmation();
     void presentReward(Node* popup);
+    void showRewardHelp(const RewardInfo& reward, Node* sender, Point position);
     void presentUseItem(UI_ConfirmUseItem* popup);
     void presentLoginScreen(Node* screen, int zOrder = SceneZ::kLoginScreen);
     void presentView(Node* view, int zOrder);

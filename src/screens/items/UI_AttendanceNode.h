@@ -10,4 +10,5 @@ public:
     bool isStampAnimationRunning() const;
     bool isArrowRewardHelpShown() const;
     void hideHelpForAttendanceArrowReward();
+    void showHelpForAttendanceArrowReward(int kind);
 };

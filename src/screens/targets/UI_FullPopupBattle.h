@@ -13,4 +13,5 @@ public:
     // The city type of the land in front on the new-land page.
     int getSelectedNewLandType() const;
     void goAheadAttackNewLand(int cityType);
+    void refreshNewLandMonsterInfo(int cityType);
 };

@@ -1,0 +1,27 @@
+// The details of quests and competitions that the player can ask for.
+#include "core/NotBuiltYet.h"
+#include "scene/GameScene.h"
+
+void OrrimundLayer::showQuestDetail(OM_Quest*, int) {
+    screenNotBuiltYet();
+}
+
+void OrrimundLayer::showRecommendQuestDetail() {
+    screenNotBuiltYet();
+}
+
+void OrrimundLayer::showCompetitionDetail(int, bool, OM_Competition*) {
+    screenNotBuiltYet();
+}
+
+void OrrimundLayer::showCompetitionDetailFromDungeon() {
+    screenNotBuiltYet();
+}
+
+void OrrimundLayer::showCompetitionDetailWithPannel(int) {
+    screenNotBuiltYet();
+}
+
+void GameScene::showDungeonEquipBonusHistory() {
+    screenNotBuiltYet();
+}

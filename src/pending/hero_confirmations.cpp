@@ -1,0 +1,20 @@
+// The confirmations about heroes and their equipment that the player can ask for.
+#include "core/NotBuiltYet.h"
+#include "screens/equipment/UI_ExpandMagicStoneSlot.h"
+#include "screens/heroes/UI_ChangePremiumHeroName.h"
+#include "screens/heroes/UI_ConfirmEquipExperience.h"
+
+UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(OM_RecruitHeroOfCity*, int) {
+    screenNotBuiltYet();
+    return nullptr;
+}
+
+UI_ConfirmEquipExperience* UI_ConfirmEquipExperience::allocUI_ConfirmEquipExperience(OM_HeroOfCity*) {
+    screenNotBuiltYet();
+    return nullptr;
+}
+
+UI_ExpandMagicStoneSlot* UI_ExpandMagicStoneSlot::allocUI_ExpandMagicStoneSlot(int) {
+    screenNotBuiltYet();
+    return nullptr;
+}
