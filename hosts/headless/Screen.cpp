@@ -1,12 +1,19 @@
 #include "hosts/headless/Screen.h"
 
 #include "engine/Engine.h"
+#include "widgets/scrolling/ScrollList.h"
 
 namespace {
 
 bool isOnScreen(const Node& node) {
     return node.isVisibleInTree() && node.opacity() > 0 &&
            Rect{Point(), windowSize()}.contains(node.toWorld(node.contentSize().centre()));
+}
+
+bool isScrolledAway(const Node* node) {
+    const auto* list = node->nearestAncestor<ScrollList>();
+    return list && !list->getBoundaryRect().isZero() &&
+           !list->getBoundaryRect().contains(list->parent()->toLocal(node->toWorld(node->contentSize().centre())));
 }
 
 template <class T>
@@ -16,6 +23,8 @@ std::vector<T*> onScreen() {
         for (Node* node : scene->descendants())
             if (auto* match = dynamic_cast<T*>(node); match && isOnScreen(*node))
                 found.push_back(match);
+    // What a list's frame hides counts as lying under everything else.
+    std::stable_partition(found.begin(), found.end(), isScrolledAway);
     return found;
 }
 

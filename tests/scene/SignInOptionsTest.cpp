@@ -1,0 +1,42 @@
+#include "core/Globals.h"
+#include "screens/options/UI_OptionUnitGoogleService.h"
+#include "screens/options/UI_OptionUnitSocial.h"
+#include "tests/scene/SceneTest.h"
+#include "widgets/layout/Layout.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using SignInOptions = SceneTest;
+
+TEST_F(SignInOptions, SigningOutOfGameServicesAsksFirstAndWaitsForTheHost) {
+    enterGame();
+    host.signedInToGameServices = true;
+    auto* page = place(scene, UI_OptionUnitGoogleService::allocUI_OptionUnitGoogleService("", false), kAnchorCentre,
+                       windowCentre());
+
+    tapButton("tOption_SignOut_GoogleService");
+    tapButton("tButtonTextNo");
+    EXPECT_THAT(takeCalls("gsLogOut"), IsEmpty());
+    tapButton("tOption_SignOut_GoogleService");
+    tapButton("tButtonTextYes");
+    EXPECT_THAT(takeCalls("gsLogOut"), SizeIs(1));
+
+    host.signedInToGameServices = false;
+    page->changeLoginButtonString();
+    tapButton("tOption_SignIn_GoogleService");
+    EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(SignInOptions, LeavingTheSocialNetworkForgetsTheFriends) {
+    enterGame();
+    host.accessToken = "token";
+    g_User->getFBUserGiftHeader()->addNew();
+    place(scene, UI_OptionUnitSocial::allocUI_OptionUnitSocial("", false), kAnchorCentre, windowCentre());
+
+    tapButton("tOption_SignOut");
+    EXPECT_EQ(alertText(), getStringForIPhone("tST_20151015_002"));
+    tapButton("tButtonTextYes");
+
+    EXPECT_TRUE(g_User->getFBUserGiftHeader()->empty());
+}

@@ -1,0 +1,110 @@
+#include "core/Texts.h"
+#include "engine/TextLabel.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Screen.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "scene/GameScene.h"
+#include "screens/login/UI_GameServerUnit.h"
+#include "screens/login/UI_LoginConnectProgressbar.h"
+#include "widgets/menus/UI_Button.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// The texts of each row of the world list from the top down; a row that cannot be entered ends in "(off)".
+std::vector<std::string> worldRows() {
+    std::vector<std::string> rows;
+    const UI_GameServerUnit* current = nullptr;
+    for (Node* node : g_CurrentScene->descendants()) {
+        const auto* label = dynamic_cast<TextLabel*>(node);
+        const auto* row = label ? node->nearestAncestor<UI_GameServerUnit>() : nullptr;
+        if (!row)
+            continue;
+        if (std::exchange(current, row) != row)
+            rows.emplace_back();
+        const auto* button = node->nearestAncestor<UI_Button>();
+        rows.back() += label->text() + (button && !button->isEnabled() ? " (off)" : " ");
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(Login, TheWorldListPutsOwnZonesFirstAndBarsClosedAndFullOnes) {
+    HeadlessGame game({.zoneCount = 2});
+    game.play("until tTitleWorldListPopup");
+    const auto zone = [](int id, std::string_view name, bool open, ZoneMark mark, int order) {
+        return SFSArray{Int(id), Utf(name), Int(open), Int(mark), Int(1), Int(order)};
+    };
+    const SFSArray zones{zone(1, "Full", true, ZoneMark::Full, 2), zone(2, "Mine", true, ZoneMark::Full, 4),
+                         zone(3, "Shut", false, ZoneMark::None, 3), zone(4, "Fresh", true, ZoneMark::New, 1)};
+    g_User->setZoneInfo(Rows(&zones));
+    g_User->addMyZone(2);
+
+    g_CurrentScene->showLoginSelectZone();
+
+    EXPECT_THAT(worldRows(), ElementsAre("Mine Status: Lively Return ", "Fresh Status: Lively Enter ",
+                                         "Full Status: Lively Enter (off)", "Shut Status: Closed Enter (off)"));
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST(Login, TheBarJumpsToItsOldTargetAndLeavesOnceFull) {
+    HeadlessGame game({.zoneCount = 2});
+    game.play("until tTitleWorldListPopup");
+    g_CurrentScene->showLoginConnectProgressbar(0, 30);
+    UI_LoginConnectProgressbar* bar = g_CurrentScene->getUILoginProgress();
+    EXPECT_EQ(bar->getPercent(), 1);
+
+    bar->setNextTargetP(33);
+    EXPECT_EQ(bar->getPercent(), 30);
+    game.wait(1);
+    EXPECT_EQ(bar->getPercent(), 33);
+
+    bar->setNextTargetP(98);
+    bar->setNextTargetP(100);
+    game.wait(0.5);
+    EXPECT_EQ(g_CurrentScene->getUILoginProgress(), nullptr);
+}
+
+TEST(Login, TheChosenPeopleSurvivesARebuildAndTheKingdomARestart) {
+    HeadlessGame game;
+    game.play("until tStringLogin_ChooseYourCountryType \n tap 520 400");
+    g_CurrentScene->hideFullPopupOptionForLogin();
+    game.play("expect \"Karrundal:\" \n tap tStringLogin_ButtonTextChoose \n wait 2");
+    const std::int64_t id = g_Country->id;
+
+    game.play("restart \n until-sent city.info.refresh");
+
+    EXPECT_EQ(g_Country->id, id);
+    EXPECT_EQ(g_Country->countryType, 2);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+class DroppedLogin : public testing::TestWithParam<const char*> {};
+
+TEST_P(DroppedLogin, IsTriedAgainAndReachesTheCity) {
+    const std::string command = GetParam();
+    HeadlessGame game;
+    if (command == "login.entry.j")
+        game.play("enter-city \n restart");
+    game.host().dropAt(command);
+    if (command == "country.type.c")
+        game.play("until tStringLogin_ButtonTextChoose \n tap tStringLogin_ButtonTextChoose");
+
+    game.play("until-sent " + command + "\n until tButtonTextClose \n tap tButtonTextClose \n wait 1 \n enter-city");
+    game.play("wait 25 \n expect-no tButtonTextClose");
+
+    EXPECT_TRUE(g_Country->connected);
+    EXPECT_NE(g_Country->countryType, OM_Country::kNotChosen);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, DroppedLogin,
+                         testing::Values("account.info", "new.entry.j", "login.entry.j", "zone.select", "login.zone",
+                                         "base.text", "base.info", "user.ver", "country.info.general",
+                                         "city.info.general", "city.info.refresh", "country.type.c"));

@@ -1,0 +1,128 @@
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "core/TheAudioCode.h"
+#include "engine/TextLabel.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Screen.h"
+#include "model/OM_User.h"
+#include "scene/GameScene.h"
+#include "screens/options/OptionMode.h"
+#include "screens/options/UI_ConfirmInputPopup.h"
+#include "widgets/dialogs/UI_ConfirmWithTitle.h"
+#include "widgets/menus/ExSlider.h"
+#include "widgets/menus/UI_Button.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Options : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
+
+    void openInGame() {
+        game.play("enter-city");
+        g_GameScene->showFullPopupOption(OptionMode::FromKingdom);
+        game.wait(0.1);
+    }
+
+    static Point centreOf(const Node* node) { return node->toWorld(node->contentSize().centre()); }
+
+    // The node of this class that is most nearly level with the row's name.
+    template <class T>
+    static T* inRow(std::string_view nameKey, const std::function<bool(const T&)>& fits) {
+        const float y = centreOf(findLabel(TextPattern::literal(getStringForIPhone(nameKey)))).y;
+        for (Node* node : g_CurrentScene->descendants())
+            if (auto* found = dynamic_cast<T*>(node); found && fits(*found) && std::abs(centreOf(node).y - y) < 10)
+                return found;
+        throw std::runtime_error("the row has no such control");
+    }
+
+    void turn(std::string_view nameKey, bool on) {
+        const std::string caption = getStringForIPhone(on ? "tOption_ON" : "tOption_OFF");
+        game.tap(centreOf(inRow<TextLabel>(nameKey, [&](auto& label) { return label.text() == caption; })));
+    }
+
+    static ExSlider* sliderOf(std::string_view nameKey) {
+        return inRow<ExSlider>(nameKey, [](auto&) { return true; });
+    }
+
+    int timesSent(std::string_view command) {
+        return static_cast<int>(std::ranges::count(game.host().sent(), command, &HeadlessHost::Request::command));
+    }
+
+    HeadlessGame game;
+};
+
+} // namespace
+
+TEST_F(Options, SoundSettingsSurviveARestartAndAreNotSent) {
+    openInGame();
+    const ExSlider* effects = sliderOf("tOption_SFX");
+    game.drag(centreOf(effects), centreOf(effects) + Point{effects->contentWidth(), 0});
+    turn("tOption_BGM", false);
+    turn("tOption_Mail_PvpReport", getPreferenceConfig(Preference::CityReportMail) != 0);
+    game.pressBack();
+    game.wait(1);
+    EXPECT_EQ(timesSent("user.opt"), 0);
+
+    game.restart();
+    openInGame();
+
+    EXPECT_FALSE(g_audio->getOnBGM());
+    EXPECT_EQ(sliderOf("tOption_BGM")->getValue(), 0);
+    EXPECT_EQ(sliderOf("tOption_SFX")->getValue(), 1);
+}
+
+TEST_F(Options, MusicTurnedDownToNothingComesBackAudible) {
+    openInGame();
+    setPreferenceConfig(Preference::MusicVolume, 0);
+    turn("tOption_BGM", true);
+    EXPECT_DOUBLE_EQ(sliderOf("tOption_BGM")->getValue(), 0.15);
+    EXPECT_EQ(getPreferenceConfig(Preference::MusicVolume), 0);
+}
+
+TEST_F(Options, ASwitchReachesTheRealmEvenAfterThePagesWereRebuilt) {
+    openInGame();
+    setPreferenceConfig(Preference::NewLandReportMail, 7);
+    game.play("tap Option_Mail_All_On");
+    turn("tOption_Mail_DungeonReport", false);
+
+    g_GameScene->refreshFullPopupOption();
+    game.pressBack();
+    game.wait(1);
+
+    EXPECT_THAT(game.host().realm().world.accounts.front().options, ElementsAre(0, 1, 7, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(Options, BeforeTheTablesAreThereTheLanguageChangesOnTheDevice) {
+    game.play("realm refuse \n until tError_ThereIsNoAvailableZone");
+    g_CurrentScene->hideAlert();
+    g_CurrentScene->showFullPopupOptionForLogin();
+
+    game.play("expect tOption_Sound \n expect-no tOption_Mail \n tap tButtonTextChangeLanguage \n wait 0.1");
+    game.tap(centreOf(inRow<TextLabel>("tCategoryLanguage_Japanese", [](auto& label) {
+        return label.text() == getStringForIPhone("tButtonTextSelectLanguage");
+    })));
+
+    EXPECT_EQ(currentLanguage(), Language::Japanese);
+    game.play("expect \"サウンド\"");
+}
+
+TEST_F(Options, OnlyTheExactWordUnlocksAConfirmation) {
+    game.play("enter-city");
+    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup("Type the word.");
+    const MenuHandler nothing{content, [] {}};
+    UI_ConfirmWithTitle* box = g_CurrentScene->showConfirmWithTitle("", content, nothing, nothing);
+    content->setConfirmWithTitle(box);
+    box->setConfirmButtonIsEnabled(false);
+
+    for (const auto& [typed, unlocks] : {std::pair{"confirm", false}, {"CONFIRM", true}, {"CONFIR", false}}) {
+        game.tap(content->toWorld({content->contentWidth() / 2, 48}));
+        game.play(formatText("wait 0.5 \n type \"%s\" \n wait 0.5", typed));
+        EXPECT_EQ(box->getConfirmButton()->isEnabled(), unlocks) << typed;
+    }
+}
