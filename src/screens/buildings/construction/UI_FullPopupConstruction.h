@@ -13,6 +13,7 @@ public:
     // 0 when the type may be built, else the reason why not; kind 2 examines its costs.
     static int checkBuildConstructCondition(int type, OM_City* city, OM_BuildingOfCity* castle, int code, int kind);
 
+    static std::string getTitleText(int page);
     int getCurrentPage() const;
     void startActionForNewTutorial_ForGuideDefenseTower();
 };

@@ -1,15 +1,21 @@
-// The tab on the left edge that opens the queue panel.
+// The tabs on the left edge that open the queue panel, with the numbers of running jobs.
 #pragma once
 
-#include "engine/Node.h"
-#include "scene/ScreenModes.h"
+#include "screens/city/panels/SideTabHandle.h"
 
-class UI_CityQueueTabVertical : public Node {
+#include <array>
+
+class UI_OMBadge;
+
+class UI_CityQueueTabVertical : public SideTabHandle {
 public:
     static UI_CityQueueTabVertical* allocUI_CityQueueTabVertical();
 
-    void setOriginPos(Point position);
-    void show();
-    bool isAnimationProgress() const;
     void refreshBadge(QueueKind kind);
+
+private:
+    void initUI_CityQueueTabVertical();
+    void openWindow(int tab) override;
+
+    std::array<Weak<UI_OMBadge>, 2> badges_;
 };

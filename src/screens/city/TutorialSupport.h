@@ -1,0 +1,15 @@
+// What the city screen's menus and panels need to know about the tutorials, and how they offer them a button.
+#pragma once
+
+#include "engine/Geometry.h"
+
+class UI_Button;
+
+bool isAnyTutorialRunning();
+// The kingdom has been through its first tutorial, and none runs now.
+bool isFreePlay();
+
+// Makes the button the one that the tutorial blinks, and gives that anchor point of it in the world.
+// Both give zero without a button.
+Point takeTutorialFocus(const UI_Button* button, Point anchor);
+Size tutorialFocusSize(const UI_Button* button);

@@ -1,0 +1,43 @@
+#include "screens/city/menus/UI_Menu_VisitGuild.h"
+
+#include "core/GameStatus.h"
+#include "engine/Engine.h"
+#include "scene/GameScene.h"
+#include "tables/Settings.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+enum Button { Alliance, Return, Heroes };
+
+} // namespace
+
+UI_Menu_VisitGuild* UI_Menu_VisitGuild::allocUI_Menu_VisitGuild() {
+    auto* menu = make<UI_Menu_VisitGuild>();
+    menu->initUI_Menu_VisitGuild();
+    return menu;
+}
+
+void UI_Menu_VisitGuild::initUI_Menu_VisitGuild() {
+    initMenuBar(360);
+    const MenuHandler handler{this, &UI_Menu_VisitGuild::selectorMenu};
+    const Node* alliance = addMenuButton(bar(), "ui_basic_menu_1D_alliance", 80, handler);
+    addMenuButton(bar(), "ui_basic_menu_1D_return", rightOf(alliance) + 40, handler);
+    addMenuButton(this, "ui_basic_heroAlliance", 20, handler);
+}
+
+void UI_Menu_VisitGuild::refreshAllianceHeroInfoButton(bool show) {
+    buttonAt(Heroes)->setVisible(show && isOn(Setting::AllianceHeroInfo) && hasGameStatus(GameStatus::Visiting));
+}
+
+void UI_Menu_VisitGuild::selectorMenu(Node* sender) {
+    if (!g_GameScene)
+        return;
+    g_GameScene->hideSubWindow();
+    g_GameScene->deselectBuilding();
+    switch (tagOf(sender)) {
+    case Alliance: g_GameScene->selectorMenu_MyCity_Alliance(); break;
+    case Return: g_GameScene->selectorMenu_goto_MyCountry(); break;
+    case Heroes: g_GameScene->requestAllianceCityInfo("city.info.hero", MsgFlags::Busy | MsgFlags::SecondPath); break;
+    }
+}

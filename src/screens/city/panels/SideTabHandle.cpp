@@ -1,0 +1,84 @@
+#include "screens/city/panels/SideTabHandle.h"
+
+#include "core/TheAudioCode.h"
+#include "engine/Engine.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "widgets/UI_Common.h"
+#include "widgets/tabs/UI_TabBG.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+
+} // namespace
+
+void SideTabHandle::initSideTabHandle(Edge edge, SubWindow window, const std::vector<std::string>& pictures) {
+    edge_ = edge;
+    window_ = window;
+    // The strip is turned to lie along the edge, and its pictures are turned back.
+    const float turn = edge == Edge::Left ? 90 : 270;
+    const TabStripLook look{.rotation = 360 - turn,
+                            .barPrefix = "ui_basic_queue_tap_back",
+                            .dividerFrame = "ui_basic_infobox_divider.png"};
+    tabs_ = place(this, UI_TabBG::allocUI_TabBG(pictures, kLength, look, {this, &SideTabHandle::selectorTab}),
+                  kAnchorBottomLeft, {});
+    tabs_->setRotation(turn);
+    setContentSize(tabs_->contentSize());
+}
+
+void SideTabHandle::setOriginPos(Point position) {
+    origin_ = position;
+    setPosition(position);
+}
+
+Point SideTabHandle::outwards() const {
+    return {edge_ == Edge::Left ? -contentWidth() : contentWidth(), 0};
+}
+
+bool SideTabHandle::isOtherWindowMoving() const {
+    return callIf(g_GameScene, &GameScene::isSubWindowAnimationProgress, window_);
+}
+
+bool SideTabHandle::beginSlide() {
+    if (sliding_ || isOtherWindowMoving())
+        return false;
+    sliding_ = true;
+    stopAllActions();
+    setVisible(true);
+    return true;
+}
+
+void SideTabHandle::show() {
+    if (!beginSlide())
+        return;
+    const auto arrive = [this] {
+        onShown();
+        sliding_ = false;
+    };
+    setPosition(origin_ + outwards());
+    runAction(sequence(moveTo(kSlideSeconds, origin_), call(this, arrive)));
+}
+
+void SideTabHandle::hide() {
+    if (!beginSlide())
+        return;
+    onHiding();
+    const auto leave = [this] {
+        setVisible(false);
+        openWindow(currentTab_);
+        sliding_ = false;
+    };
+    setPosition(origin_);
+    runAction(sequence(moveBy(kSlideSeconds, outwards()), call(this, leave)));
+}
+
+void SideTabHandle::selectorTab(Node* sender) {
+    if (isOtherWindowMoving())
+        return;
+    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, window_, true);
+    if (tagOf(sender) != currentTab_)
+        playEffect(SoundEffect::TabButton);
+    currentTab_ = tagOf(sender);
+    hide();
+}

@@ -1,0 +1,66 @@
+#include "screens/city/panels/UI_ChatTabVertical.h"
+
+#include "core/Globals.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/sprites/UI_OMBadge.h"
+#include "widgets/tabs/UI_TabBG.h"
+
+namespace {
+
+enum Tab { WorldTab, AllianceTab };
+
+bool showsNews() {
+    return !g_bTutorial && g_GameScene;
+}
+
+} // namespace
+
+UI_ChatTabVertical* UI_ChatTabVertical::allocUI_ChatTabVertical() {
+    auto* handle = make<UI_ChatTabVertical>();
+    handle->initUI_ChatTabVertical();
+    return handle;
+}
+
+void UI_ChatTabVertical::initUI_ChatTabVertical() {
+    initSideTabHandle(Edge::Right, SubWindow::Chat, {"icon_chatt_world1.png", "icon_chatt_alliance1.png"});
+    allianceBadge_ = place(this, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomLeft, {-contentHeight() - 10, kLength - 30}, 1);
+    allianceBadge_->setVisible(false);
+}
+
+void UI_ChatTabVertical::refreshBadge(int count) {
+    allianceBadge_->showCount(showsNews() ? count : 0);
+    if (!showsNews())
+        stopFlashing();
+    else if (count > 0)
+        tabs()->startFlashSprite(AllianceTab, "icon_chatt_alliance1_flash.png");
+    else
+        tabs()->stopFlashSprite(AllianceTab);
+}
+
+void UI_ChatTabVertical::refreshBadge_W(int count) {
+    if (!showsNews())
+        stopFlashing();
+    else if (count > 0)
+        tabs()->startFlashSprite(WorldTab, "icon_chatt_world1_flash.png");
+    else
+        tabs()->stopFlashSprite(WorldTab);
+}
+
+void UI_ChatTabVertical::stopFlashing() {
+    tabs()->stopFlashSprite(WorldTab);
+    tabs()->stopFlashSprite(AllianceTab);
+}
+
+void UI_ChatTabVertical::onShown() {
+    callIf(g_GameScene, &GameScene::showWorldChatPreview);
+}
+
+void UI_ChatTabVertical::onHiding() {
+    callIf(g_GameScene, &GameScene::hideWorldChatPreview);
+}
+
+void UI_ChatTabVertical::openWindow(int tab) {
+    callIf(g_GameScene, &GameScene::showNewChat, tab);
+}

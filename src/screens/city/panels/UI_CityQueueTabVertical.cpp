@@ -1,0 +1,32 @@
+#include "screens/city/panels/UI_CityQueueTabVertical.h"
+
+#include "core/Globals.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/sprites/UI_OMBadge.h"
+
+UI_CityQueueTabVertical* UI_CityQueueTabVertical::allocUI_CityQueueTabVertical() {
+    auto* handle = make<UI_CityQueueTabVertical>();
+    handle->initUI_CityQueueTabVertical();
+    return handle;
+}
+
+void UI_CityQueueTabVertical::initUI_CityQueueTabVertical() {
+    initSideTabHandle(Edge::Left, SubWindow::Queue, {"ui_basic_queue_tap_construct.png", "ui_basic_queue_tap_training.png"});
+    // The tabs hang down from the handle's origin.
+    for (int tab = 0; tab < std::ssize(badges_); ++tab) {
+        const Point corner{contentHeight() + 10, -34 - tab * kLength / 2};
+        badges_[tab] = place(this, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomRight, corner, 1);
+        refreshBadge(static_cast<QueueKind>(tab));
+    }
+}
+
+void UI_CityQueueTabVertical::refreshBadge(QueueKind kind) {
+    const int count = g_bTutorial ? 0 : callIf(g_GameScene, &GameScene::getQueueCount, kind);
+    badges_[static_cast<int>(kind)]->showCount(count);
+}
+
+void UI_CityQueueTabVertical::openWindow(int tab) {
+    callIf(g_GameScene, &GameScene::showCityQueueInfo, static_cast<QueueKind>(tab));
+}

@@ -1,0 +1,25 @@
+#include "screens/city/resources/UI_SoldierLimitResource.h"
+
+#include "core/Numbers.h"
+#include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
+#include "screens/city/resources/UI_ResourceDigitControl.h"
+#include "widgets/layout/Layout.h"
+
+UI_SoldierLimitResource* UI_SoldierLimitResource::allocUI_SoldierLimitResource(int supplyPerUnit, bool soldiers) {
+    auto* widget = make<UI_SoldierLimitResource>();
+    widget->initUI_SoldierLimitResource(supplyPerUnit, soldiers);
+    return widget;
+}
+
+void UI_SoldierLimitResource::initUI_SoldierLimitResource(int supplyPerUnit, bool soldiers) {
+    const Resource supply = soldiers ? Resource::HumanSupply : Resource::MonsterSupply;
+    auto* unit = UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(supply, nullptr, kMaxShownAmount, 300);
+    unit_ = place(this, unit, kAnchorBottomLeft, {});
+    supplyInUse_ = unit->getCurrentOwned();
+    supplyPerUnit_ = supplyPerUnit;
+    setContentSize(unit->contentSize());
+}
+
+void UI_SoldierLimitResource::setCurrentLabel(int count) {
+    unit_->changeCurrentTo(clampToInt(std::int64_t{count} * supplyPerUnit_ + supplyInUse_));
+}
