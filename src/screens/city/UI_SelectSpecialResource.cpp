@@ -38,14 +38,16 @@ void UI_SelectSpecialResource::initUI_SelectSpecialResource() {
 float UI_SelectSpecialResource::addChoice(int index, float y) {
     const int resource = getSpecialResourceType(index);
     auto& [icon, name, description] = choices_[index];
-    name = UI_Common::addLabel(this, baseTable().getResourceTypeText(resource), kAnchorBottom, {kIconColumn, y}, {.size = 24});
+    name = UI_Common::addLabel(this, baseTable().getResourceTypeText(resource), kAnchorBottom, {kIconColumn, y},
+                               {.size = 24});
     icon = UI_Common::addBoxedResourceIcon(this, resource, kAnchorBottom, {kIconColumn, topOf(name)});
     const Point textAt{rightOf(icon) + 16, topOf(name) + heightOf(icon) / 2};
     description = UI_Common::addLabel(this, getStringForIPhone(formatText("tStringSpecialResourceDesc_%d", resource)),
                                       kAnchorLeft, textAt, {.width = kWidth - textAt.x});
 
     // Beside the icon, not in it: the icon is rebuilt with every choice.
-    Node* area = place(this, makeNode({kWidth - leftOf(icon), std::max(heightOf(icon), heightOf(description))}), kAnchorLeft, {leftOf(icon), textAt.y});
+    Node* area = place(this, makeNode({kWidth - leftOf(icon), std::max(heightOf(icon), heightOf(description))}),
+                       kAnchorLeft, {leftOf(icon), textAt.y});
     UI_Common::addTapArea(area, {this, &UI_SelectSpecialResource::selectorSelResource}, {.tag = index});
     return std::max(heightOf(icon) + heightOf(name) + 16, heightOf(description) + 8);
 }

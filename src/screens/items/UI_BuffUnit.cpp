@@ -31,7 +31,8 @@ const OM_BuffOfCity* runningBuff(int buffType) {
 
 std::string UI_BuffUnit::getBuffName(int buffType) {
     const std::string name = baseTable().getBuffTypeText(buffType, TextCol::Name);
-    const OM_BuffOfCity* buff = isBoost(buffType) && isOn(Setting::BuffNamesWithValue) ? runningBuff(buffType) : nullptr;
+    const OM_BuffOfCity* buff =
+        isBoost(buffType) && isOn(Setting::BuffNamesWithValue) ? runningBuff(buffType) : nullptr;
     return buff ? formatText("%s%d%%", name, buff->value) : name;
 }
 

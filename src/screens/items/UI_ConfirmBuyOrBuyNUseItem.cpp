@@ -17,11 +17,13 @@ void UI_ConfirmBuyOrBuyNUseItem::initUI_ConfirmBuyOrBuyNUseItem(std::string_view
     checkBox_ = UI_Common::addButton(this, "ui_Mail_list_checkbox", toggle, kAnchorLeft, {kMargin, kRowCentre});
 
     const Point textAt{kMargin + kRowHeight, kRowCentre};
-    const Node* text = UI_Common::addLabel(this, getStringForIPhone("tCheckBoxText_ForBuyNUseIem"), kAnchorLeft, textAt, {.width = kWidth - textAt.x});
+    const Node* text = UI_Common::addLabel(this, getStringForIPhone("tCheckBoxText_ForBuyNUseIem"), kAnchorLeft, textAt,
+                                           {.width = kWidth - textAt.x});
     Node* textArea = place(this, makeNode({widthOf(text), kRowHeight}), kAnchorLeft, textAt);
     UI_Common::addTapArea(textArea, toggle);
 
-    const Node* question = UI_Common::addLabel(this, message, kAnchorBottom, {kWidth / 2, topOf(textArea) + 8}, {.size = 24, .width = kWidth - kMargin});
+    const Node* question = UI_Common::addLabel(this, message, kAnchorBottom, {kWidth / 2, topOf(textArea) + 8},
+                                               {.size = 24, .width = kWidth - kMargin});
     setCheck(true);
     setContentSize({kWidth, topOf(question)});
 }

@@ -26,12 +26,15 @@ std::vector<Node*> makeMissingCosts() {
     g_pNotEnoughCostHeader->sort();
     for (const OM_NotEnoughCost& cost : *g_pNotEnoughCostHeader)
         if (cost.resourceType != -1)
-            costs.push_back(UI_ProductionCostResource::allocUI_ProductionCostResource(cost.resourceType, cost.missingAmount, {.check = false}));
+            costs.push_back(UI_ProductionCostResource::allocUI_ProductionCostResource(
+                cost.resourceType, cost.missingAmount, {.check = false}));
     for (const OM_NotEnoughCost& cost : *g_pNotEnoughCostHeader) {
         if (cost.itemId == -1)
             continue;
-        auto* item = UI_ProductionCostItem::allocUI_ProductionCostItem(cost.itemId, cost.missingAmount, {.check = false});
-        UI_Common::addHelpButtonOnNode(item, {g_CurrentScene, &OrrimundLayer::showHelpForItem}, {.clickHelpID = kItemClickHelp, .info = item});
+        auto* item =
+            UI_ProductionCostItem::allocUI_ProductionCostItem(cost.itemId, cost.missingAmount, {.check = false});
+        UI_Common::addHelpButtonOnNode(item, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+                                       {.clickHelpID = kItemClickHelp, .info = item});
         costs.push_back(item);
     }
     return costs;

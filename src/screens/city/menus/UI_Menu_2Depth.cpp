@@ -257,7 +257,8 @@ void UI_Menu_2Depth::show6thLandCountdown(std::int64_t seconds) {
         sixthLandCountdown_->setTime(seconds);
         return;
     }
-    sixthLandCountdown_ = placeInside(sixthLandEntry_, UI_RemainTime::allocUI_RemainTime(seconds), kAnchorBottom, {}, 1);
+    sixthLandCountdown_ =
+        placeInside(sixthLandEntry_, UI_RemainTime::allocUI_RemainTime(seconds), kAnchorBottom, {}, 1);
     sixthLandCountdown_->setScale(0.85f);
 }
 

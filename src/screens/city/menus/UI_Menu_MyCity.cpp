@@ -153,7 +153,8 @@ void UI_Menu_MyCity::rebuildBattleMenu() {
 }
 
 void UI_Menu_MyCity::rebuildBuildingMenu() {
-    std::vector<Entry> entries{{"ui_basic_menu_2D_buildings", Buildings}, {"ui_basic_menu_2D_decorations", Decorations}};
+    std::vector<Entry> entries{{"ui_basic_menu_2D_buildings", Buildings},
+                               {"ui_basic_menu_2D_decorations", Decorations}};
     if (const OM_City* city = currentCity(); city && city->cityType == CityType::Home)
         entries.push_back({"ui_basic_menu_2D_incLand", Expansion});
     entries.push_back({"ui_basic_menu_2D_redesign", Redesign});

@@ -18,9 +18,8 @@ void SideTabHandle::initSideTabHandle(Edge edge, SubWindow window, const std::ve
     window_ = window;
     // The strip is turned to lie along the edge, and its pictures are turned back.
     const float turn = edge == Edge::Left ? 90 : 270;
-    const TabStripLook look{.rotation = 360 - turn,
-                            .barPrefix = "ui_basic_queue_tap_back",
-                            .dividerFrame = "ui_basic_infobox_divider.png"};
+    const TabStripLook look{
+        .rotation = 360 - turn, .barPrefix = "ui_basic_queue_tap_back", .dividerFrame = "ui_basic_infobox_divider.png"};
     tabs_ = place(this, UI_TabBG::allocUI_TabBG(pictures, kLength, look, {this, &SideTabHandle::selectorTab}),
                   kAnchorBottomLeft, {});
     tabs_->setRotation(turn);

@@ -16,8 +16,8 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
-#include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/ExMenuItem.h"
+#include "widgets/menus/ExMenuItemSprite.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ std::string gradeFrame(int grade) {
 
 void showItemMark(Node* button, bool show) {
     Node* mark = button->childByTag(kItemMarkTag);
-    if (show && !mark && (mark = placeInside(button, Sprite::fromFrame("ui_notice_basic_buffList_light.png"), kAnchorCentre, {}, 1)))
+    if (show && !mark &&
+        (mark = placeInside(button, Sprite::fromFrame("ui_notice_basic_buffList_light.png"), kAnchorCentre, {}, 1)))
         mark->setTag(kItemMarkTag);
     if (mark)
         mark->setVisible(show);
@@ -64,11 +65,13 @@ Node* makeGuide(const OM_Quest& quest) {
                                            {rightOf(mark) + 8, y}, {.size = kGuideFontSize});
     const float nameEnd = leftOf(name) + std::max(widthOf(name), kGuideMinWidth - taken);
 
-    UI_Button* last = UI_Common::addButton(guide, "ui_Btn_quest_detail", {g_GameScene, &GameScene::gotoQuickQuestDetail},
-                                           kAnchorLeft, {nameEnd + 12, y + 4});
+    UI_Button* last =
+        UI_Common::addButton(guide, "ui_Btn_quest_detail", {g_GameScene, &GameScene::gotoQuickQuestDetail}, kAnchorLeft,
+                             {nameEnd + 12, y + 4});
     if (OM_Quest::isValidGuideNumber(quest.guideNumber) && !quest.completed && !quest.guideDone)
-        last = UI_Common::addButtonForMainMenu(guide, "ui_goTo", {g_GameScene, &GameScene::gotoQuickQuestGuide}, kAnchorLeft,
-                                               {rightOf(last), y}, {.tag = quest.guideNumber, .textOffset = -4});
+        last = UI_Common::addButtonForMainMenu(guide, "ui_goTo", {g_GameScene, &GameScene::gotoQuickQuestGuide},
+                                               kAnchorLeft, {rightOf(last), y},
+                                               {.tag = quest.guideNumber, .textOffset = -4});
     else
         Tutorial_Text::startFocusMenuAnimation(last->getMenuItemSprite()->getSelectedImage());
 
@@ -99,7 +102,8 @@ void UI_BuffIconPannel::initUI_BuffIconPannel() {
 
 UI_BuffIconPannel::BuffIcon UI_BuffIconPannel::addBuffIcon(const std::string& image, int listTab, float x) {
     const auto add = [&](const std::string& picture) {
-        return UI_Common::addButton(this, picture, {this, &UI_BuffIconPannel::selectorShowBuffList}, kAnchorBottomLeft, {x, 0}, {.tag = listTab});
+        return UI_Common::addButton(this, picture, {this, &UI_BuffIconPannel::selectorShowBuffList}, kAnchorBottomLeft,
+                                    {x, 0}, {.tag = listTab});
     };
     BuffIcon icon{add(image), add(image + "_on")};
     icon.on->setVisible(false);
@@ -141,7 +145,8 @@ void UI_BuffIconPannel::selectorShowBuffList(Node* sender) {
 Node* UI_BuffIconPannel::addUserGradeMark(Node* parent, int grade, Point anchor, Point position, float scale) {
     if (grade < 1)
         return nullptr;
-    Node* mark = addScaledSprite(parent, gradeFrame(std::min(grade, OM_User::kMaxUserGrade)), scale, anchor, position, 2);
+    Node* mark =
+        addScaledSprite(parent, gradeFrame(std::min(grade, OM_User::kMaxUserGrade)), scale, anchor, position, 2);
     callIf(mark, &Node::setTag, 0);
     return mark;
 }
@@ -171,7 +176,8 @@ void UI_BuffIconPannel::selectorShowUserGradeDesc(Node* sender) {
     if (trimmed(benefits).empty())
         return;
     g_GameScene->hideSubWindow();
-    g_GameScene->showHelpWithTooltipText(formatText("%s\n\n%s", getStringForIPhone_DBFirst("tST_20141030_012"), benefits), sender);
+    g_GameScene->showHelpWithTooltipText(
+        formatText("%s\n\n%s", getStringForIPhone_DBFirst("tST_20141030_012"), benefits), sender);
 }
 
 // ---- The quest guide

@@ -25,7 +25,8 @@ UI_ChatTabVertical* UI_ChatTabVertical::allocUI_ChatTabVertical() {
 
 void UI_ChatTabVertical::initUI_ChatTabVertical() {
     initSideTabHandle(Edge::Right, SubWindow::Chat, {"icon_chatt_world1.png", "icon_chatt_alliance1.png"});
-    allianceBadge_ = place(this, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomLeft, {-contentHeight() - 10, kLength - 30}, 1);
+    allianceBadge_ =
+        place(this, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomLeft, {-contentHeight() - 10, kLength - 30}, 1);
     allianceBadge_->setVisible(false);
 }
 

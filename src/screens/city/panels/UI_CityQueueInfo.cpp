@@ -56,7 +56,8 @@ UI_CityQueueInfo* UI_CityQueueInfo::allocUI_CityQueueInfo() {
 
 void UI_CityQueueInfo::initUI_CityQueueInfo() {
     initModal(kTransparent, TouchPriority::Default);
-    const Size box = UI_Common::addHorizonStretchingBox(this, "ui_basic_queue_back", kPanelWidth, kMirrored, kAnchorBottomLeft, {});
+    const Size box =
+        UI_Common::addHorizonStretchingBox(this, "ui_basic_queue_back", kPanelWidth, kMirrored, kAnchorBottomLeft, {});
     pageArea_ = {kPageMargin, kPageMargin, box.width - 2 * kPageMargin, box.height - 2 * kPageMargin};
 
     const TabStripLook look{.barPrefix = "ui_basic_queue_tap_back",
@@ -120,7 +121,8 @@ void UI_CityQueueInfo::listConstructions(Page& page, OM_City& city) {
         soonest.consider(building, seconds);
     }
     if (soonest.job && wantsNotification(Preference::NotifyConstruction))
-        g_GameScene->registLocalNotification_Construction(&city, soonest.job->id, static_cast<int>(soonest.job->type), soonest.seconds);
+        g_GameScene->registLocalNotification_Construction(&city, soonest.job->id, static_cast<int>(soonest.job->type),
+                                                          soonest.seconds);
 }
 
 void UI_CityQueueInfo::listTrainings(Page& page, OM_City& city) {

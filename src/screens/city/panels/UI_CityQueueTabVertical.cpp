@@ -13,7 +13,8 @@ UI_CityQueueTabVertical* UI_CityQueueTabVertical::allocUI_CityQueueTabVertical()
 }
 
 void UI_CityQueueTabVertical::initUI_CityQueueTabVertical() {
-    initSideTabHandle(Edge::Left, SubWindow::Queue, {"ui_basic_queue_tap_construct.png", "ui_basic_queue_tap_training.png"});
+    initSideTabHandle(Edge::Left, SubWindow::Queue,
+                      {"ui_basic_queue_tap_construct.png", "ui_basic_queue_tap_training.png"});
     // The tabs hang down from the handle's origin.
     for (int tab = 0; tab < std::ssize(badges_); ++tab) {
         const Point corner{contentHeight() + 10, -34 - tab * kLength / 2};

@@ -113,8 +113,9 @@ void UI_CountryPannel::initUI_CountryPanel(MenuHandler onKingdomInformation, Men
                                                      kAnchorTopLeft, {2, contentHeight() - 2});
     cityBox_ = UI_Common::addButton(this, "ui_basic_infobox_coordinates", std::move(onCityBox), kAnchorTopLeft,
                                     {rightOf(kingdomButton_), contentHeight() - 48});
-    redArrow_ = place(cityBox_, ExSprite_ForZZZAni::spriteWithSpriteFrameName("ui_basic_infobox_coordinates_redArrow.png"),
-                      kAnchorCentre, {widthOf(cityBox_) - 22, heightOf(cityBox_) / 2}, 1);
+    redArrow_ =
+        place(cityBox_, ExSprite_ForZZZAni::spriteWithSpriteFrameName("ui_basic_infobox_coordinates_redArrow.png"),
+              kAnchorCentre, {widthOf(cityBox_) - 22, heightOf(cityBox_) / 2}, 1);
     hideRedAlarmForRegenCity();
     refresh();
 }
@@ -130,7 +131,8 @@ void UI_CountryPannel::refresh(OM_City* city, OM_Country* country) {
         if (!isVisible())
             return;
         refreshEmblem(*country);
-        replaceName(kingdomName_, country->name, kKingdomNameColour, 180, kAnchorBottom, getCityBoxPosition() + Point{90, 0});
+        replaceName(kingdomName_, country->name, kKingdomNameColour, 180, kAnchorBottom,
+                    getCityBoxPosition() + Point{90, 0});
     }
     if (city)
         replaceName(cityName_, city->name, kCityNameColour, 156, kAnchorCentre, cityNameCentre());
@@ -139,7 +141,8 @@ void UI_CountryPannel::refresh(OM_City* city, OM_Country* country) {
 void UI_CountryPannel::refreshEmblem(const OM_Country& country) {
     if (!baseTable().hasRows(Table::BaseWarMedalClass)) {
         removeChild(emblem_);
-        emblem_ = addScaledSprite(this, getCountryTypeIconResourceName(country.countryType), 0.7f, kAnchorCentre, emblemCentre(), 1);
+        emblem_ = addScaledSprite(this, getCountryTypeIconResourceName(country.countryType), 0.7f, kAnchorCentre,
+                                  emblemCentre(), 1);
         return;
     }
     const Row classRow = baseTable().getBaseWarMedalClassInfo(country.warMedals);
@@ -151,7 +154,8 @@ void UI_CountryPannel::refreshEmblem(const OM_Country& country) {
     emblem_->setZOrder(1);
 }
 
-void UI_CountryPannel::replaceName(Weak<Node>& label, std::string_view name, Color3B colour, float width, Point anchor, Point position) {
+void UI_CountryPannel::replaceName(Weak<Node>& label, std::string_view name, Color3B colour, float width, Point anchor,
+                                   Point position) {
     removeChild(label);
     label = UI_Common::addLabel(this, name, anchor, position, {.colour = colour});
     shrinkToWidth(label, width);
@@ -215,7 +219,8 @@ void UI_CountryPannel::refreshRemainTimeInfoUI() {
                        {rightOf(plate) - 8, headCentre.y});
     box->setContentSize({rightOf(plate), heightOf(head)});
     regenBox_ = place(this, box, kAnchorCentre, cityNameCentre() - Point{0, 2 * heightOf(cityName_)});
-    UI_Common::addHelpButtonOnNode(box, {g_CurrentScene, &OrrimundLayer::gotoNewLandFromRegenRemainTimeUI}, {.tag = city->cityType});
+    UI_Common::addHelpButtonOnNode(box, {g_CurrentScene, &OrrimundLayer::gotoNewLandFromRegenRemainTimeUI},
+                                   {.tag = city->cityType});
     refreshRemainTimeForRegen();
 }
 

@@ -40,7 +40,8 @@ public:
 private:
     void initUI_CountryPanel(MenuHandler onKingdomInformation, MenuHandler onCityBox);
     void refreshEmblem(const OM_Country& country);
-    void replaceName(Weak<Node>& label, std::string_view name, Color3B colour, float width, Point anchor, Point position);
+    void replaceName(Weak<Node>& label, std::string_view name, Color3B colour, float width, Point anchor,
+                     Point position);
     Point emblemCentre() const;
     Point cityNameCentre() const;
 

@@ -32,12 +32,15 @@ void UI_QueueUnitBase::initUI_QueueUnitBase(QueueKind kind, float width, bool wi
     kind_ = kind;
     float baseLine = 0;
     if (withDivider)
-        baseLine = kMargin + UI_Common::addHorizonStretchingBox(this, "ui_basic_queue_line.png", width - 2 * kMargin, {},
-                                                                kAnchorBottomLeft, {kMargin, 0}).height;
-    const Node* button = UI_Common::addButton(this, "ui_basic_queue_SpeedBtn", {this, &UI_QueueUnitBase::selectorSpeedUp},
-                                              kAnchorBottomRight, {width, baseLine}, {.tag = -1, .info = this});
+        baseLine = kMargin + UI_Common::addHorizonStretchingBox(this, "ui_basic_queue_line.png", width - 2 * kMargin,
+                                                                {}, kAnchorBottomLeft, {kMargin, 0})
+                                 .height;
+    const Node* button =
+        UI_Common::addButton(this, "ui_basic_queue_SpeedBtn", {this, &UI_QueueUnitBase::selectorSpeedUp},
+                             kAnchorBottomRight, {width, baseLine}, {.tag = -1, .info = this});
     const float centreLine = baseLine + heightOf(button) / 2;
-    remainTime_ = place(this, UI_RemainTime::allocUI_RemainTime(0), kAnchorRight, {leftOf(button) - kMargin, centreLine});
+    remainTime_ =
+        place(this, UI_RemainTime::allocUI_RemainTime(0), kAnchorRight, {leftOf(button) - kMargin, centreLine});
     textEnd_ = {leftOf(remainTime_) - 2 * kMargin, centreLine};
     setContentSize({width, heightOf(button) + 2 * kMargin});
 }
@@ -49,7 +52,8 @@ void UI_QueueUnitBase::addName(std::string_view name, float width) {
 // The end of the job rebuilds the page, so it is left to the ticker: the page may still be adding rows now.
 void UI_QueueUnitBase::registAction() {
     remainTime_->setTime(secondsLeft().value_or(0));
-    ticker_.start(this, 0.5f, [this] { refreshRemainTime(); }, Ticker::FirstTick::AfterInterval);
+    ticker_.start(
+        this, 0.5f, [this] { refreshRemainTime(); }, Ticker::FirstTick::AfterInterval);
 }
 
 void UI_QueueUnitBase::refreshRemainTime() {
@@ -65,7 +69,8 @@ void UI_QueueUnitBase::refreshRemainTime() {
 
 // ---- Construction
 
-UI_QueueBuildingUnit* UI_QueueBuildingUnit::allocUI_QueueBuildingUnit(OM_BuildingOfCity* building, float width, bool withDivider) {
+UI_QueueBuildingUnit* UI_QueueBuildingUnit::allocUI_QueueBuildingUnit(OM_BuildingOfCity* building, float width,
+                                                                      bool withDivider) {
     auto* row = make<UI_QueueBuildingUnit>();
     row->initUI_QueueBuildingUnit(building, width, withDivider);
     return row;
@@ -100,7 +105,8 @@ void UI_QueueBuildingUnit::selectorSpeedUp() {
 
 // ---- Training and healing
 
-UI_QueueTrainingUnit* UI_QueueTrainingUnit::allocUI_QueueTrainingUnit(OM_SoldierFactoryOfCity* slot, float width, bool withDivider) {
+UI_QueueTrainingUnit* UI_QueueTrainingUnit::allocUI_QueueTrainingUnit(OM_SoldierFactoryOfCity* slot, float width,
+                                                                      bool withDivider) {
     auto* row = make<UI_QueueTrainingUnit>();
     row->initUI_QueueTrainingUnit(slot, width, withDivider);
     return row;
@@ -109,7 +115,8 @@ UI_QueueTrainingUnit* UI_QueueTrainingUnit::allocUI_QueueTrainingUnit(OM_Soldier
 void UI_QueueTrainingUnit::initUI_QueueTrainingUnit(OM_SoldierFactoryOfCity* slot, float width, bool withDivider) {
     initUI_QueueUnitBase(QueueKind::Training, width, withDivider);
     slot_ = slot;
-    UI_Common::addLabel(this, formatText("(%d)", std::min(slot->count, kMaxShownCount)), kAnchorRight, textEnd(), {.size = kFontSize});
+    UI_Common::addLabel(this, formatText("(%d)", std::min(slot->count, kMaxShownCount)), kAnchorRight, textEnd(),
+                        {.size = kFontSize});
     addName(baseTable().getSoldierTypeText(slot->soldierType), textEnd().x - kCountWidth - kMargin);
     registAction();
 }

@@ -53,7 +53,8 @@ private:
 
 class UI_QueueTrainingUnit : public UI_QueueUnitBase {
 public:
-    static UI_QueueTrainingUnit* allocUI_QueueTrainingUnit(OM_SoldierFactoryOfCity* slot, float width, bool withDivider);
+    static UI_QueueTrainingUnit* allocUI_QueueTrainingUnit(OM_SoldierFactoryOfCity* slot, float width,
+                                                           bool withDivider);
 
     OM_SoldierFactoryOfCity* getSoldierFactoryOfCity() const;
     void stopActionQueueInfo() override;

@@ -85,7 +85,9 @@ void UI_RankPannel::initUI_RankPannel() {
     specialOffer_ = addPlainButton("ui_specialoffericon", &UI_RankPannel::selectorShowSpecialOffer, -1);
     specialOffer_->setVisible(false);
     for (int hand = 0; hand < std::ssize(clockHands_); ++hand)
-        clockHands_[hand] = placeInside(specialOffer_, Sprite::fromFrame(formatText("ui_specialoffericon_timeAni%d.png", hand + 1)), kAnchorCentre, {}, 1);
+        clockHands_[hand] =
+            placeInside(specialOffer_, Sprite::fromFrame(formatText("ui_specialoffericon_timeAni%d.png", hand + 1)),
+                        kAnchorCentre, {}, 1);
     showClockHand(kNoHand);
 
     giftBox_ = addPlainButton("ui_basic_menu_1D_present", &UI_RankPannel::selectorGetGift, 0);
@@ -96,7 +98,8 @@ void UI_RankPannel::initUI_RankPannel() {
 }
 
 UI_Button* UI_RankPannel::addCaptionedButton(std::string_view image, Selector selector) {
-    UI_Button* button = UI_Common::addButtonForMainMenu(this, image, {this, selector}, kAnchorBottomLeft, {}, {.tag = -1, .textOffset = 6});
+    UI_Button* button = UI_Common::addButtonForMainMenu(this, image, {this, selector}, kAnchorBottomLeft, {},
+                                                        {.tag = -1, .textOffset = 6});
     row_.push_back({image, button});
     return button;
 }
@@ -191,7 +194,8 @@ void UI_RankPannel::startClock() {
         callIf(hand, &Node::setRotation, 0.0f);
     nextHand_ = 0;
     showClockHand(nextHand_);
-    clock_.start(specialOffer_, 0.2f, [this] { setRotationSpecialOfferBtnAni(); }, Ticker::FirstTick::AfterInterval);
+    clock_.start(
+        specialOffer_, 0.2f, [this] { setRotationSpecialOfferBtnAni(); }, Ticker::FirstTick::AfterInterval);
 }
 
 void UI_RankPannel::setRotationSpecialOfferBtnAni() {

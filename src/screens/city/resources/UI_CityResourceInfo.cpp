@@ -19,8 +19,10 @@ void UI_CityResourceInfo::initUI_CityResourceInfo(const MenuHandler& buyJewels, 
     UI_Common::addHorizonStretchingBox(this, "ui_basic_infobox_resourcebox.png", windowSize().width);
 
     Node* row = makeNode();
-    jewelsAndGold_ = place(row, UI_CityResource_Jewel_Gold::allocUI_CityResource_Jewel_Gold(buyJewels), kAnchorBottomLeft, {});
-    const Node* divider = addSprite(row, "ui_basic_infobox_divider.png", kAnchorLeft, {rightOf(jewelsAndGold_), kResourceBarLine});
+    jewelsAndGold_ =
+        place(row, UI_CityResource_Jewel_Gold::allocUI_CityResource_Jewel_Gold(buyJewels), kAnchorBottomLeft, {});
+    const Node* divider =
+        addSprite(row, "ui_basic_infobox_divider.png", kAnchorLeft, {rightOf(jewelsAndGold_), kResourceBarLine});
     pages_ = place(row, UI_CityResourceSwitch::allocUI_CityResourceSwitch(), kAnchorBottomLeft,
                    {rightOf(divider) + getBarDividerMargin(), 0});
     const Node* rotate = UI_Common::addButton(row, "ui_basic_infobox_resource_rotate", switchPage, kAnchorLeft,

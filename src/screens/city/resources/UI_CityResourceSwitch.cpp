@@ -26,7 +26,8 @@ void CityResourcePage::addUnits(std::initializer_list<Resource> resources, float
 
     float x = kPageStart;
     for (const Resource resource : resources) {
-        Unit* unit = place(this, makeUnit(onTap, resource, kMaxShownAmount, barWidth), kAnchorLeft, {x, kResourceBarLine});
+        Unit* unit =
+            place(this, makeUnit(onTap, resource, kMaxShownAmount, barWidth), kAnchorLeft, {x, kResourceBarLine});
         units_.emplace_back(unit);
         x = rightOf(unit) + gap;
     }

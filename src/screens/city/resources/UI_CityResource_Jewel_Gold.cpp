@@ -50,7 +50,8 @@ void UI_CityResource_Jewel_Gold::initUI_CityResource_Jewel_Gold(const MenuHandle
     const Point buttonAt{rightOf(jewelLabel_), y};
     const ButtonOptions overMenu{.priority = TouchPriority::Overlay};
     buyButton_ = UI_Common::addButton(this, "ui_basic_infobox_moreBtn", buyJewels, kAnchorLeft, buttonAt, overMenu);
-    offerButton_ = UI_Common::addButton(this, "ui_basic_infobox_moreBtn_special", buyJewels, kAnchorLeft, buttonAt, overMenu);
+    offerButton_ =
+        UI_Common::addButton(this, "ui_basic_infobox_moreBtn_special", buyJewels, kAnchorLeft, buttonAt, overMenu);
     offerButton_->setVisible(false);
 
     const Node* divider = addSprite(this, "ui_basic_infobox_divider.png", kAnchorLeft, {rightOf(buyButton_), y});

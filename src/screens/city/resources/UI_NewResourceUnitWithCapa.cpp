@@ -53,19 +53,29 @@ UI_NewResourceUnitWithCapa* UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitW
     return create({.type = type.named(), .limit = limit, .barWidth = barWidth, .city = city});
 }
 
-UI_NewResourceUnitWithCapa* UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(
-    IdOf<Resource> type, OM_City* city, int limit, float barWidth, float labelScale) {
-    return create({.type = type.named(), .limit = limit, .barWidth = barWidth, .showsCapacity = true, .city = city, .labelScale = labelScale});
+UI_NewResourceUnitWithCapa*
+UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(IdOf<Resource> type, OM_City* city, int limit,
+                                                                     float barWidth, float labelScale) {
+    return create({.type = type.named(),
+                   .limit = limit,
+                   .barWidth = barWidth,
+                   .showsCapacity = true,
+                   .city = city,
+                   .labelScale = labelScale});
 }
 
-UI_NewResourceUnitWithCapa* UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithSelector(
-    MenuHandler onTap, IdOf<Resource> type, int limit, float barWidth) {
+UI_NewResourceUnitWithCapa* UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithSelector(MenuHandler onTap,
+                                                                                                    IdOf<Resource> type,
+                                                                                                    int limit,
+                                                                                                    float barWidth) {
     return create({.type = type.named(), .limit = limit, .barWidth = barWidth, .onTap = std::move(onTap)});
 }
 
-UI_NewResourceUnitWithCapa* UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimitWithSelector(
-    MenuHandler onTap, IdOf<Resource> type, int limit, float barWidth) {
-    return create({.type = type.named(), .limit = limit, .barWidth = barWidth, .showsCapacity = true, .onTap = std::move(onTap)});
+UI_NewResourceUnitWithCapa*
+UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimitWithSelector(MenuHandler onTap, IdOf<Resource> type,
+                                                                                 int limit, float barWidth) {
+    return create(
+        {.type = type.named(), .limit = limit, .barWidth = barWidth, .showsCapacity = true, .onTap = std::move(onTap)});
 }
 
 UI_NewResourceUnitWithCapa* UI_NewResourceUnitWithCapa::create(const Design& design) {

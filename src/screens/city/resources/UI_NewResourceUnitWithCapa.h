@@ -21,9 +21,8 @@ public:
                                                                                 int limit, float barWidth,
                                                                                 float labelScale = kLabelScale);
     // The tag of the handler's sender is the resource.
-    static UI_NewResourceUnitWithCapa* allocUI_NewResourceUnitWithCapaWithSelector(MenuHandler onTap,
-                                                                                   IdOf<Resource> type, int limit,
-                                                                                   float barWidth);
+    static UI_NewResourceUnitWithCapa*
+    allocUI_NewResourceUnitWithCapaWithSelector(MenuHandler onTap, IdOf<Resource> type, int limit, float barWidth);
     static UI_NewResourceUnitWithCapa* allocUI_NewResourceUnitWithCapaWithLimitWithSelector(MenuHandler onTap,
                                                                                             IdOf<Resource> type,
                                                                                             int limit, float barWidth);

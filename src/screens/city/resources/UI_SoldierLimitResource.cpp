@@ -13,7 +13,8 @@ UI_SoldierLimitResource* UI_SoldierLimitResource::allocUI_SoldierLimitResource(i
 
 void UI_SoldierLimitResource::initUI_SoldierLimitResource(int supplyPerUnit, bool soldiers) {
     const Resource supply = soldiers ? Resource::HumanSupply : Resource::MonsterSupply;
-    auto* unit = UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(supply, nullptr, kMaxShownAmount, 300);
+    auto* unit =
+        UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(supply, nullptr, kMaxShownAmount, 300);
     unit_ = place(this, unit, kAnchorBottomLeft, {});
     supplyInUse_ = unit->getCurrentOwned();
     supplyPerUnit_ = supplyPerUnit;
