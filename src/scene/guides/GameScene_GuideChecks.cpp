@@ -18,6 +18,7 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/QuestColumns.h"
+#include "widgets/UI_Common.h"
 
 namespace {
 
@@ -233,4 +234,15 @@ void GameScene::startJewelEventGuide() {
         tutorialFocus_->setVisible(true);
     }
     callIf(tutorialText_, &Tutorial_Text::startQuestGuide, kJewelGuide);
+}
+
+// A chapter that fell due behind the quest's detail starts now.
+void OrrimundLayer::hideQuestDetail() {
+    if (!questDetail_.hide())
+        return;
+    UI_Common::freePlist("iconForQuest.json");
+    if (!g_bNewTutorial) {
+        g_bCheckStartNewTutorial = true;
+        callIf(g_GameScene, &GameScene::checkStartNewTutorial, true, false);
+    }
 }
