@@ -1,5 +1,6 @@
 #include "messages/Answer.h"
 
+#include "core/GameStatus.h"
 #include "core/Log.h"
 #include "messages/SFSMsg.h"
 #include "model/OM_City.h"
@@ -43,6 +44,17 @@ bool Answer::isForSelectedCity() const {
     return city && echo("city").isNumber() && city->id == echoLong("city");
 }
 
+bool Answer::isForOwnCountry() const {
+    return g_Country && echo("country").isNumber() && g_Country->id == echoLong("country");
+}
+
+OM_Country* Answer::countryOnScreen() const {
+    OM_Country* country = g_Country.get();
+    if (country && hasGameStatus(GameStatus::Visiting))
+        country = country->visitedCountry.get();
+    return country && country->id == echoLong("country") ? country : nullptr;
+}
+
 bool Answer::paidJewels() const {
     const auto& echoed = handler_.request.echo;
     return std::ranges::find(echoed, "jewels", &Field::name) != echoed.end() && echoInt("jewels") > 0;
@@ -58,7 +70,12 @@ int Answer::applyBody() const {
         logText("Ignored the answer to %s: its context did not come back", command_);
         return 0;
     }
-    if (request.guard == Guard::SelectedCity && !isForSelectedCity()) {
+    const bool both = request.guard == Guard::OwnCity;
+    if ((both || request.guard == Guard::OwnCountry) && !isForOwnCountry()) {
+        logText("Ignored the answer to %s: it is for another country", command_);
+        return 0;
+    }
+    if ((both || request.guard == Guard::SelectedCity) && !isForSelectedCity()) {
         logText("Ignored the answer to %s: it is for another city", command_);
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "core/MsgFlags.h"
 #include "wire/Row.h"
 
+class OM_Country;
 class SFSObject;
 struct MessageClass;
 
@@ -32,6 +33,8 @@ public:
     const MessageClass& handler() const { return handler_; }
     const SFSMsgHeader& header() const { return header_; }
 
+    bool succeeded() const { return header_.result == ResultCode::Success; }
+
     Row body() const { return body_; }
     const SFSObject* bodyObject() const { return bodyObject_; }
     Row row(Column element) const { return body_.getRow(element); }
@@ -47,6 +50,9 @@ public:
     std::int64_t echoLong(std::string_view field) const { return echo(field).toLong(); }
     std::string echoText(std::string_view field) const { return std::string(echo(field).text()); }
     bool isForSelectedCity() const;
+    bool isForOwnCountry() const;
+    // The player's country, or the visited one during a visit; null unless it is the echoed "country".
+    OM_Country* countryOnScreen() const;
     // Whether the request echoes "jewels", and paid some.
     bool paidJewels() const;
 

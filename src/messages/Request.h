@@ -70,12 +70,14 @@ constexpr Field Unsent(Field field) {
 }
 
 // What must hold before a body action runs. A missing body or country is the error kNoData; an answer for another
-// city is ignored.
+// city or country is ignored.
 enum class Guard {
     None,
     Body,
     Country,      // the body and the country
     SelectedCity, // those, and the echoed "city" is still the selected one
+    OwnCountry,   // those, and the echoed "country" is the player's
+    OwnCity,      // both
 };
 
 // The standard ways to tell the player of an error code.

@@ -6,26 +6,49 @@ namespace {
 
 constexpr void (*kFamilies[])(Routes&) = {
     // login/
-    addTableRoutes, addEntryRoutes, addZoneRoutes,
+    addTableRoutes,
+    addEntryRoutes,
+    addZoneRoutes,
 
     // country/
-    addCountryInfoRoutes, addProgressRoutes, addQuestRoutes, addTransferRoutes,
+    addCountryInfoRoutes,
+    addProgressRoutes,
+    addQuestRoutes,
+    addTransferRoutes,
+    addLandRoutes,
 
     // city/
-    addCityEntryRoutes, addCityInfoRoutes, addAdministrationRoutes, addBuildingRoutes, addTrainingRoutes,
+    addCityEntryRoutes,
+    addCityInfoRoutes,
+    addAdministrationRoutes,
+    addBuildingRoutes,
+    addTrainingRoutes,
     addProductRoutes,
+    addResearchRoutes,
 
     // items/
-    addItemRoutes, addGiftRoutes,
+    addItemRoutes,
+    addGiftRoutes,
+    addEquipmentRoutes,
+    addMarketRoutes,
 
     // social/
     addSocialRoutes,
 
     // heroes/
+    addHeroTradeRoutes,
+    addOutfitRoutes,
 
     // alliance/
+    addAllianceRoutes,
+    addCompetitionRoutes,
+
+    // defense/
+    addTrapRoutes,
+    addTowerRoutes,
 
     // battle/
+    addDungeonRoutes,
 };
 
 } // namespace

@@ -73,6 +73,7 @@ void addCountryInfoRoutes(Routes& routes);
 void addProgressRoutes(Routes& routes);
 void addQuestRoutes(Routes& routes);
 void addTransferRoutes(Routes& routes);
+void addLandRoutes(Routes& routes);
 
 // city/
 void addCityEntryRoutes(Routes& routes);
@@ -81,16 +82,28 @@ void addAdministrationRoutes(Routes& routes);
 void addBuildingRoutes(Routes& routes);
 void addTrainingRoutes(Routes& routes);
 void addProductRoutes(Routes& routes);
+void addResearchRoutes(Routes& routes);
 
 // items/
 void addItemRoutes(Routes& routes);
 void addGiftRoutes(Routes& routes);
+void addEquipmentRoutes(Routes& routes);
+void addMarketRoutes(Routes& routes);
 
 // social/
 void addSocialRoutes(Routes& routes);
 
 // heroes/
+void addHeroTradeRoutes(Routes& routes);
+void addOutfitRoutes(Routes& routes);
 
 // alliance/
+void addAllianceRoutes(Routes& routes);
+void addCompetitionRoutes(Routes& routes);
+
+// defense/
+void addTrapRoutes(Routes& routes);
+void addTowerRoutes(Routes& routes);
 
 // battle/
+void addDungeonRoutes(Routes& routes);

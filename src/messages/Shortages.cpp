@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kNotEnoughJewels = 900001;
 constexpr int kNotEnoughItems = 900002;
 
 enum CostError { ShortOfResources = 6, ShortOfItems = 7, ShortOfJewels = 9 };
@@ -31,6 +30,28 @@ void showJewelShortageText() {
         return;
     g_CurrentScene->requestCityInfoRefresh();
     g_CurrentScene->showAlert(getErrorMsg(kNotEnoughJewels));
+}
+
+void showItemShortageText() {
+    if (!g_CurrentScene)
+        return;
+    g_CurrentScene->requestCountryInfoItem();
+    g_CurrentScene->showAlert(getErrorMsg(kNotEnoughItems));
+}
+
+void showGoldShortageText() {
+    if (!g_CurrentScene)
+        return;
+    g_CurrentScene->requestCityInfoRefresh();
+    g_CurrentScene->showAlert(getErrorMsg(kNotEnoughGold));
+}
+
+void refreshAllCosts() {
+    if (!g_CurrentScene)
+        return;
+    g_CurrentScene->requestCityInfoResource();
+    g_CurrentScene->requestCountryInfoRefresh();
+    g_CurrentScene->requestCountryInfoItem();
 }
 
 bool refreshShortCost(int code) {

@@ -271,3 +271,11 @@ void checkHeroLevelup(Rows heroRows) {
     if (expect(g_GameScene))
         promotions.announce(*g_GameScene);
 }
+
+void clearJobBalloon(OM_BuildingOfCity* building) {
+    if (!building)
+        return;
+    building->stopHighlightActionForBuildingStatus();
+    if (g_GameScene)
+        g_GameScene->initBallonType(building);
+}

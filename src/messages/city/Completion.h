@@ -18,3 +18,5 @@ void checkHeroLevelup(Rows heroRows);
 void requestMissingTrainingSlots(GameScene& scene, const OM_BuildingOfCity& building);
 // The quests that a building of this type, other than a path, may complete.
 void checkBuildingQuests(int buildingType);
+// Ends the highlight and the balloon of a finished job. Does nothing without a building.
+void clearJobBalloon(OM_BuildingOfCity* building);

@@ -1,0 +1,28 @@
+#include "messages/Notices.h"
+
+#include "core/Texts.h"
+#include "messages/SFSMsg.h"
+#include "scene/GameScene.h"
+
+void showToast(std::string_view textKey) {
+    if (g_GameScene)
+        g_GameScene->showSimpleAnimationMessage(getStringForIPhone(textKey));
+}
+
+void showLongToast(const std::string& text, int colour) {
+    constexpr double kSeconds = 3.0;
+    if (g_GameScene)
+        g_GameScene->showSimpleAnimationMessage(text, colour, ToastStyle::FromTop, kSeconds);
+}
+
+void showAnnouncement(const std::string& text) {
+    if (g_GameScene)
+        g_GameScene->showAnimationMessage(text);
+}
+
+void showAlertThen(std::string_view text, void (GameScene::*action)()) {
+    if (g_GameScene)
+        g_GameScene->showAlert(text, MenuHandler{g_GameScene, action});
+    else
+        showAlert(text);
+}

@@ -1,0 +1,16 @@
+// The ways in which handlers tell the player how a request went. They do nothing without a scene.
+#pragma once
+
+#include <string>
+
+class GameScene;
+
+inline constexpr int kNoticeOrange = 0xff7f00;
+
+// The short message that slides in from the top.
+void showToast(std::string_view textKey);
+// A longer one, which needs time to be read.
+void showLongToast(const std::string& text, int colour);
+void showAnnouncement(const std::string& text);
+// An alert whose button runs this.
+void showAlertThen(std::string_view text, void (GameScene::*action)());

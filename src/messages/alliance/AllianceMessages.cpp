@@ -1,0 +1,374 @@
+// Founding, finding, joining and leaving an alliance, and keeping the player's view of it current.
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/Shortages.h"
+#include "messages/alliance/Membership.h"
+#include "messages/alliance/MsgGuildJoin.h"
+#include "model/OM_City.h"
+#include "model/alliance/OM_Alliance.h"
+#include "model/alliance/OM_AllianceMember.h"
+#include "scene/CallIf.h"
+#include "tables/OM_BaseTable.h"
+
+namespace {
+
+constexpr ErrorText kNoSuchAlliance{63};
+
+void resetChatAndCompetition(GameScene& scene) {
+    scene.cleanupChat();
+    scene.resetChattingRefreshAction();
+    scene.refreshChatManagerUI();
+    scene.resetCompetitionUI(false);
+}
+
+class MsgGuildCreate final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "guild.create",
+                                     .body = {Long("country"), Utf("name"), Utf("description"), Unsent("city")},
+                                     .echo = {"city"},
+                                     .errors = {{2, ErrorText{37}}, {3, ErrorText{38}}}};
+    enum Body { Alliance, Resources };
+    enum Error { ShortOfGold = 4, ForbiddenName = 5 };
+
+    static void onRequest(Outgoing& message) { message.set("city", currentCity() ? Long(currentCity()->id) : Null()); }
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setAllianceInfo(answer.row(Alliance), true, true, true);
+        if (answer.isForSelectedCity())
+            currentCity()->setResourceArrayOfCity(answer.rows(Resources));
+        if (GameScene* scene = g_GameScene) {
+            scene->hideFullPopupCreateAlliance();
+            scene->refreshBuffIconOfTheMainUI();
+            scene->refreshCityInfoResource();
+            resetChatAndCompetition(*scene);
+            scene->refreshAllanceOfficeBallon();
+        }
+        checkQuests({MissionType::AllianceJoined, MissionType::AlliancePoints});
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        switch (code) {
+        case ShortOfGold: showError(Show::AlertWithCode, kNotEnoughGold); return true;
+        case ForbiddenName: showAlert(getStringForIPhone_DBFirst("tST_20151005_001")); return true;
+        default: return false;
+        }
+    }
+};
+
+class MsgGuildApply final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "guild.apply",
+        .body = {Long("country"), Long("alliance")},
+        .echo = {"country"},
+        .guard = Guard::OwnCountry,
+        .errors = {{2, kNoSuchAlliance}, {3, ErrorText{38}}, {4, ErrorText{39}}, {5, ErrorText{54}}}};
+
+    static int doBodyAction(const Answer&) {
+        showAlert(getStringForIPhone("tConfirmMsg_AllianceApply"));
+        return 0;
+    }
+};
+
+class MsgGuildLeave final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "guild.leave", .body = {Long("country"), Long("alliance")}, .errors = {{3, ErrorText{41}}}};
+    enum Error { AlreadyGone = 2 };
+
+    static int doBodyAction(const Answer&) {
+        clearAlliance();
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return 0;
+        if (isFullPopupOpen(FullPopupKind::AllianceInformation))
+            scene->hideFullPopupAllianceInformation();
+        else if (isFullPopupOpen(FullPopupKind::AllianceMembers))
+            scene->hideFullPopupAllianceMembers();
+        scene->refreshBuffIconOfTheMainUI();
+        scene->refreshAllanceOfficeBallon();
+        resetChatAndCompetition(*scene);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == AlreadyGone)
+            showAlertThenHome(kNotAMember);
+        return code == AlreadyGone;
+    }
+};
+
+class MsgGuildInfoList final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "guild.info.list", .body = {Long("country"), Int("pageSize"), Int("page")}, .echo = {"page"}};
+    enum Body { Total, Alliances };
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setAllianceHeader(answer.rows(Alliances), answer.body().getInt(Total), answer.echoInt("page"));
+        callIf(g_GameScene, &GameScene::showFullPopupJoinAlliance);
+        return 0;
+    }
+};
+
+// A search by name.
+class MsgGuildInfoList2 final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "guild.info.list2",
+                                     .body = {Long("country"), Utf("name"), Int("mode")}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setAllianceHeader(answer.rows(0), 0, 1);
+        callIf(g_GameScene, &GameScene::showFullPopupJoinAlliance);
+        return 0;
+    }
+};
+
+class MsgGuildInfoDetail final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "guild.info.detail",
+                                     .body = {Long("country"), Long("alliance"), Unsent(Int("popupMode"))},
+                                     .echo = {"popupMode"}};
+    enum Body { Detail, OwnMember };
+
+    static int doBodyAction(const Answer& answer) {
+        const Row detail = answer.row(Detail);
+        const Row member = answer.row(OwnMember);
+        if (!detail) {
+            g_Country->clearAllianceDetail();
+            showAlertThenHome(kNoSuchAlliance);
+            return 0;
+        }
+
+        g_Country->setAllianceDetail(detail, member.getBool(OM_AllianceMember::Col::Manager));
+        const bool expelled = !member && g_Country->allianceId == g_Country->allianceDetail->id;
+        checkQuests({MissionType::AlliancePoints});
+        if (answer.has(MsgFlags::AllianceShortcut))
+            callIf(g_GameScene, &GameScene::requestGuildInfoMemberFromShortcutAllianceMember);
+        else if (expelled)
+            showAlertThenHome(kNotAMember);
+        else
+            callIf(g_GameScene, &GameScene::showFullPopupAllianceInformation, answer.echoInt("popupMode"));
+        return 0;
+    }
+};
+
+class MsgGuildInfoMember final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "guild.info.member",
+                                     .body = {Long("country"), Long("alliance")},
+                                     .echo = {"country"},
+                                     .guard = Guard::OwnCountry};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setAllianceMemberHeader(answer.rows(0));
+        if (answer.rows(0).empty()) {
+            g_Country->clearAllianceDetail();
+            g_Country->clearAllianceMemberHeader();
+            showAlertThenHome(kNoSuchAlliance);
+            return 0;
+        }
+
+        if (answer.has(MsgFlags::AllianceShortcut))
+            callIf(g_GameScene, &GameScene::hideFullPopupAllianceMembers);
+        else
+            copyOwnRightsToDetail(*g_Country);
+        callIf(g_GameScene, &GameScene::showFullPopupAllianceMembers);
+        return 0;
+    }
+
+private:
+    static void copyOwnRightsToDetail(const OM_Country& country) {
+        OM_Alliance* detail = country.allianceDetail.get();
+        const OM_AllianceMember* self = country.getAllianceMember(country.id);
+        if (!country.hasAlliance() || !self || !detail || detail->id != country.allianceId ||
+            country.allianceMembers->getFirstNode()->allianceId != country.allianceId)
+            return;
+        detail->manager = self->manager;
+        if (self->owner)
+            detail->setAllianceOwner(country.id, self->countryName);
+    }
+};
+
+// One member's cities, and what the player may do for that member.
+class MsgGuildInfoMember2 final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "guild.info.member2",
+                                     .body = {Long("country"), Long("alliance"), Long("member")},
+                                     .echo = {"country", "member"},
+                                     .guard = Guard::OwnCountry};
+    enum Body { Country, Cities, Presents, Traps, OfficeLevel, SentTraps, Helps, PresentAllowance };
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setSentTrapCount(answer.body().getInt(SentTraps));
+        OM_AllianceMemberHeader* members = g_Country->allianceMembers.get();
+        OM_AllianceMember* member =
+            members ? members->refreshAllianceMemberWithACountryM(answer.row(Country), answer.rows(Cities)) : nullptr;
+        if (!member)
+            return 0;
+        member->setHelpInfo(canGivePresent(answer), canSendTrap(answer), g_Country->helpCount, answer.rows(Helps));
+        callIf(g_GameScene, &GameScene::refreshAllianceMembers, answer.echoLong("member"));
+        return 0;
+    }
+
+private:
+    // Each ally may leave one gift of a kind.
+    static bool hasRoomForOurs(Rows gifts, int limit) {
+        constexpr int kGiverColumn = 1;
+        return gifts.empty() || (gifts.size() < limit && !gifts.find(kGiverColumn, g_Country->id));
+    }
+
+    static bool canGivePresent(const Answer& answer) {
+        constexpr int kMostPresents = 5;
+        return g_Country->presentCount > 0 && answer.body().getInt(PresentAllowance) > 0 &&
+               hasRoomForOurs(answer.rows(Presents), std::min(setting(Setting::PresentCount), kMostPresents));
+    }
+
+    static bool canSendTrap(const Answer& answer) {
+        const int level = answer.body().getInt(OfficeLevel);
+        if (g_Country->getProvidableTrapCount() < 1 || level < 1)
+            return false;
+        const int limit =
+            baseTable().getBuildingLevelAbility(BuildingType::AllianceOffice, level, Ability::OfficeTrapsToReceive);
+        return limit > 0 && hasRoomForOurs(answer.rows(Traps), limit);
+    }
+};
+
+// The applicants; asked for silently, only their number.
+class MsgGuildInfoApply final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "guild.info.apply",
+                                     .body = {Long("country"), Long("alliance")},
+                                     .echo = {"country"},
+                                     .guard = Guard::OwnCountry,
+                                     .errors = {{2, kNotAManager}}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->applicantCount = answer.rows(0).size();
+        callIf(g_GameScene, &GameScene::refreshWaitingListCountBadge);
+        if (answer.has(MsgFlags::Silent))
+            return 0;
+        g_Country->setApplicantList(answer.rows(0));
+        callIf(g_GameScene, &GameScene::showFullPopupAllianceWaitingList);
+        return 0;
+    }
+};
+
+// The player's own membership.
+class MsgCountryInfoGuild final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "country.info.guild",
+                                     .body = {Long("country"), Long("alliance")},
+                                     .echo = {"country"},
+                                     .guard = Guard::OwnCountry};
+    enum Body { OwnMember, Detail };
+    // The answer tells of the true membership, but lacks that alliance's detail.
+    enum Error { OtherAlliance = 1 };
+
+    static void beforeAnswer(const Answer&) { g_bOnGoingRequestFromMainMenu = false; }
+
+    static int doBodyAction(const Answer& answer) {
+        takeMembership(answer);
+        const bool seesApplicants = g_Country->allianceManager || g_Country->allianceOwner;
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return 0;
+
+        goOn(*scene, answer);
+        if (!answer.succeeded())
+            return 0;
+        if (seesApplicants)
+            scene->requestAllianceWaitingList(MsgFlags::Silent);
+        else
+            scene->refreshWaitingListCountBadge();
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        if (code == OtherAlliance)
+            answer.applyBody();
+        return code == OtherAlliance;
+    }
+
+private:
+    static void takeMembership(const Answer& answer) {
+        if (!answer.row(OwnMember)) {
+            clearAlliance();
+            return;
+        }
+        OM_AllianceMember self;
+        self.setData(answer.row(OwnMember), OM_AllianceMember::Layout::OwnMembership);
+        if (self.allianceId == g_Country->allianceId) {
+            g_Country->allianceManager = self.manager;
+            g_Country->allianceOwner = self.owner;
+        } else {
+            g_Country->setAllianceInfo(self.allianceId, "", 0, self.manager, self.owner);
+        }
+        if (answer.succeeded())
+            g_Country->setAllianceDetail(answer.row(Detail), self.manager);
+    }
+
+    // To the screen for which the membership was asked.
+    static void goOn(GameScene& scene, const Answer& answer) {
+        if (answer.has(MsgFlags::AllianceShortcut)) {
+            if (!g_Country->hasAlliance())
+                showAlert(getStringForIPhone("tConfirmMsg_NoAlliance"));
+            else if (answer.succeeded())
+                scene.requestGuildInfoMemberFromShortcutAllianceMember();
+            else
+                scene.requestGuildInfoDetailFromShortcutAllianceMember();
+        } else if (answer.has(MsgFlags::AllianceOffice)) {
+            scene.showAllianceOfficeBuildingPopup();
+        } else if (answer.has(MsgFlags::AllianceChat)) {
+            scene.refreshChatManagerUI();
+            scene.resetCompetitionUI(false);
+        }
+    }
+};
+
+} // namespace
+
+int MsgGuildJoin::doBodyAction(const Answer& answer) {
+    g_Country->setAllianceInfo(answer.row(0), true, false, false);
+    if (GameScene* scene = g_GameScene) {
+        scene->showAnimationMessage(getStringForIPhone("tStringMessageGuildJoin"), kNoMsgSwitch,
+                                    {scene, &GameScene::gotoMailListForAnimation});
+        scene->refreshBuffIconOfTheMainUI();
+        resetChatAndCompetition(*scene);
+        scene->refreshAllanceOfficeBallon();
+    }
+    checkQuests({MissionType::AllianceJoined, MissionType::AlliancePoints});
+    return 0;
+}
+
+bool MsgGuildJoin::handleError(int code, const Answer&) {
+    constexpr int kLeftTooRecently = 5;
+    const auto text = code == kLeftTooRecently ? getAllianceCoolTimeMsg() : std::nullopt;
+    if (text)
+        showAlert(*text);
+    return text.has_value();
+}
+
+std::optional<std::string> MsgGuildJoin::getAllianceCoolTimeMsg() {
+    if (!isOn(Setting::AllianceRejoinWait))
+        return std::nullopt;
+    return formatText(getStringForIPhone_DBFirst("tConfirmMsg_LeaveAlliance_Add"),
+                      setting(Setting::AllianceRejoinWait));
+}
+
+void addAllianceRoutes(Routes& routes) {
+    routes.add<MsgGuildCreate>();
+    routes.add<MsgGuildApply>();
+    routes.add<MsgGuildJoin>();
+    routes.add<MsgGuildLeave>();
+    routes.add<MsgGuildInfoList>();
+    routes.add<MsgGuildInfoList2>();
+    routes.add<MsgGuildInfoDetail>();
+    routes.add<MsgGuildInfoMember>();
+    routes.add<MsgGuildInfoMember2>();
+    routes.add<MsgGuildInfoApply>();
+    routes.add<MsgCountryInfoGuild>();
+}

@@ -1,0 +1,20 @@
+// What the alliance commands have in common.
+#pragma once
+
+#include "core/Texts.h"
+#include "messages/Notices.h"
+#include "messages/Request.h"
+#include "model/OM_Country.h"
+#include "scene/GameScene.h"
+
+inline constexpr ErrorText kNotAManager{42};
+inline constexpr ErrorText kNotAMember{44};
+
+inline void clearAlliance() {
+    g_Country->setAllianceInfo(-1, "", 0, false, false);
+}
+
+// The screen that the player is on no longer applies, so the alert leads back to the city.
+inline void showAlertThenHome(ErrorText text) {
+    showAlertThen(getErrorMsg(text.number), &GameScene::selectorHome_FromAlert);
+}

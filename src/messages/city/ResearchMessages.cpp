@@ -1,0 +1,177 @@
+// A research level from its start to its completion. A speed-up that ends the wait asks for the completion itself.
+#include "messages/Notices.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/Shortages.h"
+#include "messages/city/Completion.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "model/city/OM_Research.h"
+#include "model/city/ResearchEffects.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "tables/columns/CommonColumns.h"
+
+namespace {
+
+enum Body { Research, Refresh, Items };
+
+int researchId(const Answer& answer) {
+    return OM_Research::keyOf(answer.row(Research));
+}
+
+void refreshAfterSpeedup(GameScene& scene) {
+    scene.refreshCountryInfoJewel();
+    scene.refreshResearchList();
+}
+
+void requestCompletion(GameScene& scene, const Answer& answer) {
+    if (OM_BuildingOfCity* center = callIf(currentCity(), &OM_City::getBuildingOfCity, answer.echoInt("building")))
+        scene.completeResearch(center, researchId(answer), MsgFlags::Busy);
+}
+
+// Of the own country, or of the ally's that is being visited.
+class MsgCountryInfoResearch final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "country.info.research",
+                                     .body = {Long("country")},
+                                     .echo = {"country"},
+                                     .errors = {{kAnyError, Show::TryAgain}}};
+
+    static int doBodyAction(const Answer& answer) {
+        if (OM_Country* country = answer.countryOnScreen())
+            country->setResearchInfo(answer.rows(0));
+        return 0;
+    }
+};
+
+class MsgResearchStart final : public SFSMsgArray {
+public:
+    enum Error { ShortOfCost = 3 };
+    static constexpr Request request{.command = "research.start",
+                                     .body = {Long("country"), Long("city"), Int("building"), Short("buildingType"),
+                                              Short("research"), Byte("level"), Int("jewels")},
+                                     .echo = {"country", "city", "jewels"},
+                                     .guard = Guard::OwnCity,
+                                     .errors = {{ShortOfCost, Show::CheckInfo}}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->addResearch(answer.row(Research));
+        if (g_GameScene) {
+            g_GameScene->refreshResearchList();
+            refreshAllCosts();
+        }
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfCost && g_GameScene)
+            refreshAllCosts();
+        return false;
+    }
+};
+
+class MsgResearchComplete final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "research.complete",
+        .body = {Long("country"), Long("city"), Int("building"), Short("buildingType"), Short("research")},
+        .echo = {"country", "city", "building"},
+        .guard = Guard::OwnCity};
+
+    static void beforeAnswer(const Answer& answer) {
+        if (answer.isForOwnCountry() && answer.isForSelectedCity())
+            clearJobBalloon(currentCity()->getBuildingOfCity(answer.echoInt("building")));
+    }
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->addResearch(answer.row(Research));
+        if (!g_GameScene)
+            return 0;
+        g_GameScene->refreshResearchList();
+        const OM_Research* research = g_Country->getResearch(researchId(answer));
+        if (!research)
+            return 0;
+
+        if (OM_BuildingOfCity* center = currentCity()->getBuilding(research->buildingType)) {
+            clearJobBalloon(center);
+            g_GameScene->refreshGetResourceUI_ForResearchCenter(center);
+        }
+        if (const auto text = describeResearchEffects(research->id, research->level, ResearchTextCol::CompletionFormat))
+            showAnnouncement(*text);
+        checkQuests({MissionType::ResearchLevel});
+        return 0;
+    }
+};
+
+class MsgResearchSpeed final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "research.speed",
+                                     .body = {Long("country"), Long("city"), Int("building"), Short("buildingType"),
+                                              Short("research"), Int("jewels"), Int("buildingAgain")},
+                                     .echo = {"country", "city", "building"},
+                                     .guard = Guard::OwnCity};
+
+    static void onRequest(Outgoing& message) { message.set("buildingAgain", Int(message.getInt("building"))); }
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->addResearch(answer.row(Research));
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        if (GameScene* scene = g_GameScene) {
+            refreshAfterSpeedup(*scene);
+            scene->hideUseItem();
+            requestCompletion(*scene, answer);
+        }
+        return 0;
+    }
+};
+
+class MsgResearchSpeedItem final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "research.speed.item",
+                                     .body = {Long("country"), Long("city"), Int("building"), Short("buildingType"),
+                                              Short("research"), Int("item"), Int("pay"), Int("owned"),
+                                              Int("ownedJewels")},
+                                     .echo = {"city", "building", "item"},
+                                     .guard = Guard::SelectedCity};
+    enum Error { ShortOfItems = 2, ShortOfJewels = 3 };
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->addResearch(answer.row(Research));
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        g_Country->setItem(answer.rows(Items));
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return 0;
+
+        const OM_Research* research = callIf(g_Country, &OM_Country::getResearch, researchId(answer));
+        const bool timed = research && research->time;
+        if (timed && research->time->getRemainTime() > 0) {
+            scene->refreshUseItem(&*research->time);
+            refreshAfterSpeedup(*scene);
+            return 0;
+        }
+        refreshAfterSpeedup(*scene);
+        scene->hideUseItem();
+        if (timed)
+            requestCompletion(*scene, answer);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        switch (code) {
+        case ShortOfItems: showItemShortage(); return true;
+        case ShortOfJewels: showJewelShortage(); return true;
+        default: callIf(g_CurrentScene, &OrrimundLayer::hideUseItem); return false;
+        }
+    }
+};
+
+} // namespace
+
+void addResearchRoutes(Routes& routes) {
+    routes.add<MsgCountryInfoResearch>();
+    routes.add<MsgResearchStart>();
+    routes.add<MsgResearchComplete>();
+    routes.add<MsgResearchSpeed>();
+    routes.add<MsgResearchSpeedItem>();
+}

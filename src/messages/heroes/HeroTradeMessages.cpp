@@ -1,0 +1,193 @@
+// Buying and selling premium heroes, and merging two heroes into one.
+#include "core/Format.h"
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/heroes/HeroSteps.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "model/heroes/OM_RecruitHeroOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/heroes/UI_FullPopupHeroSynthesis.h"
+
+namespace {
+
+class MsgHeroInfoBuy final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "hero.info.buy",
+                                     .body = {Long("country"), Long("city")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Heroes, Skills };
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setRecruitHeroArrayForBuyHero(answer.rows(Heroes), answer.rows(Skills));
+        if (!g_GameScene)
+            return 0;
+        if (g_Country->premiumRecruits && !g_Country->premiumRecruits->empty()) {
+            if (!answer.has(MsgFlags::SecondPath))
+                g_GameScene->refreshRecruitHeroForBuyHero();
+            g_GameScene->refreshHallOfHeroesBallonStatus();
+        } else if (answer.has(MsgFlags::WarnIfNone)) {
+            showAlert(getStringForIPhone("tStringWarning_NoInfomationForPremiumHero"));
+        }
+        return 0;
+    }
+};
+
+// For jewels.
+class MsgHeroExecBuy final : public SFSMsgArray {
+public:
+    enum Body { Hero, Skills };
+    enum Error { ShortOfJewels = 2 };
+    static constexpr Request request{.command = "hero.exec.buy",
+                                     .body = {Long("country"), Long("city"), Int("slot"), Utf("name")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{ShortOfJewels, Show::CheckInfo}}};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->updateHeroOfCity(answer.row(Hero), answer.rows(Skills), {}, HeroRowForm::Plain);
+        countNewHeroForQuests(answer.row(Hero));
+        if (GameScene* scene = g_GameScene) {
+            scene->refreshHeroLimitOfRecruitHeroPopup();
+            scene->requestCityInfoRefresh();
+            scene->showAnimationForHeroHire(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
+            scene->refreshPremiumHeroCostJewelColor();
+        }
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfJewels)
+            callIf(g_GameScene, &OrrimundLayer::requestCountryInfoRefresh);
+        return false;
+    }
+};
+
+// For jewels and premium points.
+class MsgHeroExecBuy2 final : public SFSMsgArray {
+public:
+    enum Body { Hero, Skills, Purse };
+    enum PurseCol { Jewels, PremiumPoints };
+    enum Error { ShortOfJewels = 2, ShortOfPoints = 5, ForbiddenName = 6 };
+    static constexpr Request request{.command = "hero.exec.buy2",
+                                     .body = {Long("country"), Long("city"), Int("slot"), Utf("name"), Int("points")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{ShortOfJewels, Show::CheckInfo}, {ShortOfPoints, Show::CheckInfo}}};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->updateHeroOfCity(answer.row(Hero), answer.rows(Skills), {}, HeroRowForm::Full);
+        if (const Row purse = answer.row(Purse)) {
+            g_Country->jewels = purse.getInt(Jewels);
+            g_Country->premiumPoints = purse.getInt(PremiumPoints);
+        }
+        countNewHeroForQuests(answer.row(Hero));
+        if (GameScene* scene = g_GameScene) {
+            scene->refreshCountryInfoJewel();
+            scene->refreshHeroLimitOfRecruitHeroPopup();
+            scene->refreshPemiumPointInfo();
+            scene->refreshPremiumHeroCostJewelColor();
+            scene->showAnimationForHeroHire(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
+        }
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        switch (code) {
+        case ShortOfJewels: callIf(g_GameScene, &OrrimundLayer::requestCountryInfoRefresh); return false;
+        case ShortOfPoints: callIf(g_GameScene, &OrrimundLayer::requestCityInfoRefresh); return false;
+        case ForbiddenName: showAlert(getStringForIPhone_DBFirst("tST_20150421_003")); return true;
+        default: return false;
+        }
+    }
+};
+
+class MsgHeroExecSell final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "hero.exec.sell",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Int("userGrade")},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        const int points = answer.body().getInt(0);
+        g_Country->premiumPoints = points;
+        removeHero(answer.echoLong("hero"));
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return 0;
+
+        currentCity()->setBuilderLimit();
+        scene->requestCityInfoRefresh();
+        if (isFullPopupOpen(FullPopupKind::SellPremiumHero))
+            scene->refreshFullPopupSellPremiumHero();
+        else if (isFullPopupOpen(FullPopupKind::ManageHero))
+            scene->refreshHeroListOfManageHeroPopup(-1);
+        scene->showSimpleAnimationMessage(formatText(getStringForIPhone("tStringResultOfSellPremiumHero"), points));
+        return 0;
+    }
+};
+
+// The merged hero keeps the id of the one who gives the stats. The outcome is shown when the animation ends.
+class MsgHeroSynthesis final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "hero.synthesis",
+                                     .body = {Long("country"), Long("city"), Long("statsHero"), Long("otherHero"),
+                                              Long("skill1Hero"), Byte("skill1"), Long("skill2Hero"), Byte("skill2"),
+                                              Int("image"), Int("item"), Int("itemCount"), Int("jewels"),
+                                              Long("skill3Hero"), Byte("skill3")},
+                                     .echo = {"city", "statsHero", "otherHero", "jewels"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Heroes, Skills, Outcome };
+    enum Error { ShortOfCost = 2 };
+
+    static int doBodyAction(const Answer& answer) {
+        constexpr int kMerged = 1;
+        const bool merged = answer.body().getUnsignedByte(Outcome) == kMerged;
+        OM_City& city = *currentCity();
+        if (merged) {
+            city.deleteHeroOfCity(answer.echoLong("statsHero"));
+            city.deleteHeroOfCity(answer.echoLong("otherHero"));
+        }
+        city.setHeroArrayOfCity(answer.rows(Heroes), answer.rows(Skills), {}, HeroRowForm::Synthesis, false, true,
+                                false);
+        countForQuests(MissionType::HeroSynthesis);
+        if (merged && currentCity())
+            presentMergedHero(*currentCity(), answer.echoLong("statsHero"));
+
+        setTSlotValue(TSlot::SynthesisOutcome, merged);
+        callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        if (answer.paidJewels())
+            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfCost) {
+            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        }
+        return false;
+    }
+
+private:
+    static void presentMergedHero(const OM_City& city, std::int64_t heroId) {
+        OM_HeroOfCity* hero = city.getHeroOfCity(heroId);
+        callIf(callIf(g_GameScene, &GameScene::getUIFullPopup), &UI_FullPopupHeroSynthesis::setSuccessHeroInfo, hero);
+        countForQuestsWithHero(MissionType::HeroSynthesisInCity, static_cast<int>(city.cityType),
+                               hero ? std::optional(hero->getImageID()) : std::nullopt);
+    }
+};
+
+} // namespace
+
+void addHeroTradeRoutes(Routes& routes) {
+    routes.add<MsgHeroInfoBuy>();
+    routes.add<MsgHeroExecBuy>();
+    routes.add<MsgHeroExecBuy2>();
+    routes.add<MsgHeroExecSell>();
+    routes.add<MsgHeroSynthesis>();
+}

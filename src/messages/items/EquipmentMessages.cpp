@@ -1,0 +1,289 @@
+// The blacksmith and the city's inventory of equipment.
+#include "core/Assert.h"
+#include "core/Format.h"
+#include "core/GameStatus.h"
+#include "core/Texts.h"
+#include "messages/Notices.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/Shortages.h"
+#include "messages/heroes/HeroSteps.h"
+#include "model/items/OM_Equipment.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "tables/OM_BaseTable.h"
+
+namespace {
+
+using PieceCol = OM_Equipment::Col;
+
+void showAlertThenReloadEquipment(ErrorText text) {
+    showAlertThen(getErrorMsg(text.number), &GameScene::hideAlert_NeedRefreshEquipment);
+}
+
+void showShortageOfPayment(const Answer& answer) {
+    if (IdOf<PayKind>(answer.echoInt("pay")).isOneOf(PayKind::Buy, PayKind::BuyDiscounted))
+        showJewelShortageText();
+    else
+        showItemShortageText();
+}
+
+void refreshAfterItemOnPiece() {
+    callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+    callIf(g_GameScene, &GameScene::refreshEquipmentList);
+    callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+}
+
+// For the animation, which reads it once the request's switch is finished.
+void noteImprovement(const Answer& answer, Row piece, bool safe) {
+    const int before = answer.echoInt("step");
+    const int after = piece.getInt(PieceCol::Step);
+    g_Country->improvementResult = {.equipmentId = piece.getLong(PieceCol::Id),
+                                    .equipmentType = piece.getInt(PieceCol::Type),
+                                    .stepBefore = before,
+                                    .stepAfter = after,
+                                    .safe = safe,
+                                    .stepKept = !safe && before == after};
+}
+
+class MsgEquipBuy final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "equip.buy",
+                                     .body = {Long("country"), Long("city"), Short("type"), Int("price")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{1, Show::NeedSynchronize}, {3, Show::RefreshEquipment}}};
+    enum Body { Piece, Resources };
+    enum Error { ShortOfGold = 2, InventoryFull = 4 };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, true, EquipmentRowForm::Blessed);
+        applyResources(answer.rows(Resources));
+        showToast("tStringSimpleInfoMessage_BuyEquip");
+        callIf(g_GameScene, &GameScene::refreshBlacksmithShop);
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        switch (code) {
+        case ShortOfGold: showGoldShortageText(); return true;
+        case InventoryFull: showAlertThenReloadEquipment({25}); return true;
+        default: return false;
+        }
+    }
+};
+
+class MsgEquipSell final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "equip.sell",
+                                     .body = {Long("country"), Long("city"), Long("piece"), Int("price")},
+                                     .echo = {"city", "piece"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{1, Show::NeedSynchronize}, {2, Show::RefreshEquipment}}};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->deleteEquipmentOfCity(answer.echoLong("piece"));
+        applyResources(answer.rows(0));
+        if (GameScene* scene = g_GameScene) {
+            if (isOn(Setting::EquipmentTradeCost))
+                scene->requestCountryInfoItem();
+            showToast("tStringSimpleInfoMessage_SellEquip");
+            scene->refreshCityInfoResource();
+            scene->refreshBlacksmithShop();
+        }
+        return 0;
+    }
+};
+
+class MsgEquipBless final : public SFSMsgArray {
+public:
+    enum Body { Piece, Refresh, Items };
+    enum Error { NoSuchPiece = 2, ShortOfCost = 3, AlreadyBlessed = 4 };
+    static constexpr Request request{.command = "equip.bless",
+                                     .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
+                                     .echo = {"city", "pay"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{1, Show::NeedSynchronize}, {NoSuchPiece, Show::RefreshEquipment}}};
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, false, EquipmentRowForm::Blessed);
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        g_Country->setItem(answer.rows(Items));
+        refreshAfterItemOnPiece();
+        showAnnouncement(formatText(getStringForIPhone("tStringMessage_BlessOK"),
+                                    baseTable().getEquipmentTypeText(answer.row(Piece).getInt(PieceCol::Type))));
+        countItemUse(ItemId::Bless);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        switch (code) {
+        case NoSuchPiece: callIf(g_GameScene, &OrrimundLayer::hideUseItem); return false;
+        case ShortOfCost: showShortageOfPayment(answer); return true;
+        case AlreadyBlessed: answer.applyBody(); return true;
+        default: return false;
+        }
+    }
+};
+
+class MsgEquipIdentify final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "equip.identify",
+                                     .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
+                                     .echo = {"city", "pay"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{1, Show::NeedSynchronize}}};
+    enum Body { Piece, Items, Refresh };
+    enum Error { NoSuchPiece = 2, ShortOfCost = 3 };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, false, EquipmentRowForm::Plain);
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        g_Country->setItem(answer.rows(Items));
+        refreshAfterItemOnPiece();
+        countItemUse(ItemId::Identify);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        switch (code) {
+        case NoSuchPiece:
+            callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+            showAlertThenReloadEquipment({24});
+            return true;
+        case ShortOfCost: showShortageOfPayment(answer); return true;
+        default: return false;
+        }
+    }
+};
+
+class MsgEquipIntensify : public SFSMsgArray {
+public:
+    enum Body { Succeeded, Piece, Items };
+    enum Error { NoSuchPiece = 2, StepRefused = 4 };
+    static constexpr Request request{
+        .command = "equip.intensify",
+        .body = {Long("country"), Long("city"), Long("piece"), Int("step")},
+        .echo = {"city", "step"},
+        .guard = Guard::SelectedCity,
+        .errors = {{1, Show::NeedSynchronize}, {NoSuchPiece, Show::RefreshEquipment}, {3, ErrorText{28}}}};
+
+    static int doBodyAction(const Answer& answer) {
+        expect(g_GameScene);
+        takePiece(answer, answer.rows(Items), false);
+        countAttempt(answer);
+        reportEquipCollection(answer.row(Piece).getLong(PieceCol::WearerId));
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        callIf(g_GameScene, &GameScene::hideAnimation);
+        if (code == NoSuchPiece)
+            callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+        if (code != StepRefused)
+            return false;
+
+        const int topStep = setting(Setting::SafeIntensifyLimit);
+        if (answer.echoInt("step") < topStep - 1)
+            showAlert(getErrorMsg(26));
+        else
+            showAlert(formatText(getStringForIPhone("tErrorMsg_MaxLevelOfIntensification"), topStep));
+        return true;
+    }
+
+protected:
+    static void takePiece(const Answer& answer, Rows items, bool safe) {
+        currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, false, EquipmentRowForm::Full);
+        noteImprovement(answer, answer.row(Piece), safe);
+        g_Country->setItem(items);
+        checkQuests({MissionType::IntensifyStep});
+    }
+
+    static void countAttempt(const Answer& answer) {
+        countForQuests(answer.body().getBool(Succeeded) ? MissionType::IntensifySucceeded
+                                                        : MissionType::IntensifyFailed);
+        callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+    }
+};
+
+class MsgEquipIntensifySafe final : public MsgEquipIntensify {
+public:
+    static constexpr Request request{.command = "equip.intensify.safe",
+                                     .body = {Long("country"), Long("city"), Long("piece"), Int("step"), Int("pay")},
+                                     .echo = {"city", "step"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = MsgEquipIntensify::request.errors};
+    enum Body { Refresh = Piece + 1, Items };
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        takePiece(answer, answer.rows(Items), true);
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        countAttempt(answer);
+        countItemUse(ItemId::IntensifyStone);
+        reportEquipCollection(answer.row(Piece).getLong(PieceCol::WearerId));
+        return 0;
+    }
+};
+
+// Merges a material piece into another.
+class MsgEquipSynthesis final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "equip.synthesis",
+        .body = {Long("country"), Long("city"), Long("piece"), Int("step"), Long("material"), Unsent(Long("wearer"))},
+        .echo = {"city", "step", "wearer", "material"},
+        .guard = Guard::SelectedCity,
+        .errors = {{2, Show::RefreshEquipment}, {3, Show::RefreshEquipment}, {4, Show::RefreshEquipment}}};
+    enum Body { Succeeded, Piece };
+
+    static void onRequest(Outgoing& message) { message.set("wearer", Long(wearerOf(message.getLong("piece")))); }
+
+    static int doBodyAction(const Answer& answer) {
+        const Row piece = answer.row(Piece);
+        currentCity()->addEquipmentOnePiece(piece, {}, false, EquipmentRowForm::Plain);
+        noteImprovement(answer, piece, false);
+        reportEquipCollection(piece.getLong(PieceCol::WearerId));
+        reportEquipCollection(answer.echoLong("wearer"));
+        callIf(currentCity(), &OM_City::deleteEquipmentOfCity, answer.echoLong("material"));
+        return 0;
+    }
+
+    static bool handleError(int, const Answer&) {
+        callIf(g_GameScene, &GameScene::hideAnimation);
+        return false;
+    }
+};
+
+// All the equipment of the own city, or of the ally's that is being visited.
+class MsgCityInfoEquip final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "city.info.equip", .body = {Long("country"), Long("city")}, .echo = {"country", "city"}};
+    enum Body { Pieces, Bonuses };
+
+    static int doBodyAction(const Answer& answer) {
+        const bool visiting = hasGameStatus(GameStatus::Visiting);
+        const bool wanted = visiting ? answer.has(MsgFlags::SecondPath) : answer.isForOwnCountry();
+        OM_City* city = cityOnScreen();
+        if (!wanted || !city || city->id != answer.echoLong("city"))
+            return 0;
+        city->setEquipmentArrayOfCity(answer.rows(Pieces), answer.rows(Bonuses), EquipmentRowForm::Full, true);
+        callIf(g_GameScene, visiting ? &GameScene::showFullPopupManageHeroForAlliance : &GameScene::refreshInventory);
+        return 0;
+    }
+};
+
+} // namespace
+
+void addEquipmentRoutes(Routes& routes) {
+    routes.add<MsgEquipBuy>();
+    routes.add<MsgEquipSell>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgEquipBless>({.duringDungeon = DuringDungeon::Block});
+    routes.add<MsgEquipIdentify>();
+    routes.add<MsgEquipIntensify>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgEquipIntensifySafe>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgEquipSynthesis>();
+    routes.add<MsgCityInfoEquip>();
+}

@@ -1,0 +1,370 @@
+// The market, where players sell each other resources and equipment. Its lists belong to the screens that show them.
+#include "core/Texts.h"
+#include "messages/Notices.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/Shortages.h"
+#include "model/market/OM_EquipmentMarket.h"
+#include "model/market/OM_ResourceMarket.h"
+#include "model/market/OM_ResourceMarketSetting.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+constexpr ErrorText kNoFreeSlot{31};
+constexpr ErrorText kShortOfCommission{32};
+
+// Both kinds of sale slot, as the answers about all of them list them.
+struct SaleSlots {
+    enum Body { EquipmentSlots, ResourceSlots, Pieces, Bonuses, End };
+
+    SaleSlots(const Answer& answer, EquipmentRowForm form)
+        : equipment(std::make_unique<OM_EquipmentMarketForSellerHeader>(
+              answer.rows(EquipmentSlots), answer.rows(Pieces), answer.rows(Bonuses), form)),
+          resources(std::make_unique<OM_ResourceMarketForSellerHeader>(answer.rows(ResourceSlots))) {}
+
+    void countForCity() const {
+        if (OM_City* city = currentCity()) {
+            city->equipmentSaleSlots = equipment->getEnableSlotCount();
+            city->resourceSaleSlots = resources->getEnableSlotCount();
+        }
+        checkQuests({MissionType::EquipmentSaleSlots, MissionType::ResourceSaleSlots});
+    }
+
+    void show() { callIf(g_GameScene, &GameScene::refreshMySaleList, std::move(equipment), std::move(resources)); }
+
+    std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipment;
+    std::unique_ptr<OM_ResourceMarketForSellerHeader> resources;
+};
+
+int pageCount(int total, const Answer& answer) {
+    const int pageSize = answer.echoInt("pageSize");
+    return pageSize < 1 ? 1 : (total - 1) / pageSize + 1;
+}
+
+void showAlertThenReloadOffers(ErrorText text) {
+    showAlertThen(getErrorMsg(text.number), &GameScene::hideAlert_NeedRefreshMarket);
+}
+
+class MsgCityInfoMarket final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "city.info.market",
+                                     .body = {Long("country"), Long("city")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Settings = SaleSlots::End };
+
+    static int doBodyAction(const Answer& answer) {
+        setResourceMarketSetting(answer.rows(Settings));
+        if (answer.has(MsgFlags::SecondPath) && g_GameScene) {
+            g_GameScene->showMarketTradeEquipment();
+            return 0;
+        }
+        SaleSlots slots(answer, EquipmentRowForm::Blessed);
+        slots.countForCity();
+        if (answer.flags() != MsgFlags::None && answer.flags() != MsgFlags::Silent)
+            slots.show();
+        return 0;
+    }
+};
+
+class MsgMarketSlot final : public SFSMsgArray {
+public:
+    enum Body { Refresh = SaleSlots::End, Items };
+    enum Error { AlreadyOpen = 2, ShortOfJewels = 3 };
+    static constexpr Request request{.command = "market.slot",
+                                     .body = {Long("country"), Long("city"), Int("slot"), Int("kind"), Int("pay")},
+                                     .echo = {"city", "kind"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{AlreadyOpen, ErrorText{59}}}};
+
+    static int doBodyAction(const Answer& answer) {
+        g_Country->setRefreshDataForCountry(answer.row(Refresh));
+        g_Country->setItem(answer.rows(Items));
+        SaleSlots slots(answer, EquipmentRowForm::Plain);
+        slots.countForCity();
+        if (answer.flags() == MsgFlags::None)
+            return 0;
+
+        countItemUse(answer.echoInt("kind") != 0 ? ItemId::ResourceSaleSlot : ItemId::EquipmentSaleSlot);
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        slots.show();
+        showAnnouncement(getStringForIPhone("tStringMessage_ExpandMarketSlot"));
+        callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        switch (code) {
+        case AlreadyOpen: callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoMarket_NoSpinner); return false;
+        case ShortOfJewels: showJewelShortageText(); return true;
+        default: return false;
+        }
+    }
+};
+
+// --- Buying ---
+
+class MsgMarketInfoRes final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "market.info.res",
+        .body = {Long("country"), Long("city"), Byte("resource"), Int("quantity"), Int("pageSize"), Int("page")},
+        .echo = {"city", "page", "pageSize"},
+        .guard = Guard::SelectedCity};
+    enum Body { Total, Offers };
+
+    static int doBodyAction(const Answer& answer) {
+        std::unique_ptr<OM_ResourceMarketHeader> offers;
+        if (const int total = answer.body().getInt(Total); total > 0)
+            offers = std::make_unique<OM_ResourceMarketHeader>(answer.rows(Offers), pageCount(total, answer),
+                                                               answer.echoInt("page"));
+        callIf(g_GameScene, &GameScene::refreshTradeResource, std::move(offers));
+        return 0;
+    }
+};
+
+class MsgMarketInfoEquip final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "market.info.equip",
+                                     .body = {Long("country"), Long("city"), Byte("category"), Byte("level"),
+                                              Byte("grade"), Int("filter"), Int("pageSize"), Int("page")},
+                                     .echo = {"city", "page", "pageSize"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Total, Offers, Bonuses };
+
+    static int doBodyAction(const Answer& answer) {
+        std::unique_ptr<OM_EquipmentMarketHeader> offers;
+        if (const int total = answer.body().getInt(Total); total > 0)
+            offers = std::make_unique<OM_EquipmentMarketHeader>(answer.rows(Offers), answer.rows(Bonuses),
+                                                                pageCount(total, answer), answer.echoInt("page"));
+        callIf(g_GameScene, &GameScene::refreshTradeEquipment, std::move(offers));
+        return 0;
+    }
+};
+
+class MsgMarketBuyRes final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "market.buy.res",
+                                     .body = {Long("country"), Long("city"), Long("listing"), Int("listingValue"),
+                                              Byte("resource"), Int("quantity"), Int("price")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+    enum Error { ShortOfGold = 2, OfferGone = 3 };
+
+    static int doBodyAction(const Answer& answer) {
+        applyResources(answer.rows(0));
+        showToast("tStringSimpleInfoMessage_BuyResource");
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        callIf(g_GameScene, &GameScene::requestMarketTrade);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        switch (code) {
+        case ShortOfGold: showGoldShortageText(); return true;
+        case OfferGone: showAlertThenReloadOffers({34}); return true;
+        default: return false;
+        }
+    }
+};
+
+class MsgMarketBuyEquip final : public SFSMsgArray {
+public:
+    static constexpr Request request{
+        .command = "market.buy.equip",
+        .body = {Long("country"), Long("city"), Long("listing"), Int("listingValue"), Long("piece"), Int("price")},
+        .echo = {"city"},
+        .guard = Guard::SelectedCity,
+        .errors = {{4, ErrorText{29}}}};
+    enum Body { Piece, Bonuses, Resources };
+    enum Error { ShortOfGold = 2, OfferGone = 3 };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->addEquipmentOnePiece(answer.row(Piece), answer.rows(Bonuses), true, EquipmentRowForm::Blessed);
+        applyResources(answer.rows(Resources));
+        checkQuests({MissionType::IntensifyStep});
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return 0;
+
+        if (g_pResourceMarketSettingHeader) {
+            ++g_pResourceMarketSettingHeader->tradesDone;
+            scene->resetRemainTradeCount();
+        }
+        scene->requestCountryInfoRefresh();
+        scene->requestCountryInfoItem();
+        showToast("tStringSimpleInfoMessage_BuyEquip");
+        scene->refreshCityInfoResource();
+        scene->requestMarketTrade();
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        switch (code) {
+        case ShortOfGold: showGoldShortageText(); return true;
+        case OfferGone: showAlertThenReloadOffers({30}); return true;
+        default: return false;
+        }
+    }
+};
+
+// --- Selling resources ---
+
+// Takes the proceeds of a sale.
+class MsgMarketCollectRes : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "market.collect.res",
+                                     .body = {Long("country"), Long("city"), Int("slot")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Slots, Resources };
+
+    static int doBodyAction(const Answer& answer) {
+        applyResources(answer.rows(Resources));
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        callIf(g_GameScene, &GameScene::refreshMySaleListResource,
+               std::make_unique<OM_ResourceMarketForSellerHeader>(answer.rows(Slots)));
+        return 0;
+    }
+};
+
+class MsgMarketCancelRes final : public MsgMarketCollectRes {
+public:
+    static constexpr Request request{.command = "market.cancel.res",
+                                     .body = {Long("country"), Long("city"), Int("slot")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+
+    static int doBodyAction(const Answer& answer) {
+        showToast("tStringSimpleInfoMessage_CancelSaleList");
+        return MsgMarketCollectRes::doBodyAction(answer);
+    }
+};
+
+class MsgMarketRegRes final : public MsgMarketCollectRes {
+public:
+    enum Error { ShortOfGold = 2, ShortOfGoods = 4 };
+    static constexpr Request request{
+        .command = "market.reg.res",
+        .body = {Long("country"), Long("city"), Byte("resource"), Int("quantity"), Int("price"), Int("commission")},
+        .echo = {"city"},
+        .guard = Guard::SelectedCity,
+        .errors = {{ShortOfGold, kShortOfCommission}, {3, kNoFreeSlot}, {ShortOfGoods, ErrorText{33}}}};
+
+    static int doBodyAction(const Answer& answer) {
+        showToast("tStringSimpleInfoMessage_RegistSellResource");
+        return MsgMarketCollectRes::doBodyAction(answer);
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfGold || code == ShortOfGoods)
+            callIf(g_GameScene, &OrrimundLayer::requestCityInfoRefresh);
+        return false;
+    }
+};
+
+// --- Selling equipment ---
+
+// The answers start with the sale slots.
+class EquipmentSaleMessage : public SFSMsgArray {
+protected:
+    enum Body { Slots, Pieces, Bonuses, Rest };
+
+    static void showSlots(const Answer& answer, std::int64_t listedPiece = -1) {
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        callIf(g_GameScene, &GameScene::refreshMySaleListEquipment,
+               std::make_unique<OM_EquipmentMarketForSellerHeader>(answer.rows(Slots), answer.rows(Pieces),
+                                                                   answer.rows(Bonuses), EquipmentRowForm::Blessed),
+               listedPiece);
+    }
+};
+
+class MsgMarketRegEquip final : public EquipmentSaleMessage {
+public:
+    enum Body { Resources = Rest };
+    enum Error { ShortOfGold = 2 };
+    static constexpr Request request{
+        .command = "market.reg.equip",
+        .body = {Long("country"), Long("city"), Long("piece"), Int("price"), Int("commission")},
+        .echo = {"city", "piece", "commission"},
+        .guard = Guard::SelectedCity,
+        .errors = {{ShortOfGold, kShortOfCommission}, {3, kNoFreeSlot}, {4, Show::RefreshEquipment}}};
+
+    static int doBodyAction(const Answer& answer) {
+        const std::int64_t piece = answer.echoLong("piece");
+        if (piece != -1)
+            currentCity()->deleteEquipmentOfCity(piece);
+        applyResources(answer.rows(Resources));
+        showToast("tStringSimpleInfoMessage_RegistSellEquip");
+        showSlots(answer, piece);
+        if (answer.echoInt("commission") > 0)
+            callIf(g_GameScene, &OrrimundLayer::requestCountryInfoRefresh);
+        callIf(g_GameScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == ShortOfGold)
+            callIf(g_GameScene, &OrrimundLayer::requestCityInfoRefresh);
+        return false;
+    }
+};
+
+class MsgMarketCancelEquip final : public EquipmentSaleMessage {
+public:
+    static constexpr Request request{.command = "market.cancel.equip",
+                                     .body = {Long("country"), Long("city"), Int("slot")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Withdrawn = Rest, WithdrawnBonuses };
+    enum Error { AlreadySold = 2 };
+
+    static int doBodyAction(const Answer& answer) {
+        currentCity()->addEquipmentOnePiece(answer.row(Withdrawn), answer.rows(WithdrawnBonuses), true,
+                                            EquipmentRowForm::Full);
+        showToast("tStringSimpleInfoMessage_CancelSaleList");
+        showSlots(answer);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        if (code == AlreadySold)
+            showAlertThen(getErrorMsg(53), &GameScene::sendRequestCityInfoMarket);
+        return code == AlreadySold;
+    }
+};
+
+class MsgMarketCollectEquip final : public EquipmentSaleMessage {
+public:
+    static constexpr Request request{.command = "market.collect.equip",
+                                     .body = {Long("country"), Long("city"), Int("slot")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity};
+    enum Body { Resources = Rest };
+
+    static int doBodyAction(const Answer& answer) {
+        applyResources(answer.rows(Resources));
+        showSlots(answer);
+        callIf(g_GameScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        return 0;
+    }
+};
+
+} // namespace
+
+void addMarketRoutes(Routes& routes) {
+    routes.add<MsgCityInfoMarket>();
+    routes.add<MsgMarketSlot>();
+    routes.add<MsgMarketInfoRes>();
+    routes.add<MsgMarketInfoEquip>();
+    routes.add<MsgMarketBuyRes>();
+    routes.add<MsgMarketBuyEquip>();
+    routes.add<MsgMarketRegRes>();
+    routes.add<MsgMarketCancelRes>();
+    routes.add<MsgMarketCollectRes>();
+    routes.add<MsgMarketRegEquip>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgMarketCancelEquip>();
+    routes.add<MsgMarketCollectEquip>();
+}
