@@ -22,7 +22,7 @@ endif()
 # This lets ccache work with precompiled headers.
 if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache")
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
+        env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 endif()
 
 set(ORRIMUND_STANDARD_HEADERS
@@ -33,7 +33,13 @@ set(ORRIMUND_STANDARD_HEADERS
 function(orrimund_precompile name)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} PRIVATE ${ORRIMUND_STANDARD_HEADERS} ${ARGN})
 endfunction()
 
 orrimund_precompile(standard_headers)
+
+# Nearly every file above the model reads these, and reading them is most of what compiling such a file costs.
+set(ORRIMUND_GAME_HEADERS <core/Texts.h> <engine/Engine.h> <model/OM_City.h> <model/OM_Country.h> <model/OM_User.h>
+                          <tables/OM_BaseTable.h> <wire/SFSObject.h>)
+orrimund_precompile(game_headers ${ORRIMUND_GAME_HEADERS})
