@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double kSecondsToSettle = 2;
+constexpr double kSecondsBetweenNotes = 0.5;
+constexpr int kMostNotes = 8;
 constexpr int kMostDrags = 4;
 
 bool tapIfShown(HeadlessGame& game, std::string_view key) {
@@ -45,6 +47,12 @@ bool enterCity(HeadlessGame& game) {
                !g_GameScene->childByTag(SceneChildTag::kLoginScreen) && !game.host().showsSpinner();
     });
     game.wait(kSecondsToSettle);
+
+    // The advice that greets the player would take the first taps.
+    for (int notes = 0; arrived && g_GameScene->isAnimationHelp() && notes < kMostNotes; ++notes) {
+        g_GameScene->hideAndNextCityStatus();
+        game.wait(kSecondsBetweenNotes);
+    }
     return arrived;
 }
 

@@ -82,6 +82,8 @@ void refreshHud(GameScene& game) {
 }
 
 void reveal(GameScene& game, bool tutorialFinished, bool fromLogin) {
+    // The login's own spinner: with tutorials and attendance switched off, no later answer would end it.
+    game.hideSpinner();
     if (tutorialFinished) {
         callIf(g_User, &OM_User::initSpecialOfferTarget);
         if (fromLogin)

@@ -47,8 +47,8 @@ void UI_KingdomInformation::initUI_KingdomInformation(const UI_FullPopupSystemCo
     addAllianceLine();
     addPointsLine();
     addNameLine(own);
-    UI_Common::addCountryIcon(this, country.countryType, kAnchorTopLeft, {2 * kMargin, contentHeight()},
-                              {.scale = 1.25, .warMedals = country.warMedals, .priority = buttonPriority_});
+    UI_Common::addCountryIcon(this, country.countryType, kAnchorTopLeft, {kMargin, contentHeight() - kMargin},
+                              {.scale = 0.9, .warMedals = country.warMedals, .priority = buttonPriority_});
     addLine(kMargin);
 }
 
@@ -74,7 +74,8 @@ void UI_KingdomInformation::addAllianceLine() {
 void UI_KingdomInformation::addPointsLine() {
     const float y = addLine();
     UI_Common::addNumberWithValue(this, country_->score, kAnchorLeft, addCaption("tCountryPoints", {kFirstColumn, y}));
-    const Sprite* trophy = addSprite(this, "ui_ranking_trophy.png", kAnchorLeft, {kSecondColumn, y});
+    Sprite* trophy = addSprite(this, "ui_ranking_trophy.png", kAnchorLeft, {kSecondColumn, y});
+    shrinkToWidth(trophy, kLineHeight);
     UI_Common::addNumberWithValue(this, country_->warMedals, kAnchorLeft, {rightOf(trophy) + kMargin, y});
 }
 

@@ -4,7 +4,9 @@
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/Screen.h"
+#include "model/OM_Country.h"
 #include "model/OM_User.h"
+#include "model/local/AccountRecords.h"
 #include "scene/GameScene.h"
 #include "screens/options/OptionMode.h"
 #include "screens/options/UI_ConfirmInputPopup.h"
@@ -98,6 +100,21 @@ TEST_F(Options, ASwitchReachesTheRealmEvenAfterThePagesWereRebuilt) {
     EXPECT_THAT(game.host().realm().world.accounts.front().options, ElementsAre(0, 1, 7, 0, 0, 0, 0, 0, 0));
 }
 
+TEST_F(Options, OnlyAPlayerKnownInTheOtherWorldCanMoveThereWhichLogsInAgain) {
+    openInGame();
+    const std::string scrollDown = "drag 120 200 120 480 \n drag 120 200 120 480 \n wait 1 \n";
+    game.play(scrollDown + "expect tOption_World \n expect-no tOption_ChangeWorld");
+    saveFoundTessilyId(true);
+    g_GameScene->refreshFullPopupOption();
+
+    game.play(scrollDown + "tap tOption_ChangeWorld \n until-sent login.entry.j \n until-sent city.info.general");
+    game.play("enter-city \n expect-no tOption_World");
+
+    EXPECT_EQ(g_User->worldFlag, World::Tessily);
+    EXPECT_EQ(timesSent("login.zone"), 2);
+    EXPECT_TRUE(g_Country->connected);
+}
+
 TEST_F(Options, BeforeTheTablesAreThereTheLanguageChangesOnTheDevice) {
     game.play("realm refuse \n until tError_ThereIsNoAvailableZone");
     g_CurrentScene->hideAlert();
@@ -120,9 +137,12 @@ TEST_F(Options, OnlyTheExactWordUnlocksAConfirmation) {
     content->setConfirmWithTitle(box);
     box->setConfirmButtonIsEnabled(false);
 
-    for (const auto& [typed, unlocks] : {std::pair{"confirm", false}, {"CONFIRM", true}, {"CONFIR", false}}) {
-        game.tap(content->toWorld({content->contentWidth() / 2, 48}));
-        game.play(formatText("wait 0.5 \n type \"%s\" \n wait 0.5", typed));
+    game.tap(content->toWorld({content->contentWidth() / 2, 48}));
+    game.wait(0.5);
+    for (const auto& [typed, unlocks] : {std::pair{"confirm", false}, {"CONFIRMED", true}, {"CONFIR", false}}) {
+        for (auto length = content->getValue().size(); length > 0; --length)
+            game.host().eraseCharacter();
+        game.host().typeText(typed);
         EXPECT_EQ(box->getConfirmButton()->isEnabled(), unlocks) << typed;
     }
 }
