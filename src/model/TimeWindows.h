@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The start and end of a construction, training, buff or event.
@@ -22,6 +23,11 @@ public:
     std::int64_t end = 0;
     int extra = 0;
 };
+
+// For whoever outlives the record that holds the time.
+inline std::optional<OM_RemainTimeInfo> copyOf(const OM_RemainTimeInfo* time) {
+    return time ? std::optional(*time) : std::nullopt;
+}
 
 // The origin and the next moment of a periodic refresh.
 class OM_RefreshTimeInfo {

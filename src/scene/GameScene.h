@@ -205,6 +205,8 @@ public:
     void selectorMenu_MyCity_Alliance();
     void selectorMenu_MyCity_SwitchResource();
     void selectorMenu_BuyJewel();
+    // Opens the shop when they do not suffice.
+    bool checkJewels(int price);
     void selectorMenu_goto_MyCountry();
     void actionShowFullPopupConstruction();
     void requestCompInfoDungeon1();
@@ -902,7 +904,6 @@ private:
                         bool scouting = false);
     void startPlacing(OM_City& city, int buildingType);
     bool checkFreeBuilder(const OM_City& city);
-    bool checkJewels(int price);
 
     void followQuestGuide(int guideNumber);
     void guideToBuilding(OM_BuildingOfCity& building, bool completeIfFinished);

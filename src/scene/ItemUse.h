@@ -14,6 +14,6 @@ enum class UseItemType {
 };
 
 // The job that a speed-up shortens. When a training slot is activated, the building type travels in its place.
-enum class SpeedupKind { Building = 0, Training = 1, Research = 3, SixthLandDungeon = 4 };
+enum class SpeedupKind { None = -1, Building = 0, Training = 1, Research = 3, SixthLandDungeon = 4 };
 
 enum class PayKind { Owned = 0, Buy = 1, BuyDiscounted = 2, BuyMissing = 3 };

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kPlaceholderId = -1;
 constexpr Point kTutorialTile{26, 26};
-constexpr int kCostCheck = 2;
 constexpr int kErrorTrainingInProgress = 23;
 constexpr Color3B kLinkColour{125, 167, 236};
 
@@ -49,7 +48,7 @@ int footprintOf(IdOf<BuildingType> type) {
 int checkConstructionCost(OM_City& city, int type) {
     cleanNotEnoughCost();
     const int code = UI_FullPopupConstruction::checkBuildConstructCondition(
-        type, &city, city.getBuilding(BuildingType::Castle), 0, kCostCheck);
+        type, city, city.getBuilding(BuildingType::Castle), ConstructCheck::Costs);
     setErrorCodeForNotEnoughCost(code);
     return code;
 }
@@ -305,7 +304,6 @@ void GameScene::sendRequest_BuyMissingResource() {
 
 // --- Jewels ---
 
-// Opens the shop when they do not suffice.
 bool GameScene::checkJewels(int price) {
     if (!g_Country)
         return false;

@@ -90,6 +90,7 @@ Spending useSpeedupItem(GameScene& scene, int itemId, PayKind pay) {
                        {Int(centre->id), Short(centre->type), Short(popup->getResearchID())});
         break;
     case SpeedupKind::SixthLandDungeon: scene.requestC6SpeedItem(popup->getC6DungeonType(), itemId, pay); break;
+    case SpeedupKind::None: break;
     }
     return {};
 }
@@ -239,6 +240,7 @@ void GameScene::sendInstantFinish() {
     case SpeedupKind::Research:
         return requestResearchSpeedup(popup->getBuildingOfCity(), popup->getResearchID(), jewels);
     case SpeedupKind::SixthLandDungeon: return requestC6Speed(popup->getC6DungeonType(), jewels);
+    case SpeedupKind::None: return;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/GuideMode.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/OM_Building.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
@@ -26,19 +27,6 @@ Weak<Node> g_uiFocusBtnForQuickQuestGuide;
 namespace {
 
 const GlobalReset reset(g_uiFocusBtnForQuickQuestGuide);
-
-enum class GuideMode {
-    Upgrade = 1,
-    Construct = 2,
-    Dungeon = 3,
-    Train = 4,
-    OpenBuilding = 5,
-    SubMenu = 6,
-    Kingdom = 7,
-    Battle = 8,
-    Research = 9,
-    HallOfHeroes = 10
-};
 
 constexpr int kGuidedSubMenu = 6;
 constexpr int kHeroSynthesisGuide = 2;
@@ -76,6 +64,11 @@ Point arrowAnchor(int angle) {
 }
 
 } // namespace
+
+bool isQuestGuideIn(GuideMode mode) {
+    return g_GameScene && g_nQuickQuestGuideNumber != -1 &&
+           GuideMode{GameScene::getQuickQuestGuideMode(g_nQuickQuestGuideNumber)} == mode;
+}
 
 bool GameScene::checkQuestGuideCondition(bool allowQuestDetail) {
     const std::initializer_list<const NodeSlot*> dialogs{&newGuide_,          &webView_,         &alert_,

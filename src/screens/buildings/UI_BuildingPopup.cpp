@@ -8,6 +8,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/GuideMode.h"
 #include "screens/buildings/UI_BuildingPopupProgress.h"
 #include "screens/buildings/UI_BuildingPopupTitle.h"
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
@@ -90,11 +91,6 @@ double UI_BuildingPopup::getBonusPermill(IdOf<BuildingType> type) {
     return city ? city->getBonusPermill(type) : 0;
 }
 
-bool UI_BuildingPopup::isQuestGuideIn(GuideMode mode) {
-    return g_GameScene && g_nQuickQuestGuideNumber != -1 &&
-           GuideMode{GameScene::getQuickQuestGuideMode(g_nQuickQuestGuideNumber)} == mode;
-}
-
 // ---- Rows
 
 void UI_BuildingPopup::stackRow(Node* row, float gapAbove) {
@@ -147,7 +143,7 @@ void UI_BuildingPopup::addHeroPannel(const MenuHandler& assign) {
         panel->setScale(scale);
         heroSlots_.emplace_back(addRow(panel, slot > 0 ? heroSlotSpacing(busy_) : 0));
     }
-    if (!heroSlots_.empty() && isQuestGuideIn(GuideMode::Supervisor))
+    if (!heroSlots_.empty() && isQuestGuideIn(GuideMode::OpenBuilding))
         g_uiFocusBtnForQuickQuestGuide = heroSlots_.front()->getSpriteFaceFrame();
 
     if (const auto effect = UI_ManagerStatAbility::getManagerStatAbility(building_, ManagerText::Popup)) {

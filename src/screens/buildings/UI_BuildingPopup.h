@@ -68,10 +68,6 @@ protected:
     void addUpgradeButton(MenuHandler upgrade);
     void addHeroPannel(const MenuHandler& assign);
 
-    // The steps of a quest guide that point into a popup.
-    enum class GuideMode { Upgrade = 1, Supervisor = 5, Heroes = 10 };
-    static bool isQuestGuideIn(GuideMode mode);
-
     // Null once the building has left the map or the city.
     OM_Building* building() const;
     OM_BuildingOfCity* record() const;

@@ -1,15 +1,18 @@
 // The confirmation that offers the items that can be spent on something.
 #pragma once
 
+#include "model/TimeWindows.h"
 #include "scene/ItemUse.h"
 #include "widgets/layers/ExLayer_ForClip.h"
+#include "wire/SFSArray.h"
 
+class ExClippingScrollLayer;
 class OM_BuildingOfCity;
 class OM_Equipment;
 class OM_HeroOfCity;
-class OM_RemainTimeInfo;
 class RowList;
-class SFSArray;
+class UI_RemainGauge;
+class UI_UseItemUnit;
 
 class UI_ConfirmUseItem : public ExLayer_ForClip {
 public:
@@ -39,18 +42,61 @@ public:
                                                                      int* choice);
 
     // What the items are being used for.
-    SpeedupKind getSpeedupType() const;
-    const OM_RemainTimeInfo* getRemainTimeInfo() const;
-    int getBuildingID() const;
-    int getSlotID() const;
+    SpeedupKind getSpeedupType() const { return speedupType_; }
+    const OM_RemainTimeInfo* getRemainTimeInfo() const { return time_ ? &*time_ : nullptr; }
+    int getBuildingID() const { return buildingId_; }
+    int getSlotID() const { return slot_; }
     OM_BuildingOfCity* getBuildingOfCity() const;
-    int getResearchID() const;
-    int getC6DungeonType() const;
+    int getResearchID() const { return researchId_; }
+    int getC6DungeonType() const { return dungeonType_; }
     OM_HeroOfCity* getHeroOfCity() const;
     // Without `compute`, the price that was last worked out.
     int getJewelToFinishInstantly(bool compute);
 
+    // Builds the rows anew; a time replaces that of the job.
     void refresh(const OM_RemainTimeInfo* time);
     void refreshCostJewelColor();
     void stopGageAction();
+    void requestHeroSynthesis(int itemId, int itemCount, int jewels);
+
+    // The tutorial points at the button that finishes the job at once.
+    int getFocusMenuUIRotation() const { return 180; }
+    Size getFocusMenuUISize() const;
+    Point getFocusMenuUIPosition() const;
+
+private:
+    void initUI_ConfirmUseItem(const std::string& title, const RowList& items, UseItemType type);
+    void setJob(SpeedupKind kind, const OM_RemainTimeInfo* time);
+    void setData_ForResearch(OM_BuildingOfCity* building, int researchId);
+    void setData_ForC6Dungeon(int dungeonType) { dungeonType_ = dungeonType; }
+
+    Node* setupPage();
+    UI_UseItemUnit* makeExtraRow(bool lowest);
+    Node* makeUnlockText() const;
+    Node* makeHeading();
+    Node* makeShopBand(float width);
+    void setupListPosition(Node* rows, Rect window);
+
+    void hideAfter(float seconds);
+    void selectorClose();
+    void selectorViewItemShop();
+    void selectorFinish();
+    void selectorRefreshCost();
+
+    UseItemType useType_ = UseItemType::Plain;
+    SFSArray items_;
+    SpeedupKind speedupType_ = SpeedupKind::None;
+    std::optional<OM_RemainTimeInfo> time_;
+    int buildingId_ = -1; // when resources are bought, these two are the first and the last resource
+    int slot_ = -1;
+    int researchId_ = -1;
+    int dungeonType_ = -1;
+    Weak<OM_BuildingOfCity> building_;
+    Weak<OM_HeroOfCity> hero_;
+    Weak<OM_Equipment> equipment_;
+    int instantFinishCost_ = 0;
+
+    Weak<ExClippingScrollLayer> list_;
+    Weak<UI_UseItemUnit> instantFinishRow_;
+    Weak<UI_RemainGauge> gauge_;
 };

@@ -15,5 +15,12 @@ public:
     static Node* setCostInfoNode(OM_BuildingOfCity* building, Row upgrade, int* errorCode = nullptr);
 
     OM_BuildingOfCity* getBuildingOfCity() const;
-    int getErrorCode() const;
+    // A ConstructCode.
+    int getErrorCode() const { return errorCode_; }
+
+private:
+    void initUI_ConfirmUpgradeContent(OM_BuildingOfCity& building, Row upgrade);
+
+    Weak<OM_BuildingOfCity> building_;
+    int errorCode_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/GuideMode.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RefreshTime.h"
@@ -56,14 +57,14 @@ void UI_BuildingPopup_HallOfHeroes::addHireButton(MenuHandler recruit) {
     menuButton_ = addPopupMenuButton("tButtonTextHire", std::move(recruit));
     if (g_Country && g_Country->isExistNewRecruitHero(RecruitList::Both))
         addButtonMark(menuButton_, "ui_basic_exclamationmark_new.png");
-    if (isQuestGuideIn(GuideMode::Heroes) && heroGuide() == HeroGuide::Hire)
+    if (isQuestGuideIn(GuideMode::HallOfHeroes) && heroGuide() == HeroGuide::Hire)
         g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(menuButton_);
 }
 
 void UI_BuildingPopup_HallOfHeroes::addSynthesisButton() {
     UI_Button* button =
         addPopupMenuButton("tST_20141211_006", {this, &UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis});
-    if (isQuestGuideIn(GuideMode::Heroes) && heroGuide() == HeroGuide::Synthesis)
+    if (isQuestGuideIn(GuideMode::HallOfHeroes) && heroGuide() == HeroGuide::Synthesis)
         g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
 }
 

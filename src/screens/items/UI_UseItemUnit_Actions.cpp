@@ -1,0 +1,101 @@
+// What the buttons of the use-item rows do.
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/Texts.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
+#include "screens/items/UI_ConfirmUseItem.h"
+#include "screens/items/UI_UseItemUnit.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/TamperCheck.h"
+#include "tables/columns/ItemColumns.h"
+
+UI_UseItemUnit::Actions UI_UseItemUnit::actionsFor(UseItemType type) {
+    const IdOf<ItemId> item = itemId_;
+    if (type == UseItemType::UnlockManagerSlot) {
+        const MenuHandler unlock{this, &UI_UseItemUnit::selectorUseForUnlocckManager};
+        return {unlock, unlock};
+    }
+    if (type != UseItemType::Buff) {
+        if (type == UseItemType::Intensify || item.is(ItemId::IntensifyStone))
+            return actionsPaying(&UI_UseItemUnit::requestRareIntensify);
+        if (item.is(ItemId::Identify))
+            return actionsPaying(&UI_UseItemUnit::requestIdentify);
+        if (item.is(ItemId::Bless))
+            return actionsPaying(&UI_UseItemUnit::sendMsgEquipBless);
+    }
+    return {{this, &UI_UseItemUnit::selectorUse}, {this, &UI_UseItemUnit::selectorBuyNUse}};
+}
+
+UI_UseItemUnit::Actions UI_UseItemUnit::actionsPaying(void (UI_UseItemUnit::*request)(PayKind)) {
+    const auto use = [this, request] { (this->*request)(PayKind::Owned); };
+    const auto buyAndUse = [this, request] {
+        if (const auto pay = canPayJewels() ? purchaseKind() : std::nullopt)
+            (this->*request)(*pay);
+    };
+    return {{this, use}, {this, buyAndUse}};
+}
+
+bool UI_UseItemUnit::canPayJewels() const {
+    return jewelCost_ > 0 && g_GameScene && g_GameScene->checkJewels(jewelCost_);
+}
+
+std::optional<PayKind> UI_UseItemUnit::purchaseKind() const {
+    if (!discounted_)
+        return PayKind::Buy;
+    if (g_Country->isOnDiscountSale())
+        return PayKind::BuyDiscounted;
+    g_GameScene->showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"),
+                           MenuHandler{g_GameScene, &GameScene::refreshUseItemForDiscountTimeOver});
+    return std::nullopt;
+}
+
+void UI_UseItemUnit::selectorUse() {
+    if (g_GameScene)
+        g_GameScene->sendMsgUseItem(itemId_, PayKind::Owned);
+}
+
+void UI_UseItemUnit::selectorBuyNUse() {
+    if (!canPayJewels())
+        return;
+    if (ownedTowardsPurchase_)
+        g_GameScene->sendMsgUseItem(itemId_, PayKind::BuyMissing, *ownedTowardsPurchase_, jewelCost_);
+    else if (const auto pay = purchaseKind())
+        g_GameScene->sendMsgUseItem(itemId_, *pay);
+}
+
+void UI_UseItemUnit::selectorUseForUnlocckManager() {
+    if (building_)
+        callIf(g_GameScene, &GameScene::sendBuildingCapaManager, building_.get(),
+               UI_BuildingPopupHiredHero::firstLockedSlot(*building_));
+}
+
+// The first tutorial finishes its jobs for nothing.
+void UI_UseItemUnit::selectorInstantFinish() {
+    if (g_bTutorial || canPayJewels())
+        callIf(g_GameScene, &GameScene::sendInstantFinish);
+}
+
+void UI_UseItemUnit::selectorExtendBuff(int buffType) {
+    constexpr std::string_view kCommand = "item.buff.jewel";
+    const Row buff = baseTable().getBaseBuffType(buffType);
+    if (!buff || !currentCity() || !canPayJewels() || !verifyBaseTables())
+        return;
+    sendForCity(kCommand, MsgFlags::Busy,
+                {Int(buffType), Int(jewelCost_), Int(buff.getInt(BuffCol::ExtendSeconds)), Int(g_Country->jewels)});
+    g_GameScene->sendNewLog_UseJewel(formatText("%s.%d", kCommand, buffType), jewelCost_, -1);
+    g_GameScene->sendIAPLog(buffType, -1, jewelCost_, -1, kCommand);
+}
+
+void UI_UseItemUnit::selectorHeroSynthesis() {
+    callIf(synthesisPopup_, &UI_ConfirmUseItem::requestHeroSynthesis, itemId_, synthesisCount_, 0);
+}
+
+void UI_UseItemUnit::selectorHeroSynthesisBuyNUse() {
+    if (canPayJewels())
+        callIf(synthesisPopup_, &UI_ConfirmUseItem::requestHeroSynthesis, itemId_, synthesisCount_, jewelCost_);
+}
