@@ -11,7 +11,7 @@
 #include "scene/GameScene.h"
 #include "scene/NewGuides.h"
 #include "screens/help/UI_HelpForBuilding.h"
-#include "screens/troops/UI_TroopsLineOfHero.h"
+#include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

@@ -1,4 +1,4 @@
-#include "screens/troops/UI_TroopsLineOfHero.h"
+#include "screens/heroes/UI_TroopsLineOfHero.h"
 
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
