@@ -1,0 +1,201 @@
+// Operations of screens that are still to come.
+#include "core/NotBuiltYet.h"
+#include "screens/hud/UILayer.h"
+
+bool UILayer::isEquipMode() {
+    notBuiltYet();
+    return {};
+}
+
+bool UILayer::isTroopMode() {
+    notBuiltYet();
+    return {};
+}
+
+void UILayer::refreshAllianceMembers(int64_t) {
+    notBuiltYet();
+}
+
+void UILayer::refreshAllianceWaitingList(int64_t) {
+    notBuiltYet();
+}
+
+void UILayer::refreshCostJewelColor() {
+    notBuiltYet();
+}
+
+void UILayer::refreshDungeonCompetitionInfoWithDungeonType(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshDungeonSpeedupStatus() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupBuffList() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupBuffListWithBuffType(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupGiftList(bool, int64_t, Rows) {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupHeroSynthesisSelectHero() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupInstallTrap() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupMail(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupMailDetailReport(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupManageEquipment() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupManageHero(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupManageHeroForTimeDungeon() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupManageMagicFly() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupManageScouter() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupManageTroops() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupNewQuestBadge(int, int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupPvpListFromSortByMenu() {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupScrollsNItems(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshFullPopupTrapList() {
+    notBuiltYet();
+}
+
+void UILayer::refreshHeroBattleType() {
+    notBuiltYet();
+}
+
+void UILayer::refreshHeroLimitOfRecruitHeroPopup() {
+    notBuiltYet();
+}
+
+void UILayer::refreshHeroListOfManageHeroPopup(int64_t) {
+    notBuiltYet();
+}
+
+void UILayer::refreshInviteMembers() {
+    notBuiltYet();
+}
+
+void UILayer::refreshKingdomListFullPopupBattle(int64_t, bool) {
+    notBuiltYet();
+}
+
+void UILayer::refreshMySaleListInventory() {
+    notBuiltYet();
+}
+
+void UILayer::refreshOwnedMagicStone() {
+    notBuiltYet();
+}
+
+void UILayer::refreshPemiumPointInfo() {
+    notBuiltYet();
+}
+
+void UILayer::refreshPremiumHeroCostJewelColor() {
+    notBuiltYet();
+}
+
+void UILayer::refreshQuestInfo(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshRecruitHero(int) {
+    notBuiltYet();
+}
+
+void UILayer::refreshResearchList() {
+    notBuiltYet();
+}
+
+void UILayer::refreshSetEquip() {
+    notBuiltYet();
+}
+
+void UILayer::refreshSetTroops() {
+    notBuiltYet();
+}
+
+void UILayer::refreshSoldierFactory() {
+    notBuiltYet();
+}
+
+void UILayer::refreshSoldierList() {
+    notBuiltYet();
+}
+
+void UILayer::refreshSynthesisEquip() {
+    notBuiltYet();
+}
+
+void UILayer::refreshThumbnailImageForNewFacebookPopup(const std::string&) {
+    notBuiltYet();
+}
+
+void UILayer::requestMarketTrade() {
+    notBuiltYet();
+}
+
+void UILayer::resetRemainTradeCount() {
+    notBuiltYet();
+}
+
+void UILayer::selectorAttackDungeon() {
+    notBuiltYet();
+}
+
+void UILayer::showEquipmentInfoForSetEquip(Node*, UI_EquipmentIcon*) {
+    notBuiltYet();
+}
+
+void UILayer::showFullPopupSetEquip(OM_HeroOfCity*) {
+    notBuiltYet();
+}
+
+void UILayer::showFullPopupSetTroops(OM_HeroOfCity*, int) {
+    notBuiltYet();
+}

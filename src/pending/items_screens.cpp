@@ -1,0 +1,90 @@
+// Operations of screens that are still to come.
+#include "core/NotBuiltYet.h"
+#include "screens/items/UI_AttendanceNode.h"
+#include "screens/items/UI_BuyJewel.h"
+#include "screens/items/UI_ConfirmRewardPopup.h"
+#include "screens/items/UI_ConfirmUseItem.h"
+#include "screens/items/UI_FullPopupBuffList.h"
+#include "screens/items/UI_FullPopupScrollsNItems.h"
+#include "screens/items/UI_SpinTargetUnit.h"
+#include "screens/items/UI_UseItemUnit.h"
+
+UI_AttendanceNode* UI_AttendanceNode::allocUI_AttendanceNode(bool) {
+    notBuiltYet();
+    return {};
+}
+
+void UI_AttendanceNode::hideHelpForAttendanceArrowReward() {
+    notBuiltYet();
+}
+
+bool UI_AttendanceNode::isArrowRewardHelpShown() const {
+    notBuiltYet();
+    return {};
+}
+
+bool UI_AttendanceNode::isStampAnimationRunning() const {
+    notBuiltYet();
+    return {};
+}
+
+void UI_AttendanceNode::showHelpForAttendanceArrowReward(int) {
+    notBuiltYet();
+}
+
+Node* UI_BuyJewel::getBGBoxNode() const {
+    notBuiltYet();
+    return {};
+}
+
+UI_ConfirmRewardPopup* UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(Rows, int) {
+    notBuiltYet();
+    return {};
+}
+
+UI_ConfirmRewardPopup* UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(Rows, int, std::string_view) {
+    notBuiltYet();
+    return {};
+}
+
+UI_ConfirmUseItem* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::string&, int, const SFSArray&,
+                                                                             const RowList&, OM_HeroOfCity*,
+                                                                             OM_HeroOfCity*, int*) {
+    notBuiltYet();
+    return {};
+}
+
+void UI_ConfirmUseItem::requestHeroSynthesis(int, int, int) {
+    notBuiltYet();
+}
+
+bool UI_FullPopupBuffList::isFromItemShopMode() const {
+    notBuiltYet();
+    return {};
+}
+
+void UI_FullPopupScrollsNItems::refresh(int) {
+    notBuiltYet();
+}
+
+RewardInfo UI_SpinTargetUnit::getReward() const {
+    notBuiltYet();
+    return {};
+}
+
+UI_UseItemUnit* UI_UseItemUnit::allocUI_NormalIntensify(bool, OM_Equipment*) {
+    notBuiltYet();
+    return {};
+}
+
+void UI_UseItemUnit::requestIdentify(PayKind) {
+    notBuiltYet();
+}
+
+void UI_UseItemUnit::requestRareIntensify(PayKind) {
+    notBuiltYet();
+}
+
+void UI_UseItemUnit::sendMsgEquipBless(PayKind) {
+    notBuiltYet();
+}

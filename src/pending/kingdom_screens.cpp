@@ -1,0 +1,13 @@
+// Operations of screens that are still to come.
+#include "core/NotBuiltYet.h"
+#include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
+#include "screens/kingdom/UI_SoldierUnitForTransfer.h"
+
+void UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial() {
+    notBuiltYet();
+}
+
+int UI_SoldierUnitForTransfer::getValue() {
+    notBuiltYet();
+    return {};
+}

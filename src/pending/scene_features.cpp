@@ -1,0 +1,109 @@
+// Operations of screens that are still to come.
+#include "core/NotBuiltYet.h"
+#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
+
+void GameScene::checkEndQuestGuide() {
+    notBuiltYet();
+}
+
+void GameScene::cleanFocusMenuForNewTutorial() {
+    notBuiltYet();
+}
+
+void GameScene::cleanVisitCountryInfo() {
+    notBuiltYet();
+}
+
+void GameScene::doNextScript() {
+    notBuiltYet();
+}
+
+void GameScene::endFirstScreenGuide() {
+    notBuiltYet();
+}
+
+void GameScene::endQuestGuide() {
+    notBuiltYet();
+}
+
+void GameScene::endScript(bool) {
+    notBuiltYet();
+}
+
+void GameScene::endScriptForEnterBackground() {
+    notBuiltYet();
+}
+
+Point GameScene::getFocusMainMenuPosition(int) {
+    notBuiltYet();
+    return {};
+}
+
+void GameScene::hideFocus() {
+    notBuiltYet();
+}
+
+void GameScene::hideMenu() {
+    notBuiltYet();
+}
+
+void GameScene::refrehUnlockedSoldierInfo() {
+    notBuiltYet();
+}
+
+void GameScene::showAFocus(int, const std::string&, NodeCallback) {
+    notBuiltYet();
+}
+
+void GameScene::showUnlockedSoldierInfo(const RowList&) {
+    notBuiltYet();
+}
+
+void GameScene::startFirstScreenGuide(int) {
+    notBuiltYet();
+}
+
+void GameScene::startNewTutorial(int) {
+    notBuiltYet();
+}
+
+void GameScene::startNewTutorialWithStep(int, int) {
+    notBuiltYet();
+}
+
+void GameScene::startTutorial() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::refreshEnemyAllianceInfo() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::sendPushNotificationRequest_NewPhpCallNoti_4() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showCompetitionAllianceDetail(int, Rows, Rows) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showCompetitionAllianceRewardShare(Rows) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForHeroSkill(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForSoldierForDungeonMonster(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showSetAllianceEnemy(Rows) {
+    notBuiltYet();
+}
