@@ -8,6 +8,7 @@
 #include "wire/ByteReader.h"
 #include "wire/NSData.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
