@@ -12,8 +12,18 @@ inline constexpr const char* kViewClass = "com/orrimund/host/GameView";
 #define RECEIVER_ENTRY(Result, edition, name) JAVA_ENTRY(Result, edition##_NotificationReceiver, name)
 
 // Each edition's package has a notification receiver of its own.
-#define FOR_EACH_EDITION(X)                                                                                            \
-    X(edition1)                                                                                                        \
-    X(edition2)                                                                                                        \
-    X(edition3) X(edition4) X(edition5) X(edition6) X(edition7) X(edition8) X(edition9) X(edition10) X(edition11)      \
-        X(edition12)
+// clang-format off
+#define FOR_EACH_EDITION(X) \
+    X(edition1) \
+    X(edition2) \
+    X(edition3) \
+    X(edition4) \
+    X(edition5) \
+    X(edition6) \
+    X(edition7) \
+    X(edition8) \
+    X(edition9) \
+    X(edition10) \
+    X(edition11) \
+    X(edition12)
+// clang-format on
