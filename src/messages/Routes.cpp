@@ -38,10 +38,14 @@ constexpr void (*kFamilies[])(Routes&) = {
     // heroes/
     addHeroTradeRoutes,
     addOutfitRoutes,
+    addHeroRoutes,
+    addHeroTrainingRoutes,
 
     // alliance/
     addAllianceRoutes,
     addCompetitionRoutes,
+    addLeadershipRoutes,
+    addRankingRoutes,
 
     // defense/
     addTrapRoutes,

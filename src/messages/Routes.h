@@ -96,10 +96,14 @@ void addSocialRoutes(Routes& routes);
 // heroes/
 void addHeroTradeRoutes(Routes& routes);
 void addOutfitRoutes(Routes& routes);
+void addHeroRoutes(Routes& routes);
+void addHeroTrainingRoutes(Routes& routes);
 
 // alliance/
 void addAllianceRoutes(Routes& routes);
 void addCompetitionRoutes(Routes& routes);
+void addLeadershipRoutes(Routes& routes);
+void addRankingRoutes(Routes& routes);
 
 // defense/
 void addTrapRoutes(Routes& routes);
