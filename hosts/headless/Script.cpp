@@ -8,6 +8,7 @@
 #include "hosts/headless/Monkey.h"
 #include "hosts/headless/Screen.h"
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -22,6 +23,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   expect TEXT               expect-no TEXT
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE
+  tap TEXT beside TEXT      of several, the one on the level of the second label
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
   texts                     prints the visible labels; sent prints the commands so far
   shot FILE.png
@@ -115,7 +117,7 @@ private:
         else if (step == "restart")
             restart();
         else if (step == "tap")
-            game_.tap(words.atNumber() ? words.point() : centreOf(findLabel(words.text())));
+            game_.tap(words.atNumber() ? words.point() : centreOf(labelToTap(words)));
         else if (step == "tap-picture")
             game_.tap(centreOf(findPicture(words.word())));
         else if (step == "tap-building")
@@ -160,6 +162,23 @@ private:
             require(how == "garble", "the realm cannot do that");
             host.garble(words.integer());
         }
+    }
+
+    static TextLabel* labelToTap(Words& words) {
+        const TextPattern wanted = words.text();
+        if (words.done())
+            return findLabel(wanted);
+        require(words.word() == "beside", "tap TEXT takes only \"beside TEXT\"");
+        const TextLabel* row = findLabel(words.text());
+        require(row, "the label beside it is not on the screen");
+        const auto distance = [level = centreOf(row).y](const TextLabel* label) {
+            return std::abs(centreOf(label).y - level);
+        };
+        TextLabel* nearest = nullptr;
+        for (TextLabel* label : visibleLabels())
+            if (label != row && wanted.matches(label->text()) && (!nearest || distance(label) < distance(nearest)))
+                nearest = label;
+        return nearest;
     }
 
     static Point centreOf(const Node* node) {

@@ -11,10 +11,6 @@ void GameScene::cleanFocusMenuForNewTutorial() {
     notBuiltYet();
 }
 
-void GameScene::cleanVisitCountryInfo() {
-    notBuiltYet();
-}
-
 void GameScene::doNextScript() {
     notBuiltYet();
 }

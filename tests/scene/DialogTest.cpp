@@ -120,7 +120,10 @@ TEST_F(DialogTest, WithoutItsLayersTheSceneDoesNothing) {
     scene->changeSplash();
     scene->setGettingUI(1);
     scene->removeGetResourceUIAll();
+    scene->resetNormalUI(1);
     scene->showGuideForNewLandAttack(1);
+    g_Country.reset();
+    scene->cleanVisitCountryInfo();
     EXPECT_EQ(scene->getMainMenuBarHeight() + scene->getResourceBarHeight(), 0);
     EXPECT_EQ(scene->childCount(), children);
 }

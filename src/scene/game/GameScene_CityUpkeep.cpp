@@ -74,6 +74,11 @@ void GameScene::animateBuilding() {
     callIf(callIf(g_Country, &OM_Country::getCurrentVisitCity), &OM_City::animateBuildingOfCity);
 }
 
+// No country yet at a new player's first entry.
+void GameScene::cleanVisitCountryInfo() {
+    callIf(g_Country, &OM_Country::cleanVisitCountry);
+}
+
 void GameScene::refreshPaths() {
     if (callIf(g_BuildingHeader, &OM_BuildingHeader::refreshPathImage))
         refreshBuildings();
