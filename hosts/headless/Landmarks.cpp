@@ -10,6 +10,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
 #include "scene/SceneLayout.h"
+#include "screens/map/MapLayer.h"
 #include "screens/map/OM_Building.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::optional<Point> placeOfBuilding(int type) {
     const OM_BuildingOfCity* building = city ? city->getBuilding(type) : nullptr;
     if (!building || !building->display)
         return std::nullopt;
-    return g_GameScene->getBuildingPositionWindowSpace(building->display, false);
+    return g_GameScene->getBuildingPositionWindowSpace(building->display, true);
 }
 
 } // namespace
@@ -72,5 +73,18 @@ bool tapBuilding(HeadlessGame& game, int type) {
     if (!place || !Rect{Point(), window}.contains(*place))
         return false;
     game.tap(*place);
+    return true;
+}
+
+bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows) {
+    OM_Building* building = g_BuildingSelected;
+    const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
+    if (!building || !map)
+        return false;
+    // Tiles count down to the right (x) and down to the left (y).
+    const Point origin = map->toWorld(map->positionAt({}));
+    const Point way = map->toWorld(map->positionAt({static_cast<float>(columns), static_cast<float>(rows)})) - origin;
+    const Point from = g_GameScene->getBuildingPositionWindowSpace(building, true);
+    game.drag(from, from + way);
     return true;
 }

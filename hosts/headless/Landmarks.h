@@ -1,4 +1,4 @@
-// The two steps that need to know the game from inside, to tell where things are. They still act by real touches.
+// The steps that need to know the game from inside, to tell where things are. They still act by real touches.
 #pragma once
 
 class HeadlessGame;
@@ -7,3 +7,5 @@ class HeadlessGame;
 bool enterCity(HeadlessGame& game);
 // Taps the first building of the type, after dragging the map if it is out of reach.
 bool tapBuilding(HeadlessGame& game, int type);
+// Drags the selected building (one being placed or moved) so many tiles down the map's x and y axes.
+bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows);

@@ -1,5 +1,6 @@
 #include "hosts/headless/Screen.h"
 
+#include "engine/AtlasLabel.h"
 #include "engine/Engine.h"
 #include "widgets/scrolling/ScrollList.h"
 
@@ -60,6 +61,12 @@ std::vector<TextLabel*> visibleLabels() {
     return labels;
 }
 
+std::vector<AtlasLabel*> visibleDigits() {
+    std::vector<AtlasLabel*> digits = onScreen<AtlasLabel>();
+    std::erase_if(digits, [](const AtlasLabel* label) { return label->text().empty(); });
+    return digits;
+}
+
 std::vector<MenuItem*> liveButtons() {
     std::vector<MenuItem*> buttons = onScreen<MenuItem>();
     std::erase_if(buttons, [](const MenuItem* button) { return !button->isEnabled(); });
@@ -73,6 +80,15 @@ TextLabel* findLabel(const TextPattern& pattern) {
         if (pattern.matches(label->text()) && (!best || saysNothingElse(label) || !saysNothingElse(best)))
             best = label;
     return best;
+}
+
+Node* findText(const TextPattern& pattern) {
+    if (TextLabel* label = findLabel(pattern))
+        return label;
+    for (AtlasLabel* digits : visibleDigits())
+        if (pattern.matches(digits->text()))
+            return digits;
+    return nullptr;
 }
 
 Sprite* findPicture(std::string_view name) {

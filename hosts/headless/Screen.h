@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+class AtlasLabel;
 class MenuItem;
+class Node;
 class Sprite;
 class TextLabel;
 
@@ -20,9 +22,13 @@ struct TextPattern {
 };
 
 std::vector<TextLabel*> visibleLabels();
+// Amounts drawn from a picture of digits.
+std::vector<AtlasLabel*> visibleDigits();
 std::vector<MenuItem*> liveButtons();
 
 // Of several, one that says nothing else, and of those the topmost.
 TextLabel* findLabel(const TextPattern& pattern);
+// A label, or else digits, that match.
+Node* findText(const TextPattern& pattern);
 // By frame name or file path, with or without ".png".
 Sprite* findPicture(std::string_view name);

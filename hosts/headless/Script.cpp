@@ -2,6 +2,7 @@
 
 #include "app/NativeEntry.h"
 #include "core/Texts.h"
+#include "engine/AtlasLabel.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/Landmarks.h"
@@ -21,10 +22,11 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   restart                   quit and launch again with the same data folder
   wait SECONDS              skip SECONDS moves the clocks only
   until TEXT                until-sent COMMAND looks at what was sent since its last match
-  expect TEXT               expect-no TEXT
+  expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE
   tap TEXT beside TEXT      of several, the one on the level of the second label
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
+  drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left
   texts                     prints the visible labels; sent prints the commands so far
   shot FILE.png
   realm drop [COMMAND]      ends the connections, now or when COMMAND is next sent
@@ -93,13 +95,13 @@ private:
         else if (step == "skip")
             game_.host().advanceClock(words.number());
         else if (step == "until")
-            require(game_.waitUntil([text = words.text()] { return findLabel(text); }), "it never showed");
+            require(game_.waitUntil([text = words.text()] { return findText(text); }), "it never showed");
         else if (step == "until-sent")
             waitUntilSent(words.word());
         else if (step == "expect")
-            require(findLabel(words.text()), "it is not on the screen");
+            require(findText(words.text()), "it is not on the screen");
         else if (step == "expect-no")
-            require(!findLabel(words.text()), "it is on the screen");
+            require(!findText(words.text()), "it is on the screen");
         else if (step == "texts")
             printLabels();
         else if (step == "sent")
@@ -122,6 +124,8 @@ private:
             game_.tap(centreOf(findPicture(words.word())));
         else if (step == "tap-building")
             require(tapBuilding(game_, words.integer()), "no such building can be reached");
+        else if (step == "drag-building")
+            dragBuilding(words);
         else if (step == "drag")
             drag(words);
         else if (step == "pinch")
@@ -196,6 +200,11 @@ private:
         game_.drag(from, words.point());
     }
 
+    void dragBuilding(Words& words) {
+        const int columns = words.integer();
+        require(dragSelectedBuilding(game_, columns, words.integer()), "no building is selected");
+    }
+
     void pinch(float factor) {
         require(factor > 0, "the factor must be above 0");
         game_.pinch(factor);
@@ -222,11 +231,15 @@ private:
     }
 
     static void printLabels() {
-        for (const TextLabel* label : visibleLabels()) {
-            const Rect box = label->worldBox();
+        const auto print = [](const Node& node, const std::string& text) {
+            const Rect box = node.worldBox();
             std::cout << std::lround(box.x) << ' ' << std::lround(box.y) << ' ' << std::lround(box.width) << 'x'
-                      << std::lround(box.height) << ' ' << std::quoted(label->text()) << '\n';
-        }
+                      << std::lround(box.height) << ' ' << std::quoted(text) << '\n';
+        };
+        for (const TextLabel* label : visibleLabels())
+            print(*label, label->text());
+        for (const AtlasLabel* digits : visibleDigits())
+            print(*digits, digits->text());
     }
 
     void printSent() {
