@@ -22,7 +22,7 @@ public:
     void setAllianceOwner(std::int64_t countryId, std::string_view countryName);
     void clean();
 
-    // Part 0 or 1 of the flag; -1 while alliance flags are switched off.
+    // The first (0) or second (1) half of the flag; -1 while alliance flags are switched off.
     int getFlagIndex(int part) const;
 
     std::int64_t id = 0;

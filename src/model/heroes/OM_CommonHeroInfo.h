@@ -3,6 +3,7 @@
 
 #include "model/heroes/HeroStats.h"
 #include "model/heroes/OM_HeroSkill.h"
+#include "wire/Row.h"
 
 #include <string>
 
@@ -17,6 +18,18 @@ public:
     void setHeroName(std::string newName) { setName(std::move(newName)); }
     // The name on one line.
     std::string getName() const;
+
+    // The card's columns, which hero rows and recruit rows name alike.
+    template <class Col>
+    void readCard(Row row) {
+        sex = row.getUnsignedByte(Col::Sex);
+        imageId = row.getInt(Col::ImageId);
+        name = row.getUtfString(Col::Name);
+        level = row.getUnsignedByte(Col::Level);
+        grade = row.getUnsignedByte(Col::Grade);
+        command = row.getInt(Col::Command);
+        stats = readHeroStats(row, Col::Stats);
+    }
 
     void setSkill(std::uint8_t recruitIndex, Rows rows) { skills.setData(recruitIndex, rows); }
     void setSkillWithHeroID(std::int64_t heroId, Rows rows) { skills.setDataWithID(heroId, rows); }

@@ -56,13 +56,7 @@ void OM_HeroOfCity::setData(Row heroRow, Rows skillRows, Rows troopRows, bool wi
 
 void OM_HeroOfCity::readRow(Row row, HeroRowForm form) {
     id = row.getLong(Col::Id);
-    info.sex = row.getUnsignedByte(Col::Sex);
-    info.imageId = row.getInt(Col::ImageId);
-    info.name = row.getUtfString(Col::Name);
-    info.level = row.getUnsignedByte(Col::Level);
-    info.grade = row.getUnsignedByte(Col::Grade);
-    info.command = row.getInt(Col::Command);
-    info.stats = readHeroStats(row, Col::Stats);
+    info.readCard<Col>(row);
     experience = row.getInt(Col::Experience);
     managedBuildingId = row.isNumber(Col::ManagedBuilding) ? row.getInt(Col::ManagedBuilding) : -1;
     statPoints = row.getInt(Col::StatPoints);

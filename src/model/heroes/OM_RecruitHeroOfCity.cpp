@@ -10,13 +10,7 @@
 void OM_RecruitHeroOfCity::setData(Row row, Rows skillRows, IdOf<RecruitRowForm> form) {
     if (row) {
         index = row.getUnsignedByte(Col::Index);
-        info.sex = row.getUnsignedByte(Col::Sex);
-        info.imageId = row.getInt(Col::ImageId);
-        info.name = row.getUtfString(Col::Name);
-        info.level = row.getUnsignedByte(Col::Level);
-        info.grade = row.getUnsignedByte(Col::Grade);
-        info.command = row.getInt(Col::Command);
-        info.stats = readHeroStats(row, Col::Stats);
+        info.readCard<Col>(row);
         cost = row.getInt(Col::Cost);
         hired = row.getBool(Col::Hired);
 
