@@ -3,6 +3,8 @@
 #include "realm/Call.h"
 #include "realm/Rows.h"
 
+#include <ctime>
+
 namespace realm {
 
 namespace {
@@ -31,8 +33,18 @@ SFSDataWrapper ofCity(const Call& call) {
     return emptyLists(ListCount);
 }
 
+// The realm keeps no attendance chart: no stamps, no rewards, only the day.
+SFSDataWrapper attendance(const Call& call) {
+    call.namedKingdom();
+    const std::time_t seconds = call.now;
+    std::tm date{};
+    gmtime_r(&seconds, &date);
+    return SFSArray{Int(0), Int(date.tm_year + 1900), Int(date.tm_mon + 1), Int(date.tm_mday), Int(0), SFSArray{}};
+}
+
 constexpr Command kCommands[] = {
     {"attack.dungeon.info", ofKingdom<0>},
+    {"attend.info", attendance},
     {"city.info.buff", ofCity<1>},
     {"city.info.dungeon", ofCity<3>},
     {"city.info.equip", ofCity<2>},

@@ -31,6 +31,7 @@ constexpr void (*kFamilies[])(Routes&) = {
     addGiftRoutes,
     addEquipmentRoutes,
     addMarketRoutes,
+    addAttendanceRoutes,
 
     // social/
     addSocialRoutes,
@@ -51,8 +52,13 @@ constexpr void (*kFamilies[])(Routes&) = {
     addTrapRoutes,
     addTowerRoutes,
 
+    // mail/
+    addMailRoutes,
+
     // battle/
     addDungeonRoutes,
+    addServerBattleRoutes,
+    addTargetRoutes,
 };
 
 } // namespace

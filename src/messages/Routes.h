@@ -89,6 +89,7 @@ void addItemRoutes(Routes& routes);
 void addGiftRoutes(Routes& routes);
 void addEquipmentRoutes(Routes& routes);
 void addMarketRoutes(Routes& routes);
+void addAttendanceRoutes(Routes& routes);
 
 // social/
 void addSocialRoutes(Routes& routes);
@@ -109,5 +110,10 @@ void addRankingRoutes(Routes& routes);
 void addTrapRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
 
+// mail/
+void addMailRoutes(Routes& routes);
+
 // battle/
 void addDungeonRoutes(Routes& routes);
+void addServerBattleRoutes(Routes& routes);
+void addTargetRoutes(Routes& routes);
