@@ -361,9 +361,31 @@ public:
     // A line is alive when it has a soldier type and living soldiers.
     static bool isAlive(const OM_HeroTroop* line);
     bool isLineAlive(int side, int slot) const { return isAlive(lineAt(side, slot)); }
+    // The numbers of a side's line; zeros outside the sides and lines.
+    const BattleLine& lineOf(int side, int slot) const;
+    int statOf(int side, int slot, BattleStat which) const;
 
 private:
+    // Flow
+    bool canAct(int side, int slot) const; // alive and not frozen
+    OM_HeroTroop* firstTargetFrom(int side, int slot) const;
+    bool someoneStands() const;
+    // False when the round ends in this turn.
+    bool fightTurn(int t, int sides);
+
+    // Line fight
+    std::int64_t supportForce(int side, BattleStat which);
+    int hpAfterBattleType(int d, int targetType, int hp, bool noteResearch);
     void writeSoldierAttackLog(const StrikeSetup& strike, const StrikeEvaluation& applied, int livingBefore);
+
+    // Magic: 0 when the target side's skill 29 blocks the cast.
+    int blockRoll(int targetSide);
+
+    // Competition
+    void loadCompetitionRules();
+    bool killRuleHolds(Row rule, int killerSide, int a1, int a2, int b1, int b2) const;
+    void earnKillItems(Row rule, int ruleType, int killerSide);
+    void checkDungeonRule(int ruleType, int heroLevel, int levelOffset);
 };
 
 // Null until the first attack.

@@ -2,166 +2,6 @@
 #include "battle/OM_ClientBattle.h"
 #include "core/NotBuiltYet.h"
 
-void OM_ClientBattle::startBattle(IdOf<BattleKind>, const BattleCompetitionSnapshot&) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::preBattle(int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::mainBattle(int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::insertBattleLog(IdOf<BattleLogType>, std::optional<std::string>) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::insertNewBuffLog(int, int, int) {
-    notBuiltYet();
-}
-
-int OM_ClientBattle::randomBelow(int) {
-    notBuiltYet();
-    return {};
-}
-
-void OM_ClientBattle::battleLineVsLine(OM_HeroTroop*, OM_HeroTroop*, int, int, int, int, int) {
-    notBuiltYet();
-}
-
-StrikeEvaluation OM_ClientBattle::simulateBattleLineVsLine(const StrikeSetup&, bool, bool, std::int64_t, std::int64_t) {
-    notBuiltYet();
-    return {};
-}
-
-double OM_ClientBattle::getDamage2(double, double, double, double) const {
-    notBuiltYet();
-    return {};
-}
-
-double OM_ClientBattle::damageRatio(int, int, int, int) const {
-    notBuiltYet();
-    return {};
-}
-
-std::pair<double, bool> OM_ClientBattle::criticalAttackBonus(int, int, int, int, int, int, int) {
-    notBuiltYet();
-    return {};
-}
-
-void OM_ClientBattle::resetLDS_And_KillPts(int, int, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::resetLDS_And_KillPts_ForRebirth(int, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::initAppliedResearchInfo() {
-    notBuiltYet();
-}
-
-int OM_ClientBattle::addAppliedResearchInfo(AppliedResearches&, int) {
-    notBuiltYet();
-    return {};
-}
-
-void OM_ClientBattle::magicAttackByHero(int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::magicAttackWithSkillType(int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::battleHeroVsLine(int, int, OM_HeroTroop*, int, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::spellFreezingSkill(int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::attackBy3rd() {
-    notBuiltYet();
-}
-
-bool OM_ClientBattle::checkMagicUnitValid(int, int, int&, int*, bool) {
-    notBuiltYet();
-    return {};
-}
-
-void OM_ClientBattle::checkMagicUnit_12(OM_HeroTroop*, OM_HeroTroop*, int, int, bool, bool, bool) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkMagicUnit_3(OM_HeroTroop*, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkDefenseTower() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkSeigeWeapon() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::attackDefenseTower() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkSeigeWeaponDead() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkAvoidTrapSkill() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkTrapExplosion() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkCompetitionRuleType10(int, int, int, int, int, int, int, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkCompetitionRuleType20(int, int, int, int, int, int, int, int, int, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkCompetitionRuleType50_C6Dungeon(int, int, int, int, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkCompetitionRuleAfterBattleEnd() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkCompetitionRuleType30(int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::checkCompetitionRuleType31(int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::getCompetitionItemForPvpWinner(int, int, int) {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::getCompetitionItem(int, int, int, int) {
-    notBuiltYet();
-}
-
-bool OM_ClientBattle::checkCompetitionItemEarned(int) const {
-    notBuiltYet();
-    return {};
-}
-
 void OM_ClientBattle::setAttacker(OM_Country*, OM_City*, std::int64_t, Row, Rows) {
     notBuiltYet();
 }
@@ -331,11 +171,6 @@ void OM_ClientBattle::checkC6ThreatOfMonster() {
     notBuiltYet();
 }
 
-int OM_ClientBattle::checkWinner(bool) {
-    notBuiltYet();
-    return {};
-}
-
 void OM_ClientBattle::setBattleResult_AttackCity() {
     notBuiltYet();
 }
@@ -389,10 +224,6 @@ void OM_ClientBattle::checkC6BattleResult() {
 }
 
 void OM_ClientBattle::checkLootingForC6Dungeon() {
-    notBuiltYet();
-}
-
-void OM_ClientBattle::getC6Item(int, int) {
     notBuiltYet();
 }
 

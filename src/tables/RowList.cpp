@@ -1,5 +1,7 @@
 #include "tables/RowList.h"
 
+#include <algorithm>
+
 std::optional<SFSArray> RowList::copy() const {
     if (!present_)
         return std::nullopt;
@@ -14,6 +16,11 @@ RowList RowList::sortedBy(Column column) && {
         for (auto later = holder + 1; later != rows_.end(); ++later)
             if (later->getInt(column) < holder->getInt(column))
                 std::iter_swap(holder, later);
+    return std::move(*this);
+}
+
+RowList RowList::stableSortedBy(Column column) && {
+    std::ranges::stable_sort(rows_, {}, [column](Row row) { return row.getInt(column); });
     return std::move(*this);
 }
 

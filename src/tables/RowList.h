@@ -24,6 +24,8 @@ public:
 
     // Ascending, by the exchange sort of the wire arrays: rows of equal value may change their order.
     RowList sortedBy(Column column) &&;
+    // Ascending; rows of equal value keep their order.
+    RowList stableSortedBy(Column column) &&;
     // No list instead of an empty one.
     RowList orNone() &&;
 

@@ -98,7 +98,7 @@ RowList OM_BaseTable::getCompetitionRuleAry(int competitionType) const {
         return row.getUnsignedByte(CompetitionRuleCol::Enabled) != 0 &&
                (type == competitionType || type == kEveryCompetition);
     };
-    return at(Table::BaseCompetitionRule).collect(applies).sortedBy(CompetitionRuleCol::RuleType);
+    return at(Table::BaseCompetitionRule).collect(applies).stableSortedBy(CompetitionRuleCol::RuleType);
 }
 
 RowList OM_BaseTable::getBaseCompetitionRewardAry(int listId) const {
