@@ -1,4 +1,5 @@
 // Wire values as text, in the notation that builds them.
+#include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
 #include <ostream>
@@ -20,6 +21,18 @@ std::string dump(const SFSDataWrapper& value) {
     return "Null()";
 }
 
+std::string hexDump(const NSData& data) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const std::uint8_t byte : data.bytes()) {
+        if (!text.empty())
+            text += ' ';
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
 } // namespace
 
 std::string SFSArray::getDump() const {
@@ -34,6 +47,14 @@ std::string SFSObject::getDump() const {
     for (const auto& [key, value] : *this)
         text += (text.empty() ? "" : ", ") + key + ": " + dump(value);
     return '{' + text + '}';
+}
+
+std::string SFSArray::getHexDump() const {
+    return hexDump(toBinary());
+}
+
+std::string SFSObject::getHexDump() const {
+    return hexDump(toBinary());
 }
 
 std::ostream& operator<<(std::ostream& out, const SFSDataWrapper& value) {

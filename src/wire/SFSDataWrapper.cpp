@@ -5,55 +5,57 @@
 #include <array>
 #include <bit>
 #include <utility>
+#include <variant>
+
+struct SFSDataWrapper::Boxed {
+    std::variant<std::string, SFSArray, SFSObject> value;
+};
 
 namespace {
 
 MissingValueHandler missingValueHandler = nullptr;
 
 template <class T>
-constexpr bool kIsBoxed = false;
-template <class T>
-constexpr bool kIsBoxed<std::unique_ptr<T>> = true;
-
-template <class T, class Variant>
-T* unbox(const Variant& value) {
-    const auto* box = std::get_if<std::unique_ptr<T>>(&value);
-    return box ? box->get() : nullptr;
+std::string bytesOf(T number) {
+    const auto bytes = std::bit_cast<std::array<char, sizeof(T)>>(number);
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace
 
 SFSDataWrapper::SFSDataWrapper() noexcept = default;
-SFSDataWrapper::SFSDataWrapper(std::uint8_t number) noexcept : value_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::int16_t number) noexcept : value_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::int32_t number) noexcept : value_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::int64_t number) noexcept : value_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::string text) : value_(std::make_unique<std::string>(std::move(text))) {}
+SFSDataWrapper::SFSDataWrapper(std::uint8_t number) noexcept : type_(SFSDataType::Byte), number_(number) {}
+SFSDataWrapper::SFSDataWrapper(std::int16_t number) noexcept : type_(SFSDataType::Short), number_(number) {}
+SFSDataWrapper::SFSDataWrapper(std::int32_t number) noexcept : type_(SFSDataType::Int), number_(number) {}
+SFSDataWrapper::SFSDataWrapper(std::int64_t number) noexcept : type_(SFSDataType::Long), number_(number) {}
+SFSDataWrapper::SFSDataWrapper(std::string text)
+    : type_(SFSDataType::UtfString), boxed_(std::make_unique<Boxed>(std::move(text))) {}
 SFSDataWrapper::SFSDataWrapper(UtfLiteral literal) : SFSDataWrapper(std::string(literal.text)) {}
-SFSDataWrapper::SFSDataWrapper(SFSArray array) : value_(std::make_unique<SFSArray>(std::move(array))) {}
-SFSDataWrapper::SFSDataWrapper(SFSObject object) : value_(std::make_unique<SFSObject>(std::move(object))) {}
+SFSDataWrapper::SFSDataWrapper(SFSArray array)
+    : type_(SFSDataType::Array), boxed_(std::make_unique<Boxed>(std::move(array))) {}
+SFSDataWrapper::SFSDataWrapper(SFSObject object)
+    : type_(SFSDataType::Object), boxed_(std::make_unique<Boxed>(std::move(object))) {}
 SFSDataWrapper::~SFSDataWrapper() = default;
 
-SFSDataWrapper::SFSDataWrapper(const SFSDataWrapper& other) {
-    std::visit(
-        [this]<class T>(const T& held) {
-            if constexpr (kIsBoxed<T>)
-                value_ = std::make_unique<typename T::element_type>(*held);
-            else
-                value_ = held;
-        },
-        other.value_);
-}
+SFSDataWrapper::SFSDataWrapper(const SFSDataWrapper& other)
+    : type_(other.type_), number_(other.number_),
+      boxed_(other.boxed_ ? std::make_unique<Boxed>(*other.boxed_) : nullptr) {}
 
-// A moved-from value is NULL, so a box is never empty.
-SFSDataWrapper::SFSDataWrapper(SFSDataWrapper&& other) noexcept : value_(std::exchange(other.value_, {})) {}
+// A moved-from value is NULL, so a text or container always has its box.
+SFSDataWrapper::SFSDataWrapper(SFSDataWrapper&& other) noexcept
+    : type_(std::exchange(other.type_, SFSDataType::Null)), number_(std::exchange(other.number_, 0)),
+      boxed_(std::move(other.boxed_)) {}
 
 SFSDataWrapper& SFSDataWrapper::operator=(const SFSDataWrapper& other) {
     return *this = SFSDataWrapper(other);
 }
 
+// The other value may live inside this one's box, so it is taken out before the box goes.
 SFSDataWrapper& SFSDataWrapper::operator=(SFSDataWrapper&& other) noexcept {
-    value_ = std::exchange(other.value_, {});
+    SFSDataWrapper taken(std::move(other));
+    std::swap(type_, taken.type_);
+    std::swap(number_, taken.number_);
+    std::swap(boxed_, taken.boxed_);
     return *this;
 }
 
@@ -62,56 +64,39 @@ const SFSDataWrapper& SFSDataWrapper::null() {
     return value;
 }
 
-SFSDataType SFSDataWrapper::type() const {
-    using enum SFSDataType;
-    static constexpr std::array kTypeOfAlternative{Null, Byte, Short, Int, Long, UtfString, Array, Object};
-    return kTypeOfAlternative[value_.index()];
-}
-
 std::int64_t SFSDataWrapper::toLong() const {
-    if (const auto* number = std::get_if<std::int32_t>(&value_))
-        return *number;
-    if (const auto* number = std::get_if<std::int16_t>(&value_))
-        return *number;
-    if (const auto* number = std::get_if<std::uint8_t>(&value_))
-        return *number;
-    if (const auto* number = std::get_if<std::int64_t>(&value_))
-        return *number;
-    return 0;
+    return isNumber() ? number_ : 0;
 }
 
 std::string SFSDataWrapper::toUtfString() const {
-    return std::visit(
-        [this]<class T>(const T& held) {
-            if constexpr (std::is_integral_v<T>) {
-                const auto bytes = std::bit_cast<std::array<char, sizeof(T)>>(held);
-                return std::string(bytes.begin(), bytes.end());
-            } else {
-                return std::string(this->text());
-            }
-        },
-        value_);
+    switch (type_) {
+    case SFSDataType::Byte: return bytesOf(static_cast<std::uint8_t>(number_));
+    case SFSDataType::Short: return bytesOf(static_cast<std::int16_t>(number_));
+    case SFSDataType::Int: return bytesOf(static_cast<std::int32_t>(number_));
+    case SFSDataType::Long: return bytesOf(number_);
+    default: return std::string(text());
+    }
 }
 
 std::string_view SFSDataWrapper::text() const {
-    const auto* text = unbox<std::string>(value_);
+    const auto* text = boxed_ ? std::get_if<std::string>(&boxed_->value) : nullptr;
     return text ? std::string_view(*text) : "";
 }
 
 const SFSArray* SFSDataWrapper::array() const {
-    return unbox<SFSArray>(value_);
+    return boxed_ ? std::get_if<SFSArray>(&boxed_->value) : nullptr;
 }
 
 const SFSObject* SFSDataWrapper::object() const {
-    return unbox<SFSObject>(value_);
+    return boxed_ ? std::get_if<SFSObject>(&boxed_->value) : nullptr;
 }
 
 SFSArray* SFSDataWrapper::array() {
-    return unbox<SFSArray>(value_);
+    return boxed_ ? std::get_if<SFSArray>(&boxed_->value) : nullptr;
 }
 
 SFSObject* SFSDataWrapper::object() {
-    return unbox<SFSObject>(value_);
+    return boxed_ ? std::get_if<SFSObject>(&boxed_->value) : nullptr;
 }
 
 bool SFSDataWrapper::operator==(const SFSDataWrapper& other) const {

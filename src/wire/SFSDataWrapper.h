@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 class SFSArray;
 class SFSObject;
@@ -68,8 +67,8 @@ public:
     // What an absent index or key reads as.
     static const SFSDataWrapper& null();
 
-    SFSDataType type() const;
-    bool isNull() const { return value_.index() == 0; }
+    SFSDataType type() const { return type_; }
+    bool isNull() const { return type_ == SFSDataType::Null; }
     bool isNumber() const { return type() >= SFSDataType::Byte && type() <= SFSDataType::Long; }
 
     // A byte widens unsigned, narrowing keeps the low bits, and whatever is no number reads as 0.
@@ -93,9 +92,12 @@ public:
     bool operator==(const SFSDataWrapper& other) const;
 
 private:
-    using Value = std::variant<std::monostate, std::uint8_t, std::int16_t, std::int32_t, std::int64_t,
-                               std::unique_ptr<std::string>, std::unique_ptr<SFSArray>, std::unique_ptr<SFSObject>>;
-    Value value_;
+    // A text or a container, on the heap: small values stay small, and a nested container keeps its address.
+    struct Boxed;
+
+    SFSDataType type_ = SFSDataType::Null;
+    std::int64_t number_ = 0; // as its type reads it: a byte 0 to 255, the others signed
+    std::unique_ptr<Boxed> boxed_;
 };
 
 std::ostream& operator<<(std::ostream& out, const SFSDataWrapper& value);

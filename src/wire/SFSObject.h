@@ -20,6 +20,8 @@ public:
     NSData toBinary() const;
     // A readable form for logs and test failures.
     std::string getDump() const;
+    // The byte form as hexadecimal pairs: "12 00 00".
+    std::string getHexDump() const;
 
     int size() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }

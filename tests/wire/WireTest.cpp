@@ -34,7 +34,7 @@ TEST(BinaryForm, WritesAndReadsTheByteLayout) {
         {{{"\xC3", Null()}, {"ab", Null()}, {"a", Null()}}, "12 00 03 00 01 61 00 00 02 61 62 00 00 01 C3 00"},
     };
     for (const auto& [object, bytes] : objects) {
-        EXPECT_EQ(object.toBinary(), hex(bytes)) << bytes;
+        EXPECT_EQ(object.getHexDump(), bytes);
         EXPECT_EQ(SFSObject::newFromBinaryData(hex(bytes)), object) << bytes;
     }
 
@@ -43,7 +43,7 @@ TEST(BinaryForm, WritesAndReadsTheByteLayout) {
         {{Short(-2), Long(0x0102030405060708), SFSObject()}, "11 00 03 03 FF FE 05 01 02 03 04 05 06 07 08 12 00 00"},
     };
     for (const auto& [array, bytes] : arrays) {
-        EXPECT_EQ(array.toBinary(), hex(bytes)) << bytes;
+        EXPECT_EQ(array.getHexDump(), bytes);
         EXPECT_EQ(SFSArray::newFromBinaryData(hex(bytes)), array) << bytes;
     }
 }
