@@ -1,0 +1,245 @@
+#include "engine/world/TiledMap.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/GameScene.h"
+#include "screens/map/BuildingLayer.h"
+#include "screens/map/MapLayer.h"
+#include "screens/map/OM_Building.h"
+#include "screens/map/PinchZoomLayer.h"
+#include "tables/Catalogues.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+class CityMap : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+    void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
+
+    static MapLayer& map() { return *g_GameScene->getMapLayer(); }
+    static PinchZoomLayer& view() { return *map().getPinchZoomLayer(); }
+    static OM_BuildingOfCity& record(BuildingType type) { return *currentCity()->getBuilding(type); }
+    static OM_Building& drawn(BuildingType type) { return *record(type).display; }
+
+    // Where a player would put a finger to reach the building.
+    static Point fingerOn(OM_Building& building) {
+        return g_GameScene->getBuildingPositionWindowSpace(&building, true);
+    }
+
+    // The ground's corners in the window, which must lie beyond its edges whatever the view.
+    static Rect groundInWindow() {
+        const TileLayer& ground = *map().getGroundLayer();
+        const Point low = ground.toWorld({});
+        const Point high = ground.toWorld({ground.contentWidth(), ground.contentHeight()});
+        return {low, Size{high.x - low.x, high.y - low.y}};
+    }
+
+    static void expectNoEdgeShows(const std::string& after) {
+        const Size window = windowSize();
+        const Rect ground = groundInWindow();
+        EXPECT_LE(ground.x, 0) << after;
+        EXPECT_LE(ground.y, 0) << after;
+        EXPECT_GE(ground.right(), window.width) << after;
+        EXPECT_GE(ground.top(), window.height) << after;
+        EXPECT_GE(map().scale(), view().getMinScale() - 1e-4) << after;
+        EXPECT_LE(map().scale(), view().getMaxScale() + 1e-4) << after;
+    }
+
+    // The list goes by the depth of each footprint's middle, and the layer draws in the list's order.
+    static void expectDrawnInDepthOrder() {
+        const Size tile = map().getTileSize();
+        const std::vector<Node*>& children = map().getBuildingLayer()->children();
+        ASSERT_EQ(std::ssize(children), g_BuildingHeader->count());
+        int previous = std::numeric_limits<int>::min();
+        int index = 0;
+        for (const OM_Building& building : *g_BuildingHeader) {
+            const Point middle = (building.getTileUpCornerPos() + building.getTileDownCornerPos()) / 2;
+            const int depth = OM_BuildingHeader::getPositionValueForIso(middle, tile);
+            EXPECT_GE(depth, previous) << "building " << static_cast<int>(building.getBuildingType());
+            EXPECT_EQ(children[index++], building.node());
+            previous = depth;
+        }
+    }
+
+    HeadlessGame game;
+};
+
+} // namespace
+
+// --- Coordinates ---
+
+TEST_F(CityMap, EveryTileContainsThePointsJustInsideItsCorners) {
+    const Size tile = map().getTileSize();
+    for (const Point at : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{7, 12}, Point{20, 3}}) {
+        const Point top = map().positionAt(at);
+        for (const Point inside : {Point{0, -2}, Point{tile.width / 2 - 3, -tile.height / 2},
+                                   Point{-tile.width / 2 + 3, -tile.height / 2}, Point{0, -tile.height + 2}})
+            EXPECT_EQ(map().isoCoordsForPoint(top + inside, 0), at)
+                << at.x << "," << at.y << " at " << inside.x << "," << inside.y;
+    }
+}
+
+TEST_F(CityMap, TilesBeyondTheTopCornerAreCountedTowardZero) {
+    const Size tile = map().getTileSize();
+    const Point top = map().positionAt({0, 0});
+    const Point first = map().isoCoordsForPoint(top + Point{0, -2}, 0);
+    // A quarter of a tile above the map's top corner is still row and column 0, not -1.
+    EXPECT_EQ(map().isoCoordsForPoint(top + Point{0, tile.height / 4}, 0), first);
+    // Snapping goes to the top corner of the tile below the one that holds the point.
+    EXPECT_EQ(map().adjustPosition2MapCoord(top + Point{0, -tile.height / 2}), map().positionAt(first + Point{1, 1}));
+}
+
+// --- Depth order ---
+
+TEST_F(CityMap, BuildingsAreDrawnFromTheBackOfTheCityToItsFront) {
+    expectDrawnInDepthOrder();
+    EXPECT_GT(g_BuildingHeader->count(), 5);
+}
+
+// Tapping where two footprints meet picks the one nearer the back, as its picture is drawn under the other.
+TEST_F(CityMap, TheRearmostOfOverlappingRegionsIsFound) {
+    const OM_Building& castle = drawn(BuildingType::Castle);
+    const Point middle = castle.getSpritePosition() + Point{0, castle.getHalfFootprintHeight()};
+    EXPECT_EQ(g_BuildingHeader->getBuildingInArea(middle, false), &castle);
+}
+
+// --- Pan and zoom ---
+
+TEST_F(CityMap, NoEdgeOfTheWorldShowsAfterPanningAndPinchingToTheLimits) {
+    const Point centre = windowSize().centre();
+    expectNoEdgeShows("at the start");
+    for (const Point way : {Point{0, 300}, Point{400, 0}, Point{0, -300}, Point{-400, 0}, Point{350, 350}}) {
+        for (int drag = 0; drag < 6; ++drag)
+            game.drag(centre, centre + way);
+        expectNoEdgeShows("after dragging by " + std::to_string(way.x) + "," + std::to_string(way.y));
+    }
+    for (const float factor : {0.1f, 0.1f, 10.0f, 10.0f, 0.5f}) {
+        game.pinch(factor);
+        expectNoEdgeShows("after a pinch by " + std::to_string(factor));
+        game.drag(centre, centre + Point{500, -500});
+        expectNoEdgeShows("after a pinch by " + std::to_string(factor) + " and a drag");
+    }
+}
+
+TEST_F(CityMap, APinchPastALimitLeavesTheScale) {
+    game.pinch(0.01f);
+    const float widest = map().scale();
+    EXPECT_GE(widest, view().getMinScale());
+    game.pinch(0.01f);
+    EXPECT_FLOAT_EQ(map().scale(), widest);
+    game.pinch(100);
+    EXPECT_LE(map().scale(), view().getMaxScale());
+    EXPECT_GT(map().scale(), widest);
+}
+
+TEST_F(CityMap, AQuickSwipeOnlyPansAndSelectsNothing) {
+    const Point start = map().position();
+    const Point on = fingerOn(drawn(BuildingType::Barrack));
+    game.drag(on, on + Point{60, 40});
+    EXPECT_NE(map().position(), start);
+    EXPECT_FALSE(g_BuildingSelected);
+}
+
+// --- Selection and the records under it ---
+
+TEST_F(CityMap, ATapSelectsABuildingAndATapBesideItLetsGo) {
+    OM_Building& barracks = drawn(BuildingType::Barrack);
+    game.tap(fingerOn(barracks));
+    EXPECT_EQ(g_BuildingSelected.get(), &barracks);
+    EXPECT_TRUE(hasGameStatus(GameStatus::BuildingPopup));
+
+    game.tap(fingerOn(barracks) + Point{0, -250});
+    EXPECT_FALSE(g_BuildingSelected);
+    EXPECT_FALSE(hasGameStatus(GameStatus::BuildingPopup));
+}
+
+// The full reload deletes every record, and with them the map objects, while the popup still names one.
+TEST_F(CityMap, AReloadOfTheBuildingsWhileOneIsSelectedLeavesNothingDangling) {
+    game.tap(fingerOn(drawn(BuildingType::Barrack)));
+    ASSERT_TRUE(g_BuildingSelected);
+    const int count = g_BuildingHeader->count();
+
+    g_GameScene->refreshCityInfoAllBldg();
+    game.wait(1);
+
+    EXPECT_FALSE(g_BuildingSelected);
+    EXPECT_EQ(g_BuildingHeader->count(), count);
+    for (const OM_Building& building : *g_BuildingHeader) {
+        ASSERT_NE(building.getBuildingOfCity(), nullptr);
+        EXPECT_EQ(building.getBuildingOfCity()->display.get(), &building);
+    }
+    game.tap(fingerOn(drawn(BuildingType::Barrack)));
+    EXPECT_EQ(g_BuildingSelected.get(), &drawn(BuildingType::Barrack));
+}
+
+TEST_F(CityMap, RecordAndMapObjectForgetEachOtherWhicheverGoesFirst) {
+    OM_BuildingOfCity& warehouse = record(BuildingType::Warehouse);
+    Weak<OM_Building> shown = warehouse.display;
+    ASSERT_TRUE(shown);
+    g_BuildingSelected = shown;
+    currentCity()->deleteBuildingOfCity(&warehouse);
+    game.wait(0.2);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(g_BuildingSelected);
+
+    OM_BuildingOfCity& barracks = record(BuildingType::Barrack);
+    g_BuildingHeader->deleteNode(barracks.display.get());
+    EXPECT_FALSE(barracks.display);
+    game.wait(0.2);
+}
+
+// --- Placing ---
+
+class Rearranging : public CityMap {
+protected:
+    void SetUp() override {
+        CityMap::SetUp();
+        g_GameScene->selectorMenu_MyCity_Build(kRearrangeEntry);
+        game.wait(0.5);
+        ASSERT_TRUE(hasGameStatus(GameStatus::MovingBuildings));
+    }
+
+    static constexpr int kRearrangeEntry = 3; // the construction menu's entry for moving buildings
+
+    static Rect tilesOf(const OM_BuildingOfCity& building) {
+        return {static_cast<float>(building.tiles.x1), static_cast<float>(building.tiles.y1),
+                static_cast<float>(building.tiles.x2 - building.tiles.x1),
+                static_cast<float>(building.tiles.y2 - building.tiles.y1)};
+    }
+};
+
+TEST_F(Rearranging, AFootprintMayNotOverlapABuildingButMayCoverAPath) {
+    const OM_Building& barracks = drawn(BuildingType::Barrack);
+    const OM_BuildingOfCity& castle = record(BuildingType::Castle);
+    EXPECT_TRUE(barracks.checkOverlapWithTilePos(tilesOf(castle)));
+    EXPECT_FALSE(barracks.checkOverlapWithTilePos(tilesOf(record(BuildingType::Barrack))));
+
+    const OM_BuildingOfCity* path = nullptr;
+    for (const OM_BuildingOfCity& building : *currentCity()->buildings)
+        if (building.display && building.display->isPath())
+            path = &building;
+    ASSERT_NE(path, nullptr);
+    EXPECT_FALSE(barracks.checkOverlapWithTilePos(tilesOf(*path)));
+    EXPECT_FALSE(OM_Building::checkBuildingInAreaWithTilePos({-3, -3, 1, 1}));
+}
+
+// Home, Back or a tap elsewhere put a building that was dragged back in its place, and in its place in the order.
+TEST_F(Rearranging, ADraggedBuildingThatIsLetGoReturnsWithItsDepth) {
+    OM_Building& barracks = drawn(BuildingType::Barrack);
+    const Point placed = barracks.getSpritePosition();
+
+    game.tap(fingerOn(barracks));
+    ASSERT_EQ(g_BuildingSelected.get(), &barracks);
+    game.drag(fingerOn(barracks), fingerOn(barracks) + Point{-150, -160});
+    EXPECT_NE(barracks.getMovingPosition(), placed);
+
+    game.pressBack();
+    EXPECT_FALSE(g_BuildingSelected);
+    EXPECT_EQ(barracks.getSpritePosition(), placed);
+    expectDrawnInDepthOrder();
+}
