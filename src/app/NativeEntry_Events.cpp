@@ -51,9 +51,10 @@ std::string nativeGetSessionLoggingURL() {
 
 std::string nativeGetPostData() {
     constexpr int kSessionEndLog = 2;
-    if (!g_User || !g_BaseTable || !g_User->getCredentialKey())
+    if (!g_User || !g_BaseTable)
         return {};
-    return OrrimundLayer::makeNewLog_ForSession(*g_User->getCredentialKey(), kSessionEndLog);
+    const auto& credentialKey = g_User->getCredentialKey();
+    return credentialKey ? OrrimundLayer::makeNewLog_ForSession(*credentialKey, kSessionEndLog) : std::string();
 }
 
 std::string nativeGetNowCountryCode() {

@@ -28,7 +28,8 @@ std::uint32_t getSeedNumber() {
     const std::string id = UIDevice::uniqueId(UIDevice::kIdKind);
     std::uint32_t seed = 0;
     for (std::uint32_t position = 0; position < id.size(); ++position) {
-        const auto character = static_cast<std::uint32_t>(static_cast<std::int8_t>(id[position]));
+        // Characters count as signed bytes, as the stored records were made.
+        const auto character = static_cast<std::uint32_t>(static_cast<std::int8_t>(id[position])); // NOLINT
         seed += character * position * (position < id.size() / 2 ? kFirstHalfWeight : kSecondHalfWeight);
     }
     return seed;

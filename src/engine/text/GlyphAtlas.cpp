@@ -23,7 +23,8 @@ GlyphAtlas& glyphAtlas() {
 
 GlyphQuad GlyphAtlas::place(Font& font, unsigned glyph, float pixelSize, Point pen) {
     const Point pixel{std::floor(pen.x), std::round(pen.y)};
-    const Key key{&font, glyph, static_cast<int>(std::min<float>(pixelSize, kPageSide) * kSizeStepsPerPixel + 0.5f),
+    const Key key{&font, glyph,
+                  static_cast<int>(std::lround(std::min<float>(pixelSize, kPageSide) * kSizeStepsPerPixel)),
                   static_cast<int>((pen.x - pixel.x) * kShiftStepsPerPixel)};
     auto known = quads_.find(key);
     if (known == quads_.end())
