@@ -59,7 +59,12 @@ void UI_Chat::hideChattingViewNoAnimation() {
     notBuiltYet();
 }
 
-bool UI_Chat::hideMenus() {
+bool UI_Chat::hideNoticeMenu() {
+    notBuiltYet();
+    return false;
+}
+
+bool UI_Chat::hideChatMenu() {
     notBuiltYet();
     return false;
 }

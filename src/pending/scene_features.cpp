@@ -76,6 +76,38 @@ void OrrimundLayer::refreshEnemyAllianceInfo() {
     notBuiltYet();
 }
 
+void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity*, const std::array<int, 5>&) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::refreshRemainTimeForBuffAniOfTroopStatHelp() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::resetSelectForAllianceMemberList() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::resetSelectForPvpList() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::selBaseLineForNewLandUI(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::selectCityForPvpList(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::selectorChangeDungeonStageDown() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::selectorChangeDungeonStageUp() {
+    notBuiltYet();
+}
+
 void OrrimundLayer::sendPushNotificationRequest_NewPhpCallNoti_4() {
     notBuiltYet();
 }
@@ -88,7 +120,55 @@ void OrrimundLayer::showCompetitionAllianceRewardShare(Rows) {
     notBuiltYet();
 }
 
+void OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo(Row) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForEarnedItemOfPvp(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForEquipment(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForEquipmentWithEquipmentInfo(OM_Equipment*, Node*) {
+    notBuiltYet();
+}
+
 void OrrimundLayer::showHelpForHeroSkill(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForHeroSkillOnSynthesis(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForHeroStat(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForHeroStatFactor(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForMagicUnitAddedHelp(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForRecommendSoldierSet(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForRentalEquipment(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForSetTroops(uint8_t, OM_HeroOfCity*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode(Node*) {
     notBuiltYet();
 }
 
@@ -100,6 +180,22 @@ void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node*) {
     notBuiltYet();
 }
 
+void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node*) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForWarMedalClassForPvpReport(Node*) {
+    notBuiltYet();
+}
+
 void OrrimundLayer::showSetAllianceEnemy(Rows) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::startRefreshTimeForBuffAniOfTroopStatHelp() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::toggleSelectEquipForNewIntensify(Node*) {
     notBuiltYet();
 }

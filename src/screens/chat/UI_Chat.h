@@ -25,7 +25,9 @@ public:
     void hide();
     void hideNStopAction();
     void hideChattingViewNoAnimation();
-    bool hideMenus();
+    // Each closes its pop-up menu, and says whether one was open.
+    bool hideNoticeMenu();
+    bool hideChatMenu();
     bool isShowed() const;
     bool isAnimationProgress() const;
     void showWorldChatPreview();

@@ -85,7 +85,7 @@ void UILayer::stopChattingRefreshAction() {
 }
 
 bool UILayer::hideChatMenus() {
-    return callIf(chat_, &UI_Chat::hideMenus);
+    return callIf(chat_, &UI_Chat::hideNoticeMenu) || callIf(chat_, &UI_Chat::hideChatMenu);
 }
 
 void UILayer::hideChattingView(bool stopRefresh) {

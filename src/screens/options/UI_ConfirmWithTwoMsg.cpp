@@ -4,16 +4,21 @@
 
 UI_ConfirmWithTwoMsg* UI_ConfirmWithTwoMsg::allocUI_ConfirmWithTwoMsg(std::string_view message, int messageSize,
                                                                       std::string_view warning, int warningSize) {
+    auto* content = make<UI_ConfirmWithTwoMsg>();
+    content->initUI_ConfirmWithTwoMsg(message, messageSize, warning, warningSize);
+    return content;
+}
+
+void UI_ConfirmWithTwoMsg::initUI_ConfirmWithTwoMsg(std::string_view message, int messageSize, std::string_view warning,
+                                                    int warningSize) {
     constexpr float kWidth = 640;
     constexpr float kMargin = 24;
     constexpr float kGap = 16;
 
-    auto* content = make<UI_ConfirmWithTwoMsg>();
     const auto addText = [&](std::string_view text, int size, float y) {
-        return topOf(UI_Common::addLabel(content, text, kAnchorBottomLeft, {kMargin, y},
+        return topOf(UI_Common::addLabel(this, text, kAnchorBottomLeft, {kMargin, y},
                                          {.size = size, .width = kWidth - 2 * kMargin}));
     };
     const float warningTop = addText(warning, warningSize, kMargin);
-    content->setContentSize({kWidth, addText(message, messageSize, warningTop + kGap)});
-    return content;
+    setContentSize({kWidth, addText(message, messageSize, warningTop + kGap)});
 }

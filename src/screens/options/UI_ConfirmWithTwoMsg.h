@@ -7,4 +7,7 @@ class UI_ConfirmWithTwoMsg final : public Node {
 public:
     static UI_ConfirmWithTwoMsg* allocUI_ConfirmWithTwoMsg(std::string_view message, int messageSize,
                                                            std::string_view warning, int warningSize);
+
+private:
+    void initUI_ConfirmWithTwoMsg(std::string_view message, int messageSize, std::string_view warning, int warningSize);
 };
