@@ -49,13 +49,16 @@ protected:
              soldier(kWizardA, 51, 0, 200), soldier(kWizardD, 52, 0, 0, 300), soldier(kWizardR, 53, 0),
              soldier(kFlyerA, 61, 0, 100), soldier(kFlyerD, 62, 0, 0, 100), soldier(kFlyerR, 63, 0),
              sparse({{SoldierCol::Type, kSiege}, {SoldierCol::Kind, SoldierKind::SiegeWeapon}, {SoldierCol::LDS, 1}})});
+        installTable(Table::BaseDragonMissingRatio, {{-1000, 1000, 30}});
         for (int setting = 48; setting <= 55; ++setting)
             setSetting(static_cast<Setting>(setting), 100);
         battle.initBattle();
     }
 
+    // Fighters have a critical chance of 25 per cent; the magic units' ATK and DEF are their bonus per mille.
     static Cells soldier(int type, int soldierClass, int lds, int atk = 0, int def = 0) {
         return sparse({{SoldierCol::Type, type},
+                       {SoldierCol::CRI, lds > 0 ? 25 : 0},
                        {SoldierCol::ATK, atk},
                        {SoldierCol::DEF, def},
                        {SoldierCol::LDS, lds},

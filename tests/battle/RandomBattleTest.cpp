@@ -1,0 +1,244 @@
+// Thousands of battles of random sides: what must hold of every battle and its log.
+#include "BattleFixture.h"
+
+#include "core/Strings.h"
+#include "model/reports/OM_BattleLog.h"
+#include "tables/columns/ItemColumns.h"
+
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr int kBattles = 2000;
+constexpr int kTrapItem = 900;
+
+// The number of fields of each type's text.
+const std::map<int, int> kFieldCounts{{10, 5},  {11, 5},  {21, 6},  {30, 19}, {31, 19}, {32, 19}, {33, 19},
+                                      {34, 19}, {35, 19}, {36, 6},  {37, 1},  {40, 28}, {41, 28}, {50, 1},
+                                      {51, 1},  {52, 1},  {60, 2},  {70, 4},  {80, 39}, {81, 39}, {82, 39},
+                                      {83, 39}, {84, 39}, {85, 39}, {86, 22}};
+
+class RandomBattles : public BattleTest {
+protected:
+    RandomBattles() {
+        installTable(Table::BaseTrapItem, {{kTrapItem, 1, 60, 20, 1}});
+        setSetting(Setting::CriticalDamagePercent, 150);
+        setSetting(Setting::MagicAttackMinPercent, 40);
+    }
+
+    // Loads the sides of battle number seed; gives the number of sides that act.
+    int load(int seed) {
+        std::mt19937 pick(static_cast<unsigned>(seed));
+        const auto in = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(pick); };
+
+        battle.clean();
+        const std::array kinds{BattleKind::Dungeon, BattleKind::City, BattleKind::NewLand, BattleKind::C6Dungeon};
+        battle.battleKind = kinds[in(0, 3)];
+        const bool city = battle.battleKind == BattleKind::City;
+        for (int setting = 48; setting <= 55; ++setting)
+            setSetting(static_cast<Setting>(setting), in(0, 4) == 0 ? -1 : in(30, 150));
+        battle.initBattle();
+        battle.setting128 = in(0, 20);
+        battle.setting133 = in(0, 60);
+
+        for (int s = 0; s < kBattleSides; ++s) {
+            std::vector<LineSetup> lines;
+            for (int slot = 0; slot < kFightingSlots; ++slot)
+                if (in(0, 9) < 8)
+                    lines.push_back({.slot = slot,
+                                     .soldierType = in(kAssault, kDragon),
+                                     .count = in(0, 40),
+                                     .atk = in(0, 60),
+                                     .def = in(0, 30),
+                                     .spd = in(0, 10),
+                                     .hp = in(0, 40)});
+            const int last = in(0, 4);
+            if (s == 0 && last > 0)
+                lines.push_back({.slot = kSiegeLine,
+                                 .soldierType = last == 4 ? kSiege : kWizardA + last - 1,
+                                 .count = in(1, 6),
+                                 .atk = in(1, 200)});
+            if (s == 1 && !city && last > 0 && last < 4)
+                lines.push_back({.slot = kSiegeLine, .soldierType = kFlyerA + last - 1, .count = in(1, 6)});
+            setSide(s, s == 0 || city ? s + 1 : -1, lines);
+
+            BattleSide& numbers = battle.side[s];
+            const std::array skills{-1, -1, 25, 29, 30, 100, 102, 103, 104, 105, 106, 107, 42};
+            for (int j = 0; j < kBattleSkillSlots; ++j) {
+                numbers.heroSkillType[j] = skills[in(0, static_cast<int>(skills.size()) - 1)];
+                numbers.heroSkillValue[j] = numbers.heroSkillType[j] == -1 ? 0 : in(0, 300);
+                numbers.skillActive[j] = in(0, 9) > 0;
+                if (numbers.heroSkillType[j] == 29)
+                    numbers.cancelSkillIdx = j;
+                if (numbers.heroSkillType[j] == 42)
+                    numbers.damageReductionSkillIdx = j;
+            }
+        }
+        if (city) {
+            battle.defMagicFlyType = kFlyerA + in(0, 2);
+            battle.defMagicFlyClass = battle.defMagicFlyType;
+            battle.defMagicFlyCount = in(0, 5);
+            battle.towerType = 11;
+            battle.towerEndurance = battle.towerMaxEndurance = in(0, 600);
+            battle.checkSeigeWeapon();
+            battle.installedTrapId = in(0, 1) ? 5 : -1;
+            battle.installedTrapItem = kTrapItem;
+            battle.setting129 = in(0, 200);
+        }
+        for (int s = 0; s < kBattleSides; ++s)
+            for (int slot = 0; slot < kBattleSlots; ++slot) {
+                const OM_HeroTroop* line = battle.lineAt(s, slot);
+                living_[s][slot] = line ? line->living() : 0;
+            }
+        return city ? 2 : 1;
+    }
+
+    void run(int seed) {
+        const int sides = load(seed);
+        seedRandom(seed);
+        if (battle.battleKind == BattleKind::City)
+            battle.checkTrapExplosion();
+        fight(sides);
+    }
+
+    std::string logOf(int seed) {
+        run(seed);
+        return battle.battleLog ? battle.battleLog->getDump() : "";
+    }
+
+    // Every row against its type's layout, its reader and the lines it tells of.
+    void checkLog(int seed) {
+        SCOPED_TRACE("battle " + std::to_string(seed));
+        ASSERT_TRUE(battle.battleLog);
+        std::array<std::array<int, kBattleSlots>, kBattleSides> living = living_;
+        std::array<int, kBattleSides> killed{};
+        std::array<int, kBattleSides> revived{};
+        int winners = 0;
+        int rounds = 0;
+        int turns = 0;
+        int sequence = 0;
+        for (Row row : Rows(*battle.battleLog)) {
+            ASSERT_TRUE(row.isNull(0));
+            ASSERT_EQ(row.at(1).type(), SFSDataType::Long);
+            ASSERT_EQ(row.getInt(2), ++sequence);
+            const int type = row.getInt(3);
+            const std::string text = row.getUtfString(4);
+            const std::vector<std::string> parts = split(text, "|");
+            std::vector<int> f;
+            for (const std::string& part : parts)
+                f.push_back(std::atoi(part.c_str()));
+            ASSERT_TRUE(kFieldCounts.contains(type)) << type;
+            ASSERT_EQ(std::ssize(parts), kFieldCounts.at(type)) << type << " " << text;
+            ASSERT_EQ(winners, 0) << "a row after the result";
+
+            OM_BattleLog entry;
+            entry.setData(row);
+            const auto hit = [&](int side, int slot, int before, int after, int dead) {
+                ASSERT_EQ(before, living[side][slot]) << text;
+                ASSERT_EQ(dead, before - after) << text;
+                ASSERT_GE(after, 0) << text;
+                living[side][slot] = after;
+                killed[1 - side] += dead * battle.side[side].lines[slot].getSlotInfo(SlotInfo::LDS);
+            };
+            switch (type) {
+            case 40:
+            case 41: {
+                const auto read = entry.getAttackBySoldierInfoForLast();
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->remainCount, f[8]);
+                EXPECT_EQ(type == 41, f[8] == 0);
+                hit(1 - f[0], f[4], f[6], f[8], f[9]);
+                break;
+            }
+            case 80:
+            case 81:
+            case 82:
+            case 83:
+            case 84:
+            case 85: {
+                const auto read = entry.getAttackBySoldierInfoWithMagicUnitForLast();
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->remainCount, f[8]);
+                EXPECT_EQ(type % 2 == 1, f[8] == 0);
+                hit(1 - f[0], f[4], f[6], f[8], f[9]);
+                break;
+            }
+            case 30:
+            case 31:
+            case 32:
+            case 33:
+            case 34:
+            case 35: {
+                const auto read = type <= 32 ? entry.getAttackSkillInfoForLast() : entry.getNewLandSkillInfoForLast();
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->remainCount, f[9]);
+                hit(1 - f[0], f[5], f[7], f[9], f[10]);
+                break;
+            }
+            case 86:
+                ASSERT_EQ(living[f[15]][f[4]], 0);
+                living[f[15]][f[4]] = 1;
+                revived[f[15]] += battle.side[f[15]].lines[f[4]].getSlotInfo(SlotInfo::LDS);
+                break;
+            case 50:
+                ASSERT_EQ(f[0], ++rounds);
+                turns = 0;
+                break;
+            case 52:
+                ASSERT_EQ(f[0], ++turns);
+                ASSERT_LE(turns, 4);
+                break;
+            case 51:
+                ASSERT_TRUE(entry.getWinnerInfo());
+                ++winners;
+                EXPECT_EQ(f[0], battle.winner);
+                break;
+            default: break;
+            }
+        }
+        EXPECT_EQ(winners, 1);
+        EXPECT_LE(rounds, 3);
+
+        for (int s = 0; s < kBattleSides; ++s) {
+            for (int slot = 0; slot < kBattleSlots; ++slot) {
+                const OM_HeroTroop* line = battle.lineAt(s, slot);
+                if (!line)
+                    continue;
+                EXPECT_LE(line->dead + line->wounded, line->count);
+                if (slot < kFightingSlots)
+                    EXPECT_EQ(line->living(), living[s][slot]) << "side " << s << " line " << slot;
+            }
+            EXPECT_EQ(battle.side[1 - s].killPoints, killed[1 - s]);
+            EXPECT_EQ(battle.side[s].totalLDS, battle.side[s].startTotalLDS - killed[1 - s] + revived[s]);
+        }
+        const BattleSide& attacker = battle.side[0];
+        const BattleSide& defender = battle.side[1];
+        const int expected = attacker.totalLDS < 1                       ? 1
+                             : defender.totalLDS < 1                     ? 0
+                             : attacker.killPoints > defender.killPoints ? 0
+                                                                         : 1;
+        EXPECT_EQ(battle.winner, expected);
+    }
+
+    std::array<std::array<int, kBattleSlots>, kBattleSides> living_{};
+};
+
+TEST_F(RandomBattles, EveryBattleKeepsItsBooks) {
+    for (int seed = 1; seed <= kBattles; ++seed) {
+        run(seed);
+        checkLog(seed);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST_F(RandomBattles, EqualSidesAndSeedGiveAnEqualLogWhateverRanBefore) {
+    for (int seed = 1; seed <= kBattles / 10; ++seed) {
+        const std::string first = logOf(seed);
+        logOf(seed + kBattles);
+        EXPECT_EQ(logOf(seed), first) << "battle " << seed;
+    }
+}
+
+} // namespace
