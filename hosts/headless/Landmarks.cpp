@@ -30,9 +30,11 @@ bool tapIfShown(HeadlessGame& game, std::string_view key) {
 }
 
 // The middle of the footprint, in the scene.
-std::optional<Point> placeOfBuilding(int type) {
+std::optional<Point> placeOfBuilding(int type, std::optional<int> level) {
     OM_City* city = g_Country && g_GameScene ? g_Country->getCurrentVisitCity() : nullptr;
-    const OM_BuildingOfCity* building = city ? city->getBuilding(type) : nullptr;
+    const OM_BuildingOfCity* building = !city   ? nullptr
+                                        : level ? city->getBuilding(type, BuildingPick::ExactLevel, *level)
+                                                : city->getBuilding(type);
     if (!building || !building->display)
         return std::nullopt;
     return g_GameScene->getBuildingPositionWindowSpace(building->display, true);
@@ -57,18 +59,18 @@ bool enterCity(HeadlessGame& game) {
     return arrived;
 }
 
-bool tapBuilding(HeadlessGame& game, int type) {
+bool tapBuilding(HeadlessGame& game, int type, std::optional<int> level) {
     // The HUD takes the edges of the screen.
     const Size window = windowSize();
     const Rect inReach{window.at({0.2f, 0.25f}), Size{window.width * 0.6f, window.height * 0.5f}};
     const Point centre = window.centre();
 
-    std::optional<Point> place = placeOfBuilding(type);
+    std::optional<Point> place = placeOfBuilding(type, level);
     for (int drags = 0; place && !inReach.contains(*place) && drags < kMostDrags; ++drags) {
         const Point way = centre - *place;
         game.drag(centre, centre + Point{std::clamp(way.x, -centre.x / 2, centre.x / 2),
                                          std::clamp(way.y, -centre.y / 2, centre.y / 2)});
-        place = placeOfBuilding(type);
+        place = placeOfBuilding(type, level);
     }
     if (!place || !Rect{Point(), window}.contains(*place))
         return false;

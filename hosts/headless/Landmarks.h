@@ -1,11 +1,13 @@
 // The steps that need to know the game from inside, to tell where things are. They still act by real touches.
 #pragma once
 
+#include <optional>
+
 class HeadlessGame;
 
 // Waits through the login, choosing a zone and a country type when asked, until the city stands idle.
 bool enterCity(HeadlessGame& game);
-// Taps the first building of the type, after dragging the map if it is out of reach.
-bool tapBuilding(HeadlessGame& game, int type);
+// Taps the first building of the type, or of the type at that level, after dragging the map if it is out of reach.
+bool tapBuilding(HeadlessGame& game, int type, std::optional<int> level = {});
 // Drags the selected building (one being placed or moved) so many tiles down the map's x and y axes.
 bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows);

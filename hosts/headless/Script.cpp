@@ -23,7 +23,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   wait SECONDS              skip SECONDS moves the clocks only
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
-  tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE
+  tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
+  tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
   drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left
@@ -120,10 +121,12 @@ private:
             restart();
         else if (step == "tap")
             game_.tap(words.atNumber() ? words.point() : centreOf(labelToTap(words)));
+        else if (step == "tap-row")
+            tapInRow(words);
         else if (step == "tap-picture")
             game_.tap(centreOf(findPicture(words.word())));
         else if (step == "tap-building")
-            require(tapBuilding(game_, words.integer()), "no such building can be reached");
+            tapBuildingOfType(words);
         else if (step == "drag-building")
             dragBuilding(words);
         else if (step == "drag")
@@ -198,6 +201,31 @@ private:
     void drag(Words& words) {
         const Point from = words.point();
         game_.drag(from, words.point());
+    }
+
+    // Of the buttons with the caption, the one nearest to the label: the one on its row. A caption that says
+    // nothing else is preferred, as in findLabel.
+    void tapInRow(Words& words) {
+        const Node* row = findLabel(words.text());
+        require(row, "the row is not on the screen");
+        const TextPattern caption = words.text();
+        const Point at = centreOf(row);
+        const auto rank = [&](const TextLabel* label) {
+            return std::pair(label->text() != caption.pieces.front(), distance(centreOf(label), at));
+        };
+        const TextLabel* nearest = nullptr;
+        for (const TextLabel* label : visibleLabels())
+            if (caption.matches(label->text()) && (!nearest || rank(label) < rank(nearest)))
+                nearest = label;
+        game_.tap(centreOf(nearest));
+    }
+
+    static float distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+    void tapBuildingOfType(Words& words) {
+        const int type = words.integer();
+        const std::optional<int> level = words.done() ? std::nullopt : std::optional(words.integer());
+        require(tapBuilding(game_, type, level), "no such building can be reached");
     }
 
     void dragBuilding(Words& words) {

@@ -13,6 +13,7 @@
 #include "model/heroes/OM_HeroTrainingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/OM_Building.h"
 #include "tables/BuildingRoles.h"
@@ -56,6 +57,8 @@ void refreshEditPathCostLabelColor() {
 }
 
 void completeAfterSpeedup(const Weak<OM_BuildingOfCity>& building) {
+    // The speed-up popup would go on counting down a job that is over, and offer to hurry it.
+    callIf(g_CurrentScene, &OrrimundLayer::hideUseItem);
     checkAfterBldgComplete(*currentCity(), building, true);
     if (building)
         callIf(g_GameScene, &GameScene::completeConstructionWithBuildingOfCity, building.get(), MsgFlags::Busy);

@@ -150,8 +150,16 @@ void UILayer::presentBuildingPopup(UI_BuildingPopup* popup, float buildingX) {
     if (!popup)
         return;
     const Size window = contentSize();
-    const Size size = popup->contentSize();
     const float bar = getContentSizeCityResourceInfoUI().height;
+    // A tall popup is shrunk to the room between the main menu and the resource bar, so that its buttons can be
+    // reached on a short screen.
+    const float menu = getMainMenuBarHeight() / 2;
+    const float room = window.height - bar - menu;
+    if (popup->contentHeight() > room && room > 0) {
+        popup->setAnchor(kAnchorBottomLeft);
+        popup->setScale(room / popup->contentHeight());
+    }
+    const Size size = popup->contentSize() * popup->scale();
     const float x = buildingX < window.width / 2 ? window.width - kSideMargin - size.width : kSideMargin;
     const float y = size.height < window.height - bar ? bar + (window.height - bar - size.height) / 2
                                                       : (window.height - size.height) / 2;
