@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+enum class CityRowForm;
+enum class CountryForm;
 class OM_BuffOfCityHeader;
 class OM_City;
 class OM_Country;
@@ -87,6 +89,14 @@ struct BattleRun {
     int setting131 = 0;
     int setting132 = 0;
     int setting133 = 0;
+};
+
+// What a submit carries that the battle does not know: the player's context as the submit goes.
+struct SubmitContext {
+    int revengeMedals = 0; // the war medals lost in the avenged battle
+    int competitionId = -1;
+    int tutorialId = 0; // 0 and 0 while new tutorials are off
+    int tutorialStep = 0;
 };
 
 // What one evaluation of a strike gives.
@@ -214,8 +224,8 @@ public:
                                           Rows battleTroopRows, Rows skillRows, Rows equipmentRows,
                                           Rows equipmentBonusRows);
     void setDungeonMonsterInfo(Rows monsterTroopRows, int dungeonId, int dungeonStep);
-    void setTargetCountry(Row countryRow, int rowVersion, Rows rentalRows);
-    void setTargetCity(Row cityRow, int rowVersion);
+    void setTargetCountry(Row countryRow, IdOf<CountryForm> rowVersion, Rows rentalRows);
+    void setTargetCity(Row cityRow, IdOf<CityRowForm> rowVersion);
     void setTargetHero(Row heroRow, Rows skillRows, Rows troopRows);
     void setEqupipmentHeaderOfTheTargetHero(Rows equipmentRows, Rows equipmentBonusRows);
     void setEnemyBuffArrayOfCity(Rows buffRows);
@@ -286,8 +296,8 @@ public:
     // ---- Submit (OM_ClientBattle_Submit.cpp): the bodies that the submits send
 
     void setMailConfig(std::int64_t mailTargetId, int mailFolder, int mailPreference, int msgSwitch);
-    SFSArray makeSubmitBody_AttackCity(std::string_view command) const;
-    SFSArray makeSubmitBody_AttackDungeon(std::string_view command) const;
+    SFSArray makeSubmitBody_AttackCity(std::string_view command, const SubmitContext& context = {}) const;
+    SFSArray makeSubmitBody_AttackDungeon(std::string_view command, const SubmitContext& context = {}) const;
     SFSArray makeSubmitBody_AttackNewLand(std::string_view command) const;
     SFSArray makeSubmitBody_AttackC6(std::string_view command) const;
     void addCertificateSkillAndEquipmentInfo(SFSArray& body) const;

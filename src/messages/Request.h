@@ -119,7 +119,7 @@ struct ErrorCase {
 struct Request {
     std::string_view command;
     // The parameters, in the order in which they are passed and sent.
-    FixedList<Field, 40> body = {};
+    FixedList<Field, 48> body = {};
     // The parameters that the server is to hand back, after the three common elements of "ps". A bare name keeps the
     // parameter's type.
     FixedList<Field, 10> echo = {};

@@ -59,6 +59,8 @@ constexpr void (*kFamilies[])(Routes&) = {
     addDungeonRoutes,
     addServerBattleRoutes,
     addTargetRoutes,
+    addAttackQueryRoutes,
+    addAttackSubmitRoutes,
 };
 
 } // namespace

@@ -117,3 +117,5 @@ void addMailRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addServerBattleRoutes(Routes& routes);
 void addTargetRoutes(Routes& routes);
+void addAttackQueryRoutes(Routes& routes);
+void addAttackSubmitRoutes(Routes& routes);

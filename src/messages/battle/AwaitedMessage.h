@@ -7,8 +7,8 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 
-// Which request failed, as TSlot::BattleAnswerKind holds it.
-enum class BattleAnswerKind { DungeonEnter = 0, DungeonNext = 1, NewLand = 2 };
+// Which request failed, as TSlot::BattleAnswerKind holds it. The requests of player battles leave the slot alone.
+enum class BattleAnswerKind { PlayerCity = -1, DungeonEnter = 0, DungeonNext = 1, NewLand = 2, SixthLand = 3 };
 
 class AwaitedMessage : public SFSMsgArray {
 public:

@@ -24,7 +24,7 @@ protected:
     // The figures of a body come in pairs, the source's first.
     enum Side { Source, Target };
 
-    static constexpr FixedList<Field, 40> kCities{Long("sourceCountry"), Long("source"), Long("targetCountry"),
+    static constexpr decltype(Request::body) kCities{Long("sourceCountry"), Long("source"), Long("targetCountry"),
                                                   Long("target")};
 
     static std::int64_t cityId(const Answer& answer, Side side) {

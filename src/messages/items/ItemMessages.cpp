@@ -117,7 +117,7 @@ class ItemOpening : public SFSMsgArray {
 protected:
     enum Layout { OneReward, ManyRewards };
 
-    static constexpr FixedList<Field, 40> kBody{Long("country"), Long("city"),      Int("item"),
+    static constexpr decltype(Request::body) kBody{Long("country"), Long("city"),      Int("item"),
                                                 Int("pay"),      Int("ownedItems"), Int("ownedJewels")};
 
     static void showOpened(const Answer& answer, Rows rewards, Layout layout) {

@@ -18,7 +18,7 @@ struct SignIn {
     enum { Credential, MyZones, Zones, FriendCount = 4, SocialId, ContentsUrl, GiftsLeft, Options, Email, Account };
 };
 
-constexpr FixedList<Field, 40> kNewEntryBody{Utf("account"),   Utf("password"), Short("version"),
+constexpr decltype(Request::body) kNewEntryBody{Utf("account"),   Utf("password"), Short("version"),
                                              Utf("pushToken"), Utf("device"),   Short("contentsVersion"),
                                              Byte("platform"), Utf("email"),    Utf("deviceId")};
 

@@ -1,0 +1,633 @@
+// The queries of the battles that the client fights itself. The answer brings the opponent and the attacker's state;
+// the handler loads both into the battle, fights it, works out the outcome and sends the submit on the query's switch,
+// which stays started until the submit is answered.
+#include "battle/OM_ClientBattle.h"
+#include "core/Globals.h"
+#include "core/TheAudioCode.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/Shortages.h"
+#include "messages/battle/AttackSubmits.h"
+#include "messages/battle/AwaitedMessage.h"
+#include "messages/battle/Reports.h"
+#include "model/events/OM_Competition.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/NewGuides.h"
+#include "tables/OM_BaseTable.h"
+
+namespace {
+
+// The answer of a query is ignored when it is not for the selected city, comes without a hero or finds no battle
+// prepared; the waiting replay is told so through the switch, or it would wait for ever.
+bool isForDispatchedHero(const Answer& answer) {
+    if (answer.isForSelectedCity() && answer.echoLong("hero") != -1 && g_ClientBattle)
+        return true;
+    if (g_Country && answer.has(MsgFlags::Switch) && answer.switchId() != kNoMsgSwitch)
+        g_Country->setMsgSwitchStatus(answer.switchId(), MsgSwitchStatus::EmergencyCancel);
+    return false;
+}
+
+// Results that this family knows, success and error included; any other ends the wait as an error.
+bool isKnownResult(ResultCode result) {
+    switch (result) {
+    case ResultCode::Success:
+    case ResultCode::Error:
+    case ResultCode::StaleTables:
+    case ResultCode::StaleTexts:
+    case ResultCode::StaleTablesAndTexts:
+    case ResultCode::OutdatedApp:
+    case ResultCode::InvalidTables: return true;
+    default: return false;
+    }
+}
+
+constexpr int kUnknownResult = 255;
+
+// A battle's query. `Kind` is what the waiting replay finds in the answer-kind slot when the query fails; player
+// battles leave that slot alone.
+template <BattleAnswerKind Kind>
+class AttackQuery : public AwaitedMessage {
+public:
+    static bool handleError(int code, const Answer&) {
+        leaveQueryError(code);
+        return true;
+    }
+
+    static void afterAnswer(int code, const Answer& answer) {
+        if (code == 0 && !isKnownResult(answer.header().result))
+            leaveQueryError(kUnknownResult);
+    }
+
+protected:
+    static void leaveQueryError(int code) {
+        if constexpr (Kind != BattleAnswerKind::PlayerCity)
+            leaveError(code, Kind);
+        else
+            setTSlotValue(TSlot::BattleResultCode, code);
+    }
+
+    // A clean battle for each query.
+    static OM_ClientBattle& preparedBattle(const Outgoing& message, std::int64_t mailId, int mailFolder,
+                                           Preference mailPreference) {
+        if (!g_ClientBattle)
+            g_ClientBattle = std::make_unique<OM_ClientBattle>();
+        g_ClientBattle->clean();
+        g_ClientBattle->setMailConfig(mailId, mailFolder, getPreferenceConfig(mailPreference), message.switchId());
+        return *g_ClientBattle;
+    }
+
+    static OM_ClientBattle& preparedMonsterBattle(const Outgoing& message, Preference mailPreference) {
+        return preparedBattle(message, -1, -1, mailPreference);
+    }
+
+    // After the sides are loaded. No hero of the city, no battle: what the outcome reads would not be there.
+    static int fight(OM_ClientBattle& battle, BattleKind kind) {
+        if (!battle.hero[0])
+            return kNoData;
+        battle.startBattle(kind);
+        return 0;
+    }
+};
+
+using PlayerQuery = AttackQuery<BattleAnswerKind::PlayerCity>;
+using DungeonEnterQuery = AttackQuery<BattleAnswerKind::DungeonEnter>;
+using DungeonNextQuery = AttackQuery<BattleAnswerKind::DungeonNext>;
+using NewLandQuery = AttackQuery<BattleAnswerKind::NewLand>;
+using SixthLandQuery = AttackQuery<BattleAnswerKind::SixthLand>;
+
+std::optional<std::string> textOf(Row body, int element) {
+    return body.getOptionalString(element);
+}
+
+// --- Player cities ---
+
+class MsgAttackCityQ : public PlayerQuery {
+public:
+    static constexpr Request request{
+        .command = "attack.city.q",
+        .body = {Long("country"), Long("city"), Long("hero"), Long("targetCountry"), Long("targetCity")},
+        .echo = {"city", "hero"},
+        .guard = Guard::Country,
+        .keepsSwitch = true};
+    enum Body {
+        ActionTime,
+        TargetCountry,
+        TargetCity,
+        Tower,
+        TargetHero,
+        TargetSkills,
+        TargetTroops,
+        TargetEquipment,
+        TargetEquipmentBonuses,
+        Trap,
+        TargetResearch,
+        TargetResources,
+        OwnCountry,
+        OwnCity,
+        Hero,
+        HeroTroops,
+        OwnResources,
+        // from the second version on
+        Certification,
+        // from the third version on
+        HeroSkills = 17,
+        HeroEquipment,
+        HeroEquipmentBonuses,
+        Certification3,
+        TargetRentals,
+        TargetBuffs,
+        WarItemBasis,
+        MagicFlies,
+    };
+
+    static void onRequest(Outgoing& message) {
+        const bool revenge = getTSlotValue(TSlot::Revenge) != 0;
+        preparedBattle(message, revenge ? getTSlot64Value(TSlot64::RevengeMail) : -1,
+                       revenge ? getTSlotValue(TSlot::RevengeMailFolder) : 0, Preference::CityReportMail);
+        playEffect(SoundEffect::CityAttack);
+    }
+
+    static int doBodyAction(const Answer& answer) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        OM_ClientBattle& battle = *g_ClientBattle;
+        const int version = versionOf(answer.command());
+        const Row body = answer.body();
+        if (version >= 3) {
+            battle.setDefenseMagicFly(answer.row(MagicFlies));
+            battle.setEnemyBuffArrayOfCity(answer.rows(TargetBuffs));
+            battle.pvpItemBasis = body.getInt(WarItemBasis);
+            battle.setCertificationString(textOf(body, Certification3));
+        } else if (version == 2) {
+            battle.setCertificationString(textOf(body, Certification));
+        }
+        battle.setActionTime(textOf(body, ActionTime));
+        battle.setTargetCountry(answer.row(TargetCountry), CountryForm::Full,
+                                version >= 3 ? answer.rows(TargetRentals) : Rows());
+        if (version >= 3 && battle.country[1])
+            battle.country[1]->inEnemyAlliance = answer.echoInt("countryValue") != 0;
+        battle.setTargetCity(answer.row(TargetCity), CityRowForm::Target);
+        battle.setTargetDefenseTower(answer.row(Tower));
+        battle.setTargetHero(answer.row(TargetHero), answer.rows(TargetSkills), answer.rows(TargetTroops));
+        battle.setEqupipmentHeaderOfTheTargetHero(answer.rows(TargetEquipment), answer.rows(TargetEquipmentBonuses));
+        battle.setTrapInfo(answer.row(Trap), answer.rows(TargetResearch));
+        battle.setTargetResource(answer.rows(TargetResources));
+        // The score, the medals, the report and the submit all read the target's records.
+        if (!battle.country[1] || !battle.city[1])
+            return kNoData;
+
+        OM_City* city = currentCity();
+        g_Country->setDataForClientBattle(answer.row(OwnCountry), CountryForm::Full);
+        city->setData(answer.row(OwnCity), CityRowForm::Target);
+        city->setResourceArrayOfCity(answer.rows(OwnResources));
+        const std::int64_t hero = answer.echoLong("hero");
+        if (version >= 3)
+            battle.setNewAttacker(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops),
+                                  answer.rows(HeroSkills), answer.rows(HeroEquipment),
+                                  answer.rows(HeroEquipmentBonuses));
+        else
+            battle.setAttacker(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops));
+
+        if (const int code = fight(battle, BattleKind::City); code != 0)
+            return code;
+        battle.setBattleResult_AttackCity();
+        sendMsg_AttackCity(battle, submitFor(answer.command()));
+        return 0;
+    }
+
+private:
+    static int versionOf(std::string_view command) {
+        if (command == "attack.city.q")
+            return 1;
+        return command == "attack.city.q2" ? 2 : 3;
+    }
+
+    static std::string_view submitFor(std::string_view command) {
+        if (command == "attack.city.q")
+            return "attack.city.s";
+        if (command == "attack.city.q2")
+            return "attack.city.s2";
+        return setting(Setting::CityAttackQuery4) > 3 || isOn(Setting::SixthLand) ? "attack.city.s4" : "attack.city.s3";
+    }
+};
+
+class MsgAttackCityQ2 final : public MsgAttackCityQ {
+public:
+    static constexpr Request request{
+        .command = "attack.city.q2",
+        .body = {Long("country"), Long("city"), Long("hero"), Long("targetCountry"), Long("targetCity")},
+        .echo = {"city", "hero"},
+        .guard = Guard::Country,
+        .keepsSwitch = true};
+};
+
+// Also "attack.city.q4". The target country's value comes back in "ps", to be kept on the loaded country.
+class MsgAttackCityQ3 final : public MsgAttackCityQ {
+public:
+    static constexpr Request request{.command = "attack.city.q31",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Long("targetCountry"),
+                                              Long("targetCity"), Int("revengeMedals"), Unsent(Int("countryValue"))},
+                                     .echo = {"city", "hero", "countryValue"},
+                                     .guard = Guard::Country,
+                                     .keepsSwitch = true};
+};
+
+// --- Monster dungeons ---
+
+// The dungeon's monsters and what they guard.
+void loadDungeon(OM_ClientBattle& battle, const Answer& answer, int dungeonType, int firstLoot, bool withSecondItem) {
+    enum Body { Monsters = 1, Step };
+    const Row body = answer.body();
+    battle.setDungeonMonsterInfo(answer.rows(Monsters), dungeonType, body.getInt(Step));
+    // The experience bonus, the reward, the item and the second item's count, then the piece of equipment and its
+    // bonuses; the second item's id, where there is one, between them.
+    const int expBonus = body.getInt(firstLoot);
+    const int reward = body.getInt(firstLoot + 1);
+    const int item = body.getInt(firstLoot + 2);
+    if (withSecondItem)
+        battle.setDungeonLootingInfo(expBonus, reward, item, body.getInt(firstLoot + 4),
+                                     answer.rows(firstLoot + 5).array(), answer.rows(firstLoot + 6).array(),
+                                     body.getInt(firstLoot + 3));
+    else
+        battle.setDungeonLootingInfo(expBonus, reward, item, body.getInt(firstLoot + 3),
+                                     answer.rows(firstLoot + 4).array(), answer.rows(firstLoot + 5).array(), -1);
+}
+
+int fightDungeon(OM_ClientBattle& battle, std::string_view submit) {
+    if (!battle.hero[0])
+        return kNoData;
+    battle.startBattle(BattleKind::Dungeon);
+    battle.setBattleResult_AttackDungeon();
+    sendMsg_AttackDungeon(battle, submit);
+    return 0;
+}
+
+class MsgAttackDungeonEQ : public DungeonEnterQuery {
+public:
+    static constexpr Request request{.command = "attack.dungeon.e.q",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon")},
+                                     .echo = {"city", "hero", "dungeon"},
+                                     .guard = Guard::Country,
+                                     .keepsSwitch = true};
+
+    static void onRequest(Outgoing& message) {
+        preparedMonsterBattle(message, Preference::DungeonReportMail);
+        playEffect(SoundEffect::DungeonAttack);
+    }
+
+    static int doBodyAction(const Answer& answer) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        OM_ClientBattle& battle = *g_ClientBattle;
+        const int version = answer.command() == "attack.dungeon.e.q"    ? 1
+                            : answer.command() == "attack.dungeon.e.q2" ? 2
+                                                                        : 3;
+        const Row body = answer.body();
+        // The first version has no second item, which moves everything after the loot one element up.
+        const int shift = version == 1 ? -1 : 0;
+        if (version == 3)
+            battle.setCertificationString(textOf(body, 17));
+        battle.setActionTime(textOf(body, 0));
+        loadDungeon(battle, answer, answer.echoInt("dungeon"), 3, version > 1);
+        battle.dungeonStage = 1;
+        battle.setResearchHeader();
+
+        OM_City* city = currentCity();
+        const std::int64_t hero = answer.echoLong("hero");
+        const int heroRow = 11 + shift;
+        const int troops = 12 + shift;
+        g_Country->setDataForClientBattle(answer.row(10 + shift), CountryForm::Full);
+        city->setResourceArrayOfCity(answer.rows(13 + shift));
+        city->setHeroOfCity(hero, answer.row(heroRow), {}, answer.rows(troops), false, true, HeroRowForm::Plain);
+        if (version == 3)
+            battle.setNewAttacker(g_Country.get(), city, hero, answer.row(heroRow), answer.rows(troops),
+                                  answer.rows(14), answer.rows(15), answer.rows(16));
+        else
+            battle.setAttacker(g_Country.get(), city, hero, answer.row(heroRow), answer.rows(troops));
+        if (version == 2)
+            battle.setCertificationString(textOf(body, 14));
+        return fightDungeon(battle, version == 1   ? "attack.dungeon.e.s"
+                                    : version == 2 ? "attack.dungeon.e.s2"
+                                                   : "attack.dungeon.e.s3");
+    }
+};
+
+class MsgAttackDungeonEQ2 final : public MsgAttackDungeonEQ {
+public:
+    static constexpr Request request{.command = "attack.dungeon.e.q2",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon")},
+                                     .echo = {"city", "hero", "dungeon"},
+                                     .guard = Guard::Country,
+                                     .keepsSwitch = true};
+};
+
+class MsgAttackDungeonEQ3 final : public MsgAttackDungeonEQ {
+public:
+    static constexpr Request request{.command = "attack.dungeon.e.q3",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon")},
+                                     .echo = {"city", "hero", "dungeon"},
+                                     .guard = Guard::Country,
+                                     .keepsSwitch = true};
+};
+
+// The next level of the run: the hero fights on with what the last level left of its troops.
+class MsgAttackDungeonNQ : public DungeonNextQuery {
+public:
+    static constexpr Request request{
+        .command = "attack.dungeon.n.q",
+        .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("stage")},
+        .echo = {"city", "hero"},
+        .guard = Guard::Country,
+        .keepsSwitch = true};
+
+    static void onRequest(Outgoing& message) {
+        OM_ClientBattle& battle = preparedMonsterBattle(message, Preference::DungeonReportMail);
+        battle.dungeonId = message.getInt("dungeon");
+        battle.dungeonStage = message.getInt("stage");
+        playEffect(SoundEffect::DungeonAttack);
+    }
+
+    static int doBodyAction(const Answer& answer) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        OM_ClientBattle& battle = *g_ClientBattle;
+        const std::string_view command = answer.command();
+        const int version = command == "attack.dungeon.n.q" ? 1 : command == "attack.dungeon.n.q2" ? 2 : 3;
+        const Row body = answer.body();
+        if (version == 3) {
+            battle.setCertificationString(textOf(body, 16));
+            mergeCompetitionDungeons(answer.rows(17));
+        } else if (version == 2) {
+            battle.setCertificationString(textOf(body, 13));
+        }
+        battle.setActionTime(textOf(body, 0));
+        loadDungeon(battle, answer, battle.dungeonId, 3, version > 1);
+        battle.dungeonStage += 1;
+
+        const int shift = version == 1 ? -1 : 0;
+        g_Country->setDataForClientBattle(answer.row(10 + shift), CountryForm::Full);
+        OM_City* city = currentCity();
+        const std::int64_t hero = answer.echoLong("hero");
+        if (version == 3)
+            battle.setNewAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(11), answer.rows(12),
+                                                    answer.rows(13), answer.rows(14), answer.rows(15));
+        else
+            battle.setAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(11 + shift),
+                                                 answer.rows(12 + shift));
+        battle.setResearchHeader();
+        return fightDungeon(battle, version == 1   ? "attack.dungeon.n.s"
+                                    : version == 2 ? "attack.dungeon.n.s2"
+                                                   : "attack.dungeon.n.s3");
+    }
+
+private:
+    static void mergeCompetitionDungeons(Rows rows) {
+        if (!g_pCompetitionDungeonHeader) {
+            setCompetitionDungeon(rows);
+            return;
+        }
+        for (const Row row : rows)
+            g_pCompetitionDungeonHeader->checkExistAndAddNode(row);
+    }
+};
+
+class MsgAttackDungeonNQ2 final : public MsgAttackDungeonNQ {
+public:
+    static constexpr Request request{
+        .command = "attack.dungeon.n.q2",
+        .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("stage")},
+        .echo = {"city", "hero"},
+        .guard = Guard::Country,
+        .keepsSwitch = true};
+};
+
+class MsgAttackDungeonNQ3 final : public MsgAttackDungeonNQ {
+public:
+    static constexpr Request request{
+        .command = "attack.dungeon.n.q3",
+        .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("stage"), Int("competition")},
+        .echo = {"city", "hero"},
+        .guard = Guard::Country,
+        .keepsSwitch = true};
+};
+
+// --- New lands ---
+
+class MsgCityNewAttackQ : public NewLandQuery {
+public:
+    static constexpr Request request{
+        .command = "city.new.attack.q",
+        .body = {Long("country"), Long("city"), Long("hero"), Long("owner"), Long("landCity"), Int("cityType")},
+        .echo = {"city", "hero", "cityType"},
+        .guard = Guard::Country,
+        .keepsSwitch = true};
+    enum Body {
+        ActionTime,
+        OwnCountry,
+        Land,
+        Hero,
+        HeroTroops,
+        Items,
+        HeroSkills,
+        HeroEquipment,
+        HeroEquipmentBonuses,
+        Certification
+    };
+    enum Error { MissingItems = 4 };
+
+    static void onRequest(Outgoing& message) {
+        preparedMonsterBattle(message, Preference::NewLandReportMail);
+        playEffect(SoundEffect::NewCityAttack);
+    }
+
+    static int doBodyAction(const Answer& answer) {
+        const bool third = answer.command() == "city.new.attack.q3";
+        if (third && g_ClientBattle)
+            g_ClientBattle->missingResourceJewels = answer.echoInt("jewels");
+        if (!isForDispatchedHero(answer))
+            return 0;
+        OM_ClientBattle& battle = *g_ClientBattle;
+        const Row body = answer.body();
+        if (third)
+            battle.setCertificationString(textOf(body, Certification));
+        battle.setActionTime(textOf(body, ActionTime));
+        battle.setNewLandInfo(answer.echoInt("cityType"), answer.rows(Land));
+        g_Country->setDataForClientBattle(answer.row(OwnCountry), CountryForm::Full);
+        g_Country->setItem(answer.rows(Items));
+        OM_City* city = currentCity();
+        const std::int64_t hero = answer.echoLong("hero");
+        if (third)
+            battle.setNewAttackerWithTroopAry(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops),
+                                              answer.rows(HeroSkills), answer.rows(HeroEquipment),
+                                              answer.rows(HeroEquipmentBonuses));
+        else
+            battle.setAttackerWithTroopAry(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops));
+        battle.setResearchHeader();
+        if (const int code = fight(battle, BattleKind::NewLand); code != 0)
+            return code;
+        battle.setBattleResult_AttackNewLand();
+        sendMsg_AttackNewLand(battle, third ? "city.new.attack.s3" : "city.new.attack.s");
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        if (code == MissingItems && answer.body()) {
+            callIf(g_Country, &OM_Country::setItem, answer.rows(Items));
+            if (answer.command() == "city.new.attack.q3")
+                callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+        }
+        leaveQueryError(code);
+        return true;
+    }
+};
+
+class MsgCityNewAttackQ3 final : public MsgCityNewAttackQ {
+public:
+    static constexpr Request request{.command = "city.new.attack.q3",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Long("owner"),
+                                              Long("landCity"), Int("cityType"), Int("jewels")},
+                                     .echo = {"city", "hero", "cityType", "jewels"},
+                                     .guard = Guard::Country,
+                                     .keepsSwitch = true};
+};
+
+// --- The 6th land ---
+
+class MsgAttackC6Q final : public SixthLandQuery {
+public:
+    static constexpr Request request{
+        .command = "attack.c6.q",
+        .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Unsent(Int("jewels"))},
+        .echo = {"city", "hero", "jewels"},
+        .guard = Guard::Country,
+        .keepsSwitch = true};
+    enum Body {
+        ActionTime,
+        Dungeon,
+        Skills,
+        LootCount,
+        Loot,
+        LootPiece = Loot + 6,
+        LootPieceBonuses,
+        OwnCountry,
+        Hero,
+        HeroTroops,
+        OwnResources,
+        Items,
+        HeroSkills,
+        HeroEquipment,
+        HeroEquipmentBonuses,
+        Certification,
+    };
+
+    static void onRequest(Outgoing& message) {
+        OM_ClientBattle& battle = preparedMonsterBattle(message, Preference::DungeonReportMail);
+        battle.dungeonId = message.getInt("dungeon");
+    }
+
+    static int doBodyAction(const Answer& answer) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        OM_ClientBattle& battle = *g_ClientBattle;
+        battle.missingResourceJewels = answer.echoInt("jewels");
+        const Row body = answer.body();
+        battle.setCertificationString(textOf(body, Certification));
+        battle.setActionTime(textOf(body, ActionTime));
+        g_Country->setC6DungeonOne(answer.row(Dungeon));
+        battle.setC6DungeonTroop();
+        battle.setC6DungeonSkillAry(answer.rows(Skills));
+        std::array<int, 6> loot{};
+        for (int index = 0; index < std::ssize(loot); ++index)
+            loot[index] = body.getInt(Loot + index);
+        battle.setC6DungeonLootingInfo(body.getInt(LootCount), loot, answer.rows(LootPiece).array(),
+                                       answer.rows(LootPieceBonuses).array());
+        battle.setC6DungeonStage();
+        g_Country->setDataForClientBattle(answer.row(OwnCountry), CountryForm::Full);
+        OM_City* city = currentCity();
+        city->setResourceArrayOfCity(answer.rows(OwnResources));
+        g_Country->setItem(answer.rows(Items));
+        battle.setNewAttacker(g_Country.get(), city, answer.echoLong("hero"), answer.row(Hero), answer.rows(HeroTroops),
+                              answer.rows(HeroSkills), answer.rows(HeroEquipment), answer.rows(HeroEquipmentBonuses));
+        battle.setResearchHeader();
+        // The outcome needs the dungeon type's stages.
+        if (!baseTable().getC6DungeonTypeInfo(battle.dungeonId))
+            return kNoData;
+        if (const int code = fight(battle, BattleKind::C6Dungeon); code != 0)
+            return code;
+        battle.setBattleResult_AttackC6();
+        sendMsg_AttackC6(battle, "attack.c6.s");
+        return 0;
+    }
+};
+
+// --- Leaving a run ---
+
+class MsgAttackDungeonExit final : public SFSMsgArray {
+public:
+    static constexpr Request request{.command = "attack.dungeon.exit",
+                                     .body = {Long("country"), Long("city"), Long("hero"), List("types"),
+                                              List("counts"), Int("dungeon"), Int("stage"), Int("wantsMail"),
+                                              Int("tutorial"), Int("step")},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::SelectedCity,
+                                     .errorEndsTutorial = true};
+    enum Body { Hero, HeroTroops, Soldiers, Resources, Piece, PieceBonuses, Items };
+
+    static int doBodyAction(const Answer& answer) {
+        const std::int64_t hero = answer.echoLong("hero");
+        if (hero == -1)
+            return 0;
+        OM_City* city = currentCity();
+        city->setHeroOfCity(hero, answer.row(Hero), {}, answer.rows(HeroTroops), false, true, HeroRowForm::Plain);
+        city->setSoldierArrayOfCity(answer.rows(Soldiers));
+        city->setResourceArrayOfCity(answer.rows(Resources));
+        city->addEquipmentOnePiece(answer.row(Piece), answer.rows(PieceBonuses), true, EquipmentRowForm::Blessed);
+        g_Country->setItem(answer.rows(Items));
+
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return 0;
+        scene->refreshCityInfoResource();
+        if (const OM_BattleBrief* brief = currentBrief(); brief && !brief->isLastStage() && brief->isWin())
+            OrrimundLayer::setTriggerNewGuide(NewGuideId::AfterDungeon);
+        callIf(g_Country, &OM_Country::clearReport, true);
+        if (g_bNewTutorial) {
+            scene->selectorHome_FromDungeonReport();
+            scene->refreshCityInfoResource();
+            scene->doNextScript();
+        } else {
+            if (getTSlotValue(TSlot::LeaveDungeon) == 0)
+                scene->selectorHome_FromDungeonReport();
+            else
+                scene->selectorBack_FromDungeonReport();
+            scene->refreshCityInfoResource();
+        }
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer&) {
+        callIf(g_CurrentScene, &OrrimundLayer::show99General_Reconnection, code, false);
+        return true;
+    }
+};
+
+} // namespace
+
+void addAttackQueryRoutes(Routes& routes) {
+    routes.add<MsgAttackCityQ>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgAttackCityQ2>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgAttackCityQ3>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgAttackCityQ3>({.command = "attack.city.q4", .duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgAttackDungeonEQ>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgAttackDungeonEQ2>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgAttackDungeonEQ3>({.duringDungeon = DuringDungeon::Warn});
+    routes.add<MsgAttackDungeonNQ>();
+    routes.add<MsgAttackDungeonNQ2>();
+    routes.add<MsgAttackDungeonNQ3>();
+    routes.add<MsgCityNewAttackQ>();
+    routes.add<MsgCityNewAttackQ3>();
+    routes.add<MsgAttackC6Q>();
+    routes.add<MsgAttackDungeonExit>();
+}

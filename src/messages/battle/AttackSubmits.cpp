@@ -1,0 +1,715 @@
+// The submits of the battles that the client fights. The server answers with the attacker's new state; the client's
+// own report and log become the player's current report, which the waiting replay then plays.
+#include "messages/battle/AttackSubmits.h"
+
+#include "battle/OM_ClientBattle.h"
+#include "core/Format.h"
+#include "core/GameTime.h"
+#include "core/Globals.h"
+#include "messages/Progress.h"
+#include "messages/Routes.h"
+#include "messages/battle/AwaitedMessage.h"
+#include "messages/battle/Reports.h"
+#include "model/events/OM_Competition.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "model/local/Histories.h"
+#include "model/mail/OM_Mail.h"
+#include "model/mail/OM_MailBox.h"
+#include "model/reports/OM_BattleHero.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/NewGuides.h"
+#include "scene/Requests.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/BattleColumns.h"
+
+#include <map>
+
+namespace {
+
+constexpr int kUnknownResult = 255;
+constexpr int kGuide12Battles = 5;
+
+bool isKnownResult(ResultCode result) {
+    switch (result) {
+    case ResultCode::Success:
+    case ResultCode::Error:
+    case ResultCode::StaleTables:
+    case ResultCode::StaleTexts:
+    case ResultCode::StaleTablesAndTexts:
+    case ResultCode::OutdatedApp:
+    case ResultCode::InvalidTables: return true;
+    default: return false;
+    }
+}
+
+// The report troop rows' columns.
+enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
+
+void send(const OM_ClientBattle& battle, std::string_view command, const SFSArray& body) {
+    ::send(command, MsgFlags::Switch, body, battle.msgSwitch);
+}
+
+void countGuide12Battle() {
+    if (!OrrimundLayer::isNewGuideEndCondition(NewGuideId::EquipExperience) &&
+        OrrimundLayer::isNewGuideStartCondition(NewGuideId::EquipExperience) &&
+        getPreferenceConfig(Preference::EquipmentGuideBattles) < kGuide12Battles)
+        setPreferenceConfig(Preference::EquipmentGuideBattles,
+                            getPreferenceConfig(Preference::EquipmentGuideBattles) + 1);
+}
+
+// A submit. `Kind` is what the waiting replay finds in the answer-kind slot when the submit fails; player battles
+// leave that slot alone.
+template <BattleAnswerKind Kind>
+class BattleSubmit : public AwaitedMessage {
+public:
+    static bool handleError(int code, const Answer&) {
+        leaveSubmitError(code);
+        return true;
+    }
+
+    static void afterAnswer(int code, const Answer& answer) {
+        if (code == 0 && !isKnownResult(answer.header().result))
+            leaveSubmitError(kUnknownResult);
+    }
+
+    // Counts the soldiers of each type that fell, for the first five types.
+    static void checkMissionQuest48(Rows troopRows) {
+        constexpr int kMostTypes = 5;
+        std::vector<std::pair<int, int>> fallen; // soldier type, soldiers
+        for (const Row row : troopRows) {
+            const int type = row.getUnsignedByte(TroopCol::SoldierType);
+            if (type == static_cast<int>(SoldierType::None))
+                continue;
+            auto kept = std::ranges::find(fallen, type, &std::pair<int, int>::first);
+            if (kept == fallen.end()) {
+                if (std::ssize(fallen) == kMostTypes)
+                    continue;
+                kept = fallen.insert(fallen.end(), {type, 0});
+            }
+            kept->second += row.getInt(TroopCol::Wounded) + row.getInt(TroopCol::Dead);
+        }
+        for (const auto& [type, soldiers] : fallen)
+            if (g_Country)
+                g_Country->accumulateQuestCount(MissionType::SoldiersDefeated, type, soldiers);
+    }
+
+protected:
+    static void leaveSubmitError(int code) {
+        if constexpr (Kind != BattleAnswerKind::PlayerCity) {
+            constexpr bool dungeon = Kind == BattleAnswerKind::DungeonEnter || Kind == BattleAnswerKind::DungeonNext;
+            if (dungeon && g_bNewTutorial)
+                callIf(g_GameScene, &GameScene::exceptionTuto);
+            leaveError(code, Kind);
+        } else {
+            setTSlotValue(TSlot::BattleResultCode, code);
+        }
+    }
+
+    // The hero, its troops and the city's soldiers, from the answer's first elements.
+    static void applyArmyOf(const Answer& answer) {
+        OM_City* city = currentCity();
+        city->setHeroOfCity(answer.echoLong("hero"), answer.row(Hero), {}, answer.rows(Troops), false, true,
+                            HeroRowForm::Plain);
+        city->setBuilderLimit();
+        city->setSoldierArrayOfCity(answer.rows(Soldiers));
+    }
+
+    // Gives false, with nothing stored, when the answer is not for the dispatched hero of the selected city.
+    static bool isForDispatchedHero(const Answer& answer) {
+        return answer.isForSelectedCity() && answer.echoLong("hero") != -1 && g_ClientBattle;
+    }
+
+    static void storeLog(const OM_ClientBattle& battle) {
+        if (g_Country)
+            g_Country->setBattleLog(battle.battleLog ? Rows(*battle.battleLog) : Rows());
+    }
+
+    // A hero that rose in level has its equipment collection worked out anew.
+    static void refreshCollectionOfRisenHero() {
+        OM_Report* report = currentReport();
+        OM_City* city = currentCity();
+        if (!report || !report->attacker || !city)
+            return;
+        OM_BattleHero& fought = *report->attacker;
+        OM_HeroOfCity* hero = city->getHeroOfCity(fought.id);
+        if (!hero || fought.levelAfter <= fought.levelBefore)
+            return;
+        const int level = hero->info.level;
+        hero->info.level = fought.levelAfter;
+        const int collection = hero->resetCurrentEquipCollectionForClientBattle(city->equipment.get(), g_Country.get());
+        hero->info.level = level;
+        fought.setEquipCollection(collection);
+    }
+};
+
+// --- Player cities ---
+
+class MsgAttackCityS : public BattleSubmit<BattleAnswerKind::PlayerCity> {
+public:
+    static constexpr Request request{.command = "attack.city.s",
+                                     .body = {Long("country"),
+                                              Long("city"),
+                                              Long("hero"),
+                                              Long("targetCountry"),
+                                              Long("targetCity"),
+                                              Long("mail"),
+                                              Int("mailFolder"),
+                                              Int("wantsMail"),
+                                              Utf("actionTime"),
+                                              "header",
+                                              "attacker",
+                                              "attackerTroops",
+                                              "defender",
+                                              "defenderTroops",
+                                              "skills",
+                                              "looted",
+                                              "warItems",
+                                              "bonus",
+                                              "trap",
+                                              "log",
+                                              Int("targetA"),
+                                              Int("lootable"),
+                                              Int("lootedTotal"),
+                                              Int("exp0"),
+                                              Int("exp1")},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::Country};
+    enum Body {
+        Resources = AfterArmy,
+        Items,
+        Buffs,
+        AttackerMedals,
+        DefenderMedals,
+        Looted,
+        WarItems,
+        Bonus,
+        Progress
+    };
+
+    static int doBodyAction(const Answer& answer) { return applyCityAnswer(answer, false); }
+
+protected:
+    static int applyCityAnswer(const Answer& answer, bool second) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        OM_ClientBattle& battle = *g_ClientBattle;
+        if (second) {
+            setCompetitionProgress(answer.row(Progress));
+            callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+        }
+        applyArmyOf(answer);
+        OM_City* city = currentCity();
+        city->setResourceArrayOfCity(answer.rows(Resources));
+        city->setBuffArrayOfCity(answer.rows(Buffs), true);
+        g_Country->setItem(answer.rows(Items));
+        const Row body = answer.body();
+        if (second)
+            battle.resetWarBonus(body.getInt(AttackerMedals), body.getInt(DefenderMedals), answer.rows(Looted).array(),
+                                 answer.rows(WarItems).array(), answer.rows(Bonus).array());
+
+        g_Country->setReport(BattleKind::City, battle.report ? Row(*battle.report) : Row());
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        countForQuests(MissionType::CityAttacked);
+        countForDailyQuest(DailyQuestId::CityAttacked);
+        if (OM_Report* report = currentReport(); report && report->brief)
+            reportBattle(*report, answer, second);
+
+        checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
+        takeRevenge();
+        storeLog(battle);
+        if (const OM_Report* report = currentReport())
+            report->checkAchievemntFromBattleLog();
+        callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
+        if (second)
+            checkMissionQuest48(answer.ps().getRows(kDefenderTroopsEcho));
+        return 0;
+    }
+
+private:
+    // The elements of "ps" that the third version adds, after the city and the hero.
+    enum { kMailDataEcho = 5, kAllianceEcho, kCountryValueEcho, kDefenderTroopsEcho };
+
+    static void reportBattle(OM_Report& report, const Answer& answer, bool second) {
+        if (second)
+            report.setDataForBattleCityMail(answer.ps().getRow(kMailDataEcho));
+        const OM_BattleBrief& brief = *report.brief;
+        g_Country->warMedals = brief.attackerValueAfter;
+        checkQuests({MissionType::WarMedals});
+        callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequest, PushKind::Battle, currentCity(),
+               brief.defenderId, brief.defenderName, brief.defenderCityName);
+        countForQuests(brief.isWin() ? MissionType::CityBattleWon : MissionType::CityBattleLost);
+        if (!second || !brief.isWin())
+            return;
+        addPvpAttackedCountryInfo(brief.defenderId, answer.ps().getLong(kAllianceEcho));
+        setPreferenceConfig(Preference::PvpListsFetched, getPreferenceConfig(Preference::PvpListsFetched) + 1);
+        if (answer.ps().getInt(kCountryValueEcho) == 0)
+            return;
+        const int attacks = getPreferenceConfig(Preference::CityAttackCount) + 1;
+        setPreferenceConfig(Preference::CityAttackCount, attacks);
+        if (attacks >= setting(Setting::TargetLimitAttacks)) {
+            setPreferenceConfig(Preference::CityAttackCount, 0);
+            setPreference64Config(Preference64::CityAttackLimitTime, serverNow());
+        }
+    }
+
+    static void takeRevenge() {
+        const std::int64_t mailId = getTSlot64Value(TSlot64::RevengeMail);
+        const int folder = getTSlotValue(TSlot::RevengeMailFolder);
+        if (!g_Country || !g_Country->mailBox || !isMailFolder(folder))
+            return;
+        if (const OM_MailHeader* mails = g_Country->mailBox->getMailHeader(folder))
+            if (OM_Mail* mail = mails->findData(mailId))
+                mail->revengeState = RevengeState::Taken;
+    }
+};
+
+class MsgAttackCityS2 : public MsgAttackCityS {
+public:
+    static constexpr Request request{.command = "attack.city.s2",
+                                     .body = {Long("country"),
+                                              Long("city"),
+                                              Long("hero"),
+                                              Long("targetCountry"),
+                                              Long("targetCity"),
+                                              Long("mail"),
+                                              Int("mailFolder"),
+                                              Int("wantsMail"),
+                                              Utf("actionTime"),
+                                              "header",
+                                              "attacker",
+                                              "attackerTroops",
+                                              "defender",
+                                              "defenderTroops",
+                                              "skills",
+                                              "looted",
+                                              "warItems",
+                                              "bonus",
+                                              "trap",
+                                              "log",
+                                              Int("targetA"),
+                                              Int("lootable"),
+                                              Int("lootedTotal"),
+                                              Int("exp0"),
+                                              Int("exp1"),
+                                              "certification",
+                                              Int("ownA"),
+                                              Int("targetA2"),
+                                              Int("lds0"),
+                                              Int("lds1"),
+                                              Int("kills0"),
+                                              Int("kills1"),
+                                              Byte("ownB"),
+                                              Byte("targetB"),
+                                              Int("totalLoad"),
+                                              Int("survivingLoad")},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::Country};
+
+    static int doBodyAction(const Answer& answer) { return applyCityAnswer(answer, true); }
+};
+
+// Also "attack.city.s4". The defender's alliance goes in "ps" only.
+class MsgAttackCityS3 final : public MsgAttackCityS2 {
+public:
+    static constexpr Request request{.command = "attack.city.s3",
+                                     .body = {Long("country"),
+                                              Long("city"),
+                                              Long("hero"),
+                                              Long("targetCountry"),
+                                              Long("targetCity"),
+                                              Long("mail"),
+                                              Int("mailFolder"),
+                                              Int("wantsMail"),
+                                              Utf("actionTime"),
+                                              "header",
+                                              "attacker",
+                                              "attackerTroops",
+                                              "defender",
+                                              "defenderTroops",
+                                              "skills",
+                                              "looted",
+                                              "warItems",
+                                              "bonus",
+                                              "trap",
+                                              "log",
+                                              Int("targetA"),
+                                              Int("lootable"),
+                                              Int("lootedTotal"),
+                                              Int("exp0"),
+                                              Int("exp1"),
+                                              "certification",
+                                              Int("ownA"),
+                                              Int("targetA2"),
+                                              Int("lds0"),
+                                              Int("lds1"),
+                                              Int("kills0"),
+                                              Int("kills1"),
+                                              Byte("ownB"),
+                                              Byte("targetB"),
+                                              Int("totalLoad"),
+                                              Int("survivingLoad"),
+                                              Int("revengeMedals"),
+                                              "heroSkills",
+                                              "heroEquipment",
+                                              "heroEquipmentBonuses",
+                                              Int("items1Own"),
+                                              Int("items2Own"),
+                                              Int("items1Target"),
+                                              Int("items2Target"),
+                                              "magicFlies",
+                                              "mailData",
+                                              Unsent(Long("alliance")),
+                                              Int("countryValue")},
+                                     .echo = {"city", "hero", "mailData", "alliance", "countryValue", "defenderTroops"},
+                                     .guard = Guard::Country};
+};
+
+// --- Monster dungeons ---
+
+class MsgAttackDungeonES : public BattleSubmit<BattleAnswerKind::DungeonEnter> {
+public:
+    static constexpr Request request{.command = "attack.dungeon.e.s",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("step"),
+                                              Int("wantsMail"), Utf("actionTime"), "header", "attacker",
+                                              "attackerTroops", "skills", "monsters", Int("reward"), "piece", "items",
+                                              "pieceBonuses", "log", Int("exp0")},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::Country};
+    enum Body { Resources = AfterArmy, Jewels, Progress };
+
+    static int doBodyAction(const Answer& answer) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        const OM_ClientBattle& battle = *g_ClientBattle;
+        setCompetitionProgress(answer.row(Progress));
+        callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+        applyArmyOf(answer);
+        currentCity()->setResourceArrayOfCity(answer.rows(Resources));
+        g_Country->jewels = answer.body().getInt(Jewels);
+        g_Country->setReportForAttackDungeon_ForClientBattle(
+            BattleKind::Dungeon, battle.report ? Row(*battle.report) : Row(),
+            battle.lootArrayB ? Rows(*battle.lootArrayB) : Rows(), true);
+        storeLog(battle);
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        if (const OM_BattleBrief* brief = currentBrief())
+            countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
+        checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
+        setPreferenceConfig(Preference::SkipNextLevelQuestion, false);
+        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        return 0;
+    }
+
+private:
+    static constexpr int kMonstersEcho = 5;
+};
+
+class MsgAttackDungeonES2 final : public MsgAttackDungeonES {
+public:
+    static constexpr Request request{.command = "attack.dungeon.e.s2",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("step"),
+                                              Int("wantsMail"), Utf("actionTime"), "header", "attacker",
+                                              "attackerTroops", "skills", "monsters", Int("reward"), "piece", "items",
+                                              "pieceBonuses", "log", Int("exp0"), "certification"},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::Country};
+};
+
+class MsgAttackDungeonES3 final : public MsgAttackDungeonES {
+public:
+    static constexpr Request request{.command = "attack.dungeon.e.s3",
+                                     .body = {Long("country"),
+                                              Long("city"),
+                                              Long("hero"),
+                                              Int("dungeon"),
+                                              Int("step"),
+                                              Int("wantsMail"),
+                                              Utf("actionTime"),
+                                              "header",
+                                              "attacker",
+                                              "attackerTroops",
+                                              "skills",
+                                              "monsters",
+                                              Int("reward"),
+                                              "piece",
+                                              "items",
+                                              "pieceBonuses",
+                                              "log",
+                                              Int("exp0"),
+                                              "certification",
+                                              "heroSkills",
+                                              "heroEquipment",
+                                              "heroEquipmentBonuses",
+                                              Int("items1"),
+                                              Int("items2"),
+                                              Int("tutorial"),
+                                              Int("tutorialStep")},
+                                     .echo = {"city", "hero", "monsters"},
+                                     .guard = Guard::Country};
+};
+
+class MsgAttackDungeonNS : public BattleSubmit<BattleAnswerKind::DungeonNext> {
+public:
+    static constexpr Request request{.command = "attack.dungeon.n.s",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("stage"),
+                                              Int("step"), Int("wantsMail"), Utf("actionTime"), "header", "attacker",
+                                              "attackerTroops", "skills", "monsters", Int("reward"), "piece", "items",
+                                              "pieceBonuses", "log", Int("exp0")},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::Country};
+    enum Body { Progress = AfterArmy };
+
+    static int doBodyAction(const Answer& answer) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        const OM_ClientBattle& battle = *g_ClientBattle;
+        setCompetitionProgress(answer.row(Progress));
+        callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+        applyArmyOf(answer);
+        g_Country->setReportForAttackDungeon_ForClientBattle(
+            BattleKind::Dungeon, battle.report ? Row(*battle.report) : Row(),
+            battle.lootArrayB ? Rows(*battle.lootArrayB) : Rows(), false);
+        storeLog(battle);
+        callIf(g_GameScene, &GameScene::refreshFullPopupReport, 0);
+        callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        refreshCollectionOfRisenHero();
+        if (const OM_BattleBrief* brief = currentBrief(); brief && brief->isLastStage() && brief->isWin()) {
+            countForQuests(MissionType::DungeonCleared, brief->dungeonType());
+            countForDailyQuest(DailyQuestId::DungeonCleared);
+        }
+        checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
+        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        return 0;
+    }
+
+private:
+    static constexpr int kMonstersEcho = 5;
+};
+
+class MsgAttackDungeonNS2 final : public MsgAttackDungeonNS {
+public:
+    static constexpr Request request{.command = "attack.dungeon.n.s2",
+                                     .body = {Long("country"), Long("city"),  Long("hero"),     Int("dungeon"),
+                                              Int("stage"),    Int("step"),   Int("wantsMail"), Utf("actionTime"),
+                                              "header",        "attacker",    "attackerTroops", "skills",
+                                              "monsters",      Int("reward"), "piece",          "items",
+                                              "pieceBonuses",  "log",         Int("exp0"),      "certification"},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::Country};
+};
+
+class MsgAttackDungeonNS3 final : public MsgAttackDungeonNS {
+public:
+    static constexpr Request request{.command = "attack.dungeon.n.s3",
+                                     .body = {Long("country"),
+                                              Long("city"),
+                                              Long("hero"),
+                                              Int("dungeon"),
+                                              Int("stage"),
+                                              Int("step"),
+                                              Int("wantsMail"),
+                                              Utf("actionTime"),
+                                              "header",
+                                              "attacker",
+                                              "attackerTroops",
+                                              "skills",
+                                              "monsters",
+                                              Int("reward"),
+                                              "piece",
+                                              "items",
+                                              "pieceBonuses",
+                                              "log",
+                                              Int("exp0"),
+                                              "certification",
+                                              "heroSkills",
+                                              "heroEquipment",
+                                              "heroEquipmentBonuses",
+                                              Int("items1"),
+                                              Int("items2"),
+                                              Int("competition"),
+                                              Int("tutorial"),
+                                              Int("tutorialStep")},
+                                     .echo = {"city", "hero", "monsters"},
+                                     .guard = Guard::Country};
+};
+
+// --- New lands ---
+
+class MsgCityNewAttackS : public BattleSubmit<BattleAnswerKind::NewLand> {
+public:
+    static constexpr Request request{.command = "city.new.attack.s",
+                                     .body = {Long("country"), Long("city"), Long("hero"), Long("land"), Long("owner"),
+                                              Int("cityType"), Int("wantsMail"), Utf("actionTime"), "header",
+                                              "attacker", "attackerTroops", "skills", "monsters", "log", Int("exp0"),
+                                              "landBefore", "landAfter"},
+                                     .echo = {"city", "hero"},
+                                     .guard = Guard::Country};
+    enum Body { Items = AfterArmy, Cities };
+    enum Error { MissingItems = 4 };
+
+    static int doBodyAction(const Answer& answer) {
+        if (isForDispatchedHero(answer))
+            applyLand(answer);
+        // Also after an answer without a hero.
+        if (answer.ps().getInt(kJewelsEcho) > 0)
+            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
+        return 0;
+    }
+
+    static bool handleError(int code, const Answer& answer) {
+        if (code == MissingItems) {
+            callIf(g_Country, &OM_Country::setItem, answer.rows(Items));
+            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+        }
+        leaveSubmitError(code);
+        return true;
+    }
+
+private:
+    static constexpr int kJewelsEcho = 5;
+    static constexpr int kMonstersEcho = 6;
+    static constexpr int kGuideBelowThreat = 81;
+
+    static void applyLand(const Answer& answer) {
+        const OM_ClientBattle& battle = *g_ClientBattle;
+        applyArmyOf(answer);
+        g_Country->setItem(answer.rows(Items));
+        OM_City* city = currentCity();
+        const int areaSize = city ? city->areaSize : 0;
+        g_Country->setDataWithACityType(answer.rows(Cities), CityRowForm::NewLand);
+        if (OM_City* now = currentCity(); now && now->areaSize != areaSize && g_GameScene) {
+            g_GameScene->setAreaStep(now->areaSize - 1);
+            g_GameScene->adjustBuildingUIPosition();
+        }
+        g_Country->setReport(BattleKind::NewLand, battle.report ? Row(*battle.report) : Row());
+        storeLog(battle);
+        callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        checkQuests(
+            {MissionType::NewLandCount, MissionType::CityAreaSize, MissionType::HeroLevel, MissionType::HeroesOfLevel});
+        if (const OM_BattleBrief* brief = currentBrief(); brief && brief->valueAfter < kGuideBelowThreat)
+            OrrimundLayer::setTriggerNewGuide(NewGuideId::NewLandAttack);
+    }
+};
+
+class MsgCityNewAttackS3 final : public MsgCityNewAttackS {
+public:
+    static constexpr Request request{
+        .command = "city.new.attack.s3",
+        .body = {Long("country"),        Long("city"),     Long("hero"),      Long("land"), Long("owner"),
+                 Int("cityType"),        Int("wantsMail"), Utf("actionTime"), "header",     "attacker",
+                 "attackerTroops",       "skills",         "monsters",        "log",        Int("exp0"),
+                 "landBefore",           "landAfter",      "certification",   "heroSkills", "heroEquipment",
+                 "heroEquipmentBonuses", Int("jewels")},
+        .echo = {"city", "hero", "jewels", "monsters"},
+        .guard = Guard::Country};
+};
+
+// --- The 6th land ---
+
+class MsgAttackC6S final : public BattleSubmit<BattleAnswerKind::SixthLand> {
+public:
+    static constexpr Request request{
+        .command = "attack.c6.s",
+        .body =
+            {Long("country"),  Long("city"),      Long("hero"), Int("dungeon"),  Int("stage"),           Int("step"),
+             Int("wantsMail"), Utf("actionTime"), "header",     "attacker",      "attackerTroops",       "skills",
+             "monsters",       Int("result"),     "piece",      "items",         "pieceBonuses",         "log",
+             Int("exp0"),      "certification",   "heroSkills", "heroEquipment", "heroEquipmentBonuses", Int("left0"),
+             Int("left1"),     Int("left2"),      Int("left3"), Int("left4"),    Int("jewels")},
+        .echo = {"city", "hero", "monsters"},
+        .guard = Guard::Country};
+    enum Body { Items = AfterArmy, Piece, PieceBonuses, Dungeon };
+
+    static int doBodyAction(const Answer& answer) {
+        if (!isForDispatchedHero(answer))
+            return 0;
+        const OM_ClientBattle& battle = *g_ClientBattle;
+        OM_City* city = currentCity();
+        city->setHeroOfCity(answer.echoLong("hero"), answer.row(Hero), {}, answer.rows(Troops), false, true,
+                            HeroRowForm::Plain);
+        city->setSoldierArrayOfCity(answer.rows(Soldiers));
+        g_Country->setItem(answer.rows(Items));
+        city->addEquipmentOnePiece(answer.row(Piece), answer.rows(PieceBonuses), true, EquipmentRowForm::Blessed);
+        g_Country->setC6DungeonOne(answer.row(Dungeon));
+        g_Country->setReportForAttackC6_ForClientBattle(BattleKind::C6Dungeon,
+                                                        battle.report ? Row(*battle.report) : Row(),
+                                                        battle.lootArrayB ? Rows(*battle.lootArrayB) : Rows());
+        storeLog(battle);
+        if (GameScene* scene = g_GameScene) {
+            scene->refreshCityInfoSoldier();
+            scene->requestCityInfoRefresh();
+            scene->refresh6thDungeonStatus(answer.row(Dungeon).getInt(1));
+        }
+        if (const OM_Report* report = currentReport();
+            report && report->attacker && report->attacker->levelAfter > report->attacker->levelBefore) {
+            checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
+            refreshCollectionOfRisenHero();
+        }
+        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        return 0;
+    }
+
+private:
+    static constexpr int kMonstersEcho = 5;
+};
+
+} // namespace
+
+void sendMsg_AttackCity(const OM_ClientBattle& battle, std::string_view command) {
+    if (!command.empty()) {
+        const bool revenge = battle.mailTargetId != -1;
+        send(battle, command,
+             battle.makeSubmitBody_AttackCity(
+                 command, {.revengeMedals = revenge ? getTSlotValue(TSlot::RevengeQueryValue) : 0}));
+    }
+    if (g_Country && !g_Country->getDefenseTower())
+        OrrimundLayer::setTriggerNewGuide(NewGuideId::DefenseTower);
+    countGuide12Battle();
+}
+
+void sendMsg_AttackDungeon(const OM_ClientBattle& battle, std::string_view command) {
+    const OM_Competition* competition = currentCompetition();
+    const bool tutorials = isOn(Setting::NewTutorial);
+    send(battle, command,
+         battle.makeSubmitBody_AttackDungeon(command, {.competitionId = competition ? competition->id : -1,
+                                                       .tutorialId = tutorials ? g_nCurrentTutorialID : 0,
+                                                       .tutorialStep = tutorials ? g_nCurrentTutorialStep : 0}));
+    const bool entry = command.starts_with("attack.dungeon.e.");
+    if (entry && g_GameScene) {
+        const int cost = baseTable().getDungeonInfo(battle.dungeonId).getInt(DungeonCol::Jewels);
+        if (cost > 0) {
+            g_GameScene->sendNewLog_UseJewel(formatText("%s.%d", "attack.dungeon.enter", battle.dungeonId), cost, -1);
+            g_GameScene->sendIAPLog(battle.dungeonId, -1, cost, -1, command);
+        }
+    }
+    if (entry)
+        countGuide12Battle();
+}
+
+void sendMsg_AttackNewLand(const OM_ClientBattle& battle, std::string_view command) {
+    if (!command.empty())
+        send(battle, command, battle.makeSubmitBody_AttackNewLand(command));
+    countGuide12Battle();
+}
+
+void sendMsg_AttackC6(const OM_ClientBattle& battle, std::string_view command) {
+    send(battle, command, battle.makeSubmitBody_AttackC6(command));
+}
+
+void addAttackSubmitRoutes(Routes& routes) {
+    routes.add<MsgAttackCityS>();
+    routes.add<MsgAttackCityS2>();
+    routes.add<MsgAttackCityS3>();
+    routes.add<MsgAttackCityS3>({.command = "attack.city.s4"});
+    routes.add<MsgAttackDungeonES>();
+    routes.add<MsgAttackDungeonES2>();
+    routes.add<MsgAttackDungeonES3>();
+    routes.add<MsgAttackDungeonNS>();
+    routes.add<MsgAttackDungeonNS2>();
+    routes.add<MsgAttackDungeonNS3>();
+    routes.add<MsgCityNewAttackS>();
+    routes.add<MsgCityNewAttackS3>();
+    routes.add<MsgAttackC6S>();
+}
