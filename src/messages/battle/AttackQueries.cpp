@@ -616,10 +616,14 @@ public:
 } // namespace
 
 void addAttackQueryRoutes(Routes& routes) {
-    routes.add<MsgAttackCityQ>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgAttackCityQ2>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgAttackCityQ3>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgAttackCityQ3>({.command = "attack.city.q4", .duringDungeon = DuringDungeon::Warn});
+    // The first tutorial's battle is the server's, played on the spot.
+    constexpr TutorialRule kTutorialBattle{
+        .action = InTutorial::Answer, .answeredBy = "attack.city", .echoesFlags = true};
+    routes.add<MsgAttackCityQ>({.duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ2>({.duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ3>({.duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ3>(
+        {.command = "attack.city.q4", .duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
     routes.add<MsgAttackDungeonEQ>({.duringDungeon = DuringDungeon::Warn});
     routes.add<MsgAttackDungeonEQ2>({.duringDungeon = DuringDungeon::Warn});
     routes.add<MsgAttackDungeonEQ3>({.duringDungeon = DuringDungeon::Warn});
