@@ -85,13 +85,15 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         const Row land = answer.row(0);
-        GameScene* scene = g_GameScene;
-        if (!land || !scene)
+        if (!land)
             return 0;
 
         const int cityType = land.getInt(OM_City::NewLandCol::CityType);
-        scene->stopRefreshTimeForRegen();
+        callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
         g_Country->setCityDataForCityNewRegen(land);
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return 0;
         scene->refreshNewLandThreatGage(cityType);
         scene->refreshNewLandMonsterInfo(cityType);
         scene->setMonsterRegeion();
