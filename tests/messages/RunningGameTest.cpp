@@ -6,6 +6,8 @@
 #include "messages/RootViewController.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/mail/OM_Mail.h"
+#include "model/mail/OM_MailBox.h"
 #include "scene/GameScene.h"
 #include "tests/messages/MessageTest.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
@@ -61,6 +63,15 @@ TEST_F(RunningGameTest, ErrorsAreShownAndMendedAsTheirCommandsSay) {
         {"city.expand2", 9, "800009", {"country.info.refresh"}},
         {"move.exec.hero", 5, getErrorMsg(82)},
         {"present.give", 3, getErrorMsg(66)},
+        {"guild.admin.reject", 2, getErrorMsg(42)},
+        {"guild.admin.owner", 2, getErrorMsg(43)},
+        {"hero.exp", 2, getErrorMsg(61)},
+        {"hero.hire", 2, "", {"city.info.refresh", "country.info.refresh"}},
+        {"hero.name", 3, getStringForIPhone_DBFirst("tST_20150421_003")},
+        {"hero.train.start", 4, getStringForIPhone("tError_ViolateLevelLimit_TimeDungeon")},
+        {"mail.save", 2, getErrorMsg(50)},
+        {"mail.send", 2, getErrorMsg(52)},
+        {"notice.body", 2, getErrorMsg(64)},
     };
     const SFSArray echo{Long(currentCity()->id)};
     for (const auto& expected : cases) {
@@ -71,6 +82,44 @@ TEST_F(RunningGameTest, ErrorsAreShownAndMendedAsTheirCommandsSay) {
         EXPECT_THAT(takeAlert(), HasSubstr(expected.alert));
         EXPECT_EQ(takeCommands(), expected.followUps);
     }
+}
+
+// Each of these asks again on its own, on the answered request's flags.
+TEST_F(RunningGameTest, AnswersThatFollowUpSendTheNextRequest) {
+    const SFSDataWrapper country = Long(g_Country->id);
+    const SFSDataWrapper city = Long(currentCity()->id);
+    const SFSArray noKingdoms{Nested({}), Nested({}), Nested({}), Nested({})};
+    answer("battle.info.target", noKingdoms, {.echo = {country, city, Int(-1), Int(-1), Int(0)}});
+    EXPECT_THAT(takeCommands(), ElementsAre("battle.info.target"));
+    answer("battle.info.target", noKingdoms, {.echo = {country, city, Int(-1), Int(-1), Int(1)}});
+    EXPECT_THAT(takeCommands(), IsEmpty());
+
+    answer("hero.train.speed", {Nested({}), Nested({Int(10)})}, {.echo = {country, city, Long(41)}});
+    EXPECT_THAT(takeCommands(), ElementsAre("hero.train.complete"));
+}
+
+// Sharing a report from its detail marks it, so that it is not shared twice; a mail that has gone is left alone.
+TEST_F(RunningGameTest, ASharedReportIsMarkedWhereItIsListed) {
+    constexpr int kReports = 0;
+    constexpr int kArchive = 2;
+    constexpr int kDetailsArchive = 3;
+    const auto mail = [](std::int64_t id) {
+        return SFSArray{Long(id), Long(id), Utf("20260101000000"), Long(-1), Utf(""), Byte(1), Int(5), Int(0)};
+    };
+    g_Country->setMailBox(kReports, 1, 0, SFSArray{Nested(mail(900))}, {});
+    g_Country->setMailBox(kArchive, 1, 0, SFSArray{Nested(mail(901))}, {});
+    const auto share = [](int folder, std::int64_t id) {
+        answer("mail.save", {Int(1), Int(0), Int(0), Nested({})},
+               {.echo = {Long(g_Country->id), Int(folder), Long(id)}, .flags = MsgFlags::SecondPath});
+    };
+    share(kReports, 901);
+    share(kDetailsArchive, 900);
+    EXPECT_EQ(g_Country->mailBox->getMailHeader(kReports)->findData(900)->shareMark, 0);
+    EXPECT_EQ(g_Country->mailBox->getMailHeader(kArchive)->findData(901)->shareMark, 0);
+    share(kReports, 900);
+    share(kDetailsArchive, 901);
+    EXPECT_EQ(g_Country->mailBox->getMailHeader(kReports)->findData(900)->shareMark, 1);
+    EXPECT_EQ(g_Country->mailBox->getMailHeader(kArchive)->findData(901)->shareMark, 1);
 }
 
 TEST_F(RunningGameTest, ATransferWithoutFiguresIsOnlyAnError) {
