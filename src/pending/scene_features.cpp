@@ -3,11 +3,32 @@
 #include "scene/GameScene.h"
 #include "scene/OrrimundLayer.h"
 
+bool GameScene::check6thDungeonSelected(int) {
+    notBuiltYet();
+    return {};
+}
+
 void GameScene::checkEndQuestGuide() {
     notBuiltYet();
 }
 
+void GameScene::checkTrainCompleteForNewTutorial() {
+    notBuiltYet();
+}
+
 void GameScene::cleanFocusMenuForNewTutorial() {
+    notBuiltYet();
+}
+
+void GameScene::cleanHireFocusMenuForNewTutorial() {
+    notBuiltYet();
+}
+
+void GameScene::connectSFS() {
+    notBuiltYet();
+}
+
+void GameScene::delayScript(int) {
     notBuiltYet();
 }
 
@@ -16,6 +37,10 @@ void GameScene::doNextScript() {
 }
 
 void GameScene::endFirstScreenGuide() {
+    notBuiltYet();
+}
+
+void GameScene::endNewTutorial(bool) {
     notBuiltYet();
 }
 
@@ -31,12 +56,92 @@ void GameScene::endScriptForEnterBackground() {
     notBuiltYet();
 }
 
+void GameScene::endTutorial() {
+    notBuiltYet();
+}
+
+void GameScene::fillOff() {
+    notBuiltYet();
+}
+
+void GameScene::fillOn(int) {
+    notBuiltYet();
+}
+
+OM_Script* GameScene::getCurrentScript() const {
+    notBuiltYet();
+    return {};
+}
+
 Point GameScene::getFocusMainMenuPosition(int) {
     notBuiltYet();
     return {};
 }
 
+Size GameScene::getFocusMainMenuSize(int) {
+    notBuiltYet();
+    return {};
+}
+
+int GameScene::getFocusMenuUIAnchorType(int) {
+    notBuiltYet();
+    return {};
+}
+
+Point GameScene::getFocusMenuUIPosition(int, int) {
+    notBuiltYet();
+    return {};
+}
+
+int GameScene::getFocusMenuUIRotation(int) {
+    notBuiltYet();
+    return {};
+}
+
+Size GameScene::getFocusMenuUISize(int) {
+    notBuiltYet();
+    return {};
+}
+
+Point GameScene::getFocusSubMenuPosition(int) {
+    notBuiltYet();
+    return {};
+}
+
+Size GameScene::getFocusSubMenuSize(int) {
+    notBuiltYet();
+    return {};
+}
+
+void GameScene::goNextBGText() {
+    notBuiltYet();
+}
+
+void GameScene::goToScript(OM_Script*) {
+    notBuiltYet();
+}
+
+void GameScene::gotoForFirstGuide(int) {
+    notBuiltYet();
+}
+
+void GameScene::hideBG() {
+    notBuiltYet();
+}
+
+void GameScene::hideBG2() {
+    notBuiltYet();
+}
+
+void GameScene::hideBoxText() {
+    notBuiltYet();
+}
+
 void GameScene::hideFocus() {
+    notBuiltYet();
+}
+
+void GameScene::hideImage(int) {
     notBuiltYet();
 }
 
@@ -44,7 +149,40 @@ void GameScene::hideMenu() {
     notBuiltYet();
 }
 
+void GameScene::ifConditionIsFullfillThenEndScript(int, int) {
+    notBuiltYet();
+}
+
+void GameScene::lockOff() {
+    notBuiltYet();
+}
+
+void GameScene::lockOn() {
+    notBuiltYet();
+}
+
 void GameScene::refrehUnlockedSoldierInfo() {
+    notBuiltYet();
+}
+
+Node* GameScene::refreshStatInfoNodeForUnlockedSolder(int) {
+    notBuiltYet();
+    return {};
+}
+
+void GameScene::selector6thDungeonSelected(Node*) {
+    notBuiltYet();
+}
+
+void GameScene::setFocusMenuAnchorType(int) {
+    notBuiltYet();
+}
+
+void GameScene::setFocusMenuSize(Size) {
+    notBuiltYet();
+}
+
+void GameScene::setImageOpacity(int, int) {
     notBuiltYet();
 }
 
@@ -52,7 +190,51 @@ void GameScene::showAFocus(int, const std::string&, NodeCallback) {
     notBuiltYet();
 }
 
+void GameScene::showBG(int) {
+    notBuiltYet();
+}
+
+void GameScene::showBG2(int, bool, const std::string&) {
+    notBuiltYet();
+}
+
+void GameScene::showBGText(int, int) {
+    notBuiltYet();
+}
+
+void GameScene::showBGText(int, int, int) {
+    notBuiltYet();
+}
+
+void GameScene::showBoxFText(int, int, const std::string&) {
+    notBuiltYet();
+}
+
+void GameScene::showBoxText(int, int, const std::string&) {
+    notBuiltYet();
+}
+
+void GameScene::showFocus(int, bool, int, int, const std::string&) {
+    notBuiltYet();
+}
+
+void GameScene::showImage(int, Point) {
+    notBuiltYet();
+}
+
+void GameScene::showLetterText(int, int) {
+    notBuiltYet();
+}
+
+void GameScene::showMenu(int, int, int, bool) {
+    notBuiltYet();
+}
+
 void GameScene::showUnlockedSoldierInfo(const RowList&) {
+    notBuiltYet();
+}
+
+void GameScene::startEarnedEquipAniNode() {
     notBuiltYet();
 }
 
@@ -68,7 +250,31 @@ void GameScene::startNewTutorialWithStep(int, int) {
     notBuiltYet();
 }
 
+void GameScene::startQuestGuide(int) {
+    notBuiltYet();
+}
+
+void GameScene::startScript(int) {
+    notBuiltYet();
+}
+
+void GameScene::startScriptForFirstScreenGuide(int) {
+    notBuiltYet();
+}
+
+void GameScene::startScriptForQuestGuide(int) {
+    notBuiltYet();
+}
+
+void GameScene::startScriptWithStep(int, int) {
+    notBuiltYet();
+}
+
 void GameScene::startTutorial() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::doScriptForQuestDetail() {
     notBuiltYet();
 }
 
@@ -117,6 +323,18 @@ void OrrimundLayer::showCompetitionAllianceDetail(int, Rows, Rows) {
 }
 
 void OrrimundLayer::showCompetitionAllianceRewardShare(Rows) {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showCompetitionDetailAni() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showFocusForQuestDetail() {
+    notBuiltYet();
+}
+
+void OrrimundLayer::showHelpForCompetition(Node*) {
     notBuiltYet();
 }
 
@@ -186,6 +404,11 @@ void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node*) {
 
 void OrrimundLayer::showHelpForWarMedalClassForPvpReport(Node*) {
     notBuiltYet();
+}
+
+bool OrrimundLayer::showQuestDetailForNewTutorial(OM_Quest*) {
+    notBuiltYet();
+    return {};
 }
 
 void OrrimundLayer::showSetAllianceEnemy(Rows) {
