@@ -13,11 +13,11 @@ namespace {
 constexpr int kBattles = 2000;
 constexpr int kTrapItem = 900;
 
-// The number of fields of each type's text. A cancelled passive skill has 5, a cancelled freezing skill 6.
-const std::map<int, int> kFieldCounts{{10, 5},  {11, 5},  {20, 5},  {21, 6},  {30, 19}, {31, 19}, {32, 19},
-                                      {33, 19}, {34, 19}, {35, 19}, {36, 6},  {37, 1},  {40, 28}, {41, 28},
-                                      {50, 1},  {51, 1},  {52, 1},  {60, 2},  {70, 4},  {80, 39}, {81, 39},
-                                      {82, 39}, {83, 39}, {84, 39}, {85, 39}, {86, 22}};
+// The number of fields of each type's text.
+const std::map<int, int> kFieldCounts{{10, 5},  {11, 5},  {20, 5},  {22, 8}, {23, 4},  {30, 19}, {31, 19}, {32, 19},
+                                      {33, 19}, {34, 19}, {35, 19}, {36, 6}, {37, 1},  {40, 28}, {41, 28}, {50, 1},
+                                      {51, 1},  {52, 1},  {60, 2},  {70, 4}, {80, 39}, {81, 39}, {82, 39}, {83, 39},
+                                      {84, 39}, {85, 39}, {86, 22}, {71, 3}, {72, 3}};
 
 class RandomBattles : public BattleTest {
 protected:
@@ -128,9 +128,12 @@ protected:
             std::vector<int> f;
             for (const std::string& part : parts)
                 f.push_back(std::atoi(part.c_str()));
-            ASSERT_TRUE(kFieldCounts.contains(type)) << type;
-            if (type != 21 || std::ssize(parts) != kFieldCounts.at(20))
+            if (type == 21) { // a cancelled passive skill, or a cancelled freezing skill with its target
+                ASSERT_TRUE(parts.size() == 5 || parts.size() == 6) << text;
+            } else {
+                ASSERT_TRUE(kFieldCounts.contains(type)) << type;
                 ASSERT_EQ(std::ssize(parts), kFieldCounts.at(type)) << type << " " << text;
+            }
             ASSERT_EQ(winners, 0) << "a row after the result";
 
             OM_BattleLog entry;
