@@ -75,6 +75,18 @@ TEST_F(PanZoomTest, PinchingScalesWithinItsLimits) {
     }
 }
 
+TEST_F(PanZoomTest, APinchFollowsTheTunedRateThresholdAndLimits) {
+    controller->setZoomRate(0.001f);
+    controller->setPinchDistanceThreshold(20);
+    controller->setZoomOutLimit(0.75f);
+    press({200, 300}, 0);
+    press({600, 300}, 1);
+    for (const auto& [x, scale] : {std::pair{585, 1.0f}, {500, 0.91f}, {210, 0.75f}}) {
+        drag({x, 300}, 1);
+        EXPECT_NEAR(map->scale(), scale, 1e-4) << x;
+    }
+}
+
 TEST_F(PanZoomTest, WithoutZoomASecondFingerHoldsTheMapStill) {
     controller->setZoomEnable(false);
     press({200, 300}, 0);

@@ -172,9 +172,11 @@ UI_HeroCardInfo* UI_AnimationMessage::getHeroCardInfoUI() const {
 // --- The steps ---
 
 void UI_AnimationMessage::onEnter() {
-    if (!cardMode_)
-        startAction({this, soldierCapacityMode_ ? &UI_AnimationMessage::doAnimationForSoldierCapacityUp
-                                                : &UI_AnimationMessage::doAnimation});
+    // A card stays until it is closed.
+    if (soldierCapacityMode_ && !cardMode_)
+        startActionForSoldierCapacityUp();
+    else if (!cardMode_)
+        startAction({this, &UI_AnimationMessage::doAnimation});
     UI_AnimationControlBase::onEnter();
 }
 

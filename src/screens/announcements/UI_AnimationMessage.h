@@ -71,6 +71,7 @@ private:
     void selectorWaitForResult() override;
 
     void makeMessageViewForSoldierCapacityUp(std::string_view text);
+    void startActionForSoldierCapacityUp();
     void doAnimationForSoldierCapacityUp();
     void shinyIcon();
 

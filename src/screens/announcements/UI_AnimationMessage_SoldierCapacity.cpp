@@ -42,6 +42,10 @@ void UI_AnimationMessage::makeMessageViewForSoldierCapacityUp(std::string_view t
     layOutFramePieces(heightOf(label));
 }
 
+void UI_AnimationMessage::startActionForSoldierCapacityUp() {
+    startAction({this, &UI_AnimationMessage::doAnimationForSoldierCapacityUp});
+}
+
 void UI_AnimationMessage::doAnimationForSoldierCapacityUp() {
     const int flightStep = 2 * plan_.fadeStartStep / 3;
     if (stepIndex == flightStep && soldierIcon_) {

@@ -28,7 +28,7 @@ void UI_SimpleAnimationMessage::addBar(Size size, Node* content) {
     addChild(bar);
     barNode_ = bar;
 
-    auto* background = make<ColorLayer>(withAlpha(kBlack, kBarOpacity), size);
+    auto* background = make<ColorLayer>(withAlpha(kBlack, barOpacity_), size);
     bar->addChild(background);
     barBackground_ = background;
     placeInside(bar, content, kAnchorCentre);
@@ -38,7 +38,7 @@ void UI_SimpleAnimationMessage::setOpacity(Opacity opacity) {
     if (!barNode_)
         return UI_AnimationControlBase::setOpacity(opacity);
     barNode_->setOpacity(opacity);
-    barBackground_->setOpacity(static_cast<Opacity>(opacity * kBarOpacity / kOpaque));
+    barBackground_->setOpacity(static_cast<Opacity>(opacity * barOpacity_ / kOpaque));
 }
 
 void UI_SimpleAnimationMessage::endAction() {
@@ -55,10 +55,16 @@ UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_SimpleAnimationMes
                                                                                      double holdSeconds,
                                                                                      MenuHandler closed) {
     auto* toast = make<UI_SimpleAnimationMessage>();
-    toast->initUI_Animation({.closed = std::move(closed)}, TouchPriority::Alert);
-    toast->makeSimpleMessageView(text, toastColour(colour, style));
-    toast->startSlide(style, static_cast<float>(holdSeconds));
+    toast->initUI_SimpleAnimationMessage(text, colour, style, holdSeconds, std::move(closed));
     return toast;
+}
+
+void UI_SimpleAnimationMessage::initUI_SimpleAnimationMessage(std::string_view text, int colour, ToastStyle style,
+                                                              double holdSeconds, MenuHandler closed) {
+    initUI_Animation({.closed = std::move(closed)}, TouchPriority::Alert);
+    toastStyle_ = style;
+    makeSimpleMessageView(text, toastColour(colour, style));
+    startSlide(static_cast<float>(holdSeconds));
 }
 
 void UI_SimpleAnimationMessage::makeSimpleMessageView(std::string_view text, Color3B colour) {
@@ -71,10 +77,10 @@ void UI_SimpleAnimationMessage::placeBarBeyondRightEdge() {
     barNode_->setPosition(contentSize().at(kAnchorRight), kAnchorLeft);
 }
 
-void UI_SimpleAnimationMessage::startSlide(ToastStyle style, float holdSeconds) {
+void UI_SimpleAnimationMessage::startSlide(float holdSeconds) {
     const Size bar = barNode_->contentSize();
     Action* end = call(this, &UI_SimpleAnimationMessage::endAction);
-    if (style == ToastStyle::FromRight) {
+    if (toastStyle_ == ToastStyle::FromRight) {
         placeBarBeyondRightEdge();
         const Point across{-bar.width, 0};
         barNode_->runAction(sequence(moveBy(0.3f, across), delay(holdSeconds), moveBy(0.2f, across), end));
@@ -83,7 +89,7 @@ void UI_SimpleAnimationMessage::startSlide(ToastStyle style, float holdSeconds) 
     }
 
     barNode_->setPosition(contentSize().at(kAnchorTop) + Point(0, bar.height), kAnchorTop);
-    if (style != ToastStyle::Still) {
+    if (toastStyle_ != ToastStyle::Still) {
         MoveBy* down = moveBy(0.5f, {0, -bar.height});
         barNode_->runAction(sequence(down, delay(holdSeconds), down->reversed(), end));
     }
@@ -93,21 +99,34 @@ void UI_SimpleAnimationMessage::startSlide(ToastStyle style, float holdSeconds) 
 
 UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_WaitMessageForNewTutorial() {
     auto* message = make<UI_SimpleAnimationMessage>();
-    message->makeNoticeBar(getStringForIPhone_DBFirst("tWaitMessageForNewTutorial"), kYellow)->runAction(blink(5, 6));
+    message->initUI_WaitMessageForNewTutorial();
     return message;
+}
+
+void UI_SimpleAnimationMessage::initUI_WaitMessageForNewTutorial() {
+    toastStyle_ = ToastStyle::Still;
+    makeWaitMessageForNewTutorial()->runAction(blink(5, 6));
+}
+
+Node* UI_SimpleAnimationMessage::makeWaitMessageForNewTutorial() {
+    return makeSystemNoticeView(getStringForIPhone_DBFirst("tWaitMessageForNewTutorial"), kYellow);
 }
 
 UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_showSystemNotice(const OM_SystemNotice& notice,
                                                                                MenuHandler closed) {
     auto* message = make<UI_SimpleAnimationMessage>();
-    message->closeInvocation_ = std::move(closed);
-    message->makeNoticeBar(notice.message, kWhite);
-    message->startSystemNoticeViewAction(notice.duration);
+    message->initUI_showSystemNotice(notice, std::move(closed));
     return message;
 }
 
-// Gives the label.
-Node* UI_SimpleAnimationMessage::makeNoticeBar(std::string_view text, Color3B colour) {
+void UI_SimpleAnimationMessage::initUI_showSystemNotice(const OM_SystemNotice& notice, MenuHandler closed) {
+    toastStyle_ = ToastStyle::Still;
+    closeInvocation_ = std::move(closed);
+    makeSystemNoticeView(notice.message, kWhite);
+    startSystemNoticeViewAction(notice.duration);
+}
+
+Node* UI_SimpleAnimationMessage::makeSystemNoticeView(std::string_view text, Color3B colour) {
     Sprite* icon = Sprite::fromFrame("ULM_icon.png");
     Node* label = makeLabel(text, {.colour = colour, .width = kNoticeWidth - widthOf(icon) - 2 * kNoticePadding});
     const float labelX = widthOf(icon) + 24;

@@ -43,20 +43,28 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
 private:
-    static constexpr Opacity kBarOpacity = 175;
     static constexpr float kBarPadding = 8;
+
+    void initUI_SimpleAnimationMessage(std::string_view text, int colour, ToastStyle style, double holdSeconds,
+                                       MenuHandler closed);
+    void initUI_TappedWarningMessage(std::string_view text, WarningIcon icon, int colour);
+    void initUI_WaitMessageForNewTutorial();
+    void initUI_showSystemNotice(const OM_SystemNotice& notice, MenuHandler closed);
 
     void addBar(Size size, Node* content);
     void makeSimpleMessageView(std::string_view text, Color3B colour);
-    void startSlide(ToastStyle style, float holdSeconds);
+    void startSlide(float holdSeconds);
     void placeBarBeyondRightEdge();
     void endAction();
 
-    Node* makeNoticeBar(std::string_view text, Color3B colour);
+    // Both bars look alike; these give their label.
+    Node* makeWaitMessageForNewTutorial();
+    Node* makeSystemNoticeView(std::string_view text, Color3B colour);
     void startSystemNoticeViewAction(int displaySeconds);
 
     void makeTappedWarningMessage(std::string_view text, Color3B colour);
     void startActionForTappedWarning();
+    void endActionForTappedWarning() { finished = true; }
     void moveIconForTappedWariningMessage();
     void move2TargetPosition();
     void placeFlyingIcon(Point anchor);
@@ -65,8 +73,11 @@ private:
 
     Weak<ExNode_ForClip> barNode_;
     Weak<ColorLayer> barBackground_;
+    Opacity barOpacity_ = 175; // of the background, when the bar is opaque
+    ToastStyle toastStyle_ = ToastStyle::FromTop;
 
     WarningIcon iconKind_ = WarningIcon::None;
+    float iconPopScale_ = 1.5f; // the flying icon grows to this before it flies
     bool tapped_ = false;
     Weak<Sprite> messageIcon_;
     Weak<Sprite> flyingIcon_;

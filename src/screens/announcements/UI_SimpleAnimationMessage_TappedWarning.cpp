@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kIconPopScale = 1.5f;
 constexpr float kFlightSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kShineSeconds = 0.5f;
@@ -63,13 +62,18 @@ void moveSceneOn() {
 UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_TappedWarningMessage(std::string_view text,
                                                                                    WarningIcon icon, int colour) {
     auto* warning = make<UI_SimpleAnimationMessage>();
-    warning->initModal(kTransparent, TouchPriority::Overlay);
-    warning->setPositionedByAnchor(true);
-    warning->setAnchor(kAnchorBottomLeft);
-    warning->iconKind_ = icon;
-    warning->makeTappedWarningMessage(text, rgb(colour));
-    warning->startActionForTappedWarning();
+    warning->initUI_TappedWarningMessage(text, icon, colour);
     return warning;
+}
+
+void UI_SimpleAnimationMessage::initUI_TappedWarningMessage(std::string_view text, WarningIcon icon, int colour) {
+    initModal(kTransparent, TouchPriority::Overlay);
+    setPositionedByAnchor(true);
+    setAnchor(kAnchorBottomLeft);
+    toastStyle_ = ToastStyle::FromRight;
+    iconKind_ = icon;
+    makeTappedWarningMessage(text, rgb(colour));
+    startActionForTappedWarning();
 }
 
 void UI_SimpleAnimationMessage::makeTappedWarningMessage(std::string_view text, Color3B colour) {
@@ -78,7 +82,7 @@ void UI_SimpleAnimationMessage::makeTappedWarningMessage(std::string_view text, 
     messageIcon_ = icon;
     callIf(g_GameScene, &GameScene::downAll2DepthMainMenu);
 
-    const float iconRoom = kIconPopScale * widthOf(icon);
+    const float iconRoom = iconPopScale_ * widthOf(icon);
     const float labelX = iconRoom - 2 * kBarPadding;
     Node* label = makeLabel(text, {.size = 22, .colour = colour, .width = contentWidth() - iconRoom - 2 * kBarPadding});
     const float height = std::max(heightOf(icon), heightOf(label)) + 2 * kBarPadding;
@@ -97,7 +101,8 @@ void UI_SimpleAnimationMessage::makeTappedWarningMessage(std::string_view text, 
 }
 
 void UI_SimpleAnimationMessage::startActionForTappedWarning() {
-    barNode_->runAction(sequence(moveBy(0.3f, {-contentWidth(), 0}), delay(0.5f), call([this] { finished = true; })));
+    barNode_->runAction(sequence(moveBy(0.3f, {-contentWidth(), 0}), delay(0.5f),
+                                 call(this, &UI_SimpleAnimationMessage::endActionForTappedWarning)));
     runAction(fadeIn(kFadeSeconds));
 }
 
@@ -122,7 +127,7 @@ void UI_SimpleAnimationMessage::moveIconForTappedWariningMessage() {
     if (!flyingIcon_)
         return moveSceneOn();
     placeFlyingIcon(kAnchorCentre);
-    flyingIcon_->runAction(sequence(scaleTo(0.2f, kIconPopScale), delay(0.2f),
+    flyingIcon_->runAction(sequence(scaleTo(0.2f, iconPopScale_), delay(0.2f),
                                     call(this, &UI_SimpleAnimationMessage::move2TargetPosition)));
 }
 

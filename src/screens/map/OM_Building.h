@@ -10,6 +10,7 @@
 #include "wire/SFSArray.h"
 
 #include <memory>
+#include <source_location>
 
 class BuildingRegion;
 class OM_BuildingOfCity;
@@ -101,6 +102,11 @@ public:
     bool animatingHelper() override;
     void hideHelperMark() override;
 
+    // One layer, 0 to 2; a layer that the building does not have is left alone.
+    void startAnimationSprite(int layer);
+    void stopAnimationSprite(int layer);
+    void animatingBuilding(int layer);
+
     void resetProducingAnimation(bool on);
     bool animatingProducing() override;
     void stopProducingAnimation() override;
@@ -116,8 +122,21 @@ private:
     void setPoints(Point bottom);
 
     void setBuildingAnimationInfo(int imageSet);
-    void runLayer(int index, bool on);
+    bool hasLayer(int layer, const std::source_location& where = std::source_location::current()) const;
     void runAllLayers(bool on);
+    // Each kind's own switch; most of them run all their layers together.
+    void resetIronWorksAnimation(bool on);
+    void resetLumbermillAnimation(bool on);
+    void resetStoneCutterAnimation(bool on);
+    void resetVillageAnimation(bool on);
+    void resetAcademyAnimation(bool on);
+    void resetNewFarmAnimation(bool on);
+    void resetTimeDungeonAnimation(bool on);
+    void resetResearchCenterAnimation(bool on);
+    void resetHospitalAnimation(bool on);
+    void resetMonsterTowerAnimation(bool on);
+    void resetBarrackAnimation(bool on);
+    void resetTrainingAnimation(bool on);
     void addHelperMark();
     void pulseSelection(float seconds, Opacity dimmest);
     void applyOpacity();

@@ -1,4 +1,5 @@
 // What a building shows of its state: scaffolding, the selection's outline, a helper's rainbow, its work.
+#include "core/Assert.h"
 #include "core/Format.h"
 #include "engine/Actions.h"
 #include "model/city/OM_BuildingOfCity.h"
@@ -17,6 +18,7 @@ constexpr int kRainbowFrames = 5;
 constexpr int kUsualSide = 5;
 
 enum LumberMillLayer { Resting, Sawing };
+constexpr int kMostLayers = 3;
 
 std::string constructionFrameName(int frame) {
     return formatText("ui_cunstruction_Effect%02d.png", frame);
@@ -179,42 +181,118 @@ void OM_Building::setBuildingAnimationInfo(int imageSet) {
         layers_.emplace_back(design, shownImageType_, static_cast<int>(layers_.size()));
 }
 
-void OM_Building::runLayer(int index, bool on) {
-    AnimationLayer& layer = layers_[index];
-    if (!on) {
-        layer.stop();
-        return;
+bool OM_Building::hasLayer(int layer, const std::source_location& where) const {
+    if (layer < 0 || layer >= kMostLayers) {
+        reportAssert(where);
+        return false;
     }
-    layer.start();
-    if (layer.sprite() && !layer.sprite()->parent()) {
-        node_->addChild(layer.sprite(), static_cast<int>(Z::FirstLayer) + index);
+    return layer < std::ssize(layers_);
+}
+
+void OM_Building::startAnimationSprite(int layer) {
+    if (!hasLayer(layer))
+        return;
+    AnimationLayer& shown = layers_[layer];
+    shown.start();
+    if (shown.sprite() && !shown.sprite()->parent()) {
+        node_->addChild(shown.sprite(), static_cast<int>(Z::FirstLayer) + layer);
         setSpritesPosition(spritePosition_);
         applyOpacity();
     }
 }
 
-void OM_Building::runAllLayers(bool on) {
-    for (int index = 0; index < std::ssize(layers_); ++index)
-        runLayer(index, on);
+void OM_Building::stopAnimationSprite(int layer) {
+    if (hasLayer(layer))
+        layers_[layer].stop();
 }
 
-// The layers of a training building follow its slots instead.
+void OM_Building::animatingBuilding(int layer) {
+    if (hasLayer(layer))
+        layers_[layer].step();
+}
+
+void OM_Building::runAllLayers(bool on) {
+    for (int layer = 0; layer < std::ssize(layers_); ++layer)
+        on ? startAnimationSprite(layer) : stopAnimationSprite(layer);
+}
+
+void OM_Building::resetIronWorksAnimation(bool on) {
+    runAllLayers(on);
+}
+
+// The saw stands still while the mill is idle, and the idle picture goes while it works.
+void OM_Building::resetLumbermillAnimation(bool on) {
+    stopAnimationSprite(on ? Resting : Sawing);
+    startAnimationSprite(on ? Sawing : Resting);
+}
+
+void OM_Building::resetStoneCutterAnimation(bool on) {
+    runAllLayers(on);
+}
+
+void OM_Building::resetVillageAnimation(bool on) {
+    runAllLayers(on);
+}
+
+void OM_Building::resetAcademyAnimation(bool on) {
+    expect(std::ssize(layers_) <= kMostLayers);
+    runAllLayers(on);
+}
+
+void OM_Building::resetNewFarmAnimation(bool on) {
+    runAllLayers(on);
+}
+
+void OM_Building::resetTimeDungeonAnimation(bool on) {
+    runAllLayers(on);
+}
+
+void OM_Building::resetResearchCenterAnimation(bool on) {
+    runAllLayers(on);
+}
+
+void OM_Building::resetHospitalAnimation(bool on) {
+    runAllLayers(on);
+}
+
+void OM_Building::resetMonsterTowerAnimation(bool on) {
+    runAllLayers(on);
+}
+
+void OM_Building::resetBarrackAnimation(bool on) {
+    runAllLayers(on);
+}
+
+// Which switch a working building uses, by its picture; a kind without one only remembers the state.
 void OM_Building::resetProducingAnimation(bool on) {
+    using Reset = void (OM_Building::*)(bool);
+    static constexpr std::pair<BuildingType, Reset> kResets[] = {
+        {BuildingType::IronWorks, &OM_Building::resetIronWorksAnimation},
+        {BuildingType::LumberMill, &OM_Building::resetLumbermillAnimation},
+        {BuildingType::StoneCutter, &OM_Building::resetStoneCutterAnimation},
+        {BuildingType::Village1, &OM_Building::resetVillageAnimation},
+        {BuildingType::Village2, &OM_Building::resetVillageAnimation},
+        {BuildingType::Village3, &OM_Building::resetVillageAnimation},
+        {BuildingType::Academy, &OM_Building::resetAcademyAnimation},
+        {BuildingType::Farm, &OM_Building::resetNewFarmAnimation},
+        {BuildingType::TimeDungeon, &OM_Building::resetTimeDungeonAnimation},
+        {BuildingType::ResearchCenter, &OM_Building::resetResearchCenterAnimation},
+    };
     producing_ = on;
-    if (shownImageType_ == BuildingType::LumberMill) {
-        runLayer(Resting, !on);
-        runLayer(Sawing, on);
-    } else if (!isTrainingBuilding(shownImageType_)) {
-        runAllLayers(on);
-    }
+    for (const auto& [type, reset] : kResets)
+        if (type == shownImageType_)
+            return (this->*reset)(on);
 }
 
 bool OM_Building::animatingProducing() {
     const bool starts = !producing_;
     if (starts)
         resetProducingAnimation(true);
-    for (AnimationLayer& layer : layers_)
-        layer.step();
+    if (type_ == BuildingType::LumberMill)
+        animatingBuilding(Sawing);
+    else
+        for (int layer = 0; layer < std::ssize(layers_); ++layer)
+            animatingBuilding(layer);
     return starts;
 }
 
@@ -222,12 +300,20 @@ void OM_Building::stopProducingAnimation() {
     resetProducingAnimation(false);
 }
 
+// The layers of a training building follow its slots instead.
+void OM_Building::resetTrainingAnimation(bool on) {
+    switch (type_) {
+    case BuildingType::Hospital: return resetHospitalAnimation(on);
+    case BuildingType::MonsterTower: return resetMonsterTowerAnimation(on);
+    case BuildingType::Barrack: return resetBarrackAnimation(on);
+    default: return;
+    }
+}
+
 void OM_Building::startTrainingAnimation() {
-    if (isTrainingBuilding(type_))
-        runAllLayers(true);
+    resetTrainingAnimation(true);
 }
 
 void OM_Building::stopTrainingAnimation() {
-    if (isTrainingBuilding(type_))
-        runAllLayers(false);
+    resetTrainingAnimation(false);
 }

@@ -142,20 +142,20 @@ void PanZoomController::beginScroll(Point location) {
 // Each move closes a share of the distance between the finger and the point first touched, which gives a short lag.
 void PanZoomController::moveScroll(Point location) {
     const Point pull = node_->toLocal(location) - grip_;
-    updatePosition(node_->position() + pull * (settings_.scrollDamping * node_->scale()));
+    updatePosition(node_->position() + pull * (getScrollDamping() * node_->scale()));
 }
 
 void PanZoomController::endScroll() {
     scheduler().remove(this, kDragClock);
     if (sampleCount_ < kFewestSamplesForGlide)
         return;
-    const Point glide = getHistoricSpeed() * (settings_.swipeVelocityMultiplier * node_->scale());
+    const Point glide = getHistoricSpeed() * (getSwipeVelocityMultiplier() * node_->scale());
     if (glide.x * glide.x + glide.y * glide.y <= kShortestGlideSquared)
         return;
 
     if (lastGlide_)
         node_->stopAction(lastGlide_);
-    lastGlide_ = easeOut(moveTo(settings_.scrollDuration, boundPos(node_->position() + glide)), kGlideEaseRate);
+    lastGlide_ = easeOut(moveTo(getScrollDuration(), boundPos(node_->position() + glide)), kGlideEaseRate);
     node_->runAction(lastGlide_);
 }
 
@@ -189,13 +189,13 @@ void PanZoomController::beginZoom() {
 
 void PanZoomController::moveZoom() {
     const float spread = fingers_[0].location.distanceTo(fingers_[1].location) - pinchStartDistance_;
-    if (std::abs(spread) < settings_.pinchDistanceThreshold)
+    if (std::abs(spread) < getPinchDistanceThreshold())
         return;
 
-    const float zoom = pinchStartScale_ + spread * settings_.zoomRate * settings_.pinchDamping;
-    node_->setScale(bounded(zoom, settings_.zoomOutLimit, settings_.zoomInLimit));
-    if (settings_.centerOnPinch)
-        centerOnPoint(grip_, settings_.scrollDamping);
+    const float zoom = pinchStartScale_ + spread * getZoomRate() * getPinchDamping();
+    node_->setScale(bounded(zoom, getZoomOutLimit(), getZoomInLimit()));
+    if (getCenterOnPinch())
+        centerOnPoint(grip_, getScrollDamping());
     else
         updatePosition(node_->position());
 }

@@ -11,22 +11,38 @@ class Action;
 
 class PanZoomController : public Node, public TouchListener {
 public:
-    struct Settings {
-        bool zoomEnabled = true;
-        bool centerOnPinch = true;
-        float zoomRate = 0.002f; // scale for each point of finger spread
-        float zoomInLimit = 1.0f;
-        float zoomOutLimit = 0.5f;
-        float swipeVelocityMultiplier = 400;
-        float scrollDuration = 0.4f;
-        float scrollDamping = 0.4f;
-        float pinchDamping = 0.9f;
-        float pinchDistanceThreshold = 3.0f;
-    };
-
     void initWithNode(Node* node);
 
-    Settings& settings() { return settings_; }
+    // The tuning of the gestures. The double-tap pair is kept for screens that may want it; no gesture reads it.
+    virtual bool getCenterOnPinch() const { return settings_.centerOnPinch; }
+    virtual void setCenterOnPinch(bool on) { settings_.centerOnPinch = on; }
+    virtual bool getZoomOnDoubleTap() const { return settings_.zoomOnDoubleTap; }
+    virtual void setZoomOnDoubleTap(bool on) { settings_.zoomOnDoubleTap = on; }
+    // Scale for each point of finger spread.
+    virtual float getZoomRate() const { return settings_.zoomRate; }
+    virtual void setZoomRate(float rate) { settings_.zoomRate = rate; }
+    // The largest scale.
+    virtual float getZoomInLimit() const { return settings_.zoomInLimit; }
+    virtual void setZoomInLimit(float scale) { settings_.zoomInLimit = scale; }
+    // The smallest scale.
+    virtual float getZoomOutLimit() const { return settings_.zoomOutLimit; }
+    virtual void setZoomOutLimit(float scale) { settings_.zoomOutLimit = scale; }
+    virtual float getSwipeVelocityMultiplier() const { return settings_.swipeVelocityMultiplier; }
+    virtual void setSwipeVelocityMultiplier(float multiplier) { settings_.swipeVelocityMultiplier = multiplier; }
+    // How long a glide lasts, in seconds.
+    virtual float getScrollDuration() const { return settings_.scrollDuration; }
+    virtual void setScrollDuration(float seconds) { settings_.scrollDuration = seconds; }
+    // The share of the way to the finger that the node goes at each move.
+    virtual float getScrollDamping() const { return settings_.scrollDamping; }
+    virtual void setScrollDamping(float damping) { settings_.scrollDamping = damping; }
+    virtual float getPinchDamping() const { return settings_.pinchDamping; }
+    virtual void setPinchDamping(float damping) { settings_.pinchDamping = damping; }
+    // A smaller change of the fingers' distance, in points, leaves the scale.
+    virtual float getPinchDistanceThreshold() const { return settings_.pinchDistanceThreshold; }
+    virtual void setPinchDistanceThreshold(float points) { settings_.pinchDistanceThreshold = points; }
+    virtual float getDoubleTapZoomDuration() const { return settings_.doubleTapZoomDuration; }
+    virtual void setDoubleTapZoomDuration(float seconds) { settings_.doubleTapZoomDuration = seconds; }
+
     void setZoomEnable(bool enabled) { settings_.zoomEnabled = enabled; }
     // What may be shown, in the node's own coordinates. It must be set before the first touch.
     void setBoundingRect(Rect bounds);
@@ -53,6 +69,20 @@ protected:
     void abandonAllTouches();
 
 private:
+    struct Settings {
+        bool zoomEnabled = true;
+        bool centerOnPinch = true;
+        bool zoomOnDoubleTap = true;
+        float zoomRate = 0.002f;
+        float zoomInLimit = 1.0f;
+        float zoomOutLimit = 0.5f;
+        float swipeVelocityMultiplier = 400;
+        float scrollDuration = 0.4f;
+        float scrollDamping = 0.4f;
+        float pinchDamping = 0.9f;
+        float pinchDistanceThreshold = 3.0f;
+        float doubleTapZoomDuration = 0.2f;
+    };
     struct Finger {
         int id = 0;
         Point location;

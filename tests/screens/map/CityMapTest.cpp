@@ -243,3 +243,57 @@ TEST_F(Rearranging, ADraggedBuildingThatIsLetGoReturnsWithItsDepth) {
     EXPECT_EQ(barracks.getSpritePosition(), placed);
     expectDrawnInDepthOrder();
 }
+
+// --- Animation layers ---
+
+namespace {
+
+constexpr int kFirstLayerZ = 2; // over the footprint and the main picture
+
+// The layer's sprite, or null while it has none.
+const Node* layerOf(const OM_Building& building, int layer) {
+    for (const Node* child : building.node()->children())
+        if (child->zOrder() == kFirstLayerZ + layer)
+            return child;
+    return nullptr;
+}
+
+bool shows(const OM_Building& building, int layer) {
+    const Node* sprite = layerOf(building, layer);
+    return sprite && sprite->isVisible();
+}
+
+} // namespace
+
+TEST_F(CityMap, TheLumberMillSawsOnlyWhileItWorks) {
+    OM_Building& mill = drawn(BuildingType::LumberMill);
+    mill.resetProducingAnimation(true);
+    EXPECT_FALSE(shows(mill, 0));
+    EXPECT_TRUE(shows(mill, 1));
+    mill.stopProducingAnimation();
+    EXPECT_TRUE(shows(mill, 0));
+    EXPECT_FALSE(shows(mill, 1));
+}
+
+TEST_F(CityMap, ATrainingBuildingFollowsItsSlotsAndNotItsProduction) {
+    OM_Building& barracks = drawn(BuildingType::Barrack);
+    barracks.stopTrainingAnimation();
+    barracks.resetProducingAnimation(true);
+    EXPECT_FALSE(shows(barracks, 1));
+    barracks.startTrainingAnimation();
+    EXPECT_TRUE(shows(barracks, 1));
+    barracks.stopTrainingAnimation();
+    EXPECT_FALSE(shows(barracks, 1));
+}
+
+TEST_F(CityMap, ALayerBeyondTheThirdIsRefusedWithAReport) {
+    OM_Building& mill = drawn(BuildingType::LumberMill);
+    for (const auto& operation :
+         {&OM_Building::startAnimationSprite, &OM_Building::stopAnimationSprite, &OM_Building::animatingBuilding}) {
+        (mill.*operation)(3);
+        EXPECT_THAT(game.takeFaults(), testing::Not(IsEmpty()));
+    }
+    // A layer that the building does not have is no mistake.
+    mill.startAnimationSprite(2);
+    EXPECT_EQ(layerOf(mill, 2), nullptr);
+}
