@@ -108,7 +108,11 @@ TEST_F(WireTest, EveryRequestHasTheProtocolsBodyAndEcho) {
 }
 
 TEST_F(WireTest, EveryRoutedCommandIsInTheProtocol) {
+    // The protocol has 244 requests and the server's one push.
+    constexpr std::size_t kCommands = 245;
     const std::vector<WireLine> lines = readWireLines();
+    EXPECT_EQ(lines.size(), kCommands);
+    EXPECT_EQ(Routes::all().commands().size(), kCommands);
     for (std::string_view command : Routes::all().commands())
         EXPECT_EQ(std::ranges::count(lines, command, &WireLine::command), 1) << command;
 }
