@@ -1,4 +1,5 @@
 // Every command is given every kind of useless answer. The game may complain, but it must go on.
+#include "core/Globals.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "messages/Routes.h"
 #include "model/OM_City.h"
@@ -73,6 +74,19 @@ TEST_F(BadAnswerTest, WithoutAScene) {
             }
         }
     }
+    host.takeAssertCount();
+}
+
+// The first tutorial makes up the answers of some commands from what the sender passed, whatever that is.
+TEST_F(BadAnswerTest, TheTutorialTakesAnyParameters) {
+    installShippedTables();
+    enterCity();
+    g_bTutorial = true;
+    for (std::string_view command : Routes::all().commands())
+        for (const SFSDataWrapper& parameters : badBodies())
+            if (parameters.array())
+                request(command, *parameters.array(), MsgFlags::Busy | MsgFlags::Switch, 1);
+    g_bTutorial = false;
     host.takeAssertCount();
 }
 

@@ -230,8 +230,13 @@ private:
         }
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         markRevengeTaken();
-        if (g_Country && !g_Country->getDefenseTower())
+        if (g_Country && !hasDefenseTower(*g_Country))
             OrrimundLayer::setTriggerNewGuide(NewGuideId::DefenseTower);
+    }
+
+    // The country knows once it has looked.
+    static bool hasDefenseTower(OM_Country& country) {
+        return country.hasDefenseTower == -1 ? country.getDefenseTower() != nullptr : country.hasDefenseTower == 1;
     }
 
     static void markRevengeTaken() {

@@ -85,7 +85,8 @@ public:
         return 0;
     }
 
-    static void afterAnswer(int, const Answer&) { g_bOnGoingRequestFromMainMenu = false; }
+    // The main menu waits for this answer, whatever it brings.
+    static void beforeAnswer(const Answer&) { g_bOnGoingRequestFromMainMenu = false; }
 };
 
 class MsgMailRead final : public MailPageMessage {
