@@ -11,12 +11,6 @@ bool isOnScreen(const Node& node) {
            Rect{Point(), windowSize()}.contains(node.toWorld(node.contentSize().centre()));
 }
 
-bool isScrolledAway(const Node* node) {
-    const auto* list = node->nearestAncestor<ScrollList>();
-    return list && !list->getBoundaryRect().isZero() &&
-           !list->getBoundaryRect().contains(list->parent()->toLocal(node->toWorld(node->contentSize().centre())));
-}
-
 template <class T>
 std::vector<T*> onScreen() {
     std::vector<T*> found;
@@ -30,6 +24,24 @@ std::vector<T*> onScreen() {
 }
 
 } // namespace
+
+bool isScrolledAway(const Node* node) {
+    const auto* list = node->nearestAncestor<ScrollList>();
+    return list && !list->getBoundaryRect().isZero() &&
+           !list->getBoundaryRect().contains(list->parent()->toLocal(node->toWorld(node->contentSize().centre())));
+}
+
+// A list is longer than its frame, so it is its frame that must be on the screen.
+ScrollList* topmostList() {
+    ScrollList* topmost = nullptr;
+    if (const Scene* scene = director().runningScene())
+        for (Node* node : scene->descendants())
+            if (auto* list = dynamic_cast<ScrollList*>(node);
+                list && list->isVisibleInTree() && !list->getBoundaryRect().isZero() &&
+                Rect{Point(), windowSize()}.contains(list->parent()->toWorld(list->getBoundaryRect().centre())))
+                topmost = list;
+    return topmost;
+}
 
 TextPattern TextPattern::fromFormat(std::string_view format) {
     TextPattern pattern{{""}};

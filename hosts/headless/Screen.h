@@ -7,6 +7,7 @@
 class AtlasLabel;
 class MenuItem;
 class Node;
+class ScrollList;
 class Sprite;
 class TextLabel;
 
@@ -30,5 +31,9 @@ std::vector<MenuItem*> liveButtons();
 TextLabel* findLabel(const TextPattern& pattern);
 // A label, or else digits, that match.
 Node* findText(const TextPattern& pattern);
+// Whether the frame of the list that holds it hides it.
+bool isScrolledAway(const Node* node);
+// The topmost list on the screen that has a frame, or null.
+ScrollList* topmostList();
 // By frame name or file path, with or without ".png".
 Sprite* findPicture(std::string_view name);

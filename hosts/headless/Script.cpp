@@ -8,6 +8,7 @@
 #include "hosts/headless/Landmarks.h"
 #include "hosts/headless/Monkey.h"
 #include "hosts/headless/Screen.h"
+#include "widgets/scrolling/ScrollList.h"
 
 #include <cmath>
 #include <iomanip>
@@ -24,6 +25,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
+  scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
@@ -121,6 +123,8 @@ private:
             restart();
         else if (step == "tap")
             game_.tap(words.atNumber() ? words.point() : centreOf(labelToTap(words)));
+        else if (step == "scroll-to")
+            scrollTo(words.text());
         else if (step == "tap-row")
             tapInRow(words);
         else if (step == "tap-picture")
@@ -201,6 +205,22 @@ private:
     void drag(Words& words) {
         const Point from = words.point();
         game_.drag(from, words.point());
+    }
+
+    // Drags the topmost list up, a quarter of its height at a time, until the label shows inside its frame.
+    void scrollTo(const TextPattern& text) {
+        constexpr int kMostDrags = 40;
+        for (int drags = 0; drags < kMostDrags; ++drags) {
+            if (const TextLabel* label = findLabel(text); label && !isScrolledAway(label))
+                return;
+            const ScrollList* list = topmostList();
+            require(list, "there is no list to scroll");
+            const Rect frame = list->getBoundaryRect();
+            const Point centre = list->parent()->toWorld(frame.centre());
+            const Point quarter = list->parent()->toWorld(frame.centre() + Point(0, frame.height / 4)) - centre;
+            game_.drag(centre - quarter, centre + quarter);
+        }
+        require(false, "it never came into view");
     }
 
     // Of the buttons with the caption, the one nearest to the label: the one on its row. A caption that says
