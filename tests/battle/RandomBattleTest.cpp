@@ -228,6 +228,66 @@ protected:
     std::array<std::array<int, kBattleSlots>, kBattleSides> living_{};
 };
 
+// The same, through the whole battle: the stats from the design table, the outcome and the report.
+class WholeRandomBattles : public RandomBattles {
+protected:
+    WholeRandomBattles() {
+        const auto fighter = [](int type, int soldierClass, int hp, int atk, int def, int spd) {
+            return sparse({{SoldierCol::Type, type},
+                           {SoldierCol::HP, hp},
+                           {SoldierCol::ATK, atk},
+                           {SoldierCol::DEF, def},
+                           {SoldierCol::SPD, spd},
+                           {SoldierCol::CAP, 5},
+                           {SoldierCol::LDS, type},
+                           {SoldierCol::CRI, 25},
+                           {SoldierCol::Class, soldierClass}});
+        };
+        installTable(Table::BaseSoldierType,
+                     {fighter(kAssault, 1, 12, 9, 3, 5), fighter(kGuard, 2, 20, 6, 8, 3),
+                      fighter(kArcher, 3, 8, 12, 2, 7), fighter(kDragon, 4, 40, 20, 6, 9),
+                      soldier(kWizardA, 51, 0, 200), soldier(kWizardD, 52, 0, 0, 300), soldier(kWizardR, 53, 0),
+                      soldier(kFlyerA, 61, 0, 100), soldier(kFlyerD, 62, 0, 0, 100), soldier(kFlyerR, 63, 0)});
+    }
+
+    // The log and the report of battle number seed.
+    std::string whole(int seed, bool check) {
+        load(seed);
+        for (auto& side : battle.side)
+            side = {};
+        seedRandom(seed);
+        const BattleKind kind = battle.battleKind;
+        battle.startBattle(kind, BattleCompetitionSnapshot{});
+        for (int s = 0; s < kBattleSides; ++s)
+            for (int slot = 0; slot < kBattleSlots; ++slot)
+                living_[s][slot] = battle.lineAt(s, slot) ? battle.lineAt(s, slot)->count : 0;
+        if (check) {
+            checkLog(seed);
+            kills_ += battle.side[0].killPoints + battle.side[1].killPoints;
+        }
+        switch (kind) {
+        case BattleKind::City: battle.setBattleResult_AttackCity(); break;
+        case BattleKind::Dungeon: battle.setBattleResult_AttackDungeon(); break;
+        case BattleKind::NewLand: battle.setBattleResult_AttackNewLand(); break;
+        default: battle.setBattleResult_AttackC6(); break;
+        }
+        return battle.battleLog->getDump() + (battle.report ? battle.report->getDump() : "");
+    }
+
+    int kills_ = 0;
+};
+
+TEST_F(WholeRandomBattles, KeepTheirBooksAndRepeatThemselves) {
+    for (int seed = 1; seed <= kBattles / 8; ++seed) {
+        const std::string first = whole(seed, true);
+        if (HasFatalFailure())
+            return;
+        whole(seed + kBattles, false);
+        EXPECT_EQ(whole(seed, false), first) << "battle " << seed;
+    }
+    EXPECT_GT(kills_, 0);
+}
+
 TEST_F(RandomBattles, EveryBattleKeepsItsBooks) {
     for (int seed = 1; seed <= kBattles; ++seed) {
         run(seed);
