@@ -58,8 +58,8 @@ void CostWidget::setCostLabelWithCount(int count, bool check) {
 
 void CostWidget::checkMissingResource(std::int64_t cost) {
     if (const auto owned = stock()) {
-        notEnough_ = *owned < cost;
-        setCostColor(notEnough_);
+        notEnoughResource_ = *owned < cost;
+        setCostColor(notEnoughResource_);
     }
 }
 
@@ -70,6 +70,6 @@ void CostWidget::setCostColorWithColor(Color3B colour) {
 
 void CostWidget::setMaxProductionQty(int quantity) {
     maxProductionQty_ = quantity;
-    notEnough_ = quantity == 0;
-    setCostColor(notEnough_);
+    notEnoughResource_ = quantity == 0;
+    setCostColor(notEnoughResource_);
 }

@@ -33,7 +33,7 @@ public:
     void setCostColor(bool isShort) { setCostColorWithColor(getCostColor(isShort)); }
     void setCostColorWithColor(Color3B colour);
 
-    bool isNotEnoughResource() const { return notEnough_; }
+    bool isNotEnoughResource() const { return notEnoughResource_; }
     int getUnitValue() const { return unitValue_; }
     // How many units the stock paid for when the widget was made; 0 when it was made without the check.
     int getMaxProductionQty() const { return maxProductionQty_; }
@@ -58,7 +58,7 @@ private:
     Weak<AtlasLabel> costLabel_;
     float maxCostLabelWidth_ = -1;
     float numberScale_ = 1;
-    bool notEnough_ = false;
+    bool notEnoughResource_ = false;
     int maxProductionQty_ = 0;
     int unitValue_ = 0;
 };

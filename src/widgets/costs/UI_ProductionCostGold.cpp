@@ -7,9 +7,14 @@
 UI_ProductionCostGold* UI_ProductionCostGold::allocUI_ProductionCostGold(int cost, std::string_view boxFrameName,
                                                                          float boxScale, float numberScale) {
     auto* widget = make<UI_ProductionCostGold>();
-    widget->initCost(cost, boxFrameName, boxScale, numberScale);
-    widget->setMaxProductionQty(UI_Common::getMaxProductionQty(cost, Resource::Gold));
+    widget->initUI_ProductionCostGold(cost, boxFrameName, boxScale, numberScale);
     return widget;
+}
+
+void UI_ProductionCostGold::initUI_ProductionCostGold(int cost, std::string_view boxFrameName, float boxScale,
+                                                      float numberScale) {
+    initCost(cost, boxFrameName, boxScale, numberScale);
+    setMaxProductionQty(UI_Common::getMaxProductionQty(cost, Resource::Gold));
 }
 
 std::optional<std::int64_t> UI_ProductionCostGold::stock() const {

@@ -9,5 +9,6 @@ public:
                                                              float boxScale = 1, float numberScale = 1);
 
 private:
+    void initUI_ProductionCostGold(int cost, std::string_view boxFrameName, float boxScale, float numberScale);
     std::optional<std::int64_t> stock() const override;
 };

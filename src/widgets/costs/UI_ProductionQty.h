@@ -7,4 +7,7 @@
 class UI_ProductionQty : public Node {
 public:
     static UI_ProductionQty* allocUI_ProductionQty(IdOf<Resource> resource, int quantity);
+
+private:
+    void initUI_ProductionQty(IdOf<Resource> resource, int quantity);
 };

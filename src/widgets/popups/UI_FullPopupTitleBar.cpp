@@ -15,6 +15,8 @@
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/time/UI_RemainTime.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kBarHeight = 70;
@@ -99,11 +101,14 @@ float UI_FullPopupTitleBar::getButtonTY() const {
 
 bool UI_FullPopupTitleBar::checkMenuArea(const Touch& touch) const {
     for (const Node* child : children())
-        if (dynamic_cast<const ExMenu*>(child))
-            for (const Node* item : child->children())
-                if (item->containsWorldPoint(touch.location))
-                    return true;
+        if (const auto* menu = dynamic_cast<const ExMenu*>(child); menu && checkMenuAreaInMenu(*menu, touch))
+            return true;
     return false;
+}
+
+bool UI_FullPopupTitleBar::checkMenuAreaInMenu(const ExMenu& menu, const Touch& touch) {
+    return std::ranges::any_of(menu.children(),
+                               [&](const Node* item) { return item->containsWorldPoint(touch.location); });
 }
 
 // --- The daily event ---

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+class ExMenu;
 class OM_EventDaily;
 class TextLabel;
 class UI_Button;
@@ -49,6 +50,8 @@ public:
 
     // Whether the touch is on an item of a menu that lies directly in the bar.
     bool checkMenuArea(const Touch& touch) const;
+    // Whether the touch is on one of this menu's items.
+    static bool checkMenuAreaInMenu(const ExMenu& menu, const Touch& touch);
 
 private:
     void initUI_FullPopupTitleBar(std::string_view title, MenuHandler help, float width, bool showHelp);

@@ -4,6 +4,8 @@
 #include "widgets/menus/ExMenu.h"
 #include "widgets/tabs/TabParts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kBarPrefix = "ui_1Dpop_Topbar_2";
@@ -31,9 +33,13 @@ void UI_FullPopupTabBG::initUI_FullPopupTabBG(const std::vector<std::string>& na
         addSprite(this, "ui_1Dpop_Topbar_2_divider.png", kAnchorBottom, {tabWidth_ * index, 0}, 1);
     if (onTab)
         addMenu(onTab);
-    for (int index = 0; index < tabCount_; ++index)
-        UI_Common::addLabel(this, names[index], kAnchorCentre, {labelX(index), contentHeight() / 2},
-                            {.size = fontSize});
+    for (int index = 0; index < tabCount_; ++index) {
+        const float x = labelX(index);
+        UI_Common::addLabel(this, names[index], kAnchorCentre, {x, contentHeight() / 2}, {.size = fontSize});
+        // A badge sits in the tab's upper right corner.
+        if (index < kMostBadges)
+            badgePositions_[index] = {x + tabWidth_ * 0.5f - 8, contentHeight() - 8};
+    }
 }
 
 void UI_FullPopupTabBG::addMenu(const MenuHandler& onTab) {
@@ -57,6 +63,7 @@ void UI_FullPopupTabBG::setSelectedEffect(int index) {
 }
 
 void UI_FullPopupTabBG::setBadgeNumbers(std::span<const int> counts) {
-    for (int index = 0; index < std::min<int>(tabCount_, counts.size()); ++index)
-        setTabBadge(this, index, counts[index], {labelX(index) + tabWidth_ * 0.5f - 8, contentHeight() - 8});
+    const int badges = std::min({tabCount_, static_cast<int>(counts.size()), kMostBadges});
+    for (int index = 0; index < badges; ++index)
+        setTabBadge(this, index, counts[index], badgePositions_[index]);
 }

@@ -4,6 +4,7 @@
 #include "engine/Callback.h"
 #include "engine/Node.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ private:
     void addMenu(const MenuHandler& onTab);
     float labelX(int index) const;
 
+    static constexpr int kMostBadges = 10; // tabs beyond these get none
+
     int tabCount_ = 0;
     int tabWidth_ = 0;
     int selectedIndex_ = 0;
     Weak<Node> selectedSprite_;
+    std::array<Point, kMostBadges> badgePositions_{};
 };

@@ -89,17 +89,23 @@ void TimeDigits::Field::setVisible(bool visible) const {
 }
 
 UI_RemainTime* UI_RemainTime::allocUI_RemainTime(std::int64_t seconds) {
-    return allocUI_RemainTimeForCompetition(seconds, kWhite, kWhite, 1, 1);
+    auto* time = make<UI_RemainTime>();
+    time->initUI_RemainTime(seconds);
+    return time;
 }
 
 UI_RemainTime* UI_RemainTime::allocUI_RemainTimeForCompetition(std::int64_t seconds, Color3B numberColour,
                                                                Color3B unitColour, float numberScale, float unitScale) {
     auto* time = make<UI_RemainTime>();
-    time->initUI_RemainTime(seconds, {numberColour, unitColour, numberScale, unitScale});
+    time->initUI_RemainTimeForCompetition(seconds, {numberColour, unitColour, numberScale, unitScale});
     return time;
 }
 
-void UI_RemainTime::initUI_RemainTime(std::int64_t seconds, const Style& style) {
+void UI_RemainTime::initUI_RemainTime(std::int64_t seconds) {
+    initUI_RemainTimeForCompetition(seconds, {});
+}
+
+void UI_RemainTime::initUI_RemainTimeForCompetition(std::int64_t seconds, const Style& style) {
     first_ = appendField(2, 'm', 0, style);
     second_ = appendField(2, 'm', 3, style);
     setTime(seconds);
@@ -117,11 +123,15 @@ std::string UI_RemainTime::getRemainTimeString(std::int64_t seconds) {
 
 UI_RemainTime_HHMMSS* UI_RemainTime_HHMMSS::allocUI_RemainTime(std::int64_t seconds) {
     auto* time = make<UI_RemainTime_HHMMSS>();
-    time->hours_ = time->appendField(3, 'h', 0, {});
-    time->minutes_ = time->appendField(2, 'm', 6, {});
-    time->seconds_ = time->appendField(2, 's', 6, {});
-    time->setTime(seconds);
+    time->initUI_RemainTime(seconds);
     return time;
+}
+
+void UI_RemainTime_HHMMSS::initUI_RemainTime(std::int64_t seconds) {
+    hours_ = appendField(3, 'h', 0, {});
+    minutes_ = appendField(2, 'm', 6, {});
+    seconds_ = appendField(2, 's', 6, {});
+    setTime(seconds);
 }
 
 void UI_RemainTime_HHMMSS::setTime(std::int64_t seconds) {

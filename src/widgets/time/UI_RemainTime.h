@@ -48,7 +48,8 @@ public:
     static std::string getRemainTimeString(std::int64_t seconds);
 
 private:
-    void initUI_RemainTime(std::int64_t seconds, const Style& style);
+    void initUI_RemainTime(std::int64_t seconds);
+    void initUI_RemainTimeForCompetition(std::int64_t seconds, const Style& style);
 
     Field first_;
     Field second_;
@@ -63,6 +64,8 @@ public:
     static std::string getRemainTimeString(std::int64_t seconds);
 
 private:
+    void initUI_RemainTime(std::int64_t seconds);
+
     Field hours_;
     Field minutes_;
     Field seconds_;
