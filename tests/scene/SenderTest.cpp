@@ -2,9 +2,12 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "model/city/OM_CityHeader.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/reports/BattleKind.h"
+#include "model/reports/OM_BattleInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
 #include "tests/scene/SceneTest.h"
@@ -174,4 +177,110 @@ TEST_F(SenderTest, AnAttendanceRewardWithoutARowOpensNoTooltip) {
         scene->showHelpForAttendanceReward(day);
         EXPECT_EQ(scene->children().size(), childrenBefore);
     }
+}
+
+namespace {
+
+class BattleRequestTest : public SenderTest {
+protected:
+    static constexpr int64_t kEnemyId = 8100;
+    static constexpr int64_t kEnemyCityId = 8200;
+
+    BattleRequestTest() : enemy(std::make_unique<OM_Country>()) {
+        enemy->id = kEnemyId;
+        enemy->inEnemyAlliance = true;
+        OM_City& target = ensure(enemy->cities).addNew();
+        target.id = kEnemyCityId;
+        city.battleInfo = std::make_unique<OM_BattleInfo>();
+        city.battleInfo->setData(BattleKind::City, enemy.get(), &target);
+        city.battleInfo->hero = &addHero();
+        setPreferenceConfig(Preference::DungeonReportMail, 1);
+        setPreferenceConfig(Preference::CityReportMail, 2);
+        setPreferenceConfig(Preference::NewLandReportMail, 3);
+    }
+
+    // The hero leads 40 soldiers of type 3 on its second line.
+    static SFSArray withTroops(std::initializer_list<SFSDataWrapper> rest) {
+        SFSArray body{Long(kCountryId), Long(kCityId), Long(kHeroId),
+                      Nested({Byte(255), Byte(3), Byte(255), Byte(255), Byte(255)}),
+                      Nested({Int(0), Int(40), Int(0), Int(0), Int(0)})};
+        for (const auto& value : rest)
+            body.add(value);
+        return body;
+    }
+
+    void openRevengeMail() {
+        setTSlotValue(TSlot::Revenge, 1);
+        setTSlot64Value(TSlot64::RevengeMail, 77);
+        setTSlotValue(TSlot::RevengeMailFolder, 5);
+        setTSlotValue(TSlot::RevengeQueryValue, 9);
+    }
+
+    std::unique_ptr<OM_Country> enemy;
+};
+
+} // namespace
+
+TEST_F(BattleRequestTest, AKingdomIsAttackedWithTheRevengeValuesOfTheMailThatLedThereAndAScoutWithNone) {
+    openRevengeMail();
+    scene->sendMsg_AttackCityQ("attack.city.q4", BattleKind::City);
+    EXPECT_THAT(takeSent("attack.city.q4"), ElementsAre(SFSArray{Long(kCountryId), Long(kCityId), Long(kHeroId),
+                                                                 Long(kEnemyId), Long(kEnemyCityId), Int(9)}));
+    scene->sendMsg_AttackCityQ("attack.city.q", BattleKind::City);
+    EXPECT_THAT(takeSent("attack.city.q"), ElementsAre(SFSArray{Long(kCountryId), Long(kCityId), Long(kHeroId),
+                                                                Long(kEnemyId), Long(kEnemyCityId)}));
+
+    scene->sendMsg_BattleWithCity("attack.city", BattleKind::City);
+    scene->sendMsg_BattleWithCity("attack.city", BattleKind::Scout);
+    EXPECT_THAT(takeSent("attack.city"),
+                ElementsAre(withTroops({Long(kEnemyId), Long(kEnemyCityId), Long(77), Int(5), Int(2)}),
+                            withTroops({Long(kEnemyId), Long(kEnemyCityId), Long(-1), Int(0), Int(2)})));
+
+    setTSlotValue(TSlot::Revenge, 0);
+    scene->sendMsg_BattleWithCity("attack.city", BattleKind::City);
+    EXPECT_THAT(takeSent("attack.city"),
+                ElementsAre(withTroops({Long(kEnemyId), Long(kEnemyCityId), Long(-1), Int(0), Int(2)})));
+}
+
+TEST_F(BattleRequestTest, ANewLandIsAttackedFromTheOwnCityOfItsType) {
+    city.battleInfo->setData(BattleKind::NewLand, static_cast<int>(CityType::Land2));
+    scene->sendMsg_BattleWithNewLand("city.new.attack");
+    const OM_City& land = addCity(CityType::Land2);
+    scene->sendMsg_BattleWithNewLand("city.new.attack");
+    const int type = static_cast<int>(CityType::Land2);
+    EXPECT_THAT(takeSent("city.new.attack"),
+                ElementsAre(withTroops({Long(kCountryId), Long(-1), Int(type), Int(3)}),
+                            withTroops({Long(kCountryId), Long(land.id), Int(type), Int(3)})));
+}
+
+TEST_F(BattleRequestTest, DungeonRequestsFollowTheirCallerAndHealingIsNeverFree) {
+    installShippedTables();
+    city.battleInfo->setData(BattleKind::Dungeon, 2);
+    const SFSArray noSurvivors{Long(kCountryId), Long(kCityId), Long(kHeroId),
+                               Nested({Byte(255), Byte(255), Byte(255), Byte(255), Byte(255)}),
+                               Nested({Int(0), Int(0), Int(0), Int(0), Int(0)})};
+    const auto afterFight = [&](std::initializer_list<SFSDataWrapper> rest) {
+        SFSArray body = noSurvivors;
+        for (const auto& value : rest)
+            body.add(value);
+        return body;
+    };
+
+    scene->sendMsg_BattleWithMonster("attack.dungeon.enter", -1, true, -1, 0);
+    EXPECT_THAT(takeSent("attack.dungeon.enter"), ElementsAre(withTroops({Int(2), Int(1)})));
+    scene->sendMsg_BattleWithMonster("attack.dungeon.next", 3, true, -1, 0);
+    scene->sendMsg_BattleWithMonster("attack.dungeon.next", 3, false, -1, 0);
+    EXPECT_THAT(takeSent("attack.dungeon.next"), ElementsAre(afterFight({Int(2), Int(3), Int(1), Int(1)}),
+                                                             afterFight({Int(2), Int(3), Int(0), Int(1)})));
+    scene->sendMsg_BattleWithMonster("attack.dungeon.heal", 3, false, 4, 0);
+    scene->sendMsg_BattleWithMonster("attack.dungeon.heal", 3, false, 4, 25);
+    EXPECT_THAT(takeSent("attack.dungeon.heal"), ElementsAre(afterFight({Int(2), Int(3), Int(4), Int(25)})));
+
+    setSetting(Setting::DungeonQuery3, 0);
+    setSetting(Setting::DungeonQuery2, 1);
+    scene->sendMsg_AttackDungeonEQ();
+    setSetting(Setting::DungeonQuery3, 1);
+    scene->sendMsg_AttackDungeonEQ();
+    scene->sendMsg_AttackDungeonNQ(3);
+    EXPECT_THAT(takeCommands(), ElementsAre("attack.dungeon.e.q2", "attack.dungeon.e.q3", "attack.dungeon.n.q3"));
 }

@@ -182,11 +182,11 @@ void GameScene::sendMsg_BattleWithCity(std::string_view command, BattleKind kind
     const OM_BattleInfo* battle = preparedBattle();
     if (!battle)
         return;
+    // The command always carries the revenge mail and its folder before the preference; a scout answers none.
+    const bool revenge = kind == BattleKind::City && isRevenge();
     BattleBody body(*battle);
-    body.addOwnTroops().addTargetCity();
-    if (kind == BattleKind::City)
-        body.add({Long(isRevenge() ? getTSlot64Value(TSlot64::RevengeMail) : -1),
-                  Int(isRevenge() ? getTSlotValue(TSlot::RevengeMailFolder) : 0)});
+    body.addOwnTroops().addTargetCity().add({Long(revenge ? getTSlot64Value(TSlot64::RevengeMail) : -1),
+                                             Int(revenge ? getTSlotValue(TSlot::RevengeMailFolder) : 0)});
     sendWithReplay(command, body.addPreference(Preference::CityReportMail), MsgFlags::Switch,
                    kind == BattleKind::Scout);
 }
