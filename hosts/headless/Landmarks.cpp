@@ -90,3 +90,17 @@ bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows) {
     game.drag(from, from + way);
     return true;
 }
+
+bool tapTile(HeadlessGame& game, int column, int row) {
+    const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
+    if (!map)
+        return false;
+    const Point tile = map->getOrigin() + Point{static_cast<float>(column), static_cast<float>(row)};
+    // From the top corner of the tile's diamond down to its middle.
+    const Point middle = map->positionAt(tile) - Point{0, map->getTileSize().height / 2};
+    const Point place = map->toWorld(middle);
+    if (!Rect{Point(), windowSize()}.contains(place))
+        return false;
+    game.tap(place);
+    return true;
+}

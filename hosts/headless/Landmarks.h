@@ -11,3 +11,5 @@ bool enterCity(HeadlessGame& game);
 bool tapBuilding(HeadlessGame& game, int type, std::optional<int> level = {});
 // Drags the selected building (one being placed or moved) so many tiles down the map's x and y axes.
 bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows);
+// Taps the middle of a tile, counted from the top corner of the buildable area.
+bool tapTile(HeadlessGame& game, int column, int row);

@@ -25,6 +25,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
+  tap-tile X Y               taps a tile of the city, counted from the top corner of its buildable area
   scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label
@@ -131,6 +132,8 @@ private:
             game_.tap(centreOf(findPicture(words.word())));
         else if (step == "tap-building")
             tapBuildingOfType(words);
+        else if (step == "tap-tile")
+            tapTileAt(words);
         else if (step == "drag-building")
             dragBuilding(words);
         else if (step == "drag")
@@ -246,6 +249,11 @@ private:
         const int type = words.integer();
         const std::optional<int> level = words.done() ? std::nullopt : std::optional(words.integer());
         require(tapBuilding(game_, type, level), "no such building can be reached");
+    }
+
+    void tapTileAt(Words& words) {
+        const int column = words.integer();
+        require(tapTile(game_, column, words.integer()), "the tile is not on the screen");
     }
 
     void dragBuilding(Words& words) {
