@@ -54,5 +54,6 @@ Commands buildingCommands();
 Commands productionCommands();
 Commands itemCommands();
 Commands emptyListCommands();
+Commands battleCommands();
 
 } // namespace realm

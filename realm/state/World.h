@@ -44,6 +44,20 @@ struct Building {
     bool operator==(const Building&) const = default;
 };
 
+// One of a hero's troop lines: lines 0-3 fight, line 4 holds magic units or siege weapons.
+struct TroopLine {
+    int line = 0;
+    int soldierType = kNotChosen;
+    int count = 0;
+
+    void fields(auto& field) {
+        field("line", line);
+        field("soldierType", soldierType);
+        field("count", count);
+    }
+    bool operator==(const TroopLine&) const = default;
+};
+
 struct Hero {
     Id id = 0;
     std::string name;
@@ -52,6 +66,7 @@ struct Hero {
     int experience = 0;
     int grade = 0;
     std::vector<int> stats; // command, attack, defense, magic, politics, speed
+    std::vector<TroopLine> troops;
 
     void fields(auto& field) {
         field("id", id);
@@ -61,6 +76,7 @@ struct Hero {
         field("experience", experience);
         field("grade", grade);
         field("stats", stats);
+        field("troops", troops);
     }
     bool operator==(const Hero&) const = default;
 };

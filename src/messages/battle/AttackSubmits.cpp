@@ -2,6 +2,7 @@
 // own report and log become the player's current report, which the waiting replay then plays.
 #include "messages/battle/AttackSubmits.h"
 
+#include "app/GameApplication.h"
 #include "battle/OM_ClientBattle.h"
 #include "core/Format.h"
 #include "core/GameTime.h"
@@ -19,7 +20,6 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/NewGuides.h"
-#include "scene/Requests.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 
@@ -46,8 +46,10 @@ bool isKnownResult(ResultCode result) {
 // The report troop rows' columns.
 enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
 
+// On the query's switch, so that the waiting replay sees the submit finish. Also without a scene: the battle is
+// fought in the answer's handler, whatever is on the screen.
 void send(const OM_ClientBattle& battle, std::string_view command, const SFSArray& body) {
-    ::send(command, MsgFlags::Switch, body, battle.msgSwitch);
+    application().sendMessage(command, body, MsgFlags::Switch, battle.msgSwitch);
 }
 
 void countGuide12Battle() {

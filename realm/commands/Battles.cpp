@@ -1,0 +1,234 @@
+// The battles that the client fights itself. A query brings the opponent, a player's city or a dungeon's monsters,
+// and the attacker as the realm knows it; the submit brings the outcome, which the realm takes into the attacker's
+// city: the soldiers that fell, the hero's experience and level, and what was looted or earned.
+#include "realm/Call.h"
+#include "realm/Rows.h"
+#include "realm/Rules.h"
+
+namespace realm {
+
+namespace {
+
+constexpr Id kMonsters = -1;
+constexpr int kNoSoldier = 255;
+constexpr int kMonsterLines = 4;
+constexpr int kNoItem = -1;
+constexpr const char* kCertification = "practice";
+
+// The columns of the report's rows that a submit carries.
+enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
+enum class HeroCol { Id, Name, LevelBefore, LevelAfter };
+enum class HeaderCol { DefenderMedalsAfter = 11, AttackerMedalsAfter = 17 };
+
+Hero& heroOf(const Call& call, City& city) {
+    Hero* hero = findBy(city.heroes, &Hero::id, call.params.getLong(2));
+    require(hero != nullptr);
+    return *hero;
+}
+
+SFSArray heroRowOf(const City& city, const Hero& hero) {
+    const SFSArray rows = heroRows(city);
+    const Row row = Rows(rows).find(0, hero.id);
+    return row ? *row.array() : SFSArray{};
+}
+
+SFSArray troopRows(const Hero& hero) {
+    return rowsOf(hero.troops, [&hero](const TroopLine& line) {
+        return SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count)};
+    });
+}
+
+// A city as its attacker sees it.
+SFSArray targetCityRow(const Kingdom& kingdom, const City& city) {
+    return {Long(kingdom.id), Long(city.id), Utf(city.name), Int(city.type),
+            Int(0),           Int(0),        timeText(0),    Int(scoreOf(city))};
+}
+
+struct Target {
+    const Kingdom* kingdom = nullptr;
+    City* city = nullptr;
+};
+
+// Any other kingdom's city in the caller's zone.
+Target findTarget(const Call& call, Id kingdomId, Id cityId) {
+    for (Account& account : call.realm.world.accounts)
+        for (Kingdom& kingdom : account.kingdoms)
+            if (kingdom.id == kingdomId && kingdom.zone == call.session.zone)
+                if (City* city = findBy(kingdom.cities, &City::id, cityId))
+                    return {&kingdom, city};
+    return {};
+}
+
+// --- Queries ---
+
+SFSDataWrapper cityQuery(const Call& call) {
+    Kingdom& own = call.kingdom();
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    const Target target = findTarget(call, call.params.getLong(3), call.params.getLong(4));
+    require(target.city != nullptr && target.kingdom->id != own.id);
+    const Hero* defender = target.city->heroes.empty() ? nullptr : &target.city->heroes.front();
+
+    return bodyOf(timeText(call.now), countryRow(*target.kingdom), targetCityRow(*target.kingdom, *target.city),
+                  Null(), // no defense tower
+                  defender ? SFSDataWrapper(heroRowOf(*target.city, *defender)) : Null(), SFSArray{},
+                  defender ? troopRows(*defender) : SFSArray{}, Null(), Null(), Null(),
+                  SFSArray{}, // no trap, no research
+                  resourceRows(*target.city), countryRow(own), targetCityRow(own, city), heroRowOf(city, hero),
+                  troopRows(hero), resourceRows(city), SFSArray{}, Null(), Null(), Utf(kCertification), Null(),
+                  Null(), // no rented equipment, no buffs
+                  Int(0), Null());
+}
+
+// The monsters of a dungeon's stage, from the lowest to the highest numbers of its type.
+SFSArray monsterRows(const Call& call, int dungeonType, int stage) {
+    const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
+    require(static_cast<bool>(dungeon));
+    const int stages = std::max(1, dungeon["stages"]);
+    require(stage >= 1 && stage <= stages);
+    SFSArray rows;
+    for (int line = 0; line < kMonsterLines; ++line) {
+        const std::string n = std::to_string(line + 1);
+        const int type = dungeon["soldier" + n];
+        if (type == kNoSoldier)
+            continue;
+        const int least = dungeon["min" + n];
+        const int most = dungeon["max" + n];
+        const int count = stages == 1 ? least : least + (most - least) * (stage - 1) / (stages - 1);
+        rows.add(SFSArray{Long(kMonsters), Byte(line), Byte(type), Int(count)});
+    }
+    return rows;
+}
+
+SFSDataWrapper dungeonEnterQuery(const Call& call) {
+    Kingdom& own = call.kingdom();
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    const int dungeonType = call.params.getInt(3);
+    const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
+    return bodyOf(timeText(call.now), monsterRows(call, dungeonType, 1), Int(0), Int(0), Int(dungeon["gold"]),
+                  Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own), heroRowOf(city, hero),
+                  troopRows(hero), resourceRows(city), SFSArray{}, Null(), Null(), Utf(kCertification));
+}
+
+SFSDataWrapper dungeonNextQuery(const Call& call) {
+    Kingdom& own = call.kingdom();
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    const int dungeonType = call.params.getInt(3);
+    const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
+    SFSArray left;
+    for (const TroopLine& line : hero.troops)
+        left.add(SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count), Int(0), Int(0)});
+    return bodyOf(timeText(call.now), monsterRows(call, dungeonType, call.params.getInt(4) + 1), Int(0), Int(0),
+                  Int(dungeon["gold"]), Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own),
+                  heroRowOf(city, hero), left, SFSArray{}, Null(), Null(), Utf(kCertification), SFSArray{});
+}
+
+// --- Submits ---
+
+// What the battle did to the attacker: the fallen leave the hero's lines, and the hero takes its new level.
+void takeOutcome(const Call& call, Hero& hero, Row heroRow, Rows troops, int experience) {
+    require(heroRow.getLong(HeroCol::Id) == hero.id);
+    for (const Row row : troops) {
+        TroopLine* line = findBy(hero.troops, &TroopLine::line, row.getInt(TroopCol::Line));
+        if (!line)
+            continue;
+        const int fallen = std::max(0, row.getInt(TroopCol::Wounded)) + std::max(0, row.getInt(TroopCol::Dead));
+        line->count = std::max(0, line->count - fallen);
+    }
+    std::erase_if(hero.troops, [](const TroopLine& line) { return line.count == 0; });
+    const int level = heroRow.getUnsignedByte(HeroCol::LevelAfter);
+    const int highest = call.tables["B_Setting"].find(73)["value"];
+    if (level >= hero.level && level <= std::max(hero.level, highest))
+        hero.level = level;
+    hero.experience = std::max(0, experience);
+}
+
+// The certification that the query gave must come back unchanged.
+void requireCertification(const Call& call, int element) {
+    require(call.params.getUtfString(element) == kCertification);
+}
+
+SFSDataWrapper citySubmit(const Call& call) {
+    enum Body {
+        TargetCountry = 3,
+        TargetCity,
+        Header = 9,
+        Attacker,
+        AttackerTroops,
+        Looted = 15,
+        Exp0 = 23,
+        Certification = 25
+    };
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    requireCertification(call, Certification);
+    const Target target = findTarget(call, call.params.getLong(TargetCountry), call.params.getLong(TargetCity));
+    require(target.city != nullptr);
+
+    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                call.params.getInt(Exp0));
+    SFSArray looted;
+    for (const Row row : call.params.getRows(Looted)) {
+        const int type = row.getUnsignedByte(0);
+        const int taken = std::clamp(row.getInt(1), 0, target.city->resources[type]);
+        target.city->resources[type] -= taken;
+        city.resources[type] += taken;
+        looted.add(SFSArray{Byte(type), Int(taken)});
+    }
+    const Row header = call.params.getRow(Header);
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
+                  itemRows(call.kingdom()), SFSArray{}, Int(header.getInt(HeaderCol::AttackerMedalsAfter)),
+                  Int(header.getInt(HeaderCol::DefenderMedalsAfter)), std::move(looted), SFSArray{}, Null(), Null());
+}
+
+SFSDataWrapper dungeonEnterSubmit(const Call& call) {
+    enum Body { Attacker = 8, AttackerTroops, Reward = 12, Exp0 = 17, Certification };
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    requireCertification(call, Certification);
+    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                call.params.getInt(Exp0));
+    city.resources[resource::Gold] += std::max(0, call.params.getInt(Reward));
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
+                  Int(call.kingdom().jewels), Null());
+}
+
+SFSDataWrapper dungeonNextSubmit(const Call& call) {
+    enum Body { Attacker = 9, AttackerTroops, Exp0 = 18, Certification };
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    requireCertification(call, Certification);
+    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                call.params.getInt(Exp0));
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), Null());
+}
+
+// The run ends; the realm keeps nothing of it.
+SFSDataWrapper dungeonExit(const Call& call) {
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), Null(), Null(),
+                  itemRows(call.kingdom()));
+}
+
+constexpr Command kCommands[] = {
+    {"attack.city.q31", cityQuery},
+    {"attack.city.q4", cityQuery},
+    {"attack.dungeon.e.q3", dungeonEnterQuery},
+    {"attack.dungeon.n.q3", dungeonNextQuery},
+    {"attack.city.s3", citySubmit},
+    {"attack.city.s4", citySubmit},
+    {"attack.dungeon.e.s3", dungeonEnterSubmit},
+    {"attack.dungeon.n.s3", dungeonNextSubmit},
+    {"attack.dungeon.exit", dungeonExit},
+};
+
+} // namespace
+
+Commands battleCommands() {
+    return kCommands;
+}
+
+} // namespace realm
