@@ -396,6 +396,9 @@ private:
     bool killRuleHolds(Row rule, int killerSide, int a1, int a2, int b1, int b2) const;
     void earnKillItems(Row rule, int ruleType, int killerSide);
     void checkDungeonRule(int ruleType, int heroLevel, int levelOffset);
+    // The rule rows of one type.
+    template <class Visit>
+    void forEachRule(int ruleType, Visit visit) const;
 };
 
 // Null until the first attack.

@@ -124,37 +124,41 @@ void OM_ClientBattle::earnKillItems(Row rule, int ruleType, int killerSide) {
         getCompetitionItem(killerSide, ruleType, count, rule.getInt(RuleCol::Counter));
 }
 
-void OM_ClientBattle::checkCompetitionRuleType10(int round, int killerSide, int, int killerLine, int victimLine, int a1,
-                                                 int a2, int b1, int b2) {
-    if (battleKind != BattleKind::City || ruleCount < 1 || a2 <= 0 || b2 <= 0 || !ruleArray)
+template <class Visit>
+void OM_ClientBattle::forEachRule(int ruleType, Visit visit) const {
+    if (!ruleArray)
         return;
+    // The rows are sorted by their type.
     for (Row rule : Rows(*ruleArray)) {
         const int type = rule.getInt(RuleCol::Type);
-        if (type < kKillRule)
-            continue;
-        if (type > kKillRule)
+        if (type > ruleType)
             break;
+        if (type == ruleType)
+            visit(rule);
+    }
+}
+
+void OM_ClientBattle::checkCompetitionRuleType10(int round, int killerSide, int, int killerLine, int victimLine, int a1,
+                                                 int a2, int b1, int b2) {
+    if (battleKind != BattleKind::City || ruleCount < 1 || a2 <= 0 || b2 <= 0)
+        return;
+    forEachRule(kKillRule, [&](Row rule) {
         if (anyOr(rule.getInt(RuleCol::Round), round) && anyOr(rule.getInt(RuleCol::KillerLine), killerLine + 1) &&
             anyOr(rule.getInt(RuleCol::VictimLine), victimLine + 1) && killRuleHolds(rule, killerSide, a1, a2, b1, b2))
             earnKillItems(rule, kKillRule, killerSide);
-    }
+    });
 }
 
 void OM_ClientBattle::checkCompetitionRuleType20(int round, int killerSide, int, int, int, int killerCityType,
                                                  int victimCityType, int a1, int a2, int b1, int b2) {
-    if (battleKind != BattleKind::City || ruleCount < 1 || a2 <= 0 || b2 <= 0 || !ruleArray)
+    if (battleKind != BattleKind::City || ruleCount < 1 || a2 <= 0 || b2 <= 0)
         return;
-    for (Row rule : Rows(*ruleArray)) {
-        const int type = rule.getInt(RuleCol::Type);
-        if (type < kCityTypeKillRule)
-            continue;
-        if (type > kCityTypeKillRule)
-            break;
+    forEachRule(kCityTypeKillRule, [&](Row rule) {
         if (anyOr(rule.getInt(RuleCol::Round), round) &&
             rule.getInt(RuleCol::KillerLine) <= victimCityType - killerCityType &&
             anyOr(rule.getInt(RuleCol::VictimLine), killerCityType) && killRuleHolds(rule, killerSide, a1, a2, b1, b2))
             earnKillItems(rule, kCityTypeKillRule, killerSide);
-    }
+    });
 }
 
 void OM_ClientBattle::checkCompetitionRuleType50_C6Dungeon(int killerLine, int victimLine, int a1, int a2, int c,
@@ -219,18 +223,13 @@ void OM_ClientBattle::checkCompetitionRuleAfterBattleEnd() {
 
 void OM_ClientBattle::checkDungeonRule(int ruleType, int heroLevel, int levelOffset) {
     const OM_CompetitionDungeon* dungeon = competitionDungeon.get();
-    if (battleKind != BattleKind::Dungeon || ruleCount < 1 || !ruleArray || !dungeon)
+    if (battleKind != BattleKind::Dungeon || ruleCount < 1 || !dungeon)
         return;
     const int diff = levelOffset - heroLevel;
-    for (Row rule : Rows(*ruleArray)) {
-        const int type = rule.getInt(RuleCol::Type);
-        if (type < ruleType)
-            continue;
-        if (type > ruleType)
-            break;
+    forEachRule(ruleType, [&](Row rule) {
         if (rule.getInt(RuleCol::DungeonKind) != static_cast<int>(dungeon->kind) ||
             heroLevel > rule.getInt(RuleCol::HighestLevel))
-            continue;
+            return;
         int lines = 0;
         for (int slot = 0; slot < kFightingSlots; ++slot) {
             const BattleLine& line = side[0].lines[slot];
@@ -245,17 +244,17 @@ void OM_ClientBattle::checkDungeonRule(int ruleType, int heroLevel, int levelOff
             }
         }
         if (lines < rule.getInt(RuleCol::LeastLines))
-            continue;
+            return;
         if (randomBelow(100) >= rule.getInt(RuleCol::Chance))
-            continue;
+            return;
         const int step = rule.getInt(RuleCol::LevelStep);
         if (step <= 0)
-            continue;
+            return;
         int steps = (diff - rule.getInt(RuleCol::LevelThreshold)) / step;
         if (rule.getInt(RuleCol::StepMode) < 1)
             steps = std::max(steps, 0);
         else if (steps < 1)
-            continue;
+            return;
         const int base = rule.getInt(RuleCol::BaseCount);
         const int bonus = rule.getInt(RuleCol::StepBonus) < 1 ? 0 : rule.getInt(RuleCol::StepBonus);
         const float exact = static_cast<float>(base) +
@@ -264,7 +263,7 @@ void OM_ClientBattle::checkDungeonRule(int ruleType, int heroLevel, int levelOff
         const int count = std::max(total - randomBelow(4), base);
         if (count > 0)
             getCompetitionItem(0, ruleType, dungeon->adjustCount(count), rule.getInt(RuleCol::Counter));
-    }
+    });
 }
 
 void OM_ClientBattle::checkCompetitionRuleType30(int heroLevel, int levelOffset) {
@@ -280,55 +279,36 @@ void OM_ClientBattle::getCompetitionItemForPvpWinner(int winnerSide, int loser, 
         return;
     const int t1 = competitionTarget1Type;
     const int t2 = competitionTarget2Type;
-    int& winner1 = side[winnerSide].competitionTarget1Items;
-    int& loser1 = side[loser].competitionTarget1Items;
-    int& winner2 = side[winnerSide].competitionTarget2Items;
-    int& loser2 = side[loser].competitionTarget2Items;
+    BattleSide& won = side[winnerSide];
+    BattleSide& lost = side[loser];
+    // Mode 1 only takes from the loser; mode 2 gives to the winner what it takes. A step of -1 undoes one.
+    const auto transfer = [mode](int& winnerItems, int& loserItems, int step = 1) {
+        if (mode == 2)
+            winnerItems += step;
+        if (mode == 1 || mode == 2)
+            loserItems -= step;
+    };
 
     bool made = false;
     int logged = t1;
     if (validTargetType(t1)) {
-        if (mode == 1) {
-            --loser1;
-            made = true;
-        } else if (mode == 2) {
-            made = checkCompetitionItemEarned(t1 == t2 ? 3 : 1);
-            if (made) {
-                ++winner1;
-                --loser1;
-            }
-        }
+        made = mode == 1 || (mode == 2 && checkCompetitionItemEarned(t1 == t2 ? 3 : 1));
+        if (made)
+            transfer(won.competitionTarget1Items, lost.competitionTarget1Items);
     }
     if (validTargetType(t2)) {
         if (t1 == t2) {
             if (!made)
                 return;
-            if (mode == 1) {
-                --loser2;
-            } else if (mode == 2) {
-                ++winner2;
-                --loser2;
-            }
+            transfer(won.competitionTarget2Items, lost.competitionTarget2Items);
         } else if (!made) {
             if (!checkCompetitionItemEarned(2))
                 return;
-            if (mode == 1) {
-                --loser2;
-            } else if (mode == 2) {
-                ++winner2;
-                --loser2;
-            }
+            transfer(won.competitionTarget2Items, lost.competitionTarget2Items);
             logged = t2;
         } else if (randomBelow(2) == 0 && checkCompetitionItemEarned(2)) {
-            if (mode == 1) {
-                ++loser1;
-                --loser2;
-            } else if (mode == 2) {
-                --winner1;
-                ++loser1;
-                ++winner2;
-                --loser2;
-            }
+            transfer(won.competitionTarget1Items, lost.competitionTarget1Items, -1);
+            transfer(won.competitionTarget2Items, lost.competitionTarget2Items);
             logged = t2;
         }
     } else if (!made) {

@@ -46,7 +46,6 @@ int saturated(double value) {
 
 } // namespace
 
-
 // --- Results of each kind of battle ---
 
 void OM_ClientBattle::setBattleResult_AttackCity() {
@@ -359,7 +358,6 @@ void OM_ClientBattle::checkLootingForC6Dungeon() {
             getC6Item(itemId, won);
     }
 }
-
 
 // --- What the submit's answer corrects ---
 
