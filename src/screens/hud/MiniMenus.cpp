@@ -35,9 +35,13 @@ void fillRow(Node* row, std::initializer_list<MenuItem*> items) {
 UI_BuildingConstructMenu* UI_BuildingConstructMenu::allocUI_BuildingConstructMenu(MenuHandler ok, MenuHandler cancel,
                                                                                   MenuHandler flip) {
     auto* row = make<UI_BuildingConstructMenu>();
-    row->okItem_ = makeItem("ok", std::move(ok));
-    fillRow(row, {makeItem("cancel", std::move(cancel)), makeItem("rotate", std::move(flip)), row->okItem_.get()});
+    row->initUI_BuildingConstructMenu(std::move(ok), std::move(cancel), std::move(flip));
     return row;
+}
+
+void UI_BuildingConstructMenu::initUI_BuildingConstructMenu(MenuHandler ok, MenuHandler cancel, MenuHandler flip) {
+    okItem_ = makeItem("ok", std::move(ok));
+    fillRow(this, {makeItem("cancel", std::move(cancel)), makeItem("rotate", std::move(flip)), okItem_.get()});
 }
 
 Point UI_BuildingConstructMenu::getFocusConstructOKButtonPosition() const {
@@ -51,10 +55,15 @@ Size UI_BuildingConstructMenu::getFocusConstructOKButtonSize() const {
 UI_BuildingMoveMenu* UI_BuildingMoveMenu::allocUI_BuildingMoveMenu(MenuHandler destruct, MenuHandler ok,
                                                                    MenuHandler cancel, MenuHandler flip) {
     auto* row = make<UI_BuildingMoveMenu>();
-    row->destructItem_ = makeItem("demolish", std::move(destruct), CanBeDisabled::Yes);
-    fillRow(row, {makeItem("cancel", std::move(cancel)), row->destructItem_.get(), makeItem("rotate", std::move(flip)),
-                  makeItem("ok", std::move(ok))});
+    row->initUI_BuildingMoveMenu(std::move(destruct), std::move(ok), std::move(cancel), std::move(flip));
     return row;
+}
+
+void UI_BuildingMoveMenu::initUI_BuildingMoveMenu(MenuHandler destruct, MenuHandler ok, MenuHandler cancel,
+                                                  MenuHandler flip) {
+    destructItem_ = makeItem("demolish", std::move(destruct), CanBeDisabled::Yes);
+    fillRow(this, {makeItem("cancel", std::move(cancel)), destructItem_.get(), makeItem("rotate", std::move(flip)),
+                   makeItem("ok", std::move(ok))});
 }
 
 void UI_BuildingMoveMenu::setDestructMenuEnable(bool enabled) {

@@ -15,6 +15,8 @@ public:
     Size getFocusConstructOKButtonSize() const;
 
 private:
+    void initUI_BuildingConstructMenu(MenuHandler ok, MenuHandler cancel, MenuHandler flip);
+
     Weak<ExMenuItemSprite> okItem_;
 };
 
@@ -26,5 +28,7 @@ public:
     void setDestructMenuEnable(bool enabled);
 
 private:
+    void initUI_BuildingMoveMenu(MenuHandler destruct, MenuHandler ok, MenuHandler cancel, MenuHandler flip);
+
     Weak<ExMenuItemSprite> destructItem_;
 };

@@ -83,6 +83,7 @@ public:
     void resetBuildingImageStatus();
     void changeBuildingImageStatusForNormal();
     void changeBuildingImageStatusForConstruct();
+    void changeBuildingImageStatusForUpgrade();
     void setSeeThrough(bool seeThrough);
     double getAnimationScaleByBuildingSize() const;
 

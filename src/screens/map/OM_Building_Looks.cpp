@@ -30,7 +30,7 @@ void OM_Building::resetBuildingImageStatus() {
     if (!record_)
         return;
     if (record_->busy && record_->jobTime && record_->jobTime->getRemainTime() > 0) {
-        changeBuildingImageStatusForConstruct();
+        record_->level == 0 ? changeBuildingImageStatusForConstruct() : changeBuildingImageStatusForUpgrade();
     } else {
         stopProducingAnimation();
         changeBuildingImageStatusForNormal();
@@ -47,6 +47,11 @@ void OM_Building::changeBuildingImageStatusForConstruct() {
     startConstructingAnimation();
     setSeeThrough(true);
     callIf(g_GameScene, &GameScene::refreshBuildings);
+}
+
+// An upgrade looks like a new construction.
+void OM_Building::changeBuildingImageStatusForUpgrade() {
+    changeBuildingImageStatusForConstruct();
 }
 
 void OM_Building::setSeeThrough(bool seeThrough) {
