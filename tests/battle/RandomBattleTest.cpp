@@ -180,7 +180,25 @@ protected:
                 hit(1 - f[0], f[5], f[7], f[9], f[10]);
                 break;
             }
+            case 10:
+            case 11:
+                ASSERT_TRUE(entry.getSeigeWeaponAttackInfo());
+                EXPECT_EQ(entry.getSeigeWeaponAttackInfo()->enduranceLeft, f[4]);
+                break;
+            case 20: EXPECT_TRUE(entry.getPassiveSkillInfo()); break;
+            case 36:
+                ASSERT_TRUE(entry.getFreezingSkillInfo());
+                EXPECT_EQ(entry.getFreezingSkillInfo()->frozenLine, f[5]);
+                break;
+            case 60:
+                ASSERT_TRUE(entry.getTrapInfo());
+                EXPECT_NE(entry.getTrapInfo()->stat, TrapStat::Unknown);
+                break;
+            case 70: EXPECT_TRUE(entry.getEarnedFlagInfo()); break;
+            case 71: EXPECT_TRUE(entry.getEarnedItemInC6DungeonInfo()); break;
+            case 72: EXPECT_TRUE(entry.getNewBuffInfo()); break;
             case 86:
+                EXPECT_TRUE(entry.getAttackBySoldierInfoWithMagicUnitForLast());
                 ASSERT_EQ(living[f[15]][f[4]], 0);
                 living[f[15]][f[4]] = 1;
                 revived[f[15]] += battle.side[f[15]].lines[f[4]].getSlotInfo(SlotInfo::LDS);
