@@ -1,6 +1,7 @@
 #include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
 
 #include "core/Texts.h"
+#include "model/city/OM_BuildingOfCity.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
@@ -16,7 +17,8 @@ std::string question(const OM_Building* building) {
 
     std::string text = getStringForIPhone_DBFirst("tST_20140902_001");
     if (building)
-        if (const auto gain = baseTable().getBuildingTypeManagerText(building->getBuildingType(), ManagerText::Unlock))
+        if (const auto gain = baseTable().getBuildingTypeManagerText(building->getBuildingType(), ManagerText::Unlock);
+            gain && !gain->empty())
             text += "\n\n" + *gain;
     return text;
 }
@@ -36,6 +38,14 @@ void UI_UnlockCastleManagerSlot::initUI_UnlockCastleManagerSlot(OM_Building* bui
     const Node* label =
         UI_Common::addLabel(this, question(building), kAnchorBottomLeft, {0, 16}, {.size = 22, .width = kWidth});
     setContentSize({kWidth, heightOf(label) + 24});
+}
+
+// The price that the confirm handler checks and the realm charges.
+std::optional<ConfirmContent::JewelCost> UI_UnlockCastleManagerSlot::confirmJewelCost() const {
+    if (!isOn(Setting::ManagerSlotsByCastleLevel))
+        return JewelCost{setting(Setting::ManagerSlotJewelCost)};
+    const OM_BuildingOfCity* record = building_ ? building_->getBuildingOfCity() : nullptr;
+    return JewelCost{record ? record->managerUnlockCost : 0};
 }
 
 OM_Building* UI_UnlockCastleManagerSlot::getBuilding() const {
