@@ -1,0 +1,111 @@
+// A battle that the client fights, from the query through the submit, against the practice realm.
+#include "battle/OM_ClientBattle.h"
+#include "core/Slots.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "model/reports/OM_BattleInfo.h"
+#include "model/reports/OM_Report.h"
+#include "scene/GameScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFootman = 1;
+constexpr int kArcher = 2;
+constexpr int kFirstDungeon = 1;
+
+class AttackThroughRealm : public testing::Test {
+protected:
+    AttackThroughRealm() {
+        game.play("enter-city");
+        realmHero().troops = {{.line = 0, .soldierType = kFootman, .count = 20},
+                              {.line = 1, .soldierType = kArcher, .count = 10}};
+    }
+
+    realm::Kingdom& realmKingdom() { return game.host().realm().world.accounts.front().kingdoms.front(); }
+    realm::Hero& realmHero() { return realmKingdom().cities.front().heroes.front(); }
+
+    std::vector<std::string> sentCommands() {
+        std::vector<std::string> commands;
+        for (const auto& request : game.host().sent())
+            commands.push_back(request.command);
+        return commands;
+    }
+
+    // Dispatches the city's first hero, and waits for the submit's answer.
+    void dispatch() {
+        OM_HeroOfCity* hero = currentCity()->heroes->getFirstNode();
+        ASSERT_TRUE(hero);
+        g_GameScene->dispatchHero_Real(hero);
+        ASSERT_TRUE(game.waitUntil([] { return g_Country->report != nullptr; }));
+        game.wait(0.5);
+        EXPECT_EQ(game.takeFaults(), std::set<std::string>{});
+    }
+
+    // Of the attacker, as the battle left its lines.
+    static int fallen() {
+        int soldiers = 0;
+        for (int line = 0; line < kBattleSlots; ++line)
+            if (const OM_HeroTroop* troop = g_ClientBattle->lineAt(0, line))
+                soldiers += troop->dead + troop->wounded;
+        return soldiers;
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(AttackThroughRealm, ADungeonIsQueriedFoughtAndSubmitted) {
+    currentCity()->setBattleInfoWithDungeonType(BattleKind::Dungeon, kFirstDungeon);
+    dispatch();
+
+    const std::vector<std::string> sent = sentCommands();
+    EXPECT_NE(std::ranges::find(sent, "attack.dungeon.e.q3"), sent.end());
+    EXPECT_NE(std::ranges::find(sent, "attack.dungeon.e.s3"), sent.end());
+    EXPECT_EQ(getTSlotValue(TSlot::BattleResultCode), 0);
+    ASSERT_TRUE(g_Country->report);
+    EXPECT_EQ(g_Country->report->kind, BattleKind::Dungeon);
+    ASSERT_TRUE(g_ClientBattle && g_ClientBattle->battleLog);
+    EXPECT_GT(g_ClientBattle->battleLog->size(), 1);
+
+    // The realm took the fallen from the hero's lines.
+    int left = 0;
+    for (const realm::TroopLine& line : realmHero().troops)
+        left += line.count;
+    EXPECT_EQ(left, 30 - fallen());
+}
+
+TEST_F(AttackThroughRealm, APlayersCityIsQueriedFoughtAndLooted) {
+    realm::World& world = game.host().realm().world;
+    realm::City target{.id = world.newId(), .name = "Rivalton", .resources = {{0, 50000}, {1, 50000}}};
+    target.heroes.push_back({.id = world.newId(),
+                             .name = "Brand",
+                             .stats = {10, 5, 5, 5, 5, 5},
+                             .troops = {{.line = 0, .soldierType = kFootman, .count = 2}}});
+    realm::Kingdom rival{.id = world.newId(), .zone = realmKingdom().zone, .name = "Rival", .type = 1};
+    rival.cities.push_back(target);
+    world.accounts.push_back({.name = "rival", .kingdoms = {rival}});
+    const int gold = realmKingdom().cities.front().resources[0];
+
+    OM_Country country;
+    country.id = rival.id;
+    OM_City city;
+    city.id = target.id;
+    currentCity()->setBattleInfoWithTargetCity(BattleKind::City, &country, &city);
+    dispatch();
+
+    const std::vector<std::string> sent = sentCommands();
+    EXPECT_NE(std::ranges::find(sent, "attack.city.q31"), sent.end());
+    EXPECT_NE(std::ranges::find(sent, "attack.city.s3"), sent.end());
+    EXPECT_EQ(getTSlotValue(TSlot::BattleResultCode), 0);
+    ASSERT_TRUE(g_Country->report);
+    EXPECT_EQ(g_Country->report->kind, BattleKind::City);
+    const int taken = 50000 - world.accounts.back().kingdoms.front().cities.front().resources[0];
+    EXPECT_EQ(realmKingdom().cities.front().resources[0] - gold, taken);
+    EXPECT_EQ(g_ClientBattle->winner, 0) << "thirty against two";
+    EXPECT_GT(taken, 0);
+}
+
+} // namespace
