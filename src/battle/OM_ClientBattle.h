@@ -39,6 +39,10 @@ struct BattleCompetitionSnapshot {
     static BattleCompetitionSnapshot take();
 };
 
+// One entry of the battle log: null, the attacking country's id, the entry's number in the battle, its type and its
+// text, which is absent when there is none (columns as OM_BattleLog::Col).
+using BattleLogRow = SFSArray;
+
 // The numbers that one battle works out, as they are before it starts.
 struct BattleRun {
     std::array<BattleSide, kBattleSides> side{};

@@ -28,7 +28,7 @@ void OM_ClientBattle::insertBattleLog(IdOf<BattleLogType> type, std::optional<st
         battleLog.emplace();
     if (!text && type.is(BattleLogType::Winner))
         text = std::to_string(winner);
-    SFSArray row{Null(), Long(country[0] ? country[0]->id : 0), Int(++logSequence), Int(static_cast<int>(type))};
+    BattleLogRow row{Null(), Long(country[0] ? country[0]->id : 0), Int(++logSequence), Int(static_cast<int>(type))};
     if (text)
         row.addUtfString(*text);
     battleLog->add(Nested(std::move(row)));

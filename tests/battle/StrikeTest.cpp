@@ -146,6 +146,31 @@ TEST_F(Strike, AnEmptiedLineIsRevivedOncePerBattle) {
     EXPECT_EQ(battle.side[0].killPoints, 8);
 }
 
+TEST_F(Strike, EachAttackSkillStrikesItsLines) {
+    struct Case {
+        int skill;
+        int frozen;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{100, -1, {"0"}}, Case{100, 0, {"1"}}, Case{102, -1, {"3"}}, Case{102, 3, {"2"}},
+                          Case{30, 1, {"0", "2", "3"}}}) {
+        battle.initBattle();
+        setSide(0, 1, {});
+        std::vector<LineSetup> lines;
+        for (int slot = 0; slot < kFightingSlots; ++slot)
+            lines.push_back({.slot = slot, .soldierType = kGuard, .count = 5, .hp = 1000});
+        setSide(1, -1, lines);
+        battle.side[1].frozenSlot = c.frozen;
+        battle.side[0].heroSkillType[0] = c.skill;
+        battle.side[0].heroSkillValue[0] = 10;
+        battle.magicAttackByHero(1);
+        std::vector<std::string> struck;
+        for (const std::string& row : rows())
+            struck.push_back(split(row, "|")[5]);
+        EXPECT_EQ(struck, c.lines) << "skill " << c.skill << ", line " << c.frozen << " frozen";
+    }
+}
+
 TEST_F(Strike, ABlockedMagicIsWrittenWithoutDamage) {
     battle.battleKind = BattleKind::City;
     setSide(0, 1, {});
