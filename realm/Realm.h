@@ -7,6 +7,7 @@
 #include "realm/state/World.h"
 
 #include <functional>
+#include <optional>
 
 namespace realm {
 
@@ -18,6 +19,8 @@ struct Options {
     std::filesystem::path tablesFolder;
     std::filesystem::path saveFile; // empty: nothing is saved
     int zoneCount = 1;
+    // Told to every player with the city's news, for an hour at a time.
+    std::optional<std::string> notice;
     bool maintenance = false;
     // Where clients are told to connect.
     std::string gameAddress = "127.0.0.1:20101";

@@ -16,6 +16,7 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --data-dir DIR   where the kingdoms are saved
   --tables DIR     other design tables
   --zones COUNT    how many zones there are to choose from (default 1)
+  --notice TEXT    a notice that every player is shown from time to time
   --help, --version
 )";
 
@@ -37,6 +38,8 @@ int run(realm::CommandLine arguments) {
             options.tablesFolder = arguments.value();
         else if (arguments.accept("--zones"))
             options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
+        else if (arguments.accept("--notice"))
+            options.notice = arguments.value();
         else
             arguments.reject();
     }

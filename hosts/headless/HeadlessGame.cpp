@@ -48,9 +48,10 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::launch() {
-    host_ = std::make_unique<HeadlessHost>(
-        options_.dataFolder,
-        realm::Options{.tablesFolder = realm::bundledFolder("tables"), .zoneCount = options_.zoneCount});
+    host_ = std::make_unique<HeadlessHost>(options_.dataFolder,
+                                           realm::Options{.tablesFolder = realm::bundledFolder("tables"),
+                                                          .zoneCount = options_.zoneCount,
+                                                          .notice = options_.notice});
     setResourceFolders({realm::bundledFolder("resources")});
     setAssertHandler([this](const std::source_location& where) {
         faults_.insert("assertion at " + std::string(where.file_name()) + ':' + std::to_string(where.line()));

@@ -8,7 +8,9 @@
 #include "hosts/common/Arguments.h"
 #include "hosts/headless/HeadlessHost.h"
 
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 class OffscreenSurface;
@@ -17,6 +19,7 @@ struct HeadlessOptions {
     SurfaceSize size;
     std::filesystem::path dataFolder; // empty: a fresh one that goes with the game
     int zoneCount = 1;
+    std::optional<std::string> notice; // the realm's, if any
 };
 
 class HeadlessGame {

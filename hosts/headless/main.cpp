@@ -13,6 +13,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --size WxH       the surface in pixels (default 1280x720)
   --data-dir DIR   keeps the preferences and the kingdom (default: a fresh folder)
   --zones COUNT    how many zones the realm has (default 1)
+  --notice TEXT    a notice that the realm shows every player
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
@@ -32,6 +33,8 @@ int run(realm::CommandLine arguments) {
             options.dataFolder = arguments.value();
         else if (arguments.accept("--zones"))
             options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
+        else if (arguments.accept("--notice"))
+            options.notice = arguments.value();
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
         else if (script.name.empty())

@@ -40,8 +40,20 @@ SFSDataWrapper general(const Call& call) {
                   rowsOf(city.unlockedManagerSlots, unlockRow), territoryRow(city));
 }
 
+// The notice runs for a day from now, which the client may show once an hour for a few seconds.
+SFSArray noticeRows(const Call& call) {
+    constexpr int kNoticeId = 1;
+    constexpr int kEveryHour = 3600;
+    constexpr int kSecondsShown = 6;
+    constexpr Time kDay = 24 * 3600;
+    if (!call.realm.options.notice)
+        return {};
+    return {Nested(SFSArray{Int(kNoticeId), timeText(call.now + kDay), Int(kEveryHour), Int(kSecondsShown),
+                            Utf(*call.realm.options.notice)})};
+}
+
 SFSDataWrapper refresh(const Call& call) {
-    return bodyOf(refreshRow(call.kingdom()), resourceRows(call.city()), SFSArray{}, SFSArray{});
+    return bodyOf(refreshRow(call.kingdom()), resourceRows(call.city()), noticeRows(call), SFSArray{});
 }
 
 SFSDataWrapper resources(const Call& call) {
