@@ -13,6 +13,17 @@ namespace {
 constexpr ErrorText kNoSuchMember{43};
 constexpr ErrorText kAlreadyMember{57};
 
+// Each of the codes that the list names leads back to the city with its text.
+bool showHomeAlertFor(int code, std::initializer_list<std::pair<int, ErrorText>> texts) {
+    for (const auto& [known, text] : texts) {
+        if (code == known) {
+            showAlertThenHome(text);
+            return true;
+        }
+    }
+    return false;
+}
+
 void alertWithName(std::string_view textKey, std::string_view name) {
     if (g_GameScene)
         showAlert(formatText(getStringForIPhone(textKey), name));
@@ -38,11 +49,7 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer&) {
-        if (code == NotAMember)
-            showAlertThenHome(kNotAMember);
-        return code == NotAMember;
-    }
+    static bool handleError(int code, const Answer&) { return showHomeAlertFor(code, {{NotAMember, kNotAMember}}); }
 };
 
 class MsgGuildAdminReject final : public SFSMsgArray {
@@ -82,11 +89,7 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer&) {
-        if (code == NotAManager)
-            showAlertThenHome(kNotAManager);
-        return code == NotAManager;
-    }
+    static bool handleError(int code, const Answer&) { return showHomeAlertFor(code, {{NotAManager, kNotAManager}}); }
 };
 
 // Promotes a member to manager, or demotes one.
@@ -123,10 +126,7 @@ public:
     }
 
     static bool handleError(int code, const Answer&) {
-        const bool known = code == NotAManager || code == NotAMember;
-        if (known)
-            showAlertThenHome(kNotAMember);
-        return known;
+        return showHomeAlertFor(code, {{NotAManager, kNotAMember}, {NotAMember, kNotAMember}});
     }
 };
 
@@ -159,11 +159,7 @@ public:
     }
 
     static bool handleError(int code, const Answer&) {
-        if (code == NotAManager)
-            showAlertThenHome(kNotAManager);
-        else if (code == NotAMember)
-            showAlertThenHome(kNotAMember);
-        return code == NotAManager || code == NotAMember;
+        return showHomeAlertFor(code, {{NotAManager, kNotAManager}, {NotAMember, kNotAMember}});
     }
 };
 

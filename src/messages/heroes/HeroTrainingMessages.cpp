@@ -34,6 +34,15 @@ void closeForChangedBuilding() {
     showError(Show::RefreshBuilding, BuildingChanged);
 }
 
+// The two errors that every step of a training may meet.
+bool handleTrainingError(int code, const Answer& answer) {
+    if (code == TrainingsDiffer)
+        showSomethingWrong(answer);
+    else if (code == BuildingChanged)
+        closeForChangedBuilding();
+    return code == TrainingsDiffer || code == BuildingChanged;
+}
+
 // The training's own building, when it is in the selected city.
 OM_BuildingOfCity* trainingBuilding(const Answer& answer) {
     OM_City* city = currentCity();
@@ -115,13 +124,7 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer& answer) {
-        if (code == TrainingsDiffer)
-            showSomethingWrong(answer);
-        else if (code == BuildingChanged)
-            closeForChangedBuilding();
-        return code == TrainingsDiffer || code == BuildingChanged;
-    }
+    static bool handleError(int code, const Answer& answer) { return handleTrainingError(code, answer); }
 };
 
 // Finishes a training at once, for jewels, and collects it.
@@ -218,13 +221,7 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer& answer) {
-        if (code == TrainingsDiffer)
-            showSomethingWrong(answer);
-        else if (code == BuildingChanged)
-            closeForChangedBuilding();
-        return code == TrainingsDiffer || code == BuildingChanged;
-    }
+    static bool handleError(int code, const Answer& answer) { return handleTrainingError(code, answer); }
 
 private:
     static void announce(const std::string& text) { showAnnouncement(text); }

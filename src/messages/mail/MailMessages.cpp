@@ -230,21 +230,16 @@ public:
     static bool handleError(int code, const Answer&) { return showMailGone(code); }
 };
 
-// The report of a scouting, with the defending hero.
-class MsgMailScoutCity final : public SFSMsgArray {
+// The report of a scouting, in one of its two layouts.
+template <ScoutReportForm Layout>
+class ScoutMailMessage : public SFSMsgArray {
 public:
-    static constexpr Request request{
-        .command = "mail.scout.city",
-        .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
-        .echo = {"country", "folder", "mail"},
-        .guard = Guard::OwnCountry};
-
     static void onRequest(Outgoing&) { playEffect(SoundEffect::CityAttack); }
 
     static int doBodyAction(const Answer& answer) {
         const int folder = answer.echoInt("folder");
         if (OM_Mail* mail = findMail(folder, answer.echoLong("mail"))) {
-            mail->setBody(answer.row(0), static_cast<int>(ScoutReportForm::WithHero));
+            mail->setBody(answer.row(0), static_cast<int>(Layout));
             open(*mail, folder);
         }
         return 0;
@@ -253,27 +248,22 @@ public:
     static bool handleError(int code, const Answer&) { return showMailGone(code); }
 };
 
-// The same, in the report layout of the newer scouting.
-class MsgMailScoutCity2 final : public SFSMsgArray {
+class MsgMailScoutCity final : public ScoutMailMessage<ScoutReportForm::WithHero> {
+public:
+    static constexpr Request request{
+        .command = "mail.scout.city",
+        .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
+        .echo = {"country", "folder", "mail"},
+        .guard = Guard::OwnCountry};
+};
+
+class MsgMailScoutCity2 final : public ScoutMailMessage<ScoutReportForm::ScoutsOnly> {
 public:
     static constexpr Request request{
         .command = "mail.scout.city2",
         .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
         .echo = {"country", "folder", "mail"},
         .guard = Guard::OwnCountry};
-
-    static void onRequest(Outgoing&) { playEffect(SoundEffect::CityAttack); }
-
-    static int doBodyAction(const Answer& answer) {
-        const int folder = answer.echoInt("folder");
-        if (OM_Mail* mail = findMail(folder, answer.echoLong("mail"))) {
-            mail->setBody(answer.row(0), static_cast<int>(ScoutReportForm::ScoutsOnly));
-            open(*mail, folder);
-        }
-        return 0;
-    }
-
-    static bool handleError(int code, const Answer&) { return showMailGone(code); }
 };
 
 // A battle report; one that another player has shared is not in the mail box, and is shown on its own.
