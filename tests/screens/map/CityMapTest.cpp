@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
 using testing::IsEmpty;
 
 namespace {
@@ -296,4 +299,50 @@ TEST_F(CityMap, ALayerBeyondTheThirdIsRefusedWithAReport) {
     // A layer that the building does not have is no mistake.
     mill.startAnimationSprite(2);
     EXPECT_EQ(layerOf(mill, 2), nullptr);
+}
+
+// The farm's field turns slowly: one frame a second, never back to the first, and the last one stays twice as long.
+TEST_F(CityMap, TheFarmStepsOneFrameEveryTenTicks) {
+    OM_Building& farm = drawn(BuildingType::Farm);
+    farm.animatingProducing();
+    const auto* field = dynamic_cast<const Sprite*>(layerOf(farm, 0));
+    ASSERT_NE(field, nullptr);
+
+    std::vector<int> pauses;
+    std::vector<std::string> frames{field->pictureName()};
+    int sinceChange = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        farm.animatingProducing();
+        ++sinceChange;
+        if (field->pictureName() != frames.back()) {
+            frames.push_back(field->pictureName());
+            pauses.push_back(sinceChange);
+            sinceChange = 0;
+        }
+    }
+    ASSERT_GT(pauses.size(), 10u);
+    for (std::size_t change = 1; change < pauses.size(); ++change)
+        EXPECT_TRUE(pauses[change] == 10 || pauses[change] == 20) << change << ": " << pauses[change];
+    for (std::size_t frame = 1; frame < frames.size(); ++frame)
+        EXPECT_THAT(frames[frame], testing::Not(testing::EndsWith("_0.png"))) << frame;
+}
+
+TEST_F(CityMap, TheIronWorksGlowRisesAndFalls) {
+    OM_Building& ironWorks = drawn(BuildingType::IronWorks);
+    ironWorks.animatingProducing();
+    const Node* glow = layerOf(ironWorks, 1);
+    ASSERT_NE(glow, nullptr);
+    std::vector<int> seen;
+    for (int tick = 0; tick < 16; ++tick) {
+        ironWorks.animatingProducing();
+        seen.push_back(glow->opacity());
+    }
+    const std::vector<int> cycle{255, 175, 125, 50, 0, 50, 125, 175};
+    const auto followsFrom = [&](int start) {
+        for (int tick = 0; tick < 16; ++tick)
+            if (seen[tick] != cycle[(start + tick) % 8])
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 8), followsFrom)) << testing::PrintToString(seen);
 }
