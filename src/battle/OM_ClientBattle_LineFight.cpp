@@ -5,6 +5,7 @@
 #include "battle/OM_ClientBattle.h"
 #include "core/Assert.h"
 #include "core/Numbers.h"
+#include "model/OM_Country.h"
 #include "model/city/OM_Research.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"

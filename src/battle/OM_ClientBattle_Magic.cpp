@@ -4,6 +4,7 @@
 #include "battle/BattleText.h"
 #include "battle/OM_ClientBattle.h"
 #include "core/Numbers.h"
+#include "model/OM_Country.h"
 #include "model/city/OM_Research.h"
 #include "model/heroes/HeroSkillType.h"
 #include "model/heroes/OM_HeroOfCity.h"

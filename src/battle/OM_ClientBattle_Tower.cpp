@@ -3,6 +3,7 @@
 #include "battle/BattleText.h"
 #include "battle/OM_ClientBattle.h"
 #include "core/Numbers.h"
+#include "model/OM_Country.h"
 #include "model/city/OM_Research.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroSkill.h"

@@ -9,9 +9,11 @@
 #include "tests/support/FakeHost.h"
 #include "tests/support/Tables.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
