@@ -176,6 +176,9 @@ TEST_F(Queries, ResearchCategoriesAreTheFirstInDisplayOrder) {
 TEST_F(Queries, ListsOfRulesDungeonsAndWaves) {
     installTable(Table::BaseCompetitionRule, {{1, 9, 0, 3, 1}, {2, 8, 0, 1, 256}, {3, 7, 0, 1, 1}, {4, 6, 0, 2, 1}});
     EXPECT_THAT(valuesOf(tables().getCompetitionRuleAry(1)), ElementsAre(3, 1));
+    // Rules of one type keep their order in the table.
+    installTable(Table::BaseCompetitionRule, {{1, 7, 0, 1, 1}, {2, 5, 0, 1, 1}, {3, 7, 0, 1, 1}, {4, 5, 0, 1, 1}});
+    EXPECT_THAT(valuesOf(tables().getCompetitionRuleAry(1)), ElementsAre(2, 4, 1, 3));
 
     installTable(Table::BaseCityDungeon, {{0, 12, 0, 0, 1}, {0, 5, 0, 0, 0}, {0, 3, 0, 0, 1}, {1, 4, 0, 0, 0}});
     EXPECT_THAT(valuesOf(tables().getCityDungeonInfo(0), 1), ElementsAre(12, 3));
