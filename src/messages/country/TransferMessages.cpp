@@ -25,7 +25,7 @@ protected:
     enum Side { Source, Target };
 
     static constexpr decltype(Request::body) kCities{Long("sourceCountry"), Long("source"), Long("targetCountry"),
-                                                  Long("target")};
+                                                     Long("target")};
 
     static std::int64_t cityId(const Answer& answer, Side side) {
         return answer.echoLong(side == Source ? "source" : "target");

@@ -118,7 +118,7 @@ protected:
     enum Layout { OneReward, ManyRewards };
 
     static constexpr decltype(Request::body) kBody{Long("country"), Long("city"),      Int("item"),
-                                                Int("pay"),      Int("ownedItems"), Int("ownedJewels")};
+                                                   Int("pay"),      Int("ownedItems"), Int("ownedJewels")};
 
     static void showOpened(const Answer& answer, Rows rewards, Layout layout) {
         if (g_GameScene) {

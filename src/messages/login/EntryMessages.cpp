@@ -19,8 +19,8 @@ struct SignIn {
 };
 
 constexpr decltype(Request::body) kNewEntryBody{Utf("account"),   Utf("password"), Short("version"),
-                                             Utf("pushToken"), Utf("device"),   Short("contentsVersion"),
-                                             Byte("platform"), Utf("email"),    Utf("deviceId")};
+                                                Utf("pushToken"), Utf("device"),   Short("contentsVersion"),
+                                                Byte("platform"), Utf("email"),    Utf("deviceId")};
 
 void hideSpinner() {
     callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
