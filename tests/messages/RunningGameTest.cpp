@@ -9,6 +9,7 @@
 #include "model/mail/OM_Mail.h"
 #include "model/mail/OM_MailBox.h"
 #include "scene/GameScene.h"
+#include "tables/OM_BaseTable.h"
 #include "tests/messages/MessageTest.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 
@@ -96,6 +97,38 @@ TEST_F(RunningGameTest, AnswersThatFollowUpSendTheNextRequest) {
 
     answer("hero.train.speed", {Nested({}), Nested({Int(10)})}, {.echo = {country, city, Long(41)}});
     EXPECT_THAT(takeCommands(), ElementsAre("hero.train.complete"));
+}
+
+// A list by war medals that is too short widens its classes and asks again, until the range is all it may be; then
+// the search starts over once, and what that brings is shown.
+TEST_F(RunningGameTest, TheWarMedalListWidensUntilItStartsOverOnce) {
+    const OM_BaseTable::Range classes = baseTable().getMinMaxWarMedalClassOfQtyNotationWM();
+    ASSERT_GE(classes.high - classes.low, 6);
+    const int own = classes.low + 3;
+    setPreferenceConfig(Preference::PvpOwnMedalClass, own);
+    const auto shortList = [](int low, int high, int reset) {
+        const SFSArray none{Nested({}), Nested({}), Nested({}), Nested({}), Nested({})};
+        answer("battle.info.target1", none,
+               {.echo = {Long(g_Country->id), Long(currentCity()->id), Int(low), Int(high), Int(0), Int(100),
+                         Int(reset)}});
+    };
+    const auto askedAgain = [this](int low, int high, int reset) {
+        const auto& sent = game.host().sent();
+        ASSERT_THAT(takeCommands(), ElementsAre("battle.info.target1"));
+        const Row ps = sent.back().envelope.getSFSArray("ps");
+        EXPECT_EQ(ps.getInt(5), low);
+        EXPECT_EQ(ps.getInt(6), high);
+        EXPECT_EQ(ps.getInt(9), reset);
+    };
+
+    shortList(own, own, 0);
+    askedAgain(own - 1, own + 2, 0);
+    shortList(own - 1, own + 2, 1);
+    askedAgain(own - 2, own + 3, 1);
+    shortList(own - 2, own + 3, 1);
+    EXPECT_THAT(takeCommands(), IsEmpty());
+    shortList(own - 2, own + 3, 0);
+    EXPECT_THAT(takeCommands(), ElementsAre("battle.info.target1"));
 }
 
 // Sharing a report from its detail marks it, so that it is not shared twice; a mail that has gone is left alone.

@@ -194,7 +194,8 @@ private:
 
         int newLow = 0;
         int newHigh = 0;
-        int reset = 0;
+        // Once the search has started over, every wider request says so; otherwise it could start over for ever.
+        int reset = answer.echoInt("reset");
         if (high < ceiling || floor < low) {
             newLow = std::max(floor, low - 1);
             newHigh = std::min(ceiling, std::max(newLow, high) + 2);
