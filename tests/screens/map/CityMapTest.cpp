@@ -346,3 +346,50 @@ TEST_F(CityMap, TheIronWorksGlowRisesAndFalls) {
     };
     EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 8), followsFrom)) << testing::PrintToString(seen);
 }
+
+// --- Paths ---
+
+namespace {
+
+std::map<int, std::string> pathPictures() {
+    std::map<int, std::string> pictures;
+    for (const OM_Building& building : *g_BuildingHeader)
+        if (building.isPath() && building.getMainSprite())
+            pictures[building.getBuildingID()] = building.getMainSprite()->pictureName();
+    return pictures;
+}
+
+} // namespace
+
+// A path's picture follows its neighbours, also after a reload has put the plain picture's type back on its record.
+TEST_F(CityMap, PathsKeepTheirPicturesThroughAReloadAndChangeWhenARunIsCut) {
+    const std::map<int, std::string> before = pathPictures();
+    ASSERT_GT(before.size(), 4u);
+    const auto straight =
+        std::ranges::count_if(before, [&](const auto& path) { return path.second != before.begin()->second; });
+    ASSERT_GT(straight, 0) << "the streets show more than one picture";
+
+    g_GameScene->refreshCityInfoAllBldg();
+    game.wait(1);
+    EXPECT_EQ(pathPictures(), before);
+
+    // A row update gives each path its record's picture type back, while the picture drawn stays. Cutting a street then
+    // turns its new ends into junctions.
+    for (OM_BuildingOfCity& building : *currentCity()->buildings)
+        if (building.display && building.display->isPath())
+            resetBuildingDisplay(building, g_Country.get());
+    OM_BuildingOfCity* cut = nullptr;
+    for (OM_BuildingOfCity& building : *currentCity()->buildings)
+        if (building.display && building.display->isPath() && !cut)
+            cut = &building;
+    ASSERT_NE(cut, nullptr);
+    const int cutId = cut->id;
+    currentCity()->deleteBuildingOfCity(cut);
+    g_BuildingHeader->refreshPathImage();
+    const std::map<int, std::string> after = pathPictures();
+    EXPECT_FALSE(after.contains(cutId));
+    int changed = 0;
+    for (const auto& [id, picture] : after)
+        changed += picture != before.at(id);
+    EXPECT_GT(changed, 0);
+}
