@@ -214,7 +214,6 @@ void OM_ClientBattle::checkCompetitionRuleAfterBattleEnd() {
         break;
     }
     case BattleKind::C6Dungeon:
-        checkC6BattleResult();
         checkLootingForC6Dungeon();
         break;
     default: break;
