@@ -9,6 +9,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "screens/buildings/UI_BuildingPopupBgBox.h"
 #include "screens/buildings/UI_BuildingPopupProgress.h"
 #include "screens/buildings/UI_BuildingPopupTitle.h"
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
@@ -166,7 +167,7 @@ void UI_BuildingPopup::addProgressRow() {
 
 void UI_BuildingPopup::addPopupBoxBG() {
     setContentSize({topPiece_.width, topOf(rows_) + topPiece_.height});
-    place(this, UI_Common::makeVerticalBox("ui_buildingPop_background", contentHeight()), kAnchorBottomLeft, {});
+    place(this, UI_BuildingPopupBgBox::allocUI_BuildingPopupBgBox(contentHeight()), kAnchorBottomLeft, {});
 }
 
 void UI_BuildingPopup::addTitle(MenuHandler help) {

@@ -60,6 +60,14 @@ UI_Button* UI_BuildingPopupProgress::getSpeedupButton() const {
     return speedUpButton_;
 }
 
+Size UI_BuildingPopupProgress::getSpeedupButtonSize() const {
+    return speedUpButton_ ? speedUpButton_->contentSize() : Size();
+}
+
+Point UI_BuildingPopupProgress::getSpeedupButtonPosition() const {
+    return speedUpButton_ ? speedUpButton_->position() : Point();
+}
+
 void UI_BuildingPopupProgress::registAction() {
     ticker_.start(
         this, kTickSeconds, [this] { refreshRemainTime(); }, Ticker::FirstTick::AfterInterval);

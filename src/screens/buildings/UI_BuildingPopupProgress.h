@@ -18,6 +18,9 @@ public:
 
     OM_BuildingOfCity* getBuildingOfCity() const;
     UI_Button* getSpeedupButton() const;
+    // Of the speed-up button, within the row; zero without it.
+    Size getSpeedupButtonSize() const;
+    Point getSpeedupButtonPosition() const;
 
 private:
     void initUI_BuildingPopupProgress(OM_BuildingOfCity& building, float width, MenuHandler speedUp);

@@ -10,9 +10,13 @@ namespace {
 constexpr float kMargin = 20;
 constexpr float kEventViewHeight = 580;
 
+// Out beyond the box's corner, but never beyond the window's edge, where the box is nearly as wide as the window.
 UI_Button* addCloseButton(Node* box, MenuHandler close) {
-    return UI_Common::addButton(box, "ui_varyPop_closeBtn", std::move(close), kAnchorTopRight,
-                                {box->contentWidth() + 24, box->contentHeight() + 24});
+    constexpr float kOutside = 24;
+    const float windowRight = box->toLocal({windowSize().width, 0}).x;
+    return UI_Common::addButton(
+        box, "ui_varyPop_closeBtn", std::move(close), kAnchorTopRight,
+        {std::min(box->contentWidth() + kOutside, windowRight), box->contentHeight() + kOutside});
 }
 
 // It stands out above the box.

@@ -7,6 +7,9 @@ class UI_HelpBase : public ExLayer {
 public:
     // Where the contents go, in the scene's coordinates; a web view is laid exactly over it.
     Rect contentArea() const { return contentArea_; }
+    // Its bottom left corner.
+    float contentLeft() const { return contentArea_.x; }
+    float contentBottom() const { return contentArea_.y; }
 
 protected:
     void initUI_HelpBase();

@@ -165,8 +165,9 @@ void UI_HelpForBuilding::addSupervisors(const OM_BuildingOfCity& building) {
         return;
 
     for (int slot = building.managerSlots - 1; slot >= 0; --slot) {
-        Node* panel = UI_BuildingPopupHiredHero::allocUI_BuildingPopupHiredHero(*building.display, slot, {},
-                                                                                UI_BuildingPopupHiredHero::Place::Help);
+        Node* panel = UI_BuildingPopupHiredHero::allocUI_BuildingPopupHiredHero(
+            *building.display, slot, {this, &UI_HelpForBuilding::selectorDoNothing},
+            UI_BuildingPopupHiredHero::Place::Help);
         Node* detail = makeHeroDetail(building, slot, width - widthOf(panel) - kGap);
         Node* row = makeNode({width, std::max(heightOf(panel), heightOf(detail))});
         placeInside(row, panel, kAnchorTopLeft);
@@ -216,6 +217,8 @@ void UI_HelpForBuilding::addUpgradeCosts(OM_BuildingOfCity& building) {
                    makeMoreLink({this, &UI_HelpForBuilding::selectorMoreUpgrade}));
     rows_->addLeft(UI_ConfirmUpgradeContent::setCostInfoNode(&building, upgrade), 65 - kMargin);
 }
+
+void UI_HelpForBuilding::selectorDoNothing(Node*) {}
 
 void UI_HelpForBuilding::selectorMoreBuilding() {
     callIf(g_CurrentScene, &OrrimundLayer::showHelpForWebView, kBuildingsPage);

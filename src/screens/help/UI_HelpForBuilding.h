@@ -28,6 +28,8 @@ private:
     void addDivider();
     static Node* makeHeroDetail(const OM_BuildingOfCity& building, int slot, float width);
 
+    // The supervisor slots are only shown here.
+    void selectorDoNothing(Node* sender);
     void selectorMoreBuilding();
     void selectorMoreUpgrade();
 
