@@ -213,9 +213,7 @@ void OM_ClientBattle::checkCompetitionRuleAfterBattleEnd() {
             getCompetitionItemForPvpWinner(winner, 1 - winner, mode);
         break;
     }
-    case BattleKind::C6Dungeon:
-        checkLootingForC6Dungeon();
-        break;
+    case BattleKind::C6Dungeon: checkLootingForC6Dungeon(); break;
     default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"
 #include "model/city/OM_Research.h"
+#include "model/heroes/HeroSkillType.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "tables/OM_BaseTable.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int kTurns = 4;
 constexpr int kRounds = 3;
+// The three skills that strike every line at fixed moments: before and after the first strike, and after each round.
+constexpr int kSkillBeforeFirstStrike = static_cast<int>(HeroSkillType::FirstNewLandAttack);
+constexpr int kSkillAfterFirstStrike = kSkillBeforeFirstStrike + 1;
+constexpr int kSkillAfterRound = static_cast<int>(HeroSkillType::LastNewLandAttack);
 
 } // namespace
 
@@ -94,9 +99,9 @@ void OM_ClientBattle::preBattle(int sides) {
     spellHeroBattleType(sides);
     spellEquipCollection(sides);
     spellPassiveSkill(sides);
-    magicAttackWithSkillType(static_cast<int>(HeroSkillType::FirstNewLandAttack));
+    magicAttackWithSkillType(kSkillBeforeFirstStrike);
     attackBy3rd();
-    magicAttackWithSkillType(static_cast<int>(HeroSkillType::FirstNewLandAttack) + 1);
+    magicAttackWithSkillType(kSkillAfterFirstStrike);
 }
 
 bool OM_ClientBattle::canAct(int side, int slot) const {
@@ -125,7 +130,7 @@ void OM_ClientBattle::mainBattle(int sides) {
             if (!fightTurn(t, sides))
                 break;
         }
-        magicAttackWithSkillType(static_cast<int>(HeroSkillType::LastNewLandAttack));
+        magicAttackWithSkillType(kSkillAfterRound);
         if (round == 1) {
             side[0].frozenSlot = -1;
             side[1].frozenSlot = -1;
