@@ -45,15 +45,21 @@ protected:
     const SFSDataWrapper here = Long(kCity);
 };
 
-// The tutorial's attack is played without a server, and the hero comes back with what he has left.
+// The tutorial's attack is played without a server, and the hero comes back with what he has left, whichever way
+// the attack was asked for.
 TEST_F(BattleAnswerTest, TheTutorialAttackBringsTheHeroBack) {
     g_bTutorial = true;
-    EXPECT_TRUE(request("attack.city", attackParameters(), MsgFlags::Switch, 3).empty());
-    const OM_HeroOfCity* hero = city.getHeroOfCity(kHero);
-    ASSERT_TRUE(hero->getTroop(0) && hero->getTroop(1));
-    EXPECT_EQ(hero->getTroop(0)->count, 102);
-    EXPECT_EQ(hero->getTroop(1)->count, 1000);
-    ASSERT_TRUE(g_Country->report);
+    for (const char* command : {"attack.city", "attack.city.q", "attack.city.q31"}) {
+        SCOPED_TRACE(command);
+        city.setHeroTroops(kHero, SFSArray{troop(0, 1, 500), troop(1, 2, 1200)});
+        g_Country->clearReport(true);
+        EXPECT_TRUE(request(command, attackParameters(), MsgFlags::Switch, 3).empty());
+        const OM_HeroOfCity* hero = city.getHeroOfCity(kHero);
+        ASSERT_TRUE(hero->getTroop(0) && hero->getTroop(1));
+        EXPECT_EQ(hero->getTroop(0)->count, 102);
+        EXPECT_EQ(hero->getTroop(1)->count, 1000);
+        EXPECT_TRUE(g_Country->report);
+    }
 }
 
 TEST_F(BattleAnswerTest, TheTutorialsKingdomListIsTaken) {
