@@ -108,4 +108,15 @@ TEST_F(AttackThroughRealm, APlayersCityIsQueriedFoughtAndLooted) {
     EXPECT_GT(taken, 0);
 }
 
+// A connection made again ends in the answer of the dungeon run's query, which takes the login on.
+TEST_F(AttackThroughRealm, AReconnectionGoesOnAfterTheDungeonRunsAnswer) {
+    game.play("wait 2\n realm drop\n until tStringNetwork_ConnectionLost\n tap tButtonTextClose\n"
+              " until-sent login.zone\n until-sent attack.dungeon.info\n wait 5");
+    const std::vector<std::string> sent = sentCommands();
+    const auto asked = std::ranges::find(sent.rbegin(), sent.rend(), "attack.dungeon.info");
+    ASSERT_NE(asked, sent.rend());
+    EXPECT_NE(asked, sent.rbegin()) << "nothing followed it";
+    EXPECT_FALSE(game.host().showsSpinner());
+}
+
 } // namespace
