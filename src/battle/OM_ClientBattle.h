@@ -289,6 +289,9 @@ public:
     void getC6Item(int itemId, int count);
     void resetWarBonus(int attackerMedals, int defenderMedals, const SFSArray* looted, const SFSArray* items,
                        const SFSArray* bonus);
+    // The same on a report that a submit keeps.
+    static void resetWarBonus(SFSArray& report, int attackerMedals, int defenderMedals, const SFSArray* looted,
+                              const SFSArray* items, const SFSArray* bonus);
 
     // ---- Report (OM_ClientBattle_Report.cpp)
 

@@ -363,19 +363,23 @@ void OM_ClientBattle::checkLootingForC6Dungeon() {
 
 void OM_ClientBattle::resetWarBonus(int attackerMedals, int defenderMedals, const SFSArray* looted,
                                     const SFSArray* items, const SFSArray* bonus) {
+    if (report)
+        resetWarBonus(*report, attackerMedals, defenderMedals, looted, items, bonus);
+}
+
+void OM_ClientBattle::resetWarBonus(SFSArray& report, int attackerMedals, int defenderMedals, const SFSArray* looted,
+                                    const SFSArray* items, const SFSArray* bonus) {
     enum ReportElement { Header = 0, Looted = 7, WarItems = 8, Bonus = 9 };
     enum HeaderCol { DefenderMedalsAfter = 11, AttackerMedalsAfter = 17 };
-    if (!report)
-        return;
-    SFSDataWrapper* headerValue = report->getWrappedElementAt(Header);
+    SFSDataWrapper* headerValue = report.getWrappedElementAt(Header);
     if (SFSArray* header = headerValue ? headerValue->array() : nullptr) {
         header->set(AttackerMedalsAfter, Int(attackerMedals));
         header->set(DefenderMedalsAfter, Int(defenderMedals));
     }
     if (looted)
-        report->set(Looted, Nested(*looted));
+        report.set(Looted, Nested(*looted));
     if (items)
-        report->set(WarItems, Nested(*items));
+        report.set(WarItems, Nested(*items));
     if (bonus)
-        report->set(Bonus, Nested(*bonus));
+        report.set(Bonus, Nested(*bonus));
 }

@@ -6,6 +6,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
 #include "tests/messages/MessageTest.h"
 #include "wire/NSData.h"
@@ -100,14 +101,19 @@ TEST_F(AttackAnswers, AnAnswerFoughtAtOnceSendsItsSubmitOnTheQuerysSwitch) {
     EXPECT_EQ(g_ClientBattle->hero[0]->id, kHero);
     EXPECT_EQ(g_ClientBattle->country[1]->id, kTargetCountry);
 
-    // The server's answer to the submit makes the client's report the current one.
+    // The server's answer to the submit makes the client's report the current one, even when another battle has
+    // begun meanwhile.
     const SFSArray report = *g_ClientBattle->report;
+    askCity();
+    ASSERT_FALSE(g_ClientBattle->report);
     answer("attack.city.s",
            {Nested(heroRow(kHero)), Nested(troopRows(kHero, 18)), Nested(SFSArray{}),
             Nested(SFSArray{Nested(SFSArray{Byte(0), Int(100)})}), Nested(SFSArray{}), Nested(SFSArray{})},
            {.echo = {Long(kCity), Long(kHero)}, .flags = MsgFlags::Switch, .switchId = switchId});
     ASSERT_TRUE(g_Country->report);
     EXPECT_EQ(g_Country->report->kind, BattleKind::City);
+    ASSERT_TRUE(g_Country->report->brief);
+    EXPECT_EQ(g_Country->report->brief->defenderId, kTargetCountry);
     EXPECT_EQ(statusOf(switchId), MsgSwitchStatus::Finished);
     EXPECT_EQ(currentCity()->getHeroOfCity(kHero)->getTroop(0)->count, 18);
     EXPECT_EQ(report.size(), 12);

@@ -6,6 +6,7 @@
 #include "battle/OM_ClientBattle.h"
 #include "core/Format.h"
 #include "core/GameTime.h"
+#include "core/GlobalReset.h"
 #include "core/Globals.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
@@ -46,9 +47,34 @@ bool isKnownResult(ResultCode result) {
 // The report troop rows' columns.
 enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
 
+// What a submit sent, kept by its switch until the answer: by then another battle may have begun.
+struct SentBattle {
+    std::optional<SFSArray> report;
+    std::optional<SFSArray> log;
+    std::optional<SFSArray> lootPiece; // the bonuses of the piece of equipment won
+};
+
+std::map<int, SentBattle> g_sentBattles;
+const GlobalReset reset([] { g_sentBattles.clear(); });
+
+// The battle that the answer is for; the engine's own when nothing was kept.
+SentBattle takeSentBattle(const Answer& answer) {
+    const auto kept = g_sentBattles.find(answer.switchId());
+    if (kept == g_sentBattles.end()) {
+        const OM_ClientBattle& battle = *g_ClientBattle;
+        return {battle.report, battle.battleLog, battle.lootArrayB};
+    }
+    return std::move(g_sentBattles.extract(kept).mapped());
+}
+
+Row rowOf(const std::optional<SFSArray>& array) {
+    return array ? Row(*array) : Row();
+}
+
 // On the query's switch, so that the waiting replay sees the submit finish. Also without a scene: the battle is
 // fought in the answer's handler, whatever is on the screen.
 void send(const OM_ClientBattle& battle, std::string_view command, const SFSArray& body) {
+    g_sentBattles[battle.msgSwitch] = {battle.report, battle.battleLog, battle.lootArrayB};
     application().sendMessage(command, body, MsgFlags::Switch, battle.msgSwitch);
 }
 
@@ -71,6 +97,7 @@ public:
     }
 
     static void afterAnswer(int code, const Answer& answer) {
+        g_sentBattles.erase(answer.switchId());
         if (code == 0 && !isKnownResult(answer.header().result))
             leaveSubmitError(kUnknownResult);
     }
@@ -122,9 +149,9 @@ protected:
         return answer.isForSelectedCity() && answer.echoLong("hero") != -1 && g_ClientBattle;
     }
 
-    static void storeLog(const OM_ClientBattle& battle) {
+    static void storeLog(const SentBattle& sent) {
         if (g_Country)
-            g_Country->setBattleLog(battle.battleLog ? Rows(*battle.battleLog) : Rows());
+            g_Country->setBattleLog(rowOf(sent.log).array());
     }
 
     // A hero that rose in level has its equipment collection worked out anew.
@@ -195,7 +222,7 @@ protected:
     static int applyCityAnswer(const Answer& answer, bool second) {
         if (!isForDispatchedHero(answer))
             return 0;
-        OM_ClientBattle& battle = *g_ClientBattle;
+        SentBattle sent = takeSentBattle(answer);
         if (second) {
             setCompetitionProgress(answer.row(Progress));
             callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
@@ -206,11 +233,12 @@ protected:
         city->setBuffArrayOfCity(answer.rows(Buffs), true);
         g_Country->setItem(answer.rows(Items));
         const Row body = answer.body();
-        if (second)
-            battle.resetWarBonus(body.getInt(AttackerMedals), body.getInt(DefenderMedals), answer.rows(Looted).array(),
-                                 answer.rows(WarItems).array(), answer.rows(Bonus).array());
+        if (second && sent.report)
+            OM_ClientBattle::resetWarBonus(*sent.report, body.getInt(AttackerMedals), body.getInt(DefenderMedals),
+                                           answer.rows(Looted).array(), answer.rows(WarItems).array(),
+                                           answer.rows(Bonus).array());
 
-        g_Country->setReport(BattleKind::City, battle.report ? Row(*battle.report) : Row());
+        g_Country->setReport(BattleKind::City, rowOf(sent.report));
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
         countForQuests(MissionType::CityAttacked);
         countForDailyQuest(DailyQuestId::CityAttacked);
@@ -219,7 +247,7 @@ protected:
 
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         takeRevenge();
-        storeLog(battle);
+        storeLog(sent);
         if (const OM_Report* report = currentReport())
             report->checkAchievemntFromBattleLog();
         callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
@@ -383,16 +411,15 @@ public:
     static int doBodyAction(const Answer& answer) {
         if (!isForDispatchedHero(answer))
             return 0;
-        const OM_ClientBattle& battle = *g_ClientBattle;
+        const SentBattle sent = takeSentBattle(answer);
         setCompetitionProgress(answer.row(Progress));
         callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
         applyArmyOf(answer);
         currentCity()->setResourceArrayOfCity(answer.rows(Resources));
         g_Country->jewels = answer.body().getInt(Jewels);
-        g_Country->setReportForAttackDungeon_ForClientBattle(
-            BattleKind::Dungeon, battle.report ? Row(*battle.report) : Row(),
-            battle.lootArrayB ? Rows(*battle.lootArrayB) : Rows(), true);
-        storeLog(battle);
+        g_Country->setReportForAttackDungeon_ForClientBattle(BattleKind::Dungeon, rowOf(sent.report),
+                                                             rowOf(sent.lootPiece).array(), true);
+        storeLog(sent);
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
         if (const OM_BattleBrief* brief = currentBrief())
             countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
@@ -464,14 +491,13 @@ public:
     static int doBodyAction(const Answer& answer) {
         if (!isForDispatchedHero(answer))
             return 0;
-        const OM_ClientBattle& battle = *g_ClientBattle;
+        const SentBattle sent = takeSentBattle(answer);
         setCompetitionProgress(answer.row(Progress));
         callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
         applyArmyOf(answer);
-        g_Country->setReportForAttackDungeon_ForClientBattle(
-            BattleKind::Dungeon, battle.report ? Row(*battle.report) : Row(),
-            battle.lootArrayB ? Rows(*battle.lootArrayB) : Rows(), false);
-        storeLog(battle);
+        g_Country->setReportForAttackDungeon_ForClientBattle(BattleKind::Dungeon, rowOf(sent.report),
+                                                             rowOf(sent.lootPiece).array(), false);
+        storeLog(sent);
         callIf(g_GameScene, &GameScene::refreshFullPopupReport, 0);
         callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
         refreshCollectionOfRisenHero();
@@ -575,7 +601,7 @@ private:
     static constexpr int kGuideBelowThreat = 81;
 
     static void applyLand(const Answer& answer) {
-        const OM_ClientBattle& battle = *g_ClientBattle;
+        const SentBattle sent = takeSentBattle(answer);
         applyArmyOf(answer);
         g_Country->setItem(answer.rows(Items));
         OM_City* city = currentCity();
@@ -585,8 +611,8 @@ private:
             g_GameScene->setAreaStep(now->areaSize - 1);
             g_GameScene->adjustBuildingUIPosition();
         }
-        g_Country->setReport(BattleKind::NewLand, battle.report ? Row(*battle.report) : Row());
-        storeLog(battle);
+        g_Country->setReport(BattleKind::NewLand, rowOf(sent.report));
+        storeLog(sent);
         callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
         checkQuests(
             {MissionType::NewLandCount, MissionType::CityAreaSize, MissionType::HeroLevel, MissionType::HeroesOfLevel});
@@ -627,7 +653,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         if (!isForDispatchedHero(answer))
             return 0;
-        const OM_ClientBattle& battle = *g_ClientBattle;
+        const SentBattle sent = takeSentBattle(answer);
         OM_City* city = currentCity();
         city->setHeroOfCity(answer.echoLong("hero"), answer.row(Hero), {}, answer.rows(Troops), false, true,
                             HeroRowForm::Plain);
@@ -635,10 +661,9 @@ public:
         g_Country->setItem(answer.rows(Items));
         city->addEquipmentOnePiece(answer.row(Piece), answer.rows(PieceBonuses), true, EquipmentRowForm::Blessed);
         g_Country->setC6DungeonOne(answer.row(Dungeon));
-        g_Country->setReportForAttackC6_ForClientBattle(BattleKind::C6Dungeon,
-                                                        battle.report ? Row(*battle.report) : Row(),
-                                                        battle.lootArrayB ? Rows(*battle.lootArrayB) : Rows());
-        storeLog(battle);
+        g_Country->setReportForAttackC6_ForClientBattle(BattleKind::C6Dungeon, rowOf(sent.report),
+                                                        rowOf(sent.lootPiece).array());
+        storeLog(sent);
         if (GameScene* scene = g_GameScene) {
             scene->refreshCityInfoSoldier();
             scene->requestCityInfoRefresh();
