@@ -5,22 +5,32 @@
 UI_CommonTextFieldBox* UI_CommonTextFieldBox::allocUI_CommonTextFieldBox(std::string_view caption, float width,
                                                                          int maxLength, ColorLayer* host) {
     auto* input = make<UI_CommonTextFieldBox>();
-    Node* box = setHorizonTextBox(width);
-    input->addInput(box, {0, 8}, host);
-    input->startInput("", UI_TextField::getTextFieldRect(box), maxLength);
-    input->addCaptionAbove(caption);
+    input->initUI_CommonTextFieldBox(caption, width, maxLength, host);
     return input;
+}
+
+void UI_CommonTextFieldBox::initUI_CommonTextFieldBox(std::string_view caption, float width, int maxLength,
+                                                      ColorLayer* host) {
+    Node* box = setHorizonTextBox(width);
+    addInput(box, {0, 8}, host);
+    startInput("", UI_TextField::getTextFieldRect(box), maxLength);
+    addCaptionAbove(caption);
 }
 
 UI_CommonTextFieldBox* UI_CommonTextFieldBox::allocUI_CommonTextFieldBoxOneLine(std::string_view caption, float width,
                                                                                 int maxLength, ColorLayer* host) {
-    constexpr float captionColumn = 150;
     auto* input = make<UI_CommonTextFieldBox>();
-    Node* box = setHorizonTextBox(width - captionColumn);
-    input->addInput(box, {captionColumn, 16}, host);
-    input->startInput("", UI_TextField::getTextFieldRect(box), maxLength);
-    Node* label = input->addCaption(caption, kAnchorLeft, {0, box->boundingBox().centre().y});
-    shrinkToWidth(label, captionColumn - 4);
-    input->setContentSize({width, std::max(heightOf(label), heightOf(box)) + 32});
+    input->initUI_CommonTextFieldBoxOneLine(caption, width, maxLength, host);
     return input;
+}
+
+void UI_CommonTextFieldBox::initUI_CommonTextFieldBoxOneLine(std::string_view caption, float width, int maxLength,
+                                                             ColorLayer* host) {
+    constexpr float captionColumn = 150;
+    Node* box = setHorizonTextBox(width - captionColumn);
+    addInput(box, {captionColumn, 16}, host);
+    startInput("", UI_TextField::getTextFieldRect(box), maxLength);
+    Node* label = addCaption(caption, kAnchorLeft, {0, box->boundingBox().centre().y});
+    shrinkToWidth(label, captionColumn - 4);
+    setContentSize({width, std::max(heightOf(label), heightOf(box)) + 32});
 }

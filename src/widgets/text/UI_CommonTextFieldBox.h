@@ -17,4 +17,8 @@ public:
     void setMode(InputMode mode) { textField()->setMode(mode); }
     void setEnable(bool enabled) { textField()->setEnable(enabled); }
     void setHint(std::string_view hint) { textField()->setHint(hint); }
+
+private:
+    void initUI_CommonTextFieldBox(std::string_view caption, float width, int maxLength, ColorLayer* host);
+    void initUI_CommonTextFieldBoxOneLine(std::string_view caption, float width, int maxLength, ColorLayer* host);
 };

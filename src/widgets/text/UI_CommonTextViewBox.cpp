@@ -6,12 +6,17 @@ UI_CommonTextViewBox* UI_CommonTextViewBox::allocUI_CommonTextViewBox(std::strin
                                                                       float width, int maxLength, bool big,
                                                                       ColorLayer* host) {
     auto* input = make<UI_CommonTextViewBox>();
-    Node* box = big ? setBigTextBox(width) : setHorizonTextBox(width);
-    input->addInput(box, {0, 8}, host);
-    input->startInput(text, UI_TextView::getTextViewRect(box), maxLength);
-    input->textField()->setMode(big ? InputMode::LongText : InputMode::Text);
-    input->textField()->setSingleline(!big);
-    input->textField()->setHint(caption);
-    input->addCaptionAbove(caption);
+    input->initUI_CommonTextViewBox(caption, text, width, maxLength, big, host);
     return input;
+}
+
+void UI_CommonTextViewBox::initUI_CommonTextViewBox(std::string_view caption, std::string_view text, float width,
+                                                    int maxLength, bool big, ColorLayer* host) {
+    Node* box = big ? setBigTextBox(width) : setHorizonTextBox(width);
+    addInput(box, {0, 8}, host);
+    startInput(text, UI_TextView::getTextViewRect(box), maxLength);
+    textField()->setMode(big ? InputMode::LongText : InputMode::Text);
+    textField()->setSingleline(!big);
+    textField()->setHint(caption);
+    addCaptionAbove(caption);
 }

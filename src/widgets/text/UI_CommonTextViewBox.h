@@ -14,4 +14,8 @@ public:
     void resetTextViewPosition() { textField()->resetTextFieldPosition(); }
     // How much further the field lifts its layer when the keyboard shows.
     void setOffset(float offset) { textField()->setKeyboardOffset(offset); }
+
+private:
+    void initUI_CommonTextViewBox(std::string_view caption, std::string_view text, float width, int maxLength, bool big,
+                                  ColorLayer* host);
 };
