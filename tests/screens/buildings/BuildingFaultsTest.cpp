@@ -8,15 +8,19 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
+#include "screens/buildings/construction/BuildingCosts.h"
+#include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
 #include "screens/buildings/popups/UI_BuildingPopup_TimeDungeon.h"
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
+#include "screens/city/panels/UI_CityQueueInfo.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/help/UI_HelpForBuilding.h"
 #include "tables/Catalogues.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/scrolling/ScrollList.h"
 
 #include <gmock/gmock.h>
 
@@ -101,5 +105,41 @@ TEST_F(BuildingFaults, HelpWithoutAMapBuildingLeavesOutAbilitiesAndSlots) {
         return label.text().starts_with(getStringForIPhone("tStringHelp_Building_AblilityOfCurrentLevel"));
     });
     EXPECT_THAT(headings, IsEmpty());
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(BuildingFaults, TheTrainingPageCanBeShownBeforeTheConstructionPageIsEverLeft) {
+    UI_CityQueueInfo* queue = UI_CityQueueInfo::allocUI_CityQueueInfo();
+    place(g_GameScene, queue, kAnchorBottomLeft, {});
+    const auto shownLists = [queue] {
+        return std::ssize(found<ScrollList>(queue, [](const ScrollList& list) { return list.isVisible(); }));
+    };
+    queue->showCityQueueInfo(QueueKind::Training);
+    EXPECT_EQ(shownLists(), 1);
+    queue->refresh(QueueKind::Training);
+    EXPECT_EQ(shownLists(), 1);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(BuildingFaults, NoSelectedCityListsNothingAndNoCastleCountsAsLevelZero) {
+    const OM_City& city = *currentCity();
+    OM_BuildingOfCity* castle = city.getBuilding(BuildingType::Castle);
+    constexpr int kFarm = 94;
+    const auto code = [&](OM_BuildingOfCity* withCastle) {
+        return UI_FullPopupConstruction::checkBuildConstructCondition(kFarm, city, withCastle,
+                                                                      ConstructCheck::CityTotal);
+    };
+    EXPECT_EQ(code(castle), ConstructCode::Allowed);
+    EXPECT_EQ(code(nullptr), ConstructCode::CityFull);
+
+    const auto buildButtons = [](const Node* popup) {
+        const std::string caption = getStringForIPhone("tButtonTextConstruct");
+        return std::ssize(found<TextLabel>(popup, [&](const TextLabel& label) { return label.text() == caption; }));
+    };
+    EXPECT_GT(buildButtons(UI_FullPopupConstruction::allocUI_FullPopupConstruction(0, {}, {})), 0);
+    const Weak<OM_City> selected = g_Country->selectedCity;
+    g_Country->selectedCity = nullptr;
+    EXPECT_EQ(buildButtons(UI_FullPopupConstruction::allocUI_FullPopupConstruction(0, {}, {})), 0);
+    g_Country->selectedCity = selected;
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
