@@ -16,6 +16,14 @@ public:
             elements_[size_++] = element;
     }
 
+    // This list with more elements at its end: a later version of a command that sends more.
+    constexpr FixedList followedBy(std::initializer_list<T> more) const {
+        FixedList longer = *this;
+        for (const T& element : more)
+            longer.elements_[longer.size_++] = element;
+        return longer;
+    }
+
     constexpr const T* begin() const { return elements_; }
     constexpr const T* end() const { return elements_ + size_; }
     constexpr std::size_t size() const { return size_; }

@@ -29,22 +29,6 @@ bool isForDispatchedHero(const Answer& answer) {
     return false;
 }
 
-// Results that this family knows, success and error included; any other ends the wait as an error.
-bool isKnownResult(ResultCode result) {
-    switch (result) {
-    case ResultCode::Success:
-    case ResultCode::Error:
-    case ResultCode::StaleTables:
-    case ResultCode::StaleTexts:
-    case ResultCode::StaleTablesAndTexts:
-    case ResultCode::OutdatedApp:
-    case ResultCode::InvalidTables: return true;
-    default: return false;
-    }
-}
-
-constexpr int kUnknownResult = 255;
-
 // A battle's query. `Kind` is what the waiting replay finds in the answer-kind slot when the query fails; player
 // battles leave that slot alone.
 template <BattleAnswerKind Kind>

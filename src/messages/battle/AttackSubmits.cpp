@@ -28,21 +28,7 @@
 
 namespace {
 
-constexpr int kUnknownResult = 255;
 constexpr int kGuide12Battles = 5;
-
-bool isKnownResult(ResultCode result) {
-    switch (result) {
-    case ResultCode::Success:
-    case ResultCode::Error:
-    case ResultCode::StaleTables:
-    case ResultCode::StaleTexts:
-    case ResultCode::StaleTablesAndTexts:
-    case ResultCode::OutdatedApp:
-    case ResultCode::InvalidTables: return true;
-    default: return false;
-    }
-}
 
 // The report troop rows' columns.
 enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
@@ -85,6 +71,65 @@ void countGuide12Battle() {
         setPreferenceConfig(Preference::EquipmentGuideBattles,
                             getPreferenceConfig(Preference::EquipmentGuideBattles) + 1);
 }
+
+using Fields = decltype(Request::body);
+
+// The submits' bodies, version by version: each later one sends more at the end.
+constexpr Fields kCitySubmit{Long("country"),
+                             Long("city"),
+                             Long("hero"),
+                             Long("targetCountry"),
+                             Long("targetCity"),
+                             Long("mail"),
+                             Int("mailFolder"),
+                             Int("wantsMail"),
+                             Utf("actionTime"),
+                             "header",
+                             "attacker",
+                             "attackerTroops",
+                             "defender",
+                             "defenderTroops",
+                             "skills",
+                             "looted",
+                             "warItems",
+                             "bonus",
+                             "trap",
+                             "log",
+                             Int("targetA"),
+                             Int("lootable"),
+                             Int("lootedTotal"),
+                             Int("exp0"),
+                             Int("exp1")};
+constexpr Fields kCitySubmit2 =
+    kCitySubmit.followedBy({"certification", Int("ownA"), Int("targetA2"), Int("lds0"), Int("lds1"), Int("kills0"),
+                            Int("kills1"), Byte("ownB"), Byte("targetB"), Int("totalLoad"), Int("survivingLoad")});
+constexpr Fields kCitySubmit3 =
+    kCitySubmit2.followedBy({Int("revengeMedals"), "heroSkills", "heroEquipment", "heroEquipmentBonuses",
+                             Int("items1Own"), Int("items2Own"), Int("items1Target"), Int("items2Target"), "magicFlies",
+                             "mailData", Unsent(Long("alliance")), Int("countryValue")});
+constexpr Fields kDungeonEntrySubmit{
+    Long("country"),   Long("city"), Long("hero"), Int("dungeon"),   Int("step"), Int("wantsMail"),
+    Utf("actionTime"), "header",     "attacker",   "attackerTroops", "skills",    "monsters",
+    Int("reward"),     "piece",      "items",      "pieceBonuses",   "log",       Int("exp0")};
+constexpr Fields kDungeonEntrySubmit2 = kDungeonEntrySubmit.followedBy({"certification"});
+constexpr Fields kDungeonEntrySubmit3 =
+    kDungeonEntrySubmit2.followedBy({"heroSkills", "heroEquipment", "heroEquipmentBonuses", Int("items1"),
+                                     Int("items2"), Int("tutorial"), Int("tutorialStep")});
+constexpr Fields kDungeonNextSubmit{Long("country"), Long("city"),  Long("hero"),     Int("dungeon"),
+                                    Int("stage"),    Int("step"),   Int("wantsMail"), Utf("actionTime"),
+                                    "header",        "attacker",    "attackerTroops", "skills",
+                                    "monsters",      Int("reward"), "piece",          "items",
+                                    "pieceBonuses",  "log",         Int("exp0")};
+constexpr Fields kDungeonNextSubmit2 = kDungeonNextSubmit.followedBy({"certification"});
+constexpr Fields kDungeonNextSubmit3 =
+    kDungeonNextSubmit2.followedBy({"heroSkills", "heroEquipment", "heroEquipmentBonuses", Int("items1"), Int("items2"),
+                                    Int("competition"), Int("tutorial"), Int("tutorialStep")});
+constexpr Fields kNewLandSubmit{Long("country"),  Long("city"),     Long("hero"),      Long("land"), Long("owner"),
+                                Int("cityType"),  Int("wantsMail"), Utf("actionTime"), "header",     "attacker",
+                                "attackerTroops", "skills",         "monsters",        "log",        Int("exp0"),
+                                "landBefore",     "landAfter"};
+constexpr Fields kNewLandSubmit3 =
+    kNewLandSubmit.followedBy({"certification", "heroSkills", "heroEquipment", "heroEquipmentBonuses", Int("jewels")});
 
 // A submit. `Kind` is what the waiting replay finds in the answer-kind slot when the submit fails; player battles
 // leave that slot alone.
@@ -176,34 +221,8 @@ protected:
 
 class MsgAttackCityS : public BattleSubmit<BattleAnswerKind::PlayerCity> {
 public:
-    static constexpr Request request{.command = "attack.city.s",
-                                     .body = {Long("country"),
-                                              Long("city"),
-                                              Long("hero"),
-                                              Long("targetCountry"),
-                                              Long("targetCity"),
-                                              Long("mail"),
-                                              Int("mailFolder"),
-                                              Int("wantsMail"),
-                                              Utf("actionTime"),
-                                              "header",
-                                              "attacker",
-                                              "attackerTroops",
-                                              "defender",
-                                              "defenderTroops",
-                                              "skills",
-                                              "looted",
-                                              "warItems",
-                                              "bonus",
-                                              "trap",
-                                              "log",
-                                              Int("targetA"),
-                                              Int("lootable"),
-                                              Int("lootedTotal"),
-                                              Int("exp0"),
-                                              Int("exp1")},
-                                     .echo = {"city", "hero"},
-                                     .guard = Guard::Country};
+    static constexpr Request request{
+        .command = "attack.city.s", .body = kCitySubmit, .echo = {"city", "hero"}, .guard = Guard::Country};
     enum Body {
         Resources = AfterArmy,
         Items,
@@ -296,45 +315,8 @@ private:
 
 class MsgAttackCityS2 : public MsgAttackCityS {
 public:
-    static constexpr Request request{.command = "attack.city.s2",
-                                     .body = {Long("country"),
-                                              Long("city"),
-                                              Long("hero"),
-                                              Long("targetCountry"),
-                                              Long("targetCity"),
-                                              Long("mail"),
-                                              Int("mailFolder"),
-                                              Int("wantsMail"),
-                                              Utf("actionTime"),
-                                              "header",
-                                              "attacker",
-                                              "attackerTroops",
-                                              "defender",
-                                              "defenderTroops",
-                                              "skills",
-                                              "looted",
-                                              "warItems",
-                                              "bonus",
-                                              "trap",
-                                              "log",
-                                              Int("targetA"),
-                                              Int("lootable"),
-                                              Int("lootedTotal"),
-                                              Int("exp0"),
-                                              Int("exp1"),
-                                              "certification",
-                                              Int("ownA"),
-                                              Int("targetA2"),
-                                              Int("lds0"),
-                                              Int("lds1"),
-                                              Int("kills0"),
-                                              Int("kills1"),
-                                              Byte("ownB"),
-                                              Byte("targetB"),
-                                              Int("totalLoad"),
-                                              Int("survivingLoad")},
-                                     .echo = {"city", "hero"},
-                                     .guard = Guard::Country};
+    static constexpr Request request{
+        .command = "attack.city.s2", .body = kCitySubmit2, .echo = {"city", "hero"}, .guard = Guard::Country};
 
     static int doBodyAction(const Answer& answer) { return applyCityAnswer(answer, true); }
 };
@@ -343,54 +325,7 @@ public:
 class MsgAttackCityS3 final : public MsgAttackCityS2 {
 public:
     static constexpr Request request{.command = "attack.city.s3",
-                                     .body = {Long("country"),
-                                              Long("city"),
-                                              Long("hero"),
-                                              Long("targetCountry"),
-                                              Long("targetCity"),
-                                              Long("mail"),
-                                              Int("mailFolder"),
-                                              Int("wantsMail"),
-                                              Utf("actionTime"),
-                                              "header",
-                                              "attacker",
-                                              "attackerTroops",
-                                              "defender",
-                                              "defenderTroops",
-                                              "skills",
-                                              "looted",
-                                              "warItems",
-                                              "bonus",
-                                              "trap",
-                                              "log",
-                                              Int("targetA"),
-                                              Int("lootable"),
-                                              Int("lootedTotal"),
-                                              Int("exp0"),
-                                              Int("exp1"),
-                                              "certification",
-                                              Int("ownA"),
-                                              Int("targetA2"),
-                                              Int("lds0"),
-                                              Int("lds1"),
-                                              Int("kills0"),
-                                              Int("kills1"),
-                                              Byte("ownB"),
-                                              Byte("targetB"),
-                                              Int("totalLoad"),
-                                              Int("survivingLoad"),
-                                              Int("revengeMedals"),
-                                              "heroSkills",
-                                              "heroEquipment",
-                                              "heroEquipmentBonuses",
-                                              Int("items1Own"),
-                                              Int("items2Own"),
-                                              Int("items1Target"),
-                                              Int("items2Target"),
-                                              "magicFlies",
-                                              "mailData",
-                                              Unsent(Long("alliance")),
-                                              Int("countryValue")},
+                                     .body = kCitySubmit3,
                                      .echo = {"city", "hero", "mailData", "alliance", "countryValue", "defenderTroops"},
                                      .guard = Guard::Country};
 };
@@ -400,10 +335,7 @@ public:
 class MsgAttackDungeonES : public BattleSubmit<BattleAnswerKind::DungeonEnter> {
 public:
     static constexpr Request request{.command = "attack.dungeon.e.s",
-                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("step"),
-                                              Int("wantsMail"), Utf("actionTime"), "header", "attacker",
-                                              "attackerTroops", "skills", "monsters", Int("reward"), "piece", "items",
-                                              "pieceBonuses", "log", Int("exp0")},
+                                     .body = kDungeonEntrySubmit,
                                      .echo = {"city", "hero"},
                                      .guard = Guard::Country};
     enum Body { Resources = AfterArmy, Jewels, Progress };
@@ -436,10 +368,7 @@ private:
 class MsgAttackDungeonES2 final : public MsgAttackDungeonES {
 public:
     static constexpr Request request{.command = "attack.dungeon.e.s2",
-                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("step"),
-                                              Int("wantsMail"), Utf("actionTime"), "header", "attacker",
-                                              "attackerTroops", "skills", "monsters", Int("reward"), "piece", "items",
-                                              "pieceBonuses", "log", Int("exp0"), "certification"},
+                                     .body = kDungeonEntrySubmit2,
                                      .echo = {"city", "hero"},
                                      .guard = Guard::Country};
 };
@@ -447,45 +376,15 @@ public:
 class MsgAttackDungeonES3 final : public MsgAttackDungeonES {
 public:
     static constexpr Request request{.command = "attack.dungeon.e.s3",
-                                     .body = {Long("country"),
-                                              Long("city"),
-                                              Long("hero"),
-                                              Int("dungeon"),
-                                              Int("step"),
-                                              Int("wantsMail"),
-                                              Utf("actionTime"),
-                                              "header",
-                                              "attacker",
-                                              "attackerTroops",
-                                              "skills",
-                                              "monsters",
-                                              Int("reward"),
-                                              "piece",
-                                              "items",
-                                              "pieceBonuses",
-                                              "log",
-                                              Int("exp0"),
-                                              "certification",
-                                              "heroSkills",
-                                              "heroEquipment",
-                                              "heroEquipmentBonuses",
-                                              Int("items1"),
-                                              Int("items2"),
-                                              Int("tutorial"),
-                                              Int("tutorialStep")},
+                                     .body = kDungeonEntrySubmit3,
                                      .echo = {"city", "hero", "monsters"},
                                      .guard = Guard::Country};
 };
 
 class MsgAttackDungeonNS : public BattleSubmit<BattleAnswerKind::DungeonNext> {
 public:
-    static constexpr Request request{.command = "attack.dungeon.n.s",
-                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("stage"),
-                                              Int("step"), Int("wantsMail"), Utf("actionTime"), "header", "attacker",
-                                              "attackerTroops", "skills", "monsters", Int("reward"), "piece", "items",
-                                              "pieceBonuses", "log", Int("exp0")},
-                                     .echo = {"city", "hero"},
-                                     .guard = Guard::Country};
+    static constexpr Request request{
+        .command = "attack.dungeon.n.s", .body = kDungeonNextSubmit, .echo = {"city", "hero"}, .guard = Guard::Country};
     enum Body { Progress = AfterArmy };
 
     static int doBodyAction(const Answer& answer) {
@@ -517,11 +416,7 @@ private:
 class MsgAttackDungeonNS2 final : public MsgAttackDungeonNS {
 public:
     static constexpr Request request{.command = "attack.dungeon.n.s2",
-                                     .body = {Long("country"), Long("city"),  Long("hero"),     Int("dungeon"),
-                                              Int("stage"),    Int("step"),   Int("wantsMail"), Utf("actionTime"),
-                                              "header",        "attacker",    "attackerTroops", "skills",
-                                              "monsters",      Int("reward"), "piece",          "items",
-                                              "pieceBonuses",  "log",         Int("exp0"),      "certification"},
+                                     .body = kDungeonNextSubmit2,
                                      .echo = {"city", "hero"},
                                      .guard = Guard::Country};
 };
@@ -529,34 +424,7 @@ public:
 class MsgAttackDungeonNS3 final : public MsgAttackDungeonNS {
 public:
     static constexpr Request request{.command = "attack.dungeon.n.s3",
-                                     .body = {Long("country"),
-                                              Long("city"),
-                                              Long("hero"),
-                                              Int("dungeon"),
-                                              Int("stage"),
-                                              Int("step"),
-                                              Int("wantsMail"),
-                                              Utf("actionTime"),
-                                              "header",
-                                              "attacker",
-                                              "attackerTroops",
-                                              "skills",
-                                              "monsters",
-                                              Int("reward"),
-                                              "piece",
-                                              "items",
-                                              "pieceBonuses",
-                                              "log",
-                                              Int("exp0"),
-                                              "certification",
-                                              "heroSkills",
-                                              "heroEquipment",
-                                              "heroEquipmentBonuses",
-                                              Int("items1"),
-                                              Int("items2"),
-                                              Int("competition"),
-                                              Int("tutorial"),
-                                              Int("tutorialStep")},
+                                     .body = kDungeonNextSubmit3,
                                      .echo = {"city", "hero", "monsters"},
                                      .guard = Guard::Country};
 };
@@ -565,13 +433,8 @@ public:
 
 class MsgCityNewAttackS : public BattleSubmit<BattleAnswerKind::NewLand> {
 public:
-    static constexpr Request request{.command = "city.new.attack.s",
-                                     .body = {Long("country"), Long("city"), Long("hero"), Long("land"), Long("owner"),
-                                              Int("cityType"), Int("wantsMail"), Utf("actionTime"), "header",
-                                              "attacker", "attackerTroops", "skills", "monsters", "log", Int("exp0"),
-                                              "landBefore", "landAfter"},
-                                     .echo = {"city", "hero"},
-                                     .guard = Guard::Country};
+    static constexpr Request request{
+        .command = "city.new.attack.s", .body = kNewLandSubmit, .echo = {"city", "hero"}, .guard = Guard::Country};
     enum Body { Items = AfterArmy, Cities };
     enum Error { MissingItems = 4 };
 
@@ -623,15 +486,10 @@ private:
 
 class MsgCityNewAttackS3 final : public MsgCityNewAttackS {
 public:
-    static constexpr Request request{
-        .command = "city.new.attack.s3",
-        .body = {Long("country"),        Long("city"),     Long("hero"),      Long("land"), Long("owner"),
-                 Int("cityType"),        Int("wantsMail"), Utf("actionTime"), "header",     "attacker",
-                 "attackerTroops",       "skills",         "monsters",        "log",        Int("exp0"),
-                 "landBefore",           "landAfter",      "certification",   "heroSkills", "heroEquipment",
-                 "heroEquipmentBonuses", Int("jewels")},
-        .echo = {"city", "hero", "jewels", "monsters"},
-        .guard = Guard::Country};
+    static constexpr Request request{.command = "city.new.attack.s3",
+                                     .body = kNewLandSubmit3,
+                                     .echo = {"city", "hero", "jewels", "monsters"},
+                                     .guard = Guard::Country};
 };
 
 // --- The 6th land ---

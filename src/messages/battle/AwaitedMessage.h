@@ -20,6 +20,22 @@ public:
     }
 
 protected:
+    // A result that no answer skeleton knows ends the wait as this error.
+    static constexpr int kUnknownResult = 255;
+
+    static bool isKnownResult(ResultCode result) {
+        switch (result) {
+        case ResultCode::Success:
+        case ResultCode::Error:
+        case ResultCode::StaleTables:
+        case ResultCode::StaleTexts:
+        case ResultCode::StaleTablesAndTexts:
+        case ResultCode::OutdatedApp:
+        case ResultCode::InvalidTables: return true;
+        default: return false;
+        }
+    }
+
     // The answer to a hero's battle starts with these.
     enum ArmyBody { Hero, Troops, Soldiers, AfterArmy };
 
