@@ -219,14 +219,16 @@ private:
     static void countTheBattle() {
         countForQuests(MissionType::CityAttacked);
         countForDailyQuest(DailyQuestId::CityAttacked);
-        if (const OM_BattleBrief* brief = currentBrief()) {
-            g_Country->warMedals = brief->attackerValueAfter;
+        if (const OM_BattleBrief* played = currentBrief()) {
+            // Copies: the quests and the notification may send, and an answer may replace the report.
+            const BattleBriefValues brief = *played;
+            const bool won = played->isWin();
+            g_Country->warMedals = brief.attackerValueAfter;
             checkQuests({MissionType::WarMedals});
             if (g_CurrentScene && g_Country)
-                g_CurrentScene->sendPushNotificationRequest(PushKind::Battle, currentCity(), brief->defenderId,
-                                                            brief->defenderName, brief->defenderCityName);
-            if (const OM_BattleBrief* still = currentBrief())
-                countForQuests(still->isWin() ? MissionType::CityBattleWon : MissionType::CityBattleLost);
+                g_CurrentScene->sendPushNotificationRequest(PushKind::Battle, currentCity(), brief.defenderId,
+                                                            brief.defenderName, brief.defenderCityName);
+            countForQuests(won ? MissionType::CityBattleWon : MissionType::CityBattleLost);
         }
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         markRevengeTaken();

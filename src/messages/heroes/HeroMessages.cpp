@@ -143,22 +143,27 @@ public:
     }
 
 private:
-    static void announceAppointment(GameScene& scene, OM_BuildingOfCity* building) {
+    // What the supervisor brings is read before anything runs that may change the city.
+    static void announceAppointment(GameScene& scene, const OM_BuildingOfCity* building) {
         constexpr double kLongerForTheNote = 3.0;
+        const Weak<OM_Building> onMap = building ? building->display : Weak<OM_Building>();
+        const bool wizards = onMap && leadsTowerWizards(building->getManagedHero(0), onMap->getBuildingType());
         scene.selectorBack();
-        OM_Building* onMap = building ? building->display.get() : nullptr;
         if (!onMap)
             return;
         if (onMap->getBuildingType() == BuildingType::Castle)
             checkQuests({MissionType::CastleManagerStats});
-        std::string text = UI_ManagerStatAbility::getManagerStatAbility(onMap, ManagerText::Appointed).value_or("");
-        if (leadsTowerWizards(building->getManagedHero(0), onMap->getBuildingType())) {
+        if (!onMap)
+            return;
+        std::string text =
+            UI_ManagerStatAbility::getManagerStatAbility(onMap.get(), ManagerText::Appointed).value_or("");
+        if (wizards) {
             text += "\n\n" + towerWizardNote();
             scene.showSimpleAnimationMessage(text, kNoticeOrange, ToastStyle::FromTop, kLongerForTheNote);
         } else {
             scene.showSimpleAnimationMessage(text, kWhite, ToastStyle::FromTop, kDefaultToastSeconds);
         }
-        scene.selectBuilding(onMap);
+        scene.selectBuilding(onMap.get());
     }
 
     static void announceDismissal(GameScene& scene, BuildingType type) {
