@@ -11,13 +11,16 @@
 #include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
+#include "screens/buildings/popups/UI_BuildingPopup_DefenseTower.h"
 #include "screens/buildings/popups/UI_BuildingPopup_TimeDungeon.h"
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
 #include "screens/city/panels/UI_CityQueueInfo.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/help/UI_HelpForBuilding.h"
+#include "screens/map/OM_Building.h"
 #include "tables/Catalogues.h"
+#include "tables/Settings.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/scrolling/ScrollList.h"
@@ -140,6 +143,48 @@ TEST_F(BuildingFaults, NoSelectedCityListsNothingAndNoCastleCountsAsLevelZero) {
     const Weak<OM_City> selected = g_Country->selectedCity;
     g_Country->selectedCity = nullptr;
     EXPECT_EQ(buildButtons(UI_FullPopupConstruction::allocUI_FullPopupConstruction(0, {}, {})), 0);
+    g_Country->selectedCity = selected;
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The slot that an unlock opens is the first locked one, which is where the answer's unlock takes effect.
+TEST_F(BuildingFaults, TheFirstLockedSlotCountsTheSlotsUnlockedSoFar) {
+    OM_City& city = *currentCity();
+    OM_BuildingOfCity& castle = *city.getBuilding(BuildingType::Castle);
+    ASSERT_TRUE(isOn(Setting::ManagerSlotsByCastleLevel));
+    ASSERT_GT(castle.managerUnlockCost, 0);
+    // Slots, locked ones, unlocked ones: the first locked slot.
+    const int cases[][4]{{3, 1, 0, 2}, {3, 1, 1, 3}, {3, 2, 1, 2}, {3, 2, 5, 3}, {2, 0, 0, 2}};
+    for (const auto& [slots, locked, unlocked, first] : cases) {
+        castle.managerSlots = slots;
+        castle.lockedManagerSlots = locked;
+        city.setUnlockedManagerSlotCountOne(SFSArray{Long(city.id), Short(static_cast<std::int16_t>(castle.type)),
+                                                     Byte(static_cast<std::int8_t>(unlocked))});
+        EXPECT_EQ(UI_BuildingPopupHiredHero::firstLockedSlot(castle), first) << slots << locked << unlocked;
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(BuildingFaults, ATowerWithoutASelectedCityOpensWithoutItsButtons) {
+    constexpr int kTower = 11;
+    OM_City& city = *currentCity();
+    city.addBuildingOfCity(SFSArray{Int(990), Short(kTower), Byte(3), Int(29), Int(29), Int(31), Int(31), Byte(0),
+                                    Byte(0), Utf(""), Utf(""), Utf(""), Long(-1), Utf("")});
+    g_GameScene->setInitBuilding();
+    OM_Building* tower = city.getBuildingOfCity(990)->display.get();
+    ASSERT_NE(tower, nullptr);
+
+    const auto buttons = [](const Node* popup) {
+        const std::string scouts = getStringForIPhone("tButtonText_AssignScouter_DefenseTower");
+        return std::ssize(found<TextLabel>(popup, [&](const TextLabel& label) { return label.text() == scouts; }));
+    };
+    EXPECT_EQ(buttons(UI_BuildingPopup_DefenseTower::allocUI_BuildingPopup(tower, {}, {}, {}, {})), 1);
+    const Weak<OM_City> selected = g_Country->selectedCity;
+    g_Country->selectedCity = nullptr;
+    const UI_BuildingPopup_DefenseTower* alone =
+        UI_BuildingPopup_DefenseTower::allocUI_BuildingPopup(tower, {}, {}, {}, {});
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(buttons(alone), 0);
     g_Country->selectedCity = selected;
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
