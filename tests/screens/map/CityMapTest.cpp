@@ -1,3 +1,4 @@
+#include "engine/Sprite.h"
 #include "engine/world/TiledMap.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
@@ -13,7 +14,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <ranges>
+#include <string>
+#include <vector>
 
 using testing::IsEmpty;
 
