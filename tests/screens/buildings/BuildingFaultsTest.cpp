@@ -1,4 +1,5 @@
 // Screens of the city and its buildings given what a careless server or a missing table row would hand them.
+#include "core/GameTime.h"
 #include "core/Texts.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
@@ -6,8 +7,10 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/TimeWindows.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
+#include "scene/ItemUse.h"
 #include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
@@ -18,10 +21,13 @@
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/help/UI_HelpForBuilding.h"
+#include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/map/OM_Building.h"
 #include "tables/Catalogues.h"
+#include "tables/RowList.h"
 #include "tables/Settings.h"
 #include "tables/columns/BattleColumns.h"
+#include "tests/support/Tables.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/scrolling/ScrollList.h"
 
@@ -186,5 +192,25 @@ TEST_F(BuildingFaults, ATowerWithoutASelectedCityOpensWithoutItsButtons) {
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(buttons(alone), 0);
     g_Country->selectedCity = selected;
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// Whole days are priced by the item that saves one; without its row only a job shorter than a day has a price.
+TEST_F(BuildingFaults, WithoutTheDayItemAJobOfADayOrMoreCannotBeFinishedAtOnce) {
+    const auto priceFor = [](std::int64_t seconds) {
+        const OM_RemainTimeInfo job{serverNow() - 10, serverNow() + seconds};
+        UI_ConfirmUseItem* popup = UI_ConfirmUseItem::allocUI_ConfirmUseItem("", RowList{}, UseItemType::Speedup,
+                                                                             SpeedupKind::Building, &job, 1, 0);
+        return popup ? popup->getJewelToFinishInstantly(true) : -1;
+    };
+    constexpr std::int64_t kHour = 3600, kDay = 24 * kHour;
+    const int hour = priceFor(kHour);
+    EXPECT_GT(hour, 0);
+    EXPECT_GT(priceFor(2 * kDay), hour);
+
+    installTable(Table::BaseItem, {});
+    EXPECT_EQ(priceFor(kHour), hour);
+    EXPECT_EQ(priceFor(kDay), 0);
+    EXPECT_EQ(priceFor(2 * kDay + kHour), 0);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
