@@ -9,8 +9,10 @@
 #include "model/OM_Country.h"
 #include "model/TimeWindows.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "model/market/OM_IAP.h"
 #include "scene/GameScene.h"
 #include "scene/ItemUse.h"
+#include "screens/buildings/abilities/UI_DecoAbility.h"
 #include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
@@ -20,6 +22,7 @@
 #include "screens/city/panels/UI_CityQueueInfo.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
+#include "screens/city/resources/UI_CityResource_Jewel_Gold.h"
 #include "screens/help/UI_HelpForBuilding.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/map/OM_Building.h"
@@ -212,5 +215,43 @@ TEST_F(BuildingFaults, WithoutTheDayItemAJobOfADayOrMoreCannotBeFinishedAtOnce) 
     EXPECT_EQ(priceFor(kHour), hour);
     EXPECT_EQ(priceFor(kDay), 0);
     EXPECT_EQ(priceFor(2 * kDay + kHour), 0);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(BuildingFaults, ADecorationWithoutItsAbilityTextHasAnEmptyPanel) {
+    constexpr int kWarBanner = 81;
+    OM_City& city = *currentCity();
+    city.addBuildingOfCity(SFSArray{Int(991), Short(kWarBanner), Byte(1), Int(29), Int(29), Int(29), Int(29), Byte(0),
+                                    Byte(0), Utf(""), Utf(""), Utf(""), Long(-1), Utf("")});
+    g_GameScene->setInitBuilding();
+    const OM_Building& banner = *city.getBuildingOfCity(991)->display;
+    const auto texts = [](const Node* panel) { return panel ? std::ssize(found<TextLabel>(panel)) : -1; };
+
+    EXPECT_GT(texts(UI_DecoAbility::allocUI_DecoAbility(banner, 300)), 0);
+    installTable(Table::TextBuildingAbility, {});
+    EXPECT_EQ(texts(UI_DecoAbility::allocUI_DecoAbility(banner, 300)), 0);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(BuildingFaults, AnOfferWithoutABaseJewelCountShowsThePlainBuyButton) {
+    auto* bar = UI_CityResource_Jewel_Gold::allocUI_CityResource_Jewel_Gold({});
+    place(g_GameScene, bar, kAnchorBottomLeft, {});
+    const auto shows = [bar](std::string_view picture) {
+        return !found<Sprite>(bar, [&](const Sprite& sprite) {
+                    return sprite.pictureName() == picture && sprite.isVisibleInTree();
+                }).empty();
+    };
+    constexpr int kOfferType = 2;
+    g_Country->specialProductType = kOfferType;
+    g_Country->specialOfferEnd = serverNow() + 3600;
+    // Base jewels, bonus jewels: whether the offer's button shows.
+    const std::tuple<int, int, bool> cases[]{{100, 20, true}, {0, 20, false}, {-5, 20, false}};
+    for (const auto& [jewels, bonus, offered] : cases) {
+        const int id = kOfferType * OM_IAP::kIdsPerProductType + 3;
+        g_Country->setIAPInfoArray(toRows({{id, 499, jewels, bonus, 0, "", "", "offer", 1, 0, 1}}));
+        bar->refreshBuyJewelBtn();
+        EXPECT_EQ(shows("ui_basic_infobox_moreBtn_special.png"), offered) << jewels;
+        EXPECT_EQ(shows("ui_basic_infobox_moreBtn.png"), !offered) << jewels;
+    }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
