@@ -59,6 +59,10 @@ void UI_AnimationMessage::initCard(int touchPriority) {
 
 // --- The view ---
 
+std::array<Weak<Sprite>*, UI_AnimationMessage::PieceCount> UI_AnimationMessage::framePieces() {
+    return {&cornerUpperLeft_, &cornerUpperRight_, &cornerLowerLeft_, &cornerLowerRight_, &sideLeft_, &sideRight_};
+}
+
 void UI_AnimationMessage::makeMessageView(std::optional<std::string_view> text, FrameStyle style, Node* content) {
     addMessageFrame(style);
     Node* frame = messageFrame_.get();
@@ -67,7 +71,7 @@ void UI_AnimationMessage::makeMessageView(std::optional<std::string_view> text, 
 
     float textHeight = 0;
     if (text) {
-        const float halfWidth = pieces_[UpperLeft]->contentWidth();
+        const float halfWidth = cornerUpperLeft_->contentWidth();
         const LabelOptions look{
             .size = 24, .colour = kStatColour, .width = 2 * (halfWidth - kTextMargin), .align = Align::Centre};
         textHeight = heightOf(UI_Common::addLabel(frame, *text, kAnchorCentre, textCentre, look));
@@ -86,19 +90,21 @@ void UI_AnimationMessage::addMessageFrame(FrameStyle style) {
     const bool fading = style == FrameStyle::Fading;
     const auto corner = fading ? "Scene/message/Fadeout_Popup_upper.png" : "Scene/message/ui_equipPopup_upper.png";
     const auto side = fading ? "Scene/message/Fadeout_Popup_Middle.png" : "Scene/message/ui_equipPopup_middle.png";
+    const std::array pieces = framePieces();
     for (int piece = 0; piece < PieceCount; ++piece) {
         auto* sprite = make<Sprite>();
         sprite->showFile(piece < CornerCount ? corner : side);
         frame->addChild(sprite);
-        pieces_[piece] = sprite;
+        *pieces[piece] = sprite;
     }
 }
 
 // One picture is the upper left quarter of the frame's rim, the other its left half in between.
 void UI_AnimationMessage::layOutFramePieces(float innerHeight) {
     const auto scale = static_cast<float>(gfScaleForTmxMap);
+    const std::array pieces = framePieces();
     for (int piece = 0; piece < PieceCount; ++piece) {
-        Sprite* sprite = pieces_[piece].get();
+        Sprite* sprite = pieces[piece]->get();
         const bool right = piece == UpperRight || piece == LowerRight || piece == Right;
         const float anchorX = right ? 0 : 1;
         sprite->setFlippedX(right);
@@ -130,7 +136,7 @@ void UI_AnimationMessage::chooseStepPlan(float textHeight, bool hasContent) {
 }
 
 void UI_AnimationMessage::addCloseButton(MenuHandler close) {
-    const Node* corner = pieces_[UpperRight].get();
+    const Node* corner = cornerUpperRight_.get();
     UI_Common::addButton(messageFrame_.get(), "ui_equipPopup_closeBtn", std::move(close), kAnchorBottomLeft,
                          corner->position() + Point(widthOf(corner) - 60, 10), {.priority = touchPriority()});
 }
@@ -156,9 +162,9 @@ void UI_AnimationMessage::setTitleNode(const std::optional<std::string>& title) 
 }
 
 void UI_AnimationMessage::setFrameGray() {
-    for (int corner = 0; corner < CornerCount; ++corner)
-        if (pieces_[corner])
-            pieces_[corner]->setColor(kGrey);
+    for (const Weak<Sprite>& corner : {cornerUpperLeft_, cornerUpperRight_, cornerLowerLeft_, cornerLowerRight_})
+        if (corner)
+            corner->setColor(kGrey);
 }
 
 ExNode_ForClip* UI_AnimationMessage::getFrameNode() const {
@@ -182,7 +188,7 @@ void UI_AnimationMessage::onEnter() {
 
 // The frame's pictures are files of their own, which nothing else shows.
 void UI_AnimationMessage::onExit() {
-    for (const Weak<Sprite>& picture : {pieces_[UpperLeft], pieces_[Left], cardBack_})
+    for (const Weak<Sprite>& picture : {cornerUpperLeft_, sideLeft_, cardBack_})
         if (picture)
             textureCache().remove(picture->texture());
     UI_AnimationControlBase::onExit();

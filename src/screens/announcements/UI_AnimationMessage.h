@@ -79,8 +79,16 @@ private:
     void displayNewSide();
     void startHeroGradeAnimation();
 
+    // In the order of Piece.
+    std::array<Weak<Sprite>*, PieceCount> framePieces();
+
     Weak<ExNode_ForClip> messageFrame_;
-    std::array<Weak<Sprite>, PieceCount> pieces_;
+    Weak<Sprite> cornerUpperLeft_;
+    Weak<Sprite> cornerUpperRight_;
+    Weak<Sprite> cornerLowerLeft_;
+    Weak<Sprite> cornerLowerRight_;
+    Weak<Sprite> sideLeft_;
+    Weak<Sprite> sideRight_;
     int frameOpacity_ = kOpaque;
     StepPlan plan_ = kUsualPlan;
     bool holdForTouch_ = false;
