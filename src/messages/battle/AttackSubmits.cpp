@@ -24,7 +24,9 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
