@@ -603,14 +603,14 @@ void addAttackQueryRoutes(Routes& routes) {
     // The first tutorial's battle is the server's, played on the spot.
     constexpr TutorialRule kTutorialBattle{
         .action = InTutorial::Answer, .answeredBy = "attack.city", .echoesFlags = true};
-    routes.add<MsgAttackCityQ>({.duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
-    routes.add<MsgAttackCityQ2>({.duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
-    routes.add<MsgAttackCityQ3>({.duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ2>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ3>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
     routes.add<MsgAttackCityQ3>(
-        {.command = "attack.city.q4", .duringDungeon = DuringDungeon::Warn, .tutorial = kTutorialBattle});
-    routes.add<MsgAttackDungeonEQ>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgAttackDungeonEQ2>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgAttackDungeonEQ3>({.duringDungeon = DuringDungeon::Warn});
+        {.command = "attack.city.q4", .duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackDungeonEQ>({.duringDungeon = DuringDungeon::Block});
+    routes.add<MsgAttackDungeonEQ2>({.duringDungeon = DuringDungeon::Block});
+    routes.add<MsgAttackDungeonEQ3>({.duringDungeon = DuringDungeon::Block});
     routes.add<MsgAttackDungeonNQ>();
     routes.add<MsgAttackDungeonNQ2>();
     routes.add<MsgAttackDungeonNQ3>();
