@@ -187,4 +187,24 @@ TEST_F(AttackAnswers, TheSeventhParameterComesBackOnTheTargetCountry) {
     EXPECT_EQ(submit.getSFSArray("ps")->getInt(columnAfter(PSCol::FirstEcho, 4)), 1);
 }
 
+TEST_F(AttackAnswers, ASubmitsUnknownResultIsAnErrorOfItsKind) {
+    const int switchId = g_Country->getEmptyMsgSwitch();
+    g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Started);
+    SFSObject envelope = answerEnvelope(
+        SFSArray{}, {.echo = {Long(kCity), Long(kHero)}, .flags = MsgFlags::Switch, .switchId = switchId});
+    envelope.put("r_cd", Byte(kStrangeResult));
+    deliver("attack.dungeon.e.s3", envelope);
+    EXPECT_EQ(getTSlotValue(TSlot::BattleResultCode), 255);
+    EXPECT_EQ(getTSlotValue(TSlot::BattleAnswerKind), 0);
+    EXPECT_EQ(statusOf(switchId), MsgSwitchStatus::Finished);
+
+    // An answer for another city stores nothing, and is no error.
+    g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Started);
+    answer("attack.dungeon.e.s3", {Nested(heroRow(kHero)), Nested(troopRows(kHero, 1))},
+           {.echo = {Long(kOtherCity), Long(kHero)}, .flags = MsgFlags::Switch, .switchId = switchId});
+    EXPECT_EQ(getTSlotValue(TSlot::BattleResultCode), 0);
+    EXPECT_EQ(currentCity()->getHeroOfCity(kHero)->getTroop(0)->count, 20);
+    EXPECT_FALSE(g_Country->report);
+}
+
 } // namespace
