@@ -9,9 +9,10 @@ bool UI_BuildingPopup_AllianceStatue::initUI_BuildingPopup_AllianceStatue(OM_Bui
                                                                           MenuHandler speedUp) {
     if (!initUI_BuildingPopup(building, speedUp))
         return false;
-    // A finished statue opens its gifts when it is tapped, without this popup, so the button has nothing to do.
     if (!busy_)
-        addPopupMenuButton("tButtonTextOpenGifts", {});
+        addPopupMenuButton("tButtonTextOpenGifts", {this, &UI_BuildingPopup_AllianceStatue::selectorOpenGifts});
     finish(help);
     return true;
 }
+
+void UI_BuildingPopup_AllianceStatue::selectorOpenGifts() {}

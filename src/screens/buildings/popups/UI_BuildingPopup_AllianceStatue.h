@@ -10,4 +10,6 @@ public:
 
 private:
     bool initUI_BuildingPopup_AllianceStatue(OM_Building* building, MenuHandler help, MenuHandler speedUp);
+    // A finished statue opens its gifts when it is tapped, without this popup, so the button has nothing to do.
+    void selectorOpenGifts();
 };
