@@ -412,7 +412,8 @@ public:
     void showUseItem(const std::string& title, const RowList& items, UseItemType type, OM_Equipment* equipment);
     void showUseItem(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
                      const OM_RemainTimeInfo* time, int buildingId, int slot);
-    void showUseItem(const std::string& title, const RowList& items, UseItemType type, int resourceType, int amount);
+    void showUseItem(const std::string& title, const RowList& items, UseItemType type, int firstResource,
+                     int lastResource);
     void showUseItem_ForUnlockManagerSlot(const std::string& title, const RowList& items, OM_BuildingOfCity* building);
     void showUseItem_ForResearch(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
                                  const OM_RemainTimeInfo* time, OM_BuildingOfCity* building, int researchId);

@@ -38,9 +38,9 @@ void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, 
     presentUseItem(Popup::allocUI_ConfirmUseItem(title, items, type, kind, time, buildingId, slot));
 }
 
-void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, UseItemType type, int resourceType,
-                                int amount) {
-    presentUseItem(Popup::allocUI_ConfirmUseItemWithResource(title, items, type, resourceType, amount));
+void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, UseItemType type, int firstResource,
+                                int lastResource) {
+    presentUseItem(Popup::allocUI_ConfirmUseItemWithResource(title, items, type, firstResource, lastResource));
 }
 
 void OrrimundLayer::showUseItem_ForUnlockManagerSlot(const std::string& title, const RowList& items,
