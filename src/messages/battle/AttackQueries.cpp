@@ -29,6 +29,14 @@ bool isForDispatchedHero(const Answer& answer) {
     return false;
 }
 
+// After the sides are loaded. No hero of the city, no battle: what the outcome reads would not be there.
+int fight(OM_ClientBattle& battle, BattleKind kind) {
+    if (!battle.hero[0])
+        return kNoData;
+    battle.startBattle(kind);
+    return 0;
+}
+
 // A battle's query. `Kind` is what the waiting replay finds in the answer-kind slot when the query fails; player
 // battles leave that slot alone.
 template <BattleAnswerKind Kind>
@@ -64,14 +72,6 @@ protected:
 
     static OM_ClientBattle& preparedMonsterBattle(const Outgoing& message, Preference mailPreference) {
         return preparedBattle(message, -1, -1, mailPreference);
-    }
-
-    // After the sides are loaded. No hero of the city, no battle: what the outcome reads would not be there.
-    static int fight(OM_ClientBattle& battle, BattleKind kind) {
-        if (!battle.hero[0])
-            return kNoData;
-        battle.startBattle(kind);
-        return 0;
     }
 };
 
@@ -240,9 +240,8 @@ void loadDungeon(OM_ClientBattle& battle, const Answer& answer, int dungeonType,
 }
 
 int fightDungeon(OM_ClientBattle& battle, std::string_view submit) {
-    if (!battle.hero[0])
-        return kNoData;
-    battle.startBattle(BattleKind::Dungeon);
+    if (const int code = fight(battle, BattleKind::Dungeon); code != 0)
+        return code;
     battle.setBattleResult_AttackDungeon();
     sendMsg_AttackDungeon(battle, submit);
     return 0;
