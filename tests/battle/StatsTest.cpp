@@ -150,6 +150,20 @@ TEST_F(BattleStats, TheLeadershipTotalsLeaveSiegeWeaponsOutOfTheLiving) {
     EXPECT_EQ(battle.side[0].startTotalLDS, 23);
 }
 
+TEST_F(BattleStats, AComputerRunKingdomsHeroIsEquippedByTheTables) {
+    installTable(Table::BaseEquipmentBonusForAI, {{1, 10, 2, 0, 0}});
+    installTable(Table::BaseEquipmentBonusType, {{40, 0, 0, kAssault, 7}});
+    installTable(Table::BaseEquipmentBonusValue, {{40, 1, 4, 8}});
+    OM_HeroOfCity& defender = heroWithStats(1);
+    defender.info.stats.atk = 100; // in no band of the factor table
+    defender.info.level = 5;
+    battle.targetAIKingdomPower = 2;
+    // Two pieces of the second grade, each (4 + 8) / 2: 112.
+    EXPECT_EQ(battle.getSoldierATKForBattle(1, kAssault, soldier(kAssault)), 112);
+    battle.targetAIKingdomPower = 0;
+    EXPECT_EQ(battle.getSoldierATKForBattle(1, kAssault, soldier(kAssault)), 100);
+}
+
 // --- Loading ---
 
 TEST_F(BattleStats, AnAttackerTheCityDoesNotHoldLoadsNothing) {
