@@ -16,18 +16,11 @@
 #include "model/reports/OM_Report.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
+#include "tables/columns/BattleColumns.h"
 
 #include <cmath>
 
 namespace {
-
-// Columns of the design rows read here.
-enum class DungeonTypeCol { LevelOffset = 3, ExpPercent = 20 };
-enum class C6DungeonTypeCol { Stages = 1, FirstItemBonus = 9, SecondItemBonus = 10 };
-enum class PvpResourceCol { Low, High, Percent, Cap };
-enum class PvpBonusCol { Low, High, Least, Most };
-enum class PvpItemCol { Low, High, Rate, Least, Most };
-enum class PvpItem2Col { Owned, Owned2, Cities, Rate };
 
 constexpr int kWarItemGroup = 0;
 constexpr int kPvpItemCountedItem = 75;
@@ -61,8 +54,9 @@ void OM_ClientBattle::setBattleResult_AttackCity() {
 void OM_ClientBattle::setBattleResult_AttackDungeon() {
     checkWounded(1);
     const Row dungeon = baseTable().getDungeonInfo(dungeonId);
-    const int offset = dungeon ? dungeon.getInt(DungeonTypeCol::LevelOffset) % kLevelOffsetModulus : 0;
-    const int percent = dungeon ? dungeon.getInt(DungeonTypeCol::ExpPercent) : 100;
+    // The hero level of the dungeon's highest level code.
+    const int offset = dungeon ? dungeon.getInt(DungeonCol::MaxLevelCode) % kLevelOffsetModulus : 0;
+    const int percent = dungeon ? dungeon.getInt(DungeonCol::ExpPercent) : 100;
     if (hero[0]) {
         if (hero[0]->info.level - offset < setting130) {
             addHeroExp(1, percent);
@@ -257,8 +251,8 @@ void OM_ClientBattle::checkLootingNew() {
         const int total = stock ? stock->getTotalResourceQty() : 0;
         int lootable = 0;
         if (const Row rule = baseTable().getPvpResource(total)) {
-            const float share = static_cast<float>(total) * rule.getInt(PvpResourceCol::Percent) / 100.0f;
-            lootable = saturated(std::min(share, static_cast<float>(rule.getInt(PvpResourceCol::Cap))));
+            const float share = static_cast<float>(total) * rule.getInt(PvpResourceCol::LootPercent) / 100.0f;
+            lootable = saturated(std::min(share, static_cast<float>(rule.getInt(PvpResourceCol::LootCap))));
         }
         lootable = std::min(lootable, survivingLoad);
         lootedTotal = lootable;
@@ -270,8 +264,8 @@ void OM_ClientBattle::checkLootingNew() {
             total / valueB >= (g_BaseTable ? g_BaseTable->getBaseSettingValue(Setting::LootingLimit) : 0)) {
             const int p = saturated(static_cast<float>(survivingLoad) * 100.0f / static_cast<float>(totalLoad));
             if (const Row bonus = baseTable().getPvpBonus(p)) {
-                const int lo = bonus.getInt(PvpBonusCol::Least);
-                const int hi = bonus.getInt(PvpBonusCol::Most);
+                const int lo = bonus.getInt(PvpBonusCol::MinBonus);
+                const int hi = bonus.getInt(PvpBonusCol::MaxBonus);
                 const int v = hi < lo ? hi : lo + randomBelow(hi - lo + 1);
                 if (v - p > 0 && stock)
                     stock->bonusResourceNew(v - p, p, side[0].skillValueAt(bonusResourceSkillIdx));
@@ -285,15 +279,15 @@ void OM_ClientBattle::checkLootingNew() {
     const Row item = baseTable().getPvpItem(pvpItemBasis);
     if (!item)
         return;
-    int rate = item.getInt(PvpItemCol::Rate);
+    int rate = item.getInt(PvpItemCol::Permill);
     if (const OM_Country* own = country[0]) {
         const int cities = own->cities ? own->cities->count() : 0;
         if (const Row second = baseTable().getPvpItem2(own->getItemCount(kPvpItemCountedItem), cities))
-            rate = saturated(static_cast<double>(second.getInt(PvpItem2Col::Rate)) * rate / 100);
+            rate = saturated(static_cast<double>(second.getInt(PvpItem2Col::RatePercent)) * rate / 100);
     }
     const float count = static_cast<float>(rate) * static_cast<float>(pvpItemBasis) / 1000.0f;
-    warItemCount = std::max(saturated(std::min(count, static_cast<float>(item.getInt(PvpItemCol::Most)))),
-                            item.getInt(PvpItemCol::Least));
+    warItemCount = std::max(saturated(std::min(count, static_cast<float>(item.getInt(PvpItemCol::MaxCount)))),
+                            item.getInt(PvpItemCol::MinCount));
     warItemId = baseTable().getWarItemWithTragetGroup(kWarItemGroup);
 }
 
@@ -325,7 +319,7 @@ void OM_ClientBattle::setC6DungeonLootingInfo(int count, const std::array<int, 6
 }
 
 void OM_ClientBattle::checkC6BattleResult() {
-    const int stages = baseTable().getC6DungeonTypeInfo(dungeonId).getInt(C6DungeonTypeCol::Stages);
+    const int stages = baseTable().getC6DungeonTypeInfo(dungeonId).getInt(C6DungeonCol::StageCount);
     lastStage = dungeonStage >= stages;
     c6BattleResult = 1;
     for (int line = 0; line < kFightingSlots; ++line)
@@ -340,8 +334,7 @@ void OM_ClientBattle::checkLootingForC6Dungeon() {
     if (c6BattleResult != 1 && c6BattleResult != 2)
         return;
     const Row type = baseTable().getC6DungeonTypeInfo(dungeonId);
-    const std::array<int, 2> bonus{type.getInt(C6DungeonTypeCol::FirstItemBonus),
-                                   type.getInt(C6DungeonTypeCol::SecondItemBonus)};
+    const std::array<int, 2> bonus{type.getInt(C6DungeonCol::ItemBonus1), type.getInt(C6DungeonCol::ItemBonus2)};
     for (int j = 0; j < 2; ++j) {
         const auto [itemId, count] = c6Loot[j];
         if (itemId == -1)

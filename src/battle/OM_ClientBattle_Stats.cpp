@@ -15,19 +15,14 @@
 #include "model/lands/OM_C6Dungeon.h"
 #include "model/lands/OM_NewCity.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/columns/BattleColumns.h"
+#include "tables/columns/BuildingColumns.h"
+#include "tables/columns/HeroColumns.h"
+#include "tables/columns/SoldierColumns.h"
 
 #include <cmath>
 
 namespace {
-
-// Columns of the soldier-type row.
-enum class SoldierCol { HP = 6, ATK, DEF, SPD, Load, LDS, Exp = 14, CityMask = 36 };
-// Columns of the country-type row.
-enum class CountryTypeCol { FavouredEnemy = 1, AtkPercent, FavouredSoldier1, FavouredSoldier2, SoldierAtkPercent };
-// Columns of an equipment collection.
-enum class CollectionCol { BoostedSkills = 4, BoostPercent };
-// Columns of a city monster skill.
-enum class MonsterSkillCol { Type = 3, Value };
 
 constexpr int kCityTypesThatTrain = 6;
 constexpr int kAllBoostedSkills = 3;
@@ -101,12 +96,12 @@ void OM_ClientBattle::checkSoldierBasicStat() {
             const Row row = typed && troop->count > 0 ? baseTable().getSoldierTypeInfo(troop->soldierType) : Row();
             line.lineCityType = 0;
             for (int cityType = 0; row && cityType < kCityTypesThatTrain; ++cityType) {
-                if (baseTable().isAvailableOnTheCity(row.getInt(SoldierCol::CityMask), cityType)) {
+                if (baseTable().isAvailableOnTheCity(row.getInt(SoldierCol::CityTypeMask), cityType)) {
                     line.lineCityType = cityType + 1;
                     break;
                 }
             }
-            line.slotInfo = {row.getInt(SoldierCol::LDS), row.getInt(SoldierCol::Exp), row.getInt(SoldierCol::Load)};
+            line.slotInfo = {row.getInt(SoldierCol::LDS), row.getInt(SoldierCol::EXP), row.getInt(SoldierCol::CAP)};
         }
     }
 }
@@ -152,10 +147,10 @@ void OM_ClientBattle::checkBaseCountry() {
         if (!row || row.getUnsignedByte(CountryTypeCol::FavouredEnemy) != enemy->countryType)
             continue;
         BattleSide& bonus = side[s];
-        bonus.countryAtkBonus = row.getUnsignedByte(CountryTypeCol::AtkPercent);
+        bonus.countryAtkBonus = row.getUnsignedByte(CountryTypeCol::AttackPercent);
         bonus.countryBonusSoldierType = {row.getUnsignedByte(CountryTypeCol::FavouredSoldier1),
                                          row.getUnsignedByte(CountryTypeCol::FavouredSoldier2)};
-        bonus.countrySoldierAtkBonus = row.getUnsignedByte(CountryTypeCol::SoldierAtkPercent);
+        bonus.countrySoldierAtkBonus = row.getUnsignedByte(CountryTypeCol::FavouredSoldierPercent);
     }
 }
 
@@ -202,8 +197,8 @@ void OM_ClientBattle::checkHeroSkill(int sides) {
         leader->setCurrentEquipCollection(collection);
         int capacity = 0;
         if (const Row row = collection != -1 ? baseTable().getBaseEquipCollection(collection) : Row()) {
-            mine.equipCollectionBoost = row.getInt(CollectionCol::BoostPercent);
-            capacity = row.getInt(CollectionCol::BoostedSkills);
+            mine.equipCollectionBoost = row.getInt(EquipCollectionCol::BoostPercent);
+            capacity = row.getInt(EquipCollectionCol::BoostedSkills);
             if (capacity == -1)
                 capacity = kAllBoostedSkills;
         }
@@ -314,8 +309,8 @@ void OM_ClientBattle::checkNewLandSkill() {
     BattleSide& monsters = side[1];
     emptySlots(monsters);
     for (int slot = 0; slot < std::min(rows.size(), kBattleSkillSlots); ++slot)
-        mergeMonsterSkill(monsters, slot, rows[slot].getShort(MonsterSkillCol::Type),
-                          rows[slot].getInt(MonsterSkillCol::Value));
+        mergeMonsterSkill(monsters, slot, rows[slot].getShort(CityMonsterSkillCol::Skill),
+                          rows[slot].getInt(CityMonsterSkillCol::Value));
 }
 
 void OM_ClientBattle::checkC6DungeonSkill() {

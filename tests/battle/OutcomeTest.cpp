@@ -162,6 +162,35 @@ TEST_F(BattleOutcome, ALevelUpWalksDownFromTheCap) {
     EXPECT_EQ(hero.info.level, 2) << "the submit's answer levels the hero";
 }
 
+TEST_F(BattleOutcome, SixthLandItemsAreWonUpToTheirSlots) {
+    constexpr int kStone = 120;
+    constexpr int kScroll = 121;
+    installTable(Table::BaseC6DungeonType, {{7, 3, 0, 0, 0, 0, 0, 0, 0, 50, 10, 0, 1}});
+    g_Country->setItemSlotArray(SFSArray{Nested(SFSArray{Int(kStone), Int(10)})});
+    g_Country->setItem(SFSArray{Nested(SFSArray{Int(kStone), Int(9)})});
+    setSide(0, 1, {{.slot = 0, .soldierType = kAssault, .count = 10}});
+    setSide(1, -1, {{.slot = 0, .soldierType = kGuard, .count = 4}});
+    fallen(1, 0, 4);
+    battle.dungeonId = 7;
+    battle.dungeonStage = 2;
+    battle.c6Loot = {{{kStone, 4}, {kScroll, 5}, {-1, -1}}};
+    battle.checkLootingForC6Dungeon();
+
+    EXPECT_EQ(battle.c6BattleResult, 1) << "the monsters fell on a stage before the last";
+    EXPECT_EQ(battle.c6ReportItemId[0], kStone);
+    EXPECT_EQ(battle.c6ReportItemCount[0], 1) << "4 x 1.5 is 6, but one slot is left";
+    EXPECT_EQ(battle.c6ReportItemCount[1], 5) << "an item without slots is given in full, 5 x 1.1 truncated";
+    EXPECT_EQ(rows(), (std::vector<std::string>{"71 0|120|1", "71 0|121|5"}));
+
+    battle.initBattle();
+    battle.dungeonStage = 3;
+    g_Country->setItem(SFSArray{Nested(SFSArray{Int(kStone), Int(10)})});
+    battle.checkLootingForC6Dungeon();
+    EXPECT_EQ(battle.c6BattleResult, 2);
+    EXPECT_EQ(battle.c6ReportItemCount[0], 0) << "held up to its slots";
+    EXPECT_EQ(rows(), (std::vector<std::string>{"71 0|121|5"}));
+}
+
 // --- The report ---
 
 TEST_F(BattleOutcome, APlayerBattleThatTheDefenderWonLootsNothing) {

@@ -17,6 +17,7 @@ struct SoldierCol {
         LDS = 11,
         SCO = 12,
         CRI = 13,
+        EXP = 14, // experience for each soldier put out of the fight
         HealSeconds = 16,
         HealFood = 17,
         TrainSeconds = 18,
