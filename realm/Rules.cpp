@@ -1,5 +1,7 @@
 #include "realm/Rules.h"
 
+#include <algorithm>
+
 namespace realm {
 
 namespace {

@@ -3,6 +3,9 @@
 #include "engine/system/Log.h"
 #include "realm/state/Files.h"
 
+#include <algorithm>
+#include <utility>
+
 // The file is a run of fields, key and value by turns; a field is its length (4 bytes, big-endian) and its bytes.
 
 namespace {

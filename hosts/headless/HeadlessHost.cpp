@@ -4,6 +4,8 @@
 #include "hosts/headless/Garble.h"
 #include "realm/Folders.h"
 
+#include <utility>
+
 namespace {
 
 // 2026-03-02 12:00 UTC. The game seeds its random stream from the clock, so this fixes that too.

@@ -2,6 +2,8 @@
 #include "realm/Costs.h"
 #include "realm/Rows.h"
 
+#include <cmath>
+
 namespace realm {
 
 namespace {

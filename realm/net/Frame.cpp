@@ -1,5 +1,7 @@
 #include "realm/net/Frame.h"
 
+#include <algorithm>
+
 namespace realm {
 
 std::optional<Bytes> encodeFrame(const Frame& frame) {

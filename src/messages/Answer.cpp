@@ -7,6 +7,8 @@
 #include "model/OM_Country.h"
 #include "wire/SFSObject.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kUnnamedError = 255;

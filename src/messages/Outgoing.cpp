@@ -2,6 +2,8 @@
 
 #include "core/Assert.h"
 
+#include <algorithm>
+
 namespace {
 
 SFSDataWrapper converted(const SFSDataWrapper& value, FieldType type) {

@@ -10,6 +10,8 @@
 #include "scene/GameScene.h"
 #include "wire/SFSObject.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kInvalidTablesLogItem = -4;

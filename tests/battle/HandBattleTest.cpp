@@ -1,6 +1,8 @@
 // Small battles worked out by hand, row for row.
 #include "BattleFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using testing::ElementsAre;

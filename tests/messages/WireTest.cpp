@@ -8,6 +8,7 @@
 #include "tests/messages/MessageTest.h"
 #include "tests/support/paths/TestPaths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

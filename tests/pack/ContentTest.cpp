@@ -6,6 +6,7 @@
 #include "tests/support/Tables.h"
 #include "tests/support/paths/TestPaths.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace pack {

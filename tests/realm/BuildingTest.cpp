@@ -1,5 +1,7 @@
 #include "tests/realm/Client.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace realm;

@@ -14,6 +14,7 @@
 #include "tables/columns/BuildingColumns.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

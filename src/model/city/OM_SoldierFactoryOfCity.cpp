@@ -5,6 +5,7 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {

@@ -10,6 +10,8 @@
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/CommonColumns.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kBattle = 1;

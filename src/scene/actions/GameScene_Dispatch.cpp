@@ -20,6 +20,8 @@
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/layout/RowStack.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kErrorNoTroops = 15;

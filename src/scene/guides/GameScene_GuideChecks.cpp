@@ -20,6 +20,8 @@
 #include "tables/columns/QuestColumns.h"
 #include "widgets/UI_Common.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Chapter { Opening = 8100, Training = 8200, Equipment = 8400, PlayerBattle = 8600, Tower = 8601, NewLand = 8700 };

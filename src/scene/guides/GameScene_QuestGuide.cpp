@@ -22,6 +22,8 @@
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 
+#include <algorithm>
+
 Weak<Node> g_uiFocusBtnForQuickQuestGuide;
 
 namespace {

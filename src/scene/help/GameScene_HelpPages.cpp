@@ -12,6 +12,8 @@
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = FullPopupKind;

@@ -8,6 +8,8 @@
 #include "tables/Settings.h"
 #include "tables/TamperCheck.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr MsgFlags kShortcut = MsgFlags::AllianceShortcut | MsgFlags::Busy;

@@ -30,6 +30,8 @@
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBuildingsPage = 32;

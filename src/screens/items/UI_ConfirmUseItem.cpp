@@ -23,6 +23,8 @@
 #include "widgets/layout/RowStack.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
+#include <cmath>
+
 namespace {
 
 using Popup = UI_ConfirmUseItem;

@@ -1,3 +1,4 @@
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/world/TiledMap.h"
 #include "hosts/headless/HeadlessGame.h"

@@ -3,6 +3,8 @@
 
 #include "widgets/layers/ExLayer.h"
 
+#include <string>
+
 class UI_Button;
 
 class MenuBarLayer : public ExLayer {

@@ -5,6 +5,7 @@
 #include "widgets/actions/Ticker.h"
 
 #include <span>
+#include <string>
 
 class ExLayer;
 class UI_Button;

@@ -12,6 +12,8 @@
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 
+#include <algorithm>
+
 namespace {
 
 using Entry = UI_Menu_2Depth::Entry;

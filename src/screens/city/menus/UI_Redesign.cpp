@@ -14,6 +14,8 @@
 #include "tables/columns/BuildingColumns.h"
 #include "widgets/UI_Common.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::array kPathTypes{BuildingType::Path1, BuildingType::Path2, BuildingType::Path3};

@@ -5,6 +5,8 @@
 #include "scene/ScreenModes.h"
 #include "widgets/actions/Ticker.h"
 
+#include <optional>
+
 class OM_BuildingOfCity;
 class OM_SoldierFactoryOfCity;
 class UI_RemainTime;

@@ -19,6 +19,8 @@
 #include "widgets/UI_Common.h"
 #include "widgets/sprites/UI_OMBadge.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kButtonGap = 16;

@@ -4,6 +4,8 @@
 #include "engine/Node.h"
 #include "tables/Catalogues.h"
 
+#include <optional>
+
 class AtlasLabel;
 class OM_City;
 
