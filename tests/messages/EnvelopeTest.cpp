@@ -78,8 +78,10 @@ TEST_F(EnvelopeTest, ALateAnswerLeavesATimedOutSwitchAndSurvivesTheCountry) {
     EXPECT_TRUE(g_Country->isTimeoutMsgSwitch(kSwitch));
 
     g_Country.reset();
-    reply(request("country.info.item", {}, MsgFlags::Switch, kSwitch), 2);
-    EXPECT_EQ(runningTimers(), 0);
+    for (const int result : {0, 2, 3}) {
+        reply(request("country.info.item", {}, MsgFlags::Switch, kSwitch), result);
+        EXPECT_EQ(runningTimers(), 0) << result;
+    }
 }
 
 TEST_F(EnvelopeTest, EvenAnErrorSetsTheClock) {
