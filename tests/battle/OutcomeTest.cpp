@@ -8,6 +8,7 @@
 #include "tables/columns/BattleColumns.h"
 
 #include <climits>
+#include <random>
 
 namespace {
 
@@ -133,6 +134,51 @@ TEST_F(BattleOutcome, LootIsTheTablesShareOfTheStockUpToTheSurvivingLoad) {
     battle.checkLootingNew();
     EXPECT_EQ(battle.lootedTotal, 0);
     EXPECT_EQ(battle.warItemId, -1);
+}
+
+// Whatever the lines, the stock and the table: loot never exceeds what stands in the city or what the survivors carry.
+TEST_F(BattleOutcome, LootNeverExceedsTheStockOrTheSurvivingLoad) {
+    std::mt19937 pick(7);
+    int withLoot = 0;
+    const auto in = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(pick); };
+    for (int battleNumber = 0; battleNumber < 500; ++battleNumber) {
+        SCOPED_TRACE(battleNumber);
+        installTable(Table::BasePvpResource, {{0, kHuge, in(0, 120), in(0, 5000)}});
+        std::vector<LineSetup> lines;
+        for (int slot = 0; slot < kBattleSlots; ++slot)
+            lines.push_back({.slot = slot, .soldierType = kAssault, .count = in(0, 200)});
+        setSide(0, 1, lines);
+        for (int slot = 0; slot < kBattleSlots; ++slot) {
+            battle.side[0].lines[slot].slotInfo = {1, 1, in(0, 30)};
+            const int count = battle.lineAt(0, slot)->count;
+            fallen(0, slot, in(0, count), 0);
+        }
+        SFSArray stock;
+        int total = 0;
+        for (int type = 0; type < 4; ++type) {
+            const int quantity = in(0, 3000);
+            stock.add(Nested(SFSArray{Byte(type), Int(quantity)}));
+            total += quantity;
+        }
+        battle.ownedTargetCity = std::make_unique<OM_City>();
+        battle.city[1] = battle.ownedTargetCity.get();
+        battle.ownedTargetCity->setResourceArrayOfCity(stock, ResourceRowForm::OwnCity, false, true);
+        battle.winner = 0;
+        battle.checkLootingNew();
+
+        EXPECT_LE(battle.lootedTotal, battle.survivingLoad);
+        EXPECT_LE(battle.lootedTotal, total);
+        EXPECT_LE(battle.survivingLoad, battle.totalLoad);
+        int looted = 0;
+        for (int type = 0; type < 4; ++type) {
+            const int taken = battle.ownedTargetCity->resources->getLootedResourceQty(type);
+            EXPECT_LE(taken, Rows(stock)[type].getInt(1));
+            looted += taken;
+        }
+        EXPECT_LE(looted, battle.lootedTotal);
+        withLoot += looted > 0;
+    }
+    EXPECT_GT(withLoot, 100);
 }
 
 TEST_F(BattleOutcome, LoadsTooBigForAnIntStayAtItsLargest) {
