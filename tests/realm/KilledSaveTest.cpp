@@ -1,0 +1,64 @@
+// A realm that is killed outright while it saves leaves the last whole save behind, never a torn one.
+#include "realm/state/SaveFile.h"
+#include "tests/support/paths/TestPaths.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Large enough that a save takes some milliseconds.
+realm::World crowdedWorld() {
+    constexpr int kAccounts = 3000;
+    realm::World world;
+    for (int number = 0; number < kAccounts; ++number)
+        world.accounts.push_back(
+            {.name = "player" + std::to_string(number), .deviceDigest = std::string(64, 'd'), .options = {number}});
+    return world;
+}
+
+TEST(KilledSave, LeavesTheLastWholeSave) {
+    constexpr int kKills = 25;
+    const fs::path folder = fs::path(outputDir()) / "KilledSave";
+    fs::remove_all(folder);
+    const fs::path save = folder / "realm.save";
+    realm::World world = crowdedWorld();
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(realm::saveWorld(save, world));
+    // Kills fall anywhere in the first few saves: while the records are encoded, written, synced or renamed.
+    const auto saveTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const auto mostDelay = static_cast<unsigned>(saveTime.count()) * 4 + 1;
+
+    std::mt19937 random(7);
+    std::set<realm::Id> stepsFound;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (realm::Id step = 0;; ++step) {
+                world.lastId = step;
+                realm::saveWorld(save, world);
+            }
+        }
+        usleep(random() % mostDelay);
+        ::kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const realm::World loaded = realm::loadWorld(save);
+        EXPECT_FALSE(fs::exists(save.string() + ".damaged-1")) << "kill " << kill;
+        ASSERT_EQ(loaded.accounts, world.accounts) << "kill " << kill;
+        stepsFound.insert(loaded.lastId);
+    }
+    // The saver had come some way before most kills, so they did not all fall into its first save.
+    EXPECT_GT(stepsFound.size(), 3U);
+}
+
+} // namespace
