@@ -44,9 +44,11 @@ void encode(NSData& out, const SFSDataWrapper& value) {
     }
 }
 
-class Decoder {
+} // namespace
+
+class BinaryDecoder {
 public:
-    explicit Decoder(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+    explicit BinaryDecoder(std::span<const std::uint8_t> bytes) : in_(bytes) {}
 
     // NULL when the bytes hold another type or nest too deeply.
     SFSDataWrapper decodeTopLevel(SFSDataType expected) {
@@ -73,13 +75,22 @@ private:
         }
     }
 
+    // Rows of numbers are most of what comes, so a number is made where it goes, without a call.
     SFSArray decodeArray(int depth) {
         tooDeep_ |= depth > kMaxDepth;
         SFSArray array;
         const std::size_t count = readCount();
-        array.reserve(std::min(count, in_.remaining()));
-        for (std::size_t i = 0; i < count && !tooDeep_; ++i)
-            array.add(decode(readType(), depth + 1));
+        std::vector<SFSDataWrapper>& values = array.values_;
+        values.reserve(std::min(count, in_.remaining()));
+        for (std::size_t i = 0; i < count && !tooDeep_; ++i) {
+            switch (const SFSDataType type = readType()) {
+            case SFSDataType::Byte: values.emplace_back(in_.read<std::uint8_t>()); break;
+            case SFSDataType::Short: values.emplace_back(in_.read<std::int16_t>()); break;
+            case SFSDataType::Int: values.emplace_back(in_.read<std::int32_t>()); break;
+            case SFSDataType::Long: values.emplace_back(in_.read<std::int64_t>()); break;
+            default: values.push_back(decode(type, depth + 1));
+            }
+        }
         return array;
     }
 
@@ -101,8 +112,6 @@ private:
     bool tooDeep_ = false;
 };
 
-} // namespace
-
 NSData SFSArray::toBinary() const {
     NSData out;
     writeType(out, SFSDataType::Array);
@@ -118,12 +127,12 @@ NSData SFSObject::toBinary() const {
 }
 
 SFSArray SFSArray::newFromBinaryData(std::span<const std::uint8_t> bytes) {
-    SFSDataWrapper value = Decoder(bytes).decodeTopLevel(SFSDataType::Array);
+    SFSDataWrapper value = BinaryDecoder(bytes).decodeTopLevel(SFSDataType::Array);
     return value.array() ? std::move(*value.array()) : SFSArray();
 }
 
 SFSObject SFSObject::newFromBinaryData(std::span<const std::uint8_t> bytes) {
-    SFSDataWrapper value = Decoder(bytes).decodeTopLevel(SFSDataType::Object);
+    SFSDataWrapper value = BinaryDecoder(bytes).decodeTopLevel(SFSDataType::Object);
     return value.object() ? std::move(*value.object()) : SFSObject();
 }
 

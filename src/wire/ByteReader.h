@@ -1,9 +1,12 @@
 // Bounded reads over bytes that somebody else owns. A read past the end gives 0 or "" and does not move.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 class ByteReader {
 public:
@@ -13,14 +16,15 @@ public:
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return position_ < bytes_.size() ? bytes_.size() - position_ : 0; }
 
-    template <class Number>
+    template <std::integral Number>
     Number read(bool littleEndian = false) {
         if (remaining() < sizeof(Number))
             return 0;
-        std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < sizeof(Number); ++i)
-            bits = bits << 8 | bytes_[position_ + (littleEndian ? sizeof(Number) - 1 - i : i)];
+        std::make_unsigned_t<Number> bits = 0;
+        std::memcpy(&bits, &bytes_[position_], sizeof(Number));
         position_ += sizeof(Number);
+        if (littleEndian != (std::endian::native == std::endian::little))
+            bits = swapped(bits);
         return static_cast<Number>(bits);
     }
 
@@ -40,6 +44,18 @@ public:
     }
 
 private:
+    template <class Bits>
+    static Bits swapped(Bits bits) {
+        if constexpr (sizeof(Bits) == 8)
+            return __builtin_bswap64(bits);
+        else if constexpr (sizeof(Bits) == 4)
+            return __builtin_bswap32(bits);
+        else if constexpr (sizeof(Bits) == 2)
+            return __builtin_bswap16(bits);
+        else
+            return bits;
+    }
+
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;
 };

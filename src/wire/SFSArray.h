@@ -76,6 +76,9 @@ public:
     bool operator==(const SFSArray& other) const = default;
 
 private:
+    // Decoding builds the values in place.
+    friend class BinaryDecoder;
+
     std::vector<SFSDataWrapper> values_;
 };
 

@@ -7,8 +7,76 @@
 #include <utility>
 #include <variant>
 
+namespace {
+
+// Under the address sanitizer every box is freed at once, so that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsSpares = false;
+#elif defined(__has_feature)
+constexpr bool kKeepsSpares = !__has_feature(address_sanitizer);
+#else
+constexpr bool kKeepsSpares = true;
+#endif
+
+// An answer of tables holds ten thousand rows, each in a box of its own, and the general allocator spends more time
+// on such crowds than decoding does. So each thread keeps the boxes that it frees, up to a bound, for the next ones.
+class SpareBoxes {
+public:
+    static constexpr int kMostKept = 1 << 15;
+
+    SpareBoxes() = default;
+    SpareBoxes(const SpareBoxes&) = delete;
+    SpareBoxes& operator=(const SpareBoxes&) = delete;
+    ~SpareBoxes() {
+        closed = true;
+        while (first_)
+            ::operator delete(std::exchange(first_, first_->next));
+    }
+
+    void* take(std::size_t size) {
+        if (!first_)
+            return ::operator new(size);
+        --count_;
+        return std::exchange(first_, first_->next);
+    }
+
+    void give(void* box) {
+        if (count_ == kMostKept) {
+            ::operator delete(box);
+            return;
+        }
+        first_ = new (box) Spare{first_};
+        ++count_;
+    }
+
+    // Boxes can still be freed after the thread's spares are gone, by the destructors of statics.
+    static inline thread_local constinit bool closed = false;
+
+private:
+    struct Spare {
+        Spare* next = nullptr;
+    };
+
+    Spare* first_ = nullptr;
+    int count_ = 0;
+};
+
+thread_local SpareBoxes spareBoxes;
+
+} // namespace
+
 struct SFSDataWrapper::Boxed {
     std::variant<std::string, SFSArray, SFSObject> value;
+
+    static void* operator new(std::size_t size) {
+        return !kKeepsSpares || SpareBoxes::closed ? ::operator new(size) : spareBoxes.take(size);
+    }
+    static void operator delete(void* box) {
+        if (!kKeepsSpares || SpareBoxes::closed)
+            ::operator delete(box);
+        else
+            spareBoxes.give(box);
+    }
 };
 
 namespace {
@@ -23,28 +91,17 @@ std::string bytesOf(T number) {
 
 } // namespace
 
-SFSDataWrapper::SFSDataWrapper() noexcept = default;
-SFSDataWrapper::SFSDataWrapper(std::uint8_t number) noexcept : type_(SFSDataType::Byte), number_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::int16_t number) noexcept : type_(SFSDataType::Short), number_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::int32_t number) noexcept : type_(SFSDataType::Int), number_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::int64_t number) noexcept : type_(SFSDataType::Long), number_(number) {}
-SFSDataWrapper::SFSDataWrapper(std::string text)
-    : type_(SFSDataType::UtfString), boxed_(std::make_unique<Boxed>(std::move(text))) {}
+void SFSDataWrapper::Unbox::operator()(Boxed* box) const noexcept {
+    delete box;
+}
+
+SFSDataWrapper::SFSDataWrapper(std::string text) : type_(SFSDataType::UtfString), boxed_(new Boxed{std::move(text)}) {}
 SFSDataWrapper::SFSDataWrapper(UtfLiteral literal) : SFSDataWrapper(std::string(literal.text)) {}
-SFSDataWrapper::SFSDataWrapper(SFSArray array)
-    : type_(SFSDataType::Array), boxed_(std::make_unique<Boxed>(std::move(array))) {}
-SFSDataWrapper::SFSDataWrapper(SFSObject object)
-    : type_(SFSDataType::Object), boxed_(std::make_unique<Boxed>(std::move(object))) {}
-SFSDataWrapper::~SFSDataWrapper() = default;
+SFSDataWrapper::SFSDataWrapper(SFSArray array) : type_(SFSDataType::Array), boxed_(new Boxed{std::move(array)}) {}
+SFSDataWrapper::SFSDataWrapper(SFSObject object) : type_(SFSDataType::Object), boxed_(new Boxed{std::move(object)}) {}
 
 SFSDataWrapper::SFSDataWrapper(const SFSDataWrapper& other)
-    : type_(other.type_), number_(other.number_),
-      boxed_(other.boxed_ ? std::make_unique<Boxed>(*other.boxed_) : nullptr) {}
-
-// A moved-from value is NULL, so a text or container always has its box.
-SFSDataWrapper::SFSDataWrapper(SFSDataWrapper&& other) noexcept
-    : type_(std::exchange(other.type_, SFSDataType::Null)), number_(std::exchange(other.number_, 0)),
-      boxed_(std::move(other.boxed_)) {}
+    : type_(other.type_), number_(other.number_), boxed_(other.boxed_ ? new Boxed(*other.boxed_) : nullptr) {}
 
 SFSDataWrapper& SFSDataWrapper::operator=(const SFSDataWrapper& other) {
     return *this = SFSDataWrapper(other);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 class SFSArray;
 class SFSObject;
@@ -48,21 +49,25 @@ struct UtfLiteral {
 // Copies are deep, moves are cheap, and a nested container keeps its address while its value is moved about.
 class SFSDataWrapper {
 public:
-    SFSDataWrapper() noexcept;
-    explicit SFSDataWrapper(std::uint8_t number) noexcept;
-    explicit SFSDataWrapper(std::int16_t number) noexcept;
-    explicit SFSDataWrapper(std::int32_t number) noexcept;
-    explicit SFSDataWrapper(std::int64_t number) noexcept;
+    // Tables come as rows of numbers by the ten thousand, so making, moving and freeing one is inline.
+    SFSDataWrapper() noexcept = default;
+    explicit SFSDataWrapper(std::uint8_t number) noexcept : type_(SFSDataType::Byte), number_(number) {}
+    explicit SFSDataWrapper(std::int16_t number) noexcept : type_(SFSDataType::Short), number_(number) {}
+    explicit SFSDataWrapper(std::int32_t number) noexcept : type_(SFSDataType::Int), number_(number) {}
+    explicit SFSDataWrapper(std::int64_t number) noexcept : type_(SFSDataType::Long), number_(number) {}
     explicit SFSDataWrapper(std::string text);
     SFSDataWrapper(UtfLiteral literal);
     SFSDataWrapper(SFSArray array);
     SFSDataWrapper(SFSObject object);
 
     SFSDataWrapper(const SFSDataWrapper& other);
-    SFSDataWrapper(SFSDataWrapper&& other) noexcept;
+    // A moved-from value is NULL, so a text or container always has its box.
+    SFSDataWrapper(SFSDataWrapper&& other) noexcept
+        : type_(std::exchange(other.type_, SFSDataType::Null)), number_(std::exchange(other.number_, 0)),
+          boxed_(std::move(other.boxed_)) {}
     SFSDataWrapper& operator=(const SFSDataWrapper& other);
     SFSDataWrapper& operator=(SFSDataWrapper&& other) noexcept;
-    ~SFSDataWrapper();
+    ~SFSDataWrapper() = default;
 
     // What an absent index or key reads as.
     static const SFSDataWrapper& null();
@@ -94,10 +99,13 @@ public:
 private:
     // A text or a container, on the heap: small values stay small, and a nested container keeps its address.
     struct Boxed;
+    struct Unbox {
+        void operator()(Boxed* box) const noexcept;
+    };
 
     SFSDataType type_ = SFSDataType::Null;
     std::int64_t number_ = 0; // as its type reads it: a byte 0 to 255, the others signed
-    std::unique_ptr<Boxed> boxed_;
+    std::unique_ptr<Boxed, Unbox> boxed_;
 };
 
 std::ostream& operator<<(std::ostream& out, const SFSDataWrapper& value);
