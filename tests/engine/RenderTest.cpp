@@ -192,6 +192,34 @@ TEST_F(RenderTest, BatchesSpritesSkipsThoseOffScreenAndUploadsOnce) {
     EXPECT_EQ(engineStats().textureUploads, 1);
 }
 
+TEST_F(RenderTest, SmallPicturesShareOneDrawCallWithoutBleedingAndAFreedPlaceIsReused) {
+    const auto show = [this](const std::string& name, Color3B color, Point corner) {
+        writePicture(name, Image::filled(8, 8, withAlpha(color)));
+        Sprite* sprite = addQuarters(corner);
+        sprite->showFile(name);
+        sprite->setScale(4); // filtering at the edges would pick up the neighbours in the page
+        return sprite;
+    };
+    Sprite* red = show("red.png", kRed, {0, 0});
+    show("green.png", kGreen, {40, 0});
+    draw();
+    EXPECT_EQ(engineStats().drawCalls, 1);
+    EXPECT_EQ(boxOf(kRed), Rect(0, 0, 32, 32));
+    EXPECT_EQ(boxOf(kGreen), Rect(40, 0, 32, 32));
+
+    red->removeFromParent();
+    textureCache().clear();
+    runFrames(1);
+    show("blue.png", kBlue, {0, 40});
+    for (int context = 0; context < 2; ++context) {
+        draw();
+        EXPECT_EQ(boxOf(kRed), Rect());
+        EXPECT_EQ(boxOf(kBlue), Rect(0, 40, 32, 32));
+        EXPECT_EQ(boxOf(kGreen), Rect(40, 0, 32, 32));
+        surface = OffscreenSurface::create(kSide, kSide);
+    }
+}
+
 TEST_F(RenderTest, DrawsShapesInTheNodesSpace) {
     struct Shapes : Node {
         void draw(Renderer& renderer) override {

@@ -2,6 +2,7 @@
 
 #include "engine/Immortal.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TexturePage.h"
 #include "engine/system/Log.h"
 #include "engine/system/Stats.h"
 
@@ -151,6 +152,8 @@ void Gpu::prepare(Texture& texture) {
         texture.context_ = context_;
         texture.handle_ = createTexture(width, height, nullptr);
         texture.markChanged();
+        if (auto* page = dynamic_cast<TexturePage*>(&texture))
+            page->uploadAllAgain();
     }
     const Texture::Rows rows = std::exchange(texture.changedRows_, {});
     if (rows.first == rows.end)
@@ -159,6 +162,14 @@ void Gpu::prepare(Texture& texture) {
     ++engineStats().textureUploads;
     if (const auto* painted = dynamic_cast<const RenderTexture*>(&texture)) {
         paintInto(*painted);
+        return;
+    }
+    if (auto* page = dynamic_cast<TexturePage*>(&texture)) {
+        glBindTexture(GL_TEXTURE_2D, texture.handle_);
+        for (const TexturePage::Upload& upload : page->takeUploads())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.place.x), static_cast<GLint>(upload.place.y),
+                            static_cast<GLsizei>(upload.place.width), static_cast<GLsizei>(upload.place.height),
+                            GL_RGBA, GL_UNSIGNED_BYTE, upload.pixels.data());
         return;
     }
     glBindTexture(GL_TEXTURE_2D, texture.handle_);

@@ -1,5 +1,7 @@
 #include "engine/render/PictureCaches.h"
 
+#include "engine/render/TexturePage.h"
+
 #include "engine/Immortal.h"
 #include "engine/system/Log.h"
 #include "engine/system/Resources.h"
@@ -62,8 +64,10 @@ Texture* TextureCache::load(std::string_view path, IfMissing ifMissing) {
     }
     Texture* texture =
         Texture::decode({reinterpret_cast<const std::uint8_t*>(file->data()), file->size()}, std::string(path));
-    if (texture)
+    if (texture) {
+        TexturePage::admit(*texture);
         entries_[texture->name()] = {texture, texture};
+    }
     return texture;
 }
 

@@ -23,7 +23,7 @@ RenderTexture::RenderTexture(Size size)
 void RenderTexture::paint(Node* node) {
     if (!node)
         return;
-    Renderer renderer(list_, size());
+    Renderer renderer(list_, size(), Pages::Own);
     node->visit(renderer);
     markChanged();
 }

@@ -48,10 +48,10 @@ std::array<Point, 4> cornersOf(const Rect& rect, const Transform& transform) {
 
 } // namespace
 
-Renderer::Renderer(DrawList& list, Size points)
+Renderer::Renderer(DrawList& list, Size points, Pages pages)
     : list_(list),
       toPixels_(Transform::scaling(list.targetSize.width / points.width, list.targetSize.height / points.height)),
-      clip_(Point(), list.targetSize), pixelsPerPoint_(toPixels_.d) {}
+      clip_(Point(), list.targetSize), pixelsPerPoint_(toPixels_.d), pages_(pages) {}
 
 Vertex* Renderer::addVertices(Texture* texture, Blend blend, int count) {
     const int first = static_cast<int>(list_.vertices.size());
@@ -70,11 +70,13 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& des
     if (!reachesInto(corners, clip_))
         return;
 
-    const Size whole = texture->size();
-    float left = source.x / whole.width;
-    float right = (source.x + source.width) / whole.width;
-    float top = source.y / whole.height;
-    float bottom = (source.y + source.height) / whole.height;
+    Texture* drawn = pages_ == Pages::Shared ? texture->drawnTexture() : texture;
+    const Point origin = drawn == texture ? Point() : texture->originInDrawnTexture();
+    const Size whole = drawn->size();
+    float left = (origin.x + source.x) / whole.width;
+    float right = (origin.x + source.x + source.width) / whole.width;
+    float top = (origin.y + source.y) / whole.height;
+    float bottom = (origin.y + source.y + source.height) / whole.height;
     if (paint.flipX)
         std::swap(left, right);
     if (paint.flipY)
@@ -82,7 +84,7 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& des
 
     const Color4B color = multipliedByAlpha(paint.color);
     const auto& [bottomLeft, bottomRight, topRight, topLeft] = corners;
-    Vertex* out = addVertices(texture, paint.blend, 6);
+    Vertex* out = addVertices(drawn, paint.blend, 6);
     out[0] = out[3] = {bottomLeft.x, bottomLeft.y, left, bottom, color};
     out[1] = {bottomRight.x, bottomRight.y, right, bottom, color};
     out[2] = out[4] = {topRight.x, topRight.y, right, top, color};

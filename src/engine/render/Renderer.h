@@ -13,10 +13,14 @@ struct Paint {
     bool flipY = false;
 };
 
+// A painting that is kept (RenderTexture) draws each picture from its own texture, which it then holds: the place of a
+// picture in a shared page goes to another once the picture is gone.
+enum class Pages : bool { Shared, Own };
+
 class Renderer {
 public:
     // Draws a space of that many points over the list's whole target.
-    Renderer(DrawList& list, Size points);
+    Renderer(DrawList& list, Size points, Pages pages = Pages::Shared);
 
     // The source is in texture pixels, y down.
     void drawTexture(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint = {});
@@ -43,6 +47,7 @@ private:
     Transform toPixels_;
     Rect clip_;
     float pixelsPerPoint_;
+    Pages pages_;
 };
 
 // While it lives, drawing happens in a space that the transform maps to the current one.

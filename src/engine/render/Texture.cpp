@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Gpu.h"
+#include "engine/render/TexturePage.h"
 #include "engine/system/Log.h"
 #include "engine/system/Stats.h"
 
@@ -32,6 +33,8 @@ Texture::Texture(Image image, std::string name) : Texture(Size(image.width, imag
 }
 
 Texture::~Texture() {
+    if (page_)
+        static_cast<TexturePage&>(*page_).release(*this);
     gpu().discard(*this);
     --engineStats().liveTextures;
 }

@@ -22,12 +22,18 @@ public:
     // Overwrites a part of a texture that was made from an Image.
     void write(int x, int y, const Image& patch);
 
+    // What the renderer draws from: this texture, or the page that holds the picture (TexturePage.h), and where the
+    // picture lies in it.
+    Texture* drawnTexture() { return page_ ? page_.get() : this; }
+    Point originInDrawnTexture() const { return originInPage_; }
+
 protected:
     Texture(Size size, std::string name);
     void markChanged() { changedRows_ = {0, static_cast<int>(size_.height)}; }
 
 private:
     friend class Gpu;
+    friend class TexturePage;
     struct Rows {
         int first = 0;
         int end = 0;
@@ -44,6 +50,8 @@ private:
     Rows changedRows_;
     unsigned handle_ = 0;
     unsigned context_ = 0;
+    Ref<Texture> page_;
+    Point originInPage_;
 };
 
 // A named rectangle of a texture: pixels, y down.

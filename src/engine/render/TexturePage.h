@@ -1,0 +1,51 @@
+// A large texture that many small pictures from files share, so that a city of different buildings is drawn in a
+// few calls instead of one a building. Each picture keeps its own Texture, of its own size; only the renderer draws
+// from the page, and the GPU fills the page from the pictures' files.
+#pragma once
+
+#include "engine/Weak.h"
+#include "engine/render/Texture.h"
+
+#include <vector>
+
+class TexturePage final : public Texture {
+public:
+    static constexpr int kSide = 2048;
+    // Larger pictures keep a texture of their own.
+    static constexpr int kLargestPicture = 512;
+    // Each picture's edge is repeated around it, so that filtering at its border reads no neighbour.
+    static constexpr int kPadding = 2;
+
+    // Puts a picture from a file into a page with room, or into a new one. Pictures that are too large, or made in
+    // memory, stay as they are.
+    static void admit(Texture& picture);
+
+    TexturePage();
+
+    // The pictures still to upload, each with its edges repeated: (pixels, the place of the padded block).
+    struct Upload {
+        std::vector<std::uint8_t> pixels;
+        Rect place;
+    };
+    std::vector<Upload> takeUploads();
+    // After a context loss every picture uploads again.
+    void uploadAllAgain();
+
+private:
+    friend class Texture;
+
+    struct Slot {
+        Weak<Texture> picture; // null: free to reuse
+        Rect place;            // with the padding
+        bool uploaded = false;
+    };
+
+    bool place(Texture& picture);
+    void release(const Texture& picture);
+
+    std::vector<Slot> slots_;
+    // Shelves fill from the bottom of the page up, each left to right.
+    int shelfBottom_ = 0;
+    int shelfHeight_ = 0;
+    int shelfRight_ = 0;
+};
