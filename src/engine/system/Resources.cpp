@@ -1,6 +1,7 @@
 #include "engine/system/Resources.h"
 
 #include "engine/Immortal.h"
+#include "engine/system/Stats.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,7 @@ std::optional<std::string> readResource(std::string_view name) {
     const auto path = resourcePath(name);
     if (!path)
         return std::nullopt;
+    ++engineStats().filesRead;
     std::ifstream file(*path, std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;

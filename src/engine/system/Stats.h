@@ -10,6 +10,7 @@ struct EngineStats {
     // Since the last reset. A label is rasterised when it is first drawn after a change.
     int textRasterisations = 0;
     int textureUploads = 0;
+    int filesRead = 0;
 };
 
 EngineStats& engineStats();
