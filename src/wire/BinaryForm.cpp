@@ -80,7 +80,7 @@ private:
         tooDeep_ |= depth > kMaxDepth;
         SFSArray array;
         const std::size_t count = readCount();
-        std::vector<SFSDataWrapper>& values = array.values_;
+        auto& values = array.values_;
         values.reserve(std::min(count, in_.remaining()));
         for (std::size_t i = 0; i < count && !tooDeep_; ++i) {
             switch (const SFSDataType type = readType()) {

@@ -6,7 +6,7 @@
 namespace {
 
 template <class KeyOf>
-void exchangeSort(std::vector<SFSDataWrapper>& rows, KeyOf keyOf) {
+void exchangeSort(auto& rows, KeyOf keyOf) {
     std::vector<std::invoke_result_t<KeyOf, Row>> keys;
     keys.reserve(rows.size());
     for (const SFSDataWrapper& row : rows)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "wire/SFSDataWrapper.h"
+#include "wire/SpareBlocks.h"
 
 #include <initializer_list>
 #include <optional>
@@ -79,7 +80,9 @@ private:
     // Decoding builds the values in place.
     friend class BinaryDecoder;
 
-    std::vector<SFSDataWrapper> values_;
+    using Values = std::vector<SFSDataWrapper, SpareBlockAllocator<SFSDataWrapper>>;
+
+    Values values_;
 };
 
 inline SFSDataWrapper Nested(SFSArray array) {

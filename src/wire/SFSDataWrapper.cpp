@@ -1,82 +1,18 @@
 #include "wire/SFSDataWrapper.h"
 
 #include "wire/SFSObject.h"
+#include "wire/SpareBlocks.h"
 
 #include <array>
 #include <bit>
 #include <utility>
 #include <variant>
 
-namespace {
-
-// Under the address sanitizer every box is freed at once, so that a use after free is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kKeepsSpares = false;
-#elif defined(__has_feature)
-constexpr bool kKeepsSpares = !__has_feature(address_sanitizer);
-#else
-constexpr bool kKeepsSpares = true;
-#endif
-
-// An answer of tables holds ten thousand rows, each in a box of its own, and the general allocator spends more time
-// on such crowds than decoding does. So each thread keeps the boxes that it frees, up to a bound, for the next ones.
-class SpareBoxes {
-public:
-    static constexpr int kMostKept = 1 << 15;
-
-    SpareBoxes() = default;
-    SpareBoxes(const SpareBoxes&) = delete;
-    SpareBoxes& operator=(const SpareBoxes&) = delete;
-    ~SpareBoxes() {
-        closed = true;
-        while (first_)
-            ::operator delete(std::exchange(first_, first_->next));
-    }
-
-    void* take(std::size_t size) {
-        if (!first_)
-            return ::operator new(size);
-        --count_;
-        return std::exchange(first_, first_->next);
-    }
-
-    void give(void* box) {
-        if (count_ == kMostKept) {
-            ::operator delete(box);
-            return;
-        }
-        first_ = new (box) Spare{first_};
-        ++count_;
-    }
-
-    // Boxes can still be freed after the thread's spares are gone, by the destructors of statics.
-    static inline thread_local constinit bool closed = false;
-
-private:
-    struct Spare {
-        Spare* next = nullptr;
-    };
-
-    Spare* first_ = nullptr;
-    int count_ = 0;
-};
-
-thread_local SpareBoxes spareBoxes;
-
-} // namespace
-
 struct SFSDataWrapper::Boxed {
     std::variant<std::string, SFSArray, SFSObject> value;
 
-    static void* operator new(std::size_t size) {
-        return !kKeepsSpares || SpareBoxes::closed ? ::operator new(size) : spareBoxes.take(size);
-    }
-    static void operator delete(void* box) {
-        if (!kKeepsSpares || SpareBoxes::closed)
-            ::operator delete(box);
-        else
-            spareBoxes.give(box);
-    }
+    static void* operator new(std::size_t size) { return takeSpareBlock(size); }
+    static void operator delete(void* box, std::size_t size) { giveSpareBlock(box, size); }
 };
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/Immortal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
