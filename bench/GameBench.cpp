@@ -15,8 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,10 +32,12 @@ constexpr int kSettlingFrames = 120;
 constexpr int kFreeQuarter = 13;
 constexpr int kAreaSide = 22;
 constexpr int kVillageSide = 3;
+constexpr int kMostVillages = 5; // the building table's limit
 
 void fillCity(realm::City& city, const realm::Tables& tables) {
     using realm::building::Flowers, realm::building::Oak, realm::building::Village;
     std::vector<std::vector<bool>> taken(kAreaSide, std::vector<bool>(kAreaSide));
+    const realm::Time since = city.buildings.front().producingSince; // by the realm's clock
     const auto place = [&](int type, int x, int y, int side) {
         for (int i = x; i < x + side; ++i)
             for (int j = y; j < y + side; ++j)
@@ -42,11 +48,11 @@ void fillCity(realm::City& city, const realm::Tables& tables) {
                                   .x = realm::kAreaOrigin + x,
                                   .y = realm::kAreaOrigin + y,
                                   .size = tables["B_BuildingType"].find(type)["size"],
-                                  .producingSince = std::time(nullptr)});
+                                  .producingSince = since});
     };
     for (int x = kFreeQuarter; x + kVillageSide <= kAreaSide; x += kVillageSide + 1)
         for (int y = kFreeQuarter; y + kVillageSide <= kAreaSide; y += kVillageSide + 1)
-            if (std::ranges::count(city.buildings, Village, &realm::Building::type) < 5)
+            if (std::ranges::count(city.buildings, Village, &realm::Building::type) < kMostVillages)
                 place(Village, x, y, kVillageSide);
     for (int x = kFreeQuarter; x < kAreaSide; ++x)
         for (int y = kFreeQuarter; y < kAreaSide && std::ssize(city.buildings) < kCityBuildings; ++y)
