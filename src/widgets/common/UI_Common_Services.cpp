@@ -65,9 +65,11 @@ void UI_Common::setIPConfig(std::string_view host) {
 std::string UI_Common::getUniqueDeviceID(int kind) {
     if (!g_User)
         return udidUsingCFUUID(kind);
-    if (!g_User->getUniqueDeviceID())
-        g_User->setUniqueDeviceID(udidUsingCFUUID(kind));
-    return *g_User->getUniqueDeviceID();
+    if (const auto& id = g_User->getUniqueDeviceID())
+        return *id;
+    std::string id = udidUsingCFUUID(kind);
+    g_User->setUniqueDeviceID(id);
+    return id;
 }
 
 std::string UI_Common::udidUsingCFUUID(int kind) {

@@ -35,7 +35,7 @@ std::optional<std::int64_t> secondsToRegen(const OM_City* city) {
 } // namespace
 
 UI_CustomDropDownView* UI_CustomDropDownView::allocUI_CustomDropDownView(std::span<const std::string> texts,
-                                                                         MenuHandler onRow, float width,
+                                                                         const MenuHandler& onRow, float width,
                                                                          const DropDownOptions& options) {
     auto* view = make<UI_CustomDropDownView>();
     view->initUI_CustomDropDownView(texts, onRow, width, options);
@@ -44,8 +44,8 @@ UI_CustomDropDownView* UI_CustomDropDownView::allocUI_CustomDropDownView(std::sp
 
 UI_CustomDropDownView*
 UI_CustomDropDownView::allocUI_CustomDropDownViewForCityList(std::span<const DropDownCity> cities,
-                                                             const OM_Country* country, MenuHandler onRow, float width,
-                                                             const DropDownOptions& options) {
+                                                             const OM_Country* country, const MenuHandler& onRow,
+                                                             float width, const DropDownOptions& options) {
     auto* view = make<UI_CustomDropDownView>();
     view->initUI_CustomDropDownViewForCityList(cities, country, onRow, width, options);
     return view;
@@ -86,7 +86,8 @@ void UI_CustomDropDownView::initUI_CustomDropDownViewForCityList(std::span<const
             continue;
         }
 
-        const bool regenerates = watchesRegen() && seconds > 0;
+        const std::int64_t secondsLeft = seconds.value_or(0);
+        const bool regenerates = watchesRegen() && secondsLeft > 0;
         Node* row = addRowOnTop(regenerates ? kRegenRow : kPlainRow, width, onRow, entry->cityType, options);
         Node* name = UI_Common::addLabel(row, entry->name, regenerates ? kAnchorBottom : kAnchorCentre,
                                          row->contentSize().centre(),
@@ -97,7 +98,7 @@ void UI_CustomDropDownView::initUI_CustomDropDownViewForCityList(std::span<const
                                           .align = Align::Centre,
                                           .shrinkToFit = true});
         if (regenerates)
-            regenWatches_.insert(regenWatches_.begin(), addRegenBadge(row, name, entry->cityType, *seconds));
+            regenWatches_.insert(regenWatches_.begin(), addRegenBadge(row, name, entry->cityType, secondsLeft));
     }
     finishList(width, rowsHeight_);
     startRefreshTimeForRegen();

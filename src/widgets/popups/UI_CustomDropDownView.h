@@ -34,12 +34,13 @@ public:
     static constexpr int kTagsPerBase = 100;
 
     // The handler's sender is the row. The clipping follows the view wherever it is placed.
-    static UI_CustomDropDownView* allocUI_CustomDropDownView(std::span<const std::string> texts, MenuHandler onRow,
-                                                             float width, const DropDownOptions& options = {});
+    static UI_CustomDropDownView* allocUI_CustomDropDownView(std::span<const std::string> texts,
+                                                             const MenuHandler& onRow, float width,
+                                                             const DropDownOptions& options = {});
     // Its touches are off until the owner enables them. Cities that the country does not hold get no row.
     static UI_CustomDropDownView* allocUI_CustomDropDownViewForCityList(std::span<const DropDownCity> cities,
-                                                                        const OM_Country* country, MenuHandler onRow,
-                                                                        float width,
+                                                                        const OM_Country* country,
+                                                                        const MenuHandler& onRow, float width,
                                                                         const DropDownOptions& options = {});
 
     // Counts down to each city's next monsters, and asks the server for them when a time runs out.

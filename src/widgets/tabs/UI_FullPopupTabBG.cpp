@@ -53,7 +53,8 @@ void UI_FullPopupTabBG::addMenu(const MenuHandler& onTab) {
 
 // The last label is measured from the right end, which a width that the tabs do not divide leaves over.
 float UI_FullPopupTabBG::labelX(int index) const {
-    return index == tabCount_ - 1 ? contentWidth() - getLastTabLength() / 2 : tabWidth_ * (index + 0.5f);
+    const int lastTabHalf = getLastTabLength() / 2;
+    return index == tabCount_ - 1 ? contentWidth() - static_cast<float>(lastTabHalf) : tabWidth_ * (index + 0.5f);
 }
 
 void UI_FullPopupTabBG::setSelectedEffect(int index) {

@@ -25,7 +25,9 @@ void UI_TabBG::initUI_TabBG(const std::vector<std::string>& names, int width, co
     if (names.empty())
         return;
     tabCount_ = static_cast<int>(names.size());
-    tabWidth_ = width / tabCount_ + 1;
+    // The tabs are a whole number of pixels wide.
+    const int wholeTabWidth = width / tabCount_ + 1;
+    tabWidth_ = static_cast<float>(wholeTabWidth);
     UI_Common::addHorizonStretchingBox(this, look.barPrefix, width, kMirrored);
 
     Node* menu = place(this, ExMenu::menuWithItems(), kAnchorBottomLeft, {});
@@ -42,7 +44,9 @@ void UI_TabBG::initUI_TabBG(const std::vector<std::string>& names, int width, co
 }
 
 void UI_TabBG::addFace(int index, const std::string& name, const TabStripLook& look) {
-    const float x = isLastTab(index) ? contentWidth() - getLastTabLength() / 2 : tabLeft(index) + tabWidth_ / 2;
+    const int lastTabHalf = getLastTabLength() / 2;
+    const float x =
+        isLastTab(index) ? contentWidth() - static_cast<float>(lastTabHalf) : tabLeft(index) + tabWidth_ / 2;
     const Point centre{x, contentHeight() / 2};
     if (look.fontSize != TabStripLook::kPictureTabs) {
         UI_Common::addLabel(this, name, kAnchorCentre, centre, {.size = look.fontSize, .colour = kCaptionColour});
@@ -87,9 +91,12 @@ void UI_TabBG::startFlashSprite(int index, std::string_view frameName) {
     if (!icon)
         return;
     Node* flash = childByTag(kFlashTagBase + index);
-    if (!flash && (flash = addSprite(this, frameName, icon->anchor(), icon->position(), 1))) {
-        flash->setRotation(icon->rotation());
-        flash->setTag(kFlashTagBase + index);
+    if (!flash) {
+        flash = addSprite(this, frameName, icon->anchor(), icon->position(), 1);
+        if (flash) {
+            flash->setRotation(icon->rotation());
+            flash->setTag(kFlashTagBase + index);
+        }
     }
     startFocusBlink(flash);
 }
