@@ -25,7 +25,8 @@ struct Today {
     Today() {
         const CalendarTime date = calendarTime(now);
         weekday = getDayOfDate(date.year, date.month, date.day);
-        midnight = now - date.hour * kSecondsPerHour - date.minute * kSecondsPerMinute - date.second;
+        midnight = now - std::int64_t{date.hour} * kSecondsPerHour - std::int64_t{date.minute} * kSecondsPerMinute -
+                   date.second;
     }
 
     std::int64_t at(int hour) const { return midnight + std::int64_t{hour} * kSecondsPerHour; }
@@ -120,7 +121,7 @@ std::int64_t OM_ResourceMarketSettingHeader::getRemainTimeNextOpen() const {
 
     for (int ahead = 1; ahead <= kDaysPerWeek; ++ahead)
         if (const Day& day = week[(today.weekday + ahead) % kDaysPerWeek]; day.open)
-            return std::max<std::int64_t>(today.at(day.openHour) + ahead * kSecondsPerDay - today.now, 0);
+            return std::max<std::int64_t>(today.at(day.openHour) + std::int64_t{ahead} * kSecondsPerDay - today.now, 0);
     return 0;
 }
 

@@ -235,6 +235,7 @@ std::optional<ReportText> OM_BattleBrief::getDefenseHeroStatString(const OM_Batt
         return std::nullopt; // the scouts saw that there is no hero
 
     std::vector<std::string> stats;
+    stats.reserve(kHeroStatCount);
     for (int stat = 0; stat < kHeroStatCount; ++stat)
         stats.push_back(formatText("%s: %s", heroStatName(stat),
                                    isShowHeroStat() ? std::to_string(info->stats[stat]) : unknownText()));

@@ -29,7 +29,8 @@ std::string constructionFrameName(int frame) {
 void OM_Building::resetBuildingImageStatus() {
     if (!record_)
         return;
-    if (record_->busy && record_->jobTime && record_->jobTime->getRemainTime() > 0) {
+    const OM_RemainTimeInfo* job = record_->getProgressRemainInfo();
+    if (record_->busy && job && job->getRemainTime() > 0) {
         record_->level == 0 ? changeBuildingImageStatusForConstruct() : changeBuildingImageStatusForUpgrade();
     } else {
         stopProducingAnimation();
