@@ -37,7 +37,10 @@ std::optional<ByteView> takeField(ByteView& rest) {
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     const Bytes contents = realm::readFile(file_).value_or(Bytes());
     ByteView rest = contents;
-    while (const auto key = takeField(rest)) {
+    for (;;) {
+        const auto key = takeField(rest);
+        if (!key)
+            break;
         const auto value = takeField(rest);
         if (!value)
             break;
