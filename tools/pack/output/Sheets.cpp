@@ -59,6 +59,7 @@ void writeSheet(const fs::path& stem, const std::vector<Recipe>& recipes) {
     std::ranges::stable_sort(frames, std::greater{}, [](const Frame& frame) { return frame.image.height(); });
     Shelves shelves(kSheetWidth);
     std::vector<Point> places;
+    places.reserve(frames.size());
     for (const auto& [name, image] : frames)
         places.push_back(shelves.add(image.width() + 2 * kBleed, image.height() + 2 * kBleed) + Point{kBleed, kBleed});
     if (shelves.height() > kTallestSheet)
@@ -110,7 +111,8 @@ void addPictureJobs(Jobs& jobs, const Recipes& recipes) {
                         }});
     }
     for (const auto& [sheet, sheetFolder] : recipes.sheetFolders) {
-        const auto stem = sheetFolder + "/" + sheet + "-hd";
+        std::string stem = sheetFolder;
+        stem.append("/").append(sheet).append("-hd");
         auto& members = bySheet[sheet];
         std::string fingerprint;
         for (const auto& recipe : members)

@@ -39,7 +39,7 @@ Colour Arguments::option(const std::string& name, Colour fallback) {
     const auto text = option(name);
     const auto colour = text ? parseColour(*text) : fallback;
     if (!colour)
-        fail("\"" + *text + "\" is not a colour");
+        fail("\"" + text.value_or("") + "\" is not a colour");
     return *colour;
 }
 

@@ -7,6 +7,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -40,7 +42,7 @@ double luminance(Colour colour) {
 void blurLine(uint32_t* first, int count, int step, int radius, std::vector<uint32_t>& copy) {
     copy.resize(count);
     for (int i = 0; i < count; ++i)
-        copy[i] = first[i * step];
+        copy[i] = first[static_cast<std::ptrdiff_t>(i) * step];
     int sums[4]{};
     const auto add = [&](int index, int sign) {
         const uint32_t pixel = copy[std::clamp(index, 0, count - 1)];
@@ -55,7 +57,7 @@ void blurLine(uint32_t* first, int count, int step, int radius, std::vector<uint
         uint32_t pixel = 0;
         for (int channel = 0; channel < 4; ++channel)
             pixel |= static_cast<uint32_t>(std::min(255, sums[channel] * reciprocal >> 16)) << channel * 8;
-        first[i * step] = pixel;
+        first[static_cast<std::ptrdiff_t>(i) * step] = pixel;
         add(i - radius, -1);
     }
 }
@@ -128,12 +130,12 @@ Image Image::silhouette(Colour colour, double growth) const {
 }
 
 void Image::blur(double radius) {
-    const int w = width(), h = height(), reach = std::max(1, static_cast<int>(radius / 2 + 0.5));
+    const int w = width(), h = height(), reach = std::max(1, static_cast<int>(std::lround(radius / 2)));
     auto* data = pixels().data();
     std::vector<uint32_t> copy;
     for (int pass = 0; pass < (radius < 2 ? 1 : 2); ++pass) {
         for (int y = 0; y < h; ++y)
-            blurLine(data + y * w, w, 1, reach, copy);
+            blurLine(data + static_cast<std::ptrdiff_t>(y) * w, w, 1, reach, copy);
         for (int x = 0; x < w; ++x)
             blurLine(data + x, h, w, reach, copy);
     }

@@ -59,8 +59,8 @@ void traceText(Pen& pen, const std::string& text, const std::string& font, Box b
     const double wanted = size > 0 ? size / kLayoutSize : box.h / ink.height;
     const double scaleX = std::min(wanted, box.w / ink.width), scaleY = std::min(wanted, scaleX / kMostCondensed);
     const bool onBaseline = size > 0 && pango_layout_get_line_count(layout.get()) == 1;
-    const double middle = onBaseline ? pango_layout_get_baseline(layout.get()) / PANGO_SCALE - kCapitalHeight / 2.2
-                                     : ink.y + ink.height / 2.0;
+    const int baselinePixels = pango_layout_get_baseline(layout.get()) / PANGO_SCALE;
+    const double middle = onBaseline ? baselinePixels - kCapitalHeight / 2.2 : ink.y + ink.height / 2.0;
     const Pen::Saved saved(pen);
     pen.place(box.centre(), 1);
     cairo_scale(pen, scaleX, scaleY);

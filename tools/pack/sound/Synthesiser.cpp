@@ -68,7 +68,7 @@ void addNote(std::vector<float>& samples, const Note& note, Dice& dice) {
         turns += pitch * kStep * (1 + instrument.vibrato * sine(time * kVibratoRate));
         double value = 0;
         for (auto& partial : partials) {
-            value += partial.ratio * pitch < kSampleRate / 2 ? partial.gain * sine(turns * partial.ratio) : 0;
+            value += partial.ratio * pitch < kSampleRate / 2.0 ? partial.gain * sine(turns * partial.ratio) : 0;
             partial.gain *= partial.decay;
         }
         if (noiseGain > 1e-4) {

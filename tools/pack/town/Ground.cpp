@@ -219,6 +219,7 @@ private:
 
     void woods() {
         std::vector<Image> stamps;
+        stamps.reserve(kKinds);
         for (int kind = 0; kind < kKinds; ++kind)
             stamps.push_back(stamp(kind));
         // Row by row, so that what is nearer covers what is behind.
@@ -259,7 +260,8 @@ void ground(Brush& brush) {
     const int quarter = static_cast<int>(brush.arguments.number("a quarter")) - 1;
     if (land < 0 || land >= std::ssize(kLands) || quarter < 0 || quarter > 3)
         brush.arguments.fail("lands are 0 to 4 and quarters 1 to 4");
-    const Box visible{quarter % 2 * kQuarter, (1 - quarter / 2) * kQuarter, kQuarter, kQuarter};
+    const int column = quarter % 2, row = quarter / 2;
+    const Box visible{column * kQuarter, (1 - row) * kQuarter, kQuarter, kQuarter};
     brush.pen.place(brush.box.at(0, 0), brush.box.w / kQuarter);
     cairo_translate(brush.pen, -visible.x, -visible.y);
     brush.pen.rect(visible).clip();

@@ -15,8 +15,9 @@ void path(Site& s, int level, Colour colour, int stones) {
     Dice dice(level);
     for (int i = 0; i < stones * stones; ++i) {
         const double w = area.w / stones, d = area.d / stones;
-        s.patch({area.u + i % stones * w + 2, area.v + i / stones * d + 2, w - 4, d - 4},
-                colour.lighter(dice.between(0, 0.25)), stones * 2.5);
+        const int column = i % stones, row = i / stones;
+        s.patch({area.u + column * w + 2, area.v + row * d + 2, w - 4, d - 4}, colour.lighter(dice.between(0, 0.25)),
+                stones * 2.5);
     }
     for (int i = 0; i < (stones ? 0 : 5); ++i) {
         const double u = dice.between(15, 75), v = dice.between(15, 75);
@@ -37,8 +38,10 @@ void large(Site& s, double scale, const std::function<void(Site&)>& draw) {
 void flowerBed(Site& s, Colour first, Colour second) {
     s.block({8, 8, 84, 84, 9}, {kStone});
     s.block({15, 15, 70, 70, 1, 9}, {kWood.darker(0.2)});
-    for (int i = 0; i < 4; ++i)
-        s.bush({33.0 + i % 2 * 36, 33.0 + i / 2 * 36, 10}, 56, kGreen, i % 3 ? first : second);
+    for (int i = 0; i < 4; ++i) {
+        const int column = i % 2, row = i / 2;
+        s.bush({33.0 + column * 36, 33.0 + row * 36, 10}, 56, kGreen, i % 3 ? first : second);
+    }
 }
 
 void standard(Site& s, Colour cloth) {
