@@ -200,4 +200,20 @@ TEST_F(TextFieldTest, TheBoxesOfAFormKeepTheirOwnTexts) {
     EXPECT_FALSE(body->textField()->getSingleline());
 }
 
+// The host's status line above the keyboard shows the text being edited, but never a password.
+TEST_F(TextFieldTest, TheKeyboardsStatusLineHidesAPassword) {
+    struct Case {
+        InputMode mode;
+        std::string_view status;
+    };
+    for (const Case& c : {Case{InputMode::Text, "status Öl und Eis"}, Case{InputMode::Password, "status **********"}}) {
+        UI_TextField* field = addTextField("Öl und Eis");
+        field->setMode(c.mode);
+        host.calls.clear();
+        tap(field);
+        EXPECT_THAT(host.calls, Contains(std::string(c.status))) << static_cast<int>(c.mode);
+        keyboard().insertText("\n");
+    }
+}
+
 } // namespace
