@@ -121,6 +121,7 @@ void sprites_engine(benchmark::State& state) {
         glFinish();
     }
     state.counters["draw_calls"] = engineStats().drawCalls;
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     sprites.clear();
     resetEngine();
@@ -159,7 +160,10 @@ void sprites_sdl(benchmark::State& state) {
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
-    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + info.name);
+    // The same driver as the engine's, or the comparison says nothing.
+    const auto driverName = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    state.SetLabel(std::string(reinterpret_cast<const char*>(driverName(GL_RENDERER))) + ", SDL " + info.name + " on " +
+                   SDL_GetCurrentVideoDriver());
 
     Image sheet = makeSheet();
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(sheet.bytes.data(), sheet.width, sheet.height, 32,
