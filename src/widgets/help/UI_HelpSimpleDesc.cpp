@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kWindowMargin = 10;
 constexpr float kWindowTopMargin = 30;
+// A help text is this much narrower than its box, whatever the box's own margins.
+constexpr float kTextInset = 40;
 
 struct BoxStyle {
     std::string_view prefix;
@@ -49,8 +51,8 @@ Point keptInWindow(Point corner, Size box) {
 UI_HelpSimpleDesc* UI_HelpSimpleDesc::allocUI_HelpSimpleDesc(std::string_view text, std::string_view title,
                                                              Point anchor, Point position, HelpBoxKind kind) {
     const bool isBubble = kind == HelpBoxKind::Bubble || kind == HelpBoxKind::LargeBubble;
-    Node* label =
-        makeLabel(text, {.size = isBubble ? fontSizeByLanguage(16, 14) : 16, .width = styleOf(kind).width - 40});
+    Node* label = makeLabel(
+        text, {.size = isBubble ? fontSizeByLanguage(16, 14) : 16, .width = styleOf(kind).width - kTextInset});
     return allocUI_HelpSimpleWithContentsNode(label, kind, title, anchor, position);
 }
 
@@ -68,11 +70,6 @@ void UI_HelpSimpleDesc::initUI_HelpSimpleWithContentsNode(Node* contents, HelpBo
                                                           Point anchor, Point position, int priority) {
     initModal(kTransparent, priority);
     refresh(contents, kind, title, anchor, position);
-}
-
-float UI_HelpSimpleDesc::contentsWidth(HelpBoxKind kind) {
-    const BoxStyle style = styleOf(kind);
-    return style.width - 2 * style.margin;
 }
 
 void UI_HelpSimpleDesc::refresh(Node* contents, HelpBoxKind kind, std::string_view title, Point anchor,

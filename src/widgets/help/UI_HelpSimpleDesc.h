@@ -29,8 +29,6 @@ public:
     void initUI_HelpSimpleWithContentsNode(Node* contents, HelpBoxKind kind, std::string_view title, Point anchor,
                                            Point position, int priority = TouchPriority::Dialog);
 
-    // The width that contents may take in a box of this kind.
-    static float contentsWidth(HelpBoxKind kind);
     Node* boxNode() const { return bgBoxNode_; }
 
     // From now on no touch closes the bubble; the scene steps it through the dungeon's stages.

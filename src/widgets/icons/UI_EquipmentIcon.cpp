@@ -41,7 +41,6 @@ UI_EquipmentIcon* UI_EquipmentIcon::allocUI_EquipmentIcon(OM_Equipment* equipmen
 UI_EquipmentIcon* UI_EquipmentIcon::allocUI_EquipmentIcon(const EquipmentLook& look, const OM_HeroOfCity* levelHero,
                                                           std::string_view boxFrame) {
     auto* icon = make<UI_EquipmentIcon>();
-    icon->equipmentType_ = look.type;
     if (!icon->addBox(boxFrame))
         return icon;
     if (look.type != -1)

@@ -39,7 +39,6 @@ public:
 
     // Null for a piece without an id of its own, and once the record is gone.
     OM_Equipment* getEquipmentInfo() const;
-    int getEquipmentType() const { return equipmentType_; }
     OM_HeroOfCity* getOwnerHeroInfo() const;
     void setOwnerHero(OM_HeroOfCity* hero);
     int getItemID() const { return itemId_; }
@@ -54,7 +53,6 @@ private:
     void addStepBadge(int step);
     void addGradeStars(int grade);
 
-    int equipmentType_ = -1;
     int trapItemId_ = 0;
     int itemId_ = 0;
     Weak<OM_Equipment> equipment_;

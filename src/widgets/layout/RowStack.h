@@ -19,11 +19,6 @@ public:
         addRow({{row, 0.5f, contentWidth() / 2}});
         return row;
     }
-    template <class T>
-    T* addRight(T* row, float indent = 0) {
-        addRow({{row, 1.0f, contentWidth() - margin_ - indent}});
-        return row;
-    }
 
     // One row with a name at its left end and a value at its right.
     void addPair(Node* name, Node* value);
