@@ -55,5 +55,6 @@ Commands productionCommands();
 Commands itemCommands();
 Commands emptyListCommands();
 Commands battleCommands();
+Commands transferCommands();
 
 } // namespace realm

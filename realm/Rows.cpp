@@ -12,8 +12,6 @@ constexpr Id kNobody = -1;
 constexpr int kNone = -1;
 constexpr int kNoSoldier = 255;
 constexpr int kPointsPerLevel = 10;
-constexpr int kEquipmentCapacity = 20;
-constexpr int kHeroCapacity = 3;
 constexpr Time kRecruitPeriod = 3600;
 constexpr int kFactorySlots = 4;
 constexpr int kBasicFactorySlots = 2; // the second opens with a supervisor
@@ -158,6 +156,12 @@ SFSArray heroRows(const City& city) {
         for (int value : {0, 0, kNone, 0, 0, 0})
             row.addInt(value);
         return row;
+    });
+}
+
+SFSArray troopRows(const Hero& hero) {
+    return rowsOf(hero.troops, [&hero](const TroopLine& line) {
+        return SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count)};
     });
 }
 

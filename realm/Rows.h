@@ -8,6 +8,10 @@
 
 namespace realm {
 
+// Every city has room for so many heroes and pieces of equipment.
+constexpr int kHeroCapacity = 3;
+constexpr int kEquipmentCapacity = 20;
+
 SFSDataWrapper timeText(Time time);
 
 // One row for each record.
@@ -39,6 +43,7 @@ SFSArray buildingRows(const City& city);
 SFSArray soldierRows(const City& city);
 SFSArray factoryRows(const Building& building);
 SFSArray heroRows(const City& city);
+SFSArray troopRows(const Hero& hero);
 SFSArray managerUnlockRow(const City& city, int buildingType);
 
 } // namespace realm

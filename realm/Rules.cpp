@@ -58,12 +58,21 @@ Supply supplyCapacity(const Tables& tables, const City& city) {
     return {totalAbility(tables, city, kHumanHomes), totalAbility(tables, city, kMonsterHomes)};
 }
 
+bool isMonster(const Tables& tables, int soldierType) {
+    return tables["B_SoldierType"].find(soldierType)["kind"] == kMonsterKind;
+}
+
 Supply supplyUsed(const Tables& tables, const City& city) {
     Supply used;
-    for (auto [type, count] : city.soldiers) {
-        const content::Record soldier = tables["B_SoldierType"].find(type);
-        (soldier["kind"] == kMonsterKind ? used.monsters : used.humans) += count * soldier["supply"];
-    }
+    const auto use = [&](int type, int count) {
+        const int supply = count * tables["B_SoldierType"].find(type)["supply"];
+        (isMonster(tables, type) ? used.monsters : used.humans) += supply;
+    };
+    for (auto [type, count] : city.soldiers)
+        use(type, count);
+    for (const Hero& hero : city.heroes)
+        for (const TroopLine& line : hero.troops)
+            use(line.soldierType, line.count);
     return used;
 }
 

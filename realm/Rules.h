@@ -44,7 +44,9 @@ StorageGroup storageGroupOf(int resourceType);
 
 int abilityOf(const Tables& tables, const Building& building, int index = 0);
 int storageOf(const Tables& tables, const City& city, StorageGroup group);
+bool isMonster(const Tables& tables, int soldierType);
 Supply supplyCapacity(const Tables& tables, const City& city);
+// The soldiers at home and those in the heroes' troops.
 Supply supplyUsed(const Tables& tables, const City& city);
 
 } // namespace realm

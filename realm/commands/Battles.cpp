@@ -32,12 +32,6 @@ SFSArray heroRowOf(const City& city, const Hero& hero) {
     return row ? *row.array() : SFSArray{};
 }
 
-SFSArray troopRows(const Hero& hero) {
-    return rowsOf(hero.troops, [&hero](const TroopLine& line) {
-        return SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count)};
-    });
-}
-
 // A city as its attacker sees it.
 SFSArray targetCityRow(const Kingdom& kingdom, const City& city) {
     return {Long(kingdom.id), Long(city.id), Utf(city.name), Int(city.type),

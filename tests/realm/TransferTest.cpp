@@ -1,0 +1,151 @@
+#include "realm/Call.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr int kFootman = 1;
+constexpr int kArcher = 2;
+constexpr int kWildBoar = 21; // a monster
+constexpr Id kNoCity = -1;
+
+// The types of a body's elements, one letter each: I int, A list, N null, and so on.
+std::string shapeOf(Row body) {
+    std::string shape;
+    for (int index = 0; index < body.size(); ++index)
+        switch (body.at(index).type()) {
+        case SFSDataType::Int: shape += 'I'; break;
+        case SFSDataType::Array: shape += 'A'; break;
+        case SFSDataType::Null: shape += 'N'; break;
+        default: shape += '?';
+        }
+    return shape;
+}
+
+class RealmTransfers : public testing::Test {
+protected:
+    RealmTransfers() {
+        player.logIn();
+        City second = player.city();
+        second.id = world.world.newId();
+        second.name = "Thornwick";
+        second.heroes.clear();
+        second.soldiers = {{kArcher, 4}};
+        player.kingdom().cities.push_back(std::move(second));
+
+        City& source = player.city();
+        source.soldiers[kWildBoar] = 6;
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 5},
+                         {.line = 1, .soldierType = kWildBoar, .count = 2}};
+    }
+
+    City& target() { return player.kingdom().cities.back(); }
+    Hero& hero() { return player.city().heroes.front(); }
+
+    Reply ask(std::string_view command, Id targetCity, SFSArray rest = {}) {
+        SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(targetCity == kNoCity ? -1 : player.kingdomId),
+                      Long(targetCity)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.send(command, body);
+    }
+
+    Realm world{realmOptions()};
+    Client player{world};
+};
+
+TEST_F(RealmTransfers, EachAnswerHasItsFiguresAndEveryListForBothSidesAndForNone) {
+    const struct {
+        const char* command;
+        SFSArray rest;
+        const char* shape;
+    } cases[] = {
+        {"move.info.res", {}, "IIAAAA"},
+        {"move.info.soldier", {Byte(0)}, "IIIIAA"},
+        {"move.info.soldier", {Byte(1)}, "IIIIAA"},
+        {"move.info.equip", {}, "IIIIAA"},
+        {"move.info.hero", {}, "IIIIAAAA"},
+    };
+    for (const auto& c : cases)
+        for (const Id targetCity : {target().id, kNoCity}) {
+            const Reply reply = ask(c.command, targetCity, c.rest);
+            ASSERT_EQ(reply.error(), 0) << c.command;
+            EXPECT_EQ(shapeOf(reply.body()), c.shape) << c.command << " to " << targetCity;
+        }
+}
+
+TEST_F(RealmTransfers, TheResourceAnswerCarriesBothCitiesStocksAndLimits) {
+    target().resources[resource::Wood] = 17;
+    const Reply reply = ask("move.info.res", target().id);
+    ASSERT_EQ(reply.error(), 0);
+    const Row body = reply.body();
+    EXPECT_EQ(body.getInt(0), storageOf(world.tables, player.city(), StorageGroup::Stone));
+    EXPECT_EQ(body.getRows(2).size(), static_cast<int>(player.city().resources.size()));
+    EXPECT_EQ(body.getRows(3).find(0, resource::Wood).getInt(1), 17);
+    const Row limits = body.getRow(4);
+    EXPECT_EQ(limits.getInt(0), storageOf(world.tables, player.city(), StorageGroup::Gold));
+    EXPECT_EQ(limits.getInt(2), storageOf(world.tables, player.city(), StorageGroup::Special));
+}
+
+TEST_F(RealmTransfers, TheSoldierAnswerCountsOneGroupWithTheTroopsOfTheHeroes) {
+    const Reply humanReply = ask("move.info.soldier", target().id, {Byte(0)});
+    const Row humans = humanReply.body();
+    EXPECT_EQ(humans.getInt(0), supplyCapacity(world.tables, player.city()).humans);
+    EXPECT_EQ(humans.getInt(2), 20 + 10 + 5) << "those at home and those in the hero's troop";
+    EXPECT_EQ(humans.getInt(3), 4);
+    const Rows footmen = humans.getRows(4);
+    EXPECT_EQ(footmen.size(), 2) << "no monsters among the humans";
+    EXPECT_EQ(footmen.find(0, kFootman).getInt(1), 20);
+    EXPECT_EQ(footmen.find(0, kFootman).getInt(5), 5) << "deployed";
+    EXPECT_EQ(humans.getRows(5).find(0, kArcher).getInt(1), 4);
+
+    const Reply monsterReply = ask("move.info.soldier", target().id, {Byte(1)});
+    const Row monsters = monsterReply.body();
+    EXPECT_EQ(monsters.getInt(2), 6 + 2);
+    ASSERT_EQ(monsters.getRows(4).size(), 1);
+    EXPECT_EQ(monsters.getRows(4)[0].getInt(5), 2);
+    EXPECT_TRUE(monsters.getRows(5).empty());
+}
+
+TEST_F(RealmTransfers, TheHeroAnswerCarriesTheSourcesHeroesAndTheirTroops) {
+    const Reply reply = ask("move.info.hero", target().id);
+    const Row body = reply.body();
+    EXPECT_EQ(body.getInt(2), 1);
+    EXPECT_EQ(body.getInt(3), 0);
+    const Rows heroes = body.getRows(4);
+    ASSERT_EQ(heroes.size(), 1);
+    EXPECT_EQ(heroes[0].getLong(0), hero().id);
+    EXPECT_EQ(heroes[0].getUtfString(3), hero().name);
+    EXPECT_EQ(heroes[0].size(), 16);
+    EXPECT_EQ(heroes[0].at(15).type(), SFSDataType::Short) << "the supervised building's type ends the row";
+    const Rows troops = body.getRows(6);
+    ASSERT_EQ(troops.size(), 2);
+    EXPECT_EQ(troops[0].getLong(0), hero().id);
+    EXPECT_EQ(troops.find(1, 1).getInt(3), 2);
+}
+
+TEST_F(RealmTransfers, ACityThatIsNotTheCallersIsRefused) {
+    Client other(world, "device-other-987654");
+    other.logIn();
+    const struct {
+        const char* why;
+        Id targetKingdom, targetCity;
+    } cases[] = {
+        {"another kingdom's city", other.kingdomId, other.cityId},
+        {"another kingdom's city under the caller's id", player.kingdomId, other.cityId},
+        {"the caller's city under another kingdom's id", other.kingdomId, player.cityId},
+        {"no such city", player.kingdomId, 999'999},
+    };
+    for (const auto& c : cases)
+        for (const char* command : {"move.info.res", "move.info.equip", "move.info.hero"}) {
+            const SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(c.targetKingdom), Long(c.targetCity)};
+            EXPECT_EQ(player.send(command, body).error(), kGeneralError) << command << ": " << c.why;
+            const SFSArray reversed{Long(c.targetKingdom), Long(c.targetCity), Long(player.kingdomId),
+                                    Long(player.cityId)};
+            EXPECT_EQ(player.send(command, reversed).error(), kGeneralError) << command << " from " << c.why;
+        }
+    EXPECT_EQ(ask("move.info.soldier", kNoCity, {Byte(2)}).error(), kGeneralError) << "no third group";
+}
+
+} // namespace
