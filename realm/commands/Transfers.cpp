@@ -5,6 +5,8 @@
 #include "realm/Rows.h"
 #include "realm/Rules.h"
 
+#include <array>
+
 namespace realm {
 
 namespace {
