@@ -2,6 +2,7 @@
 #include "realm/CommandLine.h"
 #include "realm/Folders.h"
 #include "realm/net/Server.h"
+#include "realm/state/SaveFile.h"
 
 #include <csignal>
 #include <iostream>
@@ -17,6 +18,7 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --tables DIR     other design tables
   --zones COUNT    how many zones there are to choose from (default 1)
   --notice TEXT    a notice that every player is shown from time to time
+  --show-save      print what the data folder's save holds, one "path value" line a field, and stop
   --help, --version
 )";
 
@@ -24,6 +26,7 @@ int run(realm::CommandLine arguments) {
     realm::Options options{.tablesFolder = realm::bundledFolder("tables")};
     std::filesystem::path dataFolder = realm::defaultDataFolder() / "server";
     int port = kDefaultPort;
+    bool showSave = false;
 
     while (!arguments.done()) {
         if (arguments.accept("--help"))
@@ -40,10 +43,19 @@ int run(realm::CommandLine arguments) {
             options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
         else if (arguments.accept("--notice"))
             options.notice = arguments.value();
+        else if (arguments.accept("--show-save"))
+            showSave = true;
         else
             arguments.reject();
     }
     options.saveFile = dataFolder / realm::kSaveFileName;
+    if (showSave) {
+        const std::optional<std::string> lines = realm::describeSave(options.saveFile);
+        if (!lines)
+            throw std::runtime_error("there is no intact save in " + dataFolder.string());
+        std::cout << *lines;
+        return 0;
+    }
 
     // Blocked before the server's threads start, so that only the wait below hears them.
     sigset_t stopSignals;

@@ -57,6 +57,28 @@ void fromWire(const SFSDataWrapper& stored, T& value) {
     }
 }
 
+// One line a stored value, its path of field names and indices first.
+template <class T>
+void describe(const std::string& path, T& value, std::string& lines) {
+    if constexpr (std::is_integral_v<T>) {
+        lines += path + ' ' + std::to_string(value) + '\n';
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        lines += path + ' ' + value + '\n';
+    } else if constexpr (std::is_same_v<T, Amounts>) {
+        for (auto [key, amount] : value)
+            describe(path + '.' + std::to_string(key), amount, lines);
+    } else if constexpr (std::ranges::range<T>) {
+        int index = 0;
+        for (auto& element : value)
+            describe(path + '.' + std::to_string(index++), element, lines);
+    } else {
+        auto field = [&](std::string_view name, auto& member) {
+            describe(path.empty() ? std::string(name) : path + '.' + std::string(name), member, lines);
+        };
+        value.fields(field);
+    }
+}
+
 bool isIntact(std::span<const std::uint8_t> file) {
     return file.size() > kDigestLength &&
            std::ranges::equal(file.first(kDigestLength), digestOf(file.subspan(kDigestLength)));
@@ -71,6 +93,17 @@ void setAside(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+std::optional<std::string> describeSave(const std::filesystem::path& path) {
+    const std::optional<Bytes> file = readFile(path);
+    if (!file || !isIntact(*file))
+        return std::nullopt;
+    World world;
+    fromWire(SFSObject::newFromBinaryData(std::span(*file).subspan(kDigestLength)), world);
+    std::string lines;
+    describe("", world, lines);
+    return lines;
+}
 
 World loadWorld(const std::filesystem::path& path) {
     World world;

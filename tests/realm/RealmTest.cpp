@@ -1,5 +1,10 @@
 #include "tests/realm/Client.h"
 
+#include "realm/state/Files.h"
+#include "realm/state/SaveFile.h"
+
+#include <gmock/gmock.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,6 +103,27 @@ TEST(Realm, ADamagedSaveIsSetAside) {
         EXPECT_TRUE(realm::Realm(options).world.accounts.empty());
         EXPECT_EQ(realm::readFile(options.saveFile.string() + suffix), save);
     }
+}
+
+TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::Realm realm(options);
+    Client player(realm);
+    player.logIn();
+    player.send("country.type.c", {Byte(1)});
+
+    const std::string lines = realm::describeSave(options.saveFile).value();
+    EXPECT_THAT(lines, testing::HasSubstr("\naccounts.0.kingdoms.0.type 1\n"));
+    EXPECT_THAT(lines, testing::HasSubstr("\naccounts.0.kingdoms.0.cities.0.buildings.0.type 0\n"));
+    EXPECT_THAT(lines, testing::HasSubstr("\naccounts.0.kingdoms.0.cities.0.resources.0 " +
+                                          std::to_string(player.kingdom().cities[0].resources.at(0)) + '\n'));
+
+    realm::Bytes save = *realm::readFile(options.saveFile);
+    save[save.size() / 2] ^= 1;
+    realm::writeFileAtomically(options.saveFile, save);
+    EXPECT_EQ(realm::describeSave(options.saveFile), std::nullopt);
+    EXPECT_EQ(realm::readFile(options.saveFile), save);
+    EXPECT_EQ(realm::describeSave(options.saveFile.string() + ".none"), std::nullopt);
 }
 
 } // namespace
