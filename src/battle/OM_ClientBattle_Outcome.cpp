@@ -310,7 +310,7 @@ void OM_ClientBattle::setDungeonLootingInfo(int expBonus, int rewardQty, int ite
 void OM_ClientBattle::setC6DungeonLootingInfo(int count, const std::array<int, 6>& values, const SFSArray* arrayA,
                                               const SFSArray* arrayB) {
     c6LootCount = count;
-    for (int pair = 0; pair < std::ssize(c6Loot); ++pair)
+    for (std::size_t pair = 0; pair < c6Loot.size(); ++pair)
         c6Loot[pair] = {values[2 * pair], values[2 * pair + 1]};
     if (arrayA) {
         lootArrayA = *arrayA;

@@ -102,7 +102,7 @@ void OM_ClientBattle::makeReportBattleCity() {
     const OM_City* target = city[1];
     SFSArray header = headerStart(attacker, city[0]);
     const int towerKind = towerType == -1 ? -1 : towerType == kDefenseTowerOfDoom ? 1 : 0;
-    for (SFSDataWrapper value :
+    for (const SFSDataWrapper& value :
          {Long(defender ? defender->id : -1), Utf(defender ? defender->name : ""), Long(target ? target->id : -1),
           Utf(target ? target->name : ""), Int(towerKind), Int(towerLevel), Int(defender ? defender->warMedals : 0),
           Int(side[1].warMedal), Int(fakeAttack ? ReportKind::FakeAttack : ReportKind::City), Int(1), Int(winner),
