@@ -89,6 +89,7 @@ const Route* Routes::find(std::string_view command) const {
 
 std::vector<std::string_view> Routes::commands() const {
     std::vector<std::string_view> names;
+    names.reserve(rows_.size());
     for (const auto& row : rows_)
         names.push_back(row.first);
     return names;

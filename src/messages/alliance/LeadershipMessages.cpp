@@ -185,7 +185,7 @@ public:
         const OM_AllianceMember* owner = members->findData(ownerId);
         const std::optional<std::string> name = owner ? std::optional(owner->countryName) : std::nullopt;
         if (owner && g_Country->allianceDetail)
-            g_Country->allianceDetail->setAllianceOwner(ownerId, *name);
+            g_Country->allianceDetail->setAllianceOwner(ownerId, owner->countryName);
         g_Country->allianceOwner = false;
         if (!g_GameScene)
             return 0;
