@@ -3,10 +3,10 @@
 AlertButtons AlertButtons::ofKind(AlertKind kind, MenuHandler handler) {
     AlertButtons row{.backKey = BackKey::PressesFirst, .isStandard = true};
     switch (kind) {
-    case AlertKind::Close: row.buttons = {{"tButtonTextClose", handler}}; break;
-    case AlertKind::YesNo: row.buttons = {{"tButtonTextYes", handler}, {"tButtonTextNo", {}}}; break;
-    case AlertKind::Download: row.buttons = {{"tButtonTextDownload", handler}}; break;
-    case AlertKind::TryAgain: row.buttons = {{"tButtonTextTryAgain", handler}}; break;
+    case AlertKind::Close: row.buttons = {{"tButtonTextClose", std::move(handler)}}; break;
+    case AlertKind::YesNo: row.buttons = {{"tButtonTextYes", std::move(handler)}, {"tButtonTextNo", {}}}; break;
+    case AlertKind::Download: row.buttons = {{"tButtonTextDownload", std::move(handler)}}; break;
+    case AlertKind::TryAgain: row.buttons = {{"tButtonTextTryAgain", std::move(handler)}}; break;
     }
     return row;
 }
