@@ -144,9 +144,9 @@ void Window::fitPicture() {
     const Size design = windowSize();
     const float scale = std::min(room.width / design.width, room.height / design.height);
     const Size picture{std::round(design.width * scale), std::round(design.height * scale)};
-    director().setSurfaceSize(picture);
-    director().setSurfaceMargin(
-        {std::floor((room.width - picture.width) / 2), std::floor((room.height - picture.height) / 2)});
+    nativeOnSurfaceChanged(static_cast<int>(picture.width), static_cast<int>(picture.height),
+                           static_cast<int>(std::floor((room.width - picture.width) / 2)),
+                           static_cast<int>(std::floor((room.height - picture.height) / 2)));
 }
 
 HostTouch Window::touchAt(int id, float x, float y) const {

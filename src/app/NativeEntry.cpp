@@ -2,6 +2,7 @@
 #include "app/NativeEntry.h"
 
 #include "app/GameApplication.h"
+#include "core/Globals.h"
 #include "core/Strings.h"
 #include "engine/Director.h"
 #include "engine/input/TextField.h"
@@ -89,6 +90,15 @@ void nativeInit(int width, int height) {
     runState = RunState::Active;
     application().onLaunch();
     lastFrame = std::chrono::steady_clock::now();
+}
+
+void nativeOnSurfaceChanged(int width, int height, int left, int top) {
+    if (!isLaunched() || width <= 0 || height <= 0)
+        return;
+    director().setSurfaceSize({width, height});
+    director().setSurfaceMargin({left, top});
+    // Clipping regions are in pixels.
+    gfScaleForClipping = director().pixelsPerPoint();
 }
 
 void nativeShutdown() {

@@ -6,6 +6,9 @@
 
 // The first call chooses the design resolution and launches the game; a later one restores a lost GL context.
 void nativeInit(int width, int height);
+// For a host whose window changes size: the design stays, and the picture now fills width x height pixels of the
+// surface, left and top pixels in from its corner.
+void nativeOnSurfaceChanged(int width, int height, int left, int top);
 // Ends the game and resets every global; nativeInit may then start it again.
 void nativeShutdown();
 bool isLaunched();

@@ -93,6 +93,23 @@ TEST_F(ApplicationTest, TheSurfaceChoosesTheDesignSize) {
     EXPECT_TRUE(isWideScreen(0, 0));
 }
 
+TEST_F(ApplicationTest, AResizedWindowKeepsTheDesignAndClipsInItsNewPixels) {
+    nativeShutdown();
+    nativeOnSurfaceChanged(640, 360, 0, 0);
+    nativeInit(1280, 720);
+    EXPECT_FLOAT_EQ(gfScaleForClipping, 720.f / 640);
+
+    // A window made wider and lower: the picture is letterboxed at the sides.
+    nativeOnSurfaceChanged(889, 500, 155, 0);
+    EXPECT_NEAR(windowSize().width, 1137.8, 0.1);
+    EXPECT_EQ(director().surfaceSize(), Size(889, 500));
+    EXPECT_EQ(director().surfaceMargin(), Point(155, 0));
+    EXPECT_FLOAT_EQ(gfScaleForClipping, 500.f / 640);
+
+    nativeOnSurfaceChanged(0, 500, 0, 0);
+    EXPECT_EQ(director().surfaceSize(), Size(889, 500));
+}
+
 TEST_F(ApplicationTest, ASecondSurfaceDoesNotLaunchAgain) {
     int notices = 0;
     notificationCentre().observe(g_CurrentScene, "event_come_to_foreground", [&](const Notification&) { ++notices; });
