@@ -42,9 +42,9 @@ struct Today {
 } // namespace
 
 void OM_ResourceMarketSetting::setData(Row row) {
-    type = row.getUnsignedByte(0);
+    type = row.getUnsignedByte(Col::Type);
     for (int index = 0; index < kValueCount; ++index)
-        values[index] = row.getInt(index + 1);
+        values[index] = row.getInt(static_cast<int>(Col::FirstValue) + index);
 }
 
 void OM_ResourceMarketSettingHeader::setData(Rows rows) {

@@ -9,6 +9,8 @@
 class OM_ResourceMarketSetting final : public OM_LinkedNode {
 public:
     static constexpr int kValueCount = 8;
+    // The row is the resource type, then the values in the order of the queries below.
+    enum class Col { Type, FirstValue };
 
     int key() const { return type; }
     void setData(Row row);

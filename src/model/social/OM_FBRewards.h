@@ -28,7 +28,9 @@ public:
 
 class OM_FBRewardedShareID final : public OM_LinkedNode {
 public:
-    static int keyOf(Row row) { return row.getInt(0); }
+    enum class Col { ShareId };
+
+    static int keyOf(Row row) { return row.getInt(Col::ShareId); }
     int key() const { return shareId; }
     void setData(Row row) { shareId = keyOf(row); }
 
