@@ -34,6 +34,7 @@ void UI_ChangeLanguage::setupPage() {
             languages.push_back(type);
 
     std::vector<Node*> rows;
+    rows.reserve(languages.size());
     for (const int type : languages)
         rows.push_back(UI_ChangeLanguageUnit::allocUI_ChangeLanguageUnit(
             type == languages.back(), mode_, type, UI_OptionUnitLanguage::getLanguageTypeString(type)));
