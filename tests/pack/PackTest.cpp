@@ -126,7 +126,7 @@ TEST_F(Packer, ABoxsMiddleContinuesItsEnds) {
     const auto frames = paintFrames(recipes("hbox a 20x60 face green")[0]);
     ASSERT_EQ(frames.size(), 3u);
     const auto &left = frames[0].image, &middle = frames[1].image, &right = frames[2].image;
-    for (int y = 0; y < 60; ++y) {
+    for (std::size_t y = 0; y < 60; ++y) {
         EXPECT_EQ(left.pixels()[y * 20 + 19], middle.pixels()[y * middle.width()]) << y;
         EXPECT_EQ(right.pixels()[y * 20], middle.pixels()[y * middle.width()]) << y;
     }
@@ -147,6 +147,7 @@ TEST_F(Packer, TextsAreFilledFromEnglish) {
 TEST(Scores, VoicesKeepTheirOwnTime) {
     const auto score = parseScore({{}, "a tempo=60 bell ( A4:.5 - )x2 C4+Bb3 | drum -:3 A2>A1"});
     std::vector<std::pair<double, long>> notes;
+    notes.reserve(score.notes.size());
     for (const auto& note : score.notes)
         notes.emplace_back(note.start, std::lround(note.endPitch));
     EXPECT_EQ(notes, (decltype(notes){{0, 440}, {1, 440}, {2, 262}, {2, 233}, {3, 55}}));

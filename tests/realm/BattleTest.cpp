@@ -38,7 +38,8 @@ TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
         body.add(SFSArray{}); // the header
         body.add(heroRow);    // the hero
         body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(2), Int(3)})});
-        for (SFSDataWrapper value : {Null(), Null(), Int(50), Null(), Null(), Null(), Nested(SFSArray{}), Int(7)})
+        for (const SFSDataWrapper& value :
+             {Null(), Null(), Int(50), Null(), Null(), Null(), Nested(SFSArray{}), Int(7)})
             body.add(value);
         body.add(Utf(certification));
         return player.sendForCity("attack.dungeon.e.s3", body);

@@ -35,6 +35,7 @@ protected:
 
     UI_CustomDropDownView* dropTexts(int count, const DropDownOptions& options = {}) {
         std::vector<std::string> texts;
+        texts.reserve(count);
         for (int i = 0; i < count; ++i)
             texts.push_back("Row " + std::to_string(i));
         return drop(UI_CustomDropDownView::allocUI_CustomDropDownView(texts, noteTag(), 200, options));

@@ -24,6 +24,7 @@ protected:
     ExEllipseLoopingMenu* addCarousel(int count) {
         auto* menu = ExEllipseLoopingMenu::menuWithItems(makeItems(count));
         std::vector<int> angles;
+        angles.reserve(count);
         for (int i = 0; i < count; ++i)
             angles.push_back((180 + i * (360 / count)) % 360);
         menu->setEllipseInfo({480, 300}, 360, 100);
