@@ -27,8 +27,9 @@ void UI_FullPopup::initUI_FullPopup(std::string_view title, MenuHandler back, bo
     addFrame(title);
     addTitleBar(title, showHelp);
     addHomeButton(windowSize());
-    UI_Common::addButton(this, "ui_btn_main_back", back ? back : MenuHandler{this, &UI_FullPopup::selectorHome},
-                         kAnchorBottomLeft, {}, {.tag = kNoTag, .priority = TouchPriority::PopupButton});
+    UI_Common::addButton(this, "ui_btn_main_back",
+                         back ? std::move(back) : MenuHandler{this, &UI_FullPopup::selectorHome}, kAnchorBottomLeft, {},
+                         {.tag = kNoTag, .priority = TouchPriority::PopupButton});
 }
 
 void UI_FullPopup::addFrame(std::string_view title) {
