@@ -81,7 +81,7 @@ void describe(const std::vector<Layer>& layers, std::string& out) {
         for (const auto& word : layer.words)
             out += '\t' + word;
         for (const auto& [name, value] : layer.options)
-            out += '\t' + name + '=' + value;
+            out.append(1, '\t').append(name).append(1, '=').append(value);
         describe(layer.children, out);
         out += ')';
     }

@@ -109,6 +109,7 @@ void Site::facet(const std::vector<Spot>& corners, Colour colour) {
     if (pass_ != Pass::Body)
         return;
     std::vector<Point> points;
+    points.reserve(corners.size());
     for (const Spot corner : corners)
         points.push_back(project(corner));
     ink(pen_.polygon(points), colour);

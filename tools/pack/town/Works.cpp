@@ -186,8 +186,10 @@ void stoneCutter(Site& s, int level) {
     s.beam(mast.up(70), kJibEnd, 0.5, kParchment);
     if (level == 4)
         s.flag(mast.up(70), 15, kGold);
-    for (int i = 0; i < level; ++i)
-        s.block({16 + 12.0 * (i % 3), 80, 11, 11, 9, i / 3 * 9.0}, {kMarble});
+    for (int i = 0; i < level; ++i) {
+        const int row = i / 3;
+        s.block({16 + 12.0 * (i % 3), 80, 11, 11, 9, row * 9.0}, {kMarble});
+    }
     s.block({78, 74, 13, 15, 9}, {kMarble});
     s.emblem({84, 82, 10}, 17, "⛏");
     s.rock({64, 90}, 10, stone);
@@ -218,8 +220,10 @@ void ironWorks(Site& s, int level) {
     s.rock({26, 77, 11}, 13, ore.lighter(0.15));
     s.cylinder(kCrucible, 9, 9, {kSlate}, 1.15);
     s.sketch(kCrucible.up(9), 1, [](Pen& pen) { pen.oval({}, 8, 4.2).fill(kOrange); });
-    for (int i = 0; i < level; ++i)
-        s.block({83, 74.0 + 8 * (i % 2), 11, 6, 4, i / 2 * 4.0}, {kSilver});
+    for (int i = 0; i < level; ++i) {
+        const int row = i / 2;
+        s.block({83, 74.0 + 8 * (i % 2), 11, 6, 4, row * 4.0}, {kSilver});
+    }
 }
 
 void ironMotion(Site& s, int, int layer, double) {
