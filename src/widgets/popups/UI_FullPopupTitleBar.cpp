@@ -75,7 +75,8 @@ void UI_FullPopupTitleBar::setTitleBarText(std::string_view title) {
     titleLabel_ = title.empty()
                       ? nullptr
                       : UI_Common::addTitleLabel(this, title, kAnchorBottom, {contentWidth() / 2, kTitleBottom});
-    buttonCenterY_ = kTitleBottom + (titleLabel_ ? titleLabel_->contentHeight() / 2 : g_nFontHeight_26 / 2);
+    const int wholeHalfLine = g_nFontHeight_26 / 2; // the font's line is a whole number of pixels
+    buttonCenterY_ = kTitleBottom + (titleLabel_ ? titleLabel_->contentHeight() / 2 : wholeHalfLine);
 }
 
 void UI_FullPopupTitleBar::setVisibleTitleTextNode(bool visible) {
