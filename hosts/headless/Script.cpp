@@ -334,7 +334,7 @@ void runScript(HeadlessGame& game, std::istream& lines, const ScriptOptions& opt
         for (const std::string& fault : faults)
             report += where + fault + '\n';
         if (!failure.empty())
-            throw std::runtime_error(report + where + failure);
+            throw std::runtime_error(report.append(where).append(failure));
     }
     if (!report.empty())
         throw std::runtime_error(report.substr(0, report.size() - 1));
