@@ -15,35 +15,6 @@
 
 namespace {
 
-// Columns of a competition rule row.
-namespace RuleCol {
-enum : int {
-    Type = 1,
-    Counter = 2,
-    Sides = 5,
-    Items = 6,
-    ItemsAgainstComputer = 7,
-    Round = 9,
-    KillerLine = 10,
-    VictimLine = 11,
-    ShareA = 12,
-    ShareB = 13,
-    Chance = 14,
-    // Of the dungeon rules.
-    DungeonKind = 2,
-    BaseCount = 6,
-    HighestLevel = 9,
-    LevelThreshold = 10,
-    LevelStep = 11,
-    StepBonus = 12,
-    HighestCityType = 13,
-    FirstSoldierType = 15,
-    LastSoldierType = 18,
-    LeastLines = 19,
-    StepMode = 20,
-};
-} // namespace RuleCol
-
 // Columns of a 6th-land item rule row.
 namespace C6RuleCol {
 enum : int {
@@ -108,20 +79,21 @@ void OM_ClientBattle::loadCompetitionRules() {
 }
 
 bool OM_ClientBattle::killRuleHolds(Row rule, int killerSide, int a1, int a2, int b1, int b2) const {
-    const int sides = rule.getInt(RuleCol::Sides);
+    const int sides = rule.getInt(CompetitionRuleCol::Sides);
     if ((sides == 1 && killerSide != 0) || (sides == 2 && killerSide != 1))
         return false;
-    return rule.getInt(RuleCol::ShareA) <= share(a1, a2) && rule.getInt(RuleCol::ShareB) <= share(b1, b2);
+    return rule.getInt(CompetitionRuleCol::ShareA) <= share(a1, a2) &&
+           rule.getInt(CompetitionRuleCol::ShareB) <= share(b1, b2);
 }
 
 void OM_ClientBattle::earnKillItems(Row rule, int ruleType, int killerSide) {
-    if (randomBelow(100) >= rule.getInt(RuleCol::Chance))
+    if (randomBelow(100) >= rule.getInt(CompetitionRuleCol::Chance))
         return;
-    int count = rule.getInt(RuleCol::Items);
+    int count = rule.getInt(CompetitionRuleCol::Items);
     if (targetAIKingdomPower != 0)
-        count = killerSide == 0 ? rule.getInt(RuleCol::ItemsAgainstComputer) : 0;
+        count = killerSide == 0 ? rule.getInt(CompetitionRuleCol::ItemsAgainstComputer) : 0;
     if (count > 0)
-        getCompetitionItem(killerSide, ruleType, count, rule.getInt(RuleCol::Counter));
+        getCompetitionItem(killerSide, ruleType, count, rule.getInt(CompetitionRuleCol::Counter));
 }
 
 template <class Visit>
@@ -130,7 +102,7 @@ void OM_ClientBattle::forEachRule(int ruleType, Visit visit) const {
         return;
     // The rows are sorted by their type.
     for (Row rule : Rows(*ruleArray)) {
-        const int type = rule.getInt(RuleCol::Type);
+        const int type = rule.getInt(CompetitionRuleCol::RuleType);
         if (type > ruleType)
             break;
         if (type == ruleType)
@@ -143,8 +115,10 @@ void OM_ClientBattle::checkCompetitionRuleType10(int round, int killerSide, int,
     if (battleKind != BattleKind::City || ruleCount < 1 || a2 <= 0 || b2 <= 0)
         return;
     forEachRule(kKillRule, [&](Row rule) {
-        if (anyOr(rule.getInt(RuleCol::Round), round) && anyOr(rule.getInt(RuleCol::KillerLine), killerLine + 1) &&
-            anyOr(rule.getInt(RuleCol::VictimLine), victimLine + 1) && killRuleHolds(rule, killerSide, a1, a2, b1, b2))
+        if (anyOr(rule.getInt(CompetitionRuleCol::Round), round) &&
+            anyOr(rule.getInt(CompetitionRuleCol::KillerLine), killerLine + 1) &&
+            anyOr(rule.getInt(CompetitionRuleCol::VictimLine), victimLine + 1) &&
+            killRuleHolds(rule, killerSide, a1, a2, b1, b2))
             earnKillItems(rule, kKillRule, killerSide);
     });
 }
@@ -154,9 +128,10 @@ void OM_ClientBattle::checkCompetitionRuleType20(int round, int killerSide, int,
     if (battleKind != BattleKind::City || ruleCount < 1 || a2 <= 0 || b2 <= 0)
         return;
     forEachRule(kCityTypeKillRule, [&](Row rule) {
-        if (anyOr(rule.getInt(RuleCol::Round), round) &&
-            rule.getInt(RuleCol::KillerLine) <= victimCityType - killerCityType &&
-            anyOr(rule.getInt(RuleCol::VictimLine), killerCityType) && killRuleHolds(rule, killerSide, a1, a2, b1, b2))
+        if (anyOr(rule.getInt(CompetitionRuleCol::Round), round) &&
+            rule.getInt(CompetitionRuleCol::KillerLine) <= victimCityType - killerCityType &&
+            anyOr(rule.getInt(CompetitionRuleCol::VictimLine), killerCityType) &&
+            killRuleHolds(rule, killerSide, a1, a2, b1, b2))
             earnKillItems(rule, kCityTypeKillRule, killerSide);
     });
 }
@@ -224,42 +199,43 @@ void OM_ClientBattle::checkDungeonRule(int ruleType, int heroLevel, int levelOff
         return;
     const int diff = levelOffset - heroLevel;
     forEachRule(ruleType, [&](Row rule) {
-        if (rule.getInt(RuleCol::DungeonKind) != static_cast<int>(dungeon->kind) ||
-            heroLevel > rule.getInt(RuleCol::HighestLevel))
+        if (rule.getInt(CompetitionRuleCol::DungeonKind) != static_cast<int>(dungeon->kind) ||
+            heroLevel > rule.getInt(CompetitionRuleCol::HighestLevel))
             return;
         int lines = 0;
         for (int slot = 0; slot < kFightingSlots; ++slot) {
             const BattleLine& line = side[0].lines[slot];
             if (ruleType == kDungeonCityTypeRule) {
-                lines += line.lineCityType <= rule.getInt(RuleCol::HighestCityType) ? 1 : 0;
+                lines += line.lineCityType <= rule.getInt(CompetitionRuleCol::HighestCityType) ? 1 : 0;
             } else if (line.lineSoldierType != -1) {
-                for (int col = RuleCol::FirstSoldierType; col <= RuleCol::LastSoldierType; ++col)
+                for (int col = CompetitionRuleCol::FirstSoldierType; col <= CompetitionRuleCol::LastSoldierType; ++col)
                     if (line.lineSoldierType == rule.getInt(col)) {
                         ++lines;
                         break;
                     }
             }
         }
-        if (lines < rule.getInt(RuleCol::LeastLines))
+        if (lines < rule.getInt(CompetitionRuleCol::LeastLines))
             return;
-        if (randomBelow(100) >= rule.getInt(RuleCol::Chance))
+        if (randomBelow(100) >= rule.getInt(CompetitionRuleCol::Chance))
             return;
-        const int step = rule.getInt(RuleCol::LevelStep);
+        const int step = rule.getInt(CompetitionRuleCol::LevelStep);
         if (step <= 0)
             return;
-        int steps = (diff - rule.getInt(RuleCol::LevelThreshold)) / step;
-        if (rule.getInt(RuleCol::StepMode) < 1)
+        int steps = (diff - rule.getInt(CompetitionRuleCol::LevelThreshold)) / step;
+        if (rule.getInt(CompetitionRuleCol::StepMode) < 1)
             steps = std::max(steps, 0);
         else if (steps < 1)
             return;
-        const int base = rule.getInt(RuleCol::BaseCount);
-        const int bonus = rule.getInt(RuleCol::StepBonus) < 1 ? 0 : rule.getInt(RuleCol::StepBonus);
+        const int base = rule.getInt(CompetitionRuleCol::BaseCount);
+        const int bonus =
+            rule.getInt(CompetitionRuleCol::StepBonus) < 1 ? 0 : rule.getInt(CompetitionRuleCol::StepBonus);
         const float exact = static_cast<float>(base) +
                             static_cast<float>(steps) * static_cast<float>(base) * static_cast<float>(bonus) / 100;
         const int total = static_cast<int>(std::floor(exact + 0.5f));
         const int count = std::max(total - randomBelow(4), base);
         if (count > 0)
-            getCompetitionItem(0, ruleType, dungeon->adjustCount(count), rule.getInt(RuleCol::Counter));
+            getCompetitionItem(0, ruleType, dungeon->adjustCount(count), rule.getInt(CompetitionRuleCol::Counter));
     });
 }
 

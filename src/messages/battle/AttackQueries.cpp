@@ -220,6 +220,12 @@ public:
 
 // --- Monster dungeons ---
 
+// What the dungeon queries' answers share: the monsters, then the loot, then the attacker. Where the second loot item
+// is missing, the attacker and all after it sit one element earlier; the certification takes the first free element.
+namespace DungeonAttacker {
+enum : int { ActionTime = 0, FirstLoot = 3, Country = 10, Hero, Troops };
+} // namespace DungeonAttacker
+
 // The dungeon's monsters and what they guard.
 void loadDungeon(OM_ClientBattle& battle, const Answer& answer, int dungeonType, int firstLoot, bool withSecondItem) {
     enum Body { Monsters = 1, Step };
@@ -267,30 +273,39 @@ public:
         const int version = answer.command() == "attack.dungeon.e.q"    ? 1
                             : answer.command() == "attack.dungeon.e.q2" ? 2
                                                                         : 3;
+        // The second version keeps its certification where the third keeps the skills.
+        enum Body {
+            Resources = DungeonAttacker::Troops + 1,
+            Skills,
+            Equipment,
+            EquipmentBonuses,
+            LastCertification,
+            Certification2 = Skills
+        };
         const Row body = answer.body();
         // The first version has no second item, which moves everything after the loot one element up.
         const int shift = version == 1 ? -1 : 0;
         if (version == 3)
-            battle.setCertificationString(textOf(body, 17));
-        battle.setActionTime(textOf(body, 0));
-        loadDungeon(battle, answer, answer.echoInt("dungeon"), 3, version > 1);
+            battle.setCertificationString(textOf(body, LastCertification));
+        battle.setActionTime(textOf(body, DungeonAttacker::ActionTime));
+        loadDungeon(battle, answer, answer.echoInt("dungeon"), DungeonAttacker::FirstLoot, version > 1);
         battle.dungeonStage = 1;
         battle.setResearchHeader();
 
         OM_City* city = currentCity();
         const std::int64_t hero = answer.echoLong("hero");
-        const int heroRow = 11 + shift;
-        const int troops = 12 + shift;
-        g_Country->setDataForClientBattle(answer.row(10 + shift), CountryForm::Full);
-        city->setResourceArrayOfCity(answer.rows(13 + shift));
+        const int heroRow = DungeonAttacker::Hero + shift;
+        const int troops = DungeonAttacker::Troops + shift;
+        g_Country->setDataForClientBattle(answer.row(DungeonAttacker::Country + shift), CountryForm::Full);
+        city->setResourceArrayOfCity(answer.rows(Resources + shift));
         city->setHeroOfCity(hero, answer.row(heroRow), {}, answer.rows(troops), false, true, HeroRowForm::Plain);
         if (version == 3)
             battle.setNewAttacker(g_Country.get(), city, hero, answer.row(heroRow), answer.rows(troops),
-                                  answer.rows(14), answer.rows(15), answer.rows(16));
+                                  answer.rows(Skills), answer.rows(Equipment), answer.rows(EquipmentBonuses));
         else
             battle.setAttacker(g_Country.get(), city, hero, answer.row(heroRow), answer.rows(troops));
         if (version == 2)
-            battle.setCertificationString(textOf(body, 14));
+            battle.setCertificationString(textOf(body, Certification2));
         return fightDungeon(battle, version == 1   ? "attack.dungeon.e.s"
                                     : version == 2 ? "attack.dungeon.e.s2"
                                                    : "attack.dungeon.e.s3");
@@ -338,27 +353,36 @@ public:
         OM_ClientBattle& battle = *g_ClientBattle;
         const std::string_view command = answer.command();
         const int version = command == "attack.dungeon.n.q" ? 1 : command == "attack.dungeon.n.q2" ? 2 : 3;
+        enum Body {
+            Skills = DungeonAttacker::Troops + 1,
+            Equipment,
+            EquipmentBonuses,
+            LastCertification,
+            Dungeons,
+            Certification2 = Skills
+        };
         const Row body = answer.body();
         if (version == 3) {
-            battle.setCertificationString(textOf(body, 16));
-            mergeCompetitionDungeons(answer.rows(17));
+            battle.setCertificationString(textOf(body, LastCertification));
+            mergeCompetitionDungeons(answer.rows(Dungeons));
         } else if (version == 2) {
-            battle.setCertificationString(textOf(body, 13));
+            battle.setCertificationString(textOf(body, Certification2));
         }
-        battle.setActionTime(textOf(body, 0));
-        loadDungeon(battle, answer, battle.dungeonId, 3, version > 1);
+        battle.setActionTime(textOf(body, DungeonAttacker::ActionTime));
+        loadDungeon(battle, answer, battle.dungeonId, DungeonAttacker::FirstLoot, version > 1);
         battle.dungeonStage += 1;
 
         const int shift = version == 1 ? -1 : 0;
-        g_Country->setDataForClientBattle(answer.row(10 + shift), CountryForm::Full);
+        g_Country->setDataForClientBattle(answer.row(DungeonAttacker::Country + shift), CountryForm::Full);
         OM_City* city = currentCity();
         const std::int64_t hero = answer.echoLong("hero");
         if (version == 3)
-            battle.setNewAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(11), answer.rows(12),
-                                                    answer.rows(13), answer.rows(14), answer.rows(15));
+            battle.setNewAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(DungeonAttacker::Hero),
+                                                    answer.rows(DungeonAttacker::Troops), answer.rows(Skills),
+                                                    answer.rows(Equipment), answer.rows(EquipmentBonuses));
         else
-            battle.setAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(11 + shift),
-                                                 answer.rows(12 + shift));
+            battle.setAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(DungeonAttacker::Hero + shift),
+                                                 answer.rows(DungeonAttacker::Troops + shift));
         battle.setResearchHeader();
         return fightDungeon(battle, version == 1   ? "attack.dungeon.n.s"
                                     : version == 2 ? "attack.dungeon.n.s2"

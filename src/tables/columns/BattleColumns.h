@@ -66,8 +66,35 @@ struct AllianceGradeBuffCol {
     enum : int { Grade = 0, Buff = 1, Value = 2 };
 };
 
+// The rules of kills and of dungeons share the table, and read some columns differently.
 struct CompetitionRuleCol {
-    enum : int { RuleType = 1, CompetitionType = 3, Enabled = 4 };
+    enum : int {
+        RuleType = 1,
+        Counter = 2,
+        CompetitionType = 3,
+        Enabled = 4,
+        Sides = 5,
+        Items = 6,
+        ItemsAgainstComputer = 7,
+        Round = 9,
+        KillerLine = 10,
+        VictimLine = 11,
+        ShareA = 12,
+        ShareB = 13,
+        Chance = 14,
+        // Of the dungeon rules.
+        DungeonKind = 2,
+        BaseCount = 6,
+        HighestLevel = 9,
+        LevelThreshold = 10,
+        LevelStep = 11,
+        StepBonus = 12,
+        HighestCityType = 13,
+        FirstSoldierType = 15,
+        LastSoldierType = 18,
+        LeastLines = 19,
+        StepMode = 20,
+    };
 };
 
 struct CompetitionRatioPrizeCol {
