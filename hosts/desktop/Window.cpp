@@ -83,6 +83,12 @@ void Window::handle(const SDL_Event& event, DesktopHost& host) {
 }
 
 void Window::handleWindow(const SDL_WindowEvent& event) {
+    // Whatever is released away from the window is never heard of.
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED)
+        touches_.cancelAll();
+    else if (event.event == SDL_WINDOWEVENT_LEAVE)
+        touches_.cancel(kMouseFinger);
+
     const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         fitPicture();
@@ -94,11 +100,11 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
 
 void Window::handleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-        nativeTouchesBegin(std::array{mouseAt(event.button.x, event.button.y)});
+        touches_.begin(mouseAt(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
-        nativeTouchesEnd(std::array{mouseAt(event.button.x, event.button.y)});
+        touches_.end(mouseAt(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
-        nativeTouchesMove(std::array{mouseAt(event.motion.x, event.motion.y)});
+        touches_.move(mouseAt(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.preciseY != 0 && !SDL_GetMouseState(nullptr, nullptr)) {
         const HostTouch pointer = mouseAt(event.wheel.mouseX, event.wheel.mouseY);
         pinch(pointer.x, pointer.y, std::pow(kZoomPerNotch, event.wheel.preciseY));
@@ -109,13 +115,13 @@ void Window::handleFinger(const SDL_TouchFingerEvent& event) {
     // A touchpad's fingers are already the mouse.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
-    const std::array touch{touchAt(static_cast<int>(event.fingerId % kMouseFinger), event.x, event.y)};
+    const HostTouch touch = touchAt(static_cast<int>(event.fingerId % kMouseFinger), event.x, event.y);
     if (event.type == SDL_FINGERDOWN)
-        nativeTouchesBegin(touch);
+        touches_.begin(touch);
     else if (event.type == SDL_FINGERMOTION)
-        nativeTouchesMove(touch);
+        touches_.move(touch);
     else
-        nativeTouchesEnd(touch);
+        touches_.end(touch);
 }
 
 void Window::handleKey(SDL_Keycode key, DesktopHost& host) {

@@ -3,6 +3,7 @@
 
 #include "app/NativeEntry.h"
 #include "hosts/common/Arguments.h"
+#include "hosts/desktop/HeldTouches.h"
 
 #include <SDL.h>
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     Cursor busyCursor_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW), SDL_FreeCursor};
     SurfaceSize drawable_;
+    HeldTouches touches_;
     bool closed_ = false;
     bool minimised_ = false;
 };
