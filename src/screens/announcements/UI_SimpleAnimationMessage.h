@@ -44,6 +44,8 @@ public:
 
 private:
     static constexpr float kBarPadding = 8;
+    // Of the dim over the city while a tapped warning waits.
+    static constexpr Opacity kShadeOpacity = 110;
 
     void initUI_SimpleAnimationMessage(std::string_view text, int colour, ToastStyle style, double holdSeconds,
                                        MenuHandler closed);
@@ -64,7 +66,7 @@ private:
 
     void makeTappedWarningMessage(std::string_view text, Color3B colour);
     void startActionForTappedWarning();
-    void endActionForTappedWarning() { finished = true; }
+    void endActionForTappedWarning();
     void moveIconForTappedWariningMessage();
     void move2TargetPosition();
     void placeFlyingIcon(Point anchor);
@@ -81,4 +83,7 @@ private:
     bool tapped_ = false;
     Weak<Sprite> messageIcon_;
     Weak<Sprite> flyingIcon_;
+    // Shown once the warning takes a tap.
+    Weak<Node> tapHint_;
+    Weak<ColorLayer> shade_;
 };

@@ -1,3 +1,4 @@
+#include "core/Texts.h"
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
@@ -14,6 +15,13 @@ constexpr float kFlightSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kShineSeconds = 0.5f;
 constexpr int kNoMenu = -1;
+
+// The warning holds every touch until it is tapped, so it dims the city and says where to tap.
+constexpr float kHintSize = 16;
+constexpr float kHintGap = 4;
+constexpr Color3B kHintColour{225, 225, 225};
+constexpr float kHintPulseSeconds = 0.6f;
+constexpr Opacity kHintDimmest = 110;
 
 // The icon flies to a button of the main menu or of one of its sub-menus; without a menu, to the defense tower.
 struct IconTarget {
@@ -84,14 +92,28 @@ void UI_SimpleAnimationMessage::makeTappedWarningMessage(std::string_view text, 
 
     const float iconRoom = iconPopScale_ * widthOf(icon);
     const float labelX = iconRoom - 2 * kBarPadding;
-    Node* label = makeLabel(text, {.size = 22, .colour = colour, .width = contentWidth() - iconRoom - 2 * kBarPadding});
-    const float height = std::max(heightOf(icon), heightOf(label)) + 2 * kBarPadding;
+    const float textWidth = contentWidth() - iconRoom - 2 * kBarPadding;
+    Node* label = makeLabel(text, {.size = 22, .colour = colour, .width = textWidth});
+    Node* hint = makeLabel(getStringForIPhone("tStringTapToContinue"),
+                           {.size = kHintSize, .colour = kHintColour, .width = textWidth});
+    hint->setVisible(false);
+    tapHint_ = hint;
 
-    Node* content = makeNode({labelX + widthOf(label), height});
+    // The message and, under it, the hint, as one block beside the icon.
+    Node* words = makeNode({textWidth, heightOf(label) + kHintGap + heightOf(hint)});
+    placeInside(words, label, kAnchorTopLeft);
+    placeInside(words, hint, kAnchorBottomLeft);
+    const float height = std::max(heightOf(icon), heightOf(words)) + 2 * kBarPadding;
+
+    Node* content = makeNode({labelX + textWidth, height});
     placeInside(content, icon, kAnchorLeft, {kBarPadding, 0});
-    placeInside(content, label, kAnchorLeft, {labelX, 0});
+    placeInside(content, words, kAnchorLeft, {labelX, 0});
     addBar({contentWidth(), height}, content);
     placeBarBeyondRightEdge();
+
+    auto* shade = make<ColorLayer>(withAlpha(kBlack, 0), contentSize());
+    addChild(shade, -1);
+    shade_ = shade;
 
     if (icon) {
         flyingIcon_ = UI_Common::copySprite(icon);
@@ -106,11 +128,24 @@ void UI_SimpleAnimationMessage::startActionForTappedWarning() {
     runAction(fadeIn(kFadeSeconds));
 }
 
+void UI_SimpleAnimationMessage::endActionForTappedWarning() {
+    finished = true;
+    if (!tapHint_)
+        return;
+    tapHint_->setVisible(true);
+    tapHint_->runAction(
+        repeatForever(sequence(fadeTo(kHintPulseSeconds, kHintDimmest), fadeTo(kHintPulseSeconds, kOpaque))));
+}
+
 bool UI_SimpleAnimationMessage::onTouchBegan(const Touch&) {
     if (!isVisible())
         return false;
     if (finished && !tapped_) {
         tapped_ = true;
+        if (tapHint_) {
+            tapHint_->stopAllActions();
+            tapHint_->setVisible(false);
+        }
         moveIconForTappedWariningMessage();
     }
     return true;

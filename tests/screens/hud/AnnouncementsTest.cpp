@@ -86,10 +86,18 @@ TEST_F(Announcements, AToastLetsTouchesThroughAndATappedWarningTakesThem) {
     game.tap(finger + Point{0, -250});
     ASSERT_FALSE(g_BuildingSelected);
 
+    // While it slides in it takes taps without a word; the hint comes when a tap will lead on, and goes with it.
+    // The tap beside the barracks opened a menu, which would keep the warning away.
+    g_GameScene->downAll2DepthMainMenu();
     g_GameScene->showTappedWarningMessage("Your heroes are idle");
-    game.wait(1);
+    game.wait(0.5);
+    game.play("expect \"Your heroes are idle\"\n expect-no tStringTapToContinue");
+    game.tap(finger);
+    game.wait(0.5);
+    game.play("expect tStringTapToContinue");
     game.tap(finger);
     EXPECT_FALSE(g_BuildingSelected);
+    game.play("expect-no tStringTapToContinue");
     game.wait(3);
     EXPECT_EQ(countOnScreen<UI_SimpleAnimationMessage>(), 0);
 }
