@@ -38,6 +38,7 @@ CostWidget* makeCostWidget(const BuildingCost& cost) {
 
 std::vector<Node*> makeCostWidgets(const std::vector<BuildingCost>& costs) {
     std::vector<Node*> widgets;
+    widgets.reserve(costs.size());
     for (const BuildingCost& cost : costs)
         widgets.push_back(makeCostWidget(cost));
     return widgets;
@@ -56,7 +57,8 @@ Node* makeCostGrid(const std::vector<Node*>& cells, int perLine, float gap) {
     float width = 0;
     for (int index = 0; index < count; ++index) {
         const float x = index % perLine == 0 ? 0 : rightOf(cells[index - 1]) + gap;
-        const float y = static_cast<float>(linesBelowFirst - index / perLine) * kLinePitch;
+        const int line = index / perLine;
+        const float y = static_cast<float>(linesBelowFirst - line) * kLinePitch;
         width = std::max(width, rightOf(place(grid, cells[index], kAnchorBottomLeft, {x, y})));
     }
     grid->setContentSize({width, kCellHeight + static_cast<float>(linesBelowFirst) * kLinePitch});

@@ -97,7 +97,8 @@ bool isQuestGuideTarget(int type) {
 
 } // namespace
 
-Popup* UI_FullPopupConstruction::allocUI_FullPopupConstruction(int page, MenuHandler back, MenuHandler construct) {
+Popup* UI_FullPopupConstruction::allocUI_FullPopupConstruction(int page, MenuHandler back,
+                                                               const MenuHandler& construct) {
     auto* popup = make<UI_FullPopupConstruction>();
     popup->initUI_FullPopupConstruction(page, std::move(back), construct);
     return popup;

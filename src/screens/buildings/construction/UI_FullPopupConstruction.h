@@ -13,7 +13,8 @@ enum class ConstructCheck { PlaceAndCount = 0, CityTotal = 1, Costs = 2 };
 class UI_FullPopupConstruction : public UI_FullPopup {
 public:
     // The page is a ConstructionPage. The construct handler's sender has the building type as its tag.
-    static UI_FullPopupConstruction* allocUI_FullPopupConstruction(int page, MenuHandler back, MenuHandler construct);
+    static UI_FullPopupConstruction* allocUI_FullPopupConstruction(int page, MenuHandler back,
+                                                                   const MenuHandler& construct);
     // Also starts the page's first-time guide.
     static std::string getTitleText(int page);
 

@@ -20,13 +20,13 @@ UI_BuildingPopup_AllianceOffice* UI_BuildingPopup_AllianceOffice::allocUI_Buildi
                                                                                         MenuHandler help,
                                                                                         MenuHandler speedUp,
                                                                                         MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice, building, help, speedUp,
-                  upgrade);
+    return create(&UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice, building, std::move(help),
+                  std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice(OM_Building* building, MenuHandler help,
                                                                           MenuHandler speedUp, MenuHandler upgrade) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0) {
         addAbilityPanel(UI_AllianceOfficeAbility::allocUI_AllianceOfficeAbility(*building, false, false, kInnerWidth));
@@ -39,8 +39,8 @@ bool UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice(OM_Bui
                                {this, &UI_BuildingPopup_AllianceOffice::selectorJoinAlliance});
         }
     }
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }
 

@@ -8,28 +8,28 @@
 #include "widgets/UI_Common.h"
 
 UI_BuildingPopup_Barrack* UI_BuildingPopup_Barrack::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
-                                                                          MenuHandler assign, MenuHandler train,
+                                                                          const MenuHandler& assign, MenuHandler train,
                                                                           MenuHandler speedUp, MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_Barrack::initUI_BuildingPopup_Barrack, building, help, assign, train, speedUp,
-                  upgrade);
+    return create(&UI_BuildingPopup_Barrack::initUI_BuildingPopup_Barrack, building, std::move(help), assign,
+                  std::move(train), std::move(speedUp), std::move(upgrade));
 }
 
-bool UI_BuildingPopup_Barrack::initUI_BuildingPopup_Barrack(OM_Building* building, MenuHandler help, MenuHandler assign,
-                                                            MenuHandler train, MenuHandler speedUp,
-                                                            MenuHandler upgrade) {
-    if (!initUI_BuildingPopup(building, speedUp))
+bool UI_BuildingPopup_Barrack::initUI_BuildingPopup_Barrack(OM_Building* building, MenuHandler help,
+                                                            const MenuHandler& assign, MenuHandler train,
+                                                            MenuHandler speedUp, MenuHandler upgrade) {
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0)
         addHeroPannel(assign);
     if (!busy_ && type_ == BuildingType::Hospital) {
         addAbilityPanel(UI_HospitalAbility::allocUI_HospitalAbility(*building, false, false, kInnerWidth));
-        addHealButton(train);
+        addHealButton(std::move(train));
     } else if (!busy_) {
         addAbilityPanel(UI_BarrackAbility::allocUI_BarrackAbility(*building, false, false, kInnerWidth));
-        menuButton_ = addPopupMenuButton("tButtonTextTrain", train);
+        menuButton_ = addPopupMenuButton("tButtonTextTrain", std::move(train));
     }
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }
 

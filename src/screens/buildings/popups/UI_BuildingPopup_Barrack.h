@@ -5,11 +5,12 @@
 
 class UI_BuildingPopup_Barrack final : public UI_BuildingPopup {
 public:
-    static UI_BuildingPopup_Barrack* allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler assign,
-                                                           MenuHandler train, MenuHandler speedUp, MenuHandler upgrade);
+    static UI_BuildingPopup_Barrack* allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
+                                                           const MenuHandler& assign, MenuHandler train,
+                                                           MenuHandler speedUp, MenuHandler upgrade);
 
 private:
-    bool initUI_BuildingPopup_Barrack(OM_Building* building, MenuHandler help, MenuHandler assign, MenuHandler train,
-                                      MenuHandler speedUp, MenuHandler upgrade);
+    bool initUI_BuildingPopup_Barrack(OM_Building* building, MenuHandler help, const MenuHandler& assign,
+                                      MenuHandler train, MenuHandler speedUp, MenuHandler upgrade);
     void addHealButton(MenuHandler heal);
 };

@@ -3,30 +3,29 @@
 #include "screens/buildings/abilities/UI_BlacksmithAbility.h"
 #include "widgets/UI_Common.h"
 
-UI_BuildingPopup_Blacksmith* UI_BuildingPopup_Blacksmith::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
-                                                                                MenuHandler speedUp,
-                                                                                MenuHandler upgrade, MenuHandler assign,
-                                                                                MenuHandler equipmentShop,
-                                                                                MenuHandler intensify) {
-    return create(&UI_BuildingPopup_Blacksmith::initUI_BuildingPopup_Blacksmith, building, help, speedUp, upgrade,
-                  assign, equipmentShop, intensify);
+UI_BuildingPopup_Blacksmith*
+UI_BuildingPopup_Blacksmith::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp,
+                                                   MenuHandler upgrade, const MenuHandler& assign,
+                                                   MenuHandler equipmentShop, MenuHandler intensify) {
+    return create(&UI_BuildingPopup_Blacksmith::initUI_BuildingPopup_Blacksmith, building, std::move(help),
+                  std::move(speedUp), std::move(upgrade), assign, std::move(equipmentShop), std::move(intensify));
 }
 
 bool UI_BuildingPopup_Blacksmith::initUI_BuildingPopup_Blacksmith(OM_Building* building, MenuHandler help,
                                                                   MenuHandler speedUp, MenuHandler upgrade,
-                                                                  MenuHandler assign, MenuHandler equipmentShop,
+                                                                  const MenuHandler& assign, MenuHandler equipmentShop,
                                                                   MenuHandler intensify) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0) {
         addHeroPannel(assign);
         addRow(UI_BlacksmithAbility::allocUI_BlacksmithAbility(*building, false, false, kInnerWidth));
     }
     if (!busy_) {
-        addPopupMenuButton("tButtonTextEquipmentShop", equipmentShop);
-        menuButton_ = addPopupMenuButton("tButtonTextIntensifyEquipment", intensify);
+        addPopupMenuButton("tButtonTextEquipmentShop", std::move(equipmentShop));
+        menuButton_ = addPopupMenuButton("tButtonTextIntensifyEquipment", std::move(intensify));
     }
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }

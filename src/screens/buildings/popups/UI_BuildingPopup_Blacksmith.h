@@ -7,11 +7,11 @@ class UI_BuildingPopup_Blacksmith final : public UI_BuildingPopup {
 public:
     static UI_BuildingPopup_Blacksmith* allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                               MenuHandler speedUp, MenuHandler upgrade,
-                                                              MenuHandler assign, MenuHandler equipmentShop,
+                                                              const MenuHandler& assign, MenuHandler equipmentShop,
                                                               MenuHandler intensify);
 
 private:
     bool initUI_BuildingPopup_Blacksmith(OM_Building* building, MenuHandler help, MenuHandler speedUp,
-                                         MenuHandler upgrade, MenuHandler assign, MenuHandler equipmentShop,
+                                         MenuHandler upgrade, const MenuHandler& assign, MenuHandler equipmentShop,
                                          MenuHandler intensify);
 };

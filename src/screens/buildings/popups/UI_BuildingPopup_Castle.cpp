@@ -4,20 +4,21 @@
 
 UI_BuildingPopup_Castle* UI_BuildingPopup_Castle::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                         MenuHandler speedUp, MenuHandler upgrade,
-                                                                        MenuHandler assign) {
-    return create(&UI_BuildingPopup_Castle::initUI_BuildingPopup_Castle, building, help, speedUp, upgrade, assign);
+                                                                        const MenuHandler& assign) {
+    return create(&UI_BuildingPopup_Castle::initUI_BuildingPopup_Castle, building, std::move(help), std::move(speedUp),
+                  std::move(upgrade), assign);
 }
 
 bool UI_BuildingPopup_Castle::initUI_BuildingPopup_Castle(OM_Building* building, MenuHandler help, MenuHandler speedUp,
-                                                          MenuHandler upgrade, MenuHandler assign) {
-    if (!initUI_BuildingPopup(building, speedUp))
+                                                          MenuHandler upgrade, const MenuHandler& assign) {
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0) {
         addHeroPannel(assign);
         addAbilityPanel(UI_CastleAbility::allocUI_CastleAbility(*building, false, false, kInnerWidth));
     }
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }
 

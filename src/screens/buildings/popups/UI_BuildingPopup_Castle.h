@@ -6,12 +6,12 @@
 class UI_BuildingPopup_Castle final : public UI_BuildingPopup {
 public:
     static UI_BuildingPopup_Castle* allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp,
-                                                          MenuHandler upgrade, MenuHandler assign);
+                                                          MenuHandler upgrade, const MenuHandler& assign);
 
     // Opens the lock of the second slot.
     void refreshCastleBuildingPopup_HeroSlot();
 
 private:
     bool initUI_BuildingPopup_Castle(OM_Building* building, MenuHandler help, MenuHandler speedUp, MenuHandler upgrade,
-                                     MenuHandler assign);
+                                     const MenuHandler& assign);
 };

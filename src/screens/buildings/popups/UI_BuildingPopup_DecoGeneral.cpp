@@ -7,12 +7,13 @@
 
 UI_BuildingPopup_DecoGeneral*
 UI_BuildingPopup_DecoGeneral::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp) {
-    return create(&UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral, building, help, speedUp);
+    return create(&UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral, building, std::move(help),
+                  std::move(speedUp));
 }
 
 bool UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral(OM_Building* building, MenuHandler help,
                                                                     MenuHandler speedUp) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0) {
         addAbilityPanel(UI_DecoAbility::allocUI_DecoAbility(*building, kInnerWidth));
@@ -21,6 +22,6 @@ bool UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral(OM_Building*
             g_nPathBuildingType = static_cast<int>(type_);
         }
     }
-    finish(help);
+    finish(std::move(help));
     return true;
 }

@@ -18,15 +18,15 @@ constexpr int kDefaultMagicFlyerLevel = 10;
 
 UI_BuildingPopup_DefenseTower*
 UI_BuildingPopup_DefenseTower::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp,
-                                                     MenuHandler upgrade, MenuHandler assign) {
-    return create(&UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower, building, help, speedUp, upgrade,
-                  assign);
+                                                     MenuHandler upgrade, const MenuHandler& assign) {
+    return create(&UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower, building, std::move(help),
+                  std::move(speedUp), std::move(upgrade), assign);
 }
 
 bool UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower(OM_Building* building, MenuHandler help,
                                                                       MenuHandler speedUp, MenuHandler upgrade,
-                                                                      MenuHandler assign) {
-    if (!initUI_BuildingPopup(building, speedUp))
+                                                                      const MenuHandler& assign) {
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0) {
         addHeroPannel(assign);
@@ -35,8 +35,8 @@ bool UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower(OM_Buildin
         if (!busy_ && currentCity())
             addActionButtons();
     }
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }
 

@@ -7,11 +7,11 @@ class UI_BuildingPopup_DefenseTower final : public UI_BuildingPopup {
 public:
     static UI_BuildingPopup_DefenseTower* allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                 MenuHandler speedUp, MenuHandler upgrade,
-                                                                MenuHandler assign);
+                                                                const MenuHandler& assign);
 
 private:
     bool initUI_BuildingPopup_DefenseTower(OM_Building* building, MenuHandler help, MenuHandler speedUp,
-                                           MenuHandler upgrade, MenuHandler assign);
+                                           MenuHandler upgrade, const MenuHandler& assign);
     void addActionButtons();
     bool hostsMagicFlyers() const;
 

@@ -27,16 +27,16 @@ std::optional<OM_RefreshTimeInfo> recruitRefreshTime() {
 } // namespace
 
 UI_BuildingPopup_HallOfHeroes*
-UI_BuildingPopup_HallOfHeroes::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler assign,
+UI_BuildingPopup_HallOfHeroes::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, const MenuHandler& assign,
                                                      MenuHandler recruit, MenuHandler speedUp, MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes, building, help, assign, recruit,
-                  speedUp, upgrade);
+    return create(&UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes, building, std::move(help), assign,
+                  std::move(recruit), std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes(OM_Building* building, MenuHandler help,
-                                                                      MenuHandler assign, MenuHandler recruit,
+                                                                      const MenuHandler& assign, MenuHandler recruit,
                                                                       MenuHandler speedUp, MenuHandler upgrade) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0 && g_Country) {
         addHeroPannel(assign);
@@ -44,12 +44,12 @@ bool UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes(OM_Buildin
         addContentsHeight(kRowGap);
     }
     if (!busy_) {
-        addHireButton(recruit);
+        addHireButton(std::move(recruit));
         if (isOn(Setting::HeroSynthesis))
             addSynthesisButton();
     }
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }
 

@@ -22,30 +22,30 @@ UI_BuildingPopup_Market* UI_BuildingPopup_Market::allocUI_BuildingPopup(OM_Build
                                                                         MenuHandler mySaleList,
                                                                         MenuHandler tradeEquipment,
                                                                         MenuHandler tradeResources) {
-    return create(&UI_BuildingPopup_Market::initUI_BuildingPopup_Market, building, help, speedUp, upgrade, mySaleList,
-                  tradeEquipment, tradeResources);
+    return create(&UI_BuildingPopup_Market::initUI_BuildingPopup_Market, building, std::move(help), std::move(speedUp),
+                  std::move(upgrade), std::move(mySaleList), std::move(tradeEquipment), std::move(tradeResources));
 }
 
 bool UI_BuildingPopup_Market::initUI_BuildingPopup_Market(OM_Building* building, MenuHandler help, MenuHandler speedUp,
                                                           MenuHandler upgrade, MenuHandler mySaleList,
                                                           MenuHandler tradeEquipment, MenuHandler tradeResources) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (!isOn(Setting::NewMarket)) {
         if (level_ > 0)
             addAbilityPanel(UI_MarketAbility::allocUI_MarketAbility(*building, false, false, kInnerWidth));
         if (!busy_) {
-            addPopupMenuButton("tButtonTextTradeEquipment", tradeEquipment);
-            addPopupMenuButton("tButtonTextTradeResources", tradeResources);
-            addPopupMenuButton("tButtonTextMySaleList", mySaleList);
+            addPopupMenuButton("tButtonTextTradeEquipment", std::move(tradeEquipment));
+            addPopupMenuButton("tButtonTextTradeResources", std::move(tradeResources));
+            addPopupMenuButton("tButtonTextMySaleList", std::move(mySaleList));
         }
-        addUpgradeButton(upgrade);
+        addUpgradeButton(std::move(upgrade));
     } else if (!busy_) {
         addRemainTimeNode();
         addPopupMenuButton("tST_20151019_001", {this, &UI_BuildingPopup_Market::selectorBuyEquip});
         addPopupMenuButton("tST_20151019_002", {this, &UI_BuildingPopup_Market::selectorSellEquip});
     }
-    finish(help);
+    finish(std::move(help));
     return true;
 }
 

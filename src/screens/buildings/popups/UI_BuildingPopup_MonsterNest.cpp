@@ -5,17 +5,18 @@
 UI_BuildingPopup_MonsterNest* UI_BuildingPopup_MonsterNest::allocUI_BuildingPopup(OM_Building* building,
                                                                                   MenuHandler help, MenuHandler speedUp,
                                                                                   MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_MonsterNest::initUI_BuildingPopup_MonsterNest, building, help, speedUp, upgrade);
+    return create(&UI_BuildingPopup_MonsterNest::initUI_BuildingPopup_MonsterNest, building, std::move(help),
+                  std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_MonsterNest::initUI_BuildingPopup_MonsterNest(OM_Building* building, MenuHandler help,
                                                                     MenuHandler speedUp, MenuHandler upgrade) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0)
         addAbilityPanel(
             UI_MonsterNestAbility::allocUI_MonsterNestAbility(*building, kAnchorBottom, false, kInnerWidth));
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }

@@ -40,15 +40,15 @@ std::string warehouseFullText(Resource resource) {
 UI_BuildingPopup_Production* UI_BuildingPopup_Production::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                                 MenuHandler speedUp,
                                                                                 MenuHandler upgrade,
-                                                                                MenuHandler assign) {
-    return create(&UI_BuildingPopup_Production::initUI_BuildingPopup_Production, building, help, speedUp, upgrade,
-                  assign);
+                                                                                const MenuHandler& assign) {
+    return create(&UI_BuildingPopup_Production::initUI_BuildingPopup_Production, building, std::move(help),
+                  std::move(speedUp), std::move(upgrade), assign);
 }
 
 bool UI_BuildingPopup_Production::initUI_BuildingPopup_Production(OM_Building* building, MenuHandler help,
                                                                   MenuHandler speedUp, MenuHandler upgrade,
-                                                                  MenuHandler assign) {
-    if (!initUI_BuildingPopup(building, speedUp))
+                                                                  const MenuHandler& assign) {
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     resource_ = getProductionResourceType(type_);
     const bool academy = type_ == BuildingType::Academy;
@@ -66,8 +66,8 @@ bool UI_BuildingPopup_Production::initUI_BuildingPopup_Production(OM_Building* b
     if (!getBaseItemAryWithGroupForUseItemWithBuildingType(type_).empty())
         addPopupMenuButton("tButtonTextUseItem_ForProductionBuildingPopup",
                            {this, &UI_BuildingPopup_Production::selectorBuyResources});
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }
 

@@ -8,7 +8,7 @@ class UI_BuildingPopup_Production final : public UI_BuildingPopup {
 public:
     static UI_BuildingPopup_Production* allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                               MenuHandler speedUp, MenuHandler upgrade,
-                                                              MenuHandler assign);
+                                                              const MenuHandler& assign);
 
     // Does nothing when the popup shows another building.
     void setCollectBtnEnable(bool enable, const OM_BuildingOfCity* building);
@@ -24,7 +24,7 @@ public:
 
 private:
     bool initUI_BuildingPopup_Production(OM_Building* building, MenuHandler help, MenuHandler speedUp,
-                                         MenuHandler upgrade, MenuHandler assign);
+                                         MenuHandler upgrade, const MenuHandler& assign);
     void addBonusInfo();
     void addHelperInfo();
     void addProductionInfo();

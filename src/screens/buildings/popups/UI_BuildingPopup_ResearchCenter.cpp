@@ -7,18 +7,18 @@ UI_BuildingPopup_ResearchCenter* UI_BuildingPopup_ResearchCenter::allocUI_Buildi
                                                                                         MenuHandler help,
                                                                                         MenuHandler speedUp,
                                                                                         MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter, building, help, speedUp,
-                  upgrade);
+    return create(&UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter, building, std::move(help),
+                  std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter(OM_Building* building, MenuHandler help,
                                                                           MenuHandler speedUp, MenuHandler upgrade) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (!busy_ && level_ > 0)
         addPopupMenuButton("tButtonText_Research", {this, &UI_BuildingPopup_ResearchCenter::selectorResearch});
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }
 

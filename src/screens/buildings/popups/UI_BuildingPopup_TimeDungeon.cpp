@@ -4,14 +4,15 @@
 
 UI_BuildingPopup_TimeDungeon*
 UI_BuildingPopup_TimeDungeon::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp) {
-    return create(&UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon, building, help, speedUp);
+    return create(&UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon, building, std::move(help),
+                  std::move(speedUp));
 }
 
 bool UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon(OM_Building* building, MenuHandler help,
                                                                     MenuHandler speedUp) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     addAbilityPanel(UI_TimeDungeonAbility::allocUI_TimeDungeonAbility(*building, false, kInnerWidth));
-    finish(help);
+    finish(std::move(help));
     return true;
 }

@@ -5,16 +5,17 @@
 UI_BuildingPopup_Warehouse* UI_BuildingPopup_Warehouse::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                               MenuHandler speedUp,
                                                                               MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_Warehouse::initUI_BuildingPopup_Warehouse, building, help, speedUp, upgrade);
+    return create(&UI_BuildingPopup_Warehouse::initUI_BuildingPopup_Warehouse, building, std::move(help),
+                  std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_Warehouse::initUI_BuildingPopup_Warehouse(OM_Building* building, MenuHandler help,
                                                                 MenuHandler speedUp, MenuHandler upgrade) {
-    if (!initUI_BuildingPopup(building, speedUp))
+    if (!initUI_BuildingPopup(building, std::move(speedUp)))
         return false;
     if (level_ > 0)
         addAbilityPanel(UI_WarehouseAbility::allocUI_WarehouseAbility(*building, false, kInnerWidth));
-    addUpgradeButton(upgrade);
-    finish(help);
+    addUpgradeButton(std::move(upgrade));
+    finish(std::move(help));
     return true;
 }

@@ -66,8 +66,11 @@ void UI_BuildingPopupHiredHero::initUI_BuildingPopupHiredHero(OM_Building& build
     assign_ = std::move(assign);
     if (const Sprite* frame = addSprite(this, kFrame, kAnchorBottomLeft, {}, 1))
         setContentSize(frame->contentSize());
-    if (g_nQuickQuestGuideNumber != -1 && (focusFrame_ = addSprite(this, kFrame, kAnchorBottomLeft, {}, 1)))
-        focusFrame_->setVisible(false);
+    if (g_nQuickQuestGuideNumber != -1) {
+        focusFrame_ = addSprite(this, kFrame, kAnchorBottomLeft, {}, 1);
+        if (focusFrame_)
+            focusFrame_->setVisible(false);
+    }
 
     const OM_BuildingOfCity* record = building.getBuildingOfCity();
     if (const OM_HeroOfCity* hero = record ? record->getManagedHero(slot) : nullptr) {
