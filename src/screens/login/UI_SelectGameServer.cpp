@@ -39,6 +39,7 @@ void UI_SelectGameServer::initUI_SelectGameServer(int mode) {
 void UI_SelectGameServer::setupPage() {
     const std::vector<const OM_ZoneInfo*> zones = zonesOwnFirst();
     std::vector<Node*> rows;
+    rows.reserve(zones.size());
     for (const OM_ZoneInfo* zone : zones)
         rows.push_back(UI_GameServerUnit::allocUI_GameServerUnit(zone == zones.back(), *zone));
     setRows(rows);

@@ -9,8 +9,10 @@ ExTMXTiledMap* ExTMXTiledMap::tiledMapWithTMXFile(std::string_view file, double 
 
 bool ExTMXTiledMap::initWithTMXFile(std::string_view file, double scale) {
     const auto description = MapDescription::fromFile(file);
-    if (!expect(description))
+    if (!description) {
+        reportAssert();
         return false;
+    }
     // Without a tileset the map draws nothing, but its coordinates still serve.
     expect(!description->tilesets.empty());
     return expect(initWithDescription(*description, static_cast<float>(scale)));

@@ -35,9 +35,11 @@ std::string gradeFrame(int grade) {
 
 void showItemMark(Node* button, bool show) {
     Node* mark = button->childByTag(kItemMarkTag);
-    if (show && !mark &&
-        (mark = placeInside(button, Sprite::fromFrame("ui_notice_basic_buffList_light.png"), kAnchorCentre, {}, 1)))
-        mark->setTag(kItemMarkTag);
+    if (show && !mark) {
+        mark = placeInside(button, Sprite::fromFrame("ui_notice_basic_buffList_light.png"), kAnchorCentre, {}, 1);
+        if (mark)
+            mark->setTag(kItemMarkTag);
+    }
     if (mark)
         mark->setVisible(show);
 }
@@ -159,8 +161,11 @@ void UI_BuffIconPannel::setUserGradeSprite() {
     if (!g_User)
         return;
     const int grade = g_User->getUserGrade();
-    if (grade > 0 && !gradeSprite_ && (gradeSprite_ = addSprite(this, gradeFrame(grade), kAnchorTopLeft, {4, 0})))
-        gradeItem_ = UI_Common::addTapArea(gradeSprite_, {this, &UI_BuffIconPannel::selectorShowUserGradeDesc});
+    if (grade > 0 && !gradeSprite_) {
+        gradeSprite_ = addSprite(this, gradeFrame(grade), kAnchorTopLeft, {4, 0});
+        if (gradeSprite_)
+            gradeItem_ = UI_Common::addTapArea(gradeSprite_, {this, &UI_BuffIconPannel::selectorShowUserGradeDesc});
+    }
     if (!gradeSprite_)
         return;
     if (grade > 0)

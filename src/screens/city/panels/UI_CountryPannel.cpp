@@ -47,9 +47,17 @@ Node* makeClassValue(const std::string& text) {
 }
 
 // The selected city, if it is a new land that monsters may return to.
-const OM_City* regeneratingCity() {
+// The city in view whose land the monsters come back to, with the time until they do.
+struct Regeneration {
+    const OM_City* city = nullptr;
+    const OM_RemainTimeInfo* countdown = nullptr;
+};
+
+Regeneration regeneratingCity() {
     const OM_City* city = hasGameStatus(GameStatus::Visiting) ? nullptr : currentCity();
-    return city && city->cityType != CityType::Home && !city->land.cleared && city->land.regenTime ? city : nullptr;
+    if (!city || city->cityType == CityType::Home || city->land.cleared || !city->land.regenTime)
+        return {};
+    return {city, &*city->land.regenTime};
 }
 
 enum class Regrowth { Over, Threatens, Unknown };
@@ -205,7 +213,7 @@ Size UI_CountryPannel::getCityBoxSize() const {
 void UI_CountryPannel::refreshRemainTimeInfoUI() {
     removeChild(regenBox_);
     regenBox_ = nullptr;
-    const OM_City* city = regeneratingCity();
+    const auto [city, countdown] = regeneratingCity();
     if (!city)
         return;
 
@@ -215,7 +223,7 @@ void UI_CountryPannel::refreshRemainTimeInfoUI() {
     Node* plate = addSprite(box, "ui_Full_black_resource.png", kAnchorLeft, headCentre);
     if (plate)
         plate->setScaleY(0.9f);
-    regenTime_ = place(box, UI_RemainTime::allocUI_RemainTime(city->land.regenTime->getRemainTime()), kAnchorRight,
+    regenTime_ = place(box, UI_RemainTime::allocUI_RemainTime(countdown->getRemainTime()), kAnchorRight,
                        {rightOf(plate) - 8, headCentre.y});
     box->setContentSize({rightOf(plate), heightOf(head)});
     regenBox_ = place(this, box, kAnchorCentre, cityNameCentre() - Point{0, 2 * heightOf(cityName_)});
@@ -225,10 +233,10 @@ void UI_CountryPannel::refreshRemainTimeInfoUI() {
 }
 
 void UI_CountryPannel::refreshRemainTimeForRegen() {
-    const OM_City* city = regeneratingCity();
+    const auto [city, countdown] = regeneratingCity();
     if (!city || !regenBox_)
         return;
-    const std::int64_t seconds = city->land.regenTime->getRemainTime();
+    const std::int64_t seconds = countdown->getRemainTime();
     regenTime_->setTime(seconds);
     if (!city->isValid())
         return;

@@ -8,7 +8,8 @@
 #include "screens/city/resources/UI_CityResource_Jewel_Gold.h"
 #include "widgets/UI_Common.h"
 
-UI_CityResourceInfo* UI_CityResourceInfo::allocUI_CityResourceInfo(MenuHandler buyJewels, MenuHandler switchPage) {
+UI_CityResourceInfo* UI_CityResourceInfo::allocUI_CityResourceInfo(const MenuHandler& buyJewels,
+                                                                   const MenuHandler& switchPage) {
     auto* bar = make<UI_CityResourceInfo>();
     bar->initUI_CityResourceInfo(buyJewels, switchPage);
     return bar;

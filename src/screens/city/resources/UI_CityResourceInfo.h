@@ -8,7 +8,7 @@ class UI_CityResource_Jewel_Gold;
 
 class UI_CityResourceInfo : public ExLayer_ForClip {
 public:
-    static UI_CityResourceInfo* allocUI_CityResourceInfo(MenuHandler buyJewels, MenuHandler switchPage);
+    static UI_CityResourceInfo* allocUI_CityResourceInfo(const MenuHandler& buyJewels, const MenuHandler& switchPage);
 
     // Only the jewels can roll to their new amount; all others change at once.
     void refresh(bool animate);
