@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
+#include "core/VersionInfoRecord.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
@@ -72,6 +73,20 @@ TEST_F(LoginAnswerTest, ProductCodesCannotOverwriteTheGamesOwnRecords) {
     EXPECT_EQ(stored("IAP_CODE0"), "jewels.small");
     EXPECT_EQ(stored("jewels.small"), "199");
     EXPECT_EQ(stored("IAP_CODE_COUNT"), "1");
+}
+
+TEST_F(LoginAnswerTest, AZoneLoginWithoutBothVersionsIsAnError) {
+    const SFSArray bodies[] = {{Short(3)}, {Null(), Short(4)}, {Short(3), Utf("4")}, {Nested({}), Short(4)}};
+    for (const SFSArray& body : bodies) {
+        answer("login.zone", body);
+        EXPECT_FALSE(g_pServerVersionInfo);
+        EXPECT_FALSE(g_User->haveLoginSuccessHistory());
+    }
+    answer("login.zone", {Short(3), Short(4)});
+    ASSERT_TRUE(g_pServerVersionInfo);
+    EXPECT_EQ(g_pServerVersionInfo->baseVersion, 3);
+    EXPECT_EQ(g_pServerVersionInfo->textVersion, 4);
+    EXPECT_TRUE(g_User->haveLoginSuccessHistory());
 }
 
 TEST_F(LoginAnswerTest, TheLastCityIsEnteredAgainIfAHeroIsGreatEnough) {

@@ -99,12 +99,16 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
         g_GameScene->cleanAllPopup(true);
         OrrimundLayer::showSpinner();
     }
+    // A version that did not come would read as 0 and pass stale tables as current.
+    const Row body = answer.body();
+    if (!body.isNumber(TableVersion) || !body.isNumber(TextVersion))
+        return kNoData;
     if (answer.rows(Events))
         g_User->setEvent(answer.rows(Events));
     if (!g_pServerVersionInfo)
         g_pServerVersionInfo.emplace();
-    g_pServerVersionInfo->baseVersion = answer.body().getShort(TableVersion);
-    g_pServerVersionInfo->textVersion = answer.body().getShort(TextVersion);
+    g_pServerVersionInfo->baseVersion = body.getShort(TableVersion);
+    g_pServerVersionInfo->textVersion = body.getShort(TextVersion);
     g_User->setLoginSuccess(true);
     saveUserInfoFile(true);
     ensure(g_BaseTable);
