@@ -36,9 +36,11 @@ public:
         OrrimundLayer* scene = g_CurrentScene;
         if (!scene)
             return 0;
-        if (g_Country->attendanceDay() <= 1 && firstPlayDate)
-            scene->checkShowEvent();
-        else if ((g_User && g_User->isFirstAttendanceInfo(year, month, day)) || g_Country->isRemainAttendanceReward())
+        // On the very first day the events come first; the attendance check is not even asked then, since asking
+        // notes the date.
+        const bool veryFirstDay = g_Country->attendanceDay() <= 1 && firstPlayDate;
+        if (!veryFirstDay &&
+            ((g_User && g_User->isFirstAttendanceInfo(year, month, day)) || g_Country->isRemainAttendanceReward()))
             scene->showAttendanceChart(true);
         else
             scene->checkShowEvent();

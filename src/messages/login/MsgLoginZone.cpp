@@ -39,11 +39,8 @@ bool resumeAfterReconnection() {
 }
 
 // The texts come first; their answer asks for the tables.
-bool requestStaleTables() {
-    const VersionInfoRecord server = *g_pServerVersionInfo;
-    if (!g_pClientVersionInfo)
-        setClientVersionInfo();
-    VersionInfoRecord& client = *g_pClientVersionInfo;
+bool requestStaleTables(const VersionInfoRecord& server) {
+    VersionInfoRecord& client = g_pClientVersionInfo ? *g_pClientVersionInfo : setClientVersionInfo();
 
     if (client.textVersion < server.textVersion) {
         setTSlotValue(TSlot::TextsRequested, false);
@@ -105,14 +102,13 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
         return kNoData;
     if (answer.rows(Events))
         g_User->setEvent(answer.rows(Events));
-    if (!g_pServerVersionInfo)
-        g_pServerVersionInfo.emplace();
-    g_pServerVersionInfo->baseVersion = body.getShort(TableVersion);
-    g_pServerVersionInfo->textVersion = body.getShort(TextVersion);
+    VersionInfoRecord& server = g_pServerVersionInfo ? *g_pServerVersionInfo : g_pServerVersionInfo.emplace();
+    server.baseVersion = body.getShort(TableVersion);
+    server.textVersion = body.getShort(TextVersion);
     g_User->setLoginSuccess(true);
     saveUserInfoFile(true);
     ensure(g_BaseTable);
-    if (requestStaleTables())
+    if (requestStaleTables(server))
         return 0;
 
     if (g_CurrentScene && !g_CurrentScene->isLoginMode())

@@ -153,10 +153,12 @@ bool loadFirstPlayDate() {
     return loadDate(kFirstPlayDate, &OM_User::setFirstPlayDateFromFile);
 }
 
-void setClientVersionInfo() {
-    g_pClientVersionInfo = VersionInfoRecord{.baseVersion = kNoVersion, .textVersion = kNoVersion};
+VersionInfoRecord& setClientVersionInfo() {
+    VersionInfoRecord& client =
+        g_pClientVersionInfo.emplace(VersionInfoRecord{.baseVersion = kNoVersion, .textVersion = kNoVersion});
     if (g_User) {
-        g_pClientVersionInfo->contentsVersion = static_cast<std::int16_t>(g_User->getDownloadContentsVersion());
-        g_pClientVersionInfo->eventVersion = static_cast<std::int16_t>(g_User->getDownloadEventVersion());
+        client.contentsVersion = static_cast<std::int16_t>(g_User->getDownloadContentsVersion());
+        client.eventVersion = static_cast<std::int16_t>(g_User->getDownloadEventVersion());
     }
+    return client;
 }

@@ -2,6 +2,8 @@
 // A loader that finds no valid record applies the defaults and gives false.
 #pragma once
 
+struct VersionInfoRecord;
+
 bool saveUserInfoFile(bool withAccount);
 bool loadUserInfoFile();
 void setDefaultLanguage();
@@ -23,5 +25,5 @@ bool loadFirstAttendance();
 bool saveFirstPlayDate();
 bool loadFirstPlayDate();
 
-// Marks the tables and texts as not held, and takes the download versions from the account.
-void setClientVersionInfo();
+// Marks the tables and texts as not held, and takes the download versions from the account. Gives the new record.
+VersionInfoRecord& setClientVersionInfo();
