@@ -72,6 +72,11 @@ TEST_F(Packer, NamesTheFileAndLineOfAFault) {
         {"texts/a.txt", "tA", "a.txt:1: error: expected key = text"},
         {"texts/a.txt", "[kr]", "a.txt:1: error: \"kr\" is neither"},
         {"texts/a.txt", "[ko]\ntA = 1", "a.txt:2: error: tA has no English text"},
+        {"texts/a.txt", "tA = %d of %s\n[ko]\ntA = %s / %d",
+         "a.txt:3: error: tA asks for %s %d, and its English text for %d %s"},
+        {"texts/a.txt", "[Tip]\ntA = %1$@ x%2$d\n[Tip ko]\ntA = %2$d %1$s",
+         "a.txt:4: error: tA asks for %1$s %2$d, and its English text for %1$@ %2$d"},
+        {"texts/a.txt", "tA = Lv. %d\n[ja]\ntA = Lv.", "a.txt:3: error: tA asks for none, and its English text for %d"},
         {"sounds/a.snd", "1 tuba C4", "a.snd:1: error: \"tuba\" is not an instrument"},
         {"sounds/a.snd", "1 bell H4", "\"H4\" is not a note"},
         {"sounds/a.snd", "1 bell C4\n1 bell D4", "a.snd:2: error: sound/1.mp3 is already"},
@@ -134,10 +139,11 @@ TEST_F(Packer, ABoxsMiddleContinuesItsEnds) {
 }
 
 TEST_F(Packer, TextsAreFilledFromEnglish) {
-    source("texts/a.txt",
-           "tA = <b> & \"c\"\ntB = \" pts\"\n[ko]\ntB = 점\n[Script]\nk1 = ONE,1\n  TWO,2\n[Tip]\ntA = tip");
+    source("texts/a.txt", "tA = <b> & \"c\"\ntB = \" pts\"\ntC = %1$s, %2$d\n[ko]\ntB = 점\ntC = %2$d "
+                          "%1$s\n[Script]\nk1 = ONE,1\n  TWO,2\n[Tip]\ntA = tip");
     const auto files = readTexts(content_ / "texts");
-    EXPECT_EQ(files.at("Text/ko.lproj/Common.plist"), (Dictionary{{"tA", "<b> & \"c\""}, {"tB", "점"}}));
+    EXPECT_EQ(files.at("Text/ko.lproj/Common.plist"),
+              (Dictionary{{"tA", "<b> & \"c\""}, {"tB", "점"}, {"tC", "%2$d %1$s"}}));
     EXPECT_EQ(files.at("Text/pt-BR.lproj/Common.plist").at("tB"), " pts");
     EXPECT_EQ(files.at("Text/ja.lproj/Tip.plist").at("tA"), "tip");
     EXPECT_EQ(files.at("Text/Script.plist").at("k1"), "ONE,1\nTWO,2");

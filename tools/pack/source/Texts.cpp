@@ -1,6 +1,7 @@
 #include "source/Texts.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace pack {
 namespace {
@@ -34,6 +35,26 @@ Section parseSection(const Statement& statement) {
             throw SourceError(statement.place, "\"" + word + "\" is neither a language nor a table's name");
     }
     return section;
+}
+
+// What a text asks of its arguments: its placeholders in order, or sorted where they are numbered, since numbers
+// leave a translation free to reorder them.
+std::string placeholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(%%|%(\d+\$)?[-+ #0]*\d*(\.\d+)?(hh|h|ll|l|q|z|t|j)?[diouxXeEfgGcsp@])");
+    std::vector<std::string> found;
+    bool numbered = false;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder); match != std::sregex_iterator();
+         ++match)
+        if (match->str() != "%%") {
+            found.push_back(match->str());
+            numbered |= (*match)[1].matched;
+        }
+    if (numbered)
+        std::ranges::sort(found);
+    std::string list;
+    for (const auto& each : found)
+        list += (list.empty() ? "" : " ") + each;
+    return list.empty() ? "none" : list;
 }
 
 std::string escaped(const std::string& text) {
@@ -82,15 +103,24 @@ std::map<std::string, Dictionary> readTexts(const fs::path& folder) {
                 for (const auto& [key, entry] : entries)
                     file[key] = entry.text;
             }
+    const std::map<std::string, Entry> noTexts;
     for (const auto& [section, entries] : sections) {
         if (section.language == "en")
             continue;
         auto& file = files[pathOf(section.table, section.language)];
+        const auto englishSection = sections.find(Section{section.table, "en"});
+        const auto& english = englishSection != sections.end() ? englishSection->second : noTexts;
         for (const auto& [key, entry] : entries) {
+            const auto original = english.find(key);
             if (section.table == kScriptTable)
                 faults.add(SourceError(entry.place, "scripts are not translated").what());
-            else if (!file.contains(key))
+            else if (original == english.end())
                 faults.add(SourceError(entry.place, key + " has no English text").what());
+            else if (const auto asked = placeholdersOf(entry.text), given = placeholdersOf(original->second.text);
+                     asked != given)
+                faults.add(SourceError(entry.place, key + " asks for " + asked + ", and its English text for " + given +
+                                                        ": the game passes the same arguments to both")
+                               .what());
             file[key] = entry.text;
         }
     }
