@@ -3,12 +3,14 @@
 #include "core/Assert.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "engine/IntValue.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/buildings/UI_BuildingPopupBgBox.h"
 #include "screens/buildings/UI_BuildingPopupProgress.h"
 #include "screens/buildings/UI_BuildingPopupTitle.h"
@@ -24,6 +26,11 @@ namespace {
 constexpr float kBottomMargin = 14;
 constexpr float kButtonGap = 2;
 constexpr int kPointingRight = 180;
+// On a phone the academy's slots are drawn smaller, as its popup also holds the production rows.
+constexpr float kPhoneAcademySlotScale = 0.7f;
+constexpr float kTabletSlotGap = 8;
+constexpr float kPhoneSlotOverlap = -16;
+constexpr float kPhoneSlotOverlapAboveProgress = -80;
 
 Point focusPoint(const UI_Button* button, int angle) {
     if (!button)
@@ -38,7 +45,7 @@ Size focusSize(const UI_Button* button) {
 
 // Where the screen is low the slots overlap like a hand of cards, the more so above a progress row.
 float heroSlotSpacing(bool busy) {
-    return gbIPad ? 8.0f : busy ? -80.0f : -16.0f;
+    return gbIPad ? kTabletSlotGap : busy ? kPhoneSlotOverlapAboveProgress : kPhoneSlotOverlap;
 }
 
 } // namespace
@@ -109,7 +116,7 @@ void UI_BuildingPopup::addPopupDivider() {
 
 UI_Button* UI_BuildingPopup::makeMenuButton(std::string_view text, float width, MenuHandler handler) const {
     UI_Button* button = UI_Button::allocUI_ButtonStretching(ButtonLook::Large, width, std::move(handler),
-                                                            {.tag = record_ ? record_->id : -1});
+                                                            {.tag = record_ ? record_->id : kNoTag});
     button->setButtonText(text);
     shrinkToWidth(button->getCaption(), width - 2 * kRowGap);
     return button;
@@ -125,7 +132,7 @@ UI_Button* UI_BuildingPopup::addPopupMenuButton(std::string_view textKey, MenuHa
 
 void UI_BuildingPopup::addButtonMark(UI_Button* button, std::string_view frameName) {
     if (Sprite* mark = placeInside(button, Sprite::fromFrame(frameName), kAnchorTopRight, {}, 1))
-        mark->setScale(0.7f);
+        mark->setScale(kMarkScale);
 }
 
 void UI_BuildingPopup::addUpgradeButton(MenuHandler upgrade) {
@@ -137,7 +144,7 @@ void UI_BuildingPopup::addUpgradeButton(MenuHandler upgrade) {
 }
 
 void UI_BuildingPopup::addHeroPannel(const MenuHandler& assign) {
-    const float scale = !gbIPad && type_ == BuildingType::Academy ? 0.7f : 1.0f;
+    const float scale = !gbIPad && type_ == BuildingType::Academy ? kPhoneAcademySlotScale : 1.0f;
     addContentsHeight(kRowGap);
     for (int slot = 0; record_ && slot < record_->managerSlots; ++slot) {
         auto* panel = UI_BuildingPopupHiredHero::allocUI_BuildingPopupHiredHero(*building_, slot, assign);

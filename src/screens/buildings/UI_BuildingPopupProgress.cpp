@@ -1,15 +1,16 @@
 #include "screens/buildings/UI_BuildingPopupProgress.h"
 
+#include "core/Texts.h"
+#include "engine/IntValue.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/buildings/BuildingPopupStyle.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
 #include "widgets/sprites/Gauge.h"
 #include "widgets/time/UI_RemainTime.h"
-
-#include "core/Texts.h"
 
 namespace {
 
@@ -17,6 +18,9 @@ constexpr float kTickSeconds = 0.5f;
 // A popup that opened on a finished job stays a little longer, so that it can be seen at all.
 constexpr float kCloseDelayWhenAlreadyOver = 0.5f;
 constexpr float kCloseDelay = 0.2f;
+constexpr float kSpaceAboveJob = 8;
+constexpr float kTimeGap = 8;
+constexpr float kGaugeSpacing = 4;
 
 } // namespace
 
@@ -32,19 +36,20 @@ void UI_BuildingPopupProgress::initUI_BuildingPopupProgress(OM_BuildingOfCity& b
     building_ = &building;
     Sprite* trough = Sprite::fromFrame("ui_buildingPop_progressBox_gauge_back.png");
     gauge_ = Gauge::addInto(trough, "ui_buildingPop_progressBox_gauge.png");
-    const LabelOptions look{.size = fontSizeByLanguage(18, 16)};
+    const LabelOptions look{.size = popupTextSize()};
 
     RowStack* rows = RowStack::create(width, 0, gauge_ ? (width - gauge_->fullWidth()) / 2 : 0);
-    rows->addSpace(8);
+    rows->addSpace(kSpaceAboveJob);
     rows->addLeft(makeLabel(building.getProgressCategory(), look));
     const Node* caption = rows->addLeft(makeLabel(getStringForIPhone("tRemain"), look));
-    remainTime_ =
-        place(rows, UI_RemainTime::allocUI_RemainTime(0), kAnchorLeft, {rightOf(caption) + 8, caption->position().y});
-    rows->addSpace(4);
+    remainTime_ = place(rows, UI_RemainTime::allocUI_RemainTime(0), kAnchorLeft,
+                        {rightOf(caption) + kTimeGap, caption->position().y});
+    rows->addSpace(kGaugeSpacing);
     rows->addCentred(trough);
-    rows->addSpace(4);
-    speedUpButton_ = rows->addCentred(UI_Button::allocUI_ButtonStretching(
-        ButtonLook::LargeJewel, width, std::move(speedUp), {.textKey = "tButtonTextSpeedup", .tag = -1, .info = this}));
+    rows->addSpace(kGaugeSpacing);
+    speedUpButton_ = rows->addCentred(
+        UI_Button::allocUI_ButtonStretching(ButtonLook::LargeJewel, width, std::move(speedUp),
+                                            {.textKey = "tButtonTextSpeedup", .tag = kNoTag, .info = this}));
 
     place(this, rows, kAnchorBottomLeft, {});
     setContentSize(rows->contentSize());

@@ -17,6 +17,12 @@ namespace {
 constexpr float kHeight = 62;
 constexpr float kOverhang = 8;
 constexpr Color3B kLevelColour{255, 252, 0};
+// The level number sits in the round of the banner.
+constexpr Point kLevelCentre{46, 50};
+constexpr float kLevelScale = 0.9f;
+constexpr float kNameGap = 8;
+// The name sits a little below the middle, clear of the frame's top edge.
+constexpr float kNameDrop = 2;
 
 // What the levels of a building make available to heroes.
 struct Unlocks {
@@ -86,13 +92,13 @@ void UI_BuildingPopupTitle::initUI_BuildingPopupTitle(OM_Building* building, flo
 
     Node* banner = addLevelBanner({-kOverhang, kHeight + kOverhang});
     if (banner)
-        UI_Common::addNumberWithValue(banner, building->getLevel(), kAnchorCentre, {46, 50}, kLevelColour)
-            ->setScale(0.9f);
+        UI_Common::addNumberWithValue(banner, building->getLevel(), kAnchorCentre, kLevelCentre, kLevelColour)
+            ->setScale(kLevelScale);
 
-    const float left = rightOf(banner) + 8;
+    const float left = rightOf(banner) + kNameGap;
     const float room = leftOf(helpButton) - left;
     UI_Common::addLabel(this, getBuildingTypeText(building->getBuildingType()), kAnchorCentre,
-                        {left + room / 2, kHeight / 2 - 2},
+                        {left + room / 2, kHeight / 2 - kNameDrop},
                         {.width = room, .height = g_nFontHeight_20, .align = Align::Centre, .shrinkToFit = true});
 }
 

@@ -1,6 +1,7 @@
 #include "screens/buildings/abilities/AbilityPanel.h"
 
 #include "core/Format.h"
+#include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
@@ -9,13 +10,20 @@
 
 namespace {
 
+constexpr float kPopupSpacing = 2;
+constexpr float kHelpSpacing = 4;
+// The figure keeps clear of the rounded ends of its box.
+constexpr float kValueInset = 8;
+constexpr float kIconCentre = 14;
+constexpr float kIconScale = 0.5f;
+
 bool holdsPlaceholder(std::string_view text) {
     return std::ranges::any_of(std::array{"%d", "%1$", "%@", "$d", "$@"},
                                [text](const char* mark) { return text.find(mark) != std::string_view::npos; });
 }
 
 TextLabel* makeTitle(std::string_view text, float width) {
-    return makeLabel(text, {.size = fontSizeByLanguage(18, 16), .width = width});
+    return makeLabel(text, {.size = popupTextSize(), .width = width});
 }
 
 } // namespace
@@ -31,7 +39,7 @@ bool AbilityPanel::begin(const OM_Building& building, bool helpMode, bool nextLe
     type_ = building.getBuildingType();
     level_ = building.getLevel() + (nextLevel ? 1 : 0);
     boxWidth_ = boxWidth;
-    spacing_ = helpMode ? 4 : 2;
+    spacing_ = helpMode ? kHelpSpacing : kPopupSpacing;
     initRowStack(width, spacing_);
     addSpace(spacing_);
     return true;
@@ -70,13 +78,13 @@ Node* AbilityPanel::makePair(int count, int limit) {
 Node* AbilityPanel::addValueRow(std::string_view title, Node* value, Resource icon) {
     Node* box = UI_Common::makeHorizonBox(kValueBox, boxWidth_, kMirrored);
     placeInside(box, value, kAnchorCentre, {}, 1);
-    shrinkToWidth(value, boxWidth_ - 8);
+    shrinkToWidth(value, boxWidth_ - kValueInset);
 
     TextLabel* label = makeTitle(title, contentWidth() - boxWidth_ - titleIndent_);
     Node* name = makeNode({contentWidth() - boxWidth_, heightOf(label)});
     placeInside(name, label, kAnchorLeft, {titleIndent_, 0});
     if (icon != Resource::None)
-        UI_Common::addResourceIcon(name, icon, kAnchorCentre, {14, heightOf(label) / 2}, 0.5f);
+        UI_Common::addResourceIcon(name, icon, kAnchorCentre, {kIconCentre, heightOf(label) / 2}, kIconScale);
     addPair(name, box);
     return box;
 }

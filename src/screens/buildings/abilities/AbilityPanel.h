@@ -28,7 +28,7 @@ protected:
     }
 
     // Rows stand further apart in the help. False without the design tables: the panel then stays empty.
-    bool begin(const OM_Building& building, bool helpMode, bool nextLevel, float width, float boxWidth = 90);
+    bool begin(const OM_Building& building, bool helpMode, bool nextLevel, float width, float boxWidth = kBoxWidth);
     // Called after the last row.
     void finish();
     // For the panels that show a building site as what it will become.
@@ -46,7 +46,7 @@ protected:
     // A sentence when the ability's text has a place for the value, else a value row. Nothing without a text.
     void addAbilityRow(int index, int value, Unit unit = Unit::Number);
 
-    static constexpr std::string_view kValueBox = "black_resource_buildinigPop_normal_contents";
+    static constexpr float kBoxWidth = 90;
     static constexpr float kIconColumn = 32;
 
     BuildingType type_ = BuildingType::None;

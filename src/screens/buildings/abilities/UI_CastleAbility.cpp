@@ -8,6 +8,13 @@
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
+namespace {
+
+// The figures are pairs, count and limit.
+constexpr float kPairBoxWidth = 100;
+
+} // namespace
+
 UI_CastleAbility* UI_CastleAbility::allocUI_CastleAbility(const OM_Building& building, bool helpMode, bool nextLevel,
                                                           float width) {
     return create(&UI_CastleAbility::initUI_CastleAbility, building, helpMode, nextLevel, width);
@@ -15,7 +22,7 @@ UI_CastleAbility* UI_CastleAbility::allocUI_CastleAbility(const OM_Building& bui
 
 void UI_CastleAbility::initUI_CastleAbility(const OM_Building& building, bool helpMode, bool nextLevel, float width) {
     const OM_City* city = currentCity();
-    if (!city || !begin(building, helpMode, nextLevel, width, 100))
+    if (!city || !begin(building, helpMode, nextLevel, width, kPairBoxWidth))
         return;
     OM_BuildingOfCity* castle = building.getBuildingOfCity();
 

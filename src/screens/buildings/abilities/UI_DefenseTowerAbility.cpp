@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr float kTowerBoxWidth = 120;
+
 // The tower's own, and that of the scouts in it.
 int scoutingPower(const OM_City* city, int level) {
     const std::int64_t scouts = city ? std::max(city->scoutsInTower, 0) : 0;
@@ -28,7 +30,7 @@ UI_DefenseTowerAbility* UI_DefenseTowerAbility::allocUI_DefenseTowerAbility(cons
 
 void UI_DefenseTowerAbility::initUI_DefenseTowerAbility(const OM_Building& building, bool showCapacityRows,
                                                         bool nextLevel, float width) {
-    if (!g_Country || !begin(building, showCapacityRows, nextLevel, width, 120))
+    if (!g_Country || !begin(building, showCapacityRows, nextLevel, width, kTowerBoxWidth))
         return;
     const OM_City* city = currentCity();
     const auto supervisorBuff = [&](HeroSkillType ofDoom, HeroSkillType ofLight) {

@@ -13,6 +13,13 @@
 namespace {
 
 constexpr float kRefreshSeconds = 1;
+constexpr float kSupplyBoxWidth = 72;
+constexpr float kRateBoxWidth = 120;
+// The help leaves less room for the stock than the popup.
+constexpr float kStockBoxWidth = 160;
+constexpr float kStockBoxWidthInHelp = 120;
+constexpr float kIndentWithoutIcon = 14;
+constexpr float kGaugeGap = 2;
 
 Node* makeHourlyRate(int amount) {
     Node* rate = makeNode();
@@ -33,26 +40,26 @@ UI_ProductionBuildingAbility::allocUI_ProductionBuildingAbility(const OM_Buildin
 
 void UI_ProductionBuildingAbility::initUI_ProductionBuildingAbility(const OM_Building& building, bool helpMode,
                                                                     bool nextLevel, float width) {
-    if (!begin(building, helpMode, nextLevel, width, 72))
+    if (!begin(building, helpMode, nextLevel, width, kSupplyBoxWidth))
         return;
     showSiteAsFirstLevel(building);
     building_ = building.getBuildingOfCity();
     const Resource resource = getProductionResourceType(type_);
-    titleIndent_ = resource == Resource::None ? 14 : kIconColumn;
+    titleIndent_ = resource == Resource::None ? kIndentWithoutIcon : kIconColumn;
 
     if (isVillageBuilding(type_))
         addValueRow(abilityText(Ability::Main).value_or(""), makeValue(ability(Ability::Main)), Resource::HumanSupply);
 
-    boxWidth_ = 120;
+    boxWidth_ = kRateBoxWidth;
     addValueRow(getStringForIPhone("tStringProductionRate_ForProductionBuildingPopup"),
                 makeHourlyRate(baseTable().getProductionRatePerHour(type_, level_)), resource);
 
-    boxWidth_ = helpMode ? 120 : 160;
+    boxWidth_ = helpMode ? kStockBoxWidthInHelp : kStockBoxWidth;
     counter_ = makeNumber(baseTable().getProductionMax(type_, level_));
     addValueRow(getStringForIPhone("tStringCapacity_ForProductionBuildingPopup"), counter_);
 
     if (!helpMode && !(building_ && building_->busy)) {
-        addSpace(2);
+        addSpace(kGaugeGap);
         Sprite* trough = addCentred(Sprite::fromFrame("ui_buildingPop_progressBox_gauge_back.png"));
         gauge_ = Gauge::addInto(trough, "ui_buildingPop_progressBox_gauge.png");
         registAction();

@@ -2,6 +2,7 @@
 
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "screens/buildings/BuildingPopupStyle.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
@@ -12,15 +13,21 @@ namespace {
 using enum Resource;
 constexpr std::array kGroups{StorageGroup::Gold, StorageGroup::Stone, StorageGroup::Common, StorageGroup::Special};
 constexpr std::array kIconOrder{Gold, Stone, Iron, Wood, Food, Steel, Essence, Crystal};
+constexpr float kBoxWidthForAll = 120;
+constexpr float kBoxWidthPerGroup = 150;
+constexpr Size kIconsSize{116, 38};
+constexpr float kFirstIconCentre = 18;
+constexpr float kIconPitch = 40;
+constexpr float kIconScale = 0.6f;
 
 Node* makeIcons(StorageGroup group) {
-    Node* icons = makeNode({116, 38});
-    float x = 18;
+    Node* icons = makeNode(kIconsSize);
+    float x = kFirstIconCentre;
     for (const Resource resource : kIconOrder) {
         if (OM_BaseTable::getResourceGroupForStorage(resource) != group)
             continue;
-        UI_Common::addResourceIcon(icons, resource, kAnchorCentre, {x, icons->contentHeight() / 2}, 0.6f);
-        x += 40;
+        UI_Common::addResourceIcon(icons, resource, kAnchorCentre, {x, icons->contentHeight() / 2}, kIconScale);
+        x += kIconPitch;
     }
     return icons;
 }
@@ -33,14 +40,14 @@ UI_WarehouseAbility* UI_WarehouseAbility::allocUI_WarehouseAbility(const OM_Buil
 }
 
 void UI_WarehouseAbility::initUI_WarehouseAbility(const OM_Building& building, bool nextLevel, float width) {
-    if (!begin(building, false, nextLevel, width, 120))
+    if (!begin(building, false, nextLevel, width, kBoxWidthForAll))
         return;
     if (!isOn(Setting::PerResourceStorage)) {
         titleIndent_ = kIconColumn;
         addValueRow(abilityText(Ability::Main).value_or(""), makeValue(ability(Ability::Main)), Resource::Warehouse);
     } else if (const OM_City* city = currentCity()) {
         for (const StorageGroup group : kGroups) {
-            Node* box = UI_Common::makeHorizonBox(kValueBox, 150, kMirrored);
+            Node* box = UI_Common::makeHorizonBox(kValueBox, kBoxWidthPerGroup, kMirrored);
             placeInside(box, makeValue(baseTable().getStorageInfo(city->cityType, group, level_)), kAnchorCentre, {},
                         1);
             addPair(makeIcons(group), box);

@@ -17,6 +17,11 @@ constexpr float kRowHeight = 34;
 constexpr float kGap = 8;
 constexpr float kMinGridWidth = 114;
 constexpr int kItemClickHelp = 15;
+// A missing cost is either a resource or an item; the other id is none.
+constexpr int kNone = -1;
+constexpr float kGridBottom = 16;
+constexpr float kOfferGap = 24;
+constexpr float kTopMargin = 40;
 
 // The resources, and after them the items.
 std::vector<Node*> makeMissingCosts() {
@@ -25,11 +30,11 @@ std::vector<Node*> makeMissingCosts() {
         return costs;
     g_pNotEnoughCostHeader->sort();
     for (const OM_NotEnoughCost& cost : *g_pNotEnoughCostHeader)
-        if (cost.resourceType != -1)
+        if (cost.resourceType != kNone)
             costs.push_back(UI_ProductionCostResource::allocUI_ProductionCostResource(
                 cost.resourceType, cost.missingAmount, {.check = false}));
     for (const OM_NotEnoughCost& cost : *g_pNotEnoughCostHeader) {
-        if (cost.itemId == -1)
+        if (cost.itemId == kNone)
             continue;
         auto* item =
             UI_ProductionCostItem::allocUI_ProductionCostItem(cost.itemId, cost.missingAmount, {.check = false});
@@ -64,10 +69,10 @@ UI_ConfirmBuyMissingResource* UI_ConfirmBuyMissingResource::allocUI_ConfirmBuyMi
 }
 
 void UI_ConfirmBuyMissingResource::initUI_ConfirmBuyMissingResource() {
-    const Node* grid = place(this, makeGrid(makeMissingCosts()), kAnchorBottom, {kWidth / 2, 16});
+    const Node* grid = place(this, makeGrid(makeMissingCosts()), kAnchorBottom, {kWidth / 2, kGridBottom});
     const Node* offer = UI_Common::addLabel(this, getStringForIPhone_DBFirst("tST_20141002_002"), kAnchorBottomLeft,
-                                            {0, topOf(grid) + 24}, {.width = kWidth});
-    setContentSize({kWidth, topOf(offer) + 40});
+                                            {0, topOf(grid) + kOfferGap}, {.width = kWidth});
+    setContentSize({kWidth, topOf(offer) + kTopMargin});
 }
 
 std::optional<ConfirmContent::JewelCost> UI_ConfirmBuyMissingResource::confirmJewelCost() const {

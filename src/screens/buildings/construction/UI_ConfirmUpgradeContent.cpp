@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kWidth = 640;
 constexpr float kMargin = 8;
+constexpr int kNameSize = 26;
 constexpr int kCellsPerLine = 4;
 constexpr float kCellWidth = 114;
 constexpr float kCostsWidth = kCellsPerLine * kCellWidth + (kCellsPerLine - 1) * kMargin;
@@ -50,7 +51,7 @@ void UI_ConfirmUpgradeContent::initUI_ConfirmUpgradeContent(OM_BuildingOfCity& b
     float y = UI_HelpForBuilding::addBuildingAbility(building.display.get(), this, true, {left, kMargin}, kCostsWidth);
     y = topOf(place(this, setCostInfoNode(&building, upgrade, &errorCode_), kAnchorBottomLeft, {left, y + kMargin}));
     y = topOf(UI_Common::addLabel(this, getBuildingTypeText(building.type), kAnchorBottomLeft, {left, y + kMargin},
-                                  {.size = 26}));
+                                  {.size = kNameSize}));
 
     const float height = std::max(y, heightOf(icon));
     place(this, icon, kAnchorTopLeft, {0, height});

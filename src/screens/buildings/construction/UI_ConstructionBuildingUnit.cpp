@@ -19,6 +19,12 @@ constexpr float kMargin = 8;
 constexpr float kCornerInset = 20;
 constexpr float kCostGap = 2;
 constexpr int kCostsPerLine = 5;
+constexpr float kButtonWidth = 220;
+constexpr int kButtonTextSize = 18;
+constexpr int kNameSize = 22;
+constexpr int kDescriptionSize = 20;
+constexpr int kReasonSize = 16;
+constexpr float kGradeMarkScale = 0.6f;
 
 std::vector<BuildingCost> listedCosts(Row record) {
     return costsOf(record, {CostKind::Jewels, CostKind::Gold, CostKind::Material, CostKind::Item});
@@ -64,7 +70,8 @@ void UI_ConstructionBuildingUnit::initUI_ConstructionBuildingUnit(const MenuHand
     const float top = std::max(y + kMargin, bottom + heightOf(icon));
     icon_ = place(this, icon, kAnchorTopLeft, {1.5f * kMargin, top});
     if (icon && userGradeRaisesLimit(type))
-        UI_BuffIconPannel::addUserGradeMark(icon, kAnchorTopLeft, {kMargin, icon->contentHeight() - kMargin}, 0.6f);
+        UI_BuffIconPannel::addUserGradeMark(icon, kAnchorTopLeft, {kMargin, icon->contentHeight() - kMargin},
+                                            kGradeMarkScale);
     setContentSize({kWidth, top + kMargin});
     addButtonOrReason(type, code, construct);
 }
@@ -94,13 +101,13 @@ float UI_ConstructionBuildingUnit::addCosts(Row record, int code, Point corner) 
 }
 
 float UI_ConstructionBuildingUnit::addTexts(int type, int code, Point corner) {
-    const Node* description =
-        UI_Common::addLabel(this, baseTable().getBuildingTypeText(type, TextCol::Description), kAnchorBottomLeft,
-                            corner, {.size = 20, .colour = kLightGrey, .width = kWidth - kMargin - corner.x});
+    const Node* description = UI_Common::addLabel(
+        this, baseTable().getBuildingTypeText(type, TextCol::Description), kAnchorBottomLeft, corner,
+        {.size = kDescriptionSize, .colour = kLightGrey, .width = kWidth - kMargin - corner.x});
     const bool locked = code == ConstructCode::RequirementMissing || code == ConstructCode::ItemNotForSale;
     return topOf(UI_Common::addLabel(this, baseTable().getBuildingTypeText(type, TextCol::Name), kAnchorBottomLeft,
                                      {corner.x, topOf(description) + 2 * kMargin},
-                                     {.size = 22, .colour = locked ? kYellow : kWhite}));
+                                     {.size = kNameSize, .colour = locked ? kYellow : kWhite}));
 }
 
 void UI_ConstructionBuildingUnit::addButtonOrReason(int type, int code, const MenuHandler& construct) {
@@ -108,11 +115,12 @@ void UI_ConstructionBuildingUnit::addButtonOrReason(int type, int code, const Me
     if (code == ConstructCode::CityFull || code == ConstructCode::AlreadyBuilt ||
         code == ConstructCode::TypeLimitReached) {
         UI_Common::addLabel(this, getErrorMsg(code), kAnchorTopRight, corner - Point(0, kMargin),
-                            {.size = 16, .colour = kLightGrey});
+                            {.size = kReasonSize, .colour = kLightGrey});
         return;
     }
-    button_ = UI_Common::addNewButton(this, "tButtonTextConstruct", ButtonLook::Small, 220, construct, kAnchorTopRight,
-                                      corner - Point(0, kMargin / 2), {.fontSize = 18, .tag = type});
+    button_ = UI_Common::addNewButton(this, "tButtonTextConstruct", ButtonLook::Small, kButtonWidth, construct,
+                                      kAnchorTopRight, corner - Point(0, kMargin / 2),
+                                      {.fontSize = kButtonTextSize, .tag = type});
     button_->setEnabled(ConstructCode::permits(code));
 }
 

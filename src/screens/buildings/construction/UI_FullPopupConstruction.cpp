@@ -27,6 +27,9 @@ constexpr float kViewInset = 10;
 constexpr int kNarrationFocus = 3;
 constexpr float kTowerScrollSeconds = 0.2f;
 
+// The first-time guides of the three pages.
+enum ScreenGuide { DecorationsGuide = 0, ExpansionGuide = 1, StructuresGuide = 3 };
+
 int checkPlaceAndCount(int type, const OM_City& city) {
     if (baseTable().isGroundBuilding(type))
         return city.checkAreaSize(type) ? ConstructCode::AlreadyBuilt : ConstructCode::Allowed;
@@ -124,9 +127,9 @@ std::string UI_FullPopupConstruction::getTitleText(int page) {
         return getStringForIPhone(key);
     };
     switch (static_cast<ConstructionPage>(page)) {
-    case ConstructionPage::Decorations: return titled("tTitleTextBuild_Decorations", 0);
-    case ConstructionPage::Expansion: return titled("tTitleTextBuild_Expansion", 1);
-    default: return titled("tTitleTextBuild_Structures", 3);
+    case ConstructionPage::Decorations: return titled("tTitleTextBuild_Decorations", DecorationsGuide);
+    case ConstructionPage::Expansion: return titled("tTitleTextBuild_Expansion", ExpansionGuide);
+    default: return titled("tTitleTextBuild_Structures", StructuresGuide);
     }
 }
 

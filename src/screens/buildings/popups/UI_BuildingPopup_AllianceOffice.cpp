@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kOwnAllianceMode = 1;
+constexpr int kTrapListFromOffice = 0;
 
 } // namespace
 
@@ -79,7 +80,7 @@ void UI_BuildingPopup_AllianceOffice::selectorShowTrapList() {
         return;
     if (baseTable().getBuildingLevelAbility(type_, level_, Ability::OfficeTrapsToReceive) > 0) {
         g_GameScene->deselectBuilding();
-        g_GameScene->showFullPopupTrapList(0);
+        g_GameScene->showFullPopupTrapList(kTrapListFromOffice);
     } else {
         g_GameScene->showAlert(
             formatText(getStringForIPhone("tError_ReceiveTrapSlotIsZero"), getBuildingTypeText(type_)));

@@ -2,6 +2,13 @@
 
 #include "screens/buildings/abilities/UI_CastleAbility.h"
 
+namespace {
+
+// The slot that the answer to buying a castle slot opens.
+constexpr int kBoughtSlot = 1;
+
+} // namespace
+
 UI_BuildingPopup_Castle* UI_BuildingPopup_Castle::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                         MenuHandler speedUp, MenuHandler upgrade,
                                                                         const MenuHandler& assign) {
@@ -23,5 +30,5 @@ bool UI_BuildingPopup_Castle::initUI_BuildingPopup_Castle(OM_Building* building,
 }
 
 void UI_BuildingPopup_Castle::refreshCastleBuildingPopup_HeroSlot() {
-    refreshBuildingPopupHeroSlot(1);
+    refreshBuildingPopupHeroSlot(kBoughtSlot);
 }

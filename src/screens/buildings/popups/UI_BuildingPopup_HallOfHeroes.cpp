@@ -10,10 +10,15 @@
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RefreshTime.h"
 
+#include <cstdint>
+
 namespace {
 
 // Which of the two buttons a quest guide about heroes points at.
 enum class HeroGuide { Hire = 1, Synthesis = 2 };
+
+// The synthesis opens with neither hero chosen.
+constexpr std::int64_t kNoHero = -1;
 
 HeroGuide heroGuide() {
     return HeroGuide{GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber)};
@@ -69,5 +74,5 @@ void UI_BuildingPopup_HallOfHeroes::addSynthesisButton() {
 }
 
 void UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis() {
-    callIf(g_GameScene, &GameScene::showFullPopupHeroSynthesis, -1, -1);
+    callIf(g_GameScene, &GameScene::showFullPopupHeroSynthesis, kNoHero, kNoHero);
 }

@@ -5,6 +5,7 @@
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/buildings/abilities/UI_MarketAbility.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr float kTickSeconds = 0.5f;
+constexpr float kTimeBoxWidth = 120;
+constexpr float kSpaceBelowTimeRow = 4;
 
 } // namespace
 
@@ -52,14 +55,14 @@ bool UI_BuildingPopup_Market::initUI_BuildingPopup_Market(OM_Building* building,
 void UI_BuildingPopup_Market::addRemainTimeNode() {
     if (!g_pResourceMarketSettingHeader)
         return;
-    Node* box = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", 120, kMirrored);
+    Node* box = UI_Common::makeHorizonBox(kValueBox, kTimeBoxWidth, kMirrored);
     remainTime_ = placeInside(box, UI_RemainTime::allocUI_RemainTime(0), kAnchorCentre, {}, 1);
-    stateLabel_ = makeLabel("", {.size = fontSizeByLanguage(18, 16)});
+    stateLabel_ = makeLabel("", {.size = popupTextSize()});
 
     RowStack* row = RowStack::create(kInnerWidth);
     row->addPair(stateLabel_, box);
     addRow(row, kRowGap);
-    addContentsHeight(4);
+    addContentsHeight(kSpaceBelowTimeRow);
     registActionForMarketOpenTime();
 }
 

@@ -8,6 +8,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/buildings/abilities/UI_ProductionBuildingAbility.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
@@ -16,16 +17,28 @@
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 constexpr std::array kSpecialResources{Resource::Steel, Resource::Essence, Resource::Crystal};
 constexpr float kHalfButtonWidth = 168;
 constexpr float kCheckBoxRowHeight = 60;
+constexpr float kSideBySideGap = 8;
+constexpr float kButtonIconScale = 0.5f;
+constexpr float kFirstButtonIcon = 24;
+constexpr float kButtonIconGap = 8;
+constexpr int kPermillePerPercent = 10;
+constexpr int kHelperNameSize = 22;
+constexpr float kProductionPanelGap = 4;
+constexpr std::int64_t kNoHelper = -1;
 
 // Returns where the next icon goes.
 float addButtonIcon(UI_Button* button, Resource resource, float x) {
-    const Sprite* icon = UI_Common::addResourceIcon(button, resource, kAnchorCentre, {x, heightOf(button) / 2}, 0.5f);
-    return x + widthOf(icon) + 8;
+    const Sprite* icon =
+        UI_Common::addResourceIcon(button, resource, kAnchorCentre, {x, heightOf(button) / 2}, kButtonIconScale);
+    return x + widthOf(icon) + kButtonIconGap;
 }
 
 std::string warehouseFullText(Resource resource) {
@@ -75,28 +88,29 @@ bool UI_BuildingPopup_Production::initUI_BuildingPopup_Production(OM_Building* b
 
 void UI_BuildingPopup_Production::addBonusInfo() {
     auto permille = static_cast<int>(getBonusPermill(type_));
-    if (record() && record()->helperId != -1)
-        permille += setting(Setting::HelpBonusPercent) * 10;
+    if (record() && record()->helperId != kNoHelper)
+        permille += setting(Setting::HelpBonusPercent) * kPermillePerPercent;
 
-    const auto text =
-        formatText(getStringForIPhone("tStringBonus_ForProductionBuildingPopup"), permille / 10, permille % 10);
-    addRow(makeLabel(text, {.size = fontSizeByLanguage(18, 16), .colour = kYellow}), kRowGap);
+    const auto text = formatText(getStringForIPhone("tStringBonus_ForProductionBuildingPopup"),
+                                 permille / kPermillePerPercent, permille % kPermillePerPercent);
+    addRow(makeLabel(text, {.size = popupTextSize(), .colour = kYellow}), kRowGap);
     addPopupDivider();
 }
 
 void UI_BuildingPopup_Production::addHelperInfo() {
-    if (!record() || record()->helperId == -1 || record()->helperName.empty())
+    if (!record() || record()->helperId == kNoHelper || record()->helperName.empty())
         return;
-    Node* name = makeLabel(record()->helperName, {.size = 22});
+    Node* name = makeLabel(record()->helperName, {.size = kHelperNameSize});
     UI_Common::addTapArea(name, {this, &UI_BuildingPopup_Production::selectorVisitGuild});
 
     RowStack* row = RowStack::create(kInnerWidth);
-    row->addSideBySide({Sprite::fromFrame("Help_Rainbow_badge.png"), name}, 8);
+    row->addSideBySide({Sprite::fromFrame("Help_Rainbow_badge.png"), name}, kSideBySideGap);
     addRow(row, kRowGap);
 }
 
 void UI_BuildingPopup_Production::addProductionInfo() {
-    addRow(UI_ProductionBuildingAbility::allocUI_ProductionBuildingAbility(*building(), false, false, kInnerWidth), 4);
+    addRow(UI_ProductionBuildingAbility::allocUI_ProductionBuildingAbility(*building(), false, false, kInnerWidth),
+           kProductionPanelGap);
 }
 
 void UI_BuildingPopup_Production::addCollectRows() {
@@ -113,11 +127,11 @@ void UI_BuildingPopup_Production::addCollectRows() {
 void UI_BuildingPopup_Production::addSynthesisAsSeparateButtons() {
     collectButton_ = addPopupMenuButton("tButtonTextCollect", {this, &UI_BuildingPopup_Production::selectorCollect});
     if (resource_ != Resource::None)
-        addButtonIcon(collectButton_, resource_, 24);
+        addButtonIcon(collectButton_, resource_, kFirstButtonIcon);
 
     UI_Button* synthesis =
         addPopupMenuButton("tButtonText_Academy_Synthesis", {this, &UI_BuildingPopup_Production::selectorSynthesis});
-    float x = 24;
+    float x = kFirstButtonIcon;
     for (const Resource other : kSpecialResources)
         if (other != resource_)
             x = addButtonIcon(synthesis, other, x);
@@ -129,8 +143,8 @@ void UI_BuildingPopup_Production::addSynthesisWithCheckBox() {
     checkBox_ = UI_Common::addButton(option, "ui_Mail_list_checkbox", toggle, kAnchorLeft, {0, kCheckBoxRowHeight / 2});
     const Size rest{option->contentWidth() - widthOf(checkBox_), kCheckBoxRowHeight};
     Node* caption = placeInside(option, makeNode(rest), kAnchorRight);
-    UI_Common::addLabel(caption, getStringForIPhone("tStringCheckBox_ForSynthesis"), kAnchorLeft, {8, rest.height / 2},
-                        {.width = rest.width - 8});
+    UI_Common::addLabel(caption, getStringForIPhone("tStringCheckBox_ForSynthesis"), kAnchorLeft,
+                        {kSideBySideGap, rest.height / 2}, {.width = rest.width - kSideBySideGap});
     UI_Common::addTapArea(caption, toggle);
     setCheckBox_ForSynthesis(getPreferenceConfig(Preference::AcademySynthesis) != 0);
 
@@ -139,7 +153,7 @@ void UI_BuildingPopup_Production::addSynthesisWithCheckBox() {
     UI_Button* synthesis = makeMenuButton(getStringForIPhone("tButtonText_Academy_Synthesis"), kHalfButtonWidth,
                                           {this, &UI_BuildingPopup_Production::selectorSynthesis});
     RowStack* buttons = RowStack::create(kInnerWidth);
-    buttons->addSideBySide({collectButton_, synthesis}, 8);
+    buttons->addSideBySide({collectButton_, synthesis}, kSideBySideGap);
     addRow(buttons);
 }
 
@@ -216,6 +230,6 @@ void UI_BuildingPopup_Production::selectorVisitGuild() {
         return;
     g_GameScene->deselectBuilding();
     const OM_BuildingOfCity* helped = record();
-    if (helped && helped->helperId != -1 && helped->helperId != g_Country->id && !helped->helperName.empty())
+    if (helped && helped->helperId != kNoHelper && helped->helperId != g_Country->id && !helped->helperName.empty())
         g_GameScene->showConfirmVisitOtherCountry(helped->helperId, helped->helperName);
 }

@@ -29,13 +29,28 @@ constexpr std::string_view kOpenLock = "ui_buildingPop_hero_frame_lock_itemFrame
 constexpr int kFallbackFace = 103500;
 constexpr Color3B kNameColour{31, 8, 0};
 constexpr float kUnlockStepSeconds = 0.1f;
+constexpr float kUnlockSwellScale = 1.1f;
+// An item unlock cost is the item's id times this, plus the count.
+constexpr int kItemCostBase = 100;
+constexpr int kTextSize = 18;
+// The face sits a little low, under the name plate.
+constexpr float kFaceDrop = 8;
+constexpr float kNameDrop = 3;
+constexpr float kNameMargins = 80;
+constexpr float kEmptyTextMargins = 60;
+constexpr Point kGradeMarkPlace{14, 18};
+constexpr Point kItemIconCentre{44, 44};
+constexpr Point kItemCountCentre{130, 32};
+// The lock hangs over the top-left corner of the price.
+constexpr Point kLockOverhang{-6, 2};
+constexpr int kLockZ = 2;
 
 bool unlocksWithItems() {
     return isOn(Setting::HeroSlotUnlockAnimation);
 }
 
 OM_BaseTable::ItemCost unlockItemOf(int cost) {
-    return {cost / 100, cost % 100};
+    return {cost / kItemCostBase, cost % kItemCostBase};
 }
 
 } // namespace
@@ -96,16 +111,16 @@ Sprite* UI_BuildingPopupHiredHero::getSpriteFaceFrame() const {
 void UI_BuildingPopupHiredHero::addHero(const OM_HeroOfCity& hero) {
     placeInside(this, Sprite::fromFrame("ui_buildingPop_hero_backdrop.png"), kAnchorCentre);
     Sprite* face = Sprite::fromFile(getHeroFaceFileName(hero.getImageID()), IfMissing::StayQuiet);
-    face_ =
-        placeInside(this, face ? face : Sprite::fromFile(getHeroFaceFileName(kFallbackFace)), kAnchorCentre, {0, -8});
+    face_ = placeInside(this, face ? face : Sprite::fromFile(getHeroFaceFileName(kFallbackFace)), kAnchorCentre,
+                        {0, -kFaceDrop});
     if (face_)
         face_->setScale(static_cast<float>(gfScaleForTmxMap));
 
     placeInside(this, Sprite::fromFrame("ui_buildingPop_hero_namePlate.png"), kAnchorTop, {}, 1);
-    UI_Common::addLabel(this, hero.getName(), kAnchorTop, {contentWidth() / 2, contentHeight() - 3},
-                        {.size = 18,
+    UI_Common::addLabel(this, hero.getName(), kAnchorTop, {contentWidth() / 2, contentHeight() - kNameDrop},
+                        {.size = kTextSize,
                          .colour = kNameColour,
-                         .width = contentWidth() - 80,
+                         .width = contentWidth() - kNameMargins,
                          .height = g_nFontHeight_18,
                          .align = Align::Centre,
                          .shrinkToFit = true});
@@ -114,7 +129,7 @@ void UI_BuildingPopupHiredHero::addHero(const OM_HeroOfCity& hero) {
 void UI_BuildingPopupHiredHero::addHeroMarks(const OM_HeroOfCity& hero) {
     if (hero.statPoints >= 1)
         UI_Common::addHeroStatMark(this, kAnchorTopRight, contentSize().at(kAnchorTopRight));
-    UI_Common::addHeroGradeMark(this, hero.getGrade(), kAnchorBottomLeft, {14, 18});
+    UI_Common::addHeroGradeMark(this, hero.getGrade(), kAnchorBottomLeft, kGradeMarkPlace);
 }
 
 void UI_BuildingPopupHiredHero::addEmptyFace(Place where) {
@@ -122,9 +137,9 @@ void UI_BuildingPopupHiredHero::addEmptyFace(Place where) {
                         kAnchorCentre);
     const auto text =
         getStringForIPhone(where == Place::Help ? "tStringHelp_Building_SupervisorNone" : "tButtonTextEmptyHero");
-    emptyLabel_ =
-        UI_Common::addLabel(this, text, kAnchorCentre, contentSize().centre(),
-                            {.size = 18, .colour = kLightGrey, .width = widthOf(face_) - 60, .align = Align::Centre});
+    emptyLabel_ = UI_Common::addLabel(
+        this, text, kAnchorCentre, contentSize().centre(),
+        {.size = kTextSize, .colour = kLightGrey, .width = widthOf(face_) - kEmptyTextMargins, .align = Align::Centre});
     emptyLabel_->setVisible(!locked_);
     if (!locked_ && where == Place::Popup)
         startFocusBlink(emptyLabel_);
@@ -139,10 +154,11 @@ void UI_BuildingPopupHiredHero::addUnlockItem(int cost) {
     Node* price = makeNode();
     if (const Sprite* back = addSprite(price, "ui_buildingPop_hero_frame_lock_itemFrame.png", kAnchorBottomLeft, {}))
         price->setContentSize(back->contentSize());
-    UI_EquipmentCommon::addItemIcon(price, item, kAnchorCentre, {44, 44});
+    UI_EquipmentCommon::addItemIcon(price, item, kAnchorCentre, kItemIconCentre);
     const bool isShort = !g_Country || g_Country->getItemCount(item) < count;
-    UI_Common::addNumberWithValue(price, count, kAnchorCentre, {130, 32}, CostWidget::getCostColor(isShort));
-    lock_ = addSprite(price, kClosedLock, kAnchorTopLeft, {-6, price->contentHeight() + 2}, 2);
+    UI_Common::addNumberWithValue(price, count, kAnchorCentre, kItemCountCentre, CostWidget::getCostColor(isShort));
+    lock_ = addSprite(price, kClosedLock, kAnchorTopLeft, {kLockOverhang.x, price->contentHeight() + kLockOverhang.y},
+                      kLockZ);
     unlockItem_ = placeInside(this, price, kAnchorCentre);
 }
 
@@ -192,7 +208,7 @@ void UI_BuildingPopupHiredHero::unlockHeroPannel() {
 }
 
 void UI_BuildingPopupHiredHero::unLockAnimationStep1() {
-    lock_->setScale(1.1f);
+    lock_->setScale(kUnlockSwellScale);
     runAfter(kUnlockStepSeconds, {this, &UI_BuildingPopupHiredHero::unLockAnimationStep2});
 }
 

@@ -5,11 +5,17 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
 namespace {
+
+// The text's inset from the box's left edge and bottom.
+constexpr Point kTextInset{10, 2};
+constexpr float kBoxPadding = 4;
+constexpr float kPointerLift = 2;
 
 struct Effect {
     std::vector<std::string> figures;    // what the supervisors give now
@@ -80,13 +86,13 @@ UI_ManagerStatAbility* UI_ManagerStatAbility::allocUI_ManagerStatAbility(std::st
 }
 
 void UI_ManagerStatAbility::initUI_ManagerStatAbility(std::string_view text, float width) {
-    const Node* label = UI_Common::addLabel(this, text, kAnchorBottomLeft, {10, 2},
-                                            {.size = fontSizeByLanguage(18, 16), .width = width - 20});
-    const Node* box = place(
-        this,
-        UI_Common::makeVerticalBox("black_resource_buildinigPop_character_contents", heightOf(label) + 4, kMirrored),
-        kAnchorBottomLeft, {});
+    const Node* label = UI_Common::addLabel(this, text, kAnchorBottomLeft, kTextInset,
+                                            {.size = popupTextSize(), .width = width - 2 * kTextInset.x});
+    const Node* box = place(this,
+                            UI_Common::makeVerticalBox("black_resource_buildinigPop_character_contents",
+                                                       heightOf(label) + kBoxPadding, kMirrored),
+                            kAnchorBottomLeft, {});
     const Node* pointer = addSprite(this, "ui_buildinigPop_character_contents_uptriangle.png", kAnchorBottom,
-                                    {widthOf(box) / 2, topOf(box) + 2});
-    setContentSize({width, topOf(box) + heightOf(pointer) + 4});
+                                    {widthOf(box) / 2, topOf(box) + kPointerLift});
+    setContentSize({width, topOf(box) + heightOf(pointer) + kBoxPadding});
 }

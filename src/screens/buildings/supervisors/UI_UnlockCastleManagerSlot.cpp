@@ -10,6 +10,9 @@
 namespace {
 
 constexpr float kWidth = 640;
+constexpr int kTextSize = 22;
+constexpr float kBottomMargin = 16;
+constexpr float kMargins = 24;
 
 std::string question(const OM_Building* building) {
     if (!isOn(Setting::ManagerSlotsByCastleLevel))
@@ -35,9 +38,9 @@ UI_UnlockCastleManagerSlot* UI_UnlockCastleManagerSlot::allocUI_UnlockCastleMana
 void UI_UnlockCastleManagerSlot::initUI_UnlockCastleManagerSlot(OM_Building* building, int slot) {
     building_ = building;
     slot_ = slot;
-    const Node* label =
-        UI_Common::addLabel(this, question(building), kAnchorBottomLeft, {0, 16}, {.size = 22, .width = kWidth});
-    setContentSize({kWidth, heightOf(label) + 24});
+    const Node* label = UI_Common::addLabel(this, question(building), kAnchorBottomLeft, {0, kBottomMargin},
+                                            {.size = kTextSize, .width = kWidth});
+    setContentSize({kWidth, heightOf(label) + kMargins});
 }
 
 // The price that the confirm handler checks and the realm charges.
