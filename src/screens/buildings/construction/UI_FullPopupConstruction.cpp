@@ -30,34 +30,6 @@ constexpr float kTowerScrollSeconds = 0.2f;
 // The first-time guides of the three pages.
 enum ScreenGuide { DecorationsGuide = 0, ExpansionGuide = 1, StructuresGuide = 3 };
 
-int checkPlaceAndCount(int type, const OM_City& city) {
-    if (baseTable().isGroundBuilding(type))
-        return city.checkAreaSize(type) ? ConstructCode::AlreadyBuilt : ConstructCode::Allowed;
-
-    const int limit = baseTable().getConstructLimitCount(type, &city);
-    if (limit == kNoConstructLimit || city.getBuildingCountWithBuildingType(type) < limit)
-        return ConstructCode::Allowed;
-    const bool oneOfAKind = limit == 1 && !baseTable().isDecoBuilding(type);
-    return oneOfAKind ? ConstructCode::AlreadyBuilt : ConstructCode::TypeLimitReached;
-}
-
-int checkCityTotal(IdOf<BuildingType> type, const OM_City& city, OM_BuildingOfCity* castle) {
-    if (!baseTable().isCountableBuilding(type))
-        return ConstructCode::Allowed;
-    if (city.getBuildingCount() >= baseTable().getBuildingLimitCount(castle, castle ? castle->level : 0))
-        return ConstructCode::CityFull;
-    const bool rivalStands = (type.is(BuildingType::TowerOfLight) && city.getBuilding(BuildingType::TowerOfDoom)) ||
-                             (type.is(BuildingType::TowerOfDoom) && city.getBuilding(BuildingType::TowerOfLight));
-    return rivalStands ? ConstructCode::OtherTowerStands : ConstructCode::Allowed;
-}
-
-// What is sold for jewels is not asked for its gold.
-int checkCosts(int type) {
-    const Row record = baseTable().getConstructionRecord(type);
-    const CostKind price = record.getInt(BuildingLevelCol::Jewels) > 0 ? CostKind::Jewels : CostKind::Gold;
-    return checkShortages(costsOf(record, {price, CostKind::Material, CostKind::Item}), ConstructCode::Allowed);
-}
-
 // The code with which the page lists a type; nothing when it leaves the type out.
 std::optional<int> listedCode(int type, IdOf<ConstructionPage> page, const OM_City& city) {
     OM_BuildingOfCity* castle = city.getBuilding(BuildingType::Castle);
@@ -131,16 +103,6 @@ std::string UI_FullPopupConstruction::getTitleText(int page) {
     case ConstructionPage::Expansion: return titled("tTitleTextBuild_Expansion", ExpansionGuide);
     default: return titled("tTitleTextBuild_Structures", StructuresGuide);
     }
-}
-
-int UI_FullPopupConstruction::checkBuildConstructCondition(int type, const OM_City& city, OM_BuildingOfCity* castle,
-                                                           ConstructCheck check) {
-    switch (check) {
-    case ConstructCheck::PlaceAndCount: return checkPlaceAndCount(type, city);
-    case ConstructCheck::CityTotal: return checkCityTotal(type, city, castle);
-    case ConstructCheck::Costs: return checkCosts(type);
-    }
-    return ConstructCode::Allowed;
 }
 
 void UI_FullPopupConstruction::setupPage(Rect view, const MenuHandler& construct) {

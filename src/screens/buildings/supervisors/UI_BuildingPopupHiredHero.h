@@ -23,7 +23,6 @@ public:
 
     // Null unless a quest guide is running.
     Sprite* getSpriteFaceFrame() const;
-    bool isLocked() const { return locked_; }
     void unlockHeroPannel();
 
 private:
