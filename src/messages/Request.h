@@ -101,6 +101,13 @@ enum class Show {
     AlertWithCode,
     Text,
     ErrorText,
+    // The server found the player short of something: the true count is asked for, and the player told in an alert
+    // with the code, or in words.
+    JewelShortage,
+    ItemShortage,
+    JewelShortageText,
+    ItemShortageText,
+    GoldShortageText,
 };
 
 // A text of getErrorMsg.
@@ -122,7 +129,15 @@ struct ErrorCase {
     Show show = Show::General;
     std::string_view textKey;
     int errorText = 0;
+    // The answer brings the state as it truly is, and its body is applied before the player is told.
+    bool takesBody = false;
 };
+
+// An error whose answer carries a body all the same.
+constexpr ErrorCase WithBody(ErrorCase error) {
+    error.takesBody = true;
+    return error;
+}
 
 struct Request {
     std::string_view command;

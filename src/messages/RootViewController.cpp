@@ -53,12 +53,12 @@ void answerLocally(const Route& route, const SFSArray& parameters, MsgFlags flag
     if (!expect(answering))
         return;
     const MessageClass& message = *answering->message;
-    std::optional<SFSArray> body = message.makeResponseBody(parameters);
+    const Outgoing asked(message.request, parameters, rule.echoesFlags ? flags : kEveryFlag,
+                         rule.echoesFlags ? switchId : kNoMsgSwitch);
+    std::optional<SFSArray> body = message.makeResponseBody(asked);
     if (!body)
         return;
 
-    const Outgoing asked(message.request, parameters, rule.echoesFlags ? flags : kEveryFlag,
-                         rule.echoesFlags ? switchId : kNoMsgSwitch);
     if (rule.nextScriptAfter)
         callIf(g_GameScene, &GameScene::hideMenu);
     if (rule.timer != TutorialTimer::Keep)

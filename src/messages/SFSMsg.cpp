@@ -5,6 +5,7 @@
 #include "core/MsgTimers.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "messages/Shortages.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
@@ -93,9 +94,13 @@ void doErrorAction(int code, const Answer& answer) {
 
     const auto error = std::ranges::find_if(
         request.errors, [code](const ErrorCase& known) { return known.code == code || known.code == kAnyError; });
-    if (error == request.errors.end())
+    if (error == request.errors.end()) {
         showError(Show::General, code);
-    else if (error->show == Show::Text)
+        return;
+    }
+    if (error->takesBody)
+        answer.applyBody();
+    if (error->show == Show::Text)
         showAlert(getStringForIPhone(error->textKey));
     else if (error->show == Show::ErrorText)
         showAlert(getErrorMsg(error->errorText));
@@ -178,6 +183,11 @@ void showError(Show how, int code) {
     case Show::RefreshBuilding: return g_CurrentScene->showErrorNeedRefreshBuilding(code);
     case Show::RefreshEquipment: return g_CurrentScene->showAlertForEquipRefresh(code);
     case Show::AlertWithCode: return g_CurrentScene->showAlertWithErrorCode(code);
+    case Show::JewelShortage: return showJewelShortage();
+    case Show::ItemShortage: return showItemShortage();
+    case Show::JewelShortageText: return showJewelShortageText();
+    case Show::ItemShortageText: return showItemShortageText();
+    case Show::GoldShortageText: return showGoldShortageText();
     case Show::Nothing:
     case Show::Text:
     case Show::ErrorText: return;

@@ -24,7 +24,7 @@ public:
     static void afterAnswer(int /*code*/, const Answer&) {}
 
     // What the server would answer, for the commands that the first tutorial plays by itself.
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& /*parameters*/) { return std::nullopt; }
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& /*asked*/) { return std::nullopt; }
     static SFSArray makeResponsePS(const Outgoing& message);
 
 protected:
@@ -49,7 +49,7 @@ struct MessageClass {
     int (*doBodyAction)(const Answer&);
     bool (*handleError)(int, const Answer&);
     void (*afterAnswer)(int, const Answer&);
-    std::optional<SFSArray> (*makeResponseBody)(const SFSArray&);
+    std::optional<SFSArray> (*makeResponseBody)(const Outgoing&);
     SFSArray (*makeResponsePS)(const Outgoing&);
 
     // Raises the spinner, starts the switch and takes a timer, as the flags ask: call it once for each request.

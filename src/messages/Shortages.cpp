@@ -9,41 +9,42 @@ constexpr int kNotEnoughItems = 900002;
 
 enum CostError { ShortOfResources = 6, ShortOfItems = 7, ShortOfJewels = 9 };
 
+enum class Told { WithCode, InWords };
+
+// Asks for the count that the server found short, and tells the player.
+void tellShortage(int errorCode, Told told) {
+    if (!g_CurrentScene)
+        return;
+    if (errorCode == kNotEnoughItems)
+        g_CurrentScene->requestCountryInfoItem();
+    else
+        g_CurrentScene->requestCityInfoRefresh();
+    if (told == Told::WithCode)
+        g_CurrentScene->showAlertWithErrorCode(errorCode);
+    else
+        g_CurrentScene->showAlert(getErrorMsg(errorCode));
+}
+
 } // namespace
 
 void showJewelShortage() {
-    if (!g_CurrentScene)
-        return;
-    g_CurrentScene->requestCityInfoRefresh();
-    g_CurrentScene->showAlertWithErrorCode(kNotEnoughJewels);
+    tellShortage(kNotEnoughJewels, Told::WithCode);
 }
 
 void showItemShortage() {
-    if (!g_CurrentScene)
-        return;
-    g_CurrentScene->requestCountryInfoItem();
-    g_CurrentScene->showAlertWithErrorCode(kNotEnoughItems);
+    tellShortage(kNotEnoughItems, Told::WithCode);
 }
 
 void showJewelShortageText() {
-    if (!g_CurrentScene)
-        return;
-    g_CurrentScene->requestCityInfoRefresh();
-    g_CurrentScene->showAlert(getErrorMsg(kNotEnoughJewels));
+    tellShortage(kNotEnoughJewels, Told::InWords);
 }
 
 void showItemShortageText() {
-    if (!g_CurrentScene)
-        return;
-    g_CurrentScene->requestCountryInfoItem();
-    g_CurrentScene->showAlert(getErrorMsg(kNotEnoughItems));
+    tellShortage(kNotEnoughItems, Told::InWords);
 }
 
 void showGoldShortageText() {
-    if (!g_CurrentScene)
-        return;
-    g_CurrentScene->requestCityInfoRefresh();
-    g_CurrentScene->showAlert(getErrorMsg(kNotEnoughGold));
+    tellShortage(kNotEnoughGold, Told::InWords);
 }
 
 void refreshAllCosts() {

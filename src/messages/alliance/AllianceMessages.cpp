@@ -260,13 +260,14 @@ public:
 // The player's own membership.
 class MsgCountryInfoGuild final : public SFSMsgArray {
 public:
+    // The answer tells of the true membership, but lacks that alliance's detail.
+    enum Error { OtherAlliance = 1 };
     static constexpr Request request{.command = "country.info.guild",
                                      .body = {Long("country"), Long("alliance")},
                                      .echo = {"country"},
-                                     .guard = Guard::OwnCountry};
+                                     .guard = Guard::OwnCountry,
+                                     .errors = {WithBody({OtherAlliance, Show::Nothing})}};
     enum Body { OwnMember, Detail };
-    // The answer tells of the true membership, but lacks that alliance's detail.
-    enum Error { OtherAlliance = 1 };
 
     static void beforeAnswer(const Answer&) { g_bOnGoingRequestFromMainMenu = false; }
 
@@ -285,12 +286,6 @@ public:
         else
             scene->refreshWaitingListCountBadge();
         return 0;
-    }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code == OtherAlliance)
-            answer.applyBody();
-        return code == OtherAlliance;
     }
 
 private:

@@ -109,12 +109,13 @@ public:
 
 class MsgCompRewardCountry final : public SFSMsgArray {
 public:
+    enum Error { AlreadyClaimed = 2 };
     static constexpr Request request{.command = "comp.reward.country",
                                      .body = {Long("country"), Long("city"), Int("competition"), Int("progress")},
                                      .echo = {"country", "city"},
-                                     .guard = Guard::OwnCity};
+                                     .guard = Guard::OwnCity,
+                                     .errors = {WithBody({AlreadyClaimed, Show::Nothing})}};
     enum Body { Country, Resources, Soldiers, Items, Rewards };
-    enum Error { AlreadyClaimed = 2 };
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->setSoldierArrayOfCity(answer.rows(Soldiers));
@@ -129,12 +130,6 @@ public:
                                      getStringForIPhone("tTitleText_PersonalCompetitionReward"));
         }
         return 0;
-    }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code == AlreadyClaimed)
-            answer.applyBody();
-        return code == AlreadyClaimed;
     }
 };
 

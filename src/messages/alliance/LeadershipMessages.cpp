@@ -54,24 +54,18 @@ public:
 
 class MsgGuildAdminReject final : public SFSMsgArray {
 public:
+    // Someone else has dealt with the applicant; the list that comes back is current all the same.
+    enum Error { AlreadyHandled = 3 };
     static constexpr Request request{.command = "guild.admin.reject",
                                      .body = {Long("country"), Long("alliance"), Long("applicant")},
                                      .echo = {"country"},
                                      .guard = Guard::OwnCountry,
-                                     .errors = {{2, kNotAManager}}};
-    // Someone else has dealt with the applicant; the list that comes back is current all the same.
-    enum Error { AlreadyHandled = 3 };
+                                     .errors = {WithBody({AlreadyHandled, Show::Nothing}), {2, kNotAManager}}};
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setApplicantList(answer.rows(0));
         callIf(g_GameScene, &GameScene::showFullPopupAllianceWaitingList);
         return 0;
-    }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code == AlreadyHandled)
-            answer.applyBody();
-        return code == AlreadyHandled;
     }
 };
 

@@ -187,11 +187,10 @@ public:
         return 0;
     }
 
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         OM_City* city = currentCity();
         if (!g_Country || !city)
             return std::nullopt;
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
         const OM_HeroOfCity* hero = city->getHeroOfCity(asked.getLong("hero"));
         if (!hero)
             return std::nullopt;

@@ -95,7 +95,7 @@ public:
     }
 
     // The first tutorial's only kingdom, and the hero to attack it with.
-    static std::optional<SFSArray> makeResponseBody(const SFSArray&) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing&) {
         OM_City* city = currentCity();
         if (!g_Country || !city)
             return std::nullopt;

@@ -159,12 +159,13 @@ public:
 // Unlocks one of the castle's supervisor slots.
 class MsgCityCapaManager final : public SFSMsgArray {
 public:
+    enum Error { ShortOfJewels = 2 };
     static constexpr Request request{.command = "city.capa.manager",
                                      .body = {Long("country"), Long("city"), Int("capacity")},
                                      .echo = {"city"},
-                                     .guard = Guard::SelectedCity};
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{ShortOfJewels, Show::JewelShortage}}};
     enum Body { City, Refresh };
-    enum Error { ShortOfJewels = 2 };
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->setData(answer.row(City), CityRowForm::Brief);
@@ -174,12 +175,6 @@ public:
             g_GameScene->refreshCountryInfoJewel();
         }
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        if (code == ShortOfJewels)
-            showJewelShortage();
-        return code == ShortOfJewels;
     }
 };
 
@@ -223,12 +218,6 @@ public:
     enum Body { City, Refresh, Items };
     enum Error { AtLimit = 2, ShortOfJewels };
 
-    static bool handleError(int code, const Answer&) {
-        if (code == ShortOfJewels)
-            showJewelShortageText();
-        return code == ShortOfJewels;
-    }
-
 protected:
     static void apply(OM_City& city, const Answer& answer) {
         city.setData(answer.row(City), CityRowForm::Brief);
@@ -243,7 +232,7 @@ public:
                                      .body = {Long("country"), Long("city"), Int("capacity"), Int("pay")},
                                      .echo = {"city"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{AtLimit, ErrorText{61}}}};
+                                     .errors = {{AtLimit, ErrorText{61}}, {ShortOfJewels, Show::JewelShortageText}}};
 
     static int doBodyAction(const Answer& answer) {
         apply(*currentCity(), answer);
@@ -266,7 +255,7 @@ public:
     static constexpr Request request{.command = "city.capa.equip",
                                      .body = {Long("country"), Long("city"), Int("capacity"), Int("pay")},
                                      .echo = {"country", "city"},
-                                     .errors = {{AtLimit, ErrorText{58}}}};
+                                     .errors = {{AtLimit, ErrorText{58}}, {ShortOfJewels, Show::JewelShortageText}}};
 
     static int doBodyAction(const Answer& answer) {
         OM_City* city = g_Country->cities ? g_Country->getCityByID(answer.echoLong("city")) : nullptr;

@@ -64,6 +64,13 @@ void completeAfterSpeedup(const Weak<OM_BuildingOfCity>& building) {
         callIf(g_GameScene, &GameScene::completeConstructionWithBuildingOfCity, building.get(), MsgFlags::Busy);
 }
 
+// A speed-up of a building that is gone closes its popup; the error table tells the player.
+bool closeItemUseIfUnknown(int code) {
+    if (code == kUnknownBuilding)
+        callIf(g_CurrentScene, &OrrimundLayer::hideUseItem);
+    return false;
+}
+
 // For the first tutorial: the building's row one level up.
 SFSArray nextLevelRow(const OM_BuildingOfCity& building, bool busy, const std::string& start, const std::string& end) {
     const TileRect& tiles = building.tiles;
@@ -130,11 +137,10 @@ public:
         return true;
     }
 
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         OM_City* city = currentCity();
         if (!city)
             return std::nullopt;
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
         const Row cost = baseTable().getConstructionRecord(asked.getInt("type"));
         for (int column = BuildingLevelCol::Gold; column <= BuildingLevelCol::Crystal; ++column)
             if (cost.getInt(column) > 0)
@@ -328,13 +334,15 @@ private:
 // Finishes a job at once, for jewels.
 class MsgBldgSpeed final : public SFSMsgArray {
 public:
+    enum Error { ShortOfJewels = 2, AlreadyFinished };
     static constexpr Request request{.command = "bldg.speed",
                                      .body = {Long("country"), Long("city"), Int("building"), Int("jewels")},
                                      .echo = {"city"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{kUnknownBuilding, Show::RefreshBuilding}}};
+                                     .errors = {{kUnknownBuilding, Show::RefreshBuilding},
+                                                {ShortOfJewels, Show::JewelShortage},
+                                                WithBody({AlreadyFinished, Show::Nothing})}};
     enum Body { Building, Refresh };
-    enum Error { ShortOfJewels = 2, AlreadyFinished };
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
@@ -342,18 +350,10 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer& answer) {
-        switch (code) {
-        case kUnknownBuilding: callIf(g_CurrentScene, &OrrimundLayer::hideUseItem); return false;
-        case ShortOfJewels: showJewelShortage(); return true;
-        case AlreadyFinished: answer.applyBody(); return true;
-        default: return false;
-        }
-    }
+    static bool handleError(int code, const Answer&) { return closeItemUseIfUnknown(code); }
 
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         constexpr int kLongOver = 1000; // seconds
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
         const OM_BuildingOfCity* building = findBuilding(asked.getInt("building"));
         if (!building)
             return std::nullopt;
@@ -367,14 +367,17 @@ public:
 // Shortens a job with an item.
 class MsgBldgSpeedItem final : public SFSMsgArray {
 public:
+    enum Error { ShortOfItems = 2, ShortOfJewels, AlreadyFinished };
     static constexpr Request request{.command = "bldg.speed.item",
                                      .body = {Long("country"), Long("city"), Int("building"), Int("item"),
                                               Int("jewels"), Int("ownedItems"), Int("ownedJewels")},
                                      .echo = {"city", "building", "item"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{kUnknownBuilding, Show::RefreshBuilding}}};
+                                     .errors = {{kUnknownBuilding, Show::RefreshBuilding},
+                                                {ShortOfItems, Show::ItemShortage},
+                                                {ShortOfJewels, Show::JewelShortage},
+                                                WithBody({AlreadyFinished, Show::Nothing})}};
     enum Body { Building, Refresh, Items };
-    enum Error { ShortOfItems = 2, ShortOfJewels, AlreadyFinished };
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
@@ -397,15 +400,7 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer& answer) {
-        switch (code) {
-        case kUnknownBuilding: callIf(g_CurrentScene, &OrrimundLayer::hideUseItem); return false;
-        case ShortOfItems: showItemShortage(); return true;
-        case ShortOfJewels: showJewelShortage(); return true;
-        case AlreadyFinished: answer.applyBody(); return true;
-        default: return false;
-        }
-    }
+    static bool handleError(int code, const Answer&) { return closeItemUseIfUnknown(code); }
 };
 
 // Takes over a building whose job has run out.
@@ -458,8 +453,7 @@ public:
         return true;
     }
 
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         const OM_BuildingOfCity* building = findBuilding(asked.getInt("building"));
         if (!building)
             return std::nullopt;

@@ -155,11 +155,10 @@ public:
         return true;
     }
 
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         OM_City* city = currentCity();
         if (!city)
             return std::nullopt;
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
         const SoldierType type{asked.getInt("soldierType")};
         const int count = asked.getInt("count");
         const Row soldier = baseTable().getSoldierTypeInfo(type);
@@ -227,10 +226,9 @@ public:
         return handleUnknownBuilding(code);
     }
 
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         if (!currentCity())
             return std::nullopt;
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
         const Job done = askedJob(asked);
         return SFSArray{slotRows(asked, {.start = done.start, .end = done.end}),
                         soldierRows(SoldierType{asked.getInt("soldierType")}, done.count)};
@@ -252,13 +250,14 @@ private:
 // Finishes a slot's job at once, for jewels, and collects it.
 class MsgTrainingSpeed final : public SFSMsgArray {
 public:
+    enum Error { ShortOfJewels = 2, AlreadyFinished };
     static constexpr Request request{
         .command = "training.speed",
         .body = {Long("country"), Long("city"), Int("building"), Int("slot"), Int("jewels")},
         .echo = {"city", "building", "slot"},
-        .guard = Guard::SelectedCity};
+        .guard = Guard::SelectedCity,
+        .errors = {{ShortOfJewels, Show::JewelShortage}, WithBody({AlreadyFinished, Show::Nothing})}};
     enum Body { Slots, Refresh };
-    enum Error { ShortOfJewels = 2, AlreadyFinished };
 
     static int doBodyAction(const Answer& answer) {
         if (!answer.rows(Slots))
@@ -275,18 +274,11 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer& answer) {
-        switch (code) {
-        case ShortOfJewels: showJewelShortage(); return true;
-        case AlreadyFinished: answer.applyBody(); return true;
-        default: return handleUnknownBuilding(code);
-        }
-    }
+    static bool handleError(int code, const Answer&) { return handleUnknownBuilding(code); }
 
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         if (!currentCity())
             return std::nullopt;
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
         Job job = askedJob(asked);
         job.end = serverNow();
         return SFSArray{slotRows(asked, job), SFSArray{Int(g_Country->jewels - asked.getInt("jewels"))}};
@@ -310,12 +302,15 @@ protected:
 
 class MsgTrainingSpeedItem final : public TrainingItemUse {
 public:
+    enum Error { ShortOfItems = 2, ShortOfJewels, AlreadyFinished };
     static constexpr Request request{.command = "training.speed.item",
                                      .body = {Long("country"), Long("city"), Int("building"), Int("slot"), Int("item"),
                                               Int("jewels"), Int("ownedItems"), Int("ownedJewels")},
                                      .echo = {"city", "building", "slot", "item"},
-                                     .guard = Guard::SelectedCity};
-    enum Error { ShortOfItems = 2, ShortOfJewels, AlreadyFinished };
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{ShortOfItems, Show::ItemShortage},
+                                                {ShortOfJewels, Show::JewelShortage},
+                                                WithBody({AlreadyFinished, Show::Nothing})}};
 
     static int doBodyAction(const Answer& answer) {
         apply(answer);
@@ -325,14 +320,7 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer& answer) {
-        switch (code) {
-        case ShortOfItems: showItemShortage(); return true;
-        case ShortOfJewels: showJewelShortage(); return true;
-        case AlreadyFinished: answer.applyBody(); return true;
-        default: return handleUnknownBuilding(code);
-        }
-    }
+    static bool handleError(int code, const Answer&) { return handleUnknownBuilding(code); }
 
 private:
     static void showShortened(GameScene& scene, const OM_SoldierFactoryOfCity& slot, const Answer& answer) {
@@ -354,12 +342,13 @@ private:
 // Opens a further slot for a time.
 class MsgTrainingSlot final : public TrainingItemUse {
 public:
+    enum Error { ShortOfJewels = 3 };
     static constexpr Request request{.command = "training.slot",
                                      .body = {Long("country"), Long("city"), Int("building"), Int("slot"),
                                               Short("buildingType"), Int("item"), Int("pay")},
                                      .echo = {"city", "item"},
-                                     .guard = Guard::SelectedCity};
-    enum Error { ShortOfJewels = 3 };
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {{ShortOfJewels, Show::JewelShortageText}}};
 
     static int doBodyAction(const Answer& answer) {
         apply(answer);
@@ -371,12 +360,7 @@ public:
         return 0;
     }
 
-    static bool handleError(int code, const Answer&) {
-        if (code != ShortOfJewels)
-            return handleUnknownBuilding(code);
-        showJewelShortageText();
-        return true;
-    }
+    static bool handleError(int code, const Answer&) { return handleUnknownBuilding(code); }
 };
 
 } // namespace

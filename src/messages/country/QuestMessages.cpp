@@ -157,7 +157,8 @@ class MsgQuestDailyReward final : public QuestReward {
 public:
     static constexpr Request request{.command = "quest.daily.reward",
                                      .body = {Long("country"), Long("city"), Int("quest")},
-                                     .echo = {"city", "quest"}};
+                                     .echo = {"city", "quest"},
+                                     .errors = {WithBody({AlreadyRewarded, Show::Nothing})}};
 
     static int doBodyAction(const Answer& answer) {
         if (const Row design = baseTable().getBaseDailyQuestInfo(answer.echoInt("quest")))
@@ -170,12 +171,6 @@ public:
             g_GameScene->restartRefreshTimeForRegen();
         }
         return 0;
-    }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code == AlreadyRewarded)
-            answer.applyBody();
-        return code == AlreadyRewarded;
     }
 };
 

@@ -19,13 +19,15 @@ void confirmAndClosePopup(GameScene& scene, std::string_view textKey) {
 
 class MsgDefScoutTroop final : public SFSMsgArray {
 public:
+    enum Error { CountOutOfDate = 2, TooFewScouts = 3 };
     static constexpr Request request{
         .command = "def.scout.troop",
         .body = {Long("country"), Long("city"), Int("building"), Short("buildingType"), Int("before"), Int("after")},
         .echo = {"city"},
-        .guard = Guard::SelectedCity};
+        .guard = Guard::SelectedCity,
+        .errors = {WithBody({CountOutOfDate, "tError_SomethingWrong_SetScouter"}),
+                   WithBody({TooFewScouts, "tError_SomethingWrong_SetScouter"})}};
     enum Body { City, Soldiers };
-    enum Error { CountOutOfDate = 2, TooFewScouts = 3 };
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->setData(answer.row(City), CityRowForm::General);
@@ -41,14 +43,6 @@ public:
         callIf(g_GameScene, &GameScene::refreshDefenseTowerBallon);
         return 0;
     }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code != CountOutOfDate && code != TooFewScouts)
-            return false;
-        answer.applyBody();
-        showAlert(getStringForIPhone("tError_SomethingWrong_SetScouter"));
-        return true;
-    }
 };
 
 // Raises the number of scouts that the tower can hold.
@@ -61,7 +55,7 @@ public:
                                               Int("before"), Int("after"), Int("gold"), Int("items")},
                                      .echo = {"city"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{ShortOfCost, "tError_NotEnougthCost_DefScoutMax"}}};
+                                     .errors = {WithBody({ShortOfCost, "tError_NotEnougthCost_DefScoutMax"})}};
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->setData(answer.row(City), CityRowForm::General);
@@ -73,12 +67,6 @@ public:
             checkScoutQuests();
         }
         return 0;
-    }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code == ShortOfCost)
-            answer.applyBody();
-        return false;
     }
 };
 

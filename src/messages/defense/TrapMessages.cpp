@@ -62,13 +62,14 @@ private:
 
 class MsgTrapOpen final : public SFSMsgArray {
 public:
+    enum Error { AlreadyOpened = 2 };
     static constexpr Request request{.command = "trap.open",
                                      .body = {Long("country"), Long("city"), Long("giver")},
                                      .echo = {"city"},
-                                     .guard = Guard::SelectedCity};
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {WithBody({AlreadyOpened, Show::Nothing})}};
     enum Body { Content, Items, BoxesLeft };
     enum ContentCol { Kind, Item };
-    enum Error { AlreadyOpened = 2 };
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setTrapInfo(answer.rows(BoxesLeft));
@@ -87,12 +88,6 @@ public:
             formatText(getStringForIPhone("tFormatForResult_TrapOpen"), OM_Item::getItemName(content.getInt(Item))));
         countForQuests(MissionType::TrapTaken);
         return 0;
-    }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code == AlreadyOpened)
-            answer.applyBody();
-        return code == AlreadyOpened;
     }
 };
 

@@ -284,10 +284,9 @@ public:
     }
 
     // In the first tutorial every soldier goes where the player put him.
-    static std::optional<SFSArray> makeResponseBody(const SFSArray& parameters) {
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
         if (!g_Country || !currentCity())
             return std::nullopt;
-        const Outgoing asked(request, parameters, MsgFlags::None, kNoMsgSwitch);
         const Row types = asked.at("newTypes").array();
         const Row counts = asked.at("newCounts").array();
         const SFSDataWrapper hero = Long(asked.getLong("hero"));

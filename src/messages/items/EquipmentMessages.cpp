@@ -48,13 +48,14 @@ void noteImprovement(const Answer& answer, Row piece, bool safe) {
 
 class MsgEquipBuy final : public SFSMsgArray {
 public:
-    static constexpr Request request{.command = "equip.buy",
-                                     .body = {Long("country"), Long("city"), Short("type"), Int("price")},
-                                     .echo = {"city"},
-                                     .guard = Guard::SelectedCity,
-                                     .errors = {{1, Show::NeedSynchronize}, {3, Show::RefreshEquipment}}};
-    enum Body { Piece, Resources };
     enum Error { ShortOfGold = 2, InventoryFull = 4 };
+    static constexpr Request request{
+        .command = "equip.buy",
+        .body = {Long("country"), Long("city"), Short("type"), Int("price")},
+        .echo = {"city"},
+        .guard = Guard::SelectedCity,
+        .errors = {{1, Show::NeedSynchronize}, {ShortOfGold, Show::GoldShortageText}, {3, Show::RefreshEquipment}}};
+    enum Body { Piece, Resources };
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, true, EquipmentRowForm::Blessed);
@@ -66,11 +67,9 @@ public:
     }
 
     static bool handleError(int code, const Answer&) {
-        switch (code) {
-        case ShortOfGold: showGoldShortageText(); return true;
-        case InventoryFull: showAlertThenReloadEquipment({25}); return true;
-        default: return false;
-        }
+        if (code == InventoryFull)
+            showAlertThenReloadEquipment({25});
+        return code == InventoryFull;
     }
 };
 
@@ -104,7 +103,9 @@ public:
                                      .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
                                      .echo = {"city", "pay"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{1, Show::NeedSynchronize}, {NoSuchPiece, Show::RefreshEquipment}}};
+                                     .errors = {{1, Show::NeedSynchronize},
+                                                {NoSuchPiece, Show::RefreshEquipment},
+                                                WithBody({AlreadyBlessed, Show::Nothing})}};
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, false, EquipmentRowForm::Blessed);
@@ -121,7 +122,6 @@ public:
         switch (code) {
         case NoSuchPiece: callIf(g_GameScene, &OrrimundLayer::hideUseItem); return false;
         case ShortOfCost: showShortageOfPayment(answer); return true;
-        case AlreadyBlessed: answer.applyBody(); return true;
         default: return false;
         }
     }

@@ -32,11 +32,12 @@ void refreshBuffScreens(GameScene& scene, IdOf<BuffType> type) {
 
 class MsgItemBuy final : public SFSMsgArray {
 public:
+    enum Error { ShortOfJewels = 2 };
     static constexpr Request request{.command = "item.buy",
                                      .body = {Long("country"), Int("item"), Int("count"), Int("priceKind")},
-                                     .echo = {"item"}};
+                                     .echo = {"item"},
+                                     .errors = {{ShortOfJewels, Show::JewelShortageText}}};
     enum Body { Refresh, Items };
-    enum Error { ShortOfJewels = 2 };
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
@@ -47,12 +48,6 @@ public:
                                                          OM_Item::getItemName(answer.echoInt("item"))));
         }
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        if (code == ShortOfJewels)
-            showJewelShortageText();
-        return code == ShortOfJewels;
     }
 };
 
@@ -85,14 +80,14 @@ public:
 // Extends a running buff for jewels.
 class MsgItemBuffJewel final : public SFSMsgArray {
 public:
+    enum Error { ShortOfJewels = 3 };
     static constexpr Request request{
         .command = "item.buff.jewel",
         .body = {Long("country"), Long("city"), Int("buff"), Int("price"), Int("seconds"), Int("ownedJewels")},
         .echo = {"city", "buff"},
         .guard = Guard::SelectedCity,
-        .errors = {{4, ErrorText{56}}}};
+        .errors = {{ShortOfJewels, Show::JewelShortageText}, {4, ErrorText{56}}}};
     enum Body { Buffs, Refresh };
-    enum Error { ShortOfJewels = 3 };
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
@@ -104,12 +99,6 @@ public:
             g_GameScene->hideUseItem();
         }
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        if (code == ShortOfJewels)
-            showJewelShortageText();
-        return code == ShortOfJewels;
     }
 };
 

@@ -85,13 +85,14 @@ public:
 
 class MsgFBShareReward final : public SFSMsgArray {
 public:
+    enum Error { AlreadyRewarded = 3 };
     static constexpr Request request{.command = "fb.share.reward",
                                      .body = {Long("country"), Long("city"), Int("share"), Int("rewardKind"),
                                               Int("rewardId"), Int("amount"), Int("showReward")},
                                      .echo = {"city", "showReward", "rewardKind", "rewardId", "amount", "share"},
-                                     .guard = Guard::SelectedCity};
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {WithBody({AlreadyRewarded, Show::Nothing})}};
     enum Body { Spoils, History = 4 };
-    enum Error { AlreadyRewarded = 3 };
 
     static int doBodyAction(const Answer& answer) {
         constexpr int kShownCategory = -1;
@@ -111,12 +112,6 @@ public:
         if (isFullPopupOpen(FullPopupKind::Quest))
             g_GameScene->refreshQuestInfo(kShownCategory);
         return 0;
-    }
-
-    static bool handleError(int code, const Answer& answer) {
-        if (code == AlreadyRewarded)
-            answer.applyBody();
-        return code == AlreadyRewarded;
     }
 };
 
