@@ -27,6 +27,7 @@ constexpr std::string_view kEmptyFace = "ui_buildingPop_heroface_0.png";
 constexpr std::string_view kClosedLock = "ui_buildingPop_hero_frame_lock_itemFrameLock_00.png";
 constexpr std::string_view kOpenLock = "ui_buildingPop_hero_frame_lock_itemFrameLock_02.png";
 constexpr int kFallbackFace = 103500;
+constexpr int kNoQuestGuide = -1;
 constexpr Color3B kNameColour{31, 8, 0};
 constexpr float kUnlockStepSeconds = 0.1f;
 constexpr float kUnlockSwellScale = 1.1f;
@@ -81,7 +82,7 @@ void UI_BuildingPopupHiredHero::initUI_BuildingPopupHiredHero(OM_Building& build
     assign_ = std::move(assign);
     if (const Sprite* frame = addSprite(this, kFrame, kAnchorBottomLeft, {}, 1))
         setContentSize(frame->contentSize());
-    if (g_nQuickQuestGuideNumber != -1) {
+    if (g_nQuickQuestGuideNumber != kNoQuestGuide) {
         focusFrame_ = addSprite(this, kFrame, kAnchorBottomLeft, {}, 1);
         if (focusFrame_)
             focusFrame_->setVisible(false);
