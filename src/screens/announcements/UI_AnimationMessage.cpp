@@ -18,6 +18,8 @@ namespace {
 constexpr int kFadeStep = 50;
 constexpr double kOneLineExtraInterval = 0.07;
 constexpr float kTextMargin = 40;
+// The close button's lower left corner, from the upper right corner piece's.
+constexpr Point kCloseButtonOffset{-60, 10};
 
 } // namespace
 
@@ -138,7 +140,8 @@ void UI_AnimationMessage::chooseStepPlan(float textHeight, bool hasContent) {
 void UI_AnimationMessage::addCloseButton(MenuHandler close) {
     const Node* corner = cornerUpperRight_.get();
     UI_Common::addButton(messageFrame_.get(), "ui_equipPopup_closeBtn", std::move(close), kAnchorBottomLeft,
-                         corner->position() + Point(widthOf(corner) - 60, 10), {.priority = touchPriority()});
+                         corner->position() + Point(widthOf(corner) + kCloseButtonOffset.x, kCloseButtonOffset.y),
+                         {.priority = touchPriority()});
 }
 
 Node* UI_AnimationMessage::addNewPopupTitle(std::string_view title, Node* parent, Point anchor, Point position) {

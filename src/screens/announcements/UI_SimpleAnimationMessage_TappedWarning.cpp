@@ -15,6 +15,8 @@ constexpr float kFlightSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kShineSeconds = 0.5f;
 constexpr int kNoMenu = -1;
+// The icon of a warning about the towers flies to just above their balloon.
+constexpr Point kAboveTowerBalloon{0, 48};
 
 // The warning holds every touch until it is tapped, so it dims the city and says where to tap.
 constexpr float kHintSize = 16;
@@ -54,7 +56,7 @@ const IconTarget* targetOf(WarningIcon icon) {
 // Opens the sub-menu that the button lies in.
 Point revealTarget(GameScene& scene, const IconTarget& target) {
     if (target.menu == kNoMenu)
-        return scene.getDefenseTowerBallonPosition() + Point(0, 48);
+        return scene.getDefenseTowerBallonPosition() + kAboveTowerBalloon;
     if (target.subMenu == kNoMenu)
         return scene.getMainMenuPosition(target.menu);
     scene.up2DepthMenu(target.menu, 0);

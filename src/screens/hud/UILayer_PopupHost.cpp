@@ -16,6 +16,10 @@
 
 namespace {
 
+// Which side of the button the guide's arrow points from.
+constexpr int kArrowFromRight = 0;
+constexpr int kArrowFromLeft = 180;
+
 MenuHandler backWithSound() {
     return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
 }
@@ -95,7 +99,7 @@ void UILayer::showFullPopupConstruction(int page) {
     if (isSameFullPopupConstruction(page) || !showFullPopup(FullPopupKind::Construction, create))
         return;
     callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
-    pointAtGuideButton(180);
+    pointAtGuideButton(kArrowFromLeft);
 }
 
 bool UILayer::checkFullPopupManageHero(HeroPopupMode mode) {
@@ -110,7 +114,7 @@ void UILayer::showFullPopupKingdomInformation() {
         return held->refresh();
     if (showFullPopup(FullPopupKind::KingdomInformation,
                       [] { return UI_FullPopupKingdomInformation::allocUI_FullPopupKingdomInformation(); }))
-        pointAtGuideButton(0);
+        pointAtGuideButton(kArrowFromRight);
 }
 
 void UILayer::refreshFullPopupKingdomInformation() {

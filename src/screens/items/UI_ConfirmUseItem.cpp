@@ -37,6 +37,9 @@ constexpr float kListInset = 10;
 constexpr float kMaxListHeight = 300;
 constexpr float kShopBandHeight = 60;
 constexpr float kResourceRowHeight = 58;
+// Gold alone, where the other resources share one storage, needs a shorter bar.
+constexpr float kStockBarWidth = 300;
+constexpr float kNarrowStockBarWidth = 130;
 
 constexpr float kCloseDelay = 0.2f;
 constexpr float kFinishDelay = 0.3f;
@@ -67,7 +70,7 @@ Node* makeStocks(int firstResource, int lastResource) {
         Node* line = stocks->addCentred(makeNode({kWidth, kResourceRowHeight}));
         placeInside(line,
                     UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimitWithSelector(
-                        {}, resource, kNoResourceLimit, narrow ? 130 : 300),
+                        {}, resource, kNoResourceLimit, narrow ? kNarrowStockBarWidth : kStockBarWidth),
                     kAnchorCentre);
     }
     return stocks;

@@ -15,8 +15,9 @@ void UI_TrasferFromToTitle::initUI_TrasferFromToTitle(TransferSide side, MenuHan
     constexpr auto kArrow = "ui_territory_rotateBtn";
     constexpr float kCaptionRight = 66;
     constexpr float kOverlap = 10;
+    constexpr float kWidth = 338;
 
-    setContentSize({338, 2 * g_nFontHeight_22});
+    setContentSize({kWidth, 2 * g_nFontHeight_22});
     const float middle = contentHeight() / 2;
     UI_Common::addLabel(this, getStringForIPhoneWithColon(side == TransferSide::From ? "tStringFrom" : "tStringTo"),
                         kAnchorRight, {kCaptionRight, middle}, {.colour = kLightGrey});

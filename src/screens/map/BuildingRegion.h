@@ -13,7 +13,6 @@ public:
     // Both also show it.
     void setOKColor();
     void setNGColor();
-    Color3B fillColor() const { return fill_; }
     float height() const { return contentHeight(); }
 
     void draw(Renderer& renderer) override;

@@ -12,7 +12,6 @@ public:
 
     void setLineWidth(float width) { lineWidth_ = width; }
     void showGrid(bool show) { gridShown_ = show; }
-    bool isGridShown() const { return gridShown_; }
 
     void setAreaSize(int tiles);
     void setMonsterRegeion(int percent, bool cleared, IdOf<CityType> cityType, int areaStep);

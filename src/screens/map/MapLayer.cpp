@@ -90,10 +90,6 @@ PinchZoomLayer* MapLayer::getPinchZoomLayer() const {
     return view_;
 }
 
-GridNode* MapLayer::getGridNode() const {
-    return grid_;
-}
-
 BuildingLayer* MapLayer::getBuildingLayer() const {
     return buildingLayer_;
 }

@@ -78,7 +78,6 @@ public:
     void setInitConfigForNewTutorial(bool fit);
 
     PinchZoomLayer* getPinchZoomLayer() const;
-    GridNode* getGridNode() const;
     BuildingLayer* getBuildingLayer() const;
 
 private:

@@ -94,10 +94,6 @@ int OM_Building::getMaxBuildingLevel() const {
     return record_ ? record_->maxLevel : 0;
 }
 
-BuildingRegion* OM_Building::getBuildingRegion() const {
-    return region_;
-}
-
 void OM_Building::setBuildingImage(BuildingType imageType, const OM_Country* country) {
     dropPictures();
     shownImageType_ = imageType;

@@ -39,7 +39,6 @@ public:
     // All that is drawn for the building, in map points.
     Node* node() const { return node_; }
     Sprite* getMainSprite() const { return mainSprite_; }
-    BuildingRegion* getBuildingRegion() const;
     // Picks a path's picture by its neighbours; true when that changed it.
     bool setPathType();
 
@@ -60,7 +59,6 @@ public:
     // --- Placing and moving (OM_Building_Placement.cpp). Tile rectangles start at the footprint's top tile. ---
     // As drawn; the record's flag follows only when the move is confirmed.
     bool isFlipped() const { return flipped_; }
-    bool isPlacable() const { return placable_; }
     void toggleImageFlip();
     void initMoveCheckIsoPos();
     void moveBuilding(Point uiPoint);

@@ -23,7 +23,6 @@ public:
     void scaleToFit();
 
     // The map point at the middle of the window.
-    Point getCenterPosition() const { return centre_; }
     void setCenterPosition(Point centre, bool fit);
     void setContentScale(double scale);
     double getContentNodeScale() const;

@@ -55,10 +55,6 @@ std::string UI_BuildingCompleteProduction::getDefaultSpriteFrameName(const OM_Bu
                                                                                     : Resource::MonsterSupply);
 }
 
-UI_BuildingGetResourceMenu* UI_BuildingCompleteProduction::getBalloon() const {
-    return balloon_;
-}
-
 void UI_BuildingCompleteProduction::resetBuildingInformation(OM_BuildingOfCity* building) {
     building_ = building;
     callIf(balloon_, &Balloon::resetBuildingInformation, building);

@@ -17,7 +17,6 @@ public:
     // What the building makes; empty for nothing.
     static std::string getDefaultSpriteFrameName(const OM_BuildingOfCity& building);
 
-    UI_BuildingGetResourceMenu* getBalloon() const;
     void resetBuildingInformation(OM_BuildingOfCity* building);
     void resetIcon(std::string_view icon);
     void showHelperBadge(bool show);

@@ -34,6 +34,10 @@ constexpr std::array kItemEntries{Entry{"ui_basic_menu_2D_myitems", MyItems},
 
 constexpr int kMainMenuFocus = 0;
 
+constexpr float kBarWidth = 736;
+constexpr float kFirstButtonX = 40;
+constexpr float kButtonGap = 16;
+
 // Why the kingdom may not attack others yet.
 std::optional<std::string> pvpRefusal() {
     if (g_bTutorial || !g_Country)
@@ -54,10 +58,10 @@ UI_Menu_MyCity* UI_Menu_MyCity::allocUI_Menu_MyCity() {
 }
 
 void UI_Menu_MyCity::initUI_Menu_MyCity() {
-    initMenuBar(736);
-    float x = 40;
+    initMenuBar(kBarWidth);
+    float x = kFirstButtonX;
     for (const char* image : kButtonImages)
-        x = rightOf(addMenuButton(bar(), image, x, {this, &UI_Menu_MyCity::selectorMenu})) + 16;
+        x = rightOf(addMenuButton(bar(), image, x, {this, &UI_Menu_MyCity::selectorMenu})) + kButtonGap;
     addBadges();
 
     rebuildBuildingMenu();

@@ -10,6 +10,12 @@ namespace {
 
 enum Button { Alliance, Return, Heroes };
 
+constexpr float kBarWidth = 360;
+constexpr float kAllianceButtonX = 80;
+constexpr float kButtonGap = 40;
+// The allied heroes' button stands apart, at the left of the screen.
+constexpr float kHeroesButtonX = 20;
+
 } // namespace
 
 UI_Menu_VisitGuild* UI_Menu_VisitGuild::allocUI_Menu_VisitGuild() {
@@ -19,11 +25,11 @@ UI_Menu_VisitGuild* UI_Menu_VisitGuild::allocUI_Menu_VisitGuild() {
 }
 
 void UI_Menu_VisitGuild::initUI_Menu_VisitGuild() {
-    initMenuBar(360);
+    initMenuBar(kBarWidth);
     const MenuHandler handler{this, &UI_Menu_VisitGuild::selectorMenu};
-    const Node* alliance = addMenuButton(bar(), "ui_basic_menu_1D_alliance", 80, handler);
-    addMenuButton(bar(), "ui_basic_menu_1D_return", rightOf(alliance) + 40, handler);
-    addMenuButton(this, "ui_basic_heroAlliance", 20, handler);
+    const Node* alliance = addMenuButton(bar(), "ui_basic_menu_1D_alliance", kAllianceButtonX, handler);
+    addMenuButton(bar(), "ui_basic_menu_1D_return", rightOf(alliance) + kButtonGap, handler);
+    addMenuButton(this, "ui_basic_heroAlliance", kHeroesButtonX, handler);
 }
 
 void UI_Menu_VisitGuild::refreshAllianceHeroInfoButton(bool show) {

@@ -28,6 +28,9 @@ constexpr int kItemMarkTag = 1000;
 constexpr float kGuideHeight = 38;
 constexpr float kGuideMinWidth = 256;
 constexpr int kGuideFontSize = 16;
+// Room the buttons after the quest's name take: the details alone once it is done, or with the way there.
+constexpr float kDoneQuestButtonsRoom = 44 + 24 + 12;
+constexpr float kOpenQuestButtonsRoom = 44 + 52 + 48;
 
 std::string gradeFrame(int grade) {
     return formatText("user_grade_%d.png", grade);
@@ -61,7 +64,7 @@ Node* makeGuide(const OM_Quest& quest) {
     Node* guide = makeNode();
     const Node* mark = addSprite(guide, "ui_quest_barBG_new_Qmark.png", kAnchorLeft, {0, y}, 1);
 
-    const float taken = widthOf(mark) + (quest.completed ? 44 + 24 + 12 : 44 + 52 + 48);
+    const float taken = widthOf(mark) + (quest.completed ? kDoneQuestButtonsRoom : kOpenQuestButtonsRoom);
     const float widest = windowSize().width / 2 + kGuideHeight - taken;
     const Node* name = UI_Common::addLabel(guide, cutToWidth(quest.getQuestName(), kGuideFontSize, widest), kAnchorLeft,
                                            {rightOf(mark) + 8, y}, {.size = kGuideFontSize});

@@ -23,6 +23,15 @@ namespace {
 constexpr std::string_view kKingdomImage = "ui_basic_kingdom";
 constexpr Color3B kKingdomNameColour{233, 233, 233};
 constexpr Color3B kCityNameColour{169, 154, 125};
+// The names shrink to fit their plates; each is centred this far from the city box's left edge.
+constexpr float kKingdomNameWidth = 180;
+constexpr float kKingdomNameX = 90;
+constexpr float kCityNameWidth = 156;
+constexpr float kCityNameX = 88;
+// The city box hangs beside the kingdom button, this far below the panel's top.
+constexpr float kCityBoxDrop = 48;
+// The red arrow's centre, in from the city box's right edge.
+constexpr float kRedArrowInset = 22;
 
 // "12.5K" in digit pictures. Null for a text without digits.
 Node* makeClassValue(const std::string& text) {
@@ -46,13 +55,13 @@ Node* makeClassValue(const std::string& text) {
     return number;
 }
 
-// The selected city, if it is a new land that monsters may return to.
-// The city in view whose land the monsters come back to, with the time until they do.
+// A new land that monsters may return to, and the time until they do.
 struct Regeneration {
     const OM_City* city = nullptr;
     const OM_RemainTimeInfo* countdown = nullptr;
 };
 
+// The selected city, if it is such a land.
 Regeneration regeneratingCity() {
     const OM_City* city = hasGameStatus(GameStatus::Visiting) ? nullptr : currentCity();
     if (!city || city->cityType == CityType::Home || city->land.cleared || !city->land.regenTime)
@@ -120,10 +129,10 @@ void UI_CountryPannel::initUI_CountryPanel(MenuHandler onKingdomInformation, Men
     kingdomButton_ = UI_Common::addButtonForMainMenu(this, kKingdomImage, std::move(onKingdomInformation),
                                                      kAnchorTopLeft, {2, contentHeight() - 2});
     cityBox_ = UI_Common::addButton(this, "ui_basic_infobox_coordinates", std::move(onCityBox), kAnchorTopLeft,
-                                    {rightOf(kingdomButton_), contentHeight() - 48});
+                                    {rightOf(kingdomButton_), contentHeight() - kCityBoxDrop});
     redArrow_ =
         place(cityBox_, ExSprite_ForZZZAni::spriteWithSpriteFrameName("ui_basic_infobox_coordinates_redArrow.png"),
-              kAnchorCentre, {widthOf(cityBox_) - 22, heightOf(cityBox_) / 2}, 1);
+              kAnchorCentre, {widthOf(cityBox_) - kRedArrowInset, heightOf(cityBox_) / 2}, 1);
     hideRedAlarmForRegenCity();
     refresh();
 }
@@ -139,11 +148,11 @@ void UI_CountryPannel::refresh(OM_City* city, OM_Country* country) {
         if (!isVisible())
             return;
         refreshEmblem(*country);
-        replaceName(kingdomName_, country->name, kKingdomNameColour, 180, kAnchorBottom,
-                    getCityBoxPosition() + Point{90, 0});
+        replaceName(kingdomName_, country->name, kKingdomNameColour, kKingdomNameWidth, kAnchorBottom,
+                    getCityBoxPosition() + Point{kKingdomNameX, 0});
     }
     if (city)
-        replaceName(cityName_, city->name, kCityNameColour, 156, kAnchorCentre, cityNameCentre());
+        replaceName(cityName_, city->name, kCityNameColour, kCityNameWidth, kAnchorCentre, cityNameCentre());
 }
 
 void UI_CountryPannel::refreshEmblem(const OM_Country& country) {
@@ -185,7 +194,7 @@ Point UI_CountryPannel::emblemCentre() const {
 }
 
 Point UI_CountryPannel::cityNameCentre() const {
-    return getCityBoxPosition() + Point{88, -heightOf(cityBox_) / 2};
+    return getCityBoxPosition() + Point{kCityNameX, -heightOf(cityBox_) / 2};
 }
 
 Point UI_CountryPannel::getStarPositionOfCountryPannel() const {

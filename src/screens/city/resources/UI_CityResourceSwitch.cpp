@@ -12,6 +12,12 @@ namespace {
 
 constexpr float kRestOfTheBar = 460; // jewels, gold and the page button
 constexpr float kPageStart = 8;
+// Between the units of a page: the fewer the units, the wider apart.
+constexpr float kBasicGap = 14;
+constexpr float kSpecialGap = 30;
+constexpr float kSoldierGap = 50;
+// Supplies show how much of their limit is used.
+constexpr bool kWithCapacity = true;
 
 } // namespace
 
@@ -40,15 +46,15 @@ void CityResourcePage::refresh() {
 }
 
 UI_CityResource_Basic::UI_CityResource_Basic() {
-    addUnits({Resource::Stone, Resource::Iron, Resource::Wood, Resource::Food}, 14, false);
+    addUnits({Resource::Stone, Resource::Iron, Resource::Wood, Resource::Food}, kBasicGap, !kWithCapacity);
 }
 
 UI_CityResource_Special::UI_CityResource_Special() {
-    addUnits({Resource::Steel, Resource::Essence, Resource::Crystal}, 30, false);
+    addUnits({Resource::Steel, Resource::Essence, Resource::Crystal}, kSpecialGap, !kWithCapacity);
 }
 
 UI_CityResource_Soldier::UI_CityResource_Soldier() {
-    addUnits({Resource::HumanSupply, Resource::MonsterSupply}, 50, true);
+    addUnits({Resource::HumanSupply, Resource::MonsterSupply}, kSoldierGap, kWithCapacity);
 }
 
 Point UI_CityResource_Soldier::getIconPosition(bool soldiers) const {

@@ -15,6 +15,11 @@ namespace {
 
 constexpr float kRollStepSeconds = 0.05f;
 constexpr int kAdvertisedProduct = 3; // among those of the offer's type
+constexpr float kJewelIconX = 20;
+constexpr float kJewelIconScale = 0.6f;
+constexpr float kJewelNumberX = 40;
+constexpr float kGoldBarWidth = 120;
+constexpr float kEndMargin = 8;
 
 int getDisplayDigit(std::int64_t amount) {
     return static_cast<int>(std::clamp<std::int64_t>(amount, 0, kMaxShownAmount));
@@ -41,9 +46,9 @@ UI_CityResource_Jewel_Gold* UI_CityResource_Jewel_Gold::allocUI_CityResource_Jew
 void UI_CityResource_Jewel_Gold::initUI_CityResource_Jewel_Gold(const MenuHandler& buyJewels) {
     constexpr float y = kResourceBarLine;
     addSprite(this, "ui_basic_infobox_juwelback.png", kAnchorLeft, {0, y});
-    UI_Common::addResourceIcon(this, Resource::Jewel, kAnchorCentre, {20, y}, 0.6f);
+    UI_Common::addResourceIcon(this, Resource::Jewel, kAnchorCentre, {kJewelIconX, y}, kJewelIconScale);
     // The first text reserves the room.
-    jewelLabel_ = UI_Common::addNumberWithString(this, "0000000", kAnchorLeft, {40, y});
+    jewelLabel_ = UI_Common::addNumberWithString(this, "0000000", kAnchorLeft, {kJewelNumberX, y});
     if (jewelLabel_)
         jewelLabel_->setScale(UI_NewResourceUnitWithCapa::kLabelScale);
 
@@ -56,9 +61,10 @@ void UI_CityResource_Jewel_Gold::initUI_CityResource_Jewel_Gold(const MenuHandle
 
     const Node* divider = addSprite(this, "ui_basic_infobox_divider.png", kAnchorLeft, {rightOf(buyButton_), y});
     auto* gold = UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithSelector(
-        {g_CurrentScene, &OrrimundLayer::selectorShowUseItemFromResourceBar}, Resource::Gold, kMaxShownAmount, 120);
+        {g_CurrentScene, &OrrimundLayer::selectorShowUseItemFromResourceBar}, Resource::Gold, kMaxShownAmount,
+        kGoldBarWidth);
     gold_ = place(this, gold, kAnchorLeft, {rightOf(divider) + kResourceBarMargin, y});
-    setContentSize({rightOf(gold) + 8, kResourceBarHeight});
+    setContentSize({rightOf(gold) + kEndMargin, kResourceBarHeight});
 }
 
 void UI_CityResource_Jewel_Gold::refresh(bool animate) {

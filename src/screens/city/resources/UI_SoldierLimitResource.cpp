@@ -5,6 +5,12 @@
 #include "screens/city/resources/UI_ResourceDigitControl.h"
 #include "widgets/layout/Layout.h"
 
+namespace {
+
+constexpr float kBarWidth = 300;
+
+} // namespace
+
 UI_SoldierLimitResource* UI_SoldierLimitResource::allocUI_SoldierLimitResource(int supplyPerUnit, bool soldiers) {
     auto* widget = make<UI_SoldierLimitResource>();
     widget->initUI_SoldierLimitResource(supplyPerUnit, soldiers);
@@ -13,8 +19,8 @@ UI_SoldierLimitResource* UI_SoldierLimitResource::allocUI_SoldierLimitResource(i
 
 void UI_SoldierLimitResource::initUI_SoldierLimitResource(int supplyPerUnit, bool soldiers) {
     const Resource supply = soldiers ? Resource::HumanSupply : Resource::MonsterSupply;
-    auto* unit =
-        UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(supply, nullptr, kMaxShownAmount, 300);
+    auto* unit = UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(supply, nullptr, kMaxShownAmount,
+                                                                                      kBarWidth);
     unit_ = place(this, unit, kAnchorBottomLeft, {});
     supplyInUse_ = unit->getCurrentOwned();
     supplyPerUnit_ = supplyPerUnit;
