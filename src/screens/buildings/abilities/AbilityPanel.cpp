@@ -1,6 +1,7 @@
 #include "screens/buildings/abilities/AbilityPanel.h"
 
 #include "core/Format.h"
+#include "model/OM_City.h"
 #include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
@@ -91,6 +92,11 @@ Node* AbilityPanel::addValueRow(std::string_view title, Node* value, Resource ic
 
 void AbilityPanel::addTextRow(std::string_view text) {
     addLeft(makeTitle(text, contentWidth()));
+}
+
+void AbilityPanel::addFreeSlotsRow(std::string_view title, const OM_City& city, const OM_BuildingOfCity& factory) {
+    addValueRow(title,
+                makePair(city.getAvailableTrainingSlotCount(&factory), city.getOpenedTrainingSlotCount(&factory)));
 }
 
 void AbilityPanel::addAbilityRow(int index, int value, Unit unit) {

@@ -9,6 +9,8 @@
 #include <string_view>
 
 class OM_Building;
+class OM_BuildingOfCity;
+class OM_City;
 class TextLabel;
 
 class AbilityPanel : public RowStack {
@@ -43,6 +45,8 @@ protected:
     // The title on the left, and on the right the value in a box. Returns the box.
     Node* addValueRow(std::string_view title, Node* value, Resource icon = Resource::None);
     void addTextRow(std::string_view text);
+    // The free training places of a barracks or a hospital, against those it has opened.
+    void addFreeSlotsRow(std::string_view title, const OM_City& city, const OM_BuildingOfCity& factory);
     // A sentence when the ability's text has a place for the value, else a value row. Nothing without a text.
     void addAbilityRow(int index, int value, Unit unit = Unit::Number);
 

@@ -20,7 +20,6 @@ void UI_BarrackAbility::initUI_BarrackAbility(const OM_Building& building, bool 
                                                           : city->getMonsterTowerCostTime(record, level_);
     addAbilityRow(Ability::TrainingTimeCut, static_cast<int>(timeCut), Unit::Percent);
     if (!helpMode && record)
-        addValueRow(getStringForIPhone("tStringSlotCount_ForTrainingBuildingPopup"),
-                    makePair(city->getAvailableTrainingSlotCount(record), city->getOpenedTrainingSlotCount(record)));
+        addFreeSlotsRow(getStringForIPhone("tStringSlotCount_ForTrainingBuildingPopup"), *city, *record);
     finish();
 }

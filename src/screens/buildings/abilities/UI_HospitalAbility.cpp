@@ -20,7 +20,6 @@ void UI_HospitalAbility::initUI_HospitalAbility(const OM_Building& building, boo
     addAbilityRow(Ability::HealingTimeCut, static_cast<int>(city->getHospitalCostTime(record, level_)), Unit::Percent);
     addAbilityRow(Ability::WoundedLimit, city->getHospitalLimitWounded(level_));
     if (!helpMode && record)
-        addValueRow(getStringForIPhone("tStringSlotCount_ForHealingBuildingPopup"),
-                    makePair(city->getAvailableTrainingSlotCount(record), city->getOpenedTrainingSlotCount(record)));
+        addFreeSlotsRow(getStringForIPhone("tStringSlotCount_ForHealingBuildingPopup"), *city, *record);
     finish();
 }
