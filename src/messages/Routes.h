@@ -50,9 +50,10 @@ class Routes {
 public:
     static const Routes& all();
 
-    template <class Msg>
+    // Each of the classes serves its own command, all on the same options.
+    template <class... Msgs>
     void add(const RouteOptions& options = {}) {
-        add(kMessageClass<Msg>, options);
+        (add(kMessageClass<Msgs>, options), ...);
     }
     const Route* find(std::string_view command) const;
     std::vector<std::string_view> commands() const;

@@ -355,15 +355,6 @@ std::optional<std::string> MsgGuildJoin::getAllianceCoolTimeMsg() {
 }
 
 void addAllianceRoutes(Routes& routes) {
-    routes.add<MsgGuildCreate>();
-    routes.add<MsgGuildApply>();
-    routes.add<MsgGuildJoin>();
-    routes.add<MsgGuildLeave>();
-    routes.add<MsgGuildInfoList>();
-    routes.add<MsgGuildInfoList2>();
-    routes.add<MsgGuildInfoDetail>();
-    routes.add<MsgGuildInfoMember>();
-    routes.add<MsgGuildInfoMember2>();
-    routes.add<MsgGuildInfoApply>();
-    routes.add<MsgCountryInfoGuild>();
+    routes.add<MsgGuildCreate, MsgGuildApply, MsgGuildJoin, MsgGuildLeave, MsgGuildInfoList, MsgGuildInfoList2,
+               MsgGuildInfoDetail, MsgGuildInfoMember, MsgGuildInfoMember2, MsgGuildInfoApply, MsgCountryInfoGuild>();
 }

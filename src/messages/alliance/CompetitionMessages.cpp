@@ -230,14 +230,6 @@ public:
 } // namespace
 
 void addCompetitionRoutes(Routes& routes) {
-    routes.add<MsgCompInfo>();
-    routes.add<MsgCompRefresh>();
-    routes.add<MsgCompGuild>();
-    routes.add<MsgCompRewardCountry>();
-    routes.add<MsgCompRewardGuild>();
-    routes.add<MsgGuildInfoEnemy>();
-    routes.add<MsgGuildAdminEnemy>();
-    routes.add<MsgGuildInfoList3>();
-    routes.add<MsgCompInfoDungeon1>();
-    routes.add<MsgCompInfoDungeon2>();
+    routes.add<MsgCompInfo, MsgCompRefresh, MsgCompGuild, MsgCompRewardCountry, MsgCompRewardGuild, MsgGuildInfoEnemy,
+               MsgGuildAdminEnemy, MsgGuildInfoList3, MsgCompInfoDungeon1, MsgCompInfoDungeon2>();
 }

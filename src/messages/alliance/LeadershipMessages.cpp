@@ -231,11 +231,6 @@ public:
 } // namespace
 
 void addLeadershipRoutes(Routes& routes) {
-    routes.add<MsgGuildAdminInvite>();
-    routes.add<MsgGuildAdminReject>();
-    routes.add<MsgGuildAdminDesc>();
-    routes.add<MsgGuildAdminManager>();
-    routes.add<MsgGuildAdminExpel>();
-    routes.add<MsgGuildAdminOwner>();
-    routes.add<MsgGuildAdminFlag>();
+    routes.add<MsgGuildAdminInvite, MsgGuildAdminReject, MsgGuildAdminDesc, MsgGuildAdminManager, MsgGuildAdminExpel,
+               MsgGuildAdminOwner, MsgGuildAdminFlag>();
 }

@@ -56,6 +56,5 @@ public:
 } // namespace
 
 void addRankingRoutes(Routes& routes) {
-    routes.add<MsgRankGuild>();
-    routes.add<MsgRankCountry2>();
+    routes.add<MsgRankGuild, MsgRankCountry2>();
 }

@@ -634,11 +634,6 @@ void addAttackQueryRoutes(Routes& routes) {
     routes.add<MsgAttackDungeonEQ>({.duringDungeon = DuringDungeon::Block});
     routes.add<MsgAttackDungeonEQ2>({.duringDungeon = DuringDungeon::Block});
     routes.add<MsgAttackDungeonEQ3>({.duringDungeon = DuringDungeon::Block});
-    routes.add<MsgAttackDungeonNQ>();
-    routes.add<MsgAttackDungeonNQ2>();
-    routes.add<MsgAttackDungeonNQ3>();
-    routes.add<MsgCityNewAttackQ>();
-    routes.add<MsgCityNewAttackQ3>();
-    routes.add<MsgAttackC6Q>();
-    routes.add<MsgAttackDungeonExit>();
+    routes.add<MsgAttackDungeonNQ, MsgAttackDungeonNQ2, MsgAttackDungeonNQ3, MsgCityNewAttackQ, MsgCityNewAttackQ3,
+               MsgAttackC6Q, MsgAttackDungeonExit>();
 }

@@ -586,17 +586,8 @@ void sendMsg_AttackC6(const OM_ClientBattle& battle, std::string_view command) {
 }
 
 void addAttackSubmitRoutes(Routes& routes) {
-    routes.add<MsgAttackCityS>();
-    routes.add<MsgAttackCityS2>();
-    routes.add<MsgAttackCityS3>();
+    routes.add<MsgAttackCityS, MsgAttackCityS2, MsgAttackCityS3>();
     routes.add<MsgAttackCityS3>({.command = "attack.city.s4"});
-    routes.add<MsgAttackDungeonES>();
-    routes.add<MsgAttackDungeonES2>();
-    routes.add<MsgAttackDungeonES3>();
-    routes.add<MsgAttackDungeonNS>();
-    routes.add<MsgAttackDungeonNS2>();
-    routes.add<MsgAttackDungeonNS3>();
-    routes.add<MsgCityNewAttackS>();
-    routes.add<MsgCityNewAttackS3>();
-    routes.add<MsgAttackC6S>();
+    routes.add<MsgAttackDungeonES, MsgAttackDungeonES2, MsgAttackDungeonES3, MsgAttackDungeonNS, MsgAttackDungeonNS2,
+               MsgAttackDungeonNS3, MsgCityNewAttackS, MsgCityNewAttackS3, MsgAttackC6S>();
 }

@@ -252,8 +252,5 @@ private:
 
 void addDungeonRoutes(Routes& routes) {
     routes.add<MsgAttackDungeonEnter>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgAttackDungeonNext>();
-    routes.add<MsgAttackDungeonHeal>();
-    routes.add<MsgCityInfoDungeon>();
-    routes.add<MsgAttackDungeonInfo>();
+    routes.add<MsgAttackDungeonNext, MsgAttackDungeonHeal, MsgCityInfoDungeon, MsgAttackDungeonInfo>();
 }

@@ -367,6 +367,5 @@ void addServerBattleRoutes(Routes& routes) {
     routes.add<MsgAttackCity>(
         {.duringDungeon = DuringDungeon::Warn, .tutorial = {.action = InTutorial::Answer, .echoesFlags = true}});
     routes.add<MsgCityNewAttack>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgBattleInfoLog>();
-    routes.add<MsgScoutCity2>();
+    routes.add<MsgBattleInfoLog, MsgScoutCity2>();
 }

@@ -334,8 +334,5 @@ public:
 
 void addTargetRoutes(Routes& routes) {
     routes.add<MsgBattleInfoTarget>({.tutorial = {.action = InTutorial::Answer, .echoesFlags = true}});
-    routes.add<MsgBattleInfoTarget1>();
-    routes.add<MsgBattleInfoTarget2>();
-    routes.add<MsgBattleInfoTarget3>();
-    routes.add<MsgBattleInfoTarget4>();
+    routes.add<MsgBattleInfoTarget1, MsgBattleInfoTarget2, MsgBattleInfoTarget3, MsgBattleInfoTarget4>();
 }

@@ -294,15 +294,6 @@ public:
 } // namespace
 
 void addAdministrationRoutes(Routes& routes) {
-    routes.add<MsgCityName>();
-    routes.add<MsgCountryName>();
-    routes.add<MsgCountryFlag>();
-    routes.add<MsgCityExpand>();
-    routes.add<MsgCityExpand2>();
-    routes.add<MsgCityResetRecruit>();
-    routes.add<MsgCityCapaManager>();
-    routes.add<MsgCityCapaManager2>();
-    routes.add<MsgCityCapaHero>();
-    routes.add<MsgCityCapaEquip>();
-    routes.add<MsgSoldierDismiss>();
+    routes.add<MsgCityName, MsgCountryName, MsgCountryFlag, MsgCityExpand, MsgCityExpand2, MsgCityResetRecruit,
+               MsgCityCapaManager, MsgCityCapaManager2, MsgCityCapaHero, MsgCityCapaEquip, MsgSoldierDismiss>();
 }

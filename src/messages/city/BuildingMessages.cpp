@@ -486,10 +486,7 @@ void addBuildingRoutes(Routes& routes) {
                                       .nextScriptAfter = 0.2};
     routes.add<MsgBldgConstruct>({.tutorial = kConstruct});
     routes.add<MsgBldgConstruct2>({.tutorial = kConstruct});
-    routes.add<MsgBldgUpgrade>();
-    routes.add<MsgBldgUpgrade2>();
-    routes.add<MsgBldgMove>();
-    routes.add<MsgBldgDestruct>();
+    routes.add<MsgBldgUpgrade, MsgBldgUpgrade2, MsgBldgMove, MsgBldgDestruct>();
     routes.add<MsgBldgSpeed>(
         {.tutorial = {.action = InTutorial::Answer, .timer = TutorialTimer::Resume, .nextScriptAfter = 0.6}});
     routes.add<MsgBldgSpeedItem>();

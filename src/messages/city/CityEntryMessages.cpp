@@ -330,7 +330,5 @@ public:
 } // namespace
 
 void addCityEntryRoutes(Routes& routes) {
-    routes.add<MsgCityInfoGeneral>();
-    routes.add<MsgCountryVisit>();
-    routes.add<MsgCityInfoBrief>();
+    routes.add<MsgCityInfoGeneral, MsgCountryVisit, MsgCityInfoBrief>();
 }

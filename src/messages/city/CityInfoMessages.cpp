@@ -205,9 +205,5 @@ void addCityInfoRoutes(Routes& routes) {
     routes.add<MsgCityInfoResource>(
         {.tutorial = {.action = InTutorial::Drop, .instead = MsgCityInfoResource::showOwnCount}});
     routes.add<MsgCityInfoBuff>({.tutorial = {.action = InTutorial::Drop}});
-    routes.add<MsgCityInfoHero>();
-    routes.add<MsgCityInfoBldg>();
-    routes.add<MsgCityInfoTraining>();
-    routes.add<MsgCityInfoSoldier>();
-    routes.add<MsgCityInfoRecruit>();
+    routes.add<MsgCityInfoHero, MsgCityInfoBldg, MsgCityInfoTraining, MsgCityInfoSoldier, MsgCityInfoRecruit>();
 }

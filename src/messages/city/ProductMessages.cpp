@@ -152,6 +152,5 @@ private:
 
 void addProductRoutes(Routes& routes) {
     routes.add<MsgProductGet2>({.tutorial = {.action = InTutorial::Drop}});
-    routes.add<MsgProductSpecial>();
-    routes.add<MsgProductHelp2>();
+    routes.add<MsgProductSpecial, MsgProductHelp2>();
 }

@@ -169,9 +169,5 @@ public:
 } // namespace
 
 void addResearchRoutes(Routes& routes) {
-    routes.add<MsgCountryInfoResearch>();
-    routes.add<MsgResearchStart>();
-    routes.add<MsgResearchComplete>();
-    routes.add<MsgResearchSpeed>();
-    routes.add<MsgResearchSpeedItem>();
+    routes.add<MsgCountryInfoResearch, MsgResearchStart, MsgResearchComplete, MsgResearchSpeed, MsgResearchSpeedItem>();
 }

@@ -371,6 +371,5 @@ void addTrainingRoutes(Routes& routes) {
     routes.add<MsgTrainingGet>({.tutorial = {.action = InTutorial::Answer, .nextScriptAfter = 0.0}});
     routes.add<MsgTrainingSpeed>(
         {.tutorial = {.action = InTutorial::Answer, .timer = TutorialTimer::Resume, .nextScriptAfter = 0.6}});
-    routes.add<MsgTrainingSpeedItem>();
-    routes.add<MsgTrainingSlot>();
+    routes.add<MsgTrainingSpeedItem, MsgTrainingSlot>();
 }

@@ -244,9 +244,6 @@ public:
 } // namespace
 
 void addCountryInfoRoutes(Routes& routes) {
-    routes.add<MsgCountryInfoGeneral>();
-    routes.add<MsgCountryTutoEnd>();
-    routes.add<MsgCountryInfoGeneral2>();
-    routes.add<MsgCountryInfoRefresh>();
-    routes.add<MsgCountryInfoItem>();
+    routes.add<MsgCountryInfoGeneral, MsgCountryTutoEnd, MsgCountryInfoGeneral2, MsgCountryInfoRefresh,
+               MsgCountryInfoItem>();
 }

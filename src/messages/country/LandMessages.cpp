@@ -255,13 +255,6 @@ public:
 } // namespace
 
 void addLandRoutes(Routes& routes) {
-    routes.add<MsgCountryInfoTerritory>();
-    routes.add<MsgCityNewUnlock>();
-    routes.add<MsgCityNewRegen>();
-    routes.add<MsgCountryInfoC6>();
-    routes.add<MsgC6Unlock>();
-    routes.add<MsgC6Speed>();
-    routes.add<MsgC6SpeedItem>();
-    routes.add<MsgC6Regen>();
-    routes.add<MsgDungeonInfoEquip>();
+    routes.add<MsgCountryInfoTerritory, MsgCityNewUnlock, MsgCityNewRegen, MsgCountryInfoC6, MsgC6Unlock, MsgC6Speed,
+               MsgC6SpeedItem, MsgC6Regen, MsgDungeonInfoEquip>();
 }

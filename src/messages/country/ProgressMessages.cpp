@@ -148,9 +148,7 @@ private:
 } // namespace
 
 void addProgressRoutes(Routes& routes) {
-    routes.add<MsgCountryInfoTuto>();
-    routes.add<MsgNewTutoStep>();
+    routes.add<MsgCountryInfoTuto, MsgNewTutoStep>();
     routes.add<MsgSvrNoti>({.server = Server::None});
-    routes.add<MsgCountryTypeC>();
-    routes.add<MsgCountryTypeR>();
+    routes.add<MsgCountryTypeC, MsgCountryTypeR>();
 }

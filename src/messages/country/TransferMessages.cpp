@@ -306,11 +306,7 @@ public:
 } // namespace
 
 void addTransferRoutes(Routes& routes) {
-    routes.add<MsgMoveInfoRes>();
-    routes.add<MsgMoveExecRes>();
-    routes.add<MsgMoveInfoSoldier>();
-    routes.add<MsgMoveExecSoldier>();
-    routes.add<MsgMoveInfoEquip>();
+    routes.add<MsgMoveInfoRes, MsgMoveExecRes, MsgMoveInfoSoldier, MsgMoveExecSoldier, MsgMoveInfoEquip>();
     routes.add<MsgMoveExecEquip>({.duringDungeon = DuringDungeon::Warn});
     routes.add<MsgMoveInfoHero>();
     routes.add<MsgMoveExecHero>({.duringDungeon = DuringDungeon::Warn});

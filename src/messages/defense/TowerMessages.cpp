@@ -141,9 +141,5 @@ public:
 } // namespace
 
 void addTowerRoutes(Routes& routes) {
-    routes.add<MsgDefScoutTroop>();
-    routes.add<MsgDefScoutMax>();
-    routes.add<MsgDefMagicInfo>();
-    routes.add<MsgDefMagicTroop>();
-    routes.add<MsgDefMagicCapa>();
+    routes.add<MsgDefScoutTroop, MsgDefScoutMax, MsgDefMagicInfo, MsgDefMagicTroop, MsgDefMagicCapa>();
 }

@@ -173,9 +173,5 @@ public:
 } // namespace
 
 void addTrapRoutes(Routes& routes) {
-    routes.add<MsgCountryInfoTrap>();
-    routes.add<MsgTrapOpen>();
-    routes.add<MsgTrapGive>();
-    routes.add<MsgDefInfoTrap>();
-    routes.add<MsgDefLayTrap>();
+    routes.add<MsgCountryInfoTrap, MsgTrapOpen, MsgTrapGive, MsgDefInfoTrap, MsgDefLayTrap>();
 }

@@ -357,6 +357,5 @@ void addHeroRoutes(Routes& routes) {
     routes.add<MsgHeroStat>({.duringDungeon = DuringDungeon::Warn});
     routes.add<MsgHeroTroop>(
         {.duringDungeon = DuringDungeon::Warn, .tutorial = {.action = InTutorial::Answer, .nextScriptAfter = 0.0}});
-    routes.add<MsgHeroName>();
-    routes.add<MsgHeroBattleType>();
+    routes.add<MsgHeroName, MsgHeroBattleType>();
 }

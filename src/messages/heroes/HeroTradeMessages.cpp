@@ -185,9 +185,5 @@ private:
 } // namespace
 
 void addHeroTradeRoutes(Routes& routes) {
-    routes.add<MsgHeroInfoBuy>();
-    routes.add<MsgHeroExecBuy>();
-    routes.add<MsgHeroExecBuy2>();
-    routes.add<MsgHeroExecSell>();
-    routes.add<MsgHeroSynthesis>();
+    routes.add<MsgHeroInfoBuy, MsgHeroExecBuy, MsgHeroExecBuy2, MsgHeroExecSell, MsgHeroSynthesis>();
 }

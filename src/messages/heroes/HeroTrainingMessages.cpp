@@ -250,7 +250,5 @@ private:
 
 void addHeroTrainingRoutes(Routes& routes) {
     routes.add<MsgHeroTrainStart>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgHeroTrainCancel>();
-    routes.add<MsgHeroTrainSpeed>();
-    routes.add<MsgHeroTrainComplete>();
+    routes.add<MsgHeroTrainCancel, MsgHeroTrainSpeed, MsgHeroTrainComplete>();
 }

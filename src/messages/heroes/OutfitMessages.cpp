@@ -227,8 +227,5 @@ public:
 
 void addOutfitRoutes(Routes& routes) {
     routes.add<MsgHeroEquip>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgHeroEquipCollection>();
-    routes.add<MsgCountryInfoRentalEquip>();
-    routes.add<MsgRentalEquipHero>();
-    routes.add<MsgRentalEquipExtend>();
+    routes.add<MsgHeroEquipCollection, MsgCountryInfoRentalEquip, MsgRentalEquipHero, MsgRentalEquipExtend>();
 }

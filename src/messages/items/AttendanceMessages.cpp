@@ -109,6 +109,5 @@ private:
 } // namespace
 
 void addAttendanceRoutes(Routes& routes) {
-    routes.add<MsgAttendInfo>();
-    routes.add<MsgAttendReward>();
+    routes.add<MsgAttendInfo, MsgAttendReward>();
 }

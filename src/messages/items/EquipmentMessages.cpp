@@ -284,6 +284,5 @@ void addEquipmentRoutes(Routes& routes) {
     routes.add<MsgEquipIdentify>();
     routes.add<MsgEquipIntensify>({.duringDungeon = DuringDungeon::Warn});
     routes.add<MsgEquipIntensifySafe>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgEquipSynthesis>();
-    routes.add<MsgCityInfoEquip>();
+    routes.add<MsgEquipSynthesis, MsgCityInfoEquip>();
 }

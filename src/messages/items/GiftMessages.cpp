@@ -139,9 +139,5 @@ public:
 } // namespace
 
 void addGiftRoutes(Routes& routes) {
-    routes.add<MsgMGiftInfo2>();
-    routes.add<MsgMGiftGet2>();
-    routes.add<MsgCountryInfoPresent>();
-    routes.add<MsgPresentGive>();
-    routes.add<MsgPresentOpen>();
+    routes.add<MsgMGiftInfo2, MsgMGiftGet2, MsgCountryInfoPresent, MsgPresentGive, MsgPresentOpen>();
 }

@@ -189,10 +189,5 @@ public:
 } // namespace
 
 void addItemRoutes(Routes& routes) {
-    routes.add<MsgItemBuy>();
-    routes.add<MsgItemBuff>();
-    routes.add<MsgItemBuffJewel>();
-    routes.add<MsgItemOpenOne>();
-    routes.add<MsgItemOpenMany>();
-    routes.add<MsgItemSlot>();
+    routes.add<MsgItemBuy, MsgItemBuff, MsgItemBuffJewel, MsgItemOpenOne, MsgItemOpenMany, MsgItemSlot>();
 }

@@ -355,16 +355,8 @@ public:
 } // namespace
 
 void addMarketRoutes(Routes& routes) {
-    routes.add<MsgCityInfoMarket>();
-    routes.add<MsgMarketSlot>();
-    routes.add<MsgMarketInfoRes>();
-    routes.add<MsgMarketInfoEquip>();
-    routes.add<MsgMarketBuyRes>();
-    routes.add<MsgMarketBuyEquip>();
-    routes.add<MsgMarketRegRes>();
-    routes.add<MsgMarketCancelRes>();
-    routes.add<MsgMarketCollectRes>();
+    routes.add<MsgCityInfoMarket, MsgMarketSlot, MsgMarketInfoRes, MsgMarketInfoEquip, MsgMarketBuyRes,
+               MsgMarketBuyEquip, MsgMarketRegRes, MsgMarketCancelRes, MsgMarketCollectRes>();
     routes.add<MsgMarketRegEquip>({.duringDungeon = DuringDungeon::Warn});
-    routes.add<MsgMarketCancelEquip>();
-    routes.add<MsgMarketCollectEquip>();
+    routes.add<MsgMarketCancelEquip, MsgMarketCollectEquip>();
 }

@@ -356,6 +356,5 @@ void addEntryRoutes(Routes& routes) {
     routes.add<MsgNewEntryJ>({.server = Server::Entry});
     routes.add<MsgAccountInfo>({.server = Server::JoinedOrQuiet});
     routes.add<MsgAccountSet>({.server = Server::Joined});
-    routes.add<MsgUserPwChg>();
-    routes.add<MsgUserEmail>();
+    routes.add<MsgUserPwChg, MsgUserEmail>();
 }

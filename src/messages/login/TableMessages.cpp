@@ -168,7 +168,5 @@ private:
 } // namespace
 
 void addTableRoutes(Routes& routes) {
-    routes.add<MsgUserVer>();
-    routes.add<MsgBaseInfo>();
-    routes.add<MsgBaseText>();
+    routes.add<MsgUserVer, MsgBaseInfo, MsgBaseText>();
 }

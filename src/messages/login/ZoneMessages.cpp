@@ -168,8 +168,5 @@ private:
 void addZoneRoutes(Routes& routes) {
     routes.add<MsgZoneSelect>({.server = Server::Joined});
     routes.add<MsgLoginZone>({.server = Server::GameLogin});
-    routes.add<MsgUserCountry>();
-    routes.add<MsgUserOpt>();
-    routes.add<MsgUserInfoGrade>();
-    routes.add<MsgIAPInfo>();
+    routes.add<MsgUserCountry, MsgUserOpt, MsgUserInfoGrade, MsgIAPInfo>();
 }

@@ -360,15 +360,6 @@ public:
 } // namespace
 
 void addMailRoutes(Routes& routes) {
-    routes.add<MsgMailList>();
-    routes.add<MsgMailRead>();
-    routes.add<MsgMailDelete>();
-    routes.add<MsgMailSave>();
-    routes.add<MsgMailSend>();
-    routes.add<MsgMailLetterBody>();
-    routes.add<MsgMailScoutCity>();
-    routes.add<MsgMailScoutCity2>();
-    routes.add<MsgMailBattleCity>();
-    routes.add<MsgMailBattleMonster>();
-    routes.add<MsgNoticeBody>();
+    routes.add<MsgMailList, MsgMailRead, MsgMailDelete, MsgMailSave, MsgMailSend, MsgMailLetterBody, MsgMailScoutCity,
+               MsgMailScoutCity2, MsgMailBattleCity, MsgMailBattleMonster, MsgNoticeBody>();
 }

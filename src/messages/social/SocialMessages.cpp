@@ -118,10 +118,5 @@ public:
 } // namespace
 
 void addSocialRoutes(Routes& routes) {
-    routes.add<MsgFB2IRegister>();
-    routes.add<MsgFB2ERegister>();
-    routes.add<MsgFB2IFriends>();
-    routes.add<MsgFB2EGift>();
-    routes.add<MsgFBShareHistory>();
-    routes.add<MsgFBShareReward>();
+    routes.add<MsgFB2IRegister, MsgFB2ERegister, MsgFB2IFriends, MsgFB2EGift, MsgFBShareHistory, MsgFBShareReward>();
 }
