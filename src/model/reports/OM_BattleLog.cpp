@@ -323,24 +323,32 @@ void OM_BattleLogHeader::setDataWithBattleLogHeader(const OM_BattleLogHeader& ot
         addNew().setDataWithBattleLog(entry);
 }
 
+namespace {
+
+std::optional<KillLog> killsForAchievement(const OM_BattleLog& entry) {
+    if (isSoldierAttackLogType(entry.type))
+        return entry.getAttackBySoldierInfo_ForAchievement();
+    if (isActiveSkillLogType(entry.type))
+        return entry.getAttackSkillInfo_ForAchievement();
+    return std::nullopt;
+}
+
+void addKills(BattleAchievementData& data, const KillLog& killed) {
+    data.kills += killed.count;
+    for (std::size_t index = 0; index < kTrackedKillMissions.size(); ++index)
+        if (g_Country && SoldierType{g_Country->getMissionValue(kTrackedKillMissions[index])} == killed.soldierType)
+            data.trackedKillPoints[index] += killed.killPoints;
+}
+
+} // namespace
+
 BattleAchievementData OM_BattleLogHeader::getAchievementDataFromBattleLog() const {
     BattleAchievementData data;
     for (const OM_BattleLog& entry : *this) {
-        std::optional<KillLog> killed;
         if (entry.type == BattleLogType::TowerDestroyed)
             data.towerDestroyed = true;
-        else if (isSoldierAttackLogType(entry.type))
-            killed = entry.getAttackBySoldierInfo_ForAchievement();
-        else if (isActiveSkillLogType(entry.type))
-            killed = entry.getAttackSkillInfo_ForAchievement();
-        if (!killed)
-            continue;
-
-        data.kills += killed->count;
-        for (std::size_t index = 0; index < kTrackedKillMissions.size(); ++index)
-            if (g_Country &&
-                SoldierType{g_Country->getMissionValue(kTrackedKillMissions[index])} == killed->soldierType)
-                data.trackedKillPoints[index] += killed->killPoints;
+        else if (const std::optional<KillLog> killed = killsForAchievement(entry))
+            addKills(data, *killed);
     }
     return data;
 }

@@ -76,6 +76,8 @@ void tapIdleBuilding(GameScene& scene, OM_BuildingOfCity& building, UI_BuildingG
         scene.requestCountryInfoPresent(MsgFlags::Busy);
     } else if (building.type == BuildingType::AllianceOffice) {
         scene.requestCountryInfoTrap(MsgFlags::Busy);
+        // These open even in a monster area, the buildings collected in a popup below only outside one.
+        // NOLINTNEXTLINE(bugprone-branch-clone)
     } else if (building.imageType == BuildingType::TimeDungeon || OM_BaseTable::isDefenseTower(building.type)) {
         scene.selectBuilding(building.display);
     } else if (building.imageType == BuildingType::ResearchCenter) {

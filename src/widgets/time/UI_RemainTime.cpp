@@ -64,7 +64,7 @@ TimeDigits::Field TimeDigits::appendField(int digits, char unitLetter, float gap
         part->setScale(scale);
         x += widthOf(part);
     };
-    const Field field{makeNumber(std::string(digits, '0')), Sprite::fromFrame(unitFrame(unitLetter))};
+    Field field{makeNumber(std::string(digits, '0')), Sprite::fromFrame(unitFrame(unitLetter))};
     append(field.number, style.numberColour, style.numberScale);
     append(field.unit, style.unitColour, style.unitScale);
     setContentSize({x, heightOf(field.number)});

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace pack {
 namespace {
@@ -27,14 +28,17 @@ Stamps readStamps(const fs::path& folder) {
 void writeStamps(const fs::path& folder, const Stamps& stamps) {
     std::string text;
     for (const auto& [file, stamp] : stamps)
-        text += file + '\t' + stamp + '\n';
+        text.append(file).append(1, '\t').append(stamp).append(1, '\n');
     writeFile(folder / kStampFile, text);
 }
 
 } // namespace
 
 Job plainFile(const std::string& name, std::string bytes) {
-    return {{name}, bytes, [name, bytes](const fs::path& folder) { writeFile(folder / name, bytes); }};
+    std::string fingerprint = bytes;
+    return {{name}, std::move(fingerprint), [name, bytes = std::move(bytes)](const fs::path& folder) {
+                writeFile(folder / name, bytes);
+            }};
 }
 
 void inParallel(size_t count, const std::function<void(size_t)>& step) {

@@ -48,7 +48,10 @@ std::string RangeItem::fill(std::string word, const Place& place) const {
     for (size_t i = 0; i < choices.size(); ++i)
         word = replaced(word, "$" + std::to_string(i + 1), choices[i].value);
 
-    while (auto braces = firstBraces(word, place)) {
+    while (true) {
+        auto braces = firstBraces(word, place);
+        if (!braces)
+            break;
         auto& list = braces->inside;
         size_t which = 0;
         if (list.size() > 1 && list[1] == ':' && list[0] >= '1' && list[0] <= '9') {
