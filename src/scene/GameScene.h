@@ -58,7 +58,6 @@ public:
     // Null outside the game.
     MapLayer* getMapLayer() const;
     UILayer* getuiLayer() const;
-    GetResourceUILayer* getGetResourceUILayer() const;
     UI_FullPopup* getUIFullPopup() const;
     void showUILayer();
     float getMainMenuBarHeight() const;

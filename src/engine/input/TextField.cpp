@@ -19,11 +19,6 @@ void TextField::setValue(std::string_view value) {
     showValue();
 }
 
-void TextField::setPlaceholder(std::string_view placeholder) {
-    placeholder_ = placeholder;
-    showValue();
-}
-
 void TextField::setSecure(bool secure) {
     secure_ = secure;
     showValue();

@@ -48,7 +48,6 @@ public:
 
     const std::string& value() const { return value_; }
     void setValue(std::string_view value);
-    void setPlaceholder(std::string_view placeholder);
     bool isSecure() const { return secure_; }
     void setSecure(bool secure);
     // The delegate must outlive the field, as its parent does, or unset itself.

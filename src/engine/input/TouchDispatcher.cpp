@@ -62,11 +62,6 @@ void TouchDispatcher::remove(TouchListener* listener) {
     }
 }
 
-bool TouchDispatcher::isRegistered(const TouchListener* listener) const {
-    return std::ranges::count(single_, listener, &Entry::listener) > 0 ||
-           std::ranges::count(multi_, listener, &Entry::listener) > 0;
-}
-
 void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchSample> samples) {
     switch (phase) {
     case TouchPhase::Began: begin(samples); break;
@@ -74,14 +69,6 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchSample> sa
     case TouchPhase::Ended:
     case TouchPhase::Cancelled: finish(phase, samples); break;
     }
-}
-
-void TouchDispatcher::cancelAllTouches() {
-    std::vector<TouchSample> samples;
-    samples.reserve(down_.size());
-    for (const Touch& touch : down_)
-        samples.push_back({touch.id, touch.location});
-    finish(TouchPhase::Cancelled, samples);
 }
 
 void TouchDispatcher::begin(std::span<const TouchSample> samples) {

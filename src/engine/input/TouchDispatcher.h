@@ -23,11 +23,9 @@ public:
     void addMulti(TouchListener* listener, IntValue priority = 0);
     // Ends both kinds of registration.
     void remove(TouchListener* listener);
-    bool isRegistered(const TouchListener* listener) const;
 
     // The samples are in scene space; hosts go through Director::handleTouches.
     void dispatch(TouchPhase phase, std::span<const TouchSample> samples);
-    void cancelAllTouches();
 
     void addBackKeyLayer(Layer* layer);
     void removeBackKeyLayer(Layer* layer);

@@ -25,12 +25,6 @@ Point TileLayer::positionAt(Point tile) const {
             mapTileSize_.height / 2 * (2 * tiles.height - tile.x - tile.y - 2)};
 }
 
-std::uint32_t TileLayer::tileAt(Point tile) const {
-    if (!(tile.x >= 0 && tile.y >= 0 && tile.x < layerSize().width && tile.y < layerSize().height))
-        return 0;
-    return layer_.tiles[static_cast<int>(tile.x) + static_cast<int>(tile.y) * layer_.width] & kTileIdMask;
-}
-
 // The zero rectangle for an id that the tileset's picture does not hold.
 Rect TileLayer::sourceRect(std::uint32_t id) const {
     const auto margin = static_cast<float>(tileset_.margin);

@@ -17,8 +17,6 @@ public:
     Size layerSize() const { return {layer_.width, layer_.height}; }
     // The bottom-left corner of the box around the tile's diamond. Tile (0, 0) is the top corner of the map.
     Point positionAt(Point tile) const;
-    // Without its flip bits; 0 outside the layer.
-    std::uint32_t tileAt(Point tile) const;
 
     bool hasColorAndOpacity() const override { return true; }
     void draw(Renderer& renderer) override;

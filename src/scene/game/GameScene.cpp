@@ -169,10 +169,6 @@ UILayer* GameScene::getuiLayer() const {
     return hud_;
 }
 
-GetResourceUILayer* GameScene::getGetResourceUILayer() const {
-    return balloons_;
-}
-
 UI_FullPopup* GameScene::getUIFullPopup() const {
     return callIf(hud_, &UILayer::getUIFullPopup);
 }
