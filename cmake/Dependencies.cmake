@@ -22,6 +22,8 @@ orrimund_dependency(EGL egl)
 orrimund_dependency(SDL sdl2 SDL2_mixer)
 orrimund_dependency(Curl libcurl)
 orrimund_dependency(Httplib cpp-httplib)
+# Optional: lets the desktop program play a script with real mouse and keys.
+pkg_check_modules(XTest QUIET IMPORTED_TARGET GLOBAL xtst x11)
 
 # SDL's own dependencies bring definitions that would not agree with the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -6,6 +6,7 @@
 #include <SDL_misc.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +39,8 @@ bool DesktopHost::connectProudNet(std::string_view address, int port, ServerKind
 }
 
 bool DesktopHost::sendProudNet(std::string_view command, ByteView bytes, ServerKind server) {
+    if (recording_)
+        sent_.emplace_back(command);
     sockets_.send(std::string(command), {bytes.begin(), bytes.end()}, server);
     return true;
 }
@@ -63,6 +66,8 @@ void DesktopHost::openURL(std::string_view address) {
 }
 
 std::int64_t DesktopHost::getCurrentTimeMills() {
+    if (clock_)
+        return std::llround(clock_() * 1000);
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -5,6 +5,10 @@
 #include "hosts/desktop/Http.h"
 #include "hosts/desktop/Sockets.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class DesktopHost : public StandInHost {
 public:
     // The address and port are those of the realm's web pages, which lead to its servers.
@@ -13,6 +17,12 @@ public:
     // Once a frame: hands the game what the network has brought.
     void poll();
     bool isBusy() const { return busy_; }
+
+    // For a script: a clock to keep instead of the system's, in seconds since 1970, and a record of the commands
+    // sent to the servers.
+    void keepClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    void recordSentCommands() { recording_ = true; }
+    const std::vector<std::string>& sentCommands() const { return sent_; }
 
     bool connectProudNet(std::string_view address, int port, ServerKind server) override;
     bool sendProudNet(std::string_view command, ByteView bytes, ServerKind server) override;
@@ -37,4 +47,7 @@ private:
     Sockets sockets_{*this};
     Http http_;
     bool busy_ = false;
+    std::function<double()> clock_;
+    bool recording_ = false;
+    std::vector<std::string> sent_;
 };

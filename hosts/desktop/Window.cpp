@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "hosts/common/Pinch.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/offscreen/OffscreenSurface.h"
 
 #include <chrono>
 #include <thread>
@@ -48,32 +49,44 @@ Window::Window(SurfaceSize size) {
 }
 
 void Window::run(DesktopHost& host) {
+    launch();
+    while (frame(host)) {
+    }
+    end();
+}
+
+void Window::launch() {
     SDL_GL_GetDrawableSize(window_.get(), &drawable_.width, &drawable_.height);
     nativeInit(drawable_.width, drawable_.height);
+}
 
-    while (!closed_ && !host.wantsToQuit()) {
-        const auto frameEnd = std::chrono::steady_clock::now() + kShortestFrame;
-        if (minimised_)
-            SDL_WaitEvent(nullptr);
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            handle(event, host);
+bool Window::frame(DesktopHost& host, Image* picture) {
+    const auto frameEnd = std::chrono::steady_clock::now() + kShortestFrame;
+    if (minimised_)
+        SDL_WaitEvent(nullptr);
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event, host);
 
-        if (!minimised_) {
-            nativeRender();
-            SDL_GL_SwapWindow(window_.get());
-        }
-        host.poll();
-        showHostState(host);
-        std::this_thread::sleep_until(frameEnd);
+    if (!minimised_) {
+        nativeRender();
+        if (picture)
+            *picture = readDrawnPixels(drawable_.width, drawable_.height);
+        SDL_GL_SwapWindow(window_.get());
     }
-    nativeShutdown();
+    host.poll();
+    showHostState(host);
+    std::this_thread::sleep_until(frameEnd);
+    return !closed_ && !host.wantsToQuit();
 }
 
 void Window::handle(const SDL_Event& event, DesktopHost& host) {
     switch (event.type) {
     case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
-    case SDL_KEYDOWN: handleKey(event.key.keysym.sym, host); break;
+    case SDL_KEYDOWN:
+        ++inputs_;
+        handleKey(event.key.keysym.sym, host);
+        break;
     case SDL_TEXTINPUT: host.typeText(event.text.text); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -108,7 +121,10 @@ void Window::handleMouse(const SDL_Event& event) {
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.preciseY != 0 && !SDL_GetMouseState(nullptr, nullptr)) {
         const HostTouch pointer = mouseAt(event.wheel.mouseX, event.wheel.mouseY);
         pinch(pointer.x, pointer.y, std::pow(kZoomPerNotch, event.wheel.preciseY));
+    } else {
+        return;
     }
+    ++inputs_;
 }
 
 void Window::handleFinger(const SDL_TouchFingerEvent& event) {
@@ -159,6 +175,14 @@ HostTouch Window::touchAt(int id, float x, float y) const {
     const Point margin = director().surfaceMargin();
     return {id, x * static_cast<float>(drawable_.width) - margin.x,
             y * static_cast<float>(drawable_.height) - margin.y};
+}
+
+Point Window::windowPointOf(Point scenePoint) const {
+    SurfaceSize window;
+    SDL_GetWindowSize(window_.get(), &window.width, &window.height);
+    const Point pixel = director().sceneToSurface(scenePoint) + director().surfaceMargin();
+    return {pixel.x * static_cast<float>(window.width) / static_cast<float>(drawable_.width),
+            pixel.y * static_cast<float>(window.height) / static_cast<float>(drawable_.height)};
 }
 
 HostTouch Window::mouseAt(int x, int y) const {

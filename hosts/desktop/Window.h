@@ -2,12 +2,15 @@
 #pragma once
 
 #include "app/NativeEntry.h"
+#include "engine/Geometry.h"
 #include "hosts/common/Arguments.h"
 #include "hosts/desktop/HeldTouches.h"
 
 #include <SDL.h>
 
 #include <memory>
+
+struct Image;
 
 class DesktopHost;
 
@@ -18,6 +21,19 @@ public:
 
     // Launches the game and returns when the player leaves it.
     void run(DesktopHost& host);
+
+    // The same a frame at a time, for a script: launch, frames, end; then it may launch again.
+    void launch();
+    // Input, a picture, the network. With a picture to fill, reads the frame before it is shown. False once the
+    // window is closed or the game has left.
+    bool frame(DesktopHost& host, Image* picture = nullptr);
+    void end() { nativeShutdown(); }
+
+    SDL_Window* sdlWindow() const { return window_.get(); }
+    // Where a point of the scene lies in the window, in the mouse's coordinates.
+    Point windowPointOf(Point scenePoint) const;
+    // How many presses, releases, moves with the button held, wheel notches and keys have reached the game.
+    int inputCount() const { return inputs_; }
 
 private:
     struct Video {
@@ -46,6 +62,7 @@ private:
     Cursor busyCursor_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW), SDL_FreeCursor};
     SurfaceSize drawable_;
     HeldTouches touches_;
+    int inputs_ = 0;
     bool closed_ = false;
     bool minimised_ = false;
 };

@@ -1,12 +1,15 @@
 // orrimund: the game in a window.
 #include "engine/system/Resources.h"
+#include "hosts/common/Script.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/Speakers.h"
 #include "hosts/desktop/Window.h"
+#include "hosts/desktop/WindowGame.h"
 #include "realm/Folders.h"
 #include "realm/net/Server.h"
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -19,6 +22,12 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --data-dir DIR      where preferences and the practice kingdom are kept
   --resources DIR     other pictures, texts and sounds
   --help, --version
+
+For tests:
+  --play SCRIPT       plays the script in the window, on the practice realm, and leaves at its end; its taps and keys
+                      are real mouse clicks and key presses, which needs X. The steps are those of orrimund-drive
+                      --help, less those that make the realm misbehave; waits take real time
+  --shots DIR         where the script's screenshots go (default: here)
 )";
 
 struct Settings {
@@ -27,6 +36,8 @@ struct Settings {
     std::filesystem::path resources = realm::bundledFolder("resources");
     std::string serverAddress = "127.0.0.1";
     int serverPort = 0; // none: the practice realm
+    std::filesystem::path script;
+    std::filesystem::path shots;
 
     void setServer(const std::string& text) {
         const std::size_t colon = text.rfind(':');
@@ -42,8 +53,22 @@ void play(const Settings& settings) {
     if (listResources("Text/en.lproj").empty())
         throw std::runtime_error("the game's resources are not in " + settings.resources.string());
 
+    std::ifstream script;
+    if (!settings.script.empty()) {
+        if (settings.serverPort != 0)
+            throw std::runtime_error("a script is played on the practice realm, not on another server");
+        script.open(settings.script);
+        if (!script)
+            throw std::runtime_error("cannot read the script \"" + settings.script.string() + '"');
+    }
+
     Window window(settings.size);
     Speakers speakers;
+    if (script.is_open()) {
+        WindowGame game(window, settings.dataFolder);
+        runScript(game, script, {.name = settings.script.string(), .screenshotFolder = settings.shots});
+        return;
+    }
 
     std::optional<realm::Server> practiceRealm;
     if (settings.serverPort == 0)
@@ -71,6 +96,10 @@ int run(realm::CommandLine arguments) {
             settings.dataFolder = arguments.value();
         else if (arguments.accept("--resources"))
             settings.resources = arguments.value();
+        else if (arguments.accept("--play"))
+            settings.script = arguments.value();
+        else if (arguments.accept("--shots"))
+            settings.shots = arguments.value();
         else
             arguments.reject();
     }

@@ -1,12 +1,9 @@
 #include "hosts/headless/HeadlessGame.h"
 
-#include "core/Assert.h"
-#include "core/Texts.h"
 #include "engine/Director.h"
-#include "engine/Sprite.h"
 #include "engine/system/Resources.h"
 #include "hosts/common/Pinch.h"
-#include "hosts/headless/Script.h"
+#include "hosts/common/Script.h"
 #include "hosts/offscreen/OffscreenSurface.h"
 #include "realm/Folders.h"
 
@@ -53,11 +50,7 @@ void HeadlessGame::launch() {
                                                           .zoneCount = options_.zoneCount,
                                                           .notice = options_.notice});
     setResourceFolders({realm::bundledFolder("resources")});
-    setAssertHandler([this](const std::source_location& where) {
-        faults_.insert("assertion at " + std::string(where.file_name()) + ':' + std::to_string(where.line()));
-    });
-    setMissingPictureHook([this](std::string_view name) { faults_.insert("missing picture " + std::string(name)); });
-    setMissingTextHook([this](std::string_view key) { faults_.insert("missing text " + std::string(key)); });
+    watchForFaults();
 
     nativeInit(options_.size.width, options_.size.height);
     runFrame();
@@ -65,9 +58,7 @@ void HeadlessGame::launch() {
 
 void HeadlessGame::quit() {
     nativeShutdown();
-    setAssertHandler({});
-    setMissingPictureHook({});
-    setMissingTextHook({});
+    forgetFaults();
     surface_.reset();
     host_.reset();
 }

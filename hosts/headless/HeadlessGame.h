@@ -6,6 +6,7 @@
 
 #include "engine/Geometry.h"
 #include "hosts/common/Arguments.h"
+#include "hosts/common/ScriptedGame.h"
 #include "hosts/headless/HeadlessHost.h"
 
 #include <optional>
@@ -22,34 +23,35 @@ struct HeadlessOptions {
     std::optional<std::string> notice; // the realm's, if any
 };
 
-class HeadlessGame {
+class HeadlessGame : public ScriptedGame {
 public:
     explicit HeadlessGame(HeadlessOptions options = {});
-    ~HeadlessGame();
+    ~HeadlessGame() override;
 
-    HeadlessHost& host() { return *host_; }
-    // Quits and launches again, with the same data folder.
-    void restart();
+    HeadlessHost& host() override { return *host_; }
+    RealmControls* realmControls() override { return host_.get(); }
+    void restart() override;
 
     // Runs the lines of a script (Script.h); throws at the first step that fails.
     void play(std::string_view script);
 
     // Game seconds, frame by frame.
-    void wait(double seconds);
-    // False when the condition has not come true in a minute.
-    bool waitUntil(const std::function<bool()>& condition);
+    void wait(double seconds) override;
+    bool waitUntil(const std::function<bool()>& condition) override;
+    void skip(double seconds) override { host_->advanceClock(seconds); }
 
-    // Real touches, at points of the scene.
-    void tap(Point point);
-    void drag(Point from, Point to);
-    void pinch(float factor);
-    void pressBack();
+    void tap(Point point) override;
+    void drag(Point from, Point to) override;
+    void pinch(float factor) override;
+    void pressBack() override;
+    void type(std::string_view text) override { host_->typeText(text); }
 
     // Throws without EGL, or when the file cannot be written.
-    void saveScreenshot(const std::filesystem::path& file);
+    void saveScreenshot(const std::filesystem::path& file) override;
 
-    // The assertion reports, missing pictures and missing texts since the last call, each once.
-    std::set<std::string> takeFaults() { return std::exchange(faults_, {}); }
+    std::size_t sentCount() const override { return host_->sent().size(); }
+    const std::string& sentCommand(std::size_t index) const override { return host_->sent().at(index).command; }
+    bool showsSpinner() const override { return host_->showsSpinner(); }
 
 private:
     void launch();
@@ -60,5 +62,4 @@ private:
     bool ownsDataFolder_ = false;
     std::unique_ptr<HeadlessHost> host_;
     std::unique_ptr<OffscreenSurface> surface_;
-    std::set<std::string> faults_;
 };

@@ -1,9 +1,11 @@
 #include "hosts/headless/HeadlessHost.h"
 
 #include "app/NativeEntry.h"
+#include "hosts/common/SavedTime.h"
 #include "hosts/headless/Garble.h"
 #include "realm/Folders.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -17,24 +19,11 @@ realm::Options savingIn(const std::filesystem::path& dataFolder, realm::Options 
     return options;
 }
 
-// Time does not run backwards for a kingdom that was saved.
-realm::Time launchTime(const realm::World& world) {
-    realm::Time time = kFirstLaunch;
-    for (const realm::Account& account : world.accounts)
-        for (const realm::Kingdom& kingdom : account.kingdoms) {
-            time = std::max(time, kingdom.lastPlayed);
-            for (const realm::City& city : kingdom.cities)
-                for (const realm::Building& building : city.buildings)
-                    time = std::max({time, building.jobStart, building.producingSince});
-        }
-    return time;
-}
-
 } // namespace
 
 HeadlessHost::HeadlessHost(const std::filesystem::path& dataFolder, realm::Options realmOptions)
     : StandInHost(dataFolder), realm_(savingIn(dataFolder, std::move(realmOptions))),
-      secondsSince1970_(static_cast<double>(launchTime(realm_.world))) {
+      secondsSince1970_(static_cast<double>(std::max(kFirstLaunch, latestSavedTime(realm_.world)))) {
     realm_.options.clock = [this] { return getNowTime(); };
 }
 

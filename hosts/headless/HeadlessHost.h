@@ -1,6 +1,7 @@
 // A host without window or sockets: the realm is in the process, and the clock moves only when told to.
 #pragma once
 
+#include "hosts/common/ScriptedGame.h"
 #include "hosts/common/StandInHost.h"
 #include "realm/Realm.h"
 #include "wire/SFSObject.h"
@@ -8,7 +9,7 @@
 #include <array>
 #include <random>
 
-class HeadlessHost : public StandInHost {
+class HeadlessHost : public StandInHost, public RealmControls {
 public:
     struct Request {
         std::string command;
@@ -23,14 +24,13 @@ public:
     bool showsSpinner() const { return spinner_; }
     void advanceClock(double seconds) { secondsSince1970_ += seconds; }
 
-    // The ways in which the realm can be made to misbehave.
-    void dropConnections();
-    void dropAt(std::string command) { dropAt_ = std::move(command); }                 // once, instead of answering
-    void failNext(const std::string& command, int code) { failures_[command] = code; } // once
-    void setMuted(bool muted) { muted_ = muted; }
-    void setRefusingConnections(bool refusing) { refusing_ = refusing; }
-    void garble(unsigned seed) { garbler_.emplace(seed); }
-    bool isGarbling() const { return garbler_.has_value(); }
+    void dropConnections() override;
+    void dropAt(std::string command) override { dropAt_ = std::move(command); }
+    void failNext(const std::string& command, int code) override { failures_[command] = code; }
+    void setMuted(bool muted) override { muted_ = muted; }
+    void setRefusingConnections(bool refusing) override { refusing_ = refusing; }
+    void garble(unsigned seed) override { garbler_.emplace(seed); }
+    bool isGarbling() const override { return garbler_.has_value(); }
 
     bool connectProudNet(std::string_view address, int port, ServerKind server) override;
     bool sendProudNet(std::string_view command, ByteView bytes, ServerKind server) override;

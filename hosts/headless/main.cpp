@@ -1,6 +1,6 @@
 // orrimund-drive: plays a script against the game, without a window.
+#include "hosts/common/Script.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "hosts/headless/Script.h"
 
 #include <fstream>
 #include <iostream>

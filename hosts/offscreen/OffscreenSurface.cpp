@@ -63,19 +63,27 @@ OffscreenSurface::~OffscreenSurface() {
 }
 
 Image OffscreenSurface::readPixels() const {
-    Image image = Image::filled(width_, height_, {});
-    const std::size_t rowLength = static_cast<std::size_t>(width_) * kChannels;
+    return readDrawnPixels(width_, height_);
+}
+
+bool OffscreenSurface::saveScreenshot(const std::string& path) const {
+    return savePng(readPixels(), path);
+}
+
+Image readDrawnPixels(int width, int height) {
+    Image image = Image::filled(width, height, {});
+    const std::size_t rowLength = static_cast<std::size_t>(width) * kChannels;
     std::vector<std::uint8_t> bottomUp(image.bytes.size());
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(&bottomUp[(height_ - 1 - y) * rowLength], rowLength, &image.bytes[y * rowLength]);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&bottomUp[(height - 1 - y) * rowLength], rowLength, &image.bytes[y * rowLength]);
     for (std::size_t alpha = kChannels - 1; alpha < image.bytes.size(); alpha += kChannels)
         image.bytes[alpha] = kOpaque;
     return image;
 }
 
-bool OffscreenSurface::saveScreenshot(const std::string& path) const {
-    const std::vector<std::uint8_t> png = encodePng(readPixels());
+bool savePng(const Image& image, const std::string& path) {
+    const std::vector<std::uint8_t> png = encodePng(image);
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
     return !png.empty() && file.flush().good();

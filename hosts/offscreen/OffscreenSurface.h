@@ -28,5 +28,9 @@ private:
     void* context_ = nullptr;
 };
 
+// What was drawn last into the current context's framebuffer, opaque.
+Image readDrawnPixels(int width, int height);
+
 // The bytes of a PNG file.
 std::vector<std::uint8_t> encodePng(const Image& image);
+bool savePng(const Image& image, const std::string& path);

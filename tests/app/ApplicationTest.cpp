@@ -9,7 +9,7 @@
 #include "engine/Director.h"
 #include "engine/system/NotificationCentre.h"
 #include "engine/system/Resources.h"
-#include "hosts/headless/Screen.h"
+#include "hosts/common/Screen.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"

@@ -1,8 +1,8 @@
 // Leaving the app and coming back, in the city of the practice realm.
 #include "app/NativeEntry.h"
 #include "engine/system/Resources.h"
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "hosts/headless/Screen.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "scene/GameScene.h"

@@ -1,7 +1,7 @@
 #include "core/Texts.h"
 #include "engine/TextLabel.h"
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "hosts/headless/Screen.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "scene/GameScene.h"

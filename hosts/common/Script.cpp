@@ -1,15 +1,18 @@
-#include "hosts/headless/Script.h"
+#include "hosts/common/Script.h"
 
 #include "app/NativeEntry.h"
 #include "core/Texts.h"
 #include "engine/AtlasLabel.h"
 #include "engine/TextLabel.h"
-#include "hosts/headless/HeadlessGame.h"
-#include "hosts/headless/Landmarks.h"
-#include "hosts/headless/Monkey.h"
-#include "hosts/headless/Screen.h"
+#include "hosts/common/Landmarks.h"
+#include "hosts/common/Monkey.h"
+#include "hosts/common/Screen.h"
+#include "hosts/common/ScriptedGame.h"
+#include "hosts/common/StandInHost.h"
+#include "realm/CommandLine.h"
 #include "widgets/scrolling/ScrollList.h"
 
+#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -24,6 +27,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   wait SECONDS              skip SECONDS moves the clocks only
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
+  expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
   tap-tile X Y               taps a tile of the city, counted from the top corner of its buildable area
   scroll-to TEXT            drags the topmost list until the label shows
@@ -84,7 +88,7 @@ private:
 
 class Player {
 public:
-    Player(HeadlessGame& game, const ScriptOptions& options) : game_(game), options_(options) {}
+    Player(ScriptedGame& game, const ScriptOptions& options) : game_(game), options_(options) {}
 
     void perform(Words& words) {
         const std::string step = words.word();
@@ -97,7 +101,7 @@ private:
         if (step == "wait")
             game_.wait(words.number());
         else if (step == "skip")
-            game_.host().advanceClock(words.number());
+            game_.skip(words.number());
         else if (step == "until")
             require(game_.waitUntil([text = words.text()] { return findText(text); }), "it never showed");
         else if (step == "until-sent")
@@ -106,6 +110,8 @@ private:
             require(findText(words.text()), "it is not on the screen");
         else if (step == "expect-no")
             require(!findText(words.text()), "it is on the screen");
+        else if (step == "expect-about")
+            expectAbout(words);
         else if (step == "texts")
             printLabels();
         else if (step == "sent")
@@ -158,7 +164,9 @@ private:
     }
 
     void misbehave(Words& words) {
-        HeadlessHost& host = game_.host();
+        RealmControls* realm = game_.realmControls();
+        require(realm, "this realm cannot be told to misbehave");
+        RealmControls& host = *realm;
         const std::string how = words.word();
         if (how == "drop") {
             words.done() ? host.dropConnections() : host.dropAt(words.word());
@@ -176,6 +184,26 @@ private:
             require(how == "garble", "the realm cannot do that");
             host.garble(words.integer());
         }
+    }
+
+    // For amounts that grow with the clock, which in a real window may have run a second more or less.
+    static void expectAbout(Words& words) {
+        const int amount = words.integer();
+        const int spread = words.integer();
+        const std::string rest = words.done() ? "" : words.word();
+        const auto near = [&](std::string_view text) {
+            int number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            return error == std::errc() && std::abs(number - amount) <= spread &&
+                   std::string_view(end, text.data() + text.size()) == rest;
+        };
+        for (const TextLabel* label : visibleLabels())
+            if (near(label->text()))
+                return;
+        for (const AtlasLabel* digits : visibleDigits())
+            if (near(digits->text()))
+                return;
+        require(false, "no such amount is on the screen");
     }
 
     static TextLabel* labelToTap(Words& words) {
@@ -268,7 +296,7 @@ private:
 
     void type(const std::string& text) {
         require(game_.host().isTextFieldVisible(), "no text field is being edited");
-        game_.host().typeText(text);
+        game_.type(text);
     }
 
     void monkey(Words& words) {
@@ -278,8 +306,8 @@ private:
 
     void waitUntilSent(const std::string& command) {
         const auto wasSent = [&] {
-            while (sentSeen_ < game_.host().sent().size())
-                if (game_.host().sent()[sentSeen_++].command == command)
+            while (sentSeen_ < game_.sentCount())
+                if (game_.sentCommand(sentSeen_++) == command)
                     return true;
             return false;
         };
@@ -299,18 +327,18 @@ private:
     }
 
     void printSent() {
-        for (const HeadlessHost::Request& request : game_.host().sent())
-            std::cout << request.command << '\n';
+        for (std::size_t index = 0; index < game_.sentCount(); ++index)
+            std::cout << game_.sentCommand(index) << '\n';
     }
 
-    HeadlessGame& game_;
+    ScriptedGame& game_;
     const ScriptOptions& options_;
     std::size_t sentSeen_ = 0;
 };
 
 } // namespace
 
-void runScript(HeadlessGame& game, std::istream& lines, const ScriptOptions& options) {
+void runScript(ScriptedGame& game, std::istream& lines, const ScriptOptions& options) {
     Player player(game, options);
     std::string report;
     std::string line;
@@ -329,7 +357,7 @@ void runScript(HeadlessGame& game, std::istream& lines, const ScriptOptions& opt
         // A fault does not stop the script, so that one run shows them all.
         const std::string where = options.name + ':' + std::to_string(number) + ": " + line + ": ";
         const std::set<std::string> faults = game.takeFaults();
-        if (game.host().isGarbling())
+        if (const RealmControls* realm = game.realmControls(); realm && realm->isGarbling())
             continue;
         for (const std::string& fault : faults)
             report += where + fault + '\n';

@@ -1,6 +1,6 @@
 // Random play: mostly taps on live buttons, with stray taps, drags, pinches and back keys between them.
 #pragma once
 
-class HeadlessGame;
+class ScriptedGame;
 
-void playLikeAMonkey(HeadlessGame& game, unsigned seed, int steps);
+void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps);

@@ -1,4 +1,4 @@
-#include "hosts/headless/Screen.h"
+#include "hosts/common/Screen.h"
 
 #include "engine/AtlasLabel.h"
 #include "engine/Engine.h"

@@ -1,11 +1,13 @@
-#include "hosts/headless/Monkey.h"
+#include "hosts/common/Monkey.h"
 
 #include "engine/Director.h"
 #include "engine/Menu.h"
-#include "hosts/headless/HeadlessGame.h"
-#include "hosts/headless/Screen.h"
+#include "hosts/common/Screen.h"
 
-void playLikeAMonkey(HeadlessGame& game, unsigned seed, int steps) {
+#include "hosts/common/ScriptedGame.h"
+#include <random>
+
+void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps) {
     std::mt19937 random(seed);
     const auto fraction = [&] { return static_cast<float>(random() % 1000) / 1000; };
     const auto anywhere = [&] { return windowSize().at({fraction(), fraction()}); };
@@ -24,7 +26,7 @@ void playLikeAMonkey(HeadlessGame& game, unsigned seed, int steps) {
         } else if (percent < 92) {
             game.pinch(0.5f + fraction());
         } else if (percent < 94) {
-            game.host().advanceClock(static_cast<double>(random() % 15));
+            game.skip(static_cast<double>(random() % 15));
         } else {
             game.pressBack();
         }

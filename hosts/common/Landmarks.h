@@ -3,13 +3,13 @@
 
 #include <optional>
 
-class HeadlessGame;
+class ScriptedGame;
 
 // Waits through the login, choosing a zone and a country type when asked, until the city stands idle.
-bool enterCity(HeadlessGame& game);
+bool enterCity(ScriptedGame& game);
 // Taps the first building of the type, or of the type at that level, after dragging the map if it is out of reach.
-bool tapBuilding(HeadlessGame& game, int type, std::optional<int> level = {});
+bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level = {});
 // Drags the selected building (one being placed or moved) so many tiles down the map's x and y axes.
-bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows);
+bool dragSelectedBuilding(ScriptedGame& game, int columns, int rows);
 // Taps the middle of a tile, counted from the top corner of the buildable area.
-bool tapTile(HeadlessGame& game, int column, int row);
+bool tapTile(ScriptedGame& game, int column, int row);

@@ -1,10 +1,10 @@
-#include "hosts/headless/Landmarks.h"
+#include "hosts/common/Landmarks.h"
 
 #include "core/Texts.h"
 #include "engine/Director.h"
 #include "engine/TextLabel.h"
-#include "hosts/headless/HeadlessGame.h"
-#include "hosts/headless/Screen.h"
+#include "hosts/common/Screen.h"
+#include "hosts/common/ScriptedGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
@@ -20,7 +20,7 @@ constexpr double kSecondsBetweenNotes = 0.5;
 constexpr int kMostNotes = 8;
 constexpr int kMostDrags = 4;
 
-bool tapIfShown(HeadlessGame& game, std::string_view key) {
+bool tapIfShown(ScriptedGame& game, std::string_view key) {
     const std::string caption = getStringForIPhone(key);
     const TextLabel* label = findLabel(TextPattern::literal(caption));
     if (!label || label->text() != caption)
@@ -42,12 +42,12 @@ std::optional<Point> placeOfBuilding(int type, std::optional<int> level) {
 
 } // namespace
 
-bool enterCity(HeadlessGame& game) {
+bool enterCity(ScriptedGame& game) {
     const bool arrived = game.waitUntil([&] {
         const bool asked =
             tapIfShown(game, "tButtonTextEnterToGameServer") || tapIfShown(game, "tStringLogin_ButtonTextChoose");
         return !asked && g_GameScene && !g_GameScene->isLoginMode() &&
-               !g_GameScene->childByTag(SceneChildTag::kLoginScreen) && !game.host().showsSpinner();
+               !g_GameScene->childByTag(SceneChildTag::kLoginScreen) && !game.showsSpinner();
     });
     game.wait(kSecondsToSettle);
 
@@ -59,7 +59,7 @@ bool enterCity(HeadlessGame& game) {
     return arrived;
 }
 
-bool tapBuilding(HeadlessGame& game, int type, std::optional<int> level) {
+bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level) {
     // The HUD takes the edges of the screen.
     const Size window = windowSize();
     const Rect inReach{window.at({0.2f, 0.25f}), Size{window.width * 0.6f, window.height * 0.5f}};
@@ -78,7 +78,7 @@ bool tapBuilding(HeadlessGame& game, int type, std::optional<int> level) {
     return true;
 }
 
-bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows) {
+bool dragSelectedBuilding(ScriptedGame& game, int columns, int rows) {
     OM_Building* building = g_BuildingSelected;
     const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
     if (!building || !map)
@@ -91,7 +91,7 @@ bool dragSelectedBuilding(HeadlessGame& game, int columns, int rows) {
     return true;
 }
 
-bool tapTile(HeadlessGame& game, int column, int row) {
+bool tapTile(ScriptedGame& game, int column, int row) {
     const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
     if (!map)
         return false;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-class HeadlessGame;
+class ScriptedGame;
 
 extern const char* const kScriptHelp;
 
@@ -14,4 +14,4 @@ struct ScriptOptions {
 };
 
 // Throws std::runtime_error, naming the lines: at the first step that fails, or at the end if the game met faults.
-void runScript(HeadlessGame& game, std::istream& lines, const ScriptOptions& options);
+void runScript(ScriptedGame& game, std::istream& lines, const ScriptOptions& options);

@@ -1,0 +1,68 @@
+// The game in its real window, played by a script (hosts/common/Script.h): taps, drags, the wheel and keys go
+// through X to the window as a player's would, waits run on the real clock, screenshots read the window back, and
+// the realm is the practice realm that the program starts, saving in the data folder.
+#pragma once
+
+#include "hosts/common/ScriptedGame.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/XInput.h"
+#include "realm/net/Server.h"
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+
+class Window;
+struct Image;
+
+class WindowGame : public ScriptedGame {
+public:
+    // Throws when the window cannot be given real input.
+    WindowGame(Window& window, std::filesystem::path dataFolder);
+    ~WindowGame() override;
+
+    DesktopHost& host() override { return *host_; }
+    void restart() override;
+
+    void wait(double seconds) override;
+    bool waitUntil(const std::function<bool()>& condition) override;
+    void skip(double seconds) override;
+
+    void tap(Point point) override;
+    void drag(Point from, Point to) override;
+    void pinch(float factor) override;
+    void pressBack() override;
+    void type(std::string_view text) override;
+
+    void saveScreenshot(const std::filesystem::path& file) override;
+
+    std::size_t sentCount() const override { return host_->sentCommands().size(); }
+    const std::string& sentCommand(std::size_t index) const override { return host_->sentCommands().at(index); }
+    bool showsSpinner() const override { return host_->isBusy(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void launch();
+    void quit();
+    // Throws when the window has been closed or the game has left.
+    void frame(Image* picture = nullptr);
+    // Gives the input, then plays frames until the window has passed it to the game.
+    void deliver(const std::function<void()>& input);
+    // The pixel of the window under a point of the scene.
+    Point pixelOf(Point scenePoint) const;
+    void moveTo(Point scenePoint);
+    // The game's and the realm's time, in seconds since 1970: real time from where the kingdom was left, and what
+    // the script has skipped.
+    double now() const;
+
+    Window& window_;
+    std::filesystem::path dataFolder_;
+    XInput input_;
+    double start_;
+    Clock::time_point started_ = Clock::now();
+    std::atomic<std::int64_t> skippedMilliseconds_ = 0;
+    std::optional<Point> pointer_; // in the window, where the last move left it
+    std::optional<realm::Server> realm_;
+    std::unique_ptr<DesktopHost> host_;
+};
