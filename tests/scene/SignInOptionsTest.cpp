@@ -1,6 +1,6 @@
 #include "core/Globals.h"
-#include "screens/options/UI_OptionUnitGoogleService.h"
-#include "screens/options/UI_OptionUnitSocial.h"
+#include "screens/options/pages/UI_OptionUnitGoogleService.h"
+#include "screens/options/pages/UI_OptionUnitSocial.h"
 #include "tests/scene/SceneTest.h"
 #include "widgets/layout/Layout.h"
 

@@ -10,7 +10,7 @@
 #include "model/local/AccountRecords.h"
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
-#include "screens/options/UI_OptionUnitNotifications.h"
+#include "screens/options/pages/UI_OptionUnitNotifications.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
 #include "screens/options/UI_ChangeLanguageUnit.h"
-#include "screens/options/UI_OptionUnitLanguage.h"
+#include "screens/options/pages/UI_OptionUnitLanguage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionUnitGoogleService.h"
+#include "screens/options/pages/UI_OptionUnitGoogleService.h"
 
 #include "engine/Sprite.h"
 #include "model/local/GameServices.h"

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionUnitLanguage.h"
+#include "screens/options/pages/UI_OptionUnitLanguage.h"
 
 #include "core/Globals.h"
 #include "core/Texts.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Slots.h"
-#include "screens/options/UI_OptionUnitBase.h"
+#include "screens/options/pages/UI_OptionUnitBase.h"
 
 #include <span>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "screens/options/OptionSwitchPage.h"
+#include "screens/options/pages/OptionSwitchPage.h"
 
 #include "scene/CallIf.h"
 #include "screens/options/UI_FullPopupOption.h"
-#include "screens/options/UI_OptionOnOffUnit.h"
+#include "screens/options/pages/UI_OptionOnOffUnit.h"
 #include "widgets/UI_Common.h"
 
 void OptionSwitchPage::initSwitchPage(std::string_view title, bool withDivider, const Switches& switches) {

@@ -1,7 +1,7 @@
 // The option page that signs in to and out of the social network.
 #pragma once
 
-#include "screens/options/OptionSignInPage.h"
+#include "screens/options/pages/OptionSignInPage.h"
 
 class UI_OptionUnitSocial final : public OptionSignInPage {
 public:

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionUnitNotifications.h"
+#include "screens/options/pages/UI_OptionUnitNotifications.h"
 
 UI_OptionUnitNotifications* UI_OptionUnitNotifications::allocUI_OptionUnitNotifications(std::string_view title,
                                                                                         bool withDivider) {

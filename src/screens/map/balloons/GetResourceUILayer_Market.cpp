@@ -3,8 +3,8 @@
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/map/GetResourceUILayer.h"
 #include "screens/map/OM_Building.h"
+#include "screens/map/balloons/GetResourceUILayer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RemainTime.h"
 

@@ -1,7 +1,7 @@
 // An option page for a service of the host's: its icon, and one button that signs in or out.
 #pragma once
 
-#include "screens/options/UI_OptionUnitBase.h"
+#include "screens/options/pages/UI_OptionUnitBase.h"
 
 class Sprite;
 

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionUnitWorld.h"
+#include "screens/options/pages/UI_OptionUnitWorld.h"
 
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"

@@ -1,7 +1,7 @@
 // Which sign a building's balloon carries.
 #pragma once
 
-#include "screens/map/UI_BuildingCompleteProduction.h"
+#include "screens/map/balloons/UI_BuildingCompleteProduction.h"
 
 #include <string>
 

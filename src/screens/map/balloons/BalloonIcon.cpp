@@ -1,4 +1,4 @@
-#include "screens/map/BalloonIcon.h"
+#include "screens/map/balloons/BalloonIcon.h"
 
 #include "core/Format.h"
 #include "core/GameStatus.h"
@@ -7,7 +7,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "model/city/OM_SoldierOfCity.h"
-#include "screens/map/UI_BuildingGetResourceMenu.h"
+#include "screens/map/balloons/UI_BuildingGetResourceMenu.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {

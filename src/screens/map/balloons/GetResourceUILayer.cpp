@@ -1,4 +1,4 @@
-#include "screens/map/GetResourceUILayer.h"
+#include "screens/map/balloons/GetResourceUILayer.h"
 
 #include "core/GameTime.h"
 #include "engine/Actions.h"
@@ -7,9 +7,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/map/BalloonIcon.h"
 #include "screens/map/OM_Building.h"
 #include "screens/map/ParticleLayer.h"
+#include "screens/map/balloons/BalloonIcon.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

@@ -1,4 +1,4 @@
-#include "screens/options/OptionSignInPage.h"
+#include "screens/options/pages/OptionSignInPage.h"
 
 #include "core/Texts.h"
 #include "scene/CallIf.h"

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionOnOffUnit.h"
+#include "screens/options/pages/UI_OptionOnOffUnit.h"
 
 #include "core/Texts.h"
 #include "scene/CallIf.h"

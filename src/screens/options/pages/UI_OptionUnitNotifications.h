@@ -1,7 +1,7 @@
 // The option page that says what the player is notified of.
 #pragma once
 
-#include "screens/options/OptionSwitchPage.h"
+#include "screens/options/pages/OptionSwitchPage.h"
 #include "wire/Row.h"
 
 class UI_OptionUnitNotifications final : public OptionSwitchPage {

@@ -1,7 +1,7 @@
 // The option page that says which battle reports come by mail.
 #pragma once
 
-#include "screens/options/OptionSwitchPage.h"
+#include "screens/options/pages/OptionSwitchPage.h"
 
 class UI_OptionUnitMail final : public OptionSwitchPage {
 public:

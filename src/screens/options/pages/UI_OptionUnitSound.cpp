@@ -1,10 +1,10 @@
-#include "screens/options/UI_OptionUnitSound.h"
+#include "screens/options/pages/UI_OptionUnitSound.h"
 
 #include "core/Format.h"
 #include "core/TheAudioCode.h"
 #include "engine/system/NotificationCentre.h"
 #include "scene/CallIf.h"
-#include "screens/options/UI_OptionOnOffUnit.h"
+#include "screens/options/pages/UI_OptionOnOffUnit.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExSlider.h"
 

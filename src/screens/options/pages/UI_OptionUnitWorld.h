@@ -1,7 +1,7 @@
 // The option page that names the player's world and moves to the other one, which means logging in again.
 #pragma once
 
-#include "screens/options/UI_OptionUnitBase.h"
+#include "screens/options/pages/UI_OptionUnitBase.h"
 
 class UI_OptionUnitWorld final : public UI_OptionUnitBase {
 public:

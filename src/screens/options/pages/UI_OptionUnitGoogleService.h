@@ -1,7 +1,7 @@
 // The option page that signs in to and out of the platform's game services.
 #pragma once
 
-#include "screens/options/OptionSignInPage.h"
+#include "screens/options/pages/OptionSignInPage.h"
 
 class UI_OptionUnitGoogleService final : public OptionSignInPage {
 public:

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionUnitMail.h"
+#include "screens/options/pages/UI_OptionUnitMail.h"
 
 UI_OptionUnitMail* UI_OptionUnitMail::allocUI_OptionUnitMail(std::string_view title, bool withDivider) {
     static constexpr std::array kNames{"tOption_Mail_DungeonReport", "tOption_Mail_PvpReport",

@@ -1,4 +1,4 @@
-#include "screens/map/UI_BuildingGetResourceMenu.h"
+#include "screens/map/balloons/UI_BuildingGetResourceMenu.h"
 
 #include "core/GameTime.h"
 #include "core/Globals.h"

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionUnitSocial.h"
+#include "screens/options/pages/UI_OptionUnitSocial.h"
 
 #include "app/GameApplication.h"
 #include "model/OM_User.h"

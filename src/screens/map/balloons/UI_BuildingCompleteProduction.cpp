@@ -1,9 +1,9 @@
-#include "screens/map/UI_BuildingCompleteProduction.h"
+#include "screens/map/balloons/UI_BuildingCompleteProduction.h"
 
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "scene/CallIf.h"
-#include "screens/map/UI_BuildingGetResourceMenu.h"
+#include "screens/map/balloons/UI_BuildingGetResourceMenu.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"

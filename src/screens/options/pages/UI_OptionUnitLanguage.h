@@ -1,7 +1,7 @@
 // The option page that names the language and opens the list of the others.
 #pragma once
 
-#include "screens/options/UI_OptionUnitBase.h"
+#include "screens/options/pages/UI_OptionUnitBase.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "screens/options/UI_OptionUnitBase.h"
+#include "screens/options/pages/UI_OptionUnitBase.h"
 
 #include "core/Texts.h"
 #include "widgets/UI_Common.h"
