@@ -1,7 +1,9 @@
 #include "messages/Notices.h"
+#include "messages/ErrorTexts.h"
 
 #include "core/Texts.h"
 #include "messages/SFSMsg.h"
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
 
 void showToast(std::string_view textKey) {
@@ -18,6 +20,14 @@ void showLongToast(const std::string& text, int colour) {
 void showAnnouncement(const std::string& text) {
     if (g_GameScene)
         g_GameScene->showAnimationMessage(text);
+}
+
+void endAlliedVisit(bool noLongerAllied, std::string_view otherKey) {
+    if (noLongerAllied)
+        showError(Show::AlertWithCode, kNoLongerAllied.number);
+    else
+        showAlert(getStringForIPhone(otherKey));
+    callIf(g_GameScene, &GameScene::selectorMenu_goto_MyCountry);
 }
 
 void showAlertThen(std::string_view text, void (GameScene::*action)()) {

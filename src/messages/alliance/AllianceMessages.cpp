@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr ErrorText kNoSuchAlliance{63};
+constexpr ErrorText kAllianceNameTaken{37};
+constexpr ErrorText kNoMoreApplications{54};
+constexpr ErrorText kLeaderMustHandOver{41};
 
 void resetChatAndCompetition(GameScene& scene) {
     scene.cleanupChat();
@@ -28,7 +30,7 @@ public:
     static constexpr Request request{.command = "guild.create",
                                      .body = {Long("country"), Utf("name"), Utf("description"), Unsent("city")},
                                      .echo = {"city"},
-                                     .errors = {{2, ErrorText{37}}, {3, ErrorText{38}}}};
+                                     .errors = {{2, kAllianceNameTaken}, {3, kAlreadyInAlliance}}};
     enum Body { Alliance, Resources };
     enum Error { ShortOfGold = 4, ForbiddenName = 5 };
 
@@ -65,7 +67,7 @@ public:
         .body = {Long("country"), Long("alliance")},
         .echo = {"country"},
         .guard = Guard::OwnCountry,
-        .errors = {{2, kNoSuchAlliance}, {3, ErrorText{38}}, {4, ErrorText{39}}, {5, ErrorText{54}}}};
+        .errors = {{2, kNoSuchAlliance}, {3, kAlreadyInAlliance}, {4, kAllianceFull}, {5, kNoMoreApplications}}};
 
     static int doBodyAction(const Answer&) {
         showAlert(getStringForIPhone("tConfirmMsg_AllianceApply"));
@@ -76,7 +78,7 @@ public:
 class MsgGuildLeave final : public SFSMsgArray {
 public:
     static constexpr Request request{
-        .command = "guild.leave", .body = {Long("country"), Long("alliance")}, .errors = {{3, ErrorText{41}}}};
+        .command = "guild.leave", .body = {Long("country"), Long("alliance")}, .errors = {{3, kLeaderMustHandOver}}};
     enum Error { AlreadyGone = 2 };
 
     static int doBodyAction(const Answer&) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr ErrorText kNoSuchMember{43};
 constexpr ErrorText kAlreadyMember{57};
 
 // Each of the codes that the list names leads back to the city with its text.
@@ -164,7 +163,7 @@ public:
                                      .body = {Long("country"), Long("alliance"), Long("owner")},
                                      .echo = {"country", "owner"},
                                      .guard = Guard::OwnCountry,
-                                     .errors = {{2, kNoSuchMember}}};
+                                     .errors = {{2, kNotTheLeader}}};
     enum Error { MembersChanged = 3 };
 
     static int doBodyAction(const Answer& answer) {

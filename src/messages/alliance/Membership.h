@@ -8,7 +8,11 @@
 #include "scene/GameScene.h"
 
 inline constexpr ErrorText kNotAManager{42};
+inline constexpr ErrorText kNotTheLeader{43};
 inline constexpr ErrorText kNotAMember{44};
+inline constexpr ErrorText kAlreadyInAlliance{38};
+inline constexpr ErrorText kAllianceFull{39};
+inline constexpr ErrorText kNoSuchAlliance{63};
 
 inline void clearAlliance() {
     g_Country->setAllianceInfo(-1, "", 0, false, false);

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "messages/SFSMsg.h"
+#include "messages/alliance/Membership.h"
 
 class MsgGuildJoin final : public SFSMsgArray {
 public:
     static constexpr Request request{.command = "guild.join",
                                      .body = {Long("country"), Long("alliance")},
-                                     .errors = {{2, ErrorText{63}}, {3, ErrorText{38}}, {4, ErrorText{39}}}};
+                                     .errors = {{2, kNoSuchAlliance}, {3, kAlreadyInAlliance}, {4, kAllianceFull}}};
 
     static int doBodyAction(const Answer& answer);
     static bool handleError(int code, const Answer& answer);

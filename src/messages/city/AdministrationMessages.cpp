@@ -3,6 +3,7 @@
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "host/Deployment.h"
+#include "messages/ErrorTexts.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "messages/Shortages.h"
@@ -13,6 +14,9 @@
 #include "tables/columns/CommonColumns.h"
 
 namespace {
+
+constexpr ErrorText kKingdomNameTaken{19};
+constexpr ErrorText kInventoryAtLimit{58};
 
 void showRenamed(GameScene& scene, std::string_view messageKey) {
     scene.refreshCountryPannel();
@@ -57,7 +61,7 @@ public:
     static constexpr Request request{
         .command = "country.name",
         .body = {Long("country"), Utf("name"), Int("jewels")},
-        .errors = {{2, Show::CheckInfo}, {3, ErrorText{19}}, {4, "tErrorMsg_Invalid_CountryName"}}};
+        .errors = {{2, Show::CheckInfo}, {3, kKingdomNameTaken}, {4, "tErrorMsg_Invalid_CountryName"}}};
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setData(answer.row(0), CountryForm::Short);
@@ -232,7 +236,7 @@ public:
                                      .body = {Long("country"), Long("city"), Int("capacity"), Int("pay")},
                                      .echo = {"city"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{AtLimit, ErrorText{61}}, {ShortOfJewels, Show::JewelShortageText}}};
+                                     .errors = {{AtLimit, kNoRoomForHeroes}, {ShortOfJewels, Show::JewelShortageText}}};
 
     static int doBodyAction(const Answer& answer) {
         apply(*currentCity(), answer);
@@ -252,10 +256,11 @@ public:
 // The city need not be the selected one: the transfer screen offers this too.
 class MsgCityCapaEquip final : public CapacityPurchase {
 public:
-    static constexpr Request request{.command = "city.capa.equip",
-                                     .body = {Long("country"), Long("city"), Int("capacity"), Int("pay")},
-                                     .echo = {"country", "city"},
-                                     .errors = {{AtLimit, ErrorText{58}}, {ShortOfJewels, Show::JewelShortageText}}};
+    static constexpr Request request{
+        .command = "city.capa.equip",
+        .body = {Long("country"), Long("city"), Int("capacity"), Int("pay")},
+        .echo = {"country", "city"},
+        .errors = {{AtLimit, kInventoryAtLimit}, {ShortOfJewels, Show::JewelShortageText}}};
 
     static int doBodyAction(const Answer& answer) {
         OM_City* city = g_Country->cities ? g_Country->getCityByID(answer.echoLong("city")) : nullptr;

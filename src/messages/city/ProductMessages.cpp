@@ -1,6 +1,7 @@
 // What production buildings yield: in the player's own city, and as a help in an ally's.
 #include "core/Assert.h"
 #include "core/Texts.h"
+#include "messages/Notices.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "messages/city/Completion.h"
@@ -116,7 +117,6 @@ public:
     }
 
     static bool handleError(int code, const Answer& answer) {
-        constexpr int kNotAlliedText = 86;
         if (code == AlreadyHelped) {
             callIf(g_GameScene, &GameScene::removeGetResourceUI, answer.echoInt("building"));
         } else if (code == NoHelpsLeft) {
@@ -125,11 +125,7 @@ public:
             if (OM_City* city = visitedCity())
                 callIf(g_GameScene, &GameScene::refreshGetResourceUIForVisitingGuild, city);
         } else {
-            if (code == NoLongerAllied)
-                showError(Show::AlertWithCode, kNotAlliedText);
-            else
-                showAlert(getStringForIPhone("tErrorMsg_AllianceHelpError"));
-            callIf(g_GameScene, &GameScene::selectorMenu_goto_MyCountry);
+            endAlliedVisit(code == NoLongerAllied, "tErrorMsg_AllianceHelpError");
         }
         return true;
     }

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr ErrorText kUnlockNeedsItem{78};
+
 // --- New lands ---
 
 class MsgCountryInfoTerritory final : public SFSMsgArray {
@@ -65,7 +67,7 @@ public:
     static bool handleError(int code, const Answer&) {
         if (code != NoKey)
             return false;
-        showAlert(formatText(getErrorMsg(78),
+        showAlert(formatText(getErrorMsg(kUnlockNeedsItem.number),
                              baseTable().getCityTypeText(getTSlotValue(TSlot::UnlockCityType), TextCol::Name),
                              OM_Item::getItemName(getTSlotValue(TSlot::UnlockItem))));
         return true;

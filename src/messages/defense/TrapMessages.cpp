@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "core/GameStatus.h"
 #include "core/Texts.h"
+#include "messages/ErrorTexts.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "model/items/OM_Item.h"
@@ -108,9 +109,8 @@ public:
     }
 
     static bool handleError(int code, const Answer& answer) {
-        constexpr ErrorText kNoLongerAllies{86};
         switch (code) {
-        case NotAllies: showError(Show::AlertWithCode, kNoLongerAllies.number); break;
+        case NotAllies: showError(Show::AlertWithCode, kNoLongerAllied.number); break;
         case NoneToGive: showAlert(getStringForIPhone("tError_GiftTrap_NotEnough")); break;
         case NoRoom: showAlert(getStringForIPhone("tError_GiftTrap_NoSpace")); break;
         case AlreadyGiven: break;

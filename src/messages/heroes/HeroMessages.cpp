@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "messages/ErrorTexts.h"
 #include "messages/Notices.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
@@ -181,7 +182,7 @@ public:
         .body = {Long("country"), Long("city"), Long("hero"), Int("item"), Int("level"), Int("heroValue5")},
         .echo = {"city"},
         .guard = Guard::SelectedCity,
-        .errors = {{2, ErrorText{61}}}};
+        .errors = {{2, kNoRoomForHeroes}}};
     enum Body { Hero, Refresh, Items };
     enum Error { ShortOfJewels = 3 };
 

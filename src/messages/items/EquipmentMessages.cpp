@@ -17,6 +17,11 @@ namespace {
 
 using PieceCol = OM_Equipment::Col;
 
+constexpr ErrorText kAlreadyIdentified{24};
+constexpr ErrorText kInventoryFull{25};
+constexpr ErrorText kFullyIntensified{26};
+constexpr ErrorText kNoIntensifyMaterials{28};
+
 void showAlertThenReloadEquipment(ErrorText text) {
     showAlertThen(getErrorMsg(text.number), &GameScene::hideAlert_NeedRefreshEquipment);
 }
@@ -68,7 +73,7 @@ public:
 
     static bool handleError(int code, const Answer&) {
         if (code == InventoryFull)
-            showAlertThenReloadEquipment({25});
+            showAlertThenReloadEquipment(kInventoryFull);
         return code == InventoryFull;
     }
 };
@@ -150,7 +155,7 @@ public:
         switch (code) {
         case NoSuchPiece:
             callIf(g_GameScene, &OrrimundLayer::hideUseItem);
-            showAlertThenReloadEquipment({24});
+            showAlertThenReloadEquipment(kAlreadyIdentified);
             return true;
         case ShortOfCost: showShortageOfPayment(answer); return true;
         default: return false;
@@ -167,7 +172,7 @@ public:
         .body = {Long("country"), Long("city"), Long("piece"), Int("step")},
         .echo = {"city", "step"},
         .guard = Guard::SelectedCity,
-        .errors = {{1, Show::NeedSynchronize}, {NoSuchPiece, Show::RefreshEquipment}, {3, ErrorText{28}}}};
+        .errors = {{1, Show::NeedSynchronize}, {NoSuchPiece, Show::RefreshEquipment}, {3, kNoIntensifyMaterials}}};
 
     static int doBodyAction(const Answer& answer) {
         expect(g_GameScene);
@@ -186,7 +191,7 @@ public:
 
         const int topStep = setting(Setting::SafeIntensifyLimit);
         if (answer.echoInt("step") < topStep - 1)
-            showAlert(getErrorMsg(26));
+            showAlert(getErrorMsg(kFullyIntensified.number));
         else
             showAlert(formatText(getStringForIPhone("tErrorMsg_MaxLevelOfIntensification"), topStep));
         return true;

@@ -1,6 +1,7 @@
 // The account's gift box, and the presents that allies leave at each other's statues.
 #include "core/Assert.h"
 #include "core/Texts.h"
+#include "messages/Notices.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "messages/items/Spoils.h"
@@ -9,6 +10,8 @@
 #include "scene/GameScene.h"
 
 namespace {
+
+constexpr ErrorText kGiftGone{68};
 
 // The gift box, which opens when it was the player who asked.
 class MsgMGiftInfo2 final : public SFSMsgArray {
@@ -98,17 +101,12 @@ public:
     // A refusal comes with the statue as it really is; any other error ends the visit.
     static bool handleError(int code, const Answer& answer) {
         constexpr int kFirstRefusalText = 65;
-        constexpr int kNotAlliedText = 86;
         if (code >= FirstRefusal && code <= LastRefusal) {
             showAlert(getErrorMsg(kFirstRefusalText + code - FirstRefusal));
             answer.applyBody();
             return true;
         }
-        if (code == NoLongerAllied)
-            showError(Show::AlertWithCode, kNotAlliedText);
-        else
-            showAlert(getStringForIPhone("tErrorMsg_AllianceGiveError"));
-        callIf(g_GameScene, &GameScene::selectorMenu_goto_MyCountry);
+        endAlliedVisit(code == NoLongerAllied, "tErrorMsg_AllianceGiveError");
         return true;
     }
 };
@@ -119,7 +117,7 @@ public:
                                      .body = {Long("country"), Long("city"), Long("present")},
                                      .echo = {"city", "present"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{2, ErrorText{68}}}};
+                                     .errors = {{2, kGiftGone}}};
     enum Body { Reward, Spoils, Presents = 5 };
 
     static int doBodyAction(const Answer& answer) {

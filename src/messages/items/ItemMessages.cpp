@@ -14,6 +14,8 @@
 namespace {
 
 constexpr ErrorCase kItemNotOwned{1, Show::NeedSynchronize};
+constexpr ErrorText kItemNotReady{55};
+constexpr ErrorText kBuffNotExtendable{56};
 
 void refreshItemScreens(GameScene& scene) {
     scene.refreshCityInfoResource();
@@ -59,7 +61,7 @@ public:
                                               Int("ownedJewels"), Unsent(Int("buff")), Int("itemsUsed"), Int("price")},
                                      .echo = {"city", "buff", "item"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {kItemNotOwned, {4, ErrorText{55}}}};
+                                     .errors = {kItemNotOwned, {4, kItemNotReady}}};
     enum Body { Buffs, Refresh, Items };
 
     static int doBodyAction(const Answer& answer) {
@@ -86,7 +88,7 @@ public:
         .body = {Long("country"), Long("city"), Int("buff"), Int("price"), Int("seconds"), Int("ownedJewels")},
         .echo = {"city", "buff"},
         .guard = Guard::SelectedCity,
-        .errors = {{ShortOfJewels, Show::JewelShortageText}, {4, ErrorText{56}}}};
+        .errors = {{ShortOfJewels, Show::JewelShortageText}, {4, kBuffNotExtendable}}};
     enum Body { Buffs, Refresh };
 
     static int doBodyAction(const Answer& answer) {

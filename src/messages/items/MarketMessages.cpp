@@ -14,6 +14,13 @@ namespace {
 
 constexpr ErrorText kNoFreeSlot{31};
 constexpr ErrorText kShortOfCommission{32};
+constexpr ErrorText kTooLittleToSell{33};
+constexpr ErrorText kNoRoomForPurchase{29};
+constexpr ErrorText kSlotsAtLimit{59};
+// An offer that has gone since the list was shown: equipment, resources, or one just bought by another.
+constexpr ErrorText kEquipmentOfferGone{30};
+constexpr ErrorText kResourceOfferGone{34};
+constexpr ErrorText kOfferSold{53};
 
 // Both kinds of sale slot, as the answers about all of them list them.
 struct SaleSlots {
@@ -77,7 +84,7 @@ public:
                                      .body = {Long("country"), Long("city"), Int("slot"), Int("kind"), Int("pay")},
                                      .echo = {"city", "kind"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{AlreadyOpen, ErrorText{59}}}};
+                                     .errors = {{AlreadyOpen, kSlotsAtLimit}}};
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
@@ -164,7 +171,7 @@ public:
     static bool handleError(int code, const Answer&) {
         switch (code) {
         case ShortOfGold: showGoldShortageText(); return true;
-        case OfferGone: showAlertThenReloadOffers({34}); return true;
+        case OfferGone: showAlertThenReloadOffers(kResourceOfferGone); return true;
         default: return false;
         }
     }
@@ -177,7 +184,7 @@ public:
         .body = {Long("country"), Long("city"), Long("listing"), Int("listingValue"), Long("piece"), Int("price")},
         .echo = {"city"},
         .guard = Guard::SelectedCity,
-        .errors = {{4, ErrorText{29}}}};
+        .errors = {{4, kNoRoomForPurchase}}};
     enum Body { Piece, Bonuses, Resources };
     enum Error { ShortOfGold = 2, OfferGone = 3 };
 
@@ -204,7 +211,7 @@ public:
     static bool handleError(int code, const Answer&) {
         switch (code) {
         case ShortOfGold: showGoldShortageText(); return true;
-        case OfferGone: showAlertThenReloadOffers({30}); return true;
+        case OfferGone: showAlertThenReloadOffers(kEquipmentOfferGone); return true;
         default: return false;
         }
     }
@@ -251,7 +258,7 @@ public:
         .body = {Long("country"), Long("city"), Byte("resource"), Int("quantity"), Int("price"), Int("commission")},
         .echo = {"city"},
         .guard = Guard::SelectedCity,
-        .errors = {{ShortOfGold, kShortOfCommission}, {3, kNoFreeSlot}, {ShortOfGoods, ErrorText{33}}}};
+        .errors = {{ShortOfGold, kShortOfCommission}, {3, kNoFreeSlot}, {ShortOfGoods, kTooLittleToSell}}};
 
     static int doBodyAction(const Answer& answer) {
         showToast("tStringSimpleInfoMessage_RegistSellResource");
@@ -331,7 +338,7 @@ public:
 
     static bool handleError(int code, const Answer&) {
         if (code == AlreadySold)
-            showAlertThen(getErrorMsg(53), &GameScene::sendRequestCityInfoMarket);
+            showAlertThen(getErrorMsg(kOfferSold.number), &GameScene::sendRequestCityInfoMarket);
         return code == AlreadySold;
     }
 };

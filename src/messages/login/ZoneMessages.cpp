@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr ErrorText kShopUnreachable{60};
+
 // Gives the address of the zone's game server.
 class MsgZoneSelect final : public SFSMsgArray {
 public:
@@ -119,7 +121,7 @@ class MsgIAPInfo final : public SFSMsgArray {
 public:
     static constexpr Request request{.command = "iap.info.android",
                                      .body = {Long("country"), Int("language"), Short("version"), Byte("platform")},
-                                     .errors = {{kAnyError, ErrorText{60}}}};
+                                     .errors = {{kAnyError, kShopUnreachable}}};
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setIAPInfoArray(answer.rows(0));

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr ErrorText kMailGone{64};
+constexpr ErrorText kArchiveFull{50};
+constexpr ErrorText kNoSuchKingdom{52};
 
 void refreshBadgeIfCounted(IdOf<MailFolder> folder, int unread) {
     GameScene* scene = g_GameScene;
@@ -149,7 +151,7 @@ public:
         .body = {Long("country"), Int("folder"), Int("pageSize"), Int("page"), List("mails"), Unsent(Long("mail"))},
         .echo = {"country", "folder", "mail"},
         .guard = Guard::OwnCountry,
-        .errors = {{2, ErrorText{50}}}};
+        .errors = {{2, kArchiveFull}}};
     enum Body { Total, Unread, ArchiveUnread, Mails };
 
     static void onRequest(Outgoing& message) {
@@ -197,7 +199,7 @@ public:
         .body = {Long("country"), Int("byName"), Long("recipient"), Utf("recipientName"), Utf("title"), Utf("letter")},
         .echo = {"country"},
         .guard = Guard::OwnCountry,
-        .errors = {{2, ErrorText{52}}}};
+        .errors = {{2, kNoSuchKingdom}}};
     enum Body { Recipient, RecipientName };
 
     static int doBodyAction(const Answer& answer) {
