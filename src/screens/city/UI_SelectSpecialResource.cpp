@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kWidth = 640;
 constexpr float kIconColumn = 60;
+constexpr float kGap = 8;
+constexpr float kTextGap = 16;
+constexpr int kFontSize = 24;
 
 Color3B getLabelColor(bool marked) {
     return marked ? kWhite : kLightGrey;
@@ -25,12 +28,13 @@ UI_SelectSpecialResource* UI_SelectSpecialResource::allocUI_SelectSpecialResourc
 }
 
 void UI_SelectSpecialResource::initUI_SelectSpecialResource() {
-    float y = 8;
+    float y = kGap;
     for (int index = static_cast<int>(choices_.size()) - 1; index >= 0; --index)
         y += addChoice(index, y);
-    const Node* message = UI_Common::addLabel(this, getStringForIPhone("tConfirmMsg_SelectSpecialty"), kAnchorBottom,
-                                              {kWidth / 2, y}, {.size = 24, .width = kWidth, .align = Align::Centre});
-    setContentSize({kWidth, topOf(message) + 8});
+    const Node* message =
+        UI_Common::addLabel(this, getStringForIPhone("tConfirmMsg_SelectSpecialty"), kAnchorBottom, {kWidth / 2, y},
+                            {.size = kFontSize, .width = kWidth, .align = Align::Centre});
+    setContentSize({kWidth, topOf(message) + kGap});
     select(0);
 }
 
@@ -39,9 +43,9 @@ float UI_SelectSpecialResource::addChoice(int index, float y) {
     const int resource = getSpecialResourceType(index);
     auto& [icon, name, description] = choices_[index];
     name = UI_Common::addLabel(this, baseTable().getResourceTypeText(resource), kAnchorBottom, {kIconColumn, y},
-                               {.size = 24});
+                               {.size = kFontSize});
     icon = UI_Common::addBoxedResourceIcon(this, resource, kAnchorBottom, {kIconColumn, topOf(name)});
-    const Point textAt{rightOf(icon) + 16, topOf(name) + heightOf(icon) / 2};
+    const Point textAt{rightOf(icon) + kTextGap, topOf(name) + heightOf(icon) / 2};
     description = UI_Common::addLabel(this, getStringForIPhone(formatText("tStringSpecialResourceDesc_%d", resource)),
                                       kAnchorLeft, textAt, {.width = kWidth - textAt.x});
 
@@ -49,7 +53,7 @@ float UI_SelectSpecialResource::addChoice(int index, float y) {
     Node* area = place(this, makeNode({kWidth - leftOf(icon), std::max(heightOf(icon), heightOf(description))}),
                        kAnchorLeft, {leftOf(icon), textAt.y});
     UI_Common::addTapArea(area, {this, &UI_SelectSpecialResource::selectorSelResource}, {.tag = index});
-    return std::max(heightOf(icon) + heightOf(name) + 16, heightOf(description) + 8);
+    return std::max(heightOf(icon) + heightOf(name) + kTextGap, heightOf(description) + kGap);
 }
 
 int UI_SelectSpecialResource::getSpecialResourceType(int index) {

@@ -39,6 +39,9 @@ constexpr int kUpgradesPage = 34;
 constexpr float kGap = 8;
 constexpr float kMargin = 16;
 constexpr float kPanelWidth = 450;
+// The costs stand in under the caption; the list keeps clear of the well's rim.
+constexpr float kCostIndent = 65;
+constexpr float kListInset = 5;
 constexpr Color3B kLinkColour{125, 167, 236};
 
 // A building site is explained as what it will become.
@@ -138,7 +141,7 @@ void UI_HelpForBuilding::refresh(OM_BuildingOfCity& building) {
     addUpgradeCosts(building);
     rows_->addSpace(kGap);
 
-    ExClippingScrollLayer::addList(this, rows_, {area.x, area.y + 5, area.width, area.height - 10},
+    ExClippingScrollLayer::addList(this, rows_, {area.x, area.y + kListInset, area.width, area.height - 2 * kListInset},
                                    touchPriority() - 1);
 }
 
@@ -217,7 +220,7 @@ void UI_HelpForBuilding::addUpgradeCosts(OM_BuildingOfCity& building) {
     addDivider();
     rows_->addPair(makeText(getStringForIPhoneWithColon("tStringHelp_Building_Upgrade")),
                    makeMoreLink({this, &UI_HelpForBuilding::selectorMoreUpgrade}));
-    rows_->addLeft(UI_ConfirmUpgradeContent::setCostInfoNode(&building, upgrade), 65 - kMargin);
+    rows_->addLeft(UI_ConfirmUpgradeContent::setCostInfoNode(&building, upgrade), kCostIndent - kMargin);
 }
 
 void UI_HelpForBuilding::selectorDoNothing(Node*) {}

@@ -14,6 +14,11 @@ namespace {
 
 constexpr Opacity kDim = 125;
 constexpr float kMargin = 8;
+// The strip of pictures hangs below the title ribbon, whose text sits in its upper part.
+constexpr float kStripDrop = 42;
+constexpr float kRibbonWidth = 602;
+constexpr float kRibbonRise = 6;
+constexpr float kRibbonTextDrop = 28;
 constexpr int kFteCountryChosen = 9003;
 constexpr Color3B kUnavailableColour{255, 127, 0};
 
@@ -92,16 +97,16 @@ Node* UI_LoginSelectCountryType::addStrip() {
     }
     strip->setContentSize({width, topOf(addBar(topOf(pictures_.front())))});
 
-    place(this, strip, kAnchorTop, {width / 2, contentHeight() - 42}, 1);
+    place(this, strip, kAnchorTop, {width / 2, contentHeight() - kStripDrop}, 1);
     UI_Common::addFillRect(this, strip->contentSize(), kBlack, kDim, strip->boundingBox().centre());
     return strip;
 }
 
 void UI_LoginSelectCountryType::addTitle() {
-    const Point top{contentWidth() / 2, contentHeight() + 6};
-    Node* ribbon = place(this, UI_Common::makeHorizonBox("ui_mode_title", 602), kAnchorTop, top, 1);
+    const Point top{contentWidth() / 2, contentHeight() + kRibbonRise};
+    Node* ribbon = place(this, UI_Common::makeHorizonBox("ui_mode_title", kRibbonWidth), kAnchorTop, top, 1);
     UI_Common::addTitleLabel(ribbon, getStringForIPhone("tStringLogin_ChooseYourCountryType"), kAnchorCentre,
-                             {ribbon->contentWidth() / 2, ribbon->contentHeight() - 28});
+                             {ribbon->contentWidth() / 2, ribbon->contentHeight() - kRibbonTextDrop});
 }
 
 // --- The selection ---

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr std::array kPathTypes{BuildingType::Path1, BuildingType::Path2, BuildingType::Path3};
+constexpr float kTitleBoxWidth = 504;
+// The title sits this far below the top of its box.
+constexpr float kTitleDrop = 26;
 
 // A line of text on a sign at the foot of the window.
 void addSign(Node* parent, std::string_view text) {
@@ -38,7 +41,8 @@ UI_Redesign* UI_Redesign::allocUI_Redesign(MenuHandler done) {
 
 void UI_Redesign::initUI_Redesign(MenuHandler done) {
     setContentSize(windowSize());
-    titleBox_ = placeInside(this, UI_Common::makeHorizonBox("ui_mode_title", 504, kMirrored), kAnchorTop, {0, 2});
+    titleBox_ =
+        placeInside(this, UI_Common::makeHorizonBox("ui_mode_title", kTitleBoxWidth, kMirrored), kAnchorTop, {0, 2});
     const Node* home = UI_Common::addButton(this, "ui_btn_main_home", std::move(done), kAnchorBottomRight,
                                             {contentWidth(), 0}, {.tag = -1});
     description_ = place(this, makeNode(contentSize()), kAnchorBottomLeft, {}, 1);
@@ -102,7 +106,7 @@ void UI_Redesign::setTitleText(GameStatus mode, int constructionPage) {
         text = UI_FullPopupConstruction::getTitleText(constructionPage);
     }
     removeChild(title_);
-    title_ = UI_Common::addTitleLabel(this, text, kAnchorCentre, titleBox_->position() - Point{0, 26});
+    title_ = UI_Common::addTitleLabel(this, text, kAnchorCentre, titleBox_->position() - Point{0, kTitleDrop});
 }
 
 void UI_Redesign::setBuildingDescUI(OM_Building* building) {
