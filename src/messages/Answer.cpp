@@ -41,6 +41,11 @@ const SFSDataWrapper& Answer::echo(std::string_view field) const {
     return index < 0 ? SFSDataWrapper::null() : ps_.at(columnAfter(PSCol::FirstEcho, index));
 }
 
+const SFSDataWrapper& Answer::echoIfSent(std::string_view field) const {
+    const auto& echoed = handler_.request.echo;
+    return std::ranges::find(echoed, field, &Field::name) == echoed.end() ? SFSDataWrapper::null() : echo(field);
+}
+
 bool Answer::isForSelectedCity() const {
     const OM_City* city = currentCity();
     return city && echo("city").isNumber() && city->id == echoLong("city");
@@ -58,8 +63,7 @@ OM_Country* Answer::countryOnScreen() const {
 }
 
 bool Answer::paidJewels() const {
-    const auto& echoed = handler_.request.echo;
-    return std::ranges::find(echoed, "jewels", &Field::name) != echoed.end() && echoInt("jewels") > 0;
+    return echoIfSent("jewels").toInt() > 0;
 }
 
 int Answer::applyBody() const {

@@ -46,6 +46,8 @@ public:
     bool has(MsgFlags bits) const { return hasFlag(flags(), bits); }
     int switchId() const;
     const SFSDataWrapper& echo(std::string_view field) const;
+    // For a field that only the later versions of a command echo: NULL from the versions that do not.
+    const SFSDataWrapper& echoIfSent(std::string_view field) const;
     int echoInt(std::string_view field) const { return echo(field).toInt(); }
     std::int64_t echoLong(std::string_view field) const { return echo(field).toLong(); }
     std::string echoText(std::string_view field) const { return std::string(echo(field).text()); }

@@ -273,17 +273,14 @@ protected:
             report->checkAchievemntFromBattleLog();
         callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
         if (second)
-            checkMissionQuest48(answer.ps().getRows(kDefenderTroopsEcho));
+            checkMissionQuest48(answer.echoIfSent("defenderTroops").array());
         return 0;
     }
 
 private:
-    // The elements of "ps" that the third version adds, after the city and the hero.
-    enum { kMailDataEcho = 5, kAllianceEcho, kCountryValueEcho, kDefenderTroopsEcho };
-
     static void reportBattle(OM_Report& report, const Answer& answer, bool second) {
         if (second)
-            report.setDataForBattleCityMail(answer.ps().getRow(kMailDataEcho));
+            report.setDataForBattleCityMail(answer.echoIfSent("mailData").array());
         const OM_BattleBrief& brief = *report.brief;
         g_Country->warMedals = brief.attackerValueAfter;
         checkQuests({MissionType::WarMedals});
@@ -292,9 +289,9 @@ private:
         countForQuests(brief.isWin() ? MissionType::CityBattleWon : MissionType::CityBattleLost);
         if (!second || !brief.isWin())
             return;
-        addPvpAttackedCountryInfo(brief.defenderId, answer.ps().getLong(kAllianceEcho));
+        addPvpAttackedCountryInfo(brief.defenderId, answer.echoIfSent("alliance").toLong());
         setPreferenceConfig(Preference::PvpListsFetched, getPreferenceConfig(Preference::PvpListsFetched) + 1);
-        if (answer.ps().getInt(kCountryValueEcho) == 0)
+        if (answer.echoIfSent("countryValue").toInt() == 0)
             return;
         const int attacks = getPreferenceConfig(Preference::CityAttackCount) + 1;
         setPreferenceConfig(Preference::CityAttackCount, attacks);
@@ -359,12 +356,9 @@ public:
             countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         setPreferenceConfig(Preference::SkipNextLevelQuestion, false);
-        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        checkMissionQuest48(answer.echoIfSent("monsters").array());
         return 0;
     }
-
-private:
-    static constexpr int kMonstersEcho = 5;
 };
 
 class MsgAttackDungeonES2 final : public MsgAttackDungeonES {
@@ -407,12 +401,9 @@ public:
             countForDailyQuest(DailyQuestId::DungeonCleared);
         }
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
-        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        checkMissionQuest48(answer.echoIfSent("monsters").array());
         return 0;
     }
-
-private:
-    static constexpr int kMonstersEcho = 5;
 };
 
 class MsgAttackDungeonNS2 final : public MsgAttackDungeonNS {
@@ -444,9 +435,9 @@ public:
         if (isForDispatchedHero(answer))
             applyLand(answer);
         // Also after an answer without a hero.
-        if (answer.ps().getInt(kJewelsEcho) > 0)
+        if (answer.paidJewels())
             callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
-        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        checkMissionQuest48(answer.echoIfSent("monsters").array());
         callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
         return 0;
     }
@@ -461,8 +452,6 @@ public:
     }
 
 private:
-    static constexpr int kJewelsEcho = 5;
-    static constexpr int kMonstersEcho = 6;
     static constexpr int kGuideBelowThreat = 81;
 
     static void applyLand(const Answer& answer) {
@@ -534,12 +523,9 @@ public:
             checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
             refreshCollectionOfRisenHero();
         }
-        checkMissionQuest48(answer.ps().getRows(kMonstersEcho));
+        checkMissionQuest48(answer.echoIfSent("monsters").array());
         return 0;
     }
-
-private:
-    static constexpr int kMonstersEcho = 5;
 };
 
 } // namespace
