@@ -23,6 +23,7 @@ class OM_City;
 class OM_Country;
 class OM_EquipmentHeader;
 class OM_HeroOfCity;
+class OM_HeroSkill;
 class OM_HeroTroop;
 class OM_NewCity;
 class OM_ResearchHeader;
@@ -389,6 +390,13 @@ private:
     bool someoneStands() const;
     // False when the round ends in this turn.
     bool fightTurn(int t, int sides);
+
+    // Stats
+    void chooseHeroSkills(int side);
+    bool isSkillLeftOut(int side, const OM_HeroSkill& skill) const;
+    void rememberSkillSlot(int side, int slot, const OM_HeroSkill& skill);
+    void cancelEnemySkills();
+    void scaleAttackSkills();
 
     // Line fight
     std::int64_t supportForce(int side, BattleStat which);

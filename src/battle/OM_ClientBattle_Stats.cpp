@@ -180,107 +180,131 @@ void OM_ClientBattle::checkNewBattleBuff(int sides) {
 
 void OM_ClientBattle::checkHeroSkill(int sides) {
     checkNewBattleBuff(sides);
-    const bool playerBattle = battleKind == BattleKind::City;
-    for (int s = 0; s < sides && s < kBattleSides; ++s) {
-        BattleSide& mine = side[s];
-        mine.equipCollectionBoost = 0;
-        mine.equipCollectionType = {-1, -1, -1};
-        mine.equipCollectionValue = {};
-        OM_HeroOfCity* leader = hero[s].get();
-        if (!leader) {
-            emptySlots(mine);
-            continue;
-        }
-
-        int candidates = leader->getSkillCountForEquipCollection();
-        const int collection = leader->resetCurrentEquipCollectionForClientBattle(equipment[s], country[s]);
-        leader->setCurrentEquipCollection(collection);
-        int capacity = 0;
-        if (const Row row = collection != -1 ? baseTable().getBaseEquipCollection(collection) : Row()) {
-            mine.equipCollectionBoost = row.getInt(EquipCollectionCol::BoostPercent);
-            capacity = row.getInt(EquipCollectionCol::BoostedSkills);
-            if (capacity == -1)
-                capacity = kAllBoostedSkills;
-        }
-
-        const OM_Country* enemyCountry = country[1 - s];
-        int boosted = 0;
-        for (int i = 0; i < kBattleSkillSlots; ++i) {
-            mine.heroSkillType[i] = -1;
-            mine.heroSkillValue[i] = 0;
-            const OM_HeroSkill* skill = leader->getSkill(i);
-            if (!skill)
-                continue;
-            const int type = static_cast<int>(skill->type);
-            const int isColl = baseTable().isSkillTypeForEquipCollection(type) ? 1 : 0;
-            const bool removed =
-                !skill->isBattleSkill() ||
-                (playerBattle
-                     ? (enemyCountry && isInvalidForTheEnemyCountry(enemyCountry->countryType, type)) ||
-                           (s == 1 && isInvalidForDefenseTower(towerType, type)) || (s == 0 && isOnlyDefenseSkill(type))
-                     : isOnlyPvPSkill(type) || (s == 0 && isOnlyDefenseSkill(type)));
-            if (removed) {
-                candidates -= isColl;
-                continue;
-            }
-
-            int value = skill->value;
-            const int room = capacity - boosted;
-            if (room > 0 && candidates > 0 && isColl == 1 && (candidates <= room || randomBelow(2) == 0)) {
-                ++boosted;
-                mine.equipCollectionType[i] = type;
-                mine.equipCollectionValue[i] = value;
-                value = increasePercentage(value, mine.equipCollectionBoost);
-            }
-            candidates -= isColl;
-
-            const auto earlier = std::find(mine.heroSkillType.begin(), mine.heroSkillType.begin() + i, type);
-            if (earlier != mine.heroSkillType.begin() + i) {
-                mine.heroSkillValue[earlier - mine.heroSkillType.begin()] += value;
-                continue;
-            }
-            mine.heroSkillType[i] = type;
-            mine.heroSkillValue[i] = value;
-            switch (skill->type) {
-            case HeroSkillType::InvalidateEnemySkill: mine.cancelSkillIdx = i; break;
-            case HeroSkillType::DecreaseMagicAttack: mine.magicDecreaseSkillIdx = i; break;
-            case HeroSkillType::FieldBarrier: mine.damageReductionSkillIdx = i; break;
-            case HeroSkillType::BattleSupport: mine.critVsClass4SkillIdx = i; break;
-            default: break;
-            }
-            if (s == 1 && isDefenseTowerBuffSkill(type))
-                towerAtkSkillIdx = i;
-            else if (s == 1 && isDefenseTowerEnduranceSkill(type))
-                towerEnduranceSkillIdx = i;
-            else if (s == 0 && skill->type == HeroSkillType::BattleBonus1)
-                woundedSkillIdx = i;
-            else if (s == 0 && skill->type == HeroSkillType::BattleBonus2)
-                bonusResourceSkillIdx = i;
-            else if (s == 0 && skill->type == HeroSkillType::BattleBonus3)
-                loadSkillIdx = i;
-            else if (s == 0 && skill->type == HeroSkillType::BattleBonus5)
-                avoidTrapSkillIdx = i;
-        }
-    }
+    for (int s = 0; s < sides && s < kBattleSides; ++s)
+        chooseHeroSkills(s);
 
     for (BattleSide& each : side)
         if (each.damageReductionSkillIdx != -1)
             each.fieldBarrierBase = each.skillValueAt(each.damageReductionSkillIdx);
 
-    // Each slot of the enemy draws, empty ones too; the defender's skill goes first.
-    if (playerBattle) {
-        for (const int s : {1, 0}) {
-            if (side[s].cancelSkillIdx == -1)
-                continue;
-            const int chance = side[s].skillValueAt(side[s].cancelSkillIdx);
-            BattleSide& enemy = side[1 - s];
-            for (int k = 0; k < kBattleSkillSlots; ++k)
-                if (randomBelow(kEveryChance) < chance &&
-                    enemy.heroSkillType[k] != static_cast<int>(HeroSkillType::BattleBonus5))
-                    enemy.skillActive[k] = false;
-        }
+    if (battleKind == BattleKind::City)
+        cancelEnemySkills();
+    scaleAttackSkills();
+}
+
+// The leader's skills that take part, and which of them the equipment collection boosts: while more candidates
+// remain than boosts, each is boosted at even odds.
+void OM_ClientBattle::chooseHeroSkills(int s) {
+    BattleSide& mine = side[s];
+    mine.equipCollectionBoost = 0;
+    mine.equipCollectionType = {-1, -1, -1};
+    mine.equipCollectionValue = {};
+    OM_HeroOfCity* leader = hero[s].get();
+    if (!leader) {
+        emptySlots(mine);
+        return;
     }
 
+    int candidates = leader->getSkillCountForEquipCollection();
+    const int collection = leader->resetCurrentEquipCollectionForClientBattle(equipment[s], country[s]);
+    leader->setCurrentEquipCollection(collection);
+    int capacity = 0;
+    if (const Row row = collection != -1 ? baseTable().getBaseEquipCollection(collection) : Row()) {
+        mine.equipCollectionBoost = row.getInt(EquipCollectionCol::BoostPercent);
+        capacity = row.getInt(EquipCollectionCol::BoostedSkills);
+        if (capacity == -1)
+            capacity = kAllBoostedSkills;
+    }
+
+    int boosted = 0;
+    for (int i = 0; i < kBattleSkillSlots; ++i) {
+        mine.heroSkillType[i] = -1;
+        mine.heroSkillValue[i] = 0;
+        const OM_HeroSkill* skill = leader->getSkill(i);
+        if (!skill)
+            continue;
+        const int type = static_cast<int>(skill->type);
+        const int isColl = baseTable().isSkillTypeForEquipCollection(type) ? 1 : 0;
+        if (isSkillLeftOut(s, *skill)) {
+            candidates -= isColl;
+            continue;
+        }
+
+        int value = skill->value;
+        const int room = capacity - boosted;
+        if (room > 0 && candidates > 0 && isColl == 1 && (candidates <= room || randomBelow(2) == 0)) {
+            ++boosted;
+            mine.equipCollectionType[i] = type;
+            mine.equipCollectionValue[i] = value;
+            value = increasePercentage(value, mine.equipCollectionBoost);
+        }
+        candidates -= isColl;
+
+        const auto earlier = std::find(mine.heroSkillType.begin(), mine.heroSkillType.begin() + i, type);
+        if (earlier != mine.heroSkillType.begin() + i) {
+            mine.heroSkillValue[earlier - mine.heroSkillType.begin()] += value;
+            continue;
+        }
+        mine.heroSkillType[i] = type;
+        mine.heroSkillValue[i] = value;
+        rememberSkillSlot(s, i, *skill);
+    }
+}
+
+// Skills of another kind of battle, or of the other side, and those the enemy's country or tower voids.
+bool OM_ClientBattle::isSkillLeftOut(int s, const OM_HeroSkill& skill) const {
+    const int type = static_cast<int>(skill.type);
+    if (!skill.isBattleSkill())
+        return true;
+    if (battleKind != BattleKind::City)
+        return isOnlyPvPSkill(type) || (s == 0 && isOnlyDefenseSkill(type));
+    const OM_Country* enemyCountry = country[1 - s];
+    return (enemyCountry && isInvalidForTheEnemyCountry(enemyCountry->countryType, type)) ||
+           (s == 1 && isInvalidForDefenseTower(towerType, type)) || (s == 0 && isOnlyDefenseSkill(type));
+}
+
+// The slots of the skills that act outside the plain attack and defence sums.
+void OM_ClientBattle::rememberSkillSlot(int s, int slot, const OM_HeroSkill& skill) {
+    BattleSide& mine = side[s];
+    const HeroSkillType type = skill.type;
+    switch (type) {
+    case HeroSkillType::InvalidateEnemySkill: mine.cancelSkillIdx = slot; break;
+    case HeroSkillType::DecreaseMagicAttack: mine.magicDecreaseSkillIdx = slot; break;
+    case HeroSkillType::FieldBarrier: mine.damageReductionSkillIdx = slot; break;
+    case HeroSkillType::BattleSupport: mine.critVsClass4SkillIdx = slot; break;
+    default: break;
+    }
+    const int value = static_cast<int>(type);
+    if (s == 1 && isDefenseTowerBuffSkill(value))
+        towerAtkSkillIdx = slot;
+    else if (s == 1 && isDefenseTowerEnduranceSkill(value))
+        towerEnduranceSkillIdx = slot;
+    else if (s == 0 && type == HeroSkillType::BattleBonus1)
+        woundedSkillIdx = slot;
+    else if (s == 0 && type == HeroSkillType::BattleBonus2)
+        bonusResourceSkillIdx = slot;
+    else if (s == 0 && type == HeroSkillType::BattleBonus3)
+        loadSkillIdx = slot;
+    else if (s == 0 && type == HeroSkillType::BattleBonus5)
+        avoidTrapSkillIdx = slot;
+}
+
+// Each slot of the enemy draws, empty ones too; the defender's skill goes first.
+void OM_ClientBattle::cancelEnemySkills() {
+    for (const int s : {1, 0}) {
+        if (side[s].cancelSkillIdx == -1)
+            continue;
+        const int chance = side[s].skillValueAt(side[s].cancelSkillIdx);
+        BattleSide& enemy = side[1 - s];
+        for (int k = 0; k < kBattleSkillSlots; ++k)
+            if (randomBelow(kEveryChance) < chance &&
+                enemy.heroSkillType[k] != static_cast<int>(HeroSkillType::BattleBonus5))
+                enemy.skillActive[k] = false;
+    }
+}
+
+// Attack skills grow with the hero's magic and shrink by the enemy's magic-decrease skill and by a trap.
+void OM_ClientBattle::scaleAttackSkills() {
     for (int s = 0; s < kBattleSides; ++s) {
         BattleSide& mine = side[s];
         const BattleSide& enemy = side[1 - s];
