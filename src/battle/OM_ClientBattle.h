@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 enum class CityRowForm;
 enum class CountryForm;
@@ -399,6 +400,11 @@ private:
     void scaleAttackSkills();
 
     // Line fight
+    int researchedForce(const StrikeSetup& strike, int force);
+    // x and y are the forces the magic units of the attacker and the defender would add.
+    std::pair<bool, bool> supportsThatJoin(const StrikeSetup& strike, const StrikeEvaluation& first, int livingBefore,
+                                           std::int64_t x, std::int64_t y, bool inRange);
+    void checkLineKillRules(const OM_HeroTroop& attacker, int victimLine, int a, int d, int killed, int livingAfter);
     std::int64_t supportForce(int side, BattleStat which);
     int hpAfterBattleType(int d, int targetType, int hp, bool noteResearch);
     void writeSoldierAttackLog(const StrikeSetup& strike, const StrikeEvaluation& applied, int livingBefore);

@@ -163,6 +163,100 @@ std::int64_t OM_ClientBattle::supportForce(int s, BattleStat which) {
                  (1 + side[s].magicUnitBonusPermille / 1000.0));
 }
 
+// The attacking line's force as the attacker's research changes it: a cavalry front line charges harder, and the
+// hero's battle type raises or lowers it.
+int OM_ClientBattle::researchedForce(const StrikeSetup& strike, int force) {
+    const int a = strike.a;
+    if (!research[a])
+        return force;
+    const int attackingType = static_cast<int>(strike.attacker->soldierType);
+    if (strike.attackerClass == 2 && strike.attacker->line == 0)
+        if (const auto charge = actingResearch(research[a], BattleResearch::FrontCharge))
+            force = increasePercentage(force, charge->value);
+    const HeroBattleType type = battleTypeOf(hero[a].get());
+    if (baseSetting(Setting::BattleTypes) <= 0 || !g_BaseTable) {
+        if (type == HeroBattleType::Defensive) {
+            if (const auto r = actingResearch(research[a], BattleResearch::Defensive))
+                force = decreasePercentage(force, r->value);
+        } else if (type == HeroBattleType::Offensive) {
+            if (const auto r = actingResearch(research[a], BattleResearch::Offensive))
+                force = increasePercentage(force, r->value);
+        }
+    } else if (type == HeroBattleType::Defensive) {
+        if (const auto r = actingSoldierResearch(research[a], attackingType, SoldierResearch::Defensive);
+            r && r->hasLevelRow) {
+            force = decreasePercentage(force, r->value);
+            addAppliedResearchInfo(attackerResearch, r->id);
+        }
+    } else if (type == HeroBattleType::Offensive) {
+        if (const auto r = actingSoldierResearch(research[a], attackingType, SoldierResearch::Offensive);
+            r && r->hasLevelRow) {
+            force = increasePercentage(force, r->value);
+            addAppliedResearchInfo(attackerResearch, r->id);
+        }
+    }
+    return force;
+}
+
+// Whether the magic units of each side join the strike: each joins only where a trial strike shows that it changes
+// the kills in its side's favour.
+std::pair<bool, bool> OM_ClientBattle::supportsThatJoin(const StrikeSetup& strike, const StrikeEvaluation& first,
+                                                        int livingBefore, std::int64_t x, std::int64_t y,
+                                                        bool inRange) {
+    if (first.avoided)
+        return {false, false};
+    const int k0 = first.killed;
+    const int l = livingBefore;
+    bool joinAttack = false;
+    bool joinDefence = false;
+    const bool offerAttack = side[strike.a].magicUnitKind == kAttackSupportKind;
+    const bool offerDefence = inRange && side[strike.d].magicUnitKind == kDefenceSupportKind;
+    const auto kills = [&](std::int64_t withX, std::int64_t withY) {
+        return simulateBattleLineVsLine(strike, true, false, withX, withY).killed;
+    };
+    if (offerAttack && !offerDefence) {
+        joinAttack = k0 < l && kills(x, 0) > k0;
+    } else if (offerDefence && !offerAttack) {
+        joinDefence = k0 > 0 && kills(0, y) < k0;
+    } else if (offerAttack && offerDefence) {
+        if (k0 == 0) {
+            const int kx = kills(x, 0);
+            if (kx > 0) {
+                joinAttack = true;
+                joinDefence = kills(x, y) < kx;
+            }
+        } else if (k0 < l) {
+            joinAttack = kills(x, 0) > k0;
+            joinDefence = kills(joinAttack ? x : 0, y) < k0;
+        } else {
+            const int ky = kills(0, y);
+            if (ky < l) {
+                joinDefence = true;
+                joinAttack = kills(x, y) > ky;
+            }
+        }
+    }
+    return {joinAttack, joinDefence};
+}
+
+// The competition rules that count the leadership a strike killed.
+void OM_ClientBattle::checkLineKillRules(const OM_HeroTroop& attacker, int victimLine, int a, int d, int killed,
+                                         int livingAfter) {
+    const int lds = lineOf(d, victimLine).getSlotInfo(SlotInfo::LDS);
+    const int a1 = clampToInt(std::int64_t{killed} * lds);
+    const int a2 = clampToInt(std::int64_t{killed + livingAfter} * lds);
+    if (battleKind == BattleKind::City) {
+        const int b1 = lineOf(d, victimLine).startLineLDS;
+        const int b2 = hero[d] ? hero[d]->getCMDForClientBattle(equipment[d]) : 0;
+        checkCompetitionRuleType10(round, a, d, attacker.line, victimLine, a1, a2, b1, b2);
+        checkCompetitionRuleType20(round, a, d, attacker.line, victimLine, lineOf(a, attacker.line).lineCityType,
+                                   lineOf(d, victimLine).lineCityType, a1, a2, b1, b2);
+    } else if (battleKind == BattleKind::C6Dungeon && a == 0 && c6Loot[2][0] != -1) {
+        checkCompetitionRuleType50_C6Dungeon(attacker.line, victimLine, a1, a2, lineOf(d, victimLine).startLineLDS,
+                                             attackerHeroStatSum);
+    }
+}
+
 void OM_ClientBattle::battleLineVsLine(OM_HeroTroop* attacker, OM_HeroTroop* target, int a, int d, int otherSlot,
                                        int mainBattle, int extra) {
     if (!attacker || !target)
@@ -187,36 +281,9 @@ void OM_ClientBattle::battleLineVsLine(OM_HeroTroop* attacker, OM_HeroTroop* tar
     strike.ratio = damageRatio(attacker->line, target->line, mainBattle, d);
 
     const int livingBefore = target->living();
-    int force = clampToInt(std::int64_t{attacker->living()} * statOf(a, attacker->line, BattleStat::ATK));
+    const int force = clampToInt(std::int64_t{attacker->living()} * statOf(a, attacker->line, BattleStat::ATK));
     lastForce = force;
-    if (research[a]) {
-        if (strike.attackerClass == 2 && attacker->line == 0)
-            if (const auto charge = actingResearch(research[a], BattleResearch::FrontCharge))
-                force = increasePercentage(force, charge->value);
-        const HeroBattleType type = battleTypeOf(hero[a].get());
-        if (baseSetting(Setting::BattleTypes) <= 0 || !g_BaseTable) {
-            if (type == HeroBattleType::Defensive) {
-                if (const auto r = actingResearch(research[a], BattleResearch::Defensive))
-                    force = decreasePercentage(force, r->value);
-            } else if (type == HeroBattleType::Offensive) {
-                if (const auto r = actingResearch(research[a], BattleResearch::Offensive))
-                    force = increasePercentage(force, r->value);
-            }
-        } else if (type == HeroBattleType::Defensive) {
-            if (const auto r = actingSoldierResearch(research[a], attackingType, SoldierResearch::Defensive);
-                r && r->hasLevelRow) {
-                force = decreasePercentage(force, r->value);
-                addAppliedResearchInfo(attackerResearch, r->id);
-            }
-        } else if (type == HeroBattleType::Offensive) {
-            if (const auto r = actingSoldierResearch(research[a], attackingType, SoldierResearch::Offensive);
-                r && r->hasLevelRow) {
-                force = increasePercentage(force, r->value);
-                addAppliedResearchInfo(attackerResearch, r->id);
-            }
-        }
-    }
-    strike.force = force;
+    strike.force = researchedForce(strike, force);
 
     const std::int64_t x = side[a].magicUnitKind == kAttackSupportKind ? supportForce(a, BattleStat::ATK) : 0;
     const bool inRange = target->line >= 0 && target->line < kBattleSlots && d >= 0 && d < kBattleSides;
@@ -231,39 +298,7 @@ void OM_ClientBattle::battleLineVsLine(OM_HeroTroop* attacker, OM_HeroTroop* tar
         strike.cut = std::min(static_cast<float>(side[d].skillValueAt(barrier)) / 100, 50.0f);
 
     const StrikeEvaluation first = simulateBattleLineVsLine(strike, true, true, 0, 0);
-    const int k0 = first.killed;
-    const int l = livingBefore;
-    bool joinAttack = false;
-    bool joinDefence = false;
-    if (!first.avoided) {
-        const bool offerAttack = side[a].magicUnitKind == kAttackSupportKind;
-        const bool offerDefence = inRange && side[d].magicUnitKind == kDefenceSupportKind;
-        const auto kills = [&](std::int64_t withX, std::int64_t withY) {
-            return simulateBattleLineVsLine(strike, true, false, withX, withY).killed;
-        };
-        if (offerAttack && !offerDefence) {
-            joinAttack = k0 < l && kills(x, 0) > k0;
-        } else if (offerDefence && !offerAttack) {
-            joinDefence = k0 > 0 && kills(0, y) < k0;
-        } else if (offerAttack && offerDefence) {
-            if (k0 == 0) {
-                const int kx = kills(x, 0);
-                if (kx > 0) {
-                    joinAttack = true;
-                    joinDefence = kills(x, y) < kx;
-                }
-            } else if (k0 < l) {
-                joinAttack = kills(x, 0) > k0;
-                joinDefence = kills(joinAttack ? x : 0, y) < k0;
-            } else {
-                const int ky = kills(0, y);
-                if (ky < l) {
-                    joinDefence = true;
-                    joinAttack = kills(x, y) > ky;
-                }
-            }
-        }
-    }
+    const auto [joinAttack, joinDefence] = supportsThatJoin(strike, first, livingBefore, x, y, inRange);
     if (joinAttack || joinDefence) {
         checkMagicUnit_12(attacker, target, a, d, false, joinAttack, joinDefence);
     } else {
@@ -288,22 +323,8 @@ void OM_ClientBattle::battleLineVsLine(OM_HeroTroop* attacker, OM_HeroTroop* tar
     if (livingAfter <= 0)
         checkMagicUnit_3(target, a, d);
 
-    const int victimLine = target->line;
-    if (!inRange)
-        return;
-    const int lds = lineOf(d, victimLine).getSlotInfo(SlotInfo::LDS);
-    const int a1 = clampToInt(std::int64_t{applied.killed} * lds);
-    const int a2 = clampToInt(std::int64_t{applied.killed + livingAfter} * lds);
-    if (battleKind == BattleKind::City) {
-        const int b1 = lineOf(d, victimLine).startLineLDS;
-        const int b2 = hero[d] ? hero[d]->getCMDForClientBattle(equipment[d]) : 0;
-        checkCompetitionRuleType10(round, a, d, attacker->line, victimLine, a1, a2, b1, b2);
-        checkCompetitionRuleType20(round, a, d, attacker->line, victimLine, lineOf(a, attacker->line).lineCityType,
-                                   lineOf(d, victimLine).lineCityType, a1, a2, b1, b2);
-    } else if (battleKind == BattleKind::C6Dungeon && a == 0 && c6Loot[2][0] != -1) {
-        checkCompetitionRuleType50_C6Dungeon(attacker->line, victimLine, a1, a2, lineOf(d, victimLine).startLineLDS,
-                                             attackerHeroStatSum);
-    }
+    if (inRange)
+        checkLineKillRules(*attacker, target->line, a, d, applied.killed, livingAfter);
 }
 
 StrikeEvaluation OM_ClientBattle::simulateBattleLineVsLine(const StrikeSetup& strike, bool dryRun, bool withAvoidRolls,
