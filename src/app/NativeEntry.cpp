@@ -21,6 +21,10 @@ constexpr float kTabletDesignWidth = 960;
 // After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrameSeconds = 0.25f;
 
+// The shapes of the tablet screens, in lowest terms; every other shape is wide.
+constexpr std::pair kFourByThree{4, 3};
+constexpr std::pair kTabletWithBars{64, 45};
+
 enum class RunState { Stopped, Active, Away };
 RunState runState = RunState::Stopped;
 std::chrono::steady_clock::time_point lastFrame;
@@ -72,7 +76,7 @@ bool isWideScreen(float width, float height) {
         return true;
     const int divisor = std::gcd(w, h);
     const std::pair aspect{w / divisor, h / divisor};
-    return aspect != std::pair{4, 3} && aspect != std::pair{64, 45};
+    return aspect != kFourByThree && aspect != kTabletWithBars;
 }
 
 void nativeInit(int width, int height) {

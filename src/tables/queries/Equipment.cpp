@@ -19,6 +19,9 @@ constexpr int kAboveAnyValue = 9999;
 constexpr int kAboveAnyCollection = 99999;
 constexpr int kFullPercent = 100;
 
+constexpr Color3B kPlainGradeColour{255, 255, 255};
+constexpr Color3B kGradeColours[]{{255, 198, 26}, {96, 232, 141}, {66, 110, 255}}; // grades 1 to 3
+
 int categoryOf(Row type) {
     return type.getUnsignedByte(EquipmentTypeCol::Category);
 }
@@ -112,12 +115,8 @@ int OM_BaseTable::getEquipmentGradeFactor(int grade) const {
 }
 
 Color3B OM_BaseTable::getEquipmentGradeColor(int grade) {
-    switch (grade) {
-    case 1: return {255, 198, 26};
-    case 2: return {96, 232, 141};
-    case 3: return {66, 110, 255};
-    default: return {255, 255, 255};
-    }
+    const auto index = static_cast<std::size_t>(grade - 1);
+    return index < std::size(kGradeColours) ? kGradeColours[index] : kPlainGradeColour;
 }
 
 Row OM_BaseTable::getBaseEquipmentTradeCost(int step) const {

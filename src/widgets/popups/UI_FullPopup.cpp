@@ -10,6 +10,15 @@
 
 namespace {
 
+// The popup's height and the gap above its frame: tablets fill the window, phones use a fixed design.
+constexpr float kTabletMargins = 180;
+constexpr float kTabletFriendListHeight = 460;
+constexpr float kPhoneHeight = 454;
+constexpr float kTabletTopGap = 32;
+constexpr float kPhoneTopGap = 36;
+// The close button's centre, in from the title bar's top-right corner.
+constexpr Point kCloseButtonInset{18, 22};
+
 // A button on a corner of the frame would hang over the edge of the narrowest windows.
 void keepInWindow(Node* button) {
     const Rect box = button->worldBox();
@@ -36,13 +45,13 @@ void UI_FullPopup::addFrame(std::string_view title) {
     const Size window = windowSize();
     const bool isFriendList = !title.empty() && title == getStringForIPhone("tIB_MyFriends");
     if (gbIPad)
-        popupHeight_ = isFriendList ? 460 : window.height - 180;
+        popupHeight_ = isFriendList ? kTabletFriendListHeight : window.height - kTabletMargins;
     else
-        popupHeight_ = 454;
+        popupHeight_ = kPhoneHeight;
 
     UI_FullPopupFrame* frame = isFriendList ? UI_FullPopupFrame::allocUI_FullPopupFBInviteFrame()
                                             : UI_FullPopupFrame::allocUI_FullPopupFrame();
-    const float top = window.height - (gbIPad ? 32 : 36);
+    const float top = window.height - (gbIPad ? kTabletTopGap : kPhoneTopGap);
     frameNode_ = place(this, frame, kAnchorBottomLeft, {(window.width - widthOf(frame)) / 2, top - heightOf(frame)});
 }
 
@@ -54,7 +63,7 @@ void UI_FullPopup::addTitleBar(std::string_view title, bool showHelp) {
     titleBarHeight_ = static_cast<int>(titleBar_->contentHeight());
     UI_Button* close = UI_Common::addButton(
         titleBar_, "ui_varyPop_closeBtn", {this, &UI_FullPopup::selectorHome}, kAnchorCentre,
-        {titleBar_->contentWidth() - 18, titleBar_->contentHeight() - 22}, {.priority = TouchPriority::PopupButton});
+        titleBar_->contentSize().at(kAnchorTopRight) - kCloseButtonInset, {.priority = TouchPriority::PopupButton});
     keepInWindow(close);
     addGuideButton();
 }
