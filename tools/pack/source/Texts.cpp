@@ -57,6 +57,16 @@ std::string placeholdersOf(const std::string& text) {
     return list.empty() ? "none" : list;
 }
 
+std::string differentArguments(const std::string& key, const std::string& asked, const std::string& given) {
+    std::string message = key;
+    message += " asks for ";
+    message += asked;
+    message += ", and its English text for ";
+    message += given;
+    message += ": the game passes the same arguments to both";
+    return message;
+}
+
 std::string escaped(const std::string& text) {
     return replaced(replaced(replaced(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
 }
@@ -118,9 +128,7 @@ std::map<std::string, Dictionary> readTexts(const fs::path& folder) {
                 faults.add(SourceError(entry.place, key + " has no English text").what());
             else if (const auto asked = placeholdersOf(entry.text), given = placeholdersOf(original->second.text);
                      asked != given)
-                faults.add(SourceError(entry.place, key + " asks for " + asked + ", and its English text for " + given +
-                                                        ": the game passes the same arguments to both")
-                               .what());
+                faults.add(SourceError(entry.place, differentArguments(key, asked, given)).what());
             file[key] = entry.text;
         }
     }
