@@ -65,7 +65,8 @@ bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level) {
     const Rect inReach{window.at({0.2f, 0.25f}), Size{window.width * 0.6f, window.height * 0.5f}};
     const Point centre = window.centre();
 
-    std::optional<Point> place = placeOfBuilding(type, level);
+    std::optional<Point> place;
+    game.settle([&] { return (place = placeOfBuilding(type, level)).has_value(); });
     for (int drags = 0; place && !inReach.contains(*place) && drags < kMostDrags; ++drags) {
         const Point way = centre - *place;
         game.drag(centre, centre + Point{std::clamp(way.x, -centre.x / 2, centre.x / 2),
@@ -79,6 +80,7 @@ bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level) {
 }
 
 bool dragSelectedBuilding(ScriptedGame& game, int columns, int rows) {
+    game.settle([] { return g_BuildingSelected != nullptr; });
     OM_Building* building = g_BuildingSelected;
     const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
     if (!building || !map)

@@ -12,11 +12,13 @@
 #include "realm/CommandLine.h"
 #include "widgets/scrolling/ScrollList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <type_traits>
 
 const char* const kScriptHelp =
     R"(A script has one step a line; # starts a comment. TEXT is a text key or a "quoted literal" and means a
@@ -107,9 +109,9 @@ private:
         else if (step == "until-sent")
             waitUntilSent(words.word());
         else if (step == "expect")
-            require(findText(words.text()), "it is not on the screen");
+            require(game_.settle([text = words.text()] { return findText(text); }), "it is not on the screen");
         else if (step == "expect-no")
-            require(!findText(words.text()), "it is on the screen");
+            require(game_.settle([text = words.text()] { return !findText(text); }), "it is on the screen");
         else if (step == "expect-about")
             expectAbout(words);
         else if (step == "texts")
@@ -135,7 +137,7 @@ private:
         else if (step == "tap-row")
             tapInRow(words);
         else if (step == "tap-picture")
-            game_.tap(centreOf(findPicture(words.word())));
+            game_.tap(centreOf(settled([name = words.word()] { return findPicture(name); })));
         else if (step == "tap-building")
             tapBuildingOfType(words);
         else if (step == "tap-tile")
@@ -187,7 +189,7 @@ private:
     }
 
     // For amounts that grow with the clock, which in a real window may have run a second more or less.
-    static void expectAbout(Words& words) {
+    void expectAbout(Words& words) {
         const int amount = words.integer();
         const int spread = words.integer();
         const std::string rest = words.done() ? "" : words.word();
@@ -197,21 +199,22 @@ private:
             return error == std::errc() && std::abs(number - amount) <= spread &&
                    std::string_view(end, text.data() + text.size()) == rest;
         };
-        for (const TextLabel* label : visibleLabels())
-            if (near(label->text()))
-                return;
-        for (const AtlasLabel* digits : visibleDigits())
-            if (near(digits->text()))
-                return;
-        require(false, "no such amount is on the screen");
+        const auto shown = [&] {
+            const std::vector<TextLabel*> labels = visibleLabels();
+            const std::vector<AtlasLabel*> digits = visibleDigits();
+            return std::ranges::any_of(labels, [&](const TextLabel* label) { return near(label->text()); }) ||
+                   std::ranges::any_of(digits, [&](const AtlasLabel* amount) { return near(amount->text()); });
+        };
+        require(game_.settle(shown), "no such amount is on the screen");
     }
 
-    static TextLabel* labelToTap(Words& words) {
+    TextLabel* labelToTap(Words& words) {
         const TextPattern wanted = words.text();
         if (words.done())
-            return findLabel(wanted);
+            return settled([&] { return findLabel(wanted); });
         require(words.word() == "beside", "tap TEXT takes only \"beside TEXT\"");
-        const TextLabel* row = findLabel(words.text());
+        const TextPattern beside = words.text();
+        const TextLabel* row = settled([&] { return findLabel(beside); });
         require(row, "the label beside it is not on the screen");
         const auto distance = [level = centreOf(row).y](const TextLabel* label) {
             return std::abs(centreOf(label).y - level);
@@ -221,6 +224,14 @@ private:
             if (label != row && wanted.matches(label->text()) && (!nearest || distance(label) < distance(nearest)))
                 nearest = label;
         return nearest;
+    }
+
+    // What the search finds once the screen has settled, or null.
+    template <class Find>
+    std::invoke_result_t<const Find&> settled(const Find& find) {
+        decltype(find()) found = nullptr;
+        game_.settle([&] { return (found = find()) != nullptr; });
+        return found;
     }
 
     static Point centreOf(const Node* node) {
@@ -257,7 +268,7 @@ private:
     // Of the buttons with the caption, the one nearest to the label: the one on its row. A caption that says
     // nothing else is preferred, as in findLabel.
     void tapInRow(Words& words) {
-        const Node* row = findLabel(words.text());
+        const Node* row = settled([text = words.text()] { return findLabel(text); });
         require(row, "the row is not on the screen");
         const TextPattern caption = words.text();
         const Point at = centreOf(row);

@@ -16,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double kPatience = 60;
+constexpr double kSettling = 5;
 constexpr auto kDeliveryPatience = 5s;
 constexpr double kPauseAfterInput = 0.5; // long enough for most popups to open
 constexpr double kDragStep = 1.0 / 30;
@@ -83,7 +84,15 @@ void WindowGame::wait(double seconds) {
 }
 
 bool WindowGame::waitUntil(const std::function<bool()>& condition) {
-    const auto end = Clock::now() + std::chrono::duration<double>(kPatience);
+    return waitFor(condition, kPatience);
+}
+
+bool WindowGame::settle(const std::function<bool()>& condition) {
+    return waitFor(condition, kSettling);
+}
+
+bool WindowGame::waitFor(const std::function<bool()>& condition, double seconds) {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     while (!condition()) {
         if (Clock::now() >= end)
             return false;

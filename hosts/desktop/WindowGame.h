@@ -26,6 +26,7 @@ public:
 
     void wait(double seconds) override;
     bool waitUntil(const std::function<bool()>& condition) override;
+    bool settle(const std::function<bool()>& condition) override;
     void skip(double seconds) override;
 
     void tap(Point point) override;
@@ -45,6 +46,7 @@ private:
 
     void launch();
     void quit();
+    bool waitFor(const std::function<bool()>& condition, double seconds);
     // Throws when the window has been closed or the game has left.
     void frame(Image* picture = nullptr);
     // Gives the input, then plays frames until the window has passed it to the game.
