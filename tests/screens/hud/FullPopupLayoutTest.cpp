@@ -1,0 +1,85 @@
+#include "engine/Node.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "scene/GameScene.h"
+#include "screens/city/menus/UI_Menu_MyCity.h"
+#include "screens/hud/UILayer.h"
+#include "screens/options/OptionMode.h"
+#include "tables/Catalogues.h"
+#include "widgets/popups/UI_FullPopup.h"
+#include "widgets/scrolling/ScrollList.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kMainMenuButtons = 7;
+
+class FullPopupLayout : public testing::TestWithParam<SurfaceSize> {
+protected:
+    static UILayer& hud() { return *g_GameScene->getuiLayer(); }
+
+    // The highest point of the main menu's buttons, which stay over any full popup.
+    static float mainMenuTop() {
+        float top = 0;
+        for (const Node* node : hud().descendants())
+            if (const auto* menu = dynamic_cast<const UI_Menu_MyCity*>(node))
+                for (int number = 1; number <= kMainMenuButtons; ++number)
+                    top = std::max(top,
+                                   hud().getMainMenuPosition(number - 1).y + menu->getFocusMainMenuSize(number).height);
+        return top;
+    }
+
+    HeadlessGame game{{.size = GetParam()}};
+};
+
+struct Opened {
+    std::string name;
+    std::function<void()> open;
+};
+
+} // namespace
+
+// What a full popup lists ends above the main menu, so that no row can hide behind it.
+TEST_P(FullPopupLayout, ItsContentAndListsEndAboveTheMainMenu) {
+    game.play("enter-city");
+    const auto construction = [](ConstructionPage page) {
+        return [page] { hud().showFullPopupConstruction(static_cast<int>(page)); };
+    };
+    const Opened popups[] = {
+        {"buildings", construction(ConstructionPage::Structures)},
+        {"decorations", construction(ConstructionPage::Decorations)},
+        {"expansion", construction(ConstructionPage::Expansion)},
+        {"kingdom", [] { hud().showFullPopupKingdomInformation(); }},
+        {"options", [] { hud().showFullPopupOption(OptionMode::FromKingdom); }},
+    };
+    const float menuTop = mainMenuTop();
+    ASSERT_GT(menuTop, 0);
+    for (const Opened& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(0.3);
+        const UI_FullPopup* held = hud().getUIFullPopup();
+        ASSERT_NE(held, nullptr);
+
+        EXPECT_GE(held->getContentLeftTopPosition().y - held->popupHeight(), menuTop);
+        int lists = 0;
+        for (const Node* node : held->descendants())
+            if (const auto* list = dynamic_cast<const ScrollList*>(node); list && list->isVisibleInTree()) {
+                EXPECT_GE(list->parent()->toWorld(list->getBoundaryRect().origin()).y, menuTop);
+                ++lists;
+            }
+        EXPECT_GT(lists, 0);
+
+        g_GameScene->selectorHome(false);
+        game.wait(0.3);
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullPopupLayout, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
