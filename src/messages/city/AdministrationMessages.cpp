@@ -115,8 +115,11 @@ public:
         return 0;
     }
 
+    // The codes below this are general errors; the others may name what is short.
+    static constexpr int kFirstRefusal = 2;
+
     static bool handleError(int code, const Answer&) {
-        if (code < 2)
+        if (code < kFirstRefusal)
             return false;
         refreshShortCost(code);
         showError(Show::CheckInfo, code);

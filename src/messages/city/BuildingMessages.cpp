@@ -127,13 +127,16 @@ public:
         return 0;
     }
 
-    // The lower codes say that the map is not as the client has it.
+    // From the first refusal on, the lower codes say that the map is not as the client has it; the others name what
+    // is short. The codes below are general errors.
+    enum Error { FirstRefusal = 2, LastMapRefusal = 5 };
+
     static bool handleError(int code, const Answer&) {
-        if (code < 2)
+        if (code < FirstRefusal)
             return false;
         if (refreshShortCost(code))
             refreshEditPathCostLabelColor();
-        showError(code <= 5 ? Show::RefreshBuilding : Show::CheckInfo, code);
+        showError(code <= LastMapRefusal ? Show::RefreshBuilding : Show::CheckInfo, code);
         return true;
     }
 

@@ -17,6 +17,8 @@ namespace {
 
 using PieceCol = OM_Equipment::Col;
 
+// The city's equipment is not as the client has it.
+constexpr ErrorCase kOutOfStep{1, Show::NeedSynchronize};
 constexpr ErrorText kAlreadyIdentified{24};
 constexpr ErrorText kInventoryFull{25};
 constexpr ErrorText kFullyIntensified{26};
@@ -59,7 +61,7 @@ public:
         .body = {Long("country"), Long("city"), Short("type"), Int("price")},
         .echo = {"city"},
         .guard = Guard::SelectedCity,
-        .errors = {{1, Show::NeedSynchronize}, {ShortOfGold, Show::GoldShortageText}, {3, Show::RefreshEquipment}}};
+        .errors = {kOutOfStep, {ShortOfGold, Show::GoldShortageText}, {3, Show::RefreshEquipment}}};
     enum Body { Piece, Resources };
 
     static int doBodyAction(const Answer& answer) {
@@ -84,7 +86,7 @@ public:
                                      .body = {Long("country"), Long("city"), Long("piece"), Int("price")},
                                      .echo = {"city", "piece"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{1, Show::NeedSynchronize}, {2, Show::RefreshEquipment}}};
+                                     .errors = {kOutOfStep, {2, Show::RefreshEquipment}}};
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->deleteEquipmentOfCity(answer.echoLong("piece"));
@@ -104,13 +106,12 @@ class MsgEquipBless final : public SFSMsgArray {
 public:
     enum Body { Piece, Refresh, Items };
     enum Error { NoSuchPiece = 2, ShortOfCost = 3, AlreadyBlessed = 4 };
-    static constexpr Request request{.command = "equip.bless",
-                                     .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
-                                     .echo = {"city", "pay"},
-                                     .guard = Guard::SelectedCity,
-                                     .errors = {{1, Show::NeedSynchronize},
-                                                {NoSuchPiece, Show::RefreshEquipment},
-                                                WithBody({AlreadyBlessed, Show::Nothing})}};
+    static constexpr Request request{
+        .command = "equip.bless",
+        .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
+        .echo = {"city", "pay"},
+        .guard = Guard::SelectedCity,
+        .errors = {kOutOfStep, {NoSuchPiece, Show::RefreshEquipment}, WithBody({AlreadyBlessed, Show::Nothing})}};
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, false, EquipmentRowForm::Blessed);
@@ -138,7 +139,7 @@ public:
                                      .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
                                      .echo = {"city", "pay"},
                                      .guard = Guard::SelectedCity,
-                                     .errors = {{1, Show::NeedSynchronize}}};
+                                     .errors = {kOutOfStep}};
     enum Body { Piece, Items, Refresh };
     enum Error { NoSuchPiece = 2, ShortOfCost = 3 };
 
@@ -172,7 +173,7 @@ public:
         .body = {Long("country"), Long("city"), Long("piece"), Int("step")},
         .echo = {"city", "step"},
         .guard = Guard::SelectedCity,
-        .errors = {{1, Show::NeedSynchronize}, {NoSuchPiece, Show::RefreshEquipment}, {3, kNoIntensifyMaterials}}};
+        .errors = {kOutOfStep, {NoSuchPiece, Show::RefreshEquipment}, {3, kNoIntensifyMaterials}}};
 
     static int doBodyAction(const Answer& answer) {
         expect(g_GameScene);
