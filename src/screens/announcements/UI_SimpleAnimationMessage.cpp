@@ -15,6 +15,10 @@ constexpr float kNoticeWidth = 500;
 constexpr float kNoticePadding = 16;
 constexpr int kLongestNoticeSeconds = 10;
 constexpr float kNoticeFadeSeconds = 3;
+// A toast from the right comes in a little slower than it goes on out; one from the top drops in and goes back.
+constexpr float kArriveSeconds = 0.3f;
+constexpr float kLeaveSeconds = 0.2f;
+constexpr float kDropSeconds = 0.5f;
 
 Color3B toastColour(int colour, ToastStyle style) {
     return colour == kDefaultToastColour && style == ToastStyle::Warning ? kWarningOrange : rgb(colour);
@@ -85,14 +89,15 @@ void UI_SimpleAnimationMessage::startSlide(float holdSeconds) {
     if (toastStyle_ == ToastStyle::FromRight) {
         placeBarBeyondRightEdge();
         const Point across{-bar.width, 0};
-        barNode_->runAction(sequence(moveBy(0.3f, across), delay(holdSeconds), moveBy(0.2f, across), end));
+        barNode_->runAction(
+            sequence(moveBy(kArriveSeconds, across), delay(holdSeconds), moveBy(kLeaveSeconds, across), end));
         runAction(fadeIn(1));
         return;
     }
 
     barNode_->setPosition(contentSize().at(kAnchorTop) + Point(0, bar.height), kAnchorTop);
     if (toastStyle_ != ToastStyle::Still) {
-        MoveBy* down = moveBy(0.5f, {0, -bar.height});
+        MoveBy* down = moveBy(kDropSeconds, {0, -bar.height});
         barNode_->runAction(sequence(down, delay(holdSeconds), down->reversed(), end));
     }
 }

@@ -71,7 +71,7 @@ void UI_LoginSelectCountryType::refresh() {
     chooseButton_ =
         UI_Common::addButton(this, ButtonImage::Small, {this, &UI_LoginSelectCountryType::selectorGoAhead},
                              kAnchorRight, {contentWidth() - kMargin, bottomOf(strip) / 2},
-                             {.textKey = "tStringLogin_ButtonTextChoose", .tag = -1, .priority = touchPriority()});
+                             {.textKey = "tStringLogin_ButtonTextChoose", .tag = kNoTag, .priority = touchPriority()});
     chooseButton_->setEnabled(false);
     addTitle();
     if (selectedType_ >= 0)

@@ -20,6 +20,7 @@ constexpr float kFoot = 30; // hidden behind the main button
 constexpr float kEntrySide = 92;
 constexpr float kEntryGap = 4;
 constexpr float kSlideSeconds = 0.1f;
+constexpr float kCountdownSeconds = 0.5f;
 constexpr int kEntryPriority = -132;
 constexpr int kSubMenuGuideMode = 6;
 constexpr int kDaysPerWeek = 7;
@@ -229,7 +230,7 @@ void UI_Menu_2Depth::resetBattleMenu() {
 
 void UI_Menu_2Depth::regist6thLandTimeAction() {
     if (sixthLandEntry_)
-        sixthLandTicker_.start(sixthLandEntry_, 0.5f, [this] { refresh6thLandTime(); });
+        sixthLandTicker_.start(sixthLandEntry_, kCountdownSeconds, [this] { refresh6thLandTime(); });
 }
 
 void UI_Menu_2Depth::refresh6thLandTime() {

@@ -44,7 +44,7 @@ void UI_Redesign::initUI_Redesign(MenuHandler done) {
     titleBox_ =
         placeInside(this, UI_Common::makeHorizonBox("ui_mode_title", kTitleBoxWidth, kMirrored), kAnchorTop, {0, 2});
     const Node* home = UI_Common::addButton(this, "ui_btn_main_home", std::move(done), kAnchorBottomRight,
-                                            {contentWidth(), 0}, {.tag = -1});
+                                            {contentWidth(), 0}, {.tag = kNoTag});
     description_ = place(this, makeNode(contentSize()), kAnchorBottomLeft, {}, 1);
 
     pathNode_ = place(this, makeNode(contentSize()), kAnchorBottomLeft, {}, 1);

@@ -24,6 +24,8 @@ constexpr std::array kQueueKinds{QueueKind::Construction, QueueKind::Training};
 constexpr float kPanelWidth = 380;
 constexpr int kTabBarWidth = 290;
 constexpr float kPageMargin = 8;
+constexpr float kShowSeconds = 0.25f;
+constexpr float kHideSeconds = 0.2f;
 
 // The job that ends first; of equals, the one listed first.
 template <class Job>
@@ -220,7 +222,7 @@ void UI_CityQueueInfo::show() {
         return;
     shown_ = true;
     setPosition(origin_ - Point{contentWidth(), 0});
-    runAction(sequence(moveTo(0.25f, origin_), call(this, &UI_CityQueueInfo::selectorShowFinished)));
+    runAction(sequence(moveTo(kShowSeconds, origin_), call(this, &UI_CityQueueInfo::selectorShowFinished)));
 }
 
 void UI_CityQueueInfo::selectorShowFinished() {
@@ -233,7 +235,8 @@ void UI_CityQueueInfo::hide() {
         return;
     shown_ = false;
     setPosition(origin_);
-    runAction(sequence(moveBy(0.2f, {-contentWidth(), 0}), call(this, &UI_CityQueueInfo::selectorHideFinished)));
+    runAction(
+        sequence(moveBy(kHideSeconds, {-contentWidth(), 0}), call(this, &UI_CityQueueInfo::selectorHideFinished)));
 }
 
 void UI_CityQueueInfo::selectorHideFinished() {

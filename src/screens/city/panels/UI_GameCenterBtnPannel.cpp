@@ -42,7 +42,7 @@ UI_GameCenterBtnPannel* UI_GameCenterBtnPannel::allocUI_GameCenterBtnPannel() {
 
 void UI_GameCenterBtnPannel::initUI_GameCenterBtnPannel() {
     const auto add = [this](Node* parent, std::string_view image, void (UI_GameCenterBtnPannel::*selector)()) {
-        return UI_Common::addButton(parent, image, {this, selector}, kAnchorBottomLeft, {}, {.tag = -1});
+        return UI_Common::addButton(parent, image, {this, selector}, kAnchorBottomLeft, {}, {.tag = kNoTag});
     };
     signIn_ = add(this, "btn_gamecenter_android", &UI_GameCenterBtnPannel::selectorGameCenterBtn);
     signedIn_ = add(this, "btn_gamecenter_android", &UI_GameCenterBtnPannel::selectorGameCenterBtn);

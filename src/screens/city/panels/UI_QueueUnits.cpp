@@ -18,6 +18,7 @@ namespace {
 constexpr int kFontSize = 18;
 constexpr int kMaxShownCount = 9999;
 constexpr float kCountWidth = 60;
+constexpr float kRefreshSeconds = 0.5f;
 
 void offerSpeedUp(SpeedupKind kind, const OM_RemainTimeInfo* time, int buildingId, int slot) {
     if (g_CurrentScene)
@@ -37,7 +38,7 @@ void UI_QueueUnitBase::initUI_QueueUnitBase(QueueKind kind, float width, bool wi
                                  .height;
     const Node* button =
         UI_Common::addButton(this, "ui_basic_queue_SpeedBtn", {this, &UI_QueueUnitBase::selectorSpeedUp},
-                             kAnchorBottomRight, {width, baseLine}, {.tag = -1, .info = this});
+                             kAnchorBottomRight, {width, baseLine}, {.tag = kNoTag, .info = this});
     const float centreLine = baseLine + heightOf(button) / 2;
     remainTime_ =
         place(this, UI_RemainTime::allocUI_RemainTime(0), kAnchorRight, {leftOf(button) - kMargin, centreLine});
@@ -53,7 +54,7 @@ void UI_QueueUnitBase::addName(std::string_view name, float width) {
 void UI_QueueUnitBase::registAction() {
     remainTime_->setTime(secondsLeft().value_or(0));
     ticker_.start(
-        this, 0.5f, [this] { refreshRemainTime(); }, Ticker::FirstTick::AfterInterval);
+        this, kRefreshSeconds, [this] { refreshRemainTime(); }, Ticker::FirstTick::AfterInterval);
 }
 
 void UI_QueueUnitBase::refreshRemainTime() {

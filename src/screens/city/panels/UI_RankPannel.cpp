@@ -101,7 +101,7 @@ void UI_RankPannel::initUI_RankPannel() {
 
 UI_Button* UI_RankPannel::addCaptionedButton(std::string_view image, Selector selector) {
     UI_Button* button = UI_Common::addButtonForMainMenu(this, image, {this, selector}, kAnchorBottomLeft, {},
-                                                        {.tag = -1, .textOffset = 6});
+                                                        {.tag = kNoTag, .textOffset = 6});
     row_.push_back({image, button});
     return button;
 }
