@@ -91,11 +91,20 @@ SFSArray perLine(const OM_HeroOfCity& hero, Make make) {
     return rows;
 }
 
+// A hero as the report shows it, with its level before the battle and after.
+SFSArray reportHero(std::int64_t id, const std::string& name, int level, const HeroStats& stats, int image, int grade) {
+    return {Long(id),       Utf(name),      Byte(level),    Byte(level), Int(0),     Int(stats.atk), Int(stats.def),
+            Int(stats.mag), Int(stats.pol), Int(stats.spd), Int(image),  Int(grade), Int(0)};
+}
+
+SFSArray reportTroop(std::int64_t heroId, int line, SoldierType soldierType, int count, int left) {
+    return {Long(heroId), Byte(line), Byte(soldierType), Int(count), Int(0), Int(left)};
+}
+
 SFSArray report(const OM_City& city, const OM_HeroOfCity& hero) {
     const std::int64_t country = g_Country->id;
     const std::int64_t target = country + 1;
     const std::int64_t defender = hero.id + 1;
-    const HeroStats& stats = hero.info.stats;
 
     const SFSArray header{Long(country), Utf(g_Country->name),
                           Long(city.id), Utf(city.name),
@@ -108,31 +117,17 @@ SFSArray report(const OM_City& city, const OM_HeroOfCity& hero) {
                           Int(100),      Int(110),
                           Int(10),       Int(-1),
                           Int(1)};
-    const SFSArray attacker{Long(hero.id),  Utf(hero.info.name), Byte(hero.getLevel()),  Byte(hero.getLevel()),
-                            Int(0),         Int(stats.atk),      Int(stats.def),         Int(stats.mag),
-                            Int(stats.pol), Int(stats.spd),      Int(hero.info.imageId), Int(hero.info.grade),
-                            Int(0)};
+    const SFSArray attacker =
+        reportHero(hero.id, hero.info.name, hero.getLevel(), hero.info.stats, hero.info.imageId, hero.info.grade);
     const SFSArray attackerTroops = perLine(hero, [&hero](int line, const OM_HeroTroop& troop) {
-        return SFSArray{Long(hero.id),    Byte(line), Byte(troop.soldierType),
-                        Int(troop.count), Int(0),     Int(troop.count - kSurvivors[line])};
+        return reportTroop(hero.id, line, troop.soldierType, troop.count, troop.count - kSurvivors[line]);
     });
-    const SFSArray defenderHero{Long(defender),
-                                Utf(getStringForIPhone("tTutorial_Target_HeroName")),
-                                Byte(kDefenderLevel),
-                                Byte(kDefenderLevel),
-                                Int(0),
-                                Int(kDefenderStats.atk),
-                                Int(kDefenderStats.def),
-                                Int(kDefenderStats.mag),
-                                Int(kDefenderStats.pol),
-                                Int(kDefenderStats.spd),
-                                Int(kDefenderImage),
-                                Int(kDefenderGrade),
-                                Int(0)};
+    const SFSArray defenderHero = reportHero(defender, getStringForIPhone("tTutorial_Target_HeroName"), kDefenderLevel,
+                                             kDefenderStats, kDefenderImage, kDefenderGrade);
     SFSArray defenderTroops;
     for (int line = 0; line < kLines - 1; ++line)
-        defenderTroops.add(SFSArray{Long(defender), Byte(line), Byte(kDefenderTypes[line]), Int(kDefenderCounts[line]),
-                                    Int(0), Int(kDefenderCounts[line])});
+        defenderTroops.add(reportTroop(defender, line, SoldierType{kDefenderTypes[line]}, kDefenderCounts[line],
+                                       kDefenderCounts[line]));
     SFSDataWrapper skills = Null();
     if (const OM_HeroSkill* skill = hero.getSkill(0))
         skills = SFSArray{Nested(
