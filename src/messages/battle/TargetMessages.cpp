@@ -17,6 +17,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/columns/CommonColumns.h"
 
 #include <algorithm>
 
@@ -219,12 +220,15 @@ private:
             showList(answer);
             return;
         }
-        newLow = std::max(newLow, floor);
-        newHigh = std::min(newHigh, ceiling);
+        askWithin(answer, std::max(newLow, floor), std::min(newHigh, ceiling), reset);
+    }
+
+    // Asks again for the targets between two war-medal classes; when it cannot, the list is shown as it is.
+    static void askWithin(const Answer& answer, int newLow, int newHigh, int reset) {
         const Row lowRow = baseTable().getBaseQtyNotationWMWithWarMedalClass(newLow);
         const Row highRow = baseTable().getBaseQtyNotationWMWithWarMedalClass(newHigh);
-        const int lowest = lowRow ? lowRow.getInt(0) : answer.echoInt("lowestMedals") - kMedalMargin;
-        const int highest = highRow ? highRow.getInt(1) : answer.echoInt("highestMedals") + kMedalMargin;
+        const int lowest = lowRow ? lowRow.getInt(BandCol::Low) : answer.echoInt("lowestMedals") - kMedalMargin;
+        const int highest = highRow ? highRow.getInt(BandCol::High) : answer.echoInt("highestMedals") + kMedalMargin;
 
         const SFSArray again{Long(answer.echoLong("country")),
                              Long(currentCity()->id),
