@@ -73,16 +73,6 @@ OM_Script* GameScene::getCurrentScript() const {
     return {};
 }
 
-Point GameScene::getFocusMainMenuPosition(int) {
-    notBuiltYet();
-    return {};
-}
-
-Size GameScene::getFocusMainMenuSize(int) {
-    notBuiltYet();
-    return {};
-}
-
 int GameScene::getFocusMenuUIAnchorType(int) {
     notBuiltYet();
     return {};
