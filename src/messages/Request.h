@@ -131,11 +131,19 @@ struct ErrorCase {
     int errorText = 0;
     // The answer brings the state as it truly is, and its body is applied before the player is told.
     bool takesBody = false;
+    // The screen that the player is on no longer applies: the alert's button leads back to the city.
+    bool leadsHome = false;
 };
 
 // An error whose answer carries a body all the same.
 constexpr ErrorCase WithBody(ErrorCase error) {
     error.takesBody = true;
+    return error;
+}
+
+// An error told in a text whose alert leads back to the city.
+constexpr ErrorCase LeadsHome(ErrorCase error) {
+    error.leadsHome = true;
     return error;
 }
 

@@ -5,6 +5,7 @@
 #include "core/MsgTimers.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "messages/Notices.h"
 #include "messages/Shortages.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
@@ -100,12 +101,16 @@ void doErrorAction(int code, const Answer& answer) {
     }
     if (error->takesBody)
         answer.applyBody();
-    if (error->show == Show::Text)
-        showAlert(getStringForIPhone(error->textKey));
-    else if (error->show == Show::ErrorText)
-        showAlert(getErrorMsg(error->errorText));
-    else
+    if (error->show != Show::Text && error->show != Show::ErrorText) {
         showError(error->show, code);
+        return;
+    }
+    const std::string text =
+        error->show == Show::Text ? getStringForIPhone(error->textKey) : getErrorMsg(error->errorText);
+    if (error->leadsHome)
+        showAlertThen(text, &GameScene::selectorHome_FromAlert);
+    else
+        showAlert(text);
 }
 
 // A switch that the watchdog or a cancel has moved stays where it is.

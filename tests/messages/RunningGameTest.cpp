@@ -70,6 +70,8 @@ TEST_F(RunningGameTest, ErrorsAreShownAndMendedAsTheirCommandsSay) {
         {"present.give", 3, getErrorMsg(66)},
         {"guild.admin.reject", 2, getErrorMsg(42)},
         {"guild.admin.owner", 2, getErrorMsg(43)},
+        {"guild.admin.expel", 3, getErrorMsg(44)},
+        {"guild.leave", 2, getErrorMsg(44)},
         {"hero.exp", 2, getErrorMsg(61)},
         {"hero.hire", 2, "", {"city.info.refresh", "country.info.refresh"}},
         {"hero.name", 3, getStringForIPhone_DBFirst("tST_20150421_003")},

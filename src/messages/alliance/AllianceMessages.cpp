@@ -77,9 +77,10 @@ public:
 
 class MsgGuildLeave final : public SFSMsgArray {
 public:
-    static constexpr Request request{
-        .command = "guild.leave", .body = {Long("country"), Long("alliance")}, .errors = {{3, kLeaderMustHandOver}}};
     enum Error { AlreadyGone = 2 };
+    static constexpr Request request{.command = "guild.leave",
+                                     .body = {Long("country"), Long("alliance")},
+                                     .errors = {LeadsHome({AlreadyGone, kNotAMember}), {3, kLeaderMustHandOver}}};
 
     static int doBodyAction(const Answer&) {
         clearAlliance();
@@ -94,12 +95,6 @@ public:
         scene->refreshAllanceOfficeBallon();
         resetChatAndCompetition(*scene);
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        if (code == AlreadyGone)
-            showAlertThenHome(kNotAMember);
-        return code == AlreadyGone;
     }
 };
 

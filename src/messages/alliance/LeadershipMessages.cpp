@@ -12,17 +12,6 @@ namespace {
 
 constexpr ErrorText kAlreadyMember{57};
 
-// Each of the codes that the list names leads back to the city with its text.
-bool showHomeAlertFor(int code, std::initializer_list<std::pair<int, ErrorText>> texts) {
-    for (const auto& [known, text] : texts) {
-        if (code == known) {
-            showAlertThenHome(text);
-            return true;
-        }
-    }
-    return false;
-}
-
 void alertWithName(std::string_view textKey, std::string_view name) {
     if (g_GameScene)
         showAlert(formatText(getStringForIPhone(textKey), name));
@@ -30,13 +19,13 @@ void alertWithName(std::string_view textKey, std::string_view name) {
 
 class MsgGuildAdminInvite final : public SFSMsgArray {
 public:
+    enum Error { NotAMember = 2 };
     static constexpr Request request{
         .command = "guild.admin.invite",
         .body = {Long("country"), Long("alliance"), Long("invited"), Unsent(Utf("invitedName"))},
         .echo = {"country", "invitedName"},
         .guard = Guard::OwnCountry,
-        .errors = {{3, kAlreadyMember}}};
-    enum Error { NotAMember = 2 };
+        .errors = {LeadsHome({NotAMember, kNotAMember}), {3, kAlreadyMember}}};
 
     static int doBodyAction(const Answer& answer) {
         // Only the waiting list asks for the applicants that are left.
@@ -47,8 +36,6 @@ public:
         alertWithName("tConfirmMsg_InviteMember", answer.echoText("invitedName"));
         return 0;
     }
-
-    static bool handleError(int code, const Answer&) { return showHomeAlertFor(code, {{NotAMember, kNotAMember}}); }
 };
 
 class MsgGuildAdminReject final : public SFSMsgArray {
@@ -70,29 +57,30 @@ public:
 
 class MsgGuildAdminDesc final : public SFSMsgArray {
 public:
+    enum Error { NotAManager = 2 };
     static constexpr Request request{.command = "guild.admin.desc",
                                      .body = {Long("country"), Long("alliance"), Utf("description")},
                                      .echo = {"country"},
-                                     .guard = Guard::OwnCountry};
-    enum Error { NotAManager = 2 };
+                                     .guard = Guard::OwnCountry,
+                                     .errors = {LeadsHome({NotAManager, kNotAManager})}};
 
     static int doBodyAction(const Answer& answer) {
         g_Country->refreshAlliance(answer.row(0));
         callIf(g_GameScene, &GameScene::hideFullPopupEditAllianceInformation);
         return 0;
     }
-
-    static bool handleError(int code, const Answer&) { return showHomeAlertFor(code, {{NotAManager, kNotAManager}}); }
 };
 
 // Promotes a member to manager, or demotes one.
 class MsgGuildAdminManager final : public SFSMsgArray {
 public:
-    static constexpr Request request{.command = "guild.admin.manager",
-                                     .body = {Long("country"), Long("alliance"), Long("member"), Int("wasManager")},
-                                     .echo = {"country", "member"},
-                                     .guard = Guard::OwnCountry};
     enum Error { NotAManager = 2, NotAMember = 3 };
+    static constexpr Request request{
+        .command = "guild.admin.manager",
+        .body = {Long("country"), Long("alliance"), Long("member"), Int("wasManager")},
+        .echo = {"country", "member"},
+        .guard = Guard::OwnCountry,
+        .errors = {LeadsHome({NotAManager, kNotAMember}), LeadsHome({NotAMember, kNotAMember})}};
 
     static int doBodyAction(const Answer& answer) {
         OM_AllianceMemberHeader* members = g_Country->allianceMembers.get();
@@ -117,19 +105,17 @@ public:
             alertWithName(promoted ? "tConfirmMsg_CompletePromotion" : "tConfirmMsg_CompleteDemotion", name);
         return 0;
     }
-
-    static bool handleError(int code, const Answer&) {
-        return showHomeAlertFor(code, {{NotAManager, kNotAMember}, {NotAMember, kNotAMember}});
-    }
 };
 
 class MsgGuildAdminExpel final : public SFSMsgArray {
 public:
-    static constexpr Request request{.command = "guild.admin.expel",
-                                     .body = {Long("country"), Long("alliance"), Long("member")},
-                                     .echo = {"country", "member"},
-                                     .guard = Guard::OwnCountry};
     enum Error { NotAManager = 2, NotAMember = 3 };
+    static constexpr Request request{
+        .command = "guild.admin.expel",
+        .body = {Long("country"), Long("alliance"), Long("member")},
+        .echo = {"country", "member"},
+        .guard = Guard::OwnCountry,
+        .errors = {LeadsHome({NotAManager, kNotAManager}), LeadsHome({NotAMember, kNotAMember})}};
 
     static int doBodyAction(const Answer& answer) {
         OM_AllianceMemberHeader* members = g_Country->allianceMembers.get();
@@ -149,10 +135,6 @@ public:
         if (name)
             alertWithName("tConfirmMsg_CompleteKick", *name);
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        return showHomeAlertFor(code, {{NotAManager, kNotAManager}, {NotAMember, kNotAMember}});
     }
 };
 
