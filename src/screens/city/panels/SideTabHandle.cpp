@@ -35,45 +35,32 @@ Point SideTabHandle::outwards() const {
     return {edge_ == Edge::Left ? -contentWidth() : contentWidth(), 0};
 }
 
-bool SideTabHandle::isOtherWindowMoving() const {
-    return callIf(g_GameScene, &GameScene::isSubWindowAnimationProgress, window_);
-}
-
-bool SideTabHandle::beginSlide() {
-    if (sliding_ || isOtherWindowMoving())
-        return false;
-    sliding_ = true;
-    stopAllActions();
-    setVisible(true);
-    return true;
-}
-
 void SideTabHandle::show() {
-    if (!beginSlide())
+    if (!slide_.begin(*this, window_))
         return;
     const auto arrive = [this] {
         onShown();
-        sliding_ = false;
+        slide_.end();
     };
     setPosition(origin_ + outwards());
     runAction(sequence(moveTo(kSlideSeconds, origin_), call(this, arrive)));
 }
 
 void SideTabHandle::hide() {
-    if (!beginSlide())
+    if (!slide_.begin(*this, window_))
         return;
     onHiding();
     const auto leave = [this] {
         setVisible(false);
         openWindow(currentTab_);
-        sliding_ = false;
+        slide_.end();
     };
     setPosition(origin_);
     runAction(sequence(moveBy(kSlideSeconds, outwards()), call(this, leave)));
 }
 
 void SideTabHandle::selectorTab(Node* sender) {
-    if (isOtherWindowMoving())
+    if (SideSlide::isOtherWindowMoving(window_))
         return;
     callIf(g_GameScene, &GameScene::hideSubWindowWithOption, window_, true);
     if (tagOf(sender) != currentTab_)

@@ -3,6 +3,7 @@
 
 #include "engine/Node.h"
 #include "scene/ScreenModes.h"
+#include "screens/city/panels/SideSlide.h"
 #include "widgets/tabs/UI_TabBG.h"
 
 class SideTabHandle : public Node {
@@ -11,7 +12,7 @@ public:
     Point getOriginPos() const { return origin_; }
     void show();
     void hide();
-    bool isAnimationProgress() const { return sliding_; }
+    bool isAnimationProgress() const { return slide_.isSliding(); }
 
 protected:
     enum class Edge { Left, Right };
@@ -19,7 +20,7 @@ protected:
 
     void initSideTabHandle(Edge edge, SubWindow window, const std::vector<std::string>& pictures);
     UI_TabBG* tabs() const { return tabs_; }
-    void forgetSlide() { sliding_ = false; }
+    void forgetSlide() { slide_.end(); }
 
     virtual void onShown() {}
     virtual void onHiding() {}
@@ -27,8 +28,6 @@ protected:
 
 private:
     void selectorTab(Node* sender);
-    bool isOtherWindowMoving() const;
-    bool beginSlide();
     Point outwards() const;
 
     Edge edge_ = Edge::Left;
@@ -36,5 +35,5 @@ private:
     Weak<UI_TabBG> tabs_;
     Point origin_;
     int currentTab_ = -1;
-    bool sliding_ = false;
+    SideSlide slide_;
 };

@@ -208,17 +208,8 @@ void UI_CityQueueInfo::showCityQueueInfo(QueueKind kind) {
     show();
 }
 
-bool UI_CityQueueInfo::beginSlide() {
-    if (sliding_ || callIf(g_GameScene, &GameScene::isSubWindowAnimationProgress, SubWindow::Queue))
-        return false;
-    sliding_ = true;
-    stopAllActions();
-    setVisible(true);
-    return true;
-}
-
 void UI_CityQueueInfo::show() {
-    if (!beginSlide())
+    if (!slide_.begin(*this, SubWindow::Queue))
         return;
     shown_ = true;
     setPosition(origin_ - Point{contentWidth(), 0});
@@ -227,11 +218,11 @@ void UI_CityQueueInfo::show() {
 
 void UI_CityQueueInfo::selectorShowFinished() {
     callIf(g_GameScene, &GameScene::hideSubWindowWithOption, SubWindow::Queue, true);
-    sliding_ = false;
+    slide_.end();
 }
 
 void UI_CityQueueInfo::hide() {
-    if (!beginSlide())
+    if (!slide_.begin(*this, SubWindow::Queue))
         return;
     shown_ = false;
     setPosition(origin_);
@@ -242,5 +233,5 @@ void UI_CityQueueInfo::hide() {
 void UI_CityQueueInfo::selectorHideFinished() {
     setVisible(false);
     callIf(g_GameScene, &GameScene::showCityQueueTabVertical);
-    sliding_ = false;
+    slide_.end();
 }

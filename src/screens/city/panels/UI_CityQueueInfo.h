@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/ScreenModes.h"
+#include "screens/city/panels/SideSlide.h"
 #include "widgets/layers/ExLayer_ForClip.h"
 
 #include <array>
@@ -22,7 +23,7 @@ public:
     void show();
     void hide();
     bool isShowed() const { return shown_; }
-    bool isAnimationProgress() const { return sliding_; }
+    bool isAnimationProgress() const { return slide_.isSliding(); }
 
     void refresh(QueueKind kind);
     int getQueueCount(QueueKind kind) const { return pages_[static_cast<int>(kind)].rowCount; }
@@ -48,7 +49,6 @@ private:
     void switchTab(QueueKind kind);
     void selectorTab(Node* sender);
 
-    bool beginSlide();
     void selectorShowFinished();
     void selectorHideFinished();
 
@@ -58,5 +58,5 @@ private:
     QueueKind currentTab_ = QueueKind::Construction;
     Point origin_;
     bool shown_ = false;
-    bool sliding_ = false;
+    SideSlide slide_;
 };
