@@ -27,6 +27,8 @@
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kSideMargin = 100;
@@ -151,18 +153,20 @@ void UILayer::presentBuildingPopup(UI_BuildingPopup* popup, float buildingX) {
         return;
     const Size window = contentSize();
     const float bar = getContentSizeCityResourceInfoUI().height;
-    // A tall popup is shrunk to the room between the main menu and the resource bar, so that its buttons can be
-    // reached on a short screen.
-    const float menu = getMainMenuBarHeight() / 2;
-    const float room = window.height - bar - menu;
+    // The popup keeps to the room between the main menu's buttons and the resource bar; a tall one is shrunk to it,
+    // so that its buttons can be reached on a short screen.
+    const float menuTop = callIf(mainMenu_, &MenuBarLayer::getCoverTop);
+    const float room = window.height - bar - menuTop;
     if (popup->contentHeight() > room && room > 0) {
         popup->setAnchor(kAnchorBottomLeft);
         popup->setScale(room / popup->contentHeight());
     }
     const Size size = popup->contentSize() * popup->scale();
     const float x = buildingX < window.width / 2 ? window.width - kSideMargin - size.width : kSideMargin;
-    const float y = size.height < window.height - bar ? bar + (window.height - bar - size.height) / 2
-                                                      : (window.height - size.height) / 2;
+    float y = size.height < window.height - bar ? bar + (window.height - bar - size.height) / 2
+                                                : (window.height - size.height) / 2;
+    if (size.height <= room)
+        y = std::clamp(y, menuTop, window.height - bar - size.height);
 
     popup->setPositionWithClipping({x, y});
     buildingPopup_.show(this, popup, HudZ::kPanel);

@@ -1,5 +1,6 @@
 // Every kind of building, stood in the free quarter of the starting city, opens its popup and its help by real taps,
-// on a phone's screen and on a tablet's, without a missing text, picture or assertion. With ORRIMUND_SHOTS set to a
+// on a phone's screen and on a tablet's, without a missing text, picture or assertion, each popup standing between the
+// main menu and the resource bar. With ORRIMUND_SHOTS set to a
 // folder, the screens are also saved there to be looked at.
 #include "core/Format.h"
 #include "core/GameTime.h"
@@ -9,11 +10,15 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
+#include "screens/buildings/UI_BuildingPopup.h"
+#include "screens/city/resources/UI_CityResourceInfo.h"
+#include "screens/hud/UILayer.h"
 #include "tables/Catalogues.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/CommonColumns.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gmock/gmock.h>
 
@@ -23,6 +28,7 @@ namespace {
 
 constexpr int kFirstId = 900;
 constexpr int kFreeQuarter = 16 + 13; // a tile of the buildable area that the starting city leaves free
+constexpr int kMainMenuButtons = 7;
 
 // The kinds that a tap opens a popup for. An idle alliance statue opens the gift list instead, and the time dungeon its
 // hero list; the alliance office asks the server first.
@@ -62,6 +68,29 @@ void standAlone(int id, int type) {
     g_GameScene->setInitBuilding();
 }
 
+template <class Kind>
+const Kind* shown() {
+    for (const Node* node : g_GameScene->getuiLayer()->descendants())
+        if (const auto* found = dynamic_cast<const Kind*>(node); found && found->isVisibleInTree())
+            return found;
+    return nullptr;
+}
+
+// Between the tops of the main menu's buttons and the foot of the resource bar, in world points.
+struct Room {
+    float bottom = 0;
+    float top = 0;
+};
+
+Room roomForPopups() {
+    Room room;
+    for (int number = 1; number <= kMainMenuButtons; ++number)
+        room.bottom = std::max(room.bottom, g_GameScene->getFocusMainMenuPosition(number).y);
+    if (const auto* bar = shown<UI_CityResourceInfo>())
+        room.top = bar->worldBox().y;
+    return room;
+}
+
 class BuildingKinds : public testing::TestWithParam<SurfaceSize> {
 protected:
     void shot(const std::string& name) {
@@ -79,6 +108,8 @@ TEST_P(BuildingKinds, EachOpensItsPopupAndItsHelp) {
     game.play("enter-city");
     // An academy without a special resource would ask for one instead.
     g_Country->specialty = static_cast<int>(Resource::Steel);
+    const Room room = roomForPopups();
+    ASSERT_GT(room.top, room.bottom);
     int id = kFirstId;
     for (const int type : kKinds) {
         SCOPED_TRACE(type);
@@ -96,6 +127,11 @@ TEST_P(BuildingKinds, EachOpensItsPopupAndItsHelp) {
             game.play(expectName);
         }
         shot(formatText("%d_popup", type));
+        const UI_BuildingPopup* popup = shown<UI_BuildingPopup>();
+        ASSERT_NE(popup, nullptr);
+        constexpr float kRounding = 0.01f;
+        EXPECT_GE(popup->worldBox().y, room.bottom - kRounding);
+        EXPECT_LE(popup->worldBox().top(), room.top + kRounding);
         game.play("tap-picture Icon_box_buildingPop_helpBtn.png\nwait 0.5\nexpect tStringHelp_HelpTitle");
         shot(formatText("%d_help", type));
         game.play("back\nwait 0.3\nback\nwait 0.3\nexpect-no tStringHelp_HelpTitle");

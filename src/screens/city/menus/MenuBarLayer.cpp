@@ -4,6 +4,8 @@
 #include "model/OM_User.h"
 #include "widgets/UI_Common.h"
 
+#include <algorithm>
+
 int menuLanguage() {
     return g_User ? g_User->getLanguageType() : 0;
 }
@@ -23,6 +25,14 @@ UI_Button* MenuBarLayer::addMenuButton(Node* parent, std::string_view image, flo
 
 UI_Button* MenuBarLayer::buttonAt(int index) const {
     return index >= 0 && index < std::ssize(buttons_) ? buttons_[index].button.get() : nullptr;
+}
+
+float MenuBarLayer::getCoverTop() const {
+    float top = bar_ ? bar_->worldBox().top() : 0;
+    for (const MenuButton& entry : buttons_)
+        if (entry.button)
+            top = std::max(top, entry.button->worldBox().top());
+    return top;
 }
 
 bool MenuBarLayer::refreshCaptions() {

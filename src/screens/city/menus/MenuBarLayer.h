@@ -11,6 +11,8 @@ class MenuBarLayer : public ExLayer {
 public:
     // Takes only the touches on its buttons; the others are the map's.
     bool onTouchBegan(const Touch& touch) override;
+    // How high the bar and its buttons reach in the world: what a window over the city must keep clear of.
+    float getCoverTop() const;
 
 protected:
     void initMenuBar(float barWidth);
