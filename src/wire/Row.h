@@ -12,7 +12,7 @@
 class Rows;
 
 // False when there is no row; every column of a missing row reads as NULL.
-class Row {
+class Row : public ColumnGetters<Row> {
 public:
     Row() = default;
     Row(const SFSArray* array) : array_(array) {}
@@ -25,18 +25,11 @@ public:
     bool empty() const { return size() == 0; }
 
     const SFSDataWrapper& at(Column column) const { return array_ ? array_->at(column) : SFSDataWrapper::null(); }
-    bool isNull(Column column) const { return at(column).isNull(); }
     bool isNumber(Column column) const { return at(column).isNumber(); }
     bool holds(Column column, std::int64_t number) const { return isNumber(column) && getLong(column) == number; }
     // Whether the row is long enough to have the column.
     bool reaches(Column column) const { return column.index < static_cast<std::size_t>(size()); }
     bool getBool(Column column) const { return getLong(column) != 0; }
-    std::int8_t getByte(Column column) const { return at(column).toByte(); }
-    std::uint8_t getUnsignedByte(Column column) const { return at(column).toUnsignedByte(); }
-    std::int16_t getShort(Column column) const { return at(column).toShort(); }
-    std::int32_t getInt(Column column) const { return at(column).toInt(); }
-    std::int64_t getLong(Column column) const { return at(column).toLong(); }
-    std::string getUtfString(Column column) const { return at(column).toUtfString(); }
     // No text when the column is NULL or absent.
     std::optional<std::string> getOptionalString(Column column) const {
         return isNull(column) ? std::nullopt : std::optional(getUtfString(column));
@@ -47,8 +40,6 @@ public:
         return static_cast<T>(getLong(column));
     }
 
-    const SFSArray* getSFSArray(Column column) const { return at(column).array(); }
-    const SFSObject* getSFSObject(Column column) const { return at(column).object(); }
     Row getRow(Column column) const { return getSFSArray(column); }
     Rows getRows(Column column) const;
 

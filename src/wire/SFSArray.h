@@ -5,6 +5,7 @@
 // Braces around one lone array may copy it instead of nesting it: write SFSArray{Nested(row)} for that case.
 #pragma once
 
+#include "wire/ColumnGetters.h"
 #include "wire/SFSDataWrapper.h"
 #include "wire/SpareBlocks.h"
 
@@ -15,7 +16,7 @@
 
 class NSData;
 
-class SFSArray {
+class SFSArray : public ColumnGetters<SFSArray> {
 public:
     SFSArray() = default;
     SFSArray(std::initializer_list<SFSDataWrapper> values) : values_(values) {}
@@ -40,15 +41,6 @@ public:
     }
     const SFSDataWrapper* getWrappedElementAt(Column column) const;
     SFSDataWrapper* getWrappedElementAt(Column column);
-    bool isNull(Column column) const { return at(column).isNull(); }
-    std::int8_t getByte(Column column) const { return at(column).toByte(); }
-    std::uint8_t getUnsignedByte(Column column) const { return at(column).toUnsignedByte(); }
-    std::int16_t getShort(Column column) const { return at(column).toShort(); }
-    std::int32_t getInt(Column column) const { return at(column).toInt(); }
-    std::int64_t getLong(Column column) const { return at(column).toLong(); }
-    std::string getUtfString(Column column) const { return at(column).toUtfString(); }
-    const SFSArray* getSFSArray(Column column) const { return at(column).array(); }
-    const SFSObject* getSFSObject(Column column) const { return at(column).object(); }
     const SFSArray* getSFSArrayWithNullException(Column column) const { return getSFSArray(column); }
     const SFSObject* getSFSObjectWithNullException(Column column) const;
 

@@ -1,0 +1,30 @@
+// The typed getters of whatever holds wire values by position: an array, and a row that may be missing.
+#pragma once
+
+#include "wire/SFSDataWrapper.h"
+
+#include <cstdint>
+#include <string>
+
+class SFSArray;
+class SFSObject;
+
+// Self gives at(Column), which reads as NULL outside its values; each getter converts that value.
+template <class Self>
+class ColumnGetters {
+public:
+    bool isNull(Column column) const { return at(column).isNull(); }
+    std::int8_t getByte(Column column) const { return at(column).toByte(); }
+    std::uint8_t getUnsignedByte(Column column) const { return at(column).toUnsignedByte(); }
+    std::int16_t getShort(Column column) const { return at(column).toShort(); }
+    std::int32_t getInt(Column column) const { return at(column).toInt(); }
+    std::int64_t getLong(Column column) const { return at(column).toLong(); }
+    std::string getUtfString(Column column) const { return at(column).toUtfString(); }
+    const SFSArray* getSFSArray(Column column) const { return at(column).array(); }
+    const SFSObject* getSFSObject(Column column) const { return at(column).object(); }
+
+    bool operator==(const ColumnGetters&) const = default;
+
+private:
+    const SFSDataWrapper& at(Column column) const { return static_cast<const Self&>(*this).at(column); }
+};
