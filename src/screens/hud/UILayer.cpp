@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kMargin = 8;
 constexpr float kSideTabsY = 80;
+// The round buttons beside the country panel sit a little below its top.
+constexpr float kButtonsDrop = 12;
 
 template <class Widget>
 Widget* hidden(Widget* widget) {
@@ -91,7 +93,7 @@ void UILayer::addPanels() {
     buffIconPanel_ =
         place(this, UI_BuffIconPannel::allocUI_BuffIconPannel(), kAnchorTopLeft, {kMargin, top - heightOf(country)});
 
-    const float buttonsTop = top - 12;
+    const float buttonsTop = top - kButtonsDrop;
     gameCenterButtonPanel_ = place(this, UI_GameCenterBtnPannel::allocUI_GameCenterBtnPannel(), kAnchorTopLeft,
                                    {widthOf(country) + kMargin, buttonsTop});
     rankPanel_ =

@@ -11,6 +11,10 @@ namespace {
 
 enum Tab { WorldTab, AllianceTab };
 
+// The alliance tab's badge overhangs the handle's inner edge, near the tab's far end.
+constexpr float kBadgeOverhang = 10;
+constexpr float kBadgeFromEnd = 30;
+
 bool showsNews() {
     return !g_bTutorial && g_GameScene;
 }
@@ -25,8 +29,8 @@ UI_ChatTabVertical* UI_ChatTabVertical::allocUI_ChatTabVertical() {
 
 void UI_ChatTabVertical::initUI_ChatTabVertical() {
     initSideTabHandle(Edge::Right, SubWindow::Chat, {"icon_chatt_world1.png", "icon_chatt_alliance1.png"});
-    allianceBadge_ =
-        place(this, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomLeft, {-contentHeight() - 10, kLength - 30}, 1);
+    allianceBadge_ = place(this, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomLeft,
+                           {-contentHeight() - kBadgeOverhang, kLength - kBadgeFromEnd}, 1);
     allianceBadge_->setVisible(false);
 }
 

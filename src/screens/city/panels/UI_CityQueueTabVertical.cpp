@@ -6,6 +6,14 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/sprites/UI_OMBadge.h"
 
+namespace {
+
+// Each badge overhangs the handle's inner edge, a little way down its tab.
+constexpr float kBadgeOverhang = 10;
+constexpr float kBadgeDrop = 34;
+
+} // namespace
+
 UI_CityQueueTabVertical* UI_CityQueueTabVertical::allocUI_CityQueueTabVertical() {
     auto* handle = make<UI_CityQueueTabVertical>();
     handle->initUI_CityQueueTabVertical();
@@ -17,7 +25,7 @@ void UI_CityQueueTabVertical::initUI_CityQueueTabVertical() {
                       {"ui_basic_queue_tap_construct.png", "ui_basic_queue_tap_training.png"});
     // The tabs hang down from the handle's origin.
     for (int tab = 0; tab < std::ssize(badges_); ++tab) {
-        const Point corner{contentHeight() + 10, -34 - tab * kLength / 2};
+        const Point corner{contentHeight() + kBadgeOverhang, -kBadgeDrop - tab * kLength / 2};
         badges_[tab] = place(this, UI_OMBadge::allocUI_OMBadge("0"), kAnchorBottomRight, corner, 1);
         refreshBadge(static_cast<QueueKind>(tab));
     }
