@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <span>
 
+class GameScene;
+
 // A short constant list that holds its elements itself.
 template <class T, int Capacity>
 class FixedList {
@@ -131,8 +133,8 @@ struct ErrorCase {
     int errorText = 0;
     // The answer brings the state as it truly is, and its body is applied before the player is told.
     bool takesBody = false;
-    // The screen that the player is on no longer applies: the alert's button leads back to the city.
-    bool leadsHome = false;
+    // For an error told in a text: what the alert's button does besides closing it.
+    void (GameScene::*then)() = nullptr;
 };
 
 // An error whose answer carries a body all the same.
@@ -141,9 +143,9 @@ constexpr ErrorCase WithBody(ErrorCase error) {
     return error;
 }
 
-// An error told in a text whose alert leads back to the city.
-constexpr ErrorCase LeadsHome(ErrorCase error) {
-    error.leadsHome = true;
+// An error told in a text whose alert's button runs this.
+constexpr ErrorCase AlertThen(ErrorCase error, void (GameScene::*action)()) {
+    error.then = action;
     return error;
 }
 

@@ -107,8 +107,8 @@ void doErrorAction(int code, const Answer& answer) {
     }
     const std::string text =
         error->show == Show::Text ? getStringForIPhone(error->textKey) : getErrorMsg(error->errorText);
-    if (error->leadsHome)
-        showAlertThen(text, &GameScene::selectorHome_FromAlert);
+    if (error->then)
+        showAlertThen(text, error->then);
     else
         showAlert(text);
 }

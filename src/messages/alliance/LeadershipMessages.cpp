@@ -141,12 +141,14 @@ public:
 // Hands the alliance to another member.
 class MsgGuildAdminOwner final : public SFSMsgArray {
 public:
-    static constexpr Request request{.command = "guild.admin.owner",
-                                     .body = {Long("country"), Long("alliance"), Long("owner")},
-                                     .echo = {"country", "owner"},
-                                     .guard = Guard::OwnCountry,
-                                     .errors = {{2, kNotTheLeader}}};
     enum Error { MembersChanged = 3 };
+    static constexpr Request request{
+        .command = "guild.admin.owner",
+        .body = {Long("country"), Long("alliance"), Long("owner")},
+        .echo = {"country", "owner"},
+        .guard = Guard::OwnCountry,
+        .errors = {{2, kNotTheLeader},
+                   AlertThen({MembersChanged, kNotAMember}, &GameScene::hideAlert_NeedRefreshAllianceMember)}};
 
     static int doBodyAction(const Answer& answer) {
         OM_AllianceMemberHeader* members = g_Country->allianceMembers.get();
@@ -169,12 +171,6 @@ public:
         if (name)
             alertWithName("tConfirmMsg_CompleteSuccession", *name);
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        if (code == MembersChanged)
-            showAlertThen(getErrorMsg(kNotAMember.number), &GameScene::hideAlert_NeedRefreshAllianceMember);
-        return code == MembersChanged;
     }
 };
 

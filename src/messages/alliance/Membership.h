@@ -22,3 +22,8 @@ inline void clearAlliance() {
 inline void showAlertThenHome(ErrorText text) {
     showAlertThen(getErrorMsg(text.number), &GameScene::selectorHome_FromAlert);
 }
+
+// The same for an error of the request's table.
+constexpr ErrorCase LeadsHome(ErrorCase error) {
+    return AlertThen(error, &GameScene::selectorHome_FromAlert);
+}

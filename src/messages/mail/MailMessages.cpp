@@ -51,12 +51,8 @@ void open(OM_Mail& mail, IdOf<MailFolder> folder) {
     callIf(g_GameScene, &GameScene::showFullPopupMailDetail, &mail);
 }
 
-bool showMailGone(int code) {
-    constexpr int kGone = 2;
-    if (code == kGone)
-        showAlertThen(getErrorMsg(kMailGone.number), &GameScene::selectorBack);
-    return code == kGone;
-}
+// The mail or notice has gone since the list was shown.
+constexpr ErrorCase kGone = AlertThen({2, kMailGone}, &GameScene::selectorBack);
 
 // The page requests share their body, and the folder that they echo.
 class MailPageMessage : public SFSMsgArray {
@@ -218,7 +214,8 @@ public:
     static constexpr Request request{.command = "mail.letter.body",
                                      .body = {Long("country"), Int("folder"), Long("mail")},
                                      .echo = {"country", "folder"},
-                                     .guard = Guard::OwnCountry};
+                                     .guard = Guard::OwnCountry,
+                                     .errors = {kGone}};
 
     static int doBodyAction(const Answer& answer) {
         expect(g_GameScene);
@@ -228,8 +225,6 @@ public:
             open(*mail, folder);
         return 0;
     }
-
-    static bool handleError(int code, const Answer&) { return showMailGone(code); }
 };
 
 // The report of a scouting, in one of its two layouts.
@@ -246,8 +241,6 @@ public:
         }
         return 0;
     }
-
-    static bool handleError(int code, const Answer&) { return showMailGone(code); }
 };
 
 class MsgMailScoutCity final : public ScoutMailMessage<ScoutReportForm::WithHero> {
@@ -256,7 +249,8 @@ public:
         .command = "mail.scout.city",
         .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
         .echo = {"country", "folder", "mail"},
-        .guard = Guard::OwnCountry};
+        .guard = Guard::OwnCountry,
+        .errors = {kGone}};
 };
 
 class MsgMailScoutCity2 final : public ScoutMailMessage<ScoutReportForm::ScoutsOnly> {
@@ -265,7 +259,8 @@ public:
         .command = "mail.scout.city2",
         .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
         .echo = {"country", "folder", "mail"},
-        .guard = Guard::OwnCountry};
+        .guard = Guard::OwnCountry,
+        .errors = {kGone}};
 };
 
 // A battle report; one that another player has shared is not in the mail box, and is shown on its own.
@@ -300,7 +295,7 @@ public:
         case kNoSharedReport:
             showAlertThen(getStringForIPhone_DBFirst("tST_20151002_007"), &GameScene::showChatUIForShareBattle);
             return true;
-        default: return showMailGone(code);
+        default: return false;
         }
     }
 
@@ -317,7 +312,8 @@ public:
         .command = "mail.battle.city",
         .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time"), Unsent(Int("kind"))},
         .echo = {"country", "folder", "mail", "kind", "battleKey", "time"},
-        .guard = Guard::OwnCountry};
+        .guard = Guard::OwnCountry,
+        .errors = {kGone}};
 
     static void fill(OM_Mail& mail, const Answer& answer) {
         mail.setBodyForBattleCity(answer.row(Report), answer.row(Brief));
@@ -331,7 +327,8 @@ public:
         .command = "mail.battle.monster",
         .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time"), Unsent(Int("kind"))},
         .echo = {"country", "folder", "mail", "kind", "battleKey", "time"},
-        .guard = Guard::OwnCountry};
+        .guard = Guard::OwnCountry,
+        .errors = {kGone}};
 
     static void fill(OM_Mail& mail, const Answer& answer) {
         mail.setBody(answer.row(Report), static_cast<int>(ScoutReportForm::WithHero));
@@ -343,7 +340,8 @@ public:
     static constexpr Request request{.command = "notice.body",
                                      .body = {Long("country"), Utf("notice")},
                                      .echo = {"country"},
-                                     .guard = Guard::OwnCountry};
+                                     .guard = Guard::OwnCountry,
+                                     .errors = {kGone}};
 
     static int doBodyAction(const Answer& answer) {
         const Row body = answer.row(0);
@@ -355,8 +353,6 @@ public:
         }
         return 0;
     }
-
-    static bool handleError(int code, const Answer&) { return showMailGone(code); }
 };
 
 } // namespace
