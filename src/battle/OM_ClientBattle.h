@@ -411,6 +411,7 @@ private:
 
     // Magic: 0 when the target side's skill 29 blocks the cast.
     int blockRoll(int targetSide);
+    std::pair<double, int> magicDamageAfterResearch(int targetSide, int slot, int targetType, double damage);
 
     // Competition
     void loadCompetitionRules();
@@ -420,6 +421,14 @@ private:
     // The rule rows of one type.
     template <class Visit>
     void forEachRule(int ruleType, Visit visit) const;
+
+    // Calls visit(side, leader) for each of the first sides that has a hero.
+    template <class Visit>
+    void forEachLeader(int sides, Visit visit) {
+        for (int s = 0; s < sides && s < kBattleSides; ++s)
+            if (OM_HeroOfCity* leader = hero[s].get())
+                visit(s, *leader);
+    }
 };
 
 // Null until the first attack.

@@ -116,6 +116,43 @@ void OM_ClientBattle::magicAttackWithSkillType(int type) {
     }
 }
 
+// A magic strike as the target line's research evades or softens it, with the damage before a magic guard cut it.
+std::pair<double, int> OM_ClientBattle::magicDamageAfterResearch(int d, int slot, int targetType, double damage) {
+    bool researchCut = false;
+    int beforeResearch = 0;
+    if (research[d]) {
+        const int targetClass = g_BaseTable ? g_BaseTable->getSoldierClass(targetType) : 0;
+        bool evaded = false;
+        if (targetClass == 1 && slot == 0) {
+            if (const auto evade = actingResearch(research[d], BattleResearch::FrontEvade)) {
+                if (randomBelow(100) < evade->value) {
+                    damage = 0;
+                    evaded = true;
+                }
+            }
+        } else if (targetClass == 3 && slot == 0) {
+            if (const auto guard = actingResearch(research[d], BattleResearch::FrontGuard))
+                damage = decreasePercentage(clampToInt(static_cast<std::int64_t>(damage)), guard->value);
+        }
+        if (!evaded && damage > 0) {
+            const auto evade = actingSoldierResearch(research[d], targetType, SoldierResearch::MagicEvade);
+            if (evade && evade->hasLevelRow && randomBelow(100) < evade->value) {
+                addAppliedResearchInfo(defenderResearch, evade->id);
+                damage = 0;
+            } else if (const auto guard = actingSoldierResearch(research[d], targetType, SoldierResearch::MagicGuard);
+                       guard && guard->hasLevelRow) {
+                beforeResearch = clampToInt(static_cast<std::int64_t>(damage));
+                damage = decreasePercentage(beforeResearch, guard->value);
+                researchCut = damage < beforeResearch;
+                addAppliedResearchInfo(defenderResearch, guard->id);
+            }
+        }
+    }
+    if (!researchCut)
+        beforeResearch = clampToInt(static_cast<std::int64_t>(damage));
+    return {damage, beforeResearch};
+}
+
 void OM_ClientBattle::battleHeroVsLine(int j, int hits, OM_HeroTroop* line, int c, int d, int percent) {
     if (!line)
         return;
@@ -140,39 +177,8 @@ void OM_ClientBattle::battleHeroVsLine(int j, int hits, OM_HeroTroop* line, int 
         }
         const float defence = static_cast<float>(static_cast<double>(statOf(d, s, BattleStat::DEF)) * living);
         damage = getDamage2(static_cast<float>(v), defence, 1.0, 0);
-        bool researchCut = false;
         const int targetType = static_cast<int>(line->soldierType);
-        if (research[d]) {
-            const int targetClass = g_BaseTable ? g_BaseTable->getSoldierClass(targetType) : 0;
-            bool evaded = false;
-            if (targetClass == 1 && s == 0) {
-                if (const auto evade = actingResearch(research[d], BattleResearch::FrontEvade)) {
-                    if (randomBelow(100) < evade->value) {
-                        damage = 0;
-                        evaded = true;
-                    }
-                }
-            } else if (targetClass == 3 && s == 0) {
-                if (const auto guard = actingResearch(research[d], BattleResearch::FrontGuard))
-                    damage = decreasePercentage(clampToInt(static_cast<std::int64_t>(damage)), guard->value);
-            }
-            if (!evaded && damage > 0) {
-                const auto evade = actingSoldierResearch(research[d], targetType, SoldierResearch::MagicEvade);
-                if (evade && evade->hasLevelRow && randomBelow(100) < evade->value) {
-                    addAppliedResearchInfo(defenderResearch, evade->id);
-                    damage = 0;
-                } else if (const auto guard =
-                               actingSoldierResearch(research[d], targetType, SoldierResearch::MagicGuard);
-                           guard && guard->hasLevelRow) {
-                    beforeResearch = clampToInt(static_cast<std::int64_t>(damage));
-                    damage = decreasePercentage(beforeResearch, guard->value);
-                    researchCut = damage < beforeResearch;
-                    addAppliedResearchInfo(defenderResearch, guard->id);
-                }
-            }
-        }
-        if (!researchCut)
-            beforeResearch = clampToInt(static_cast<std::int64_t>(damage));
+        std::tie(damage, beforeResearch) = magicDamageAfterResearch(d, s, targetType, damage);
 
         int hp = statOf(d, s, BattleStat::HP);
         if (research[d])

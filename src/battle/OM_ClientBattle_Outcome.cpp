@@ -92,9 +92,7 @@ void OM_ClientBattle::setBattleResult_AttackNewLand() {
 void OM_ClientBattle::checkWounded(int sides) {
     if (!g_Country)
         return;
-    for (int s = 0; s < sides && s < kBattleSides; ++s) {
-        if (!hero[s])
-            continue;
+    forEachLeader(sides, [&](int s, const OM_HeroOfCity&) {
         const float share = static_cast<float>(side[s].guildBuff[3]) / 100.0f;
         for (int line = 0; line < kBattleSlots; ++line) {
             OM_HeroTroop* troop = lineAt(s, line);
@@ -106,20 +104,17 @@ void OM_ClientBattle::checkWounded(int sides) {
             if (battleKind == BattleKind::Dungeon && g_Country->report)
                 g_Country->report->setSoldierCountForDungeonBattle(line, troop->wounded, troop->dead);
         }
-    }
+    });
 }
 
 void OM_ClientBattle::addHeroExp(int sides, int percent) {
-    for (int s = 0; s < sides && s < kBattleSides; ++s) {
-        OM_HeroOfCity* own = hero[s].get();
-        if (!own)
-            continue;
+    forEachLeader(sides, [&](int s, OM_HeroOfCity& own) {
         BattleSide& mine = side[s];
         const int enemy = 1 - s;
         if (!hero[enemy]) {
-            mine.levelAfter = own->info.level;
-            mine.expAfter = own->experience;
-            continue;
+            mine.levelAfter = own.info.level;
+            mine.expAfter = own.experience;
+            return;
         }
 
         std::int64_t gained = mine.expGained;
@@ -138,12 +133,12 @@ void OM_ClientBattle::addHeroExp(int sides, int percent) {
                     g_Country ? g_Country->getActiveDailyEventWithType(DailyEventType::Dungeon) : nullptr)
                 mine.expGained = saturated(std::floor(static_cast<double>(event->rate) * mine.expGained / 100));
         } else if (battleKind == BattleKind::City && g_BaseTable && mine.expGained > 0) {
-            const int ratio = g_BaseTable->getHeroExpRatio(own->info.level);
+            const int ratio = g_BaseTable->getHeroExpRatio(own.info.level);
             if (ratio >= 100)
                 mine.expGained = saturated(std::floor(static_cast<double>(ratio) * mine.expGained / 100));
         }
-        checkHeroLevelup(own, mine.expGained, s);
-    }
+        checkHeroLevelup(&own, mine.expGained, s);
+    });
 }
 
 void OM_ClientBattle::checkHeroLevelup(OM_HeroOfCity* levelled, int exp, int s) {

@@ -494,47 +494,39 @@ int OM_ClientBattle::getSoldierHPForBattle(int s, IdOf<SoldierType>, Row soldier
 // --- What the log announces before the first round ---
 
 void OM_ClientBattle::spellHeroBattleType(int sides) {
-    for (int s = 0; s < sides && s < kBattleSides; ++s) {
-        const OM_HeroOfCity* leader = hero[s].get();
-        if (!leader || static_cast<int>(leader->battleType) <= 0)
-            continue;
-        insertBattleLog(BattleLogType::HeroBattleType, formatText("%d|%lld|%s|%d", s, leader->id, leader->getName(),
-                                                                  static_cast<int>(leader->battleType)));
-    }
+    forEachLeader(sides, [&](int s, const OM_HeroOfCity& leader) {
+        if (static_cast<int>(leader.battleType) > 0)
+            insertBattleLog(BattleLogType::HeroBattleType, formatText("%d|%lld|%s|%d", s, leader.id, leader.getName(),
+                                                                      static_cast<int>(leader.battleType)));
+    });
 }
 
 void OM_ClientBattle::spellEquipCollection(int sides) {
-    for (int s = 0; s < sides && s < kBattleSides; ++s) {
-        const OM_HeroOfCity* leader = hero[s].get();
-        if (!leader)
-            continue;
+    forEachLeader(sides, [&](int s, const OM_HeroOfCity& leader) {
         const BattleSide& mine = side[s];
         for (int i = 0; i < kBattleSkillSlots; ++i) {
             if (mine.equipCollectionType[i] == -1)
                 continue;
-            const int collection = leader->resetCurrentEquipCollectionForClientBattle(equipment[s], country[s]);
+            const int collection = leader.resetCurrentEquipCollectionForClientBattle(equipment[s], country[s]);
             insertBattleLog(BattleLogType::EquipCollection,
-                            formatText("%d|%lld|%s|%d|%d|%d|%d|%d", s, leader->id, leader->getName(),
+                            formatText("%d|%lld|%s|%d|%d|%d|%d|%d", s, leader.id, leader.getName(),
                                        mine.equipCollectionType[i], mine.equipCollectionValue[i], collection,
                                        mine.equipCollectionBoost, mine.heroSkillValue[i]));
         }
-    }
+    });
 }
 
 void OM_ClientBattle::spellPassiveSkill(int sides) {
-    for (int s = 0; s < sides && s < kBattleSides; ++s) {
-        const OM_HeroOfCity* leader = hero[s].get();
-        if (!leader)
-            continue;
+    forEachLeader(sides, [&](int s, const OM_HeroOfCity& leader) {
         const BattleSide& mine = side[s];
         for (int i = 0; i < kBattleSkillSlots; ++i) {
             if (mine.heroSkillType[i] == -1 || !isPassiveSkill(mine.heroSkillType[i]))
                 continue;
             insertBattleLog(mine.skillActive[i] ? BattleLogType::PassiveSkill : BattleLogType::PassiveSkillCancelled,
-                            formatText("%d|%lld|%s|%d|%d", s, leader->id, leader->getName(), mine.heroSkillType[i],
+                            formatText("%d|%lld|%s|%d|%d", s, leader.id, leader.getName(), mine.heroSkillType[i],
                                        mine.heroSkillValue[i]));
         }
-    }
+    });
 }
 
 void OM_ClientBattle::checkC6ThreatOfMonster() {
