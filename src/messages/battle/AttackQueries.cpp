@@ -87,6 +87,7 @@ std::optional<std::string> textOf(Row body, int element) {
 
 // --- Player cities ---
 
+// Also "attack.city.q2", which sends the same.
 class MsgAttackCityQ : public PlayerQuery {
 public:
     static constexpr Request request{
@@ -197,16 +198,6 @@ private:
     }
 };
 
-class MsgAttackCityQ2 final : public MsgAttackCityQ {
-public:
-    static constexpr Request request{
-        .command = "attack.city.q2",
-        .body = {Long("country"), Long("city"), Long("hero"), Long("targetCountry"), Long("targetCity")},
-        .echo = {"city", "hero"},
-        .guard = Guard::Country,
-        .keepsSwitch = true};
-};
-
 // Also "attack.city.q4". The target country's value comes back in "ps", to be kept on the loaded country.
 class MsgAttackCityQ3 final : public MsgAttackCityQ {
 public:
@@ -253,6 +244,7 @@ int fightDungeon(OM_ClientBattle& battle, std::string_view submit) {
     return 0;
 }
 
+// Also "attack.dungeon.e.q2" and "attack.dungeon.e.q3", which send the same and differ in their answers.
 class MsgAttackDungeonEQ : public DungeonEnterQuery {
 public:
     static constexpr Request request{.command = "attack.dungeon.e.q",
@@ -312,25 +304,8 @@ public:
     }
 };
 
-class MsgAttackDungeonEQ2 final : public MsgAttackDungeonEQ {
-public:
-    static constexpr Request request{.command = "attack.dungeon.e.q2",
-                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon")},
-                                     .echo = {"city", "hero", "dungeon"},
-                                     .guard = Guard::Country,
-                                     .keepsSwitch = true};
-};
-
-class MsgAttackDungeonEQ3 final : public MsgAttackDungeonEQ {
-public:
-    static constexpr Request request{.command = "attack.dungeon.e.q3",
-                                     .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon")},
-                                     .echo = {"city", "hero", "dungeon"},
-                                     .guard = Guard::Country,
-                                     .keepsSwitch = true};
-};
-
-// The next level of the run: the hero fights on with what the last level left of its troops.
+// The next level of the run: the hero fights on with what the last level left of its troops. Also
+// "attack.dungeon.n.q2", which sends the same.
 class MsgAttackDungeonNQ : public DungeonNextQuery {
 public:
     static constexpr Request request{
@@ -398,16 +373,6 @@ private:
         for (const Row row : rows)
             g_pCompetitionDungeonHeader->checkExistAndAddNode(row);
     }
-};
-
-class MsgAttackDungeonNQ2 final : public MsgAttackDungeonNQ {
-public:
-    static constexpr Request request{
-        .command = "attack.dungeon.n.q2",
-        .body = {Long("country"), Long("city"), Long("hero"), Int("dungeon"), Int("stage")},
-        .echo = {"city", "hero"},
-        .guard = Guard::Country,
-        .keepsSwitch = true};
 };
 
 class MsgAttackDungeonNQ3 final : public MsgAttackDungeonNQ {
@@ -627,13 +592,15 @@ void addAttackQueryRoutes(Routes& routes) {
     constexpr TutorialRule kTutorialBattle{
         .action = InTutorial::Answer, .answeredBy = "attack.city", .echoesFlags = true};
     routes.add<MsgAttackCityQ>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
-    routes.add<MsgAttackCityQ2>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ>(
+        {.command = "attack.city.q2", .duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
     routes.add<MsgAttackCityQ3>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
     routes.add<MsgAttackCityQ3>(
         {.command = "attack.city.q4", .duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
     routes.add<MsgAttackDungeonEQ>({.duringDungeon = DuringDungeon::Block});
-    routes.add<MsgAttackDungeonEQ2>({.duringDungeon = DuringDungeon::Block});
-    routes.add<MsgAttackDungeonEQ3>({.duringDungeon = DuringDungeon::Block});
-    routes.add<MsgAttackDungeonNQ, MsgAttackDungeonNQ2, MsgAttackDungeonNQ3, MsgCityNewAttackQ, MsgCityNewAttackQ3,
-               MsgAttackC6Q, MsgAttackDungeonExit>();
+    routes.add<MsgAttackDungeonEQ>({.command = "attack.dungeon.e.q2", .duringDungeon = DuringDungeon::Block});
+    routes.add<MsgAttackDungeonEQ>({.command = "attack.dungeon.e.q3", .duringDungeon = DuringDungeon::Block});
+    routes.add<MsgAttackDungeonNQ>({.command = "attack.dungeon.n.q2"});
+    routes.add<MsgAttackDungeonNQ, MsgAttackDungeonNQ3, MsgCityNewAttackQ, MsgCityNewAttackQ3, MsgAttackC6Q,
+               MsgAttackDungeonExit>();
 }
