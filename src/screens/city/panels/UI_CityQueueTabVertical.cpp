@@ -10,7 +10,7 @@ namespace {
 
 // Each badge overhangs the handle's inner edge, a little way down its tab.
 constexpr float kBadgeOverhang = 10;
-constexpr float kBadgeDrop = 34;
+constexpr int kBadgeDrop = 34;
 
 } // namespace
 
