@@ -231,6 +231,14 @@ public:
 template <ScoutReportForm Layout>
 class ScoutMailMessage : public SFSMsgArray {
 public:
+    static constexpr Request requestFor(std::string_view command) {
+        return {.command = command,
+                .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
+                .echo = {"country", "folder", "mail"},
+                .guard = Guard::OwnCountry,
+                .errors = {kGone}};
+    }
+
     static void onRequest(Outgoing&) { playEffect(SoundEffect::CityAttack); }
 
     static int doBodyAction(const Answer& answer) {
@@ -245,28 +253,27 @@ public:
 
 class MsgMailScoutCity final : public ScoutMailMessage<ScoutReportForm::WithHero> {
 public:
-    static constexpr Request request{
-        .command = "mail.scout.city",
-        .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
-        .echo = {"country", "folder", "mail"},
-        .guard = Guard::OwnCountry,
-        .errors = {kGone}};
+    static constexpr Request request = requestFor("mail.scout.city");
 };
 
 class MsgMailScoutCity2 final : public ScoutMailMessage<ScoutReportForm::ScoutsOnly> {
 public:
-    static constexpr Request request{
-        .command = "mail.scout.city2",
-        .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time")},
-        .echo = {"country", "folder", "mail"},
-        .guard = Guard::OwnCountry,
-        .errors = {kGone}};
+    static constexpr Request request = requestFor("mail.scout.city2");
 };
 
 // A battle report; one that another player has shared is not in the mail box, and is shown on its own.
 template <class Self>
 class BattleMailMessage : public SFSMsgArray {
 public:
+    static constexpr Request requestFor(std::string_view command) {
+        return {
+            .command = command,
+            .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time"), Unsent(Int("kind"))},
+            .echo = {"country", "folder", "mail", "kind", "battleKey", "time"},
+            .guard = Guard::OwnCountry,
+            .errors = {kGone}};
+    }
+
     static int doBodyAction(const Answer& answer) {
         const Row report = answer.row(Report);
         const bool hasReport = report && !report.isNull(0);
@@ -308,12 +315,7 @@ protected:
 
 class MsgMailBattleCity final : public BattleMailMessage<MsgMailBattleCity> {
 public:
-    static constexpr Request request{
-        .command = "mail.battle.city",
-        .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time"), Unsent(Int("kind"))},
-        .echo = {"country", "folder", "mail", "kind", "battleKey", "time"},
-        .guard = Guard::OwnCountry,
-        .errors = {kGone}};
+    static constexpr Request request = requestFor("mail.battle.city");
 
     static void fill(OM_Mail& mail, const Answer& answer) {
         mail.setBodyForBattleCity(answer.row(Report), answer.row(Brief));
@@ -323,12 +325,7 @@ public:
 
 class MsgMailBattleMonster final : public BattleMailMessage<MsgMailBattleMonster> {
 public:
-    static constexpr Request request{
-        .command = "mail.battle.monster",
-        .body = {Long("country"), Int("folder"), Long("mail"), Long("battleKey"), Utf("time"), Unsent(Int("kind"))},
-        .echo = {"country", "folder", "mail", "kind", "battleKey", "time"},
-        .guard = Guard::OwnCountry,
-        .errors = {kGone}};
+    static constexpr Request request = requestFor("mail.battle.monster");
 
     static void fill(OM_Mail& mail, const Answer& answer) {
         mail.setBody(answer.row(Report), static_cast<int>(ScoutReportForm::WithHero));
