@@ -62,6 +62,8 @@ TEST_F(RunningGameTest, ErrorsAreShownAndMendedAsTheirCommandsSay) {
         {"training.speed.item", 2, getErrorMsg(900002), {"country.info.item"}},
         {"item.buy", 2, getErrorMsg(900001), {"city.info.refresh"}},
         {"equip.buy", 2, getErrorMsg(900000), {"city.info.refresh"}},
+        {"equip.buy", 4, getErrorMsg(25)},
+        {"market.buy.res", 3, getErrorMsg(34)},
         {"city.capa.hero", 3, getErrorMsg(900001), {"city.info.refresh"}},
         {"def.scout.troop", 3, getStringForIPhone("tError_SomethingWrong_SetScouter")},
         {"bldg.upgrade2", 6, "800006", {"city.info.resource"}},

@@ -61,7 +61,10 @@ public:
         .body = {Long("country"), Long("city"), Short("type"), Int("price")},
         .echo = {"city"},
         .guard = Guard::SelectedCity,
-        .errors = {kOutOfStep, {ShortOfGold, Show::GoldShortageText}, {3, Show::RefreshEquipment}}};
+        .errors = {AlertThen({InventoryFull, kInventoryFull}, &GameScene::hideAlert_NeedRefreshEquipment),
+                   kOutOfStep,
+                   {ShortOfGold, Show::GoldShortageText},
+                   {3, Show::RefreshEquipment}}};
     enum Body { Piece, Resources };
 
     static int doBodyAction(const Answer& answer) {
@@ -71,12 +74,6 @@ public:
         callIf(g_GameScene, &GameScene::refreshBlacksmithShop);
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        if (code == InventoryFull)
-            showAlertThenReloadEquipment(kInventoryFull);
-        return code == InventoryFull;
     }
 };
 

@@ -50,10 +50,6 @@ int pageCount(int total, const Answer& answer) {
     return pageSize < 1 ? 1 : (total - 1) / pageSize + 1;
 }
 
-void showAlertThenReloadOffers(ErrorText text) {
-    showAlertThen(getErrorMsg(text.number), &GameScene::hideAlert_NeedRefreshMarket);
-}
-
 class MsgCityInfoMarket final : public SFSMsgArray {
 public:
     static constexpr Request request{.command = "city.info.market",
@@ -153,12 +149,15 @@ public:
 
 class MsgMarketBuyRes final : public SFSMsgArray {
 public:
-    static constexpr Request request{.command = "market.buy.res",
-                                     .body = {Long("country"), Long("city"), Long("listing"), Int("listingValue"),
-                                              Byte("resource"), Int("quantity"), Int("price")},
-                                     .echo = {"city"},
-                                     .guard = Guard::SelectedCity};
     enum Error { ShortOfGold = 2, OfferGone = 3 };
+    static constexpr Request request{
+        .command = "market.buy.res",
+        .body = {Long("country"), Long("city"), Long("listing"), Int("listingValue"), Byte("resource"), Int("quantity"),
+                 Int("price")},
+        .echo = {"city"},
+        .guard = Guard::SelectedCity,
+        .errors = {{ShortOfGold, Show::GoldShortageText},
+                   AlertThen({OfferGone, kResourceOfferGone}, &GameScene::hideAlert_NeedRefreshMarket)}};
 
     static int doBodyAction(const Answer& answer) {
         applyResources(answer.rows(0));
@@ -167,26 +166,20 @@ public:
         callIf(g_GameScene, &GameScene::requestMarketTrade);
         return 0;
     }
-
-    static bool handleError(int code, const Answer&) {
-        switch (code) {
-        case ShortOfGold: showGoldShortageText(); return true;
-        case OfferGone: showAlertThenReloadOffers(kResourceOfferGone); return true;
-        default: return false;
-        }
-    }
 };
 
 class MsgMarketBuyEquip final : public SFSMsgArray {
 public:
+    enum Error { ShortOfGold = 2, OfferGone = 3 };
     static constexpr Request request{
         .command = "market.buy.equip",
         .body = {Long("country"), Long("city"), Long("listing"), Int("listingValue"), Long("piece"), Int("price")},
         .echo = {"city"},
         .guard = Guard::SelectedCity,
-        .errors = {{4, kNoRoomForPurchase}}};
+        .errors = {{ShortOfGold, Show::GoldShortageText},
+                   AlertThen({OfferGone, kEquipmentOfferGone}, &GameScene::hideAlert_NeedRefreshMarket),
+                   {4, kNoRoomForPurchase}}};
     enum Body { Piece, Bonuses, Resources };
-    enum Error { ShortOfGold = 2, OfferGone = 3 };
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->addEquipmentOnePiece(answer.row(Piece), answer.rows(Bonuses), true, EquipmentRowForm::Blessed);
@@ -206,14 +199,6 @@ public:
         scene->refreshCityInfoResource();
         scene->requestMarketTrade();
         return 0;
-    }
-
-    static bool handleError(int code, const Answer&) {
-        switch (code) {
-        case ShortOfGold: showGoldShortageText(); return true;
-        case OfferGone: showAlertThenReloadOffers(kEquipmentOfferGone); return true;
-        default: return false;
-        }
     }
 };
 
