@@ -6,7 +6,6 @@
 #include "core/TheAudioCode.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
-#include "messages/Shortages.h"
 #include "messages/battle/AttackSubmits.h"
 #include "messages/battle/AwaitedMessage.h"
 #include "messages/battle/Reports.h"

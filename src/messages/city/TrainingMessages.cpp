@@ -7,7 +7,6 @@
 #include "core/TheAudioCode.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
-#include "messages/Shortages.h"
 #include "messages/city/Completion.h"
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"

@@ -2,7 +2,6 @@
 #include "core/Texts.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
-#include "messages/Shortages.h"
 #include "messages/items/Spoils.h"
 #include "model/items/OM_Item.h"
 #include "scene/CallIf.h"

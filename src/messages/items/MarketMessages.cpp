@@ -3,7 +3,6 @@
 #include "messages/Notices.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
-#include "messages/Shortages.h"
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarket.h"
 #include "model/market/OM_ResourceMarketSetting.h"
@@ -76,11 +75,12 @@ class MsgMarketSlot final : public SFSMsgArray {
 public:
     enum Body { Refresh = SaleSlots::End, Items };
     enum Error { AlreadyOpen = 2, ShortOfJewels = 3 };
-    static constexpr Request request{.command = "market.slot",
-                                     .body = {Long("country"), Long("city"), Int("slot"), Int("kind"), Int("pay")},
-                                     .echo = {"city", "kind"},
-                                     .guard = Guard::SelectedCity,
-                                     .errors = {{AlreadyOpen, kSlotsAtLimit}}};
+    static constexpr Request request{
+        .command = "market.slot",
+        .body = {Long("country"), Long("city"), Int("slot"), Int("kind"), Int("pay")},
+        .echo = {"city", "kind"},
+        .guard = Guard::SelectedCity,
+        .errors = {{AlreadyOpen, kSlotsAtLimit}, {ShortOfJewels, Show::JewelShortageText}}};
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
@@ -99,11 +99,9 @@ public:
     }
 
     static bool handleError(int code, const Answer&) {
-        switch (code) {
-        case AlreadyOpen: callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoMarket_NoSpinner); return false;
-        case ShortOfJewels: showJewelShortageText(); return true;
-        default: return false;
-        }
+        if (code == AlreadyOpen)
+            callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoMarket_NoSpinner);
+        return false;
     }
 };
 
