@@ -4,6 +4,7 @@
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_HeroList.h"
+#include "screens/hud/UILayer.h"
 
 void UI_FullPopupHeroSynthesis::refreshHeroSynthesisFailResult() {
     notBuiltYet();
@@ -82,6 +83,151 @@ OM_HeroOfCity* UI_HeroList::getSelectedHeroInfo() const {
 }
 
 int UI_HeroList::getSupervisorIndex() const {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusEquipButtonOfEquipDetailPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusEquipButtonOfEquipDetailSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusEquipSlotPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusEquipSlotSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusEquipManageHeroButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusEquipManageHeroButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusSetTroopManageHeroButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusSetTroopManageHeroButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusCountControl_SetTroopButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusCountControl_SetTroopButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusSetTroopOKButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusSetTroopOKButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusCountControlMax_SetTroopButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusCountControlMax_SetTroopButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusHeroTabButtonPosition(int) {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusHeroTabButtonSize(int) {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusAssignTroopSlot_ButtonPosition(int) {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusAssignTroopSlot_ButtonSize(int) {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusAssignTroopLDS_ButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusAssignTroopLDS_ButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusTroopSlotButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusTroopSlotButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusManageHeroButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusManageHeroButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusRecruitButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusRecruitButton1Position() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusRecruitButton2Position() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusRecruitButton3Position() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusRecruitRefreshButtonPosition() {
     notBuiltYet();
     return {};
 }

@@ -199,3 +199,19 @@ void UILayer::showFullPopupSetEquip(OM_HeroOfCity*) {
 void UILayer::showFullPopupSetTroops(OM_HeroOfCity*, int) {
     notBuiltYet();
 }
+
+void UILayer::refreshMailTabCount() {
+    notBuiltYet();
+}
+
+void UILayer::refreshMonsterInfoFullPopupBattle() {
+    notBuiltYet();
+}
+
+void UILayer::refreshNewLandMenuFullPopupBattle() {
+    notBuiltYet();
+}
+
+void UILayer::refreshRemainTimeForEquipExperience() {
+    notBuiltYet();
+}

@@ -1,5 +1,6 @@
 // Operations of screens that are still to come.
 #include "core/NotBuiltYet.h"
+#include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
 #include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 
@@ -8,6 +9,16 @@ void UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial() {
 }
 
 int UI_SoldierUnitForTransfer::getValue() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusTransferBtnPopupPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusTransferBtnPopupSize() {
     notBuiltYet();
     return {};
 }

@@ -286,3 +286,11 @@ void UILayer::showAnimationNewLandIntro(int switchId) {
         g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Free);
     screenNotBuiltYet();
 }
+
+void UILayer::goBackManageHero(HeroPopupMode, int, int, OM_BuildingOfCity*, OM_HeroOfCity*) {
+    notBuiltYet();
+}
+
+void UILayer::gotoHeroSynthesis() {
+    notBuiltYet();
+}

@@ -1,6 +1,7 @@
 // Operations of screens that are still to come.
 #include "core/NotBuiltYet.h"
 #include "screens/quests/UI_FullPopupNewQuest.h"
+#include "screens/quests/UI_QuestDetailPopup.h"
 
 void UI_FullPopupNewQuest::checkCanAttackNewLandType(int) {
     notBuiltYet();
@@ -18,4 +19,24 @@ int UI_FullPopupNewQuest::getRewardedQuestForSpecialOffer() const {
 
 void UI_FullPopupNewQuest::setRewardedQuestForSpecialOffer(int) {
     notBuiltYet();
+}
+
+Point UI_QuestDetailPopup::getFocusQuestCloseButtonPosition() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_QuestDetailPopup::getFocusQuestCloseButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Point UI_QuestDetailPopup::getFocusQuestClaimButtonPosition() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_QuestDetailPopup::getFocusQuestClaimButtonSize() const {
+    notBuiltYet();
+    return {};
 }

@@ -73,36 +73,6 @@ OM_Script* GameScene::getCurrentScript() const {
     return {};
 }
 
-int GameScene::getFocusMenuUIAnchorType(int) {
-    notBuiltYet();
-    return {};
-}
-
-Point GameScene::getFocusMenuUIPosition(int, int) {
-    notBuiltYet();
-    return {};
-}
-
-int GameScene::getFocusMenuUIRotation(int) {
-    notBuiltYet();
-    return {};
-}
-
-Size GameScene::getFocusMenuUISize(int) {
-    notBuiltYet();
-    return {};
-}
-
-Point GameScene::getFocusSubMenuPosition(int) {
-    notBuiltYet();
-    return {};
-}
-
-Size GameScene::getFocusSubMenuSize(int) {
-    notBuiltYet();
-    return {};
-}
-
 void GameScene::goNextBGText() {
     notBuiltYet();
 }

@@ -1,5 +1,6 @@
 // Operations of screens that are still to come.
 #include "core/NotBuiltYet.h"
+#include "screens/hud/UILayer.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
@@ -87,6 +88,26 @@ UI_CountControlContentForTrainingSoldier* UI_TrainingSoldierInfoUnit::makeCountC
 }
 
 std::string UI_TrainingSoldierInfoUnit::getTrainingErrorMessage(Row, const OM_BuildingOfCity*) {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusTrainingSpeedupButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusTrainingSpeedupButtonSize() {
+    notBuiltYet();
+    return {};
+}
+
+Point UILayer::getFocusTrainingButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+Size UILayer::getFocusTrainingButtonSize() {
     notBuiltYet();
     return {};
 }

@@ -56,14 +56,6 @@ Point GameScene::getSubMenuPosition(int menu, int sub) {
     return callIf(hud_, &UILayer::getSubMenuPosition, menu, sub);
 }
 
-Point GameScene::getFocusMainMenuPosition(int menu) {
-    return callIf(hud_, &UILayer::getFocusMainMenuPosition, menu);
-}
-
-Size GameScene::getFocusMainMenuSize(int menu) {
-    return callIf(hud_, &UILayer::getFocusMainMenuSize, menu);
-}
-
 void GameScene::setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building) {
     callIf(hud_, &UILayer::setCollectBtnEnable, enabled, building);
 }

@@ -39,8 +39,9 @@ Point focusPoint(const UI_Button* button, int angle) {
     return button->toWorld(button->contentSize().at(angle == kPointingRight ? kAnchorLeft : kAnchorRight));
 }
 
+// As drawn: a tall popup is shrunk to fit a short screen.
 Size focusSize(const UI_Button* button) {
-    return button && button->isEnabled() ? button->contentSize() : Size();
+    return button && button->isEnabled() ? button->worldBox().size() : Size();
 }
 
 // Where the screen is low the slots overlap like a hand of cards, the more so above a progress row.

@@ -151,14 +151,6 @@ Point UILayer::getSubMenuPosition(int menu, int sub) {
     return callIf(mainMenu_, &UI_Menu_MyCity::getSubMenuPosition, menu, sub);
 }
 
-Point UILayer::getFocusMainMenuPosition(int menu) {
-    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusMainMenuPosition, menu);
-}
-
-Size UILayer::getFocusMainMenuSize(int menu) {
-    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusMainMenuSize, menu);
-}
-
 bool UILayer::is2DepthMenuVisible() const {
     return callIf(mainMenu_, &UI_Menu_MyCity::is2DepthMenuStatus);
 }
