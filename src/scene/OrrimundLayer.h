@@ -635,6 +635,7 @@ private:
     void disconnectForNewTables();
     void resetGame();
     void stopEverything();
+    void dropConnection();
     void leaveTutorialAndGoHome();
     void showLoginFailed();
     void buildLoginBG();

@@ -89,6 +89,14 @@ void OrrimundLayer::stopEverything() {
     leaveTutorialAndGoHome();
 }
 
+// What a failed connection does before it says so.
+void OrrimundLayer::dropConnection() {
+    markDisconnected();
+    cleanMsgTimer();
+    hideReplay();
+    stopEverything();
+}
+
 // --- Error answers ---
 
 void OrrimundLayer::show99General(int code, bool replay) {
@@ -220,10 +228,7 @@ void OrrimundLayer::showConnectionLost(int reason) {
 void OrrimundLayer::showConnectionFail() {
     if (g_bTutorial)
         return;
-    markDisconnected();
-    cleanMsgTimer();
-    hideReplay();
-    stopEverything();
+    dropConnection();
 
     if (g_User && !getTSlotValue(TSlot::TutorialEnded)) {
         if (++g_User->connectionFailureCount < kFailuresBeforeTelling) {
@@ -238,10 +243,7 @@ void OrrimundLayer::showConnectionFail() {
 void OrrimundLayer::showConnectionFailWithErrorCode(int code) {
     if (g_bTutorial)
         return;
-    markDisconnected();
-    cleanMsgTimer();
-    hideReplay();
-    stopEverything();
+    dropConnection();
     showAlert(connectionText("tStringNetwork_ConnectionFail", code + kServerErrorCodes),
               {this, &OrrimundLayer::selectorGotoLoginProcess});
 }
