@@ -18,7 +18,9 @@
 #include "tables/Settings.h"
 #include "tables/columns/BattleColumns.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,26 @@ constexpr int kLevelOffsetModulus = 100;
 
 int winnerOf(int winner) {
     return winner == 1 ? 1 : 0;
+}
+
+// The two kingdoms' standing after a battle between them, by side: none without both or without a winner.
+struct Standing {
+    int w = 0; // the winning side
+    int l = 0;
+    std::array<int, kBattleSides> worth{};
+    std::array<int, kBattleSides> medals{};
+};
+
+std::optional<Standing> standingOf(const OM_ClientBattle& battle) {
+    const OM_Country* attacker = battle.country[0];
+    const OM_Country* defender = battle.country[1];
+    if (!attacker || !defender || battle.winner < 0)
+        return std::nullopt;
+    const int w = winnerOf(battle.winner);
+    return Standing{.w = w,
+                    .l = 1 - w,
+                    .worth = {attacker->score, defender->score},
+                    .medals = {attacker->warMedals, defender->warMedals}};
 }
 
 // A figure that may not fit, kept as the nearest int.
@@ -166,14 +188,10 @@ void OM_ClientBattle::checkHeroLevelup(OM_HeroOfCity* levelled, int exp, int s) 
 
 void OM_ClientBattle::checkBattleScore() {
     battleScore = 0;
-    const OM_Country* attacker = country[0];
-    const OM_Country* defender = country[1];
-    if (!attacker || !defender || winner < 0)
+    const std::optional<Standing> standing = standingOf(*this);
+    if (!standing)
         return;
-    const int w = winnerOf(winner);
-    const int l = 1 - w;
-    const std::array<int, 2> worth{attacker->score, defender->score};
-    const std::array<int, 2> medals{attacker->warMedals, defender->warMedals};
+    const auto& [w, l, worth, medals] = *standing;
     const int startLDS = side[w].startTotalLDS;
 
     int score = 0;
@@ -202,13 +220,10 @@ void OM_ClientBattle::checkBattleScore() {
 }
 
 void OM_ClientBattle::checkWarMedal() {
-    const OM_Country* attacker = country[0];
-    const OM_Country* defender = country[1];
-    if (!attacker || !defender || winner < 0)
+    const std::optional<Standing> standing = standingOf(*this);
+    if (!standing)
         return;
-    const int w = winnerOf(winner);
-    const int l = 1 - w;
-    const std::array<int, 2> medals{attacker->warMedals, defender->warMedals};
+    const auto& [w, l, worth, medals] = *standing;
     side[w].warMedal = clampToInt(static_cast<std::int64_t>(medals[w]) + battleScore);
     side[l].warMedal = std::max(0, clampToInt(static_cast<std::int64_t>(medals[l]) - battleScore));
 }
