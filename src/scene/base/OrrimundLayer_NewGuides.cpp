@@ -17,6 +17,12 @@ using namespace NewGuideId;
 
 constexpr int kBattlesBeforeEquipGuide = 5;
 
+// A guide ends once the player has outgrown it: so many cities, or a hero of such a level.
+constexpr int kCitiesAfterNewLandGuide = 3;
+constexpr int kCitiesAfterEarlyGuides = 2;
+constexpr int kHeroLevelAfterGrowingGuide = 9;
+constexpr int kHeroLevelAfterDungeonGuide = 10;
+
 // The stored flags start at guide 1.
 bool wasShown(int guide) {
     return getNewStyleGuideConfig(guide - 1) != 0;
@@ -117,13 +123,17 @@ bool OrrimundLayer::isNewGuideEndCondition(int guide) {
     switch (guide) {
     case NewLandAttack: {
         const OM_City* land = g_Country->getCityByCityType(CityType::Land2);
-        return (land && land->land.score > 0) || ownedCityCount() >= 3 || wasShown(guide);
+        return (land && land->land.score > 0) || ownedCityCount() >= kCitiesAfterNewLandGuide || wasShown(guide);
     }
-    case GrowingHeroes: return heroLevel >= 9 || wasShown(guide);
-    case Dungeons: return ownedCityCount() >= 2 || heroLevel >= 10 || wasShown(guide);
+    case GrowingHeroes: return heroLevel >= kHeroLevelAfterGrowingGuide || wasShown(guide);
+    case Dungeons:
+        return ownedCityCount() >= kCitiesAfterEarlyGuides || heroLevel >= kHeroLevelAfterDungeonGuide ||
+               wasShown(guide);
     case EquipExperience:
         return isOn(Setting::EquipmentRental) && heroLevel >= setting(Setting::RentalGuideEndHeroLevel);
-    default: return (guide >= HallOfHeroes && guide <= SecondHero && ownedCityCount() >= 2) || wasShown(guide);
+    default:
+        return (guide >= HallOfHeroes && guide <= SecondHero && ownedCityCount() >= kCitiesAfterEarlyGuides) ||
+               wasShown(guide);
     }
 }
 

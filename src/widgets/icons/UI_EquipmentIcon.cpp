@@ -15,6 +15,7 @@ constexpr int kContentZ = 1;
 constexpr int kHighestGrade = 3;
 constexpr Size kEmptyBuffSize{88, 88};
 constexpr Color3B kUnwearableTint{164, 0, 0};
+constexpr int kUnwearableTintOpacity = 75;
 
 bool isTooHighFor(const OM_HeroOfCity* hero, int equipmentType) {
     return hero && baseTable().getEquipmentTypeInfo(equipmentType).getInt(EquipmentTypeCol::Level) > hero->getLevel();
@@ -86,7 +87,8 @@ void UI_EquipmentIcon::setEquipmentIcon(const EquipmentLook& look, const OM_Hero
         addSprite(this, formatText("ui_item_grade_%d.png", look.grade), kAnchorCentre, centre, kContentZ);
     const Sprite* picture = UI_EquipmentCommon::addEquipmentIcon(this, look.type, kAnchorCentre, centre);
     if (picture && isTooHighFor(levelHero, look.type))
-        UI_Common::addFillRect(this, picture->contentSize(), kUnwearableTint, 75, centre, kContentZ);
+        UI_Common::addFillRect(this, picture->contentSize(), kUnwearableTint, kUnwearableTintOpacity, centre,
+                               kContentZ);
     if (look.step > 0)
         addStepBadge(look.step);
     if (look.blessed)

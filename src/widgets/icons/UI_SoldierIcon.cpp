@@ -54,8 +54,9 @@ void UI_SoldierIcon::addFace(bool grey) {
     constexpr float inset = 8 * markScale;
     addSoldierClassMark(face, soldierClass, kAnchorTopLeft, {inset, face->contentHeight() - inset}, markScale);
     if (grey) {
+        constexpr int greyedOpacity = 125;
         face->setColor(kGrey);
-        face->setOpacity(125);
+        face->setOpacity(greyedOpacity);
     }
 }
 
