@@ -1,6 +1,8 @@
 #include "tests/engine/EngineTest.h"
 
 #include "engine/system/Stats.h"
+#include "engine/text/Strings.h"
+#include "engine/text/TextLayout.h"
 
 namespace {
 
@@ -41,6 +43,45 @@ TEST_F(TextLabelTest, BreaksLines) {
         SCOPED_TRACE(test.text);
         const Size size = measureText(test.text, 20, test.wrapWidth);
         EXPECT_EQ(size, Size(widthOf(test.longestLine), 24 * test.lines));
+    }
+}
+
+// Lines are written apart by "|"; the wrap width is that of `fits`.
+TEST_F(TextLabelTest, MarksStayWithTheirNeighbours) {
+    const struct {
+        const char* text;
+        const char* fits;
+        const char* lines;
+    } cases[] = {
+        {"建築士は全員作業中です。", "建築士は全", "建築士は全|員作業中で|す。"},
+        {"建築士は全員作業中です。", "建築士は全員作業中です", "建築士は全員作業中で|す。"},
+        {"王国王〕王", "王国王", "王国|王〕王"},
+        {"王国〈王〉", "王国王", "王国|〈王〉"},
+        {"王国王・王", "王国王", "王国|王・王"},
+        {"王国王～王", "王国王", "王国|王～王"},
+        {"王国王三ヵ月", "王国王三", "王国王|三ヵ月"},
+        {"王国王一ヶ所", "王国王一", "王国王|一ヶ所"},
+        {"王国王がっこう", "王国王が", "王国王|がっこう"},
+        // With nowhere else to break, the closing marks hang past the end.
+        {"「王」。", "「王」", "「王」。"},
+        {"「王」。王", "「王", "「王」。|王"},
+        {"abcdefgh.", "abcdefgh", "abcdefgh."},
+        {"Wi-Fi・", "Wi-Fi", "Wi-|Fi・"},
+        {"王国Aria", "王国Ar", "王国|Aria"},
+        {"英雄Aria、王", "英雄Aria", "英雄|Aria、王"},
+        // Marks alone are broken where they overflow.
+        {"。。。。。", "。。", "。。|。。|。"},
+        {"「「」」", "「", "「|「|」|」"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        std::vector<std::size_t> expected;
+        for (const std::string& line : splitText(test.lines, "|"))
+            expected.push_back(decodeUtf8(line).size());
+        std::vector<std::size_t> glyphs;
+        for (const TextLine& line : TextLayout(test.text, 20, widthOf(test.fits)).lines)
+            glyphs.push_back(line.glyphs.size());
+        EXPECT_EQ(glyphs, expected) << test.lines;
     }
 }
 

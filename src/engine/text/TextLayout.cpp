@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <span>
 
 namespace {
@@ -31,16 +32,26 @@ bool isIdeographic(char32_t c) {
            (c >= 0xFF00 && c <= 0xFF9F) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// Closing brackets, stops, the small kana and the marks that lengthen a sound never start a line; opening
+// brackets never end one.
+constexpr std::u32string_view kClosingMarks = U",.!?:;%)]、。，．・：；？！ー～〜」』）】〉》〕｝々…"
+                                              U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view kOpeningMarks = U"([（「『【〈《〔｛";
+
+bool isClosingMark(char32_t character) {
+    return kClosingMarks.find(character) != std::u32string_view::npos;
+}
+
+bool isOpeningMark(char32_t character) {
+    return kOpeningMarks.find(character) != std::u32string_view::npos;
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst =
-        U",.!?:;%)]、。，．！？：；）」』】》ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ…";
-    constexpr std::u32string_view kNeverLast = U"([（「『【《";
     if (isSpace(before))
         return true;
     if (before == U'-')
         return after < U'0' || after > U'9';
-    return (isIdeographic(before) || isIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
-           kNeverLast.find(before) == std::u32string_view::npos;
+    return (isIdeographic(before) || isIdeographic(after)) && !isClosingMark(after) && !isOpeningMark(before);
 }
 
 Font* firstFontWith(char32_t character, const std::vector<Font*>& fonts) {
@@ -83,6 +94,23 @@ std::vector<Piece> shapeParagraph(std::u32string_view text, float fontSize) {
     return pieces;
 }
 
+// A closing mark hangs past the end of a line that has no break, rather than start the next line. A few
+// do, as after "。」"; a longer row of marks is broken where it overflows.
+constexpr std::size_t kMostHangingMarks = 2;
+
+// Where a line without a break that fits ends, when its piece `overflow` is the first past the width.
+std::size_t forcedBreak(std::span<const Piece> pieces, std::size_t overflow) {
+    const auto isClosing = [&](std::size_t i) { return isClosingMark(pieces[i].character); };
+    const auto isMark = [&](std::size_t i) { return isClosing(i) || isOpeningMark(pieces[i].character); };
+    std::size_t end = overflow;
+    while (end < pieces.size() && end - overflow < kMostHangingMarks && isClosing(end))
+        ++end;
+    const bool hasOtherCharacters = !std::ranges::all_of(std::views::iota(std::size_t{0}, overflow), isMark);
+    if (end == overflow || (end < pieces.size() && isClosing(end)) || !hasOtherCharacters)
+        return overflow;
+    return end;
+}
+
 // How many pieces go on the next line: up to the last break that fits, or as much of a long word as does.
 std::size_t lengthOfLine(std::span<const Piece> pieces, float wrapWidth) {
     std::size_t lastBreak = 0;
@@ -94,7 +122,7 @@ std::size_t lengthOfLine(std::span<const Piece> pieces, float wrapWidth) {
         if (mayBreakBetween(pieces[i - 1].character, pieces[i].character))
             lastBreak = i;
         if (width > wrapWidth)
-            return lastBreak > 0 ? lastBreak : i;
+            return lastBreak > 0 ? lastBreak : forcedBreak(pieces, i);
     }
     return pieces.size();
 }
