@@ -4,6 +4,13 @@
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_HeroList.h"
+#include "screens/heroes/UI_ManageHeroContents.h"
+#include "screens/heroes/UI_ManageHeroList.h"
+#include "screens/heroes/UI_RecruitHeroUnit.h"
+#include "screens/heroes/UI_SetTroopsContents.h"
+#include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
+#include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
+#include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/hud/UILayer.h"
 
 void UI_FullPopupHeroSynthesis::refreshHeroSynthesisFailResult() {
@@ -228,6 +235,65 @@ Point UILayer::getFocusRecruitButton3Position() {
 }
 
 Point UILayer::getFocusRecruitRefreshButtonPosition() {
+    notBuiltYet();
+    return {};
+}
+
+float UI_ManageHeroContents::getInfoTabWidth() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_ManageHeroList::getFocusManageHeroButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_RecruitHeroUnit::getFocusRecruitButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_SetTroopsContents::getFocusSetTroopOKButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_SetTroopsContents::getFocusCountControlMax_SetTroopButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_SetTroopsContents_SoldierList::getFocusCountControlMax_SetTroopButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_SetTroopsContents_SoldierUnit::getFocusCountControlMax_SetTroopButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+void UI_TroopsLineOfHero::setSelectedSlot(int) {
+    notBuiltYet();
+}
+
+Size UI_FullPopupManageHero::getFocusManageHeroButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_FullPopupManageHero::getFocusSetTroopOKButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_FullPopupManageHero::getFocusCountControlMax_SetTroopButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_FullPopupRecruitHero::getFocusRecruitButtonSize() const {
     notBuiltYet();
     return {};
 }

@@ -2,6 +2,7 @@
 #include "core/NotBuiltYet.h"
 #include "screens/social/UI_FacebookShareView.h"
 #include "screens/social/UI_FullPopupNewGiftBoxList.h"
+#include "screens/social/UI_NewFacebookFriendIconUnit.h"
 
 UI_FacebookShareView* UI_FacebookShareView::allocUI_FacebookShareView(Row, int) {
     notBuiltYet();
@@ -14,5 +15,9 @@ bool UI_FacebookShareView::isShowOK() const {
 }
 
 void UI_FullPopupNewGiftBoxList::refresh() {
+    notBuiltYet();
+}
+
+void UI_NewFacebookFriendIconUnit::setSelected(bool) {
     notBuiltYet();
 }

@@ -111,3 +111,28 @@ Size UILayer::getFocusTrainingButtonSize() {
     notBuiltYet();
     return {};
 }
+
+Size UI_CountControlContentForTrainingSoldier::getFocusCountControlMaxButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_FullPopupTrainingSoldier::getFocusTrainingButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_FullPopupTrainingSoldier::getFocusTrainingSpeedupButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_SoldierFactoryUnit::getFocusTrainingSpeedupButtonSize() const {
+    notBuiltYet();
+    return {};
+}
+
+Size UI_TrainingSoldierInfoUnit::getFocusTrainingButtonSize() const {
+    notBuiltYet();
+    return {};
+}
