@@ -9,6 +9,7 @@
 #include "model/city/OM_Research.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
+#include "tables/Catalogues.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/SoldierColumns.h"
@@ -17,6 +18,21 @@
 #include <cmath>
 
 namespace {
+
+// The soldier classes, as the rows give them.
+constexpr int kAssault = static_cast<int>(SoldierClass::Assault);
+constexpr int kVanguard = static_cast<int>(SoldierClass::Vanguard);
+constexpr int kGuard = static_cast<int>(SoldierClass::Guard);
+constexpr int kDragon = static_cast<int>(SoldierClass::Dragon);
+
+// The damage ratio settings: for each value of mainBattle, one for each distance from the attacking line round
+// to the target among the four fighting lines.
+constexpr int kFightingLines = 4;
+constexpr int kFirstDamageRatioSetting = 48;
+// The ratios against the other lines in the second part, which the flank research raises for the back line.
+constexpr int kFirstFlankRatioSetting = 53;
+constexpr int kLastFlankRatioSetting = 55;
+constexpr int kBackLine = 3;
 
 // Saturates, as the conversions of the phones do.
 int toInt(double x) {
@@ -84,14 +100,14 @@ double OM_ClientBattle::getDamage2(double force, double defence, double ratio, d
 }
 
 double OM_ClientBattle::damageRatio(int atkSlot, int targetSlot, int mainBattle, int d) const {
-    if (targetSlot < 0 || targetSlot > 3 || atkSlot > 3)
+    if (targetSlot < 0 || targetSlot >= kFightingLines || atkSlot >= kFightingLines)
         return 1.0;
-    const int k = ((targetSlot - atkSlot) % 4 + 4) % 4;
-    const int index = (mainBattle + 12) * 4 + k;
+    const int k = ((targetSlot - atkSlot) % kFightingLines + kFightingLines) % kFightingLines;
+    const int index = kFirstDamageRatioSetting + mainBattle * kFightingLines + k;
     int v = baseSetting(static_cast<Setting>(index));
     if (v < 0)
         return 1.0;
-    if (atkSlot == 3 && index >= 53 && index <= 55)
+    if (atkSlot == kBackLine && index >= kFirstFlankRatioSetting && index <= kLastFlankRatioSetting)
         if (const auto flank = actingResearch(research[d], BattleResearch::FlankRatio))
             v = increasePercentage(v, flank->value);
     return static_cast<float>(v) / 100.0f;
@@ -108,7 +124,7 @@ std::pair<double, bool> OM_ClientBattle::criticalAttackBonus(int attackingSoldie
 
     int chance = soldier.getInt(SoldierCol::CRI);
     if (research[a]) {
-        if (attackingClass == 1)
+        if (attackingClass == kAssault)
             if (const auto raise = actingResearch(research[a], BattleResearch::CriticalChance))
                 chance += raise->value;
         if (const auto own = actingSoldierResearch(research[a], attackingSoldierType, SoldierResearch::CriticalChance);
@@ -118,7 +134,7 @@ std::pair<double, bool> OM_ClientBattle::criticalAttackBonus(int attackingSoldie
         }
     }
     const int vsClass4 = side[a].critVsClass4SkillIdx;
-    if (targetClass == 4 && vsClass4 >= 0 && hero[a]) {
+    if (targetClass == kDragon && vsClass4 >= 0 && hero[a]) {
         int g = hero[a]->getMAGForClientBattle(equipment[a], country[a]);
         if (a == 0)
             g = toInt(static_cast<float>(g) *
@@ -130,12 +146,12 @@ std::pair<double, bool> OM_ClientBattle::criticalAttackBonus(int attackingSoldie
         return {100.0, false};
 
     double bonus = setting127;
-    if (attackingClass == 1)
+    if (attackingClass == kAssault)
         if (const auto extra = actingResearch(research[a], BattleResearch::CriticalBonus))
             bonus += extra->value;
     if (!research[d])
         return {bonus, true};
-    if (targetClass == 2) {
+    if (targetClass == kVanguard) {
         if (const auto cancel = actingResearch(research[d], BattleResearch::CriticalCancel)) {
             const int r = randomBelow(100);
             if (r < cancel->value)
@@ -163,14 +179,14 @@ std::int64_t OM_ClientBattle::supportForce(int s, BattleStat which) {
                  (1 + side[s].magicUnitBonusPermille / 1000.0));
 }
 
-// The attacking line's force as the attacker's research changes it: a cavalry front line charges harder, and the
+// The attacking line's force as the attacker's research changes it: a vanguard front line charges harder, and the
 // hero's battle type raises or lowers it.
 int OM_ClientBattle::researchedForce(const StrikeSetup& strike, int force) {
     const int a = strike.a;
     if (!research[a])
         return force;
     const int attackingType = static_cast<int>(strike.attacker->soldierType);
-    if (strike.attackerClass == 2 && strike.attacker->line == 0)
+    if (strike.attackerClass == kVanguard && strike.attacker->line == 0)
         if (const auto charge = actingResearch(research[a], BattleResearch::FrontCharge))
             force = increasePercentage(force, charge->value);
     const HeroBattleType type = battleTypeOf(hero[a].get());
@@ -364,19 +380,19 @@ StrikeEvaluation OM_ClientBattle::simulateBattleLineVsLine(const StrikeSetup& st
     };
     const int ac = strike.attackerClass;
     const int tc = strike.targetClass;
-    if (ac == 1 && tc == 3)
+    if (ac == kAssault && tc == kGuard)
         counter(a, atkSlot, BattleResearch::Counter13, true);
-    else if (ac == 1 && tc == 2)
+    else if (ac == kAssault && tc == kVanguard)
         counter(d, targetSlot, BattleResearch::Counter12, false);
-    else if (ac == 2 && tc == 1)
+    else if (ac == kVanguard && tc == kAssault)
         counter(a, atkSlot, BattleResearch::Counter12, true);
-    else if (ac == 2 && tc == 3)
+    else if (ac == kVanguard && tc == kGuard)
         counter(d, targetSlot, BattleResearch::Counter23, false);
-    else if (ac == 3 && tc == 2)
+    else if (ac == kGuard && tc == kVanguard)
         counter(a, atkSlot, BattleResearch::Counter23, true);
-    else if (ac == 3 && tc == 1)
+    else if (ac == kGuard && tc == kAssault)
         counter(d, targetSlot, BattleResearch::Counter13, false);
-    if (ac == 3 && !critical)
+    if (ac == kGuard && !critical)
         if (const auto plain = actingResearch(research[a], BattleResearch::PlainStrike))
             damage = raised(damage, plain->value);
 
@@ -384,7 +400,7 @@ StrikeEvaluation OM_ClientBattle::simulateBattleLineVsLine(const StrikeSetup& st
     bool skipToExtra = false;
     bool skipToMiss = false;
     if (research[d]) {
-        if (tc == 1 && targetSlot == 0) {
+        if (tc == kAssault && targetSlot == 0) {
             if (atkSlot != 2) {
                 skipToExtra = true;
             } else if (withAvoidRolls) {
@@ -395,7 +411,7 @@ StrikeEvaluation OM_ClientBattle::simulateBattleLineVsLine(const StrikeSetup& st
                     }
                 }
             }
-        } else if (tc == 3) {
+        } else if (tc == kGuard) {
             if (!critical)
                 if (const auto guard = actingResearch(research[d], BattleResearch::PlainGuard))
                     damage = lowered(damage, guard->value);
@@ -429,7 +445,7 @@ StrikeEvaluation OM_ClientBattle::simulateBattleLineVsLine(const StrikeSetup& st
                 }
         }
     }
-    if (!skipToExtra && tc == 4 && ac != 4 && withAvoidRolls) {
+    if (!skipToExtra && tc == kDragon && ac != kDragon && withAvoidRolls) {
         const int miss = g_BaseTable ? g_BaseTable->getBaseDragonMissingRatio(statOf(d, targetSlot, BattleStat::SPD) -
                                                                               statOf(a, atkSlot, BattleStat::SPD))
                                      : 0;

@@ -9,6 +9,7 @@
 #include "model/heroes/HeroSkillType.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
+#include "tables/Catalogues.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/SoldierColumns.h"
@@ -17,6 +18,10 @@
 #include <vector>
 
 namespace {
+
+// The soldier classes, as the rows give them.
+constexpr int kAssault = static_cast<int>(SoldierClass::Assault);
+constexpr int kGuard = static_cast<int>(SoldierClass::Guard);
 
 constexpr int kFirstStrikeSlot = 2;
 
@@ -123,14 +128,14 @@ std::pair<double, int> OM_ClientBattle::magicDamageAfterResearch(int d, int slot
     if (research[d]) {
         const int targetClass = g_BaseTable ? g_BaseTable->getSoldierClass(targetType) : 0;
         bool evaded = false;
-        if (targetClass == 1 && slot == 0) {
+        if (targetClass == kAssault && slot == 0) {
             if (const auto evade = actingResearch(research[d], BattleResearch::FrontEvade)) {
                 if (randomBelow(100) < evade->value) {
                     damage = 0;
                     evaded = true;
                 }
             }
-        } else if (targetClass == 3 && slot == 0) {
+        } else if (targetClass == kGuard && slot == 0) {
             if (const auto guard = actingResearch(research[d], BattleResearch::FrontGuard))
                 damage = decreasePercentage(clampToInt(static_cast<std::int64_t>(damage)), guard->value);
         }
