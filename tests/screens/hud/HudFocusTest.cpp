@@ -9,6 +9,7 @@
 #include "screens/buildings/UI_BuildingPopup.h"
 #include "screens/buildings/construction/UI_ConstructionBuildingUnit.h"
 #include "screens/hud/UILayer.h"
+#include "tables/Catalogues.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
@@ -141,9 +142,10 @@ TEST_P(HudFocus, FramesTheFullPopupsButtons) {
     // The new tutorial's construction list marks the row of the building that the script names.
     game.play("tap-picture ui_btn_main_home.png\n tap-picture ui_basic_menu_1D_build.png");
     g_bNewTutorial = true;
-    g_nDForNewTutorial = 3;
+    g_nDForNewTutorial = static_cast<int>(BuildingType::StoneCutter);
     game.play("tap-picture ui_basic_menu_2D_buildings.png");
     g_bNewTutorial = false;
+    g_nDForNewTutorial = 0;
     expectFramed(8, 0, constructButtonOfRow("Stone Cutter"), kAnchorLeft);
     expectFramed(14, 0, findPicture("ui_btn_main_home"), kAnchorTop);
 
