@@ -26,7 +26,7 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
 For tests:
   --play SCRIPT       plays the script in the window, on the practice realm, and leaves at its end; its taps and keys
                       are real mouse clicks and key presses, which needs X. The steps are those of orrimund-drive
-                      --help, less those that make the realm misbehave; waits take real time
+                      --help, less those that make the realm misbehave; waits take real time.
   --shots DIR         where the script's screenshots go (default: here)
 )";
 
