@@ -12,8 +12,8 @@ std::string Record::text(std::string_view column) const {
     return row_.getUtfString(table_->column(column));
 }
 
-Table::Table(std::string name, std::vector<std::string> columns, SFSArray rows)
-    : name_(std::move(name)), columns_(std::move(columns)), rows_(std::move(rows)) {}
+Table::Table(std::string name, std::vector<std::string> columns, SFSArray rows, std::string header)
+    : name_(std::move(name)), columns_(std::move(columns)), rows_(std::move(rows)), header_(std::move(header)) {}
 
 int Table::column(std::string_view name) const {
     const auto found = std::ranges::find(columns_, name);

@@ -34,7 +34,7 @@ public:
     };
     using Conditions = std::initializer_list<Condition>;
 
-    Table(std::string name, std::vector<std::string> columns, SFSArray rows);
+    Table(std::string name, std::vector<std::string> columns, SFSArray rows, std::string header = {});
 
     // Reads the form described in content/tables/README.md. Throws Error, naming the file and the line.
     static Table parse(std::string name, std::string_view text);
@@ -42,6 +42,8 @@ public:
     const std::string& name() const { return name_; }
     const SFSArray& rows() const { return rows_; }
     const std::vector<std::string>& columns() const { return columns_; }
+    // The line of columns with their types, the unsent ones included.
+    const std::string& header() const { return header_; }
     int column(std::string_view name) const; // throws Error when there is none
 
     // These walk the rows: costs.find({{"type", 9}, {"level", 2}, {"cityType", 0}})["gold"].
@@ -53,6 +55,7 @@ private:
     std::string name_;
     std::vector<std::string> columns_;
     SFSArray rows_;
+    std::string header_;
 };
 
 } // namespace content

@@ -100,11 +100,12 @@ public:
         for (const Field& field : fields_)
             if (field.type != Type::Let)
                 columns.push_back(field.name);
-        return {std::move(name), std::move(columns), std::move(rows_)};
+        return {std::move(name), std::move(columns), std::move(rows_), std::move(header_)};
     }
 
 private:
     void readHeader(std::string_view line) {
+        header_ = line;
         for (std::string_view cell : split(line, '\t')) {
             const auto parts = split(cell, ':');
             if (parts.size() != 2 || parts[0].empty())
@@ -194,6 +195,7 @@ private:
 
     std::vector<Field> fields_;
     SFSArray rows_;
+    std::string header_;
 
     // The line being expanded. Texts and formulas have no choices.
     std::vector<std::string_view> cells_;

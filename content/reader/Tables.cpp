@@ -1,6 +1,8 @@
 #include "content/reader/Tables.h"
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace content {
@@ -15,18 +17,88 @@ std::string textOf(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+std::filesystem::directory_iterator filesOf(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator files(folder, error);
+    if (error)
+        throw Error(folder.string() + ": " + error.message());
+    return files;
+}
+
+int languageNamed(const std::filesystem::path& folder) {
+    const auto found = std::ranges::find(kLanguageCodes, folder.filename().string());
+    if (found == std::end(kLanguageCodes) || found == std::begin(kLanguageCodes))
+        throw Error(folder.string() + " is no folder of translations: its name is no language but English");
+    return static_cast<int>(found - std::begin(kLanguageCodes));
+}
+
+bool isText(const SFSDataWrapper& cell) {
+    return cell.type() == SFSDataType::UtfString;
+}
+
+// What picks a row out: its numbers, and its first cell even when that is a text.
+std::string keyOf(Row row) {
+    std::string key;
+    for (int column = 0; column < row.size(); ++column) {
+        if (column > 0 && isText(row.at(column)))
+            continue;
+        if (!key.empty())
+            key += ',';
+        key += isText(row.at(column)) ? row.getUtfString(column) : std::to_string(row.getLong(column));
+    }
+    return key;
+}
+
+// The arguments of a printf-style format in order, "%%" aside. Numbered ones may move in a translation, so they are
+// sorted.
+std::vector<std::string> formatArguments(const std::string& text) {
+    static const std::regex kArgument(R"(%(%|(\d+\$)?[-+#0]*\d*(\.\d+)?(hh|h|ll|l|q|z)?[diouxXfFeEgGcsSp@]))");
+    std::vector<std::string> arguments;
+    bool numbered = true;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kArgument); match != std::sregex_iterator();
+         ++match) {
+        if (match->str() == "%%")
+            continue;
+        arguments.push_back(match->str());
+        numbered = numbered && (*match)[2].matched;
+    }
+    if (numbered)
+        std::ranges::sort(arguments);
+    return arguments;
+}
+
+std::string listed(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments)
+        text += (text.empty() ? "" : " ") + argument;
+    return text.empty() ? "none" : text;
+}
+
 } // namespace
 
 Tables Tables::load(const std::filesystem::path& folder) {
-    std::error_code error;
-    const std::filesystem::directory_iterator files(folder, error);
-    if (error)
-        throw Error(folder.string() + ": " + error.message());
-
     Tables tables;
-    for (const auto& file : files)
-        if (file.path().extension() == ".tsv")
+    std::vector<std::filesystem::path> languages;
+    for (const auto& file : filesOf(folder)) {
+        if (file.is_directory())
+            languages.push_back(file.path());
+        else if (file.path().extension() == ".tsv")
             tables.put(Table::parse(file.path().stem().string(), textOf(file.path())));
+    }
+
+    for (const std::filesystem::path& languageFolder : languages) {
+        const int language = languageNamed(languageFolder);
+        const std::string code(kLanguageCodes[language]);
+        for (const auto& file : filesOf(languageFolder)) {
+            if (file.path().extension() != ".tsv")
+                continue;
+            try {
+                tables.translate(language, Table::parse(file.path().stem().string(), textOf(file.path())));
+            } catch (const Error& error) {
+                throw Error(code + "/" + error.what());
+            }
+        }
+    }
     return tables;
 }
 
@@ -42,21 +114,65 @@ void Tables::put(Table table) {
     tables_.insert_or_assign(std::move(name), std::move(table));
 }
 
+void Tables::translate(int language, const Table& translation) {
+    const std::string file = translation.name() + ".tsv: ";
+    if (!translation.name().starts_with("T_") || !contains(translation.name()))
+        throw Error(file + "there is no English text table of that name");
+    const Table& english = (*this)[translation.name()];
+    if (translation.header() != english.header())
+        throw Error(file + "the columns are not the English '" + english.header() + "'");
+
+    std::map<std::string, int, std::less<>> englishRows;
+    for (int index = 0; Row row : Rows(english.rows()))
+        englishRows.emplace(keyOf(row), index++);
+
+    SFSArray rows = english.rows();
+    std::vector<bool> seen(rows.size());
+    for (Row row : Rows(translation.rows())) {
+        const std::string key = keyOf(row);
+        const auto found = englishRows.find(key);
+        if (found == englishRows.end())
+            throw Error(file + "the row " + key + " is not in the English table");
+        if (seen[found->second])
+            throw Error(file + "the row " + key + " is there twice");
+        seen[found->second] = true;
+
+        const Row original = english.rows().getSFSArray(found->second);
+        for (int column = 1; column < row.size(); ++column) {
+            if (!isText(row.at(column)))
+                continue;
+            const auto wanted = formatArguments(original.getUtfString(column));
+            const auto given = formatArguments(row.getUtfString(column));
+            if (given != wanted)
+                throw Error(file + "the " + english.columns()[column] + " of row " + key + " takes " + listed(given) +
+                            " where the English takes " + listed(wanted));
+        }
+        rows.setSFSArray(found->second, *row.array());
+    }
+    translations_[language].insert_or_assign(
+        translation.name(), Table(english.name(), english.columns(), std::move(rows), english.header()));
+}
+
 int Tables::setting(int id) const {
     return (*this)["B_Setting"].find(id)["value"];
 }
 
-SFSObject Tables::body(const std::string& prefix, int version) const {
+SFSObject Tables::body(const std::string& prefix, int version, int language) const {
     const std::string versionsName = prefix + "Version";
     SFSArray versions;
     versions.add(SFSArray{Utf(versionsName), Int(version)});
 
+    const auto translated = translations_.find(language);
     SFSObject body;
     for (const auto& [name, table] : tables_) {
         if (!name.starts_with(prefix))
             continue;
+        const Table* chosen = &table;
+        if (translated != translations_.end())
+            if (const auto found = translated->second.find(name); found != translated->second.end())
+                chosen = &found->second;
         versions.add(SFSArray{Utf(name), Int(version)});
-        body.putSFSArray(name, table.rows());
+        body.putSFSArray(name, chosen->rows());
     }
     body.putSFSArray(versionsName, std::move(versions));
     return body;

@@ -6,32 +6,44 @@
 
 #include <filesystem>
 #include <map>
+#include <string_view>
 
 namespace content {
+
+// The languages by the number a client asks for them with, each named as the folder of its texts.
+inline constexpr std::string_view kLanguageCodes[] = {"en", "ko",      "ja", "fr",    "ru",
+                                                      "de", "zh-Hant", "es", "pt-BR", "zh-Hans"};
 
 class Tables {
 public:
     // Clients keep no tables between runs, so the version need not follow the files.
     static constexpr std::int16_t kVersion = 1;
 
-    // Reads every .tsv file of the folder. Throws Error, naming the file and the line.
+    // Reads every .tsv file of the folder, and the translated text tables of its language folders (ko/T_Item.tsv).
+    // Throws Error, naming the file and the line, or the row of a translation that does not match its English table.
     static Tables load(const std::filesystem::path& folder);
 
     const Table& operator[](std::string_view name) const; // throws Error when there is none
     bool contains(std::string_view name) const { return tables_.contains(name); }
     const auto& all() const { return tables_; }
     void put(Table table);
+    // A translation has the English table's columns and no other keys; a row it lacks stays English.
+    void translate(int language, const Table& translation);
 
     int setting(int id) const; // 0 when absent
 
-    // The bodies of "base.info" and "base.text": the tables and their version rows.
-    SFSObject designBody(int version = kVersion) const { return body("B_", version); }
-    SFSObject textBody(int version = kVersion) const { return body("T_", version); }
+    // The bodies of "base.info" and "base.text": the tables and their version rows; the texts in the language asked
+    // for where they are translated, and in English elsewhere.
+    SFSObject designBody(int version = kVersion) const { return body("B_", version, 0); }
+    SFSObject textBody(int language = 0, int version = kVersion) const { return body("T_", version, language); }
 
 private:
-    SFSObject body(const std::string& prefix, int version) const;
+    using ByName = std::map<std::string, Table, std::less<>>;
 
-    std::map<std::string, Table, std::less<>> tables_;
+    SFSObject body(const std::string& prefix, int version, int language) const;
+
+    ByName tables_;
+    std::map<int, ByName> translations_; // whole tables, their missing rows filled in from English
 };
 
 } // namespace content

@@ -10,9 +10,9 @@ SFSDataWrapper designTables(const Call& call) {
     return call.tables.designBody();
 }
 
-// The realm has its texts in English only, whichever language was asked for.
+// In the language that "user.ver" or the login last named.
 SFSDataWrapper textTables(const Call& call) {
-    return call.tables.textBody();
+    return call.tables.textBody(call.session.language);
 }
 
 SFSDataWrapper confirmVersions(const Call& call) {

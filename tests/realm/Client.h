@@ -25,10 +25,8 @@ public:
     explicit Client(realm::Realm& realm, std::string device = "device-0123456789")
         : realm_(realm), device_(std::move(device)) {}
 
-    Reply send(std::string_view command, SFSArray body = {}) {
-        const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
-        return {SFSObject::newFromBinaryData(realm_.answer(session, command, request.toBinary().bytes()))};
-    }
+    Reply send(std::string_view command, SFSArray body = {}) { return sendBody(command, std::move(body)); }
+    Reply send(std::string_view command, SFSObject body) { return sendBody(command, std::move(body)); }
 
     // Sends the kingdom's and the city's id, then the rest.
     Reply sendForCity(std::string_view command, const SFSArray& rest = {}) {
@@ -76,6 +74,11 @@ public:
     realm::Id cityId = -1;
 
 private:
+    Reply sendBody(std::string_view command, SFSDataWrapper body) {
+        const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
+        return {SFSObject::newFromBinaryData(realm_.answer(session, command, request.toBinary().bytes()))};
+    }
+
     realm::Realm& realm_;
     std::string device_;
 };

@@ -46,3 +46,40 @@ TEST(TableFile, ReportsAFaultWithFileAndLine) {
         EXPECT_THAT([text = text] { Table::parse("B_X", text); },
                     testing::ThrowsMessage<content::Error>(HasSubstr(message)));
 }
+
+TEST(TableFile, ATranslationMustMatchItsEnglishTable) {
+    const std::string english = "type:short\tlevel:byte\tname:text\n"
+                                "1\t1..2\tLevel %d of %s\n"
+                                "2\t1\t%1$s gives %2$s%%\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"type:short\tname:text\n", "T_X.tsv: the columns are not the English 'type:short\tlevel:byte\tname:text'"},
+        {"type:short\tlevel:int\tname:text\n", "the columns are not"},
+        {"type:short\tlevel:byte\tname:text\n3\t1\tx\n", "T_X.tsv: the row 3,1 is not in the English table"},
+        {"type:short\tlevel:byte\tname:text\n1\t1\t%d %s\n1\t1\t%d %s\n", "the row 1,1 is there twice"},
+        {"type:short\tlevel:byte\tname:text\n1\t2\t%s: %d\n",
+         "the name of row 1,2 takes %s %d where the English takes %d %s"},
+        {"type:short\tlevel:byte\tname:text\n1\t2\t%d\n", "takes %d where the English takes %d %s"},
+        {"type:short\tlevel:byte\tname:text\n2\t1\t%1$s\n", "takes %1$s where the English takes %1$s %2$s"},
+    };
+    for (const auto& [text, message] : cases) {
+        content::Tables tables;
+        tables.put(Table::parse("T_X", english));
+        auto translate = [&, text = text] { tables.translate(1, Table::parse("T_X", text)); };
+        EXPECT_THAT(translate, testing::ThrowsMessage<content::Error>(HasSubstr(message))) << text;
+    }
+
+    content::Tables tables;
+    tables.put(Table::parse("T_X", english));
+    EXPECT_THROW(tables.translate(1, Table::parse("T_Y", english)), content::Error);
+    EXPECT_THROW(tables.translate(1, Table::parse("B_X", english)), content::Error);
+
+    // Numbered arguments may move, and "%%" and a bare "%" are no arguments.
+    tables.translate(1, Table::parse("T_X", "type:short\tlevel:byte\tname:text\n"
+                                            "2\t1\t%2$s%를 %1$s 줍니다\n"
+                                            "1\t2\t%d 레벨, %s\n"));
+    const SFSArray expected{SFSArray{Short(1), Byte(1), Utf("Level %d of %s")},
+                            SFSArray{Short(1), Byte(2), Utf("%d 레벨, %s")},
+                            SFSArray{Short(2), Byte(1), Utf("%2$s%를 %1$s 줍니다")}};
+    EXPECT_EQ(*tables.textBody(1).getSFSArray("T_X"), expected);
+    EXPECT_EQ(*tables.textBody(0).getSFSArray("T_X"), Table::parse("T_X", english).rows());
+}
