@@ -6,11 +6,9 @@
 // parameter. "none" is a request without "ps", "*" a body that has a test of its own, "push" a command never sent.
 #include "messages/Routes.h"
 #include "tests/messages/MessageTest.h"
-#include "tests/support/paths/TestPaths.h"
+#include "tests/messages/WireLines.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -25,23 +23,20 @@ struct WireLine {
 
 std::vector<WireLine> readWireLines() {
     std::vector<WireLine> lines;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(sourceDir()) / "tests/messages/wire")) {
-        std::ifstream file(entry.path());
-        for (std::string text; std::getline(file, text);) {
-            std::istringstream words(text.substr(0, text.find('#')));
-            WireLine line;
-            int bars = 0;
-            words >> line.command;
-            for (std::string word; words >> word;) {
-                if (word == "|")
-                    ++bars;
-                else
-                    (bars == 1 ? line.body : line.echo).push_back(word);
-            }
-            if (!line.command.empty())
-                lines.push_back(line);
+    std::istringstream file{std::string(wireLines())};
+    for (std::string text; std::getline(file, text);) {
+        std::istringstream words(text.substr(0, text.find('#')));
+        WireLine line;
+        int bars = 0;
+        words >> line.command;
+        for (std::string word; words >> word;) {
+            if (word == "|")
+                ++bars;
+            else
+                (bars == 1 ? line.body : line.echo).push_back(word);
         }
+        if (!line.command.empty())
+            lines.push_back(line);
     }
     return lines;
 }
