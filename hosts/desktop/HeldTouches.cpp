@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 void HeldTouches::begin(HostTouch touch) {
     // A begin for a touch still held means its end was lost: finish it first, as the game knows it.
