@@ -99,8 +99,8 @@ SFSArray cityRow(const City& city, Time now) {
             timeText(0), // no protection
             timeText(recruitsSince),
             timeText(recruitsSince + kRecruitPeriod),
-            Int(kEquipmentCapacity),
-            Int(kHeroCapacity),
+            Int(city.equipmentCapacity),
+            Int(city.heroCapacity),
             Int(scoreOf(city)),
             Int(0),
             Int(0),

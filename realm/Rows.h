@@ -8,10 +8,6 @@
 
 namespace realm {
 
-// Every city has room for so many heroes and pieces of equipment.
-constexpr int kHeroCapacity = 3;
-constexpr int kEquipmentCapacity = 20;
-
 SFSDataWrapper timeText(Time time);
 
 // One row for each record.

@@ -1,6 +1,8 @@
-// Opening the items that hold rewards.
+// Opening the items that hold rewards, and using those that make a city roomier.
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+
+#include <algorithm>
 
 namespace realm {
 
@@ -47,7 +49,43 @@ SFSDataWrapper openMany(const Call& call) {
                   soldierRows(call.city()));
 }
 
-constexpr Command kCommands[] = {{"item.open.one", openOne}, {"item.open.many", openMany}};
+// A room item: the city's capacity it raises, by how much, and the setting that caps it.
+struct Room {
+    int City::*capacity;
+    int item;
+    int step;
+    int limitSetting;
+};
+
+constexpr Room kHeroRoom{&City::heroCapacity, 49, 1, 6};
+constexpr Room kEquipmentRoom{&City::equipmentCapacity, 48, 10, 8};
+
+// Parameter 2 is the capacity the player saw, parameter 3 whether the item is bought; the answers refuse with
+// 2 when the city is at its limit and 3 when the jewels are short.
+SFSDataWrapper makeRoom(const Call& call, const Room& room) {
+    enum { kAtLimit = 2, kShortOfJewels = 3 };
+    City& city = call.city();
+    int& capacity = city.*room.capacity;
+    require(call.params.getInt(2) == capacity);
+    const int limit = call.tables["B_Setting"].find(room.limitSetting)["value"];
+    require(capacity < limit, kAtLimit);
+    spendItem(call, call.tables["B_Item"].find(room.item), call.params.getInt(3) != 0, kShortOfItems, kShortOfJewels);
+    capacity = std::min(capacity + room.step, limit);
+    return bodyOf(cityRow(city, call.now), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+}
+
+SFSDataWrapper heroRoom(const Call& call) {
+    return makeRoom(call, kHeroRoom);
+}
+
+SFSDataWrapper equipmentRoom(const Call& call) {
+    return makeRoom(call, kEquipmentRoom);
+}
+
+constexpr Command kCommands[] = {{"item.open.one", openOne},
+                                 {"item.open.many", openMany},
+                                 {"city.capa.hero", heroRoom},
+                                 {"city.capa.equip", equipmentRoom}};
 
 } // namespace
 

@@ -98,7 +98,7 @@ SFSDataWrapper soldiers(const Call& call) {
 // The realm hands out no equipment, so there is none to move.
 SFSDataWrapper equipment(const Call& call) {
     const Pair pair(call);
-    const auto [sourceCapacity, targetCapacity] = pair.figures([](const City&) { return kEquipmentCapacity; });
+    const auto [sourceCapacity, targetCapacity] = pair.figures([](const City& city) { return city.equipmentCapacity; });
     const auto [sourceCount, targetCount] = pair.figures([](const City&) { return 0; });
     return bodyOf(sourceCapacity, targetCapacity, sourceCount, targetCount, SFSArray{}, SFSArray{});
 }
@@ -128,7 +128,7 @@ SFSArray allTroopRows(const City& city) {
 // The realm's heroes learn no skills and train nowhere.
 SFSDataWrapper heroes(const Call& call) {
     const Pair pair(call);
-    const auto [sourceCapacity, targetCapacity] = pair.figures([](const City&) { return kHeroCapacity; });
+    const auto [sourceCapacity, targetCapacity] = pair.figures([](const City& city) { return city.heroCapacity; });
     const auto [sourceCount, targetCount] =
         pair.figures([](const City& city) { return static_cast<int>(city.heroes.size()); });
     return bodyOf(sourceCapacity, targetCapacity, sourceCount, targetCount, pair.listOf(pair.source, heroTransferRows),

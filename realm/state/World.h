@@ -14,6 +14,9 @@ using Amounts = std::map<int, int>; // by resource type, item id and the like
 
 constexpr int kNotChosen = 255;
 constexpr int kAreaOrigin = 16; // the buildable area starts at this tile on both axes
+// A new city has room for so many heroes and pieces of equipment; items raise both.
+constexpr int kHeroCapacity = 3;
+constexpr int kEquipmentCapacity = 20;
 
 struct Building {
     int id = 0;
@@ -90,6 +93,8 @@ struct City {
     Amounts resources;
     Amounts soldiers;
     Amounts unlockedManagerSlots; // by building type
+    int heroCapacity = kHeroCapacity;
+    int equipmentCapacity = kEquipmentCapacity;
     std::vector<Building> buildings;
     std::vector<Hero> heroes;
 
@@ -102,6 +107,8 @@ struct City {
         field("resources", resources);
         field("soldiers", soldiers);
         field("unlockedManagerSlots", unlockedManagerSlots);
+        field("heroCapacity", heroCapacity);
+        field("equipmentCapacity", equipmentCapacity);
         field("buildings", buildings);
         field("heroes", heroes);
     }
