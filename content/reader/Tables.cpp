@@ -4,9 +4,18 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
 
 namespace content {
 namespace {
+
+// A message built from its pieces in one string.
+template <typename... Pieces>
+std::string joined(const Pieces&... pieces) {
+    std::string text;
+    (text += ... += pieces);
+    return text;
+}
 
 std::string textOf(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -132,9 +141,9 @@ void Tables::translate(int language, const Table& translation) {
         const std::string key = keyOf(row);
         const auto found = englishRows.find(key);
         if (found == englishRows.end())
-            throw Error(file + "the row " + key + " is not in the English table");
+            throw Error(joined(file, "the row ", key, " is not in the English table"));
         if (seen[found->second])
-            throw Error(file + "the row " + key + " is there twice");
+            throw Error(joined(file, "the row ", key, " is there twice"));
         seen[found->second] = true;
 
         const Row original = english.rows().getSFSArray(found->second);
@@ -144,8 +153,8 @@ void Tables::translate(int language, const Table& translation) {
             const auto wanted = formatArguments(original.getUtfString(column));
             const auto given = formatArguments(row.getUtfString(column));
             if (given != wanted)
-                throw Error(file + "the " + english.columns()[column] + " of row " + key + " takes " + listed(given) +
-                            " where the English takes " + listed(wanted));
+                throw Error(joined(file, "the ", english.columns()[column], " of row ", key, " takes ", listed(given),
+                                   " where the English takes ", listed(wanted)));
         }
         rows.setSFSArray(found->second, *row.array());
     }
