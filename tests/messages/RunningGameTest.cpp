@@ -163,6 +163,42 @@ TEST_F(RunningGameTest, ASharedReportIsMarkedWhereItIsListed) {
     EXPECT_EQ(g_Country->mailBox->getMailHeader(kArchive)->findData(901)->shareMark, 1);
 }
 
+// Opening a new report makes it read: it lowers the folder's count once, however often it is opened, and the count
+// never goes below nothing.
+TEST_F(RunningGameTest, AnOpenedReportCountsAsReadOnce) {
+    constexpr int kReports = 0;
+    constexpr std::int64_t kScout = 900;
+    constexpr std::int64_t kBattle = 902;
+    const auto mail = [](std::int64_t id, MailType type) {
+        return SFSArray{Long(id), Long(id + 1), Utf("20260101000000"), Long(-1), Utf(""), Byte(1), Int(type), Int(1),
+                        Utf(""),  Int(1)};
+    };
+    const auto open = [](std::string_view command, std::int64_t id, SFSArray body) {
+        answer(command, body, {.echo = {Long(g_Country->id), Int(kReports), Long(id), Int(0), Long(id + 1), Utf("")}});
+    };
+    const auto openScout = [&] { open("mail.scout.city2", kScout, {Nested({})}); };
+    const auto openBattle = [&] { open("mail.battle.monster", kBattle, {Nested(SFSArray{Nested({})})}); };
+    const auto newMail = [] { return g_Country->mailBox->getMailNewCount(kReports); };
+
+    g_Country->setMailBox(
+        kReports, 2, 2, SFSArray{Nested(mail(kScout, MailType::Scouting)), Nested(mail(kBattle, MailType::DungeonWon))},
+        {});
+    openScout();
+    openScout();
+    EXPECT_EQ(newMail(), 1);
+    EXPECT_EQ(g_Country->getNewMail(kReports), 1);
+    EXPECT_FALSE(g_Country->mailBox->getMailHeader(kReports)->findData(kScout)->unread);
+    openBattle();
+    openBattle();
+    EXPECT_EQ(newMail(), 0);
+
+    // The server's count may already leave the mail out.
+    g_Country->setMailBox(kReports, 1, 0, SFSArray{Nested(mail(kScout, MailType::Scouting))}, {});
+    openScout();
+    EXPECT_EQ(newMail(), 0);
+    EXPECT_EQ(g_Country->getNewMail(kReports), 0);
+}
+
 TEST_F(RunningGameTest, ATransferWithoutFiguresIsOnlyAnError) {
     deliver("move.exec.res", answerEnvelope(Null(), {.echo = {Long(1), Long(currentCity()->id)}}));
     EXPECT_THAT(takeAlert(), HasSubstr("799999"));

@@ -15,6 +15,8 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr ErrorText kMailGone{64};
@@ -29,11 +31,12 @@ void refreshBadgeIfCounted(IdOf<MailFolder> folder, int unread) {
     }
 }
 
-// A new mail that has been opened is new no longer.
-void countAsRead(const OM_Mail& mail, IdOf<MailFolder> folder) {
+// A new mail that has been opened is new no longer: it counts once, however often it is opened again.
+void countAsRead(OM_Mail& mail, IdOf<MailFolder> folder) {
     if (!mail.unread || !g_Country->mailBox)
         return;
-    const int unread = g_Country->mailBox->getMailNewCount(folder) - 1;
+    mail.unread = false;
+    const int unread = std::max(g_Country->mailBox->getMailNewCount(folder) - 1, 0);
     g_Country->mailBox->setMailNewCount(folder, unread);
     g_Country->setNewMail(folder, unread);
     callIf(g_GameScene, &GameScene::refreshNewMailBadge);
