@@ -29,6 +29,18 @@ void requestCompletion(GameScene& scene, const Answer& answer) {
         scene.completeResearch(center, researchId(answer), MsgFlags::Busy);
 }
 
+// The research list has been emptied and filled again.
+void refreshResearchViews(GameScene& scene) {
+    scene.refreshResearchList();
+    scene.animateBuilding();
+    OM_City* city = g_Country->getCurrentVisitCity();
+    if (!city || !city->buildings)
+        return;
+    for (OM_BuildingOfCity& building : *city->buildings)
+        if (building.imageType == BuildingType::ResearchCenter)
+            scene.refreshGetResourceUI_ForResearchCenter(&building);
+}
+
 // Of the own country, or of the ally's that is being visited.
 class MsgCountryInfoResearch final : public SFSMsgArray {
 public:
@@ -38,8 +50,14 @@ public:
                                      .errors = {{kAnyError, Show::TryAgain}}};
 
     static int doBodyAction(const Answer& answer) {
-        if (OM_Country* country = answer.countryOnScreen())
-            country->setResearchInfo(answer.rows(0));
+        OM_Country* country = answer.countryOnScreen();
+        if (!country)
+            return 0;
+        country->setResearchInfo(answer.rows(0));
+        // It comes unasked, on entering the city and after a reload, whatever is open: what shows a research reads
+        // the new list.
+        if (g_GameScene)
+            refreshResearchViews(*g_GameScene);
         return 0;
     }
 };
