@@ -1,5 +1,6 @@
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
 
+#include "core/FontMetrics.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
@@ -9,7 +10,9 @@
 #include "screens/map/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "widgets/UI_Common.h"
-#include "widgets/layout/RowStack.h"
+#include "widgets/layout/Layout.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,17 +22,28 @@ constexpr int kNameSize = 26;
 constexpr int kCellsPerLine = 4;
 constexpr float kCellWidth = 114;
 constexpr float kCostsWidth = kCellsPerLine * kCellWidth + (kCellsPerLine - 1) * kMargin;
+constexpr float kCellHeight = 34;
+constexpr float kLinePitch = kCellHeight + kMargin;
 
-// The heading, and beside it one requirement a line.
-Node* makeRequirementList(const std::vector<BuildingRequirement>& requirements) {
+// The heading, and beside it one requirement a line, the last at the bottom. Gives the height they take.
+float addRequirementList(Node* node, const std::vector<BuildingRequirement>& requirements) {
     if (requirements.empty())
-        return nullptr;
-    Node* heading = makeRequirementHeading();
-    RowStack* list = RowStack::create(kCostsWidth);
-    for (const BuildingRequirement& requirement : requirements)
-        list->addLeft(makeRequirementLabel(requirement), widthOf(heading) + kMargin);
-    placeInside(list, heading, kAnchorTopLeft);
-    return list;
+        return 0;
+    const int count = static_cast<int>(requirements.size());
+    Node* heading = place(node, makeRequirementHeading(), kAnchorBottomLeft,
+                          {0, static_cast<float>(g_nFontHeight_22 * (count - 1))});
+    const float lineHeight = heightOf(heading);
+    for (int line = 0; line < count; ++line)
+        place(node, makeRequirementLabel(requirements[count - 1 - line]), kAnchorBottomLeft,
+              {widthOf(heading) + kMargin, static_cast<float>(line) * lineHeight});
+    return static_cast<float>(count) * lineHeight + kMargin;
+}
+
+// Side by side from the left edge.
+void addLine(Node* node, const std::vector<Node*>& cells, float y) {
+    float x = 0;
+    for (Node* cell : cells)
+        x = rightOf(place(node, cell, kAnchorBottomLeft, {x, y})) + kMargin;
 }
 
 } // namespace
@@ -68,14 +82,19 @@ Node* UI_ConfirmUpgradeContent::setCostInfoNode(OM_BuildingOfCity* building, Row
     if (errorCode)
         *errorCode = code;
 
-    std::vector<Node*> topLine = makeCostWidgets(costsOf(upgrade, {Jewels, Gold}));
-    topLine.insert(topLine.begin(), makeBuildTime(upgrade));
+    // From the bottom up: the requirements, the material costs four to a line, and the time with jewels and gold.
+    Node* node = makeNode();
+    const float costsBottom = addRequirementList(node, requirements);
+    const std::vector<Node*> cells = makeCostWidgets(costsOf(upgrade, {Material, Item}));
+    place(node, makeCostGrid(cells, kCellsPerLine, kMargin), kAnchorBottomLeft, {0, costsBottom});
+    const int lines = std::max((static_cast<int>(cells.size()) + kCellsPerLine - 1) / kCellsPerLine, 1);
+    const float topLine = costsBottom + static_cast<float>(lines) * kLinePitch;
 
-    RowStack* rows = RowStack::create(kCostsWidth, kMargin);
-    rows->addLeft(makeCostGrid(topLine, kCellsPerLine, kMargin));
-    rows->addLeft(makeCostGrid(makeCostWidgets(costsOf(upgrade, {Material, Item})), kCellsPerLine, kMargin));
-    rows->addLeft(makeRequirementList(requirements));
-    return rows;
+    std::vector<Node*> top = makeCostWidgets(costsOf(upgrade, {Jewels, Gold}));
+    top.insert(top.begin(), makeBuildTime(upgrade));
+    addLine(node, top, topLine);
+    node->setContentSize({kCostsWidth, topLine + kCellHeight + kMargin});
+    return node;
 }
 
 int UI_ConfirmUpgradeContent::getDecreaseCostTimePercentage() {
