@@ -100,7 +100,7 @@ SFSArray cityRow(const City& city, Time now) {
             timeText(recruitsSince),
             timeText(recruitsSince + kRecruitPeriod),
             Int(city.equipmentCapacity),
-            Int(city.heroCapacity),
+            Int(city.extraHeroSlots),
             Int(scoreOf(city)),
             Int(0),
             Int(0),

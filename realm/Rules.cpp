@@ -41,6 +41,13 @@ int abilityOf(const Tables& tables, const Building& building, int index) {
         {{"type", building.type}, {"index", index}, {"level", building.level}})["value"];
 }
 
+int heroLimit(const Tables& tables, const City& city) {
+    constexpr int kHeroLimitAbility = 1;
+    const auto castle = std::ranges::find(city.buildings, building::Castle, &Building::type);
+    const int own = castle != city.buildings.end() ? abilityOf(tables, *castle, kHeroLimitAbility) : 0;
+    return own + city.extraHeroSlots;
+}
+
 int storageOf(const Tables& tables, const City& city, StorageGroup group) {
     const auto capacityAt = [&](int level) {
         return tables["B_Storage"].find(

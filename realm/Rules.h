@@ -43,6 +43,8 @@ bool trainsSoldiers(int buildingType);
 StorageGroup storageGroupOf(int resourceType);
 
 int abilityOf(const Tables& tables, const Building& building, int index = 0);
+// The castle's own limit at its level and the slots bought on top of it.
+int heroLimit(const Tables& tables, const City& city);
 int storageOf(const Tables& tables, const City& city, StorageGroup group);
 bool isMonster(const Tables& tables, int soldierType);
 Supply supplyCapacity(const Tables& tables, const City& city);

@@ -20,7 +20,6 @@ SFSDataWrapper general(const Call& call) {
 // The city's row with what it holds and could hold, in place of its last columns.
 SFSArray cityOverviewRow(const Call& call, const City& city) {
     constexpr int kSharedColumns = 16;
-    constexpr int kHeroCapacityColumn = 12;
     SFSArray row = cityRow(city, call.now);
     while (row.size() > kSharedColumns)
         row.removeElementAt(kSharedColumns);
@@ -28,7 +27,7 @@ SFSArray cityOverviewRow(const Call& call, const City& city) {
     const Supply capacity = supplyCapacity(call.tables, city);
     const Supply used = supplyUsed(call.tables, city);
     const auto storage = [&](StorageGroup group) { return storageOf(call.tables, city, group); };
-    for (int value : {row.getInt(kHeroCapacityColumn), capacity.humans, capacity.monsters, storage(StorageGroup::Stone),
+    for (int value : {heroLimit(call.tables, city), capacity.humans, capacity.monsters, storage(StorageGroup::Stone),
                       static_cast<int>(city.heroes.size()), used.humans, used.monsters, 0, 0, // equipment, threat
                       storage(StorageGroup::Gold), storage(StorageGroup::Common), storage(StorageGroup::Special)})
         row.addInt(value);

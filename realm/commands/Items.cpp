@@ -57,7 +57,7 @@ struct Room {
     int limitSetting;
 };
 
-constexpr Room kHeroRoom{&City::heroCapacity, 49, 1, 6};
+constexpr Room kHeroRoom{&City::extraHeroSlots, 49, 1, 6};
 constexpr Room kEquipmentRoom{&City::equipmentCapacity, 48, 10, 8};
 
 // Parameter 2 is the capacity the player saw, parameter 3 whether the item is bought; the answers refuse with

@@ -128,7 +128,8 @@ SFSArray allTroopRows(const City& city) {
 // The realm's heroes learn no skills and train nowhere.
 SFSDataWrapper heroes(const Call& call) {
     const Pair pair(call);
-    const auto [sourceCapacity, targetCapacity] = pair.figures([](const City& city) { return city.heroCapacity; });
+    const auto [sourceCapacity, targetCapacity] =
+        pair.figures([&](const City& city) { return heroLimit(call.tables, city); });
     const auto [sourceCount, targetCount] =
         pair.figures([](const City& city) { return static_cast<int>(city.heroes.size()); });
     return bodyOf(sourceCapacity, targetCapacity, sourceCount, targetCount, pair.listOf(pair.source, heroTransferRows),

@@ -14,8 +14,7 @@ using Amounts = std::map<int, int>; // by resource type, item id and the like
 
 constexpr int kNotChosen = 255;
 constexpr int kAreaOrigin = 16; // the buildable area starts at this tile on both axes
-// A new city has room for so many heroes and pieces of equipment; items raise both.
-constexpr int kHeroCapacity = 3;
+// A new city has room for so many pieces of equipment; an item raises it. Its heroes are the castle's to limit.
 constexpr int kEquipmentCapacity = 20;
 
 struct Building {
@@ -93,7 +92,7 @@ struct City {
     Amounts resources;
     Amounts soldiers;
     Amounts unlockedManagerSlots; // by building type
-    int heroCapacity = kHeroCapacity;
+    int extraHeroSlots = 0;       // bought with the item, on top of what the castle allows
     int equipmentCapacity = kEquipmentCapacity;
     std::vector<Building> buildings;
     std::vector<Hero> heroes;
@@ -107,7 +106,7 @@ struct City {
         field("resources", resources);
         field("soldiers", soldiers);
         field("unlockedManagerSlots", unlockedManagerSlots);
-        field("heroCapacity", heroCapacity);
+        field("extraHeroSlots", extraHeroSlots);
         field("equipmentCapacity", equipmentCapacity);
         field("buildings", buildings);
         field("heroes", heroes);

@@ -1,4 +1,5 @@
 #include "realm/Costs.h"
+#include "realm/Rules.h"
 #include "tests/realm/Client.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(RealmRoom, AnItemRaisesTheCapacityTheCityRowCarries) {
         const char* command;
         int item, column, City::*capacity, before, after;
     } cases[] = {
-        {"city.capa.hero", kHeroRoomItem, kHeroColumn, &City::heroCapacity, kHeroCapacity, kHeroCapacity + 1},
+        {"city.capa.hero", kHeroRoomItem, kHeroColumn, &City::extraHeroSlots, 0, 1},
         {"city.capa.equip", kEquipmentRoomItem, kEquipmentColumn, &City::equipmentCapacity, kEquipmentCapacity,
          kEquipmentCapacity + 10},
     };
@@ -45,6 +46,31 @@ TEST(RealmRoom, AnItemRaisesTheCapacityTheCityRowCarries) {
     }
 }
 
+// The city row carries only the bought slots; the limit that the overview and the transfers show adds the castle's.
+TEST(RealmRoom, TheHeroLimitIsTheCastlesAndTheBoughtSlots) {
+    constexpr int kOverviewHeroLimit = 16;
+    Realm world(realmOptions());
+    Client player(world);
+    player.logIn();
+    const Building& castle = *std::ranges::find(player.city().buildings, building::Castle, &Building::type);
+    const int own = world.tables["B_BuildingLevelAbility"].find(
+        {{"type", castle.type}, {"index", 1}, {"level", castle.level}})["value"];
+    ASSERT_GT(own, 0);
+    const auto overviewLimit = [&] {
+        return player.send("country.info.general2", {Long(player.kingdom().id)})
+            .body()
+            .getRow(1)
+            .getRow(0)
+            .getInt(kOverviewHeroLimit);
+    };
+    EXPECT_EQ(player.sendForCity("city.info.general").body().getRow(0).getInt(kHeroColumn), 0);
+    EXPECT_EQ(overviewLimit(), own);
+
+    player.kingdom().items[kHeroRoomItem] = 1;
+    ASSERT_EQ(makeRoom(player, "city.capa.hero", 0).error(), 0);
+    EXPECT_EQ(overviewLimit(), own + 1);
+}
+
 TEST(RealmRoom, ARefusalChangesNothing) {
     Realm world(realmOptions());
     Client player(world);
@@ -55,13 +81,13 @@ TEST(RealmRoom, ARefusalChangesNothing) {
         EXPECT_TRUE(world.world == before) << why;
     };
 
-    refused(kShortOfItems, kHeroCapacity, 0, "no item");
+    refused(kShortOfItems, 0, 0, "no item");
     player.kingdom().jewels = 0;
-    refused(3, kHeroCapacity, 1, "too few jewels to buy one");
+    refused(3, 0, 1, "too few jewels to buy one");
     player.kingdom().items[kHeroRoomItem] = 1;
-    refused(kGeneralError, kHeroCapacity - 1, 0, "a capacity the city no longer has");
-    player.city().heroCapacity = world.tables["B_Setting"].find(6)["value"];
-    refused(2, player.city().heroCapacity, 0, "at the limit");
+    refused(kGeneralError, 1, 0, "a capacity the city does not have");
+    player.city().extraHeroSlots = world.tables["B_Setting"].find(6)["value"];
+    refused(2, player.city().extraHeroSlots, 0, "at the limit");
 }
 
 TEST(RealmRoom, ABoughtItemCostsItsPrice) {
@@ -79,12 +105,12 @@ TEST(RealmRoom, TheNewCapacitySurvivesARestart) {
     Client player(first);
     player.logIn();
     player.kingdom().items[kHeroRoomItem] = 1;
-    ASSERT_EQ(makeRoom(player, "city.capa.hero", kHeroCapacity).error(), 0);
+    ASSERT_EQ(makeRoom(player, "city.capa.hero", 0).error(), 0);
 
     Realm second(options);
     Client returning(second);
     returning.logIn();
-    EXPECT_EQ(returning.city().heroCapacity, kHeroCapacity + 1);
+    EXPECT_EQ(returning.city().extraHeroSlots, 1);
     EXPECT_EQ(returning.city().equipmentCapacity, kEquipmentCapacity);
 }
 
