@@ -56,5 +56,6 @@ Commands itemCommands();
 Commands emptyListCommands();
 Commands battleCommands();
 Commands transferCommands();
+Commands trainingCommands();
 
 } // namespace realm

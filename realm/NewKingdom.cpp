@@ -27,7 +27,14 @@ constexpr Plot kPlots[] = {
     {building::Flowers, 1, 10, 12},
 };
 
-enum StartingItem { kMinuteGlass = 76, kSmallHourglass = 77, kQuarterGlass = 78, kHourglass = 79, kPurseOfGold = 100 };
+enum StartingItem {
+    kMinuteGlass = 76,
+    kSmallHourglass = 77,
+    kQuarterGlass = 78,
+    kHourglass = 79,
+    kPurseOfGold = 100,
+    kManaStone = 190
+};
 enum StartingSoldier { kFootman = 1, kArcher = 2 };
 
 void build(const Call& call, City& city, const Plot& plot) {
@@ -46,6 +53,8 @@ City foundCity(const Call& call) {
     city.resources = {{Gold, 5000},  {Food, 3000}, {Iron, 3000}, {Wood, 3000},
                       {Stone, 3000}, {Steel, 0},   {Essence, 0}, {Crystal, 0}};
     city.soldiers = {{kFootman, 20}, {kArcher, 10}};
+    // Back from a skirmish before the kingdom was handed over: they wait for a hospital.
+    city.wounded = {{kFootman, 6}, {kArcher, 4}};
     city.heroes.push_back(
         {.id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
 
@@ -64,7 +73,8 @@ City foundCity(const Call& call) {
 Kingdom foundKingdom(const Call& call) {
     Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels};
     kingdom.name = "Avenmoor";
-    kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3}, {kHourglass, 2}, {kPurseOfGold, 3}};
+    kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},
+                     {kHourglass, 2},    {kPurseOfGold, 3},    {kManaStone, 4}};
     kingdom.cities.push_back(foundCity(call));
     return kingdom;
 }

@@ -10,11 +10,8 @@ namespace {
 
 constexpr Id kNobody = -1;
 constexpr int kNone = -1;
-constexpr int kNoSoldier = 255;
 constexpr int kPointsPerLevel = 10;
 constexpr Time kRecruitPeriod = 3600;
-constexpr int kFactorySlots = 4;
-constexpr int kBasicFactorySlots = 2; // the second opens with a supervisor
 
 int maxHeroLevel(const Kingdom& kingdom) {
     int level = 0;
@@ -86,6 +83,12 @@ SFSArray itemRows(const Kingdom& kingdom) {
     return rowsOf(kingdom.items, [](auto item) { return SFSArray{Int(item.first), Int(item.second)}; });
 }
 
+SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom) {
+    return rowsOf(tables["B_ItemSlot"].records(), [&](const content::Record& stone) {
+        return SFSArray{Int(stone["item"]), Int(itemSlotsOf(tables, kingdom, stone["item"]))};
+    });
+}
+
 SFSArray cityRow(const City& city, Time now) {
     const Time recruitsSince = now - now % kRecruitPeriod;
     return {Long(city.id),
@@ -135,14 +138,33 @@ SFSArray buildingRows(const City& city) {
 }
 
 SFSArray soldierRows(const City& city) {
-    return rowsOf(city.soldiers, [](auto troop) { return SFSArray{Byte(troop.first), Int(troop.second), Int(0)}; });
+    Amounts types = city.soldiers;
+    for (auto [type, count] : city.wounded)
+        types[type] += 0;
+    return rowsOf(types, [&city](auto troop) {
+        return SFSArray{Byte(troop.first), Int(standingSoldiers(city, troop.first)),
+                        Int(woundedSoldiers(city, troop.first))};
+    });
 }
 
-SFSArray factoryRows(const Building& building) {
+const FactorySlot* findSlot(const City& city, int buildingId, int slot) {
+    for (const FactorySlot& each : city.factorySlots)
+        if (each.building == buildingId && each.slot == slot)
+            return &each;
+    return nullptr;
+}
+
+SFSArray factoryRows(const City& city, const Building& building) {
     SFSArray rows;
-    for (int slot = 0; trainsSoldiers(building.type) && slot < kFactorySlots; ++slot)
-        rows.add(SFSArray{Int(building.id), Int(slot), Byte(kNoSoldier), Int(0), timeText(0), timeText(0),
-                          Byte(slot < kBasicFactorySlots), Byte(0), timeText(0), timeText(0)});
+    for (int slot = 0; trainsSoldiers(building.type) && slot < kFactorySlots; ++slot) {
+        const FactorySlot kept = [&] {
+            const FactorySlot* found = findSlot(city, building.id, slot);
+            return found ? *found : FactorySlot{.building = building.id, .slot = slot};
+        }();
+        rows.add(SFSArray{Int(building.id), Int(slot), Byte(kept.soldierType), Int(kept.count), timeText(kept.jobStart),
+                          timeText(kept.jobEnd), Byte(isBasicSlot(slot)), Byte(0), timeText(kept.activationStart),
+                          timeText(kept.activationEnd)});
+    }
     return rows;
 }
 

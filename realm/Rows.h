@@ -1,6 +1,7 @@
 // The realm's records as the rows that answers carry. A list is never NULL: that would delete it in the client.
 #pragma once
 
+#include "realm/Rules.h"
 #include "realm/state/World.h"
 #include "wire/SFSArray.h"
 
@@ -31,13 +32,16 @@ int scoreOf(const Kingdom& kingdom);
 SFSArray countryRow(const Kingdom& kingdom);
 SFSArray refreshRow(const Kingdom& kingdom);
 SFSArray itemRows(const Kingdom& kingdom);
+SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom);
 
 SFSArray cityRow(const City& city, Time now);
 SFSArray resourceRows(const City& city);
 SFSArray buildingRow(const Building& building);
 SFSArray buildingRows(const City& city);
 SFSArray soldierRows(const City& city);
-SFSArray factoryRows(const Building& building);
+// The slots of a training building; a slot without a record stands empty.
+SFSArray factoryRows(const City& city, const Building& building);
+const FactorySlot* findSlot(const City& city, int buildingId, int slot);
 SFSArray heroRows(const City& city);
 SFSArray troopRows(const Hero& hero);
 SFSArray managerUnlockRow(const City& city, int buildingType);

@@ -10,6 +10,8 @@ constexpr int kMonsterKind = 2;
 constexpr std::array kHumanHomes{4, 5, 6, 81, 82, 91, 103};
 constexpr std::array kMonsterHomes{27, 83, 84, 92, 104};
 constexpr std::array kGoldVaults{300, 301};
+constexpr std::array kBedDecorations{85, 86, 93};
+constexpr int kHospitalBeds = 1; // the hospital's ability that counts its beds
 
 int totalAbility(const Tables& tables, const City& city, std::span<const int> types) {
     int total = 0;
@@ -80,7 +82,35 @@ Supply supplyUsed(const Tables& tables, const City& city) {
     for (const Hero& hero : city.heroes)
         for (const TroopLine& line : hero.troops)
             use(line.soldierType, line.count);
+    for (const FactorySlot& slot : city.factorySlots)
+        if (slot.hasJob())
+            use(slot.soldierType, slot.count);
     return used;
+}
+
+Produce produceOf(const Tables& tables, const Building& producer, Time now) {
+    const content::Record rate =
+        tables["B_ResourceProductionTime"].find({{"type", producer.type}, {"level", producer.level}});
+    if (rate["amount"] <= 0 || rate["seconds"] <= 0)
+        return {};
+    Produce produce{.perSecond = static_cast<double>(rate["amount"]) / rate["seconds"],
+                    .until = producer.busy ? producer.jobStart : now};
+    produce.stock = std::clamp<double>(static_cast<double>(produce.until - producer.producingSince) * produce.perSecond,
+                                       0, rate["max"]);
+    return produce;
+}
+
+int itemSlotsOf(const Tables& tables, const Kingdom& kingdom, int stone) {
+    const auto kept = kingdom.itemSlots.find(stone);
+    return kept != kingdom.itemSlots.end() ? kept->second : tables["B_ItemSlot"].find(stone)["startSlots"];
+}
+
+int hospitalBeds(const Tables& tables, const City& city) {
+    int beds = totalAbility(tables, city, kBedDecorations);
+    for (const Building& building : city.buildings)
+        if (building.type == building::Hospital)
+            beds += abilityOf(tables, building, kHospitalBeds);
+    return beds;
 }
 
 } // namespace realm

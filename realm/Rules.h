@@ -40,6 +40,14 @@ struct Supply {
 };
 
 bool trainsSoldiers(int buildingType);
+
+// Each training building has four slots: two open for good (the second only with a supervisor), two that items open
+// for a time.
+constexpr int kFactorySlots = 4;
+constexpr int kSupervisorSlot = 1;
+constexpr bool isBasicSlot(int slot) {
+    return slot == 0 || slot == kSupervisorSlot;
+}
 StorageGroup storageGroupOf(int resourceType);
 
 int abilityOf(const Tables& tables, const Building& building, int index = 0);
@@ -48,7 +56,20 @@ int heroLimit(const Tables& tables, const City& city);
 int storageOf(const Tables& tables, const City& city, StorageGroup group);
 bool isMonster(const Tables& tables, int soldierType);
 Supply supplyCapacity(const Tables& tables, const City& city);
-// The soldiers at home and those in the heroes' troops.
+// The soldiers at home, those in the heroes' troops and those in the slots of the training buildings.
 Supply supplyUsed(const Tables& tables, const City& city);
+// What a producing building has made and not yet handed over, until `until`: the start of its builders' job, if any.
+struct Produce {
+    double perSecond = 0;
+    double stock = 0;
+    Time until = 0;
+};
+Produce produceOf(const Tables& tables, const Building& producer, Time now);
+
+// The slots a kingdom has for one kind of magic stone.
+int itemSlotsOf(const Tables& tables, const Kingdom& kingdom, int stone);
+
+// How many wounded the city's hospitals and their decorations can lay down.
+int hospitalBeds(const Tables& tables, const City& city);
 
 } // namespace realm

@@ -16,10 +16,10 @@ std::vector<Building> buildingsAskedFor(const Call& call) {
     return buildings;
 }
 
-SFSArray allFactoryRows(const std::vector<Building>& buildings) {
+SFSArray allFactoryRows(const City& city, const std::vector<Building>& buildings) {
     SFSArray rows;
     for (const Building& building : buildings)
-        for (const SFSDataWrapper& row : factoryRows(building))
+        for (const SFSDataWrapper& row : factoryRows(city, building))
             rows.add(row);
     return rows;
 }
@@ -33,7 +33,7 @@ SFSDataWrapper general(const Call& call) {
     const City& city = call.city();
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
     return bodyOf(cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
-                  allFactoryRows(city.buildings), heroRows(city), SFSArray{},
+                  allFactoryRows(city, city.buildings), heroRows(city), SFSArray{},
                   SFSArray{},             // the heroes' skills and troops
                   SFSArray{}, SFSArray{}, // equipment and its bonuses
                   SFSArray{}, SFSArray{}, // buffs, hero trainings
@@ -69,7 +69,7 @@ SFSDataWrapper soldiers(const Call& call) {
 }
 
 SFSDataWrapper factories(const Call& call) {
-    return bodyOf(allFactoryRows(buildingsAskedFor(call)));
+    return bodyOf(allFactoryRows(call.city(), buildingsAskedFor(call)));
 }
 
 SFSDataWrapper heroes(const Call& call) {

@@ -14,7 +14,7 @@ SFSDataWrapper general(const Call& call) {
     return bodyOf(countryRow(kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
                   Null(),                 // no dungeon run to resume
                   SFSArray{}, SFSArray{}, // quests
-                  Null(), SFSArray{});    // item slots
+                  Null(), itemSlotRows(call.tables, kingdom));
 }
 
 // The city's row with what it holds and could hold, in place of its last columns.

@@ -25,15 +25,9 @@ SFSDataWrapper collect(const Call& call) {
     City& city = call.city();
     Building* producer = findBy(city.buildings, &Building::id, call.params.getInt(2));
     require(producer != nullptr);
-    const content::Record rate =
-        call.tables["B_ResourceProductionTime"].find({{"type", producer->type}, {"level", producer->level}});
+    const auto [perSecond, stock, until] = produceOf(call.tables, *producer, call.now);
     const int product = productOf(call, *producer);
-    require(rate["amount"] > 0 && rate["seconds"] > 0 && product != kNotChosen);
-
-    const double perSecond = static_cast<double>(rate["amount"]) / rate["seconds"];
-    const Time until = producer->busy ? producer->jobStart : call.now;
-    const double stock =
-        std::clamp<double>(static_cast<double>(until - producer->producingSince) * perSecond, 0, rate["max"]);
+    require(perSecond > 0 && product != kNotChosen);
 
     const int yield = kPermille + std::clamp(call.params.getInt(3), 0, kMostBonusPermille);
     const int room = std::max(0, storageOf(call.tables, city, storageGroupOf(product)) - city.resources[product]);

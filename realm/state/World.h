@@ -1,6 +1,8 @@
 // Everything the realm remembers. Each record lists its fields once, in fields(), and is saved by that list.
 #pragma once
 
+#include "realm/state/Soldiers.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -91,11 +93,13 @@ struct City {
     int nextBuildingId = 1;
     Amounts resources;
     Amounts soldiers;
+    Amounts wounded;
     Amounts unlockedManagerSlots; // by building type
     int extraHeroSlots = 0;       // bought with the item, on top of what the castle allows
     int equipmentCapacity = kEquipmentCapacity;
     std::vector<Building> buildings;
     std::vector<Hero> heroes;
+    std::vector<FactorySlot> factorySlots;
 
     void fields(auto& field) {
         field("id", id);
@@ -105,11 +109,13 @@ struct City {
         field("nextBuildingId", nextBuildingId);
         field("resources", resources);
         field("soldiers", soldiers);
+        field("wounded", wounded);
         field("unlockedManagerSlots", unlockedManagerSlots);
         field("extraHeroSlots", extraHeroSlots);
         field("equipmentCapacity", equipmentCapacity);
         field("buildings", buildings);
         field("heroes", heroes);
+        field("factorySlots", factorySlots);
     }
     bool operator==(const City&) const = default;
 };
@@ -123,6 +129,7 @@ struct Kingdom {
     int jewels = 0;
     Time lastPlayed = 0;
     Amounts items;
+    Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with
     std::vector<City> cities;
 
     void fields(auto& field) {
@@ -134,6 +141,7 @@ struct Kingdom {
         field("jewels", jewels);
         field("lastPlayed", lastPlayed);
         field("items", items);
+        field("itemSlots", itemSlots);
         field("cities", cities);
     }
     bool operator==(const Kingdom&) const = default;
