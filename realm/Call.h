@@ -57,5 +57,6 @@ Commands emptyListCommands();
 Commands battleCommands();
 Commands transferCommands();
 Commands trainingCommands();
+Commands equipmentCommands();
 
 } // namespace realm

@@ -1,5 +1,7 @@
 #include "realm/NewKingdom.h"
 
+#include "realm/Equipment.h"
+
 namespace realm {
 
 namespace {
@@ -24,17 +26,22 @@ constexpr Plot kPlots[] = {
     {building::Farm, 1, 0, 13},       {building::Village, 1, 1, 19},      {building::IronWorks, 1, 7, 19},
     {building::Oak, 1, 1, 1},         {building::Oak, 1, 1, 6},           {building::Oak, 1, 6, 1},
     {building::Oak, 1, 1, 9},         {building::Oak, 1, 9, 1},           {building::Flowers, 1, 12, 10},
-    {building::Flowers, 1, 10, 12},
+    {building::Flowers, 1, 10, 12},   {building::Blacksmith, 1, 12, 18},
 };
 
 enum StartingItem {
+    kWeaponOre = 31, // and one ore for each category after it
+    kIdentifyScroll = 66,
+    kIntensifyStone = 67,
     kMinuteGlass = 76,
     kSmallHourglass = 77,
     kQuarterGlass = 78,
     kHourglass = 79,
     kPurseOfGold = 100,
+    kBlessing = 152,
     kManaStone = 190
 };
+constexpr int kOreOfEachCategory = 10;
 enum StartingSoldier { kFootman = 1, kArcher = 2 };
 
 void build(const Call& call, City& city, const Plot& plot) {
@@ -57,6 +64,7 @@ City foundCity(const Call& call) {
     city.wounded = {{kFootman, 6}, {kArcher, 4}};
     city.heroes.push_back(
         {.id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
+    city.equipment = starterEquipment(call, city.heroes.front().id);
 
     for (const Plot& plot : kPlots)
         build(call, city, plot);
@@ -73,8 +81,10 @@ City foundCity(const Call& call) {
 Kingdom foundKingdom(const Call& call) {
     Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels};
     kingdom.name = "Avenmoor";
-    kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},
-                     {kHourglass, 2},    {kPurseOfGold, 3},    {kManaStone, 4}};
+    kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2}, {kPurseOfGold, 3},
+                     {kManaStone, 4},    {kIdentifyScroll, 1}, {kIntensifyStone, 2}, {kBlessing, 1}};
+    for (int ore = kWeaponOre; ore < kWeaponOre + kEquipmentCategories; ++ore)
+        kingdom.items[ore] = kOreOfEachCategory;
     kingdom.cities.push_back(foundCity(call));
     return kingdom;
 }

@@ -22,6 +22,7 @@ enum {
     HallOfHeroes = 8,
     Barrack = 9,
     Warehouse = 10,
+    Blacksmith = 13,
     Hospital = 15,
     Academy = 16,
     MonsterTower = 20,

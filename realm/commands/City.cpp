@@ -1,5 +1,6 @@
 // What there is to know about one city.
 #include "realm/Call.h"
+#include "realm/Equipment.h"
 #include "realm/Rows.h"
 
 namespace realm {
@@ -32,12 +33,11 @@ SFSArray territoryRow(const City& city) {
 SFSDataWrapper general(const Call& call) {
     const City& city = call.city();
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
-    return bodyOf(cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
-                  allFactoryRows(city, city.buildings), heroRows(city), SFSArray{},
-                  SFSArray{},             // the heroes' skills and troops
-                  SFSArray{}, SFSArray{}, // equipment and its bonuses
-                  SFSArray{}, SFSArray{}, // buffs, hero trainings
-                  rowsOf(city.unlockedManagerSlots, unlockRow), territoryRow(city));
+    return bodyOf(
+        cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
+        allFactoryRows(city, city.buildings), heroRows(city), SFSArray{}, SFSArray{}, // the heroes' skills and troops
+        equipmentRows(call.tables, city), equipmentBonusRows(city), SFSArray{}, SFSArray{}, // buffs, hero trainings
+        rowsOf(city.unlockedManagerSlots, unlockRow), territoryRow(city));
 }
 
 // The notice runs for a day from now, which the client may show once an hour for a few seconds.

@@ -47,7 +47,6 @@ constexpr Command kCommands[] = {
     {"attend.info", attendance},
     {"city.info.buff", ofCity<1>},
     {"city.info.dungeon", ofCity<3>},
-    {"city.info.equip", ofCity<2>},
     {"city.info.market", ofCity<5>},
     {"city.info.recruit", ofCity<2>},
     {"comp.info", ofKingdom<1>},

@@ -1,6 +1,7 @@
 // Everything the realm remembers. Each record lists its fields once, in fields(), and is saved by that list.
 #pragma once
 
+#include "realm/state/Equipment.h"
 #include "realm/state/Soldiers.h"
 
 #include <cstdint>
@@ -100,6 +101,7 @@ struct City {
     std::vector<Building> buildings;
     std::vector<Hero> heroes;
     std::vector<FactorySlot> factorySlots;
+    std::vector<Piece> equipment;
 
     void fields(auto& field) {
         field("id", id);
@@ -116,6 +118,7 @@ struct City {
         field("buildings", buildings);
         field("heroes", heroes);
         field("factorySlots", factorySlots);
+        field("equipment", equipment);
     }
     bool operator==(const City&) const = default;
 };

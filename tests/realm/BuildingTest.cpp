@@ -6,7 +6,7 @@ namespace {
 
 using namespace realm;
 
-constexpr int kFreeTile = 31; // in the empty quarter of a new city
+constexpr int kFreeTile = 29; // in the empty quarter of a new city, clear of its blacksmith
 
 class RealmBuildings : public testing::Test {
 protected:

@@ -1,0 +1,134 @@
+#include "realm/Equipment.h"
+
+#include "realm/Call.h"
+#include "realm/Rows.h"
+
+#include <algorithm>
+
+namespace realm {
+
+namespace {
+
+constexpr std::string_view kStats[] = {"atk", "def", "mag", "pol", "spd"};
+constexpr int kUnidentifiedPricePercent = 10;
+
+// The chance of each grade when a piece is identified, in per cent, from grade 0 up.
+constexpr int kGradeOdds[] = {50, 30, 15, 5};
+
+std::uint64_t mix(std::uint64_t value) {
+    value += 0x9e3779b97f4a7c15;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return value ^ (value >> 31);
+}
+
+int drawGrade(Piece& piece) {
+    int roll = draw(piece, 100);
+    int grade = 0;
+    for (const int odds : kGradeOdds) {
+        if (roll < odds)
+            return grade;
+        roll -= odds;
+        ++grade;
+    }
+    return grade - 1;
+}
+
+} // namespace
+
+int categoryOf(const Tables& tables, int type) {
+    const content::Record row = tables["B_EquipmentType"].find(type);
+    return row ? row["category"] : -1;
+}
+
+int topStep(const Tables& tables, int category) {
+    int top = 0;
+    for (const content::Record& row : tables["B_EquipmentIntensification"].records({{"category", category}}))
+        top = std::max(top, row["step"]);
+    return top;
+}
+
+SFSArray pieceRow(const Tables& tables, const Piece& piece) {
+    const content::Record type = tables["B_EquipmentType"].find(piece.type);
+    SFSArray row{Long(piece.id), Short(piece.type), Long(piece.wearer), Byte(piece.grade)};
+    for (const std::string_view stat : kStats)
+        row.add(Int(type[stat]));
+    row.add(Int(piece.step));
+    row.add(Byte(piece.identified));
+    row.add(Int(piece.blessing));
+    row.add(Int(piece.failCount));
+    return row;
+}
+
+SFSArray bonusRows(const Piece& piece) {
+    SFSArray rows;
+    for (const EquipmentBonus& bonus : piece.bonuses)
+        rows.add(SFSArray{Long(piece.id), Int(bonus.line), Byte(bonus.type), Int(bonus.value)});
+    return rows;
+}
+
+SFSArray equipmentRows(const Tables& tables, const City& city) {
+    return rowsOf(city.equipment, [&](const Piece& piece) { return pieceRow(tables, piece); });
+}
+
+SFSArray equipmentBonusRows(const City& city) {
+    SFSArray rows;
+    for (const Piece& piece : city.equipment)
+        for (const SFSDataWrapper& row : bonusRows(piece))
+            rows.add(row);
+    return rows;
+}
+
+int inventoryCount(const City& city) {
+    return static_cast<int>(std::ranges::count_if(city.equipment, [](const Piece& piece) { return !piece.isWorn(); }));
+}
+
+Piece* findPiece(City& city, Id id) {
+    return findBy(city.equipment, &Piece::id, id);
+}
+
+int salePrice(const Tables& tables, const Piece& piece) {
+    const std::int64_t price = tables["B_EquipmentType"].find(piece.type)["price"];
+    const int percent =
+        piece.identified ? tables["B_EquipmentGrade"].find(piece.grade)["pricePercent"] : kUnidentifiedPricePercent;
+    return static_cast<int>(price * percent / 100);
+}
+
+int draw(Piece& piece, int bound) {
+    if (bound <= 1)
+        return 0;
+    const std::uint64_t value = mix(static_cast<std::uint64_t>(piece.id) * 0x100000001b3 + piece.draws++);
+    return static_cast<int>(value % static_cast<std::uint64_t>(bound));
+}
+
+void identify(const Tables& tables, Piece& piece) {
+    piece.identified = true;
+    piece.grade = drawGrade(piece);
+    piece.bonuses.clear();
+    const std::vector<content::Record> kinds = tables["B_EquipmentBonusValue"].records({{"grade", piece.grade}});
+    for (int line = 0; line < piece.grade && !kinds.empty(); ++line) {
+        const content::Record& kind = kinds[draw(piece, static_cast<int>(kinds.size()))];
+        const int value = kind["low"] + draw(piece, kind["high"] - kind["low"] + 1);
+        piece.bonuses.push_back({.line = line, .type = kind["type"], .value = value});
+    }
+}
+
+std::vector<Piece> starterEquipment(const Call& call, Id heroId) {
+    World& world = call.realm.world;
+    enum Type { kShortSword = 100, kLongSword = 101, kLeatherArmour = 200, kRobe = 300, kCirclet = 400, kBoots = 500 };
+    return {
+        {.id = world.newId(),
+         .type = kShortSword,
+         .wearer = heroId,
+         .grade = 1,
+         .step = 2,
+         .bonuses = {{.line = 0, .type = 0, .value = 6}}},
+        {.id = world.newId(), .type = kLongSword, .step = 2},
+        {.id = world.newId(), .type = kLeatherArmour},
+        {.id = world.newId(), .type = kRobe, .grade = 2, .identified = false},
+        {.id = world.newId(), .type = kCirclet, .step = 8},
+        {.id = world.newId(), .type = kBoots, .grade = 1, .step = 9},
+    };
+}
+
+} // namespace realm

@@ -1,0 +1,39 @@
+// What the design tables make of a piece of equipment, and the rows that carry pieces to a client.
+#pragma once
+
+#include "realm/Rules.h"
+#include "wire/SFSArray.h"
+
+namespace realm {
+
+struct Call;
+
+constexpr int kEquipmentCategories = 5;
+
+int categoryOf(const Tables& tables, int type);
+// The highest step of intensification the design tables have for the category.
+int topStep(const Tables& tables, int category);
+
+// The row of every answer that lists pieces: id, type, wearer, grade, five stats, step, identified, blessings and
+// failures. The stats are the type's; the client adds the step's.
+SFSArray pieceRow(const Tables& tables, const Piece& piece);
+SFSArray bonusRows(const Piece& piece);
+SFSArray equipmentRows(const Tables& tables, const City& city);
+SFSArray equipmentBonusRows(const City& city);
+
+// Pieces that no hero wears take room in the inventory.
+int inventoryCount(const City& city);
+Piece* findPiece(City& city, Id id);
+
+// Gold for a piece: the type's price, scaled by the grade once the grade is known and to a tenth before.
+int salePrice(const Tables& tables, const Piece& piece);
+
+// A number below the bound, the piece's next draw; the same piece draws the same sequence.
+int draw(Piece& piece, int bound);
+// Reveals the grade and draws the bonus lines that go with it.
+void identify(const Tables& tables, Piece& piece);
+
+// What a new city starts with: a few pieces, one of them worn by the hero.
+std::vector<Piece> starterEquipment(const Call& call, Id heroId);
+
+} // namespace realm
