@@ -58,5 +58,6 @@ Commands battleCommands();
 Commands transferCommands();
 Commands trainingCommands();
 Commands equipmentCommands();
+Commands researchCommands();
 
 } // namespace realm

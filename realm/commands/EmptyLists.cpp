@@ -53,7 +53,6 @@ constexpr Command kCommands[] = {
     {"country.info.guild", ofKingdom<0>},
     {"country.info.present", ofKingdom<1>},
     {"country.info.rentalequip", ofKingdom<0>},
-    {"country.info.research", ofKingdom<1>},
     {"country.info.trap", ofKingdom<1>},
     {"country.info.tuto", ofKingdom<1>},
     {"def.info.trap", ofCity<1>},

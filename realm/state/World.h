@@ -1,7 +1,12 @@
 // Everything the realm remembers. Each record lists its fields once, in fields(), and is saved by that list.
 #pragma once
 
+<<<<<<< HEAD
 #include "realm/state/Equipment.h"
+=======
+#include "realm/state/Defense.h"
+#include "realm/state/Research.h"
+>>>>>>> 6a9bcdd (The research centre lists its researches by category; a research is started for its costs, sped up, completed, and kept by the realm)
 #include "realm/state/Soldiers.h"
 
 #include <cstdint>
@@ -101,7 +106,13 @@ struct City {
     std::vector<Building> buildings;
     std::vector<Hero> heroes;
     std::vector<FactorySlot> factorySlots;
+<<<<<<< HEAD
     std::vector<Piece> equipment;
+=======
+    Scouts scouts;
+    MagicFlyers magicFlyers;
+    std::vector<int> installedTraps; // trap item ids, in slot order
+>>>>>>> 6a9bcdd (The research centre lists its researches by category; a research is started for its costs, sped up, completed, and kept by the realm)
 
     void fields(auto& field) {
         field("id", id);
@@ -118,7 +129,13 @@ struct City {
         field("buildings", buildings);
         field("heroes", heroes);
         field("factorySlots", factorySlots);
+<<<<<<< HEAD
         field("equipment", equipment);
+=======
+        field("scouts", scouts);
+        field("magicFlyers", magicFlyers);
+        field("installedTraps", installedTraps);
+>>>>>>> 6a9bcdd (The research centre lists its researches by category; a research is started for its costs, sped up, completed, and kept by the realm)
     }
     bool operator==(const City&) const = default;
 };
@@ -134,6 +151,8 @@ struct Kingdom {
     Amounts items;
     Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with
     std::vector<City> cities;
+    std::vector<Research> research;
+    TrapBoxes traps;
 
     void fields(auto& field) {
         field("id", id);
@@ -146,6 +165,8 @@ struct Kingdom {
         field("items", items);
         field("itemSlots", itemSlots);
         field("cities", cities);
+        field("research", research);
+        field("traps", traps);
     }
     bool operator==(const Kingdom&) const = default;
 };

@@ -148,10 +148,6 @@ void UILayer::refreshRecruitHero(int) {
     notBuiltYet();
 }
 
-void UILayer::refreshResearchList() {
-    notBuiltYet();
-}
-
 void UILayer::refreshSetEquip() {
     notBuiltYet();
 }

@@ -178,10 +178,6 @@ void UILayer::showFullPopupInstallTrap() {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupResearchCenter(OM_BuildingOfCity*) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupSellPremiumHero(int) {
     screenNotBuiltYet();
 }
