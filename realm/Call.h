@@ -53,6 +53,7 @@ Commands cityCommands();
 Commands buildingCommands();
 Commands productionCommands();
 Commands itemCommands();
+Commands buffCommands();
 Commands emptyListCommands();
 Commands battleCommands();
 Commands transferCommands();

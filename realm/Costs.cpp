@@ -75,4 +75,8 @@ int jewelsToFinish(const Tables& tables, Time secondsLeft) {
            priceInRange(tables["B_SpeedUpCost"].records(), secondsLeft % kDay);
 }
 
+int jewelsForItems(const Tables& tables, int item, int count) {
+    return priceInRange(tables["B_Item2Jewel"].records({{"item", item}}), count);
+}
+
 } // namespace realm

@@ -27,5 +27,7 @@ void payJewels(const Call& call, int jewels, int errorCode);
 void spendItem(const Call& call, const content::Record& item, bool buy, int noItemError, int noJewelsError);
 
 int jewelsToFinish(const Tables& tables, Time secondsLeft);
+// What B_Item2Jewel asks for so many of the item; 0 when it names no price.
+int jewelsForItems(const Tables& tables, int item, int count);
 
 } // namespace realm

@@ -79,7 +79,7 @@ City foundCity(const Call& call) {
 } // namespace
 
 Kingdom foundKingdom(const Call& call) {
-    Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels};
+    Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels, .founded = call.now};
     kingdom.name = "Avenmoor";
     kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2}, {kPurseOfGold, 3},
                      {kManaStone, 4},    {kIdentifyScroll, 1}, {kIntensifyStone, 2}, {kBlessing, 1}};

@@ -20,7 +20,7 @@ constexpr int kAppVersion = 381;
 
 const Command* findCommand(std::string_view name) {
     for (Commands family : {entryCommands(), tableCommands(), countryCommands(), cityCommands(), buildingCommands(),
-                            productionCommands(), itemCommands(), emptyListCommands(), battleCommands(),
+                            productionCommands(), itemCommands(), buffCommands(), emptyListCommands(), battleCommands(),
                             transferCommands(), trainingCommands(), equipmentCommands(), researchCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;

@@ -193,4 +193,10 @@ SFSArray managerUnlockRow(const City& city, int buildingType) {
             Byte(unlocked != city.unlockedManagerSlots.end() ? unlocked->second : 0)};
 }
 
+SFSArray buffRows(const City& city) {
+    return rowsOf(city.buffs, [](const Buff& buff) {
+        return SFSArray{Int(buff.type), timeText(buff.start), timeText(buff.end), Int(buff.value)};
+    });
+}
+
 } // namespace realm

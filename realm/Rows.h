@@ -45,5 +45,6 @@ const FactorySlot* findSlot(const City& city, int buildingId, int slot);
 SFSArray heroRows(const City& city);
 SFSArray troopRows(const Hero& hero);
 SFSArray managerUnlockRow(const City& city, int buildingType);
+SFSArray buffRows(const City& city);
 
 } // namespace realm

@@ -2,6 +2,7 @@
 #include "realm/Call.h"
 #include "realm/Equipment.h"
 #include "realm/Rows.h"
+#include "realm/world/Sales.h"
 
 namespace realm {
 
@@ -36,7 +37,7 @@ SFSDataWrapper general(const Call& call) {
     return bodyOf(
         cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
         allFactoryRows(city, city.buildings), heroRows(city), SFSArray{}, SFSArray{}, // the heroes' skills and troops
-        equipmentRows(call.tables, city), equipmentBonusRows(city), SFSArray{}, SFSArray{}, // buffs, hero trainings
+        equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city), SFSArray{}, // buffs, hero trainings
         rowsOf(city.unlockedManagerSlots, unlockRow), territoryRow(city));
 }
 
@@ -53,7 +54,8 @@ SFSArray noticeRows(const Call& call) {
 }
 
 SFSDataWrapper refresh(const Call& call) {
-    return bodyOf(refreshRow(call.kingdom()), resourceRows(call.city()), noticeRows(call), SFSArray{});
+    return bodyOf(refreshRow(call.kingdom()), resourceRows(call.city()), noticeRows(call),
+                  dailyEventRows(call.kingdom(), call.now));
 }
 
 SFSDataWrapper resources(const Call& call) {

@@ -45,7 +45,6 @@ SFSDataWrapper attendance(const Call& call) {
 constexpr Command kCommands[] = {
     {"attack.dungeon.info", ofKingdom<0>},
     {"attend.info", attendance},
-    {"city.info.buff", ofCity<1>},
     {"city.info.dungeon", ofCity<3>},
     {"city.info.market", ofCity<5>},
     {"city.info.recruit", ofCity<2>},

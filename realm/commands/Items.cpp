@@ -1,6 +1,7 @@
-// Opening the items that hold rewards, and using those that make a city roomier.
+// Buying items, opening the items that hold rewards, starting buffs, and using the items that make a city roomier.
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+#include "realm/world/Sales.h"
 
 #include <algorithm>
 
@@ -82,7 +83,26 @@ SFSDataWrapper equipmentRoom(const Call& call) {
     return makeRoom(call, kEquipmentRoom);
 }
 
-constexpr Command kCommands[] = {{"item.open.one", openOne},
+// --- The shop ---
+
+// Parameters: the item, how many, and 1 for the sale price. A sale price is paid only while the sale runs.
+SFSDataWrapper buy(const Call& call) {
+    enum { kShortOfJewels = 2, kMostAtOnce = 99 };
+    Kingdom& kingdom = call.kingdom();
+    const content::Record item = call.tables["B_Item"].find(call.params.getInt(1));
+    const int count = call.params.getInt(2);
+    const bool onSale = call.params.getInt(3) == 1;
+    require(item && item["price"] > 0 && count >= 1 && count <= kMostAtOnce);
+    require(call.params.getInt(3) == 0 || (onSale && isDiscountSaleOn(kingdom, call.now)));
+    const int each = onSale ? item["salePrice"] : item["price"];
+    require(each > 0);
+    payJewels(call, each * count, kShortOfJewels);
+    kingdom.items[item["id"]] += count;
+    return bodyOf(refreshRow(kingdom), itemRows(kingdom));
+}
+
+constexpr Command kCommands[] = {{"item.buy", buy},
+                                 {"item.open.one", openOne},
                                  {"item.open.many", openMany},
                                  {"city.capa.hero", heroRoom},
                                  {"city.capa.equip", equipmentRoom}};

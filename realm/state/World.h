@@ -1,12 +1,10 @@
 // Everything the realm remembers. Each record lists its fields once, in fields(), and is saved by that list.
 #pragma once
 
-<<<<<<< HEAD
-#include "realm/state/Equipment.h"
-=======
 #include "realm/state/Defense.h"
+#include "realm/state/Equipment.h"
+#include "realm/state/Items.h"
 #include "realm/state/Research.h"
->>>>>>> 6a9bcdd (The research centre lists its researches by category; a research is started for its costs, sped up, completed, and kept by the realm)
 #include "realm/state/Soldiers.h"
 
 #include <cstdint>
@@ -106,13 +104,11 @@ struct City {
     std::vector<Building> buildings;
     std::vector<Hero> heroes;
     std::vector<FactorySlot> factorySlots;
-<<<<<<< HEAD
     std::vector<Piece> equipment;
-=======
     Scouts scouts;
     MagicFlyers magicFlyers;
     std::vector<int> installedTraps; // trap item ids, in slot order
->>>>>>> 6a9bcdd (The research centre lists its researches by category; a research is started for its costs, sped up, completed, and kept by the realm)
+    std::vector<Buff> buffs;
 
     void fields(auto& field) {
         field("id", id);
@@ -129,13 +125,11 @@ struct City {
         field("buildings", buildings);
         field("heroes", heroes);
         field("factorySlots", factorySlots);
-<<<<<<< HEAD
         field("equipment", equipment);
-=======
         field("scouts", scouts);
         field("magicFlyers", magicFlyers);
         field("installedTraps", installedTraps);
->>>>>>> 6a9bcdd (The research centre lists its researches by category; a research is started for its costs, sped up, completed, and kept by the realm)
+        field("buffs", buffs);
     }
     bool operator==(const City&) const = default;
 };
@@ -148,6 +142,7 @@ struct Kingdom {
     int specialty = kNotChosen;
     int jewels = 0;
     Time lastPlayed = 0;
+    Time founded = 0;
     Amounts items;
     Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with
     std::vector<City> cities;
@@ -162,6 +157,7 @@ struct Kingdom {
         field("specialty", specialty);
         field("jewels", jewels);
         field("lastPlayed", lastPlayed);
+        field("founded", founded);
         field("items", items);
         field("itemSlots", itemSlots);
         field("cities", cities);

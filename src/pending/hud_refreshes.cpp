@@ -20,10 +20,6 @@ void UILayer::refreshAllianceWaitingList(int64_t) {
     notBuiltYet();
 }
 
-void UILayer::refreshCostJewelColor() {
-    notBuiltYet();
-}
-
 void UILayer::refreshDungeonCompetitionInfoWithDungeonType(int) {
     notBuiltYet();
 }
@@ -93,10 +89,6 @@ void UILayer::refreshFullPopupNewQuestBadge(int, int) {
 }
 
 void UILayer::refreshFullPopupPvpListFromSortByMenu() {
-    notBuiltYet();
-}
-
-void UILayer::refreshFullPopupScrollsNItems(int) {
     notBuiltYet();
 }
 

@@ -63,10 +63,6 @@ bool UI_FullPopupBuffList::isFromItemShopMode() const {
     return {};
 }
 
-void UI_FullPopupScrollsNItems::refresh(int) {
-    notBuiltYet();
-}
-
 RewardInfo UI_SpinTargetUnit::getReward() const {
     notBuiltYet();
     return {};

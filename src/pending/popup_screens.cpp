@@ -45,10 +45,6 @@ void UILayer::showFullPopupReport(int, OM_Report*) {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupScrollsNItems(int) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t, int64_t) {
     screenNotBuiltYet();
 }

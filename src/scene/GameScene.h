@@ -449,7 +449,8 @@ public:
     // --- Items ---
     // The last two travel only with a buff.
     void sendMsgUseItem(int itemId, PayKind pay, int ownedCount = 0, int jewelCost = 0);
-    void sendMsgBuyItem(int itemId, PayKind pay, int price);
+    // At the sale price when discounted.
+    void sendMsgBuyItem(int itemId, bool discounted, int price);
     void selectorAddHeroLimit();
 
     // --- Speed-ups and completion ---

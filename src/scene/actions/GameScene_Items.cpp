@@ -174,9 +174,10 @@ void GameScene::sendMsgUseItem(int itemId, PayKind pay, int ownedCount, int jewe
         logSpending(*this, spending, item.getInt(ItemCol::Price), itemId);
 }
 
-void GameScene::sendMsgBuyItem(int itemId, PayKind pay, int price) {
+void GameScene::sendMsgBuyItem(int itemId, bool discounted, int price) {
     constexpr int kQuantity = 1;
-    if (verifyBaseTables() && sendForCountry("item.buy", MsgFlags::Busy, {Int(itemId), Int(kQuantity), Int(pay)}))
+    if (verifyBaseTables() &&
+        sendForCountry("item.buy", MsgFlags::Busy, {Int(itemId), Int(kQuantity), Int(discounted ? 1 : 0)}))
         logJewelUse("item.buy", price, itemId, kQuantity);
 }
 

@@ -113,11 +113,12 @@ void UI_UseItemUnit::initUI_UseItemUnit(Row item, UseItemType type) {
         jewelCost_ = (needed - owned) * price.current();
     if (buysMissing ? jewelCost_ <= 0 : !price.isSold())
         return addUseButton(use, false);
+    // Whatever was priced at the sale price is paid at it, and checked against the sale's end.
+    discounted_ = !ownedTowardsPurchase_ && price.current() < price.regular;
 
     addBuyAndUseButton(buyAndUse);
     if (showsCount)
         return addJewelCostBesideButton();
-    discounted_ = price.current() < price.regular;
     addJewelCostAboveButton(price.regular);
 }
 

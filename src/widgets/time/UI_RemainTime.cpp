@@ -145,3 +145,12 @@ std::string UI_RemainTime_HHMMSS::getRemainTimeString(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
     return formatText("%dh %dm %ds", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
 }
+
+double getDelayTimeForRefreshTime(std::int64_t secondsLeft) {
+    constexpr double kAboveADay = 30;
+    constexpr double kAboveAnHour = 5;
+    constexpr double kLastHour = 0.5;
+    if (secondsLeft > kDay)
+        return kAboveADay;
+    return secondsLeft > kHour ? kAboveAnHour : kLastHour;
+}

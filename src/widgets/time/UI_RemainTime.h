@@ -55,6 +55,9 @@ private:
     Field second_;
 };
 
+// How long a list row may wait before it draws its countdown again: the less time is left, the sooner.
+double getDelayTimeForRefreshTime(std::int64_t secondsLeft);
+
 // Hours (at most 999), minutes and seconds side by side.
 class UI_RemainTime_HHMMSS : public TimeDigits {
 public:

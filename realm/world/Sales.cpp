@@ -1,0 +1,36 @@
+#include "realm/world/Sales.h"
+
+#include "realm/Rows.h"
+
+namespace realm {
+
+namespace {
+
+constexpr Time kDay = 86'400;
+constexpr int kWeek = 7;
+constexpr int kSaleDay = 1; // the day after the kingdom was founded, and a week after each
+constexpr int kDiscountSale = 0;
+constexpr int kWholeDay = 2400; // HHMM
+constexpr int kSaleRate = 100;
+
+// Days are counted from the kingdom's founding, so that each kingdom has its own week.
+Time dayStart(const Kingdom& kingdom, Time now) {
+    const Time since = std::max<Time>(now - kingdom.founded, 0);
+    return kingdom.founded + since / kDay * kDay;
+}
+
+} // namespace
+
+bool isDiscountSaleOn(const Kingdom& kingdom, Time now) {
+    return now >= kingdom.founded && (now - kingdom.founded) / kDay % kWeek == kSaleDay;
+}
+
+SFSArray dailyEventRows(const Kingdom& kingdom, Time now) {
+    if (!isDiscountSaleOn(kingdom, now))
+        return {};
+    const Time start = dayStart(kingdom, now);
+    return {Nested(SFSArray{Byte(kDiscountSale), Short(0), Short(kWholeDay), Short(kSaleRate), Byte(1), timeText(start),
+                            timeText(start + kDay)})};
+}
+
+} // namespace realm
