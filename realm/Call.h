@@ -60,5 +60,9 @@ Commands transferCommands();
 Commands trainingCommands();
 Commands equipmentCommands();
 Commands researchCommands();
+Commands mailCommands();
+
+// The realm's notice reaches a kingdom's mail once, when it comes by.
+void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 
 } // namespace realm

@@ -1,6 +1,7 @@
 #include "realm/Rows.h"
 
 #include "realm/Rules.h"
+#include "realm/state/Post.h"
 
 #include <ctime>
 
@@ -12,6 +13,8 @@ constexpr Id kNobody = -1;
 constexpr int kNone = -1;
 constexpr int kPointsPerLevel = 10;
 constexpr Time kRecruitPeriod = 3600;
+// The client finds the new reports in the last two decimal digits of their column.
+constexpr int kMostNewReports = 99;
 
 int maxHeroLevel(const Kingdom& kingdom) {
     int level = 0;
@@ -70,9 +73,9 @@ SFSArray countryRow(const Kingdom& kingdom) {
 
 SFSArray refreshRow(const Kingdom& kingdom) {
     return {Int(kingdom.jewels),
-            Int(0),
-            Int(0),
-            Int(0), // no new mail of any kind
+            Int(std::min(unreadMail(kingdom, mail::Reports), kMostNewReports)),
+            Int(unreadMail(kingdom, mail::Letters)),
+            Int(unreadMail(kingdom, mail::Archive)),
             Long(kNobody),
             Int(0), // no alliance
             Int(maxHeroLevel(kingdom)),

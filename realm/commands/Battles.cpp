@@ -4,6 +4,10 @@
 #include "realm/Call.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
+#include "realm/state/Post.h"
+
+#include <array>
+#include <numeric>
 
 namespace realm {
 
@@ -18,7 +22,8 @@ constexpr const char* kCertification = "practice";
 // The columns of the report's rows that a submit carries.
 enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
 enum class HeroCol { Id, Name, LevelBefore, LevelAfter };
-enum class HeaderCol { DefenderMedalsAfter = 11, AttackerMedalsAfter = 17 };
+enum class HeaderCol { DefenderMedalsAfter = 11, Winner = 14, Time = 15, AttackerMedalsAfter = 17 };
+constexpr int kAttackerWon = 0;
 
 Hero& heroOf(const Call& call, City& city) {
     Hero* hero = findBy(city.heroes, &Hero::id, call.params.getLong(2));
@@ -39,7 +44,7 @@ SFSArray targetCityRow(const Kingdom& kingdom, const City& city) {
 }
 
 struct Target {
-    const Kingdom* kingdom = nullptr;
+    Kingdom* kingdom = nullptr;
     City* city = nullptr;
 };
 
@@ -121,6 +126,28 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
 
 // --- Submits ---
 
+// The time that the query gave, which the report and the log are known by; the realm's own when it is no time.
+std::string battleTime(const Call& call, int element) {
+    const std::string time = call.params.getUtfString(element);
+    const bool digits = time.size() == mailTime(call.now).size() &&
+                        std::ranges::all_of(time, [](char c) { return c >= '0' && c <= '9'; });
+    return digits && time <= mailTime(call.now) ? time : mailTime(call.now);
+}
+
+// The report that the mails of a battle carry, from the elements of its submit; its brief bears the battle's time.
+BattleMail battleMail(const Call& call, BattleMail::Kind kind, int time, std::span<const int> elements, int log) {
+    BattleMail battle{.kind = kind, .time = battleTime(call, time)};
+    for (int element : elements)
+        battle.report.add(call.params.at(element));
+    if (SFSArray* header = battle.report.at(0).isNull() ? nullptr : battle.report.getWrappedElementAt(0)->array()) {
+        header->set(HeaderCol::Time, Utf(battle.time));
+        battle.attackerWon = Row(*header).getInt(HeaderCol::Winner) == kAttackerWon;
+    }
+    if (const SFSArray* rows = call.params.getSFSArray(log))
+        battle.log = *rows;
+    return battle;
+}
+
 // What the battle did to the attacker: the fallen leave the hero's lines, and the hero takes its new level.
 void takeOutcome(const Call& call, Hero& hero, Row heroRow, Rows troops, int experience) {
     require(heroRow.getLong(HeroCol::Id) == hero.id);
@@ -148,12 +175,21 @@ SFSDataWrapper citySubmit(const Call& call) {
     enum Body {
         TargetCountry = 3,
         TargetCity,
-        Header = 9,
+        ActionTime = 8,
+        Header,
         Attacker,
         AttackerTroops,
-        Looted = 15,
+        Defender,
+        DefenderTroops,
+        Skills,
+        Looted,
+        Items,
+        Bonus,
+        Log = 19,
         Exp0 = 23,
-        Certification = 25
+        Certification = 25,
+        SurvivingLoad = 35,
+        MailBrief = 45
     };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
@@ -171,17 +207,36 @@ SFSDataWrapper citySubmit(const Call& call) {
         city.resources[type] += taken;
         looted.add(SFSArray{Byte(type), Int(taken)});
     }
+    constexpr std::array<int, 6> kReport{Header, Attacker, AttackerTroops, Defender, DefenderTroops, Skills};
+    BattleMail battle = battleMail(call, BattleMail::Kind::City, ActionTime, kReport, Log);
+    battle.report.addInt(call.params.getInt(SurvivingLoad));
+    battle.report.add(looted);
+    battle.report.add(call.params.at(Items));
+    battle.report.add(call.params.at(Bonus));
+    if (const SFSArray* brief = call.params.getSFSArray(MailBrief))
+        battle.brief = *brief;
+    deliverBattle(call.realm.world, &call.kingdom(), target.kingdom, battle);
+
     const Row header = call.params.getRow(Header);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
                   itemRows(call.kingdom()), SFSArray{}, Int(header.getInt(HeaderCol::AttackerMedalsAfter)),
                   Int(header.getInt(HeaderCol::DefenderMedalsAfter)), std::move(looted), SFSArray{}, Null(), Null());
 }
 
+// A dungeon's report has eight elements from the header on: the sides, the skills, the monsters and the spoils.
+void deliverDungeonMail(const Call& call, int time, int header, int log) {
+    std::array<int, 8> elements{};
+    std::iota(elements.begin(), elements.end(), header);
+    const BattleMail battle = battleMail(call, BattleMail::Kind::Dungeon, time, elements, log);
+    deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
+}
+
 SFSDataWrapper dungeonEnterSubmit(const Call& call) {
-    enum Body { Attacker = 8, AttackerTroops, Reward = 12, Exp0 = 17, Certification };
+    enum Body { ActionTime = 6, Header, Attacker, AttackerTroops, Reward = 12, Log = 16, Exp0, Certification };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     requireCertification(call, Certification);
+    deliverDungeonMail(call, ActionTime, Header, Log);
     takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                 call.params.getInt(Exp0));
     city.resources[resource::Gold] += std::max(0, call.params.getInt(Reward));
@@ -190,10 +245,11 @@ SFSDataWrapper dungeonEnterSubmit(const Call& call) {
 }
 
 SFSDataWrapper dungeonNextSubmit(const Call& call) {
-    enum Body { Attacker = 9, AttackerTroops, Exp0 = 18, Certification };
+    enum Body { ActionTime = 7, Header, Attacker, AttackerTroops, Log = 17, Exp0, Certification };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     requireCertification(call, Certification);
+    deliverDungeonMail(call, ActionTime, Header, Log);
     takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                 call.params.getInt(Exp0));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), Null());

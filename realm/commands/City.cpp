@@ -54,6 +54,7 @@ SFSArray noticeRows(const Call& call) {
 }
 
 SFSDataWrapper refresh(const Call& call) {
+    postTheRealmsNotice(call, call.kingdom());
     return bodyOf(refreshRow(call.kingdom()), resourceRows(call.city()), noticeRows(call),
                   dailyEventRows(call.kingdom(), call.now));
 }

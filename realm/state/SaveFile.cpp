@@ -22,6 +22,8 @@ SFSDataWrapper toWire(T& value) {
         for (auto [key, amount] : value)
             rows.add(SFSArray{Int(key), Int(amount)});
         return rows;
+    } else if constexpr (std::is_same_v<T, SFSArray>) {
+        return value;
     } else if constexpr (std::ranges::range<T>) {
         SFSArray list;
         for (auto& element : value)
@@ -47,6 +49,9 @@ void fromWire(const SFSDataWrapper& stored, T& value) {
     } else if constexpr (std::is_same_v<T, Amounts>) {
         for (Row row : Rows(stored.array()))
             value[row.getInt(0)] = row.getInt(1);
+    } else if constexpr (std::is_same_v<T, SFSArray>) {
+        if (const SFSArray* array = stored.array())
+            value = *array;
     } else if constexpr (std::ranges::range<T>) {
         const Row list = stored.array();
         for (int i = 0; i < list.size(); ++i)
@@ -67,6 +72,8 @@ void describe(const std::string& path, T& value, std::string& lines) {
     } else if constexpr (std::is_same_v<T, Amounts>) {
         for (auto [key, amount] : value)
             describe(path + '.' + std::to_string(key), amount, lines);
+    } else if constexpr (std::is_same_v<T, SFSArray>) {
+        lines += path + ' ' + value.getHexDump() + '\n';
     } else if constexpr (std::ranges::range<T>) {
         int index = 0;
         for (auto& element : value)

@@ -4,6 +4,7 @@
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
 #include "realm/state/Items.h"
+#include "realm/state/Mail.h"
 #include "realm/state/Research.h"
 #include "realm/state/Soldiers.h"
 
@@ -148,6 +149,8 @@ struct Kingdom {
     std::vector<City> cities;
     std::vector<Research> research;
     TrapBoxes traps;
+    std::vector<Mail> mail;
+    std::string noticeDelivered; // the realm's notice that is already in the mail
 
     void fields(auto& field) {
         field("id", id);
@@ -163,6 +166,8 @@ struct Kingdom {
         field("cities", cities);
         field("research", research);
         field("traps", traps);
+        field("mail", mail);
+        field("noticeDelivered", noticeDelivered);
     }
     bool operator==(const Kingdom&) const = default;
 };

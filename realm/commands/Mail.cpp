@@ -1,0 +1,259 @@
+// The mail box: a folder's page, marking, deleting and keeping mails, letters between rulers, and what one mail
+// holds when it is opened. Every id names one of the caller's own mails; anything else is not there.
+#include "realm/Call.h"
+#include "realm/Rows.h"
+#include "realm/state/Post.h"
+
+namespace realm {
+
+namespace {
+
+constexpr int kGone = 2;
+constexpr int kArchiveFull = 2;
+constexpr int kNoSuchKingdom = 2;
+constexpr int kNoRevenge = 3;
+
+enum Setting { RecipientNameLength = 27, MailListSize0 = 36, ArchiveRoom = 38, TitleLength = 66, LetterLength = 67 };
+
+// What "mail.save" takes for a folder when a report is shared: from the archive, or from another folder.
+enum class ShareFrom { Folder = 2, Archive = 3 };
+
+int setting(const Call& call, int index) {
+    return call.tables["B_Setting"].find(index)["value"];
+}
+
+// Letters, not bytes: what a ruler types is counted as the client counts it.
+int lengthOf(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+int folderOf(const Call& call) {
+    const int folder = call.params.getInt(1);
+    require(folder >= 0 && folder < mail::kFolders);
+    return folder;
+}
+
+SFSArray mailRow(const Mail& mail) {
+    return {Long(mail.id),
+            Long(mail.battleKey),
+            Utf(mail.time),
+            Long(mail.senderId),
+            Utf(mail.senderName),
+            Int(mail.log.empty() ? 0 : 1),
+            Int(mail.type + (mail.shared ? 1000 : 0)),
+            Int(mail.unread ? 1 : 0),
+            Utf(mail.title),
+            Int(mail.layout)};
+}
+
+// The first page of a folder, the newest mail first.
+SFSArray pageOf(const Call& call, const Kingdom& kingdom, int folder) {
+    const int size = setting(call, MailListSize0 + folder);
+    SFSArray rows;
+    for (auto mail = kingdom.mail.rbegin(); mail != kingdom.mail.rend() && rows.size() < size; ++mail)
+        if (mail->folder == folder)
+            rows.add(mailRow(*mail));
+    return rows;
+}
+
+// The page size is the realm's; the page is the first, the only one the mail box shows.
+void requirePage(const Call& call, int folder) {
+    require(call.params.getInt(2) == setting(call, MailListSize0 + folder));
+    require(call.params.getInt(3) == 1);
+}
+
+SFSDataWrapper pageAnswer(const Call& call, const Kingdom& kingdom, int folder) {
+    return bodyOf(Int(mailCount(kingdom, folder)), Int(unreadMail(kingdom, folder)), pageOf(call, kingdom, folder));
+}
+
+// The caller's mails of the folder that parameter 4 names; ids of no such mail are passed over.
+std::vector<Mail*> mailsAskedFor(const Call& call, Kingdom& kingdom, int folder) {
+    std::vector<Mail*> mails;
+    const SFSArray* ids = call.params.getSFSArray(4);
+    require(ids != nullptr);
+    for (const SFSDataWrapper& id : *ids)
+        for (Mail& mail : kingdom.mail)
+            if (mail.id == id.toLong() && mail.folder == folder && std::ranges::find(mails, &mail) == mails.end())
+                mails.push_back(&mail);
+    return mails;
+}
+
+// The realm's notice, once, among the reports of every kingdom that comes by.
+void postTheNotice(const Call& call, Kingdom& kingdom) {
+    const std::optional<std::string>& notice = call.realm.options.notice;
+    if (notice && kingdom.noticeDelivered != *notice) {
+        deliverFromTheRealm(call.realm.world, kingdom, *notice, call.now);
+        kingdom.noticeDelivered = *notice;
+    }
+}
+
+// --- Folders ---
+
+SFSDataWrapper list(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    const int folder = folderOf(call);
+    requirePage(call, folder);
+    postTheNotice(call, kingdom);
+    return pageAnswer(call, kingdom, folder);
+}
+
+SFSDataWrapper read(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    const int folder = folderOf(call);
+    requirePage(call, folder);
+    for (Mail* mail : mailsAskedFor(call, kingdom, folder))
+        mail->unread = false;
+    return pageAnswer(call, kingdom, folder);
+}
+
+SFSDataWrapper remove(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    const int folder = folderOf(call);
+    requirePage(call, folder);
+    const std::vector<Mail*> gone = mailsAskedFor(call, kingdom, folder);
+    std::erase_if(kingdom.mail, [&](const Mail& mail) { return std::ranges::find(gone, &mail) != gone.end(); });
+    return pageAnswer(call, kingdom, folder);
+}
+
+SFSDataWrapper saveAnswer(const Call& call, const Kingdom& kingdom, int folder) {
+    return bodyOf(Int(mailCount(kingdom, folder)), Int(unreadMail(kingdom, folder)),
+                  Int(unreadMail(kingdom, mail::Archive)), pageOf(call, kingdom, folder));
+}
+
+// A report shared with the alliance is marked, so that it is offered for sharing once.
+SFSDataWrapper share(const Call& call, Kingdom& kingdom, ShareFrom from) {
+    const Id id = Row(call.params.getSFSArray(4)).getLong(0);
+    Mail* shared = nullptr;
+    for (Mail& mail : kingdom.mail)
+        if (mail.id == id && (mail.folder == mail::Archive) == (from == ShareFrom::Archive))
+            shared = &mail;
+    require(shared != nullptr && !shared->log.empty(), kGone);
+    shared->shared = true;
+    return saveAnswer(call, kingdom, mail::Archive);
+}
+
+SFSDataWrapper save(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    const int folder = call.params.getInt(1);
+    if (folder == static_cast<int>(ShareFrom::Folder) || folder == static_cast<int>(ShareFrom::Archive))
+        return share(call, kingdom, static_cast<ShareFrom>(folder));
+    require(folder == mail::Reports || folder == mail::Letters);
+    requirePage(call, folder);
+    const std::vector<Mail*> kept = mailsAskedFor(call, kingdom, folder);
+    require(mailCount(kingdom, mail::Archive) + std::ssize(kept) <= setting(call, ArchiveRoom), kArchiveFull);
+    for (Mail* mail : kept)
+        mail->folder = mail::Archive;
+    return saveAnswer(call, kingdom, folder);
+}
+
+// --- Letters ---
+
+// A kingdom of the caller's zone, by name or, for a reply, by id.
+Kingdom* findRecipient(const Call& call, const Kingdom& sender) {
+    const bool byName = call.params.getInt(1) == 1;
+    const std::string name = call.params.getUtfString(3);
+    const Id id = call.params.getLong(2);
+    Kingdom* found = nullptr;
+    for (Account& account : call.realm.world.accounts)
+        for (Kingdom& kingdom : account.kingdoms) {
+            if (kingdom.zone != sender.zone || (byName ? kingdom.name != name : kingdom.id != id))
+                continue;
+            // Of kingdoms that share a name, another's comes before the writer's own.
+            if (!found || found->id == sender.id)
+                found = &kingdom;
+        }
+    return found;
+}
+
+SFSDataWrapper send(const Call& call) {
+    Kingdom& sender = call.namedKingdom();
+    const std::string title = call.params.getUtfString(4);
+    const std::string text = call.params.getUtfString(5);
+    require(lengthOf(call.params.getUtfString(3)) <= setting(call, RecipientNameLength) + 1, kNoSuchKingdom);
+    require(!title.empty() && lengthOf(title) <= setting(call, TitleLength));
+    require(!text.empty() && lengthOf(text) <= setting(call, LetterLength));
+    Kingdom* recipient = findRecipient(call, sender);
+    require(recipient != nullptr, kNoSuchKingdom);
+    deliverLetter(call.realm.world, *recipient, sender, title, text, call.now);
+    return bodyOf(Long(recipient->id), Utf(recipient->name));
+}
+
+// --- What a mail holds ---
+
+// The caller's mail of parameters 1 and 2, of one of the types; reading it is what makes it read.
+Mail& openedMail(const Call& call, std::initializer_list<int> types) {
+    Kingdom& kingdom = call.namedKingdom();
+    const int folder = folderOf(call);
+    Mail* found = findBy(kingdom.mail, &Mail::id, call.params.getLong(2));
+    require(found && found->folder == folder && std::ranges::find(types, found->type) != types.end(), kGone);
+    found->unread = false;
+    return *found;
+}
+
+SFSDataWrapper letterBody(const Call& call) {
+    const Mail& mail = openedMail(call, {mail::Letter, 1, 2, 3, 4}); // letters and the system's texts
+    return bodyOf(SFSArray{Long(mail.id), Int(0), Utf(mail.text)});
+}
+
+SFSDataWrapper cityBattle(const Call& call) {
+    const Mail& mail = openedMail(call, {mail::AttackWon, mail::AttackLost, mail::DefenseWon, mail::DefenseLost});
+    return bodyOf(mail.report, Int(kNoRevenge), mail.brief);
+}
+
+SFSDataWrapper monsterBattle(const Call& call) {
+    return bodyOf(openedMail(call, {mail::DungeonWon, mail::DungeonLost}).report);
+}
+
+template <int Layout>
+SFSDataWrapper scouting(const Call& call) {
+    const Mail& mail = openedMail(call, {mail::Scouting, mail::Scouted});
+    require(mail.layout == Layout, kGone);
+    return bodyOf(mail.report);
+}
+
+// The realm's notices are the messages it left in the reports, known by their time.
+SFSDataWrapper noticeBody(const Call& call) {
+    const Kingdom& kingdom = call.namedKingdom();
+    const std::string key = call.params.getUtfString(1);
+    for (const Mail& mail : kingdom.mail)
+        if (mail.type == mail::FromTheRealm && mail.time == key)
+            return bodyOf(SFSArray{Utf(mail.time), Utf(mail.title)});
+    throw Refusal{kGone};
+}
+
+// The log of a battle that the caller fought or suffered, found by the time its report names.
+SFSDataWrapper battleLog(const Call& call) {
+    const Kingdom& kingdom = call.namedKingdom();
+    const std::string key = call.params.getUtfString(3);
+    for (auto mail = kingdom.mail.rbegin(); mail != kingdom.mail.rend(); ++mail)
+        if (mail->time == key && !mail->log.empty())
+            return bodyOf(mail->log);
+    throw Refusal{kGeneralError};
+}
+
+constexpr Command kCommands[] = {
+    {"mail.list", list},
+    {"mail.read", read},
+    {"mail.delete", remove},
+    {"mail.save", save},
+    {"mail.send", send},
+    {"mail.letter.body", letterBody},
+    {"mail.battle.city", cityBattle},
+    {"mail.battle.monster", monsterBattle},
+    {"mail.scout.city", scouting<0>},
+    {"mail.scout.city2", scouting<mail::kScoutsOnly>},
+    {"notice.body", noticeBody},
+    {"battle.info.log", battleLog},
+};
+
+} // namespace
+
+Commands mailCommands() {
+    return kCommands;
+}
+
+void postTheRealmsNotice(const Call& call, Kingdom& kingdom) {
+    postTheNotice(call, kingdom);
+}
+
+} // namespace realm

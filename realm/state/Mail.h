@@ -1,0 +1,74 @@
+// A kingdom's mail: letters, the reports of its battles and scoutings, and the realm's own messages, in three
+// folders. A report and its battle log stay with the mail that carries them, so each side keeps its own copy.
+#pragma once
+
+#include "wire/SFSArray.h"
+
+#include <cstdint>
+#include <string>
+
+namespace realm {
+
+namespace mail {
+
+enum Folder { Reports = 0, Letters = 1, Archive = 2 };
+constexpr int kFolders = 3;
+
+// What the client makes of a mail: its formats, its folder and the command that opens it.
+enum Type {
+    Letter = 0,
+    AttackWon = 5,
+    AttackLost = 6,
+    DungeonWon = 7,
+    DungeonLost = 8,
+    DefenseWon = 11,
+    DefenseLost = 12,
+    Scouting = 13,
+    Scouted = 14,
+    FromTheRealm = 15,
+};
+
+// A scouting reported without the scouting hero; the client opens it with a command of its own.
+constexpr int kScoutsOnly = 1;
+
+} // namespace mail
+
+struct Mail {
+    std::int64_t id = 0;
+    std::int64_t battleKey = -1;
+    std::string time; // "yyyyMMddHHmmss"; a report's is the battle's, which its log is found by
+    std::int64_t senderId = -1;
+    std::string senderName;
+    int type = mail::Letter;
+    int folder = mail::Letters;
+    bool unread = true;
+    bool shared = false;
+    int layout = 0; // of a scout report
+    // A letter's title; otherwise the fields that the type's formats take, separated by "|".
+    std::string title;
+    std::string text; // a letter's text
+    SFSArray report;  // as the command that opens the mail brings it
+    SFSArray brief;   // what a city battle's report adds to its brief in the mail box
+    SFSArray log;
+
+    void fields(auto& field) {
+        field("id", id);
+        field("battleKey", battleKey);
+        field("time", time);
+        field("senderId", senderId);
+        field("senderName", senderName);
+        field("type", type);
+        field("folder", folder);
+        field("unread", unread);
+        field("shared", shared);
+        field("layout", layout);
+        field("title", title);
+        field("text", text);
+        field("report", report);
+        field("brief", brief);
+        field("log", log);
+    }
+    bool operator==(const Mail&) const = default;
+};
+
+} // namespace realm

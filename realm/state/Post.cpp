@@ -1,0 +1,115 @@
+#include "realm/state/Post.h"
+
+#include "wire/Row.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+namespace realm {
+
+namespace {
+
+// Of the brief's first columns, which both layouts share: the names of the sides and the dungeon's type.
+enum class BriefCol { AttackerName = 1, AttackerCityName = 3, DefenderId = 4, DefenderName = 5, DefenderCityName = 7 };
+
+// The title's fields: the attacker, the defender, their cities, and what was attacked when it was no city.
+std::string titleOf(const SFSArray& report) {
+    const Row brief = Row(report).getRow(0);
+    const std::array fields{brief.getUtfString(BriefCol::AttackerName), brief.getUtfString(BriefCol::DefenderName),
+                            brief.getUtfString(BriefCol::AttackerCityName),
+                            brief.getUtfString(BriefCol::DefenderCityName),
+                            std::to_string(brief.getLong(BriefCol::DefenderId))};
+    std::string title = mailField(fields[0]);
+    for (std::size_t index = 1; index < fields.size(); ++index)
+        title += '|' + mailField(fields[index]);
+    return title;
+}
+
+Mail& deliver(World& world, Kingdom& recipient, Mail mail) {
+    mail.id = world.newId();
+    return recipient.mail.emplace_back(std::move(mail));
+}
+
+struct Sides {
+    int attacker;
+    int defender;
+};
+
+Sides typesOf(const BattleMail& battle) {
+    using enum BattleMail::Kind;
+    switch (battle.kind) {
+    case City:
+        return battle.attackerWon ? Sides{mail::AttackWon, mail::DefenseLost}
+                                  : Sides{mail::AttackLost, mail::DefenseWon};
+    case Dungeon: return {battle.attackerWon ? mail::DungeonWon : mail::DungeonLost, mail::DungeonLost};
+    case Scout: return {mail::Scouting, mail::Scouted};
+    }
+    return {};
+}
+
+} // namespace
+
+void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle) {
+    const Id key = world.newId();
+    const Sides types = typesOf(battle);
+    const auto mailFor = [&](int type, const Kingdom* other) {
+        return Mail{.battleKey = key,
+                    .time = battle.time,
+                    .senderId = other ? other->id : -1,
+                    .senderName = other ? other->name : "",
+                    .type = type,
+                    .folder = mail::Reports,
+                    .layout = battle.layout,
+                    .title = titleOf(battle.report),
+                    .report = battle.report,
+                    .brief = battle.brief,
+                    .log = battle.log};
+    };
+    if (attacker)
+        deliver(world, *attacker, mailFor(types.attacker, defender));
+    if (defender && battle.kind != BattleMail::Kind::Dungeon && defender != attacker)
+        deliver(world, *defender, mailFor(types.defender, attacker));
+}
+
+Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
+                    Time now) {
+    return deliver(world, recipient,
+                   {.time = mailTime(now),
+                    .senderId = sender.id,
+                    .senderName = sender.name,
+                    .type = mail::Letter,
+                    .folder = mail::Letters,
+                    .title = std::move(title),
+                    .text = std::move(text)});
+}
+
+Mail& deliverFromTheRealm(World& world, Kingdom& recipient, std::string_view text, Time now) {
+    return deliver(
+        world, recipient,
+        {.time = mailTime(now), .type = mail::FromTheRealm, .folder = mail::Reports, .title = mailField(text)});
+}
+
+int unreadMail(const Kingdom& kingdom, int folder) {
+    return static_cast<int>(
+        std::ranges::count_if(kingdom.mail, [&](const Mail& mail) { return mail.folder == folder && mail.unread; }));
+}
+
+int mailCount(const Kingdom& kingdom, int folder) {
+    return static_cast<int>(std::ranges::count(kingdom.mail, folder, &Mail::folder));
+}
+
+std::string mailTime(Time time) {
+    const std::time_t seconds = time;
+    std::tm date{};
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%Y%m%d%H%M%S", gmtime_r(&seconds, &date))};
+}
+
+std::string mailField(std::string_view text) {
+    std::string field(text);
+    std::ranges::replace(field, '|', '/');
+    return field;
+}
+
+} // namespace realm

@@ -1,0 +1,39 @@
+// How mail reaches a kingdom: letters between rulers, the reports of battles and scoutings for each side, and the
+// realm's own messages. Whatever fights or scouts hands its report here once, and both sides find it in their box.
+#pragma once
+
+#include "realm/state/World.h"
+
+#include <string_view>
+
+namespace realm {
+
+// A battle or a scouting as its mails tell it.
+struct BattleMail {
+    enum class Kind { City, Dungeon, Scout };
+
+    Kind kind = Kind::City;
+    bool attackerWon = false;
+    std::string time; // the battle's, "yyyyMMddHHmmss", as the report's brief has it
+    SFSArray report;  // element 0 is the brief, whose first columns name both sides
+    SFSArray brief;   // what a city battle's mail adds to the brief
+    SFSArray log;
+    int layout = 0; // of a scout report: mail::kScoutsOnly for one without the scouting hero
+};
+
+// Each side that is a kingdom gets a mail of its own; a dungeon or a rival of no account has no box to fill.
+void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle);
+Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
+                    Time now);
+// A message of the realm's, shown in the reports.
+Mail& deliverFromTheRealm(World& world, Kingdom& recipient, std::string_view text, Time now);
+
+int unreadMail(const Kingdom& kingdom, int folder);
+int mailCount(const Kingdom& kingdom, int folder);
+
+// A mail's time, "yyyyMMddHHmmss" in UTC.
+std::string mailTime(Time time);
+// One of the "|"-separated fields of a mail's title: a "|" inside would shift every field after it.
+std::string mailField(std::string_view text);
+
+} // namespace realm

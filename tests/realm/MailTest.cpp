@@ -1,0 +1,289 @@
+#include "tests/realm/Client.h"
+
+#include "realm/state/Post.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace realm;
+
+constexpr int kFootman = 1;
+constexpr int kFirstDungeon = 1;
+constexpr int kArchiveRoom = 30;
+constexpr int kPageSize[] = {50, 50, 30};
+
+SFSArray pageBody(int folder, SFSArray rest = {}) {
+    SFSArray body{Int(folder), Int(kPageSize[folder]), Int(1)};
+    for (const SFSDataWrapper& value : rest)
+        body.add(value);
+    return body;
+}
+
+class RealmMail : public testing::Test {
+protected:
+    RealmMail() {
+        world.options.clock = [this] { return now; };
+        player.logIn();
+        rival.logIn();
+        rival.kingdom().name = "Morrowdale";
+    }
+
+    Reply forKingdom(Client& client, std::string_view command, const SFSArray& rest = {}) {
+        SFSArray body{Long(client.kingdomId)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return client.send(command, body);
+    }
+
+    Reply list(Client& client, int folder) { return forKingdom(client, "mail.list", pageBody(folder)); }
+    Reply letter(Client& from, std::string_view to, std::string_view title = "Greetings",
+                 std::string_view text = "Shall we trade iron?") {
+        return forKingdom(from, "mail.send", {Int(1), Long(-1), Utf(to), Utf(title), Utf(text)});
+    }
+    Reply onMails(Client& client, std::string_view command, int folder, SFSArray ids) {
+        return forKingdom(client, command, pageBody(folder, {Nested(std::move(ids))}));
+    }
+    // The refresh row's count of new mail in a folder.
+    int newMail(Client& client, int folder) {
+        return forKingdom(client, "country.info.refresh").body().getRow(0).getInt(1 + folder);
+    }
+
+    Time now = 1'800'000'000;
+    Realm world{realmOptions()};
+    Client player{world};
+    Client rival{world, "device-of-the-rival-0042"};
+};
+
+TEST_F(RealmMail, ALetterByNameReachesTheRecipientsLettersAndIsNewUntilOpened) {
+    const Reply sent = letter(player, "Morrowdale");
+    ASSERT_EQ(sent.error(), 0);
+    EXPECT_EQ(sent.body().getLong(0), rival.kingdomId);
+    EXPECT_EQ(sent.body().getUtfString(1), "Morrowdale");
+    EXPECT_EQ(newMail(rival, mail::Letters), 1) << "one new letter";
+    EXPECT_EQ(newMail(player, mail::Letters), 0) << "the writer's box is as it was";
+
+    const Reply page = list(rival, mail::Letters);
+    ASSERT_EQ(page.error(), 0);
+    EXPECT_EQ(page.body().getInt(0), 1);
+    EXPECT_EQ(page.body().getInt(1), 1);
+    const Row row = page.body().getRows(2)[0];
+    EXPECT_EQ(row.getLong(3), player.kingdomId);
+    EXPECT_EQ(row.getUtfString(4), player.kingdom().name);
+    EXPECT_EQ(row.getInt(6), mail::Letter);
+    EXPECT_EQ(row.getInt(7), 1) << "unread";
+    EXPECT_EQ(row.getUtfString(8), "Greetings");
+
+    const Id id = row.getLong(0);
+    EXPECT_EQ(forKingdom(player, "mail.letter.body", {Int(mail::Letters), Long(id)}).error(), 2)
+        << "nobody reads another's mail";
+    const Reply body = forKingdom(rival, "mail.letter.body", {Int(mail::Letters), Long(id)});
+    ASSERT_EQ(body.error(), 0);
+    EXPECT_EQ(body.body().getRow(0).getUtfString(2), "Shall we trade iron?");
+    EXPECT_EQ(newMail(rival, mail::Letters), 0);
+
+    // A reply goes by id.
+    const Reply reply = forKingdom(rival, "mail.send",
+                                   {Int(0), Long(player.kingdomId), Utf("x"), Utf("Re: Greetings"), Utf("Gladly.")});
+    ASSERT_EQ(reply.error(), 0);
+    const Reply replies = list(player, mail::Letters);
+    EXPECT_EQ(replies.body().getRows(2)[0].getUtfString(8), "Re: Greetings");
+}
+
+TEST_F(RealmMail, ALetterThatCannotGoIsRefusedAndLeavesNoMail) {
+    const World before = world.world;
+    EXPECT_EQ(letter(player, "Nowhere").error(), 2);
+    EXPECT_NE(letter(player, "Morrowdale", std::string(41, 't')).error(), 0) << "title over setting 66";
+    EXPECT_NE(letter(player, "Morrowdale", "Hi", std::string(501, 'b')).error(), 0) << "letter over setting 67";
+    EXPECT_NE(letter(player, "Morrowdale", "", "text").error(), 0);
+    EXPECT_TRUE(world.world == before);
+    EXPECT_EQ(letter(player, "Morrowdale", "Hi", std::string(500, 'b')).error(), 0);
+    EXPECT_EQ(letter(player, "Morrowdale", "Hi", "\xC3\xA9" + std::string(499, 'b')).error(), 0)
+        << "counted in letters, not bytes";
+}
+
+TEST_F(RealmMail, FoldersPageReadDeleteAndKeepOnlyTheCallersMails) {
+    for (int n = 0; n < 3; ++n)
+        ASSERT_EQ(letter(player, "Morrowdale", "Letter " + std::to_string(n)).error(), 0);
+    const Reply page = list(rival, mail::Letters);
+    const Rows rows = page.body().getRows(2);
+    EXPECT_EQ(rows[0].getUtfString(8), "Letter 2") << "the newest first";
+    const Id newest = rows[0].getLong(0);
+    const Id oldest = rows[2].getLong(0);
+
+    EXPECT_EQ(onMails(player, "mail.delete", mail::Letters, {Long(newest)}).body().getInt(0), 0);
+    EXPECT_EQ(rival.kingdom().mail.size(), 3u) << "another's id deletes nothing";
+    EXPECT_NE(forKingdom(rival, "mail.list", {Int(-1), Int(50), Int(1)}).error(), 0) << "no such folder";
+    EXPECT_NE(forKingdom(rival, "mail.list", {Int(1), Int(5000), Int(1)}).error(), 0) << "the realm's page size";
+
+    const Reply read = onMails(rival, "mail.read", mail::Letters, {Long(oldest)});
+    EXPECT_EQ(read.body().getInt(1), 2);
+    const Reply saved = onMails(rival, "mail.save", mail::Letters, {Long(oldest)});
+    ASSERT_EQ(saved.error(), 0);
+    EXPECT_EQ(saved.body().getInt(0), 2) << "two letters left";
+    const Reply archive = list(rival, mail::Archive);
+    EXPECT_EQ(archive.body().getRows(2)[0].getLong(0), oldest);
+
+    const Reply deleted = onMails(rival, "mail.delete", mail::Letters, {Long(newest), Long(oldest)});
+    EXPECT_EQ(deleted.body().getInt(0), 1) << "the kept letter is not in the letters";
+    EXPECT_EQ(list(rival, mail::Archive).body().getInt(0), 1);
+}
+
+TEST_F(RealmMail, TheArchiveKeepsNoMoreThanItsRoom) {
+    SFSArray ids;
+    for (int n = 0; n < kArchiveRoom + 1; ++n)
+        ids.add(Long(deliverLetter(world.world, rival.kingdom(), player.kingdom(), "t", "x", now).id));
+    const World before = world.world;
+    EXPECT_EQ(onMails(rival, "mail.save", mail::Letters, ids).error(), 2);
+    EXPECT_TRUE(world.world == before);
+    ids.removeElementAt(0);
+    EXPECT_EQ(onMails(rival, "mail.save", mail::Letters, ids).error(), 0);
+    EXPECT_EQ(onMails(rival, "mail.save", mail::Letters, {Long(rival.kingdom().mail.front().id)}).error(), 2);
+}
+
+// The realm fights no battle itself: it takes the submit, and each side finds the report in its mail.
+class RealmBattleMail : public RealmMail {
+protected:
+    Hero& hero() { return player.city().heroes.front(); }
+
+    // An attack on the rival's city that the attacker won.
+    Reply attackRival(std::string_view time) {
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        SFSArray header{Long(player.kingdomId), Utf("Avenmoor"),    Long(player.cityId), Utf("Oakhaven"),
+                        Long(rival.kingdomId),  Utf("Morrow|dale"), Long(rival.cityId),  Utf("Rivertown")};
+        for (int value : {-1, 0, 0, 0, 2, 1, 0})
+            header.addInt(value);
+        header.add(Utf(time));
+        // From element 2 on: the city's ids go first.
+        SFSArray body{Long(hero().id), Long(rival.kingdomId), Long(rival.cityId), Long(-1), Int(0), Int(0), Utf(time)};
+        body.add(header);
+        body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
+        body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(1), Int(1)})});
+        for (int n = 12; n < 15; ++n) // the defender, its troops, the skills
+            body.add(SFSArray{});
+        body.add(SFSArray{Nested(SFSArray{Byte(resource::Gold), Int(100)})});
+        body.add(SFSArray{});
+        body.add(SFSArray{});
+        body.add(SFSArray{Long(-1), Int(0)});
+        body.add(SFSArray{Nested(SFSArray{Int(1), Int(2)}), Nested(SFSArray{Int(3)})}); // the log
+        for (int n = 20; n < 25; ++n)
+            body.add(Int(0));
+        body.add(Utf("practice"));
+        while (body.size() < 45 - 2)
+            body.add(Int(0));
+        body.add(SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
+        body.add(Int(0));
+        return player.sendForCity("attack.city.s3", body);
+    }
+};
+
+TEST_F(RealmBattleMail, ACityBattleLeavesOneReportForEachSideWithItsLog) {
+    ASSERT_EQ(attackRival("20270115080000").error(), 0);
+    const Reply attackerPage = list(player, mail::Reports);
+    const Reply defenderPage = list(rival, mail::Reports);
+    const Row attackerRow = attackerPage.body().getRows(2)[0];
+    const Row defenderRow = defenderPage.body().getRows(2)[0];
+    EXPECT_EQ(attackerRow.getInt(6), mail::AttackWon);
+    EXPECT_EQ(defenderRow.getInt(6), mail::DefenseLost);
+    EXPECT_EQ(attackerRow.getInt(5), 1) << "it has a log";
+    EXPECT_EQ(attackerRow.getUtfString(2), "20270115080000");
+    EXPECT_THAT(defenderRow.getUtfString(8), testing::StartsWith("Avenmoor|Morrow/dale|"))
+        << "a name cannot shift the title's fields";
+    EXPECT_EQ(newMail(rival, mail::Reports), 1);
+
+    const Reply opened = forKingdom(rival, "mail.battle.city",
+                                    {Int(mail::Reports), Long(defenderRow.getLong(0)), Long(defenderRow.getLong(1)),
+                                     Utf(defenderRow.getUtfString(2))});
+    ASSERT_EQ(opened.error(), 0);
+    const Row report = opened.body().getRow(0);
+    EXPECT_EQ(report.getRow(0).getUtfString(15), "20270115080000");
+    EXPECT_EQ(report.getRows(7)[0].getInt(1), 100) << "the loot as the realm took it";
+    EXPECT_EQ(opened.body().getRow(2).getInt(3), -1) << "the mail's part of the brief";
+
+    const auto log = [&](Client& client) {
+        return client.sendForCity("battle.info.log", {Long(player.kingdomId), Utf("20270115080000")});
+    };
+    EXPECT_EQ(log(player).body().getRow(0).size(), 2);
+    EXPECT_EQ(log(rival).error(), 0) << "the defender is a party too";
+    Client stranger{world, "device-of-a-stranger-77"};
+    stranger.logIn();
+    EXPECT_NE(log(stranger).error(), 0);
+}
+
+TEST_F(RealmBattleMail, ATimeThatIsNoTimeGivesWayToTheRealms) {
+    ASSERT_EQ(attackRival("2027|0115").error(), 0);
+    const Reply page = list(player, mail::Reports);
+    EXPECT_EQ(page.body().getRows(2)[0].getUtfString(2), mailTime(now));
+}
+
+TEST_F(RealmBattleMail, ADungeonLayerLeavesAReportForTheAttackerOnly) {
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"), Long(kFirstDungeon)};
+    while (header.size() < 16)
+        header.add(Int(0));
+    header.set(14, Int(1)); // the monsters won
+    SFSArray body{Long(hero().id),
+                  Int(kFirstDungeon),
+                  Int(0),
+                  Int(0),
+                  Utf("20270115080000"),
+                  header,
+                  SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)}};
+    body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(2), Int(3)})});
+    for (const SFSDataWrapper& value :
+         {Nested(SFSArray{}), Nested(SFSArray{}), Int(50), Null(), Null(), Null(),
+          Nested(SFSArray{Nested(SFSArray{Int(9)})}), Int(7), SFSDataWrapper(Utf("practice"))})
+        body.add(value);
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.s3", body).error(), 0);
+
+    const Reply page = list(player, mail::Reports);
+    const Row row = page.body().getRows(2)[0];
+    EXPECT_EQ(row.getInt(6), mail::DungeonLost);
+    EXPECT_EQ(list(rival, mail::Reports).body().getInt(0), 0);
+    const Reply opened = forKingdom(player, "mail.battle.monster",
+                                    {Int(mail::Reports), Long(row.getLong(0)), Long(row.getLong(1)), Utf("")});
+    ASSERT_EQ(opened.error(), 0);
+    EXPECT_EQ(opened.body().getRow(0).getInt(5), 50) << "the reward in its place";
+    EXPECT_EQ(forKingdom(player, "mail.battle.city",
+                         {Int(mail::Reports), Long(row.getLong(0)), Long(row.getLong(1)), Utf("")})
+                  .error(),
+              2)
+        << "a dungeon report is no city battle";
+}
+
+TEST_F(RealmBattleMail, AReportAndItsLogSurviveARestart) {
+    const Options options = realmOptions(std::filesystem::path(testing::TempDir()) / "mail-restart.save");
+    std::filesystem::remove(options.saveFile);
+    Realm first(options);
+    Client one(first);
+    one.logIn();
+    Mail& sent = deliverLetter(first.world, one.kingdom(), one.kingdom(), "t", "x", now);
+    sent.report = SFSArray{Int(1), Nested(SFSArray{Utf("deep")})};
+    sent.log = SFSArray{Nested(SFSArray{Int(2)})};
+    ASSERT_EQ(one.send("country.type.c", {Byte(1)}).error(), 0); // anything that saves
+
+    Realm second(options);
+    EXPECT_TRUE(second.world == first.world);
+}
+
+TEST(RealmNotice, TheRealmsNoticeReachesEachKingdomOnceAndOpensByItsTime) {
+    Options options = realmOptions();
+    options.notice = "The winter fair | opens tomorrow.";
+    Realm world(options);
+    Client player(world);
+    player.logIn();
+    player.sendForCity("city.info.refresh");
+    player.sendForCity("city.info.refresh");
+    const Reply page = player.send("mail.list", {Long(player.kingdomId), Int(0), Int(50), Int(1)});
+    ASSERT_EQ(page.body().getInt(0), 1);
+    const Row row = page.body().getRows(2)[0];
+    EXPECT_EQ(row.getInt(6), mail::FromTheRealm);
+    EXPECT_EQ(row.getUtfString(8), "The winter fair / opens tomorrow.");
+
+    const Reply notice = player.send("notice.body", {Long(player.kingdomId), Utf(row.getUtfString(2))});
+    ASSERT_EQ(notice.error(), 0);
+    EXPECT_EQ(notice.body().getRow(0).getUtfString(1), row.getUtfString(8));
+    EXPECT_EQ(player.send("notice.body", {Long(player.kingdomId), Utf("19990101000000")}).error(), 2);
+}
+
+} // namespace
