@@ -146,6 +146,8 @@ private:
             dragBuilding(words);
         else if (step == "drag")
             drag(words);
+        else if (step == "drag-picture")
+            dragPicture(words);
         else if (step == "pinch")
             pinch(words.number());
         else if (step == "back")
@@ -247,6 +249,13 @@ private:
     void drag(Words& words) {
         const Point from = words.point();
         game_.drag(from, words.point());
+    }
+
+    // Drags a picture, a slider's thumb say, by so many points across and up.
+    void dragPicture(Words& words) {
+        const Point from = centreOf(settled([name = words.word()] { return findPicture(name); }));
+        const Point by = words.point();
+        game_.drag(from, {from.x + by.x, from.y - by.y});
     }
 
     // Drags the topmost list up, a quarter of its height at a time, until the label shows inside its frame.

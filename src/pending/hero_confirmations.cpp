@@ -1,6 +1,5 @@
 // The confirmations about heroes and their equipment that the player can ask for.
 #include "core/NotBuiltYet.h"
-#include "screens/equipment/UI_ExpandMagicStoneSlot.h"
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_ConfirmEquipExperience.h"
 
@@ -10,11 +9,6 @@ UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroNam
 }
 
 UI_ConfirmEquipExperience* UI_ConfirmEquipExperience::allocUI_ConfirmEquipExperience(OM_HeroOfCity*) {
-    screenNotBuiltYet();
-    return nullptr;
-}
-
-UI_ExpandMagicStoneSlot* UI_ExpandMagicStoneSlot::allocUI_ExpandMagicStoneSlot(int) {
     screenNotBuiltYet();
     return nullptr;
 }

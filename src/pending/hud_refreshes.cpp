@@ -120,10 +120,6 @@ void UILayer::refreshMySaleListInventory() {
     notBuiltYet();
 }
 
-void UILayer::refreshOwnedMagicStone() {
-    notBuiltYet();
-}
-
 void UILayer::refreshPemiumPointInfo() {
     notBuiltYet();
 }
@@ -145,14 +141,6 @@ void UILayer::refreshSetEquip() {
 }
 
 void UILayer::refreshSetTroops() {
-    notBuiltYet();
-}
-
-void UILayer::refreshSoldierFactory() {
-    notBuiltYet();
-}
-
-void UILayer::refreshSoldierList() {
     notBuiltYet();
 }
 

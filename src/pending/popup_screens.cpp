@@ -29,10 +29,6 @@ void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode, OM_BuildingO
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupTrainingSoldier(OM_BuildingOfCity*) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupBlacksmith(BlacksmithPage, OM_Equipment*) {
     screenNotBuiltYet();
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-using CountControl = UI_CountControlContentForTrainingSoldier;
+using TrainingCount = UI_CountControlContentForTrainingSoldier;
 
 constexpr int kAcademyGuide = 31;
 
@@ -66,7 +66,7 @@ void GameScene::showControlCountTrainingSoldier(Node* sender) {
     if (const auto refusal = trainingRefusal(*currentCity(), *building, unit->getSoldierTypeInfo()); !refusal.empty())
         return showAlert(refusal);
 
-    CountControl* content = unit->makeCountControlContent(unit->getSoldierTypeInfo(), unit->getInitMax());
+    TrainingCount* content = unit->makeCountControlContent(unit->getSoldierTypeInfo(), unit->getInitMax());
     const auto title = getStringForIPhone(unit->isHealingMode() ? "tButtonTextHeal" : "tButtonTextTrain");
     connectTextField(content, showConfirmWithTitle(title, content, {this, &GameScene::selectorTraining},
                                                    {this, &GameScene::selectorCloseConfirm}, {.info = unit}));
@@ -78,7 +78,7 @@ void GameScene::selectorTraining(Node* sender) {
     const OM_City* city = currentCity();
     const auto* unit = buttonInfoOf<UI_TrainingSoldierInfoUnit>(sender);
     const OM_BuildingOfCity* building = unit ? unit->getBuildingOfCity() : nullptr;
-    CountControl* count = unit ? unit->getContentNode() : nullptr;
+    TrainingCount* count = unit ? unit->getContentNode() : nullptr;
     if (!city || !building || !count)
         return;
 
@@ -96,7 +96,7 @@ void GameScene::selectorTraining(Node* sender) {
 
 void GameScene::refreshOwnedMagicStone() {
     if (confirmation_)
-        callIf(confirmation_->getContentNode(), &CountControl::refreshOwnedMagicStone);
+        callIf(confirmation_->getContentNode(), &TrainingCount::refreshOwnedMagicStone);
     callIf(hud_, &UILayer::refreshOwnedMagicStone);
 }
 
@@ -193,14 +193,18 @@ void GameScene::selectorGoAheadAcademySynthesis() {
     if (g_Country && content && count < 1)
         return showAlert(getStringForIPhone("tWarningMsg_ZeroCount_ForSynthesis"));
 
-    selectorCloseConfirmAcademySynthesis();
+    // Everything is read from the content before the confirmation that holds it goes.
     const OM_BuildingOfCity* academy = currentCity() ? currentCity()->getBuilding(BuildingType::Academy) : nullptr;
-    if (!content || !academy)
+    if (!content || !academy || !g_Country) {
+        selectorCloseConfirmAcademySynthesis();
         return;
+    }
     const SFSArray body =
         cityBody({Byte(g_Country->specialty), Byte(content->getSelectedSpecialResourceType()), Int(count),
                   Byte(academy->level), Int(content->getRemainUncollectedSpecialResource()), Int(academy->id)});
-    sendOrOfferPurchase("product.special", body, checkCostsOf(*content));
+    const int missing = checkCostsOf(*content);
+    selectorCloseConfirmAcademySynthesis();
+    sendOrOfferPurchase("product.special", body, missing);
 }
 
 void GameScene::selectorCloseConfirmAcademySynthesis() {

@@ -1,0 +1,58 @@
+// The HUD's part in training, healing and managing troops.
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/troops/UI_FullPopupManageTroops.h"
+#include "screens/troops/UI_FullPopupTrainingSoldier.h"
+
+namespace {
+
+template <class Popup>
+Popup* heldAs(const PopupSlot<UI_FullPopup>& slot) {
+    return dynamic_cast<Popup*>(slot.get());
+}
+
+} // namespace
+
+void UILayer::showFullPopupTrainingSoldier(OM_BuildingOfCity* building) {
+    if (!building || fullPopup_)
+        return;
+    showFullPopup(FullPopupKind::TrainingSoldier, [building] {
+        GameScene* scene = g_GameScene;
+        return UI_FullPopupTrainingSoldier::allocUI_FullPopupTrainingSoldier(
+            building, scene, {}, {scene, &GameScene::speedUpTraining}, {scene, &GameScene::selectorActivateSlot},
+            {scene, &GameScene::selectorComplete}, {scene, &GameScene::showControlCountTrainingSoldier});
+    });
+}
+
+void UILayer::refreshSoldierFactory() {
+    callIf(heldAs<UI_FullPopupTrainingSoldier>(fullPopup_), &UI_FullPopupTrainingSoldier::refreshSoldierFactory);
+}
+
+void UILayer::refreshSoldierList() {
+    callIf(heldAs<UI_FullPopupTrainingSoldier>(fullPopup_), &UI_FullPopupTrainingSoldier::refreshSoldierList);
+}
+
+void UILayer::refreshOwnedMagicStone() {
+    callIf(heldAs<UI_FullPopupTrainingSoldier>(fullPopup_), &UI_FullPopupTrainingSoldier::refreshOwnedMagicStone);
+}
+
+Point UILayer::getFocusTrainingButtonPosition() {
+    const auto* popup = heldAs<UI_FullPopupTrainingSoldier>(fullPopup_);
+    return popup ? popup->getFocusTrainingButtonPosition() : Point();
+}
+
+Size UILayer::getFocusTrainingButtonSize() {
+    const auto* popup = heldAs<UI_FullPopupTrainingSoldier>(fullPopup_);
+    return popup ? popup->getFocusTrainingButtonSize() : Size();
+}
+
+Point UILayer::getFocusTrainingSpeedupButtonPosition() {
+    const auto* popup = heldAs<UI_FullPopupTrainingSoldier>(fullPopup_);
+    return popup ? popup->getFocusTrainingSpeedupButtonPosition() : Point();
+}
+
+Size UILayer::getFocusTrainingSpeedupButtonSize() {
+    const auto* popup = heldAs<UI_FullPopupTrainingSoldier>(fullPopup_);
+    return popup ? popup->getFocusTrainingSpeedupButtonSize() : Size();
+}

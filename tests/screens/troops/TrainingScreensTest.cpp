@@ -1,0 +1,127 @@
+// The training screens against the practice kingdom: what a count may be, what the player lacks, what a type needs.
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
+#include "model/city/OM_SoldierOfCity.h"
+#include "model/country/OM_NotEnoughCost.h"
+#include "scene/GameScene.h"
+#include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
+#include "screens/troops/UI_FullPopupTrainingSoldier.h"
+#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/SoldierColumns.h"
+#include "widgets/menus/CountControl.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kArcher = 2;
+
+class TrainingScreens : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    OM_BuildingOfCity* barracks() const { return currentCity()->getBuilding(BuildingType::Barrack); }
+    static Row archer() { return baseTable().getSoldierTypeInfo(kArcher); }
+
+    UI_CountControlContentForTrainingSoldier* countFor(Row soldier, int initMax) const {
+        return UI_CountControlContentForTrainingSoldier::allocUI_CountControlContentForTrainingSoldier(
+            soldier, barracks(), false, initMax);
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(TrainingScreens, TheCountStaysBetweenOneAndTheMaximumWhateverIsTyped) {
+    CountControl* control = CountControl::allocCountControl({.maximum = 40, .limit = 25, .count = 1});
+    const std::pair<double, int> slides[]{{0, 1}, {0.5, 20}, {0.4999, 20}, {1, 40}, {2, 40}};
+    for (const auto& [value, count] : slides) {
+        control->sliderMoved(value);
+        EXPECT_EQ(control->count(), count) << value;
+    }
+    control->selectMax();
+    EXPECT_EQ(control->count(), 25) << "Max gives the limit, not the maximum";
+    EXPECT_DOUBLE_EQ(control->limitFraction(), 25.0 / 40);
+
+    CountControl* none = CountControl::allocCountControl({.maximum = 0, .limit = 0, .count = 1});
+    EXPECT_EQ(none->field(), nullptr) << "nothing can be chosen";
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(TrainingScreens, ShortResourcesAreListedForJewelsButTheSupplyNeverIs) {
+    ASSERT_GE(baseTable().getResource2Jewel(Resource::Gold, 1), 1) << "the realm sells what is missing";
+    currentCity()->addResourceQty(Resource::Wood, -currentCity()->getResourceQty(Resource::Wood));
+    UI_CountControlContentForTrainingSoldier* content = countFor(archer(), 9999);
+    // Wood that jewels can buy does not cap the count; the city's room does.
+    const int room = currentCity()->getResourceQty(Resource::HumanSupply);
+    EXPECT_EQ(content->getMaximum(), static_cast<unsigned>(room));
+    EXPECT_EQ(content->getLimit(), 0);
+
+    cleanNotEnoughCost();
+    EXPECT_EQ(content->checkMissingResource(), kResourcesMissing);
+    ASSERT_TRUE(g_pNotEnoughCostHeader);
+    EXPECT_NE(g_pNotEnoughCostHeader->getNotEnoughCostNodeWithResourceType(static_cast<int>(Resource::Wood)), nullptr);
+    EXPECT_EQ(g_pNotEnoughCostHeader->getNotEnoughCostNodeWithResourceType(static_cast<int>(Resource::HumanSupply)),
+              nullptr)
+        << "room cannot be bought";
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(TrainingScreens, ALandsOwnRequiredLevelCountsOnlyWhereTheRowReachesIt) {
+    SFSArray shortRow = *archer().array();
+    while (shortRow.size() < SoldierCol::Class + 2)
+        shortRow.addInt(0);
+    SFSArray longRow = shortRow;
+    while (longRow.size() < SoldierCol::RequiredLevelLand2 + 5)
+        longRow.addInt(0);
+    longRow.set(SoldierCol::RequiredLevelLand2 + 1, Byte(6)); // the second land's column
+    const int own = archer().getUnsignedByte(SoldierCol::RequiredLevel);
+
+    EXPECT_EQ(UI_TrainingSoldierInfoUnit::requiredLevelOf(longRow, 2), 6);
+    EXPECT_EQ(UI_TrainingSoldierInfoUnit::requiredLevelOf(shortRow, 2), own) << "the row has no column for land 2";
+    EXPECT_EQ(UI_TrainingSoldierInfoUnit::requiredLevelOf(longRow, 0), own) << "the home land uses its own column";
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(TrainingScreens, WhyATypeCannotBeTrainedNamesEveryReasonOnItsOwnLine) {
+    OM_City& city = *currentCity();
+    EXPECT_EQ(UI_TrainingSoldierInfoUnit::getTrainingErrorMessage(archer(), barracks()), "");
+    // Fill every bed of the villages, and take the stone that jewels cannot buy without a price for gold.
+    city.addResourceQty(Resource::Gold, -city.getResourceQty(Resource::Gold));
+    SFSArray hungry = *archer().array();
+    hungry.set(SoldierCol::SupplyWeight, Int(city.getResourceQty(Resource::HumanSupply) + 1));
+    const std::string text = UI_TrainingSoldierInfoUnit::getTrainingErrorMessage(hungry, barracks());
+    EXPECT_EQ(text, getStringForIPhone_DBFirst("tST_20150519_002")) << "gold is bought with jewels here";
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(TrainingScreens, AHospitalWithoutWoundedListsNothingAndSaysSo) {
+    OM_City& city = *currentCity();
+    ASSERT_TRUE(city.soldiers);
+    for (OM_SoldierOfCity& soldier : *city.soldiers)
+        soldier.wounded = 0;
+    OM_BuildingOfCity* barracksRecord = barracks();
+    barracksRecord->type = BuildingType::Hospital; // the popup asks only the type
+    auto* popup =
+        UI_FullPopupTrainingSoldier::allocUI_FullPopupTrainingSoldier(barracksRecord, g_GameScene, {}, {}, {}, {}, {});
+    ASSERT_NE(popup, nullptr);
+    bool said = false;
+    for (Node* node : popup->descendants())
+        if (auto* label = dynamic_cast<TextLabel*>(node))
+            said |= label->isVisible() && label->text() == getStringForIPhone("tWarningMsg_NoWounded");
+    EXPECT_TRUE(said);
+    EXPECT_FALSE(popup->getInfoUnit()->getSoldierTypeInfo()) << "the panel shows no type";
+    barracksRecord->type = BuildingType::Barrack;
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(TrainingScreens, WithoutABuildingThePopupIsNotMade) {
+    EXPECT_EQ(UI_FullPopupTrainingSoldier::allocUI_FullPopupTrainingSoldier(nullptr, g_GameScene, {}, {}, {}, {}, {}),
+              nullptr);
+}
+
+} // namespace
