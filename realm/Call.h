@@ -61,6 +61,8 @@ Commands trainingCommands();
 Commands equipmentCommands();
 Commands researchCommands();
 Commands mailCommands();
+Commands defenseCommands();
+Commands trapCommands();
 
 // The realm's notice reaches a kingdom's mail once, when it comes by.
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);

@@ -22,7 +22,7 @@ const Command* findCommand(std::string_view name) {
     for (Commands family :
          {entryCommands(), tableCommands(), countryCommands(), cityCommands(), buildingCommands(), productionCommands(),
           itemCommands(), buffCommands(), emptyListCommands(), battleCommands(), transferCommands(), trainingCommands(),
-          equipmentCommands(), researchCommands(), mailCommands()})
+          equipmentCommands(), researchCommands(), mailCommands(), defenseCommands(), trapCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

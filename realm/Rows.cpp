@@ -111,8 +111,8 @@ SFSArray cityRow(const City& city, Time now) {
             Int(0),
             Int(0),
             Int(0), // threat, castle slots
-            Int(0),
-            Int(0)}; // scout capacity, scouts
+            Int(city.scouts.capacity),
+            Int(city.scouts.assigned)};
 }
 
 SFSArray resourceRows(const City& city) {

@@ -48,10 +48,6 @@ void UILayer::refreshFullPopupHeroSynthesisSelectHero() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupInstallTrap() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupMail(int) {
     notBuiltYet();
 }
@@ -76,10 +72,6 @@ void UILayer::refreshFullPopupManageMagicFly() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupManageScouter() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupManageTroops() {
     notBuiltYet();
 }
@@ -89,10 +81,6 @@ void UILayer::refreshFullPopupNewQuestBadge(int, int) {
 }
 
 void UILayer::refreshFullPopupPvpListFromSortByMenu() {
-    notBuiltYet();
-}
-
-void UILayer::refreshFullPopupTrapList() {
     notBuiltYet();
 }
 

@@ -158,18 +158,6 @@ void UILayer::showFullPopupBattle_ForRevenge() {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupManageScouter(int, int, int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupTrapList(int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupInstallTrap() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupSellPremiumHero(int) {
     screenNotBuiltYet();
 }

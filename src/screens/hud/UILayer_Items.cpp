@@ -3,6 +3,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
+#include "screens/troops/UI_FullPopupInstallTrap.h"
 
 namespace {
 
@@ -30,4 +31,6 @@ void UILayer::refreshFullPopupScrollsNItems(int category) {
 void UILayer::refreshCostJewelColor() {
     if (auto* held = dynamic_cast<UI_FullPopupScrollsNItems*>(fullPopup_.get()))
         held->refreshCostJewelColor();
+    else if (auto* traps = dynamic_cast<UI_FullPopupInstallTrap*>(fullPopup_.get()))
+        traps->refreshCostJewelColor();
 }

@@ -1,0 +1,154 @@
+// Traps: those a defense tower holds in its slots, and the trap boxes that alliance members give one another, kept
+// by the alliance office until they are opened.
+#include "realm/Costs.h"
+#include "realm/Rows.h"
+#include "realm/world/Sales.h"
+
+namespace realm {
+
+namespace {
+
+constexpr int kTrapGroup = 5;
+constexpr int kAllianceOffice = 18;
+constexpr int kTrapSlots = 2;   // an ability of the tower's level
+constexpr int kTrapsToGive = 0; // abilities of the alliance office's level
+constexpr int kGradeOfGiven = 1;
+constexpr int kTrapsReceived = 2;
+constexpr int kFirstTrapItem = 200; // a box of grade g holds the trap item 200 + g
+
+enum class Pay { Owned = 0, Buy = 1, BuyAtSalePrice = 2 };
+
+const Building* towerOf(const City& city) {
+    for (const Building& building : city.buildings)
+        if ((building.type == 11 || building.type == 12) && building.level >= 1)
+            return &building;
+    return nullptr;
+}
+
+// The highest alliance office of the kingdom's cities; none is level 0.
+int officeLevel(const Kingdom& kingdom) {
+    int level = 0;
+    for (const City& city : kingdom.cities)
+        for (const Building& building : city.buildings)
+            if (building.type == kAllianceOffice)
+                level = std::max(level, building.level);
+    return level;
+}
+
+int officeAbility(const Call& call, const Kingdom& kingdom, int index) {
+    const int level = officeLevel(kingdom);
+    return level < 1 ? 0 : std::max(abilityOf(call.tables, {.type = kAllianceOffice, .level = level}, index), 0);
+}
+
+SFSArray installedRows(const City& city) {
+    return rowsOf(city.installedTraps, [](int item) { return SFSArray{Int(item)}; });
+}
+
+SFSArray receivedRows(const Kingdom& kingdom) {
+    return rowsOf(kingdom.traps.received, [](const ReceivedTrap& trap) {
+        return SFSArray{Long(0), Long(trap.giver), Utf(trap.giverName), Int(trap.grade)};
+    });
+}
+
+Kingdom* kingdomById(const Call& call, Id id) {
+    for (Account& account : call.realm.world.accounts)
+        if (Kingdom* kingdom = findBy(account.kingdoms, &Kingdom::id, id))
+            return kingdom;
+    return nullptr;
+}
+
+// --- Commands ---
+
+SFSDataWrapper installedTraps(const Call& call) {
+    return bodyOf(installedRows(call.city()));
+}
+
+SFSDataWrapper receivedTraps(const Call& call) {
+    const Kingdom& kingdom = call.namedKingdom();
+    return bodyOf(receivedRows(kingdom), Int(officeLevel(kingdom)), Int(kingdom.traps.given));
+}
+
+SFSDataWrapper layTrap(const Call& call) {
+    enum Error { kOutOfStep = 1, kNoItem = 2, kTooFewJewels = 3 };
+
+    City& city = call.city();
+    Kingdom& kingdom = call.kingdom();
+    const Building* tower = towerOf(city);
+    const content::Record item = call.tables["B_Item"].find(call.params.getInt(2));
+    require(tower && item && item["group"] == kTrapGroup && call.tables["B_TrapItem"].find(item["id"]), kOutOfStep);
+    require(static_cast<int>(city.installedTraps.size()) < abilityOf(call.tables, *tower, kTrapSlots), kOutOfStep);
+
+    switch (static_cast<Pay>(call.params.getInt(3))) {
+    case Pay::Owned:
+        require(kingdom.items[item["id"]] >= 1, kNoItem);
+        kingdom.items[item["id"]] -= 1;
+        break;
+    case Pay::Buy:
+        require(item["price"] > 0, kNoItem);
+        payJewels(call, item["price"], kTooFewJewels);
+        break;
+    case Pay::BuyAtSalePrice:
+        require(isDiscountSaleOn(kingdom, call.now) && item["salePrice"] > 0, kOutOfStep);
+        payJewels(call, item["salePrice"], kTooFewJewels);
+        break;
+    default: throw Refusal{kOutOfStep};
+    }
+    city.installedTraps.push_back(item["id"]);
+    return bodyOf(installedRows(city), refreshRow(kingdom), itemRows(kingdom));
+}
+
+SFSDataWrapper openTrap(const Call& call) {
+    call.city();
+    Kingdom& kingdom = call.kingdom();
+    auto& received = kingdom.traps.received;
+    const auto box = std::ranges::find(received, call.params.getLong(2), &ReceivedTrap::giver);
+    require(box != received.end());
+
+    const int item = kFirstTrapItem + std::clamp(box->grade, 1, 4);
+    received.erase(box);
+    kingdom.items[item] += 1;
+    constexpr int kHeldAnItem = 2;
+    return bodyOf(SFSArray{Int(kHeldAnItem), Int(item)}, itemRows(kingdom), receivedRows(kingdom));
+}
+
+// The practice realm keeps no alliances: no two kingdoms are allies.
+bool inOneAlliance(const Kingdom&, const Kingdom&) {
+    return false;
+}
+
+// Only to another member of one's alliance, while the giver's office has gifts left and the receiver's has room.
+SFSDataWrapper giveTrap(const Call& call) {
+    enum Error { kNotAnAlly = 1, kNoneLeft = 2, kNoRoom = 3 };
+
+    Kingdom& giver = call.namedKingdom();
+    const Id receiverId = call.params.getLong(1);
+    Kingdom* receiver = receiverId == giver.id ? nullptr : kingdomById(call, receiverId);
+    require(receiver && inOneAlliance(giver, *receiver), kNotAnAlly);
+
+    const auto body = [&] {
+        return bodyOf(receivedRows(*receiver), Int(officeLevel(*receiver)), Int(giver.traps.given));
+    };
+    if (giver.traps.given >= officeAbility(call, giver, kTrapsToGive))
+        throw Refusal{kNoneLeft, body()};
+    auto& received = receiver->traps.received;
+    if (std::ranges::find(received, giver.id, &ReceivedTrap::giver) != received.end() ||
+        static_cast<int>(received.size()) >= officeAbility(call, *receiver, kTrapsReceived))
+        throw Refusal{kNoRoom, body()};
+    received.push_back({giver.id, giver.name, officeAbility(call, giver, kGradeOfGiven)});
+    giver.traps.given += 1;
+    return body();
+}
+
+constexpr Command kCommands[] = {
+    {"def.info.trap", installedTraps}, {"country.info.trap", receivedTraps},
+    {"def.lay.trap", layTrap},         {"trap.open", openTrap},
+    {"trap.give", giveTrap},
+};
+
+} // namespace
+
+Commands trapCommands() {
+    return kCommands;
+}
+
+} // namespace realm

@@ -1,0 +1,21 @@
+// The defense tower's full popups in the HUD: its scouts, and its traps.
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/troops/UI_FullPopupManageScouter.h"
+
+void UILayer::showFullPopupManageScouter(int level, int buildingId, int buildingType) {
+    if (auto* held = dynamic_cast<UI_FullPopupManageScouter*>(fullPopup_.get())) {
+        held->refresh();
+        return;
+    }
+    UI_FullPopup* popup = showFullPopup(FullPopupKind::ManageScouter, [&] {
+        return UI_FullPopupManageScouter::allocUI_FullPopupManageScouter(buildingId, level, buildingType);
+    });
+    if (auto* scouts = dynamic_cast<UI_FullPopupManageScouter*>(popup))
+        scouts->resetTextFieldPosition();
+}
+
+void UILayer::refreshFullPopupManageScouter() {
+    if (auto* held = dynamic_cast<UI_FullPopupManageScouter*>(fullPopup_.get()))
+        held->refresh();
+}
