@@ -85,14 +85,15 @@ TEST_F(Blacksmith, SellingPaysByGradeOnceIdentifiedAndATenthBefore) {
         sold.identified = c.identified;
         sold.grade = c.grade;
         sold.step = c.step;
+        const Id id = sold.id; // a refusal puts the world back as it was, and the piece with it
         const int price = world.tables["B_EquipmentType"].find(200)["price"] * c.percent / 100;
         const int before = gold();
         const int stones = player.kingdom().items[kStone];
-        refused(1, "equip.sell", {Long(sold.id), Int(price + 1)}, "a price of its own");
-        ASSERT_EQ(player.sendForCity("equip.sell", {Long(sold.id), Int(price)}).error(), 0);
+        refused(1, "equip.sell", {Long(id), Int(price + 1)}, "a price of its own");
+        ASSERT_EQ(player.sendForCity("equip.sell", {Long(id), Int(price)}).error(), 0);
         EXPECT_EQ(gold(), before + price);
         EXPECT_EQ(player.kingdom().items[kStone], stones + c.stones) << c.step;
-        EXPECT_EQ(findPiece(player.city(), sold.id), nullptr);
+        EXPECT_EQ(findPiece(player.city(), id), nullptr);
         player.city().equipment.push_back({.id = world.world.newId(), .type = 200});
     }
     refused(2, "equip.sell", {Long(12345), Int(0)}, "a piece the city does not have");
@@ -127,14 +128,15 @@ TEST_F(Blacksmith, ASuccessRaisesTheStepAndForgetsTheFailures) {
     Piece& tried = piece(400);
     tried.failCount = 3;
     rig(tried, 40, true);
-    const Reply reply = player.sendForCity("equip.intensify", {Long(tried.id), Int(8)});
+    const Id id = tried.id;
+    const Reply reply = player.sendForCity("equip.intensify", {Long(id), Int(8)});
     ASSERT_EQ(reply.error(), 0);
     EXPECT_TRUE(reply.body().getBool(0));
     EXPECT_EQ(piece(400).step, 9);
     EXPECT_EQ(piece(400).failCount, 0);
 
-    refused(1, "equip.intensify", {Long(tried.id), Int(8)}, "a step the piece no longer has");
-    refused(4, "equip.intensify", {Long(tried.id), Int(9)}, "only synthesis from here on");
+    refused(1, "equip.intensify", {Long(id), Int(8)}, "a step the piece no longer has");
+    refused(4, "equip.intensify", {Long(id), Int(9)}, "only synthesis from here on");
     player.kingdom().items[kWeaponOre] = 0;
     refused(3, "equip.intensify", {Long(piece(100).id), Int(2)}, "no ore");
     player.kingdom().items[kStone] = 0;
@@ -144,20 +146,20 @@ TEST_F(Blacksmith, ASuccessRaisesTheStepAndForgetsTheFailures) {
 }
 
 TEST_F(Blacksmith, IdentifyingRevealsAGradeWithAsManyBonusLinesAndBlessingHappensOnce) {
-    Piece& hidden = piece(300);
-    ASSERT_FALSE(hidden.identified);
-    const Reply reply = player.sendForCity("equip.identify", {Long(hidden.id), Int(0)});
+    ASSERT_FALSE(piece(300).identified);
+    const Id hidden = piece(300).id;
+    const Reply reply = player.sendForCity("equip.identify", {Long(hidden), Int(0)});
     ASSERT_EQ(reply.error(), 0);
     EXPECT_TRUE(reply.body().getRow(0).getBool(kIdentified));
     EXPECT_EQ(static_cast<int>(piece(300).bonuses.size()), piece(300).grade);
     EXPECT_EQ(player.kingdom().items[kIdentifyItem], 0);
-    refused(2, "equip.identify", {Long(hidden.id), Int(1)}, "already identified");
+    refused(2, "equip.identify", {Long(hidden), Int(1)}, "already identified");
 
     const int jewels = player.kingdom().jewels;
-    ASSERT_EQ(player.sendForCity("equip.bless", {Long(hidden.id), Int(1)}).error(), 0);
+    ASSERT_EQ(player.sendForCity("equip.bless", {Long(hidden), Int(1)}).error(), 0);
     EXPECT_EQ(player.kingdom().jewels, jewels - world.tables["B_Item"].find(kBlessItem)["price"]);
     EXPECT_EQ(piece(300).blessing, 1);
-    refused(4, "equip.bless", {Long(hidden.id), Int(0)}, "already blessed");
+    refused(4, "equip.bless", {Long(hidden), Int(0)}, "already blessed");
     refused(3, "equip.bless", {Long(piece(200).id), Int(2)}, "a discount there is none of");
 }
 
