@@ -9,9 +9,11 @@
 
 namespace {
 
-// The host is the current one while it lives.
+// The host is the current one while it lives. Each test has a folder of its own, since tests run side by side.
 std::unique_ptr<StandInHost> makeHost(bool desktop) {
-    const std::filesystem::path data = outputDir() + (desktop ? "/text-services-desktop" : "/text-services-headless");
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path data =
+        outputDir() + "/text-services/" + test.substr(0, test.find('/')) + (desktop ? "-desktop" : "-headless");
     std::filesystem::remove_all(data);
     if (desktop)
         return std::make_unique<DesktopHost>(data, "127.0.0.1", 1);
