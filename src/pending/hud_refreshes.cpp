@@ -56,10 +56,6 @@ void UILayer::refreshFullPopupMailDetailReport(int) {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupManageEquipment() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupManageHero(int) {
     notBuiltYet();
 }
@@ -129,10 +125,6 @@ void UILayer::refreshSetEquip() {
 }
 
 void UILayer::refreshSetTroops() {
-    notBuiltYet();
-}
-
-void UILayer::refreshSynthesisEquip() {
     notBuiltYet();
 }
 

@@ -67,20 +67,3 @@ RewardInfo UI_SpinTargetUnit::getReward() const {
     notBuiltYet();
     return {};
 }
-
-UI_UseItemUnit* UI_UseItemUnit::allocUI_NormalIntensify(bool, OM_Equipment*) {
-    notBuiltYet();
-    return {};
-}
-
-void UI_UseItemUnit::requestIdentify(PayKind) {
-    notBuiltYet();
-}
-
-void UI_UseItemUnit::requestRareIntensify(PayKind) {
-    notBuiltYet();
-}
-
-void UI_UseItemUnit::sendMsgEquipBless(PayKind) {
-    notBuiltYet();
-}

@@ -29,10 +29,6 @@ void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode, OM_BuildingO
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupBlacksmith(BlacksmithPage, OM_Equipment*) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupBattle(BattlePage, bool) {
     screenNotBuiltYet();
 }
@@ -126,10 +122,6 @@ void UILayer::showFullPopupManageTroops() {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupManageEquipment() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupAllianceWaitingList() {
     screenNotBuiltYet();
 }
@@ -159,10 +151,6 @@ void UILayer::showFullPopupBattle_ForRevenge() {
 }
 
 void UILayer::showFullPopupSellPremiumHero(int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupSynthesisEquip(OM_Equipment*) {
     screenNotBuiltYet();
 }
 
@@ -232,10 +220,6 @@ void UILayer::refreshRecruitHeroForBuyHero() {
 }
 
 void UILayer::refreshFullPopupSellPremiumHero() {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshFullpopupBlaksmith(BlacksmithPage, OM_Equipment*) {
     screenNotBuiltYet();
 }
 

@@ -378,7 +378,3 @@ void OrrimundLayer::showSetAllianceEnemy(Rows) {
 void OrrimundLayer::startRefreshTimeForBuffAniOfTroopStatHelp() {
     notBuiltYet();
 }
-
-void OrrimundLayer::toggleSelectEquipForNewIntensify(Node*) {
-    notBuiltYet();
-}

@@ -11,6 +11,7 @@
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
@@ -249,6 +250,10 @@ public:
         noteImprovement(answer, piece, false);
         reportEquipCollection(piece.getLong(PieceCol::WearerId));
         reportEquipCollection(answer.echoLong("wearer"));
+        // The open popup lets go of the material before the record goes.
+        if (auto* popup =
+                g_GameScene ? dynamic_cast<UI_FullPopupSynthesisEquip*>(g_GameScene->getUIFullPopup()) : nullptr)
+            popup->refreshMaterial(nullptr);
         callIf(currentCity(), &OM_City::deleteEquipmentOfCity, answer.echoLong("material"));
         return 0;
     }

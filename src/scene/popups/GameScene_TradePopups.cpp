@@ -38,6 +38,7 @@ void GameScene::refreshEquipmentList() {
     case FullPopupKind::Blacksmith: return refreshBlacksmithIntensify(nullptr);
     case FullPopupKind::MarketMySaleList: return refreshMySaleListInventory();
     case FullPopupKind::ManageEquipment: return refreshFullPopupManageEquipment();
+    case FullPopupKind::SynthesisEquip: return callIf(hud_, &UILayer::refreshSynthesisEquip);
     default: return;
     }
 }

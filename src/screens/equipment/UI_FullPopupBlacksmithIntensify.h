@@ -1,9 +1,53 @@
-// The blacksmith's page that intensifies equipment.
+// The blacksmith's workshop: every piece of the city as a row, filtered by category. The focused piece's row is open
+// with its intensify area and the list centres it.
 #pragma once
 
 #include "widgets/popups/UI_FullPopup.h"
 
+#include <string>
+#include <vector>
+
+class ExClippingScrollLayer;
+class OM_Equipment;
+class UI_CustomDropDownView;
+class UI_EquipmentUnitForLocal;
+
 class UI_FullPopupBlacksmithIntensify : public UI_FullPopup {
 public:
+    static UI_FullPopupBlacksmithIntensify* allocUI_FullPopupBlacksmithIntensify(int page, MenuHandler back,
+                                                                                 OM_Equipment* focus = nullptr);
+
+    // Rebuilds the rows where the list stands.
+    void refreshBlacksmith(OM_Equipment* focus);
+    void setPage(bool create, OM_Equipment* focus, int category, bool keepScroll);
+    // Focuses the piece, or unfocuses it when it is the focused one, and scrolls to its row.
+    void toggleSelectEquipForNewIntensify(OM_Equipment* piece);
     void startActionForNewTutorial_ForIntensify();
+
+    std::string getCategoryName(int choice) const;
+    void moveClippingRect(Point offset) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onCleanUp() override;
+
+private:
+    void initUI_FullPopupBlacksmithIntensify(OM_Equipment* focus, MenuHandler back);
+    void makeCategoryData();
+    void addCategoryControls();
+    void selectorCategory(Node* sender);
+    void showAndHideCategoryList();
+    void hideCategory();
+    UI_EquipmentUnitForLocal* rowOf(const OM_Equipment* piece) const;
+
+    std::vector<std::string> categoryNames_;
+    Weak<Node> noEquipmentLabel_;
+    float listBottom_ = 0;
+    float listHeight_ = 0;
+    Weak<ExClippingScrollLayer> list_;
+    Rect clip_;
+    int category_ = 0;
+    Weak<UI_CustomDropDownView> categoryList_;
+    Weak<UI_Button> categoryButton_;
+    Weak<Node> listBackground_;
+    Weak<OM_Equipment> focus_;
+    Weak<OM_Equipment> tutorialPiece_;
 };

@@ -49,6 +49,7 @@ private:
     void initUI_InstantFinish(int jewelCost);
     void initUI_ExtendBuff(int buffType, Row buff);
     void initUI_UseItemUnitForHeroSynthesis(int synthesisValue, Row item, int percent, Rows needs);
+    void initUI_NormalIntensify();
 
     int neededCount(Row item, UseItemType type) const;
     int priceOfMissing(int owned, int needed, int unitPrice);
@@ -79,6 +80,10 @@ private:
     void selectorHeroSynthesis();
     void selectorHeroSynthesisBuyNUse();
 
+    void selectorUseNormalIntensify();
+    // The intensifications wait for their answer under a message switch; blessing and identifying under the spinner.
+    void sendWithAnimation(std::string_view command, const SFSArray& values);
+    void logJewelUse(std::string_view command, IdOf<ItemId> item, PayKind pay, int firstContext, int secondContext);
     void requestRareIntensify(PayKind pay);
     void requestIdentify(PayKind pay);
     void sendMsgEquipBless(PayKind pay);

@@ -1,0 +1,29 @@
+#include "screens/equipment/EquipmentActions.h"
+
+#include "core/Texts.h"
+#include "model/OM_Country.h"
+#include "scene/GameScene.h"
+#include "tables/OM_BaseTable.h"
+
+RowList itemRowList(IdOf<ItemId> item) {
+    std::vector<Row> rows;
+    if (const Row row = baseTable().getBaseItemInfo(item))
+        rows.push_back(row);
+    return RowList(std::move(rows));
+}
+
+void offerItemForPiece(std::string_view titleKey, IdOf<ItemId> item, UseItemType type, OM_Equipment* piece) {
+    if (g_GameScene)
+        g_GameScene->showUseItem(getStringForIPhone(titleKey), itemRowList(item), type, piece);
+}
+
+void resetImprovementResult() {
+    if (g_Country)
+        g_Country->improvementResult = {};
+}
+
+void offerInventoryRoom() {
+    const Row item = baseTable().getBaseItemInfo(ItemId::EquipmentInventory);
+    if (item && g_GameScene)
+        g_GameScene->showUseItem(getStringForIPhone("tStringExpandInventorySlot"), RowList(std::vector{item}));
+}

@@ -1,0 +1,19 @@
+// What the equipment screens share: the item that an action on a piece asks for, and the record of the last
+// intensification, which an intensification or an identification starts afresh.
+#pragma once
+
+#include "scene/ItemUse.h"
+#include "tables/Catalogues.h"
+#include "tables/RowList.h"
+
+#include <string_view>
+
+class OM_Equipment;
+
+// The item's design row, or an empty list without one.
+RowList itemRowList(IdOf<ItemId> item);
+// Opens the use-item confirmation for the piece with the item's row.
+void offerItemForPiece(std::string_view titleKey, IdOf<ItemId> item, UseItemType type, OM_Equipment* piece);
+void resetImprovementResult();
+// Offers the item that makes room in the inventory.
+void offerInventoryRoom();

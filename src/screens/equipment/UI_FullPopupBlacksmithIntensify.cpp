@@ -1,0 +1,212 @@
+#include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
+
+#include "core/Assert.h"
+#include "core/Globals.h"
+#include "core/Texts.h"
+#include "engine/Actions.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/items/OM_Equipment.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/equipment/UI_EquipmentUnitForLocal.h"
+#include "tables/OM_BaseTable.h"
+#include "widgets/UI_Common.h"
+#include "widgets/popups/UI_CustomDropDownView.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+
+#include <cmath>
+
+namespace {
+
+using Popup = UI_FullPopupBlacksmithIntensify;
+using Unit = UI_EquipmentUnitForLocal;
+
+constexpr int kCategories = 5;
+constexpr int kIntensifyFirstScreenGuide = 18;
+constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
+constexpr float kDropDownWidth = 200;
+constexpr float kDropDownArrowWidth = 26;
+constexpr Color3B kNoteGrey{201, 201, 201};
+constexpr float kScrollSeconds = 0.3f;
+
+} // namespace
+
+Popup* UI_FullPopupBlacksmithIntensify::allocUI_FullPopupBlacksmithIntensify(int, MenuHandler back,
+                                                                             OM_Equipment* focus) {
+    auto* popup = make<Popup>();
+    popup->initUI_FullPopupBlacksmithIntensify(focus, std::move(back));
+    return popup;
+}
+
+void UI_FullPopupBlacksmithIntensify::initUI_FullPopupBlacksmithIntensify(OM_Equipment* focus, MenuHandler back) {
+    initUI_FullPopup(getStringForIPhone("tTitleTextIntensifyEquipments"), std::move(back));
+    if (!expect(frameNode() != nullptr))
+        return;
+    focus_ = focus;
+    category_ = 0;
+
+    listHeight_ = popupHeight();
+    Node* background = makeNode();
+    UI_Common::addFullPopupListBG(background, listHeight_);
+    listBackground_ = placeInside(frameNode(), background, kAnchorTop, {0, -static_cast<float>(titleBarHeight())});
+    listBottom_ = bottomOf(background);
+    noEquipmentLabel_ = UI_Common::addLabel(
+        background, getStringForIPhone("tWarningMsg_NoEquipment"), kAnchorCentre,
+        background->contentSize().centre() + Point{0, 14},
+        {.size = 24, .colour = kNoteGrey, .width = widthOf(background) - 40, .align = Align::Centre});
+
+    setPage(true, focus, category_, false);
+    addCategoryControls();
+    if (g_GameScene)
+        g_GameScene->startFirstScreenGuide(kIntensifyFirstScreenGuide);
+}
+
+void UI_FullPopupBlacksmithIntensify::makeCategoryData() {
+    categoryNames_ = {"All"};
+    for (int category = 0; category < kCategories; ++category)
+        categoryNames_.push_back(baseTable().getEquipmentCategoryText(category));
+}
+
+std::string UI_FullPopupBlacksmithIntensify::getCategoryName(int choice) const {
+    return choice >= 0 && choice < std::ssize(categoryNames_) ? categoryNames_[choice] : std::string();
+}
+
+void UI_FullPopupBlacksmithIntensify::addCategoryControls() {
+    makeCategoryData();
+    categoryButton_ = UI_Common::addButtonStretching(titleBar(), kDropDownLook, kDropDownWidth,
+                                                     {this, &Popup::showAndHideCategoryList}, kAnchorLeft,
+                                                     {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()});
+    categoryButton_->setButtonText(getCategoryName(category_), 18,
+                                   Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
+    auto* list = UI_CustomDropDownView::allocUI_CustomDropDownView(categoryNames_, {this, &Popup::selectorCategory},
+                                                                   widthOf(categoryButton_));
+    list->setTouchEnabled(true);
+    const Rect area{toLocal(listBackground_->toWorld({})), listBackground_->contentSize()};
+    categoryList_ = place(this, list, kAnchorBottomLeft, {area.x, area.y + area.height - heightOf(list)}, 2);
+    hideCategory();
+}
+
+void UI_FullPopupBlacksmithIntensify::setPage(bool create, OM_Equipment* focus, int category, bool keepScroll) {
+    focus_ = focus;
+    const Rect area{toLocal(listBackground_->toWorld({})), listBackground_->contentSize()};
+    clip_ = {area.x, area.y + 10, std::trunc(area.width), area.height - 16};
+
+    float savedY = 0;
+    if (create || !list_) {
+        list_ = place(this, ExClippingScrollLayer::allocExClippingScrollLayer(), kAnchorBottomLeft, {}, 1);
+        list_->setMenuScrollMode(true);
+        list_->setBoundaryRect(clip_);
+        list_->followBoundary();
+    } else {
+        savedY = keepScroll ? list_->position().y : 0;
+        list_->removeAllChildren();
+    }
+
+    tutorialPiece_ = nullptr;
+    float y = 0;
+    bool first = true;
+    Unit* focusRow = nullptr;
+    if (OM_City* city = currentCity(); city && city->equipment) {
+        city->equipment->sortWithOrder(1);
+        std::vector<OM_Equipment*> pieces;
+        for (OM_Equipment& piece : *city->equipment)
+            pieces.push_back(&piece);
+        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+            tutorialPiece_ = *piece;
+            if (category != 0 && (*piece)->getEquipmentCategory() + 1 != category)
+                continue;
+            const bool focused = *piece == focus;
+            Unit* row = Unit::allocUI_EquipmentUnitForLocal(first, focused, keepScroll ? focused : true, *piece,
+                                                            Unit::Workshop);
+            first = false;
+            place(list_, row, kAnchorBottom, {clip_.width / 2, y});
+            row->setListPosition(clip_.height / 2 - (y + heightOf(row) / 2) + clip_.y);
+            if (focused)
+                focusRow = row;
+            y += heightOf(row);
+        }
+    }
+    list_->setContentSize({clip_.width, y});
+    float layerY = clip_.height - y + clip_.y;
+    if (keepScroll)
+        layerY = savedY;
+    else if (focusRow)
+        layerY = focusRow->getListPosition();
+    list_->setPosition({clip_.x, layerY});
+    list_->fixPosition();
+    list_->clipToBoundary();
+    if (noEquipmentLabel_)
+        noEquipmentLabel_->setVisible(first);
+}
+
+void UI_FullPopupBlacksmithIntensify::refreshBlacksmith(OM_Equipment* focus) {
+    setPage(false, focus, category_, true);
+}
+
+UI_EquipmentUnitForLocal* UI_FullPopupBlacksmithIntensify::rowOf(const OM_Equipment* piece) const {
+    if (!list_ || !piece)
+        return nullptr;
+    for (Node* child : list_->children())
+        if (auto* row = dynamic_cast<Unit*>(child); row && row->getEquipment() == piece)
+            return row;
+    return nullptr;
+}
+
+void UI_FullPopupBlacksmithIntensify::toggleSelectEquipForNewIntensify(OM_Equipment* piece) {
+    refreshBlacksmith(piece == focus_.get() ? nullptr : piece);
+    Unit* row = rowOf(piece);
+    if (!row || !list_)
+        return;
+    list_->stopAllActions();
+    list_->unscheduleAll();
+    const Point start = list_->position();
+    list_->setPosition({start.x, row->getListPosition()});
+    list_->fixPosition();
+    const Point target = list_->position();
+    list_->setPosition(start);
+    list_->runAction(sequence(moveTo(kScrollSeconds, target), call(list_.get(), &ExClippingScrollLayer::fixPosition)));
+}
+
+void UI_FullPopupBlacksmithIntensify::startActionForNewTutorial_ForIntensify() {
+    if (!g_bNewTutorial)
+        return;
+    if (tutorialPiece_)
+        toggleSelectEquipForNewIntensify(tutorialPiece_.get());
+    callIf(g_GameScene, &GameScene::doNextScript);
+}
+
+void UI_FullPopupBlacksmithIntensify::selectorCategory(Node* sender) {
+    hideCategory();
+    const int tag = tagOf(sender);
+    if (tag < 0 || tag > kCategories)
+        return;
+    category_ = tag;
+    if (categoryButton_)
+        categoryButton_->setButtonText(getCategoryName(tag), 18,
+                                       Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
+    refreshBlacksmith(nullptr);
+}
+
+void UI_FullPopupBlacksmithIntensify::showAndHideCategoryList() {
+    if (categoryList_)
+        categoryList_->setVisible(!categoryList_->isVisible());
+}
+
+void UI_FullPopupBlacksmithIntensify::hideCategory() {
+    callIf(categoryList_, &Node::setVisible, false);
+}
+
+void UI_FullPopupBlacksmithIntensify::moveClippingRect(Point offset) {
+    callIf(list_, &ExClippingScrollLayer::moveClippingRect, offset);
+}
+
+void UI_FullPopupBlacksmithIntensify::onTouchEnded(const Touch& touch) {
+    hideCategory();
+    UI_FullPopup::onTouchEnded(touch);
+}
+
+void UI_FullPopupBlacksmithIntensify::onCleanUp() {
+    callIf(g_GameScene, &GameScene::hideAnimationForEquip);
+    UI_FullPopup::onCleanUp();
+}

@@ -1,0 +1,208 @@
+#include "screens/equipment/UI_FullPopupManageEquipment.h"
+
+#include "core/Assert.h"
+#include "core/Format.h"
+#include "core/Texts.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/items/OM_Equipment.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/SystemMenu.h"
+#include "screens/equipment/EquipmentActions.h"
+#include "screens/equipment/UI_EquipmentUnitForLocal.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
+#include "widgets/UI_Common.h"
+#include "widgets/popups/UI_CustomDropDownView.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+#include "widgets/tabs/UI_FullPopupTabBG.h"
+
+#include <cmath>
+
+namespace {
+
+using Popup = UI_FullPopupManageEquipment;
+using Unit = UI_EquipmentUnitForLocal;
+
+constexpr int kCategories = 5;
+constexpr int kManageFirstScreenGuide = 7;
+constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
+constexpr float kDropDownWidth = 200;
+constexpr float kDropDownArrowWidth = 26;
+constexpr Color3B kNoteGrey{201, 201, 201};
+
+std::string inventoryText() {
+    const OM_City* city = currentCity();
+    if (!city)
+        return {};
+    return formatText(getStringForIPhone("tStringInventory_ManageEquipment"),
+                      std::to_string(city->getInventoryEquipmentCount()), std::to_string(city->equipmentCapacity));
+}
+
+bool mayExpand() {
+    const OM_City* city = currentCity();
+    return city && city->equipmentCapacity < setting(Setting::MaxEquipmentInventory);
+}
+
+} // namespace
+
+Popup* UI_FullPopupManageEquipment::allocUI_FullPopupManageEquipment() {
+    auto* popup = make<Popup>();
+    popup->initUI_FullPopupManageEquipment();
+    return popup;
+}
+
+void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
+    initUI_FullPopup(getStringForIPhone("tTitleTextManageEquipment"));
+    if (!expect(frameNode() != nullptr))
+        return;
+    UI_FullPopupTitleBar* bar = titleBar();
+    const UI_Button* transfer =
+        UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer},
+                                        kAnchorTopRight, bar->nextButtonCorner());
+    bar->addTitleBarContentWidth(widthOf(transfer));
+    const UI_Button* heroes = UI_Common::addButtonForMainMenu(
+        bar, "ui_topBtn_equip", {g_GameScene, &GameScene::showFullPopupManageHeroFromManageEquip}, kAnchorTopRight,
+        bar->nextButtonCorner());
+    bar->addTitleBarContentWidth(widthOf(heroes));
+
+    Node* background = makeNode();
+    UI_Common::addFullPopupListBG(background, popupHeight());
+    placeInside(frameNode(), background, kAnchorTop, {0, -static_cast<float>(titleBarHeight())});
+    const Size list = background->contentSize();
+    const Size header = UI_FullPopupTabBG::addHeaderBar(background, list.width - 8, kAnchorTopLeft, {4, list.height});
+    const float headerMiddle = list.height - header.height / 2;
+    inventoryLabel_ = UI_Common::addLabel(background, inventoryText(), kAnchorLeft, {20, headerMiddle}, {.size = 22});
+    expandButton_ = UI_Common::addButton(background, "ui_apply_Btn", {this, &Popup::selectorExpandInven}, kAnchorLeft,
+                                         {rightOf(inventoryLabel_) + 8, headerMiddle});
+    if (expandButton_)
+        expandButton_->setVisible(mayExpand());
+    const OM_City* city = currentCity();
+    const int total = city && city->equipment ? city->equipment->count() : 0;
+    const int worn = city ? std::max(total - city->getInventoryEquipmentCount(), 0) : 0;
+    UI_Common::addLabel(background, formatText(getStringForIPhone("tStringInUse_ManageEquipment"), worn), kAnchorRight,
+                        {list.width - 20, headerMiddle}, {.size = 22});
+
+    area_ = {toLocal(background->toWorld({})), Size{list.width, list.height - header.height}};
+    noEquipmentLabel_ =
+        UI_Common::addLabel(background, getStringForIPhone("tWarningMsg_NoEquipment"), kAnchorCentre,
+                            Point{list.width / 2, area_.height / 2 + 14},
+                            {.size = 22, .colour = kNoteGrey, .width = list.width - 40, .align = Align::Centre});
+
+    setPage(true, category_, false);
+    addCategoryControls();
+    if (g_GameScene)
+        g_GameScene->startFirstScreenGuide(kManageFirstScreenGuide);
+}
+
+void UI_FullPopupManageEquipment::makeCategoryData() {
+    categoryNames_ = {"All"};
+    for (int category = 0; category < kCategories; ++category)
+        categoryNames_.push_back(baseTable().getEquipmentCategoryText(category));
+}
+
+std::string UI_FullPopupManageEquipment::getCategoryName(int choice) const {
+    return choice >= 0 && choice < std::ssize(categoryNames_) ? categoryNames_[choice] : std::string();
+}
+
+void UI_FullPopupManageEquipment::addCategoryControls() {
+    makeCategoryData();
+    categoryButton_ = UI_Common::addButtonStretching(titleBar(), kDropDownLook, kDropDownWidth,
+                                                     {this, &Popup::showAndHideCategoryList}, kAnchorLeft,
+                                                     {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()});
+    categoryButton_->setButtonText(getCategoryName(category_), 18,
+                                   Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
+    auto* dropDown = UI_CustomDropDownView::allocUI_CustomDropDownView(categoryNames_, {this, &Popup::selectorCategory},
+                                                                       widthOf(categoryButton_));
+    dropDown->setTouchEnabled(true);
+    categoryList_ = place(this, dropDown, kAnchorBottomLeft, {area_.x, area_.y + area_.height - heightOf(dropDown)}, 2);
+    hideCategory();
+}
+
+void UI_FullPopupManageEquipment::setPage(bool create, int category, bool keepScroll) {
+    const Rect clip{area_.x, area_.y + 10, std::trunc(area_.width), area_.height - 16};
+    float savedY = 0;
+    if (create || !list_) {
+        list_ = place(this, ExClippingScrollLayer::allocExClippingScrollLayer(), kAnchorBottomLeft, {}, 1);
+        list_->setMenuScrollMode(true);
+        list_->setBoundaryRect(clip);
+        list_->followBoundary();
+    } else {
+        savedY = list_->position().y;
+        list_->removeAllChildren();
+    }
+    OM_City* city = currentCity();
+    if (!city)
+        return;
+    float y = 0;
+    bool made = false;
+    if (city->equipment) {
+        city->equipment->sortWithOrder(0);
+        std::vector<OM_Equipment*> pieces;
+        for (OM_Equipment& piece : *city->equipment)
+            pieces.push_back(&piece);
+        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+            if (category != 0 && (*piece)->getEquipmentCategory() + 1 != category)
+                continue;
+            Unit* row = Unit::allocUI_EquipmentUnitForLocal(!made, false, *piece, Unit::Manage);
+            place(list_, row, kAnchorBottom, {clip.width / 2, y});
+            y += heightOf(row);
+            made = true;
+        }
+    }
+    list_->setContentSize({clip.width, y});
+    list_->setPosition({clip.x, keepScroll ? savedY : clip.height - y + clip.y});
+    list_->fixPosition();
+    list_->clipToBoundary();
+    if (noEquipmentLabel_)
+        noEquipmentLabel_->setVisible(!made);
+}
+
+void UI_FullPopupManageEquipment::refresh(bool keepScroll) {
+    setPage(false, category_, keepScroll);
+    if (inventoryLabel_)
+        inventoryLabel_->setText(inventoryText());
+    if (expandButton_) {
+        expandButton_->setPositionX(rightOf(inventoryLabel_) + 8);
+        expandButton_->setVisible(mayExpand());
+    }
+}
+
+void UI_FullPopupManageEquipment::selectorCategory(Node* sender) {
+    hideCategory();
+    const int tag = tagOf(sender);
+    if (tag < 0 || tag > kCategories)
+        return;
+    category_ = tag;
+    if (categoryButton_)
+        categoryButton_->setButtonText(getCategoryName(tag), 18,
+                                       Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
+    refresh(false);
+}
+
+void UI_FullPopupManageEquipment::showAndHideCategoryList() {
+    if (categoryList_)
+        categoryList_->setVisible(!categoryList_->isVisible());
+}
+
+void UI_FullPopupManageEquipment::hideCategory() {
+    callIf(categoryList_, &Node::setVisible, false);
+}
+
+void UI_FullPopupManageEquipment::selectorExpandInven() {
+    offerInventoryRoom();
+}
+
+void UI_FullPopupManageEquipment::selectorGotoTransfer() {
+    callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::Equipment, SystemScreen::Equipment);
+}
+
+void UI_FullPopupManageEquipment::moveClippingRect(Point offset) {
+    callIf(list_, &ExClippingScrollLayer::moveClippingRect, offset);
+}
+
+void UI_FullPopupManageEquipment::onTouchEnded(const Touch& touch) {
+    hideCategory();
+    UI_FullPopup::onTouchEnded(touch);
+}

@@ -1,0 +1,26 @@
+// A piece of equipment as a row of a list that moves or merges pieces: its icon, its name with step and grade, and
+// the hero who wears it, with the button of the list's purpose.
+#pragma once
+
+#include "engine/Callback.h"
+#include "engine/Node.h"
+
+class OM_Equipment;
+
+class UI_EquipmentUnitForTransfer final : public Node {
+public:
+    enum Mode { Transfer = 0, SelectMaterial = 1, Display = 2, DisplayWide = 3, ChosenMaterial = 4 };
+    static constexpr float kWidth = 870;
+    static constexpr float kDisplayWidth = 420;
+
+    // The button's handler gets the button, whose information is this row.
+    static UI_EquipmentUnitForTransfer* allocUI_EquipmentUnitForTransfer(bool first, int mode, MenuHandler onButton,
+                                                                         OM_Equipment* piece);
+
+    OM_Equipment* getMaterialEquipment() const;
+
+private:
+    void initUI_EquipmentUnitForTransfer(int mode, const MenuHandler& onButton, OM_Equipment* piece);
+
+    Weak<OM_Equipment> piece_;
+};
