@@ -63,6 +63,7 @@ Commands researchCommands();
 Commands mailCommands();
 Commands defenseCommands();
 Commands trapCommands();
+Commands scoutingCommands();
 
 // The realm's notice reaches a kingdom's mail once, when it comes by.
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);

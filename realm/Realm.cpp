@@ -19,10 +19,10 @@ enum class Result { Success = 0, Error = 1 };
 constexpr int kAppVersion = 381;
 
 const Command* findCommand(std::string_view name) {
-    for (Commands family :
-         {entryCommands(), tableCommands(), countryCommands(), cityCommands(), buildingCommands(), productionCommands(),
-          itemCommands(), buffCommands(), emptyListCommands(), battleCommands(), transferCommands(), trainingCommands(),
-          equipmentCommands(), researchCommands(), mailCommands(), defenseCommands(), trapCommands()})
+    for (Commands family : {entryCommands(), tableCommands(), countryCommands(), cityCommands(), buildingCommands(),
+                            productionCommands(), itemCommands(), buffCommands(), emptyListCommands(), battleCommands(),
+                            transferCommands(), trainingCommands(), equipmentCommands(), researchCommands(),
+                            mailCommands(), defenseCommands(), trapCommands(), scoutingCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

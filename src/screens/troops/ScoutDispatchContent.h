@@ -1,14 +1,47 @@
-// What the two forms of the confirmation that sends out scouts have in common.
+// What the two forms of the confirmation that sends out scouts have in common: the scouts at home, and the cost of
+// training those that are missing, with how many of them the stock pays for and how many jewels may make up.
 #pragma once
 
 #include "engine/Node.h"
+#include "widgets/dialogs/ConfirmContent.h"
+#include "wire/Row.h"
 
-class ScoutDispatchContent : public Node {
+#include <array>
+
+class CostWidget;
+class UI_ProductionCostItem;
+class UI_SoldierLimitResource;
+
+class ScoutDispatchContent : public Node, public ConfirmContent {
 public:
+    static constexpr int kMostScouts = 9999;
+
     virtual int getDispatchScouterForStanding() = 0;
     virtual int getDispatchScouterForTraining() = 0;
-    // Notes what is lacking; kResourcesMissing when anything is.
-    virtual int checkMissingResource() = 0;
+    // Notes what jewels are to buy for the scouts to train; kResourcesMissing when anything is.
+    int checkMissingResource();
     virtual void setViewControlTargetForTextField(Node* scrollTarget) = 0;
     virtual void resetTextFieldPosition() = 0;
+
+    // How many scouts may be trained when jewels make up what is missing, and how many the stock pays for.
+    int trainableMaximum() const { return trainableMaximum_; }
+    int affordableMaximum() const { return affordableMaximum_; }
+
+protected:
+    // The costs of one scout, with the room it takes; it sets both maxima.
+    Node* setCostInfoNode();
+    // Every cost widget shows the cost of so many scouts.
+    void showTrainingCost(int count);
+
+    int trainableMaximum_ = kMostScouts;
+    int affordableMaximum_ = kMostScouts;
+
+private:
+    void capBy(int quantity, bool buyable);
+
+    std::array<Weak<CostWidget>, 9> resources_{};
+    Weak<CostWidget> capacity_;
+    Weak<CostWidget> gold_;
+    Weak<UI_ProductionCostItem> item_;
+    Weak<UI_SoldierLimitResource> limit_;
 };

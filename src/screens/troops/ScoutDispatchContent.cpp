@@ -1,0 +1,121 @@
+#include "screens/troops/ScoutDispatchContent.h"
+
+#include "model/country/OM_NotEnoughCost.h"
+#include "scene/OrrimundLayer.h"
+#include "screens/buildings/construction/BuildingCostWidgets.h"
+#include "screens/city/resources/UI_SoldierLimitResource.h"
+#include "tables/BuildingRoles.h"
+#include "tables/CostColumns.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/SoldierColumns.h"
+#include "widgets/UI_Common.h"
+#include "widgets/costs/UI_ProductionCostGold.h"
+#include "widgets/costs/UI_ProductionCostItem.h"
+#include "widgets/costs/UI_ProductionCostResource.h"
+
+namespace {
+
+constexpr int kPerLine = 5;
+constexpr float kGap = 2;
+constexpr int kItemCostHelp = 15;
+
+bool jewelsBuyResources() {
+    return g_BaseTable && baseTable().getResource2Jewel(Resource::Gold, 1) >= 1;
+}
+
+} // namespace
+
+void ScoutDispatchContent::capBy(int quantity, bool buyable) {
+    affordableMaximum_ = std::min(affordableMaximum_, quantity);
+    if (!buyable)
+        trainableMaximum_ = std::min(trainableMaximum_, quantity);
+}
+
+Node* ScoutDispatchContent::setCostInfoNode() {
+    const Row scout = baseTable().getSoldierTypeInfo(SoldierType::Scout);
+    const bool buyable = jewelsBuyResources();
+    std::vector<Node*> cells;
+    std::size_t kept = 0;
+
+    if (const int weight = scout.getInt(SoldierCol::SupplyWeight); weight > 0) {
+        const auto side = scout.get<BuildingType>(SoldierCol::TrainingBuilding);
+        auto* room = UI_ProductionCostResource::allocUI_ProductionCostResource(getSupplyWeightResourceType(side),
+                                                                               weight, {.small = true});
+        capacity_ = room;
+        capBy(room->getMaxProductionQty(), false); // room cannot be bought
+        cells.push_back(room);
+    }
+    for (int column = SoldierCol::Jewels; column <= SoldierCol::Crystal; ++column) {
+        const int cost = scout.getInt(column);
+        if (cost <= 0)
+            continue;
+        CostWidget* widget = nullptr;
+        if (column == SoldierCol::Gold) {
+            widget = UI_ProductionCostGold::allocUI_ProductionCostGold(cost, "ui_Full_black_gold.png");
+            gold_ = widget;
+        } else {
+            widget = UI_ProductionCostResource::allocUI_ProductionCostResource(
+                BaseSoldierType::getResourceTypeFromCostIndex(column), cost);
+            if (kept < resources_.size())
+                resources_[kept++] = widget;
+        }
+        // Jewels themselves, and everything while jewels buy nothing, limit the count.
+        capBy(widget->getMaxProductionQty(), buyable && column != SoldierCol::Jewels);
+        cells.push_back(widget);
+    }
+    const int itemId = scout.getInt(SoldierCol::Item);
+    if (itemId != -1 && scout.getInt(SoldierCol::ItemCount) >= 1) {
+        auto* item = UI_ProductionCostItem::allocUI_ProductionCostItem(itemId, scout.getInt(SoldierCol::ItemCount));
+        UI_Common::addHelpButtonOnNode(item, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+                                       {.clickHelpID = kItemCostHelp, .info = item});
+        item_ = item;
+        capBy(item->getMaxProductionQty(), buyable && baseTable().getItem2Jewel(itemId, 1) >= 1);
+        cells.push_back(item);
+    }
+    if (const int weight = scout.getInt(SoldierCol::SupplyWeight); weight > 0) {
+        auto* limit = UI_SoldierLimitResource::allocUI_SoldierLimitResource(weight, true);
+        limit_ = limit;
+        cells.push_back(limit);
+    }
+    trainableMaximum_ = std::max(trainableMaximum_, 0);
+    affordableMaximum_ = std::max(affordableMaximum_, 0);
+    return makeCostGrid(cells, kPerLine, kGap);
+}
+
+void ScoutDispatchContent::showTrainingCost(int count) {
+    for (const auto& widget : resources_)
+        if (widget)
+            widget->setCostLabelWithCount(count);
+    for (CostWidget* widget : {capacity_.get(), gold_.get(), static_cast<CostWidget*>(item_.get())})
+        if (widget)
+            widget->setCostLabelWithCount(count);
+    if (limit_)
+        limit_->setCurrentLabel(count);
+}
+
+int ScoutDispatchContent::checkMissingResource() {
+    const int count = getDispatchScouterForTraining();
+    if (count <= 0 || !jewelsBuyResources())
+        return 0;
+    const Row scout = baseTable().getSoldierTypeInfo(SoldierType::Scout);
+    bool recorded = false;
+    if (gold_ && gold_->isNotEnoughResource()) {
+        addNotEnoughResourceCost(Resource::Gold, gold_->getUnitValue(), count);
+        recorded = true;
+    }
+    if (item_ && item_->isNotEnoughResource()) {
+        addNotEnoughItemCost(scout.getInt(SoldierCol::Item), item_->getUnitValue(), count);
+        recorded = true;
+    }
+    for (int column = SoldierCol::Food; column <= SoldierCol::Crystal; ++column) {
+        const int cost = scout.getInt(column);
+        const Resource type = BaseSoldierType::getResourceTypeFromCostIndex(column);
+        if (column == SoldierCol::Gold || cost <= 0 || type == Resource::Jewel)
+            continue;
+        if (UI_Common::getMaxProductionQty(static_cast<unsigned>(cost) * count, type) < 1) {
+            addNotEnoughResourceCost(type, cost, count);
+            recorded = true;
+        }
+    }
+    return recorded ? kResourcesMissing : 0;
+}

@@ -1,0 +1,132 @@
+#include "screens/troops/UI_DispatchScouterContent.h"
+
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/Texts.h"
+#include "model/OM_City.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "widgets/UI_Common.h"
+#include "widgets/icons/UI_SoldierIcon.h"
+#include "widgets/menus/CountControl.h"
+#include "widgets/menus/ExMenuItemSprite.h"
+#include "widgets/menus/UI_Button.h"
+
+namespace {
+
+using Content = UI_DispatchScouterContent;
+
+constexpr float kWidth = 640;
+constexpr float kGap = 8;
+
+} // namespace
+
+Content* UI_DispatchScouterContent::allocUI_DispatchScouterContent() {
+    auto* content = make<Content>();
+    content->initUI_DispatchScouterContent();
+    return content;
+}
+
+void UI_DispatchScouterContent::initUI_DispatchScouterContent() {
+    const OM_City* city = currentCity();
+    standing_ = city ? city->getSoldierCount(SoldierType::Scout) : 0;
+
+    float y = 0;
+    icon_ = UI_Common::addSoldierIconWithHelp(this, SoldierType::Scout, kAnchorBottomLeft, {0, y}, {.count = standing_},
+                                              TouchPriority::Dialog);
+    const Node* totalTitle =
+        UI_Common::addLabel(this, getStringForIPhoneWithColon("tStringTotalDispatchScouter"), kAnchorLeft,
+                            {rightOf(icon_) + kGap, y + heightOf(icon_) / 2}, {.colour = kStatColour});
+    total_ = UI_Common::addNumberWithValue(this, 0, kAnchorLeft, {rightOf(totalTitle) + kGap, y + heightOf(icon_) / 2});
+    y = topOf(icon_) + 2 * kGap;
+
+    auto* standing = CountControl::allocCountControl({.maximum = standing_,
+                                                      .limit = standing_,
+                                                      .count = 0,
+                                                      .least = 0,
+                                                      .changed = [this](int count) { setInitCountForStanding(count); },
+                                                      .afterMax = [this] { selectorMaxForStanding(); }});
+    standingControl_ = place(this, standing, kAnchorBottomLeft, {0, y});
+    y = topOf(standing) + 2 * kGap;
+
+    Node* costs = setCostInfoNode();
+    auto* training = CountControl::allocCountControl({.maximum = trainableMaximum_,
+                                                      .limit = std::min(affordableMaximum_, trainableMaximum_),
+                                                      .count = 0,
+                                                      .least = 0,
+                                                      .changed = [this](int count) { setInitCountForTraining(count); },
+                                                      .afterMax = [this] { selectorMaxForTraining(); }});
+    trainingControl_ = place(this, training, kAnchorBottomLeft, {0, y});
+    y = topOf(training) + kGap;
+    y = topOf(UI_Common::addLabel(this, getStringForIPhoneWithColon("tStringDispatchScouter_Training"),
+                                  kAnchorBottomLeft, {0, y})) +
+        kGap;
+    y = topOf(place(this, costs, kAnchorBottomLeft, {0, y})) + kGap;
+
+    Sprite* divider = addSprite(this, "ui_varyPop_divide.png", {0.5f, 0}, {kWidth / 2, y});
+    if (divider)
+        stretchTo(divider, {kWidth, divider->contentHeight()});
+    y = (divider ? topOf(divider) : y) + kGap;
+    y = topOf(UI_Common::addLabel(this, getStringForIPhone("tConfirmMsg_DispatchScouter_ForNewScoutSystem"),
+                                  kAnchorBottomLeft, {0, y}, {.width = kWidth}));
+    setContentSize({kWidth, y});
+    showTrainingCost(1);
+    showTotal();
+}
+
+void UI_DispatchScouterContent::setInitCountForStanding(int count) {
+    chosenStanding_ = std::clamp(count, 0, standing_);
+    if (icon_)
+        icon_->setCount(standing_ - chosenStanding_);
+    showTotal();
+}
+
+// A count of 0 shows what one scout costs.
+void UI_DispatchScouterContent::setInitCountForTraining(int count) {
+    chosenTraining_ = std::clamp(count, 0, trainableMaximum_);
+    showTrainingCost(std::max(1, chosenTraining_));
+    showTotal();
+}
+
+void UI_DispatchScouterContent::showTotal() {
+    if (total_)
+        total_->setText(formatText("%d", chosenTraining_ + chosenStanding_));
+}
+
+void UI_DispatchScouterContent::selectorMaxForStanding() {
+    if (g_bNewTutorial) {
+        callIf(g_GameScene, &GameScene::hideMenu);
+        callIf(g_GameScene, &GameScene::doNextScript);
+    }
+    setInitCountForStanding(standing_);
+}
+
+void UI_DispatchScouterContent::selectorMaxForTraining() {
+    if (trainingControl_)
+        setInitCountForTraining(trainingControl_->limit());
+}
+
+void UI_DispatchScouterContent::setViewControlTargetForTextField(Node* scrollTarget) {
+    for (CountControl* control : {standingControl_.get(), trainingControl_.get()})
+        if (control)
+            control->setViewControlTargetForTextField(scrollTarget);
+}
+
+void UI_DispatchScouterContent::resetTextFieldPosition() {
+    for (CountControl* control : {standingControl_.get(), trainingControl_.get()})
+        if (control)
+            control->resetTextFieldPosition();
+}
+
+Point UI_DispatchScouterContent::getFocusCountControlMaxButtonPosition() {
+    UI_Button* button = standingControl_ ? standingControl_->maxButton() : nullptr;
+    if (!button)
+        return {};
+    g_uiFocusBtnForNewTutorial = button->getMenuItemSprite()->selectedImage();
+    return button->toWorld(button->contentSize().at(kAnchorRight));
+}
+
+Size UI_DispatchScouterContent::getFocusCountControlMaxButtonSize() {
+    UI_Button* button = standingControl_ ? standingControl_->maxButton() : nullptr;
+    return button && button->isEnabled() ? button->contentSize() : Size();
+}

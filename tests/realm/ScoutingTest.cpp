@@ -1,0 +1,81 @@
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr int kScout = 5;
+
+class RealmScouting : public testing::Test {
+protected:
+    RealmScouting() {
+        world.options.clock = [this] { return now; };
+        scout.logIn();
+        scouted.logIn();
+        scouted.city().buildings.push_back({.id = 901, .type = 11, .level = 2, .x = 40, .y = 40});
+        scouted.city().scouts.assigned = 5;
+        scout.city().soldiers[kScout] = 10;
+    }
+
+    Reply send(int fromStanding, int toTrain, Id kingdom, Id city, int jewels = 0) {
+        return scout.sendForCity("scout.city2", {Int(fromStanding), Int(toTrain), Long(kingdom), Long(city), Int(1),
+                                                 Int(0), Int(0), Int(jewels)});
+    }
+    Reply sendAtTarget(int fromStanding, int toTrain, int jewels = 0) {
+        return send(fromStanding, toTrain, scouted.kingdomId, scouted.cityId, jewels);
+    }
+    int scoutingPower() { return world.tables["B_SoldierType"].find(kScout)["sco"]; }
+
+    Time now = 1'800'000'000;
+    Realm world{realmOptions()};
+    Client scout{world, "device-scout-000001"};
+    Client scouted{world, "device-scouted-00002"};
+};
+
+TEST_F(RealmScouting, BothSidesFindTheReportAndTheSurvivorsComeHome) {
+    const std::size_t mailBefore = scouted.kingdom().mail.size();
+    const Reply reply = sendAtTarget(10, 0);
+    ASSERT_EQ(reply.error(), 0);
+
+    // Ten scouts against a tower of level 2 with five scouts posted on it.
+    const int power = 10 * scoutingPower();
+    const int against = 5 * scoutingPower() + world.tables["B_DefTower"].find(2)["scoutPower"];
+    const Row brief = reply.body().getRow(1).getRow(0);
+    EXPECT_EQ(brief.getLong(4), scouted.kingdomId);
+    EXPECT_EQ(brief.getInt(13), 10) << "sent";
+    EXPECT_EQ(brief.getInt(15), power);
+    const int lost = brief.getInt(14);
+    EXPECT_EQ(lost > 0, power < against);
+    EXPECT_EQ(scout.city().soldiers[kScout], 10 - lost);
+
+    ASSERT_FALSE(scout.kingdom().mail.empty());
+    EXPECT_EQ(scout.kingdom().mail.back().type, 13);
+    EXPECT_EQ(scout.kingdom().mail.back().layout, 1);
+    ASSERT_EQ(scouted.kingdom().mail.size(), mailBefore + 1);
+    EXPECT_EQ(scouted.kingdom().mail.back().type, 14);
+    EXPECT_TRUE(scouted.kingdom().mail.back().report == scout.kingdom().mail.back().report);
+}
+
+TEST_F(RealmScouting, ScoutsMissingAtHomeAreTrainedForTheirCosts) {
+    const content::Record design = world.tables["B_SoldierType"].find(kScout);
+    const int gold = scout.city().resources[0];
+    ASSERT_EQ(sendAtTarget(10, 3).error(), 0);
+    EXPECT_EQ(scout.city().resources[0], gold - 3 * design["gold"]);
+}
+
+TEST_F(RealmScouting, ARefusedScoutingLeavesNoTrace) {
+    const World before = world.world;
+    EXPECT_EQ(sendAtTarget(0, 0).error(), 2) << "nobody sent";
+    EXPECT_EQ(sendAtTarget(11, 0).error(), 2) << "more than stand at home";
+    EXPECT_EQ(sendAtTarget(-1, 2).error(), 2);
+    EXPECT_EQ(send(1, 0, scout.kingdomId, scout.cityId).error(), 1) << "oneself";
+    EXPECT_EQ(send(1, 0, scouted.kingdomId, scout.cityId).error(), 1) << "a city of someone else";
+    scout.city().resources.clear();
+    scout.kingdom().jewels = 0;
+    EXPECT_EQ(sendAtTarget(0, 2).error(), 3) << "nothing to train them with";
+    scout.city().resources = before.accounts.front().kingdoms.front().cities.front().resources;
+    scout.kingdom().jewels = before.accounts.front().kingdoms.front().jewels;
+    EXPECT_TRUE(world.world == before);
+}
+
+} // namespace
