@@ -67,5 +67,6 @@ Commands scoutingCommands();
 
 // The realm's notice reaches a kingdom's mail once, when it comes by.
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
+Commands targetCommands();
 
 } // namespace realm

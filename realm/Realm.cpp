@@ -4,6 +4,7 @@
 #include "realm/Log.h"
 #include "realm/Rows.h"
 #include "realm/state/SaveFile.h"
+#include "realm/world/Rivals.h"
 #include "wire/NSData.h"
 
 #include <fmt/format.h>
@@ -22,7 +23,7 @@ const Command* findCommand(std::string_view name) {
     for (Commands family : {entryCommands(), tableCommands(), countryCommands(), cityCommands(), buildingCommands(),
                             productionCommands(), itemCommands(), buffCommands(), emptyListCommands(), battleCommands(),
                             transferCommands(), trainingCommands(), equipmentCommands(), researchCommands(),
-                            mailCommands(), defenseCommands(), trapCommands(), scoutingCommands()})
+                            mailCommands(), defenseCommands(), trapCommands(), scoutingCommands(), targetCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;
@@ -56,6 +57,10 @@ Bytes envelope(const SFSObject& request, Time now, Result result, int errorCode,
 Realm::Realm(Options given) : options(std::move(given)), tables(Tables::load(options.tablesFolder)) {
     if (!options.saveFile.empty())
         world = loadWorld(options.saveFile);
+    const bool seeded = world.rivalBook.seeded;
+    seedRivals(world, tables, options.seed, std::clamp(options.zoneCount, 1, kMaxZones), now());
+    if (!seeded && !options.saveFile.empty() && !saveWorld(options.saveFile, world))
+        log("cannot write " + options.saveFile.string());
 }
 
 Time Realm::now() const {

@@ -27,6 +27,8 @@ struct Options {
     std::string gameAddress = "127.0.0.1:20101";
     int entryPort = 20100;
     std::function<Time()> clock; // empty: the system's
+    // The rival kingdoms of a new world grow from it; a saved world keeps the ones it has.
+    std::uint64_t seed = 20'261'229;
 };
 
 enum class ServerKind { Entry, Game };

@@ -65,8 +65,8 @@ SFSArray countryRow(const Kingdom& kingdom) {
             Utf(""),
             Int(0),
             Int(0), // no alliance
-            Int(0),
-            Int(0), // war medals, alliance rank
+            Int(kingdom.warMedals),
+            Int(0), // alliance rank
             Int(1),
             Int(0)}; // the tutorial is finished; the first flag
 }
@@ -102,7 +102,7 @@ SFSArray cityRow(const City& city, Time now) {
             Int(0),
             Int(0),
             Int(0),
-            timeText(0), // no protection
+            timeText(city.protectedUntil),
             timeText(recruitsSince),
             timeText(recruitsSince + kRecruitPeriod),
             Int(city.equipmentCapacity),

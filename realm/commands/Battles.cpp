@@ -55,6 +55,10 @@ Target findTarget(const Call& call, Id kingdomId, Id cityId) {
             if (kingdom.id == kingdomId && kingdom.zone == call.session.zone)
                 if (City* city = findBy(kingdom.cities, &City::id, cityId))
                     return {&kingdom, city};
+    for (Kingdom& rival : call.realm.world.rivals)
+        if (rival.id == kingdomId && rival.zone == call.session.zone)
+            if (City* city = findBy(rival.cities, &City::id, cityId))
+                return {&rival, city};
     return {};
 }
 

@@ -5,7 +5,9 @@
 #include "realm/state/Equipment.h"
 #include "realm/state/Items.h"
 #include "realm/state/Mail.h"
+#include "realm/state/Raids.h"
 #include "realm/state/Research.h"
+#include "realm/state/Rivals.h"
 #include "realm/state/Soldiers.h"
 
 #include <cstdint>
@@ -110,6 +112,7 @@ struct City {
     MagicFlyers magicFlyers;
     std::vector<int> installedTraps; // trap item ids, in slot order
     std::vector<Buff> buffs;
+    Time protectedUntil = 0;
 
     void fields(auto& field) {
         field("id", id);
@@ -131,6 +134,7 @@ struct City {
         field("magicFlyers", magicFlyers);
         field("installedTraps", installedTraps);
         field("buffs", buffs);
+        field("protectedUntil", protectedUntil);
     }
     bool operator==(const City&) const = default;
 };
@@ -151,6 +155,9 @@ struct Kingdom {
     TrapBoxes traps;
     std::vector<Mail> mail;
     std::string noticeDelivered; // the realm's notice that is already in the mail
+    int warMedals = 0;
+    int flag = 0;
+    int targetDraws = 0; // how many target lists it has been shown
 
     void fields(auto& field) {
         field("id", id);
@@ -168,6 +175,9 @@ struct Kingdom {
         field("traps", traps);
         field("mail", mail);
         field("noticeDelivered", noticeDelivered);
+        field("warMedals", warMedals);
+        field("flag", flag);
+        field("targetDraws", targetDraws);
     }
     bool operator==(const Kingdom&) const = default;
 };
@@ -190,12 +200,18 @@ struct Account {
 struct World {
     Id lastId = 1000;
     std::vector<Account> accounts;
+    std::vector<Kingdom> rivals;
+    RivalBook rivalBook;
+    std::vector<Raid> raids;
 
     Id newId() { return ++lastId; }
 
     void fields(auto& field) {
         field("lastId", lastId);
         field("accounts", accounts);
+        field("rivals", rivals);
+        field("rivalBook", rivalBook);
+        field("raids", raids);
     }
     bool operator==(const World&) const = default;
 };

@@ -42,7 +42,7 @@ TEST_F(ShippedTables, EveryTableArrivesAndNoneIsUnknown) {
     for (int table = 0; table < kTableCount; ++table)
         EXPECT_TRUE(tables().holds(static_cast<Table>(table))) << describe(static_cast<Table>(table)).name;
     for (const auto& [name, table] : shippedTables().all())
-        EXPECT_TRUE(findTable(name) || name == "T_Lang") << name;
+        EXPECT_TRUE(findTable(name) || name == "T_Lang" || name.starts_with("R_")) << name;
 
     EXPECT_TRUE(tables().isEnableNewBuildingLevelCost());
     EXPECT_TRUE(OM_BaseTable::isClientBattleMode());

@@ -1,0 +1,166 @@
+// The kingdoms that a city may attack, scout or visit: the target lists by war medals and by a special resource, one
+// kingdom by id, the attacker named in a report for a revenge, and a glance at another kingdom's city.
+#include "realm/Call.h"
+#include "realm/Rows.h"
+#include "realm/world/Rivals.h"
+
+#include <algorithm>
+
+namespace realm {
+
+namespace {
+
+constexpr int kTrophyItem = 75; // the item that a listed kingdom's row counts
+constexpr int kNoFilter = -1;   // any special resource
+constexpr int kListSizeSetting = 209;
+constexpr int kDefaultListSize = 10;
+constexpr int kRevengeDaysSetting = 146;
+constexpr Time kDay = 24 * 3600;
+
+// Listed kingdoms carry a category, two values of their own and the flag they fly.
+SFSArray listedCountryRow(const Kingdom& kingdom) {
+    SFSArray row = countryRow(kingdom);
+    row.add(Int(0));
+    row.add(Int(kingdom.flag));
+    return row;
+}
+
+SFSArray listedCityRow(const Kingdom& kingdom, const City& city) {
+    int tower = 0;
+    for (const Building& building : city.buildings)
+        if (building.type == 11 || building.type == 12)
+            tower = std::max(tower, building.level);
+    return {Long(kingdom.id),
+            Long(city.id),
+            Utf(city.name),
+            Int(city.type),
+            Int(0),
+            Byte(tower),
+            timeText(city.protectedUntil),
+            Int(scoreOf(city))};
+}
+
+// Every other kingdom of the caller's zone, rivals and players alike.
+std::vector<Kingdom*> othersInZone(const Call& call) {
+    std::vector<Kingdom*> kingdoms;
+    const Id own = call.kingdom().id;
+    for (Account& account : call.realm.world.accounts)
+        for (Kingdom& kingdom : account.kingdoms)
+            if (kingdom.zone == call.session.zone && kingdom.id != own && !kingdom.cities.empty())
+                kingdoms.push_back(&kingdom);
+    for (Kingdom& rival : call.realm.world.rivals)
+        if (rival.zone == call.session.zone)
+            kingdoms.push_back(&rival);
+    return kingdoms;
+}
+
+Kingdom& otherKingdom(const Call& call, Id id) {
+    for (Kingdom* kingdom : othersInZone(call))
+        if (kingdom->id == id)
+            return *kingdom;
+    throw Refusal{kGeneralError};
+}
+
+// The body of every target list: the kingdoms, their cities, their stocks, their trophies and no enemy alliance.
+SFSDataWrapper listBody(const std::vector<Kingdom*>& kingdoms) {
+    SFSArray countries;
+    SFSArray cities;
+    SFSArray resources;
+    SFSArray items;
+    for (const Kingdom* kingdom : kingdoms) {
+        countries.add(listedCountryRow(*kingdom));
+        for (const City& city : kingdom->cities) {
+            cities.add(listedCityRow(*kingdom, city));
+            for (const auto& [type, amount] : city.resources)
+                resources.add(SFSArray{Long(kingdom->id), Byte(type), Int(amount)});
+        }
+        const auto trophies = kingdom->items.find(kTrophyItem);
+        items.add(SFSArray{Long(kingdom->id), Int(trophies == kingdom->items.end() ? 0 : trophies->second)});
+    }
+    return bodyOf(std::move(countries), std::move(cities), std::move(resources), std::move(items), SFSArray{});
+}
+
+int listSize(const Call& call) {
+    const int size = call.tables.setting(kListSizeSetting);
+    return size > 0 ? size : kDefaultListSize;
+}
+
+// The kingdoms nearest to the caller's war medals; each new list moves on through twice as many as it shows.
+std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) {
+    Kingdom& own = call.kingdom();
+    std::ranges::stable_sort(kingdoms, [&](const Kingdom* a, const Kingdom* b) {
+        const int da = std::abs(a->warMedals - own.warMedals);
+        const int db = std::abs(b->warMedals - own.warMedals);
+        return da != db ? da < db : a->id < b->id;
+    });
+    const std::size_t size = static_cast<std::size_t>(listSize(call));
+    const std::size_t pool = std::min(kingdoms.size(), 2 * size);
+    std::vector<Kingdom*> shown;
+    for (std::size_t n = 0; n < std::min(size, pool); ++n)
+        shown.push_back(kingdoms[(static_cast<std::size_t>(own.targetDraws) * size + n) % pool]);
+    ++own.targetDraws;
+    return shown;
+}
+
+SFSDataWrapper targetList(const Call& call) {
+    call.city();
+    regrowRivals(call.realm.world, call.tables, call.now);
+    const int filter = call.params.getInt(2);
+    std::vector<Kingdom*> kingdoms = othersInZone(call);
+    if (filter != kNoFilter)
+        std::erase_if(kingdoms, [&](const Kingdom* kingdom) { return kingdom->specialty != filter; });
+    return listBody(nearest(call, std::move(kingdoms)));
+}
+
+SFSDataWrapper targetListByMedals(const Call& call) {
+    call.city();
+    regrowRivals(call.realm.world, call.tables, call.now);
+    const int lowest = call.params.getInt(2);
+    const int highest = call.params.getInt(3);
+    std::vector<Kingdom*> kingdoms = othersInZone(call);
+    std::erase_if(kingdoms,
+                  [&](const Kingdom* kingdom) { return kingdom->warMedals < lowest || kingdom->warMedals > highest; });
+    return listBody(nearest(call, std::move(kingdoms)));
+}
+
+SFSDataWrapper oneKingdom(const Call& call) {
+    call.city();
+    regrowRivals(call.realm.world, call.tables, call.now);
+    return listBody({&otherKingdom(call, call.params.getLong(2))});
+}
+
+// A revenge needs a raid by that kingdom on the caller, not yet avenged and no older than the setting's days.
+SFSDataWrapper revengeTarget(const Call& call) {
+    const Kingdom& own = call.kingdom();
+    call.city();
+    const Id attacker = call.params.getLong(2);
+    const Time since = call.now - call.tables.setting(kRevengeDaysSetting) * kDay;
+    const bool raided = std::ranges::any_of(call.realm.world.raids, [&](const Raid& raid) {
+        return raid.attacker == attacker && raid.defender == own.id && raid.revengeOpen && raid.time >= since;
+    });
+    require(raided);
+    regrowRivals(call.realm.world, call.tables, call.now);
+    return listBody({&otherKingdom(call, attacker)});
+}
+
+// Another kingdom's city as a visitor sees it.
+SFSDataWrapper cityBrief(const Call& call) {
+    Kingdom& kingdom = otherKingdom(call, call.params.getLong(0));
+    const City* city = findBy(kingdom.cities, &City::id, call.params.getLong(1));
+    require(city != nullptr);
+    return bodyOf(cityRow(*city, call.now), buildingRows(*city));
+}
+
+constexpr Command kCommands[] = {
+    {"battle.info.target", targetList},  {"battle.info.target1", targetListByMedals},
+    {"battle.info.target3", oneKingdom}, {"battle.info.target4", revengeTarget},
+    {"city.info.brief", cityBrief},
+};
+
+} // namespace
+
+Commands targetCommands() {
+    return kCommands;
+}
+
+} // namespace realm

@@ -1,0 +1,229 @@
+#include "realm/world/Rivals.h"
+
+#include "realm/world/Dice.h"
+
+#include <algorithm>
+#include <string>
+
+namespace realm {
+
+namespace {
+
+constexpr int kZoneSpan = 100'000; // ids of one zone's rivals
+constexpr int kKingdomSpan = 100;  // ids of one rival: its cities and its heroes
+constexpr int kFirstHero = 10;
+constexpr Time kProtection = 3 * 24 * 3600;
+constexpr Time kHour = 3600;
+constexpr int kPeoples = 4;
+constexpr int kFlags = 12;
+constexpr int kTrophyItem = 75; // the item that target lists count
+constexpr int kFirstPortrait = 103500;
+constexpr int kPortraits = 16;
+constexpr int kCrossroads = 11;
+constexpr int kStreetLength = 22;
+constexpr int kSpecialties[] = {resource::Steel, resource::Essence, resource::Crystal};
+constexpr int kCommonStocks[] = {resource::Gold, resource::Food, resource::Iron, resource::Wood, resource::Stone};
+constexpr int kLines = 4;
+
+enum NamePart { KingdomFirst, KingdomLast, CityFirst, CityLast, HeroName };
+
+// The soldier types of each line: the common ones, and from a stronger class on the ones that need higher barracks.
+constexpr int kWeakLines[kLines] = {1, 3, 2, 6};
+constexpr int kStrongLines[kLines] = {4, 8, 7, 9};
+constexpr int kStrongFromClass = 5;
+
+struct Plot {
+    int type;
+    int x;
+    int y;
+};
+
+enum BuildingLevel { Castle, Ordinary, Tower };
+
+constexpr int kDefenseTower = 11;
+constexpr std::pair<Plot, BuildingLevel> kLayout[] = {
+    {{building::Castle, 3, 3}, Castle},         {{building::HallOfHeroes, 13, 5}, Ordinary},
+    {{building::Warehouse, 13, 0}, Ordinary},   {{building::LumberMill, 19, 1}, Ordinary},
+    {{building::StoneCutter, 19, 7}, Ordinary}, {{building::Barrack, 5, 13}, Ordinary},
+    {{building::Farm, 0, 13}, Ordinary},        {{building::Village, 1, 19}, Ordinary},
+    {{building::IronWorks, 7, 19}, Ordinary},   {{kDefenseTower, 13, 13}, Tower},
+    {{building::Oak, 1, 1}, Ordinary},          {{building::Flowers, 12, 10}, Ordinary},
+};
+
+std::vector<std::string> partsOf(const Tables& tables, NamePart part) {
+    std::vector<std::string> texts;
+    for (const content::Record& record : tables["R_RivalName"].records({{"part", part}}))
+        texts.push_back(record.text("text"));
+    return texts;
+}
+
+// Every name of two parts, in an order of the dice.
+std::vector<std::string> namesOf(const Tables& tables, NamePart first, NamePart last, Dice& dice) {
+    std::vector<std::string> names;
+    for (const std::string& a : partsOf(tables, first))
+        for (const std::string& b : partsOf(tables, last))
+            names.push_back(a + b);
+    dice.shuffle(names);
+    return names;
+}
+
+std::string take(std::vector<std::string>& names, std::size_t& next) {
+    return names.empty() ? std::string("Rival") : names[next++ % names.size()];
+}
+
+int levelOf(const content::Record& rivalClass, BuildingLevel level) {
+    switch (level) {
+    case Castle: return rivalClass["castle"];
+    case Tower: return rivalClass["tower"];
+    case Ordinary: break;
+    }
+    return rivalClass["buildings"];
+}
+
+void build(const Tables& tables, City& city, const content::Record& rivalClass, Time now) {
+    const auto add = [&](const Plot& plot, int level) {
+        const content::Record type = tables["B_BuildingType"].find(plot.type);
+        city.buildings.push_back({.id = city.nextBuildingId++,
+                                  .type = plot.type,
+                                  .level = std::clamp(level, 1, std::max(1, type["maxLevel"])),
+                                  .x = kAreaOrigin + plot.x,
+                                  .y = kAreaOrigin + plot.y,
+                                  .size = std::max(1, type["size"]),
+                                  .producingSince = now});
+    };
+    for (const auto& [plot, level] : kLayout)
+        add(plot, levelOf(rivalClass, level));
+    for (int tile = 0; tile < kStreetLength; ++tile) {
+        add({building::CobbledPath, tile, kCrossroads}, 1);
+        if (tile != kCrossroads)
+            add({building::CobbledPath, kCrossroads, tile}, 1);
+    }
+}
+
+void stock(City& city, const content::Record& rivalClass, Dice& dice) {
+    const int full = rivalClass["resources"];
+    for (int type : kCommonStocks)
+        city.resources[type] = dice.percentOf(full, 70, 110);
+    for (int type : kSpecialties)
+        city.resources[type] = dice.percentOf(full / 20, 0, 100);
+}
+
+Hero makeHero(Id id, std::string name, const content::Record& rivalClass, int classNumber, Dice& dice) {
+    const int level = std::max(1, rivalClass["heroLevel"] + dice.between(-2, 2));
+    Hero hero{.id = id, .name = std::move(name), .portrait = kFirstPortrait + dice.between(0, kPortraits - 1)};
+    hero.level = level;
+    hero.grade = std::min(4, classNumber / 2);
+    for (int stat = 0; stat < 6; ++stat)
+        hero.stats.push_back(8 + level / 2 + dice.between(0, 4));
+    const int* types = classNumber >= kStrongFromClass ? kStrongLines : kWeakLines;
+    for (int line = 0; line < kLines; ++line)
+        hero.troops.push_back(
+            {.line = line, .soldierType = types[line], .count = dice.percentOf(rivalClass["troops"], 85, 110)});
+    return hero;
+}
+
+City makeCity(const Tables& tables, Id id, std::string name, int type, const content::Record& rivalClass, Time now,
+              Dice& dice) {
+    City city{.id = id, .name = std::move(name), .type = type};
+    build(tables, city, rivalClass, now);
+    stock(city, rivalClass, dice);
+    city.soldiers = {{kWeakLines[0], dice.between(0, rivalClass["troops"] / 2)}};
+    return city;
+}
+
+void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now) {
+    std::vector<std::string> kingdoms = namesOf(tables, KingdomFirst, KingdomLast, dice);
+    std::vector<std::string> cities = namesOf(tables, CityFirst, CityLast, dice);
+    std::vector<std::string> heroes = partsOf(tables, HeroName);
+    dice.shuffle(heroes);
+    std::size_t nextKingdom = 0;
+    std::size_t nextCity = 0;
+    std::size_t nextHero = 0;
+
+    int index = 0;
+    for (const content::Record& rivalClass : tables["R_RivalClass"].records()) {
+        const int classNumber = rivalClass["class"];
+        const content::Record medals = tables["B_WarMedalClass"].find(classNumber);
+        for (int n = 0; n < rivalClass["kingdoms"]; ++n, ++index) {
+            const Id id = kFirstRivalId + static_cast<Id>(zone) * kZoneSpan + static_cast<Id>(index) * kKingdomSpan;
+            Kingdom kingdom{.id = id, .zone = zone, .name = take(kingdoms, nextKingdom)};
+            kingdom.type = index % kPeoples;
+            kingdom.specialty = kSpecialties[dice.between(0, 2)];
+            kingdom.warMedals = dice.between(medals["low"], std::min(medals["high"], medals["low"] + 400));
+            kingdom.flag = dice.between(0, kFlags - 1);
+            kingdom.items[kTrophyItem] = dice.between(0, 5 * (classNumber + 1));
+
+            Id next = id + 1;
+            City capital = makeCity(tables, next++, take(cities, nextCity), 0, rivalClass, now, dice);
+            if (rivalClass["protectedEvery"] > 0 && n % rivalClass["protectedEvery"] == 1)
+                capital.protectedUntil = now + kProtection;
+            kingdom.cities.push_back(std::move(capital));
+            if (rivalClass["secondCity"] > 0 && n % 2 == 0)
+                kingdom.cities.push_back(makeCity(tables, next++, take(cities, nextCity), 1, rivalClass, now, dice));
+
+            Id heroId = id + kFirstHero;
+            for (City& city : kingdom.cities)
+                for (int h = 0; h < (city.type == 0 ? rivalClass["heroes"] : 1); ++h)
+                    city.heroes.push_back(makeHero(heroId++, take(heroes, nextHero), rivalClass, classNumber, dice));
+
+            world.rivals.push_back(std::move(kingdom));
+            world.rivalBook.notes.push_back({.kingdom = id, .rivalClass = classNumber, .grownAt = now});
+        }
+    }
+}
+
+int regrown(int value, int full, int percent, Time hours) {
+    if (value >= full)
+        return value;
+    const std::int64_t step = static_cast<std::int64_t>(full) * percent / 100 * hours;
+    return static_cast<int>(std::min<std::int64_t>(full, value + std::max<std::int64_t>(step, hours > 0 ? 1 : 0)));
+}
+
+} // namespace
+
+void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now) {
+    if (world.rivalBook.seeded)
+        return;
+    world.rivalBook = {.seed = seed, .seeded = true};
+    world.rivals.clear();
+    for (int zone = 1; zone <= zoneCount; ++zone) {
+        Dice dice(seed * 1'000'003 + static_cast<std::uint64_t>(zone));
+        seedZone(world, tables, zone, dice, now);
+    }
+}
+
+void regrowRivals(World& world, const Tables& tables, Time now) {
+    for (RivalNote& note : world.rivalBook.notes) {
+        const Time hours = (now - note.grownAt) / kHour;
+        Kingdom* kingdom = hours > 0 ? findRival(world, note.kingdom) : nullptr;
+        if (!kingdom)
+            continue;
+        const content::Record rivalClass = tables["R_RivalClass"].find({{"class", note.rivalClass}});
+        const int percent = rivalClass["regrowPercent"];
+        for (City& city : kingdom->cities) {
+            for (int type : kCommonStocks)
+                city.resources[type] = regrown(city.resources[type], rivalClass["resources"], percent, hours);
+            for (Hero& hero : city.heroes)
+                for (TroopLine& line : hero.troops)
+                    line.count = regrown(line.count, rivalClass["troops"], percent, hours);
+        }
+        note.grownAt += hours * kHour;
+    }
+}
+
+bool isRival(const World& world, Id kingdomId) {
+    return rivalNote(world, kingdomId) != nullptr;
+}
+
+Kingdom* findRival(World& world, Id kingdomId) {
+    return findBy(world.rivals, &Kingdom::id, kingdomId);
+}
+
+const RivalNote* rivalNote(const World& world, Id kingdomId) {
+    for (const RivalNote& note : world.rivalBook.notes)
+        if (note.kingdom == kingdomId)
+            return &note;
+    return nullptr;
+}
+
+} // namespace realm

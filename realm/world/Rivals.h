@@ -1,0 +1,21 @@
+// The practice realm's rival kingdoms: some forty in each zone, grown from the realm's seed and the tables R_RivalName
+// and R_RivalClass, saved with the world, and regrowing what battles took from them.
+#pragma once
+
+#include "realm/Rules.h"
+
+namespace realm {
+
+// Rival kingdoms have ids of their own, above any that World::newId gives out in practice.
+constexpr Id kFirstRivalId = 2'000'000;
+
+// Grows the rivals of every zone once; a world that has them keeps them.
+void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now);
+// Each rival regrows its stocks and its troops by the hours since it last did, up to what its class holds.
+void regrowRivals(World& world, const Tables& tables, Time now);
+
+bool isRival(const World& world, Id kingdomId);
+Kingdom* findRival(World& world, Id kingdomId);
+const RivalNote* rivalNote(const World& world, Id kingdomId);
+
+} // namespace realm

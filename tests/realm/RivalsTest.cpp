@@ -1,0 +1,161 @@
+#include "realm/world/Rivals.h"
+#include "tests/realm/Client.h"
+
+#include <set>
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kStart = 1'800'000'000;
+
+Options seeded(std::uint64_t seed, int zones = 1, const std::filesystem::path& saveFile = {}) {
+    Options options = realmOptions(saveFile);
+    options.seed = seed;
+    options.zoneCount = zones;
+    options.clock = [] { return kStart; };
+    return options;
+}
+
+TEST(RealmRivals, OneSeedGrowsOneWorldAndAnotherSeedAnother) {
+    const Realm first(seeded(7));
+    const Realm again(seeded(7));
+    const Realm other(seeded(8));
+    EXPECT_TRUE(first.world == again.world);
+    EXPECT_FALSE(first.world.rivals == other.world.rivals);
+}
+
+TEST(RealmRivals, FortyDifferentKingdomsOfEveryPeopleAndClass) {
+    const Realm realm(seeded(7, 2));
+    std::set<std::string> names;
+    std::set<int> peoples;
+    std::set<int> classes;
+    int inFirstZone = 0;
+    for (const Kingdom& rival : realm.world.rivals) {
+        if (rival.zone != 1)
+            continue;
+        ++inFirstZone;
+        names.insert(rival.name);
+        peoples.insert(rival.type);
+        classes.insert(rivalNote(realm.world, rival.id)->rivalClass);
+        ASSERT_FALSE(rival.cities.empty());
+        const City& capital = rival.cities.front();
+        EXPECT_EQ(capital.type, 0);
+        EXPECT_FALSE(capital.name.empty());
+        EXPECT_FALSE(capital.heroes.empty()) << rival.name;
+        EXPECT_EQ(capital.heroes.front().troops.size(), 4u);
+        EXPECT_TRUE(findBy(capital.buildings, &Building::type, 11)) << "a defense tower";
+        EXPECT_GT(capital.resources.at(resource::Gold), 0);
+    }
+    EXPECT_EQ(inFirstZone, 40);
+    EXPECT_EQ(names.size(), 40u) << "no two share a name";
+    EXPECT_EQ(peoples.size(), 4u);
+    EXPECT_EQ(classes.size(), 10u);
+    EXPECT_EQ(realm.world.rivals.size(), 80u) << "each zone has its own";
+}
+
+TEST(RealmRivals, ASavedWorldKeepsItsRivalsWhateverTheSeed) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "rivals-save";
+    std::filesystem::remove(file);
+    std::vector<Kingdom> rivals;
+    {
+        Realm realm(seeded(7, 1, file));
+        rivals = realm.world.rivals;
+    }
+    const Realm reopened(seeded(99, 1, file));
+    EXPECT_TRUE(reopened.world.rivals == rivals);
+}
+
+TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
+    Realm realm(seeded(7));
+    Kingdom& rival = realm.world.rivals.front();
+    City& capital = rival.cities.front();
+    TroopLine& line = capital.heroes.front().troops.front();
+    const content::Record rivalClass =
+        realm.tables["R_RivalClass"].find({{"class", rivalNote(realm.world, rival.id)->rivalClass}});
+    const int full = rivalClass["troops"];
+    const int fullStock = rivalClass["resources"];
+    line.count = 0;
+    capital.resources[resource::Food] = 0;
+
+    regrowRivals(realm.world, realm.tables, kStart + 1799);
+    EXPECT_EQ(line.count, 0) << "not within the first hour";
+    regrowRivals(realm.world, realm.tables, kStart + 2 * 3600);
+    EXPECT_EQ(line.count, full * rivalClass["regrowPercent"] / 100 * 2);
+    EXPECT_EQ(capital.resources[resource::Food], fullStock * rivalClass["regrowPercent"] / 100 * 2);
+    regrowRivals(realm.world, realm.tables, kStart + 100 * 3600);
+    EXPECT_EQ(line.count, full) << "never past what its class holds";
+}
+
+class RealmTargets : public testing::Test {
+protected:
+    RealmTargets() { player.logIn(); }
+
+    Realm realm{seeded(7)};
+    Client player{realm};
+};
+
+TEST_F(RealmTargets, AListShowsNearbyKingdomsAndTheNextListOthers) {
+    const Reply first = player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)});
+    ASSERT_EQ(first.error(), 0);
+    const Rows countries = first.body().getRows(0);
+    ASSERT_EQ(countries.size(), 10);
+    std::set<Id> shown;
+    for (Row row : countries) {
+        EXPECT_NE(row.getLong(0), player.kingdomId);
+        EXPECT_LT(row.getInt(16), 1600) << "a new kingdom is shown the weaker classes";
+        shown.insert(row.getLong(0));
+    }
+    for (Row city : first.body().getRows(1))
+        EXPECT_TRUE(shown.contains(city.getLong(0)));
+    EXPECT_FALSE(first.body().getRows(2).empty()) << "their stocks";
+    EXPECT_EQ(first.body().getRows(3).size(), 10) << "their trophies";
+
+    const Reply next = player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)});
+    EXPECT_FALSE(shown.contains(next.body().getRows(0)[0].getLong(0)));
+}
+
+TEST_F(RealmTargets, AFilterKeepsTheKingdomsOfOneSpecialResource) {
+    const Reply reply = player.sendForCity("battle.info.target", {Int(resource::Essence), Int(-1), Int(0)});
+    ASSERT_EQ(reply.error(), 0);
+    ASSERT_FALSE(reply.body().getRows(0).empty());
+    for (Row row : reply.body().getRows(0))
+        EXPECT_EQ(row.getUnsignedByte(3), resource::Essence);
+}
+
+TEST_F(RealmTargets, OneKingdomAndAGlanceAtItsCity) {
+    const Kingdom rival = realm.world.rivals[5];
+    const Reply one = player.sendForCity("battle.info.target3", {Long(rival.id)});
+    ASSERT_EQ(one.error(), 0);
+    EXPECT_EQ(one.body().getRows(0).size(), 1);
+    EXPECT_EQ(one.body().getRows(0)[0].getUtfString(1), rival.name);
+
+    const Reply brief = player.send("city.info.brief", {Long(rival.id), Long(rival.cities.front().id)});
+    ASSERT_EQ(brief.error(), 0);
+    EXPECT_EQ(brief.body().getRow(0).getUtfString(1), rival.cities.front().name);
+    EXPECT_EQ(brief.body().getRows(1).size(), static_cast<int>(rival.cities.front().buildings.size()));
+
+    EXPECT_NE(player.sendForCity("battle.info.target3", {Long(player.kingdomId)}).error(), 0) << "not oneself";
+    EXPECT_NE(player.send("city.info.brief", {Long(rival.id), Long(rival.id + 99)}).error(), 0);
+}
+
+TEST_F(RealmTargets, ARevengeNeedsARecentRaidOnTheCaller) {
+    const Id rival = realm.world.rivals[3].id;
+    const Id other = realm.world.rivals[4].id;
+    const auto revenge = [&](Id kingdom) {
+        return player.sendForCity("battle.info.target4", {Long(kingdom), Long(kingdom + 1), Int(0), Int(0)});
+    };
+    EXPECT_NE(revenge(rival).error(), 0) << "no raid at all";
+    realm.world.raids.push_back(
+        {.id = 1, .attacker = rival, .defender = player.kingdomId, .mail = 1, .time = realm.now() - 2 * 24 * 3600});
+    EXPECT_NE(revenge(other).error(), 0) << "another kingdom";
+    const Reply reply = revenge(rival);
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_EQ(reply.body().getRows(0)[0].getLong(0), rival);
+    realm.world.raids.back().revengeOpen = false;
+    EXPECT_NE(revenge(rival).error(), 0) << "avenged already";
+    realm.world.raids.back() = {.attacker = rival, .defender = player.kingdomId, .time = realm.now() - 4 * 24 * 3600};
+    EXPECT_NE(revenge(rival).error(), 0) << "older than three days";
+}
+
+} // namespace
