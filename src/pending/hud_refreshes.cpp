@@ -64,10 +64,6 @@ void UILayer::refreshFullPopupManageHeroForTimeDungeon() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupManageMagicFly() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupManageTroops() {
     notBuiltYet();
 }

@@ -158,10 +158,6 @@ void UILayer::showFullPopupSelectFlag(int) {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupManageMagicFly(int, int, int) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupHeroSynthesis(int64_t, int64_t) {
     screenNotBuiltYet();
 }

@@ -1,6 +1,7 @@
-// The defense tower's full popups in the HUD: its scouts, and its traps.
+// The defense tower's full popups in the HUD: its scouts and its magic flyers.
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
+#include "screens/troops/UI_FullPopupManageMagicFly.h"
 #include "screens/troops/UI_FullPopupManageScouter.h"
 
 void UILayer::showFullPopupManageScouter(int level, int buildingId, int buildingType) {
@@ -17,5 +18,22 @@ void UILayer::showFullPopupManageScouter(int level, int buildingId, int building
 
 void UILayer::refreshFullPopupManageScouter() {
     if (auto* held = dynamic_cast<UI_FullPopupManageScouter*>(fullPopup_.get()))
+        held->refresh();
+}
+
+void UILayer::showFullPopupManageMagicFly(int level, int buildingId, int buildingType) {
+    if (auto* held = dynamic_cast<UI_FullPopupManageMagicFly*>(fullPopup_.get())) {
+        held->refresh();
+        return;
+    }
+    UI_FullPopup* popup = showFullPopup(FullPopupKind::ManageMagicFly, [&] {
+        return UI_FullPopupManageMagicFly::allocUI_FullPopupManageMagicFly(buildingId, level, buildingType);
+    });
+    if (auto* flyers = dynamic_cast<UI_FullPopupManageMagicFly*>(popup))
+        flyers->resetTextFieldPosition();
+}
+
+void UILayer::refreshFullPopupManageMagicFly() {
+    if (auto* held = dynamic_cast<UI_FullPopupManageMagicFly*>(fullPopup_.get()))
         held->refresh();
 }

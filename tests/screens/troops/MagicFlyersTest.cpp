@@ -1,0 +1,71 @@
+// The tower's magic flyers, turned on here for the flyers alone: the sixth land that shares their switch is not open.
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "model/OM_City.h"
+#include "realm/state/SaveFile.h"
+#include "scene/GameScene.h"
+#include "screens/troops/UI_FullPopupManageMagicFly.h"
+#include "screens/troops/UI_UpgradeMaxFlyContent.h"
+#include "tests/support/Tables.h"
+#include "widgets/dialogs/UI_ConfirmWithTitle.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+// A selected unit already holds the city's flyers of its type in its count: adding them again would let the player
+// post flyers that do not exist.
+TEST(MagicFlyerMaximum, CountsTheCitysFlyersOnceAndStaysWithinTheCapacity) {
+    const struct {
+        const char* why;
+        int standing;
+        std::optional<int> unit;
+        int cityFlyers, capacity, max;
+    } cases[] = {
+        {"before the unit is made", 100, std::nullopt, 20, 500, 120},
+        {"the unit holds the flyers", 80, 20, 20, 500, 100},
+        {"the unit chose fewer", 90, 10, 20, 500, 100},
+        {"the capacity caps", 100, 20, 20, 50, 50},
+        {"nothing at all", 0, std::nullopt, 0, 50, 0},
+        {"no capacity", 100, std::nullopt, 0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UI_SetMagicFlySoldierList::maxFor(c.standing, c.unit, c.cityFlyers, c.capacity), c.max) << c.why;
+}
+
+class MagicFlyers : public testing::Test {
+protected:
+    void SetUp() override {
+        game.play("enter-city");
+        realm::World& world = game.host().realm().world;
+        realm::Kingdom& own = world.accounts.front().kingdoms.front();
+        own.cities.front().buildings.push_back({.id = 900, .type = 11, .level = 10, .x = 20, .y = 20});
+        own.items[6] = 10;
+        ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world));
+        game.play("restart\nenter-city");
+        setSetting(Setting::SixthLand, 1);
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(MagicFlyers, TheTowerOpensItsFlyersAndRaisesTheirCapacityForItems) {
+    g_GameScene->requestCityInfoMagicFly(MsgFlags::Busy);
+    game.play("until-sent def.magic.info\nwait 1");
+    ASSERT_TRUE(isFullPopupOpen(FullPopupKind::ManageMagicFly));
+    EXPECT_EQ(currentCity()->getMagicFlyCapa(), 0);
+
+    game.play("tap-picture ui_apply_Btn.png\nwait 1");
+    auto* content = g_GameScene->getConfirmWithTitle()->getContentNode<UI_UpgradeMaxFlyContent>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->isUseItem());
+    EXPECT_FALSE(content->isNotEnoughCost()) << "ten items pay for the first level";
+    game.play("tap tButtonTextConfirm\nuntil-sent def.magic.capa\nwait 1");
+    EXPECT_EQ(currentCity()->magicDefenseLevel, 1);
+    EXPECT_GT(currentCity()->getMagicFlyCapa(), 0);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
