@@ -30,6 +30,10 @@ Target targetOf(const Call& call) {
             if (kingdom.id == kingdomId && kingdom.zone == call.session.zone)
                 if (City* city = findBy(kingdom.cities, &City::id, call.params.getLong(kTargetCity)))
                     return {&kingdom, city};
+    for (Kingdom& rival : call.realm.world.rivals)
+        if (rival.id == kingdomId && rival.zone == call.session.zone)
+            if (City* city = findBy(rival.cities, &City::id, call.params.getLong(kTargetCity)))
+                return {&rival, city};
     return {};
 }
 

@@ -56,6 +56,18 @@ TEST_F(RealmScouting, BothSidesFindTheReportAndTheSurvivorsComeHome) {
     EXPECT_TRUE(scouted.kingdom().mail.back().report == scout.kingdom().mail.back().report);
 }
 
+TEST_F(RealmScouting, ARivalOfTheRealmCanBeScoutedToo) {
+    const Kingdom* rival = nullptr;
+    for (const Kingdom& kingdom : world.world.rivals)
+        if (kingdom.zone == scout.kingdom().zone && !kingdom.cities.empty())
+            rival = &kingdom;
+    ASSERT_NE(rival, nullptr);
+    const Reply reply = send(2, 0, rival->id, rival->cities.front().id);
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_EQ(reply.body().getRow(1).getRow(0).getLong(4), rival->id);
+    EXPECT_EQ(scout.kingdom().mail.back().type, 13);
+}
+
 TEST_F(RealmScouting, ScoutsMissingAtHomeAreTrainedForTheirCosts) {
     const content::Record design = world.tables["B_SoldierType"].find(kScout);
     const int gold = scout.city().resources[0];
