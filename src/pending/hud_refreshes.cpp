@@ -32,14 +32,6 @@ void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupBuffList() {
-    notBuiltYet();
-}
-
-void UILayer::refreshFullPopupBuffListWithBuffType(int) {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupGiftList(bool, int64_t, Rows) {
     notBuiltYet();
 }

@@ -2,10 +2,7 @@
 #include "core/NotBuiltYet.h"
 #include "screens/items/UI_AttendanceNode.h"
 #include "screens/items/UI_BuyJewel.h"
-#include "screens/items/UI_ConfirmRewardPopup.h"
 #include "screens/items/UI_ConfirmUseItem.h"
-#include "screens/items/UI_FullPopupBuffList.h"
-#include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/items/UI_SpinTargetUnit.h"
 #include "screens/items/UI_UseItemUnit.h"
 
@@ -37,16 +34,6 @@ Node* UI_BuyJewel::getBGBoxNode() const {
     return {};
 }
 
-UI_ConfirmRewardPopup* UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(Rows, int) {
-    notBuiltYet();
-    return {};
-}
-
-UI_ConfirmRewardPopup* UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(Rows, int, std::string_view) {
-    notBuiltYet();
-    return {};
-}
-
 UI_ConfirmUseItem* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::string&, int, const SFSArray&,
                                                                              const RowList&, OM_HeroOfCity*,
                                                                              OM_HeroOfCity*, int*) {
@@ -56,11 +43,6 @@ UI_ConfirmUseItem* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(con
 
 void UI_ConfirmUseItem::requestHeroSynthesis(int, int, int) {
     notBuiltYet();
-}
-
-bool UI_FullPopupBuffList::isFromItemShopMode() const {
-    notBuiltYet();
-    return {};
 }
 
 RewardInfo UI_SpinTargetUnit::getReward() const {

@@ -126,18 +126,6 @@ void UILayer::showFullPopupAllianceWaitingList() {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupBuffList(int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupBuffListWithBuffType(int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupAllianceBuffList() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupRank(int) {
     screenNotBuiltYet();
 }

@@ -2,14 +2,19 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
+#include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/troops/UI_FullPopupInstallTrap.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/ItemColumns.h"
 
 namespace {
 
 MenuHandler backWithSound() {
     return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
 }
+
+constexpr int kCityBuffKind = 0;
 
 } // namespace
 
@@ -33,4 +38,47 @@ void UILayer::refreshCostJewelColor() {
         held->refreshCostJewelColor();
     else if (auto* traps = dynamic_cast<UI_FullPopupInstallTrap*>(fullPopup_.get()))
         traps->refreshCostJewelColor();
+}
+
+// --- Buffs ---
+
+void UILayer::showFullPopupBuffList(int tab) {
+    if (auto* held = dynamic_cast<UI_FullPopupBuffList*>(fullPopup_.get()); held && !held->isAllianceList())
+        return held->refresh();
+    showFullPopup(FullPopupKind::BuffList,
+                  [tab] { return UI_FullPopupBuffList::allocUI_FullPopupBuffList(tab, backWithSound()); });
+}
+
+void UILayer::showFullPopupBuffListWithBuffType(int buffType) {
+    const Row design = baseTable().getBaseBuffType(buffType);
+    const int tab = design && design.getInt(BuffCol::Kind) != kCityBuffKind ? UI_FullPopupBuffList::kAttackTab
+                                                                            : UI_FullPopupBuffList::kCityTab;
+    auto* held = dynamic_cast<UI_FullPopupBuffList*>(fullPopup_.get());
+    if (!held || held->isAllianceList() || held->getTab() != tab) {
+        held = dynamic_cast<UI_FullPopupBuffList*>(showFullPopup(FullPopupKind::BuffList, [tab] {
+            return UI_FullPopupBuffList::allocUI_FullPopupBuffList(tab, backWithSound());
+        }));
+    }
+    if (!held)
+        return;
+    held->setFromItemShopMode();
+    held->setListPositionWithBuffType(buffType);
+}
+
+void UILayer::showFullPopupAllianceBuffList() {
+    if (dynamic_cast<UI_FullPopupBuffList*>(fullPopup_.get()))
+        return;
+    showFullPopup(FullPopupKind::BuffList, [] { return UI_FullPopupBuffList::allocUI_FullPopupAllianceBuffList(); });
+}
+
+void UILayer::refreshFullPopupBuffList() {
+    if (auto* held = dynamic_cast<UI_FullPopupBuffList*>(fullPopup_.get()))
+        held->refresh();
+}
+
+void UILayer::refreshFullPopupBuffListWithBuffType(int buffType) {
+    if (auto* held = dynamic_cast<UI_FullPopupBuffList*>(fullPopup_.get())) {
+        held->refresh();
+        held->setListPositionWithBuffType(buffType);
+    }
 }

@@ -2,13 +2,21 @@
 
 #include "core/Format.h"
 #include "core/Texts.h"
+#include "engine/Actions.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
 #include "scene/OrrimundLayer.h"
+#include "screens/items/UI_RemainGauge.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/CommonColumns.h"
+#include "tables/columns/ItemColumns.h"
+#include "widgets/UI_Common.h"
+#include "widgets/icons/UI_EquipmentCommon.h"
+#include "widgets/time/UI_RemainTime.h"
 
 namespace {
 
@@ -20,6 +28,18 @@ constexpr int kBoostEffects = 4;
 bool isBoost(int buffType) {
     return buffType >= kFirstBoost && buffType <= kLastBoost;
 }
+
+constexpr float kMargin = 8;
+constexpr float kIconGap = 20;
+constexpr float kButtonWidth = 146;
+constexpr float kCellWidth = 120;
+constexpr float kCellHeight = 30;
+constexpr float kCellGap = 16;
+constexpr float kCountBoxWidth = 90;
+constexpr float kItemIconScale = 0.78f;
+constexpr int kCoolTimeTag = 1000;
+constexpr Color3B kNameColour{255, 232, 104};
+constexpr Color3B kTooFew{166, 166, 166};
 
 const OM_BuffOfCity* runningBuff(int buffType) {
     const OM_City* city = currentCity();
@@ -48,4 +68,174 @@ bool UI_BuffUnit::checkBuffApplyOK(int buffType) {
         return false;
     }
     return true;
+}
+
+// --- Rows ---
+
+UI_BuffUnit* UI_BuffUnit::allocUI_BuffUnit(bool lowest, Row buffType, OM_BuffOfCity* buff) {
+    auto* row = make<UI_BuffUnit>();
+    row->initUI_BuffUnit(lowest, buffType, buff);
+    return row;
+}
+
+UI_BuffUnit* UI_BuffUnit::allocUI_BuffUnitForAllianceBuff(bool lowest, Row buffType, bool grey) {
+    auto* row = make<UI_BuffUnit>();
+    row->initUI_BuffUnitForAllianceBuff(lowest, buffType, grey);
+    return row;
+}
+
+Node* UI_BuffUnit::addIconAndTexts(bool lowest, int buffType, bool grey, const std::string& name,
+                                   OM_BuffOfCity* running) {
+    // The divider sizes the row by itself, so it comes first.
+    Point bottom{0, 0};
+    if (!lowest)
+        UI_Common::addReportSimpleLine(this, bottom, kWidth);
+    Node* icon = UI_EquipmentIcon::allocUI_BuffIcon(buffType, grey);
+    const float textWidth = kWidth - (widthOf(icon) + kIconGap) - kMargin - kButtonWidth - kIconGap;
+
+    Node* column = makeNode();
+    float y = 0;
+    if (running) {
+        const OM_RemainTimeInfo time = running->time;
+        y += heightOf(place(
+                 column,
+                 UI_RemainGauge::allocUI_RemainGauge(&time, GaugeStyle::Shrinks, {this, &UI_BuffUnit::selectorFinish}),
+                 kAnchorBottomLeft, {0, y})) +
+             kMargin;
+    }
+    const std::string desc = baseTable().getBuffTypeText(buffType, TextCol::Description);
+    y += heightOf(UI_Common::addLabel(column, desc, kAnchorBottomLeft, {0, y}, {.size = 20, .width = textWidth})) +
+         kMargin;
+    y += heightOf(UI_Common::addLabel(column, name, kAnchorBottomLeft, {0, y}, {.size = 22, .colour = kNameColour}));
+    column->setContentSize({textWidth, y});
+
+    const float height = std::max(y, heightOf(icon) + 2 * kMargin);
+    const float top = bottom.y + kMargin + height;
+    setContentSize({kWidth, top + kMargin});
+    place(this, icon, kAnchorTopLeft, {kMargin, top});
+    place(this, column, kAnchorTopLeft, {kMargin + widthOf(icon) + kIconGap, top});
+    return icon;
+}
+
+void UI_BuffUnit::initUI_BuffUnit(bool lowest, Row buffType, OM_BuffOfCity* buff) {
+    buffType_ = buffType.getInt(BuffCol::Type);
+    const bool extendable = buffType.getInt(BuffCol::Extendable) != 0;
+    const bool runs = buff && buff->getRemainTime() > 0;
+    Node* icon = addIconAndTexts(lowest, buffType_, !runs, getBuffName(buffType_), runs ? buff : nullptr);
+
+    if (!extendable) {
+        coolTimeBuff_ = buff;
+        coolTimeHours_ = setting(Setting::BuffCoolTimeHours);
+    }
+    enableAtTimeOver_ = !runs || extendable;
+    const std::int64_t coolTime =
+        coolTimeHours_ > 0 && coolTimeBuff_ ? coolTimeBuff_->getCoolTimeRemain(coolTimeHours_) : 0;
+
+    const Point iconCentre{leftOf(icon) + widthOf(icon) / 2, bottomOf(icon) + heightOf(icon) / 2};
+    button_ = UI_Common::addNewButton(this, runs && extendable ? "tButtonTextExtend" : "tButtonTextBuffApply",
+                                      ButtonLook::Large, kButtonWidth, {this, &UI_BuffUnit::selectorApply},
+                                      kAnchorRight, {kWidth - kIconGap, iconCentre.y - kIconGap}, {.tag = buffType_});
+    addItemStrip(icon);
+
+    if (!enableAtTimeOver_) {
+        button_->setEnabled(false);
+    } else if (coolTime > 0) {
+        button_->setEnabled(false);
+        coolTimeLabel_ = place(this, UI_RemainTime::allocUI_RemainTimeForCompetition(coolTime, kWhite, kWhite, 1, 1),
+                               kAnchorTop, {leftOf(button_) + widthOf(button_) / 2, bottomOf(button_)});
+        refreshRemainCoolTime();
+    }
+}
+
+// The items that grant the buff, each with the count owned; a tap on one tells what it does.
+void UI_BuffUnit::addItemStrip(Node* icon) {
+    const RowList items = baseTable().getBaseItemAryWithBuffType(buffType_);
+    if (items.empty())
+        return;
+    Node* strip = makeNode();
+    float x = widthOf(UI_Common::addLabel(strip, getStringForIPhone_DBFirst("tST_Owned"), kAnchorLeft,
+                                          {0, kCellHeight / 2}, {.size = 16})) +
+              kMargin;
+    bool usable = false;
+    for (Row item : items) {
+        if (!item)
+            continue;
+        const int itemId = item.getInt(ItemCol::Id);
+        const int owned = g_Country ? g_Country->getItemCount(itemId) : 0;
+        const bool enough = owned >= std::max(item.getInt(ItemCol::CountPerUse), 1);
+        usable = usable || enough;
+
+        Node* cell = makeNode({kCellWidth, kCellHeight});
+        Sprite* itemIcon =
+            UI_EquipmentCommon::addItemIcon(cell, itemId, kAnchorLeft, {0, kCellHeight / 2}, kItemIconScale);
+        if (itemIcon && itemIcon->contentHeight() > 0)
+            itemIcon->setScale(kCellHeight / itemIcon->contentHeight());
+        Node* box = place(cell, UI_Common::makeHorizonBox("black_resource_result_smallsize", kCountBoxWidth),
+                          kAnchorLeft, {kCellHeight, kCellHeight / 2});
+        AtlasLabel* count = UI_Common::addNumberWithString(cell, formatText("%d", owned), kAnchorCentre,
+                                                           {leftOf(box) + widthOf(box) / 2, kCellHeight / 2});
+        count->setScale(0.9f);
+        if (!enough) {
+            callIf(itemIcon, &Node::setColor, kTooFew);
+            count->setColor(kTooFew);
+        }
+        place(strip, cell, kAnchorLeft, {x, kCellHeight / 2});
+        UI_Common::addHelpButtonOnNode(cell, {g_CurrentScene, &OrrimundLayer::showHelpForItemWithItemTag},
+                                       {.tag = itemId, .priority = TouchPriority::Default});
+        x += kCellWidth + kCellGap;
+    }
+    strip->setContentSize({x - kCellGap, kCellHeight});
+    place(this, strip, kAnchorBottomRight, {rightOf(button_), topOf(button_) + kMargin});
+
+    if (usable)
+        placeInside(icon, Sprite::fromFrame("ui_notice_buffList_light.png"), kAnchorCentre, {}, 1);
+}
+
+void UI_BuffUnit::initUI_BuffUnitForAllianceBuff(bool lowest, Row buffType, bool grey) {
+    const int type = buffType.getInt(BuffCol::Type);
+    addIconAndTexts(lowest, type, grey, baseTable().getBuffTypeText(type, TextCol::Name), nullptr);
+}
+
+// --- Buttons and clocks ---
+
+void UI_BuffUnit::selectorApply(Node* sender) {
+    const int buffType = tagOf(sender);
+    if (checkBuffApplyOK(buffType) && g_GameScene)
+        g_GameScene->showUseItem(getBuffName(buffType), baseTable().getBaseItemAryWithBuffType(buffType),
+                                 UseItemType::Buff);
+}
+
+// The list is drawn again, so that the buff that ended shows the rest it must take before it starts again.
+void UI_BuffUnit::selectorFinish() {
+    if (!g_GameScene)
+        return;
+    OrrimundLayer::registOnceAction(g_GameScene, {g_GameScene, &GameScene::refreshFullPopupBuffList});
+    g_GameScene->refreshBuffIconOfTheMainUI();
+}
+
+void UI_BuffUnit::refreshRemainCoolTime() {
+    if (!g_Country || !coolTimeLabel_)
+        return;
+    stopActionByTag(kCoolTimeTag);
+    const std::int64_t left =
+        coolTimeHours_ > 0 && coolTimeBuff_ ? coolTimeBuff_->getCoolTimeRemain(coolTimeHours_) : 0;
+    if (left > 0) {
+        coolTimeLabel_->setTime(left);
+        registAction(getDelayTimeForRefreshTime(left));
+        return;
+    }
+    coolTimeLabel_->setTime(0);
+    selectorTimeOver();
+}
+
+void UI_BuffUnit::registAction(double seconds) {
+    if (coolTimeLabel_)
+        runAction(sequence(delay(static_cast<float>(seconds)), call(this, &UI_BuffUnit::refreshRemainCoolTime)),
+                  kCoolTimeTag);
+}
+
+void UI_BuffUnit::selectorTimeOver() {
+    if (button_)
+        button_->setEnabled(enableAtTimeOver_);
+    callIf(coolTimeLabel_, &Node::setVisible, false);
 }

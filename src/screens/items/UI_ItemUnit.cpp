@@ -19,6 +19,7 @@
 #include "widgets/UI_Common.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/icons/UI_EquipmentIcon.h"
+#include "widgets/layout/RowStack.h"
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/time/UI_RemainTime.h"
 
@@ -61,31 +62,21 @@ void UI_ItemUnit::initUI_ItemUnit(bool lowest, Row item, ItemCategory category) 
         price_ = item.getInt(ItemCol::SalePrice);
 
     const bool shop = category == ItemCategory::Shop;
-    std::optional<float> priceWidth;
-    if (shop) {
-        priceWidget_ = UI_ProductionCostResource::allocUI_ProductionCostResource(
-            Resource::Jewel, price_, {.small = true, .boxScale = 1.1f, .numberScale = 0.9f});
-        priceWidth = widthOf(priceWidget_);
-    }
-    const float columnWidth =
-        priceWidth.value_or(kUseColumnWidth) + (g_bLanguageLengthStyleIsNormal ? 0 : kLongTextExtra);
-
+    Node* column = shop ? makeShopColumn(item) : makeUseColumn(item);
     // The divider sizes the row by itself, so it comes first.
     Point bottom{kMargin / 2, 0};
     if (!lowest)
         UI_Common::addReportSimpleLine(this, bottom, kWidth - kMargin);
     Node* icon = UI_EquipmentIcon::allocUI_ItemIcon(itemId_, item.getInt(ItemCol::Picture));
     const float textLeft = kMargin + widthOf(icon) + kColumnGap;
-    Node* texts = makeTexts(item, kWidth - kMargin - columnWidth - kColumnGap - textLeft);
-    const float top = bottom.y + kMargin + std::max(heightOf(icon), heightOf(texts));
+    Node* texts = makeTexts(item, kWidth - kMargin - widthOf(column) - kColumnGap - textLeft);
+    const float top = bottom.y + kMargin + std::max({heightOf(icon), heightOf(texts), heightOf(column)});
     setContentSize({kWidth, top + kMargin});
     place(this, icon, kAnchorTopLeft, {kMargin, top});
     place(this, texts, kAnchorTopLeft, {textLeft, top});
-
-    if (shop)
-        addShopColumn(item, columnWidth);
-    else if (group_ >= static_cast<int>(ItemGroup::Buff) && group_ <= static_cast<int>(ItemGroup::ManyRewards))
-        addUseColumn(item, columnWidth);
+    place(this, column, kAnchorTopRight, {kWidth - kMargin, top});
+    if (coolTimeLabel_)
+        refreshRemainCoolTime();
 }
 
 // Bottom to top: the description, the owned count, the name.
@@ -114,58 +105,66 @@ Node* UI_ItemUnit::makeTexts(Row item, float width) {
     return column;
 }
 
-void UI_ItemUnit::addShopColumn(Row item, float width) {
-    const float top = contentHeight() - kMargin;
-    const float right = kWidth - kMargin;
-    place(this, priceWidget_.get(), kAnchorTopRight, {right, top});
-    refreshCostJewelColor();
+float UI_ItemUnit::columnWidth(float inner) {
+    return inner + (g_bLanguageLengthStyleIsNormal ? 0 : kLongTextExtra);
+}
+
+// Top to bottom: the former price during a sale, the price, the Buy button.
+Node* UI_ItemUnit::makeShopColumn(Row item) {
+    RowStack* column = RowStack::create(0, kMargin / 2);
+    auto* price = UI_ProductionCostResource::allocUI_ProductionCostResource(
+        Resource::Jewel, price_, {.small = true, .boxScale = 1.1f, .numberScale = 0.9f});
+    column->setContentSize({columnWidth(widthOf(price)), 0});
 
     const int regular = item.getInt(ItemCol::Price);
     if (g_Country && g_Country->isOnDiscountSale() && price_ < regular) {
         discounted_ = true;
-        place(this, UI_ProductionCostResource::allocUI_ProductionCostResourceForDiscount(Resource::Jewel, regular),
-              kAnchorBottomRight, {right, top});
+        column->addRight(
+            UI_ProductionCostResource::allocUI_ProductionCostResourceForDiscount(Resource::Jewel, regular));
     }
-    UI_Button* buy = UI_Common::addNewButton(this, "tButtonTextBuy", ButtonLook::SmallJewel, width,
-                                             {this, &UI_ItemUnit::selectorBuy}, kAnchorTopRight,
-                                             {right, bottomOf(priceWidget_) - kMargin / 2}, {.tag = itemId_});
+    priceWidget_ = column->addRight(price);
+    refreshCostJewelColor();
+    UI_Button* buy = column->addRight(UI_Button::allocUI_ButtonStretching(
+        ButtonLook::SmallJewel, column->contentWidth(), {this, &UI_ItemUnit::selectorBuy},
+        {.textKey = "tButtonTextBuy", .tag = itemId_}));
     buy->setEnabled(price_ >= 1);
+    return column;
 }
 
-void UI_ItemUnit::addUseColumn(Row item, float width) {
-    useButton_ =
-        UI_Common::addNewButton(this, "tButtonTextUse", ButtonLook::Small, width, {this, &UI_ItemUnit::selectorUse},
-                                kAnchorTopRight, {kWidth - kMargin, contentHeight() - kMargin}, {.tag = itemId_});
+Node* UI_ItemUnit::makeUseColumn(Row item) {
+    RowStack* column = RowStack::create(columnWidth(kUseColumnWidth), kMargin / 2);
+    if (group_ < static_cast<int>(ItemGroup::Buff) || group_ > static_cast<int>(ItemGroup::ManyRewards))
+        return column;
+    useButton_ = column->addRight(UI_Button::allocUI_ButtonStretching(ButtonLook::Small, column->contentWidth(),
+                                                                      {this, &UI_ItemUnit::selectorUse},
+                                                                      {.textKey = "tButtonTextUse", .tag = itemId_}));
     if (!isBuffItem(group_))
-        return;
+        return column;
     if (ownedCount(itemId_) < std::max(item.getInt(ItemCol::CountPerUse), 1))
         useButton_->setEnabled(false);
-    watchCoolTime();
+    if (const std::int64_t left = coolTimeLeft(); left > 0) {
+        useButton_->setEnabled(false);
+        coolTimeLabel_ =
+            column->addCentred(UI_RemainTime::allocUI_RemainTimeForCompetition(left, kWhite, kWhite, 1, 1));
+    }
+    return column;
 }
 
 // A buff that cannot be extended must rest for some hours after it ends before it can be started again.
-void UI_ItemUnit::watchCoolTime() {
+std::int64_t UI_ItemUnit::coolTimeLeft() {
     const Row buffType = baseTable().getBaseBuffType(buffType_);
     const OM_City* city = currentCity();
     if (!buffType || buffType.getInt(BuffCol::Extendable) != 0 || !city)
-        return;
+        return 0;
     buff_ = city->getBuffOfCity(buffType_);
     if (!buff_)
-        return;
+        return 0;
     if (buff_->getRemainTime() > 0) {
         useButton_->setEnabled(false);
-        return;
+        return 0;
     }
-    if (setting(Setting::BuffCoolTimeHours) <= 0)
-        return;
-    coolTimeHours_ = setting(Setting::BuffCoolTimeHours);
-    const std::int64_t left = buff_->getCoolTimeRemain(coolTimeHours_);
-    if (left <= 0)
-        return;
-    useButton_->setEnabled(false);
-    coolTimeLabel_ = place(this, UI_RemainTime::allocUI_RemainTimeForCompetition(left, kWhite, kWhite, 1, 1),
-                           kAnchorTop, {leftOf(useButton_) + widthOf(useButton_) / 2, bottomOf(useButton_)});
-    refreshRemainCoolTime();
+    coolTimeHours_ = std::max(setting(Setting::BuffCoolTimeHours), 0);
+    return coolTimeHours_ > 0 ? buff_->getCoolTimeRemain(coolTimeHours_) : 0;
 }
 
 // --- Cool time ---

@@ -34,9 +34,10 @@ public:
 private:
     void initUI_ItemUnit(bool lowest, Row item, ItemCategory category);
     Node* makeTexts(Row item, float width);
-    void addShopColumn(Row item, float width);
-    void addUseColumn(Row item, float width);
-    void watchCoolTime();
+    static float columnWidth(float inner);
+    Node* makeShopColumn(Row item);
+    Node* makeUseColumn(Row item);
+    std::int64_t coolTimeLeft();
 
     void refreshRemainCoolTime();
     void registAction(double seconds);

@@ -15,6 +15,11 @@ public:
         return row;
     }
     template <class T>
+    T* addRight(T* row, float indent = 0) {
+        addRow({{row, 1.0f, contentWidth() - margin_ - indent}});
+        return row;
+    }
+    template <class T>
     T* addCentred(T* row) {
         addRow({{row, 0.5f, contentWidth() / 2}});
         return row;
