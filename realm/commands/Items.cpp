@@ -101,7 +101,15 @@ SFSDataWrapper buy(const Call& call) {
     return bodyOf(refreshRow(kingdom), itemRows(kingdom));
 }
 
+// The jewel packages, whose columns are the rows' columns. They are only listed: a package is bought from the
+// device's store, of which the realm has none, so it is never credited here.
+SFSDataWrapper jewelPackages(const Call& call) {
+    call.namedKingdom();
+    return bodyOf(call.tables["R_JewelPackage"].rows());
+}
+
 constexpr Command kCommands[] = {{"item.buy", buy},
+                                 {"iap.info.android", jewelPackages},
                                  {"item.open.one", openOne},
                                  {"item.open.many", openMany},
                                  {"city.capa.hero", heroRoom},

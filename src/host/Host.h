@@ -58,6 +58,8 @@ public:
                                      std::string_view account, int language, std::string_view device, int zone,
                                      std::string_view countryName) {}
     virtual void openURL(std::string_view address) {}
+    // Starts the store's purchase of a product; false where there is no store.
+    virtual bool purchaseProduct(std::string_view storeId) { return false; }
     // Answered by nativeAlertView.
     virtual void showMessageBox(std::string_view text, std::string_view title, int buttonId) {}
     virtual void showToastMessage(std::string_view text) {}

@@ -105,6 +105,10 @@ void openURLJNI(std::string_view address) {
     host().openURL(address);
 }
 
+bool purchaseProductJNI(std::string_view storeId) {
+    return host().purchaseProduct(storeId);
+}
+
 void showMessageBoxJNI(std::string_view text, std::string_view title, int buttonId) {
     host().showMessageBox(text, title, buttonId);
 }

@@ -38,6 +38,7 @@ void showCSForWebViewJNI(int x, int y, int width, int height, std::string_view a
 void showForumForWebViewJNI(int x, int y, int width, int height, std::string_view address, std::string_view account,
                             int language, std::string_view device, int zone, std::string_view countryName);
 void openURLJNI(std::string_view address);
+bool purchaseProductJNI(std::string_view storeId);
 void showMessageBoxJNI(std::string_view text, std::string_view title, int buttonId);
 void showToastMessageJNI(std::string_view text);
 void showTextViewStatusJNI(std::string_view text);

@@ -85,6 +85,7 @@ public:
                        countryName);
     }
     void openURL(std::string_view address) override { activity_.call("openURL", address); }
+    bool purchaseProduct(std::string_view storeId) override { return activity_.call<bool>("purchaseProduct", storeId); }
     void showMessageBox(std::string_view text, std::string_view title, int buttonId) override {
         activity_.call("showMessageBox", text, title, buttonId);
     }

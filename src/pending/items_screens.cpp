@@ -1,7 +1,6 @@
 // Operations of screens that are still to come.
 #include "core/NotBuiltYet.h"
 #include "screens/items/UI_AttendanceNode.h"
-#include "screens/items/UI_BuyJewel.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/items/UI_SpinTargetUnit.h"
 #include "screens/items/UI_UseItemUnit.h"
@@ -27,11 +26,6 @@ bool UI_AttendanceNode::isStampAnimationRunning() const {
 
 void UI_AttendanceNode::showHelpForAttendanceArrowReward(int) {
     notBuiltYet();
-}
-
-Node* UI_BuyJewel::getBGBoxNode() const {
-    notBuiltYet();
-    return {};
 }
 
 UI_ConfirmUseItem* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::string&, int, const SFSArray&,

@@ -1,13 +1,7 @@
 // The shop screens that the player can ask for.
 #include "core/NotBuiltYet.h"
-#include "screens/items/UI_BuyJewel.h"
 #include "screens/items/UI_SpecialOfferList.h"
 #include "screens/items/UI_SpecialOfferNode.h"
-
-UI_BuyJewel* UI_BuyJewel::allocUI_BuyJewel() {
-    screenNotBuiltYet();
-    return nullptr;
-}
 
 UI_SpecialOfferList* UI_SpecialOfferList::allocUI_SpecialOfferList() {
     screenNotBuiltYet();

@@ -1,0 +1,109 @@
+// The item shop, the buff list and the jewel shop given stored slots, sales and products that the code must not trust.
+#include "core/GameTime.h"
+#include "core/Slots.h"
+#include "engine/AtlasLabel.h"
+#include "engine/TextLabel.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/market/OM_IAP.h"
+#include "screens/items/UI_BuyJewel.h"
+#include "screens/items/UI_FullPopupScrollsNItems.h"
+#include "screens/items/UI_ItemUnit.h"
+#include "tables/OM_BaseTable.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kHourglass = 79; // price 22, sale price 18
+
+class ItemScreens : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    template <class T>
+    static std::vector<T*> found(const Node* root) {
+        std::vector<T*> matches;
+        for (Node* node : root->descendants())
+            if (auto* match = dynamic_cast<T*>(node))
+                matches.push_back(match);
+        return matches;
+    }
+
+    // A sale that runs all day, every day.
+    static void startSale() {
+        g_Country->setDailyEvent(SFSArray{Nested(SFSArray{Byte(0), Short(0), Short(2400), Short(100), Byte(1)})});
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(ItemScreens, AStoredPageOutOfRangeOpensTheNearestPage) {
+    for (const auto& [stored, page] : {std::pair{99, 5}, {-4, 0}, {3, 3}}) {
+        setPreferenceConfig(Preference::ItemTab, stored);
+        const auto* popup = UI_FullPopupScrollsNItems::allocUI_FullPopupScrollsNItems(1, {});
+        EXPECT_EQ(popup->getCurrentPage(), page) << stored;
+        EXPECT_EQ(popup->getPageNodeIndex(popup->getCurrentPage()), page + 6) << stored;
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(ItemScreens, DuringASaleOnlyARowWithASalePriceBelowItsPriceIsDiscounted) {
+    startSale();
+    const Row design = baseTable().getBaseItemInfo(kHourglass);
+    SFSArray shortRow;
+    for (int column = 0; column < 8; ++column)
+        shortRow.add(Int(design.getInt(column)));
+    SFSArray samePrice = *design.array();
+    samePrice.set(8, Int(design.getInt(6)));
+
+    const struct {
+        const char* why;
+        Row row;
+        int price;
+        bool discounted;
+    } cases[] = {
+        {"sale price", design, 18, true},
+        {"no sale price column", Row(&shortRow), 22, false},
+        {"sale price equal to the price", Row(&samePrice), 22, false},
+    };
+    for (const auto& c : cases) {
+        const UI_ItemUnit* row = UI_ItemUnit::allocUI_ItemUnit(true, c.row, ItemCategory::Shop);
+        EXPECT_EQ(row->price(), c.price) << c.why;
+        EXPECT_EQ(row->isDiscounted(), c.discounted) << c.why;
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(ItemScreens, JewelPricesReadAsTheStoreStatesThem) {
+    const std::pair<int, const char*> cases[] = {{499, "$4.99"}, {500, "$5.00"}, {5, "$0.05"}, {-1, " "}};
+    for (const auto& [cents, text] : cases)
+        EXPECT_EQ(UI_BuyJewelUnit::priceText(cents, 0), text) << cents;
+}
+
+TEST_F(ItemScreens, AJewelEventBonusIsAShareOfTheJewelsAndNeedsSome) {
+    const auto product = [](int id, int jewels, int bonus) {
+        return Nested(SFSArray{Int(id), Int(999), Int(jewels), Int(bonus), Int(0), Utf(""), Utf(""), Utf("code"),
+                               Int(id), Int(0), Byte(1)});
+    };
+    g_Country->setIAPInfoArray(
+        SFSArray{product(31, 1000, 250), product(32, 0, 250), product(33, 2'000'000'000, 2'000'000'000)});
+    g_Country->specialProductType = 3;
+    g_Country->specialOfferEnd = serverNow() + 3600;
+    ASSERT_EQ(g_Country->getIapSpecailProductType(), 3);
+
+    const auto banners = [](int id) {
+        const UI_BuyJewelUnit* row = UI_BuyJewelUnit::allocUI_BuyJewelUnit(true, *g_Country->getIAPInfo(id));
+        std::vector<std::string> digits;
+        for (const AtlasLabel* label : found<AtlasLabel>(row))
+            digits.push_back(label->text());
+        return digits;
+    };
+    EXPECT_THAT(banners(31), testing::Contains("25"));
+    EXPECT_THAT(banners(32), IsEmpty()) << "no jewels, no banner";
+    EXPECT_THAT(banners(33), testing::Contains("100")) << "no overflow";
+}
+
+} // namespace
