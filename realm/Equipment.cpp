@@ -124,8 +124,8 @@ std::vector<Piece> starterEquipment(const Call& call, Id heroId) {
          .step = 2,
          .bonuses = {{.line = 0, .type = 0, .value = 6}}},
         {.id = world.newId(), .type = kLongSword, .step = 2},
-        {.id = world.newId(), .type = kLeatherArmour},
-        {.id = world.newId(), .type = kRobe, .grade = 2, .identified = false},
+        {.id = world.newId(), .type = kLeatherArmour, .step = 8},
+        {.id = world.newId(), .type = kRobe, .identified = false},
         {.id = world.newId(), .type = kCirclet, .step = 8},
         {.id = world.newId(), .type = kBoots, .grade = 1, .step = 9},
     };

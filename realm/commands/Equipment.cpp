@@ -189,6 +189,17 @@ SFSDataWrapper synthesis(const Call& call) {
     return bodyOf(Byte(succeeded ? 1 : 0), row);
 }
 
+// The client tells which set bonus its hero now has. The realm keeps none of its own, so it takes the word for
+// nothing and gives the hero's row back.
+SFSDataWrapper heroCollection(const Call& call) {
+    enum { kNoSuchHero = 2 };
+    const Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(2));
+    require(hero, kNoSuchHero);
+    City single;
+    single.heroes = {*hero};
+    return heroRows(single);
+}
+
 constexpr Command kCommands[] = {
     {"city.info.equip", list},
     {"equip.buy", buy},
@@ -198,6 +209,7 @@ constexpr Command kCommands[] = {
     {"equip.bless", bless},
     {"equip.identify", identifyPiece},
     {"equip.synthesis", synthesis},
+    {"hero.equip.collection", heroCollection},
 };
 
 } // namespace

@@ -141,7 +141,8 @@ TEST_F(Blacksmith, ASuccessRaisesTheStepAndForgetsTheFailures) {
     refused(3, "equip.intensify", {Long(piece(100).id), Int(2)}, "no ore");
     player.kingdom().items[kStone] = 0;
     player.kingdom().jewels = 0;
-    refused(3, "equip.intensify.safe", {Long(piece(200).id), Int(0), Int(1)}, "no stone, nor jewels to buy one");
+    refused(3, "equip.intensify.safe", {Long(piece(200).id), Int(piece(200).step), Int(1)},
+            "no stone, nor jewels to buy one");
     refused(2, "equip.intensify", {Long(piece(300).id), Int(0)}, "unidentified");
 }
 

@@ -213,6 +213,8 @@ void UI_FullPopupSynthesisEquip::refreshMaterial(OM_Equipment* piece) {
         ratioLabel_->setText(
             formatText("%s: %d %%", getStringForIPhone("tStringEquipSynthesisRatio"), getSuccessRatio()));
         ratioLabel_->stopAllActions();
+        // A blink ends as it found the label, so the label is shown before it starts.
+        ratioLabel_->setVisible(true);
         ratioLabel_->runAction(blink(0.8f, 3));
     }
     startButton_->setEnabled(true);

@@ -1,0 +1,166 @@
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/items/OM_Equipment.h"
+#include "scene/GameScene.h"
+#include "screens/equipment/UI_EquipmentBoxes.h"
+#include "screens/equipment/UI_FullPopupBlacksmith.h"
+#include "screens/equipment/UI_FullPopupSynthesisEquip.h"
+#include "screens/hud/UILayer.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
+#include "tests/support/Tables.h"
+#include "widgets/icons/UI_EquipmentCommon.h"
+#include "widgets/layout/Layout.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> namesOf(const std::vector<EquipStatLine>& lines) {
+    std::vector<std::string> names;
+    for (const EquipStatLine& line : lines)
+        names.emplace_back(line.name);
+    return names;
+}
+
+std::unique_ptr<OM_Equipment> pieceWithStats(HeroStats stats, bool identified = true) {
+    auto piece = std::make_unique<OM_Equipment>();
+    piece->id = 7;
+    piece->type = 100;
+    piece->identified = identified;
+    piece->stats = stats;
+    return piece;
+}
+
+OM_Equipment* pieceOfType(int type) {
+    for (OM_Equipment& piece : *currentCity()->equipment)
+        if (piece.type == type)
+            return &piece;
+    return nullptr;
+}
+
+bool wasSent(const HeadlessGame& game, std::size_t from, std::string_view command) {
+    for (std::size_t index = from; index < game.sentCount(); ++index)
+        if (game.sentCommand(index) == command)
+            return true;
+    return false;
+}
+
+struct EquipmentScreens : testing::Test {
+    HeadlessGame game;
+    void SetUp() override { game.play("enter-city"); }
+};
+
+TEST_F(EquipmentScreens, StatListsShowAtMostTwoStatsAndCompareAllFive) {
+    const auto owned = pieceWithStats({.atk = 30, .def = 0, .mag = 12, .pol = 5, .spd = 0});
+    const OM_Equipment& candidate = *owned;
+    EXPECT_THAT(namesOf(UI_EquipmentCommon::setEquipStatInfo(&candidate, true)), ElementsAre("LV", "ATK", "MAG"));
+    EXPECT_THAT(namesOf(UI_EquipmentCommon::setEquipStatInfo(&candidate, false)), ElementsAre("ATK", "MAG"));
+    EXPECT_THAT(namesOf(UI_EquipmentCommon::setEquipStatInfo(&candidate, true, nullptr)),
+                ElementsAre("LV", "ATK", "MAG", "POL"));
+
+    // A stat that the worn piece has is listed even at 0, and what the candidate lacks shows as a loss.
+    const auto worn = pieceWithStats({.atk = 10, .def = 20});
+    const std::vector<EquipStatLine> compared = UI_EquipmentCommon::setEquipStatInfo(&candidate, false, worn.get());
+    ASSERT_THAT(namesOf(compared), ElementsAre("ATK", "DEF", "MAG", "POL"));
+    EXPECT_EQ(compared[0].difference, 20);
+    EXPECT_EQ(compared[1].value, 0);
+    EXPECT_EQ(compared[1].difference, -20);
+    // Against itself each stat is all that would be lost.
+    for (const EquipStatLine& line : UI_EquipmentCommon::setEquipStatInfo(&candidate, false, &candidate))
+        EXPECT_EQ(line.difference, -line.value) << line.name;
+
+    const auto hidden = pieceWithStats({.atk = 30}, false);
+    EXPECT_THAT(namesOf(UI_EquipmentCommon::setEquipStatInfo(hidden.get(), true)), ElementsAre("LV"));
+}
+
+TEST_F(EquipmentScreens, TheSaleValueIsTheTypesPriceByGradeAndATenthUnidentified) {
+    installTable(Table::BaseEquipmentGrade, {{0, 100}, {1, 35}, {2, 10}});
+    const int price = baseTable().getEquipmentPriceWithType(100);
+    const struct {
+        bool identified;
+        int grade, percent;
+    } cases[] = {{false, 1, 10}, {true, 0, 100}, {true, 1, 35}, {true, 2, 10}};
+    for (const auto& c : cases) {
+        const auto piece = pieceWithStats({});
+        piece->identified = c.identified;
+        piece->grade = c.grade;
+        EXPECT_EQ(UI_EquipmentCommon::getSalePrice(*piece), price * c.percent / 100) << c.grade << c.identified;
+    }
+}
+
+TEST_F(EquipmentScreens, ABonusWhoseTextHasNotComeIsLeftOut) {
+    OM_Equipment* worn = pieceOfType(100);
+    ASSERT_TRUE(worn && worn->bonuses);
+    Node* parent = makeNode();
+    EXPECT_GT(UI_EquipmentCommon::addEquipSkillDesc(parent, worn->bonuses.get(), 300, {}), 0);
+    installTable(Table::TextEquipmentBonusType, {});
+    Node* bare = makeNode();
+    EXPECT_EQ(UI_EquipmentCommon::addEquipSkillDesc(bare, worn->bonuses.get(), 300, {}), 0);
+    EXPECT_THAT(bare->children(), IsEmpty());
+}
+
+TEST_F(EquipmentScreens, TheInventoryGridNeverHasMoreBoxesThanTheInventoryCanHold) {
+    const auto boxesOf = [](const Node* grid) {
+        return std::ranges::count_if(grid->children(),
+                                     [](Node* node) { return dynamic_cast<UI_EquipmentIcon*>(node); });
+    };
+    currentCity()->equipmentCapacity = 6;
+    EXPECT_EQ(boxesOf(UI_EquipmentsBoxListForInven::allocUI_EquipmentsBoxListForInven(4, {})), 6);
+    currentCity()->equipmentCapacity = 100000;
+    EXPECT_EQ(boxesOf(UI_EquipmentsBoxListForInven::allocUI_EquipmentsBoxListForInven(4, {})),
+              setting(Setting::MaxEquipmentInventory));
+}
+
+TEST_F(EquipmentScreens, AFullInventoryOrAnEmptyPurseStopsAPurchaseBeforeItIsSent) {
+    auto* contents = UI_BlacksmithEquipShopContents::allocUI_BlacksmithEquipShopContents(500);
+    place(g_GameScene, contents, kAnchorBottomLeft, {});
+    OM_City* city = currentCity();
+    const std::size_t before = game.sentCount();
+
+    city->equipmentCapacity = city->getInventoryEquipmentCount();
+    contents->buyEquipment(100);
+    game.play("expect tErrorMsg_25 \n tap tButtonTextClose");
+    EXPECT_FALSE(wasSent(game, before, "equip.buy"));
+
+    city->equipmentCapacity = 20;
+    city->addResourceQty(Resource::Gold,
+                         baseTable().getEquipmentPriceWithType(100) - 1 - city->getResourceQty(Resource::Gold));
+    contents->buyEquipment(100);
+    game.play("expect tErrorMsg_900000 \n tap tButtonTextClose");
+    EXPECT_FALSE(wasSent(game, before, "equip.buy"));
+}
+
+TEST_F(EquipmentScreens, SynthesisListsPiecesOfTheSameStepAndLetsGoOfAMaterialThatIsGone) {
+    OM_Equipment* target = pieceOfType(100);
+    OM_Equipment* material = pieceOfType(101);
+    ASSERT_TRUE(target && material);
+    g_GameScene->showFullPopupSynthesisEquip(target);
+    game.play("until tTitleTextEquipSynthesis \n expect \"Soldier's Blade\" \n expect-no \"Padded Jerkin\"");
+    auto* popup = dynamic_cast<UI_FullPopupSynthesisEquip*>(g_GameScene->getUIFullPopup());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->getSuccessRatio(), 0);
+
+    game.play("tap-row \"Soldier's Blade\" tButtonTextSelectMaterailForEquipSynthesis \n wait 1");
+    EXPECT_EQ(popup->getSuccessRatio(), 100 - baseTable().getDecreaseRatioForSynthesis(target, material));
+    EXPECT_GT(popup->getSuccessRatio(), 0);
+
+    // The piece goes, as an answer can take it: the ratio and the start button no longer lean on it.
+    const std::size_t before = game.sentCount();
+    currentCity()->deleteEquipmentOfCity(material->id);
+    EXPECT_EQ(popup->getSuccessRatio(), 0);
+    game.play("tap tButtonTextStartEquipSynthesis \n wait 0.5 \n expect-no tButtonTextStartEquipSynthesisForConfirm");
+    EXPECT_FALSE(wasSent(game, before, "equip.synthesis"));
+
+    // Without its target the popup closes, and the workshop opens with nothing in focus.
+    currentCity()->deleteEquipmentOfCity(target->id);
+    popup->refreshSynthesisEquip();
+    game.play("until tTitleTextIntensifyEquipments");
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
