@@ -68,5 +68,6 @@ Commands scoutingCommands();
 // The realm's notice reaches a kingdom's mail once, when it comes by.
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 Commands targetCommands();
+Commands heroCommands();
 
 } // namespace realm

@@ -1,5 +1,6 @@
 #include "realm/Rows.h"
 
+#include "realm/Heroes.h"
 #include "realm/Rules.h"
 #include "realm/state/Post.h"
 
@@ -10,9 +11,7 @@ namespace realm {
 namespace {
 
 constexpr Id kNobody = -1;
-constexpr int kNone = -1;
 constexpr int kPointsPerLevel = 10;
-constexpr Time kRecruitPeriod = 3600;
 // The client finds the new reports in the last two decimal digits of their column.
 constexpr int kMostNewReports = 99;
 
@@ -79,7 +78,7 @@ SFSArray refreshRow(const Kingdom& kingdom) {
             Long(kNobody),
             Int(0), // no alliance
             Int(maxHeroLevel(kingdom)),
-            Int(0)};
+            Int(kingdom.premiumPoints)};
 }
 
 SFSArray itemRows(const Kingdom& kingdom) {
@@ -172,16 +171,15 @@ SFSArray factoryRows(const City& city, const Building& building) {
 }
 
 SFSArray heroRows(const City& city) {
-    return rowsOf(city.heroes, [](const Hero& hero) {
-        SFSArray row{Long(hero.id),        Byte(0),          Int(hero.portrait), Utf(hero.name), Byte(hero.level),
-                     Int(hero.experience), Byte(hero.grade), Int(kNone)}; // supervises no building
-        for (int stat : hero.stats)
-            row.addInt(stat);
-        // Stat points, battle type, equipment collection, premium points and two spare values.
-        for (int value : {0, 0, kNone, 0, 0, 0})
-            row.addInt(value);
-        return row;
-    });
+    return rowsOf(city.heroes, heroRow);
+}
+
+SFSArray heroSkillRows(const City& city) {
+    SFSArray rows;
+    for (const Hero& hero : city.heroes)
+        for (const SFSDataWrapper& row : heroSkillRows(hero))
+            rows.add(row);
+    return rows;
 }
 
 SFSArray troopRows(const Hero& hero) {

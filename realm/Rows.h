@@ -43,6 +43,7 @@ SFSArray soldierRows(const City& city);
 SFSArray factoryRows(const City& city, const Building& building);
 const FactorySlot* findSlot(const City& city, int buildingId, int slot);
 SFSArray heroRows(const City& city);
+SFSArray heroSkillRows(const City& city);
 SFSArray troopRows(const Hero& hero);
 SFSArray managerUnlockRow(const City& city, int buildingType);
 SFSArray buffRows(const City& city);

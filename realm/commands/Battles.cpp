@@ -2,6 +2,7 @@
 // and the attacker as the realm knows it; the submit brings the outcome, which the realm takes into the attacker's
 // city: the soldiers that fell, the hero's experience and level, and what was looted or earned.
 #include "realm/Call.h"
+#include "realm/Heroes.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
 #include "realm/state/Post.h"
@@ -166,7 +167,7 @@ void takeOutcome(const Call& call, Hero& hero, Row heroRow, Rows troops, int exp
     const int level = heroRow.getUnsignedByte(HeroCol::LevelAfter);
     const int highest = call.tables["B_Setting"].find(73)["value"];
     if (level >= hero.level && level <= std::max(hero.level, highest))
-        hero.level = level;
+        raiseToLevel(call.tables, hero, level);
     hero.experience = std::max(0, experience);
 }
 

@@ -36,7 +36,7 @@ SFSDataWrapper general(const Call& call) {
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
     return bodyOf(
         cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
-        allFactoryRows(city, city.buildings), heroRows(city), SFSArray{}, SFSArray{}, // the heroes' skills and troops
+        allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), SFSArray{},  // the heroes' troops
         equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city), SFSArray{}, // buffs, hero trainings
         rowsOf(city.unlockedManagerSlots, unlockRow), territoryRow(city));
 }
@@ -76,7 +76,7 @@ SFSDataWrapper factories(const Call& call) {
 }
 
 SFSDataWrapper heroes(const Call& call) {
-    return bodyOf(heroRows(call.city()), SFSArray{}, SFSArray{});
+    return bodyOf(heroRows(call.city()), heroSkillRows(call.city()), SFSArray{});
 }
 
 SFSDataWrapper territories(const Call& call) {

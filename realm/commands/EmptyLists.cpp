@@ -43,13 +43,18 @@ SFSDataWrapper attendance(const Call& call) {
 }
 
 constexpr Command kCommands[] = {
-    {"attack.dungeon.info", ofKingdom<0>},      {"attend.info", attendance},
-    {"city.info.dungeon", ofCity<3>},           {"city.info.market", ofCity<5>},
-    {"city.info.recruit", ofCity<2>},           {"comp.info", ofKingdom<1>},
-    {"country.info.guild", ofKingdom<0>},       {"country.info.present", ofKingdom<1>},
-    {"country.info.rentalequip", ofKingdom<0>}, {"country.info.tuto", ofKingdom<1>},
-    {"fb.share.history", ofKingdom<1>},         {"hero.info.buy", ofCity<2>},
-    {"iap.info.android", ofKingdom<1>},         {"m.gift.info2", ofAccount<1>},
+    {"attack.dungeon.info", ofKingdom<0>},
+    {"attend.info", attendance},
+    {"city.info.dungeon", ofCity<3>},
+    {"city.info.market", ofCity<5>},
+    {"comp.info", ofKingdom<1>},
+    {"country.info.guild", ofKingdom<0>},
+    {"country.info.present", ofKingdom<1>},
+    {"country.info.rentalequip", ofKingdom<0>},
+    {"country.info.tuto", ofKingdom<1>},
+    {"fb.share.history", ofKingdom<1>},
+    {"iap.info.android", ofKingdom<1>},
+    {"m.gift.info2", ofAccount<1>},
 };
 
 } // namespace

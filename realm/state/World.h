@@ -3,6 +3,7 @@
 
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
+#include "realm/state/Heroes.h"
 #include "realm/state/Items.h"
 #include "realm/state/Mail.h"
 #include "realm/state/Raids.h"
@@ -78,6 +79,13 @@ struct Hero {
     int grade = 0;
     std::vector<int> stats; // command, attack, defense, magic, politics, speed
     std::vector<TroopLine> troops;
+    std::vector<HeroSkill> skills;
+    int statPoints = 0;
+    int battleType = 0;
+    int premiumPoints = 0;
+    int managedBuilding = -1;
+    int merges = 0;   // merges behind the hero, which make the next one dearer
+    int failures = 0; // failed merges, which make the next one likelier
 
     void fields(auto& field) {
         field("id", id);
@@ -88,6 +96,13 @@ struct Hero {
         field("grade", grade);
         field("stats", stats);
         field("troops", troops);
+        field("skills", skills);
+        field("statPoints", statPoints);
+        field("battleType", battleType);
+        field("premiumPoints", premiumPoints);
+        field("managedBuilding", managedBuilding);
+        field("merges", merges);
+        field("failures", failures);
     }
     bool operator==(const Hero&) const = default;
 };
@@ -113,6 +128,9 @@ struct City {
     std::vector<int> installedTraps; // trap item ids, in slot order
     std::vector<Buff> buffs;
     Time protectedUntil = 0;
+    std::vector<Recruit> recruits;
+    Time recruitsSince = 0;
+    int recruitResets = 0; // new offers bought within the period
 
     void fields(auto& field) {
         field("id", id);
@@ -135,6 +153,9 @@ struct City {
         field("installedTraps", installedTraps);
         field("buffs", buffs);
         field("protectedUntil", protectedUntil);
+        field("recruits", recruits);
+        field("recruitsSince", recruitsSince);
+        field("recruitResets", recruitResets);
     }
     bool operator==(const City&) const = default;
 };
@@ -158,6 +179,9 @@ struct Kingdom {
     int warMedals = 0;
     int flag = 0;
     int targetDraws = 0; // how many target lists it has been shown
+    int premiumPoints = 0;
+    std::vector<Recruit> premiumRecruits;
+    Time premiumRecruitsSince = 0;
 
     void fields(auto& field) {
         field("id", id);
@@ -178,6 +202,9 @@ struct Kingdom {
         field("warMedals", warMedals);
         field("flag", flag);
         field("targetDraws", targetDraws);
+        field("premiumPoints", premiumPoints);
+        field("premiumRecruits", premiumRecruits);
+        field("premiumRecruitsSince", premiumRecruitsSince);
     }
     bool operator==(const Kingdom&) const = default;
 };

@@ -1,0 +1,43 @@
+// The rules of heroes that every part of the realm shares: their rows, their levels and the room a city has for them,
+// the names that players give them, and the offers from which they are hired.
+#pragma once
+
+#include "realm/Rules.h"
+#include "wire/SFSArray.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace realm {
+
+// Hero rows in their fullest form: the client reads as many columns as its command needs.
+SFSArray heroRow(const Hero& hero);
+SFSArray heroSkillRows(const Hero& hero);
+SFSArray recruitRow(const Recruit& recruit, bool premium);
+SFSArray recruitSkillRows(const std::vector<Recruit>& recruits);
+
+// Raises the hero to a level, granting the stat points of each level gained. A lower level changes nothing.
+void raiseToLevel(const Tables& tables, Hero& hero, int level);
+
+bool hasRoomForHero(const Tables& tables, const City& city);
+
+// A new hero in the city's service, with the next free id.
+Hero& hire(World& world, City& city, const Recruit& recruit, std::string name);
+
+// A name as players may give it: at most so many UTF-16 units (setting 256) of valid text, without control
+// characters, not blank. Spaces are kept. None when the name may not be used.
+std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_view name);
+int utf16Length(std::string_view text); // -1 for text that is not UTF-8
+
+// The offers stand for a period and are made again from the city's id and the period, so that they repeat.
+constexpr Time kRecruitPeriod = 3600;
+constexpr int kCityRecruits = 3;
+constexpr int kPremiumRecruits = 6;
+
+// The city's offers of this period, made anew when the period has turned. Also after a refresh that was paid for.
+std::vector<Recruit>& cityRecruits(const Tables& tables, City& city, Time now);
+void renewCityRecruits(const Tables& tables, City& city, Time now);
+std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Time now);
+
+} // namespace realm

@@ -1,0 +1,56 @@
+// What the realm remembers of heroes beyond their place in a city: their skills, and the heroes on offer in a hall
+// of heroes or to the whole kingdom.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace realm {
+
+struct HeroSkill {
+    int type = 0;
+    int value = 0;
+    int grade = 0;
+
+    void fields(auto& field) {
+        field("type", type);
+        field("value", value);
+        field("grade", grade);
+    }
+    bool operator==(const HeroSkill&) const = default;
+};
+
+// A hero that may be hired. The index is how the client names it; it holds for as long as the offer stands.
+struct Recruit {
+    int index = 0;
+    std::string name;
+    int portrait = 0;
+    int level = 1;
+    int grade = 0;
+    std::vector<int> stats; // command, attack, defense, magic, politics, speed
+    std::vector<HeroSkill> skills;
+    int statPoints = 0;
+    int cost = 0;          // gold in a city, jewels for the kingdom
+    int premiumPoints = 0; // what a premium hero fetches when sold again
+    bool hired = false;
+    std::int64_t offered = 0;
+
+    void fields(auto& field) {
+        field("index", index);
+        field("name", name);
+        field("portrait", portrait);
+        field("level", level);
+        field("grade", grade);
+        field("stats", stats);
+        field("skills", skills);
+        field("statPoints", statPoints);
+        field("cost", cost);
+        field("premiumPoints", premiumPoints);
+        field("hired", hired);
+        field("offered", offered);
+    }
+    bool operator==(const Recruit&) const = default;
+};
+
+} // namespace realm

@@ -1,0 +1,308 @@
+#include "realm/Call.h"
+#include "realm/Heroes.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+enum RecruitCol { kIndex = 0, kName = 3, kCost = 12, kHired = 13 };
+enum HeroCol { kHeroId = 0, kHeroName = 3, kStatPoints = 14, kPremiumPoints = 17, kMerges = 18, kFailures = 19 };
+constexpr Time kStart = 1'800'000'000;
+
+struct Fixture {
+    explicit Fixture(Time start = kStart)
+        : now(start), world([this] {
+              Options options = realmOptions();
+              options.clock = [this] { return now; };
+              return options;
+          }()),
+          player(world) {
+        player.logIn();
+        player.city().extraHeroSlots = 5;
+    }
+
+    Reply hire(int index, int jewels = 0) {
+        const Building* hall = findBy(player.city().buildings, &Building::type, building::HallOfHeroes);
+        return player.sendForCity("hero.hire", {Int(hall->id), Byte(index), Int(0), Int(0), Int(jewels)});
+    }
+    Reply buyPremium(int index, std::string name, std::optional<int> points = {}) {
+        SFSArray rest{Int(index), Utf(std::move(name))};
+        if (points)
+            rest.add(Int(*points));
+        return player.sendForCity(points ? "hero.exec.buy2" : "hero.exec.buy", rest);
+    }
+    const Recruit& premiumOffer(int position) {
+        player.sendForCity("hero.info.buy");
+        return player.kingdom().premiumRecruits.at(position);
+    }
+
+    Time now;
+    Realm world;
+    Client player;
+};
+
+TEST(RealmHeroes, OffersRepeatWithinTheirPeriodAndChangeAfterIt) {
+    Fixture game;
+    const Reply first = game.player.sendForCity("city.info.recruit");
+    ASSERT_EQ(first.error(), 0);
+    EXPECT_EQ(first.body().getRows(0).size(), kCityRecruits);
+    EXPECT_GT(first.body().getRows(1).size(), 0) << "the offers bring their skills";
+
+    game.now += 60;
+    const std::vector<Recruit> seen = game.player.city().recruits;
+    game.player.sendForCity("city.info.recruit");
+    EXPECT_EQ(game.player.city().recruits, seen);
+
+    game.now += kRecruitPeriod;
+    game.player.sendForCity("city.info.recruit");
+    EXPECT_NE(game.player.city().recruits, seen);
+
+    // The offers are made from the city and the period alone.
+    City copy = game.player.city();
+    copy.recruitsSince = 0;
+    copy.recruits.clear();
+    EXPECT_EQ(cityRecruits(game.world.tables, copy, game.now), game.player.city().recruits);
+}
+
+TEST(RealmHeroes, HiringForGoldTakesTheCostOnceAndKeepsTheHerosSkills) {
+    Fixture game;
+    game.player.sendForCity("city.info.recruit");
+    const Recruit offer = game.player.city().recruits.at(1);
+    const int gold = game.player.city().resources[resource::Gold];
+
+    const Reply hired = game.hire(offer.index);
+    ASSERT_EQ(hired.error(), 0);
+    EXPECT_EQ(game.player.city().resources[resource::Gold], gold - offer.cost);
+    EXPECT_EQ(hired.body().getRow(0).getUtfString(kHeroName), offer.name);
+    EXPECT_EQ(hired.body().getRows(1).size(), static_cast<int>(offer.skills.size()));
+    EXPECT_EQ(game.player.city().heroes.back().skills, offer.skills);
+    EXPECT_TRUE(game.player.city().recruits.at(1).hired);
+    EXPECT_EQ(game.player.sendForCity("city.info.recruit").body().getRows(0)[1].getBool(kHired), true);
+
+    EXPECT_EQ(game.hire(offer.index).error(), 2) << "a hired offer is gone";
+    EXPECT_EQ(game.hire(9).error(), 2) << "no such offer";
+}
+
+TEST(RealmHeroes, ARefusedHireChangesNothing) {
+    Fixture game;
+    game.player.sendForCity("city.info.recruit");
+    const auto refused = [&](int error, const char* why) {
+        const World before = game.world.world;
+        EXPECT_EQ(game.hire(0).error(), error) << why;
+        EXPECT_TRUE(game.world.world == before) << why;
+    };
+
+    game.player.city().resources[resource::Gold] = 0;
+    refused(6, "no gold, and no jewels agreed for it");
+    game.player.city().resources[resource::Gold] = 1'000'000;
+    while (hasRoomForHero(game.world.tables, game.player.city()))
+        game.player.city().heroes.push_back({.id = game.world.world.newId()});
+    refused(3, "the hall is full");
+}
+
+TEST(RealmHeroes, PremiumHeroesCostJewelsOrPointsAndTheirNamesAreChecked) {
+    Fixture game;
+    // A refusal puts the world back as it was, so each look at the kingdom is a new one.
+    const auto kingdom = [&]() -> Kingdom& { return game.player.kingdom(); };
+    const Recruit offer = game.premiumOffer(0);
+    ASSERT_GE(offer.grade, 1);
+
+    const int jewels = kingdom().jewels;
+    const Reply bought = game.buyPremium(offer.index, "");
+    ASSERT_EQ(bought.error(), 0);
+    EXPECT_EQ(kingdom().jewels, jewels - offer.cost);
+    EXPECT_EQ(bought.body().getRow(0).getUtfString(kHeroName), offer.name) << "an empty name keeps the offer's";
+    EXPECT_EQ(bought.body().getRow(0).getInt(kPremiumPoints), offer.premiumPoints);
+    EXPECT_EQ(game.buyPremium(offer.index, "").error(), 2) << "the offer is taken";
+
+    // Points pay what they cover, never more than the player has or than the price.
+    const Recruit second = game.premiumOffer(0);
+    kingdom().premiumPoints = 40;
+    EXPECT_EQ(game.buyPremium(second.index, "Ann", 41).error(), 5);
+    EXPECT_EQ(game.buyPremium(second.index, "Ann", -1).error(), 5);
+    kingdom().premiumPoints = 100'000;
+    EXPECT_EQ(game.buyPremium(second.index, "Ann", second.cost + 1).error(), 5);
+    const int before = kingdom().jewels;
+    const Reply mixed = game.buyPremium(second.index, "Ann Marie", 30);
+    ASSERT_EQ(mixed.error(), 0);
+    EXPECT_EQ(kingdom().jewels, before - (second.cost - 30));
+    EXPECT_EQ(mixed.body().getRow(2).getInt(0), kingdom().jewels);
+    EXPECT_EQ(mixed.body().getRow(2).getInt(1), 100'000 - 30);
+    EXPECT_EQ(mixed.body().getRow(0).getUtfString(kHeroName), "Ann Marie") << "spaces stay";
+
+    const Recruit third = game.premiumOffer(0);
+    EXPECT_EQ(game.buyPremium(third.index, "Tab\tName", 0).error(), 6);
+    EXPECT_EQ(game.buyPremium(third.index, "   ", 0).error(), 6);
+    kingdom().jewels = third.cost - 1;
+    kingdom().premiumPoints = 0;
+    EXPECT_EQ(game.buyPremium(third.index, "Bo").error(), 2) << "too few jewels";
+}
+
+TEST(RealmHeroes, NamesAreCountedInUtf16UnitsAndPricedByTheRealm) {
+    Fixture game;
+    const Id hero = game.player.city().heroes.front().id;
+    const int cost = game.world.tables.setting(253);
+    const int longest = game.world.tables.setting(256);
+    const auto rename = [&](const std::string& name, int jewels) {
+        return game.player.sendForCity("hero.name", {Long(hero), Utf(name), Int(jewels)});
+    };
+    const struct {
+        std::string name;
+        int error;
+    } cases[] = {
+        {std::string(longest, 'a'), 0},
+        {std::string(longest + 1, 'a'), 3},
+        {std::string(longest - 1, 'a') + "\xf0\x9f\x98\x80", 3}, // one character of two units
+        {std::string(longest - 2, 'a') + "\xf0\x9f\x98\x80", 0},
+        {"\xed\x95\x9c\xea\xb8\x80", 0}, // Korean, two units
+        {"new\nline", 3},
+        {"bell\x07", 3},
+        {"\xff\xfe", 3},
+        {"", 3},
+    };
+    for (const auto& c : cases) {
+        const int jewels = game.player.kingdom().jewels;
+        EXPECT_EQ(rename(c.name, cost).error(), c.error) << c.name;
+        if (c.error == 0) {
+            EXPECT_EQ(game.player.city().heroes.front().name, c.name);
+            EXPECT_EQ(game.player.kingdom().jewels, jewels - cost);
+        }
+    }
+    EXPECT_EQ(rename("Cheap", 0).error(), 2) << "the price is the realm's";
+}
+
+TEST(RealmHeroes, APremiumHeroSellsForItsOwnPointsWhateverGradeTheClientClaims) {
+    Fixture game;
+    const Recruit offer = game.premiumOffer(0);
+    ASSERT_EQ(game.buyPremium(offer.index, "").error(), 0);
+    const Id hero = game.player.city().heroes.back().id;
+    const Id plain = game.player.city().heroes.front().id;
+
+    EXPECT_EQ(game.player.sendForCity("hero.exec.sell", {Long(plain), Int(0)}).error(), 2) << "not a premium hero";
+    const Reply sold = game.player.sendForCity("hero.exec.sell", {Long(hero), Int(99)});
+    ASSERT_EQ(sold.error(), 0);
+    EXPECT_EQ(sold.body().getInt(0), offer.premiumPoints);
+    EXPECT_EQ(game.player.kingdom().premiumPoints, offer.premiumPoints);
+    EXPECT_EQ(findBy(game.player.city().heroes, &Hero::id, hero), nullptr);
+}
+
+TEST(RealmHeroes, FiringAndBattleTypesTouchOnlyTheCallersHeroes) {
+    Fixture game;
+    const Id hero = game.player.city().heroes.front().id;
+    EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(3)}).error(), kGeneralError);
+    EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(2)}).error(), 0);
+    EXPECT_EQ(game.player.city().heroes.front().battleType, 2);
+    EXPECT_EQ(game.player.sendForCity("hero.fire", {Long(hero + 1000)}).error(), 2);
+    EXPECT_EQ(game.player.sendForCity("hero.fire", {Long(hero)}).error(), 0);
+    EXPECT_TRUE(game.player.city().heroes.empty());
+}
+
+TEST(RealmHeroes, LevelsGrantTheirStatPoints) {
+    Fixture game;
+    Hero hero{.level = 1};
+    raiseToLevel(game.world.tables, hero, 4);
+    EXPECT_EQ(hero.level, 4);
+    EXPECT_EQ(hero.statPoints, 3 * game.world.tables["B_HeroExp"].find(2)["statPoints"]);
+    raiseToLevel(game.world.tables, hero, 2);
+    EXPECT_EQ(hero.level, 4) << "never lower";
+}
+
+// Two premium heroes of the first city, ready to merge.
+struct Merge : Fixture {
+    Merge() {
+        player.kingdom().items[70] = 50;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(buyPremium(premiumOffer(0).index, "").error(), 0);
+    }
+    Hero* hero(int position) { return &player.city().heroes.at(position); }
+    int itemsNeeded() {
+        int count = 0;
+        for (const Hero* hero : {hero(1), hero(2)})
+            count += world.tables["B_HeroSynthesisCost"].find({{"grade", hero->grade}})["count1"];
+        return count;
+    }
+    SFSArray body(int itemCount, int image = 0) {
+        const Hero& a = *hero(1);
+        const Hero& b = *hero(2);
+        return {Long(a.id), Long(b.id),     Long(a.id), Byte(0), Long(b.id), Byte(0), Int(image ? image : b.portrait),
+                Int(70),    Int(itemCount), Int(0),     Long(0), Byte(255)};
+    }
+};
+
+TEST(RealmHeroes, AMergeSpendsItsItemsAndEitherMakesOneHeroOrCountsAFailure) {
+    for (Time start : {kStart, kStart + 1, kStart + 2, kStart + 3}) {
+        Merge game{};
+        game.now = start;
+        const Id kept = game.hero(1)->id;
+        const Id other = game.hero(2)->id;
+        const HeroSkill skillA = game.hero(1)->skills.at(0);
+        const HeroSkill skillB = game.hero(2)->skills.at(0);
+        const int portrait = game.hero(2)->portrait;
+        const int needed = game.itemsNeeded();
+
+        const Reply reply = game.player.sendForCity("hero.synthesis", game.body(needed));
+        ASSERT_EQ(reply.error(), 0);
+        EXPECT_EQ(game.player.kingdom().items[70], 50 - needed);
+        std::vector<Hero>& heroes = game.player.city().heroes;
+        if (reply.body().getUnsignedByte(2) == 1) {
+            ASSERT_EQ(heroes.size(), 2u);
+            const Hero& merged = heroes.at(1);
+            EXPECT_EQ(merged.id, kept);
+            EXPECT_EQ(merged.portrait, portrait);
+            EXPECT_EQ(merged.skills, (std::vector{skillA, skillB}));
+            EXPECT_EQ(merged.merges, 1);
+            EXPECT_EQ(reply.body().getRows(0).size(), 1);
+        } else {
+            ASSERT_EQ(heroes.size(), 3u);
+            EXPECT_EQ(findBy(heroes, &Hero::id, kept)->failures, 1);
+            EXPECT_EQ(findBy(heroes, &Hero::id, other)->failures, 1);
+            EXPECT_EQ(reply.body().getRows(0)[0].getInt(kFailures), 1);
+            EXPECT_GT(reply.body().getRows(1).size(), 0) << "the heroes keep their skills";
+        }
+    }
+}
+
+TEST(RealmHeroes, AMergeIsRefusedForWhatTheClientCannotHaveChosen) {
+    Merge game;
+    const int needed = game.itemsNeeded();
+    const auto refused = [&](SFSArray body, const char* why) {
+        const World before = game.world.world;
+        EXPECT_NE(game.player.sendForCity("hero.synthesis", body).error(), 0) << why;
+        EXPECT_TRUE(game.world.world == before) << why;
+    };
+    SFSArray same = game.body(needed);
+    same = {Long(game.hero(1)->id),
+            Long(game.hero(1)->id),
+            Long(game.hero(1)->id),
+            Byte(0),
+            Long(game.hero(1)->id),
+            Byte(0),
+            Int(game.hero(1)->portrait),
+            Int(70),
+            Int(needed),
+            Int(0),
+            Long(0),
+            Byte(255)};
+    refused(same, "one hero twice");
+    refused(game.body(needed - 1), "fewer items than the price");
+    refused(game.body(needed, 7), "a picture of neither");
+    SFSArray skill = game.body(needed);
+    skill = {Long(game.hero(1)->id),
+             Long(game.hero(2)->id),
+             Long(game.hero(1)->id),
+             Byte(9),
+             Long(game.hero(2)->id),
+             Byte(0),
+             Int(game.hero(2)->portrait),
+             Int(70),
+             Int(needed),
+             Int(0),
+             Long(0),
+             Byte(255)};
+    refused(skill, "a skill the hero lacks");
+    game.hero(1)->grade = 0;
+    refused(game.body(needed), "a hero below the least grade");
+}
+
+} // namespace
