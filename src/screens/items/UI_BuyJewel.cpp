@@ -186,7 +186,7 @@ void UI_BuyJewelUnit::initUI_BuyJewelUnit(bool lowest, const OM_IAP& product) {
     addText(product.firstDescription, kWhite);
     addText(product.secondDescription, kSecondTextColour);
     Node* title = UI_Common::addLabel(
-        info, formatText(getStringForIPhone("tFormatBuyJewelUnit"), product.jewels + product.bonusJewels),
+        info, formatText(getStringForIPhone("tFormatBuyJewelUnit"), std::int64_t{product.jewels} + product.bonusJewels),
         kAnchorBottomLeft, {textLeft, y}, {.size = 22, .colour = kNameColour});
     y += heightOf(title);
     const float infoHeight = std::max(y, heightOf(icon));
