@@ -6,12 +6,6 @@
 #include "screens/hud/UILayer.h"
 #include "screens/replay/UI_AnimationAttack.h"
 
-UI_HeroCardInfo* UI_HeroCardInfo::allocUI_HeroCardInfo(HeroCardMode, OM_CommonHeroInfo*, int, MenuHandler, int, bool,
-                                                       double) {
-    notBuiltYet();
-    return nullptr;
-}
-
 UI_AnimationMessage* UI_AnimationMessage::allocUI_AnimationMessageWithContentNodeForEquip(std::int64_t, std::int64_t) {
     notBuiltYet();
     return nullptr;

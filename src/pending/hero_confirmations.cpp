@@ -3,11 +3,6 @@
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_ConfirmEquipExperience.h"
 
-UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(OM_RecruitHeroOfCity*, int) {
-    screenNotBuiltYet();
-    return nullptr;
-}
-
 UI_ConfirmEquipExperience* UI_ConfirmEquipExperience::allocUI_ConfirmEquipExperience(OM_HeroOfCity*) {
     screenNotBuiltYet();
     return nullptr;

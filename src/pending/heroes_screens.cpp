@@ -70,15 +70,6 @@ void UI_FullPopupManageHero::startActionForNewTutorial_ForSetTroop() {
     notBuiltYet();
 }
 
-int UI_FullPopupRecruitHero::getRecruitHeroMode() const {
-    notBuiltYet();
-    return {};
-}
-
-void UI_FullPopupRecruitHero::refreshAllRecruitHero() {
-    notBuiltYet();
-}
-
 OM_BuildingOfCity* UI_HeroList::getSelectedBuildingOfCity() const {
     notBuiltYet();
     return {};
@@ -214,42 +205,12 @@ Size UILayer::getFocusManageHeroButtonSize() {
     return {};
 }
 
-Size UILayer::getFocusRecruitButtonSize() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusRecruitButton1Position() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusRecruitButton2Position() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusRecruitButton3Position() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusRecruitRefreshButtonPosition() {
-    notBuiltYet();
-    return {};
-}
-
 float UI_ManageHeroContents::getInfoTabWidth() const {
     notBuiltYet();
     return {};
 }
 
 Size UI_ManageHeroList::getFocusManageHeroButtonSize() const {
-    notBuiltYet();
-    return {};
-}
-
-Size UI_RecruitHeroUnit::getFocusRecruitButtonSize() const {
     notBuiltYet();
     return {};
 }
@@ -289,11 +250,6 @@ Size UI_FullPopupManageHero::getFocusSetTroopOKButtonSize() const {
 }
 
 Size UI_FullPopupManageHero::getFocusCountControlMax_SetTroopButtonSize() const {
-    notBuiltYet();
-    return {};
-}
-
-Size UI_FullPopupRecruitHero::getFocusRecruitButtonSize() const {
     notBuiltYet();
     return {};
 }

@@ -68,14 +68,6 @@ void UILayer::refreshFullPopupPvpListFromSortByMenu() {
     notBuiltYet();
 }
 
-void UILayer::refreshHeroBattleType() {
-    notBuiltYet();
-}
-
-void UILayer::refreshHeroLimitOfRecruitHeroPopup() {
-    notBuiltYet();
-}
-
 void UILayer::refreshHeroListOfManageHeroPopup(int64_t) {
     notBuiltYet();
 }
@@ -92,19 +84,7 @@ void UILayer::refreshMySaleListInventory() {
     notBuiltYet();
 }
 
-void UILayer::refreshPemiumPointInfo() {
-    notBuiltYet();
-}
-
-void UILayer::refreshPremiumHeroCostJewelColor() {
-    notBuiltYet();
-}
-
 void UILayer::refreshQuestInfo(int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshRecruitHero(int) {
     notBuiltYet();
 }
 
@@ -157,5 +137,9 @@ void UILayer::refreshNewLandMenuFullPopupBattle() {
 }
 
 void UILayer::refreshRemainTimeForEquipExperience() {
+    notBuiltYet();
+}
+
+void UILayer::refreshHeroBattleType() {
     notBuiltYet();
 }

@@ -5,10 +5,6 @@
 #include "model/market/OM_ResourceMarket.h"
 #include "screens/hud/UILayer.h"
 
-void UILayer::showFullPopupRecruitHero(int) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupManageHero(HeroPopupMode, int, OM_BuildingOfCity*, int, OM_HeroOfCity*) {
     screenNotBuiltYet();
 }
@@ -188,18 +184,6 @@ void UILayer::refreshFullpopupMarketTradeResource(std::unique_ptr<OM_ResourceMar
 }
 
 void UILayer::refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentMarketHeader>) {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshAllRecruitHero() {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshRecruitHeroForNormalMode() {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshRecruitHeroForBuyHero() {
     screenNotBuiltYet();
 }
 

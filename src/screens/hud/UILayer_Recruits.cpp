@@ -1,0 +1,87 @@
+// The hall of heroes' hiring popup, held in the HUD's slot for full popups.
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/heroes/UI_FullPopupRecruitHero.h"
+#include "screens/hud/UILayer.h"
+
+namespace {
+
+using Recruits = UI_FullPopupRecruitHero;
+
+} // namespace
+
+void UILayer::showFullPopupRecruitHero(int mode) {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    showFullPopup(FullPopupKind::RecruitHero, [scene, mode] {
+        return Recruits::allocUI_FullPopupRecruitHero(scene, mode, {scene, &GameScene::selectorBack},
+                                                      {scene, &GameScene::selectorRefreshRecruit},
+                                                      {scene, &GameScene::selectorShowConfirmHire});
+    });
+}
+
+void UILayer::refreshAllRecruitHero() {
+    callIf(dynamic_cast<Recruits*>(fullPopup_.get()), &Recruits::refreshAllRecruitHero);
+}
+
+// Switches an open popup to the list, or opens it there.
+static void showRecruitsIn(UILayer& hud, UI_FullPopup* held, int mode) {
+    if (auto* recruits = dynamic_cast<Recruits*>(held)) {
+        recruits->setRecruitHeroMode(mode);
+        recruits->refreshAllRecruitHero();
+    } else {
+        hud.showFullPopupRecruitHero(mode);
+    }
+}
+
+void UILayer::refreshRecruitHeroForNormalMode() {
+    showRecruitsIn(*this, fullPopup_.get(), Recruits::kNormalMode);
+}
+
+void UILayer::refreshRecruitHeroForBuyHero() {
+    showRecruitsIn(*this, fullPopup_.get(), Recruits::kPremiumMode);
+}
+
+void UILayer::refreshRecruitHero(int recruitIndex) {
+    callIf(dynamic_cast<Recruits*>(fullPopup_.get()), &Recruits::refreshRecruitHero, recruitIndex);
+}
+
+void UILayer::refreshHeroLimitOfRecruitHeroPopup() {
+    callIf(dynamic_cast<Recruits*>(fullPopup_.get()), &Recruits::refreshHeroLimitOfRecruitHeroPopup);
+}
+
+void UILayer::refreshPemiumPointInfo() {
+    callIf(dynamic_cast<Recruits*>(fullPopup_.get()), &Recruits::refreshPemiumPointInfo);
+}
+
+void UILayer::refreshPremiumHeroCostJewelColor() {
+    callIf(dynamic_cast<Recruits*>(fullPopup_.get()), &Recruits::refreshCostJewelColor);
+}
+
+Point UILayer::getFocusRecruitButton1Position() {
+    const auto* recruits = dynamic_cast<Recruits*>(fullPopup_.get());
+    return recruits ? recruits->getFocusRecruitButton1Position() : Point{};
+}
+
+Point UILayer::getFocusRecruitButton2Position() {
+    const auto* recruits = dynamic_cast<Recruits*>(fullPopup_.get());
+    return recruits ? recruits->getFocusRecruitButton2Position() : Point{};
+}
+
+Point UILayer::getFocusRecruitButton3Position() {
+    const auto* recruits = dynamic_cast<Recruits*>(fullPopup_.get());
+    return recruits ? recruits->getFocusRecruitButton3Position() : Point{};
+}
+
+Size UILayer::getFocusRecruitButtonSize() {
+    const auto* recruits = dynamic_cast<Recruits*>(fullPopup_.get());
+    return recruits ? recruits->getFocusRecruitButtonSize() : Size{};
+}
+
+// The refresh button sits at the right end of the title bar.
+Point UILayer::getFocusRecruitRefreshButtonPosition() {
+    const auto* recruits = dynamic_cast<Recruits*>(fullPopup_.get());
+    UI_FullPopupTitleBar* bar = recruits ? recruits->titleBar() : nullptr;
+    return bar ? bar->toWorld({bar->getButtonX_RightAlignOrigin(), bar->getButtonTY()}) : Point{};
+}
