@@ -27,7 +27,6 @@ constexpr Color3B kUnidentifiedGrey{201, 201, 201};
 constexpr Color4B kInvisible{255, 0, 0, 0};
 constexpr float kCloseScale = 0.85f;
 constexpr float kGoldScale = 0.7f;
-constexpr double kUnidentifiedValueFactor = 0.1f; // of the price, as the server reckons it
 
 bool inMarketInventory() {
     return isFullPopupOpen(FullPopupKind::MarketMySaleList);
@@ -106,8 +105,9 @@ void UI_EquipmentInfoPopup::initUI_EquipmentInfoPopup(OM_Equipment* piece, std::
                                   {kInset + level.width + 8, y + level.height / 2});
     y += level.height + 12;
     if (!hero && !inMarketInventory()) {
-        const int price = baseTable().getEquipmentPriceWithType(piece->type);
-        const auto value = owned ? static_cast<std::int64_t>(std::trunc(price * kUnidentifiedValueFactor)) : price;
+        // What the blacksmith would pay, reckoned as the sale itself reckons it.
+        const int value =
+            owned ? UI_EquipmentCommon::getSalePrice(*piece) : baseTable().getEquipmentPriceWithType(piece->type);
         const Size cost = UI_Common::addStatLabel(this, "Cost", kAnchorBottomLeft, {kInset, y});
         Sprite* gold = UI_Common::addResourceIcon(this, Resource::Gold, kAnchorLeft,
                                                   {kInset + cost.width + 1, y + cost.height / 2}, kGoldScale);
