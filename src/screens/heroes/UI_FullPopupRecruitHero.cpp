@@ -35,6 +35,8 @@ constexpr int kPremiumNewMark = 5901;
 constexpr float kNewMarkScale = 0.8f;
 constexpr int kRecruitGuide = 14;
 constexpr int kClickHelpPremiumPoints = 28;
+constexpr float kPointLineScale = 0.6f;
+constexpr float kPointLineRoom = 24;
 
 std::optional<OM_RefreshTimeInfo> recruitRefreshTime() {
     const OM_City* city = currentCity();
@@ -142,9 +144,10 @@ void UI_FullPopupRecruitHero::addTitleBarButtons(const MenuHandler& refresh) {
 
 void UI_FullPopupRecruitHero::addRows(Node* target, const MenuHandler& hire) {
     const Size body = frameNode()->contentSize();
-    const float rowHeight = popupHeight();
+    // A strip under the title bar keeps room for the premium points.
+    const float rowHeight = popupHeight() - kPointLineRoom;
     const float firstColumn = (body.width - kRows * kColumnWidth) / 2;
-    const float top = body.height - titleBarHeight();
+    const float top = body.height - titleBarHeight() - kPointLineRoom;
     for (int slot = 0; slot < kRows; ++slot) {
         OM_RecruitHeroOfCity* recruit = recruitAt(mode_, slot);
         const bool last = !recruitAt(mode_, slot + 1);
@@ -232,15 +235,17 @@ void UI_FullPopupRecruitHero::refreshPemiumPointInfo() {
     if (mode_ != kPremiumMode || !g_Country)
         return;
 
-    UI_FullPopupTitleBar* bar = titleBar();
     Node* line = makeNode();
     Sprite* icon = addSprite(line, "11_resource icon_pp.png", kAnchorBottomLeft, {});
     const Node* label = UI_Common::addLabel(
         line, formatText("%s:%d", getStringForIPhone("tNameOfPremiumPoint"), g_Country->premiumPoints), kAnchorLeft,
         {rightOf(icon) + 4, heightOf(icon) / 2}, {.size = 18});
     line->setContentSize({rightOf(label), heightOf(icon)});
-    premiumPointLine_ = place(bar, line, kAnchorBottomRight,
-                              {bar->getButtonX_RightAlignOrigin(), bar->getButtonTY() + (gbIPad ? 8.0f : 6.0f)}, 2);
+    // In the strip under the title bar, at its right: the tabs leave no room beside the sale button.
+    const Size body = frameNode()->contentSize();
+    premiumPointLine_ =
+        place(frameNode(), line, kAnchorTopRight, {body.width - 24, body.height - titleBarHeight() + 2}, 2);
+    line->setScale(kPointLineScale);
     UI_Common::addHelpButtonOnNode(line, {g_GameScene, &OrrimundLayer::showHelpForPremiumpoint},
                                    {.clickHelpID = kClickHelpPremiumPoints, .priority = TouchPriority::Default});
     callIf(sellButton_, &Node::setVisible, true);
