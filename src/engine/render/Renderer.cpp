@@ -51,16 +51,75 @@ std::array<Point, 4> cornersOf(const Rect& rect, const Transform& transform) {
 Renderer::Renderer(DrawList& list, Size points, Pages pages)
     : list_(list),
       toPixels_(Transform::scaling(list.targetSize.width / points.width, list.targetSize.height / points.height)),
-      clip_(Point(), list.targetSize), pixelsPerPoint_(toPixels_.d), pages_(pages) {}
+      clip_(Point(), list.targetSize), pixelsPerPoint_(toPixels_.d), pages_(pages) {
+    // The last batch that is there already may go on, but nothing is known of where it lies.
+    firstBatch_ = list.batches.empty() ? 0 : list.batches.size() - 1;
+    firstVertex_ = list.batches.empty() ? static_cast<int>(list.vertices.size()) : list.batches.back().firstVertex;
+    if (!list.batches.empty()) {
+        batchBoxes_.push_back(Rect(Point(), list.targetSize));
+        pieces_.push_back({firstBatch_, firstVertex_, list.batches.back().vertexCount});
+    }
+}
 
-Vertex* Renderer::addVertices(Texture* texture, Blend blend, int count) {
-    const int first = static_cast<int>(list_.vertices.size());
-    Batch* batch = list_.batches.empty() ? nullptr : &list_.batches.back();
-    if (!batch || batch->texture != texture || batch->blend != blend || batch->clip != clip_)
-        batch = &list_.batches.emplace_back(Batch{texture, blend, clip_, first, 0});
-    batch->vertexCount += count;
-    list_.vertices.resize(first + count);
-    return &list_.vertices[first];
+Renderer::~Renderer() {
+    if (!reordered_)
+        return;
+    // Each batch's vertices together, in the order of the batches; within a batch, in the order they came.
+    std::vector<int> next(list_.batches.size() - firstBatch_);
+    int first = firstVertex_;
+    for (std::size_t batch = firstBatch_; batch < list_.batches.size(); ++batch) {
+        list_.batches[batch].firstVertex = first;
+        next[batch - firstBatch_] = first;
+        first += list_.batches[batch].vertexCount;
+    }
+    const std::vector<Vertex> came(list_.vertices.begin() + firstVertex_, list_.vertices.end());
+    for (const Piece& piece : pieces_) {
+        int& to = next[piece.batch - firstBatch_];
+        std::copy_n(came.begin() + (piece.firstVertex - firstVertex_), piece.vertexCount, list_.vertices.begin() + to);
+        to += piece.vertexCount;
+    }
+}
+
+void Renderer::add(Texture* texture, Blend blend, std::span<const Vertex> vertices) {
+    float left = vertices[0].x, right = left, bottom = vertices[0].y, top = bottom;
+    for (const Vertex& vertex : vertices) {
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        bottom = std::min(bottom, vertex.y);
+        top = std::max(top, vertex.y);
+    }
+    const Rect box{left, bottom, right - left, top - bottom};
+
+    // Back through the batches, as long as none of them overlaps the picture (touching counts), to one it may join.
+    constexpr std::size_t kLookBack = 32;
+    std::size_t joined = list_.batches.size();
+    for (std::size_t back = 0; back < std::min(batchBoxes_.size(), kLookBack); ++back) {
+        const std::size_t batch = list_.batches.size() - 1 - back;
+        const Batch& candidate = list_.batches[batch];
+        if (candidate.texture == texture && candidate.blend == blend && candidate.clip == clip_) {
+            joined = batch;
+            break;
+        }
+        if (batchBoxes_[batch - firstBatch_].intersects(box))
+            break;
+    }
+    const int count = static_cast<int>(vertices.size());
+    if (joined == list_.batches.size()) {
+        list_.batches.push_back(Batch{texture, blend, clip_, static_cast<int>(list_.vertices.size()), 0});
+        batchBoxes_.push_back(box);
+    } else {
+        Rect& grown = batchBoxes_[joined - firstBatch_];
+        const float x = std::min(grown.x, box.x);
+        const float y = std::min(grown.y, box.y);
+        grown = {x, y, std::max(grown.right(), box.right()) - x, std::max(grown.top(), box.top()) - y};
+        reordered_ |= joined + 1 != list_.batches.size();
+    }
+    list_.batches[joined].vertexCount += count;
+    if (!pieces_.empty() && pieces_.back().batch == joined)
+        pieces_.back().vertexCount += count;
+    else
+        pieces_.push_back({joined, static_cast<int>(list_.vertices.size()), count});
+    list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint) {
@@ -84,21 +143,24 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& des
 
     const Color4B color = multipliedByAlpha(paint.color);
     const auto& [bottomLeft, bottomRight, topRight, topLeft] = corners;
-    Vertex* out = addVertices(drawn, paint.blend, 6);
-    out[0] = out[3] = {bottomLeft.x, bottomLeft.y, left, bottom, color};
-    out[1] = {bottomRight.x, bottomRight.y, right, bottom, color};
-    out[2] = out[4] = {topRight.x, topRight.y, right, top, color};
-    out[5] = {topLeft.x, topLeft.y, left, top, color};
+    const Vertex lowerLeft{bottomLeft.x, bottomLeft.y, left, bottom, color};
+    const Vertex upperRight{topRight.x, topRight.y, right, top, color};
+    const std::array<Vertex, 6> quad{lowerLeft,  {bottomRight.x, bottomRight.y, right, bottom, color},
+                                     upperRight, lowerLeft,
+                                     upperRight, {topLeft.x, topLeft.y, left, top, color}};
+    add(drawn, paint.blend, quad);
 }
 
 void Renderer::addPlainPolygon(std::span<const Point> pixels, Color4B color, Blend blend) {
     if (pixels.size() < 3 || leavesNoTrace(color, blend) || !reachesInto(pixels, clip_))
         return;
     color = multipliedByAlpha(color);
-    Vertex* out = addVertices(nullptr, blend, 3 * (static_cast<int>(pixels.size()) - 2));
+    std::vector<Vertex> triangles;
+    triangles.reserve(3 * (pixels.size() - 2));
     for (std::size_t i = 2; i < pixels.size(); ++i)
         for (const Point corner : {pixels[0], pixels[i - 1], pixels[i]})
-            *out++ = {.x = corner.x, .y = corner.y, .color = color};
+            triangles.push_back({.x = corner.x, .y = corner.y, .color = color});
+    add(nullptr, blend, triangles);
 }
 
 void Renderer::fillRect(const Rect& rect, Color4B color, Blend blend) {

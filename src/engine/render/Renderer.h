@@ -1,5 +1,7 @@
 // What nodes draw with. It needs no GL: it adds to a DrawList, leaving out whatever lies off screen.
-// Coordinates are in the space of the node being drawn.
+// Coordinates are in the space of the node being drawn. A picture joins an earlier batch of its texture, blending and
+// clip when nothing drawn since then overlaps it, which leaves every pixel as it was and saves draw calls; the list is
+// put in that order when the renderer goes.
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -21,6 +23,9 @@ class Renderer {
 public:
     // Draws a space of that many points over the list's whole target.
     Renderer(DrawList& list, Size points, Pages pages = Pages::Shared);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
 
     // The source is in texture pixels, y down.
     void drawTexture(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint = {});
@@ -40,10 +45,21 @@ public:
 private:
     friend class TransformScope;
     friend class ScissorScope;
-    Vertex* addVertices(Texture* texture, Blend blend, int count);
+    void add(Texture* texture, Blend blend, std::span<const Vertex> vertices);
     void addPlainPolygon(std::span<const Point> pixels, Color4B color, Blend blend);
 
+    // The pictures as they came, each with the batch it joined; the batches from the first of this renderer's.
+    struct Piece {
+        std::size_t batch = 0;
+        int firstVertex = 0;
+        int vertexCount = 0;
+    };
     DrawList& list_;
+    std::size_t firstBatch_ = 0;
+    int firstVertex_ = 0;
+    std::vector<Piece> pieces_;
+    std::vector<Rect> batchBoxes_;
+    bool reordered_ = false;
     Transform toPixels_;
     Rect clip_;
     float pixelsPerPoint_;
