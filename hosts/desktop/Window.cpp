@@ -46,6 +46,8 @@ Window::Window(SurfaceSize size) {
     if (!context_)
         failToStart("this display does not offer OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    // A window that is not swapped goes on showing its last picture, so a frame without change is not drawn.
+    director().setKeepsUnchangedFrames(true);
 }
 
 void Window::run(DesktopHost& host) {
@@ -68,10 +70,14 @@ bool Window::frame(DesktopHost& host, Image* picture) {
         handle(event, host);
 
     if (!minimised_) {
+        // What is read back must be drawn in this frame.
+        if (picture)
+            director().redrawAll();
         nativeRender();
         if (picture)
             *picture = readDrawnPixels(drawable_.width, drawable_.height);
-        SDL_GL_SwapWindow(window_.get());
+        if (director().frameChanged())
+            SDL_GL_SwapWindow(window_.get());
     }
     host.poll();
     showHostState(host);
@@ -105,6 +111,8 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
     const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         fitPicture();
+    else if (event.event == SDL_WINDOWEVENT_EXPOSED)
+        director().redrawAll();
     else if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(minimised_, true))
         nativeOnPause();
     else if (returns && std::exchange(minimised_, false))

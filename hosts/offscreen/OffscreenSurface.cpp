@@ -50,6 +50,8 @@ std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height
     }
     director().handleContextLoss();
     director().setSurfaceSize({width, height});
+    // A pbuffer keeps what was drawn into it.
+    director().setKeepsUnchangedFrames(true);
     return self;
 }
 

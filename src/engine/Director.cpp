@@ -88,10 +88,15 @@ void Director::buildFrame() {
 }
 
 void Director::drawFrame() {
+    frameChanged_ = false;
     if (!animating_)
         return;
     buildFrame();
-    gpu().drawFrame(frameList());
+    frameChanged_ = gpu().drawFrame(frameList(), keepsUnchangedFrames_);
+}
+
+void Director::redrawAll() {
+    gpu().forgetFrame();
 }
 
 void Director::handleContextLoss() {
@@ -112,7 +117,10 @@ void Director::handleBackKey() {
 
 void resetEngine() {
     director().switchScene(nullptr);
+    const bool keepsUnchangedFrames = director().keepsUnchangedFrames_;
     director() = {};
+    director().keepsUnchangedFrames_ = keepsUnchangedFrames;
+    gpu().forgetFrame();
     stopEveryAction();
     scheduler().reset();
     notificationCentre().reset();

@@ -52,8 +52,15 @@ public:
     void step(double seconds);
     // Walks the scene and builds its batches. Needs no GL.
     void buildFrame();
-    // Builds the batches and draws them into the current GL context.
+    // Builds the batches and draws them into the current GL context, painting again only what changed.
     void drawFrame();
+    // Whether the last drawFrame drew anything. It draws nothing when nothing changed and the host keeps showing the
+    // last picture by itself, as a window that is not swapped does; a host whose picture is lost once it is shown
+    // leaves this off, and is given every frame whole. It stays across resetEngine, like the host's other settings.
+    bool frameChanged() const { return frameChanged_; }
+    void setKeepsUnchangedFrames(bool keeps) { keepsUnchangedFrames_ = keeps; }
+    // The next frame is painted whole: what the host showed was lost, or is to be read back.
+    void redrawAll();
     // The GL context is a new one: textures upload again when they are next drawn.
     void handleContextLoss();
 
@@ -73,6 +80,8 @@ private:
     double frameInterval_ = 1.0 / 60;
     bool paused_ = false;
     bool animating_ = true;
+    bool keepsUnchangedFrames_ = false;
+    bool frameChanged_ = false;
 };
 
 Director& director();

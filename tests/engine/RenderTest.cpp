@@ -220,6 +220,71 @@ TEST_F(RenderTest, SmallPicturesShareOneDrawCallWithoutBleedingAndAFreedPlaceIsR
     }
 }
 
+// A frame is painted again only where it differs from the last one, and comes out as if painted whole.
+TEST_F(RenderTest, AFrameIsPaintedAgainOnlyWhereItChanged) {
+    for (int y = 0; y < kSide; y += 20)
+        for (int x = 0; x < kSide; x += 20)
+            addQuarters({static_cast<float>(x), static_cast<float>(y)});
+    auto* layer = addToScene<ColorLayer>(withAlpha(kYellow, 160), Size(12, 12));
+    layer->setPosition({30, 30});
+    auto* inClip = make<ColorLayer>(withAlpha(kGreen), Size(30, 30));
+    addToScene<Clip>(Rect(64, 64, 40, 40))->addChild(inClip);
+    draw();
+    EXPECT_EQ(engineStats().pixelsPainted, kSide * kSide);
+
+    const auto paintedWhole = [this] {
+        const Image byParts = picture;
+        director().redrawAll();
+        director().drawFrame();
+        EXPECT_EQ(engineStats().pixelsPainted, kSide * kSide);
+        return surface->readPixels().bytes == byParts.bytes;
+    };
+    const std::function<void()> changes[] = {
+        [&] {
+            layer->setPosition({33, 29});
+        },                              // moved
+        [&] { layer->setOpacity(90); }, // the same place, another colour
+        [&] {
+            inClip->setPosition({50, 80});
+        },                                 // cut by its clip
+        [&] { layer->setVisible(false); }, // gone, so the rest of the list moves up
+        [&] { layer->setVisible(true); },
+    };
+    for (const auto& change : changes) {
+        change();
+        draw();
+        EXPECT_TRUE(director().frameChanged());
+        EXPECT_GT(engineStats().pixelsPainted, 0);
+        EXPECT_LT(engineStats().pixelsPainted, kSide * kSide / 4);
+        EXPECT_TRUE(paintedWhole());
+    }
+
+    // Nothing changed: nothing is drawn, and the surface keeps the picture.
+    draw();
+    EXPECT_FALSE(director().frameChanged());
+    EXPECT_EQ(engineStats().drawCallsPlayed, 0);
+    EXPECT_TRUE(paintedWhole());
+}
+
+// The same triangles over a texture whose pixels changed are painted again.
+TEST_F(RenderTest, AChangedTextureIsPaintedAgainWhereItShows) {
+    addToScene<ColorLayer>(withAlpha(kBlue));
+    auto* painting = make<RenderTexture>(Size(20, 20));
+    painting->paint(make<ColorLayer>(withAlpha(kRed), Size(20, 20)));
+    Sprite* sprite = Sprite::fromTexture(painting);
+    sprite->setPosition({40, 40});
+    scene->addChild(sprite);
+    draw();
+    EXPECT_EQ(boxOf(kRed), Rect(30, 30, 20, 20));
+
+    painting->clear();
+    painting->paint(make<ColorLayer>(withAlpha(kGreen), Size(20, 20)));
+    draw();
+    EXPECT_EQ(boxOf(kRed), Rect());
+    EXPECT_EQ(boxOf(kGreen), Rect(30, 30, 20, 20));
+    EXPECT_LT(engineStats().pixelsPainted, kSide * kSide / 4);
+}
+
 TEST_F(RenderTest, DrawsShapesInTheNodesSpace) {
     struct Shapes : Node {
         void draw(Renderer& renderer) override {

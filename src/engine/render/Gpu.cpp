@@ -1,6 +1,7 @@
 #include "engine/render/Gpu.h"
 
 #include "engine/Immortal.h"
+#include "engine/render/Damage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TexturePage.h"
 #include "engine/system/Log.h"
@@ -8,6 +9,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -42,6 +44,16 @@ constexpr const char* kFragmentShader = R"(
         gl_FragColor = texture2D(picture, pixelTexel) * pixelTint;
     })";
 
+// The frame texture, copied as it is.
+constexpr const char* kCopyShader = R"(
+    precision mediump float;
+    uniform sampler2D picture;
+    varying vec2 pixelTexel;
+    varying vec4 pixelTint;
+    void main() {
+        gl_FragColor = texture2D(picture, pixelTexel);
+    })";
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -50,10 +62,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint buildProgram() {
+GLuint buildProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexel, "texel");
     glBindAttribLocation(program, kTint, "tint");
@@ -101,6 +113,12 @@ GLenum toGl(BlendFactor factor) {
     return GL_ONE;
 }
 
+Rect enclosingRect(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
 void applyBlend(Blend blend) {
     glBlendFunc(blend.source == BlendFactor::SourceAlpha ? GL_ONE : toGl(blend.source), toGl(blend.destination));
 }
@@ -115,6 +133,18 @@ void Gpu::forgetContext() {
     ++context_;
     program_ = 0;
     discarded_.clear();
+    frameTexture_ = 0;
+    frameStencil_ = 0;
+    frameBuffer_ = 0;
+    frameSize_ = {};
+    paintedWholeLast_ = false;
+    forgetFrame();
+}
+
+void Gpu::forgetFrame() {
+    shown_ = {};
+    showing_ = false;
+    frameHoldsShown_ = false;
 }
 
 void Gpu::discard(const Texture& texture) {
@@ -123,26 +153,80 @@ void Gpu::discard(const Texture& texture) {
 }
 
 void Gpu::setUp() {
-    program_ = buildProgram();
+    program_ = buildProgram(kFragmentShader);
     projection_ = glGetUniformLocation(program_, "scaleAndShift");
+    copyProgram_ = buildProgram(kCopyShader);
+    copyProjection_ = glGetUniformLocation(copyProgram_, "scaleAndShift");
     glGenBuffers(1, &vertexBuffer_);
     const Color4B white = withAlpha(kWhite);
     whiteTexture_ = createTexture(1, 1, &white);
 }
 
-void Gpu::drawFrame(const DrawList& list) {
+bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     if (program_ == 0)
         setUp();
     glDeleteTextures(static_cast<GLsizei>(discarded_.size()), discarded_.data());
     discarded_.clear();
 
+    const Damage damage =
+        showing_ ? findDamage(shown_, list, [this](const Texture& texture) { return changesWhenPrepared(texture); })
+                 : Damage{.whole = true};
+    if (damage.isEmpty() && keepsUnchangedPicture) {
+        engineStats().drawCallsPlayed = 0;
+        engineStats().pixelsPainted = 0;
+        return false;
+    }
     glUseProgram(program_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(kTexel, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(kTint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glEnable(GL_BLEND);
-    play(list, withAlpha(kBlack), RowOrder::BottomUp);
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    // First, since painting a render texture changes the viewport and the vertices.
+    for (const Batch& batch : list.batches)
+        if (batch.texture)
+            prepare(*batch.texture);
+
+    // Frames that change little are painted by parts into the frame texture, which is then copied to the screen. A
+    // run of frames that change much is painted straight onto the screen, which saves the copy. (A software driver
+    // may round a filtered pixel of a texture target otherwise than one of the screen, by one step at most.)
+    const int whole = static_cast<int>(list.targetSize.width * list.targetSize.height);
+    int painted = whole;
+    int calls = 0;
+    if ((damage.whole && paintedWholeLast_) || (damage.isEmpty() && !frameHoldsShown_)) {
+        play(list, withAlpha(kBlack), RowOrder::BottomUp, list.targetOrigin);
+        calls = static_cast<int>(list.batches.size());
+        frameHoldsShown_ = false;
+    } else {
+        if (damage.isEmpty()) {
+            painted = 0;
+        } else if (damage.whole || !frameHoldsShown_ || frameSize_ != list.targetSize) {
+            useFrameTexture(list.targetSize);
+            play(list, withAlpha(kBlack), RowOrder::BottomUp, {});
+            calls = static_cast<int>(list.batches.size());
+        } else {
+            useFrameTexture(list.targetSize);
+            calls = repaint(list, damage.rects);
+            painted = 0;
+            for (const Rect& rect : damage.rects)
+                painted += static_cast<int>(rect.width * rect.height);
+        }
+        frameHoldsShown_ = true;
+        present(list, static_cast<GLuint>(screen));
+        ++calls;
+    }
+    paintedWholeLast_ = damage.whole;
+    engineStats().drawCallsPlayed = calls;
+    engineStats().pixelsPainted = painted;
+    shown_ = list;
+    showing_ = true;
+    return true;
+}
+
+bool Gpu::changesWhenPrepared(const Texture& texture) const {
+    return texture.context_ != context_ || texture.changedRows_.first != texture.changedRows_.end;
 }
 
 void Gpu::prepare(Texture& texture) {
@@ -184,12 +268,12 @@ void Gpu::paintInto(const RenderTexture& texture) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.handle_, 0);
-    play(texture.drawList(), {}, RowOrder::TopDown);
+    play(texture.drawList(), {}, RowOrder::TopDown, texture.drawList().targetOrigin);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
 }
 
-void Gpu::play(const DrawList& list, Color4B background, RowOrder order) {
+void Gpu::play(const DrawList& list, Color4B background, RowOrder order, Point origin) {
     // First, since painting a render texture changes all the state set below.
     for (const Batch& batch : list.batches)
         if (batch.texture)
@@ -197,7 +281,7 @@ void Gpu::play(const DrawList& list, Color4B background, RowOrder order) {
 
     const auto [width, height] = list.targetSize;
     const float up = order == RowOrder::BottomUp ? 1 : -1;
-    const auto [left, bottom] = list.targetOrigin;
+    const auto [left, bottom] = origin;
     glViewport(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(width),
                static_cast<GLsizei>(height));
     glUniform4f(projection_, 2 / width, up * 2 / height, -1, -up);
@@ -219,4 +303,136 @@ void Gpu::play(const DrawList& list, Color4B background, RowOrder order) {
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::useFrameTexture(Size size) {
+    if (frameTexture_ == 0 || frameSize_ != size) {
+        if (frameTexture_ != 0) {
+            glDeleteFramebuffers(1, &frameBuffer_);
+            glDeleteRenderbuffers(1, &frameStencil_);
+            glDeleteTextures(1, &frameTexture_);
+        }
+        const auto width = static_cast<GLsizei>(size.width);
+        const auto height = static_cast<GLsizei>(size.height);
+        frameTexture_ = createTexture(width, height, nullptr);
+        // Copied pixel for pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenRenderbuffers(1, &frameStencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glGenFramebuffers(1, &frameBuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        frameSize_ = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+}
+
+int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects) {
+    // Only the triangles that reach into the rectangles are drawn, each batch once and in its order, cut to the
+    // rectangles that its triangles reach. The stencil keeps them inside the rectangles, which are cleared first.
+    const auto reached = [&](const Vertex* corners, const Rect& clip) {
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+        std::uint32_t which = 0;
+        if (right <= clip.x || left >= clip.right() || top <= clip.y || bottom >= clip.top())
+            return which;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (right > rects[i].x && left < rects[i].right() && top > rects[i].y && bottom < rects[i].top())
+                which |= 1u << i;
+        return which;
+    };
+    struct Part {
+        const Batch* batch = nullptr;
+        int first = 0;
+        int count = 0;
+        Rect scissor;
+    };
+    std::vector<Part> parts;
+    repainted_.clear();
+    for (const Batch& batch : list.batches) {
+        const int first = static_cast<int>(repainted_.size());
+        std::uint32_t reachedByBatch = 0;
+        for (int vertex = batch.firstVertex; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
+            const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
+            if (const std::uint32_t which = reached(corners, batch.clip)) {
+                reachedByBatch |= which;
+                repainted_.insert(repainted_.end(), corners, corners + 3);
+            }
+        }
+        if (reachedByBatch == 0)
+            continue;
+        Rect around;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (reachedByBatch & (1u << i))
+                around = around.isZero() ? rects[i] : enclosingRect(around, rects[i]);
+        parts.push_back({&batch, first, static_cast<int>(repainted_.size()) - first, around.intersection(batch.clip)});
+    }
+
+    const auto [width, height] = list.targetSize;
+    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glUniform4f(projection_, 2 / width, 2 / height, -1, -1);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(repainted_.size() * sizeof(Vertex)), repainted_.data(),
+                 GL_STREAM_DRAW);
+    const auto scissor = [](const Rect& rect) {
+        glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
+                  static_cast<GLsizei>(rect.height));
+    };
+    const auto clearRects = [&](int stencil, GLbitfield buffers) {
+        glClearStencil(stencil);
+        for (const Rect& rect : rects) {
+            scissor(rect);
+            glClear(buffers);
+        }
+    };
+
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    clearRects(1, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    for (const Part& part : parts) {
+        scissor(part.scissor);
+        glBindTexture(GL_TEXTURE_2D, part.batch->texture ? part.batch->texture->handle_ : whiteTexture_);
+        applyBlend(part.batch->blend);
+        glDrawArrays(GL_TRIANGLES, part.first, part.count);
+    }
+    glDisable(GL_STENCIL_TEST);
+    // The stencil is left empty for the next frame.
+    clearRects(0, GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    return static_cast<int>(parts.size());
+}
+
+void Gpu::present(const DrawList& list, unsigned framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto [width, height] = list.targetSize;
+    const auto [left, bottom] = list.targetOrigin;
+    // The bars beside a picture of another shape.
+    if (list.targetOrigin != Point()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(width),
+               static_cast<GLsizei>(height));
+    glUseProgram(copyProgram_);
+    glUniform4f(copyProjection_, 2 / width, 2 / height, -1, -1);
+    const Color4B white = withAlpha(kWhite);
+    const std::array<Vertex, 6> quad{{{0, 0, 0, 0, white},
+                                      {width, 0, 1, 0, white},
+                                      {width, height, 1, 1, white},
+                                      {0, 0, 0, 0, white},
+                                      {width, height, 1, 1, white},
+                                      {0, height, 0, 1, white}}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glEnable(GL_BLEND);
+    glUseProgram(program_);
 }

@@ -9,8 +9,11 @@ class RenderTexture;
 
 class Gpu {
 public:
-    // Clears the current framebuffer to black and draws the list.
-    void drawFrame(const DrawList& list);
+    // Shows the list in the current framebuffer, painting again only where it differs from the list shown before
+    // (Damage.h). Gives false, and touches nothing, when nothing differs and the caller keeps showing the last picture.
+    bool drawFrame(const DrawList& list, bool keepsUnchangedPicture);
+    // The next frame is painted whole.
+    void forgetFrame();
     // Everything that was made in the old context went with it.
     void forgetContext();
     // Textures die whenever their last owner does; their storage goes with the next frame, when a context is current.
@@ -20,16 +23,35 @@ private:
     enum class RowOrder { BottomUp, TopDown };
 
     void setUp();
+    bool changesWhenPrepared(const Texture& texture) const;
     void prepare(Texture& texture);
     void paintInto(const RenderTexture& texture);
-    void play(const DrawList& list, Color4B background, RowOrder order);
+    void play(const DrawList& list, Color4B background, RowOrder order, Point origin);
+    // Into the frame texture. Gives the draw calls it made.
+    int repaint(const DrawList& list, const std::vector<Rect>& rects);
+    void useFrameTexture(Size size);
+    void present(const DrawList& list, unsigned framebuffer);
 
     unsigned context_ = 1;
     unsigned program_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned whiteTexture_ = 0;
     int projection_ = 0;
+    unsigned copyProgram_ = 0;
+    int copyProjection_ = 0;
     std::vector<unsigned> discarded_;
+
+    // The list whose picture was shown last, and whether the frame texture holds that picture: frames that change
+    // little are painted there by parts, and copied to the screen whole.
+    DrawList shown_;
+    bool showing_ = false;
+    unsigned frameTexture_ = 0;
+    unsigned frameStencil_ = 0;
+    unsigned frameBuffer_ = 0;
+    Size frameSize_;
+    bool frameHoldsShown_ = false;
+    bool paintedWholeLast_ = false;
+    std::vector<Vertex> repainted_; // kept for its capacity
 };
 
 Gpu& gpu();

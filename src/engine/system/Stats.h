@@ -6,6 +6,10 @@ struct EngineStats {
     int liveTextures = 0;
     // Of the frame that was built last.
     int drawCalls = 0;
+    // Of the frame that was drawn last: the calls that reached the GPU.
+    int drawCallsPlayed = 0;
+    // Of the frame that was drawn last: the pixels painted anew.
+    int pixelsPainted = 0;
     int triangles = 0;
     // Since the last reset. A label is rasterised when it is first drawn after a change.
     int textRasterisations = 0;

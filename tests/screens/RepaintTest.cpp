@@ -1,0 +1,100 @@
+// Frames that are painted again only where they changed look, pixel for pixel, as if each were painted whole: the city
+// as it idles, a building's popup and the construction list, on a phone's screen and on a tablet's.
+#include "engine/Director.h"
+#include "engine/system/Stats.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/offscreen/OffscreenSurface.h"
+#include "tests/support/paths/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+constexpr int kFrames = 20;
+
+struct Screen {
+    const char* name;
+    const char* script;
+};
+
+constexpr Screen kScreens[] = {
+    {"city", "enter-city\n"},
+    {"popup", "enter-city\ntap-building 0\n"},
+    {"construction", "enter-city\ntap-picture ui_basic_menu_1D_build.png\ntap-picture ui_basic_menu_2D_buildings.png\n"
+                     "expect \"Stone Cutter\"\n"},
+};
+
+struct Case {
+    Screen screen;
+    SurfaceSize size;
+};
+
+class Repaint : public testing::TestWithParam<Case> {};
+
+// The pixels that differ in some channel by more than the tolerance.
+int differingPixels(const Image& a, const Image& b, int tolerance) {
+    EXPECT_EQ(a.bytes.size(), b.bytes.size());
+    int differing = 0;
+    for (std::size_t pixel = 0; pixel + 4 <= std::min(a.bytes.size(), b.bytes.size()); pixel += 4)
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
+            if (std::abs(a.bytes[channel] - b.bytes[channel]) > tolerance) {
+                ++differing;
+                break;
+            }
+    return differing;
+}
+
+TEST_P(Repaint, PaintingByPartsMatchesPaintingWhole) {
+    const auto& [screen, size] = GetParam();
+    HeadlessGame game({.size = size});
+    game.play(screen.script);
+    // The first shot makes the surface, and is painted whole.
+    game.saveScreenshot(outputDir() + "/repaint/" + screen.name + ".png");
+
+    const int pixels = size.width * size.height;
+    int paintedByParts = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game.wait(kFrame);
+        director().drawFrame();
+        if (director().frameChanged() && engineStats().pixelsPainted < pixels)
+            ++paintedByParts;
+    }
+    const Image byParts = readDrawnPixels(size.width, size.height);
+    // After frames painted by parts, a frame painted whole goes into the frame texture too, and is copied.
+    director().redrawAll();
+    director().drawFrame();
+    EXPECT_EQ(engineStats().pixelsPainted, pixels);
+    EXPECT_EQ(engineStats().drawCallsPlayed, engineStats().drawCalls + 1);
+    const Image whole = readDrawnPixels(size.width, size.height);
+    EXPECT_EQ(differingPixels(byParts, whole, 0), 0) << screen.name;
+    // Something moves on each of these screens, and it is not painted whole.
+    EXPECT_GT(paintedByParts, 0) << screen.name;
+
+    // A second frame painted whole goes straight onto the screen. The frame texture's filtering may round a pixel
+    // otherwise than the screen's, by one step at most, and seldom.
+    director().redrawAll();
+    director().drawFrame();
+    EXPECT_EQ(engineStats().drawCallsPlayed, engineStats().drawCalls);
+    const Image straight = readDrawnPixels(size.width, size.height);
+    EXPECT_EQ(differingPixels(whole, straight, 1), 0) << screen.name;
+    EXPECT_LE(differingPixels(whole, straight, 0), pixels / 500) << screen.name;
+}
+
+std::vector<Case> allCases() {
+    std::vector<Case> cases;
+    for (const Screen& screen : kScreens)
+        for (const SurfaceSize size : {SurfaceSize{1280, 720}, SurfaceSize{1024, 768}})
+            cases.push_back({screen, size});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Repaint, testing::ValuesIn(allCases()), [](const auto& info) {
+    return std::string(info.param.screen.name) + "_" + std::to_string(info.param.size.width) + "x" +
+           std::to_string(info.param.size.height);
+});
+
+} // namespace
