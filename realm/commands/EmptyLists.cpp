@@ -48,6 +48,7 @@ constexpr Command kCommands[] = {
     {"city.info.dungeon", ofCity<3>},
     {"city.info.market", ofCity<5>},
     {"comp.info", ofKingdom<1>},
+    {"comp.info.dungeon1", ofCity<1>},
     {"country.info.guild", ofKingdom<0>},
     {"country.info.present", ofKingdom<1>},
     {"country.info.rentalequip", ofKingdom<0>},

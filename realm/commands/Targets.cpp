@@ -17,10 +17,9 @@ constexpr int kDefaultListSize = 10;
 constexpr int kRevengeDaysSetting = 146;
 constexpr Time kDay = 24 * 3600;
 
-// Listed kingdoms carry a category, two values of their own and the flag they fly.
+// A listed kingdom's row ends with the flag it flies.
 SFSArray listedCountryRow(const Kingdom& kingdom) {
     SFSArray row = countryRow(kingdom);
-    row.add(Int(0));
     row.add(Int(kingdom.flag));
     return row;
 }

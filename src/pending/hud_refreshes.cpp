@@ -20,14 +20,6 @@ void UILayer::refreshAllianceWaitingList(int64_t) {
     notBuiltYet();
 }
 
-void UILayer::refreshDungeonCompetitionInfoWithDungeonType(int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshDungeonSpeedupStatus() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
     notBuiltYet();
 }
@@ -64,19 +56,11 @@ void UILayer::refreshFullPopupNewQuestBadge(int, int) {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupPvpListFromSortByMenu() {
-    notBuiltYet();
-}
-
 void UILayer::refreshHeroListOfManageHeroPopup(int64_t) {
     notBuiltYet();
 }
 
 void UILayer::refreshInviteMembers() {
-    notBuiltYet();
-}
-
-void UILayer::refreshKingdomListFullPopupBattle(int64_t, bool) {
     notBuiltYet();
 }
 
@@ -105,10 +89,6 @@ void UILayer::requestMarketTrade() {
 }
 
 void UILayer::resetRemainTradeCount() {
-    notBuiltYet();
-}
-
-void UILayer::selectorAttackDungeon() {
     notBuiltYet();
 }
 

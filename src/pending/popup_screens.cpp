@@ -25,10 +25,6 @@ void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode, OM_BuildingO
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupBattle(BattlePage, bool) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupReport(int, OM_Report*) {
     screenNotBuiltYet();
 }
@@ -130,10 +126,6 @@ void UILayer::showFullPopupGiftList() {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupBattle_ForRevenge() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupSellPremiumHero(int) {
     screenNotBuiltYet();
 }
@@ -192,20 +184,6 @@ void UILayer::refreshFullPopupSellPremiumHero() {
 }
 
 void UILayer::refreshFullPopupReport(int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::startBattleIntro(BattlePage) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showAnimationDungeonIntro() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showAnimationPVPIntro(int switchId) {
-    if (g_Country)
-        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Free);
     screenNotBuiltYet();
 }
 

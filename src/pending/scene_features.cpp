@@ -254,15 +254,7 @@ void OrrimundLayer::resetSelectForAllianceMemberList() {
     notBuiltYet();
 }
 
-void OrrimundLayer::resetSelectForPvpList() {
-    notBuiltYet();
-}
-
 void OrrimundLayer::selBaseLineForNewLandUI(Node*) {
-    notBuiltYet();
-}
-
-void OrrimundLayer::selectCityForPvpList(Node*) {
     notBuiltYet();
 }
 

@@ -3,26 +3,12 @@
 #include "screens/hud/UILayer.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
-BattlePage UI_FullPopupBattle::getCurrentPage() const {
-    notBuiltYet();
-    return {};
-}
-
 int UI_FullPopupBattle::getSelectedNewLandType() const {
     notBuiltYet();
     return {};
 }
 
 void UI_FullPopupBattle::goAheadAttackNewLand(int) {
-    notBuiltYet();
-}
-
-bool UI_FullPopupBattle::isAnimatingSelectDungeon() const {
-    notBuiltYet();
-    return {};
-}
-
-void UI_FullPopupBattle::refreshKingdomListFullPopupBattle(std::int64_t, bool) {
     notBuiltYet();
 }
 
@@ -40,36 +26,6 @@ Point UILayer::getFocusBattleNewLandAttackButtonPosition() {
 }
 
 Size UILayer::getFocusBattleNewLandAttackButtonSize() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusEnterDungeonButtonPosition() {
-    notBuiltYet();
-    return {};
-}
-
-Size UILayer::getFocusEnterDungeonButtonSize() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusScoutCityButtonPosition() {
-    notBuiltYet();
-    return {};
-}
-
-Size UILayer::getFocusScoutCityButtonSize() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusAttackCityButtonPosition() {
-    notBuiltYet();
-    return {};
-}
-
-Size UILayer::getFocusAttackCityButtonSize() {
     notBuiltYet();
     return {};
 }
@@ -104,17 +60,6 @@ Point UILayer::getFocusBattleNewLandRedRegionPosition() {
     return {};
 }
 
-Point UILayer::getFocusBattlePvpFilter2Position() {
-    notBuiltYet();
-    return {};
-}
-
-Point UILayer::getFocusBattlePvpRefreshButtonPosition() {
-    notBuiltYet();
-    return {};
-}
-
-Size UILayer::getFocusBattlePvpRefreshButtonSize() {
-    notBuiltYet();
-    return {};
+void UI_FullPopupBattle::initUI_FullPopupNewLand(Node*, int, MenuHandler) {
+    screenNotBuiltYet();
 }

@@ -48,6 +48,10 @@ constexpr Popup kPopups[] = {
     {"no alliance notice", "tap-picture ui_basic_menu_1D_alliance.png", "tConfirmMsg_NoAlliance",
      "tap tButtonTextClose"},
     {"not available notice", "tap-picture ui_basic_menu_1D_mail.png", "tStringNotAvailableYet", "tap tButtonTextClose"},
+    {"kingdom list", "tap-picture ui_basic_menu_1D_battle.png\ntap-picture ui_basic_menu_2D_emperors.png\nwait 3",
+     "tTitleTextBattle_Kingdoms", "back"},
+    {"monster dungeons", "tap-picture ui_basic_menu_1D_battle.png\ntap-picture ui_basic_menu_2D_monster.png\nwait 3",
+     "tTitleTextBattle_MonsterDungeon", "back"},
     {"exit question", "back", "\"Leave Orrimund?\"", "tap \"Stay\""},
 };
 

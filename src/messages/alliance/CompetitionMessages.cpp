@@ -225,6 +225,12 @@ public:
         callIf(g_GameScene, &GameScene::refreshDungeonCompetitionInfoWithDungeonType, answer.echoInt("dungeon"));
         return 0;
     }
+
+    // The map waits for this answer before it selects the dungeon; a refusal must not leave the dungeon unselectable.
+    static bool handleError(int, const Answer& answer) {
+        callIf(g_GameScene, &GameScene::refreshDungeonCompetitionInfoWithDungeonType, answer.echoInt("dungeon"));
+        return true;
+    }
 };
 
 } // namespace

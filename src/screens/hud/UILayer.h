@@ -34,6 +34,7 @@ class OM_ResourceMarketHeader;
 class OM_SystemNotice;
 class UI_AnimationAttack;
 class UI_AnimationControlBase;
+class UI_FullPopupBattle;
 class UI_AnimationMessage;
 class UI_BuffIconPannel;
 class UI_BuildingConstructMenu;
@@ -628,6 +629,7 @@ private:
 
     void presentAnimation(UI_AnimationControlBase* announcement);
     void showIntensifyResult();
+    UI_FullPopupBattle* battlePopup() const; // null when the open full popup is another
 
     // A widget whose creator failed is null, and is left out wherever it is used.
     Weak<UI_Menu_MyCity> mainMenu_;

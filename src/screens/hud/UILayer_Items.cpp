@@ -4,6 +4,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
+#include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/troops/UI_FullPopupInstallTrap.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
@@ -38,6 +39,8 @@ void UILayer::refreshCostJewelColor() {
         held->refreshCostJewelColor();
     else if (auto* traps = dynamic_cast<UI_FullPopupInstallTrap*>(fullPopup_.get()))
         traps->refreshCostJewelColor();
+    else if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(fullPopup_.get()))
+        battle->refreshCostJewelColor();
 }
 
 // --- Buffs ---

@@ -1,0 +1,13 @@
+// The competition screens. For now only the drawing helper that other screens borrow.
+#pragma once
+
+#include "engine/Node.h"
+
+class Sprite;
+
+class UI_Competition : public Node {
+public:
+    // The sprite of an arrow that tells how a figure moved.
+    static Sprite* addProgressArrow(std::string_view frameName, Node* parent, Point anchor, Point position,
+                                    float scale);
+};

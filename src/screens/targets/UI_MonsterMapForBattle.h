@@ -1,0 +1,74 @@
+// The monster lands of the dungeon page: a picture that the player drags, with a frame at the spot of each of the
+// selected city's dungeons. It keeps the selected frame, runs the selection and clips itself to the popup's page.
+#pragma once
+
+#include "engine/Node.h"
+
+#include <vector>
+
+class ExMenu;
+class ExPanZoomController;
+class Sprite;
+class UI_FullPopupBattle;
+class UI_MonsterInfoInMonsterMap;
+
+// A dungeon of the city and where it stands on the map, in points before the layout scale. Kept by type, so that a
+// reload of the tables leaves nothing pointing into the old rows.
+struct DungeonSpot {
+    int dungeonType = -1;
+    Point spot;
+};
+
+class UI_MonsterMapForBattle : public Node {
+public:
+    static UI_MonsterMapForBattle* allocUI_MonsterMapForBattle(UI_FullPopupBattle* popup,
+                                                               std::vector<DungeonSpot> spots, Size size);
+
+    void refresh();
+    static Point getSpotPoint(const DungeonSpot& spot);
+    static int getTag(int slot) { return slot + kFrameTag; }
+
+    void selectDungeon(int slot, bool byTouch);
+    void selChange(Node* sender);
+    void initDungeonSelect();
+    bool isAnimatingSelectDungeon() const { return !hideAniCompleted_ || !showAniCompleted_; }
+    void setHideAniCompleted(bool done) { hideAniCompleted_ = done; }
+    void setShowAniCompleted(bool done) { showAniCompleted_ = done; }
+    int getSelectedSlot() const { return selectedSlot_; }
+
+    void setClippingRegion(Rect region);
+    Rect getClippingRegion() const { return clipRegion_; }
+    void moveClippingRect(Point offset);
+    void setPositionForClipping(Point position);
+
+    bool isNotEnoughResource() const;
+    void refreshCostJewelColor();
+    void refreshDungeonCompetitionInfoWithDungeonType(int dungeonType);
+    Point getFocusEnterDungeonButtonPosition() const;
+    Size getFocusEnterDungeonButtonSize() const;
+    // Stops the dragging, before the hero popup covers the map.
+    void disablePanZoom();
+
+    void visit(Renderer& renderer) override;
+    void onExit() override;
+
+private:
+    static constexpr int kFrameTag = 100;
+
+    void initUI_MonsterMapForBattle(UI_FullPopupBattle* popup, std::vector<DungeonSpot> spots, Size size);
+    UI_MonsterInfoInMonsterMap* frameAt(int slot) const;
+    UI_MonsterInfoInMonsterMap* frameOfType(int dungeonType) const;
+    void selectDungeonType(int dungeonType);
+
+    Rect clipRegion_;
+    Rect scaledClipRegion_;
+    Weak<UI_FullPopupBattle> monsterPopup_;
+    Weak<Sprite> mapBackground_;
+    Weak<ExMenu> spotMenu_;
+    int selectedSlot_ = -1;
+    std::vector<DungeonSpot> spotRows_;
+    Ref<ExPanZoomController> mapPanZoom_;
+    Weak<Sprite> spotlight_;
+    bool hideAniCompleted_ = true;
+    bool showAniCompleted_ = true;
+};
