@@ -48,10 +48,6 @@ void UILayer::refreshFullPopupManageHeroForTimeDungeon() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupManageTroops() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupNewQuestBadge(int, int) {
     notBuiltYet();
 }

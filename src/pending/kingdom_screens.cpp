@@ -2,15 +2,9 @@
 #include "core/NotBuiltYet.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
-#include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 
 void UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial() {
     notBuiltYet();
-}
-
-int UI_SoldierUnitForTransfer::getValue() {
-    notBuiltYet();
-    return {};
 }
 
 Point UILayer::getFocusTransferBtnPopupPosition() {

@@ -110,10 +110,6 @@ void UILayer::showFullPopupNoticeDetail(OM_Notice*) {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupManageTroops() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupAllianceWaitingList() {
     screenNotBuiltYet();
 }

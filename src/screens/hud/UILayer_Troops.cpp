@@ -56,3 +56,17 @@ Size UILayer::getFocusTrainingSpeedupButtonSize() {
     const auto* popup = heldAs<UI_FullPopupTrainingSoldier>(fullPopup_);
     return popup ? popup->getFocusTrainingSpeedupButtonSize() : Size();
 }
+
+void UILayer::showFullPopupManageTroops() {
+    if (auto* held = heldAs<UI_FullPopupManageTroops>(fullPopup_))
+        return held->refresh();
+    showFullPopup(FullPopupKind::ManageTroops, [] {
+        return UI_FullPopupManageTroops::allocUI_FullPopupManageTroops(
+            g_GameScene, {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound});
+    });
+}
+
+void UILayer::refreshFullPopupManageTroops() {
+    if (auto* held = heldAs<UI_FullPopupManageTroops>(fullPopup_))
+        held->refresh();
+}

@@ -32,25 +32,31 @@ void CountControl::initCountControl(Setup setup) {
     afterMax_ = std::move(setup.afterMax);
 
     auto* slider = ExSlider::sliderWithBackgroundSpriteFrameName("ui_amountGauge_back_02.png", "ui_amountGauge_btn.png",
-                                                                 "ui_amountGauge_color2.png");
+                                                                 "ui_amountGauge_color2.png", setup.sliderScale);
     const float middle = std::max(heightOf(slider), 60.0f) / 2;
     slider_ = place(this, slider, kAnchorLeft, {0, middle});
     entryBox_ = UI_Common::addTextField(this, kAnchorLeft, {rightOf(slider) + kGap, middle});
-    maxButton_ = UI_Common::addNumberButton(this, "ui_Full_hero_stetBtn_max", limit_, {this, &CountControl::selectMax},
-                                            kAnchorLeft, {rightOf(entryBox_) + kGap, middle});
-    const Node* caption = UI_Common::addLabel(this, getStringForIPhone("tStringMax"), kAnchorBottom,
-                                              {(leftOf(maxButton_) + rightOf(maxButton_)) / 2, topOf(maxButton_)},
-                                              {.size = kCaptionSize, .colour = kLightGrey});
-    setContentSize({rightOf(maxButton_), std::max(2 * middle, topOf(caption))});
+    if (setup.withMax) {
+        maxButton_ =
+            UI_Common::addNumberButton(this, "ui_Full_hero_stetBtn_max", limit_, {this, &CountControl::selectMax},
+                                       kAnchorLeft, {rightOf(entryBox_) + kGap, middle});
+        const Node* caption = UI_Common::addLabel(this, getStringForIPhone("tStringMax"), kAnchorBottom,
+                                                  {(leftOf(maxButton_) + rightOf(maxButton_)) / 2, topOf(maxButton_)},
+                                                  {.size = kCaptionSize, .colour = kLightGrey});
+        setContentSize({rightOf(maxButton_), std::max(2 * middle, topOf(caption))});
+    } else {
+        setContentSize({rightOf(entryBox_), 2 * middle});
+    }
 
     if (maximum_ <= 0) {
         slider->setEnabled(false);
-        maxButton_->setEnabled(false);
+        if (maxButton_)
+            maxButton_->setEnabled(false);
         entryBox_->setColor(kNoCountTint);
         return;
     }
     slider->setValueHandler([this](float value) { sliderMoved(value); });
-    field_ = UI_TextField::addOverBox(entryBox_, setup.scrollTarget);
+    field_ = UI_TextField::addOverBox(entryBox_, setup.scrollTarget, setup.hostView);
     field_->setTextFieldWithNumber(count_, UI_TextField::getTextFieldRect(entryBox_), kDigits,
                                    {this, &CountControl::changedTextField}, {.keyboardOffset = 0});
     if (limit_ < maximum_)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class ColorLayer;
 class ExSlider;
 class Sprite;
 class UI_Button;
@@ -20,6 +21,9 @@ public:
         int count = 1;
         int least = 1; // the smallest count that the slider and the field give, while the maximum allows it
         Node* scrollTarget = nullptr;
+        ColorLayer* hostView = nullptr; // the rows of a list share one host for their inputs
+        bool withMax = true;
+        float sliderScale = 1;
         // The field and the slider report to their owner through this; it is not called once the control is gone.
         std::function<void(int)> changed{};
         // Called after the Max button has set the count; the default moves the slider to the limit.
