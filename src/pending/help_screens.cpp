@@ -2,7 +2,6 @@
 #include "core/NotBuiltYet.h"
 #include "screens/help/UI_CSForWebView.h"
 #include "screens/help/UI_ForumForWebView.h"
-#include "screens/help/UI_HelpForSoldier.h"
 #include "screens/help/UI_HelpForWebView.h"
 #include "screens/help/UI_NewGuide.h"
 
@@ -17,11 +16,6 @@ UI_ForumForWebView* UI_ForumForWebView::allocUI_ForumForWebView() {
 }
 
 UI_HelpForWebView* UI_HelpForWebView::allocUI_HelpForWebView(int) {
-    screenNotBuiltYet();
-    return nullptr;
-}
-
-UI_HelpForSoldier* UI_HelpForSoldier::allocUI_HelpForSoldier(SoldierType) {
     screenNotBuiltYet();
     return nullptr;
 }

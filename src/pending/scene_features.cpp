@@ -322,10 +322,6 @@ void OrrimundLayer::showHelpForHeroStatFactor(Node*) {
     notBuiltYet();
 }
 
-void OrrimundLayer::showHelpForMagicUnitAddedHelp(Node*) {
-    notBuiltYet();
-}
-
 void OrrimundLayer::showHelpForRecommendSoldierSet(Node*) {
     notBuiltYet();
 }

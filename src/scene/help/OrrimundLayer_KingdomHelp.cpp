@@ -73,6 +73,17 @@ void OrrimundLayer::showHelpForSoldierStat(Node* sender) {
     showHelpWithTooltipText(getStringForIPhone_DBFirst("tST_20141014_001"), sender);
 }
 
+// Two lines a kind of magic unit: what its magic does, and what else to know.
+void OrrimundLayer::showHelpForMagicUnitAddedHelp(Node* sender) {
+    const int kind = tagOf(sender);
+    if (kind == -1)
+        return;
+    showHelpWithTooltipText(formatText("%s\n\n%s",
+                                       getStringForIPhone_DBFirst(formatText("tST_20141112_%03d", 2 * (kind + 1))),
+                                       getStringForIPhone_DBFirst(formatText("tST_20141112_%03d", 2 * kind + 1))),
+                            sender);
+}
+
 void OrrimundLayer::showHelpForDragonCommand(Node* sender) {
     showHelpWithTooltipText(titledByKeys("tST_20141030_007", "kHelpMessageForDragonCommand"), sender);
 }

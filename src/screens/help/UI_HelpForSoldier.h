@@ -1,10 +1,19 @@
-// The help popup that explains a soldier type.
+// The help popup that explains a soldier type: its portrait, name, stats and supply, and how many the city has.
 #pragma once
 
+#include "screens/help/UI_HelpBase.h"
 #include "tables/Catalogues.h"
-#include "widgets/layers/ExLayer_ForClip.h"
 
-class UI_HelpForSoldier : public ExLayer_ForClip {
+class Sprite;
+
+class UI_HelpForSoldier : public UI_HelpBase {
 public:
     static UI_HelpForSoldier* allocUI_HelpForSoldier(SoldierType type);
+    void refresh(int type);
+    void selectorMore();
+
+private:
+    void initUI_HelpForSoldier(int type);
+
+    Weak<Sprite> portrait_;
 };

@@ -248,9 +248,11 @@ void InfoUnit::refresh(Row soldier) {
     divider->setAnchor(kAnchorTop);
     divider->setPosition({cW / 2, dividerY});
     Node* costs = makeCostRow(row, detail);
+    shrinkToWidth(costs, cW - 20); // the costs of the dearest types would run into the counts
     place(detail, costs, kAnchorTopLeft, {10, bottomOf(divider) - kGap});
+    // On the name's line, where the stats leave no room for it.
     if (ownedStone_)
-        place(detail, ownedStone_.get(), kAnchorTopRight, {cW, topOf(stats)});
+        place(detail, ownedStone_.get(), kAnchorLeft, {titleSize_.width + 16, cH - titleSize_.height / 2});
 
     callIf(button_, &Node::setVisible, true);
     callIf(leftContainer_, &Node::setVisible, true);
