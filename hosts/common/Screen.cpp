@@ -3,6 +3,7 @@
 #include "engine/AtlasLabel.h"
 #include "engine/Engine.h"
 #include "widgets/scrolling/ScrollList.h"
+#include "widgets/text/UI_TextField.h"
 
 namespace {
 
@@ -77,6 +78,18 @@ std::vector<AtlasLabel*> visibleDigits() {
     std::vector<AtlasLabel*> digits = onScreen<AtlasLabel>();
     std::erase_if(digits, [](const AtlasLabel* label) { return label->text().empty(); });
     return digits;
+}
+
+// A field draws nothing itself, so only where it lies counts.
+std::vector<Node*> visibleTextFields() {
+    std::vector<Node*> fields;
+    if (const Scene* scene = director().runningScene())
+        for (Node* node : scene->descendants())
+            if (auto* field = dynamic_cast<UI_TextField*>(node);
+                field && field->isVisibleInTree() &&
+                Rect{Point(), windowSize()}.contains(field->toWorld(field->contentSize().centre())))
+                fields.push_back(field);
+    return fields;
 }
 
 std::vector<MenuItem*> liveButtons() {

@@ -26,6 +26,8 @@ std::vector<TextLabel*> visibleLabels();
 // Amounts drawn from a picture of digits.
 std::vector<AtlasLabel*> visibleDigits();
 std::vector<MenuItem*> liveButtons();
+// The inputs of forms.
+std::vector<Node*> visibleTextFields();
 
 // Of several, one that says nothing else, and of those the topmost.
 TextLabel* findLabel(const TextPattern& pattern);

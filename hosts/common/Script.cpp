@@ -35,6 +35,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label
+  tap-field TEXT            taps the text field nearest to the label: the input of a form
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
   drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left
   texts                     prints the visible labels; sent prints the commands so far
@@ -134,6 +135,8 @@ private:
             game_.tap(words.atNumber() ? words.point() : centreOf(labelToTap(words)));
         else if (step == "scroll-to")
             scrollTo(words.text());
+        else if (step == "tap-field")
+            tapField(words);
         else if (step == "tap-row")
             tapInRow(words);
         else if (step == "tap-picture")
@@ -292,6 +295,24 @@ private:
     }
 
     static float distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+    void tapField(Words& words) {
+        const Node* caption = settled([text = words.text()] { return findLabel(text); });
+        require(caption, "the caption is not on the screen");
+        const Point at = centreOf(caption);
+        // A field beside its caption comes before one below it.
+        const auto rank = [&](const Node* field) {
+            const Point low = field->toWorld({});
+            const Point high = field->toWorld(field->contentSize().at({1, 1}));
+            return std::pair(at.y < low.y || at.y > high.y, distance(centreOf(field), at));
+        };
+        const Node* nearest = nullptr;
+        for (const Node* field : visibleTextFields())
+            if (!nearest || rank(field) < rank(nearest))
+                nearest = field;
+        require(nearest, "there is no text field on the screen");
+        game_.tap(centreOf(nearest));
+    }
 
     void tapBuildingOfType(Words& words) {
         const int type = words.integer();

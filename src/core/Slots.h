@@ -14,6 +14,7 @@ enum class TSlot {
     QueuePanelShown = 4,
     MailComposerOrigin = 5,
     MailFolder = 6,
+    ReportMode = 7, // of the report view on screen: 1 in a mail, 2 after a battle
     AllianceOpenMode = 8,
     MarketSlotKind = 9,
     RankingJumpToOwnPage = 10,

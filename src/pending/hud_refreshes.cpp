@@ -32,14 +32,6 @@ void UILayer::refreshFullPopupHeroSynthesisSelectHero() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupMail(int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshFullPopupMailDetailReport(int) {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupManageHero(int) {
     notBuiltYet();
 }
@@ -97,10 +89,6 @@ void UILayer::showFullPopupSetEquip(OM_HeroOfCity*) {
 }
 
 void UILayer::showFullPopupSetTroops(OM_HeroOfCity*, int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshMailTabCount() {
     notBuiltYet();
 }
 

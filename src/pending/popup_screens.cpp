@@ -25,10 +25,6 @@ void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode, OM_BuildingO
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupReport(int, OM_Report*) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t, int64_t) {
     screenNotBuiltYet();
 }
@@ -87,26 +83,6 @@ void UILayer::showFullPopupAllianceMembers(int) {
 }
 
 void UILayer::showFullPopupEditAllianceInformation(int, const std::string&) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupMail() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupComposeMail(const std::string&, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupMailDetail(OM_Mail*) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupMailDetailForShareBattle(OM_Mail*, int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupNoticeDetail(OM_Notice*) {
     screenNotBuiltYet();
 }
 
@@ -176,10 +152,6 @@ void UILayer::refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentM
 }
 
 void UILayer::refreshFullPopupSellPremiumHero() {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshFullPopupReport(int) {
     screenNotBuiltYet();
 }
 

@@ -194,10 +194,6 @@ void GameScene::showUnlockedSoldierInfo(const RowList&) {
     notBuiltYet();
 }
 
-void GameScene::startEarnedEquipAniNode() {
-    notBuiltYet();
-}
-
 void GameScene::startFirstScreenGuide(int) {
     notBuiltYet();
 }
@@ -294,10 +290,6 @@ void OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo(Row) {
     notBuiltYet();
 }
 
-void OrrimundLayer::showHelpForEarnedItemOfPvp(Node*) {
-    notBuiltYet();
-}
-
 void OrrimundLayer::showHelpForEquipment(Node*) {
     notBuiltYet();
 }
@@ -347,10 +339,6 @@ void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node*) {
 }
 
 void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node*) {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showHelpForWarMedalClassForPvpReport(Node*) {
     notBuiltYet();
 }
 

@@ -9,6 +9,7 @@
 #include "scene/Placement.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/items/UI_AttendanceNode.h"
+#include "screens/reports/UI_Report_Resource.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/menus/ExMenuItem.h"
@@ -132,6 +133,22 @@ void OrrimundLayer::showHelpWithClickHelpID(Node* sender) {
     const int tag = tagOf(sender);
     if (tag >= kFirstNumberedHelp && tag <= kLastNumberedHelp)
         showHelpWithTooltipText(getStringForIPhone_DBFirst(formatText("tST_20150309_%03d", tag - 1)), sender);
+}
+
+// --- A city battle's spoils ---
+
+void OrrimundLayer::showHelpForEarnedItemOfPvp(Node* sender) {
+    const auto* pane = buttonInfoOf<UI_Report_Resource>(sender);
+    if (const auto position = aboveCornerOf(sender, sender ? sender->contentHeight() + kTipGap : 0); pane && position)
+        showHelpForSimpleWithContentsNode(pane->makeDescForPvpEarnedItemInfo(), HelpBoxKind::Bubble, sender, "",
+                                          kAnchorBottom, *position);
+}
+
+void OrrimundLayer::showHelpForWarMedalClassForPvpReport(Node* sender) {
+    const auto* pane = buttonInfoOf<UI_Report_Resource>(sender);
+    if (const auto position = aboveCornerOf(sender, sender ? sender->contentHeight() + kTipGap : 0); pane && position)
+        showHelpForSimpleWithContentsNode(pane->makeDescForPvpWarMedalClass(), HelpBoxKind::Bubble, sender, "",
+                                          kAnchorBottom, *position);
 }
 
 // --- Removal ---

@@ -83,6 +83,11 @@ void GameScene::hideFullPopupReport() {
     callIf(hud_, &UILayer::hideFullPopupReport);
 }
 
+void GameScene::startEarnedEquipAniNode() {
+    if (auto* report = dynamic_cast<UI_FullPopupReport*>(getUIFullPopup()))
+        report->startEarnedEquipAniNode();
+}
+
 // --- Kingdom and transfers ---
 
 void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {

@@ -1,0 +1,116 @@
+// The HUD's popups of the mail box (the folders, one mail, a notice, a letter being written) and of the report
+// that follows one's own battle.
+#include "core/Globals.h"
+#include "core/Slots.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/mail/UI_FullPopupComposeMail.h"
+#include "screens/mail/UI_FullPopupMail.h"
+#include "screens/mail/UI_FullPopupMailDetail.h"
+#include "screens/mail/UI_FullPopupNoticeDetail.h"
+#include "screens/reports/UI_FullPopupReport.h"
+
+namespace {
+
+MenuHandler backWithSound() {
+    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+}
+
+} // namespace
+
+void UILayer::showFullPopupMail() {
+    if (auto* held = dynamic_cast<UI_FullPopupMail*>(fullPopup_.get()))
+        return held->requestMailList(getTSlotValue(TSlot::MailFolder));
+    // The box opens on the answer to its list; a second tap before then waits for the same answer.
+    if (std::exchange(g_bOnGoingRequestFromMainMenu, true))
+        return;
+    if (!showFullPopup(FullPopupKind::Mail, [] { return UI_FullPopupMail::allocUI_FullPopupMail(backWithSound()); }))
+        g_bOnGoingRequestFromMainMenu = false;
+}
+
+void UILayer::refreshFullPopupMail(int folder) {
+    if (auto* held = dynamic_cast<UI_FullPopupMail*>(fullPopup_.get()))
+        return held->refresh(folder);
+    // A mail deleted from its own page: the box it came from shows what is left.
+    if (dynamic_cast<UI_FullPopupMailDetail*>(fullPopup_.get()) && !g_bBattleShareReplayMode)
+        callIf(g_GameScene, &GameScene::selectorBack);
+}
+
+void UILayer::refreshMailTabCount() {
+    if (auto* held = dynamic_cast<UI_FullPopupMail*>(fullPopup_.get()))
+        held->refreshTab();
+}
+
+void UILayer::showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId) {
+    showFullPopup(FullPopupKind::ComposeMail, [&] {
+        return UI_FullPopupComposeMail::allocUI_FullPopupComposeMail(recipientName, recipientId, backWithSound());
+    });
+}
+
+void UILayer::showFullPopupMailDetail(OM_Mail* mail) {
+    if (auto* held = dynamic_cast<UI_FullPopupMailDetail*>(fullPopup_.get()))
+        return held->refreshDetail(mail);
+    if (isFullPopupOpen(FullPopupKind::Mail))
+        hideFullPopupMail();
+    showFullPopup(FullPopupKind::MailDetail,
+                  [mail] { return UI_FullPopupMailDetail::allocUI_FullPopupMailDetail(mail, 0, backWithSound()); });
+}
+
+void UILayer::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
+    if (isFullPopupOpen(FullPopupKind::MailDetail))
+        hideFullPopupMailDetail();
+    showFullPopup(FullPopupKind::MailDetail, [mail, mode] {
+        return UI_FullPopupMailDetail::allocUI_FullPopupMailDetail(mail, mode, backWithSound());
+    });
+}
+
+void UILayer::showFullPopupNoticeDetail(OM_Notice* notice) {
+    showFullPopup(FullPopupKind::NoticeDetail, [notice] {
+        return UI_FullPopupNoticeDetail::allocUI_FullPopupNoticeDetail(notice, backWithSound());
+    });
+}
+
+void UILayer::refreshFullPopupMailDetailReport(int tab) {
+    if (auto* held = dynamic_cast<UI_FullPopupMailDetail*>(fullPopup_.get()))
+        held->refreshDetailReport(tab);
+}
+
+// --- The report after a battle ---
+
+void UILayer::showFullPopupReport(int mode, OM_Report* report) {
+    showFullPopup(FullPopupKind::Report, [mode, report] {
+        return UI_FullPopupReport::allocUI_FullPopupReport(mode, report, backWithSound());
+    });
+}
+
+void UILayer::refreshFullPopupReport(int tab) {
+    if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
+        held->refresh(g_Country ? g_Country->report.get() : nullptr, tab);
+}
+
+void UILayer::refreshDungeonSpeedupStatus() {
+    if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
+        held->refreshDungeonSpeedupStatus();
+}
+
+Point UILayer::getFocusNextDungeonButtonPosition() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusNextDungeonButtonPosition() : Point{};
+}
+
+Size UILayer::getFocusNextDungeonButtonSize() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusNextDungeonButtonSize() : Size{};
+}
+
+Point UILayer::getFocusExitDungeonButtonPosition() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusExitDungeonButtonPosition() : Point{};
+}
+
+Size UILayer::getFocusExitDungeonButtonSize() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusExitDungeonButtonSize() : Size{};
+}

@@ -1,0 +1,51 @@
+#include "screens/newlands/UI_GoNextDungeonConfirm.h"
+
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "tables/Settings.h"
+#include "widgets/UI_Common.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/menus/UI_Button.h"
+#include "widgets/text/ExLabelTTF.h"
+
+namespace {
+
+constexpr float kWidth = 460;
+constexpr float kGap = 8;
+
+} // namespace
+
+UI_GoNextDungeonConfirm* UI_GoNextDungeonConfirm::allocUI_GoNextDungeonConfirm() {
+    auto* content = make<UI_GoNextDungeonConfirm>();
+    content->initUI_GoNextDungeonConfirm();
+    return content;
+}
+
+void UI_GoNextDungeonConfirm::initUI_GoNextDungeonConfirm() {
+    const int enough = setting(Setting::NextDungeonConfirmCount);
+    const bool offerNever = enough > 0 && getPreferenceConfig(Preference::UnaskedNextLevelAttacks) >= enough;
+    confirmMode_ = offerNever ? enough : 0;
+    const std::string text =
+        getStringForIPhone(offerNever ? "tST_20151016_001" : "tStringDungeonGoNext_NotAgainConfirm");
+
+    checkBox_ = UI_Button::allocUI_Button("ui_Mail_list_checkbox", {this, &UI_GoNextDungeonConfirm::selectorCheck},
+                                          {.priority = TouchPriority::Alert});
+    Node* label = makeLabel(text, {.size = 20, .width = kWidth - widthOf(checkBox_) - kGap});
+    const float lower = std::max(heightOf(checkBox_), heightOf(label));
+    setContentSize({kWidth, lower});
+    place(this, checkBox_.get(), kAnchorLeft, {0, lower / 2}, 1);
+    place(this, label, kAnchorLeft, {widthOf(checkBox_) + kGap, lower / 2});
+    if (getPreferenceConfig(Preference::SkipNextLevelQuestion) == 1)
+        checkBox_->setSelected();
+}
+
+void UI_GoNextDungeonConfirm::selectorCheck() {
+    const bool checked = getPreferenceConfig(Preference::SkipNextLevelQuestion) != 1;
+    setPreferenceConfig(Preference::SkipNextLevelQuestion, checked ? 1 : 0);
+    if (!checkBox_)
+        return;
+    if (checked)
+        checkBox_->setSelected();
+    else
+        checkBox_->setUnslected();
+}

@@ -1,0 +1,567 @@
+#include "screens/reports/UI_Report.h"
+
+#include "core/Assert.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/MsgFlags.h"
+#include "core/Slots.h"
+#include "core/Strings.h"
+#include "core/Texts.h"
+#include "core/TheAudioCode.h"
+#include "engine/Sprite.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "model/mail/OM_Mail.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_BattleLog.h"
+#include "model/reports/OM_Report.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/reports/UI_Report_Attacker.h"
+#include "screens/reports/UI_Report_Defender.h"
+#include "screens/reports/UI_Report_Dungeon.h"
+#include "screens/reports/UI_Report_Resource.h"
+#include "tables/FieldTexts.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
+#include "widgets/UI_Common.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/layout/NodeTree.h"
+#include "widgets/menus/UI_Button.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+
+namespace {
+
+constexpr float kGap = 16;
+constexpr float kStartY = 14;
+constexpr float kEdge = 8;
+constexpr int kMostLogFields = 100;
+constexpr std::int64_t kSecondsADay = 86400;
+constexpr Color3B kLogTitle{255, 255, 0};
+constexpr Color3B kLogSkill{0, 255, 0};
+constexpr Color3B kLogItem{160, 255, 232};
+
+float logFontSize() {
+    return g_User && g_User->isShortLanguageType() ? 20 : 18;
+}
+
+int truncated(float value) {
+    return static_cast<int>(value);
+}
+
+bool isMailType(const OM_Mail* mail, MailType type) {
+    return mail && mail->type == type;
+}
+
+} // namespace
+
+UI_Report* UI_Report::allocUI_Report(int mode, OM_Mail* mail, OM_Report* report, double height) {
+    auto* view = make<UI_Report>();
+    view->initUI_Report(mode, mail, report, height);
+    return view;
+}
+
+UI_Report* UI_Report::allocUI_Report(int mode, OM_Report* report, double height) {
+    return allocUI_Report(mode, nullptr, report, height);
+}
+
+void UI_Report::initUI_Report(int mode, OM_Mail* mail, OM_Report* report, double height) {
+    setBattleType(report);
+    mail_ = mail;
+    report_ = report;
+    mode_ = mode;
+    listHeight_ = height;
+    setTSlotValue(TSlot::ReportMode, mode);
+    UI_Common::addFullPopupListBG(this, static_cast<float>(static_cast<unsigned>(std::max(height, 0.0))));
+    setContentSize({contentSize().width, static_cast<float>(height)});
+    battleTab_ = static_cast<int>(OM_Report::getBattleTargetType(report ? report->kind : BattleKind::None));
+    currentTab_ = -1;
+    viewSize_ = contentSize();
+}
+
+// A report without its brief reads as a lost battle seen from outside, of no particular dungeon.
+void UI_Report::setBattleType(const OM_Report* report) {
+    const BattleKind kind = report ? report->kind : BattleKind::None;
+    const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
+    isNewLand_ = kind == BattleKind::NewLand;
+    isPvE_ = kind == BattleKind::Dungeon || kind == BattleKind::NewLand || kind == BattleKind::C6Dungeon;
+    isBattle_ = kind != BattleKind::Scout;
+    is6thLand_ = kind == BattleKind::C6Dungeon;
+    isWin_ = isBattle_ && brief && brief->isWin();
+    isAttacker_ = isBattle_ && brief && brief->isAttacker();
+}
+
+void UI_Report::onEnter() {
+    if (g_Country && !reportPage_)
+        setupReportPage(report_.get());
+    switchTab(kReportPage);
+    ExNode_ForClip::onEnter();
+}
+
+// --- Pages ---
+
+void UI_Report::switchTab(unsigned tab) {
+    const auto pageOf = [this](int which) -> ExClippingScrollLayer* {
+        return which == kReportPage ? reportPage_.get() : which == kLogPage ? logPage_.get() : nullptr;
+    };
+    if (static_cast<int>(tab) != currentTab_) {
+        callIf(pageOf(currentTab_), &Node::setVisible, false);
+        currentTab_ = static_cast<int>(tab);
+    }
+    callIf(pageOf(static_cast<int>(tab)), &Node::setVisible, true);
+}
+
+void UI_Report::showReportPage(int tab) {
+    if (tab != currentTab_)
+        callIf(g_audio, &TheAudioCode::startEffect_TabButton);
+    if (tab > kLogPage || tab < 0)
+        return;
+    if ((tab == kReportPage && reportPage_) || (tab == kLogPage && logPage_))
+        return switchTab(static_cast<unsigned>(tab));
+    OM_Report* report = report_.get();
+    if (tab == kReportPage) {
+        setupReportPage(report);
+        return switchTab(kReportPage);
+    }
+    if (mode_ == kPopupMode) {
+        if (report && !report->battleLog)
+            callIf(g_CurrentScene, &OrrimundLayer::requestBattleLog);
+        else
+            refresh(report, kLogPage);
+        return;
+    }
+    const OM_Mail* mail = mail_.get();
+    if (isMailType(mail, MailType::AttackLost) && report && !report->showBattleInfo) {
+        if (g_GameScene)
+            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"));
+        return;
+    }
+    if (isMailType(mail, MailType::AttackWon) && report && !report->isExistBattleAnimationInfo()) {
+        if (g_GameScene)
+            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_NoDefender_CannotReplay"));
+        return;
+    }
+    if (report && !report->battleLog)
+        callIf(g_CurrentScene, &OrrimundLayer::requestBattleLogForMail, report, MsgFlags::MailLog);
+    else
+        callIf(g_GameScene, &GameScene::refreshFullPopupMailDetailReport, kLogPage);
+}
+
+void UI_Report::refresh(OM_Report* report, int tab) {
+    if (!expect(tab == kReportPage || tab == kLogPage))
+        return;
+    Weak<ExClippingScrollLayer>& page = tab == kReportPage ? reportPage_ : logPage_;
+    if (page)
+        page->removeFromParent();
+    if (tab == kReportPage)
+        setupReportPage(report);
+    else
+        setupLogPage(report);
+    switchTab(static_cast<unsigned>(tab));
+}
+
+void UI_Report::moveClippingRect(Point offset) {
+    callIf(reportPage_, &ExClippingScrollLayer::moveClippingRect, offset);
+    callIf(logPage_, &ExClippingScrollLayer::moveClippingRect, offset);
+}
+
+ExClippingScrollLayer* UI_Report::finishPage(Weak<ExClippingScrollLayer>& page, Node* content, float height) {
+    const auto width = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    content->setContentSize({width, height});
+    const float visible = static_cast<float>(listHeight_) - (isBattle_ ? 10 : 20);
+    const Rect window{(viewSize_.width - width) / 2, 10, width, visible};
+    ExClippingScrollLayer* list = ExClippingScrollLayer::addList(this, content, window);
+    list->setZOrder(1);
+    list->setVisible(false);
+    page = list;
+    return list;
+}
+
+void UI_Report::stack(Node* page, Node* pane, float gap, int z) {
+    if (!pane)
+        return;
+    const auto width = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    place(page, pane, kAnchorBottom, {width / 2, y_}, z);
+    y_ = static_cast<float>(truncated(y_ + heightOf(pane) + gap));
+}
+
+void UI_Report::addDivider(Node* page) {
+    const auto width = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    const Size line = UI_Common::addHorizonStretchingBox(page, "ui_1Dpop_contentBox_divider_bold.png", width, {},
+                                                         kAnchorBottomLeft, {0, y_});
+    y_ = static_cast<float>(truncated(y_ + line.height + kGap));
+}
+
+// --- The report page, from the bottom up ---
+
+void UI_Report::setupReportPage(OM_Report* report) {
+    report_ = report;
+    setBattleType(report);
+    const auto width = static_cast<unsigned>(viewSize_.width);
+    const auto w = static_cast<float>(width);
+    const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
+    OM_Mail* mail = mail_.get();
+    Node* page = makeNode();
+    y_ = static_cast<float>(truncated(kStartY));
+    earnedFromMonster_ = nullptr;
+
+    const bool nextDungeon =
+        isPvE_ && !is6thLand_ && isWin_ && !isNewLand_ && brief && !brief->isLastStage() && mode_ != kMailMode;
+    const bool loot = !isBattle_ ? true : !isPvE_ ? (isAttacker_ ? isWin_ : !isWin_) : false;
+
+    if (!isBattle_) {
+        stack(
+            page,
+            UI_Report_Attacker::allocUI_Report_Attacker(width, mail, report, false, false, isAttacker_, isWin_, false),
+            kGap);
+        addDivider(page);
+        stack(page,
+              UI_Report_Defender::allocUI_Report_Defender(width, report, isNewLand_, isPvE_, isBattle_, isAttacker_,
+                                                          isWin_),
+              kGap);
+    } else {
+        stack(page,
+              UI_Report_Defender::allocUI_Report_Defender(width, report, isNewLand_, isPvE_, isBattle_, isAttacker_,
+                                                          isWin_),
+              kGap);
+        addDivider(page);
+        stack(page,
+              UI_Report_Attacker::allocUI_Report_Attacker(width, mail, report, isPvE_, isBattle_, isAttacker_, isWin_,
+                                                          nextDungeon),
+              kGap);
+        if ((isPvE_ && isWin_) || isNewLand_ || is6thLand_)
+            addDivider(page);
+    }
+
+    if (is6thLand_) {
+        stack(page, UI_Report_EarnedFrom6thLandDungeon::allocUI_Report_EarnedFrom6thLandDungeon(width, report), kGap);
+        Node* layers = UI_Report_DungeonLayerStatus::allocUI_Report_DungeonLayerStatus(report, mode_ == kMailMode);
+        stack(page, layers, 0);
+    } else if (isBattle_ && !isNewLand_) {
+        if (isPvE_ && isWin_) {
+            if (mode_ == kMailMode) {
+                UI_Report_EarnedFromMonster* earned =
+                    UI_Report_EarnedFromMonster::allocUI_Report_EarnedFromMonster(width, report, {});
+                addReplayButton(page, kAnchorTopRight, {w - kEdge, y_ + heightOf(earned)});
+                stack(page, earned, kGap);
+            } else {
+                UI_Report_EarnedFromMonster* earned = UI_Report_EarnedFromMonster::allocUI_Report_EarnedFromMonster(
+                    width, report, {this, &UI_Report::selectorConfirmLeaveDungeonCheck});
+                stack(page, earned, kGap, 1);
+                earnedFromMonster_ = earned;
+            }
+            stack(page, UI_Report_DungeonLayerStatus::allocUI_Report_DungeonLayerStatus(report, mode_ == kMailMode), 0);
+        }
+    }
+
+    if (loot) {
+        addDivider(page);
+        if (!isBattle_ && mode_ == kPopupMode) {
+            Node* row = makeNode();
+            UI_Button* scout = UI_Common::addNewButton(row, "tButtonTextScout", ButtonLook::Small, 144,
+                                                       {this, &UI_Report::selectorScoutPvpFromScoutReport},
+                                                       kAnchorBottomLeft, {}, {.fontSize = 20});
+            UI_Button* attack = UI_Common::addNewButton(
+                row, "tButtonTextAttack", ButtonLook::Small, 144, {this, &UI_Report::selectorAttackPvpFromScoutReport},
+                kAnchorBottomLeft, {rightOf(scout) + kEdge, 0}, {.fontSize = 20});
+            row->setContentSize({rightOf(attack), heightOf(attack)});
+            place(page, row, kAnchorBottom, {w / 2, y_});
+            y_ = static_cast<float>(truncated(y_ + heightOf(row) + 4));
+        } else if (isBattle_ && mode_ == kMailMode) {
+            if (Node* row = addReplayButtonForPvp(page, kAnchorBottom, {w / 2, y_}))
+                y_ = static_cast<float>(truncated(y_ + heightOf(row) + 4));
+        }
+        stack(page, UI_Report_Resource::allocUI_Report_Resource(width, report, isBattle_, isAttacker_, isWin_), 0);
+    }
+
+    if (isBattle_ && !isNewLand_ && !is6thLand_)
+        addResultRow(page);
+
+    finishPage(reportPage_, page, y_);
+}
+
+void UI_Report::addResultRow(Node* page) {
+    const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    const float scale = mode_ == kMailMode ? 0.83f : 1.0f;
+    Sprite* banner = nullptr;
+    if (!isWin_)
+        banner = Sprite::fromFrame("ui_battle_result_defeat.png");
+    else if (mode_ == kMailMode && !isAttacker_)
+        banner = Sprite::fromFrame("ui_battle_result_victory.png");
+    if (!banner)
+        return;
+    banner->setScale(scale);
+    place(page, banner, kAnchorBottomLeft, {w / 2 - banner->contentSize().width * scale / 2, y_});
+    float height = heightOf(banner);
+    if (mode_ == kMailMode) {
+        const OM_Mail* mail = mail_.get();
+        UI_Button* revenge =
+            UI_Common::addRedButton(page, "tButtonTextRevenge", 134, {this, &UI_Report::selectorRevenge},
+                                    kAnchorBottomRight, {w - kEdge, y_}, {.fontSize = 18});
+        if (revenge) {
+            const int days = setting(Setting::RevengeDays);
+            const bool inTime = days <= 0 || (mail && mail->getActionTimeBefore() < days * kSecondsADay);
+            revenge->setEnabled(mail && mail->revengePermission == OM_Mail::kRevengeAllowed && inTime);
+            revenge->setVisible(!isPvE_ && !g_bBattleShareReplayMode);
+            addReplayButton(page, kAnchorBottomRight, {w - kEdge, y_ + heightOf(revenge)});
+            height = std::max(height, 2 * heightOf(revenge));
+        }
+    }
+    y_ = static_cast<float>(truncated(y_ + height));
+}
+
+// --- The log page ---
+
+void UI_Report::addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred) {
+    const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    Node* label = UI_Common::addLabel(page, text, kAnchorBottomLeft, {x, y_},
+                                      {.size = logFontSize(),
+                                       .colour = colour,
+                                       .width = centred ? w - 2 * kEdge : w - x - kEdge,
+                                       .align = centred ? Align::Centre : Align::Left});
+    y_ = static_cast<float>(truncated(y_ + heightOf(label)));
+}
+
+void UI_Report::setupLogPage(OM_Report* report) {
+    report_ = report;
+    Node* page = makeNode();
+    y_ = static_cast<float>(truncated(28));
+    if (report && !report->showBattleInfo) {
+        addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, true);
+        y_ = static_cast<float>(truncated(y_ + 14));
+        addLogLabel(page, getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"), 40, kWhite, false);
+        y_ = static_cast<float>(truncated(y_ + 14));
+        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, true);
+        y_ = static_cast<float>(truncated(y_ + 28));
+        finishPage(logPage_, page, y_);
+        return;
+    }
+
+    std::vector<const OM_BattleLog*> entries;
+    if (report && report->battleLog)
+        for (const OM_BattleLog& entry : *report->battleLog)
+            entries.push_back(&entry);
+    const bool viewerAttacks = [&] { return g_Country != nullptr; }();
+    int lastTurn = -1;
+    bool turnSpacing = true;
+    bool anyLine = false;
+    bool endPending = true;
+    for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
+        const OM_BattleLog& entry = **at;
+        if (entry.text.empty())
+            continue;
+        const int type = static_cast<int>(entry.type);
+        std::vector<std::string> fields = split(entry.text, "|");
+        if (fields.size() > kMostLogFields)
+            fields.resize(kMostLogFields);
+        std::vector<std::string> texts(kMostLogFields);
+        const std::optional<std::string> first = getBattleLogEncoding(fields, 1, type);
+        if (!first)
+            continue;
+        texts[0] = *first;
+        for (std::size_t field = 2; field <= fields.size(); ++field)
+            texts[field - 1] = getBattleLogEncoding(fields, static_cast<int>(field), type).value_or("");
+
+        const bool mine = viewerAttacks && g_Country->id == entry.countryId;
+        const int side = std::atoi(fields.empty() ? "0" : fields[0].c_str());
+        const bool ownSide = mine ? side != 1 : side != 0;
+        bool shown = true;
+        if (type == 22 || type == 23)
+            shown = ownSide;
+        else if (type == 71)
+            texts[2] = formatText("+%s", texts[2]);
+        else if (type == 70) {
+            const int kind = fields.size() >= 4 ? std::atoi(fields[3].c_str()) : 0;
+            if (kind == -1) {
+                shown = !ownSide;
+                texts[2] = formatText("-%s", texts[2]);
+            } else if (kind == -2) {
+                texts[2] = formatText(ownSide ? "+%s" : "-%s", texts[2]);
+            } else {
+                shown = ownSide;
+                texts[2] = formatText("+%s", texts[2]);
+            }
+        }
+        if (!shown)
+            continue;
+        if (endPending) {
+            addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, true);
+            y_ = static_cast<float>(truncated(y_ + 14));
+            endPending = false;
+        }
+        const std::optional<std::string> format = baseTable().getLogTypeText(type == 71 ? 70 : type);
+        anyLine = true;
+        if (!format)
+            continue;
+        std::string sentence = *format;
+        for (std::size_t at2 = sentence.find("\\n"); at2 != std::string::npos; at2 = sentence.find("\\n", at2))
+            sentence.replace(at2, 2, "\n");
+        const std::string line = formatTextWith(sentence, texts);
+        if (turnSpacing && (type == 40 || type == 41)) {
+            if (const std::optional<int> turn = entry.getTurnBySoldierInfo()) {
+                if (*turn != lastTurn && lastTurn != -1)
+                    y_ = static_cast<float>(truncated(y_ + 32));
+                lastTurn = *turn;
+            }
+        }
+        if (type == 50)
+            turnSpacing = false;
+        const Color3B colour = (type >= 20 && type <= 23) || (type >= 30 && type <= 36) ? kLogSkill
+                               : type == 70 || type == 71                               ? kLogItem
+                                                                                        : kWhite;
+        addLogLabel(page, line, type == 50 || type == 51 ? kEdge : 40, colour, false);
+    }
+    if (anyLine) {
+        y_ = static_cast<float>(truncated(y_ + 14));
+        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, true);
+        y_ = static_cast<float>(truncated(y_ + 28));
+    }
+    finishPage(logPage_, page, y_);
+}
+
+// --- Buttons ---
+
+UI_Button* UI_Report::addReplayButton(Node* parent, Point anchor, Point position) {
+    return UI_Common::addNewButton(parent, "tButtonTextReplay", ButtonLook::Small, 134,
+                                   {this, &UI_Report::selectorReplay}, anchor, position,
+                                   {.fontSize = 18, .info = this});
+}
+
+Node* UI_Report::addReplayButtonForPvp(Node* parent, Point anchor, Point position) {
+    const OM_Mail* mail = mail_.get();
+    if (!isMailType(mail, MailType::AttackWon) && !isMailType(mail, MailType::DefenseWon))
+        return nullptr;
+    Node* row = makeNode();
+    const UI_Button* button = addReplayButton(row, kAnchorBottomLeft, {});
+    row->setContentSize(button ? button->contentSize() : Size{});
+    return place(parent, row, anchor, position);
+}
+
+void UI_Report::selectorReplay() {
+    OM_Mail* mail = mail_.get();
+    OM_Report* report = report_.get();
+    if (!mail)
+        return;
+    if (mail->type == MailType::AttackLost && report && !report->showBattleInfo) {
+        if (g_GameScene)
+            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"));
+        return;
+    }
+    if (mail->type == MailType::AttackWon && report && !report->isExistBattleAnimationInfo()) {
+        if (g_GameScene)
+            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_NoDefender_CannotReplay"));
+        return;
+    }
+    if (!report)
+        return;
+    if (!report->battleLog)
+        callIf(g_CurrentScene, &OrrimundLayer::requestBattleLogForMail, report, MsgFlags::MailReplay);
+    else
+        callIf(g_GameScene, &GameScene::showAnimationAttackWithMail, mail);
+}
+
+void UI_Report::selectorRevenge() {
+    OM_Mail* mail = mail_.get();
+    const OM_Report* report = report_.get();
+    if (!mail || !report || !report->brief)
+        return;
+    const OM_BattleBrief& brief = *report->brief;
+    setTSlot64Value(TSlot64::RevengeMail, mail->id);
+    setTSlotValue(TSlot::Revenge, 1);
+    OrrimundLayer* scene = g_CurrentScene;
+    if (!scene)
+        return;
+    scene->requestCityInfoBuff(true);
+    if (setting(Setting::CityAttackQuery31) < 1) {
+        scene->requestKingdomForBattleWithID(brief.attackerId, MsgFlags::Busy);
+        return;
+    }
+    const int difference = brief.valueBefore - brief.valueAfter;
+    setTSlotValue(TSlot::RevengeQueryValue, difference);
+    scene->requestKingdomForRevenge(brief.attackerId, mail->id, static_cast<int>(mail->folder), difference,
+                                    MsgFlags::Busy);
+}
+
+void UI_Report::selectorAttackPvpFromScoutReport() {
+    if (OM_City* city = currentCity()) {
+        city->setBattleInfoFromReport(BattleKind::City);
+        callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromReport);
+    }
+}
+
+void UI_Report::selectorScoutPvpFromScoutReport() {
+    if (OM_City* city = currentCity()) {
+        city->setBattleInfoFromReport(BattleKind::Scout);
+        callIf(g_GameScene, &GameScene::showConfirmDispatchScouter);
+    }
+}
+
+// --- Leaving a dungeon ---
+
+void UI_Report::selectorConfirmLeaveDungeon(std::uint8_t flag) {
+    leaveFlag_ = flag;
+    const OM_Report* report = report_.get();
+    if (g_bNewTutorial) {
+        callIf(g_GameScene, &GameScene::hideMenu);
+        return selectorLeaveDungeon(flag);
+    }
+    if (report && report->brief && report->brief->isLastStage())
+        return selectorLeaveDungeon(flag);
+    if (g_GameScene)
+        g_GameScene->showAlert(getStringForIPhone("tConfirmMsg_LeaveDungeon"),
+                               AlertButtons::yesNo({this, &UI_Report::selectorLeaveDungeonCheck},
+                                                   {this, &UI_Report::selectorCloseConfirm}));
+}
+
+void UI_Report::selectorCloseConfirm() {
+    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+}
+
+void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
+    leaveFlag_ = flag;
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    scene->hideAlert();
+    const OM_Report* report = report_.get();
+    if (report && report->brief && report->brief->isWin()) {
+        setTSlotValue(TSlot::LeaveDungeon, flag);
+        const int stage = report->brief->dungeonStage();
+        if (OM_BaseTable::isClientBattleMode())
+            scene->sendMsg_AttackDungeonExit(stage);
+        else
+            scene->sendMsg_BattleWithMonster("attack.dungeon.next", stage, false, -1, 0);
+        return;
+    }
+    OrrimundLayer::setTriggerNewGuide(6);
+    if (flag == 1)
+        scene->selectorBack_FromDungeonReport();
+    else
+        scene->selectorHome_FromDungeonReport();
+}
+
+// --- Forwarded to the panes ---
+
+void UI_Report::refreshCostJewelColor() {
+    if (!reportPage_)
+        return;
+    for (UI_Report_Attacker* pane : outermostBelow<UI_Report_Attacker>(reportPage_.get()))
+        pane->refreshCostJewelColor();
+}
+
+Point UI_Report::getFocusNextDungeonButtonPosition() const {
+    return earnedFromMonster_ ? earnedFromMonster_->getFocusNextDungeonButtonPosition() : Point{};
+}
+
+Size UI_Report::getFocusNextDungeonButtonSize() const {
+    return earnedFromMonster_ ? earnedFromMonster_->getFocusNextDungeonButtonSize() : Size{};
+}
+
+Point UI_Report::getFocusExitDungeonButtonPosition() const {
+    return earnedFromMonster_ ? earnedFromMonster_->getFocusExitDungeonButtonPosition() : Point{};
+}
+
+Size UI_Report::getFocusExitDungeonButtonSize() const {
+    return earnedFromMonster_ ? earnedFromMonster_->getFocusExitDungeonButtonSize() : Size{};
+}

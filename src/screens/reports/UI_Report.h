@@ -1,0 +1,90 @@
+// The report of one battle or scouting on two pages: the report itself, a stack of the sides, the spoils and the
+// result, and the battle's log as text. It lives in the mail detail (with its mail) or in the report popup that opens
+// after one's own battle, and offers what follows from the report: replay, revenge, attack or scout again, leave or
+// go deeper into a dungeon.
+#pragma once
+
+#include "widgets/layers/ExNode_ForClip.h"
+
+class ExClippingScrollLayer;
+class OM_Mail;
+class OM_Report;
+class UI_Button;
+class UI_Report_EarnedFromMonster;
+
+class UI_Report : public ExNode_ForClip {
+public:
+    static constexpr int kMailMode = 1;
+    static constexpr int kPopupMode = 2;
+    static constexpr int kReportPage = 0;
+    static constexpr int kLogPage = 1;
+
+    static UI_Report* allocUI_Report(int mode, OM_Mail* mail, OM_Report* report, double height);
+    static UI_Report* allocUI_Report(int mode, OM_Report* report, double height);
+
+    void setBattleType(const OM_Report* report);
+    int getMode() const { return mode_; }
+    int getBattleTab() const { return battleTab_; }
+    bool isPvE() const { return isPvE_; }
+    bool isBattle() const { return isBattle_; }
+    bool isAttacker() const { return isAttacker_; }
+    bool isWin() const { return isWin_; }
+    bool isNewLand() const { return isNewLand_; }
+
+    void switchTab(unsigned tab);
+    void showReportPage(int tab);
+    void refresh(OM_Report* report, int tab);
+    void moveClippingRect(Point offset) override;
+    void refreshCostJewelColor();
+
+    Point getFocusNextDungeonButtonPosition() const;
+    Size getFocusNextDungeonButtonSize() const;
+    Point getFocusExitDungeonButtonPosition() const;
+    Size getFocusExitDungeonButtonSize() const;
+
+    UI_Button* addReplayButton(Node* parent, Point anchor, Point position);
+    Node* addReplayButtonForPvp(Node* parent, Point anchor, Point position);
+
+    void selectorReplay();
+    void selectorRevenge();
+    void selectorAttackPvpFromScoutReport();
+    void selectorScoutPvpFromScoutReport();
+    void selectorConfirmLeaveDungeonCheck() { selectorConfirmLeaveDungeon(1); }
+    void selectorLeaveDungeonCheck() { selectorLeaveDungeon(leaveFlag_); }
+    void selectorCloseConfirm();
+    void selectorConfirmLeaveDungeon(std::uint8_t flag);
+    void selectorLeaveDungeon(std::uint8_t flag);
+
+    void onEnter() override;
+
+private:
+    void initUI_Report(int mode, OM_Mail* mail, OM_Report* report, double height);
+    void setupReportPage(OM_Report* report);
+    void setupLogPage(OM_Report* report);
+    // Puts a page's content into its list, shown from the top.
+    ExClippingScrollLayer* finishPage(Weak<ExClippingScrollLayer>& page, Node* content, float height);
+    // The pane at the cursor, which then moves past it and the gap.
+    void stack(Node* page, Node* pane, float gap, int z = 0);
+    void addDivider(Node* page);
+    void addResultRow(Node* page);
+    void addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred);
+
+    double listHeight_ = 0;
+    int battleTab_ = 0;
+    int mode_ = kPopupMode;
+    int currentTab_ = -1;
+    Weak<ExClippingScrollLayer> reportPage_;
+    Weak<ExClippingScrollLayer> logPage_;
+    Weak<OM_Report> report_;
+    bool isNewLand_ = false;
+    bool isPvE_ = false;
+    bool isBattle_ = false;
+    bool isAttacker_ = false;
+    bool isWin_ = false;
+    bool is6thLand_ = false;
+    float y_ = 0;
+    Weak<OM_Mail> mail_;
+    Size viewSize_{};
+    std::uint8_t leaveFlag_ = 0;
+    Weak<UI_Report_EarnedFromMonster> earnedFromMonster_;
+};

@@ -1,0 +1,112 @@
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/mail/OM_Mail.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_Report.h"
+#include "scene/GameScene.h"
+#include "screens/mail/MailTexts.h"
+#include "screens/mail/UI_FullPopupComposeMail.h"
+#include "screens/mail/UI_FullPopupMail.h"
+#include "screens/mail/UI_FullPopupMailDetail.h"
+#include "wire/SFSArray.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+std::unique_ptr<OM_Mail> mailOf(MailType type, std::string title) {
+    auto mail = std::make_unique<OM_Mail>();
+    mail->type = type;
+    mail->title = std::move(title);
+    return mail;
+}
+
+class MailScreens : public testing::Test {
+protected:
+    MailScreens() { game.play("enter-city"); }
+
+    HeadlessGame game;
+};
+
+TEST_F(MailScreens, TitlesFillTheirTypesFormatWithAtMostTenFields) {
+    const auto letter = mailOf(MailType::Letter, "Iron|Wood");
+    EXPECT_EQ(mailTitleText(letter.get()), "Iron|Wood") << "a letter's title is the writer's own";
+    const auto defense = mailOf(MailType::DefenseLost, "Morrow|Avenmoor|Keep|Oakhaven|0");
+    EXPECT_EQ(mailTitleText(defense.get()), "Morrow plundered Oakhaven");
+    // A title whose fields run past ten, and one with fewer than its format asks for.
+    const auto crowded = mailOf(MailType::AttackWon, "a|b|c|d|e|f|g|h|i|j|k|l");
+    EXPECT_EQ(mailTitleText(crowded.get()), "Victory over b");
+    const auto bare = mailOf(MailType::AttackWon, "Morrow");
+    EXPECT_EQ(mailTitleText(bare.get()), "Victory over ");
+    const auto realm = mailOf(MailType::SystemReport, "The fair opens %n %s today");
+    EXPECT_EQ(mailBodyText(realm.get()), "The fair opens %n %s today") << "a field is text, never a format";
+    EXPECT_EQ(mailTitleText(nullptr), std::nullopt);
+}
+
+TEST_F(MailScreens, EachSubFilterListsItsKindsOfMail) {
+    struct Case {
+        MailType type;
+        int folder;
+        int subFilter;
+    };
+    for (const Case& listed :
+         {Case{MailType::DefenseLost, 0, 0}, Case{MailType::SystemReport, 0, 0}, Case{MailType::Scouting, 0, 1},
+          Case{MailType::DungeonWon, 0, 2}, Case{MailType::C6Dungeon, 0, 4}, Case{MailType::Letter, 1, 0},
+          Case{MailType::AllianceNews, 1, 1}, Case{MailType::Scouted, 2, 0}, Case{MailType::Letter, 2, 1}}) {
+        const auto mail = mailOf(listed.type, "");
+        for (int subFilter = 0; subFilter < UI_FullPopupMail::kMostSubFilters; ++subFilter)
+            EXPECT_EQ(UI_FullPopupMail::checkMailType(mail.get(), listed.folder, subFilter),
+                      subFilter == listed.subFilter)
+                << static_cast<int>(listed.type) << " in folder " << listed.folder << " under " << subFilter;
+    }
+    const auto letter = mailOf(MailType::Letter, "");
+    EXPECT_FALSE(UI_FullPopupMail::checkMailType(letter.get(), 0, 0));
+    EXPECT_FALSE(UI_FullPopupMail::checkMailType(letter.get(), -1, 0));
+    EXPECT_FALSE(UI_FullPopupMail::checkMailType(nullptr, 1, 0));
+}
+
+TEST_F(MailScreens, ALetterIsCheckedBeforeItGoes) {
+    std::string title = " ";
+    std::string body = "Hello";
+    EXPECT_THAT(UI_FullPopupComposeMail::refusalOf("A", title, body), testing::Optional(testing::HasSubstr("2")))
+        << "a name shorter than setting 28";
+    EXPECT_EQ(UI_FullPopupComposeMail::refusalOf("Avenmoor", title, body), std::nullopt);
+    EXPECT_EQ(title, "(no title)");
+    std::string longTitle(41, 't');
+    EXPECT_THAT(UI_FullPopupComposeMail::refusalOf("Avenmoor", longTitle, body),
+                testing::Optional(testing::HasSubstr("40")));
+    std::string longBody(501, 'b');
+    title = "Hi";
+    EXPECT_THAT(UI_FullPopupComposeMail::refusalOf("Avenmoor", title, longBody),
+                testing::Optional(testing::HasSubstr("500")));
+    std::string fullBody(500, 'b');
+    EXPECT_EQ(UI_FullPopupComposeMail::refusalOf("Avenmoor", title, fullBody), std::nullopt);
+}
+
+TEST_F(MailScreens, AShareNamesTheBattleAndItsSides) {
+    auto mail = mailOf(MailType::NewLandWon, "");
+    mail->battleKey = 77;
+    mail->timeText = "20270115080000";
+    EXPECT_EQ(UI_FullPopupMailDetail::shareText(mail.get()), std::nullopt) << "no report";
+    mail->report = std::make_unique<OM_Report>();
+    mail->report->brief = std::make_unique<OM_BattleBrief>();
+    mail->report->brief->defenderId = 9;
+    for (const auto& [threat, rating] : {std::pair{150, 1}, {15, 5}, {50, 3}}) {
+        mail->report->brief->valueBefore = threat;
+        EXPECT_EQ(UI_FullPopupMailDetail::shareText(mail.get()), "77|20270115080000|9|9|" + std::to_string(rating));
+    }
+    mail->type = MailType::Scouting;
+    EXPECT_EQ(UI_FullPopupMailDetail::shareText(mail.get()), std::nullopt);
+}
+
+TEST_F(MailScreens, TheBoxTakesNoFolderThatDoesNotExist) {
+    game.play("tap-picture ui_basic_menu_1D_mail \n until tTabTitleLetters");
+    auto* box = dynamic_cast<UI_FullPopupMail*>(g_GameScene->getUIFullPopup());
+    ASSERT_NE(box, nullptr);
+    box->refresh(-1);
+    box->refresh(3);
+    box->refresh(0);
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+} // namespace
