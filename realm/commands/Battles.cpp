@@ -171,6 +171,23 @@ void takeOutcome(const Call& call, Hero& hero, Row heroRow, Rows troops, int exp
     hero.experience = std::max(0, experience);
 }
 
+// A dungeon run keeps its wounded apart, line by line, until they are healed or the run ends.
+void noteDungeonWounded(Hero& hero, Rows troops, bool entering) {
+    if (entering)
+        hero.dungeonWounded.clear();
+    for (const Row row : troops) {
+        const int wounded = std::max(0, row.getInt(TroopCol::Wounded));
+        if (wounded == 0)
+            continue;
+        const int lineNumber = row.getInt(TroopCol::Line);
+        TroopLine* line = findBy(hero.dungeonWounded, &TroopLine::line, lineNumber);
+        if (!line)
+            line = &hero.dungeonWounded.emplace_back(
+                TroopLine{.line = lineNumber, .soldierType = row.getUnsignedByte(TroopCol::SoldierType)});
+        line->count += wounded;
+    }
+}
+
 // The certification that the query gave must come back unchanged.
 void requireCertification(const Call& call, int element) {
     require(call.params.getUtfString(element) == kCertification);
@@ -244,6 +261,7 @@ SFSDataWrapper dungeonEnterSubmit(const Call& call) {
     deliverDungeonMail(call, ActionTime, Header, Log);
     takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                 call.params.getInt(Exp0));
+    noteDungeonWounded(hero, call.params.getRows(AttackerTroops), true);
     city.resources[resource::Gold] += std::max(0, call.params.getInt(Reward));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
                   Int(call.kingdom().jewels), Null());
@@ -257,15 +275,48 @@ SFSDataWrapper dungeonNextSubmit(const Call& call) {
     deliverDungeonMail(call, ActionTime, Header, Log);
     takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                 call.params.getInt(Exp0));
+    noteDungeonWounded(hero, call.params.getRows(AttackerTroops), false);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), Null());
 }
 
-// The run ends; the realm keeps nothing of it.
+// The run ends; the realm keeps nothing of it, and its wounded are lost.
 SFSDataWrapper dungeonExit(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
+    hero.dungeonWounded.clear();
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), Null(), Null(),
                   itemRows(call.kingdom()));
+}
+
+// Between two layers the wounded of one line march again, for the realm's price.
+SFSDataWrapper dungeonHeal(const Call& call) {
+    enum Body { Dungeon = 5, Stage, Choice, Jewels };
+    constexpr int kTooFewJewels = 2;
+    constexpr int kNobodyToHeal = 3;
+    Kingdom& kingdom = call.kingdom();
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    const int cost =
+        call.tables["B_DungeonHealCost"].find({{"dungeon", call.params.getInt(Dungeon)}, {"stage", 1}})["jewels"];
+    require(cost > 0 && call.params.getInt(Jewels) == cost);
+    require(kingdom.jewels >= cost, kTooFewJewels);
+    TroopLine* wounded = findBy(hero.dungeonWounded, &TroopLine::line, call.params.getInt(Choice) - 1);
+    require(wounded && wounded->count > 0, kNobodyToHeal);
+
+    kingdom.jewels -= cost;
+    TroopLine* line = findBy(hero.troops, &TroopLine::line, wounded->line);
+    if (!line)
+        line = &hero.troops.emplace_back(TroopLine{.line = wounded->line, .soldierType = wounded->soldierType});
+    line->count += std::exchange(wounded->count, 0);
+
+    SFSArray rows;
+    for (const TroopLine& each : hero.troops) {
+        const TroopLine* stillWounded = findBy(hero.dungeonWounded, &TroopLine::line, each.line);
+        const int left = stillWounded ? stillWounded->count : 0;
+        rows.add(SFSArray{Long(hero.id), Byte(each.line), Byte(each.soldierType), Int(each.count + left), Int(left),
+                          Int(0)});
+    }
+    return bodyOf(refreshRow(kingdom), std::move(rows));
 }
 
 constexpr Command kCommands[] = {
@@ -278,6 +329,7 @@ constexpr Command kCommands[] = {
     {"attack.dungeon.e.s3", dungeonEnterSubmit},
     {"attack.dungeon.n.s3", dungeonNextSubmit},
     {"attack.dungeon.exit", dungeonExit},
+    {"attack.dungeon.heal", dungeonHeal},
 };
 
 } // namespace

@@ -84,8 +84,9 @@ struct Hero {
     int battleType = 0;
     int premiumPoints = 0;
     int managedBuilding = -1;
-    int merges = 0;   // merges behind the hero, which make the next one dearer
-    int failures = 0; // failed merges, which make the next one likelier
+    int merges = 0;                        // merges behind the hero, which make the next one dearer
+    int failures = 0;                      // failed merges, which make the next one likelier
+    std::vector<TroopLine> dungeonWounded; // of the dungeon run under way, by line; a heal brings them back
 
     void fields(auto& field) {
         field("id", id);
@@ -103,6 +104,7 @@ struct Hero {
         field("managedBuilding", managedBuilding);
         field("merges", merges);
         field("failures", failures);
+        field("dungeonWounded", dungeonWounded);
     }
     bool operator==(const Hero&) const = default;
 };

@@ -146,6 +146,29 @@ class RealmBattleMail : public RealmMail {
 protected:
     Hero& hero() { return player.city().heroes.front(); }
 
+    // The first layer of a dungeon, lost: of 20 footmen, 2 are wounded and 3 fall.
+    Reply enterDungeon() {
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"),
+                        Long(kFirstDungeon)};
+        while (header.size() < 16)
+            header.add(Int(0));
+        header.set(14, Int(1)); // the monsters won
+        SFSArray body{Long(hero().id),
+                      Int(kFirstDungeon),
+                      Int(0),
+                      Int(0),
+                      Utf("20270115080000"),
+                      header,
+                      SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)}};
+        body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(2), Int(3)})});
+        for (const SFSDataWrapper& value :
+             {Nested(SFSArray{}), Nested(SFSArray{}), Int(50), Null(), Null(), Null(),
+              Nested(SFSArray{Nested(SFSArray{Int(9)})}), Int(7), SFSDataWrapper(Utf("practice"))})
+            body.add(value);
+        return player.sendForCity("attack.dungeon.e.s3", body);
+    }
+
     // An attack on the rival's city that the attacker won.
     Reply attackRival(std::string_view time) {
         hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
@@ -217,24 +240,7 @@ TEST_F(RealmBattleMail, ATimeThatIsNoTimeGivesWayToTheRealms) {
 }
 
 TEST_F(RealmBattleMail, ADungeonLayerLeavesAReportForTheAttackerOnly) {
-    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
-    SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"), Long(kFirstDungeon)};
-    while (header.size() < 16)
-        header.add(Int(0));
-    header.set(14, Int(1)); // the monsters won
-    SFSArray body{Long(hero().id),
-                  Int(kFirstDungeon),
-                  Int(0),
-                  Int(0),
-                  Utf("20270115080000"),
-                  header,
-                  SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)}};
-    body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(2), Int(3)})});
-    for (const SFSDataWrapper& value :
-         {Nested(SFSArray{}), Nested(SFSArray{}), Int(50), Null(), Null(), Null(),
-          Nested(SFSArray{Nested(SFSArray{Int(9)})}), Int(7), SFSDataWrapper(Utf("practice"))})
-        body.add(value);
-    ASSERT_EQ(player.sendForCity("attack.dungeon.e.s3", body).error(), 0);
+    ASSERT_EQ(enterDungeon().error(), 0);
 
     const Reply page = list(player, mail::Reports);
     const Row row = page.body().getRows(2)[0];
@@ -249,6 +255,29 @@ TEST_F(RealmBattleMail, ADungeonLayerLeavesAReportForTheAttackerOnly) {
                   .error(),
               2)
         << "a dungeon report is no city battle";
+}
+
+TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
+    ASSERT_EQ(enterDungeon().error(), 0);
+    ASSERT_EQ(hero().troops.front().count, 15);
+    const auto heal = [&](int line, int jewels) {
+        return player.sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
+                                                          Int(kFirstDungeon), Int(1), Int(line + 1), Int(jewels)});
+    };
+    const int jewels = player.kingdom().jewels;
+    const World before = world.world;
+    EXPECT_NE(heal(0, 1).error(), 0) << "the realm's price is 3";
+    EXPECT_EQ(heal(1, 3).error(), 3) << "nobody of line 1 was wounded";
+    EXPECT_TRUE(world.world == before);
+
+    const Reply healed = heal(0, 3);
+    ASSERT_EQ(healed.error(), 0);
+    EXPECT_EQ(hero().troops.front().count, 17);
+    EXPECT_EQ(player.kingdom().jewels, jewels - 3);
+    EXPECT_EQ(healed.body().getRow(0).getInt(0), jewels - 3) << "the refresh row";
+    EXPECT_EQ(healed.body().getRows(1)[0].getInt(3), 17);
+    EXPECT_EQ(healed.body().getRows(1)[0].getInt(4), 0) << "no one is left wounded";
+    EXPECT_EQ(heal(0, 3).error(), 3) << "a line is healed once";
 }
 
 TEST_F(RealmBattleMail, AReportAndItsLogSurviveARestart) {

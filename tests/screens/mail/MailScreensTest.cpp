@@ -110,3 +110,46 @@ TEST_F(MailScreens, TheBoxTakesNoFolderThatDoesNotExist) {
 }
 
 } // namespace
+
+namespace {
+
+// A city battle that the kingdom of the game won against Morrowdale, as the realm files it.
+SFSArray cityBattle(std::int64_t attacker, std::int64_t defender, std::int64_t hero) {
+    SFSArray header{Long(attacker), Utf("Avenmoor"),   Long(1), Utf("Oakhaven"),
+                    Long(defender), Utf("Morrowdale"), Long(2), Utf("Rivertown")};
+    for (int value : {-1, 0, 10, 8, 2, 1, 0})
+        header.addInt(value);
+    header.add(Utf("20270115080000"));
+    for (int value : {20, 24, 100, 0, 0})
+        header.addInt(value);
+    const SFSArray heroRow{Long(hero), Utf("Aldric"), Byte(3), Byte(4),     Int(120), Int(12), Int(9),
+                           Int(8),     Int(5),        Int(6),  Int(103500), Int(1),   Int(-1)};
+    const SFSArray troops{Nested(SFSArray{Long(hero), Byte(0), Byte(1), Int(20), Int(2), Int(3)})};
+    SFSArray loot;
+    for (int type = 0; type < 8; ++type)
+        loot.add(SFSArray{Byte(type), Int(type * 10)});
+    return {header, heroRow, troops, Null(), Nested(SFSArray{}), Nested(SFSArray{}), Int(500), loot, Nested(SFSArray{}),
+            loot};
+}
+
+} // namespace
+
+TEST_F(MailScreens, AWonCityBattleShowsBothSidesTheHaulAndItsLog) {
+    auto owned = mailOf(MailType::AttackWon, "Avenmoor|Morrowdale|Oakhaven|Rivertown|0");
+    OM_Mail* mail = owned.get();
+    mail->id = 5;
+    mail->hasBattleLog = true;
+    mail->setBodyForBattleCity(cityBattle(g_Country->id, g_Country->id + 1, 77),
+                               SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
+    ASSERT_TRUE(mail->report && mail->report->brief);
+    EXPECT_TRUE(mail->report->brief->isAttacker());
+
+    g_GameScene->showFullPopupMailDetail(mail);
+    game.play("until tReportAttacker \n expect tBattleLog_AttackOrDefense_1 \n expect tST_20141121_001 \n"
+              "expect tButtonTextReplay \n expect \"Victory over Morrowdale\"");
+    mail->setReportLog(SFSArray{Nested(SFSArray{Int(0), Long(g_Country->id), Int(1), Int(51), Utf("0")})});
+    g_GameScene->refreshFullPopupMailDetailReport(1);
+    game.play("until tBattleLog_BattleStart \n expect tBattleLog_BattleEnd");
+    g_GameScene->hideFullPopupMailDetail();
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
