@@ -54,6 +54,7 @@ Commands buildingCommands();
 Commands productionCommands();
 Commands itemCommands();
 Commands buffCommands();
+Commands giftCommands();
 Commands emptyListCommands();
 Commands battleCommands();
 Commands transferCommands();

@@ -21,10 +21,11 @@ constexpr int kAppVersion = 381;
 
 const Command* findCommand(std::string_view name) {
     for (Commands family :
-         {entryCommands(),      tableCommands(),    countryCommands(),   cityCommands(),      buildingCommands(),
-          productionCommands(), itemCommands(),     buffCommands(),      emptyListCommands(), battleCommands(),
-          transferCommands(),   trainingCommands(), equipmentCommands(), researchCommands(),  mailCommands(),
-          defenseCommands(),    trapCommands(),     scoutingCommands(),  targetCommands(),    heroCommands()})
+         {entryCommands(),      tableCommands(),    countryCommands(),  cityCommands(),      buildingCommands(),
+          productionCommands(), itemCommands(),     buffCommands(),     giftCommands(),      emptyListCommands(),
+          battleCommands(),     transferCommands(), trainingCommands(), equipmentCommands(), researchCommands(),
+          mailCommands(),       defenseCommands(),  trapCommands(),     scoutingCommands(),  targetCommands(),
+          heroCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

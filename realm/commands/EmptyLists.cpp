@@ -54,8 +54,6 @@ constexpr Command kCommands[] = {
     {"country.info.rentalequip", ofKingdom<0>},
     {"country.info.tuto", ofKingdom<1>},
     {"fb.share.history", ofKingdom<1>},
-    {"iap.info.android", ofKingdom<1>},
-    {"m.gift.info2", ofAccount<1>},
 };
 
 } // namespace

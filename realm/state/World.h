@@ -3,6 +3,7 @@
 
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
+#include "realm/state/Gifts.h"
 #include "realm/state/Heroes.h"
 #include "realm/state/Items.h"
 #include "realm/state/Mail.h"
@@ -216,12 +217,16 @@ struct Account {
     std::string deviceDigest; // the device id is what signs a player in, so only its digest is kept
     std::vector<int> options;
     std::vector<Kingdom> kingdoms;
+    std::vector<Gift> gifts;
+    bool giftsSeeded = false;
 
     void fields(auto& field) {
         field("name", name);
         field("deviceDigest", deviceDigest);
         field("options", options);
         field("kingdoms", kingdoms);
+        field("gifts", gifts);
+        field("giftsSeeded", giftsSeeded);
     }
     bool operator==(const Account&) const = default;
 };

@@ -114,10 +114,6 @@ void UILayer::showFullPopupHeroSynthesisSelectHero() {
     screenNotBuiltYet();
 }
 
-void UILayer::showNewGiftBoxList() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showNewFacebookPopup() {
     screenNotBuiltYet();
 }

@@ -1,7 +1,6 @@
 // Operations of screens that are still to come.
 #include "core/NotBuiltYet.h"
 #include "screens/social/UI_FacebookShareView.h"
-#include "screens/social/UI_FullPopupNewGiftBoxList.h"
 #include "screens/social/UI_NewFacebookFriendIconUnit.h"
 
 UI_FacebookShareView* UI_FacebookShareView::allocUI_FacebookShareView(Row, int) {
@@ -12,10 +11,6 @@ UI_FacebookShareView* UI_FacebookShareView::allocUI_FacebookShareView(Row, int) 
 bool UI_FacebookShareView::isShowOK() const {
     notBuiltYet();
     return {};
-}
-
-void UI_FullPopupNewGiftBoxList::refresh() {
-    notBuiltYet();
 }
 
 void UI_NewFacebookFriendIconUnit::setSelected(bool) {

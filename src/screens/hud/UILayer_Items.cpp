@@ -1,9 +1,12 @@
 // The HUD's popups of items and buffs.
+#include "model/OM_User.h"
+#include "model/account/OM_NewGift.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
+#include "screens/social/UI_FullPopupNewGiftBoxList.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/troops/UI_FullPopupInstallTrap.h"
 #include "tables/OM_BaseTable.h"
@@ -84,4 +87,18 @@ void UILayer::refreshFullPopupBuffListWithBuffType(int buffType) {
         held->refresh();
         held->setListPositionWithBuffType(buffType);
     }
+}
+
+// --- Gifts ---
+
+void UILayer::showNewGiftBoxList() {
+    const OM_NewGiftHeader* gifts = g_User ? g_User->getFriendsGiftHeader() : nullptr;
+    if (!gifts || gifts->getValidGiftCount() < 1) {
+        hideNewGiftBoxList();
+        return refreshGiftBoxBadge();
+    }
+    if (auto* held = dynamic_cast<UI_FullPopupNewGiftBoxList*>(fullPopup_.get()))
+        return held->refresh();
+    showFullPopup(FullPopupKind::NewGiftBoxList,
+                  [] { return UI_FullPopupNewGiftBoxList::allocUI_FullPopupNewGiftBoxList(); });
 }

@@ -1,0 +1,61 @@
+#include "realm/Call.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kHour = 3600;
+
+struct GiftBox {
+    Time now = 1'700'000'000;
+    Realm world{[this] {
+        Options options = realmOptions();
+        options.clock = [this] { return now; };
+        return options;
+    }()};
+    Client player{world};
+
+    GiftBox() { player.logIn(); }
+
+    // The ids of the gifts listed.
+    std::vector<std::int64_t> gifts(std::string_view account = "someone else") {
+        const Reply reply = player.send("m.gift.info2", {Utf(account), Long(player.kingdomId)});
+        std::vector<std::int64_t> ids;
+        for (Row gift : reply.body().getRows(0))
+            ids.push_back(gift.getLong(0));
+        return ids;
+    }
+    Reply take(std::int64_t gift) {
+        return player.send("m.gift.get2",
+                           {Utf("someone else"), Long(player.kingdomId), Long(gift), Long(player.cityId), Int(0)});
+    }
+};
+
+TEST(RealmGifts, TheBoxIsTheSessionsAndEachGiftIsTakenOnce) {
+    GiftBox box;
+    const auto gifts = box.gifts();
+    ASSERT_EQ(gifts.size(), 3u) << "the practice gifts, whatever account the request names";
+    const std::int64_t jewelGift = gifts[0];
+    const int jewels = box.player.kingdom().jewels;
+
+    const Reply taken = box.take(jewelGift);
+    ASSERT_EQ(taken.error(), 0);
+    EXPECT_EQ(box.player.kingdom().jewels, jewels + 100);
+    EXPECT_EQ(taken.body().getRows(0).size(), 2);
+    EXPECT_EQ(taken.body().getRows(1)[0].getInt(2), 100);
+    EXPECT_EQ(box.take(jewelGift).error(), kGeneralError) << "already taken";
+    EXPECT_EQ(box.gifts().size(), 2u) << "not filled again";
+}
+
+TEST(RealmGifts, AnExpiredGiftIsNeitherListedNorTaken) {
+    GiftBox box;
+    const std::int64_t shortLived = box.gifts().at(2); // waits an hour
+    box.now += kHour;
+    EXPECT_EQ(box.gifts().size(), 2u);
+    const World before = box.world.world;
+    EXPECT_EQ(box.take(shortLived).error(), kGeneralError);
+    EXPECT_TRUE(box.world.world == before);
+}
+
+} // namespace
