@@ -93,6 +93,28 @@ void UI_DispatchScouterContent::showTotal() {
         total_->setText(formatText("%d", chosenTraining_ + chosenStanding_));
 }
 
+void UI_DispatchScouterContent::applyTextFieldChangeForStanding() {
+    if (standingControl_)
+        standingControl_->applyTextFieldChange();
+}
+
+void UI_DispatchScouterContent::applyTextFieldChangeForTraining() {
+    if (trainingControl_)
+        trainingControl_->applyTextFieldChange();
+}
+
+void UI_DispatchScouterContent::changedTextFieldForStanding() {
+    applyTextFieldChangeForStanding();
+    if (standingControl_)
+        setInitCountForStanding(standingControl_->count());
+}
+
+void UI_DispatchScouterContent::changedTextFieldForTraining() {
+    applyTextFieldChangeForTraining();
+    if (trainingControl_)
+        setInitCountForTraining(trainingControl_->count());
+}
+
 void UI_DispatchScouterContent::selectorMaxForStanding() {
     if (g_bNewTutorial) {
         callIf(g_GameScene, &GameScene::hideMenu);

@@ -21,6 +21,11 @@ public:
 
     void setInitCountForStanding(int count);
     void setInitCountForTraining(int count);
+    // The typed number, clamped to its row's range, moves the row's slider; the count follows it.
+    void applyTextFieldChangeForStanding();
+    void applyTextFieldChangeForTraining();
+    void changedTextFieldForStanding();
+    void changedTextFieldForTraining();
     void selectorMaxForStanding();
     void selectorMaxForTraining();
 

@@ -145,6 +145,17 @@ void UI_DispatchScouterContentNew::setInitCountForStanding(int count) {
         showTrainingCost(getDispatchScouterForTraining());
 }
 
+void UI_DispatchScouterContentNew::applyTextFieldChangeForStanding() {
+    if (control_)
+        control_->applyTextFieldChange();
+}
+
+void UI_DispatchScouterContentNew::changedTextFieldForStanding() {
+    applyTextFieldChangeForStanding();
+    if (control_)
+        setInitCountForStanding(control_->count());
+}
+
 void UI_DispatchScouterContentNew::selectorMax() {
     if (g_bNewTutorial) {
         callIf(g_GameScene, &GameScene::hideMenu);

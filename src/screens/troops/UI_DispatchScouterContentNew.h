@@ -28,6 +28,9 @@ public:
     Size getFocusCountControlMaxButtonSize() override;
 
     void setInitCountForStanding(int count);
+    // The typed number, clamped to the count's range, moves the slider; the count follows it.
+    void applyTextFieldChangeForStanding();
+    void changedTextFieldForStanding();
     void selectorMax();
     int getMaximumCount() const { return maximumCount_; }
     Estimate estimate() const { return {lower_, upper_}; }
