@@ -70,10 +70,6 @@ void UILayer::selectorAttackDungeon() {
     callIf(battlePopup(), &UI_FullPopupBattle::selectorAttackDungeon);
 }
 
-void UILayer::refreshDungeonSpeedupStatus() {
-    callIf(battlePopup(), &UI_FullPopupBattle::refreshDungeonSpeedupStatus);
-}
-
 void UILayer::refreshDungeonCompetitionInfoWithDungeonType(int dungeonType) {
     UI_FullPopupBattle* popup = battlePopup();
     if (popup && popup->getCurrentPage() == BattlePage::Dungeons)

@@ -11,6 +11,7 @@
 #include "screens/mail/UI_FullPopupMailDetail.h"
 #include "screens/mail/UI_FullPopupNoticeDetail.h"
 #include "screens/reports/UI_FullPopupReport.h"
+#include "screens/targets/UI_FullPopupBattle.h"
 
 namespace {
 
@@ -90,9 +91,12 @@ void UILayer::refreshFullPopupReport(int tab) {
         held->refresh(g_Country ? g_Country->report.get() : nullptr, tab);
 }
 
+// A dungeon's cool-down shows on the battle popup's dungeon page and on a dungeon's report.
 void UILayer::refreshDungeonSpeedupStatus() {
     if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
         held->refreshDungeonSpeedupStatus();
+    else
+        callIf(battlePopup(), &UI_FullPopupBattle::refreshDungeonSpeedupStatus);
 }
 
 Point UILayer::getFocusNextDungeonButtonPosition() {
