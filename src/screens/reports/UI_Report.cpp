@@ -394,10 +394,7 @@ void UI_Report::setupLogPage(OM_Report* report) {
         anyLine = true;
         if (!format)
             continue;
-        std::string sentence = *format;
-        for (std::size_t at2 = sentence.find("\\n"); at2 != std::string::npos; at2 = sentence.find("\\n", at2))
-            sentence.replace(at2, 2, "\n");
-        const std::string line = formatTextWith(sentence, texts);
+        const std::string line = formatTextWith(replaceAll(*format, "\\n", "\n"), texts);
         if (turnSpacing && (type == 40 || type == 41)) {
             if (const std::optional<int> turn = entry.getTurnBySoldierInfo()) {
                 if (*turn != lastTurn && lastTurn != -1)
