@@ -3,6 +3,7 @@
 #include "app/NativeEntry.h"
 #include "core/Texts.h"
 #include "engine/AtlasLabel.h"
+#include "engine/Director.h"
 #include "engine/TextLabel.h"
 #include "hosts/common/Landmarks.h"
 #include "hosts/common/Monkey.h"
@@ -249,16 +250,23 @@ private:
         sentSeen_ = 0;
     }
 
+    // A finger stays on the glass: a drag that would leave the screen says so, on every host alike.
+    void dragOnScreen(Point from, Point to) {
+        const Rect screen{Point(), windowSize()};
+        require(screen.contains(from) && screen.contains(to), "the drag leaves the screen");
+        game_.drag(from, to);
+    }
+
     void drag(Words& words) {
         const Point from = words.point();
-        game_.drag(from, words.point());
+        dragOnScreen(from, words.point());
     }
 
     // Drags a picture, a slider's thumb say, by so many points across and up.
     void dragPicture(Words& words) {
         const Point from = centreOf(settled([name = words.word()] { return findPicture(name); }));
         const Point by = words.point();
-        game_.drag(from, {from.x + by.x, from.y - by.y});
+        dragOnScreen(from, {from.x + by.x, from.y - by.y});
     }
 
     // Drags the topmost list up, a quarter of its height at a time, until the label shows inside its frame.
