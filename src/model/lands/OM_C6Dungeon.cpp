@@ -29,9 +29,11 @@ void OM_C6Dungeon::setData(Row row) {
     regenBase = convert2TimeSec(regenBaseText);
     coolDownStart = convert2TimeSec(row.getUtfString(Col::CoolDownStart));
     coolDownEnd = convert2TimeSec(row.getUtfString(Col::CoolDownEnd));
-    if (row.reaches(Col::ItemIds))
-        for (int index = 0; index < std::ssize(itemIds); ++index)
-            itemIds[index] = row.getInt(columnAfter(Col::ItemIds, index));
+    // Older rows stop before the item ids, or part of the way through them: what is missing is no item.
+    for (int index = 0; index < std::ssize(itemIds); ++index) {
+        const Column column = columnAfter(Col::ItemIds, index);
+        itemIds[index] = row.reaches(column) ? row.getInt(column) : -1;
+    }
     readDesignValues();
 }
 

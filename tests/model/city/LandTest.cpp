@@ -52,6 +52,23 @@ TEST_F(Lands, RegenerationFillsTheEmptiestLineThenOnlyLaterOnes) {
     EXPECT_EQ(dungeons.count(), 1);
 }
 
+TEST_F(Lands, ItemIdsThatARowStopsShortOfAreNoItem) {
+    const SFSArray full =
+        row({0, 4, 1, 0, 0, 1, 10, 2, 10, 255, 10, 1, 10, 255, 0, 10, 10, 10, 10, 0, in(0), in(0), in(30), 71, 72, 73});
+    const struct {
+        int itemsSent;
+        std::array<int, 3> expected;
+    } cases[] = {{0, {-1, -1, -1}}, {1, {71, -1, -1}}, {2, {71, 72, -1}}, {3, {71, 72, 73}}};
+    for (const auto& each : cases) {
+        SFSArray shorter;
+        for (int index = 0; index < full.size() - 3 + each.itemsSent; ++index)
+            shorter.add(full.at(index));
+        OM_C6Dungeon cave;
+        cave.setData(shorter);
+        EXPECT_EQ(cave.itemIds, each.expected) << each.itemsSent;
+    }
+}
+
 TEST_F(Lands, DungeonKeepsItsTimesAndItsLandGroup) {
     const OM_C6Dungeon& cave = dungeon({10, 10, 10, 9});
     EXPECT_FALSE(cave.isInitMonsterCount());
