@@ -70,5 +70,6 @@ Commands scoutingCommands();
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 Commands targetCommands();
 Commands heroCommands();
+Commands landCommands();
 
 } // namespace realm

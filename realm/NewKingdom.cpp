@@ -78,6 +78,16 @@ City foundCity(const Call& call) {
 
 } // namespace
 
+City foundLandCity(const Call& call, int cityType) {
+    using namespace resource;
+    constexpr int kLandStock = 1000;
+    City city{.id = call.realm.world.newId(), .type = cityType};
+    city.resources = {{Gold, kLandStock},  {Food, kLandStock}, {Iron, kLandStock}, {Wood, kLandStock},
+                      {Stone, kLandStock}, {Steel, 0},         {Essence, 0},       {Crystal, 0}};
+    build(call, city, {building::Castle, 1, 3, 3});
+    return city;
+}
+
 Kingdom foundKingdom(const Call& call) {
     Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels, .founded = call.now};
     kingdom.name = "Avenmoor";

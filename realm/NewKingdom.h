@@ -6,5 +6,8 @@
 namespace realm {
 
 Kingdom foundKingdom(const Call& call);
+// The kingdom's city on a new land it has just opened: a castle and a little of everything; the monsters are the
+// land's to place.
+City foundLandCity(const Call& call, int cityType);
 
 } // namespace realm

@@ -25,7 +25,7 @@ const Command* findCommand(std::string_view name) {
           productionCommands(), itemCommands(),     buffCommands(),     giftCommands(),      emptyListCommands(),
           battleCommands(),     transferCommands(), trainingCommands(), equipmentCommands(), researchCommands(),
           mailCommands(),       defenseCommands(),  trapCommands(),     scoutingCommands(),  targetCommands(),
-          heroCommands()})
+          heroCommands(),       landCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

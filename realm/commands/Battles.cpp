@@ -3,6 +3,7 @@
 // city: the soldiers that fell, the hero's experience and level, and what was looted or earned.
 #include "realm/Call.h"
 #include "realm/Heroes.h"
+#include "realm/Lands.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
 #include "realm/state/Post.h"
@@ -319,6 +320,67 @@ SFSDataWrapper dungeonHeal(const Call& call) {
     return bodyOf(refreshRow(kingdom), std::move(rows));
 }
 
+// --- New lands ---
+
+struct LandTarget {
+    Kingdom& kingdom;
+    City& land;
+};
+
+// The kingdom's own land that the query or submit names, by its id and city type; a cleared one has nothing to fight.
+LandTarget landOf(const Call& call, int landElement, int typeElement) {
+    Kingdom& kingdom = call.kingdom();
+    City* land = findBy(kingdom.cities, &City::id, call.params.getLong(landElement));
+    require(land && land->type != 0 && land->type == call.params.getInt(typeElement) && !land->land.cleared);
+    return {kingdom, *land};
+}
+
+// The wave's entrance item is taken when the battle starts. The realm sells no missing item for jewels.
+SFSDataWrapper landQuery(const Call& call) {
+    enum Body { LandCity = 4, CityType, Jewels };
+    constexpr int kMissingItems = 4;
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    const auto [kingdom, land] = landOf(call, LandCity, CityType);
+    regrowLand(call.tables, land, call.now);
+
+    const content::Record wave = monsterRow(call.tables, land.type, land.land.stage);
+    require(static_cast<bool>(wave));
+    if (const int item = wave["item"]; item >= 0 && wave["itemCount"] > 0) {
+        auto owned = kingdom.items.find(item);
+        if (owned == kingdom.items.end() || owned->second < wave["itemCount"])
+            throw Refusal{kMissingItems, bodyOf(Null(), Null(), Null(), Null(), Null(), itemRows(kingdom))};
+        if ((owned->second -= wave["itemCount"]) == 0)
+            kingdom.items.erase(owned);
+    }
+    return bodyOf(timeText(call.now), countryRow(kingdom), SFSArray{battleLandRow(kingdom, land)},
+                  heroRowOf(city, hero), troopRows(hero), itemRows(kingdom), SFSArray{}, Null(), Null(),
+                  Utf(kCertification));
+}
+
+// The monsters' troop rows say how many of each line are left; the realm takes no more than it had.
+SFSDataWrapper landSubmit(const Call& call) {
+    enum Body { Land = 3, CityType = 5, Attacker = 9, AttackerTroops, Monsters = 12, Exp0 = 14, Certification = 17 };
+    enum MonsterCol { Line = 1, Count = 3, Wounded, Dead };
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    if (call.params.size() > Certification)
+        requireCertification(call, Certification);
+    const auto [kingdom, land] = landOf(call, Land, CityType);
+
+    LandCounts left = countsOf(land.land); // a line the rows leave out has lost nobody
+    for (const Row row : call.params.getRows(Monsters)) {
+        const int line = row.getInt(Line);
+        if (line >= 0 && line < kLandLines)
+            left[line] = row.getInt(Count) - std::max(0, row.getInt(Wounded)) - std::max(0, row.getInt(Dead));
+    }
+    takeBattle(call.tables, land, left);
+    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                call.params.getInt(Exp0));
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(kingdom),
+                  landRows(call.tables, kingdom));
+}
+
 constexpr Command kCommands[] = {
     {"attack.city.q31", cityQuery},
     {"attack.city.q4", cityQuery},
@@ -330,6 +392,10 @@ constexpr Command kCommands[] = {
     {"attack.dungeon.n.s3", dungeonNextSubmit},
     {"attack.dungeon.exit", dungeonExit},
     {"attack.dungeon.heal", dungeonHeal},
+    {"city.new.attack.q", landQuery},
+    {"city.new.attack.q3", landQuery},
+    {"city.new.attack.s", landSubmit},
+    {"city.new.attack.s3", landSubmit},
 };
 
 } // namespace

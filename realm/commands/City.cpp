@@ -1,6 +1,7 @@
 // What there is to know about one city.
 #include "realm/Call.h"
 #include "realm/Equipment.h"
+#include "realm/Lands.h"
 #include "realm/Rows.h"
 #include "realm/world/Sales.h"
 
@@ -26,11 +27,6 @@ SFSArray allFactoryRows(const City& city, const std::vector<Building>& buildings
     return rows;
 }
 
-// The city as a new land, of which the home city has nothing to tell.
-SFSArray territoryRow(const City& city) {
-    return {Long(city.id), Int(city.type), Int(0), Utf(city.name), Int(1), Int(0), Int(0), Int(city.expansion)};
-}
-
 SFSDataWrapper general(const Call& call) {
     const City& city = call.city();
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
@@ -38,7 +34,7 @@ SFSDataWrapper general(const Call& call) {
         cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
         allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), SFSArray{},  // the heroes' troops
         equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city), SFSArray{}, // buffs, hero trainings
-        rowsOf(city.unlockedManagerSlots, unlockRow), territoryRow(city));
+        rowsOf(city.unlockedManagerSlots, unlockRow), landRow(call.tables, call.kingdom(), city));
 }
 
 // The notice runs for a day from now, which the client may show once an hour for a few seconds.
@@ -79,14 +75,10 @@ SFSDataWrapper heroes(const Call& call) {
     return bodyOf(heroRows(call.city()), heroSkillRows(call.city()), SFSArray{});
 }
 
-SFSDataWrapper territories(const Call& call) {
-    return bodyOf(rowsOf(call.namedKingdom().cities, territoryRow));
-}
-
 constexpr Command kCommands[] = {
-    {"city.info.general", general}, {"city.info.refresh", refresh},          {"city.info.resource", resources},
-    {"city.info.bldg", buildings},  {"city.info.soldier", soldiers},         {"city.info.training", factories},
-    {"city.info.hero", heroes},     {"country.info.territory", territories},
+    {"city.info.general", general}, {"city.info.refresh", refresh},  {"city.info.resource", resources},
+    {"city.info.bldg", buildings},  {"city.info.soldier", soldiers}, {"city.info.training", factories},
+    {"city.info.hero", heroes},
 };
 
 } // namespace

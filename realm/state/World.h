@@ -6,6 +6,7 @@
 #include "realm/state/Gifts.h"
 #include "realm/state/Heroes.h"
 #include "realm/state/Items.h"
+#include "realm/state/Lands.h"
 #include "realm/state/Mail.h"
 #include "realm/state/Raids.h"
 #include "realm/state/Research.h"
@@ -134,6 +135,7 @@ struct City {
     std::vector<Recruit> recruits;
     Time recruitsSince = 0;
     int recruitResets = 0; // new offers bought within the period
+    LandMonsters land;     // of a new land; the home city's stays cleared
 
     void fields(auto& field) {
         field("id", id);
@@ -159,6 +161,7 @@ struct City {
         field("recruits", recruits);
         field("recruitsSince", recruitsSince);
         field("recruitResets", recruitResets);
+        field("land", land);
     }
     bool operator==(const City&) const = default;
 };

@@ -1,0 +1,158 @@
+#include "realm/Lands.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr int kFootman = 1;
+constexpr int kFirstLand = 1;
+constexpr int kFirstLandKey = 61;
+constexpr int kRegenPeriod = 14400;
+
+// The columns of a land row.
+enum LandCol { Id_, CityType, Owner, Name, Cleared, Threat, Score, AreaLevel, Stage, Line0, RegenSince = 13 };
+
+class RealmLands : public testing::Test {
+protected:
+    RealmLands() {
+        world.options.clock = [this] { return now; };
+        player.logIn();
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    }
+
+    Hero& hero() { return player.city().heroes.front(); }
+    City* land() { return findBy(player.kingdom().cities, &City::type, kFirstLand); }
+
+    Reply unlock(int cityType) {
+        return player.send("city.new.unlock", {Long(player.kingdomId), Int(cityType), Int(0), Int(0)});
+    }
+    Reply openFirstLand() {
+        player.kingdom().items[kFirstLandKey] = 1;
+        return unlock(kFirstLand);
+    }
+
+    Reply regen(int regrowths, int stage, LandCounts counts) {
+        SFSArray body{Long(player.kingdomId), Int(kFirstLand), Utf("x"), Int(regrowths), Utf("y"), Int(stage)};
+        for (int count : counts)
+            body.addInt(count);
+        return player.send("city.new.regen", body);
+    }
+
+    // A battle on the first land that leaves so many monsters on each line.
+    Reply fight(LandCounts left) {
+        const Reply query = player.sendForCity(
+            "city.new.attack.q3", {Long(hero().id), Long(player.kingdomId), Long(land()->id), Int(kFirstLand), Int(0)});
+        EXPECT_EQ(query.error(), 0);
+        SFSArray monsters;
+        for (int line = 0; line < kLandLines; ++line)
+            monsters.add(SFSArray{Long(-1), Byte(line), Byte(29), Int(land()->land.count(line)), Int(0),
+                                  Int(land()->land.count(line) - left[line])});
+        SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(hero().id), Long(land()->id),
+                      Long(player.kingdomId), Int(kFirstLand),     Int(0),          Utf("20270115080000")};
+        body.add(SFSArray{});
+        body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
+        body.add(SFSArray{});
+        body.add(SFSArray{});
+        body.add(monsters);
+        body.add(SFSArray{}); // the log
+        body.addInt(0);
+        body.add(Null());
+        body.add(Null());
+        body.add(query.body().at(9)); // the certification
+        return player.send("city.new.attack.s3", body);
+    }
+
+    Time now = 1'800'000'000;
+    Realm world{realmOptions()};
+    Client player{world};
+};
+
+TEST_F(RealmLands, ALandOpensWithItsKeyOnceAndItsCityStandsThere) {
+    EXPECT_EQ(unlock(kFirstLand).error(), 3) << "without the key";
+    EXPECT_EQ(player.kingdom().cities.size(), 1U);
+
+    const Reply opened = openFirstLand();
+    ASSERT_EQ(opened.error(), 0);
+    EXPECT_FALSE(player.kingdom().items.contains(kFirstLandKey)) << "the key is used up";
+    ASSERT_NE(land(), nullptr);
+    EXPECT_EQ(land()->land.stage, kTopWave);
+
+    const Row row = Rows(opened.body().getRows(1)).find(CityType, kFirstLand);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row.getLong(Id_), land()->id);
+    EXPECT_EQ(row.getInt(Cleared), 0);
+    EXPECT_EQ(row.getInt(Threat), 100) << "every monster of the outermost wave";
+    EXPECT_EQ(row.getInt(Stage), kTopWave);
+    EXPECT_GT(row.getInt(Line0), 0);
+
+    player.kingdom().items[kFirstLandKey] = 1;
+    EXPECT_EQ(unlock(kFirstLand).error(), 2) << "already open";
+    EXPECT_EQ(unlock(0).error(), 2) << "the home city is no land";
+    EXPECT_EQ(unlock(6).error(), 2);
+    EXPECT_EQ(player.kingdom().cities.size(), 2U);
+
+    const Reply list = player.send("country.info.territory", {Long(player.kingdomId)});
+    ASSERT_EQ(list.error(), 0);
+    EXPECT_EQ(list.body().getRows(0).size(), 2);
+    EXPECT_EQ(Rows(list.body().getRows(0)).find(CityType, 0).getInt(Cleared), 1);
+}
+
+TEST_F(RealmLands, MonstersGrowBackWhenThePeriodEndsAndTheRealmKeepsItsOwnCount) {
+    ASSERT_EQ(openFirstLand().error(), 0);
+    const LandCounts full = fullCounts(monsterRow(world.tables, kFirstLand, kTopWave));
+    const content::Record wave = monsterRow(world.tables, kFirstLand, kTopWave);
+    land()->land.counts = {0, full[1], full[2], full[3]};
+
+    EXPECT_EQ(regen(1, kTopWave, full).error(), 1) << "nothing is due yet";
+    now += kRegenPeriod + 1;
+    const LandCounts grown{wave["regen1"], full[1], full[2], full[3]};
+    EXPECT_EQ(regen(1, kTopWave, full).error(), 2) << "the client counted wrong";
+    EXPECT_EQ(land()->land.count(0), 0) << "a refusal keeps the record";
+
+    const Reply reply = regen(1, kTopWave, grown);
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_EQ(reply.body().getRow(0).getInt(Line0), grown[0]);
+    EXPECT_EQ(land()->land.regenSince, 1'800'000'000 + kRegenPeriod) << "the next period follows on";
+    EXPECT_EQ(regen(1, kTopWave, grown).error(), 1) << "and is not due again";
+}
+
+TEST_F(RealmLands, BeatingEveryWaveTakesTheLandInwardsUntilItIsCleared) {
+    ASSERT_EQ(openFirstLand().error(), 0);
+    ASSERT_EQ(fight({1, 0, 0, 0}).error(), 0);
+    EXPECT_EQ(land()->land.stage, kTopWave) << "a monster still stands";
+    EXPECT_EQ(land()->land.counts, (std::vector<int>{1, 0, 0, 0}));
+
+    for (int stage = kTopWave; stage >= 0; stage -= kWaveStep) {
+        const Reply reply = fight({});
+        ASSERT_EQ(reply.error(), 0) << stage;
+        EXPECT_EQ(land()->land.areaLevel, 5 - stage / kWaveStep);
+        if (stage > 0) {
+            EXPECT_EQ(land()->land.stage, stage - kWaveStep);
+            EXPECT_EQ(land()->land.count(0), fullCounts(monsterRow(world.tables, kFirstLand, stage - kWaveStep))[0]);
+        }
+    }
+    EXPECT_TRUE(land()->land.cleared);
+    const Reply list = player.send("country.info.territory", {Long(player.kingdomId)});
+    const Row row = Rows(list.body().getRows(0)).find(CityType, kFirstLand);
+    EXPECT_EQ(row.getInt(Cleared), 1);
+    EXPECT_EQ(row.getInt(Threat), 0);
+    EXPECT_EQ(player
+                  .sendForCity("city.new.attack.q3",
+                               {Long(hero().id), Long(player.kingdomId), Long(land()->id), Int(kFirstLand), Int(0)})
+                  .error(),
+              255)
+        << "a cleared land has nothing to fight";
+}
+
+TEST_F(RealmLands, OnlyAnOpenLandOfTheKingdomsOwnIsFought) {
+    ASSERT_EQ(openFirstLand().error(), 0);
+    // The home city is no land to attack.
+    EXPECT_NE(player
+                  .sendForCity("city.new.attack.q3",
+                               {Long(hero().id), Long(player.kingdomId), Long(player.cityId), Int(0), Int(0)})
+                  .error(),
+              0);
+}
+
+} // namespace
