@@ -71,5 +71,6 @@ void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 Commands targetCommands();
 Commands heroCommands();
 Commands landCommands();
+Commands marketCommands();
 
 } // namespace realm

@@ -4,6 +4,7 @@
 #include "realm/Log.h"
 #include "realm/Rows.h"
 #include "realm/state/SaveFile.h"
+#include "realm/world/Market.h"
 #include "realm/world/Rivals.h"
 #include "wire/NSData.h"
 
@@ -25,7 +26,7 @@ const Command* findCommand(std::string_view name) {
           productionCommands(), itemCommands(),     buffCommands(),     giftCommands(),      emptyListCommands(),
           battleCommands(),     transferCommands(), trainingCommands(), equipmentCommands(), researchCommands(),
           mailCommands(),       defenseCommands(),  trapCommands(),     scoutingCommands(),  targetCommands(),
-          heroCommands(),       landCommands()})
+          heroCommands(),       landCommands(),     marketCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;
@@ -54,13 +55,30 @@ Bytes envelope(const SFSObject& request, Time now, Result result, int errorCode,
     return {data.bytes().begin(), data.bytes().end()};
 }
 
+// The new market's settings replace the rows of B_Setting that the realm and its clients read.
+void useTheNewMarket(Tables& tables) {
+    const content::Table& settings = tables["B_Setting"];
+    constexpr std::pair<int, int> kChanged[] = {{kNewMarket, 1}, {kJewelsPerTrade, 5}};
+    SFSArray rows;
+    const Rows all(settings.rows());
+    for (int index = 0; index < all.size(); ++index)
+        if (std::ranges::find(kChanged, all[index].getInt(0), &std::pair<int, int>::first) == std::end(kChanged))
+            rows.add(settings.rows().at(index));
+    for (const auto& [id, value] : kChanged)
+        rows.add(SFSArray{Int(id), Int(value)});
+    tables.put(content::Table(settings.name(), settings.columns(), std::move(rows), settings.header()));
+}
+
 } // namespace
 
 Realm::Realm(Options given) : options(std::move(given)), tables(Tables::load(options.tablesFolder)) {
     if (!options.saveFile.empty())
         world = loadWorld(options.saveFile);
-    const bool seeded = world.rivalBook.seeded;
+    if (options.newMarket)
+        useTheNewMarket(tables);
+    const bool seeded = world.rivalBook.seeded && world.market.seeded;
     seedRivals(world, tables, options.seed, std::clamp(options.zoneCount, 1, kMaxZones), now());
+    seedMarket(world, tables, options.seed, std::clamp(options.zoneCount, 1, kMaxZones));
     if (!seeded && !options.saveFile.empty() && !saveWorld(options.saveFile, world))
         log("cannot write " + options.saveFile.string());
 }

@@ -19,6 +19,7 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --zones COUNT    how many zones there are to choose from (default 1)
   --seed NUMBER    what a new world's rival kingdoms grow from (a saved world keeps its own)
   --notice TEXT    a notice that every player is shown from time to time
+  --new-market     the market of opening hours that prices equipment in items
   --show-save      print what the data folder's save holds, one "path value" line a field, and stop
   --help, --version
 )";
@@ -46,6 +47,8 @@ int run(realm::CommandLine arguments) {
             options.seed = static_cast<std::uint64_t>(realm::parseNumber(arguments.value(), 0, INT32_MAX));
         else if (arguments.accept("--notice"))
             options.notice = arguments.value();
+        else if (arguments.accept("--new-market"))
+            options.newMarket = true;
         else if (arguments.accept("--show-save"))
             showSave = true;
         else

@@ -48,7 +48,8 @@ void HeadlessGame::launch() {
     host_ = std::make_unique<HeadlessHost>(options_.dataFolder,
                                            realm::Options{.tablesFolder = realm::bundledFolder("tables"),
                                                           .zoneCount = options_.zoneCount,
-                                                          .notice = options_.notice});
+                                                          .notice = options_.notice,
+                                                          .newMarket = options_.newMarket});
     setResourceFolders({realm::bundledFolder("resources")});
     watchForFaults();
 

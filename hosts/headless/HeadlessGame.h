@@ -21,6 +21,7 @@ struct HeadlessOptions {
     std::filesystem::path dataFolder; // empty: a fresh one that goes with the game
     int zoneCount = 1;
     std::optional<std::string> notice; // the realm's, if any
+    bool newMarket = false;
 };
 
 class HeadlessGame : public ScriptedGame {

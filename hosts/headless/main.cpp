@@ -14,6 +14,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --data-dir DIR   keeps the preferences and the kingdom (default: a fresh folder)
   --zones COUNT    how many zones the realm has (default 1)
   --notice TEXT    a notice that the realm shows every player
+  --new-market     the realm runs the market of opening hours, priced in items
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
@@ -35,6 +36,8 @@ int run(realm::CommandLine arguments) {
             options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
         else if (arguments.accept("--notice"))
             options.notice = arguments.value();
+        else if (arguments.accept("--new-market"))
+            options.newMarket = true;
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
         else if (script.name.empty())

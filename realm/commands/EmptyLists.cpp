@@ -1,4 +1,4 @@
-// What the client asks at every login about things that the practice realm has none of: alliances, gifts, a market,
+// What the client asks at every login about things that the practice realm has none of: alliances, gifts,
 // competitions and so on. The true answer is an empty list, or no row.
 #include "realm/Call.h"
 #include "realm/Rows.h"
@@ -46,7 +46,6 @@ constexpr Command kCommands[] = {
     {"attack.dungeon.info", ofKingdom<0>},
     {"attend.info", attendance},
     {"city.info.dungeon", ofCity<3>},
-    {"city.info.market", ofCity<5>},
     {"comp.info", ofKingdom<1>},
     {"comp.info.dungeon1", ofCity<1>},
     {"country.info.guild", ofKingdom<0>},

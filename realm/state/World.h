@@ -8,6 +8,7 @@
 #include "realm/state/Items.h"
 #include "realm/state/Lands.h"
 #include "realm/state/Mail.h"
+#include "realm/state/Market.h"
 #include "realm/state/Raids.h"
 #include "realm/state/Research.h"
 #include "realm/state/Rivals.h"
@@ -136,6 +137,7 @@ struct City {
     Time recruitsSince = 0;
     int recruitResets = 0; // new offers bought within the period
     LandMonsters land;     // of a new land; the home city's stays cleared
+    SaleSlots sales;
 
     void fields(auto& field) {
         field("id", id);
@@ -162,6 +164,7 @@ struct City {
         field("recruitsSince", recruitsSince);
         field("recruitResets", recruitResets);
         field("land", land);
+        field("sales", sales);
     }
     bool operator==(const City&) const = default;
 };
@@ -188,6 +191,8 @@ struct Kingdom {
     int premiumPoints = 0;
     std::vector<Recruit> premiumRecruits;
     Time premiumRecruitsSince = 0;
+    Time tradeDay = 0; // the day whose market trades are counted
+    int tradesToday = 0;
 
     void fields(auto& field) {
         field("id", id);
@@ -211,6 +216,8 @@ struct Kingdom {
         field("premiumPoints", premiumPoints);
         field("premiumRecruits", premiumRecruits);
         field("premiumRecruitsSince", premiumRecruitsSince);
+        field("tradeDay", tradeDay);
+        field("tradesToday", tradesToday);
     }
     bool operator==(const Kingdom&) const = default;
 };
@@ -239,6 +246,7 @@ struct World {
     std::vector<Account> accounts;
     std::vector<Kingdom> rivals;
     RivalBook rivalBook;
+    MarketBook market;
     std::vector<Raid> raids;
 
     Id newId() { return ++lastId; }
@@ -248,6 +256,7 @@ struct World {
         field("accounts", accounts);
         field("rivals", rivals);
         field("rivalBook", rivalBook);
+        field("market", market);
         field("raids", raids);
     }
     bool operator==(const World&) const = default;

@@ -1,0 +1,535 @@
+// The market: the lots that the rivals offer, and the city's own sale slots. Prices, commissions and jewels are the
+// realm's to reckon; what the client sends is compared with them. A stand-in buyer takes the player's lots that are
+// fairly priced, a while after they were put up.
+#include "realm/world/Market.h"
+#include "realm/Costs.h"
+#include "realm/Equipment.h"
+#include "realm/Rows.h"
+#include "realm/world/Rivals.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace realm {
+
+namespace {
+
+// The price, the commission or the jewels are not what the realm makes of them.
+constexpr int kNotAsReckoned = 1;
+// A total beyond what the client can carry.
+constexpr int kTooDear = 84;
+constexpr Time kBuyerComesAfter = 600;
+constexpr Time kDay = 86'400;
+constexpr int kMarketBuilding = 14;
+constexpr int kResourceSlotItem = 47;
+constexpr int kEquipmentSlotItem = 46;
+
+enum Setting {
+    kEquipmentSlotsShown = 10,
+    kResourceSlotsShown = 12,
+    kEquipmentPriceMax = 60,
+    kEquipmentPriceMin = 61,
+    kEquipmentPageSize = 68,
+    kResourcePageSize = 69,
+};
+enum SlotKind { kEquipmentSlots = 0, kResourceSlots = 1 };
+enum PayKind { kOwned = 0, kBuy = 1 };
+constexpr int kNewMarketEquipmentSlots = 3;
+constexpr int kAnyFilter = 255;
+constexpr int kFirstStat = 4; // of a piece's row
+constexpr int kStatCount = 5;
+
+// --- The city's slots ---
+
+int shownEquipmentSlots(const Tables& tables) {
+    const int shown = tables.setting(kEquipmentSlotsShown);
+    return isNewMarket(tables) ? std::min(shown, kNewMarketEquipmentSlots) : shown;
+}
+
+int openEquipmentSlots(const Tables& tables, const City& city) {
+    return std::min(city.sales.equipmentSlots, shownEquipmentSlots(tables));
+}
+
+int openResourceSlots(const Tables& tables, const City& city) {
+    return isNewMarket(tables) ? 0 : std::min(city.sales.resourceSlots, tables.setting(kResourceSlotsShown));
+}
+
+// An open slot without a lot, or -1.
+template <class Sales>
+int freeSlot(const Sales& sales, int open) {
+    for (int slot = 0; slot < open; ++slot)
+        if (!findBy(sales, &std::ranges::range_value_t<Sales>::slot, slot))
+            return slot;
+    return -1;
+}
+
+SFSArray resourceSlotRows(const Tables& tables, const City& city) {
+    SFSArray rows;
+    for (int slot = 0; slot < openResourceSlots(tables, city); ++slot) {
+        const ResourceSale* sale = findBy(city.sales.resources, &ResourceSale::slot, slot);
+        rows.add(sale ? SFSArray{Int(slot), Byte(sale->type), Int(sale->quantity), Int(sale->price), Byte(sale->sold),
+                                 Byte(1)}
+                      : SFSArray{Int(slot), Byte(kNoResourceOnSale), Int(0), Int(0), Byte(0), Byte(1)});
+    }
+    return rows;
+}
+
+int packedPrice(const EquipmentSale& sale) {
+    return sale.costItem == -1 ? sale.price : sale.costItem * kCostFactor + sale.price;
+}
+
+// The slots, the pieces in them and the pieces' bonus lines.
+SFSArray equipmentSlotRows(const Tables& tables, const City& city) {
+    SFSArray rows;
+    for (int slot = 0; slot < openEquipmentSlots(tables, city); ++slot) {
+        const EquipmentSale* sale = findBy(city.sales.equipment, &EquipmentSale::slot, slot);
+        rows.add(sale ? SFSArray{Int(slot), Long(sale->piece.id), Int(packedPrice(*sale)), Byte(sale->sold), Byte(1)}
+                      : SFSArray{Int(slot), Long(-1), Int(0), Byte(0), Byte(1)});
+    }
+    return rows;
+}
+
+SFSArray pieceOnSaleRows(const Tables& tables, const City& city) {
+    return rowsOf(city.sales.equipment, [&](const EquipmentSale& sale) { return pieceRow(tables, sale.piece); });
+}
+
+SFSArray pieceOnSaleBonusRows(const City& city) {
+    SFSArray rows;
+    for (const EquipmentSale& sale : city.sales.equipment)
+        for (const SFSDataWrapper& row : bonusRows(sale.piece))
+            rows.add(row);
+    return rows;
+}
+
+// The day's trades start again at midnight, UTC.
+int& tradesToday(Kingdom& kingdom, Time now) {
+    const Time day = now / kDay;
+    if (kingdom.tradeDay != day) {
+        kingdom.tradeDay = day;
+        kingdom.tradesToday = 0;
+    }
+    return kingdom.tradesToday;
+}
+
+int64_t commissionOf(const Call& call, std::int64_t price) {
+    const Building* market = findBy(call.city().buildings, &Building::type, kMarketBuilding);
+    if (!market || market->level <= 0)
+        return 0;
+    return abilityOf(call.tables, *market) * price / 100;
+}
+
+const content::Record resourceLimits(const Tables& tables, int type) {
+    return tables["R_MarketSetting"].find(type);
+}
+
+// The buyer's fair price of a piece: in gold, twice what the blacksmith pays; in an item, the middle of its range.
+bool isFairlyPriced(const Tables& tables, const EquipmentSale& sale) {
+    if (sale.costItem == -1)
+        return sale.price <= 2 * salePrice(tables, sale.piece);
+    for (int slot = 0; slot < kCostSlots; ++slot)
+        if (const CostRange range =
+                costRange(tables, slot, sale.piece.grade, levelOf(tables, sale.piece.type), sale.piece.step);
+            range.item == sale.costItem)
+            return sale.price <= (range.minimum + range.maximum) / 2;
+    return false;
+}
+
+bool isFairlyPriced(const Tables& tables, const ResourceSale& sale) {
+    const content::Record limits = resourceLimits(tables, sale.type);
+    return sale.quantity > 0 && sale.price / sale.quantity <= (limits["v4"] + limits["v6"]) / 2;
+}
+
+// The stand-in buyer comes by whenever the city's slots are looked at.
+void sellWhatTheBuyerTakes(const Call& call) {
+    City& city = call.city();
+    const auto take = [&](auto& sale) {
+        if (!sale.sold && call.now - sale.listed >= kBuyerComesAfter && isFairlyPriced(call.tables, sale))
+            sale.sold = true;
+    };
+    std::ranges::for_each(city.sales.resources, take);
+    std::ranges::for_each(city.sales.equipment, take);
+}
+
+int storageFor(const Call& call, int resourceType) {
+    return storageOf(call.tables, call.city(), storageGroupOf(resourceType));
+}
+
+bool hasRoomFor(const Call& call, int resourceType, std::int64_t amount) {
+    if (call.tables.setting(kPerResourceStorageSetting) <= 0)
+        return true;
+    return call.city().resources[resourceType] + amount <= storageFor(call, resourceType);
+}
+
+void requireFitsInAnInt(std::int64_t value) {
+    require(value >= 0 && value <= std::numeric_limits<int>::max(), kTooDear);
+}
+
+SFSDataWrapper marketInfo(const Call& call) {
+    sellWhatTheBuyerTakes(call);
+    const City& city = call.city();
+    return bodyOf(equipmentSlotRows(call.tables, city), resourceSlotRows(call.tables, city),
+                  pieceOnSaleRows(call.tables, city), pieceOnSaleBonusRows(city),
+                  marketSettingRows(call.tables, tradesToday(call.kingdom(), call.now)));
+}
+
+// --- The lots on offer ---
+
+std::string sellerName(const Call& call, Id seller) {
+    const Kingdom* rival = findRival(call.realm.world, seller);
+    return rival ? rival->name : std::string();
+}
+
+SFSArray resourceOfferRow(const Call& call, const Offer& offer) {
+    return {Long(offer.id),   Int(offer.zone),    Byte(offer.resourceType),           Int(offer.quantity),
+            Int(offer.price), Long(offer.seller), Utf(sellerName(call, offer.seller))};
+}
+
+int offerPrice(const Tables& tables, const Offer& offer) {
+    return isNewMarket(tables) ? offer.costItem * kCostFactor + offer.costCount : offer.price;
+}
+
+SFSArray equipmentOfferRow(const Call& call, const Offer& offer) {
+    const SFSArray piece = pieceRow(call.tables, offer.piece);
+    SFSArray row{Long(offer.id),          Int(offer.zone),
+                 Long(offer.piece.id),    Int(offerPrice(call.tables, offer)),
+                 Short(offer.piece.type), Byte(offer.piece.grade)};
+    // The five stats of the piece's own row, then its step.
+    for (int stat = kFirstStat; stat < kFirstStat + kStatCount; ++stat)
+        row.add(piece.at(stat));
+    row.add(Int(offer.piece.step));
+    row.add(Long(offer.seller));
+    row.add(Utf(sellerName(call, offer.seller)));
+    row.add(Int(offer.piece.blessing));
+    return row;
+}
+
+// Page sizes are the tables'; a page past the last is empty.
+template <class Match>
+std::vector<const Offer*> pageOf(const Call& call, int pageSize, int page, Match matches, int& total) {
+    require(pageSize > 0 && page >= 1);
+    std::vector<const Offer*> found;
+    for (const Offer& offer : call.realm.world.market.offers)
+        if (offer.zone == call.session.zone && matches(offer))
+            found.push_back(&offer);
+    total = static_cast<int>(found.size());
+    const std::size_t first = std::min(found.size(), static_cast<std::size_t>(page - 1) * pageSize);
+    const std::size_t last = std::min(found.size(), first + pageSize);
+    return {found.begin() + static_cast<std::ptrdiff_t>(first), found.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+SFSDataWrapper resourceOffers(const Call& call) {
+    call.city();
+    const int type = call.params.getUnsignedByte(2);
+    const int quantity = call.params.getInt(3);
+    require(call.params.getInt(4) == call.tables.setting(kResourcePageSize));
+    int total = 0;
+    std::vector<const Offer*> page = pageOf(
+        call, call.params.getInt(4), call.params.getInt(5),
+        [&](const Offer& offer) {
+            return !offer.isPiece() && offer.resourceType == type && offer.quantity >= quantity;
+        },
+        total);
+    return bodyOf(Int(total), rowsOf(page, [&](const Offer* offer) { return resourceOfferRow(call, *offer); }));
+}
+
+SFSDataWrapper equipmentOffers(const Call& call) {
+    call.city();
+    const Tables& tables = call.tables;
+    const int category = call.params.getUnsignedByte(2);
+    const int level = call.params.getUnsignedByte(3);
+    const int grade = call.params.getUnsignedByte(4);
+    const int filter = call.params.getInt(5);
+    require(call.params.getInt(6) == tables.setting(kEquipmentPageSize));
+    const bool topGradesOnly = !isNewMarket(tables) && tables.setting(kOldMarketTopGrades) > 0;
+
+    const auto matches = [&](const Offer& offer) {
+        if (!offer.isPiece())
+            return false;
+        const Piece& piece = offer.piece;
+        const int pieceLevel = levelOf(tables, piece.type);
+        const bool categoryMatches = category == kAnyFilter || categoryOf(tables, piece.type) == category;
+        const bool gradeMatches = grade == kAnyFilter || piece.grade == grade;
+        if (isNewMarket(tables)) {
+            const int highestLevel = filter / 10'000;
+            const int lowestStep = filter / 100 % 100;
+            const int highestStep = filter % 100;
+            return categoryMatches && gradeMatches && level <= pieceLevel && pieceLevel <= highestLevel &&
+                   lowestStep <= piece.step && piece.step <= highestStep;
+        }
+        // The old market asks for pieces up to a level, of one grade, intensified at least so far.
+        return categoryMatches && gradeMatches && pieceLevel <= level && piece.step >= filter &&
+               (!topGradesOnly || piece.grade >= 2);
+    };
+    int total = 0;
+    std::vector<const Offer*> page = pageOf(call, call.params.getInt(6), call.params.getInt(7), matches, total);
+    SFSArray bonuses;
+    for (const Offer* offer : page)
+        for (const SFSDataWrapper& row : bonusRows(offer->piece))
+            bonuses.add(row);
+    return bodyOf(Int(total), rowsOf(page, [&](const Offer* offer) { return equipmentOfferRow(call, *offer); }),
+                  std::move(bonuses));
+}
+
+// The lot named by parameters 2 and 3, still on offer in the caller's zone.
+std::vector<Offer>::iterator offerOf(const Call& call, int goneError) {
+    std::vector<Offer>& offers = call.realm.world.market.offers;
+    const auto offer = std::ranges::find_if(
+        offers, [&](const Offer& each) { return each.id == call.params.getLong(2) && each.zone == call.session.zone; });
+    require(offer != offers.end() && call.params.getInt(3) == offer->zone, goneError);
+    return offer;
+}
+
+SFSDataWrapper buyResources(const Call& call) {
+    enum { kShortOfGold = 2, kOfferGone = 3 };
+    City& city = call.city();
+    const auto offer = offerOf(call, kOfferGone);
+    require(!offer->isPiece() && call.params.getUnsignedByte(4) == offer->resourceType &&
+                call.params.getInt(5) == offer->quantity,
+            kOfferGone);
+    require(call.params.getInt(6) == offer->price, kNotAsReckoned);
+    require(city.resources[resource::Gold] >= offer->price, kShortOfGold);
+    require(hasRoomFor(call, offer->resourceType, offer->quantity));
+
+    city.resources[resource::Gold] -= offer->price;
+    city.resources[offer->resourceType] += offer->quantity;
+    call.realm.world.market.offers.erase(offer);
+    return bodyOf(resourceRows(city));
+}
+
+// In the new market: the jewels of a trade beyond the day's free ones.
+int jewelsForTrade(const Call& call) {
+    const int free = call.tables.setting(kFreeTradesPerDay);
+    const int jewels = call.tables.setting(kJewelsPerTrade);
+    return tradesToday(call.kingdom(), call.now) >= free && jewels > 0 ? jewels : 0;
+}
+
+SFSDataWrapper buyEquipment(const Call& call) {
+    enum { kShortOfPrice = 2, kOfferGone = 3, kInventoryFull = 4 };
+    City& city = call.city();
+    Kingdom& kingdom = call.kingdom();
+    const auto offer = offerOf(call, kOfferGone);
+    require(offer->isPiece() && call.params.getLong(4) == offer->piece.id, kOfferGone);
+    require(inventoryCount(city) < city.equipmentCapacity, kInventoryFull);
+
+    if (isNewMarket(call.tables)) {
+        require(isMarketOpen(call.tables, call.now));
+        // The cost items that are missing are bought with jewels, at the tables' price.
+        const int missing = std::max(offer->costCount - kingdom.items[offer->costItem], 0);
+        const int jewelsForItems = missing > 0 ? realm::jewelsForItems(call.tables, offer->costItem, missing) : 0;
+        require(missing == 0 || jewelsForItems > 0, kShortOfPrice);
+        const int jewels = jewelsForTrade(call) + jewelsForItems;
+        require(call.params.getInt(5) == jewels, kNotAsReckoned);
+        payJewels(call, jewels, kShortOfPrice);
+        kingdom.items[offer->costItem] -= offer->costCount - missing;
+    } else {
+        require(call.params.getInt(5) == offer->price, kNotAsReckoned);
+        require(city.resources[resource::Gold] >= offer->price, kShortOfPrice);
+        city.resources[resource::Gold] -= offer->price;
+    }
+    ++tradesToday(kingdom, call.now);
+    Piece& piece = city.equipment.emplace_back(offer->piece);
+    piece.wearer = kNotWorn;
+    call.realm.world.market.offers.erase(offer);
+    return bodyOf(pieceRow(call.tables, piece), bonusRows(piece), resourceRows(city));
+}
+
+// --- Selling resources ---
+
+SFSDataWrapper resourceSlotsAnswer(const Call& call) {
+    return bodyOf(resourceSlotRows(call.tables, call.city()), resourceRows(call.city()));
+}
+
+SFSDataWrapper registerResources(const Call& call) {
+    enum { kShortOfGold = 2, kNoFreeSlot = 3, kShortOfGoods = 4 };
+    City& city = call.city();
+    require(!isNewMarket(call.tables));
+    const int type = call.params.getUnsignedByte(2);
+    const int quantity = call.params.getInt(3);
+    const content::Record limits = resourceLimits(call.tables, type);
+    require(limits && type >= 1 && call.tables["B_ResourceType"].find(type)["special"] == 0);
+    const int step = std::max(limits["v2"], 1);
+    require(quantity >= std::max(limits["v1"], 1) && quantity <= limits["v3"] && quantity % step == 0, kTooDear);
+    require(city.resources[type] >= quantity, kShortOfGoods);
+
+    // The total must be so many of a unit price that the tables allow.
+    const std::int64_t total = call.params.getInt(4);
+    const int unitStep = std::max(limits["v5"], 1);
+    require(total > 0 && total % quantity == 0, kNotAsReckoned);
+    const std::int64_t unit = total / quantity;
+    require(unit >= limits["v4"] && unit <= limits["v6"] && unit % unitStep == 0, kNotAsReckoned);
+    requireFitsInAnInt(static_cast<std::int64_t>(quantity) * unit);
+    const std::int64_t commission = commissionOf(call, total);
+    require(call.params.getInt(5) == commission, kNotAsReckoned);
+    require(city.resources[resource::Gold] >= commission, kShortOfGold);
+    const int slot = freeSlot(city.sales.resources, openResourceSlots(call.tables, city));
+    require(slot != -1, kNoFreeSlot);
+
+    city.resources[type] -= quantity;
+    city.resources[resource::Gold] -= static_cast<int>(commission);
+    city.sales.resources.push_back(
+        {.slot = slot, .type = type, .quantity = quantity, .price = static_cast<int>(total), .listed = call.now});
+    return resourceSlotsAnswer(call);
+}
+
+// Parameter 2: a slot of the city's that holds a lot.
+template <class Sale>
+std::vector<Sale>::iterator saleIn(const Call& call, std::vector<Sale>& sales) {
+    const auto sale = std::ranges::find(sales, call.params.getInt(2), &Sale::slot);
+    require(sale != sales.end());
+    return sale;
+}
+
+SFSDataWrapper cancelResources(const Call& call) {
+    sellWhatTheBuyerTakes(call);
+    City& city = call.city();
+    const auto sale = saleIn(call, city.sales.resources);
+    require(!sale->sold);
+    // What the warehouse cannot hold is lost; the player was asked first.
+    int& stock = city.resources[sale->type];
+    stock = call.tables.setting(kPerResourceStorageSetting) > 0
+                ? std::max(stock, std::min(stock + sale->quantity, storageFor(call, sale->type)))
+                : stock + sale->quantity;
+    city.sales.resources.erase(sale);
+    return resourceSlotsAnswer(call);
+}
+
+SFSDataWrapper collectResources(const Call& call) {
+    sellWhatTheBuyerTakes(call);
+    City& city = call.city();
+    const auto sale = saleIn(call, city.sales.resources);
+    require(sale->sold);
+    require(hasRoomFor(call, resource::Gold, sale->price));
+    city.resources[resource::Gold] += sale->price;
+    city.sales.resources.erase(sale);
+    return resourceSlotsAnswer(call);
+}
+
+// --- Selling equipment ---
+
+SFSDataWrapper equipmentSlotsAnswer(const Call& call, auto&&... rest) {
+    const City& city = call.city();
+    return bodyOf(equipmentSlotRows(call.tables, city), pieceOnSaleRows(call.tables, city), pieceOnSaleBonusRows(city),
+                  std::forward<decltype(rest)>(rest)...);
+}
+
+// The gold price of the old market, with the commission; or the cost item and the fee of the new one.
+void priceForSale(const Call& call, const Piece& piece, EquipmentSale& sale) {
+    enum { kShortOfGold = 2 };
+    const Tables& tables = call.tables;
+    City& city = call.city();
+    Kingdom& kingdom = call.kingdom();
+    const int sent = call.params.getInt(3);
+    if (!isNewMarket(tables)) {
+        require(tables.setting(kOldMarketTopGrades) <= 0 || piece.grade >= 2);
+        require(sent >= tables.setting(kEquipmentPriceMin) && sent <= tables.setting(kEquipmentPriceMax), kTooDear);
+        const std::int64_t commission = commissionOf(call, sent);
+        require(call.params.getInt(4) == commission, kNotAsReckoned);
+        require(city.resources[resource::Gold] >= commission, kShortOfGold);
+        city.resources[resource::Gold] -= static_cast<int>(commission);
+        sale.price = sent;
+        return;
+    }
+
+    const int level = levelOf(tables, piece.type);
+    const int item = sent / kCostFactor;
+    const int count = sent % kCostFactor;
+    bool priced = false;
+    for (int slot = 0; slot < kCostSlots && !priced; ++slot) {
+        const CostRange range = costRange(tables, slot, piece.grade, level, piece.step);
+        priced = range.item != -1 && range.item == item && range.minimum <= count && count <= range.maximum;
+    }
+    require(priced, kNotAsReckoned);
+    const CostRange fee = feeOf(tables, piece.grade, level, piece.step);
+    const int missing = std::max(fee.maximum - kingdom.items[fee.item], 0);
+    const int jewels = missing > 0 ? jewelsForItems(tables, fee.item, missing) : 0;
+    require(missing == 0 || jewels > 0, kShortOfGold);
+    require(call.params.getInt(4) == jewels, kNotAsReckoned);
+    payJewels(call, jewels, kShortOfGold);
+    kingdom.items[fee.item] -= fee.maximum - missing;
+    sale.costItem = item;
+    sale.price = count;
+}
+
+SFSDataWrapper registerEquipment(const Call& call) {
+    enum { kNoFreeSlot = 3, kPieceGone = 4 };
+    City& city = call.city();
+    require(isMarketOpen(call.tables, call.now) || !isNewMarket(call.tables));
+    Piece* piece = findPiece(city, call.params.getLong(2));
+    require(piece && !piece->isWorn() && piece->identified, kPieceGone);
+    const int slot = freeSlot(city.sales.equipment, openEquipmentSlots(call.tables, city));
+    require(slot != -1, kNoFreeSlot);
+
+    EquipmentSale sale{.slot = slot, .piece = *piece, .listed = call.now};
+    priceForSale(call, *piece, sale);
+    const Id id = piece->id;
+    std::erase_if(city.equipment, [&](const Piece& each) { return each.id == id; });
+    city.sales.equipment.push_back(std::move(sale));
+    return equipmentSlotsAnswer(call, resourceRows(city));
+}
+
+SFSDataWrapper cancelEquipment(const Call& call) {
+    enum { kAlreadySold = 2 };
+    sellWhatTheBuyerTakes(call);
+    City& city = call.city();
+    const auto sale = saleIn(call, city.sales.equipment);
+    require(!sale->sold, kAlreadySold);
+    require(inventoryCount(city) < city.equipmentCapacity);
+    const Piece piece = sale->piece;
+    city.equipment.push_back(piece);
+    city.sales.equipment.erase(sale);
+    return equipmentSlotsAnswer(call, pieceRow(call.tables, piece), bonusRows(piece));
+}
+
+SFSDataWrapper collectEquipment(const Call& call) {
+    sellWhatTheBuyerTakes(call);
+    City& city = call.city();
+    const auto sale = saleIn(call, city.sales.equipment);
+    require(sale->sold);
+    if (sale->costItem == -1) {
+        require(hasRoomFor(call, resource::Gold, sale->price));
+        city.resources[resource::Gold] += sale->price;
+    } else {
+        call.kingdom().items[sale->costItem] += sale->price;
+    }
+    city.sales.equipment.erase(sale);
+    return equipmentSlotsAnswer(call, resourceRows(city));
+}
+
+// --- More slots ---
+
+SFSDataWrapper openSlot(const Call& call) {
+    enum { kAllOpen = 2, kShortOfJewels = 3 };
+    City& city = call.city();
+    const int kind = call.params.getInt(3);
+    const int pay = call.params.getInt(4);
+    require(kind == kEquipmentSlots || (kind == kResourceSlots && !isNewMarket(call.tables)));
+    require(pay == kOwned || pay == kBuy, kShortOfJewels);
+    int& open = kind == kEquipmentSlots ? city.sales.equipmentSlots : city.sales.resourceSlots;
+    const int shown =
+        kind == kEquipmentSlots ? shownEquipmentSlots(call.tables) : call.tables.setting(kResourceSlotsShown);
+    require(open < shown, kAllOpen);
+    require(call.params.getInt(2) >= open && call.params.getInt(2) < shown);
+    const int item = kind == kEquipmentSlots ? kEquipmentSlotItem : kResourceSlotItem;
+    spendItem(call, call.tables["B_Item"].find(item), pay == kBuy, kShortOfJewels, kShortOfJewels);
+    ++open;
+    return bodyOf(equipmentSlotRows(call.tables, city), resourceSlotRows(call.tables, city),
+                  pieceOnSaleRows(call.tables, city), pieceOnSaleBonusRows(city), refreshRow(call.kingdom()),
+                  itemRows(call.kingdom()));
+}
+
+constexpr Command kCommands[] = {
+    {"city.info.market", marketInfo},           {"market.info.res", resourceOffers},
+    {"market.info.equip", equipmentOffers},     {"market.buy.res", buyResources},
+    {"market.buy.equip", buyEquipment},         {"market.reg.res", registerResources},
+    {"market.cancel.res", cancelResources},     {"market.collect.res", collectResources},
+    {"market.reg.equip", registerEquipment},    {"market.cancel.equip", cancelEquipment},
+    {"market.collect.equip", collectEquipment}, {"market.slot", openSlot},
+};
+
+} // namespace
+
+Commands marketCommands() {
+    return kCommands;
+}
+
+} // namespace realm

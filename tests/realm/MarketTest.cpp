@@ -1,0 +1,263 @@
+#include "realm/world/Market.h"
+#include "realm/Equipment.h"
+#include "tests/realm/Client.h"
+
+#include <climits>
+#include <ranges>
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kMondayNoon = 1'772'452'800; // 2026-03-02 12:00 UTC
+constexpr int kMarket = 14;
+constexpr int kAppraisersLens = 66; // the new market's fee
+enum ResourceOfferCol { kOfferId, kOfferValue, kOfferType, kOfferQuantity, kOfferPrice, kSellerId, kSellerName };
+enum EquipmentOfferCol { kPieceOfferId, kPieceOfferValue, kPieceId, kPiecePrice, kPieceType, kPieceGrade };
+enum ResourceSlotCol { kSlot, kSlotType, kSlotQuantity, kSlotPrice, kSlotSold, kSlotEnabled };
+
+struct Market {
+    explicit Market(bool newMarket = false)
+        : world([this, newMarket] {
+              Options options = realmOptions();
+              options.clock = [this] { return now; };
+              options.newMarket = newMarket;
+              return options;
+          }()),
+          player(world) {
+        player.logIn();
+        City& city = player.city();
+        city.buildings.push_back({.id = city.nextBuildingId++, .type = kMarket, .level = 1, .x = 30, .y = 30});
+    }
+
+    int gold() { return player.city().resources[resource::Gold]; }
+    int commission(std::int64_t price) {
+        return static_cast<int>(
+            world.tables["B_BuildingLevelAbility"].find({{"type", kMarket}, {"level", 1}})["value"] * price / 100);
+    }
+    Id firstResourceOffer(int type) {
+        const Reply page = player.sendForCity("market.info.res", {Byte(type), Int(100), Int(20), Int(1)});
+        EXPECT_GT(page.body().getInt(0), 0);
+        return page.body().getRows(1)[0].getLong(kOfferId);
+    }
+    Reply equipmentPage(int category, int level, int grade, int filter) {
+        return player.sendForCity("market.info.equip",
+                                  {Byte(category), Byte(level), Byte(grade), Int(filter), Int(20), Int(1)});
+    }
+    Piece& inventoryPiece() {
+        for (Piece& piece : player.city().equipment)
+            if (!piece.isWorn() && piece.identified)
+                return piece;
+        throw std::runtime_error("no piece to sell");
+    }
+    void refused(int error, std::string_view command, const SFSArray& rest, const char* why) {
+        const World before = world.world;
+        EXPECT_EQ(player.sendForCity(command, rest).error(), error) << why;
+        EXPECT_TRUE(world.world == before) << why;
+    }
+
+    Time now = kMondayNoon;
+    Realm world;
+    Client player;
+};
+
+TEST(MarketRealm, SeededSellersOfferLotsByPagesAndTheRealmChargesTheirPrice) {
+    Market market;
+    const Reply page = market.player.sendForCity("market.info.res", {Byte(1), Int(100), Int(20), Int(1)});
+    ASSERT_EQ(page.error(), 0);
+    const Rows lots = page.body().getRows(1);
+    ASSERT_GT(lots.size(), 0);
+    EXPECT_FALSE(lots[0].getUtfString(kSellerName).empty()) << "a rival sells it";
+    for (const Row lot : lots)
+        EXPECT_GE(lot.getInt(kOfferQuantity), 100);
+    // A second realm of the same seed offers the same lots.
+    Market twin;
+    EXPECT_EQ(twin.firstResourceOffer(1), lots[0].getLong(kOfferId));
+
+    const Row lot = lots[0];
+    const SFSArray buy{Long(lot.getLong(kOfferId)), Int(lot.getInt(kOfferValue)), Byte(1),
+                       Int(lot.getInt(kOfferQuantity)), Int(lot.getInt(kOfferPrice))};
+    const int food = market.player.city().resources[resource::Food];
+
+    market.player.city().resources[resource::Gold] = lot.getInt(kOfferPrice) - 1;
+    market.refused(2, "market.buy.res", buy, "gold short of the price");
+    market.player.city().resources[resource::Gold] = lot.getInt(kOfferPrice);
+    SFSArray cheaper = buy;
+    cheaper.set(4, Int(lot.getInt(kOfferPrice) - 1));
+    market.refused(1, "market.buy.res", cheaper, "a price of the client's own");
+
+    ASSERT_EQ(market.player.sendForCity("market.buy.res", buy).error(), 0) << "gold equal to the price suffices";
+    EXPECT_EQ(market.gold(), 0);
+    EXPECT_EQ(market.player.city().resources[resource::Food], food + lot.getInt(kOfferQuantity));
+    market.refused(3, "market.buy.res", buy, "the lot is gone");
+}
+
+TEST(MarketRealm, OldMarketSearchesByCategoryLevelGradeAndStep) {
+    Market market;
+    for (int category = 0; category < 5; ++category)
+        for (int grade = 0; grade < 4; ++grade) {
+            const Reply page = market.equipmentPage(category, 50, grade, 2);
+            ASSERT_EQ(page.error(), 0);
+            for (const Row offer : page.body().getRows(1)) {
+                EXPECT_EQ(offer.getUnsignedByte(kPieceGrade), grade);
+                EXPECT_EQ(offer.getShort(kPieceType) / 100 - 1, category);
+                EXPECT_GE(offer.getInt(11), 2) << "intensified at least as far as asked";
+            }
+        }
+    // The page size is the tables'.
+    EXPECT_NE(
+        market.player.sendForCity("market.info.equip", {Byte(0), Byte(1), Byte(0), Int(0), Int(500), Int(1)}).error(),
+        0);
+}
+
+TEST(MarketRealm, ResourcesOnSaleAreReckonedSoldByTheBuyerAndCollected) {
+    Market market;
+    const std::int64_t total = 100 * 20;
+    const SFSArray lot{Byte(resource::Wood), Int(100), Int(static_cast<int>(total)), Int(market.commission(total))};
+    SFSArray wrongCommission = lot;
+    wrongCommission.set(3, Int(0));
+    market.refused(1, "market.reg.res", wrongCommission, "the commission is the realm's to reckon");
+    SFSArray oddQuantity = lot;
+    oddQuantity.set(1, Int(150));
+    market.refused(84, "market.reg.res", oddQuantity, "quantities come in steps");
+    SFSArray beyondAnInt = lot;
+    beyondAnInt.set(1, Int(INT_MAX));
+    market.refused(84, "market.reg.res", beyondAnInt, "more than the tables allow");
+
+    const int gold = market.gold();
+    const int wood = market.player.city().resources[resource::Wood];
+    ASSERT_EQ(market.player.sendForCity("market.reg.res", lot).error(), 0);
+    EXPECT_EQ(market.gold(), gold - market.commission(total));
+    EXPECT_EQ(market.player.city().resources[resource::Wood], wood - 100);
+    market.refused(255, "market.collect.res", {Int(0)}, "nobody has bought it yet");
+
+    // A lot at the dearest price stays; one at a fair price goes after a while.
+    const SFSArray dear{Byte(resource::Stone), Int(100), Int(100 * 50), Int(market.commission(100 * 50))};
+    ASSERT_EQ(market.player.sendForCity("market.reg.res", dear).error(), 0);
+    market.player.city().resources[resource::Gold] = 4000;
+    market.refused(3, "market.reg.res", lot, "both slots are taken");
+    market.now += 600;
+    const Reply info = market.player.sendForCity("city.info.market");
+    const Rows slots = info.body().getRows(1);
+    ASSERT_EQ(slots.size(), 2);
+    EXPECT_EQ(slots[0].getUnsignedByte(kSlotSold), 1);
+    EXPECT_EQ(slots[1].getUnsignedByte(kSlotSold), 0);
+
+    const int before = market.gold();
+    ASSERT_EQ(market.player.sendForCity("market.collect.res", {Int(0)}).error(), 0);
+    EXPECT_EQ(market.gold(), before + total);
+    const int stone = market.player.city().resources[resource::Stone];
+    ASSERT_EQ(market.player.sendForCity("market.cancel.res", {Int(1)}).error(), 0);
+    EXPECT_EQ(market.player.city().resources[resource::Stone], stone + 100);
+    EXPECT_TRUE(market.player.city().sales.resources.empty());
+}
+
+TEST(MarketRealm, PiecesOnSaleInGoldLeaveTheCityAndComeBackOnCancel) {
+    Market market;
+    Piece& piece = market.inventoryPiece();
+    const Id id = piece.id;
+    const int price = 1000;
+    market.refused(1, "market.reg.equip", {Long(id), Int(price), Int(0)}, "the commission is reckoned");
+    market.refused(84, "market.reg.equip", {Long(id), Int(99), Int(market.commission(99))}, "below the lowest price");
+    ASSERT_EQ(
+        market.player.sendForCity("market.reg.equip", {Long(id), Int(price), Int(market.commission(price))}).error(),
+        0);
+    EXPECT_EQ(findPiece(market.player.city(), id), nullptr);
+    market.refused(4, "market.reg.equip", {Long(id), Int(price), Int(market.commission(price))}, "it is on sale");
+
+    const Reply cancelled = market.player.sendForCity("market.cancel.equip", {Int(0)});
+    ASSERT_EQ(cancelled.error(), 0);
+    EXPECT_EQ(cancelled.body().getRow(3).getLong(0), id) << "the piece comes back";
+    EXPECT_NE(findPiece(market.player.city(), id), nullptr);
+}
+
+TEST(MarketRealm, ASlotIsOpenedWithTheItemOrItsJewels) {
+    Market market;
+    market.refused(3, "market.slot", {Int(2), Int(1), Int(0)}, "no stall item owned");
+    const int jewels = market.player.kingdom().jewels;
+    ASSERT_EQ(market.player.sendForCity("market.slot", {Int(2), Int(1), Int(1)}).error(), 0);
+    EXPECT_LT(market.player.kingdom().jewels, jewels);
+    EXPECT_EQ(market.player.sendForCity("city.info.market").body().getRows(1).size(), 3);
+    market.player.city().sales.resourceSlots = market.world.tables.setting(12);
+    market.refused(2, "market.slot", {Int(5), Int(1), Int(1)}, "every slot is open");
+}
+
+TEST(MarketRealm, NewMarketSendsItsRowsKeepsItsHoursAndCountsFreeTrades) {
+    Market market(true);
+    const Reply info = market.player.sendForCity("city.info.market");
+    ASSERT_EQ(info.error(), 0);
+    EXPECT_EQ(info.body().getRows(1).size(), 0) << "no resource slots";
+    EXPECT_EQ(info.body().getRows(0).size(), 2);
+    std::map<int, int> kinds;
+    for (const Row row : info.body().getRows(4))
+        ++kinds[row.getUnsignedByte(0)];
+    EXPECT_EQ(kinds[int{'e'}], 1);
+    EXPECT_EQ(kinds[int{'f'}], 1);
+    EXPECT_EQ(kinds[int{'g'}], 1);
+    EXPECT_GT(kinds[int{'h'}], 0);
+
+    const Reply page = market.equipmentPage(255, 1, 255, 99 * 10'000 + 0 * 100 + 99);
+    ASSERT_EQ(page.error(), 0);
+    ASSERT_GT(page.body().getRows(1).size(), 0);
+    // Each purchase costs its cost items; the free trades of the day used up, five jewels more.
+    Kingdom& kingdom = market.player.kingdom();
+    for (int& count : kingdom.items | std::views::values)
+        count = 99;
+    for (int trade = 0; trade <= market.world.tables.setting(277); ++trade) {
+        const Reply page = market.equipmentPage(255, 1, 255, 99 * 10'000 + 0 * 100 + 99);
+        const Row offer = page.body().getRows(1)[0];
+        const int item = offer.getInt(kPiecePrice) / 100'000;
+        const int count = offer.getInt(kPiecePrice) % 100'000;
+        const bool free = trade < market.world.tables.setting(277);
+        const auto buy = [&](int jewels) {
+            return SFSArray{Long(offer.getLong(kPieceOfferId)), Int(offer.getInt(kPieceOfferValue)),
+                            Long(offer.getLong(kPieceId)), Int(jewels)};
+        };
+        if (!free)
+            market.refused(1, "market.buy.equip", buy(0), "the trade costs jewels");
+        const int before = kingdom.items[item];
+        const int jewels = kingdom.jewels;
+        market.player.city().equipmentCapacity = 99;
+        ASSERT_EQ(market.player.sendForCity("market.buy.equip", buy(free ? 0 : 5)).error(), 0) << trade;
+        EXPECT_EQ(market.player.kingdom().items[item], before - count);
+        EXPECT_EQ(market.player.kingdom().jewels, jewels - (free ? 0 : 5));
+    }
+
+    // Saturday it stays shut.
+    market.now = kMondayNoon + 5 * 86'400;
+    const Reply saturday = market.equipmentPage(255, 1, 255, 99 * 10'000 + 0 * 100 + 99);
+    const Row offer = saturday.body().getRows(1)[0];
+    market.refused(255, "market.buy.equip",
+                   {Long(offer.getLong(kPieceOfferId)), Int(offer.getInt(kPieceOfferValue)),
+                    Long(offer.getLong(kPieceId)), Int(5)},
+                   "the market is closed");
+}
+
+TEST(MarketRealm, NewMarketRegistrationAsksACostItemInRangeAndTakesTheFee) {
+    Market market(true);
+    Piece& piece = market.inventoryPiece();
+    const Id id = piece.id;
+    const CostRange range =
+        costRange(market.world.tables, 0, piece.grade, levelOf(market.world.tables, piece.type), piece.step);
+    const CostRange fee = feeOf(market.world.tables, piece.grade, levelOf(market.world.tables, piece.type), piece.step);
+    ASSERT_NE(range.item, -1);
+    const auto packed = [&](int count) { return Int(range.item * 100'000 + count); };
+    market.refused(1, "market.reg.equip", {Long(id), packed(range.maximum + 1), Int(0)}, "beyond the item's range");
+    market.refused(1, "market.reg.equip", {Long(id), Int(75 * 100'000 + range.minimum), Int(0)}, "not a cost item");
+    market.player.kingdom().items[kAppraisersLens] = fee.maximum - 1;
+    market.refused(2, "market.reg.equip", {Long(id), packed(range.minimum), Int(0)}, "the fee cannot be bought");
+
+    market.player.kingdom().items[kAppraisersLens] = fee.maximum;
+    ASSERT_EQ(market.player.sendForCity("market.reg.equip", {Long(id), packed(range.minimum), Int(0)}).error(), 0);
+    EXPECT_EQ(market.player.kingdom().items[kAppraisersLens], 0);
+    const Reply info = market.player.sendForCity("city.info.market");
+    EXPECT_EQ(info.body().getRows(0)[0].getInt(2), range.item * 100'000 + range.minimum);
+
+    // Priced at the lowest count, the buyer takes it and pays in the item.
+    market.now += 600;
+    const int before = market.player.kingdom().items[range.item];
+    ASSERT_EQ(market.player.sendForCity("market.collect.equip", {Int(0)}).error(), 0);
+    EXPECT_EQ(market.player.kingdom().items[range.item], before + range.minimum);
+}
+
+} // namespace
