@@ -2,6 +2,8 @@
 
 #include "realm/Equipment.h"
 
+#include <algorithm>
+
 namespace realm {
 
 namespace {
@@ -54,9 +56,35 @@ void build(const Call& call, City& city, const Plot& plot) {
                               .producingSince = call.now - kHeadStart});
 }
 
-City foundCity(const Call& call) {
+struct Names {
+    std::string kingdom;
+    std::string city;
+};
+
+bool nameTaken(const Call& call, std::string_view name) {
+    const auto same = [&](const Kingdom& kingdom) { return kingdom.zone == call.session.zone && kingdom.name == name; };
+    for (const Account& account : call.realm.world.accounts)
+        if (std::ranges::any_of(account.kingdoms, same))
+            return true;
+    return std::ranges::any_of(call.realm.world.rivals, same);
+}
+
+// The first names of the table that no kingdom of the zone bears; past the table, its first names with a number.
+Names namesOfNewKingdom(const Call& call) {
+    const std::vector<content::Record> rows = call.tables["R_NewKingdom"].records();
+    require(!rows.empty());
+    for (const content::Record& row : rows)
+        if (!nameTaken(call, row.text("kingdom")))
+            return {row.text("kingdom"), row.text("city")};
+    const std::string first = rows.front().text("kingdom");
+    for (int number = 2;; ++number)
+        if (std::string name = first + " " + std::to_string(number); !nameTaken(call, name))
+            return {std::move(name), rows.front().text("city")};
+}
+
+City foundCity(const Call& call, std::string name) {
     using namespace resource;
-    City city{.id = call.realm.world.newId(), .name = "Oakhaven"};
+    City city{.id = call.realm.world.newId(), .name = std::move(name)};
     city.resources = {{Gold, 5000},  {Food, 3000}, {Iron, 3000}, {Wood, 3000},
                       {Stone, 3000}, {Steel, 0},   {Essence, 0}, {Crystal, 0}};
     city.soldiers = {{kFootman, 20}, {kArcher, 10}};
@@ -90,12 +118,13 @@ City foundLandCity(const Call& call, int cityType) {
 
 Kingdom foundKingdom(const Call& call) {
     Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels, .founded = call.now};
-    kingdom.name = "Avenmoor";
+    Names names = namesOfNewKingdom(call);
+    kingdom.name = std::move(names.kingdom);
     kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2}, {kPurseOfGold, 3},
                      {kManaStone, 4},    {kIdentifyScroll, 1}, {kIntensifyStone, 2}, {kBlessing, 1}};
     for (int ore = kWeaponOre; ore < kWeaponOre + kEquipmentCategories; ++ore)
         kingdom.items[ore] = kOreOfEachCategory;
-    kingdom.cities.push_back(foundCity(call));
+    kingdom.cities.push_back(foundCity(call, std::move(names.city)));
     return kingdom;
 }
 

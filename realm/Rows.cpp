@@ -194,6 +194,19 @@ SFSArray managerUnlockRow(const City& city, int buildingType) {
             Byte(unlocked != city.unlockedManagerSlots.end() ? unlocked->second : 0)};
 }
 
+SFSArray researchRow(const Research& research) {
+    SFSArray row{Short(research.id), Byte(research.level), Byte(research.running)};
+    if (research.running) {
+        row.add(timeText(research.start));
+        row.add(timeText(research.end));
+    }
+    return row;
+}
+
+SFSArray researchRows(const Kingdom& kingdom) {
+    return rowsOf(kingdom.research, researchRow);
+}
+
 SFSArray buffRows(const City& city) {
     return rowsOf(city.buffs, [](const Buff& buff) {
         return SFSArray{Int(buff.type), timeText(buff.start), timeText(buff.end), Int(buff.value)};

@@ -47,5 +47,7 @@ SFSArray heroSkillRows(const City& city);
 SFSArray troopRows(const Hero& hero);
 SFSArray managerUnlockRow(const City& city, int buildingType);
 SFSArray buffRows(const City& city);
+SFSArray researchRow(const Research& research);
+SFSArray researchRows(const Kingdom& kingdom);
 
 } // namespace realm

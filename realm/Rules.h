@@ -22,6 +22,8 @@ enum {
     HallOfHeroes = 8,
     Barrack = 9,
     Warehouse = 10,
+    TowerOfDoom = 11,
+    TowerOfLight = 12,
     Blacksmith = 13,
     Hospital = 15,
     Academy = 16,

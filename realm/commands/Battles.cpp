@@ -2,11 +2,13 @@
 // and the attacker as the realm knows it; the submit brings the outcome, which the realm takes into the attacker's
 // city: the soldiers that fell, the hero's experience and level, and what was looted or earned.
 #include "realm/Call.h"
+#include "realm/CityBattles.h"
 #include "realm/Heroes.h"
 #include "realm/Lands.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
 #include "realm/state/Post.h"
+#include "realm/world/Rivals.h"
 
 #include <array>
 #include <numeric>
@@ -19,30 +21,17 @@ constexpr Id kMonsters = -1;
 constexpr int kNoSoldier = 255;
 constexpr int kMonsterLines = 4;
 constexpr int kNoItem = -1;
-constexpr const char* kCertification = "practice";
+constexpr int kProtected = 5;      // the target city is under protection
+constexpr int kEntryCostShort = 4; // a dungeon's entry cost is more than the city or the kingdom holds
+constexpr Id kNoRevenge = -1;
+constexpr int kRevengeDays = 146;
 
-// The columns of the report's rows that a submit carries.
 enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
-enum class HeroCol { Id, Name, LevelBefore, LevelAfter };
-enum class HeaderCol { DefenderMedalsAfter = 11, Winner = 14, Time = 15, AttackerMedalsAfter = 17 };
-constexpr int kAttackerWon = 0;
 
 Hero& heroOf(const Call& call, City& city) {
     Hero* hero = findBy(city.heroes, &Hero::id, call.params.getLong(2));
     require(hero != nullptr);
     return *hero;
-}
-
-SFSArray heroRowOf(const City& city, const Hero& hero) {
-    const SFSArray rows = heroRows(city);
-    const Row row = Rows(rows).find(0, hero.id);
-    return row ? *row.array() : SFSArray{};
-}
-
-// A city as its attacker sees it.
-SFSArray targetCityRow(const Kingdom& kingdom, const City& city) {
-    return {Long(kingdom.id), Long(city.id), Utf(city.name), Int(city.type),
-            Int(0),           Int(0),        timeText(0),    Int(scoreOf(city))};
 }
 
 struct Target {
@@ -72,17 +61,10 @@ SFSDataWrapper cityQuery(const Call& call) {
     Hero& hero = heroOf(call, city);
     const Target target = findTarget(call, call.params.getLong(3), call.params.getLong(4));
     require(target.city != nullptr && target.kingdom->id != own.id);
-    const Hero* defender = target.city->heroes.empty() ? nullptr : &target.city->heroes.front();
-
-    return bodyOf(timeText(call.now), countryRow(*target.kingdom), targetCityRow(*target.kingdom, *target.city),
-                  Null(), // no defense tower
-                  defender ? SFSDataWrapper(heroRowOf(*target.city, *defender)) : Null(), SFSArray{},
-                  defender ? troopRows(*defender) : SFSArray{}, Null(), Null(), Null(),
-                  SFSArray{}, // no trap, no research
-                  resourceRows(*target.city), countryRow(own), targetCityRow(own, city), heroRowOf(city, hero),
-                  troopRows(hero), resourceRows(city), SFSArray{}, Null(), Null(), Utf(kCertification), Null(),
-                  Null(), // no rented equipment, no buffs
-                  Int(0), Null());
+    require(target.city->protectedUntil <= call.now, kProtected);
+    require(hasTroops(hero));
+    regrowRivals(call.realm.world, call.tables, call.now);
+    return cityQueryBody(call.now, own, city, hero, *target.kingdom, *target.city);
 }
 
 // The monsters of a dungeon's stage, from the lowest to the highest numbers of its type.
@@ -105,13 +87,31 @@ SFSArray monsterRows(const Call& call, int dungeonType, int stage) {
     return rows;
 }
 
+// The gold that a won layer of the dungeon pays; the realm's, whatever a submit says.
+int rewardOf(const Call& call, int dungeonType) {
+    return std::max(0, call.tables["R_DungeonReward"].find(dungeonType)["gold"]);
+}
+
+// Entering a dungeon costs the gold or the jewels of its type, paid when the hero marches in.
+void payEntry(Kingdom& kingdom, City& city, const content::Record& dungeon) {
+    const int gold = std::max(0, static_cast<int>(dungeon["gold"]));
+    const int jewels = std::max(0, static_cast<int>(dungeon["jewels"]));
+    require(city.resources[resource::Gold] >= gold && kingdom.jewels >= jewels, kEntryCostShort);
+    city.resources[resource::Gold] -= gold;
+    kingdom.jewels -= jewels;
+}
+
 SFSDataWrapper dungeonEnterQuery(const Call& call) {
     Kingdom& own = call.kingdom();
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     const int dungeonType = call.params.getInt(3);
     const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
-    return bodyOf(timeText(call.now), monsterRows(call, dungeonType, 1), Int(0), Int(0), Int(dungeon["gold"]),
+    require(static_cast<bool>(dungeon));
+    require(hasTroops(hero));
+    SFSArray monsters = monsterRows(call, dungeonType, 1);
+    payEntry(own, city, dungeon);
+    return bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)),
                   Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own), heroRowOf(city, hero),
                   troopRows(hero), resourceRows(city), SFSArray{}, Null(), Null(), Utf(kCertification));
 }
@@ -121,56 +121,15 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     const int dungeonType = call.params.getInt(3);
-    const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
     SFSArray left;
     for (const TroopLine& line : hero.troops)
         left.add(SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count), Int(0), Int(0)});
     return bodyOf(timeText(call.now), monsterRows(call, dungeonType, call.params.getInt(4) + 1), Int(0), Int(0),
-                  Int(dungeon["gold"]), Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own),
+                  Int(rewardOf(call, dungeonType)), Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own),
                   heroRowOf(city, hero), left, SFSArray{}, Null(), Null(), Utf(kCertification), SFSArray{});
 }
 
 // --- Submits ---
-
-// The time that the query gave, which the report and the log are known by; the realm's own when it is no time.
-std::string battleTime(const Call& call, int element) {
-    const std::string time = call.params.getUtfString(element);
-    const bool digits = time.size() == mailTime(call.now).size() &&
-                        std::ranges::all_of(time, [](char c) { return c >= '0' && c <= '9'; });
-    return digits && time <= mailTime(call.now) ? time : mailTime(call.now);
-}
-
-// The report that the mails of a battle carry, from the elements of its submit; its brief bears the battle's time.
-BattleMail battleMail(const Call& call, BattleMail::Kind kind, int time, std::span<const int> elements, int log) {
-    BattleMail battle{.kind = kind, .time = battleTime(call, time)};
-    for (int element : elements)
-        battle.report.add(call.params.at(element));
-    if (SFSArray* header = battle.report.at(0).isNull() ? nullptr : battle.report.getWrappedElementAt(0)->array()) {
-        header->set(HeaderCol::Time, Utf(battle.time));
-        battle.attackerWon = Row(*header).getInt(HeaderCol::Winner) == kAttackerWon;
-    }
-    if (const SFSArray* rows = call.params.getSFSArray(log))
-        battle.log = *rows;
-    return battle;
-}
-
-// What the battle did to the attacker: the fallen leave the hero's lines, and the hero takes its new level.
-void takeOutcome(const Call& call, Hero& hero, Row heroRow, Rows troops, int experience) {
-    require(heroRow.getLong(HeroCol::Id) == hero.id);
-    for (const Row row : troops) {
-        TroopLine* line = findBy(hero.troops, &TroopLine::line, row.getInt(TroopCol::Line));
-        if (!line)
-            continue;
-        const int fallen = std::max(0, row.getInt(TroopCol::Wounded)) + std::max(0, row.getInt(TroopCol::Dead));
-        line->count = std::max(0, line->count - fallen);
-    }
-    std::erase_if(hero.troops, [](const TroopLine& line) { return line.count == 0; });
-    const int level = heroRow.getUnsignedByte(HeroCol::LevelAfter);
-    const int highest = call.tables["B_Setting"].find(73)["value"];
-    if (level >= hero.level && level <= std::max(hero.level, highest))
-        raiseToLevel(call.tables, hero, level);
-    hero.experience = std::max(0, experience);
-}
 
 // A dungeon run keeps its wounded apart, line by line, until they are healed or the run ends.
 void noteDungeonWounded(Hero& hero, Rows troops, bool entering) {
@@ -194,88 +153,79 @@ void requireCertification(const Call& call, int element) {
     require(call.params.getUtfString(element) == kCertification);
 }
 
+// A revenge must name the caller's own defense report of the target's attack, still offered; it is then taken.
+Mail* avengedMail(const Call& call, Id mailId, Id target) {
+    if (mailId == kNoRevenge)
+        return nullptr;
+    Mail* mail = findBy(call.kingdom().mail, &Mail::id, mailId);
+    require(mail && mail->senderId == target && revengeOffered(*mail, call.tables.setting(kRevengeDays), call.now));
+    return mail;
+}
+
 SFSDataWrapper citySubmit(const Call& call) {
-    enum Body {
-        TargetCountry = 3,
-        TargetCity,
-        ActionTime = 8,
-        Header,
-        Attacker,
-        AttackerTroops,
-        Defender,
-        DefenderTroops,
-        Skills,
-        Looted,
-        Items,
-        Bonus,
-        Log = 19,
-        Exp0 = 23,
-        Certification = 25,
-        SurvivingLoad = 35,
-        MailBrief = 45
-    };
+    Kingdom& own = call.kingdom();
     City& city = call.city();
     Hero& hero = heroOf(call, city);
-    requireCertification(call, Certification);
-    const Target target = findTarget(call, call.params.getLong(TargetCountry), call.params.getLong(TargetCity));
-    require(target.city != nullptr);
+    requireCertification(call, submit::Certification);
+    const Target target =
+        findTarget(call, call.params.getLong(submit::TargetCountry), call.params.getLong(submit::TargetCity));
+    require(target.city != nullptr && target.kingdom->id != own.id);
+    require(target.city->protectedUntil <= call.now, kProtected);
+    Mail* avenged = avengedMail(call, call.params.getLong(submit::RevengeMail), target.kingdom->id);
+    if (avenged)
+        avenged->revenge = mail::RevengeTaken;
 
-    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                call.params.getInt(Exp0));
-    SFSArray looted;
-    for (const Row row : call.params.getRows(Looted)) {
-        const int type = row.getUnsignedByte(0);
-        const int taken = std::clamp(row.getInt(1), 0, target.city->resources[type]);
-        target.city->resources[type] -= taken;
-        city.resources[type] += taken;
-        looted.add(SFSArray{Byte(type), Int(taken)});
-    }
-    constexpr std::array<int, 6> kReport{Header, Attacker, AttackerTroops, Defender, DefenderTroops, Skills};
-    BattleMail battle = battleMail(call, BattleMail::Kind::City, ActionTime, kReport, Log);
-    battle.report.addInt(call.params.getInt(SurvivingLoad));
-    battle.report.add(looted);
-    battle.report.add(call.params.at(Items));
-    battle.report.add(call.params.at(Bonus));
-    if (const SFSArray* brief = call.params.getSFSArray(MailBrief))
-        battle.brief = *brief;
-    deliverBattle(call.realm.world, &call.kingdom(), target.kingdom, battle);
-
-    const Row header = call.params.getRow(Header);
-    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
-                  itemRows(call.kingdom()), SFSArray{}, Int(header.getInt(HeaderCol::AttackerMedalsAfter)),
-                  Int(header.getInt(HeaderCol::DefenderMedalsAfter)), std::move(looted), SFSArray{}, Null(), Null());
+    const std::optional<TakenBattle> taken = takeCityBattle({.world = call.realm.world,
+                                                             .tables = call.tables,
+                                                             .now = call.now,
+                                                             .attacker = own,
+                                                             .city = city,
+                                                             .hero = hero,
+                                                             .defender = *target.kingdom,
+                                                             .target = *target.city,
+                                                             .avenging = avenged != nullptr},
+                                                            call.params);
+    require(taken.has_value());
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), itemRows(own),
+                  SFSArray{}, Int(taken->attackerMedals), Int(taken->defenderMedals), taken->looted, SFSArray{}, Null(),
+                  Null());
 }
 
 // A dungeon's report has eight elements from the header on: the sides, the skills, the monsters and the spoils.
-void deliverDungeonMail(const Call& call, int time, int header, int log) {
+// The layer's gold goes to the city when the hero won it; the mail tells what the realm paid.
+void deliverDungeonMail(const Call& call, City& city, int dungeonType, int time, int header, int log) {
     std::array<int, 8> elements{};
     std::iota(elements.begin(), elements.end(), header);
-    const BattleMail battle = battleMail(call, BattleMail::Kind::Dungeon, time, elements, log);
+    BattleMail battle = battleMail(call.params, call.now, BattleMail::Kind::Dungeon, time, elements, log);
+    const int reward = battle.attackerWon ? rewardOf(call, dungeonType) : 0;
+    city.resources[resource::Gold] += reward;
+    constexpr int kRewardElement = 5;
+    if (battle.report.size() > kRewardElement)
+        battle.report.set(kRewardElement, Int(reward));
     deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
 }
 
 SFSDataWrapper dungeonEnterSubmit(const Call& call) {
-    enum Body { ActionTime = 6, Header, Attacker, AttackerTroops, Reward = 12, Log = 16, Exp0, Certification };
+    enum Body { Dungeon = 3, ActionTime = 6, Header, Attacker, AttackerTroops, Log = 16, Exp0, Certification };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     requireCertification(call, Certification);
-    deliverDungeonMail(call, ActionTime, Header, Log);
-    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                call.params.getInt(Exp0));
+    deliverDungeonMail(call, city, call.params.getInt(Dungeon), ActionTime, Header, Log);
+    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                        call.params.getInt(Exp0)));
     noteDungeonWounded(hero, call.params.getRows(AttackerTroops), true);
-    city.resources[resource::Gold] += std::max(0, call.params.getInt(Reward));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
                   Int(call.kingdom().jewels), Null());
 }
 
 SFSDataWrapper dungeonNextSubmit(const Call& call) {
-    enum Body { ActionTime = 7, Header, Attacker, AttackerTroops, Log = 17, Exp0, Certification };
+    enum Body { Dungeon = 3, ActionTime = 7, Header, Attacker, AttackerTroops, Log = 17, Exp0, Certification };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     requireCertification(call, Certification);
-    deliverDungeonMail(call, ActionTime, Header, Log);
-    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                call.params.getInt(Exp0));
+    deliverDungeonMail(call, city, call.params.getInt(Dungeon), ActionTime, Header, Log);
+    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                        call.params.getInt(Exp0)));
     noteDungeonWounded(hero, call.params.getRows(AttackerTroops), false);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), Null());
 }
@@ -375,8 +325,8 @@ SFSDataWrapper landSubmit(const Call& call) {
             left[line] = row.getInt(Count) - std::max(0, row.getInt(Wounded)) - std::max(0, row.getInt(Dead));
     }
     takeBattle(call.tables, land, left);
-    takeOutcome(call, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                call.params.getInt(Exp0));
+    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                        call.params.getInt(Exp0)));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(kingdom),
                   landRows(call.tables, kingdom));
 }

@@ -11,9 +11,17 @@ namespace {
 constexpr int kGone = 2;
 constexpr int kArchiveFull = 2;
 constexpr int kNoSuchKingdom = 2;
+constexpr int kRevengeAllowed = 1;
 constexpr int kNoRevenge = 3;
 
-enum Setting { RecipientNameLength = 27, MailListSize0 = 36, ArchiveRoom = 38, TitleLength = 66, LetterLength = 67 };
+enum Setting {
+    RecipientNameLength = 27,
+    MailListSize0 = 36,
+    ArchiveRoom = 38,
+    TitleLength = 66,
+    LetterLength = 67,
+    RevengeDays = 146
+};
 
 // What "mail.save" takes for a folder when a report is shared: from the archive, or from another folder.
 enum class ShareFrom { Folder = 2, Archive = 3 };
@@ -41,7 +49,7 @@ SFSArray mailRow(const Mail& mail) {
             Utf(mail.senderName),
             Int(mail.log.empty() ? 0 : 1),
             Int(mail.type + (mail.shared ? 1000 : 0)),
-            Int(mail.unread ? 1 : 0),
+            Int((mail.unread ? 1 : 0) + 10 * mail.revenge),
             Utf(mail.title),
             Int(mail.layout)};
 }
@@ -154,14 +162,18 @@ Kingdom* findRecipient(const Call& call, const Kingdom& sender) {
     const std::string name = call.params.getUtfString(3);
     const Id id = call.params.getLong(2);
     Kingdom* found = nullptr;
+    const auto consider = [&](Kingdom& kingdom) {
+        if (kingdom.zone != sender.zone || (byName ? kingdom.name != name : kingdom.id != id))
+            return;
+        // Of kingdoms that share a name, another's comes before the writer's own.
+        if (!found || found->id == sender.id)
+            found = &kingdom;
+    };
     for (Account& account : call.realm.world.accounts)
-        for (Kingdom& kingdom : account.kingdoms) {
-            if (kingdom.zone != sender.zone || (byName ? kingdom.name != name : kingdom.id != id))
-                continue;
-            // Of kingdoms that share a name, another's comes before the writer's own.
-            if (!found || found->id == sender.id)
-                found = &kingdom;
-        }
+        for (Kingdom& kingdom : account.kingdoms)
+            consider(kingdom);
+    for (Kingdom& rival : call.realm.world.rivals)
+        consider(rival);
     return found;
 }
 
@@ -197,7 +209,8 @@ SFSDataWrapper letterBody(const Call& call) {
 
 SFSDataWrapper cityBattle(const Call& call) {
     const Mail& mail = openedMail(call, {mail::AttackWon, mail::AttackLost, mail::DefenseWon, mail::DefenseLost});
-    return bodyOf(mail.report, Int(kNoRevenge), mail.brief);
+    const bool revenge = revengeOffered(mail, setting(call, RevengeDays), call.now);
+    return bodyOf(mail.report, Int(revenge ? kRevengeAllowed : kNoRevenge), mail.brief);
 }
 
 SFSDataWrapper monsterBattle(const Call& call) {

@@ -14,15 +14,6 @@ enum Param { kBuilding = 2, kBuildingType = 3, kResearchId = 4, kLevel = 5 };
 constexpr int kSpeedUpItems = 3;
 constexpr Time kClockSlack = 1; // the client's clock is set in whole seconds
 
-SFSArray researchRow(const Research& research) {
-    SFSArray row{Short(research.id), Byte(research.level), Byte(research.running)};
-    if (research.running) {
-        row.add(timeText(research.start));
-        row.add(timeText(research.end));
-    }
-    return row;
-}
-
 // Two researches of a pair rule each other out: whichever the kingdom takes up first.
 int partnerOf(int id) {
     switch (id) {

@@ -2,6 +2,7 @@
 // kingdom by id, the attacker named in a report for a revenge, and a glance at another kingdom's city.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/state/Post.h"
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ constexpr int kNoFilter = -1;   // any special resource
 constexpr int kListSizeSetting = 209;
 constexpr int kDefaultListSize = 10;
 constexpr int kRevengeDaysSetting = 146;
-constexpr Time kDay = 24 * 3600;
 
 // A listed kingdom's row ends with the flag it flies.
 SFSArray listedCountryRow(const Kingdom& kingdom) {
@@ -128,16 +128,15 @@ SFSDataWrapper oneKingdom(const Call& call) {
     return listBody({&otherKingdom(call, call.params.getLong(2))});
 }
 
-// A revenge needs a raid by that kingdom on the caller, not yet avenged and no older than the setting's days.
+// A revenge needs the caller's own defense report of that kingdom's attack, whose revenge is still offered.
 SFSDataWrapper revengeTarget(const Call& call) {
-    const Kingdom& own = call.kingdom();
+    enum Param { Attacker = 2, MailId, Folder };
+    Kingdom& own = call.kingdom();
     call.city();
-    const Id attacker = call.params.getLong(2);
-    const Time since = call.now - call.tables.setting(kRevengeDaysSetting) * kDay;
-    const bool raided = std::ranges::any_of(call.realm.world.raids, [&](const Raid& raid) {
-        return raid.attacker == attacker && raid.defender == own.id && raid.revengeOpen && raid.time >= since;
-    });
-    require(raided);
+    const Id attacker = call.params.getLong(Attacker);
+    const Mail* mail = findBy(own.mail, &Mail::id, call.params.getLong(MailId));
+    require(mail && mail->folder == call.params.getInt(Folder) && mail->senderId == attacker &&
+            revengeOffered(*mail, call.tables.setting(kRevengeDaysSetting), call.now));
     regrowRivals(call.realm.world, call.tables, call.now);
     return listBody({&otherKingdom(call, attacker)});
 }

@@ -28,6 +28,9 @@ enum Type {
     FromTheRealm = 15,
 };
 
+// Whether a defense report offers a revenge on its attacker; an attack that was one shows it too.
+enum Revenge { NoRevenge = 0, RevengeOffered = 1, RevengeOver = 2, RevengeTaken = 3 };
+
 // A scouting reported without the scouting hero; the client opens it with a command of its own.
 constexpr int kScoutsOnly = 1;
 
@@ -44,6 +47,7 @@ struct Mail {
     bool unread = true;
     bool shared = false;
     int layout = 0; // of a scout report
+    int revenge = mail::NoRevenge;
     // A letter's title; otherwise the fields that the type's formats take, separated by "|".
     std::string title;
     std::string text; // a letter's text
@@ -62,6 +66,7 @@ struct Mail {
         field("unread", unread);
         field("shared", shared);
         field("layout", layout);
+        field("revenge", revenge);
         field("title", title);
         field("text", text);
         field("report", report);

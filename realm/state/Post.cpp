@@ -53,7 +53,7 @@ Sides typesOf(const BattleMail& battle) {
 void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle) {
     const Id key = world.newId();
     const Sides types = typesOf(battle);
-    const auto mailFor = [&](int type, const Kingdom* other) {
+    const auto mailFor = [&](int type, const Kingdom* other, int revenge) {
         return Mail{.battleKey = key,
                     .time = battle.time,
                     .senderId = other ? other->id : -1,
@@ -61,15 +61,19 @@ void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const Bat
                     .type = type,
                     .folder = mail::Reports,
                     .layout = battle.layout,
+                    .revenge = revenge,
                     .title = titleOf(battle.report),
                     .report = battle.report,
                     .brief = battle.brief,
                     .log = battle.log};
     };
+    const bool city = battle.kind == BattleMail::Kind::City;
     if (attacker)
-        deliver(world, *attacker, mailFor(types.attacker, defender));
+        deliver(world, *attacker,
+                mailFor(types.attacker, defender, city && battle.avenging ? mail::RevengeOver : mail::NoRevenge));
     if (defender && battle.kind != BattleMail::Kind::Dungeon && defender != attacker)
-        deliver(world, *defender, mailFor(types.defender, attacker));
+        deliver(world, *defender,
+                mailFor(types.defender, attacker, city && attacker ? mail::RevengeOffered : mail::NoRevenge));
 }
 
 Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
@@ -104,6 +108,20 @@ std::string mailTime(Time time) {
     std::tm date{};
     std::array<char, 32> text{};
     return {text.data(), std::strftime(text.data(), text.size(), "%Y%m%d%H%M%S", gmtime_r(&seconds, &date))};
+}
+
+Time timeOfMail(std::string_view text) {
+    std::tm date{};
+    const std::string copy(text);
+    const char* end = strptime(copy.c_str(), "%Y%m%d%H%M%S", &date);
+    return end && *end == '\0' ? static_cast<Time>(timegm(&date)) : 0;
+}
+
+bool revengeOffered(const Mail& mail, int days, Time now) {
+    constexpr Time kDay = 24 * 3600;
+    if (mail.revenge != mail::RevengeOffered)
+        return false;
+    return days <= 0 || now - timeOfMail(mail.time) < days * kDay;
 }
 
 std::string mailField(std::string_view text) {

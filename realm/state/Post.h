@@ -18,7 +18,8 @@ struct BattleMail {
     SFSArray report;  // element 0 is the brief, whose first columns name both sides
     SFSArray brief;   // what a city battle's mail adds to the brief
     SFSArray log;
-    int layout = 0; // of a scout report: mail::kScoutsOnly for one without the scouting hero
+    int layout = 0;        // of a scout report: mail::kScoutsOnly for one without the scouting hero
+    bool avenging = false; // the attack was a revenge
 };
 
 // Each side that is a kingdom gets a mail of its own; a dungeon or a rival of no account has no box to fill.
@@ -33,6 +34,11 @@ int mailCount(const Kingdom& kingdom, int folder);
 
 // A mail's time, "yyyyMMddHHmmss" in UTC.
 std::string mailTime(Time time);
+// The time of a mail's text, or 0 when it is none.
+Time timeOfMail(std::string_view text);
+// A defense report offers its revenge for so many days from the battle; none or fewer days is for ever.
+bool revengeOffered(const Mail& mail, int days, Time now);
+
 // One of the "|"-separated fields of a mail's title: a "|" inside would shift every field after it.
 std::string mailField(std::string_view text);
 

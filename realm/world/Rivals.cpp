@@ -24,6 +24,12 @@ constexpr int kStreetLength = 22;
 constexpr int kSpecialties[] = {resource::Steel, resource::Essence, resource::Crystal};
 constexpr int kCommonStocks[] = {resource::Gold, resource::Food, resource::Iron, resource::Wood, resource::Stone};
 constexpr int kLines = 4;
+constexpr int kFirstTrapItem = 200; // the trap of grade g is item 200 + g
+constexpr int kMagicFlyer = 61;
+constexpr int kFlyersPerDefenseLevel = 20;
+constexpr int kMostDefenseLevel = 5;
+// The research of each kind of troop that a rival has taken: assault, vanguard and guard.
+constexpr int kTroopResearch[] = {3, 6, 9};
 
 enum NamePart { KingdomFirst, KingdomLast, CityFirst, CityLast, HeroName };
 
@@ -128,6 +134,13 @@ City makeCity(const Tables& tables, Id id, std::string name, int type, const con
     build(tables, city, rivalClass, now);
     stock(city, rivalClass, dice);
     city.soldiers = {{kWeakLines[0], dice.between(0, rivalClass["troops"] / 2)}};
+    if (const int grade = rivalClass["trapGrade"]; grade > 0)
+        city.installedTraps.push_back(kFirstTrapItem + grade);
+    if (const int flyers = rivalClass["flyers"]; flyers > 0)
+        city.magicFlyers = {
+            .level = std::min(kMostDefenseLevel, (flyers + kFlyersPerDefenseLevel - 1) / kFlyersPerDefenseLevel),
+            .soldierType = kMagicFlyer,
+            .count = std::min(flyers, kMostDefenseLevel * kFlyersPerDefenseLevel)};
     return city;
 }
 
@@ -152,6 +165,9 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
             kingdom.warMedals = dice.between(medals["low"], std::min(medals["high"], medals["low"] + 400));
             kingdom.flag = dice.between(0, kFlags - 1);
             kingdom.items[kTrophyItem] = dice.between(0, 5 * (classNumber + 1));
+            if (const int level = rivalClass["researchLevel"]; level > 0)
+                for (int research : kTroopResearch)
+                    kingdom.research.push_back({.id = research, .level = level});
 
             Id next = id + 1;
             City capital = makeCity(tables, next++, take(cities, nextCity), 0, rivalClass, now, dice);

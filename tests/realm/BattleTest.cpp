@@ -1,4 +1,7 @@
+#include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -6,6 +9,7 @@ using namespace realm;
 
 constexpr int kFootman = 1;
 constexpr int kFirstDungeon = 1;
+constexpr int kJewelDungeon = 18; // the eighth of a land
 
 class RealmBattles : public testing::Test {
 protected:
@@ -53,7 +57,125 @@ TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
     ASSERT_EQ(submit(hero().id, "practice").error(), 0);
     EXPECT_EQ(hero().troops.front().count, 15) << "5 fell";
     EXPECT_EQ(hero().experience, 7);
-    EXPECT_EQ(player.city().resources[resource::Gold], gold + 50);
+    EXPECT_EQ(player.city().resources[resource::Gold],
+              gold + world.tables["R_DungeonReward"].find(kFirstDungeon)["gold"])
+        << "the realm's reward, not the 50 the submit claimed";
+}
+
+TEST_F(RealmBattles, EnteringADungeonCostsTheGoldOrTheJewelsOfItsType) {
+    const auto enter = [&](int dungeon) {
+        return player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(dungeon)});
+    };
+    const content::Record gold = world.tables["B_DungeonType"].find(kFirstDungeon);
+    const content::Record jewels = world.tables["B_DungeonType"].find(kJewelDungeon);
+    ASSERT_GT(gold["gold"], 0);
+    ASSERT_GT(jewels["jewels"], 0);
+
+    Amounts& stock = player.city().resources;
+    stock[resource::Gold] = gold["gold"];
+    ASSERT_EQ(enter(kFirstDungeon).error(), 0);
+    EXPECT_EQ(stock[resource::Gold], 0);
+    EXPECT_EQ(enter(kFirstDungeon).error(), 4) << "short of gold";
+
+    player.kingdom().jewels = jewels["jewels"] - 1;
+    EXPECT_EQ(enter(kJewelDungeon).error(), 4) << "short of jewels";
+    player.kingdom().jewels = jewels["jewels"];
+    ASSERT_EQ(enter(kJewelDungeon).error(), 0);
+    EXPECT_EQ(player.kingdom().jewels, 0);
+
+    hero().troops.clear();
+    player.kingdom().jewels = 1000;
+    EXPECT_NE(enter(kJewelDungeon).error(), 0) << "a hero without troops";
+    EXPECT_EQ(player.kingdom().jewels, 1000);
+}
+
+// A rival of the strongest class: a tower, a trap, research and magic flyers.
+Kingdom& strongRival(Realm& realm) {
+    for (Kingdom& rival : realm.world.rivals)
+        if (rivalNote(realm.world, rival.id)->rivalClass == 9)
+            return rival;
+    throw std::logic_error("no rival of the last class");
+}
+
+TEST_F(RealmBattles, ACityQueryBringsTheDefendersTowerTrapResearchAndFlyers) {
+    Kingdom& rival = strongRival(world);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    const Reply reply =
+        player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)});
+    ASSERT_EQ(reply.error(), 0);
+    const Row body = reply.body();
+    EXPECT_EQ(body.getRow(3).getShort(1), 11) << "the tower's type";
+    EXPECT_EQ(body.getRow(3).getUnsignedByte(2), findBy(target.buildings, &Building::type, 11)->level);
+    EXPECT_EQ(body.getRow(9).getInt(1), target.installedTraps.front());
+    EXPECT_EQ(body.getRows(10).size(), static_cast<int>(rival.research.size()));
+    EXPECT_GT(rival.research.size(), 0u);
+    EXPECT_EQ(body.getRow(24).getInt(0), target.magicFlyers.soldierType);
+    EXPECT_EQ(body.getRow(24).getInt(1), target.magicFlyers.count);
+    EXPECT_FALSE(body.getRows(6).empty()) << "the defending hero's troops";
+
+    target.protectedUntil = now + 60;
+    EXPECT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
+                  .error(),
+              5)
+        << "under protection";
+}
+
+TEST_F(RealmBattles, ACitySubmitTakesItsOutcomeIntoBothSidesWithinTheRealmsBounds) {
+    Kingdom& rival = strongRival(world);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    Hero& defender = target.heroes.front();
+    const int defenders = defender.troops.front().count;
+    const int trapsBefore = static_cast<int>(target.installedTraps.size());
+    player.city().protectedUntil = now + 3600;
+    player.kingdom().warMedals = 500;
+    const int rivalMedals = rival.warMedals;
+    const int stock = target.resources[resource::Gold];
+
+    SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"),
+                    Long(rival.id),         Utf(rival.name), Long(target.id),     Utf(target.name)};
+    while (header.size() < 18)
+        header.addInt(0);
+    header.set(14, Int(0));          // the attacker won
+    header.set(17, Int(500 + 9999)); // and claims far too many medals
+    SFSArray body{Long(hero().id), Long(rival.id), Long(target.id), Long(-1), Int(0), Int(0), Utf("20270115080000")};
+    body.add(header);
+    body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
+    body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(1), Int(1)})});
+    body.add(SFSArray{Long(defender.id), Utf(defender.name), Byte(1), Byte(1)});
+    body.add(SFSArray{Nested(SFSArray{Long(defender.id), Byte(0), Byte(1), Int(defenders), Int(5), Int(5)})});
+    body.add(SFSArray{});
+    body.add(SFSArray{Nested(SFSArray{Byte(resource::Gold), Int(stock)})}); // all of it
+    body.add(SFSArray{});
+    body.add(SFSArray{});
+    body.add(SFSArray{Long(0), Int(1)}); // the trap went off
+    body.add(SFSArray{});
+    for (int n = 20; n < 25; ++n)
+        body.add(Int(0));
+    body.add(Utf("practice"));
+    while (body.size() < 44 - 2)
+        body.add(Int(0));
+    body.add(SFSArray{Int(target.magicFlyers.soldierType), Int(3)});
+    body.add(SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
+    body.add(Int(0));
+    const Reply reply = player.sendForCity("attack.city.s3", body);
+    ASSERT_EQ(reply.error(), 0);
+
+    EXPECT_EQ(defender.troops.front().count, defenders - 10) << "the defender's fallen";
+    EXPECT_EQ(hero().troops.front().count, 18);
+    const int looted = stock - target.resources[resource::Gold];
+    EXPECT_GT(looted, 0);
+    EXPECT_LE(looted, 60000) << "no more than the city's share";
+    EXPECT_LT(looted, stock);
+    const int cap = world.tables.setting(105);
+    EXPECT_EQ(player.kingdom().warMedals, 500 + cap) << "no more medals than one battle moves";
+    EXPECT_EQ(rival.warMedals, std::max(0, rivalMedals - cap));
+    EXPECT_EQ(reply.body().getInt(6), player.kingdom().warMedals);
+    EXPECT_EQ(reply.body().getInt(7), rival.warMedals);
+    EXPECT_EQ(static_cast<int>(target.installedTraps.size()), trapsBefore - 1) << "a trap that went off is spent";
+    EXPECT_EQ(target.magicFlyers.count, 3);
+    EXPECT_LE(player.city().protectedUntil, now) << "an attacker's protection ends";
 }
 
 TEST_F(RealmBattles, ACityQueryNeedsATargetOfAnotherKingdom) {

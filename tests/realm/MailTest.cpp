@@ -55,6 +55,28 @@ protected:
     Client rival{world, "device-of-the-rival-0042"};
 };
 
+TEST_F(RealmMail, EachNewKingdomOfAZoneStartsWithANameOfItsOwn) {
+    Client third{world, "device-of-a-third-ruler-9"};
+    third.logIn();
+    EXPECT_EQ(player.kingdom().name, "Avenmoor");
+    EXPECT_FALSE(third.kingdom().name.empty());
+    EXPECT_NE(third.kingdom().name, player.kingdom().name);
+    EXPECT_NE(third.city().name, player.city().name);
+}
+
+TEST_F(RealmMail, ALetterByNameReachesARivalsBox) {
+    const Kingdom target = world.world.rivals[2];
+    const Reply sent = letter(player, target.name, "Truce", "Let us not fight.");
+    ASSERT_EQ(sent.error(), 0);
+    EXPECT_EQ(sent.body().getLong(0), target.id);
+    const std::vector<Mail>& box = findBy(world.world.rivals, &Kingdom::id, target.id)->mail;
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box.front().senderId, player.kingdomId);
+    EXPECT_EQ(box.front().folder, mail::Letters);
+    EXPECT_EQ(box.front().text, "Let us not fight.");
+    EXPECT_EQ(letter(player, "Nobody Of This Name").error(), 2);
+}
+
 TEST_F(RealmMail, ALetterByNameReachesTheRecipientsLettersAndIsNewUntilOpened) {
     const Reply sent = letter(player, "Morrowdale");
     ASSERT_EQ(sent.error(), 0);
@@ -213,6 +235,8 @@ TEST_F(RealmBattleMail, ACityBattleLeavesOneReportForEachSideWithItsLog) {
     EXPECT_THAT(defenderRow.getUtfString(8), testing::StartsWith("Avenmoor|Morrow/dale|"))
         << "a name cannot shift the title's fields";
     EXPECT_EQ(newMail(rival, mail::Reports), 1);
+    EXPECT_EQ(defenderRow.getInt(7), 10 * mail::RevengeOffered + 1) << "new, and offering a revenge";
+    EXPECT_EQ(attackerRow.getInt(7), 1);
 
     const Reply opened = forKingdom(rival, "mail.battle.city",
                                     {Int(mail::Reports), Long(defenderRow.getLong(0)), Long(defenderRow.getLong(1)),
@@ -222,6 +246,7 @@ TEST_F(RealmBattleMail, ACityBattleLeavesOneReportForEachSideWithItsLog) {
     EXPECT_EQ(report.getRow(0).getUtfString(15), "20270115080000");
     EXPECT_EQ(report.getRows(7)[0].getInt(1), 100) << "the loot as the realm took it";
     EXPECT_EQ(opened.body().getRow(2).getInt(3), -1) << "the mail's part of the brief";
+    EXPECT_EQ(opened.body().getInt(1), 1) << "the defender may strike back";
 
     const auto log = [&](Client& client) {
         return client.sendForCity("battle.info.log", {Long(player.kingdomId), Utf("20270115080000")});
@@ -249,7 +274,7 @@ TEST_F(RealmBattleMail, ADungeonLayerLeavesAReportForTheAttackerOnly) {
     const Reply opened = forKingdom(player, "mail.battle.monster",
                                     {Int(mail::Reports), Long(row.getLong(0)), Long(row.getLong(1)), Utf("")});
     ASSERT_EQ(opened.error(), 0);
-    EXPECT_EQ(opened.body().getRow(0).getInt(5), 50) << "the reward in its place";
+    EXPECT_EQ(opened.body().getRow(0).getInt(5), 0) << "a lost layer pays nothing, whatever the submit says";
     EXPECT_EQ(forKingdom(player, "mail.battle.city",
                          {Int(mail::Reports), Long(row.getLong(0)), Long(row.getLong(1)), Utf("")})
                   .error(),

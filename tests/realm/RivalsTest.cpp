@@ -1,4 +1,5 @@
 #include "realm/world/Rivals.h"
+#include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 
 #include <set>
@@ -139,23 +140,33 @@ TEST_F(RealmTargets, OneKingdomAndAGlanceAtItsCity) {
     EXPECT_NE(player.send("city.info.brief", {Long(rival.id), Long(rival.id + 99)}).error(), 0);
 }
 
-TEST_F(RealmTargets, ARevengeNeedsARecentRaidOnTheCaller) {
+TEST_F(RealmTargets, ARevengeNeedsTheCallersOwnDefenseReportStillOffered) {
     const Id rival = realm.world.rivals[3].id;
     const Id other = realm.world.rivals[4].id;
-    const auto revenge = [&](Id kingdom) {
-        return player.sendForCity("battle.info.target4", {Long(kingdom), Long(kingdom + 1), Int(0), Int(0)});
+    const auto report = [&]() -> Mail& { return player.kingdom().mail.back(); };
+    player.kingdom().mail.push_back({.id = 77,
+                                     .time = mailTime(realm.now() - 2 * 24 * 3600),
+                                     .senderId = rival,
+                                     .type = mail::DefenseLost,
+                                     .folder = mail::Reports,
+                                     .revenge = mail::RevengeOffered});
+    const auto revenge = [&](Id kingdom, Id mail) {
+        return player.sendForCity("battle.info.target4", {Long(kingdom), Long(mail), Int(mail::Reports), Int(0)});
     };
-    EXPECT_NE(revenge(rival).error(), 0) << "no raid at all";
-    realm.world.raids.push_back(
-        {.id = 1, .attacker = rival, .defender = player.kingdomId, .mail = 1, .time = realm.now() - 2 * 24 * 3600});
-    EXPECT_NE(revenge(other).error(), 0) << "another kingdom";
-    const Reply reply = revenge(rival);
+    const Reply reply = revenge(rival, 77);
     ASSERT_EQ(reply.error(), 0);
     EXPECT_EQ(reply.body().getRows(0)[0].getLong(0), rival);
-    realm.world.raids.back().revengeOpen = false;
-    EXPECT_NE(revenge(rival).error(), 0) << "avenged already";
-    realm.world.raids.back() = {.attacker = rival, .defender = player.kingdomId, .time = realm.now() - 4 * 24 * 3600};
-    EXPECT_NE(revenge(rival).error(), 0) << "older than three days";
+    EXPECT_NE(revenge(other, 77).error(), 0) << "another kingdom than the report's";
+    EXPECT_NE(revenge(rival, 78).error(), 0) << "no such report";
+    report().revenge = mail::RevengeTaken;
+    EXPECT_NE(revenge(rival, 77).error(), 0) << "avenged already";
+    report() = {.id = 77,
+                .time = mailTime(realm.now() - 4 * 24 * 3600),
+                .senderId = rival,
+                .type = mail::DefenseLost,
+                .folder = mail::Reports,
+                .revenge = mail::RevengeOffered};
+    EXPECT_NE(revenge(rival, 77).error(), 0) << "older than three days";
 }
 
 } // namespace

@@ -1,0 +1,226 @@
+#include "realm/CityBattles.h"
+
+#include "realm/Heroes.h"
+#include "realm/Rows.h"
+
+#include <algorithm>
+#include <array>
+
+namespace realm {
+
+namespace {
+
+constexpr int kBattleScoreCap = 105; // the most war medals one battle moves
+constexpr int kHighestHeroLevel = 73;
+constexpr int kNoTrapSlot = -1;
+constexpr int kAttackerWon = 0;
+
+// The columns of the report's rows that a submit carries.
+enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
+enum class HeroCol { Id, Name, LevelBefore, LevelAfter };
+enum class HeaderCol { DefenderMedalsAfter = 11, Winner = 14, Time = 15, AttackerMedalsAfter = 17 };
+enum class TrapCol { Slot, Exploded };
+enum class FlyerCol { SoldierType, Left };
+
+const Building* towerOf(const City& city) {
+    for (const Building& building : city.buildings)
+        if ((building.type == building::TowerOfDoom || building.type == building::TowerOfLight) && building.level >= 1)
+            return &building;
+    return nullptr;
+}
+
+SFSDataWrapper towerRow(const City& city) {
+    const Building* tower = towerOf(city);
+    return tower ? SFSDataWrapper(SFSArray{Long(tower->id), Short(tower->type), Byte(tower->level)}) : Null();
+}
+
+// The trap in the tower's first slot, known by its slot.
+SFSDataWrapper trapRow(const City& city) {
+    if (city.installedTraps.empty() || !towerOf(city))
+        return Null();
+    return SFSArray{Long(0), Int(city.installedTraps.front())};
+}
+
+SFSDataWrapper magicFlyerRow(const City& city) {
+    const MagicFlyers& flyers = city.magicFlyers;
+    if (flyers.soldierType == MagicFlyers::kNone || flyers.count <= 0 || !towerOf(city))
+        return Null();
+    return SFSArray{Int(flyers.soldierType), Int(flyers.count)};
+}
+
+// How much of a beaten city's stock can be carried off at most, by its total.
+int lootable(const Tables& tables, const City& city) {
+    std::int64_t total = 0;
+    for (const auto& [type, amount] : city.resources)
+        total += std::max(0, amount);
+    for (const content::Record& rule : tables["B_PvP_Resource"].records())
+        if (total >= rule["low"] && total <= rule["high"])
+            return static_cast<int>(std::min<std::int64_t>(total * rule["percent"] / 100, rule["cap"]));
+    return 0;
+}
+
+// The looted rows as the realm allows them: nothing from a lost battle, no more of a type than the city holds, and
+// no more in all than its share.
+SFSArray takeLoot(const Tables& tables, City& from, City& to, Rows claimed, bool won) {
+    SFSArray looted;
+    int left = won ? lootable(tables, from) : 0;
+    for (const Row row : claimed) {
+        const int type = row.getUnsignedByte(0);
+        const int taken = std::clamp(row.getInt(1), 0, std::min(left, std::max(0, from.resources[type])));
+        left -= taken;
+        from.resources[type] -= taken;
+        to.resources[type] += taken;
+        looted.add(SFSArray{Byte(type), Int(taken)});
+    }
+    return looted;
+}
+
+// The war medals that a battle moves from the loser to the winner: the score that the attacker computed, bounded by
+// the realm's own cap and counted from the medals the realm holds.
+void moveMedals(const Tables& tables, Kingdom& attacker, Kingdom& defender, int claimedAttackerAfter, bool won) {
+    const int score = std::clamp(std::abs(claimedAttackerAfter - attacker.warMedals), 0,
+                                 std::max(1, tables.setting(kBattleScoreCap)));
+    Kingdom& winner = won ? attacker : defender;
+    Kingdom& loser = won ? defender : attacker;
+    winner.warMedals += score;
+    loser.warMedals = std::max(0, loser.warMedals - score);
+}
+
+// A trap that went off is spent; the flyers that fell leave the tower.
+void takeDefenseOutcome(City& target, Row submit) {
+    const Row trap = submit.getRow(submit::Trap);
+    if (trap.getLong(TrapCol::Slot) != kNoTrapSlot && trap.getInt(TrapCol::Exploded) != 0 &&
+        !target.installedTraps.empty())
+        target.installedTraps.erase(target.installedTraps.begin());
+    MagicFlyers& flyers = target.magicFlyers;
+    if (const Row left = submit.getRow(submit::MagicFlies); left && flyers.count > 0) {
+        flyers.count = std::clamp(left.getInt(FlyerCol::Left), 0, flyers.count);
+        if (flyers.count == 0)
+            flyers.soldierType = MagicFlyers::kNone;
+    }
+}
+
+} // namespace
+
+SFSArray heroRowOf(const City& city, const Hero& hero) {
+    const SFSArray rows = heroRows(city);
+    const Row row = Rows(rows).find(0, hero.id);
+    return row ? *row.array() : SFSArray{};
+}
+
+SFSArray targetCityRow(const Kingdom& kingdom, const City& city) {
+    return {Long(kingdom.id), Long(city.id), Utf(city.name), Int(city.type),
+            Int(0),           Int(0),        timeText(0),    Int(scoreOf(city))};
+}
+
+bool hasTroops(const Hero& hero) {
+    return std::ranges::any_of(hero.troops, [](const TroopLine& line) { return line.count > 0; });
+}
+
+Hero* defenderOf(City& city) {
+    Hero* best = nullptr;
+    int most = -1;
+    for (Hero& hero : city.heroes) {
+        int soldiers = 0;
+        for (const TroopLine& line : hero.troops)
+            soldiers += line.count;
+        if (soldiers > most) {
+            best = &hero;
+            most = soldiers;
+        }
+    }
+    return best;
+}
+
+SFSDataWrapper cityQueryBody(Time now, const Kingdom& attacker, const City& city, const Hero& hero,
+                             const Kingdom& defender, City& target) {
+    const Hero* holder = defenderOf(target);
+    return bodyOf(timeText(now), countryRow(defender), targetCityRow(defender, target), towerRow(target),
+                  holder ? SFSDataWrapper(heroRowOf(target, *holder)) : Null(), SFSArray{},
+                  holder ? troopRows(*holder) : SFSArray{}, Null(), Null(), trapRow(target), researchRows(defender),
+                  resourceRows(target), countryRow(attacker), targetCityRow(attacker, city), heroRowOf(city, hero),
+                  troopRows(hero), resourceRows(city), SFSArray{}, Null(), Null(), Utf(kCertification), Null(),
+                  buffRows(target), Int(0), magicFlyerRow(target));
+}
+
+std::string battleTime(Row submit, int element, Time now) {
+    const std::string time = submit.getUtfString(element);
+    const bool digits =
+        time.size() == mailTime(now).size() && std::ranges::all_of(time, [](char c) { return c >= '0' && c <= '9'; });
+    return digits && time <= mailTime(now) ? time : mailTime(now);
+}
+
+BattleMail battleMail(Row submit, Time now, BattleMail::Kind kind, int time, std::span<const int> elements, int log) {
+    BattleMail battle{.kind = kind, .time = battleTime(submit, time, now)};
+    for (int element : elements)
+        battle.report.add(submit.at(element));
+    if (SFSArray* header = battle.report.at(0).isNull() ? nullptr : battle.report.getWrappedElementAt(0)->array()) {
+        header->set(HeaderCol::Time, Utf(battle.time));
+        battle.attackerWon = Row(*header).getInt(HeaderCol::Winner) == kAttackerWon;
+    }
+    if (const SFSArray* rows = submit.getSFSArray(log))
+        battle.log = *rows;
+    return battle;
+}
+
+void takeFallen(Hero& hero, Rows troops) {
+    for (const Row row : troops) {
+        if (row.getLong(TroopCol::Hero) != hero.id)
+            continue;
+        TroopLine* line = findBy(hero.troops, &TroopLine::line, row.getInt(TroopCol::Line));
+        if (!line)
+            continue;
+        const int fallen = std::max(0, row.getInt(TroopCol::Wounded)) + std::max(0, row.getInt(TroopCol::Dead));
+        line->count = std::max(0, line->count - fallen);
+    }
+    std::erase_if(hero.troops, [](const TroopLine& line) { return line.count == 0; });
+}
+
+bool takeOutcome(const Tables& tables, Hero& hero, Row heroRow, Rows troops, int experience) {
+    if (heroRow.getLong(HeroCol::Id) != hero.id)
+        return false;
+    takeFallen(hero, troops);
+    const int level = heroRow.getUnsignedByte(HeroCol::LevelAfter);
+    const int highest = tables.setting(kHighestHeroLevel);
+    if (level >= hero.level && level <= std::max(hero.level, highest))
+        raiseToLevel(tables, hero, level);
+    hero.experience = std::max(0, experience);
+    return true;
+}
+
+std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) {
+    const Row header = submit.getRow(submit::Header);
+    const bool won = header.getInt(HeaderCol::Winner) == kAttackerWon;
+    if (!takeOutcome(battle.tables, battle.hero, submit.getRow(submit::Attacker),
+                     submit.getRows(submit::AttackerTroops), submit.getInt(submit::Exp0)))
+        return std::nullopt;
+    if (Hero* defender = findBy(battle.target.heroes, &Hero::id, submit.getRow(submit::Defender).getLong(HeroCol::Id)))
+        takeFallen(*defender, submit.getRows(submit::DefenderTroops));
+    TakenBattle taken{.attackerWon = won};
+    taken.looted = takeLoot(battle.tables, battle.target, battle.city, submit.getRows(submit::Looted), won);
+    moveMedals(battle.tables, battle.attacker, battle.defender, header.getInt(HeaderCol::AttackerMedalsAfter), won);
+    taken.attackerMedals = battle.attacker.warMedals;
+    taken.defenderMedals = battle.defender.warMedals;
+    takeDefenseOutcome(battle.target, submit);
+    // Who attacks gives up the protection of a new or rebuilt city.
+    battle.city.protectedUntil = std::min(battle.city.protectedUntil, battle.now);
+
+    using namespace submit;
+    constexpr std::array<int, 6> kReport{Header, Attacker, AttackerTroops, Defender, DefenderTroops, Skills};
+    BattleMail mail = battleMail(submit, battle.now, BattleMail::Kind::City, ActionTime, kReport, Log);
+    if (SFSArray* kept = mail.report.at(0).isNull() ? nullptr : mail.report.getWrappedElementAt(0)->array()) {
+        kept->set(HeaderCol::AttackerMedalsAfter, Int(taken.attackerMedals));
+        kept->set(HeaderCol::DefenderMedalsAfter, Int(taken.defenderMedals));
+    }
+    mail.report.addInt(submit.getInt(SurvivingLoad));
+    mail.report.add(taken.looted);
+    mail.report.add(submit.at(Items));
+    mail.report.add(submit.at(Bonus));
+    if (const SFSArray* brief = submit.getSFSArray(MailBrief))
+        mail.brief = *brief;
+    mail.avenging = battle.avenging;
+    deliverBattle(battle.world, &battle.attacker, &battle.defender, mail);
+    return taken;
+}
+
+} // namespace realm

@@ -1,0 +1,89 @@
+// Battles on a kingdom's city, whoever fights them: a player's client, or the raider for a rival. The realm gives
+// the attacker the defender's city as the query's answer, and takes the submit that comes back into both sides,
+// within its own bounds: the fallen of both, the loot, the war medals, the spent trap and flyers, the mails.
+#pragma once
+
+#include "realm/Rules.h"
+#include "realm/state/Post.h"
+#include "wire/Row.h"
+#include "wire/SFSArray.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace realm {
+
+// The elements of a city battle's submit.
+namespace submit {
+enum Element {
+    TargetCountry = 3,
+    TargetCity,
+    RevengeMail,
+    ActionTime = 8,
+    Header,
+    Attacker,
+    AttackerTroops,
+    Defender,
+    DefenderTroops,
+    Skills,
+    Looted,
+    Items,
+    Bonus,
+    Trap,
+    Log,
+    Exp0 = 23,
+    Certification = 25,
+    SurvivingLoad = 35,
+    MagicFlies = 44,
+    MailBrief
+};
+}
+
+constexpr const char* kCertification = "practice";
+
+SFSArray heroRowOf(const City& city, const Hero& hero);
+// A city as its attacker sees it.
+SFSArray targetCityRow(const Kingdom& kingdom, const City& city);
+// The hero that holds the city: the one with the most soldiers in its lines. None in a city without heroes.
+Hero* defenderOf(City& city);
+bool hasTroops(const Hero& hero);
+
+// The answer of the city-attack query: the defender's city, tower, trap, research, flyers and hero, then the attacker.
+SFSDataWrapper cityQueryBody(Time now, const Kingdom& attacker, const City& city, const Hero& hero,
+                             const Kingdom& defender, City& target);
+
+// The time that a submit gave, which the report and the log are known by; the realm's own when it is no time.
+std::string battleTime(Row submit, int element, Time now);
+// The report that the mails of a battle carry, from the elements of its submit; its brief bears the battle's time.
+BattleMail battleMail(Row submit, Time now, BattleMail::Kind kind, int time, std::span<const int> elements, int log);
+// What the battle did to a hero's lines: the fallen, wounded or dead, leave them.
+void takeFallen(Hero& hero, Rows troops);
+// And to the attacker: the fallen, the hero's new level within the highest, the experience. False, and nothing
+// taken, when the row is of another hero.
+bool takeOutcome(const Tables& tables, Hero& hero, Row heroRow, Rows troops, int experience);
+
+struct CityBattle {
+    World& world;
+    const Tables& tables;
+    Time now;
+    Kingdom& attacker;
+    City& city;
+    Hero& hero;
+    Kingdom& defender;
+    City& target;
+    bool avenging = false;
+};
+
+struct TakenBattle {
+    bool attackerWon = false;
+    int attackerMedals = 0;
+    int defenderMedals = 0;
+    SFSArray looted;
+};
+
+// Takes a city battle's submit into both sides and delivers its mail to each; none when the submit's attacker is
+// another hero than the battle's.
+std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit);
+
+} // namespace realm
