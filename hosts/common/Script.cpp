@@ -38,7 +38,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   tap TEXT beside TEXT      of several, the one on the level of the second label
   tap-field TEXT            taps the text field nearest to the label: the input of a form
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
-  drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left
+  drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left (or back)
   texts                     prints the visible labels; sent prints the commands so far
   shot FILE.png
   realm drop [COMMAND]      ends the connections, now or when COMMAND is next sent
@@ -334,8 +334,11 @@ private:
     }
 
     void dragBuilding(Words& words) {
-        const int columns = words.integer();
-        require(dragSelectedBuilding(game_, columns, words.integer()), "no building is selected");
+        // Either way along each axis, a city at most across.
+        constexpr int kMostTiles = 100;
+        const int columns = realm::parseNumber(words.word(), -kMostTiles, kMostTiles);
+        const int rows = realm::parseNumber(words.word(), -kMostTiles, kMostTiles);
+        require(dragSelectedBuilding(game_, columns, rows), "no building is selected");
     }
 
     void pinch(float factor) {
