@@ -15,6 +15,7 @@ constexpr int kGoldPerScoutStep = 123;
 constexpr int kItemsPerScoutStep = 124;
 constexpr int kFirstFlyerClass = 61;
 constexpr int kLastFlyerClass = 65;
+constexpr int kMagicFlyersSwitch = 203; // the client's sixth land shares it
 
 int setting(const Call& call, int id) {
     return call.tables["B_Setting"].find(id)["value"];
@@ -99,10 +100,11 @@ int flyerCapacity(const Call& call, int level) {
     return level < 1 ? 0 : call.tables["B_MagicDefense"].find(level)["capacity"];
 }
 
+// Flyers are posted only while their switch is on.
 bool isFlyer(const Call& call, int soldierType) {
     const content::Record design = call.tables["B_SoldierType"].find(soldierType);
-    return design && design["enabled"] != 0 && design["class"] >= kFirstFlyerClass &&
-           design["class"] <= kLastFlyerClass;
+    return setting(call, kMagicFlyersSwitch) != 0 && design && design["enabled"] != 0 &&
+           design["class"] >= kFirstFlyerClass && design["class"] <= kLastFlyerClass;
 }
 
 SFSDataWrapper magicFlyers(const Call& call) {

@@ -20,6 +20,7 @@ constexpr float kListTop = 60;
 constexpr float kGap = 8;
 constexpr Size kUnitSize{490, 84};
 constexpr float kUnitIconScale = 0.6f;
+constexpr float kSliderScale = 0.6f;
 constexpr uint8_t kNone = 255;
 
 const OM_City* city() {
@@ -61,11 +62,14 @@ void UI_SetMagicFlySoldierUnit::initUI_SetMagicFlySoldierUnit(UI_SetMagicFlyCont
     float bottom = first ? 0 : heightOf(UI_Common::addFullPopupListDivider(this, kUnitSize.width));
     if (selected) {
         const int start = type_ == cityFlyerType() ? cityFlyerCount() : 0;
-        auto* control = CountControl::allocCountControl(
-            {.maximum = max_, .limit = max_, .count = std::min(start, max_), .least = 0, .changed = [this](int count) {
-                 setInitCount(count);
-             }});
-        control_ = place(this, control, kAnchorBottomLeft, {20, bottom + 10});
+        auto* control = CountControl::allocCountControl({.maximum = max_,
+                                                         .limit = max_,
+                                                         .count = std::min(start, max_),
+                                                         .least = 0,
+                                                         .sliderScale = kSliderScale,
+                                                         .changed = [this](int count) { setInitCount(count); }});
+        // The slider gives way so that the field and Max stay inside the unit.
+        control_ = place(this, control, kAnchorBottomRight, {kUnitSize.width - kGap, bottom + 10});
         bottom = topOf(control);
     }
     const int count = OM_City::getStandingSoldierCount_ForSetTroop(type_, *pool_);

@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 using testing::IsEmpty;
 
 namespace {
@@ -66,6 +69,92 @@ TEST_F(MagicFlyers, TheTowerOpensItsFlyersAndRaisesTheirCapacityForItems) {
     EXPECT_EQ(currentCity()->magicDefenseLevel, 1);
     EXPECT_GT(currentCity()->getMagicFlyCapa(), 0);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The flyers' soldier rows wait for the sixth land; the test opens the storm sprite's, for the realm and the client.
+void openStormSprites(realm::Realm& realm) {
+    std::ifstream file(realm.options.tablesFolder / "B_SoldierType.tsv");
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    const auto row = text.find("\n61\t");
+    ASSERT_NE(row, std::string::npos);
+    text.insert(row + 1, "@default enabled 1\n");
+    realm.tables.put(content::Table::parse("B_SoldierType", text));
+    g_BaseTable->setTable(Table::BaseSoldierType, realm.tables["B_SoldierType"].rows());
+}
+
+// The realm's switch for the flyers, turned on after the client has its tables, so that only the flyers see it.
+void setFlyersSwitchInTheRealm(realm::Realm& realm, bool on) {
+    constexpr int kSwitch = static_cast<int>(Setting::SixthLand);
+    std::string settings = "id:int\tvalue:int\n";
+    for (const content::Record& row : realm.tables["B_Setting"].records())
+        if (row["id"] != kSwitch)
+            settings += std::to_string(row["id"]) + "\t" + std::to_string(row["value"]) + "\n";
+    if (on)
+        settings += std::to_string(kSwitch) + "\t1\n";
+    realm.tables.put(content::Table::parse("B_Setting", settings));
+}
+
+class PostingMagicFlyers : public testing::Test {
+protected:
+    static constexpr int kStormSprite = 61;
+
+    void SetUp() override {
+        game.play("enter-city");
+        realm::World& world = game.host().realm().world;
+        realm::City& city = world.accounts.front().kingdoms.front().cities.front();
+        city.buildings.push_back({.id = 900, .type = 11, .level = 10, .x = 20, .y = 20});
+        city.soldiers[kStormSprite] = 30;
+        city.magicFlyers.level = 1; // room for twenty
+        ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world));
+        game.play("restart\nenter-city");
+        openStormSprites(game.host().realm());
+        setFlyersSwitchInTheRealm(game.host().realm(), true);
+        setSetting(Setting::SixthLand, 1);
+    }
+
+    const realm::City& realmCity() {
+        return game.host().realm().world.accounts.front().kingdoms.front().cities.front();
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(PostingMagicFlyers, PostsAsManyAsTheTowerHoldsAndTakesThemBackHome) {
+    g_GameScene->requestCityInfoMagicFly(MsgFlags::Busy);
+    game.play("until-sent def.magic.info\nwait 1");
+    ASSERT_TRUE(isFullPopupOpen(FullPopupKind::ManageMagicFly));
+
+    // Max stops at the tower's twenty, though thirty stand at home.
+    game.play("tap-picture \"61_soldier face.png\"\nwait 0.5\ntap-picture ui_Full_hero_stetBtn_max.png\nwait 0.5\n"
+              "tap tButtonTextConfirm\nuntil-sent def.magic.troop\nwait 1");
+    EXPECT_EQ(realmCity().magicFlyers.soldierType, kStormSprite);
+    EXPECT_EQ(realmCity().magicFlyers.count, 20);
+    EXPECT_EQ(realmCity().soldiers.at(kStormSprite), 10);
+    EXPECT_EQ(currentCity()->magicFlyerCount, 20);
+    EXPECT_EQ(currentCity()->getStandingSoldierCount(kStormSprite), 10);
+
+    // The popup closes on the answer; opened again, the slider pulled to nothing sends them all home.
+    EXPECT_FALSE(isFullPopupOpen(FullPopupKind::ManageMagicFly));
+    g_GameScene->requestCityInfoMagicFly(MsgFlags::Busy);
+    game.play("until-sent def.magic.info\nwait 1\ntap-picture \"61_soldier face.png\"\nwait 0.5\n"
+              "drag-picture ui_amountGauge_btn.png -400 0\nwait 0.5\n"
+              "tap tButtonTextConfirm\nuntil-sent def.magic.troop\nwait 1");
+    EXPECT_EQ(realmCity().magicFlyers.soldierType, realm::MagicFlyers::kNone);
+    EXPECT_EQ(realmCity().magicFlyers.count, 0);
+    EXPECT_EQ(realmCity().soldiers.at(kStormSprite), 30);
+    EXPECT_EQ(currentCity()->magicFlyerCount, 0);
+    EXPECT_EQ(currentCity()->getStandingSoldierCount(kStormSprite), 30);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// Without the switch the realm keeps the flyers at home.
+TEST_F(PostingMagicFlyers, TheRealmRefusesFlyersWhileTheirSwitchIsOff) {
+    setFlyersSwitchInTheRealm(game.host().realm(), false);
+
+    g_GameScene->requestSetMagicFly(kStormSprite, 5);
+    game.play("until-sent def.magic.troop\nwait 1");
+    EXPECT_EQ(realmCity().magicFlyers.count, 0);
+    EXPECT_EQ(realmCity().soldiers.at(kStormSprite), 30);
 }
 
 } // namespace
