@@ -55,6 +55,8 @@ Commands productionCommands();
 Commands itemCommands();
 Commands buffCommands();
 Commands giftCommands();
+Commands attendanceCommands();
+Commands presentCommands();
 Commands emptyListCommands();
 Commands battleCommands();
 Commands transferCommands();

@@ -50,6 +50,10 @@ void HeadlessGame::launch() {
                                                           .zoneCount = options_.zoneCount,
                                                           .notice = options_.notice,
                                                           .newMarket = options_.newMarket});
+    // A restart never turns the clock back, though nothing saved since a skip may tell the time.
+    const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
+    if (clockAtQuit_ > now)
+        host_->advanceClock(clockAtQuit_ - now);
     setResourceFolders({realm::bundledFolder("resources")});
     watchForFaults();
 
@@ -58,6 +62,8 @@ void HeadlessGame::launch() {
 }
 
 void HeadlessGame::quit() {
+    if (host_)
+        clockAtQuit_ = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
     nativeShutdown();
     forgetFaults();
     surface_.reset();

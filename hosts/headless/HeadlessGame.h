@@ -61,6 +61,7 @@ private:
 
     HeadlessOptions options_;
     bool ownsDataFolder_ = false;
+    double clockAtQuit_ = 0; // seconds since 1970 when the game last quit
     std::unique_ptr<HeadlessHost> host_;
     std::unique_ptr<OffscreenSurface> surface_;
 };

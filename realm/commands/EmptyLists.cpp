@@ -3,8 +3,6 @@
 #include "realm/Call.h"
 #include "realm/Rows.h"
 
-#include <ctime>
-
 namespace realm {
 
 namespace {
@@ -33,23 +31,12 @@ SFSDataWrapper ofCity(const Call& call) {
     return emptyLists(ListCount);
 }
 
-// The realm keeps no attendance chart: no stamps, no rewards, only the day.
-SFSDataWrapper attendance(const Call& call) {
-    call.namedKingdom();
-    const std::time_t seconds = call.now;
-    std::tm date{};
-    gmtime_r(&seconds, &date);
-    return SFSArray{Int(0), Int(date.tm_year + 1900), Int(date.tm_mon + 1), Int(date.tm_mday), Int(0), SFSArray{}};
-}
-
 constexpr Command kCommands[] = {
     {"attack.dungeon.info", ofKingdom<0>},
-    {"attend.info", attendance},
     {"city.info.dungeon", ofCity<3>},
     {"comp.info", ofKingdom<1>},
     {"comp.info.dungeon1", ofCity<1>},
     {"country.info.guild", ofKingdom<0>},
-    {"country.info.present", ofKingdom<1>},
     {"country.info.rentalequip", ofKingdom<0>},
     {"country.info.tuto", ofKingdom<1>},
     {"fb.share.history", ofKingdom<1>},

@@ -1,6 +1,7 @@
 // Everything the realm remembers. Each record lists its fields once, in fields(), and is saved by that list.
 #pragma once
 
+#include "realm/state/Attendance.h"
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
 #include "realm/state/Gifts.h"
@@ -193,6 +194,9 @@ struct Kingdom {
     Time premiumRecruitsSince = 0;
     Time tradeDay = 0; // the day whose market trades are counted
     int tradesToday = 0;
+    Attendance attendance;
+    std::vector<Present> presents;
+    bool presentsSeeded = false;
 
     void fields(auto& field) {
         field("id", id);
@@ -218,6 +222,9 @@ struct Kingdom {
         field("premiumRecruitsSince", premiumRecruitsSince);
         field("tradeDay", tradeDay);
         field("tradesToday", tradesToday);
+        field("attendance", attendance);
+        field("presents", presents);
+        field("presentsSeeded", presentsSeeded);
     }
     bool operator==(const Kingdom&) const = default;
 };

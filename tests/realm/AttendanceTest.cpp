@@ -1,0 +1,138 @@
+#include "realm/Call.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kDay = 86400;
+constexpr Time kSecondOfMarch = 1'772'452'800; // noon
+enum { kResource, kSoldier, kItem, kJewels, kBronzeArrow };
+
+struct Chart {
+    Time now = kSecondOfMarch;
+    Realm world{[this] {
+        Options options = realmOptions();
+        options.clock = [this] { return now; };
+        return options;
+    }()};
+    Client player{world};
+
+    Chart() { player.logIn(); }
+
+    Reply info() {
+        Reply reply = player.send("attend.info", {Long(player.kingdomId)});
+        EXPECT_EQ(reply.error(), 0);
+        return reply;
+    }
+    Reply claim(int kind, int id, int amount, int day = 2) {
+        return player.sendForCity("attend.reward", {Int(2026), Int(3), Int(day), Int(kind), Int(id), Int(amount)});
+    }
+    // The day rows of this month and the next.
+    static Row dayRow(Row answer, int key) {
+        for (Row day : answer.getRows(5))
+            if (day.getInt(0) == key)
+                return day;
+        return {};
+    }
+};
+
+TEST(RealmAttendance, EachDayOfTheMonthIsStampedOnceAndANewMonthStartsAgain) {
+    Chart chart;
+    const Reply answer = chart.info();
+    const Row today = answer.body();
+    EXPECT_EQ(today.getInt(0), 1);
+    EXPECT_EQ(today.getInt(1), 2026);
+    EXPECT_EQ(today.getInt(2), 3);
+    EXPECT_EQ(today.getInt(3), 2);
+    EXPECT_TRUE(Chart::dayRow(today, 1)) << "this month's days";
+    EXPECT_TRUE(Chart::dayRow(today, 131)) << "and the next month's";
+    EXPECT_EQ(chart.info().body().getInt(0), 1) << "a second visit on the day";
+
+    chart.now += 3 * kDay;
+    EXPECT_EQ(chart.info().body().getInt(0), 2) << "days without a visit are not stamped";
+    chart.now += 30 * kDay;
+    EXPECT_EQ(chart.info().body().getInt(0), 1) << "April";
+}
+
+TEST(RealmAttendance, APlainDayIsClaimedOnceAsTheChartHasIt) {
+    Chart chart;
+    chart.info();
+    chart.now += 2 * kDay; // the second stamp is a bronze arrow, the third is items
+    chart.info();
+    chart.now += kDay;
+    const Reply answer = chart.info();
+    const Row today = answer.body();
+    const Row reward = Chart::dayRow(today, today.getInt(0));
+    ASSERT_TRUE(reward);
+    ASSERT_EQ(reward.getInt(1), kItem);
+    const int item = reward.getInt(2);
+    const int amount = reward.getInt(3);
+    const int owned = chart.player.kingdom().items[item];
+
+    EXPECT_EQ(chart.claim(kItem, item, amount + 1, 5).error(), kGeneralError) << "more than the day gives";
+    EXPECT_EQ(chart.claim(kJewels, 10, 1, 5).error(), kGeneralError) << "another reward";
+    EXPECT_EQ(chart.claim(kItem, item, amount, 4).error(), kGeneralError) << "another day's chart";
+    const Reply claimed = chart.claim(kItem, item, amount, 5);
+    ASSERT_EQ(claimed.error(), 0);
+    EXPECT_EQ(chart.player.kingdom().items[item], owned + amount);
+    EXPECT_EQ(claimed.body().size(), 4);
+    EXPECT_EQ(chart.claim(kItem, item, amount, 5).error(), kGeneralError) << "claimed already";
+    EXPECT_EQ(chart.info().body().getInt(4), 1);
+}
+
+TEST(RealmAttendance, AnArrowWinsOnlyAPrizeOfItsTargetOncePerArrow) {
+    Chart chart;
+    chart.info();
+    chart.now += kDay;
+    const Reply answer = chart.info();
+    const Row today = answer.body();
+    ASSERT_EQ(Chart::dayRow(today, 2).getInt(1), kBronzeArrow);
+    const int gold = chart.player.city().resources[0];
+
+    EXPECT_EQ(chart.claim(kJewels, 10, 1000, 3).error(), kGeneralError) << "no such prize on the bronze target";
+    EXPECT_EQ(chart.claim(kResource, 0, 1001, 3).error(), kGeneralError) << "more than the sector holds";
+    ASSERT_EQ(chart.claim(kResource, 0, 1000, 3).error(), 0);
+    EXPECT_EQ(chart.player.city().resources[0], gold + 1000);
+    EXPECT_EQ(chart.claim(kResource, 0, 1000, 3).error(), kGeneralError) << "the day gives one arrow";
+}
+
+TEST(RealmAttendance, AnArrowThatMissesUsesTheArrowAndWinsNothing) {
+    Chart chart;
+    chart.info();
+    chart.now += kDay;
+    chart.info();
+    const World before = chart.world.world;
+    ASSERT_EQ(chart.claim(-1, -1, 0, 3).error(), 0);
+    EXPECT_EQ(chart.player.kingdom().jewels, before.accounts.front().kingdoms.front().jewels);
+    EXPECT_EQ(chart.claim(kResource, 0, 1000, 3).error(), kGeneralError);
+}
+
+TEST(RealmPresents, ANewKingdomsStatueHoldsTheRivalsBoxesEachOpenedOnce) {
+    Chart chart;
+    const Reply listed = chart.player.send("country.info.present", {Long(chart.player.kingdomId)});
+    ASSERT_EQ(listed.error(), 0);
+    const Rows presents = listed.body().getRows(0);
+    ASSERT_EQ(presents.size(), 2);
+    const std::int64_t giver = presents[0].getLong(1);
+    EXPECT_FALSE(presents[0].getUtfString(2).empty());
+    const int gold = chart.player.city().resources[0];
+
+    EXPECT_EQ(chart.player.sendForCity("present.open", {Long(12345)}).error(), 2) << "no such box";
+    const Reply opened = chart.player.sendForCity("present.open", {Long(giver)});
+    ASSERT_EQ(opened.error(), 0);
+    EXPECT_EQ(chart.player.city().resources[0], gold + opened.body().getRow(0).getInt(2));
+    EXPECT_EQ(opened.body().getRows(5)[0].getInt(3), 1) << "open";
+    EXPECT_EQ(chart.player.sendForCity("present.open", {Long(giver)}).error(), 2) << "opened already";
+}
+
+TEST(RealmPresents, ABoxGoesOnlyToAnAlly) {
+    Chart chart;
+    const Reply listed = chart.player.send("country.info.present", {Long(chart.player.kingdomId)});
+    const std::int64_t rival = listed.body().getRows(0)[0].getLong(1);
+    EXPECT_EQ(chart.player.send("present.give", {Long(chart.player.kingdomId), Long(rival)}).error(), 1);
+    EXPECT_EQ(chart.player.send("present.give", {Long(chart.player.kingdomId), Long(chart.player.kingdomId)}).error(),
+              1);
+}
+
+} // namespace
