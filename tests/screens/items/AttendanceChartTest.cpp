@@ -1,0 +1,54 @@
+// The attendance chart given stamp counts that the realm never sends, and the bonus target given no prizes.
+#include "engine/Director.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/events/OM_RewardAttendance.h"
+#include "scene/OrrimundLayer.h"
+#include "screens/items/UI_AttendanceNode.h"
+#include "screens/items/UI_SpinTargetNode.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+class AttendanceChart : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    static bool chartShown() {
+        for (Node* node : director().runningScene()->descendants())
+            if (dynamic_cast<UI_AttendanceNode*>(node))
+                return true;
+        return false;
+    }
+
+    HeadlessGame game;
+};
+
+// A count of 0 stamps no cell, and one past the month's last day has none: the stamp still ends and the chart closes.
+TEST_F(AttendanceChart, AStampWithoutItsCellStillLetsThePlayerLeave) {
+    for (const int stamps : {0, 32}) {
+        g_Country->setAttendInfo(stamps, 0, SFSArray{Nested(SFSArray{Int(1), Int(3), Int(10), Int(10)})});
+        g_CurrentScene->showAttendanceChart(true);
+        game.wait(1);
+        ASSERT_TRUE(chartShown()) << stamps;
+        game.wait(6);
+        EXPECT_FALSE(chartShown()) << stamps;
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(AttendanceChart, ADrawThatHitsNoPrizeClaimsNothingRatherThanAnEarlierReward) {
+    g_Country->chosenAttendanceReward = {3, 10, 10};
+    constexpr int kSetWithoutPrizes = 9;
+    const auto* target = UI_SpinTargetNode::allocUI_SpinTargetNode(kSetWithoutPrizes, false);
+    EXPECT_EQ(target->drawnSector(), -1);
+    const auto [kind, id, quantity] = g_Country->chosenAttendanceReward;
+    EXPECT_EQ(kind, -1);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(quantity, 0);
+}
+
+} // namespace
