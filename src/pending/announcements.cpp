@@ -35,10 +35,6 @@ UI_AnimationAttack* UI_AnimationAttack::allocUI_AnimationScout(OM_BattleInfo*, i
     return nullptr;
 }
 
-void UILayer::showAnimationReward(Rows, int) {
-    notBuiltYet();
-}
-
 void UILayer::showAnimationMessageForHeroLevelup(int64_t, int, int, int, int) {
     notBuiltYet();
 }

@@ -8,6 +8,7 @@
 #include "screens/announcements/UI_AnimationChangeWarMedalClass.h"
 #include "screens/announcements/UI_AnimationHeroCardFor8100.h"
 #include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/announcements/UI_AnimationReward.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/hud/UILayer.h"
@@ -249,4 +250,11 @@ void UILayer::endAnimationAttack(int mode) {
 
 void UILayer::hideAnimationAttack() {
     attackAnimation_.hide();
+}
+
+// The reward bar shows through a transparent layer, over the quest guide's place.
+void UILayer::showAnimationReward(Rows rewards, int kind) {
+    callIf(g_GameScene, &GameScene::endQuestGuide);
+    presentAnimation(UI_AnimationReward::allocUI_AnimationReward(rewards, kind, windowSize(), {255, 255, 255, 0},
+                                                                 {this, &UILayer::hideAnimation}));
 }
