@@ -38,6 +38,7 @@ Window::Window(SurfaceSize size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     window_.reset(SDL_CreateWindow("Orrimund", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -46,6 +47,7 @@ Window::Window(SurfaceSize size) {
     if (!context_)
         failToStart("this display does not offer OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    parts_ = std::make_unique<ScreenParts>(window_.get());
     // A window that is not swapped goes on showing its last picture, so a frame without change is not drawn.
     director().setKeepsUnchangedFrames(true);
 }
@@ -77,7 +79,7 @@ bool Window::frame(DesktopHost& host, Image* picture) {
         if (picture)
             *picture = readDrawnPixels(drawable_.width, drawable_.height);
         if (director().frameChanged())
-            SDL_GL_SwapWindow(window_.get());
+            parts_->show(director().paintedParts(), drawable_);
     }
     host.poll();
     showHostState(host);
@@ -169,6 +171,8 @@ void Window::showHostState(DesktopHost& host) {
 }
 
 void Window::fitPicture() {
+    // A back buffer of a new size holds no picture.
+    director().redrawAll();
     SDL_GL_GetDrawableSize(window_.get(), &drawable_.width, &drawable_.height);
     const Size room{drawable_.width, drawable_.height};
     const Size design = windowSize();

@@ -5,6 +5,7 @@
 #include "engine/Geometry.h"
 #include "hosts/common/Arguments.h"
 #include "hosts/desktop/HeldTouches.h"
+#include "hosts/desktop/ScreenParts.h"
 
 #include <SDL.h>
 
@@ -59,6 +60,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+    std::unique_ptr<ScreenParts> parts_;
     Cursor busyCursor_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW), SDL_FreeCursor};
     SurfaceSize drawable_;
     HeldTouches touches_;

@@ -99,6 +99,14 @@ void Director::redrawAll() {
     gpu().forgetFrame();
 }
 
+bool Director::setScreenKeepsPicture(bool keeps) {
+    return gpu().setScreenKeepsPicture(keeps);
+}
+
+const Damage& Director::paintedParts() const {
+    return gpu().painted();
+}
+
 void Director::handleContextLoss() {
     gpu().forgetContext();
 }

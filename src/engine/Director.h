@@ -8,6 +8,7 @@
 #include <span>
 
 class Scene;
+struct Damage;
 
 // A finger as the host sees it: surface pixels, y down.
 struct SurfaceTouch {
@@ -61,6 +62,12 @@ public:
     void setKeepsUnchangedFrames(bool keeps) { keepsUnchangedFrames_ = keeps; }
     // The next frame is painted whole: what the host showed was lost, or is to be read back.
     void redrawAll();
+    // For a host whose screen keeps its picture from one frame to the next because the host shows parts of it
+    // instead of swapping: frames are painted by parts straight onto it, and the host shows `paintedParts`. Needs the
+    // host's context current; false, and nothing changes, when its screen cannot (it has no stencil).
+    bool setScreenKeepsPicture(bool keeps);
+    // Where the last drawFrame painted, in the surface's pixels, y up: whole, by parts, or nothing.
+    const Damage& paintedParts() const;
     // The GL context is a new one: textures upload again when they are next drawn.
     void handleContextLoss();
 

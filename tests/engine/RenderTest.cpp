@@ -220,6 +220,37 @@ TEST_F(RenderTest, SmallPicturesShareOneDrawCallWithoutBleedingAndAFreedPlaceIsR
     }
 }
 
+// Plain colour is drawn from a page's white block, so that it joins the batch of the small pictures around it, before
+// or after it, and looks as it does alone.
+TEST_F(RenderTest, PlainColourJoinsThePagesBatchAndLooksTheSame) {
+    struct Plain : Node {
+        explicit Plain(Color4B color) : color(color) {}
+        void draw(Renderer& renderer) override { renderer.fillRect({0, 0, 10, 10}, color); }
+        Color4B color;
+    };
+    const Color4B solid{200, 100, 50, 255};
+    const Color4B seeThrough{90, 180, 30, 101};
+    addToScene<Plain>(solid)->setPosition({0, 60});
+    addToScene<Plain>(seeThrough)->setPosition({20, 60});
+    draw();
+    ASSERT_EQ(engineStats().drawCalls, 1);
+    const Color3B solidAlone = at(5, 65);
+    const Color3B seeThroughAlone = at(25, 65);
+
+    writePicture("red.png", Image::filled(8, 8, withAlpha(kRed)));
+    scene->removeAllChildren();
+    addToScene<Plain>(solid)->setPosition({0, 60});
+    addQuarters({40, 0})->showFile("red.png");
+    addToScene<Plain>(seeThrough)->setPosition({20, 60});
+    addQuarters({60, 0})->showFile("red.png");
+    draw();
+    EXPECT_EQ(engineStats().drawCalls, 1);
+    EXPECT_EQ(at(5, 65), solidAlone);
+    EXPECT_EQ(at(25, 65), seeThroughAlone);
+    EXPECT_EQ(boxOf(kRed), Rect(40, 0, 28, 8));
+    EXPECT_EQ(boxOf([&](Color3B pixel) { return pixel == solidAlone; }), Rect(0, 60, 10, 10));
+}
+
 // A frame is painted again only where it differs from the last one, and comes out as if painted whole.
 TEST_F(RenderTest, AFrameIsPaintedAgainOnlyWhereItChanged) {
     for (int y = 0; y < kSide; y += 20)

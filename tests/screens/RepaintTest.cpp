@@ -1,6 +1,7 @@
 // Frames that are painted again only where they changed look, pixel for pixel, as if each were painted whole: the city
 // as it idles, a building's popup and the construction list, on a phone's screen and on a tablet's.
 #include "engine/Director.h"
+#include "engine/render/Damage.h"
 #include "engine/system/Stats.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/offscreen/OffscreenSurface.h"
@@ -82,6 +83,51 @@ TEST_P(Repaint, PaintingByPartsMatchesPaintingWhole) {
     const Image straight = readDrawnPixels(size.width, size.height);
     EXPECT_EQ(differingPixels(whole, straight, 1), 0) << screen.name;
     EXPECT_LE(differingPixels(whole, straight, 0), pixels / 500) << screen.name;
+}
+
+// A screen that keeps its picture, as a window's back buffer does when only its painted parts are shown, is painted
+// by parts itself: the parts it names, put over the picture before, give the picture painted whole.
+TEST_P(Repaint, PaintingByPartsOntoAKeptScreenMatchesPaintingWhole) {
+    const auto& [screen, size] = GetParam();
+    HeadlessGame game({.size = size});
+    game.play(screen.script);
+    // The shot makes the surface.
+    game.saveScreenshot(outputDir() + "/repaint/kept_" + screen.name + ".png");
+    ASSERT_TRUE(director().setScreenKeepsPicture(true));
+    struct Undo {
+        ~Undo() { director().setScreenKeepsPicture(false); }
+    } undo;
+    director().drawFrame();
+    EXPECT_TRUE(director().paintedParts().whole);
+
+    const int pixels = size.width * size.height;
+    const Rect picture{Point(), Size(size.width, size.height)};
+    int paintedByParts = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game.wait(kFrame);
+        director().drawFrame();
+        const Damage& parts = director().paintedParts();
+        if (!director().frameChanged() || parts.whole)
+            continue;
+        ++paintedByParts;
+        // No copy: the draw calls are those of the parts alone.
+        EXPECT_LT(engineStats().drawCallsPlayed, engineStats().drawCalls) << screen.name;
+        int partPixels = 0;
+        for (const Rect& part : parts.rects) {
+            EXPECT_TRUE(picture.intersection(part) == part) << screen.name;
+            partPixels += static_cast<int>(part.width * part.height);
+        }
+        EXPECT_EQ(partPixels, engineStats().pixelsPainted);
+        EXPECT_LT(partPixels, pixels);
+    }
+    const Image byParts = readDrawnPixels(size.width, size.height);
+    director().redrawAll();
+    director().drawFrame();
+    EXPECT_TRUE(director().paintedParts().whole);
+    EXPECT_EQ(engineStats().drawCallsPlayed, engineStats().drawCalls);
+    const Image whole = readDrawnPixels(size.width, size.height);
+    EXPECT_EQ(differingPixels(byParts, whole, 0), 0) << screen.name;
+    EXPECT_GT(paintedByParts, 0) << screen.name;
 }
 
 std::vector<Case> allCases() {

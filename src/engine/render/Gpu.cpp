@@ -145,6 +145,16 @@ void Gpu::forgetFrame() {
     shown_ = {};
     showing_ = false;
     frameHoldsShown_ = false;
+    screenHoldsShown_ = false;
+}
+
+bool Gpu::setScreenKeepsPicture(bool keeps) {
+    GLint stencil = 0;
+    if (keeps)
+        glGetIntegerv(GL_STENCIL_BITS, &stencil);
+    screenKeepsPicture_ = keeps && stencil > 0;
+    forgetFrame();
+    return screenKeepsPicture_ == keeps;
 }
 
 void Gpu::discard(const Texture& texture) {
@@ -171,6 +181,7 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     const Damage damage =
         showing_ ? findDamage(shown_, list, [this](const Texture& texture) { return changesWhenPrepared(texture); })
                  : Damage{.whole = true};
+    painted_ = {};
     if (damage.isEmpty() && keepsUnchangedPicture) {
         engineStats().drawCallsPlayed = 0;
         engineStats().pixelsPainted = 0;
@@ -191,11 +202,21 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
 
     // Frames that change little are painted by parts into the frame texture, which is then copied to the screen. A
     // run of frames that change much is painted straight onto the screen, which saves the copy. (A software driver
-    // may round a filtered pixel of a texture target otherwise than one of the screen, by one step at most.)
+    // may round a filtered pixel of a texture target otherwise than one of the screen, by one step at most.) A screen
+    // that keeps its picture needs neither: it is painted by parts itself.
     const int whole = static_cast<int>(list.targetSize.width * list.targetSize.height);
     int painted = whole;
     int calls = 0;
-    if ((damage.whole && paintedWholeLast_) || (damage.isEmpty() && !frameHoldsShown_)) {
+    if (screenKeepsPicture_) {
+        const bool byParts = screenHoldsShown_ && !damage.whole && shown_.targetSize == list.targetSize &&
+                             shown_.targetOrigin == list.targetOrigin;
+        calls = paintOntoKeptScreen(list, byParts ? damage : Damage{.whole = true});
+        if (byParts) {
+            painted = 0;
+            for (const Rect& rect : damage.rects)
+                painted += static_cast<int>(rect.width * rect.height);
+        }
+    } else if ((damage.whole && paintedWholeLast_) || (damage.isEmpty() && !frameHoldsShown_)) {
         play(list, withAlpha(kBlack), RowOrder::BottomUp, list.targetOrigin);
         calls = static_cast<int>(list.batches.size());
         frameHoldsShown_ = false;
@@ -208,7 +229,7 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
             calls = static_cast<int>(list.batches.size());
         } else {
             useFrameTexture(list.targetSize);
-            calls = repaint(list, damage.rects);
+            calls = repaint(list, damage.rects, {});
             painted = 0;
             for (const Rect& rect : damage.rects)
                 painted += static_cast<int>(rect.width * rect.height);
@@ -218,11 +239,34 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
         ++calls;
     }
     paintedWholeLast_ = damage.whole;
+    if (!screenKeepsPicture_)
+        painted_ = {.whole = true};
     engineStats().drawCallsPlayed = calls;
     engineStats().pixelsPainted = painted;
     shown_ = list;
     showing_ = true;
     return true;
+}
+
+int Gpu::paintOntoKeptScreen(const DrawList& list, const Damage& damage) {
+    if (damage.isEmpty())
+        return 0;
+    if (damage.whole) {
+        play(list, withAlpha(kBlack), RowOrder::BottomUp, list.targetOrigin);
+        // What was left in the stencil would let a later repaint reach outside its rectangles.
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        screenHoldsShown_ = true;
+        painted_ = {.whole = true};
+        return static_cast<int>(list.batches.size());
+    }
+    const int calls = repaint(list, damage.rects, list.targetOrigin);
+    painted_ = damage;
+    for (Rect& rect : painted_.rects) {
+        rect.x += list.targetOrigin.x;
+        rect.y += list.targetOrigin.y;
+    }
+    return calls;
 }
 
 bool Gpu::changesWhenPrepared(const Texture& texture) const {
@@ -332,7 +376,7 @@ void Gpu::useFrameTexture(Size size) {
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
 }
 
-int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects) {
+int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin) {
     // Only the triangles that reach into the rectangles are drawn, each batch once and in its order, cut to the
     // rectangles that its triangles reach. The stencil keeps them inside the rectangles, which are cleared first.
     const auto reached = [&](const Vertex* corners, const Rect& clip) {
@@ -374,13 +418,14 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects) {
     }
 
     const auto [width, height] = list.targetSize;
-    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glViewport(static_cast<GLint>(origin.x), static_cast<GLint>(origin.y), static_cast<GLsizei>(width),
+               static_cast<GLsizei>(height));
     glUniform4f(projection_, 2 / width, 2 / height, -1, -1);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(repainted_.size() * sizeof(Vertex)), repainted_.data(),
                  GL_STREAM_DRAW);
-    const auto scissor = [](const Rect& rect) {
-        glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
-                  static_cast<GLsizei>(rect.height));
+    const auto scissor = [origin](const Rect& rect) {
+        glScissor(static_cast<GLint>(origin.x + rect.x), static_cast<GLint>(origin.y + rect.y),
+                  static_cast<GLsizei>(rect.width), static_cast<GLsizei>(rect.height));
     };
     const auto clearRects = [&](int stencil, GLbitfield buffers) {
         glClearStencil(stencil);

@@ -1,6 +1,7 @@
 // The only place that speaks OpenGL ES 2: it uploads textures and plays draw lists.
 #pragma once
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 
 #include <vector>
@@ -14,6 +15,13 @@ public:
     bool drawFrame(const DrawList& list, bool keepsUnchangedPicture);
     // The next frame is painted whole.
     void forgetFrame();
+    // Whether the screen's framebuffer keeps its pixels from one frame to the next, as a host's back buffer does when
+    // the host shows parts of it instead of swapping. Frames that change little are then painted by parts straight
+    // onto it (which needs its stencil), and the host shows what `painted` names. False when the screen lacks a
+    // stencil.
+    bool setScreenKeepsPicture(bool keeps);
+    // Where the last frame drawn painted the screen's framebuffer, in its pixels, y up: whole, or by parts, or nothing.
+    const Damage& painted() const { return painted_; }
     // Everything that was made in the old context went with it.
     void forgetContext();
     // Textures die whenever their last owner does; their storage goes with the next frame, when a context is current.
@@ -27,8 +35,10 @@ private:
     void prepare(Texture& texture);
     void paintInto(const RenderTexture& texture);
     void play(const DrawList& list, Color4B background, RowOrder order, Point origin);
-    // Into the frame texture. Gives the draw calls it made.
-    int repaint(const DrawList& list, const std::vector<Rect>& rects);
+    // Into the framebuffer bound, its picture at `origin`. Gives the draw calls it made.
+    int repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin);
+    // Paints straight onto a screen that keeps its picture. Gives the draw calls.
+    int paintOntoKeptScreen(const DrawList& list, const Damage& damage);
     void useFrameTexture(Size size);
     void present(const DrawList& list, unsigned framebuffer);
 
@@ -51,6 +61,10 @@ private:
     Size frameSize_;
     bool frameHoldsShown_ = false;
     bool paintedWholeLast_ = false;
+    // The screen keeps its pixels, and holds the picture of `shown_` where `screenHoldsShown_`.
+    bool screenKeepsPicture_ = false;
+    bool screenHoldsShown_ = false;
+    Damage painted_;
     std::vector<Vertex> repainted_; // kept for its capacity
 };
 

@@ -91,18 +91,52 @@ void Renderer::add(Texture* texture, Blend blend, std::span<const Vertex> vertic
     const Rect box{left, bottom, right - left, top - bottom};
 
     // Back through the batches, as long as none of them overlaps the picture (touching counts), to one it may join.
+    // Plain colour and a texture with a plain white block go together, drawn from the block.
     constexpr std::size_t kLookBack = 32;
     std::size_t joined = list_.batches.size();
     for (std::size_t back = 0; back < std::min(batchBoxes_.size(), kLookBack); ++back) {
         const std::size_t batch = list_.batches.size() - 1 - back;
-        const Batch& candidate = list_.batches[batch];
-        if (candidate.texture == texture && candidate.blend == blend && candidate.clip == clip_) {
-            joined = batch;
-            break;
+        Batch& candidate = list_.batches[batch];
+        if (candidate.blend == blend && candidate.clip == clip_) {
+            if (candidate.texture == texture) {
+                joined = batch;
+                break;
+            }
+            if (!texture && candidate.texture->hasPlainTexel()) {
+                joined = batch;
+                std::vector<Vertex> fromBlock(vertices.begin(), vertices.end());
+                drawFromPlainBlock(fromBlock, *candidate.texture);
+                join(joined, texture, blend, box, fromBlock);
+                return;
+            }
+            if (!candidate.texture && texture && texture->hasPlainTexel()) {
+                joined = batch;
+                candidate.texture = texture;
+                for (const Piece& piece : pieces_)
+                    if (piece.batch == batch)
+                        drawFromPlainBlock(std::span(list_.vertices)
+                                               .subspan(static_cast<std::size_t>(piece.firstVertex),
+                                                        static_cast<std::size_t>(piece.vertexCount)),
+                                           *texture);
+                break;
+            }
         }
         if (batchBoxes_[batch - firstBatch_].intersects(box))
             break;
     }
+    join(joined, texture, blend, box, vertices);
+}
+
+void Renderer::drawFromPlainBlock(std::span<Vertex> vertices, const Texture& texture) {
+    const Point texel = texture.plainTexel();
+    for (Vertex& vertex : vertices) {
+        vertex.u = texel.x;
+        vertex.v = texel.y;
+    }
+}
+
+void Renderer::join(std::size_t joined, Texture* texture, Blend blend, const Rect& box,
+                    std::span<const Vertex> vertices) {
     const int count = static_cast<int>(vertices.size());
     if (joined == list_.batches.size()) {
         list_.batches.push_back(Batch{texture, blend, clip_, static_cast<int>(list_.vertices.size()), 0});

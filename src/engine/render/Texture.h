@@ -26,10 +26,15 @@ public:
     // picture lies in it.
     Texture* drawnTexture() { return page_ ? page_.get() : this; }
     Point originInDrawnTexture() const { return originInPage_; }
+    // Whether a block of the texture is plain white, so that colour can be drawn in a batch of it, from
+    // `plainTexel`, in texture coordinates.
+    bool hasPlainTexel() const { return plainTexel_.x >= 0; }
+    Point plainTexel() const { return plainTexel_; }
 
 protected:
     Texture(Size size, std::string name);
     void markChanged() { changedRows_ = {0, static_cast<int>(size_.height)}; }
+    void setPlainTexel(Point texel) { plainTexel_ = texel; }
 
 private:
     friend class Gpu;
@@ -52,6 +57,7 @@ private:
     unsigned context_ = 0;
     Ref<Texture> page_;
     Point originInPage_;
+    Point plainTexel_{-1, -1};
 };
 
 // A named rectangle of a texture: pixels, y down.

@@ -34,7 +34,10 @@ std::vector<std::uint8_t> padded(const std::vector<std::uint8_t>& pixels, int wi
 
 } // namespace
 
-TexturePage::TexturePage() : Texture(Size(kSide, kSide), "texture page") {}
+TexturePage::TexturePage() : Texture(Size(kSide, kSide), "texture page") {
+    // At the centre of a texel of the block, whose neighbours are white too.
+    setPlainTexel(Point(1.5f, 1.5f) / static_cast<float>(kSide));
+}
 
 void TexturePage::admit(Texture& picture) {
     const Size size = picture.size();
@@ -87,6 +90,9 @@ void TexturePage::release(const Texture& picture) {
 
 std::vector<TexturePage::Upload> TexturePage::takeUploads() {
     std::vector<Upload> uploads;
+    if (!std::exchange(whiteUploaded_, true))
+        uploads.push_back({std::vector<std::uint8_t>(std::size_t{kWhiteSide} * kWhiteSide * kChannels, 0xff),
+                           Rect(0, 0, kWhiteSide, kWhiteSide)});
     for (Slot& slot : slots_) {
         if (!slot.picture || std::exchange(slot.uploaded, true))
             continue;
@@ -100,6 +106,7 @@ std::vector<TexturePage::Upload> TexturePage::takeUploads() {
 }
 
 void TexturePage::uploadAllAgain() {
+    whiteUploaded_ = false;
     for (Slot& slot : slots_)
         slot.uploaded = false;
     markChanged();

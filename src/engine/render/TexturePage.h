@@ -15,6 +15,8 @@ public:
     static constexpr int kLargestPicture = 512;
     // Each picture's edge is repeated around it, so that filtering at its border reads no neighbour.
     static constexpr int kPadding = 2;
+    // A white block in the first corner, which plain colour is drawn from, so that it joins the page's batches.
+    static constexpr int kWhiteSide = 4;
 
     // Puts a picture from a file into a page with room, or into a new one. Pictures that are too large, or made in
     // memory, stay as they are.
@@ -44,8 +46,9 @@ private:
     void release(const Texture& picture);
 
     std::vector<Slot> slots_;
-    // Shelves fill from the bottom of the page up, each left to right.
+    bool whiteUploaded_ = false;
+    // Shelves fill from the bottom of the page up, each left to right; the first begins after the white block.
     int shelfBottom_ = 0;
-    int shelfHeight_ = 0;
-    int shelfRight_ = 0;
+    int shelfHeight_ = kWhiteSide;
+    int shelfRight_ = kWhiteSide;
 };

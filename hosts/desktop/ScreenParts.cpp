@@ -1,0 +1,82 @@
+#include "hosts/desktop/ScreenParts.h"
+
+#include "engine/Director.h"
+#include "engine/render/Damage.h"
+
+#include <SDL_syswm.h>
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+struct ScreenParts::Display {
+    using CopySubBuffer = void (*)(::Display*, ::Window, int, int, int, int);
+
+    ::Display* connection = nullptr;
+    ::Window window = 0;
+    CopySubBuffer copy = nullptr;
+
+    // Null unless the context is GLX's and GLX can copy a part of the back buffer.
+    static std::unique_ptr<Display> find(SDL_Window* sdlWindow) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(sdlWindow, &info) || info.subsystem != SDL_SYSWM_X11)
+            return nullptr;
+        using CurrentContext = void* (*)();
+        using QueryExtensions = const char* (*)(::Display*, int);
+        const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+        const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        // An EGL context has no GLX context current.
+        if (!current || !query || !copy || !current())
+            return nullptr;
+        const char* extensions = query(info.info.x11.display, DefaultScreen(info.info.x11.display));
+        if (!extensions || !hasWord(extensions, "GLX_MESA_copy_sub_buffer"))
+            return nullptr;
+        return std::make_unique<Display>(Display{info.info.x11.display, info.info.x11.window, copy});
+    }
+
+    static bool hasWord(std::string_view words, std::string_view word) {
+        for (std::size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1))
+            if ((at == 0 || words[at - 1] == ' ') &&
+                (at + word.size() == words.size() || words[at + word.size()] == ' '))
+                return true;
+        return false;
+    }
+};
+
+#else
+
+struct ScreenParts::Display {
+    static std::unique_ptr<Display> find(SDL_Window*) { return nullptr; }
+};
+
+#endif
+
+ScreenParts::ScreenParts(SDL_Window* window) : window_(window), display_(Display::find(window)) {
+    // Painting by parts onto the back buffer needs its stencil.
+    if (display_ && !director().setScreenKeepsPicture(true))
+        display_.reset();
+}
+
+ScreenParts::~ScreenParts() = default;
+
+void ScreenParts::show(const Damage& painted, SurfaceSize drawable) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (display_) {
+        if (painted.whole)
+            display_->copy(display_->connection, display_->window, 0, 0, drawable.width, drawable.height);
+        else
+            for (const Rect& rect : painted.rects)
+                display_->copy(display_->connection, display_->window, static_cast<int>(std::lround(rect.x)),
+                               static_cast<int>(std::lround(rect.y)), static_cast<int>(std::lround(rect.width)),
+                               static_cast<int>(std::lround(rect.height)));
+        return;
+    }
+#endif
+    (void)painted;
+    (void)drawable;
+    SDL_GL_SwapWindow(window_);
+}
