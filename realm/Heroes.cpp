@@ -226,8 +226,14 @@ std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_
     return std::string(name);
 }
 
+Time recruitPeriodOf(Time since, Time now) {
+    if (since <= 0 || now < since)
+        return now;
+    return since + (now - since) / kRecruitPeriod * kRecruitPeriod;
+}
+
 std::vector<Recruit>& cityRecruits(const Tables& tables, City& city, Time now) {
-    const Time period = now - now % kRecruitPeriod;
+    const Time period = recruitPeriodOf(city.recruitsSince, now);
     if (city.recruitsSince != period) {
         city.recruitsSince = period;
         city.recruitResets = 0;
@@ -244,7 +250,7 @@ void renewCityRecruits(const Tables& tables, City& city, Time now) {
 }
 
 std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Time now) {
-    const Time period = now - now % kRecruitPeriod;
+    const Time period = recruitPeriodOf(kingdom.premiumRecruitsSince, now);
     if (kingdom.premiumRecruitsSince != period) {
         kingdom.premiumRecruitsSince = period;
         constexpr int kBestHall = 12;

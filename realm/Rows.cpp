@@ -92,7 +92,7 @@ SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom) {
 }
 
 SFSArray cityRow(const City& city, Time now) {
-    const Time recruitsSince = now - now % kRecruitPeriod;
+    const Time recruitsSince = recruitPeriodOf(city.recruitsSince, now);
     return {Long(city.id),
             Utf(city.name),
             Int(city.expansion),

@@ -49,18 +49,23 @@ TEST(RealmHeroes, OffersRepeatWithinTheirPeriodAndChangeAfterIt) {
     EXPECT_EQ(first.body().getRows(0).size(), kCityRecruits);
     EXPECT_GT(first.body().getRows(1).size(), 0) << "the offers bring their skills";
 
-    game.now += 60;
+    // The period runs from the first offers, whenever they were made, and not from the clock's hour: a player who
+    // hires one sees it taken for the whole period.
+    const Time firstMade = game.now;
+    EXPECT_EQ(game.player.city().recruitsSince, firstMade);
+    game.now += kRecruitPeriod - 1;
     const std::vector<Recruit> seen = game.player.city().recruits;
     game.player.sendForCity("city.info.recruit");
     EXPECT_EQ(game.player.city().recruits, seen);
 
-    game.now += kRecruitPeriod;
+    game.now += 1;
     game.player.sendForCity("city.info.recruit");
     EXPECT_NE(game.player.city().recruits, seen);
+    EXPECT_EQ(game.player.city().recruitsSince, firstMade + kRecruitPeriod);
 
     // The offers are made from the city and the period alone.
     City copy = game.player.city();
-    copy.recruitsSince = 0;
+    copy.recruitsSince -= kRecruitPeriod;
     copy.recruits.clear();
     EXPECT_EQ(cityRecruits(game.world.tables, copy, game.now), game.player.city().recruits);
 }
