@@ -68,6 +68,8 @@ Commands defenseCommands();
 Commands trapCommands();
 Commands scoutingCommands();
 
+// Keeps the time the kingdom was last played, and has the rivals raid it first when it was away a while.
+void noteTheRulerIsHere(const Call& call);
 // The realm's notice reaches a kingdom's mail once, when it comes by.
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 Commands targetCommands();

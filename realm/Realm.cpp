@@ -98,6 +98,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     const Call call{*this, tables, session, request.at("body"), request.getSFSArray("body"), now()};
     World before = world;
     try {
+        if (command->access == Access::InZone)
+            noteTheRulerIsHere(call);
         SFSDataWrapper body = command->handler(call);
         if (world != before && !options.saveFile.empty() && !saveWorld(options.saveFile, world)) {
             log("cannot write " + options.saveFile.string());

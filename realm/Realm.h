@@ -29,6 +29,8 @@ struct Options {
     std::function<Time()> clock; // empty: the system's
     // The rival kingdoms of a new world grow from it; a saved world keeps the ones it has.
     std::uint64_t seed = 20'261'229;
+    // The program that fights the rivals' raids; none: beside the running program; empty: no raids.
+    std::optional<std::filesystem::path> raider;
     // The market of opening hours, priced in items, in place of the one that trades in gold.
     bool newMarket = false;
 };

@@ -3,6 +3,7 @@
 #include "realm/NewKingdom.h"
 #include "realm/Rows.h"
 #include "realm/state/Secrets.h"
+#include "realm/world/Raids.h"
 
 namespace realm {
 
@@ -82,6 +83,16 @@ SFSDataWrapper selectZone(const Call& call) {
     return bodyOf(Utf(call.realm.options.gameAddress));
 }
 
+// What the rivals did while the ruler was away is found on return.
+void comeBack(const Call& call, Kingdom& kingdom) {
+    raidWhileAway({.world = call.realm.world,
+                   .tables = call.tables,
+                   .tablesFolder = call.realm.options.tablesFolder,
+                   .raider = call.realm.options.raider.value_or(defaultRaider())},
+                  kingdom, call.now);
+    kingdom.lastPlayed = call.now;
+}
+
 SFSDataWrapper loginZone(const Call& call) {
     const auto pass = call.realm.passes.find(call.params.getUtfString(0));
     require(pass != call.realm.passes.end() && pass->second.zone != 0, kInvalidKey);
@@ -92,7 +103,7 @@ SFSDataWrapper loginZone(const Call& call) {
     std::vector<Kingdom>& kingdoms = call.account().kingdoms;
     if (!findBy(kingdoms, &Kingdom::zone, call.session.zone))
         kingdoms.push_back(foundKingdom(call));
-    call.kingdom().lastPlayed = call.now;
+    comeBack(call, call.kingdom());
     return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion));
 }
 
@@ -130,6 +141,15 @@ constexpr Command kCommands[] = {
 };
 
 } // namespace
+
+void noteTheRulerIsHere(const Call& call) {
+    // A game left running but idle talks to the realm now and then; one silent for hours was put away.
+    constexpr Time kSeenEvery = 3600;
+    Account* account = findBy(call.realm.world.accounts, &Account::name, call.session.account);
+    Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, call.session.zone) : nullptr;
+    if (kingdom && call.now - kingdom->lastPlayed >= kSeenEvery)
+        comeBack(call, *kingdom);
+}
 
 Commands entryCommands() {
     return kCommands;

@@ -322,7 +322,7 @@ public:
 
     static void fill(OM_Mail& mail, const Answer& answer) {
         mail.setBodyForBattleCity(answer.row(Report), answer.row(Brief));
-        mail.revengeState = static_cast<RevengeState>(answer.body().getInt(Revenge));
+        mail.revengePermission = answer.body().getInt(Revenge);
     }
 };
 

@@ -1,0 +1,107 @@
+#include "realm/state/Post.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kStart = 1'800'000'000;
+constexpr Time kDay = 24 * 3600;
+constexpr int kFootman = 1;
+
+class RealmRaids : public testing::Test {
+protected:
+    RealmRaids() {
+        player.logIn();
+        player.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    }
+
+    static Options options(std::uint64_t seed) {
+        Options options = realmOptions();
+        options.seed = seed;
+        return options;
+    }
+
+    // Away for the days, then back.
+    void comeBackAfter(Time days) {
+        now += days * kDay;
+        player.logIn();
+    }
+
+    std::vector<const Mail*> defenseReports() {
+        std::vector<const Mail*> reports;
+        for (const Mail& mail : player.kingdom().mail)
+            if (mail.type == mail::DefenseWon || mail.type == mail::DefenseLost)
+                reports.push_back(&mail);
+        return reports;
+    }
+
+    Time now = kStart;
+    Realm world = [this] {
+        Options given = options(7);
+        given.clock = [this] { return now; };
+        return Realm(given);
+    }();
+    Client player{world};
+};
+
+TEST_F(RealmRaids, ARulerWhoStaysAwayFindsARaidFoughtByTheEngineWithItsReportAndLog) {
+    comeBackAfter(0);
+    EXPECT_TRUE(world.world.raids.empty()) << "no raid without time away";
+    comeBackAfter(2);
+    ASSERT_FALSE(world.world.raids.empty());
+    const Raid& raid = world.world.raids.front();
+    EXPECT_EQ(raid.defender, player.kingdomId);
+    EXPECT_GT(raid.time, kStart);
+    EXPECT_LT(raid.time, now);
+    const Kingdom* rival = findBy(world.world.rivals, &Kingdom::id, raid.attacker);
+    ASSERT_NE(rival, nullptr);
+
+    const std::vector<const Mail*> reports = defenseReports();
+    ASSERT_EQ(reports.size(), world.world.raids.size()) << "one report for each raid";
+    const Mail& report = *reports.front();
+    EXPECT_EQ(report.id, raid.mail);
+    EXPECT_EQ(report.senderId, rival->id);
+    EXPECT_EQ(report.type, raid.attackerWon ? mail::DefenseLost : mail::DefenseWon);
+    EXPECT_EQ(report.revenge, mail::RevengeOffered);
+    EXPECT_EQ(report.time, mailTime(raid.time));
+    EXPECT_FALSE(report.log.empty()) << "the engine's battle log";
+    EXPECT_EQ(std::ranges::count(rival->mail, report.battleKey, &Mail::battleKey), 1) << "the rival's own copy";
+
+    const Reply log = player.sendForCity("battle.info.log", {Long(rival->id), Utf(report.time)});
+    ASSERT_EQ(log.error(), 0);
+    EXPECT_EQ(log.body().getRow(0).size(), static_cast<int>(report.log.size()));
+    const Reply revenge =
+        player.sendForCity("battle.info.target4", {Long(rival->id), Long(report.id), Int(report.folder), Int(0)});
+    EXPECT_EQ(revenge.error(), 0) << "the raid can be avenged";
+}
+
+TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
+    comeBackAfter(2);
+    Time otherNow = kStart;
+    Options same = options(7);
+    same.clock = [&] { return otherNow; };
+    Realm again(same);
+    Client twin{again};
+    twin.logIn();
+    twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    otherNow += 2 * kDay;
+    twin.logIn();
+    ASSERT_FALSE(again.world.raids.empty());
+    EXPECT_TRUE(again.world.raids == world.world.raids);
+    EXPECT_TRUE(again.world.rivals == world.world.rivals);
+    EXPECT_TRUE(twin.kingdom().mail == player.kingdom().mail);
+
+    Time quietNow = kStart;
+    Options quiet = options(7);
+    quiet.clock = [&] { return quietNow; };
+    quiet.raider = std::filesystem::path();
+    Realm calm(quiet);
+    Client alone{calm};
+    alone.logIn();
+    quietNow += 2 * kDay;
+    alone.logIn();
+    EXPECT_TRUE(calm.world.raids.empty());
+}
+
+} // namespace
