@@ -35,6 +35,7 @@ enum StartingItem {
     kWeaponOre = 31, // and one ore for each category after it
     kIdentifyScroll = 66,
     kIntensifyStone = 67,
+    kFirstLandKey = 61,
     kMinuteGlass = 76,
     kSmallHourglass = 77,
     kQuarterGlass = 78,
@@ -120,8 +121,9 @@ Kingdom foundKingdom(const Call& call) {
     Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels, .founded = call.now};
     Names names = namesOfNewKingdom(call);
     kingdom.name = std::move(names.kingdom);
-    kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2}, {kPurseOfGold, 3},
-                     {kManaStone, 4},    {kIdentifyScroll, 1}, {kIntensifyStone, 2}, {kBlessing, 1}};
+    kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2},
+                     {kPurseOfGold, 3},  {kManaStone, 4},      {kIdentifyScroll, 1}, {kIntensifyStone, 2},
+                     {kBlessing, 1},     {kFirstLandKey, 1}};
     for (int ore = kWeaponOre; ore < kWeaponOre + kEquipmentCategories; ++ore)
         kingdom.items[ore] = kOreOfEachCategory;
     kingdom.cities.push_back(foundCity(call, std::move(names.city)));

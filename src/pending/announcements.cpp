@@ -39,11 +39,6 @@ void UILayer::showAnimationMessageForHeroLevelup(int64_t, int, int, int, int) {
     notBuiltYet();
 }
 
-void UILayer::showAnimationNewLandUnlock() {
-    notBuiltYet();
-    refreshNewLand();
-}
-
 void UILayer::showAnimationOpenGiftBox(MenuHandler closed) {
     notBuiltYet();
     closed(this);

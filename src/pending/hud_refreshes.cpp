@@ -96,10 +96,6 @@ void UILayer::refreshMonsterInfoFullPopupBattle() {
     notBuiltYet();
 }
 
-void UILayer::refreshNewLandMenuFullPopupBattle() {
-    notBuiltYet();
-}
-
 void UILayer::refreshRemainTimeForEquipExperience() {
     notBuiltYet();
 }

@@ -151,12 +151,6 @@ void UILayer::refreshFullPopupSellPremiumHero() {
     screenNotBuiltYet();
 }
 
-void UILayer::showAnimationNewLandIntro(int switchId) {
-    if (g_Country)
-        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Free);
-    screenNotBuiltYet();
-}
-
 void UILayer::goBackManageHero(HeroPopupMode, int, int, OM_BuildingOfCity*, OM_HeroOfCity*) {
     notBuiltYet();
 }

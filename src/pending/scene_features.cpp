@@ -250,10 +250,6 @@ void OrrimundLayer::resetSelectForAllianceMemberList() {
     notBuiltYet();
 }
 
-void OrrimundLayer::selBaseLineForNewLandUI(Node*) {
-    notBuiltYet();
-}
-
 void OrrimundLayer::selectorChangeDungeonStageDown() {
     notBuiltYet();
 }

@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(RealmLands, ALandOpensWithItsKeyOnceAndItsCityStandsThere) {
+    player.kingdom().items.erase(kFirstLandKey); // a new kingdom is given one
     EXPECT_EQ(unlock(kFirstLand).error(), 3) << "without the key";
     EXPECT_EQ(player.kingdom().cities.size(), 1U);
 

@@ -155,6 +155,13 @@ void OrrimundLayer::refreshNewLandMonsterInfo(int cityType) {
         battle->refreshNewLandMonsterInfo(cityType);
 }
 
+// A percentage on the land in front chooses the base line whose card it shows.
+void OrrimundLayer::selBaseLineForNewLandUI(Node* sender) {
+    auto* battle = dynamic_cast<UI_FullPopupBattle*>(callIf(g_GameScene, &GameScene::getUIFullPopup));
+    if (battle && sender && battle->getCurrentPage() == BattlePage::NewLands)
+        battle->selBaseLineForNewLandUI(sender->tag());
+}
+
 // --- Dungeons ---
 
 void OrrimundLayer::showHelpForNewDungeonUI(Node* sender) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kPvpIntroInterval = 0.12;
 constexpr double kDungeonIntroInterval = 0.1;
+constexpr double kNewLandInterval = 0.1;
 constexpr Color4B kPvpIntroColour{0, 0, 0, 175};
 constexpr Color4B kDungeonIntroColour{255, 255, 255, 75};
 
@@ -104,6 +105,23 @@ void UILayer::showAnimationPVPIntro(int switchId) {
     presentAnimation(intro);
 }
 
+void UILayer::showAnimationNewLandIntro(int switchId) {
+    UI_Common::loadNewLandUI();
+    UI_AnimationControlBase* intro = UI_AnimationControlBase::allocUI_Animation(
+        UI_AnimationNewLandIntro::doAnimation,
+        {kPvpIntroColour, kNewLandInterval, switchId, {this, &UILayer::showNewLand}});
+    intro->setContentSize(windowSize());
+    presentAnimation(intro);
+}
+
+void UILayer::showAnimationNewLandUnlock() {
+    UI_AnimationControlBase* unlock = UI_AnimationControlBase::allocUI_Animation(
+        UI_AnimationNewLandUnlock::doAnimation,
+        {kTransparent, kNewLandInterval, kNoMsgSwitch, {this, &UILayer::refreshNewLand}});
+    unlock->setContentSize(windowSize());
+    presentAnimation(unlock);
+}
+
 void UILayer::showAnimationDungeonIntro() {
     UI_AnimationControlBase* intro = UI_AnimationControlBase::allocUI_Animation(
         UI_AnimationDungeonIntro::doAnimation,
@@ -148,4 +166,44 @@ Point UILayer::getFocusBattlePvpRefreshButtonPosition() {
 
 Size UILayer::getFocusBattlePvpRefreshButtonSize() {
     return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattlePvpRefreshButtonSize);
+}
+
+// --- Where the tutorial points on the new-land page ---
+
+Point UILayer::getFocusBattleNewLandAttackButtonPosition() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandAttackButtonPosition);
+}
+
+Size UILayer::getFocusBattleNewLandAttackButtonSize() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandAttackButtonSize);
+}
+
+Point UILayer::getFocusBattleNewLandEntranceFeePosition() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandEntranceFeePosition);
+}
+
+Point UILayer::getFocusBattleNewLandLevelTroopScorePosition() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandLevelTroopScorePosition);
+}
+
+Point UILayer::getFocusBattleNewLandTroopScorePosition() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandTroopScorePosition);
+}
+
+Point UILayer::getFocusBattleNewLandMyScorePosition() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandMyScorePosition);
+}
+
+Point UILayer::getFocusBattleNewLandThreatOfMonsterPosition() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandThreatOfMonsterPosition);
+}
+
+Point UILayer::getFocusBattleNewLandRedRegionPosition() {
+    return callIf(battlePopup(), &UI_FullPopupBattle::getFocusBattleNewLandRedRegionPosition);
+}
+
+void UILayer::refreshNewLandMenuFullPopupBattle() {
+    UI_FullPopupBattle* popup = battlePopup();
+    if (popup && popup->getCurrentPage() == BattlePage::NewLands)
+        popup->refreshNewLandMenuFullPopupBattle();
 }

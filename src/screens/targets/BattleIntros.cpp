@@ -3,9 +3,15 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/TheAudioCode.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
 #include "engine/render/PictureCaches.h"
+#include "scene/GameScene.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/targets/UI_FullPopupBattle.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/menus/ExEllipseLoopingMenu.h"
+#include "widgets/menus/ExMenuItemSprite.h"
 
 #include <algorithm>
 
@@ -16,6 +22,19 @@ constexpr int kLoopFrames = 5;
 constexpr int kWaitFromTick = 32; // the answer is taken from the tenth tick on
 constexpr Opacity kPvpOpacity = 175;
 constexpr float kNarrowWidth = 512;
+
+constexpr int kMenuTag = 11;
+constexpr int kGrowActionTag = 106;
+constexpr int kGrowFromTick = 8;
+constexpr float kMenuStartScale = 0.3f;
+constexpr Opacity kMenuStartOpacity = 100;
+constexpr float kGrowStep = 0.1f;
+constexpr int kFadeStep = 25;
+constexpr Opacity kFadeLast = 231;
+
+enum UnlockTag { Island = 10, LeftLock, RightLock, Chain };
+constexpr int kUnlockTicks = 15;
+constexpr Color3B kLockedTint{166, 166, 166};
 
 float coverScale(const Node& layer, const Node& picture) {
     const Size window = layer.contentSize();
@@ -100,5 +119,125 @@ void UI_AnimationDungeonIntro::doAnimation(UI_AnimationControlBase& layer) {
         layer.stopAllActions();
         layer.selectorStopAllAction();
         break;
+    }
+}
+
+// --- The new lands ---
+
+namespace {
+
+// Grows the circling lands until they are whole; the wait may then end.
+void growMenu(UI_AnimationControlBase& layer, ExEllipseLoopingMenu& menu) {
+    const float scale = std::min(1.0f, menu.scale() + kGrowStep);
+    menu.setScale(scale);
+    const int opacity = menu.opacity() < kFadeLast ? menu.opacity() + kFadeStep : 255;
+    menu.setOpacity(static_cast<Opacity>(opacity));
+    if (scale >= 1.0f && opacity == 255)
+        layer.stopActionByTag(kGrowActionTag);
+}
+
+} // namespace
+
+void UI_AnimationNewLandIntro::doAnimation(UI_AnimationControlBase& layer) {
+    if (layer.stepIndex == 0) {
+        layer.startWaitAction();
+        UI_AnimationControlBase* owner = &layer;
+        // The lands keep circling: each turn that ends starts the next one. A tap on a land does nothing.
+        const MenuHandler keepTurning(owner, [owner] {
+            if (auto* menu = dynamic_cast<ExEllipseLoopingMenu*>(owner->childByTag(kMenuTag)))
+                menu->moveItemsLeftBy(menu->getUnitDegreeForMoveItem());
+        });
+        const MenuHandler nothing(owner, [] {});
+        ExEllipseLoopingMenu* menu =
+            UI_FullPopupBattle::makeLoopingMenuForNewLand(owner, nothing, nothing, keepTurning, 1, 0);
+        menu->setLoopingSpeed(0.1);
+        menu->setScale(kMenuStartScale);
+        menu->setOpacity(kMenuStartOpacity);
+        menu->setTag(kMenuTag);
+        layer.addChild(menu);
+        menu->moveItemsLeftBy(menu->getUnitDegreeForMoveItem());
+        Action* grow = repeatForever(
+            sequence(delay(0.1f), call(owner, [owner] {
+                         if (auto* lands = dynamic_cast<ExEllipseLoopingMenu*>(owner->childByTag(kMenuTag)))
+                             growMenu(*owner, *lands);
+                     })));
+        grow->setTag(kGrowActionTag);
+        layer.runAction(grow);
+        layer.stepIndex = 1;
+        return;
+    }
+    ++layer.stepIndex;
+    const auto* menu = dynamic_cast<const ExEllipseLoopingMenu*>(layer.childByTag(kMenuTag));
+    if (layer.stepIndex >= kGrowFromTick && menu && menu->scale() >= 1.0f && menu->opacity() == 255)
+        layer.finished = true;
+}
+
+void UI_AnimationNewLandUnlock::doAnimation(UI_AnimationControlBase& layer) {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    const int tick = ++layer.stepIndex;
+    if (tick > kUnlockTicks)
+        return;
+    auto* popup = dynamic_cast<UI_FullPopupBattle*>(scene->getUIFullPopup());
+    ExEllipseLoopingMenu* menu = popup ? popup->getLoopingMenu() : nullptr;
+    auto* item = menu ? dynamic_cast<ExMenuItemSprite*>(menu->getSelectedItem()) : nullptr;
+    Node* picture = item ? item->normalImage() : nullptr;
+    const float d = static_cast<float>((tick % 2 == 1 ? 2 : -2) * gfMultiply);
+    const auto g = static_cast<float>(gfMultiply);
+    if (tick == kUnlockTicks)
+        return layer.selectorStopAllAction();
+    if (!picture)
+        return;
+    const Point c = picture->contentSize().centre();
+    const auto lock = [&](int tag) { return picture->childByTag(tag); };
+    if (tick == 1) {
+        // The island shows the land that the item stands for, whatever its place on the carousel.
+        const int land = popup->getSelectedNewLandType();
+        Node* cover = makeNode(picture->contentSize());
+        if (Sprite* island = addSprite(
+                cover, formatText("ui_NewTTR_Island%02d.png", OrrimundLayer::getDragonLandCityImageIndex(land)),
+                kAnchorBottomLeft, {}))
+            island->setColor(kLockedTint);
+        cover->setTag(Island);
+        picture->addChild(cover, 5);
+        for (auto [tag, frame, at] : {std::tuple{LeftLock, "ui_NewTTR_Lock00.png", c - Point{d, 0}},
+                                      {RightLock, "ui_NewTTR_Lock01.png", c + Point{d, 0}},
+                                      {Chain, "ui_NewTTR_Lock04.png", c + Point{d, -24 * g}}})
+            if (Sprite* sprite = addSprite(picture, frame, kAnchorCentre, at, 6))
+                sprite->setTag(tag);
+        return;
+    }
+    if (tick <= 11) {
+        for (auto [tag, at] :
+             {std::pair{LeftLock, c - Point{d, 0}}, {RightLock, c + Point{d, 0}}, {Chain, c + Point{d, -24 * g}}})
+            if (Node* node = lock(tag))
+                node->setPosition(at);
+        return;
+    }
+    const auto replace = [&](std::string_view frame) {
+        if (Node* old = lock(RightLock))
+            old->removeFromParent();
+        if (Sprite* sprite = addSprite(picture, frame, kAnchorCentre, c, 6))
+            sprite->setTag(RightLock);
+    };
+    switch (tick) {
+    case 12:
+        if (Node* chain = lock(Chain))
+            chain->removeFromParent();
+        if (Node* left = lock(LeftLock))
+            left->setPosition(c);
+        replace("ui_NewTTR_Lock02.png");
+        break;
+    case 13: replace("ui_NewTTR_Lock03.png"); break;
+    case 14:
+        layer.setColor(kWhite);
+        layer.setOpacity(255);
+        for (const UnlockTag tag : {RightLock, LeftLock, Island})
+            if (Node* node = lock(tag))
+                node->removeFromParent();
+        popup->refreshNewLandMenuFullPopupBattle();
+        break;
+    default: break;
     }
 }

@@ -1,5 +1,6 @@
 // The short animations that play while the battle popup's page is being fetched: the player-battle intro, which waits
-// for the kingdom list, and the dungeon intro, which plays for a fixed time.
+// for the kingdom list, the dungeon intro, which plays for a fixed time, and the new-land intro, which circles the
+// lands while the territories are fetched; and the unlock of a land, which breaks its locks.
 #pragma once
 
 class UI_AnimationControlBase;
@@ -11,5 +12,13 @@ struct UI_AnimationPVPIntro {
 };
 
 struct UI_AnimationDungeonIntro {
+    static void doAnimation(UI_AnimationControlBase& layer);
+};
+
+struct UI_AnimationNewLandIntro {
+    static void doAnimation(UI_AnimationControlBase& layer);
+};
+
+struct UI_AnimationNewLandUnlock {
     static void doAnimation(UI_AnimationControlBase& layer);
 };

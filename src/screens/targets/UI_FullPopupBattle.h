@@ -5,11 +5,18 @@
 #include "scene/ScreenModes.h"
 #include "screens/targets/UI_MonsterMapForBattle.h"
 #include "widgets/popups/UI_FullPopup.h"
+#include "wire/Row.h"
 
+class ExEllipseLoopingMenu;
 class OM_City;
 class OM_Country;
 class OM_EventDaily;
+class SFSArray;
+class Sprite;
+struct Touch;
+class UI_Button;
 class UI_KingdomListForBattle;
+class UI_RemainTime;
 
 class UI_FullPopupBattle : public UI_FullPopup {
 public:
@@ -42,12 +49,46 @@ public:
     int getSelectedDungeon() const { return selectedDungeon_; }
     UI_MonsterMapForBattle* getMonsterMap() const;
 
-    // --- The new-land page ---
+    // --- The new-land page: the lands on a carousel, and the panel of the one in front ---
     void refreshNewLandThreatGage(int cityType);
     // The city type of the land in front on the new-land page.
     int getSelectedNewLandType() const;
     void goAheadAttackNewLand(int cityType);
     void refreshNewLandMonsterInfo(int cityType);
+    void refreshNewLandMenuFullPopupBattle();
+    void selBaseLineForNewLandUI(int index);
+    ExEllipseLoopingMenu* getLoopingMenu() const;
+    // The carousel's items show the lands; an item's tag is its place on the carousel.
+    static ExEllipseLoopingMenu* makeLoopingMenuForNewLand(Node* target, MenuHandler itemTapped, MenuHandler moveBegins,
+                                                           MenuHandler moveEnds, unsigned char mapMode,
+                                                           int selectedIndex);
+    // The land that a carousel item shows, by the rule of the last item.
+    static int landOfCarouselIndex(int index, int count);
+    static int carouselIndexOfLand(int land, int count);
+    // The help areas that a drag over the carousel must leave alone; null elsewhere.
+    Node* checkMenuItem(const Touch& touch) const;
+
+    // The threat gauge of a land, with its helpers (UI_FullPopupBattle_ThreatGage.cpp).
+    static void addMonsterThreatGage(Node* parent, std::uint8_t helpKind, int width, Point origin, int stage,
+                                     const SFSArray* levelScores, std::uint8_t animate, OM_City* city,
+                                     int warningSeconds, int step, int threat, int troopScore);
+    static void addMonsterThreatGageFor6thDungeon(Node* parent, std::uint8_t helpKind, int width, Point origin,
+                                                  std::uint8_t animate, int before, int after);
+    static void addHighlightGageForNextRegenWarning(OM_City* city, Node* parent, Sprite* greenBar, int nextThreat,
+                                                    double barWidth, int warningSeconds);
+    // Whether the next regrowth raises the land's threat; threatOut then holds the threat after it.
+    static bool getNextIncreaseStepInfo(const OM_City* city, int* threatOut);
+    static void addBaseTroopsInfo(Node* parent, int troopScore, int colour, Point position, std::uint8_t compact);
+    static int getNewLandBaseLine(int level);
+
+    Point getFocusBattleNewLandEntranceFeePosition() const;
+    Point getFocusBattleNewLandLevelTroopScorePosition() const;
+    Point getFocusBattleNewLandTroopScorePosition() const;
+    Point getFocusBattleNewLandMyScorePosition() const;
+    Point getFocusBattleNewLandAttackButtonPosition() const;
+    Point getFocusBattleNewLandThreatOfMonsterPosition() const;
+    Point getFocusBattleNewLandRedRegionPosition() const;
+    Size getFocusBattleNewLandAttackButtonSize() const;
 
     // --- Where the tutorials point; zero without the element ---
     Point getFocusAttackCityButtonPosition() const;
@@ -64,7 +105,26 @@ public:
 
 private:
     void initUI_FullPopupBattle(Node* target, double scroll, BattlePage page, MenuHandler close);
-    void initUI_FullPopupNewLand(Node* target, int mode, MenuHandler close);
+    void initUI_FullPopupNewLand(Node* target, int page, MenuHandler close);
+    void selectorSelChangeLand(Node* item);
+    void initLoopingMenuPosition(int frontAngle, int targetAngle);
+    void hideSelectedLandUI(Node* sender);
+    void showSelectedLandUI(Node* sender);
+    void clearLandPanel();
+    void addUnlockUI(int land);
+    void add6thLandUI(int land);
+    void addAttackLandUI(int land, OM_City* city);
+    void addWaveLandUI(int land, OM_City* city);
+    void addClassicLandUI(int land, OM_City* city);
+    void addEntranceFee(Node* parent, int land, Row wave, UI_Button* attack, bool bottomAligned);
+    void selectorUnlock(Node* button);
+    void selectorEnter(Node* button);
+    void selectorAttackNewLand(Node* button);
+    void selectorGoto6thLand(Node* button);
+    void startRefreshTimeForRegen();
+    void stopRefreshTimeForRegen();
+    void refreshRemainTime(Node* sender);
+    bool finishesRegen(const OM_City& city, Row row) const;
     void setupPage(BattlePage page, double scroll);
     void announceEvent(const OM_EventDaily& event) const;
     UI_KingdomListForBattle* kingdomList() const;
@@ -82,4 +142,18 @@ private:
     Weak<OM_City> selectedCity_;
     Weak<Node> regenHelpButton_;
     Weak<Node> levelHelpButton_;
+
+    // The new-land page; the widgets of the panel belong to landPanel_, and go with it.
+    Weak<ExEllipseLoopingMenu> loopingMenu_;
+    Weak<Node> landPanel_;
+    Weak<UI_Button> actionButton_;
+    Weak<Node> entranceFeeNode_;
+    Point gaugeOrigin_;
+    Point troopScorePoint_;
+    double gaugeWidth_ = 0;
+    Weak<Node> regenNode_;
+    Weak<UI_RemainTime> regenTimeLabel_;
+    int regenLandType_ = -1;
+    int regenWarningSeconds_ = 0;
+    bool regenFinished_ = false;
 };

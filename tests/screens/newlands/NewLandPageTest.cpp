@@ -1,0 +1,108 @@
+// The new-land page of the battle popup: which land each carousel item stands for, the land that an attack carries
+// into the battle, and the base-line cards of a land's map.
+#include "core/Slots.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "scene/GameScene.h"
+#include "screens/newlands/UI_NewLand.h"
+#include "screens/targets/UI_FullPopupBattle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCarouselCount = 5; // the tables' setting
+constexpr int kSixthLand = 5;
+
+constexpr const char* kOpenFirstLand = R"(enter-city
+tap-picture ui_basic_menu_1D_battle
+tap-picture ui_basic_menu_2D_pioneer
+wait 3
+tap-picture ui_NewTTR_Island01
+wait 2
+tap "Unlock"
+wait 3
+expect "Wave 1"
+)";
+
+UI_FullPopupBattle* landPage() {
+    auto* popup = dynamic_cast<UI_FullPopupBattle*>(g_GameScene->getUIFullPopup());
+    return popup && popup->getCurrentPage() == BattlePage::NewLands ? popup : nullptr;
+}
+
+TEST(NewLandPage, TheLastItemOfTheCarouselIsTheSixthLandAndTheOthersTheirOwnIndex) {
+    const struct {
+        int index;
+        int land;
+    } cases[] = {{0, 0}, {1, 1}, {3, 3}, {4, kSixthLand}};
+    HeadlessGame game;
+    game.play("enter-city");
+    for (const auto& each : cases) {
+        EXPECT_EQ(UI_FullPopupBattle::landOfCarouselIndex(each.index, kCarouselCount), each.land) << each.index;
+        EXPECT_EQ(UI_FullPopupBattle::carouselIndexOfLand(each.land, kCarouselCount), each.index) << each.land;
+    }
+    EXPECT_EQ(UI_FullPopupBattle::carouselIndexOfLand(4, kCarouselCount), 0) << "a land that no item shows";
+}
+
+TEST(NewLandPage, OpensOnTheLandShownLastAndRemembersTheLandNotTheItem) {
+    HeadlessGame game;
+    game.play("enter-city");
+    setPreferenceConfig(Preference::NewLand, kSixthLand);
+    game.play("tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3");
+    ASSERT_NE(landPage(), nullptr);
+    EXPECT_EQ(landPage()->getSelectedNewLandType(), kSixthLand);
+    EXPECT_EQ(getPreferenceConfig(Preference::NewLand), kSixthLand);
+
+    game.play("tap-picture ui_NewTTR_Island02\nwait 2");
+    EXPECT_EQ(landPage()->getSelectedNewLandType(), 2);
+    EXPECT_EQ(getPreferenceConfig(Preference::NewLand), 2);
+}
+
+TEST(NewLandPage, AnAttackCarriesItsOwnLandEvenWhereNoCostRowWasShown) {
+    HeadlessGame game;
+    game.play(kOpenFirstLand);
+    // The unlock panel of another land leaves its land in the slot; the first land's waves ask for no entrance item.
+    game.play("tap-picture ui_NewTTR_Island02\nwait 2\ntap-picture ui_NewTTR_Island01\nwait 2");
+    ASSERT_EQ(getTSlotValue(TSlot::UnlockCityType), 2);
+    game.play("tap-picture btn_basicmonsterdungeon\nwait 1");
+    EXPECT_EQ(getTSlotValue(TSlot::UnlockCityType), 1);
+    EXPECT_EQ(getTSlotValue(TSlot::NewLandLocked), 0);
+    EXPECT_EQ(getTSlotValue(TSlot::NewLandThreat), 100);
+}
+
+TEST(NewLandMap, ABaseLineWithoutACardIsChosenAtOnceAndLeavesTheCardsFree) {
+    HeadlessGame game;
+    game.play(kOpenFirstLand);
+    // A threat of 20 holds one red circle; its base line is the second, which has no card.
+    UI_NewLand* map = UI_NewLand::allocUI_NewLand(1, 1, 0, 0, 0, 0, 20, nullptr, {});
+    EXPECT_EQ(map->getSelectedBaseLine(), 1);
+    EXPECT_FALSE(map->isAniControlTroop());
+    ASSERT_NE(map->getBaseLineCard(0), nullptr);
+    EXPECT_EQ(map->getBaseLineCard(1), nullptr);
+
+    map->selBaseLineForNewLandUI(0);
+    EXPECT_FALSE(map->isAniControlTroop());
+    EXPECT_EQ(map->getSelectedBaseLine(), 0);
+    EXPECT_TRUE(map->getBaseLineCard(0)->isVisible());
+    map->selBaseLineForNewLandUI(1);
+    EXPECT_FALSE(map->isAniControlTroop()) << "taps on the base lines still count";
+    EXPECT_EQ(map->getSelectedBaseLine(), 1);
+    EXPECT_FALSE(map->getBaseLineCard(0)->isVisible());
+}
+
+TEST(NewLandMap, CirclesFollowTheThreatAndTheAreaHeld) {
+    const struct {
+        int threat;
+        int redLine;
+        int monsterLevel;
+        int baseLine;
+    } cases[] = {{100, 5, 1, 4}, {50, 3, 3, 2}, {20, 1, 5, 1}, {19, 1, 5, 0}, {0, 0, 6, 0}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(UI_NewLand::getRedLine(each.threat), each.redLine) << each.threat;
+        EXPECT_EQ(UI_NewLand::getMonsterLevel(each.threat), each.monsterLevel) << each.threat;
+        EXPECT_EQ(UI_NewLand::getBaseLineIndexForNewLandUI(each.threat), each.baseLine) << each.threat;
+    }
+    for (const auto& [level, line] : {std::pair{0, 0}, {1, 0}, {20, 0}, {21, 20}, {100, 80}, {101, 80}})
+        EXPECT_EQ(UI_FullPopupBattle::getNewLandBaseLine(level), line) << level;
+}
+
+} // namespace
