@@ -116,6 +116,15 @@ Node* findText(const TextPattern& pattern) {
     return nullptr;
 }
 
+std::vector<Sprite*> visiblePictures(std::string_view name) {
+    std::vector<Sprite*> found;
+    for (Sprite* sprite : onScreen<Sprite>())
+        if ((sprite->pictureName() == name || sprite->pictureName() == std::string(name) + ".png") &&
+            !isScrolledAway(sprite))
+            found.push_back(sprite);
+    return found;
+}
+
 Sprite* findPicture(std::string_view name) {
     Sprite* topmost = nullptr;
     for (Sprite* sprite : onScreen<Sprite>())

@@ -39,3 +39,5 @@ bool isScrolledAway(const Node* node);
 ScrollList* topmostList();
 // By frame name or file path, with or without ".png".
 Sprite* findPicture(std::string_view name);
+// Every one of that name that lies within a list's frame, if it is in one.
+std::vector<Sprite*> visiblePictures(std::string_view name);

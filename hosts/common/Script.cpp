@@ -35,7 +35,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   tap-tile X Y               taps a tile of the city, counted from the top corner of its buildable area
   scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
-  tap TEXT beside TEXT      of several, the one on the level of the second label
+  tap TEXT beside TEXT      of several, the one on the level of the second label; tap-picture NAME beside TEXT the picture nearest to the label
   tap-field TEXT            taps the text field nearest to the label: the input of a form
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
   drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left (or back)
@@ -141,7 +141,7 @@ private:
         else if (step == "tap-row")
             tapInRow(words);
         else if (step == "tap-picture")
-            game_.tap(centreOf(settled([name = words.word()] { return findPicture(name); })));
+            game_.tap(centreOf(pictureToTap(words)));
         else if (step == "tap-building")
             tapBuildingOfType(words);
         else if (step == "tap-tile")
@@ -229,6 +229,23 @@ private:
         for (TextLabel* label : visibleLabels())
             if (label != row && wanted.matches(label->text()) && (!nearest || distance(label) < distance(nearest)))
                 nearest = label;
+        return nearest;
+    }
+
+    const Node* pictureToTap(Words& words) {
+        const std::string name = words.word();
+        if (words.done())
+            return settled([&] { return findPicture(name); });
+        require(words.word() == "beside", "tap-picture NAME takes only \"beside TEXT\"");
+        const TextPattern beside = words.text();
+        const TextLabel* row = settled([&] { return findLabel(beside); });
+        require(row, "the label beside it is not on the screen");
+        const Point at = centreOf(row);
+        const auto rank = [at](const Sprite* sprite) { return distance(centreOf(sprite), at); };
+        const Sprite* nearest = nullptr;
+        for (const Sprite* sprite : visiblePictures(name))
+            if (!nearest || rank(sprite) < rank(nearest))
+                nearest = sprite;
         return nearest;
     }
 

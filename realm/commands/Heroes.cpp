@@ -16,6 +16,7 @@ enum Error {
     kShortOfPoints = 5,
     kForbiddenName = 6,
 };
+constexpr int kStanceNotLearnt = 4;
 // "hero.name" has codes of its own.
 enum NameError { kNameStale = 2, kNameForbidden = 3 };
 
@@ -23,6 +24,8 @@ constexpr int kRefreshRecruitsItem = 41;
 constexpr int kPremiumPointGradeSetting = 165;
 constexpr int kRenameCostSetting = 253;
 constexpr int kSynthesisHallLevelSetting = 259;
+constexpr int kBattleTypeRuleSetting = 258;
+constexpr int kFirstStanceResearch = 18; // the defensive stance; the offensive one follows it
 constexpr int kSynthesisLeastGradeSetting = 260;
 constexpr int kDefaultSynthesisHallLevel = 6;
 constexpr int kDefaultSynthesisLeastGrade = 2;
@@ -173,10 +176,19 @@ SFSDataWrapper renameHero(const Call& call) {
     return bodyOf(heroRow(hero));
 }
 
+// Under the old rule each stance but the balanced one is learnt at the research centre; the new rule frees them all.
+bool stanceLearnt(const Call& call, int type) {
+    if (type == 0 || call.tables.setting(kBattleTypeRuleSetting) > 0)
+        return true;
+    const Research* research = findBy(call.kingdom().research, &Research::id, type + kFirstStanceResearch - 1);
+    return research && research->level > 0;
+}
+
 SFSDataWrapper setBattleType(const Call& call) {
     Hero& hero = heroAt(call, 2);
     const int type = call.params.getInt(3);
     require(type >= 0 && type <= 2);
+    require(stanceLearnt(call, type), kStanceNotLearnt);
     hero.battleType = type;
     return bodyOf();
 }

@@ -1,6 +1,5 @@
 // Operations of screens that are still to come.
 #include "core/NotBuiltYet.h"
-#include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_HeroList.h"
@@ -12,18 +11,6 @@
 #include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/hud/UILayer.h"
-
-void UI_FullPopupHeroSynthesis::refreshHeroSynthesisFailResult() {
-    notBuiltYet();
-}
-
-void UI_FullPopupHeroSynthesis::refreshHeroSynthesisSuccessResult() {
-    notBuiltYet();
-}
-
-void UI_FullPopupHeroSynthesis::setSuccessHeroInfo(OM_HeroOfCity*) {
-    notBuiltYet();
-}
 
 void UI_FullPopupManageHero::changeViewModeForBasicHero() {
     notBuiltYet();

@@ -28,10 +28,6 @@ void UILayer::refreshFullPopupGiftList(bool, int64_t, Rows) {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupHeroSynthesisSelectHero() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupManageHero(int) {
     notBuiltYet();
 }

@@ -98,19 +98,7 @@ void UILayer::showFullPopupGiftList() {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupSellPremiumHero(int) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupSelectFlag(int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupHeroSynthesis(int64_t, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupHeroSynthesisSelectHero() {
     screenNotBuiltYet();
 }
 
@@ -147,14 +135,6 @@ void UILayer::refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentM
     screenNotBuiltYet();
 }
 
-void UILayer::refreshFullPopupSellPremiumHero() {
-    screenNotBuiltYet();
-}
-
 void UILayer::goBackManageHero(HeroPopupMode, int, int, OM_BuildingOfCity*, OM_HeroOfCity*) {
-    notBuiltYet();
-}
-
-void UILayer::gotoHeroSynthesis() {
     notBuiltYet();
 }

@@ -298,10 +298,6 @@ void OrrimundLayer::showHelpForHeroSkill(Node*) {
     notBuiltYet();
 }
 
-void OrrimundLayer::showHelpForHeroSkillOnSynthesis(Node*) {
-    notBuiltYet();
-}
-
 void OrrimundLayer::showHelpForHeroStat(Node*) {
     notBuiltYet();
 }

@@ -10,6 +10,7 @@ enum class UseItemType {
     Resources = 5,
     Bless = 6,
     ExtendRental = 7,
+    HeroSynthesis = 8,
     UnlockManagerSlot = 9,
 };
 

@@ -192,10 +192,26 @@ TEST(RealmHeroes, APremiumHeroSellsForItsOwnPointsWhateverGradeTheClientClaims) 
     EXPECT_EQ(findBy(game.player.city().heroes, &Hero::id, hero), nullptr);
 }
 
+// Each stance but the balanced one waits for its research; a research started and not yet finished is not enough.
+TEST(RealmHeroes, BattleTypesNeedTheirResearch) {
+    Fixture game;
+    const Id hero = game.player.city().heroes.front().id;
+    game.player.kingdom().research = {{.id = 18, .level = 0, .running = true}, {.id = 19, .level = 2}};
+    const auto choose = [&](int type) { return game.player.sendForCity("hero.battletype", {Long(hero), Int(type)}); };
+    EXPECT_EQ(choose(1).error(), 4) << "defensive research still running";
+    EXPECT_EQ(game.player.city().heroes.front().battleType, 0);
+    EXPECT_EQ(choose(2).error(), 0);
+    EXPECT_EQ(choose(0).error(), 0) << "the balanced stance needs nothing";
+    game.player.kingdom().research.clear();
+    EXPECT_EQ(choose(2).error(), 4);
+    EXPECT_EQ(game.player.city().heroes.front().battleType, 0);
+}
+
 TEST(RealmHeroes, FiringAndBattleTypesTouchOnlyTheCallersHeroes) {
     Fixture game;
     const Id hero = game.player.city().heroes.front().id;
     EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(3)}).error(), kGeneralError);
+    game.player.kingdom().research = {{.id = 19, .level = 1}};
     EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(2)}).error(), 0);
     EXPECT_EQ(game.player.city().heroes.front().battleType, 2);
     EXPECT_EQ(game.player.sendForCity("hero.fire", {Long(hero + 1000)}).error(), 2);

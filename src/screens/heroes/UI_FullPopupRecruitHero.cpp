@@ -102,7 +102,7 @@ void UI_FullPopupRecruitHero::addTitleBarButtons(const MenuHandler& refresh) {
     refreshTime_ = UI_RefreshTime::allocUI_RefreshTime(kCountdownWidth, false, true, recruitRefreshTime,
                                                        {this, &Popup::selectorRefreshTimeIn});
     place(bar, refreshTime_.get(), kAnchorRight, {bar->getButtonX_RightAlign(), bar->getButtonCY()}, 1);
-    sellButton_ = UI_Common::addButton(
+    sellButton_ = UI_Common::addButtonForMainMenu(
         bar, "ui_topBtn_sell", {g_GameScene, &GameScene::selectorShowSellPremiumHeroFromRecruitHero}, kAnchorTopRight,
         {bar->getButtonX_RightAlign(), bar->getButtonTY()}, {.priority = TouchPriority::Default});
     bar->addTitleBarContentWidth(kCountdownWidth);

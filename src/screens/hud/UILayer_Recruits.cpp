@@ -1,12 +1,21 @@
-// The hall of heroes' hiring popup, held in the HUD's slot for full popups.
+// The hall of heroes' hiring popup and the sale of premium heroes, held in the HUD's slot for full popups.
+#include "model/OM_City.h"
+#include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
+#include "screens/heroes/UI_FullPopupSellPremiumHero.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
 
 using Recruits = UI_FullPopupRecruitHero;
+using Sale = UI_FullPopupSellPremiumHero;
+
+int premiumHeroCount() {
+    const OM_City* city = currentCity();
+    return city && city->heroes ? city->heroes->getOwnedPremiumHeroCount() : 0;
+}
 
 } // namespace
 
@@ -53,6 +62,29 @@ void UILayer::refreshHeroLimitOfRecruitHeroPopup() {
 
 void UILayer::refreshPemiumPointInfo() {
     callIf(dynamic_cast<Recruits*>(fullPopup_.get()), &Recruits::refreshPemiumPointInfo);
+    callIf(dynamic_cast<Sale*>(fullPopup_.get()), &Sale::refreshPemiumPointInfo);
+}
+
+void UILayer::showFullPopupSellPremiumHero(int mode) {
+    GameScene* scene = g_GameScene;
+    if (!scene || premiumHeroCount() <= 0)
+        return;
+    showFullPopup(FullPopupKind::SellPremiumHero, [scene, mode] {
+        return Sale::allocUI_FullPopupSellPremiumHero(scene, mode, {scene, &GameScene::selectorBack});
+    });
+}
+
+// After a sale: the list without the hero, or, once none is left, the premium offers.
+void UILayer::refreshFullPopupSellPremiumHero() {
+    auto* sale = dynamic_cast<Sale*>(fullPopup_.get());
+    if (premiumHeroCount() > 0) {
+        if (sale)
+            sale->refreshSellPremiumHero();
+        else
+            showFullPopupSellPremiumHero(Sale::kFromMenu);
+        return;
+    }
+    callIf(g_GameScene, &GameScene::requestPremiumHeroInfoNGotoFullPopupRecruitHero, MsgFlags::None, true);
 }
 
 void UILayer::refreshPremiumHeroCostJewelColor() {

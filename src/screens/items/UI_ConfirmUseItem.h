@@ -6,6 +6,8 @@
 #include "widgets/layers/ExLayer_ForClip.h"
 #include "wire/SFSArray.h"
 
+#include <array>
+
 class ExClippingScrollLayer;
 class OM_BuildingOfCity;
 class OM_Equipment;
@@ -69,6 +71,10 @@ private:
     void setJob(SpeedupKind kind, const OM_RemainTimeInfo* time);
     void setData_ForResearch(OM_BuildingOfCity* building, int researchId);
     void setData_ForC6Dungeon(int dungeonType) { dungeonType_ = dungeonType; }
+    void initUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue, const SFSArray& costRows,
+                                               const RowList& items, OM_HeroOfCity* first, OM_HeroOfCity* second,
+                                               const int* choice);
+    Node* makeSynthesisCard() const;
 
     Node* setupPage();
     UI_UseItemUnit* makeExtraRow(bool lowest);
@@ -95,6 +101,10 @@ private:
     Weak<OM_HeroOfCity> hero_;
     Weak<OM_Equipment> equipment_;
     int instantFinishCost_ = 0;
+    // Hero synthesis: the two heroes, and the choice copied from the synthesis popup (side × 10 + option).
+    Weak<OM_HeroOfCity> firstHero_;
+    Weak<OM_HeroOfCity> secondHero_;
+    std::array<int, 5> synthesisChoice_{-1, -1, -1, -1, -1};
 
     Weak<ExClippingScrollLayer> list_;
     Weak<UI_UseItemUnit> instantFinishRow_;

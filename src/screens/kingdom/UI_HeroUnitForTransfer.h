@@ -1,0 +1,60 @@
+// One hero of a city as a row of a list: face, name, grade and marks, skills, stats and where the hero works, with
+// the one control of the list's purpose: moving the hero to another city, selling a premium hero back, or picking
+// the hero as material of a synthesis. Also the checks that every transfer makes before it is sent.
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Weak.h"
+#include "wire/SFSArray.h"
+
+class OM_City;
+class OM_HeroOfCity;
+class Sprite;
+class UI_FullPopupHeroSynthesisSelectHero;
+
+class UI_HeroUnitForTransfer final : public Node {
+public:
+    enum Mode { Transfer = 0, SellPremiumHero = 1, Synthesis = 2 };
+    static constexpr float kWidth = 886;
+
+    // The first row of a list lies lowest and has no divider.
+    static UI_HeroUnitForTransfer* allocUI_HeroUnitForTransfer(std::uint8_t first, OM_HeroOfCity* hero, OM_City* city);
+    static UI_HeroUnitForTransfer* allocUI_HeroUnitForSellPremiumHero(std::uint8_t first, OM_HeroOfCity* hero,
+                                                                      OM_City* city);
+    static UI_HeroUnitForTransfer* allocUI_HeroUnitForSynthesis(std::uint8_t first, OM_HeroOfCity* hero, OM_City* city);
+
+    OM_HeroOfCity* getHero() const { return hero_.get(); }
+    int getMode() const { return mode_; }
+    void setFullPopupHeroSynthesisSelectHero(UI_FullPopupHeroSynthesisSelectHero* chooser);
+    // Shows the check mark while the hero is one of the two synthesis materials.
+    void setCheckMarkVisible();
+    // The rows of "move.exec.hero": the hero's id.
+    SFSArray getAddParams() const;
+
+    void selectorTransfer(Node* sender);
+    void selectorShowConfirmSellPremiumHero(Node* sender);
+    void selectorSellPremiumHero(Node* sender);
+    void hideConfirmWithTitle(Node* sender);
+    void selectorSelectHeroForSynthesis(Node* sender);
+
+    static bool isSameFromTo();
+    static bool isInvalidToCity();
+    // False, with the reason shown, when a transfer of these rows may not be sent.
+    static bool checkValidation(const SFSArray& rows);
+
+    void onCleanUp() override;
+
+private:
+    void initUI_HeroUnitForTransfer(std::uint8_t first, int mode, OM_HeroOfCity* hero, OM_City* city);
+    std::string workplaceText(const OM_City* city) const;
+    Node* makeInfoBlock(const OM_City* city, float width) const;
+    void addControl();
+    void dealloc();
+
+    Weak<OM_HeroOfCity> hero_;
+    Weak<Sprite> face_;
+    int mode_ = Transfer;
+    Weak<Sprite> checkMark_;
+    Weak<UI_FullPopupHeroSynthesisSelectHero> chooser_;
+    std::string faceFile_;
+};

@@ -1,0 +1,184 @@
+#include "core/Slots.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "scene/GameScene.h"
+#include "screens/heroes/UI_FullPopupHeroSynthesis.h"
+#include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
+#include "screens/items/UI_ConfirmUseItem.h"
+#include "screens/kingdom/UI_HeroUnitForTransfer.h"
+#include "tables/OM_BaseTable.h"
+#include "tests/support/Tables.h"
+#include "widgets/layout/NodeTree.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::int64_t kFirst = 9001;
+constexpr std::int64_t kSecond = 9002;
+enum SkillType { kFire = 10, kStone = 11, kGold = 12, kBow = 13 };
+
+// Two heroes fit to be merged, of the second grade, without equipment, post or troops.
+OM_HeroOfCity* addHero(std::int64_t id, std::initializer_list<int> skills) {
+    auto hero = std::make_unique<OM_HeroOfCity>();
+    hero->id = id;
+    hero->info.grade = 2;
+    hero->info.level = 5;
+    hero->info.imageId = 103501;
+    hero->info.name = id == kFirst ? "Rowan" : "Isolde";
+    for (const int type : skills) {
+        auto skill = std::make_unique<OM_HeroSkill>();
+        skill->type = static_cast<HeroSkillType>(type);
+        skill->value = 5;
+        hero->info.skills.addNode(std::move(skill));
+    }
+    return &currentCity()->heroes->addNode(std::move(hero));
+}
+
+struct HeroSynthesis : testing::Test {
+    HeadlessGame game;
+    void SetUp() override {
+        game.play("enter-city");
+        addHero(kFirst, {kFire, kStone, kGold});
+        addHero(kSecond, {kBow});
+    }
+    template <class Popup>
+    Popup* open() {
+        return dynamic_cast<Popup*>(g_GameScene->getUIFullPopup());
+    }
+    UI_FullPopupHeroSynthesis* openSynthesis() {
+        g_GameScene->showFullPopupHeroSynthesis(kFirst, kSecond);
+        return open<UI_FullPopupHeroSynthesis>();
+    }
+    std::vector<int> slots(const UI_FullPopupHeroSynthesis& popup) {
+        std::vector<int> all;
+        for (int slot = 0; slot < UI_FullPopupHeroSynthesis::kOptions; ++slot)
+            all.push_back(popup.getOptionSlot(slot));
+        return all;
+    }
+    bool sent(std::size_t from, std::string_view command) {
+        for (std::size_t index = from; index < game.sentCount(); ++index)
+            if (game.sentCommand(index) == command)
+                return true;
+        return false;
+    }
+};
+
+// A tag is side × 10 + part: 0 the looks, 1 the stats, 2 and up the skills.
+TEST_F(HeroSynthesis, PartsMoveBetweenTheHeroesAndTheLastSkillGivesWayAtTheLimit) {
+    UI_FullPopupHeroSynthesis* popup = openSynthesis();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->getSkillLimit(), 2);
+
+    popup->doSelectHeroOption(1, 1);
+    popup->doSelectHeroOption(11, 1);
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, 11, -1, -1, -1)) << "the stats follow the second choice";
+    popup->doSelectHeroOption(11, 1);
+    EXPECT_EQ(popup->getOptionSlot(1), -1) << "a chosen part taps off";
+
+    popup->doSelectHeroOption(2, 1);
+    popup->doSelectHeroOption(12, 1);
+    popup->doSelectHeroOption(3, 1);
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 2, 3, -1)) << "the third skill replaces the last chosen";
+    popup->doSelectHeroOption(2, 1);
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 3, -1, -1)) << "the skills close up";
+    popup->doSelectHeroOption(12, 1);
+    popup->doSelectHeroOption(0, 1);
+    popup->doSelectHeroOption(11, 1);
+    EXPECT_THAT(slots(*popup), ElementsAre(0, 11, 3, 12, -1));
+
+    // Parts of a card that has no hero do nothing.
+    g_GameScene->hideFullPopupHeroSynthesis();
+    g_GameScene->showFullPopupHeroSynthesis(kFirst, -1);
+    popup = open<UI_FullPopupHeroSynthesis>();
+    popup->doSelectHeroOption(12, 1);
+    popup->doSelectHeroOption(11, 1);
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, -1, -1, -1));
+}
+
+TEST_F(HeroSynthesis, AProhibitedPairIsRefusedOnlyWhenThePlayerChoosesIt) {
+    installTable(Table::BaseHeroSynthesisSkill, {{kStone, kBow, -1}});
+    UI_FullPopupHeroSynthesis* popup = openSynthesis();
+    popup->doSelectHeroOption(12, 1);
+    popup->doSelectHeroOption(3, 1);
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 12, -1, -1)) << "bow and stone, in either order";
+    popup->doSelectHeroOption(2, 1);
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 12, 2, -1));
+
+    popup->doSelectHeroOption(2, 1);
+    popup->doSelectHeroOption(3, 0);
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 12, 3, -1)) << "a replayed choice is never refused";
+}
+
+TEST_F(HeroSynthesis, TheChooserTogglesTheMaterialsAndMovesToTheEmptyBox) {
+    g_GameScene->showFullPopupHeroSynthesisSelectHero();
+    auto* chooser = open<UI_FullPopupHeroSynthesisSelectHero>();
+    ASSERT_TRUE(chooser);
+    std::map<std::int64_t, UI_HeroUnitForTransfer*> rows;
+    for (UI_HeroUnitForTransfer* row : outermostBelow<UI_HeroUnitForTransfer>(chooser))
+        rows[row->getHero()->id] = row;
+    ASSERT_TRUE(rows.contains(kFirst) && rows.contains(kSecond));
+    const auto first = [] { return getTSlot64Value(TSlot64::SynthesisHero1); };
+    const auto second = [] { return getTSlot64Value(TSlot64::SynthesisHero2); };
+    const auto filling = [] { return getTSlotValue(TSlot::SynthesisMaterialSlot); };
+
+    rows[kFirst]->selectorSelectHeroForSynthesis(nullptr);
+    EXPECT_EQ(first(), kFirst);
+    EXPECT_EQ(filling(), 1) << "the empty box is the one being filled";
+    rows[kFirst]->selectorSelectHeroForSynthesis(nullptr);
+    EXPECT_EQ(first(), -1) << "the same hero again takes it out";
+    EXPECT_EQ(filling(), 0);
+
+    rows[kSecond]->selectorSelectHeroForSynthesis(nullptr);
+    rows[kFirst]->selectorSelectHeroForSynthesis(nullptr);
+    EXPECT_EQ(first(), kSecond);
+    EXPECT_EQ(second(), kFirst);
+
+    // The seeded hero wears equipment and is of the lowest grade: one alert gives both reasons, and nothing moves.
+    rows[kSecond]->selectorSelectHeroForSynthesis(nullptr);
+    for (auto& [id, row] : rows)
+        if (id != kFirst && id != kSecond)
+            row->selectorSelectHeroForSynthesis(nullptr);
+    EXPECT_EQ(first(), -1);
+    EXPECT_EQ(second(), kFirst);
+    game.play("expect tST_20141211_009\nexpect tST_20141211_010");
+}
+
+TEST_F(HeroSynthesis, TooFewSkillsBetweenTheTwoAreRefused) {
+    addHero(kSecond + 1, {});
+    g_GameScene->showFullPopupHeroSynthesisSelectHero();
+    auto* chooser = open<UI_FullPopupHeroSynthesisSelectHero>();
+    OM_HeroOfCity* bare = currentCity()->getHeroOfCity(kSecond + 1);
+    EXPECT_FALSE(chooser->checkSkillCount(bare)) << "nothing to compare with yet";
+    setTSlot64Value(TSlot64::SynthesisHero1, kSecond);
+    setTSlotValue(TSlot::SynthesisMaterialSlot, 1);
+    EXPECT_TRUE(chooser->checkSkillCount(bare)) << "one skill between them";
+    EXPECT_FALSE(chooser->checkSkillCount(currentCity()->getHeroOfCity(kFirst)));
+}
+
+// Side × 10 + part again; the third skill may be left out, the looks and the first two skills may not.
+TEST_F(HeroSynthesis, TheMergeIsAskedForOnlyWithLooksStatsAndTwoSkills) {
+    OM_HeroOfCity* first = currentCity()->getHeroOfCity(kFirst);
+    OM_HeroOfCity* second = currentCity()->getHeroOfCity(kSecond);
+    const struct {
+        std::array<int, 5> choice;
+        bool sends;
+    } cases[] = {
+        {{0, 11, 2, 12, -1}, true},  {{10, 1, 12, 3, 4}, true},   {{-1, 11, 2, 12, -1}, false},
+        {{0, -1, 2, 12, -1}, false}, {{0, 11, 2, -1, -1}, false},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 5> choice = c.choice;
+        auto* popup =
+            UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis("", 0, {}, {}, first, second, choice.data());
+        const std::size_t before = game.sentCount();
+        popup->requestHeroSynthesis(70, 1, 0);
+        EXPECT_EQ(sent(before, "hero.synthesis"), c.sends) << c.choice[0] << c.choice[1] << c.choice[3];
+        game.play("wait 6");
+    }
+}
+
+} // namespace
