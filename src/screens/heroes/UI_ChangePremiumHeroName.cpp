@@ -92,9 +92,11 @@ void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity
     y = topOf(message_.get()) + kMessageGap;
 
     if (form == kPremiumForm) {
-        if (premiumPoints_ > 0)
+        if (premiumPoints_ > 0) {
             y += addCheckBoxForUsePremiumPoint(column, kAnchorBottomLeft, {0, y}) + kMessageGap;
-        else if (pointsAllowedForGrade())
+            // The box starts ticked, and the price above it says so.
+            message_->setText(makeConfirmMessageForHirePremiumHero(recruitName_));
+        } else if (pointsAllowedForGrade())
             checked_ = false;
 
         const Size caption = UI_Common::addLabel(column, getStringForIPhoneWithColon("kStringNewHeroName"),
