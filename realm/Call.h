@@ -75,6 +75,7 @@ void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 Commands targetCommands();
 Commands heroCommands();
 Commands landCommands();
+Commands sixthLandCommands();
 Commands marketCommands();
 
 } // namespace realm

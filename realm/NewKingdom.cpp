@@ -36,6 +36,7 @@ enum StartingItem {
     kIdentifyScroll = 66,
     kIntensifyStone = 67,
     kFirstLandKey = 61,
+    kFirstIsleChart = 5001, // the Shrouded Isle's land group of the first city
     kMinuteGlass = 76,
     kSmallHourglass = 77,
     kQuarterGlass = 78,
@@ -123,7 +124,7 @@ Kingdom foundKingdom(const Call& call) {
     kingdom.name = std::move(names.kingdom);
     kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2},
                      {kPurseOfGold, 3},  {kManaStone, 4},      {kIdentifyScroll, 1}, {kIntensifyStone, 2},
-                     {kBlessing, 1},     {kFirstLandKey, 1}};
+                     {kBlessing, 1},     {kFirstLandKey, 1},   {kFirstIsleChart, 1}};
     for (int ore = kWeaponOre; ore < kWeaponOre + kEquipmentCategories; ++ore)
         kingdom.items[ore] = kOreOfEachCategory;
     kingdom.cities.push_back(foundCity(call, std::move(names.city)));

@@ -26,7 +26,8 @@ const Command* findCommand(std::string_view name) {
           productionCommands(), itemCommands(),     buffCommands(),     giftCommands(),       emptyListCommands(),
           battleCommands(),     transferCommands(), trainingCommands(), equipmentCommands(),  researchCommands(),
           mailCommands(),       defenseCommands(),  trapCommands(),     scoutingCommands(),   targetCommands(),
-          heroCommands(),       landCommands(),     marketCommands(),   attendanceCommands(), presentCommands()})
+          heroCommands(),       landCommands(),     marketCommands(),   attendanceCommands(), presentCommands(),
+          sixthLandCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

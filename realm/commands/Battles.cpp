@@ -7,6 +7,7 @@
 #include "realm/Lands.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
+#include "realm/SixthLand.h"
 #include "realm/state/Post.h"
 #include "realm/world/Rivals.h"
 
@@ -331,6 +332,86 @@ SFSDataWrapper landSubmit(const Call& call) {
                   landRows(call.tables, kingdom));
 }
 
+// --- The Shrouded Isle ---
+
+SixthLandDungeon& sixthLandDungeonOf(const Call& call, int element) {
+    SixthLandDungeon* dungeon = findBy(call.kingdom().sixthLand, &SixthLandDungeon::type, call.params.getInt(element));
+    require(dungeon != nullptr);
+    return *dungeon;
+}
+
+// A dungeon is fought from the city of its land group, while it is not resting, for the cost of its type.
+SFSDataWrapper sixthLandQuery(const Call& call) {
+    enum Body { Dungeon = 3 };
+    enum CostKind { Resource = 0, Item = 2, Jewels = 3 };
+    constexpr int kResting = 2;
+    constexpr int kShortOfCost = 4;
+    Kingdom& kingdom = call.kingdom();
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
+    require(designOf(call.tables, dungeon.type, dungeon.stage).landGroup == city.type);
+    require(!isResting(dungeon, call.now), kResting);
+
+    const content::Record type = call.tables["B_C6_DungeonType"].find(dungeon.type);
+    const int amount = std::max(0, type["costAmount"]);
+    const auto spend = [&](int& stock) {
+        require(stock >= amount, kShortOfCost);
+        stock -= amount;
+    };
+    switch (type["costKind"]) {
+    case Resource: spend(city.resources[type["costId"]]); break;
+    case Item: spend(kingdom.items[type["costId"]]); break;
+    case Jewels: spend(kingdom.jewels); break;
+    default: break;
+    }
+    SFSArray body{timeText(call.now), sixthLandRow(call.tables, kingdom, dungeon), SFSArray{}, Int(0)};
+    for (int loot = 0; loot < 6; ++loot)
+        body.addInt(0);
+    body.add(SFSArray{});
+    body.add(SFSArray{});
+    body.add(countryRow(kingdom));
+    body.add(heroRowOf(city, hero));
+    body.add(troopRows(hero));
+    body.add(resourceRows(city));
+    body.add(itemRows(kingdom));
+    body.add(SFSArray{});
+    body.add(Null());
+    body.add(Null());
+    body.add(Utf(kCertification));
+    return body;
+}
+
+// The monsters left, line by line, are the battle's; the realm takes no more than the dungeon had. A dungeon whose
+// front lines all fell goes on to its next stage. Either way it rests.
+SFSDataWrapper sixthLandSubmit(const Call& call) {
+    enum Body { Dungeon = 3, Attacker = 9, AttackerTroops, Exp0 = 18, Certification, Left0 = 23 };
+    constexpr int kFrontLines = 4;
+    City& city = call.city();
+    Hero& hero = heroOf(call, city);
+    requireCertification(call, Certification);
+    SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
+    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
+                        call.params.getInt(Exp0)));
+
+    SixthLandCounts left{};
+    for (int line = 0; line < kSixthLandLines; ++line)
+        left[line] = std::clamp(call.params.getInt(Left0 + line), 0, dungeon.count(line));
+    const SixthLandDesign design = designOf(call.tables, dungeon.type, dungeon.stage);
+    if (std::all_of(left.begin(), left.begin() + kFrontLines, [](int count) { return count == 0; })) {
+        dungeon.stage = std::min(dungeon.stage + 1, design.stages);
+        const SixthLandDesign next = designOf(call.tables, dungeon.type, dungeon.stage);
+        left = next.initial;
+    }
+    if (countsOf(dungeon) != left)
+        dungeon.regenSince = call.now;
+    dungeon.counts.assign(left.begin(), left.end());
+    dungeon.restSince = call.now;
+    dungeon.restUntil = call.now + design.restSeconds;
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(call.kingdom()), Null(),
+                  SFSArray{}, sixthLandRow(call.tables, call.kingdom(), dungeon));
+}
+
 constexpr Command kCommands[] = {
     {"attack.city.q31", cityQuery},
     {"attack.city.q4", cityQuery},
@@ -346,6 +427,8 @@ constexpr Command kCommands[] = {
     {"city.new.attack.q3", landQuery},
     {"city.new.attack.s", landSubmit},
     {"city.new.attack.s3", landSubmit},
+    {"attack.c6.q", sixthLandQuery},
+    {"attack.c6.s", sixthLandSubmit},
 };
 
 } // namespace

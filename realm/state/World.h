@@ -13,6 +13,7 @@
 #include "realm/state/Raids.h"
 #include "realm/state/Research.h"
 #include "realm/state/Rivals.h"
+#include "realm/state/SixthLand.h"
 #include "realm/state/Soldiers.h"
 
 #include <cstdint>
@@ -197,6 +198,7 @@ struct Kingdom {
     Attendance attendance;
     std::vector<Present> presents;
     bool presentsSeeded = false;
+    std::vector<SixthLandDungeon> sixthLand; // of the land groups it has opened
 
     void fields(auto& field) {
         field("id", id);
@@ -225,6 +227,7 @@ struct Kingdom {
         field("attendance", attendance);
         field("presents", presents);
         field("presentsSeeded", presentsSeeded);
+        field("sixthLand", sixthLand);
     }
     bool operator==(const Kingdom&) const = default;
 };

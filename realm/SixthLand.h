@@ -1,0 +1,39 @@
+// The rules of the Shrouded Isle's dungeons: their monsters from the realm's table, how they grow back, when a dungeon
+// rests, and the rows that answers carry. The regrowth is reckoned as the client reckons it, so that both agree.
+#pragma once
+
+#include "realm/Rules.h"
+#include "wire/SFSArray.h"
+
+#include <array>
+
+namespace realm {
+
+using SixthLandCounts = std::array<int, kSixthLandLines>;
+
+struct SixthLandDesign {
+    SixthLandCounts soldiers{};
+    SixthLandCounts initial{};
+    SixthLandCounts weights{}; // of one monster; 0 for a line that never grows
+    int regenSeconds = 0;
+    int regenRate = 0; // per cent of the full strength
+    int restSeconds = 0;
+    int stages = 1;
+    int landGroup = -1;
+};
+
+SixthLandDesign designOf(const Tables& tables, int dungeon, int stage);
+// The dungeons of a land group, in the table's order.
+std::vector<int> dungeonsOfGroup(const Tables& tables, int landGroup);
+SixthLandDungeon newSixthLandDungeon(const Tables& tables, int dungeon, Time now);
+SixthLandCounts countsOf(const SixthLandDungeon& dungeon);
+bool isResting(const SixthLandDungeon& dungeon, Time now);
+
+int sixthLandRegrowthsDue(const Tables& tables, const SixthLandDungeon& dungeon, Time now);
+// The counts after so many regrowths, each a share of the full strength spent on the emptiest lines.
+SixthLandCounts regrownCounts(const Tables& tables, const SixthLandDungeon& dungeon, int times);
+
+SFSArray sixthLandRow(const Tables& tables, const Kingdom& kingdom, const SixthLandDungeon& dungeon);
+SFSArray sixthLandRows(const Tables& tables, const Kingdom& kingdom);
+
+} // namespace realm

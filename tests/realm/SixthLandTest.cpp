@@ -1,0 +1,111 @@
+#include "realm/SixthLand.h"
+#include "realm/Costs.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr int kFootman = 1;
+constexpr int kFirstChart = 5001;
+constexpr int kShore = 1; // the first dungeon of the first land group
+constexpr int kRegenSeconds = 3600;
+
+// The columns of a dungeon row.
+enum DungeonCol { Type = 1, Stage, Line0Count = 6, RegenBase = 20, RestStart, RestEnd };
+
+class RealmSixthLand : public testing::Test {
+protected:
+    RealmSixthLand() {
+        world.options.clock = [this] { return now; };
+        player.logIn();
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    }
+
+    Hero& hero() { return player.city().heroes.front(); }
+    SixthLandDungeon* shore() { return findBy(player.kingdom().sixthLand, &SixthLandDungeon::type, kShore); }
+    Reply unlock(int group) { return player.send("c6.unlock", {Long(player.kingdomId), Int(group)}); }
+
+    Reply regen(int regrowths, const SixthLandCounts& counts) {
+        SFSArray body{Long(player.kingdomId), Int(kShore), Int(1), Int(0), Utf("x"), Int(regrowths)};
+        for (int count : counts)
+            body.addInt(count);
+        return player.send("c6.regen", body);
+    }
+
+    Reply attack(const SixthLandCounts& left) {
+        const Reply query = player.sendForCity("attack.c6.q", {Long(hero().id), Int(kShore)});
+        if (query.error() != 0)
+            return query;
+        SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(hero().id), Int(kShore), Int(1), Int(0), Int(0),
+                      Utf("20270115080000")};
+        body.add(SFSArray{});
+        body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
+        for (int empty = 0; empty < 9; ++empty) // the rest of the report, the log and the experience
+            empty == 9 - 1 ? body.addInt(0) : body.add(SFSArray{});
+        body.add(query.body().at(20)); // the certification
+        body.add(Null());
+        body.add(Null());
+        body.add(Null());
+        for (int count : left)
+            body.addInt(count);
+        body.addInt(0);
+        return player.send("attack.c6.s", body);
+    }
+
+    Time now = 1'800'000'000;
+    Realm world{realmOptions()};
+    Client player{world};
+};
+
+TEST_F(RealmSixthLand, ALandGroupOpensWithItsChartOnceWithItsTwoDungeonsAtFullStrength) {
+    EXPECT_EQ(unlock(1).error(), 3) << "no chart of the second group";
+    EXPECT_EQ(unlock(4).error(), 1);
+    const Reply opened = unlock(0);
+    ASSERT_EQ(opened.error(), 0);
+    EXPECT_FALSE(player.kingdom().items.contains(kFirstChart));
+    ASSERT_EQ(opened.body().getRows(1).size(), 2);
+    const Row row = Rows(opened.body().getRows(1)).find(Type, kShore);
+    EXPECT_EQ(row.getInt(Stage), 1);
+    EXPECT_EQ(row.getInt(Line0Count), designOf(world.tables, kShore, 1).initial[0]);
+    EXPECT_EQ(row.size(), 26);
+
+    player.kingdom().items[kFirstChart] = 1;
+    EXPECT_EQ(unlock(0).error(), 2) << "already open";
+    const Reply list = player.send("country.info.c6", {Long(player.kingdomId)});
+    EXPECT_EQ(list.body().getRows(0).size(), 2);
+}
+
+TEST_F(RealmSixthLand, ABattleLeavesTheDungeonRestingAndItsMonstersGrowBackByTheRealmsReckoning) {
+    ASSERT_EQ(unlock(0).error(), 0);
+    const SixthLandCounts full = designOf(world.tables, kShore, 1).initial;
+    ASSERT_EQ(attack({1, full[1], 0, full[3], 0}).error(), 0);
+    EXPECT_EQ(shore()->stage, 1) << "a front line still stands";
+    EXPECT_TRUE(isResting(*shore(), now));
+    EXPECT_EQ(attack(full).error(), 2) << "it rests";
+
+    now += 10;
+    const int price = jewelsToFinish(world.tables, shore()->restUntil - now + 1);
+    EXPECT_EQ(player.send("c6.speed", {Long(player.kingdomId), Int(kShore), Int(price - 1)}).error(), 3);
+    const int jewels = player.kingdom().jewels;
+    ASSERT_EQ(player.send("c6.speed", {Long(player.kingdomId), Int(kShore), Int(price)}).error(), 0);
+    EXPECT_EQ(player.kingdom().jewels, jewels - price);
+    EXPECT_FALSE(isResting(*shore(), now));
+
+    EXPECT_EQ(regen(1, full).error(), 1) << "nothing due yet";
+    now += kRegenSeconds;
+    const SixthLandCounts grown = regrownCounts(world.tables, *shore(), 1);
+    EXPECT_GT(grown[0] + grown[2], 1) << "the emptiest lines grow";
+    EXPECT_EQ(regen(1, full).error(), 1) << "the client counted wrong";
+    ASSERT_EQ(regen(1, grown).error(), 0);
+    EXPECT_EQ(countsOf(*shore()), grown);
+}
+
+TEST_F(RealmSixthLand, BeatingEveryFrontLineTakesTheDungeonToItsNextStage) {
+    ASSERT_EQ(unlock(0).error(), 0);
+    ASSERT_EQ(attack({}).error(), 0);
+    EXPECT_EQ(shore()->stage, 2);
+    EXPECT_EQ(countsOf(*shore()), designOf(world.tables, kShore, 2).initial);
+}
+
+} // namespace
