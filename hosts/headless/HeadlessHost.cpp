@@ -14,17 +14,19 @@ namespace {
 constexpr realm::Time kFirstLaunch = 1'772'452'800;
 constexpr int kConnectionLost = 1;
 
-realm::Options savingIn(const std::filesystem::path& dataFolder, realm::Options options) {
+realm::Options savingIn(const std::filesystem::path& dataFolder, realm::Options options,
+                        std::function<realm::Time()> clock) {
     options.saveFile = dataFolder / realm::kSaveFileName;
+    options.clock = std::move(clock);
     return options;
 }
 
 } // namespace
 
 HeadlessHost::HeadlessHost(const std::filesystem::path& dataFolder, realm::Options realmOptions)
-    : StandInHost(dataFolder), realm_(savingIn(dataFolder, std::move(realmOptions))),
-      secondsSince1970_(static_cast<double>(std::max(kFirstLaunch, latestSavedTime(realm_.world)))) {
-    realm_.options.clock = [this] { return getNowTime(); };
+    : StandInHost(dataFolder), secondsSince1970_(static_cast<double>(kFirstLaunch)),
+      realm_(savingIn(dataFolder, std::move(realmOptions), [this] { return getNowTime(); })) {
+    secondsSince1970_ = static_cast<double>(std::max(kFirstLaunch, latestSavedTime(realm_.world)));
 }
 
 void HeadlessHost::postWhileConnected(ServerKind server, Event event) {

@@ -47,8 +47,9 @@ private:
     void postWhileConnected(ServerKind server, Event event);
     Bytes answer(const std::string& command, ByteView request, realm::Session& session);
 
-    realm::Realm realm_;
+    // Before the realm, whose rivals grow at the host's time.
     double secondsSince1970_ = 0;
+    realm::Realm realm_;
     std::array<std::shared_ptr<realm::Session>, 2> sessions_;
     std::vector<Request> sent_;
     bool spinner_ = false;
