@@ -199,9 +199,9 @@ TEST(MarketRealm, NewMarketSendsItsRowsKeepsItsHoursAndCountsFreeTrades) {
     const Reply page = market.equipmentPage(255, 1, 255, 99 * 10'000 + 0 * 100 + 99);
     ASSERT_EQ(page.error(), 0);
     ASSERT_GT(page.body().getRows(1).size(), 0);
-    // Each purchase costs its cost items; the free trades of the day used up, five jewels more.
-    Kingdom& kingdom = market.player.kingdom();
-    for (int& count : kingdom.items | std::views::values)
+    // Each purchase costs its cost items; the free trades of the day used up, five jewels more. (A refusal puts the
+    // world back as it was, so the kingdom is looked up again after each.)
+    for (int& count : market.player.kingdom().items | std::views::values)
         count = 99;
     for (int trade = 0; trade <= market.world.tables.setting(277); ++trade) {
         const Reply page = market.equipmentPage(255, 1, 255, 99 * 10'000 + 0 * 100 + 99);
@@ -215,8 +215,8 @@ TEST(MarketRealm, NewMarketSendsItsRowsKeepsItsHoursAndCountsFreeTrades) {
         };
         if (!free)
             market.refused(1, "market.buy.equip", buy(0), "the trade costs jewels");
-        const int before = kingdom.items[item];
-        const int jewels = kingdom.jewels;
+        const int before = market.player.kingdom().items[item];
+        const int jewels = market.player.kingdom().jewels;
         market.player.city().equipmentCapacity = 99;
         ASSERT_EQ(market.player.sendForCity("market.buy.equip", buy(free ? 0 : 5)).error(), 0) << trade;
         EXPECT_EQ(market.player.kingdom().items[item], before - count);
