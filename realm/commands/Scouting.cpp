@@ -1,6 +1,7 @@
 // Sending scouts against another kingdom's city: scouts missing at home are trained for their costs on the spot, the
 // scouts' power is measured against the tower's, and both sides find the report in their mail.
 #include "realm/Costs.h"
+#include "realm/Heroes.h"
 #include "realm/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/state/Soldiers.h"
@@ -17,6 +18,7 @@ enum Error { kNoTarget = 1, kTooFewScouts = 2, kShortOfCosts = 3 };
 constexpr int kScout = 5;
 constexpr int kMostScouts = 9999; // the count control takes four digits
 constexpr int kDeepest = 5;       // every part of the report is shown
+constexpr int kTroopsSeen = 4;    // and from here on the defending hero's name and troops
 
 struct Target {
     Kingdom* kingdom = nullptr;
@@ -115,6 +117,27 @@ SFSArray scoutBrief(const Kingdom& scouting, const City& from, const Kingdom& sc
             Int(static_cast<int>(std::min<std::int64_t>(power, INT32_MAX)))};
 }
 
+// The hero who would meet an attack, as the report shows it: the name and the troops from depth 4 on, the level,
+// stats and skills only at the deepest.
+const Hero* defenderOf(const City& city) {
+    return city.heroes.empty() ? nullptr : &city.heroes.front();
+}
+
+SFSArray defenderRows(const Hero* hero, int depth) {
+    constexpr int kNoCollection = -1;
+    if (!hero || depth < kTroopsSeen)
+        return {};
+    const bool full = depth >= kDeepest;
+    const auto stat = [&](std::size_t index) { return full && index < hero->stats.size() ? hero->stats[index] : 0; };
+    const int level = full ? hero->level : 0;
+    // Attack, defense, magic, politics and speed follow the command, which a report does not show.
+    SFSArray rows;
+    rows.add(SFSArray{Long(hero->id), Utf(hero->name), Byte(level), Byte(level), Int(0), Int(stat(1)), Int(stat(2)),
+                      Int(stat(3)), Int(stat(4)), Int(stat(5)), Int(hero->portrait), Byte(full ? hero->grade : 0),
+                      Int(kNoCollection)});
+    return rows;
+}
+
 SFSDataWrapper scoutCity(const Call& call) {
     City& city = call.city();
     Kingdom& kingdom = call.kingdom();
@@ -142,10 +165,13 @@ SFSDataWrapper scoutCity(const Call& call) {
     const int lost = lostOf(sent, power, against);
     addSoldiers(city, kScout, sent - lost);
 
-    SFSArray report{scoutBrief(kingdom, city, *target.kingdom, *target.city, towerOf(*target.city), depth, sent, lost,
-                               power, call.now),
-                    SFSArray{}, // the defending hero is not scouted
-                    SFSArray{}, SFSArray{}, depth >= 2 ? resourceRows(*target.city) : SFSArray{}};
+    const Hero* defender = defenderOf(*target.city);
+    const bool troopsSeen = defender && depth >= kTroopsSeen;
+    SFSArray report{
+        scoutBrief(kingdom, city, *target.kingdom, *target.city, towerOf(*target.city), depth, sent, lost, power,
+                   call.now),
+        defenderRows(defender, depth), defender && depth >= kDeepest ? heroSkillRows(*defender) : SFSArray{},
+        troopsSeen ? troopRows(*defender) : SFSArray{}, depth >= 2 ? resourceRows(*target.city) : SFSArray{}};
     deliverBattle(call.realm.world, &kingdom, target.kingdom,
                   {.kind = BattleMail::Kind::Scout,
                    .attackerWon = depth > 0,

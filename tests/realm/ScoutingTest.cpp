@@ -1,5 +1,7 @@
 #include "tests/realm/Client.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace realm;
@@ -66,6 +68,34 @@ TEST_F(RealmScouting, ARivalOfTheRealmCanBeScoutedToo) {
     ASSERT_EQ(reply.error(), 0);
     EXPECT_EQ(reply.body().getRow(1).getRow(0).getLong(4), rival->id);
     EXPECT_EQ(scout.kingdom().mail.back().type, 13);
+}
+
+// The report shows the hero who would defend: nothing below depth 4, the name and troops from 4, the rest at 5.
+TEST_F(RealmScouting, TheReportShowsTheDefendingHeroAsDeepAsTheScoutsSaw) {
+    Hero& hero = scouted.city().heroes.front();
+    hero.troops = {{.line = 1, .soldierType = 1, .count = 12}};
+    hero.skills = {{.type = 3, .value = 5, .grade = 1}};
+    scouted.city().scouts.assigned = 0;
+    const int against = world.tables["B_DefTower"].find(2)["scoutPower"];
+    const struct {
+        double ratio;
+        int depth;
+        bool named, full;
+    } cases[] = {{1.0, 3, false, false}, {1.2, 4, true, false}, {1.5, 5, true, true}};
+    for (const auto& c : cases) {
+        const int scouts = static_cast<int>(std::ceil(c.ratio * against / scoutingPower()));
+        scout.city().soldiers[kScout] = scouts;
+        const Reply reply = sendAtTarget(scouts, 0);
+        ASSERT_EQ(reply.error(), 0);
+        const Row report = reply.body().getRow(1);
+        ASSERT_EQ(report.getRow(0).getInt(11) % 10, c.depth) << c.ratio;
+        const Row defender = report.getRow(1).getRow(0);
+        EXPECT_EQ(defender.getUtfString(1), c.named ? hero.name : "") << c.depth;
+        EXPECT_EQ(report.getRow(3).getRow(0).getInt(3), c.named ? 12 : 0) << "the troops, at " << c.depth;
+        EXPECT_EQ(defender.getInt(5), c.full ? hero.stats[1] : 0) << "the attack, at " << c.depth;
+        EXPECT_EQ(defender.getUnsignedByte(3), c.full ? hero.level : 0) << c.depth;
+        EXPECT_EQ(report.getRows(2).size(), c.full ? 1 : 0) << "the skills, at " << c.depth;
+    }
 }
 
 TEST_F(RealmScouting, ScoutsMissingAtHomeAreTrainedForTheirCosts) {
