@@ -36,6 +36,7 @@ constexpr float kMinHeight = 150;
 constexpr float kControlMiddle = 32;
 constexpr float kSliderScale = 0.8f;
 constexpr int kNoSoldierDismissed = 51;
+constexpr int kMonsterKind = 2;
 constexpr std::array kCountKeys{"tStringStandbySoldier", "tStringTraining", "tStringDeployed", "tStringHealing",
                                 "tStringWounded"};
 
@@ -56,6 +57,42 @@ Counts countsInCurrentCity(int type, int soldierClass) {
     counts.values[2] = city->getDeployedCount(type, soldierClass);
     counts.values[3] = city->getHealingCount(type);
     return counts;
+}
+
+// A transfer's side shows what the transfer rows told of it; zeros without the city or its record.
+Counts countsOfTransferRecord(const OM_City* city, int type) {
+    Counts counts;
+    if (const OM_SoldierOfCity* record = city && city->soldiers ? city->soldiers->getSoldier(type) : nullptr)
+        counts.values = {record->standing, record->inTraining, record->deployed, record->beingHealed, record->wounded};
+    return counts;
+}
+
+OM_City* transferCity(std::int64_t id) {
+    return g_Country && id != -1 ? g_Country->getCityByID(id) : nullptr;
+}
+
+struct TransferCities {
+    OM_City* from = nullptr;
+    OM_City* to = nullptr;
+    bool usable() const { return from && to && from != to; }
+};
+
+TransferCities transferCities() {
+    if (!g_Country)
+        return {};
+    return {transferCity(g_Country->transferFromCityId), transferCity(g_Country->transferToCityId)};
+}
+
+int freeSupplyOf(const OM_City& city, bool human) {
+    const CityOverview& overview = city.overview;
+    return std::max(human ? overview.soldierCapacity - overview.soldierSupply
+                          : overview.monsterCapacity - overview.monsterSupply,
+                    0);
+}
+
+// A type that takes no supply is held back by nothing but the standing soldiers.
+int transferMaximum(int standing, int free, int weight) {
+    return weight > 0 ? std::min(standing, std::max(free, 0) / weight) : standing;
 }
 
 // The five lines, the first on top; gives the standby caption and number to whoever keeps them.
@@ -83,7 +120,13 @@ Node* makeCountBlock(const Counts& counts, ExLabelTTF** standbyLabel, AtlasLabel
 
 Unit* Unit::allocUI_SoldierUnitForManage(bool firstRow, Row soldier, int soldierType, ColorLayer* textLayer) {
     auto* unit = make<Unit>();
-    unit->initUI_SoldierUnit(firstRow, soldier, soldierType, textLayer);
+    unit->initUI_SoldierUnit(firstRow, true, soldier, soldierType, textLayer);
+    return unit;
+}
+
+Unit* Unit::allocUI_SoldierUnitForTransfer(bool firstRow, Row soldier, int soldierType, ColorLayer* textLayer) {
+    auto* unit = make<Unit>();
+    unit->initUI_SoldierUnit(firstRow, false, soldier, soldierType, textLayer);
     return unit;
 }
 
@@ -91,12 +134,19 @@ Node* Unit::makeSoldierCountInfo(int soldierType, int soldierClass) {
     return makeCountBlock(countsInCurrentCity(soldierType, soldierClass), nullptr, nullptr);
 }
 
-void Unit::initUI_SoldierUnit(bool firstRow, Row soldier, int soldierType, ColorLayer* textLayer) {
+void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldierType, ColorLayer* textLayer) {
     soldierType_ = soldierType;
     supplyWeight_ = soldier.getInt(SoldierCol::SupplyWeight);
     const int soldierClass = soldier.getInt(SoldierCol::Class);
-    const Counts counts = countsInCurrentCity(soldierType, soldierClass);
-    maximum_ = fromStandby_ = counts.values[0];
+    const bool human = soldier.getUnsignedByte(SoldierCol::Kind) != kMonsterKind;
+    const TransferCities cities = manage ? TransferCities{} : transferCities();
+    const Counts counts =
+        manage ? countsInCurrentCity(soldierType, soldierClass) : countsOfTransferRecord(cities.from, soldierType);
+    fromStandby_ = counts.values[0];
+    if (manage)
+        maximum_ = fromStandby_;
+    else if (cities.usable())
+        maximum_ = transferMaximum(fromStandby_, freeSupplyOf(*cities.to, human), supplyWeight_);
 
     ExLabelTTF* standbyLabel = nullptr;
     AtlasLabel* standbyNumber = nullptr;
@@ -111,12 +161,28 @@ void Unit::initUI_SoldierUnit(bool firstRow, Row soldier, int soldierType, Color
     setContentSize({kWidth, height}); // the line gave the row its own size
     place(this, block, kAnchorLeft, {12, height / 2});
 
-    // Along the bottom: the count and the Dismiss button; above them the type's face, name, room and stats.
-    dismiss_ = UI_Common::addNewButton(this, "tButtonTextTroopDismiss", ButtonLook::Small, kDismissWidth,
-                                       {this, &Unit::selectorDismiss}, kAnchorRight, {kWidth - kGap, kControlMiddle},
-                                       {.fontSize = kCaptionSize, .tag = soldierType, .info = this});
-    if (maximum_ < 1)
-        dismiss_->setEnabled(false);
+    // Along the bottom: the count, and the Dismiss button or the other city's counts; above them the type's face,
+    // name, room and stats.
+    float controlRight = kWidth - kGap;
+    if (manage) {
+        dismiss_ =
+            UI_Common::addNewButton(this, "tButtonTextTroopDismiss", ButtonLook::Small, kDismissWidth,
+                                    {this, &Unit::selectorDismiss}, kAnchorRight, {kWidth - kGap, kControlMiddle},
+                                    {.fontSize = kCaptionSize, .tag = soldierType, .info = this});
+        if (maximum_ < 1)
+            dismiss_->setEnabled(false);
+        controlRight = leftOf(dismiss_) - kGap;
+    } else {
+        const Counts other = countsOfTransferRecord(cities.to, soldierType);
+        toStandby_ = other.values[0];
+        ExLabelTTF* toLabel = nullptr;
+        AtlasLabel* toNumber = nullptr;
+        Node* toBlock = makeCountBlock(other, &toLabel, &toNumber);
+        toStandbyLabel_ = toLabel;
+        toStandbyNumber_ = toNumber;
+        place(this, toBlock, kAnchorRight, {kWidth - 4, height / 2});
+        controlRight = leftOf(toBlock) - 2 * kGap;
+    }
     auto* control = CountControl::allocCountControl({.maximum = maximum_,
                                                      .limit = maximum_,
                                                      .count = 0,
@@ -125,7 +191,7 @@ void Unit::initUI_SoldierUnit(bool firstRow, Row soldier, int soldierType, Color
                                                      .withMax = false,
                                                      .sliderScale = kSliderScale,
                                                      .changed = [this](int count) { changed(count); }});
-    control_ = place(this, control, kAnchorRight, {leftOf(dismiss_) - kGap, kControlMiddle});
+    control_ = place(this, control, kAnchorRight, {controlRight, kControlMiddle});
 
     const float left = kCountsWidth + 40;
     UI_SoldierIcon* icon = UI_Common::addSoldierIcon(this, soldierType, kAnchorTopLeft, {left, height - 8});
@@ -180,12 +246,20 @@ void Unit::changed(int count) {
 
 void Unit::setInitCount(int count) {
     count_ = std::min(count, maximum_);
+    if (control_ && control_->count() != count_)
+        control_->showCount(count_);
     const bool chosen = count_ > 0;
     if (fromStandbyLabel_)
         fromStandbyLabel_->setColor(chosen ? kYellow : kLightGrey);
     if (fromStandbyNumber_) {
         fromStandbyNumber_->setColor(chosen ? kYellow : kWhite);
         fromStandbyNumber_->setText(std::to_string(chosen ? fromStandby_ - count_ : fromStandby_));
+    }
+    if (toStandbyLabel_)
+        toStandbyLabel_->setColor(chosen ? kYellow : kLightGrey);
+    if (toStandbyNumber_) {
+        toStandbyNumber_->setColor(chosen ? kYellow : kWhite);
+        toStandbyNumber_->setText(std::to_string(chosen ? toStandby_ + count_ : toStandby_));
     }
     if (notify_)
         if (auto* popup = dynamic_cast<UI_FullPopupManageTroops*>(sender_.get()))
@@ -197,6 +271,14 @@ void Unit::resetInitCount(int count) {
     if (control_)
         control_->showCount(count);
     notify_ = true;
+}
+
+void Unit::resetMax(int usedByOthers, bool human) {
+    const TransferCities cities = transferCities();
+    maximum_ = cities.usable()
+                   ? transferMaximum(fromStandby_, freeSupplyOf(*cities.to, human) - usedByOthers, supplyWeight_)
+                   : 0;
+    callIf(control_, &CountControl::resetMaximum, maximum_);
 }
 
 int Unit::getInputValue() {

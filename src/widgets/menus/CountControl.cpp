@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kGap = 8;
 constexpr int kDigits = 4;
+constexpr Color3B kCountTint{255, 255, 255};
 constexpr Color3B kNoCountTint{166, 166, 166};
 constexpr int kCaptionSize = 14;
 
@@ -115,6 +116,22 @@ void CountControl::showCount(int count) {
         field_->setTextFieldText(std::to_string(count));
     if (slider_ && maximum_ > 0)
         slider_->setValue(static_cast<double>(count) / maximum_);
+}
+
+void CountControl::resetMaximum(int maximum) {
+    maximum_ = std::max(maximum, 0);
+    limit_ = maximum_;
+    const bool any = maximum_ > 0;
+    if (slider_) {
+        slider_->setEnabled(any);
+        slider_->setValue(any ? std::min(static_cast<double>(count_) / maximum_, 1.0) : 0.0);
+    }
+    if (entryBox_)
+        entryBox_->setColor(any ? kCountTint : kNoCountTint);
+    if (maxButton_) {
+        maxButton_->setButtonNumber(limit_);
+        maxButton_->setEnabled(any);
+    }
 }
 
 void CountControl::tell() {

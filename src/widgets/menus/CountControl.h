@@ -45,6 +45,8 @@ public:
     void selectMax();
     // Shows the count in the field and on the slider, without telling the owner.
     void showCount(int count);
+    // A new maximum, and the limit with it, that leaves the count as it is: the slider shows the count against it.
+    void resetMaximum(int maximum);
 
     ExSlider* slider() const;
     UI_TextField* field() const;
