@@ -330,10 +330,6 @@ void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node*) {
     notBuiltYet();
 }
 
-void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node*) {
-    notBuiltYet();
-}
-
 bool OrrimundLayer::showQuestDetailForNewTutorial(OM_Quest*) {
     notBuiltYet();
     return {};

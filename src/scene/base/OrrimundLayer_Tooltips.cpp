@@ -135,6 +135,18 @@ void OrrimundLayer::showHelpWithClickHelpID(Node* sender) {
         showHelpWithTooltipText(getStringForIPhone_DBFirst(formatText("tST_20150309_%03d", tag - 1)), sender);
 }
 
+// --- A soldier type's researches ---
+
+void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node* sender) {
+    hideHelpSimpleDesc();
+    const int category = tagOf(sender);
+    if (category == -1)
+        return;
+    Node* contents = UI_HelpSimpleDesc::makeHelpNodeForSoldierResearch(category);
+    if (const auto position = aboveCornerOf(sender, 0); contents && position)
+        showHelpForSimpleWithContentsNode(contents, HelpBoxKind::Bubble, sender, "", kAnchorTop, *position);
+}
+
 // --- A city battle's spoils ---
 
 void OrrimundLayer::showHelpForEarnedItemOfPvp(Node* sender) {

@@ -29,6 +29,10 @@ public:
     void initUI_HelpSimpleWithContentsNode(Node* contents, HelpBoxKind kind, std::string_view title, Point anchor,
                                            Point position, int priority = TouchPriority::Dialog);
 
+    // The researches of a category that the kingdom (or the one visited) has done, each with its level and effect;
+    // null without a country.
+    static Node* makeHelpNodeForSoldierResearch(int category);
+
     Node* boxNode() const { return bgBoxNode_; }
 
     // From now on no touch closes the bubble; the scene steps it through the dungeon's stages.
