@@ -322,14 +322,6 @@ void OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode(Node*) {
     notBuiltYet();
 }
 
-void OrrimundLayer::showHelpForSoldierForDungeonMonster(Node*) {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node*) {
-    notBuiltYet();
-}
-
 bool OrrimundLayer::showQuestDetailForNewTutorial(OM_Quest*) {
     notBuiltYet();
     return {};

@@ -10,14 +10,19 @@
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/items/UI_AttendanceNode.h"
 #include "screens/reports/UI_Report_Resource.h"
+#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
+#include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/ExMenuItem.h"
 
 namespace {
 
 constexpr float kBubbleTextWidth = 244;
 constexpr float kTipGap = 4;
+constexpr float kSoldierTipWidth = 260;
+constexpr float kSoldierTipRise = 8;
+constexpr int kSoldierInfoWithName = 1;
 
 // The tags of the help buttons that share showHelpForCommonClickHelp.
 enum class CommonHelp { FreeTrades = 47, Helps = 50000, Gifts, Traps, WarMedals, Jewels };
@@ -145,6 +150,41 @@ void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node* sender) {
     Node* contents = UI_HelpSimpleDesc::makeHelpNodeForSoldierResearch(category);
     if (const auto position = aboveCornerOf(sender, 0); contents && position)
         showHelpForSimpleWithContentsNode(contents, HelpBoxKind::Bubble, sender, "", kAnchorTop, *position);
+}
+
+// --- A monster's soldiers ---
+
+void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node* sender) {
+    if (g_bNewTutorial || !sender)
+        return;
+    const auto type = static_cast<SoldierType>(tagOf(sender) & 0xFF);
+    if (type == SoldierType::Unknown || type == SoldierType::None || !sender->parent())
+        return;
+    const Point corner = sender->position() - sender->contentSize().at(sender->anchor()) +
+                         Point{0, sender->contentHeight() + kSoldierTipRise};
+    showHelpForSimpleWithContentsNode(UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(
+                                          static_cast<int>(type), kSoldierInfoWithName, kSoldierTipWidth),
+                                      HelpBoxKind::LargeBubble, "", kAnchorBottom, sender->parent()->toWorld(corner));
+    markHelpSeen(sender);
+}
+
+void OrrimundLayer::showHelpForSoldierForDungeonMonster(Node* sender) {
+    const auto* icon = buttonInfoOf<UI_SoldierIcon>(sender);
+    if (g_bNewTutorial || !icon || icon->getSoldierType() == SoldierType::Unknown ||
+        icon->getSoldierType() == SoldierType::None || !sender->parent())
+        return;
+    Node* contents = UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(static_cast<int>(icon->getSoldierType()),
+                                                                        kSoldierInfoWithName, kSoldierTipWidth);
+    const Point corner = sender->position() - sender->contentSize().at(sender->anchor());
+    // In the sixth land the icons stand at the top of their panels, so the tip hangs below them.
+    if (hasGameStatus(GameStatus::SixthLand))
+        showHelpForSimpleWithContentsNode(contents, HelpBoxKind::LargeBubble, "", kAnchorTop,
+                                          sender->parent()->toWorld(corner));
+    else
+        showHelpForSimpleWithContentsNode(
+            contents, HelpBoxKind::LargeBubble, "", kAnchorBottom,
+            sender->parent()->toWorld(corner + Point{0, heightOf(icon) + kSoldierTipRise}));
+    markHelpSeen(sender);
 }
 
 // --- A city battle's spoils ---
