@@ -1,6 +1,7 @@
 // The kingdom as a whole, and the two choices that a ruler makes once.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/world/Sales.h"
 
 namespace realm {
 
@@ -12,8 +13,8 @@ SFSDataWrapper general(const Call& call) {
     const Kingdom& kingdom = call.kingdom();
     const auto row = [&](const City& city) { return cityRow(city, call.now); };
     return bodyOf(countryRow(kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
-                  Null(),                 // no dungeon run to resume
-                  SFSArray{}, SFSArray{}, // quests
+                  Null(),                                           // no dungeon run to resume
+                  offerQuestRows(call.tables, kingdom), SFSArray{}, // missions and daily quests
                   Null(), itemSlotRows(call.tables, kingdom));
 }
 

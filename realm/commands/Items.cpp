@@ -24,14 +24,23 @@ void grant(const Call& call, const content::Record& reward) {
     }
 }
 
-// Spends the item of parameter 2, owned or bought as parameter 3 says, and grants what the table lists for it.
+void spendItemPaidAs(const Call& call, const content::Record& item, int pay, int noItemError, int noJewelsError) {
+    enum { kOwned, kBought, kBoughtCheaply };
+    if (pay != kBoughtCheaply)
+        return spendItem(call, item, pay != kOwned, noItemError, noJewelsError);
+    require(item["salePrice"] > 0 && isSoldCheaply(call.tables, call.kingdom(), item["id"], call.now), noItemError);
+    payJewels(call, item["salePrice"], noJewelsError);
+}
+
+// Spends the item of parameter 2, owned or bought as parameter 3 says (1 at its price, 2 at its sale price while it
+// is sold cheaply), and grants what the table lists for it.
 std::vector<content::Record> open(const Call& call, std::string_view rewardTable) {
     call.city();
     const int item = call.params.getInt(2);
     std::vector<content::Record> rewards = call.tables[rewardTable].records({{"item", item}});
     require(!rewards.empty(), kNoSuchItem);
 
-    spendItem(call, call.tables["B_Item"].find(item), call.params.getBool(3), kTooFewItems, kTooFewJewels);
+    spendItemPaidAs(call, call.tables["B_Item"].find(item), call.params.getInt(3), kTooFewItems, kTooFewJewels);
     for (const content::Record& reward : rewards)
         grant(call, reward);
     return rewards;
@@ -85,7 +94,8 @@ SFSDataWrapper equipmentRoom(const Call& call) {
 
 // --- The shop ---
 
-// Parameters: the item, how many, and 1 for the sale price. A sale price is paid only while the sale runs.
+// Parameters: the item, how many, and 1 for the sale price. A sale price is paid only while the sale runs, or an offer
+// of the item.
 SFSDataWrapper buy(const Call& call) {
     enum { kShortOfJewels = 2, kMostAtOnce = 99 };
     Kingdom& kingdom = call.kingdom();
@@ -93,7 +103,7 @@ SFSDataWrapper buy(const Call& call) {
     const int count = call.params.getInt(2);
     const bool onSale = call.params.getInt(3) == 1;
     require(item && item["price"] > 0 && count >= 1 && count <= kMostAtOnce);
-    require(call.params.getInt(3) == 0 || (onSale && isDiscountSaleOn(kingdom, call.now)));
+    require(call.params.getInt(3) == 0 || (onSale && isSoldCheaply(call.tables, kingdom, item["id"], call.now)));
     const int each = onSale ? item["salePrice"] : item["price"];
     require(each > 0);
     payJewels(call, each * count, kShortOfJewels);

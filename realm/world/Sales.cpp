@@ -33,4 +33,28 @@ SFSArray dailyEventRows(const Kingdom& kingdom, Time now) {
                             timeText(start + kDay)})};
 }
 
+SFSArray offerQuestRows(const content::Tables& tables, const Kingdom& kingdom) {
+    constexpr int kCleared = 2;
+    SFSArray rows;
+    for (const content::Record& offer : tables["B_SpecialOffer"].records())
+        rows.add(SFSArray{Long(kingdom.id), Int(offer["quest"]), Int(0), Int(kCleared), timeText(kingdom.founded)});
+    return rows;
+}
+
+bool isOnSpecialOffer(const content::Tables& tables, const Kingdom& kingdom, int item, Time now) {
+    constexpr int kMinute = 60;
+    for (const content::Record& offer : tables["B_SpecialOffer"].records()) {
+        if (now >= kingdom.founded + Time{offer["minutes"]} * kMinute)
+            continue;
+        for (const char* slot : {"item1", "item2", "item3", "item4", "item5"})
+            if (offer[slot] == item)
+                return true;
+    }
+    return false;
+}
+
+bool isSoldCheaply(const content::Tables& tables, const Kingdom& kingdom, int item, Time now) {
+    return isDiscountSaleOn(kingdom, now) || isOnSpecialOffer(tables, kingdom, item, now);
+}
+
 } // namespace realm

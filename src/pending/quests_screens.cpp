@@ -12,15 +12,6 @@ int UI_FullPopupNewQuest::getCanAttackNewLandType() const {
     return {};
 }
 
-int UI_FullPopupNewQuest::getRewardedQuestForSpecialOffer() const {
-    notBuiltYet();
-    return {};
-}
-
-void UI_FullPopupNewQuest::setRewardedQuestForSpecialOffer(int) {
-    notBuiltYet();
-}
-
 Point UI_QuestDetailPopup::getFocusQuestCloseButtonPosition() const {
     notBuiltYet();
     return {};

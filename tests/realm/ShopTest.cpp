@@ -113,4 +113,25 @@ TEST(RealmBuffs, TheMissingItemsAreBoughtAtTheAgreedPrice) {
     ASSERT_EQ(shop.player.city().buffs.size(), 1u);
 }
 
+// The offers of B_SpecialOffer run from the kingdom's founding: 901 for a week, 902 for three days.
+TEST(RealmShop, AnOffersItemsSellAtTheSalePriceWhileTheOfferRuns) {
+    constexpr int kSundial = 80;      // price 300, sale price 240, on the week's offer
+    constexpr int kSmallGlass = 77;   // price 3, sale price 2, on the three days' offer
+    constexpr int kBuildersKit = 120; // price 20, sale price 16, opens on use
+    Shop shop;
+    const int jewels = shop.player.kingdom().jewels;
+    ASSERT_EQ(shop.buy(kSundial, 1, 1).error(), 0);
+    EXPECT_EQ(shop.player.kingdom().jewels, jewels - 240);
+
+    const int gold = shop.player.city().resources[0];
+    const Reply opened = shop.player.sendForCity("item.open.many", {Int(kBuildersKit), Int(2), Int(0), Int(0)});
+    ASSERT_EQ(opened.error(), 0);
+    EXPECT_EQ(shop.player.kingdom().jewels, jewels - 240 - 16) << "bought at the offer's price and opened";
+    EXPECT_GT(shop.player.city().resources[0], gold);
+
+    shop.now += 3 * kDay;
+    EXPECT_EQ(shop.buy(kSmallGlass, 1, 1).error(), kGeneralError) << "its offer is over";
+    EXPECT_EQ(shop.buy(kSundial, 1, 1).error(), 0) << "still on the week's offer";
+}
+
 } // namespace

@@ -6,8 +6,11 @@
 class UI_FullPopupNewQuest : public UI_FullPopup {
 public:
     // What a claimed reward has led to; the scene follows it up when the popup closes. -1 is nothing.
-    void setRewardedQuestForSpecialOffer(int questId);
-    int getRewardedQuestForSpecialOffer() const;
+    void setRewardedQuestForSpecialOffer(int questId) { rewardedQuestForSpecialOffer_ = questId; }
+    int getRewardedQuestForSpecialOffer() const { return rewardedQuestForSpecialOffer_; }
     void checkCanAttackNewLandType(int itemId);
     int getCanAttackNewLandType() const;
+
+private:
+    int rewardedQuestForSpecialOffer_ = -1;
 };

@@ -1,0 +1,78 @@
+// The special offers as the realm runs them from a kingdom's founding, and item rows with and without an offer price.
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "scene/OrrimundLayer.h"
+#include "screens/items/UI_ItemUnit_SpecialOffer.h"
+#include "screens/items/UI_SpecialOfferNode.h"
+#include "tables/OM_BaseTable.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kHourglass = 79; // price 22, sale price 18
+
+class SpecialOffers : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    HeadlessGame game;
+};
+
+TEST_F(SpecialOffers, ANewKingdomHoldsTheQuestsOfTheOffers) {
+    ASSERT_TRUE(g_Country->getSpecialOfferQuest(901));
+    EXPECT_EQ(g_User->getSpecialOfferTargetCount(), 2) << "as the city opened";
+    bool shown = false;
+    for (Node* node : director().runningScene()->descendants())
+        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->pictureName() == "ui_specialoffericon.png") {
+            bool visible = true;
+            for (const Node* up = sprite; up; up = up->parent())
+                visible = visible && up->isVisible();
+            shown = shown || visible;
+        }
+    EXPECT_TRUE(shown) << "the merchant's button on the HUD";
+    g_User->initSpecialOfferTarget();
+    EXPECT_EQ(g_User->getSpecialOfferTargetCount(), 2);
+    EXPECT_GT(g_User->getSpecialOfferRemainTime(0), 0);
+    EXPECT_EQ(g_User->getSpecialOfferRemainTime(5), 0) << "no such target";
+}
+
+TEST_F(SpecialOffers, TheOfferPriceIsTheSalePriceWhereTheRowHasOne) {
+    const Row design = baseTable().getBaseItemInfo(kHourglass);
+    SFSArray shortRow;
+    for (int column = 0; column < 8; ++column)
+        shortRow.add(Int(design.getInt(column)));
+    SFSArray samePrice = *design.array();
+    samePrice.set(8, Int(design.getInt(6)));
+    EXPECT_EQ(UI_ItemUnit_SpecialOffer::offerPriceOf(design), 18);
+    EXPECT_EQ(UI_ItemUnit_SpecialOffer::offerPriceOf(Row(&shortRow)), 22);
+    EXPECT_EQ(UI_ItemUnit_SpecialOffer::offerPriceOf(Row(&samePrice)), 22);
+
+    const auto* row = UI_ItemUnit_SpecialOffer::allocUI_ItemUnit(kHourglass, 500);
+    EXPECT_EQ(row->price(), 18);
+    EXPECT_TRUE(row->isDiscounted());
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A page asked for an offer that is no longer a target gives way to the list of those that still run.
+TEST_F(SpecialOffers, APageWithoutItsOfferOpensTheListInstead) {
+    g_CurrentScene->showSpecialOfferNode(7);
+    game.wait(1);
+    bool page = false;
+    bool list = false;
+    for (Node* node : director().runningScene()->descendants()) {
+        page = page || dynamic_cast<UI_SpecialOfferNode*>(node);
+        list = list || dynamic_cast<UI_SpecialOfferList*>(node);
+    }
+    EXPECT_FALSE(page);
+    EXPECT_TRUE(list);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
