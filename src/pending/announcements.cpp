@@ -4,7 +4,6 @@
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/hud/UILayer.h"
-#include "screens/replay/UI_AnimationAttack.h"
 
 UI_AnimationMessage* UI_AnimationMessage::allocUI_AnimationMessageWithContentNodeForEquip(std::int64_t, std::int64_t) {
     notBuiltYet();
@@ -17,21 +16,6 @@ void UI_AnimationMessage::startAnimationForEquip(std::int64_t) {
 
 UI_AnimationChangeWarMedalClass* UI_AnimationChangeWarMedalClass::allocUI_Animation(Color4B, Row, Row) {
     notBuiltYet();
-    return nullptr;
-}
-
-UI_AnimationAttack* UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimation(OM_BattleInfo*, int) {
-    screenNotBuiltYet();
-    return nullptr;
-}
-
-UI_AnimationAttack* UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithMail(OM_Mail*) {
-    screenNotBuiltYet();
-    return nullptr;
-}
-
-UI_AnimationAttack* UI_AnimationAttack::allocUI_AnimationScout(OM_BattleInfo*, int) {
-    screenNotBuiltYet();
     return nullptr;
 }
 

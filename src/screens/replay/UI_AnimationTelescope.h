@@ -4,5 +4,6 @@
 class UI_AnimationControlBase;
 
 struct UI_AnimationTelescope {
+    static constexpr int kFrames = 8;
     static void doAnimation(UI_AnimationControlBase& layer);
 };

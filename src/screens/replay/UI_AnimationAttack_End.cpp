@@ -1,0 +1,275 @@
+// The end of a replay: the report or the mail takes over, the victory or defeat picture plays, and the layer goes.
+// The end runs once, however it was reached: the log's end, Stop, Back, a time-out or the scout's report.
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "core/TheAudioCode.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+#include "engine/render/PictureCaches.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/mail/OM_Mail.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_BattleHero.h"
+#include "model/reports/OM_Report.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/heroes/UI_TroopsLineOfHero.h"
+#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/replay/UI_BattleTopPannel.h"
+#include "screens/replay/UI_BattleUnitInfo.h"
+#include "screens/replay/UI_ScopeSight.h"
+#include "tables/OM_BaseTable.h"
+#include "widgets/layout/Layout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kFade = 0.6f;
+constexpr int kHeroLevelUpSetting = 255;
+constexpr int kMostThreat = 100;
+
+float fadeScale() {
+    return static_cast<float>(gfScaleForTmxMap * gfMultiply);
+}
+
+struct LandState {
+    bool locked = true;
+    bool cleared = false;
+    int stage = 0;
+    int threat = 0;
+};
+
+LandState landNow(int land) {
+    const OM_City* city = g_Country ? g_Country->getCityByCityType(land) : nullptr;
+    if (!city)
+        return {};
+    return {false, false, city->areaSize, land == 0 ? 0 : std::min(city->threat, kMostThreat)};
+}
+
+} // namespace
+
+void UI_AnimationAttack::endAnimationBattleLog() {
+    // Stop, Back, the log's end and a time-out may each arrive here; only the first ends the replay.
+    if (endStarted_)
+        return;
+    endStarted_ = true;
+    waitRunning_ = false;
+    stopAllActions();
+    if (tutorialEndFlag_) {
+        runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
+        return;
+    }
+    if (g_Country)
+        g_Country->restoreReportFromDungeonRefresh();
+    // The restore may have replaced the report: it is read again through the weak reference.
+    if (newLandMode_) {
+        setupAnimationNewLandAttackForNewAnimation();
+    } else if (c6Mode_) {
+        doAnimationShowC6AttackReport();
+    } else {
+        if (const OM_Report* report = replayReport_.get(); report && report->brief)
+            winFlag_ = report->brief->isWin();
+        doAnimationShowAttackReport();
+    }
+}
+
+void UI_AnimationAttack::setupAnimationNewLandAttackForNewAnimation() {
+    const OM_Report* report = replayReport_.get();
+    if (!replayMail_ && report && report->brief) {
+        setPositionedByAnchor(true);
+        checkNewLandBattleResult();
+    } else {
+        showNewLandReport();
+    }
+}
+
+// What the battle changed on the land: a first stage won, a stronger wave, or nothing; the report follows.
+void UI_AnimationAttack::checkNewLandBattleResult() {
+    callIf(g_GameScene, &GameScene::hideAnimation);
+    const int land = getTSlotValue(TSlot::UnlockCityType);
+    const LandState now = landNow(land);
+    const int stageBefore = getTSlotValue(TSlot::NewLandStage);
+    const int threatBefore = getTSlotValue(TSlot::NewLandThreat);
+    if (Node* shown = newLandResultNode_.get()) {
+        shown->stopAllActions();
+        shown->removeFromParent();
+    }
+    if (stageBefore < now.stage && stageBefore < 1) {
+        setTSlotValue(TSlot::RebuildCityList, 1);
+        if (g_Country && g_GameScene)
+            g_GameScene->sendMessage("country.info.general2", SFSArray{Long(g_Country->id)}, MsgFlags::None);
+        if (land == 1)
+            g_bCheckStartNewTutorial = true;
+    }
+    (void)threatBefore;
+    // The territory map that would show the change belongs to the new lands; the report follows its pause.
+    later(1.5f, &UI_AnimationAttack::showNewLandReport);
+}
+
+void UI_AnimationAttack::showNewLandReport() {
+    callIf(g_GameScene, &GameScene::hideAnimation);
+    if (OM_Mail* mail = replayMail_.get()) {
+        callIf(g_GameScene, &GameScene::showFullPopupMailDetailForShareBattle, mail,
+               static_cast<int>(g_bBattleShareReplayMode));
+    } else if (OM_Report* report = replayReport_.get()) {
+        callIf(g_GameScene, &GameScene::showFullPopupReport, 2, report);
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+    }
+    runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
+}
+
+void UI_AnimationAttack::doAnimationShowC6AttackReport() {
+    OM_Report* report = replayReport_.get();
+    if (OM_Mail* mail = replayMail_.get()) {
+        callIf(g_GameScene, &GameScene::showFullPopupMailDetailForShareBattle, mail,
+               static_cast<int>(g_bBattleShareReplayMode));
+    } else if (report) {
+        callIf(g_GameScene, &GameScene::showFullPopupReport, 2, report);
+        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+    }
+    // How a 6th-land battle ended: below 1 the monsters were beaten.
+    if (report && report->dungeonReward < 1) {
+        winFlag_ = true;
+        runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::hideAnimation)));
+    } else {
+        runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
+    }
+}
+
+void UI_AnimationAttack::doAnimationShowAttackReport() {
+    OM_Report* report = replayReport_.get();
+    if (OM_Mail* mail = replayMail_.get()) {
+        callIf(g_GameScene, &GameScene::showFullPopupMailDetailForShareBattle, mail,
+               static_cast<int>(g_bBattleShareReplayMode));
+    } else if (report && g_GameScene) {
+        g_GameScene->showFullPopupReport(2, report);
+        g_GameScene->refreshCityInfoResource();
+        if (getTSlotValue(TSlot::BattleAnswerKind) == 0)
+            g_GameScene->requestCountryInfoRefresh();
+    }
+    // Without a report or its brief there is nothing to call a victory or a defeat: the layer only fades.
+    if (!report || !report->brief) {
+        runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
+        return;
+    }
+    runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::hideAnimation)));
+}
+
+void UI_AnimationAttack::hideAnimation() {
+    removeAllChildren();
+    // The panels went with the children: nothing may reach them now.
+    clearPanels();
+    speedButton_ = nullptr;
+    setOpacity(0);
+    if (g_audio)
+        g_audio->startEffect(winFlag_ ? SoundEffect::Victory : SoundEffect::Defeat);
+    Sprite* picture =
+        Sprite::fromFile(winFlag_ ? "Scene/battleAni/Battle_Victory.png" : "Scene/battleAni/Battle_Defeat.png");
+    if (g_GameScene)
+        g_GameScene->showParticle(winFlag_ ? "particle/00_Victory.plist" : "particle/00_Defeat.plist",
+                                  ReplayTag::kResultParticle);
+    if (!picture) {
+        endAnimation();
+        return;
+    }
+    picture->setScale(fadeScale() * 0.5f);
+    picture->setTag(ReplayTag::kResultPicture);
+    place(this, picture, kAnchorCentre, contentSize().centre(), 0);
+    picture->runAction(sequence(scaleTo(0.2f, fadeScale()), delay(0.8f), fadeOut(0.4f),
+                                call(this, &UI_AnimationAttack::endAnimation)));
+}
+
+void UI_AnimationAttack::showScoutReport() {
+    if (UI_ScopeSight* sight = scopeSight_.get()) {
+        sight->stopAllActions();
+        sight->setVisible(false);
+    }
+    if (Node* flash = flashLayer_.get())
+        flash->stopAllActions();
+    OM_Report* report = replayReport_.get();
+    if (g_GameScene && report) {
+        g_GameScene->showFullPopupReport(2, report);
+        g_GameScene->refreshCityInfoResource();
+    }
+    if (report && report->brief && g_GameScene) {
+        const int level = std::clamp(report->brief->result, 0, 5);
+        g_GameScene->showSimpleAnimationMessage(
+            level > 0 ? formatText(getStringForIPhone("tStringSimpleInfoMessage_ScoutReport_Success"), level * 20)
+                      : getStringForIPhone("tStringSimpleInfoMessage_ScoutReport_Fail"),
+            ToastStyle::FromTop);
+    }
+    endStarted_ = true;
+    runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
+}
+
+void UI_AnimationAttack::endAnimation() {
+    stopActionByTag(ReplayTag::kFrameScript);
+    endAnimationWithMode(2);
+}
+
+// Mode 0 ends without a report, a message or a tutorial step (the game went to the background, or the wait failed).
+void UI_AnimationAttack::endAnimationWithMode(int mode) {
+    if (endFinished_)
+        return;
+    endFinished_ = true;
+    endStarted_ = true;
+    waitRunning_ = false;
+    if (auto* picture = childByTag<Sprite>(ReplayTag::kResultPicture)) {
+        if (Texture* texture = picture->texture())
+            textureCache().remove(texture);
+        picture->removeFromParent();
+    }
+    // What follows reads what it needs first: hiding removes the layer.
+    const bool tutorial = g_bTutorial;
+    const bool fromMail = replayMail_;
+    OM_Report* report = replayReport_.get();
+    const OM_BattleHero* hero = report ? report->attacker.get() : nullptr;
+    const int levelBefore = hero ? hero->levelBefore : 0;
+    const int levelAfter = hero ? hero->levelAfter : 0;
+    const std::int64_t heroId = hero ? hero->id : -1;
+    const std::string heroName = hero ? hero->getName() : std::string();
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    scene->hideAnimationAttack();
+    if (mode == 0)
+        return;
+    scene->startEarnedEquipAniNode();
+    if (tutorial) {
+        scene->doNextScript();
+        return;
+    }
+    if (!report || fromMail)
+        return;
+    double followUp = 1;
+    if (mode == 2 && hero && levelBefore < levelAfter) {
+        if (g_Country)
+            g_Country->setMaxHeroLevelOfTheCountry(levelAfter);
+        const OM_BaseTable& tables = baseTable();
+        int statPoints = -1;
+        int lds = -1;
+        int dragonCommand = -1;
+        if (setting(static_cast<Setting>(kHeroLevelUpSetting)) > 0) {
+            statPoints = tables.getAddedStatPoints(levelAfter);
+            lds = tables.getAddedLDS(levelAfter);
+            if (UI_TroopsLineOfHero::isShowDragonCommandUI(nullptr))
+                dragonCommand = tables.getBaseDragonCommandWithHeroLevel(levelAfter) -
+                                tables.getBaseDragonCommandWithHeroLevel(levelBefore);
+        }
+        if (statPoints >= 0 || lds >= 0 || dragonCommand >= 0) {
+            scene->showAnimationMessageForHeroLevelup(heroId, levelBefore, dragonCommand, statPoints, lds);
+        } else {
+            std::string name = heroName;
+            std::erase(name, '|');
+            scene->showAnimationMessage(
+                formatText(getStringForIPhone("tStringBigInfoMessage_LevelUpHero"), name, levelAfter));
+        }
+        followUp = 2.5;
+    }
+    if (g_bNewTutorial)
+        scene->doNextScriptWithDelay(followUp);
+}

@@ -1,0 +1,415 @@
+// The hero's skills in the replay: the magic circle in the middle, active skills and their cancelling, passive skills,
+// new buffs; and the magic of the fight: freezing, the magic units that join a blow, and rebirth.
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/TheAudioCode.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+#include "model/heroes/HeroSkillType.h"
+#include "scene/CallIf.h"
+#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/replay/UI_BattleTopPannel.h"
+#include "screens/replay/UI_BattleUnitInfo.h"
+#include "widgets/layout/Layout.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kCancelSkill = 29;
+constexpr int kTowerSkill = 998;
+constexpr int kOtherTowerSkill = 999;
+constexpr int kCancelTicks = 7;
+constexpr int kCancelAttackTicks = 8;
+constexpr int kLightningFrames = 3;
+constexpr float kSweepStep = 300;
+
+float g() {
+    return static_cast<float>(gfMultiply);
+}
+
+struct CentreImages {
+    const char* big;
+    const char* small;
+    const char* letter = nullptr;
+};
+
+CentreImages centreImagesOf(int skillType) {
+    if (isAttackSkill(skillType))
+        return {"ani_BgMagicCircle_HeroAttack_big.png", "ani_BgMagicCircle_HeroAttack_small.png"};
+    if (skillType == kOtherTowerSkill || isGreenBuf(skillType))
+        return {"ani_BgMagicCircle_defence_big.png", "ani_BgMagicCircle_defence_small.png",
+                isIncreaseHP(skillType)                                     ? "ani_buffEffect_letter_hp.png"
+                : isIncreaseDEF(skillType) || skillType == kOtherTowerSkill ? "ani_buffEffect_letter_defence.png"
+                                                                            : nullptr};
+    return {"ani_BgMagicCircle_attack_big.png", "ani_BgMagicCircle_attack_small.png",
+            isIncreaseATK(skillType) || skillType == kTowerSkill ? "ani_buffEffect_letter_attack.png"
+            : isIncreaseSPD(skillType)                           ? "ani_buffEffect_letter_spd.png"
+                                                                 : nullptr};
+}
+
+// Two circles that turn against each other, in a node of the big one's size.
+Node* makeCircles(const CentreImages& images, Sprite*& big) {
+    Node* container = makeNode();
+    big = Sprite::fromFrame(images.big, IfMissing::StayQuiet);
+    if (!big)
+        return container;
+    big->setScale(2);
+    const Size size = big->scaledSize();
+    place(container, big, kAnchorCentre, size.centre());
+    big->runAction(repeatForever(rotateBy(0.1f, 10)));
+    if (Sprite* small = Sprite::fromFrame(images.small, IfMissing::StayQuiet)) {
+        small->setScale(2);
+        place(container, small, kAnchorCentre, big->position(), 1);
+        small->runAction(repeatForever(rotateBy(0.1f, -10)));
+    }
+    container->setContentSize(size);
+    return container;
+}
+
+} // namespace
+
+// --- The middle of the screen ---
+
+void UI_AnimationAttack::startAddedSkillEffectOnCenter(int skillType) {
+    hideAddedSkillEffectOnCenter();
+    Sprite* circle = magicCircle_.get();
+    Node* middle = contentNode_.get();
+    if (!circle || !middle)
+        return;
+    circle->setVisible(false);
+    const CentreImages images = centreImagesOf(skillType);
+    Sprite* big = nullptr;
+    Node* container = makeCircles(images, big);
+    if (images.letter && big)
+        if (Sprite* letter = Sprite::fromFrame(images.letter, IfMissing::StayQuiet)) {
+            const Size own = letter->contentSize();
+            if (Sprite* arrow =
+                    addSprite(letter, "ani_buffEffect_arrow.png", {0, 0.5f}, {own.width + 8 * g(), own.height / 2})) {
+                arrow->runAction(repeatForever(sequence(delay(0.05f), moveBy(0.1f, {0, own.height / 2}), delay(0.05f),
+                                                        moveBy(0.1f, {0, -own.height / 2}))));
+                letter->setContentSize(
+                    {arrow->position().x + arrow->contentWidth(), std::max(own.height, arrow->contentHeight())});
+            }
+            place(container, letter, {0.5f, 1}, {big->position().x, big->scaledSize().height}, 2);
+        }
+    centreEffect_ = place(middle, container, circle->anchor(), circle->position(), 0);
+}
+
+void UI_AnimationAttack::startAddedSkillEffectOnCenterForLast(int skillType) {
+    hideAddedSkillEffectOnCenterForLast();
+    Sprite* circle = magicCircle_.get();
+    Node* middle = contentNode_.get();
+    if (!circle || !middle)
+        return;
+    circle->setVisible(false);
+    const CentreImages images = centreImagesOf(skillType);
+    Sprite* big = nullptr;
+    Node* container = makeCircles(images, big);
+    if (images.letter && big) {
+        if (Sprite* lightning =
+                addSprite(container, "ani_buffEffect_letterLightning_0.png", kAnchorCentre, big->position(), 2)) {
+            lightningFrame_ = 0;
+            lightning->setTag(1);
+            lightning->runAction(repeatForever(
+                sequence(delay(replayStep()), call(this, &UI_AnimationAttack::doAnimationForBuffNameEffectForLast))));
+        }
+        addSprite(container, images.letter, kAnchorCentre, big->position(), 3);
+    }
+    centreEffect_ = place(middle, container, circle->anchor(), circle->position(), 0);
+}
+
+void UI_AnimationAttack::doAnimationForBuffNameEffectForLast() {
+    Node* effect = centreEffect_.get();
+    auto* lightning = effect ? effect->childByTag<Sprite>(1) : nullptr;
+    if (!lightning)
+        return;
+    ++lightningFrame_;
+    lightning->showFrame(formatText("ani_buffEffect_letterLightning_%d.png", lightningFrame_ % kLightningFrames),
+                         IfMissing::StayQuiet);
+}
+
+void UI_AnimationAttack::hideAddedSkillEffectOnCenter() {
+    hideAddedSkillEffectOnCenterForLast();
+}
+
+void UI_AnimationAttack::hideAddedSkillEffectOnCenterForLast() {
+    if (Node* effect = centreEffect_.get())
+        effect->removeFromParent();
+    centreEffect_ = nullptr;
+    if (Sprite* circle = magicCircle_.get())
+        circle->setVisible(true);
+}
+
+int UI_AnimationAttack::getActiveSkillWeaponIndex(double value, double maximum, int base) {
+    const int index = maximum != 0 && value / maximum <= 0.5 ? base - 2 : base - 1;
+    return index <= 0 ? 1 : index > 3 ? 2 : index;
+}
+
+// --- Active skills ---
+
+void UI_AnimationAttack::doAnimationReadyForActiveSkillForLast() {
+    if (!panelsReady())
+        return;
+    playEffect(SoundEffect::AttackerReady);
+    acting()->setupHeroForActiveSkillForLast(skillType_);
+    const bool cancelled = logType_ == BattleLogType::SkillBlocked || logType_ == BattleLogType::NewLandSkillBlocked;
+    const ActionCallback next = cancelled ? ActionCallback(this, &UI_AnimationAttack::startInvalidateSkillAnimation)
+                                          : ActionCallback(this, &UI_AnimationAttack::startActionForShootArrowForLast);
+    // A log may name more targets than there are lines: the first four are shown.
+    if (groupArray_.size() > static_cast<std::size_t>(kMostSkillTargets))
+        groupArray_.resize(kMostSkillTargets);
+    // Each line is marked once: a second mark of the same line would take the continuation from the first.
+    bool first = true;
+    std::array<bool, kReplayLines> marked{};
+    for (const SkillTarget& hit : groupArray_) {
+        if (!isTroopLine(hit.line) || marked[hit.line])
+            continue;
+        marked[hit.line] = true;
+        target()->setDefenseUnitSlotForLastForActiveSkill(hit.line, first ? next : ActionCallback());
+        first = false;
+    }
+    // A group whose targets are all out of the lines marks nothing: the skill goes on at once.
+    if (first)
+        next();
+}
+
+void UI_AnimationAttack::startInvalidateSkillAnimation() {
+    if (!panelsReady())
+        return;
+    stepCounter_ = 0;
+    const bool attack = isAttackSkill(skillType_);
+    const float period = attack ? replayStep() : static_cast<float>(0.3 / g_nReplaySpeed);
+    if (!attack) {
+        hideAddedSkillEffectOnCenterForLast();
+        callIf(topPanel_, &UI_BattleTopPannel::setTopIconWithSkillTypeForLast, kCancelSkill, !actingSideFlag_, false);
+        later(period, &UI_AnimationAttack::showInvalidateSkillStatus);
+    }
+    stopActionByTag(ReplayTag::kFrameScript);
+    runAction(
+        repeatForever(sequence(delay(period), call(this, &UI_AnimationAttack::doAnimationInvalidateSkillAnimation))),
+        ReplayTag::kFrameScript);
+}
+
+void UI_AnimationAttack::showInvalidateSkillStatus() {
+    if (!panelsReady())
+        return;
+    playEffect(SoundEffect::PassiveSkill);
+    startAddedSkillEffectOnCenterForLast(kCancelSkill);
+    target()->setupHeroForActiveSkillForLast(kCancelSkill);
+}
+
+// The enemy's hero turns the skill back: its card lunges, the cancel mark breaks the skill, and the log goes on.
+void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
+    if (!panelsReady())
+        return;
+    const bool attack = isAttackSkill(skillType_);
+    const int last = attack ? kCancelAttackTicks : kCancelTicks;
+    ++stepCounter_;
+    removeChildByTag(ReplayTag::kCancelFront);
+    removeChildByTag(ReplayTag::kCancelBack);
+    const Point a = toLocal(acting()->getHeroCardCenterPosition());
+    const Point o = toLocal(target()->getHeroCardCenterPosition());
+    const float flip = actingSideFlag_ ? -1.0f : 1.0f;
+    const auto image = [&](const std::string& name, int tag, Point anchor, Point at, float scale = 1) {
+        if (Sprite* sprite = Sprite::fromFrame(name, IfMissing::StayQuiet)) {
+            sprite->setFlippedX(!actingSideFlag_);
+            sprite->setScale(scale);
+            sprite->setTag(tag);
+            place(this, sprite, anchor, at, 5);
+        }
+    };
+    const int tick = attack ? stepCounter_ - 1 : stepCounter_;
+    switch (tick) {
+    case 1: target()->moveHero(40 * g() * flip); break;
+    case 2:
+        target()->moveHero(-70 * g() * flip);
+        image("ani_magicSkill_invalid_0.png", ReplayTag::kCancelFront, kAnchorCentre, {o.x + 30 * g() * flip, o.y});
+        break;
+    case 3:
+        target()->moveHero(30 * g() * flip);
+        if (!attack)
+            acting()->stopAnimationBuffEffectForLast();
+        acting()->moveHero(-40 * g() * flip);
+        image("ani_battleAttack3_heroAttack.png", ReplayTag::kCancelBack, kAnchorCentre, {a.x, o.y}, 2);
+        image("ani_magicSkill_invalid_0.png", ReplayTag::kCancelFront, kAnchorCentre, {a.x, o.y});
+        break;
+    case 4:
+        acting()->moveHero(40 * g() * flip);
+        acting()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
+        image("ani_magicSkill_invalid_1.png", ReplayTag::kCancelBack, {0.5f, 0}, {a.x, o.y - 130 * g()});
+        break;
+    case 5:
+    case 6: image("ani_magicSkill_invalid_2.png", ReplayTag::kCancelBack, {0.5f, 0}, {a.x, o.y - 130 * g()}); break;
+    default: break;
+    }
+    if (attack && stepCounter_ == 1) {
+        // The skill starts as if it were to strike; the cancel shows on the enemy's side a step later.
+        startAddedSkillEffectOnCenter(skillType_);
+        callIf(topPanel_, &UI_BattleTopPannel::setTopIconWithSkillTypeForLast, kCancelSkill, !actingSideFlag_, false);
+        later(replayStep(), &UI_AnimationAttack::showInvalidateSkillStatus);
+    }
+    if (stepCounter_ >= last) {
+        stopActionByTag(ReplayTag::kFrameScript);
+        hideTopIcon();
+        hideAddedSkillEffectOnCenterForLast();
+        callIf(attackerPanel_, &UI_BattleUnitInfo::hideHeroCardSelect);
+        callIf(defenderPanel_, &UI_BattleUnitInfo::hideHeroCardSelect);
+        // A cancelled skill group has read its entries already: the log goes on from the first one after them.
+        later(replayStep(5), groupArray_.empty() ? &UI_AnimationAttack::goNextBattleLogForLast
+                                                 : &UI_AnimationAttack::doAnimationBattleLogForLast);
+    }
+}
+
+// --- Passive skills and buffs ---
+
+void UI_AnimationAttack::doAnimationPassiveSkillForLast() {
+    if (!panelsReady())
+        return;
+    playEffect(SoundEffect::PassiveSkill);
+    startAddedSkillEffectOnCenterForLast(skillType_);
+    acting()->doAnimationPassiveSkillForLast(skillType_, actingSideFlag_,
+                                             {this, &UI_AnimationAttack::hideAddedSkillEffectOnCenterForLast},
+                                             {this, &UI_AnimationAttack::goNextBattleLogForLast});
+}
+
+void UI_AnimationAttack::doAnimationPassiveSkillFailForLast() {
+    if (!panelsReady())
+        return;
+    playEffect(SoundEffect::PassiveSkill);
+    startAddedSkillEffectOnCenterForLast(skillType_);
+    acting()->doAnimationPassiveSkillFailForLast(skillType_, actingSideFlag_,
+                                                 {this, &UI_AnimationAttack::startInvalidateSkillAnimation});
+}
+
+void UI_AnimationAttack::hidePassiveSkill() {
+    callIf(attackerPanel_, &UI_BattleUnitInfo::hidePassiveSkill);
+    callIf(defenderPanel_, &UI_BattleUnitInfo::hidePassiveSkill);
+}
+
+void UI_AnimationAttack::startBuffAnimationForLast() {
+    if (!panelsReady())
+        return;
+    acting()->addBuffAniNodeWithBuffType(buffType_, buffValue_);
+    later(replayStep(3), &UI_AnimationAttack::goNextBattleLog);
+}
+
+// --- Freezing ---
+
+void UI_AnimationAttack::doAnimationFrezzingSkillForLast() {
+    if (!panelsReady())
+        return;
+    playEffect(SoundEffect::PassiveSkill);
+    acting()->setupHeroForActiveSkillForLast(skillType_);
+    Sprite* sweep = freezeBackground_.get();
+    if (!sweep) {
+        selectorHeroFreezingSkillSuccessForLast();
+        return;
+    }
+    const Size window = windowSize();
+    sweep->setVisible(true);
+    sweep->setScale(window.height / std::max(1.0f, sweep->contentHeight()));
+    sweep->setAnchor(actingSideFlag_ ? kAnchorLeft : kAnchorRight);
+    sweep->setPosition({actingSideFlag_ ? 0 : window.width, window.height / 2});
+    startActionForMoveFreezeScannerForLast();
+}
+
+void UI_AnimationAttack::startActionForMoveFreezeScannerForLast() {
+    Sprite* sweep = freezeBackground_.get();
+    if (!sweep)
+        return;
+    sweep->setTag(0);
+    sweep->stopAllActions();
+    sweep->runAction(repeatForever(
+        sequence(delay(replayStep()), call(this, &UI_AnimationAttack::doAnimationForMoveFreezeScannerForLast))));
+}
+
+// The sweep crosses the screen; the freezing lands once, as it passes the middle.
+void UI_AnimationAttack::doAnimationForMoveFreezeScannerForLast() {
+    Sprite* sweep = freezeBackground_.get();
+    if (!sweep || !running())
+        return;
+    const Size window = windowSize();
+    const float d = kSweepStep * g();
+    const float x = sweep->position().x + (actingSideFlag_ ? d : -d);
+    sweep->setPositionX(x);
+    const bool gone = actingSideFlag_ ? x >= window.width : x <= 0;
+    if (gone) {
+        sweep->stopAllActions();
+        sweep->setVisible(false);
+        // A sweep that left the screen at once still freezes its line.
+        if (sweep->tag() == 0) {
+            sweep->setTag(1);
+            selectorHeroFreezingSkillSuccessForLast();
+        }
+        return;
+    }
+    const bool passed = actingSideFlag_ ? x > window.width / 2 : x < window.width / 2;
+    if (passed && sweep->tag() == 0) {
+        sweep->setTag(1);
+        selectorHeroFreezingSkillSuccessForLast();
+    }
+}
+
+void UI_AnimationAttack::selectorHeroFreezingSkillSuccessForLast() {
+    if (!panelsReady())
+        return;
+    target()->doAnimationApplyFreezingSkillToTroops(frozenLine_, actingSideFlag_,
+                                                    {this, &UI_AnimationAttack::goNextBattleLogForLast_ForFreezing});
+}
+
+void UI_AnimationAttack::doAnimationMeltingFreezingSkillForLast() {
+    callIf(attackerPanel_, &UI_BattleUnitInfo::hideFreezingFrame);
+    callIf(defenderPanel_, &UI_BattleUnitInfo::hideFreezingFrame);
+}
+
+// --- Magic units ---
+
+// Each side's magic unit that joins the blow opens first; the shot follows once the acting one (or else the other) is
+// ready. A blow that names no unit on either side is shot at once.
+void UI_AnimationAttack::doAnimationPrepareSoldierAttackWithMagicUnitForLast() {
+    if (!panelsReady() || !strike_)
+        return;
+    const ActionCallback shoot(this, &UI_AnimationAttack::startActionForSoldierShootArrowForLast);
+    const SoldierAttackLog& blow = *strike_;
+    bool called = false;
+    if (blow.attackerMagicUnit != -1) {
+        acting()->prepareSoldierAttackWithMagicUnitForLast(actingSideFlag_, 3, attackSlot_, blow.attackerMagicUnit,
+                                                           blow.attackerMagicUnitsLeft, shoot);
+        called = true;
+    }
+    if (blow.targetMagicUnit != -1) {
+        target()->prepareSoldierAttackWithMagicUnitForLast(!actingSideFlag_, 4, targetSlot_, blow.targetMagicUnit,
+                                                           blow.targetMagicUnitsLeft,
+                                                           called ? ActionCallback() : shoot);
+        called = true;
+    }
+    if (!called)
+        shoot();
+}
+
+void UI_AnimationAttack::doAnimationEndMagicAttackForLast() {
+    if (!running())
+        return;
+    if (!newLandMode_ && magicKillPoints_ > 0) {
+        callIf(topPanel_, &UI_BattleTopPannel::addKillPointsForLast, magicKillPoints_, actingSideFlag_);
+        magicKillPoints_ = 0;
+    }
+    hideTopIcon();
+    later(replayStep(5), &UI_AnimationAttack::doAnimationBattleLogForLast);
+}
+
+void UI_AnimationAttack::doAnimationPrepareRebirthForLast() {
+    if (!panelsReady())
+        return;
+    target()->prepareRebirthWithMagicUnitForLast(!actingSideFlag_, strike_ ? strike_->targetMagicUnitsLeft : 0,
+                                                 {this, &UI_AnimationAttack::doAnimationRebirthForLast});
+}
+
+void UI_AnimationAttack::doAnimationRebirthForLast() {
+    if (!panelsReady())
+        return;
+    target()->startSoldierRebirthForLast(rebirthLines_,
+                                         {this, &UI_AnimationAttack::goNextBattleLog_ForMagicRebirthForLast});
+}

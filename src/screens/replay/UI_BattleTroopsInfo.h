@@ -1,0 +1,182 @@
+// The troop lines of one side in the battle replay: a card for each line with its soldiers' portrait, number and count,
+// the cursors that show who strikes and who is struck, and the effects that play on a line (frames, glow, death and
+// rebirth flips, a magic unit's opening). The fifth line, the defense magic unit and the tower are single cards.
+#pragma once
+
+#include "screens/replay/ReplayTiming.h"
+#include "widgets/layers/ExNode_ForClip.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class AtlasLabel;
+class OM_BattleHero;
+class OM_BattleTroop;
+class OM_Report;
+class Sprite;
+
+class UI_BattleTroopUnit : public ExNode_ForClip {
+public:
+    static constexpr int kEmpty = 255;
+
+    // A line's card; the alignment is set for the attacker, whose cards face right.
+    static UI_BattleTroopUnit* allocUI_LastBattleTroopUnit(int soldierType, int line, bool alignment, int count);
+    static UI_BattleTroopUnit* allocUI_LastBattleDefenseMagicUnitWithReport(const OM_Report* report, bool c6,
+                                                                            bool alignment);
+    static UI_BattleTroopUnit* allocUI_LastBattleDefenseTowerWithReport(const OM_Report* report);
+
+    void setupForLast(int soldierType, int line, bool alignment, int count);
+    void setupDefenseTowerWithReportForLast(const OM_Report* report);
+    void refreshWithBattleTroopForLast(const OM_BattleTroop* troop, int line, bool alignment);
+    void refreshWithDefenseTowerTypeForLast(int towerType, int level, int endurance);
+    void refreshWithDefenseMagicUnitTypeForLast(int soldierType, int count);
+
+    void changeCountToForLast(int count);
+    void changeCountToForDefenseTower(int count);
+    void changeCountTo(int count, bool flag);
+    int count() const { return count_; }
+    int soldierType() const { return soldierType_; }
+    bool isMagicUnit() const { return magicUnit_; }
+
+    // Cursors
+    void showAttackCursorStep1();
+    void showAttackCursorStep2();
+    void showAttackCursorStep3(const ActionCallback& done);
+    void scaleAttackCursor(float scale);
+    void hideAttackCursor();
+    void resetAttackCursorOriginalPosition();
+    void showAttackSelCursor();
+    void hideAttackSelCursor();
+    void showDefenseCursorStep1(const ActionCallback& done);
+    void showDefenseCursorStep2();
+    void showDefenseCursorStep3(const ActionCallback& done);
+    void showDefenseCursorStep1ForActiveSkill(const ActionCallback& done);
+    void showDefenseCursorStep2ForActiveSkill();
+    void showDefenseCursorStep3ForActiveSkill();
+    void showDefenseCursorForChangeSlot();
+    void showDefenseCursorStep2ForChangeSlot(const ActionCallback& done);
+    void hideDefenseCursor();
+    void resetDefenseCursorOriginalPosition();
+    void showDamageSelCursor();
+    void hideDamageSelCursor();
+
+    // Frames and effects
+    void showMagicDamageFrame(int picture, int opacity);
+    void hideMagicDamageFrame();
+    void showFreezingSkillBufFrame(const std::string& name, bool attackerSide);
+    void hideFreezeSkillBufFrame();
+    void hidePassiveSkillBufFrame();
+    void showAnimationBuffEffectForLast();
+    void doAnimationBuffEffectForLast();
+    void stopAnimationBuffEffectForLast();
+    void setTroopsDieAnimationForLast();
+    void hideUnitForLast();
+    void changeCountToForRebirthForLast(int count, const ActionCallback& done);
+    void setTroopsRebirthAnimationForLast();
+    void hideDieForLast();
+    void goNextAfterRebirthForLast();
+    void prepareSoldierAttackWithMagicUnitForLast(int kind, int count, const ActionCallback& done);
+    void doAnimationForMagicUnitForLast();
+    void addMagicMarkForLast(int kind);
+    void endMagicAttackForLast();
+    void cleanMagicAttack();
+    void showDefenseTowerHighlight(int rgb);
+    void hideDefenseTowerHighlight();
+    void doAnimationDefenseTowerBuffForLast(const ActionCallback& done);
+    void moveTroopCursor(float dx);
+    void moveTroopUnit(float dx);
+    void moveTroopCamera(float dx);
+    void addResearchIcons(bool attack, int count, const std::array<int, 5>& researchIds);
+    void hideResearchIcons();
+
+    Point getSlotCenterPosition() const;
+    int getDecreaseSoldierCount(int remainCount) const { return count_ - remainCount; }
+    void stopAllActionsForStopReplay();
+
+private:
+    float facing() const { return alignment_ ? 1.0f : -1.0f; }
+    Sprite* addOverlay(const std::string& frame, Node* parent, int z);
+    Node* addLineNumber(int line, int number, Node* parent);
+    void buildPortrait(int soldierType, int maskNumber, bool withClassMark, bool mirror);
+    void showCount();
+
+    bool alignment_ = false;
+    bool magicUnit_ = false;
+    bool tower_ = false;
+    int soldierType_ = kEmpty;
+    int count_ = 0;
+    int pictureNumber_ = 1;
+    int stepCounter_ = 0;
+    int magicKind_ = 0;
+    int countAfterMagic_ = 0;
+    int buffFrameIndex_ = -1;
+    Weak<Node> contentLayer_;
+    Weak<Sprite> frame_;
+    Weak<Node> portrait_;
+    Weak<Node> countBox_;
+    Weak<AtlasLabel> countLabel_;
+    Weak<Sprite> deadCover_;
+    Weak<Sprite> attackSelFrame_;
+    Weak<Sprite> damageFrame_;
+    Weak<Sprite> magicDamageFrame_;
+    std::array<Weak<Sprite>, 3> buffFrames_{};
+    Weak<Sprite> attackCursor_;
+    Weak<Sprite> defenseCursor_;
+    Weak<Sprite> towerOverlay_;
+    ActionCallback defenseCursorDone_;
+    ActionCallback magicDone_;
+    ActionCallback rebirthDone_;
+};
+
+// The four lines of a side, line 0 at the top. A request for a slot outside 0 to 3 does nothing.
+class UI_BattleTroopsInfo : public ExNode_ForClip {
+public:
+    static UI_BattleTroopsInfo* allocUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero, bool alignment,
+                                                                           bool live);
+
+    static bool isValidSlot(int slot) { return isTroopLine(slot); }
+    UI_BattleTroopUnit* unitAt(int slot) const;
+
+    void refreshWithBattleHeroForLast(const OM_BattleHero* hero, bool alignment);
+    void changeCountToForLast(int slot, int count);
+    int getDecreaseSoldierCount(int slot, int remainCount) const;
+    Point getSlotCenterPosition(int slot) const;
+    // The line whose centre lies nearest in height to y, as 1 to 4.
+    int getShieldImageIndex(float y, const Node* space) const;
+
+    void showAttackCursorStep1(int slot);
+    void showAttackCursorStep3(int slot, const ActionCallback& done);
+    void scaleAttackCursor(int slot, float scale);
+    void hideAttackSelCursor();
+    void hideDamageSelCursor();
+    void hideMagicDamageFrame();
+    void showDamageSelCursor(int slot);
+    void resetAttackCursorOriginalPosition(int slot);
+    void resetDefenseCursorOriginalPosition(int slot);
+    void hideAttackCursorForLast();
+    void hideDefenseCursorForLast();
+    void showDefenseCursorStep1(int slot, const ActionCallback& done);
+    void showDefenseCursorStep1ForActiveSkill(int slot, const ActionCallback& done);
+    void showDefenseCursorForChangeSlot(int slot);
+    void showDefenseCursorStep2ForChangeSlot(int slot, const ActionCallback& done);
+    void showDefenseCursorStep3(int slot, const ActionCallback& done);
+    void moveTroopCursor(int slot, float dx);
+    void moveTroopUnit(int slot, float dx);
+    void moveTroopCamera(int slot, float dx);
+    void showMagicDamageFrame(int slot, int opacity, int picture);
+    void showFreezingSkillBufFrame(const std::string& name, bool attackerSide, int slot);
+    void hideFreezeSkillBufFrame();
+    void addMagicMarkForLast(int kind, int slot);
+    void doAnimationBuffEffectForLast(int slot);
+    void doAnimationBuffEffectFailForLast(int slot);
+    void mergeTwoLineForLast(int slotA, int slotB, const ActionCallback& done);
+    void endAllMagicAttackForLast(int slotA, int slotB);
+    void changeCountToForRebirthForLast(const std::vector<int>& slots, int count, const ActionCallback& done);
+    void addResearchIcons(int slot, bool attack, int count, const std::array<int, 5>& researchIds);
+    void hideResearchIcons();
+    void stopAllActionsForStopReplay();
+
+private:
+    std::array<Weak<UI_BattleTroopUnit>, kReplayLines> units_{};
+};

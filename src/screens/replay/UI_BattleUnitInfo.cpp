@@ -1,0 +1,838 @@
+#include "screens/replay/UI_BattleUnitInfo.h"
+
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/Texts.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+#include "model/heroes/HeroSkillType.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_BattleHero.h"
+#include "model/reports/OM_Report.h"
+#include "screens/replay/UI_BattleTroopsInfo.h"
+#include "tables/PictureNames.h"
+#include "widgets/UI_Common.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostBuffIcons = 4;
+constexpr int kFreezingFrames = 3;
+constexpr float kCardWidth = 170;
+constexpr float kCardHeight = 250;
+constexpr float kGap = 10;
+constexpr int kMonsterPortrait = 25;
+constexpr int kFirstHeroPicture = 103500;
+
+float g() {
+    return static_cast<float>(gfMultiply);
+}
+
+float t() {
+    return replayStep();
+}
+
+// Calls f on the node while it is there.
+template <class T, class F>
+void callIfPresent(const Weak<T>& node, F f) {
+    if (T* present = node.get())
+        f(*present);
+}
+
+// A side of a report made from the player's own hero, before the battle has been fought.
+std::unique_ptr<OM_BattleHero> battleHeroOf(const OM_HeroOfCity& hero) {
+    auto made = std::make_unique<OM_BattleHero>();
+    made->id = hero.id;
+    made->info = std::make_unique<OM_CommonHeroInfo>();
+    made->info->setDataWithCommonHeroInfo(hero.info);
+    made->troops = std::make_unique<OM_BattleTroopHeader>();
+    SFSArray rows;
+    for (int line = 0; line <= kFifthSlot; ++line)
+        if (const OM_HeroTroop* troop = hero.getTroop(line))
+            rows.add(SFSArray{Long(hero.id), Byte(line), Byte(static_cast<int>(troop->soldierType)),
+                              Int(troop->living()), Int(0), Int(0)});
+    made->troops->setData(rows);
+    return made;
+}
+
+} // namespace
+
+// --- The hero's card ---
+
+UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleHeroPannel(const OM_BattleHero* hero, bool attackerSide,
+                                                                       int monsterType, bool enemyCard) {
+    auto* panel = make<UI_BattleHeroPannel>();
+    panel->attackerSide_ = attackerSide;
+    panel->setContentSize({kCardWidth * g(), kCardHeight * g()});
+    panel->build(hero, monsterType, enemyCard);
+    return panel;
+}
+
+void UI_BattleHeroPannel::refreshForLast(const OM_BattleHero* hero, int monsterType, bool enemyCard) {
+    build(hero, monsterType, enemyCard);
+}
+
+// Portrait on a plate, the name, the level, then the stats and the skills; a monster or an enemy shows no stats.
+void UI_BattleHeroPannel::build(const OM_BattleHero* hero, int monsterType, bool enemyCard) {
+    if (Node* old = card_.get())
+        old->removeFromParent();
+    skillTypes_.fill(-1);
+    skillIcons_ = {};
+    statLabels_ = {};
+    const Size size = contentSize();
+    Node* card = makeNode(size);
+    card_ = card;
+    place(this, card, kAnchorBottomLeft, {}, 0);
+    if (Sprite* plate = addSprite(card, "battle_heroCard_plate.png", kAnchorCentre, size.centre(), 0)) {
+        plate->setFlippedX(!attackerSide_);
+        stretchTo(plate, size);
+    }
+    const OM_CommonHeroInfo* info = hero ? hero->info.get() : nullptr;
+    const bool monster = monsterType >= 0 && !info;
+    std::string portraitName;
+    if (info)
+        portraitName = getHeroPortraitFileName(info->imageId);
+    else
+        portraitName = getSoldierPortraitFileNameWithSoldierType(monsterType >= 0 ? monsterType : kMonsterPortrait);
+    const float portraitHeight = size.height * 0.52f;
+    // A hero whose picture is missing shows the first hero's, a monster the first monster's.
+    Sprite* portrait = Sprite::fromFile(portraitName, IfMissing::StayQuiet);
+    if (!portrait)
+        portrait = Sprite::fromFile(info ? getHeroPortraitFileName(kFirstHeroPicture)
+                                         : getSoldierPortraitFileNameWithSoldierType(kMonsterPortrait));
+    if (portrait) {
+        portrait->setScale(std::min((size.width - 16 * g()) / std::max(1.0f, portrait->contentWidth()),
+                                    portraitHeight / std::max(1.0f, portrait->contentHeight())));
+        portrait->setFlippedX(!attackerSide_);
+        place(card, portrait, {0.5f, 1}, {size.width / 2, size.height - 8 * g()}, 1);
+    }
+    const std::string name = info      ? info->getName()
+                             : monster ? getStringForIPhone("tStringBattle_Monster")
+                                       : std::string();
+    UI_Common::addLabel(card, name, {0.5f, 1}, {size.width / 2, size.height - portraitHeight - 10 * g()},
+                        {.size = 18 * g(), .colour = {255, 230, 150}, .width = size.width - 8 * g()});
+    float y = size.height - portraitHeight - 34 * g();
+    if (info) {
+        UI_Common::addLabel(
+            card, formatText(getStringForIPhone("tStringBattle_HeroLevel"), std::max(info->level, hero->levelBefore)),
+            {0.5f, 1}, {size.width / 2, y}, {.size = 15 * g()});
+        y -= 20 * g();
+    }
+    if (!info || enemyCard || monster) {
+        setContentSize(size);
+        return;
+    }
+    const HeroStats& stats = info->stats;
+    stats_ = {stats.atk, stats.def, stats.mag, stats.pol, stats.spd};
+    static constexpr std::array kStatNames{"ATK", "DEF", "MAG", "POL", "SPD"};
+    const float column = (size.width - 12 * g()) / kStats;
+    for (int i = 0; i < kStats; ++i) {
+        const float x = 6 * g() + column * (static_cast<float>(i) + 0.5f);
+        UI_Common::addLabel(card, kStatNames[i], {0.5f, 1}, {x, y}, {.size = 11 * g(), .colour = kStatColour});
+        statLabels_[i] =
+            UI_Common::addLabel(card, formatText("%d", stats_[i]), {0.5f, 1}, {x, y - 13 * g()}, {.size = 13 * g()});
+    }
+    y -= 36 * g();
+    int shown = 0;
+    for (int index = 0; index < info->getSkillCount() && shown < kSkills; ++index) {
+        const OM_HeroSkill* skill = info->getSkill(index);
+        if (!skill || !skill->isBattleSkill())
+            continue;
+        const float x = size.width / 2 + (static_cast<float>(shown) - 1) * 46 * g();
+        if (Sprite* icon = UI_Common::addSkillIcon(card, skill->type, {0.5f, 1}, {x, y})) {
+            icon->setScale(std::min(1.0f, 40 * g() / std::max(1.0f, icon->contentHeight())));
+            skillIcons_[shown] = icon;
+        }
+        skillTypes_[shown] = static_cast<int>(skill->type);
+        ++shown;
+    }
+}
+
+int UI_BattleHeroPannel::highlightedSkill(int skillType) const {
+    for (int slot = 0; slot < kSkills; ++slot)
+        if (skillTypes_[slot] == skillType)
+            return slot;
+    return -1;
+}
+
+void UI_BattleHeroPannel::showHeroCardSelect(bool defence) {
+    if (!select_) {
+        if (Sprite* light = Sprite::fromFrame("battle_heroCard_select.png")) {
+            stretchTo(light, contentSize());
+            select_ = place(this, light, kAnchorCentre, contentSize().centre(), 3);
+        }
+    }
+    if (Sprite* light = select_.get()) {
+        light->setVisible(true);
+        light->setColor(defence ? Color3B{120, 200, 255} : Color3B{255, 170, 90});
+    }
+}
+
+void UI_BattleHeroPannel::startBuffGlow() {
+    if (!glow_) {
+        if (Sprite* glow = Sprite::fromFrame("battle_heroCard_glow.png")) {
+            stretchTo(glow, contentSize());
+            glow_ = place(this, glow, kAnchorCentre, contentSize().centre(), 2);
+        }
+    }
+    if (Sprite* glow = glow_.get()) {
+        glow->setVisible(true);
+        glow->stopAllActions();
+        glow->runAction(repeatForever(sequence(fadeTo(t(), 120), fadeTo(t(), 255))));
+    }
+}
+
+void UI_BattleHeroPannel::setupHeroForActiveSkillForLast(int skillType) {
+    showHeroCardSelect(isOnlyDefenseSkill(skillType));
+    const int slot = highlightedSkill(skillType);
+    if (slot >= 0)
+        if (Node* icon = skillIcons_[slot].get())
+            icon->runAction(sequence(scaleBy(t(), 1.3f), scaleBy(t(), 1 / 1.3f)));
+}
+
+void UI_BattleHeroPannel::setupHeroForActiveSkillForLastForInvalidate(int skillType) {
+    setupHeroForActiveSkillForLast(skillType);
+    if (const int slot = highlightedSkill(skillType); slot >= 0)
+        if (Node* icon = skillIcons_[slot].get())
+            icon->setColor({110, 110, 110});
+}
+
+void UI_BattleHeroPannel::hidePassiveSkill() {
+    stopAnimationBuffEffectForLast();
+}
+
+void UI_BattleHeroPannel::hideHeroCardSelect() {
+    if (Sprite* light = select_.get())
+        light->setVisible(false);
+}
+
+void UI_BattleHeroPannel::stopAnimationBuffEffectForLast() {
+    if (Sprite* glow = glow_.get()) {
+        glow->stopAllActions();
+        glow->setVisible(false);
+    }
+}
+
+void UI_BattleHeroPannel::resetMAGBuff(int value) {
+    magBuff_ += value;
+}
+
+void UI_BattleHeroPannel::resetMagickAttackDecrease(int value) {
+    magDecrease_ = value;
+}
+
+// A trap lowered the stat: it shows the lowered value in red.
+void UI_BattleHeroPannel::resetHeroStatValueForTrapExplosion(int percent, int stat) {
+    if (stat < 0 || stat >= kStats)
+        return;
+    const int lowered = stats_[stat] - stats_[stat] * std::clamp(percent, 0, 100) / 100;
+    if (ExLabelTTF* label = statLabels_[stat].get()) {
+        label->setText(formatText("%d", lowered));
+        label->setColor({255, 60, 60});
+    }
+}
+
+void UI_BattleHeroPannel::doAnimationPassiveSkillOfHeroPannel(int skillType, bool attackerSide,
+                                                              const ActionCallback& hideCentre,
+                                                              const ActionCallback& done) {
+    const float d = (attackerSide ? -8.0f : 8.0f) * g();
+    showHeroCardSelect(isOnlyDefenseSkill(skillType));
+    startBuffGlow();
+    runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}),
+                       call(this, &UI_BattleHeroPannel::hideHeroCardSelect), delay(5 * t()), call(hideCentre),
+                       delay(5 * t()), call(done)));
+}
+
+void UI_BattleHeroPannel::doAnimationPassiveSkillFailOfHeroPannel(int skillType, bool attackerSide,
+                                                                  const ActionCallback& done) {
+    const float d = (attackerSide ? -8.0f : 8.0f) * g();
+    showHeroCardSelect(isOnlyDefenseSkill(skillType));
+    startBuffGlow();
+    runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), call(done)));
+}
+
+void UI_BattleHeroPannel::moveHero(float dx) {
+    setPosition(position() + Point{dx, 0});
+}
+
+Point UI_BattleHeroPannel::getSkillIconWorldPosition(int slot) const {
+    if (slot < 0 || slot >= kSkills || !skillIcons_[slot])
+        return {};
+    const Node* icon = skillIcons_[slot].get();
+    return icon->toWorld(icon->contentSize().centre());
+}
+
+int UI_BattleHeroPannel::getSkillTypeForAnimating(int slot) const {
+    return slot >= 0 && slot < kSkills ? skillTypes_[slot] : -1;
+}
+
+void UI_BattleHeroPannel::stopAllActionsForStopReplay() {
+    stopAllActions();
+    if (Sprite* glow = glow_.get())
+        glow->stopAllActions();
+}
+
+// --- A side ---
+
+void UI_BattleUnitInfo::setupPanel(const OM_BattleHero* hero, bool alignment, bool live, int monsterType,
+                                   bool enemyCard) {
+    side_ = alignment ? 1 : 0;
+    auto* heroPannel = UI_BattleHeroPannel::allocUI_LastBattleHeroPannel(hero, alignment, monsterType, enemyCard);
+    heroPannel_ = heroPannel;
+    addChild(heroPannel, 0);
+    auto* troops = UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(hero, alignment, live);
+    troopsInfo_ = troops;
+    addChild(troops, 4);
+}
+
+// The attacker's card stands on the outside, its lines toward the middle; the defender's mirrors it.
+void UI_BattleUnitInfo::layOut() {
+    UI_BattleHeroPannel* hero = heroPannel_.get();
+    UI_BattleTroopsInfo* troops = troopsInfo_.get();
+    if (!hero || !troops)
+        return;
+    const float gap = kGap * g();
+    const float height = std::max(troops->contentHeight(), hero->contentHeight());
+    const float width = hero->contentWidth() + gap + troops->contentWidth();
+    const float heroY = height / 2 - hero->contentHeight() / 2 + 40 * g();
+    if (isAttackerSide()) {
+        hero->setAnchor(kAnchorBottomLeft);
+        hero->setPosition({0, heroY});
+        troops->setAnchor(kAnchorBottomLeft);
+        troops->setPosition({hero->contentWidth() + gap, 0});
+    } else {
+        troops->setAnchor(kAnchorBottomLeft);
+        troops->setPosition({0, 0});
+        hero->setAnchor(kAnchorBottomLeft);
+        hero->setPosition({troops->contentWidth() + gap, heroY});
+    }
+    const float heroX = hero->position().x + hero->contentWidth() / 2;
+    if (UI_BattleTroopUnit* fifth = fifthUnit_.get()) {
+        fifth->setAnchor({0.5f, 0});
+        fifth->setPosition({heroX + (isAttackerSide() ? 0 : 0), std::max(0.0f, heroY - fifth->contentHeight() - gap)});
+    }
+    // The defender's magic unit stands above the card, the tower below it.
+    if (UI_BattleTroopUnit* magic = magicUnit_.get()) {
+        magic->setAnchor({0.5f, 0});
+        magic->setPosition({heroX, heroY + hero->contentHeight() + gap});
+    }
+    setContentSize({width, height});
+}
+
+UI_BattleHeroPannel* UI_BattleUnitInfo::heroPannel() const {
+    return heroPannel_.get();
+}
+
+UI_BattleTroopsInfo* UI_BattleUnitInfo::troopsInfo() const {
+    return troopsInfo_.get();
+}
+
+UI_BattleTroopUnit* UI_BattleUnitInfo::fifthUnit() const {
+    return fifthUnit_.get();
+}
+
+UI_BattleTroopUnit* UI_BattleUnitInfo::magicUnit() const {
+    return magicUnit_.get();
+}
+
+void UI_BattleUnitInfo::moveClippingRect(Point offset) {
+    callIfPresent(heroPannel_, [offset](UI_BattleHeroPannel& hero) { hero.moveClippingRect(offset); });
+}
+
+Point UI_BattleUnitInfo::getSlotCenterPosition(int slot) const {
+    if (slot == kFifthSlot)
+        return fifthUnit_ ? fifthUnit_->getSlotCenterPosition() : Point();
+    return troopsInfo_ ? troopsInfo_->getSlotCenterPosition(slot) : Point();
+}
+
+float UI_BattleUnitInfo::getSlotPositionCY(int slot) const {
+    return toLocal(getSlotCenterPosition(slot)).y;
+}
+
+Point UI_BattleUnitInfo::getHeroCardCenterPosition() const {
+    const Node* hero = heroPannel_.get();
+    return hero ? hero->toWorld(hero->contentSize().centre()) : Point();
+}
+
+int UI_BattleUnitInfo::getDecreaseSoldierCount(int slot, int remainCount) const {
+    if (slot == kFifthSlot)
+        return fifthUnit_ ? fifthUnit_->getDecreaseSoldierCount(remainCount) : 0;
+    return troopsInfo_ ? troopsInfo_->getDecreaseSoldierCount(slot, remainCount) : 0;
+}
+
+int UI_BattleUnitInfo::getShieldImageIndex(float y, const Node* space) const {
+    return troopsInfo_ ? troopsInfo_->getShieldImageIndex(y, space) : 3;
+}
+
+void UI_BattleUnitInfo::scaleAttackCursor(int slot, float scale) {
+    if (slot == kFifthSlot)
+        callIfPresent(fifthUnit_, [scale](UI_BattleTroopUnit& unit) { unit.scaleAttackCursor(scale); });
+    else
+        callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.scaleAttackCursor(slot, scale); });
+}
+
+void UI_BattleUnitInfo::moveTroopCursor(int slot, float dx) {
+    if (slot == kFifthSlot)
+        callIfPresent(fifthUnit_, [dx](UI_BattleTroopUnit& unit) { unit.moveTroopCursor(dx); });
+    else
+        callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.moveTroopCursor(slot, dx); });
+}
+
+void UI_BattleUnitInfo::moveTroopUnit(int slot, float dx) {
+    if (slot == kFifthSlot)
+        callIfPresent(fifthUnit_, [dx](UI_BattleTroopUnit& unit) { unit.moveTroopUnit(dx); });
+    else
+        callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.moveTroopUnit(slot, dx); });
+}
+
+void UI_BattleUnitInfo::setAttackUnitSlotForLast(int slot) {
+    attackCursorSlot_ = slot;
+    if (slot == kFifthSlot)
+        callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.showAttackCursorStep1(); });
+    else
+        callIfPresent(troopsInfo_, [slot](UI_BattleTroopsInfo& troops) { troops.showAttackCursorStep1(slot); });
+}
+
+// The line or unit makes the callback; without one the animation goes on at once.
+void UI_BattleUnitInfo::prepareSoldierAttackForLast(int slot, const ActionCallback& done) {
+    if (slot == kFifthSlot) {
+        if (UI_BattleTroopUnit* unit = fifthUnit_.get())
+            unit->showAttackCursorStep3(done);
+        else
+            done();
+        return;
+    }
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
+        troops->showAttackCursorStep3(slot, done);
+    else
+        done();
+}
+
+void UI_BattleUnitInfo::setRemainCountForLast(int count, int slot) {
+    if (slot == kFifthSlot) {
+        if (!isAttackerSide())
+            callIfPresent(fifthUnit_, [count](UI_BattleTroopUnit& unit) { unit.changeCountToForDefenseTower(count); });
+        return;
+    }
+    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.changeCountToForLast(slot, count); });
+}
+
+void UI_BattleUnitInfo::hideTroopAttackSelCursor() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideAttackSelCursor(); });
+    callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.hideAttackSelCursor(); });
+}
+
+void UI_BattleUnitInfo::hideAttackCursor() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideAttackCursorForLast(); });
+    callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.hideAttackCursor(); });
+}
+
+void UI_BattleUnitInfo::showDefenseTowerHighlight(int rgb) {
+    if (!isAttackerSide())
+        callIfPresent(fifthUnit_, [rgb](UI_BattleTroopUnit& unit) { unit.showDefenseTowerHighlight(rgb); });
+}
+
+void UI_BattleUnitInfo::hideDefenseTowerHighlight() {
+    if (!isAttackerSide())
+        callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.hideDefenseTowerHighlight(); });
+}
+
+void UI_BattleUnitInfo::moveHero(float dx) {
+    callIfPresent(heroPannel_, [dx](UI_BattleHeroPannel& hero) { hero.moveHero(dx); });
+}
+
+void UI_BattleUnitInfo::showTroopDamageSelCursor(int slot) {
+    callIfPresent(troopsInfo_, [slot](UI_BattleTroopsInfo& troops) { troops.showDamageSelCursor(slot); });
+}
+
+void UI_BattleUnitInfo::hideDamageSelCursor() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideDamageSelCursor(); });
+}
+
+void UI_BattleUnitInfo::hideDefenseCursor() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideDefenseCursorForLast(); });
+}
+
+void UI_BattleUnitInfo::showMagicDamageFrame(int slot, int opacity, int picture) {
+    callIfPresent(troopsInfo_,
+                  [&](UI_BattleTroopsInfo& troops) { troops.showMagicDamageFrame(slot, opacity, picture); });
+}
+
+void UI_BattleUnitInfo::hideMagicDamageFrame() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideMagicDamageFrame(); });
+}
+
+void UI_BattleUnitInfo::hideFreezingFrame() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideFreezeSkillBufFrame(); });
+}
+
+void UI_BattleUnitInfo::hideResearchIcons() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideResearchIcons(); });
+}
+
+void UI_BattleUnitInfo::addResearchIcons(bool attack, int slot, int count, const std::array<int, 5>& researchIds) {
+    callIfPresent(troopsInfo_,
+                  [&](UI_BattleTroopsInfo& troops) { troops.addResearchIcons(slot, attack, count, researchIds); });
+}
+
+void UI_BattleUnitInfo::moveTroopCamera(int slot, float dx) {
+    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.moveTroopCamera(slot, dx); });
+}
+
+void UI_BattleUnitInfo::endAllMagicAttackForLast(int slotA, int slotB) {
+    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.endAllMagicAttackForLast(slotA, slotB); });
+}
+
+void UI_BattleUnitInfo::startSoldierRebirthForLast(const std::vector<int>& slots, const ActionCallback& done) {
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
+        troops->changeCountToForRebirthForLast(slots, 1, done);
+    else
+        done();
+}
+
+void UI_BattleUnitInfo::resetAttackCursorOriginalPosition(int slot) {
+    callIfPresent(troopsInfo_, [slot](UI_BattleTroopsInfo& troops) { troops.resetAttackCursorOriginalPosition(slot); });
+}
+
+void UI_BattleUnitInfo::resetDefenseCursorOriginalPosition() {
+    callIfPresent(troopsInfo_, [this](UI_BattleTroopsInfo& troops) {
+        troops.resetDefenseCursorOriginalPosition(defenseCursorSlot_);
+    });
+}
+
+void UI_BattleUnitInfo::setDefenseUnitSlotForLastForActiveSkill(int slot, const ActionCallback& done) {
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get(); troops && UI_BattleTroopsInfo::isValidSlot(slot))
+        troops->showDefenseCursorStep1ForActiveSkill(slot, done);
+    else
+        done();
+}
+
+void UI_BattleUnitInfo::doAnimationMagicMarkOnSoldierForLast(int mark, int lineA, int lineB) {
+    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) {
+        troops.addMagicMarkForLast(mark, lineA);
+        troops.addMagicMarkForLast(mark, lineB);
+    });
+}
+
+void UI_BattleUnitInfo::setupHeroForActiveSkillForLast(int skillType) {
+    callIfPresent(heroPannel_,
+                  [skillType](UI_BattleHeroPannel& hero) { hero.setupHeroForActiveSkillForLast(skillType); });
+}
+
+void UI_BattleUnitInfo::setupHeroForActiveSkillForLastForInvalidate(int skillType) {
+    callIfPresent(heroPannel_, [skillType](UI_BattleHeroPannel& hero) {
+        hero.setupHeroForActiveSkillForLastForInvalidate(skillType);
+    });
+}
+
+void UI_BattleUnitInfo::hidePassiveSkill() {
+    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.hidePassiveSkill(); });
+}
+
+void UI_BattleUnitInfo::hideHeroCardSelect() {
+    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.hideHeroCardSelect(); });
+}
+
+void UI_BattleUnitInfo::stopAnimationBuffEffectForLast() {
+    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.stopAnimationBuffEffectForLast(); });
+}
+
+void UI_BattleUnitInfo::resetMAGBuff(int value) {
+    callIfPresent(heroPannel_, [value](UI_BattleHeroPannel& hero) { hero.resetMAGBuff(value); });
+}
+
+void UI_BattleUnitInfo::resetMagickAttackDecrease(int value) {
+    callIfPresent(heroPannel_, [value](UI_BattleHeroPannel& hero) { hero.resetMagickAttackDecrease(value); });
+}
+
+void UI_BattleUnitInfo::resetHeroStatValueForTrapExplosion(int percent, int stat) {
+    callIfPresent(heroPannel_,
+                  [&](UI_BattleHeroPannel& hero) { hero.resetHeroStatValueForTrapExplosion(percent, stat); });
+}
+
+// --- Animated ---
+
+// The defense cursor walks from the line that was struck last to the line that is struck now, one line a step; slot 4
+// is the tower, which the cursor reaches after base(4). A slot outside the lines starts the walk at line 0.
+void UI_BattleUnitInfo::setDefenseUnitSlotForLast(int attackSlot, int targetSlot, const ActionCallback& done) {
+    pending_ = done;
+    defenseTargetSlot_ = targetSlot;
+    if (!isTroopLine(defenseCursorSlot_))
+        defenseCursorSlot_ = 0;
+    (void)attackSlot;
+    if (targetSlot == kFifthSlot) {
+        runAction(sequence(delay(replayStep(4)), call(this, &UI_BattleUnitInfo::showDefenseCursorStep2)));
+        return;
+    }
+    if (!isTroopLine(targetSlot)) {
+        showDefenseCursorStep2();
+        return;
+    }
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get()) {
+        troops->showDefenseCursorForChangeSlot(defenseCursorSlot_);
+        changeDefenseUnitForLast();
+    } else {
+        showDefenseCursorStep2();
+    }
+}
+
+void UI_BattleUnitInfo::changeDefenseUnitForLast() {
+    UI_BattleTroopsInfo* troops = troopsInfo_.get();
+    if (!troops || g_bStopReplay)
+        return;
+    if (defenseCursorSlot_ == defenseTargetSlot_ || !isTroopLine(defenseTargetSlot_)) {
+        troops->showDefenseCursorStep1(defenseCursorSlot_, {this, &UI_BattleUnitInfo::showDefenseCursorStep2});
+        return;
+    }
+    if (UI_BattleTroopUnit* unit = troops->unitAt(defenseCursorSlot_))
+        unit->hideDefenseCursor();
+    defenseCursorSlot_ += defenseTargetSlot_ > defenseCursorSlot_ ? 1 : -1;
+    troops->showDefenseCursorForChangeSlot(defenseCursorSlot_);
+    troops->showDefenseCursorStep2ForChangeSlot(defenseCursorSlot_,
+                                                {this, &UI_BattleUnitInfo::changeDefenseUnitForLast});
+}
+
+// The cursor is on the line: the line steps back a little, and whoever waited goes on.
+void UI_BattleUnitInfo::showDefenseCursorStep2() {
+    const ActionCallback done = std::exchange(pending_, {});
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get(); troops && isTroopLine(defenseTargetSlot_))
+        troops->showDefenseCursorStep3(defenseTargetSlot_, done);
+    else
+        done();
+}
+
+void UI_BattleUnitInfo::doAnimationApplyFreezingSkillToTroops(int frozenLine, bool attackerActs,
+                                                              const ActionCallback& done) {
+    freezingSlot_ = frozenLine;
+    freezingSide_ = attackerActs;
+    freezingStep_ = 0;
+    freezingDone_ = done;
+    doAnimationFreezingStep();
+}
+
+// The ice grows in three frames, one base step each.
+void UI_BattleUnitInfo::doAnimationFreezingStep() {
+    if (g_bStopReplay)
+        return;
+    ++freezingStep_;
+    if (freezingStep_ > kFreezingFrames) {
+        const ActionCallback done = std::exchange(freezingDone_, {});
+        done();
+        return;
+    }
+    callIfPresent(troopsInfo_, [this](UI_BattleTroopsInfo& troops) {
+        troops.showFreezingSkillBufFrame(formatText("freeze_skill%d.png", freezingStep_), !freezingSide_,
+                                         freezingSlot_);
+    });
+    runAction(sequence(delay(t()), call(this, &UI_BattleUnitInfo::doAnimationFreezingStep)));
+}
+
+// The magic unit opens and then the line that it serves strikes; without the unit the strike follows at once.
+void UI_BattleUnitInfo::prepareSoldierAttackWithMagicUnitForLast(bool, int kind, int line, int magicSlot, int value,
+                                                                 const ActionCallback& done) {
+    UI_BattleTroopUnit* unit = isAttackerSide() ? fifthUnit_.get() : magicUnit_.get();
+    mergeLines_ = {line, magicSlot};
+    if (!unit) {
+        done();
+        return;
+    }
+    unit->prepareSoldierAttackWithMagicUnitForLast(kind, value, done);
+}
+
+void UI_BattleUnitInfo::mergeTwoLineForLast(const ActionCallback& done) {
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
+        troops->mergeTwoLineForLast(mergeLines_[0], mergeLines_[1], done);
+    else
+        done();
+}
+
+void UI_BattleUnitInfo::prepareRebirthWithMagicUnitForLast(bool, int value, const ActionCallback& done) {
+    UI_BattleTroopUnit* unit = isAttackerSide() ? fifthUnit_.get() : magicUnit_.get();
+    if (!unit) {
+        done();
+        return;
+    }
+    unit->prepareSoldierAttackWithMagicUnitForLast(isAttackerSide() ? 1 : 2, value, done);
+}
+
+// Up to four buff icons beside the hero card, each with its value.
+void UI_BattleUnitInfo::addBuffAniNodeWithBuffType(int buffType, int value) {
+    if (buffCount_ >= kMostBuffIcons || value < 1)
+        return;
+    UI_BattleHeroPannel* hero = heroPannel_.get();
+    if (!hero)
+        return;
+    if (!buffRow_) {
+        Node* row = makeNode();
+        buffRow_ = place(this, row, kAnchorBottomLeft,
+                         {hero->position().x, hero->position().y + hero->contentHeight() + 4 * g()}, 5);
+    }
+    Node* row = buffRow_.get();
+    Node* icon = makeNode({40 * g(), 40 * g()});
+    addSprite(icon, formatText("icon_buff_%d.png", buffType), kAnchorCentre, icon->contentSize().centre());
+    UI_Common::addLabel(icon, formatText("+%d%%", value), {0.5f, 1}, {20 * g(), 0},
+                        {.size = 12 * g(), .colour = {120, 255, 120}});
+    place(row, icon, kAnchorBottomLeft, {static_cast<float>(buffCount_) * 42 * g(), 0});
+    icon->setScale(0.2f);
+    icon->runAction(elasticOut(scaleTo(3 * t(), 1.0f)));
+    ++buffCount_;
+}
+
+void UI_BattleUnitInfo::doAnimationPassiveSkillForLast(int skillType, bool attackerSide,
+                                                       const ActionCallback& hideCentre, const ActionCallback& done) {
+    doAnimationBuffEffectOfTroops();
+    if (UI_BattleHeroPannel* hero = heroPannel_.get())
+        hero->doAnimationPassiveSkillOfHeroPannel(skillType, attackerSide, hideCentre, done);
+    else
+        done();
+}
+
+void UI_BattleUnitInfo::doAnimationPassiveSkillFailForLast(int skillType, bool attackerSide,
+                                                           const ActionCallback& done) {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) {
+        for (int line = 0; line < kReplayLines; ++line)
+            troops.doAnimationBuffEffectFailForLast(line);
+    });
+    if (UI_BattleHeroPannel* hero = heroPannel_.get())
+        hero->doAnimationPassiveSkillFailOfHeroPannel(skillType, attackerSide, done);
+    else
+        done();
+}
+
+void UI_BattleUnitInfo::doAnimationBuffEffectOfTroops() {
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) {
+        for (int line = 0; line < kReplayLines; ++line)
+            if (UI_BattleTroopUnit* unit = troops.unitAt(line);
+                unit && unit->soldierType() != UI_BattleTroopUnit::kEmpty)
+                troops.doAnimationBuffEffectForLast(line);
+    });
+}
+
+void UI_BattleUnitInfo::stopAllActionsForStopReplay() {
+    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.stopAllActionsForStopReplay(); });
+    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.stopAllActionsForStopReplay(); });
+    callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.stopAllActionsForStopReplay(); });
+    callIfPresent(magicUnit_, [](UI_BattleTroopUnit& unit) { unit.stopAllActionsForStopReplay(); });
+    stopAllActions();
+}
+
+// --- The attacker ---
+
+namespace {
+
+UI_BattleAttackerInfo* makeAttacker(const OM_BattleHero* hero, bool withFifth, bool dataReplay, int monsterType,
+                                    bool playerIsDefender) {
+    auto* panel = make<UI_BattleAttackerInfo>();
+    panel->setupPanelFor(hero, !dataReplay, monsterType, playerIsDefender, withFifth);
+    return panel;
+}
+
+} // namespace
+
+void UI_BattleAttackerInfo::setupPanelFor(const OM_BattleHero* hero, bool live, int monsterType, bool enemyCard,
+                                          bool withFifth) {
+    setupPanel(hero, true, live, -1, enemyCard);
+    (void)monsterType;
+    const OM_BattleTroop* fifth = hero ? hero->getTroop(kFifthSlot) : nullptr;
+    if (withFifth) {
+        const int count = !fifth ? 0 : live ? fifth->survivors() : fifth->sent;
+        auto* unit = UI_BattleTroopUnit::allocUI_LastBattleTroopUnit(
+            fifth ? static_cast<int>(fifth->soldierType) : UI_BattleTroopUnit::kEmpty, kFifthSlot, true, count);
+        fifthUnit_ = unit;
+        addChild(unit, 2);
+    }
+    layOut();
+}
+
+UI_BattleAttackerInfo*
+UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithBattleHero(const OM_BattleHero* hero,
+                                                                    const OM_BattleTroopHeader* troops, bool dataReplay,
+                                                                    int monsterType, bool playerIsDefender) {
+    // The dungeon's lines over all its stages, in place of the hero's own.
+    if (hero && troops && hero->troops.get() != troops) {
+        OM_BattleHero copy;
+        copy.setDataWithBattleHero(*hero);
+        copy.troops = std::make_unique<OM_BattleTroopHeader>();
+        copy.troops->setDataWithBattleTroopHeader(*troops);
+        return makeAttacker(&copy, false, dataReplay, monsterType, playerIsDefender);
+    }
+    return makeAttacker(hero, false, dataReplay, monsterType, playerIsDefender);
+}
+
+UI_BattleAttackerInfo* UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithBattleHero(const OM_BattleHero* hero,
+                                                                                           bool c6, bool dataReplay,
+                                                                                           int monsterType,
+                                                                                           bool playerIsDefender) {
+    // Against a monster the fifth line fights only in the 6th land.
+    const bool withFifth = monsterType < 0 || c6;
+    return makeAttacker(hero, withFifth, dataReplay, monsterType, playerIsDefender);
+}
+
+UI_BattleAttackerInfo* UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithMyHero(const OM_HeroOfCity* hero,
+                                                                                       bool c6, bool dataReplay,
+                                                                                       int monsterType) {
+    const std::unique_ptr<OM_BattleHero> fought = hero ? battleHeroOf(*hero) : nullptr;
+    return makeAttacker(fought.get(), monsterType < 0 || c6, dataReplay, monsterType, false);
+}
+
+// --- The defender ---
+
+UI_BattleDefenderInfo* UI_BattleDefenderInfo::allocUI_LastBattleDefenderInfo(const OM_Report* report, bool c6,
+                                                                             bool dataReplay, int monsterType) {
+    auto* panel = make<UI_BattleDefenderInfo>();
+    panel->monsterType_ = monsterType;
+    panel->c6_ = c6;
+    panel->build(report, c6, !dataReplay);
+    return panel;
+}
+
+void UI_BattleDefenderInfo::build(const OM_Report* report, bool c6, bool live) {
+    const OM_BattleHero* hero = report ? report->defender.get() : nullptr;
+    setupPanel(hero, false, live && report, monsterType_, false);
+    if (monsterType_ < 0) {
+        auto* tower = UI_BattleTroopUnit::allocUI_LastBattleDefenseTowerWithReport(report);
+        fifthUnit_ = tower;
+        addChild(tower, 2);
+    }
+    if (monsterType_ < 0 || c6) {
+        auto* magic = UI_BattleTroopUnit::allocUI_LastBattleDefenseMagicUnitWithReport(report, c6, false);
+        magicUnit_ = magic;
+        addChild(magic, 0);
+    }
+    layOut();
+}
+
+void UI_BattleDefenderInfo::setDefenderWithReportForLast(const OM_Report* report, const ActionCallback& done) {
+    const OM_BattleHero* hero = report ? report->defender.get() : nullptr;
+    callIfPresent(heroPannel_, [&](UI_BattleHeroPannel& card) { card.refreshForLast(hero, monsterType_, false); });
+    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.refreshWithBattleHeroForLast(hero, false); });
+    const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
+    if (monsterType_ < 0 && brief) {
+        const BuildingType tower = brief->getDefenseTowerType();
+        callIfPresent(fifthUnit_, [&](UI_BattleTroopUnit& unit) {
+            unit.refreshWithDefenseTowerTypeForLast(static_cast<int>(tower), std::max(1, brief->towerLevel),
+                                                    report->getDefenseTowerEndurance());
+        });
+        callIfPresent(magicUnit_, [&](UI_BattleTroopUnit& unit) {
+            if (brief->magicUnitType != SoldierType::None)
+                unit.refreshWithDefenseMagicUnitTypeForLast(static_cast<int>(brief->magicUnitType),
+                                                            brief->magicUnitCount);
+        });
+    }
+    layOut();
+    done();
+}
+
+void UI_BattleDefenderInfo::doAnimationDefenseTowerBuffForLast(const ActionCallback& done) {
+    doAnimationBuffEffectOfTroopsForDefenseTowerBuf();
+    if (UI_BattleTroopUnit* tower = fifthUnit_.get())
+        tower->doAnimationDefenseTowerBuffForLast(done);
+    else
+        done();
+}
+
+void UI_BattleDefenderInfo::doAnimationBuffEffectOfTroopsForDefenseTowerBuf() {
+    doAnimationBuffEffectOfTroops();
+}

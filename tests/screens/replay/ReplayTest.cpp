@@ -1,0 +1,331 @@
+// The battle replay: every battle the engine fights plays to its end and hands over to its report; Stop and Back at
+// any stage leave the game usable; logs from elsewhere with values out of bounds do not freeze or crash it.
+#include "RandomReports.h"
+
+#include "core/Globals.h"
+#include "core/Slots.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/mail/OM_Mail.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_BattleHero.h"
+#include "model/reports/OM_BattleInfo.h"
+#include "model/reports/OM_BattleLog.h"
+#include "scene/FullPopupKind.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/replay/UI_BattleTopPannel.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Game seconds that even a long log takes at speed 4.
+constexpr double kMostReplaySeconds = 900;
+
+int battleCount() {
+    const char* wanted = std::getenv("ORRIMUND_REPLAY_BATTLES");
+    return wanted ? std::atoi(wanted) : 40;
+}
+
+class Replay : public testing::Test {
+protected:
+    Replay() {
+        game.play("enter-city");
+        setTSlotValue(TSlot::BattleResultCode, 0);
+        setTSlotValue(TSlot::BattleAnswerKind, 0);
+    }
+
+    static UILayer* hud() { return g_GameScene ? g_GameScene->getuiLayer() : nullptr; }
+    static UI_AnimationAttack* replay() { return hud() ? hud()->getAnimationAttack() : nullptr; }
+
+    // A live replay of the country's current report, whose result is there at once (or when the switch finishes).
+    UI_AnimationAttack* openLive(BattleKind kind, int switchId = kNoMsgSwitch) {
+        info.kind = kind;
+        g_GameScene->showAnimationAttack(&info, switchId);
+        return replay();
+    }
+
+    // Plays on until the replay is gone; false when it was still there after the longest replay.
+    bool playToEnd(double most = kMostReplaySeconds) {
+        for (double played = 0; replay(); played += 0.5) {
+            if (played > most)
+                return false;
+            game.wait(0.5);
+        }
+        return true;
+    }
+
+    bool waitFor(const std::function<bool()>& condition, double most = 60) {
+        for (double played = 0; !condition(); played += 0.1) {
+            if (played > most)
+                return false;
+            game.wait(0.1);
+        }
+        return true;
+    }
+
+    int sent(std::string_view command) const {
+        int count = 0;
+        for (std::size_t i = 0; i < game.sentCount(); ++i)
+            count += game.sentCommand(i) == command ? 1 : 0;
+        return count;
+    }
+
+    static bool allSwitchesFree() {
+        for (int slot = 0; slot < kMsgSwitchCount; ++slot)
+            if (g_Country->getMsgSwitchStatus(slot) != MsgSwitchStatus::Free)
+                return false;
+        return true;
+    }
+
+    static void closeReport() {
+        if (UILayer* layer = hud())
+            layer->hideFullPopupReport();
+    }
+
+    // A report of a city battle whose log is the given rows: "type text" each.
+    static void setLog(const std::vector<std::pair<int, std::string>>& entries, bool withBrief = true) {
+        SFSArray rows;
+        int sequence = 0;
+        for (const auto& [type, text] : entries)
+            rows.add(SFSArray{Null(), Long(g_Country->id), Int(++sequence), Int(type), Utf(text)});
+        g_Country->setBattleLog(rows);
+        if (!withBrief && g_Country->report)
+            g_Country->report->brief.reset();
+    }
+
+    // A city battle of the seeded sides, with a tower, traps and flyers: its log has strikes, skills and the tower.
+    void fightCityBattle() {
+        random_reports::installBattleTables();
+        for (int seed = 1;; ++seed)
+            if (random_reports::fightRandomBattle(battle, seed) == BattleKind::City && g_Country->report &&
+                g_Country->report->isExistBattleAnimationInfo() && g_Country->report->battleLog &&
+                g_Country->report->battleLog->count() > 20)
+                return;
+    }
+
+    HeadlessGame game;
+    OM_BattleInfo info;
+    OM_ClientBattle battle;
+};
+
+TEST_F(Replay, RandomBattlesOfTheEnginePlayToTheirEndAndHandOverToTheReport) {
+    random_reports::installBattleTables();
+    const int battles = battleCount();
+    int played = 0;
+    for (int seed = 1; seed <= battles; ++seed) {
+        SCOPED_TRACE("battle " + std::to_string(seed));
+        const BattleKind kind = random_reports::fightRandomBattle(battle, seed);
+        ASSERT_TRUE(openLive(kind)) << "the replay opens";
+        g_nReplaySpeed = 4;
+        const int refreshes = sent("country.info.refresh");
+        UI_AnimationAttack* layer = replay();
+        ASSERT_TRUE(playToEnd()) << "no freeze: the replay ends; it stopped at entry " << layer->playedEntries()
+                                 << " of type " << static_cast<int>(layer->playingType());
+        EXPECT_TRUE(allSwitchesFree());
+        const OM_Report* report = g_Country->report.get();
+        if (kind != BattleKind::NewLand && kind != BattleKind::C6Dungeon && report)
+            EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Report)) << "the report takes over";
+        if (kind == BattleKind::City || kind == BattleKind::Dungeon)
+            EXPECT_LE(sent("country.info.refresh") - refreshes, 1) << "the end runs once";
+        played += report && report->battleLog ? report->battleLog->count() : 0;
+        closeReport();
+    }
+    EXPECT_GT(played, battles * 10) << "the battles had logs to play";
+}
+
+TEST_F(Replay, ALiveReplayWaitsForItsSwitchAndPlaysWhenItFinishes) {
+    fightCityBattle();
+    const int slot = g_Country->getEmptyMsgSwitch();
+    g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Started);
+    UI_AnimationAttack* layer = openLive(BattleKind::City, slot);
+    ASSERT_TRUE(layer);
+    game.wait(2);
+    EXPECT_TRUE(layer->isWaitingForResult());
+    EXPECT_EQ(layer->isOnAnimationAttack(), 1);
+    EXPECT_EQ(layer->playedEntries(), 0);
+    g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Finished);
+    ASSERT_TRUE(waitFor([&] { return layer->playedEntries() > 0; }));
+    EXPECT_EQ(layer->isOnAnimationAttack(), 2);
+    EXPECT_EQ(g_Country->getMsgSwitchStatus(slot), MsgSwitchStatus::Free) << "the wait frees its switch";
+    ASSERT_TRUE(playToEnd());
+    EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Report));
+}
+
+// Stop and Back at each stage: the replay ends once, or goes on where it may not be stopped, and nothing stays behind.
+TEST_F(Replay, StopAndBackAtEveryStageLeaveTheGameUsable) {
+    struct Stage {
+        const char* name;
+        std::function<bool(UI_AnimationAttack&)> reached;
+        bool stoppable;
+        bool scout = false;
+    };
+    const std::vector<Stage> stages{
+        {"set-up", [](UI_AnimationAttack&) { return true; }, false},
+        {"live wait", [](UI_AnimationAttack& layer) { return layer.isWaitingForResult(); }, false},
+        {"strikes", [](UI_AnimationAttack& layer) { return layer.playedEntries() > 6; }, true},
+        {"result picture",
+         [](UI_AnimationAttack& layer) { return layer.childByTag(ReplayTag::kResultPicture) != nullptr; }, false},
+        {"scout mode", [](UI_AnimationAttack& layer) { return layer.isScout(); }, false, true},
+    };
+    for (const Stage& stage : stages)
+        for (const bool back : {false, true}) {
+            SCOPED_TRACE(std::string(stage.name) + (back ? " with Back" : " with Stop"));
+            fightCityBattle();
+            // Back reaches a replay through the full popup under it, as the hero popup or the mail is in the game.
+            if (back)
+                hud()->showFullPopupOption(0);
+            const int slot = g_Country->getEmptyMsgSwitch();
+            g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Started);
+            info.kind = stage.scout ? BattleKind::Scout : BattleKind::City;
+            if (stage.scout)
+                hud()->showAnimationScout(&info, slot);
+            else
+                g_GameScene->showAnimationAttack(&info, slot);
+            UI_AnimationAttack* layer = replay();
+            ASSERT_TRUE(layer);
+            const bool early = std::string(stage.name) == "set-up";
+            if (!early && !stage.scout && std::string(stage.name) != "live wait")
+                g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Finished);
+            if (!early)
+                ASSERT_TRUE(waitFor([&] { return replay() && stage.reached(*layer); }, kMostReplaySeconds));
+            EXPECT_EQ(layer->canStopReplay(), stage.stoppable);
+            const int refreshes = sent("country.info.refresh");
+            if (back)
+                game.pressBack();
+            else
+                layer->selectorStopReplayForLast();
+            game.wait(0.5);
+            if (stage.stoppable) {
+                EXPECT_TRUE(layer->isStopped());
+                const int played = layer->playedEntries();
+                game.wait(3);
+                EXPECT_EQ(layer->playedEntries(), played) << "no entry plays after a stop";
+            } else {
+                EXPECT_FALSE(layer->isStopped());
+            }
+            // What could not be stopped goes on: the result comes and the replay ends by itself.
+            if (g_Country->getMsgSwitchStatus(slot) == MsgSwitchStatus::Started)
+                g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Finished);
+            ASSERT_TRUE(playToEnd());
+            EXPECT_TRUE(allSwitchesFree());
+            EXPECT_LE(sent("country.info.refresh") - refreshes, 1) << "one end, one report";
+            closeReport();
+            EXPECT_FALSE(hud()->isAnimationAttack());
+            // The game takes the next replay, as it would the next attack.
+            ASSERT_TRUE(openLive(BattleKind::City));
+            ASSERT_TRUE(playToEnd());
+            closeReport();
+        }
+}
+
+TEST_F(Replay, ATimeOutRestoresTheOlderReportAndEndsWithoutShowingIt) {
+    fightCityBattle();
+    g_Country->backupReport();
+    const int slot = g_Country->getEmptyMsgSwitch();
+    g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Started);
+    ASSERT_TRUE(openLive(BattleKind::City, slot));
+    game.wait(1);
+    for (const MsgSwitchStatus failure : {MsgSwitchStatus::Timeout, MsgSwitchStatus::EmergencyCancel}) {
+        if (!replay())
+            ASSERT_TRUE(openLive(BattleKind::City, slot));
+        g_Country->setMsgSwitchStatus(slot, failure);
+        ASSERT_TRUE(playToEnd(5)) << "a cancel ends the wait whenever it comes";
+        EXPECT_FALSE(isFullPopupOpen(FullPopupKind::Report)) << "the backup is not this attack's result";
+        EXPECT_EQ(g_Country->getMsgSwitchStatus(slot), MsgSwitchStatus::Free);
+        g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Started);
+    }
+}
+
+TEST_F(Replay, LogValuesOutOfBoundsNeitherFreezeNorCrashTheReplay) {
+    fightCityBattle();
+    // Lines beyond the four, research ids and counts beyond five, six skill targets, an unknown trap stat, a blow
+    // with magic units on neither side, a skill group whose targets are all off the lines, a rebirth of line 9.
+    setLog({{50, "1"},
+            {52, "1"},
+            {40, "0|9|1|10|7|2|10|5|5|5|1|0|1|5|20|30|7|1|2|3|4|5|9|1|2|3|4|5"},
+            {40, "1|2|1|10|-3|2|10|5|5|5|0|0|0|5|20|30|2|999|-1|3|4|5|2|1|2|3|4|5"},
+            {60, "HP|20"},
+            {60, "ATK|150"},
+            {60, "DEF|-40"},
+            {60, "MAG|10"},
+            {60, "SPD|10"},
+            {80, "0|1|1|10|2|2|10|5|5|5|0|-1|0|0|0|0|0|-1|0|0|0|0|0|0|5|20|30|0|-1|-1|-1|-1|-1|0|-1|-1|-1|-1|-1"},
+            {30, "0|0|0|30|100|-1|-1|0|0|0|0|0|0|0|-1|-1|-1|-1|-1"},
+            {30, "0|0|0|30|100|12|-1|0|0|0|0|0|0|0|-1|-1|-1|-1|-1"},
+            {30, "0|0|0|30|100|1|1|0|0|10|5|0|0|0|-1|-1|-1|-1|-1"},
+            {30, "0|0|0|30|100|2|1|0|0|10|5|0|0|0|-1|-1|-1|-1|-1"},
+            {30, "0|0|0|30|100|3|1|0|0|10|5|0|0|0|-1|-1|-1|-1|-1"},
+            {30, "0|0|0|30|100|0|1|0|0|10|5|0|0|0|-1|-1|-1|-1|-1"},
+            {30, "0|0|0|30|100|1|1|0|0|10|5|0|0|0|-1|-1|-1|-1|-1"},
+            {86, "1|9|1|1|9|1|0|0|1|0|0|-1|0|0|0|0|0|9|0|0|0|0"},
+            {36, "0|0|0|107|0|9"},
+            {70, "5|99|1|-2"},
+            {11, "70|3|11|50|0"},
+            {51, "0"}});
+    UI_AnimationAttack* layer = openLive(BattleKind::City);
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(playToEnd(120));
+    EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Report));
+}
+
+TEST_F(Replay, WithoutABriefThePlayerIsTheAttackerAndWithoutAReportTheLayerOnlyFades) {
+    fightCityBattle();
+    setLog({{50, "1"}, {52, "1"}, {51, "0"}}, false);
+    ASSERT_TRUE(openLive(BattleKind::City));
+    ASSERT_TRUE(playToEnd(60));
+    EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Report));
+    closeReport();
+
+    g_Country->report.reset();
+    ASSERT_TRUE(openLive(BattleKind::Dungeon));
+    ASSERT_TRUE(playToEnd(60)) << "nothing to play: the end follows";
+    EXPECT_FALSE(isFullPopupOpen(FullPopupKind::Report));
+}
+
+TEST_F(Replay, AMailReplayAndASharedBattlePlayAndEndAtTheMail) {
+    fightCityBattle();
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "mail");
+        OM_Mail mail;
+        mail.type = MailType::AttackWon;
+        mail.report = std::make_unique<OM_Report>();
+        mail.report->setDataWithReport(*g_Country->report);
+        g_bBattleShareReplayMode = shared;
+        g_strSharerName = shared ? std::optional<std::string>("Morrow") : std::nullopt;
+        g_GameScene->showAnimationAttackWithMail(&mail);
+        UI_AnimationAttack* layer = replay();
+        ASSERT_TRUE(layer);
+        game.wait(1);
+        EXPECT_GT(layer->playedEntries(), 0) << "it starts without waiting on a switch";
+        EXPECT_TRUE(layer->canStopReplay());
+        ASSERT_TRUE(playToEnd());
+        EXPECT_TRUE(isFullPopupOpen(FullPopupKind::MailDetail));
+        hud()->hideFullPopup(FullPopupKind::MailDetail);
+        g_bBattleShareReplayMode = false;
+    }
+
+    // A mail whose report is missing builds no panels and goes to the mail.
+    OM_Mail bare;
+    bare.type = MailType::AttackWon;
+    g_GameScene->showAnimationAttackWithMail(&bare);
+    ASSERT_TRUE(replay());
+    ASSERT_TRUE(playToEnd(10));
+}
+
+TEST_F(Replay, AReportReplacedDuringTheReplayIsReadAgainNotKeptBare) {
+    fightCityBattle();
+    UI_AnimationAttack* layer = openLive(BattleKind::City);
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(waitFor([&] { return layer->playedEntries() > 3; }));
+    // Another answer replaces the report while the replay plays.
+    g_Country->report.reset();
+    EXPECT_EQ(layer->replayReport(), nullptr);
+    ASSERT_TRUE(playToEnd(30));
+}
+
+} // namespace
