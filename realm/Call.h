@@ -77,5 +77,6 @@ Commands heroCommands();
 Commands landCommands();
 Commands sixthLandCommands();
 Commands marketCommands();
+Commands heroServiceCommands();
 
 } // namespace realm

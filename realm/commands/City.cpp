@@ -27,14 +27,22 @@ SFSArray allFactoryRows(const City& city, const std::vector<Building>& buildings
     return rows;
 }
 
+SFSArray allTroopRows(const City& city) {
+    SFSArray rows;
+    for (const Hero& hero : city.heroes)
+        for (const SFSDataWrapper& row : troopRows(hero))
+            rows.add(row);
+    return rows;
+}
+
 SFSDataWrapper general(const Call& call) {
     const City& city = call.city();
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
-    return bodyOf(
-        cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
-        allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), SFSArray{},  // the heroes' troops
-        equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city), SFSArray{}, // buffs, hero trainings
-        rowsOf(city.unlockedManagerSlots, unlockRow), landRow(call.tables, call.kingdom(), city));
+    return bodyOf(cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
+                  allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), allTroopRows(city),
+                  equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city),
+                  SFSArray{}, // buffs, hero trainings
+                  rowsOf(city.unlockedManagerSlots, unlockRow), landRow(call.tables, call.kingdom(), city));
 }
 
 // The notice runs for a day from now, which the client may show once an hour for a few seconds.

@@ -1,0 +1,247 @@
+// What heroes in service are given: the soldiers of their five lines, their stat points, and the buildings they
+// supervise.
+#include "realm/Call.h"
+#include "realm/Equipment.h"
+#include "realm/Heroes.h"
+#include "realm/Rows.h"
+
+#include <algorithm>
+
+namespace realm {
+
+namespace {
+
+enum TroopError {
+    kLinesStale = 2,    // the lines sent as the present ones are not the hero's
+    kShortOfSoldiers = 3,
+    kOverCommand = 4,
+    kNotOnThisLine = 5, // also scouts, and dragons beyond the lines the hero may give them
+};
+enum StatError { kStatsStale = 2, kTooManyPoints = 3 };
+enum ManageError { kManageStale = 2, kNoFreeSlot = 3, kTowerWithoutTroops = 4 };
+
+constexpr int kLines = 5;
+constexpr int kScout = 5;
+constexpr int kDragonClass = 4;
+constexpr int kCommandSkill = 43;
+constexpr int kDragonCommandSkill = 44;
+constexpr int kCommandBonusStat = 5;
+constexpr int kHeroBonus = 255; // the bonus types that raise the hero rather than a soldier
+constexpr int kPercentMode = 1;
+constexpr int kCommandCapSetting = 121;
+constexpr int kLightTower = 12;
+constexpr int kDoomTower = 11;
+constexpr int kStatCount = 5; // attack, defense, magic, politics, speed: after command in the hero's stats
+
+bool isDefenseTower(int type) {
+    return type == kDoomTower || type == kLightTower;
+}
+
+Hero& heroOf(const Call& call, int parameter, int errorCode) {
+    Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(parameter));
+    require(hero != nullptr, errorCode);
+    return *hero;
+}
+
+int skillSum(const Hero& hero, int type) {
+    int sum = 0;
+    for (const HeroSkill& skill : hero.skills)
+        if (skill.type == type)
+            sum += skill.value;
+    return sum;
+}
+
+std::vector<const Piece*> wornBy(const City& city, Id heroId) {
+    std::vector<const Piece*> pieces;
+    for (const Piece& piece : city.equipment)
+        if (piece.wearer == heroId)
+            pieces.push_back(&piece);
+    return pieces;
+}
+
+// The hero's own command, its skill, and the bonus lines of what it wears; the per cents are capped by the setting.
+int commandOf(const Tables& tables, const City& city, const Hero& hero) {
+    const int own = (hero.stats.empty() ? 0 : hero.stats[0]) + skillSum(hero, kCommandSkill);
+    std::int64_t flat = 0;
+    std::int64_t percent = 0;
+    for (const Piece* piece : wornBy(city, hero.id))
+        for (const EquipmentBonus& bonus : piece->bonuses) {
+            const content::Record type = tables["B_EquipmentBonusType"].find(bonus.type);
+            if (!type || type["soldier"] != kHeroBonus || type["stat"] != kCommandBonusStat)
+                continue;
+            (type["mode"] == kPercentMode ? percent : flat) += bonus.value;
+        }
+    if (const int cap = tables.setting(kCommandCapSetting); cap > 0)
+        percent = std::min<std::int64_t>(percent, cap);
+    return static_cast<int>((own + flat) * (100 + percent) / 100);
+}
+
+// From the hero's level band, its skill and the pieces it wears; each band of B_DragonCommand gives so many lines.
+int dragonLinesOf(const Tables& tables, const City& city, const Hero& hero) {
+    int command = skillSum(hero, kDragonCommandSkill);
+    for (const content::Record& band : tables["B_DragonCommandHeroLevel"].records())
+        if (band["lowLevel"] <= hero.level && hero.level <= band["highLevel"])
+            command += band["command"];
+    for (const Piece* piece : wornBy(city, hero.id)) {
+        const int level = tables["B_EquipmentType"].find(piece->type)["level"];
+        command += std::max(0, tables["B_DragonCommandEquip"]
+                                   .find({{"grade", piece->grade}, {"step", piece->step}, {"level", level}})["command"]);
+    }
+    for (const content::Record& band : tables["B_DragonCommand"].records())
+        if (band["low"] <= command && command <= band["high"])
+            return std::min(static_cast<int>(band["lines"]), kLines);
+    return 0;
+}
+
+TroopLine lineOf(const Hero& hero, int line) {
+    const TroopLine* found = findBy(hero.troops, &TroopLine::line, line);
+    return found ? *found : TroopLine{.line = line, .soldierType = kNotChosen, .count = 0};
+}
+
+// What the client needs to see the hero's lines and the city's soldiers again; a stale refusal carries it too.
+SFSDataWrapper troopBody(const City& city, const Hero& hero) {
+    return bodyOf(troopRows(hero), soldierRows(city));
+}
+
+void refuseWithLines(const City& city, const Hero& hero, int code) {
+    throw Refusal{code, troopBody(city, hero)};
+}
+
+// Parameters: the hero, the five present types and counts as the client saw them, the five new ones, and the
+// tutorial's two.
+SFSDataWrapper setTroops(const Call& call) {
+    enum Param { kHero = 2, kOldTypes, kOldCounts, kNewTypes, kNewCounts };
+    City& city = call.city();
+    Hero& hero = heroOf(call, kHero, kLinesStale);
+    const Row oldTypes = call.params.getRow(kOldTypes);
+    const Row oldCounts = call.params.getRow(kOldCounts);
+    const Row newTypes = call.params.getRow(kNewTypes);
+    const Row newCounts = call.params.getRow(kNewCounts);
+    if (oldTypes.size() != kLines || oldCounts.size() != kLines || newTypes.size() != kLines ||
+        newCounts.size() != kLines)
+        refuseWithLines(city, hero, kLinesStale);
+
+    for (int line = 0; line < kLines; ++line) {
+        const TroopLine stored = lineOf(hero, line);
+        const int storedType = stored.count > 0 ? stored.soldierType : kNotChosen;
+        if (oldTypes.getUnsignedByte(line) != storedType || oldCounts.getInt(line) != std::max(stored.count, 0))
+            refuseWithLines(city, hero, kLinesStale);
+    }
+
+    // Each soldier type: those at home and those the hero gives back must cover what the new lines take.
+    Amounts available = city.soldiers;
+    for (const TroopLine& line : hero.troops)
+        if (line.count > 0)
+            available[line.soldierType] += line.count;
+    Amounts taken;
+    std::int64_t leadership = 0;
+    int dragonLines = 0;
+    std::vector<TroopLine> lines;
+    for (int line = 0; line < kLines; ++line) {
+        const int type = newTypes.getUnsignedByte(line);
+        const int count = newCounts.getInt(line);
+        if (count < 0)
+            refuseWithLines(city, hero, kNotOnThisLine);
+        if (count == 0)
+            continue;
+        const content::Record design = call.tables["B_SoldierType"].find(type);
+        if (type == kNotChosen || type == kScout || !design || (design["lines"] & (1 << line)) == 0)
+            refuseWithLines(city, hero, kNotOnThisLine);
+        if (design["class"] == kDragonClass)
+            ++dragonLines;
+        taken[type] += count;
+        leadership += std::int64_t{count} * std::max(1, static_cast<int>(design["lds"]));
+        lines.push_back({.line = line, .soldierType = type, .count = count});
+    }
+    for (const auto& [type, count] : taken)
+        if (count > available[type])
+            refuseWithLines(city, hero, kShortOfSoldiers);
+    if (leadership > commandOf(call.tables, city, hero))
+        refuseWithLines(city, hero, kOverCommand);
+    if (dragonLines > 0 && dragonLines > dragonLinesOf(call.tables, city, hero))
+        refuseWithLines(city, hero, kNotOnThisLine);
+    // A tower's supervisor keeps someone on the first four lines.
+    const Building* post = findBy(city.buildings, &Building::id, hero.managedBuilding);
+    if (post && isDefenseTower(post->type) &&
+        std::ranges::none_of(lines, [](const TroopLine& line) { return line.line < kLines - 1; }))
+        refuseWithLines(city, hero, kNotOnThisLine);
+
+    for (auto& [type, count] : available) {
+        count -= taken[type];
+        if (count > 0)
+            city.soldiers[type] = count;
+        else
+            city.soldiers.erase(type);
+    }
+    hero.troops = std::move(lines);
+    return troopBody(city, hero);
+}
+
+// Parameters: the hero, the points for attack, defense, magic, politics and speed, and the points it had.
+SFSDataWrapper spendStatPoints(const Call& call) {
+    enum Param { kHero = 2, kFirstStat, kHadPoints = kFirstStat + kStatCount };
+    Hero& hero = heroOf(call, kHero, kStatsStale);
+    require(call.params.getInt(kHadPoints) == hero.statPoints, kStatsStale);
+    std::int64_t spent = 0;
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        const int points = call.params.getInt(kFirstStat + stat);
+        require(points >= 0, kTooManyPoints);
+        spent += points;
+    }
+    require(spent > 0 && spent <= hero.statPoints, kTooManyPoints);
+    if (hero.stats.size() < kStatCount + 1)
+        hero.stats.resize(kStatCount + 1);
+    for (int stat = 0; stat < kStatCount; ++stat)
+        hero.stats[stat + 1] += call.params.getInt(kFirstStat + stat);
+    hero.statPoints -= static_cast<int>(spent);
+    return bodyOf(heroRow(hero));
+}
+
+// Parameters: the hero relieved (-1 none), the hero appointed (-1 none) and the building. One hero holds a slot, and
+// a building has the slots of its type and those bought for it.
+SFSDataWrapper manage(const Call& call) {
+    enum Param { kRelieved = 2, kAppointed, kBuilding };
+    City& city = call.city();
+    const Building* building = findBy(city.buildings, &Building::id, call.params.getInt(kBuilding));
+    require(building && building->level > 0, kManageStale);
+    const content::Record type = call.tables["B_BuildingType"].find(building->type);
+    const int slots = type["managerSlots"] +
+                      std::min(city.unlockedManagerSlots[building->type], static_cast<int>(type["lockedManagerSlots"]));
+    require(slots > 0, kManageStale);
+
+    const Id relievedId = call.params.getLong(kRelieved);
+    const Id appointedId = call.params.getLong(kAppointed);
+    require(relievedId != -1 || appointedId != -1, kManageStale);
+    require(relievedId != appointedId, kManageStale);
+    Hero* relieved = relievedId == -1 ? nullptr : &heroOf(call, kRelieved, kManageStale);
+    Hero* appointed = appointedId == -1 ? nullptr : &heroOf(call, kAppointed, kManageStale);
+    require(!relieved || relieved->managedBuilding == building->id, kManageStale);
+    if (appointed) {
+        require(appointed->managedBuilding != building->id, kManageStale);
+        const auto holders = std::ranges::count(city.heroes, building->id, &Hero::managedBuilding);
+        require(holders - (relieved ? 1 : 0) < slots, kNoFreeSlot);
+        require(!isDefenseTower(building->type) ||
+                    std::ranges::any_of(appointed->troops,
+                                        [](const TroopLine& line) { return line.line < kLines - 1 && line.count > 0; }),
+                kTowerWithoutTroops);
+    }
+    if (relieved)
+        relieved->managedBuilding = -1;
+    if (appointed)
+        appointed->managedBuilding = building->id;
+    return bodyOf();
+}
+
+constexpr Command kCommands[] = {
+    {"hero.troop", setTroops},
+    {"hero.stat", spendStatPoints},
+    {"hero.manage", manage},
+};
+
+} // namespace
+
+Commands heroServiceCommands() {
+    return kCommands;
+}
+
+} // namespace realm
