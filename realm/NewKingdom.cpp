@@ -89,12 +89,12 @@ City foundCity(const Call& call, std::string name) {
     City city{.id = call.realm.world.newId(), .name = std::move(name)};
     city.resources = {{Gold, 5000},  {Food, 3000}, {Iron, 3000}, {Wood, 3000},
                       {Stone, 3000}, {Steel, 0},   {Essence, 0}, {Crystal, 0}};
-    // Besides those who march with the hero.
-    city.soldiers = {{kFootman, 14}, {kArcher, 6}};
+    city.soldiers = {{kFootman, 20}, {kArcher, 10}};
     // Back from a skirmish before the kingdom was handed over: they wait for a hospital.
     city.wounded = {{kFootman, 6}, {kArcher, 4}};
     city.heroes.push_back(
         {.id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
+    // Besides those at home, a few march with the hero, so that his first battle is fought.
     city.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 6},
                                   {.line = 2, .soldierType = kArcher, .count = 4}};
     city.equipment = starterEquipment(call, city.heroes.front().id);

@@ -12,7 +12,7 @@ namespace realm {
 namespace {
 
 enum TroopError {
-    kLinesStale = 2,    // the lines sent as the present ones are not the hero's
+    kLinesStale = 2, // the lines sent as the present ones are not the hero's
     kShortOfSoldiers = 3,
     kOverCommand = 4,
     kNotOnThisLine = 5, // also scouts, and dragons beyond the lines the hero may give them
@@ -25,8 +25,7 @@ constexpr int kScout = 5;
 constexpr int kDragonClass = 4;
 constexpr int kCommandSkill = 43;
 constexpr int kDragonCommandSkill = 44;
-constexpr int kCommandBonusStat = 5;
-constexpr int kHeroBonus = 255; // the bonus types that raise the hero rather than a soldier
+constexpr int kCommandBonusStat = 0; // the bonus lines that the game counts towards command
 constexpr int kPercentMode = 1;
 constexpr int kCommandCapSetting = 121;
 constexpr int kLightTower = 12;
@@ -67,7 +66,7 @@ int commandOf(const Tables& tables, const City& city, const Hero& hero) {
     for (const Piece* piece : wornBy(city, hero.id))
         for (const EquipmentBonus& bonus : piece->bonuses) {
             const content::Record type = tables["B_EquipmentBonusType"].find(bonus.type);
-            if (!type || type["soldier"] != kHeroBonus || type["stat"] != kCommandBonusStat)
+            if (!type || type["stat"] != kCommandBonusStat)
                 continue;
             (type["mode"] == kPercentMode ? percent : flat) += bonus.value;
         }
@@ -84,8 +83,8 @@ int dragonLinesOf(const Tables& tables, const City& city, const Hero& hero) {
             command += band["command"];
     for (const Piece* piece : wornBy(city, hero.id)) {
         const int level = tables["B_EquipmentType"].find(piece->type)["level"];
-        command += std::max(0, tables["B_DragonCommandEquip"]
-                                   .find({{"grade", piece->grade}, {"step", piece->step}, {"level", level}})["command"]);
+        command += std::max(0, tables["B_DragonCommandEquip"].find(
+                                   {{"grade", piece->grade}, {"step", piece->step}, {"level", level}})["command"]);
     }
     for (const content::Record& band : tables["B_DragonCommand"].records())
         if (band["low"] <= command && command <= band["high"])

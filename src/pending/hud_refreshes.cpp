@@ -2,16 +2,6 @@
 #include "core/NotBuiltYet.h"
 #include "screens/hud/UILayer.h"
 
-bool UILayer::isEquipMode() {
-    notBuiltYet();
-    return {};
-}
-
-bool UILayer::isTroopMode() {
-    notBuiltYet();
-    return {};
-}
-
 void UILayer::refreshAllianceMembers(int64_t) {
     notBuiltYet();
 }
@@ -28,19 +18,7 @@ void UILayer::refreshFullPopupGiftList(bool, int64_t, Rows) {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupManageHero(int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshFullPopupManageHeroForTimeDungeon() {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupNewQuestBadge(int, int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshHeroListOfManageHeroPopup(int64_t) {
     notBuiltYet();
 }
 
@@ -53,14 +31,6 @@ void UILayer::refreshMySaleListInventory() {
 }
 
 void UILayer::refreshQuestInfo(int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshSetEquip() {
-    notBuiltYet();
-}
-
-void UILayer::refreshSetTroops() {
     notBuiltYet();
 }
 
@@ -84,18 +54,10 @@ void UILayer::showFullPopupSetEquip(OM_HeroOfCity*) {
     notBuiltYet();
 }
 
-void UILayer::showFullPopupSetTroops(OM_HeroOfCity*, int) {
-    notBuiltYet();
-}
-
 void UILayer::refreshMonsterInfoFullPopupBattle() {
     notBuiltYet();
 }
 
 void UILayer::refreshRemainTimeForEquipExperience() {
-    notBuiltYet();
-}
-
-void UILayer::refreshHeroBattleType() {
     notBuiltYet();
 }

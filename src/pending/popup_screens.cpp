@@ -5,26 +5,6 @@
 #include "model/market/OM_ResourceMarket.h"
 #include "screens/hud/UILayer.h"
 
-void UILayer::showFullPopupManageHero(HeroPopupMode, int, OM_BuildingOfCity*, int, OM_HeroOfCity*) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupManageHero(HeroPopupMode, int, OM_HeroOfCity*) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupManageHeroFromBattle(HeroPopupMode, BattlePage, OM_HeroOfCity*) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupManageHeroFromReport(HeroPopupMode, OM_HeroOfCity*) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode, OM_BuildingOfCity*, OM_HeroOfCity*) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t, int64_t) {
     screenNotBuiltYet();
 }

@@ -42,9 +42,9 @@ struct Fixture {
         return array;
     }
     Reply setTroops(const Lines& now, const Lines& wanted) {
-        return player.sendForCity("hero.troop", {Long(hero().id), Nested(bytes(now.types)), Nested(ints(now.counts)),
-                                                 Nested(bytes(wanted.types)), Nested(ints(wanted.counts)), Int(0),
-                                                 Int(0)});
+        return player.sendForCity("hero.troop",
+                                  {Long(hero().id), Nested(bytes(now.types)), Nested(ints(now.counts)),
+                                   Nested(bytes(wanted.types)), Nested(ints(wanted.counts)), Int(0), Int(0)});
     }
 
     Realm world;
@@ -66,8 +66,8 @@ TEST(RealmHeroService, TroopsMoveBetweenTheCityAndTheLines) {
     const int footmen = game.player.city().soldiers[kFootman];
     const Fixture::Lines before = game.stored();
     Fixture::Lines wanted = before;
-    wanted.counts[0] += 2;        // two more footmen
-    wanted.types[2] = kNone;      // the archers go home
+    wanted.counts[0] += 2;   // two more footmen
+    wanted.types[2] = kNone; // the archers go home
     wanted.counts[2] = 0;
     const int archers = game.player.city().soldiers[kArcher] + before.counts[2];
 
@@ -116,8 +116,8 @@ TEST(RealmHeroService, StatPointsAreSpentAsTheHeroHasThem) {
     const int attack = game.hero().stats[1];
     const int speed = game.hero().stats[5];
     const auto spend = [&](int atk, int spd, int had) {
-        return game.player.sendForCity("hero.stat", {Long(game.hero().id), Int(atk), Int(0), Int(0), Int(0), Int(spd),
-                                                     Int(had)});
+        return game.player.sendForCity("hero.stat",
+                                       {Long(game.hero().id), Int(atk), Int(0), Int(0), Int(0), Int(spd), Int(had)});
     };
     EXPECT_EQ(spend(2, 1, 4).error(), 2) << "the points sent as the hero's are not";
     EXPECT_EQ(spend(5, 1, 5).error(), 3) << "more than it has";

@@ -1,10 +1,66 @@
-// One soldier type with the count that goes into the troop line.
+// One soldier type with the lines it may stand in. The row of the line's own type is open: its stats with what this
+// hero adds, and the count, which goes straight into the page's copy and pool.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Weak.h"
+#include "model/OM_City.h"
+
+#include <array>
+#include <vector>
+
+class CountControl;
+class ExLabelTTF;
+class OM_HeroOfCity;
+class OM_HeroTroop;
+class UI_SetTroopsContents;
+class UI_SoldierIcon;
 
 class UI_SetTroopsContents_SoldierUnit : public Node {
 public:
+    static constexpr int kStats = 6; // LDS, HP, ATK, DEF, SPD, CRI
+
+    static UI_SetTroopsContents_SoldierUnit*
+    allocUI_SetTroopsContents_SoldierUnit(UI_SetTroopsContents* page, float width, MenuHandler selector,
+                                          SoldierType selectedType, int maximum, const OM_HeroTroop* lineCopy,
+                                          const SoldierChoice& row);
+
+    SoldierType getSoldierType() const { return type_; }
+    OM_HeroOfCity* getHero() const;
+    int getCount() const { return count_; }
+    int getMaximum() const { return maximum_; }
+    CountControl* countControl() const { return control_.get(); }
+    // Applies a count: the line takes it, and the pool keeps what the row had less that.
+    void setInitCount(int count);
+    void setCountForNewTutorial(int count);
+    void selectorMax();
+    void refreshHeroBattleType();
+    void refreshSoldierStatOnBuffTimeOver(int kind);
+
+    void getStatValue(std::array<int, kStats>& base, std::array<int, kStats>& added,
+                      std::array<int, kStats>& buff) const;
+    int getAddedSoldierStat(int column, int buffPercent) const;
+
+    Size getFocusCountControl_SetTroopButtonSize() const;
+    Point getFocusCountControl_SetTroopButtonPosition() const;
+    Point getFocusCountControlMax_SetTroopButtonPosition() const;
     // For the tutorial's focus; the zero size while the button is missing or disabled.
     Size getFocusCountControlMax_SetTroopButtonSize() const;
+
+private:
+    void initUI_SetTroopsContents_SoldierUnit(UI_SetTroopsContents* page, float width, MenuHandler selector,
+                                              SoldierType selectedType, int maximum, const OM_HeroTroop* lineCopy,
+                                              const SoldierChoice& row);
+    void addStatStrip(float y);
+    void rewriteStats();
+
+    Weak<UI_SetTroopsContents> page_;
+    int maximum_ = 0;
+    int count_ = 0;
+    Weak<CountControl> control_;
+    Weak<UI_SoldierIcon> icon_;
+    SoldierType type_ = SoldierType::None;
+    int idleAtBuild_ = 0;
+    int lineAtBuild_ = 0;
+    std::array<Weak<ExLabelTTF>, kStats> statLabels_{};
 };
