@@ -95,8 +95,8 @@ City foundCity(const Call& call, std::string name) {
     city.heroes.push_back(
         {.id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
     // Besides those at home, a few march with the hero, so that his first battle is fought.
-    city.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 6},
-                                  {.line = 2, .soldierType = kArcher, .count = 4}};
+    city.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 3},
+                                  {.line = 2, .soldierType = kArcher, .count = 2}};
     city.equipment = starterEquipment(call, city.heroes.front().id);
 
     for (const Plot& plot : kPlots)

@@ -96,7 +96,7 @@ TEST(RealmHeroService, TroopRefusalsChangeNothingAndBringTheLinesBack) {
     refused(wanted, 3, "more footmen than the city has");
 
     game.player.city().soldiers[kFootman] = 1000;
-    wanted.counts[0] = game.hero().stats[0] + 1 - now.counts[2];
+    wanted.counts[0] = 900;
     refused(wanted, 4, "more than the hero can command");
 
     wanted = now;

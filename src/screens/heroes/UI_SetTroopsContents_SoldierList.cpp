@@ -340,6 +340,7 @@ void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_S
                                                          .count = std::min(count_, maximum_),
                                                          .least = 0,
                                                          .changed = [this](int count) { setInitCount(count); }});
+        shrinkToWidth(control, boxWidth - 4 * kGap);
         control_ = place(this, control, kAnchorBottomRight, {rightOf(box) - 2 * kGap, controlY}, 2);
         addStatStrip(topOf(control) + 4);
     }

@@ -137,10 +137,11 @@ void UI_TroopsLineOfHero::setPage(float width) {
                 faint->setScaleX(gaugeWidth_ / frameWidth_);
             }
         commandGauge_ = place(row, gauge, kAnchorLeft, {4, box.height / 2}, 2);
-        UI_Common::addStatLabel(row, "LDS", kAnchorLeft, {4 + kGaugeRoom, box.height / 2});
+        // The caption and the numbers lie over the bar.
+        Node* over = place(row, makeNode(box), kAnchorBottomLeft, {}, 3);
+        UI_Common::addStatLabel(over, "LDS", kAnchorLeft, {4 + kGaugeRoom, box.height / 2});
         commandLabel_ =
-            UI_Common::addLabel(row, "", kAnchorRight, {4 + gaugeWidth_ - kGaugeRoom, box.height / 2}, {.size = 18});
-        commandLabel_->setZOrder(3);
+            UI_Common::addLabel(over, "", kAnchorRight, {4 + gaugeWidth_ - kGaugeRoom, box.height / 2}, {.size = 18});
     }
     place(this, row, kAnchorBottomRight, {width - kEdge, gaugeBottom}, 1);
     setContentSize({width, gaugeBottom + heightOf(row) + 10});
