@@ -104,6 +104,11 @@ void UI_FullPopupManageHero::initUI_FullPopupManageHero(const Opening& opening, 
         g_nTimeDungeonBuildingType = static_cast<int>(building->type);
         g_nTimeDungeonMinLevel = baseTable().getBuildingLevelAbility(building->type, building->level, 0);
         g_nTimeDungeonMaxLevel = baseTable().getBuildingLevelAbility(building->type, building->level, 1);
+    } else if (mode_ == HeroPopupMode::TimeDungeon) {
+        // The building went before the popup came: a dungeon with nobody in it.
+        g_nTimeDungeonMode = TimeDungeonMode::Idle;
+        g_nTimeDungeonBuildingID = -1;
+        g_nTimeDungeonBuildingType = -1;
     } else {
         g_nTimeDungeonMode = TimeDungeonMode::Closed;
         g_nTimeDungeonBuildingID = -1;

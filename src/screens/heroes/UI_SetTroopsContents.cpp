@@ -41,10 +41,13 @@ Page* UI_SetTroopsContents::allocUI_SetTroopsContents(float height, float lineWi
     return page;
 }
 
+// Without a hero the lines are empty and there is nothing to give them.
 void UI_SetTroopsContents::setInitTroopData(OM_HeroOfCity* hero) {
     lines_ = makeTroopCopies(hero);
     pool_.clear();
     const OM_City* city = currentCity();
+    if (!hero)
+        return;
     for (Row row : baseTable().getBaseSoldierList()) {
         const auto type = row ? SoldierType{row.getUnsignedByte(0)} : SoldierType::None;
         const int standing = type != SoldierType::None && city ? city->getStandingSoldierCount(type) : 0;
@@ -78,6 +81,7 @@ void UI_SetTroopsContents::initUI_SetTroopsContents(float height, float lineWidt
         height - listBottom, right, this, line, {this, &Page::selectorChangeSoldierList});
     soldierList_ = place(this, list, kAnchorBottomLeft, {kPageWidth - right, listBottom}, 1);
     setSelectedTroopSlot(line);
+    callIf(confirm_, &UI_Button::setIsEnabled, hero != nullptr);
 }
 
 OM_HeroTroop* UI_SetTroopsContents::selectedCopy() const {
@@ -100,6 +104,7 @@ void UI_SetTroopsContents::refresh(OM_HeroOfCity* hero) {
         list->refresh(line, type, type);
     }
     setSelectedTroopSlot(line);
+    callIf(confirm_, &UI_Button::setIsEnabled, hero != nullptr);
 }
 
 void UI_SetTroopsContents::setSelectedTroopSlot(int line) {

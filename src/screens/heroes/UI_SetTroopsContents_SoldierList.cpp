@@ -201,6 +201,10 @@ void UI_SetTroopsContents_SoldierList::setPage() {
         }
 }
 
+UI_SetTroopsContents_SoldierUnit* UI_SetTroopsContents_SoldierList::getExpandedRow() const {
+    return expanded_.get();
+}
+
 void UI_SetTroopsContents_SoldierList::refresh(int line, SoldierType type, SoldierType focusType) {
     if (line >= 0 && line < kBattleLineCount)
         selectedLine_ = line;
@@ -385,6 +389,10 @@ void UI_SetTroopsContents_SoldierUnit::refreshHeroBattleType() {
 
 void UI_SetTroopsContents_SoldierUnit::refreshSoldierStatOnBuffTimeOver(int /*kind*/) {
     rewriteStats();
+}
+
+CountControl* UI_SetTroopsContents_SoldierUnit::countControl() const {
+    return control_.get();
 }
 
 OM_HeroOfCity* UI_SetTroopsContents_SoldierUnit::getHero() const {

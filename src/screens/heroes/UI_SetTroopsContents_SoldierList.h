@@ -30,7 +30,7 @@ public:
     static bool isAvailableSoldierIn6thLandDungeon(SoldierType type, int n, const RowList& rows);
     SoldierType getSelectedSoldierType() const { return selectedType_; }
     int getSelectedLine() const { return selectedLine_; }
-    UI_SetTroopsContents_SoldierUnit* getExpandedRow() const { return expanded_.get(); }
+    UI_SetTroopsContents_SoldierUnit* getExpandedRow() const;
     void setListPosition(Point point);
     void moveClippingRect(Point offset) override;
     void fixPositionForTextField();

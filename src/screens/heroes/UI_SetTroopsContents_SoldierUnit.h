@@ -29,7 +29,7 @@ public:
     OM_HeroOfCity* getHero() const;
     int getCount() const { return count_; }
     int getMaximum() const { return maximum_; }
-    CountControl* countControl() const { return control_.get(); }
+    CountControl* countControl() const;
     // Applies a count: the line takes it, and the pool keeps what the row had less that.
     void setInitCount(int count);
     void setCountForNewTutorial(int count);

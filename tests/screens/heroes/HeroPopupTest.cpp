@@ -1,0 +1,130 @@
+// The hero popup's troop editor and status tab, on the first kingdom's own hero.
+#include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "realm/state/SaveFile.h"
+#include "scene/GameScene.h"
+#include "screens/heroes/UI_NewHeroStatus.h"
+#include "screens/heroes/UI_SetTroopsContents.h"
+#include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/SoldierColumns.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr SoldierType kMilitia{1};
+constexpr SoldierType kTwoPoints{4};
+constexpr SoldierType kThreePoints{8};
+
+class HeroPopup : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    OM_HeroOfCity& hero() { return *currentCity()->getFirstHeroOfCity(); }
+    realm::Hero& realmHero() {
+        return game.host().realm().world.accounts.front().kingdoms.front().cities.front().heroes.front();
+    }
+
+    HeadlessGame game;
+};
+
+TroopCopies lines(std::initializer_list<std::pair<SoldierType, int>> filled) {
+    TroopCopies copies = makeTroopCopies(nullptr);
+    int line = 0;
+    for (const auto& [type, count] : filled) {
+        copies[line]->soldierType = type;
+        copies[line]->count = count;
+        ++line;
+    }
+    return copies;
+}
+
+TEST_F(HeroPopup, ALineTakesTheFewerOfItsSoldiersAndWhatTheCommandLeftAllowsInWholeSoldiers) {
+    ASSERT_EQ(baseTable().getSoldierStat(kTwoPoints, SoldierCol::LDS), 2);
+    ASSERT_EQ(baseTable().getSoldierStat(kThreePoints, SoldierCol::LDS), 3);
+    ASSERT_EQ(hero().getCMD(), 18) << "the hero's command with his sword";
+    const struct {
+        const char* why;
+        TroopCopies lines;
+        int line;
+        SoldierType type;
+        int idle;
+        int max;
+    } cases[] = {
+        {"8 points left, 3 a soldier: 2, not 3", lines({{kTwoPoints, 5}}), 1, kThreePoints, 50, 2},
+        {"the other lines take more than there is", lines({{kTwoPoints, 12}}), 1, kThreePoints, 50, 0},
+        {"the soldiers are the fewer: those idle and those on the line", lines({{kTwoPoints, 5}, {kMilitia, 2}}), 1,
+         kMilitia, 3, 5},
+        {"the line's own soldiers do not count against it", lines({{SoldierType::None, 0}, {kTwoPoints, 9}}), 1,
+         kTwoPoints, 100, 9},
+        {"no type chosen", lines({}), 0, SoldierType::None, 100, 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<StandingSoldiers> pool{{c.type, c.idle}};
+        EXPECT_EQ(UI_SetTroopsContents_SoldierList::calculateMax(c.type, c.line, c.lines, pool, hero()), c.max)
+            << c.why;
+    }
+}
+
+// A huge count on the other lines does not wrap round into room to spare.
+TEST_F(HeroPopup, CommandPointsAreCountedWithoutOverflow) {
+    const TroopCopies huge = lines({{kThreePoints, 1'000'000'000}});
+    EXPECT_EQ(commandUsedBy(huge), 3'000'000'000LL);
+    const std::vector<StandingSoldiers> pool{{kMilitia, 100}};
+    EXPECT_EQ(UI_SetTroopsContents_SoldierList::calculateMax(kMilitia, 1, huge, pool, hero()), 0);
+}
+
+TEST_F(HeroPopup, WithoutAHeroTheEditorHasFiveEmptyLinesAndNothingToGive) {
+    auto* page = UI_SetTroopsContents::allocUI_SetTroopsContents(500, 300, nullptr, 0);
+    for (const auto& copy : page->lines()) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->soldierType, SoldierType::None);
+        EXPECT_EQ(copy->count, 0);
+    }
+    EXPECT_THAT(page->pool(), IsEmpty());
+    page->selectorConfirm();
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(HeroPopup, OnlyLinesZeroToFourCanBeChosen) {
+    auto* page = UI_SetTroopsContents::allocUI_SetTroopsContents(500, 300, &hero(), 0);
+    g_GameScene->addChild(page);
+    page->setSelectedTroopSlot(2);
+    for (const int line : {-1, 5, 255})
+        page->setSelectedTroopSlot(line);
+    EXPECT_EQ(page->getSelectedTroopSlot(), 2);
+    page->removeFromParent();
+}
+
+TEST_F(HeroPopup, StatPointsAreSpentUpToWhatTheHeroHasAndSentAsHeHadThem) {
+    realmHero().statPoints = 3;
+    ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, game.host().realm().world));
+    game.play("restart\nenter-city");
+    ASSERT_EQ(hero().statPoints, 3);
+    const int attack = realmHero().stats[1];
+
+    auto* status = UI_NewHeroStatus::allocUI_NewHeroStatus(&hero(), 500, 500);
+    g_GameScene->addChild(status);
+    for (int tap = 0; tap < 5; ++tap)
+        status->selectorPlus();
+    EXPECT_EQ(status->getUsedStatPoints(), 3);
+    EXPECT_EQ(status->getDisplayStatPoints(), 0);
+    status->selectorMinus();
+    EXPECT_EQ(status->getAddedStat(0), 2);
+
+    status->selectorApply();
+    game.play("until-sent hero.stat\nwait 1");
+    EXPECT_EQ(realmHero().stats[1], attack + 2);
+    EXPECT_EQ(realmHero().statPoints, 1);
+    EXPECT_EQ(hero().statPoints, 1);
+    status->removeFromParent();
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
