@@ -17,8 +17,8 @@ constexpr int kPieceKindBase = 100'000;
 constexpr Time kDay = 86'400;
 constexpr Time kHour = 3600;
 constexpr Id kFirstOfferId = 3'000'000;
-constexpr int kLotsOfEachResource = 6;
-constexpr int kPiecesOnSale = 36;
+constexpr int kLotsOfEachResource = 24;
+constexpr int kPiecesOnSale = 90;
 constexpr int kTopSeededStep = 6;
 
 SFSArray settingsRow(const content::Record& record) {
@@ -136,8 +136,9 @@ void seedMarket(World& world, const Tables& tables, std::uint64_t seed, int zone
                 continue;
             const int step = std::max(limit["v2"], 1);
             for (int lot = 0; lot < kLotsOfEachResource; ++lot) {
-                const int quantity = dice.between(limit["v1"] / step, limit["v3"] / step / 2) * step;
-                const int unit = dice.between(limit["v4"], limit["v6"]);
+                // Most lots are within a new city's means; a few are not.
+                const int quantity = dice.between(limit["v1"] / step, limit["v3"] / step / 10) * step;
+                const int unit = dice.between(limit["v4"], lot % 4 == 0 ? limit["v6"] : limit["v6"] / 5);
                 world.market.offers.push_back({.id = ++nextId,
                                                .zone = zone,
                                                .seller = seller(),
@@ -153,7 +154,7 @@ void seedMarket(World& world, const Tables& tables, std::uint64_t seed, int zone
             piece.draws = dice.between(0, 1000);
             identify(tables, piece);
             piece.step = std::min(dice.between(0, kTopSeededStep), topStep(tables, type["category"]));
-            const int gold = salePrice(tables, piece) * dice.between(120, 300) / 100;
+            const int gold = salePrice(tables, piece) * dice.between(100, 200) / 100;
             const int slot = dice.between(0, kCostSlots - 1);
             CostRange cost = costRange(tables, slot, piece.grade, type["level"], piece.step);
             if (cost.item == -1)

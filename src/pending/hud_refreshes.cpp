@@ -26,23 +26,11 @@ void UILayer::refreshInviteMembers() {
     notBuiltYet();
 }
 
-void UILayer::refreshMySaleListInventory() {
-    notBuiltYet();
-}
-
 void UILayer::refreshQuestInfo(int) {
     notBuiltYet();
 }
 
 void UILayer::refreshThumbnailImageForNewFacebookPopup(const std::string&) {
-    notBuiltYet();
-}
-
-void UILayer::requestMarketTrade() {
-    notBuiltYet();
-}
-
-void UILayer::resetRemainTradeCount() {
     notBuiltYet();
 }
 

@@ -1,8 +1,6 @@
 // The full popups that the player can ask for, and the answers and intros that would open them.
 #include "core/NotBuiltYet.h"
 #include "model/OM_Country.h"
-#include "model/market/OM_EquipmentMarket.h"
-#include "model/market/OM_ResourceMarket.h"
 #include "screens/hud/UILayer.h"
 
 void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t, int64_t) {
@@ -22,15 +20,6 @@ void UILayer::showFullPopupTransferMonsterSoldiers(TransferOrigin, int64_t, int6
 }
 
 void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupMarketTrade(MarketPage) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupMarketMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader>,
-                                            std::unique_ptr<OM_ResourceMarketForSellerHeader>) {
     screenNotBuiltYet();
 }
 
@@ -91,27 +80,6 @@ void UILayer::refreshRanking(int, int) {
 }
 
 void UILayer::refreshFullPopupSelectFlag(int) {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader>,
-                                std::unique_ptr<OM_ResourceMarketForSellerHeader>) {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshMySaleListResource(std::unique_ptr<OM_ResourceMarketForSellerHeader>) {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshMySaleListEquipment(std::unique_ptr<OM_EquipmentMarketForSellerHeader>, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshFullpopupMarketTradeResource(std::unique_ptr<OM_ResourceMarketHeader>) {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentMarketHeader>) {
     screenNotBuiltYet();
 }
 

@@ -532,7 +532,7 @@ public:
 
     // --- Market cost list ---
     void showCostItemListForNewMarket();
-    void refreshCostInfoForNewMarket(int itemId);
+    void refreshCostInfoForNewMarket(int slot);
     void hideCostItemListForNewMarket();
 
     // --- 6th-land dungeon information ---

@@ -50,10 +50,10 @@ void OrrimundLayer::showCostItemListForNewMarket() {
     marketCostList_.show(this, atOrigin(UI_NewMarketSelectItem::allocUI_NewMarketSelectItem()), SceneZ::kPopup);
 }
 
-void OrrimundLayer::refreshCostInfoForNewMarket(int itemId) {
+void OrrimundLayer::refreshCostInfoForNewMarket(int slot) {
     hideCostItemListForNewMarket();
     if (confirmation_)
-        callIf(confirmation_->getContentNode(), &UI_MarketRegistEquipment::refreshCostInfo, itemId);
+        callIf(confirmation_->getContentNode(), &UI_MarketRegistEquipment::refreshCostInfo, slot);
 }
 
 void OrrimundLayer::hideCostItemListForNewMarket() {

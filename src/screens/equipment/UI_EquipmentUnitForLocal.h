@@ -52,11 +52,11 @@ public:
     void animationGauge();
 
 protected:
+    void initUI_EquipmentUnitForLocal(bool expanded, bool animate, OM_Equipment* piece, int mode);
     // The market's offer row adds its price here.
     virtual void addPriceInfoForMarket(Point) {}
 
 private:
-    void initUI_EquipmentUnitForLocal(bool expanded, bool animate, OM_Equipment* piece, int mode);
     void addWearer(const OM_Equipment& piece, bool expanded, float backgroundRight);
     void addBonusLines(const OM_Equipment& piece, bool expanded, int mode, Point start);
 
