@@ -240,7 +240,7 @@ void UI_FullPopupMarketTradeBase::setPageHeaderForNewMarket(Point topLeft) {
     const auto addRange = [&](int lowTag, std::string_view captionKey, int lowIndex) {
         for (int side = 0; side < 2; ++side) {
             UI_Button* button = UI_Common::addButton(
-                background, "ui_Full_inven_category_S_part.png", {this, &Base::selectorCategoryForNewMarket},
+                background, "ui_Full_inven_category_S_part", {this, &Base::selectorCategoryForNewMarket},
                 kAnchorBottomLeft, {x, buttonBottom}, {.tag = lowTag + side * 10, .priority = kConditionPriority});
             rangeLabels_[lowIndex + side] =
                 UI_Common::addLabel(button, formatText("%d", ranges_[lowIndex + side]), kAnchorCentre,

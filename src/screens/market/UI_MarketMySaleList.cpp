@@ -147,7 +147,7 @@ void UI_MarketMySaleList::setEquipmentList(std::int64_t highlightId) {
     if (newMarket) {
         box->setContentSize(area_);
         const float gap = (area_.height - kNewMarketSlots * kCell - 32) / 2;
-        float top = area_.height - 48;
+        float top = area_.height - 16;
         for (int index = 0; index < count; ++index) {
             OM_EquipmentMarketForSeller* slot = getEquipmentSlot(index);
             const bool locked = !slot || !slot->enabled;

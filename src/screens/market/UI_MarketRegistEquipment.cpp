@@ -208,13 +208,14 @@ float UI_MarketRegistEquipment::addNewMarketRows(const MenuHandler& onRegister) 
     slider->setValueHandler([this](float value) { observeValueForKeyPath(value); });
     slider->setEnabled(false);
     slider_ = slider;
-    const auto addEnd = [&](float x, std::string_view caption, Weak<ExLabelTTF>& number) {
+    // The ends of the range, under the arrows that mark them.
+    const auto addEnd = [&](float x, Weak<ExLabelTTF>& number) {
         addSprite(this, "timedungeon_redarrow.png", kAnchorTop, {x, bottomOf(slider)}, 2);
-        UI_Common::addLabel(this, caption, kAnchorTop, {x, bottomOf(slider) - 14}, {.size = 14, .colour = kNoteGrey});
-        number = UI_Common::addLabel(this, "0", kAnchorBottom, {x, topOf(slider) + 2}, {.size = 16});
+        number =
+            UI_Common::addLabel(this, "", kAnchorTop, {x, bottomOf(slider) - 14}, {.size = 14, .colour = kNoteGrey});
     };
-    addEnd(leftOf(slider) + slider->getInnerSpritePosition().x, "Min", minimumNumber_);
-    addEnd(leftOf(slider) + slider->getInnerSpritePosition().x + slider->getInnerSpriteWidth(), "Max", maximumNumber_);
+    addEnd(leftOf(slider) + slider->getInnerSpritePosition().x, minimumNumber_);
+    addEnd(leftOf(slider) + slider->getInnerSpritePosition().x + slider->getInnerSpriteWidth(), maximumNumber_);
     y = std::max(topOf(costBox), topOf(box)) + kGap + 8;
 
     ExLabelTTF* name =
@@ -353,8 +354,8 @@ void UI_MarketRegistEquipment::refreshCostInfo(int slot) {
         slider_->setEnabled(ranged);
     }
     callIf(inputBox_, &Node::setColor, ranged ? kWhite : kDisabledGrey);
-    callIf(minimumNumber_, &ExLabelTTF::setText, formatText("%d", minimum_));
-    callIf(maximumNumber_, &ExLabelTTF::setText, formatText("%d", maximum_));
+    callIf(minimumNumber_, &ExLabelTTF::setText, formatText("Min %d", minimum_));
+    callIf(maximumNumber_, &ExLabelTTF::setText, formatText("Max %d", maximum_));
     if (costItemId_ != -1) {
         callIf(itemNameLabel_, &ExLabelTTF::setText, OM_Item::getItemName(costItemId_));
         if (UI_EquipmentIcon* old = costItemIcon_.get()) {
