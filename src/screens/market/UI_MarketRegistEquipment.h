@@ -5,6 +5,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
+#include "widgets/dialogs/ConfirmContent.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ class UI_ProductionCostResource;
 class UI_TextField;
 class UI_TextFieldBox;
 
-class UI_MarketRegistEquipment final : public Node {
+class UI_MarketRegistEquipment final : public Node, public ConfirmContent {
 public:
     static constexpr float kRegistrationWidth = 498;
     static constexpr float kPurchaseWidth = 610;
@@ -43,7 +44,8 @@ public:
 
     // Takes the cost item of the slot, 0 to 5, as the chosen one.
     void refreshCostInfo(int slot);
-    void refreshCostJewel();
+    // The purchase form's jewel cost turns red when the jewels no longer suffice.
+    void refreshCostJewel() override;
 
     void changedTextField(Node* sender);
     void applyTextFieldChange(UI_TextField* field);

@@ -1,0 +1,209 @@
+#include "core/Format.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/market/OM_EquipmentMarket.h"
+#include "model/market/OM_ResourceMarket.h"
+#include "model/market/OM_ResourceMarketSetting.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/market/MarketRules.h"
+#include "screens/market/UI_FullPopupMarketMySaleList.h"
+#include "screens/market/UI_FullPopupMarketTradeEquipment.h"
+#include "screens/market/UI_FullPopupMarketTradeResource.h"
+#include "screens/market/UI_MarketRegistEquipment.h"
+#include "screens/market/UI_MarketRegistResource.h"
+#include "tables/Settings.h"
+#include "tests/support/Tables.h"
+#include "widgets/dialogs/UI_ConfirmWithTitle.h"
+#include "widgets/layout/Layout.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kOpenDays = 'f';
+constexpr int kHours = 'g';
+constexpr int kCostItems = 'e';
+
+std::size_t countSent(const HeadlessGame& game, std::size_t from, std::string_view command) {
+    std::size_t count = 0;
+    for (std::size_t index = from; index < game.sentCount(); ++index)
+        count += game.sentCommand(index) == command;
+    return count;
+}
+
+struct MarketScreens : testing::Test {
+    HeadlessGame game;
+    void SetUp() override { game.play("enter-city"); }
+
+    // The new market's settings with the days it opens on, from Sunday, from nine to nine.
+    static void newMarket(std::array<int, 7> days) {
+        setSetting(Setting::NewMarket, 1);
+        setSetting(Setting::MarketTradeJewelCost, 5);
+        Cells open{kOpenDays};
+        Cells hours{kHours};
+        for (const int day : days) {
+            open.push_back(day);
+            hours.push_back(921);
+        }
+        open.push_back(0);
+        hours.push_back(0);
+        setResourceMarketSetting(toRows({open, hours, {kCostItems, 0, 31, 32, -1, -1, -1, -1, 66}}));
+    }
+
+    UI_FullPopup* popup() const { return g_GameScene->getUIFullPopup(); }
+};
+
+TEST_F(MarketScreens, AMarketWithNoComingOpeningWaitsForNothingAndSellsNothing) {
+    newMarket({0, 0, 0, 0, 0, 0, 0});
+    ASSERT_FALSE(isMarketOpenNow());
+    EXPECT_EQ(g_pResourceMarketSettingHeader->getRemainTimeNextOpen(), 0);
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tST_20151019_001 \n wait 1");
+    auto* trade = dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup());
+    ASSERT_TRUE(trade);
+
+    // Shut, without a countdown: the status says so, and nothing is asked again however long it stays so.
+    const std::size_t before = game.sentCount();
+    game.play("expect tST_20151019_003 \n wait 30");
+    EXPECT_EQ(countSent(game, before, "city.info.market"), 0U);
+
+    // An offer arriving now cannot be bought: its Buy button opens nothing.
+    trade->refresh(std::make_unique<OM_EquipmentMarketHeader>(
+        toRows({sparse({{0, 9001}, {2, 77}, {3, 3100003}, {4, 100}, {13, "Galmark"}})}), toRows({}), 1, 1));
+    game.play("wait 0.5 \n expect \"Galmark\" \n tap tButtonTextBuy \n wait 0.5");
+    EXPECT_FALSE(g_GameScene->getConfirmWithTitle());
+    EXPECT_EQ(countSent(game, before, "market.buy.equip"), 0U);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(MarketScreens, AnOpeningCountdownAsksForTheMarketOnceWhenItRunsOut) {
+    // Open every day but today's hours have passed or not come: the next opening is hours away.
+    newMarket({1, 1, 1, 1, 1, 1, 1});
+    if (isMarketOpenNow())
+        game.skip(36000); // from noon to ten at night
+    ASSERT_FALSE(isMarketOpenNow());
+    const std::int64_t untilOpening = g_pResourceMarketSettingHeader->getRemainTimeNextOpen();
+    ASSERT_GT(untilOpening, 0);
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tST_20151019_003");
+    const std::size_t before = game.sentCount();
+    game.skip(60);
+    game.play("wait 1");
+    EXPECT_EQ(countSent(game, before, "city.info.market"), 0U);
+    game.skip(static_cast<double>(untilOpening));
+    game.play("wait 2");
+    EXPECT_EQ(countSent(game, before, "city.info.market"), 1U);
+}
+
+TEST_F(MarketScreens, ACategoryWithoutLevelsCannotBeSearched) {
+    newMarket({1, 1, 1, 1, 1, 1, 1});
+    installTable(Table::BaseEquipmentType, {{100, 1, 300, 0}, {101, 10, 600, 0}});
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tST_20151019_013");
+    auto* trade = dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup());
+    ASSERT_TRUE(trade);
+    EXPECT_TRUE(trade->isSearchEnabled());
+
+    // Boots, the fifth category after "All", have no pieces at all.
+    Node* boots = makeNode();
+    boots->setTag(5);
+    trade->selectorConditionForNewMarket(boots);
+    EXPECT_EQ(trade->condition(0), 4);
+    EXPECT_EQ(trade->range(0), 9999);
+    EXPECT_FALSE(trade->isSearchEnabled());
+    const std::size_t before = game.sentCount();
+    trade->selectorSearch();
+    EXPECT_EQ(countSent(game, before, "market.info.equip"), 0U);
+
+    Node* weapons = makeNode();
+    weapons->setTag(1);
+    trade->selectorConditionForNewMarket(weapons);
+    EXPECT_EQ(trade->range(0), 1);
+    EXPECT_EQ(trade->range(1), 10);
+    trade->selectorSearch();
+    EXPECT_EQ(countSent(game, before, "market.info.equip"), 1U);
+}
+
+TEST_F(MarketScreens, AListOfTheOtherKindIsDroppedNotShown) {
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tWarningMsg_NoSearchingCondition");
+    auto lots = std::make_unique<OM_ResourceMarketHeader>(
+        toRows({sparse({{0, 5}, {2, 1}, {3, 100}, {4, 100}, {5, 9}, {6, "Galmark"}})}), 1, 1);
+    g_GameScene->refreshTradeResource(std::move(lots));
+    game.play("wait 0.5 \n expect tWarningMsg_NoSearchingCondition \n expect-no \"Galmark\"");
+    EXPECT_TRUE(dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup()));
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(MarketScreens, AUnitPriceOfNoQuantityIsNoneAndTotalsBeyondAnIntAreSeen) {
+    EXPECT_EQ(unitPriceOf(500, 0), 0);
+    EXPECT_EQ(unitPriceOf(500, -3), 0);
+    EXPECT_EQ(unitPriceOf(500, 3), 166);
+    EXPECT_TRUE(fitsAnInt(INT_MAX));
+    EXPECT_FALSE(fitsAnInt(std::int64_t{INT_MAX} + 1));
+
+    auto* view = UI_MarketRegistResource::allocUI_MarketRegistResource();
+    place(g_GameScene, view, kAnchorBottomLeft, {});
+    view->changeValue(100'000, UI_MarketRegistResourceUnit::Quantity);
+    view->changeValue(50'000, UI_MarketRegistResourceUnit::UnitPrice);
+    EXPECT_EQ(view->getPrice(), 5'000'000'000);
+    EXPECT_FALSE(fitsAnInt(view->getPrice()));
+}
+
+TEST_F(MarketScreens, TheResourceFormSkipsSpecialTypesAndStopsWhenAllAreSpecial) {
+    installTable(Table::BaseResourceType, {{1, 1}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 0}, {7, 1}});
+    auto* view = UI_MarketRegistResource::allocUI_MarketRegistResource();
+    place(g_GameScene, view, kAnchorBottomLeft, {});
+    EXPECT_EQ(view->getResourceType(), 2) << "it opens on the first type the market trades";
+    Node* right = makeNode();
+    right->setTag(1);
+    view->selectorResourceType(right);
+    EXPECT_EQ(view->getResourceType(), 6);
+    view->selectorResourceType(right);
+    EXPECT_EQ(view->getResourceType(), 2);
+    Node* left = makeNode();
+    left->setTag(0);
+    view->selectorResourceType(left);
+    EXPECT_EQ(view->getResourceType(), 6);
+
+    installTable(Table::BaseResourceType, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+    view->selectorResourceType(right);
+    EXPECT_EQ(view->getResourceType(), 6) << "a whole round finds nothing, and the type stays";
+}
+
+TEST_F(MarketScreens, ANewInventoryClosesTheOfferOfAPieceAndTheOfferStopsWhenThePieceIsGone) {
+    g_GameScene->sendRequestCityInfoMarket();
+    game.play("until tTitleTextMarketMySaleList \n wait 0.5");
+    auto* sale = dynamic_cast<UI_FullPopupMarketMySaleList*>(popup());
+    ASSERT_TRUE(sale);
+    OM_Equipment* piece = nullptr;
+    for (OM_Equipment& each : *currentCity()->equipment)
+        if (!each.isWorn() && each.identified)
+            piece = &each;
+    ASSERT_TRUE(piece);
+    game.play(formatText("tap-picture \"Equipment icon_%d.png\" \n wait 0.5 \n tap tButtonTextRegister \n wait 1",
+                         piece->type));
+    ASSERT_TRUE(sale->contents()->equipmentView());
+    ASSERT_TRUE(g_GameScene->getConfirmWithTitle());
+
+    // The piece leaves the city while the form is open: the offer sends nothing.
+    const std::size_t before = game.sentCount();
+    currentCity()->deleteEquipmentOfCity(piece->id);
+    sale->contents()->selectorRegEquipment();
+    EXPECT_EQ(countSent(game, before, "market.reg.equip"), 0U);
+
+    // A new inventory closes whatever form is open.
+    game.play(formatText("wait 0.5"));
+    sale->refreshInventory();
+    EXPECT_FALSE(g_GameScene->getConfirmWithTitle());
+    EXPECT_FALSE(sale->contents()->equipmentView());
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
