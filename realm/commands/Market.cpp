@@ -453,7 +453,6 @@ void priceForSale(const Call& call, const Piece& piece, EquipmentSale& sale) {
 SFSDataWrapper registerEquipment(const Call& call) {
     enum { kNoFreeSlot = 3, kPieceGone = 4 };
     City& city = call.city();
-    require(isMarketOpen(call.tables, call.now) || !isNewMarket(call.tables));
     Piece* piece = findPiece(city, call.params.getLong(2));
     require(piece && !piece->isWorn() && piece->identified, kPieceGone);
     const int slot = freeSlot(city.sales.equipment, openEquipmentSlots(call.tables, city));
