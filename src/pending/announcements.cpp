@@ -22,8 +22,3 @@ UI_AnimationChangeWarMedalClass* UI_AnimationChangeWarMedalClass::allocUI_Animat
 void UILayer::showAnimationMessageForHeroLevelup(int64_t, int, int, int, int) {
     notBuiltYet();
 }
-
-void UILayer::showAnimationOpenGiftBox(MenuHandler closed) {
-    notBuiltYet();
-    closed(this);
-}

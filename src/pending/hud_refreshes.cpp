@@ -14,10 +14,6 @@ void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupGiftList(bool, int64_t, Rows) {
-    notBuiltYet();
-}
-
 void UILayer::refreshFullPopupNewQuestBadge(int, int) {
     notBuiltYet();
 }

@@ -63,10 +63,6 @@ void UILayer::showFullPopupRank(int) {
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupGiftList() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupSelectFlag(int) {
     screenNotBuiltYet();
 }

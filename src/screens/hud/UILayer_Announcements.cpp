@@ -12,6 +12,7 @@
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/hud/UILayer.h"
+#include "screens/items/UI_FullPopupGiftList.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_AnimationTelescope.h"
 #include "tables/OM_BaseTable.h"
@@ -257,4 +258,10 @@ void UILayer::showAnimationReward(Rows rewards, int kind) {
     callIf(g_GameScene, &GameScene::endQuestGuide);
     presentAnimation(UI_AnimationReward::allocUI_AnimationReward(rewards, kind, windowSize(), {255, 255, 255, 0},
                                                                  {this, &UILayer::hideAnimation}));
+}
+
+// The light over the opened box and the white flash; the popup hears when it is over.
+void UILayer::showAnimationOpenGiftBox(MenuHandler closed) {
+    presentAnimation(UI_AnimationControlBase::allocUI_Animation(
+        UI_AnimationOpenGiftBox::doAnimation, {{255, 255, 255, 75}, 0.1, kNoMsgSwitch, std::move(closed)}));
 }

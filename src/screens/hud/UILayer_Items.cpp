@@ -5,6 +5,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupBuffList.h"
+#include "screens/items/UI_FullPopupGiftList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/social/UI_FullPopupNewGiftBoxList.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -101,4 +102,18 @@ void UILayer::showNewGiftBoxList() {
         return held->refresh();
     showFullPopup(FullPopupKind::NewGiftBoxList,
                   [] { return UI_FullPopupNewGiftBoxList::allocUI_FullPopupNewGiftBoxList(); });
+}
+
+// --- Presents ---
+
+void UILayer::showFullPopupGiftList() {
+    if (auto* held = dynamic_cast<UI_FullPopupGiftList*>(fullPopup_.get()))
+        return held->refresh(false, -1, {});
+    showFullPopup(FullPopupKind::GiftList,
+                  [] { return UI_FullPopupGiftList::allocUI_FullPopupGiftList(g_GameScene, {}); });
+}
+
+void UILayer::refreshFullPopupGiftList(bool opened, int64_t giftId, Rows rewards) {
+    if (auto* held = dynamic_cast<UI_FullPopupGiftList*>(fullPopup_.get()))
+        held->refresh(opened, giftId, rewards);
 }
