@@ -77,9 +77,11 @@ SFSArray takeLoot(const Tables& tables, City& from, City& to, Rows claimed, bool
 
 // The war medals that a battle moves from the loser to the winner: the score that the attacker computed, bounded by
 // the realm's own cap and counted from the medals the realm holds.
-void moveMedals(const Tables& tables, Kingdom& attacker, Kingdom& defender, int claimedAttackerAfter, bool won) {
-    const int score = std::clamp(std::abs(claimedAttackerAfter - attacker.warMedals), 0,
-                                 std::max(1, tables.setting(kBattleScoreCap)));
+// Either side's claim tells the score, since a loser without medals keeps none to lose.
+void moveMedals(const Tables& tables, Kingdom& attacker, Kingdom& defender, Row header, bool won) {
+    const int claimed = std::max(std::abs(header.getInt(HeaderCol::AttackerMedalsAfter) - attacker.warMedals),
+                                 std::abs(header.getInt(HeaderCol::DefenderMedalsAfter) - defender.warMedals));
+    const int score = std::clamp(claimed, 0, std::max(1, tables.setting(kBattleScoreCap)));
     Kingdom& winner = won ? attacker : defender;
     Kingdom& loser = won ? defender : attacker;
     winner.warMedals += score;
@@ -198,7 +200,7 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
         takeFallen(*defender, submit.getRows(submit::DefenderTroops));
     TakenBattle taken{.attackerWon = won};
     taken.looted = takeLoot(battle.tables, battle.target, battle.city, submit.getRows(submit::Looted), won);
-    moveMedals(battle.tables, battle.attacker, battle.defender, header.getInt(HeaderCol::AttackerMedalsAfter), won);
+    moveMedals(battle.tables, battle.attacker, battle.defender, header, won);
     taken.attackerMedals = battle.attacker.warMedals;
     taken.defenderMedals = battle.defender.warMedals;
     takeDefenseOutcome(battle.target, submit);

@@ -116,16 +116,21 @@ std::string_view battleTypeKey(HeroBattleType type) {
 
 std::optional<std::string> displayText(Field field, const std::string& raw) {
     constexpr std::int64_t kMagicUnitTextOffset = 985;
+    constexpr int kLastLine = 4; // the magic line
     const int value = intValue(raw);
     const auto keyed = [value](std::string_view key) { return getStringForIPhone(formatText(key, value)); };
     const std::string name = tableText(field, value);
     switch (field) {
     case Field::Hidden: return std::nullopt;
     case Field::Raw: return raw;
-    case Field::Side: return keyed("tBattleLog_AttackOrDefense_%d");
-    case Field::Line: return keyed("tBattleLog_Line_%d");
+    // Every field is encoded, also those that the entry's format leaves out and that hold other numbers there: only
+    // a side, a line or a magic unit has a text to look up.
+    case Field::Side: return value == 0 || value == 1 ? keyed("tBattleLog_AttackOrDefense_%d") : raw;
+    case Field::Line: return value >= 0 && value <= kLastLine ? keyed("tBattleLog_Line_%d") : raw;
     case Field::Critical: return value == 1 ? std::optional(keyed("tBattleLog_Critical_%d")) : std::nullopt;
     case Field::MagicUnit:
+        if (value < kMagicUnitTextOffset)
+            return raw;
         return getStringForIPhone_DBFirst(formatText("tST_20140916_%03d", value - kMagicUnitTextOffset));
     case Field::BattleType: return getStringForIPhone_DBFirst(battleTypeKey(static_cast<HeroBattleType>(value)));
     case Field::Skill: return name.empty() ? keyed("tStringBattlelog_skilltype_%d") : name;

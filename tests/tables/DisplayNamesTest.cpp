@@ -69,6 +69,14 @@ TEST_F(DisplayNamesTest, BattleLogFields) {
         EXPECT_EQ(getBattleLogEncoding(fields, number, type), expected) << "type " << type << ", field " << number;
     fields[10] = "2";
     EXPECT_EQ(getBattleLogEncoding(fields, 11, 40), std::nullopt);
+
+    // A field that the entry's format leaves out may hold any number; it asks for no text that cannot be.
+    fields[15] = "1092";
+    fields[16] = "0";
+    fields[17] = "-1";
+    EXPECT_EQ(getBattleLogEncoding(fields, 16, 86), "1092");
+    EXPECT_EQ(getBattleLogEncoding(fields, 17, 41), "0");
+    EXPECT_EQ(getBattleLogEncoding(fields, 18, 80), "-1");
 }
 
 TEST_F(DisplayNamesTest, MailHeaderFields) {
