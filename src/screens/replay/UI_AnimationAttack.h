@@ -34,6 +34,9 @@ struct SkillTarget {
     int value2 = 0;
 };
 
+// The next replay speed that the speed button offers.
+void changeReplaySpeed();
+
 class UI_AnimationAttack : public ExLayer {
 public:
     static constexpr int kMostSkillTargets = 4;

@@ -59,6 +59,17 @@ protected:
         return true;
     }
 
+    // Plays the replay to its end frame by frame; true when the condition held at some frame.
+    bool seenBeforeTheEnd(const std::function<bool(UI_AnimationAttack&)>& condition, double most = 120) {
+        bool seen = false;
+        for (double played = 0; replay() && played < most; played += 1.0 / 30) {
+            const bool now = condition(*replay());
+            seen = seen || now;
+            game.wait(1.0 / 30);
+        }
+        return seen && !replay();
+    }
+
     bool waitFor(const std::function<bool()>& condition, double most = 60) {
         for (double played = 0; !condition(); played += 0.1) {
             if (played > most)
@@ -326,6 +337,100 @@ TEST_F(Replay, AReportReplacedDuringTheReplayIsReadAgainNotKeptBare) {
     g_Country->report.reset();
     EXPECT_EQ(layer->replayReport(), nullptr);
     ASSERT_TRUE(playToEnd(30));
+}
+
+TEST_F(Replay, TheSpeedButtonCyclesUpToItsMostAndTheStepHasAFloor) {
+    struct Case {
+        double most;
+        double from;
+        double to;
+    };
+    g_nInitReplaySpeed = 1.5;
+    for (const Case& speed : {Case{4, 1.5, 2}, Case{4, 2, 4}, Case{4, 4, 1.5}, Case{4, 1, 2}, Case{2, 1.5, 2},
+                              Case{2, 2, 1.5}, Case{1.5, 1.5, 1.5}}) {
+        g_nMaxReplaySpeed = speed.most;
+        g_nReplaySpeed = speed.from;
+        changeReplaySpeed();
+        EXPECT_EQ(g_nReplaySpeed, speed.to) << speed.from << " with the most " << speed.most;
+    }
+    g_nReplaySpeed = 1.5;
+    EXPECT_EQ(UI_AnimationAttack::getReplaySpeedButtonText(), "x 1") << "the speed is rounded down";
+    EXPECT_FLOAT_EQ(UI_AnimationAttack::getAnimationBaseTimeForLast(3), 0.2f);
+    g_nReplaySpeed = 4;
+    EXPECT_FLOAT_EQ(UI_AnimationAttack::getAnimationBaseTimeForLast(1), 0.03f) << "not 0.025";
+}
+
+// A skill's entries of one side and skill play as one; the next skill is played, not swallowed by the group.
+TEST_F(Replay, ConsecutiveSkillEntriesOfOneSideAndSkillPlayAsOne) {
+    fightCityBattle();
+    const std::string hit = "0|0|0|30|100|1|1|0|9|10|1|0|0|12|-1|-1|-1|-1|-1";
+    const std::string other = "0|0|0|102|100|2|1|0|9|10|1|0|0|12|-1|-1|-1|-1|-1";
+    setLog({{50, "1"}, {30, hit}, {30, hit}, {30, other}, {22, "0|1|2|3|4|5|6|7"}, {51, "0"}});
+    ASSERT_TRUE(openLive(BattleKind::City));
+    int dispatched = 0;
+    std::vector<int> skills;
+    ASSERT_TRUE(seenBeforeTheEnd([&](UI_AnimationAttack& layer) {
+        dispatched = layer.playedEntries();
+        if (isActiveSkillLogType(layer.playingType()) && (skills.empty() || skills.back() != dispatched))
+            skills.push_back(dispatched);
+        return true;
+    }));
+    EXPECT_EQ(dispatched, 5) << "the round, one group, the other skill, the collection and the result";
+    EXPECT_EQ(skills.size(), 2u);
+}
+
+// Whose trophy an entry is decides between the win, the earn, the lose overlay and none.
+TEST_F(Replay, EachTrophyEntryShowsItsOverlayOrNone) {
+    enum class Overlay { None, Win, Earn, Lose };
+    struct Case {
+        int side; // 0 is the player's, the attacker
+        int code;
+        Overlay shown;
+    };
+    fightCityBattle();
+    for (const Case& trophy : {Case{0, -1, Overlay::None}, Case{1, -1, Overlay::Lose}, Case{0, -2, Overlay::Win},
+                               Case{1, -2, Overlay::Lose}, Case{0, 5, Overlay::Earn}, Case{1, 5, Overlay::None}}) {
+        SCOPED_TRACE("side " + std::to_string(trophy.side) + " code " + std::to_string(trophy.code));
+        setLog({{50, "1"}, {70, std::to_string(trophy.side) + "|1|7|" + std::to_string(trophy.code)}, {51, "0"}});
+        ASSERT_TRUE(openLive(BattleKind::City));
+        Overlay seen = Overlay::None;
+        ASSERT_TRUE(seenBeforeTheEnd([&](UI_AnimationAttack& layer) {
+                        if (layer.childByTag(ReplayTag::kFlagPicture))
+                            seen = layer.childByTag(ReplayTag::kFlagBackground)
+                                       ? (layer.childByTag(ReplayTag::kFlagTitle) ? Overlay::Win : Overlay::Earn)
+                                       : Overlay::Lose;
+                        return false;
+                    }) ||
+                    !replay());
+        EXPECT_EQ(seen, trophy.shown);
+        closeReport();
+    }
+}
+
+TEST_F(Replay, AScoutLooksAndReportsWhatItsResultLevelShowed) {
+    fightCityBattle();
+    for (const int level : {0, 3, 5}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        g_Country->report->brief->result = level;
+        const int slot = g_Country->getEmptyMsgSwitch();
+        info.kind = BattleKind::Scout;
+        hud()->showAnimationScout(&info, slot);
+        ASSERT_TRUE(replay());
+        g_Country->setMsgSwitchStatus(slot, MsgSwitchStatus::Finished);
+        bool arrows = false;
+        ASSERT_TRUE(seenBeforeTheEnd(
+            [&](UI_AnimationAttack& layer) {
+                arrows = arrows || layer.childByTag(ReplayTag::kScoutArrowLeft) != nullptr;
+                return true;
+            },
+            60));
+        EXPECT_EQ(arrows, level < 5) << "a full look draws no arrows";
+        EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Report));
+        if (level == 3)
+            game.play("expect \"The scouts brought back 60% of what they went for.\"");
+        EXPECT_TRUE(allSwitchesFree());
+        closeReport();
+    }
 }
 
 } // namespace
