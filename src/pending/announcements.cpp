@@ -2,8 +2,6 @@
 #include "core/NotBuiltYet.h"
 #include "screens/announcements/UI_AnimationChangeWarMedalClass.h"
 #include "screens/announcements/UI_AnimationMessage.h"
-#include "screens/heroes/UI_HeroCardInfo.h"
-#include "screens/hud/UILayer.h"
 
 UI_AnimationMessage* UI_AnimationMessage::allocUI_AnimationMessageWithContentNodeForEquip(std::int64_t, std::int64_t) {
     notBuiltYet();
@@ -17,8 +15,4 @@ void UI_AnimationMessage::startAnimationForEquip(std::int64_t) {
 UI_AnimationChangeWarMedalClass* UI_AnimationChangeWarMedalClass::allocUI_Animation(Color4B, Row, Row) {
     notBuiltYet();
     return nullptr;
-}
-
-void UILayer::showAnimationMessageForHeroLevelup(int64_t, int, int, int, int) {
-    notBuiltYet();
 }
