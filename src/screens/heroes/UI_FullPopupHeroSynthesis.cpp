@@ -595,9 +595,13 @@ Node* UI_FullPopupHeroSynthesis::makeHelpForHeroSkill() const {
 
 void UI_FullPopupHeroSynthesis::setSuccessHeroInfo(OM_HeroOfCity* hero) {
     successHero_ = hero;
-    merged_ = hero != nullptr;
     heroA_ = nullptr;
     heroB_ = nullptr;
+    // The merged cards offer nothing any more.
+    for (const Weak<Node>& card : {cardA_, cardB_})
+        if (card)
+            for (Node* menu : outermostBelow<ExMenu>(card.get()))
+                menu->setVisible(false);
 }
 
 // --- Chance of success ---
@@ -664,10 +668,6 @@ void UI_FullPopupHeroSynthesis::refreshHeroSynthesisSuccessResult() {
     if (!cardA_ || !cardB_ || !cyborgCard_)
         return callIf(g_GameScene, &GameScene::hideFullPopupHeroSynthesis);
     callIf(ratioNode_, &Node::setVisible, false);
-    // The merged cards offer nothing any more.
-    for (Node* card : {cardA_.get(), cardB_.get()})
-        for (Node* menu : outermostBelow<ExMenu>(card))
-            menu->setVisible(false);
 
     const float d = 3 * uiScale();
     const auto leftEdge = [](const Node* node) { return node->position().x - widthOf(node) * node->anchor().x; };

@@ -107,6 +107,5 @@ private:
     int skillLimit_ = 2;
     int chosenSkillCount_ = 0;
     Weak<OM_HeroOfCity> successHero_;
-    bool merged_ = false;
     Rect listArea_{};
 };

@@ -113,6 +113,19 @@ TEST_F(HeroSynthesis, AProhibitedPairIsRefusedOnlyWhenThePlayerChoosesIt) {
     EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 12, 3, -1)) << "a replayed choice is never refused";
 }
 
+// The merged hero may keep fewer skills than were chosen; its help lists what it has, and the cards take no choice.
+TEST_F(HeroSynthesis, AfterAMergeTheHelpListsTheMergedHerosOwnSkills) {
+    UI_FullPopupHeroSynthesis* popup = openSynthesis();
+    for (const int tag : {0, 1, 2, 12})
+        popup->doSelectHeroOption(tag, 1);
+    popup->setSuccessHeroInfo(currentCity()->getHeroOfCity(kSecond));
+    Node* help = popup->makeHelpForHeroSkill();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(outermostBelow<Sprite>(help).size(), 1u) << "one skill, one icon";
+    popup->doSelectHeroOption(3, 1);
+    EXPECT_EQ(popup->getOptionSlot(3), 12);
+}
+
 TEST_F(HeroSynthesis, TheChooserTogglesTheMaterialsAndMovesToTheEmptyBox) {
     g_GameScene->showFullPopupHeroSynthesisSelectHero();
     auto* chooser = open<UI_FullPopupHeroSynthesisSelectHero>();
