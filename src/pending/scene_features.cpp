@@ -3,11 +3,6 @@
 #include "scene/GameScene.h"
 #include "scene/OrrimundLayer.h"
 
-bool GameScene::check6thDungeonSelected(int) {
-    notBuiltYet();
-    return {};
-}
-
 void GameScene::checkEndQuestGuide() {
     notBuiltYet();
 }
@@ -128,10 +123,6 @@ void GameScene::refrehUnlockedSoldierInfo() {
 Node* GameScene::refreshStatInfoNodeForUnlockedSolder(int) {
     notBuiltYet();
     return {};
-}
-
-void GameScene::selector6thDungeonSelected(Node*) {
-    notBuiltYet();
 }
 
 void GameScene::setFocusMenuAnchorType(int) {

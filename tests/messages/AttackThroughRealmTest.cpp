@@ -99,8 +99,9 @@ TEST_F(AttackThroughRealm, APlayersCityIsQueriedFoughtAndLooted) {
     dispatch();
 
     const std::vector<std::string> sent = sentCommands();
-    EXPECT_NE(std::ranges::find(sent, "attack.city.q31"), sent.end());
-    EXPECT_NE(std::ranges::find(sent, "attack.city.s3"), sent.end());
+    // With the 6th land open, a city battle goes by its fourth query and submit.
+    EXPECT_NE(std::ranges::find(sent, "attack.city.q4"), sent.end());
+    EXPECT_NE(std::ranges::find(sent, "attack.city.s4"), sent.end());
     EXPECT_EQ(getTSlotValue(TSlot::BattleResultCode), 0);
     ASSERT_TRUE(g_Country->report);
     EXPECT_EQ(g_Country->report->kind, BattleKind::City);

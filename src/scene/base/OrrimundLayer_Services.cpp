@@ -62,6 +62,9 @@ void OrrimundLayer::hideCostItemListForNewMarket() {
 
 // --- 6th-land dungeon information ---
 
+// The status bar hangs below the panel of the city whose troops fight, which takes the top right corner.
+constexpr float kStatusBarDrop = 96;
+
 void OrrimundLayer::show6thDungeonInfo() {
     hide6thDungeonInfo();
     if (!g_6thDungeonSelected || !sixthLand_)
@@ -73,7 +76,7 @@ void OrrimundLayer::show6thDungeonInfo() {
                                   kAnchorBottom, {window.width / 2, 100}));
     UI_SetAllianceEnemy::showFrameNodeAni(sixthDungeonInfo_.get());
     sixthDungeonStatusBar_.adopt(place(sixthLand_.get(), UI_6thDungeonStatusBar::allocUI_6thDungeonStatusBar(dungeonId),
-                                       kAnchorTop, {window.width / 2, window.height - 50}));
+                                       kAnchorTop, {window.width / 2, window.height - kStatusBarDrop}));
     sixthLand_->repositioningFocusSprite();
 }
 

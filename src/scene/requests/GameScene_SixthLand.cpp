@@ -1,4 +1,5 @@
 // The map of the 6th land and the requests about its dungeons.
+#include "core/Globals.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/lands/OM_6thDungeon.h"
@@ -14,6 +15,12 @@
 #include "widgets/UI_Common.h"
 
 // --- The map ---
+
+namespace {
+
+constexpr int kDungeonTagBase = 40000; // the tag of a dungeon's tap item, less the dungeon's type
+
+} // namespace
 
 void GameScene::makeNew6thLandUI() {
     if (hud_)
@@ -35,6 +42,33 @@ void GameScene::remove6thLandLockUI(int land) {
 
 void GameScene::refreshCurrentCityFor6thLand() {
     callIf(sixthLand_, &UI_New6thLandUI::refreshCurrentCityFor6thLand);
+}
+
+// A tap on a dungeon of the map: ignored while the land groups turn, and during the new tutorial.
+void GameScene::selector6thDungeonSelected(Node* item) {
+    const UI_New6thLandUI* map = sixthLand_.get();
+    if (g_bNewTutorial || !item || !map || map->isMovingMenu())
+        return;
+    const OM_6thDungeon* before = g_6thDungeonSelected.get();
+    check6thDungeonSelected(item->tag() - kDungeonTagBase);
+    if (g_6thDungeonSelected.get() != before || g_6thDungeonSelected)
+        refresh6thDungeonSelected();
+}
+
+// Selects an opened dungeon, when the city of its land group may go there; anything else clears the selection.
+bool GameScene::check6thDungeonSelected(int index) {
+    OM_6thDungeon* marker = g_6thDungeonHeader ? g_6thDungeonHeader->getDungeon(index) : nullptr;
+    if (!marker || !marker->unlocked) {
+        deselect6thDungeon();
+        hide6thDungeonInfo();
+        return false;
+    }
+    const OM_City* current = currentCity();
+    OM_City* owner = g_Country ? g_Country->getCityByCityType(marker->landGroup) : nullptr;
+    if (owner && current && owner != current && !checkVisitCityMaxHeroLevelFor6thLand(owner))
+        return false;
+    select6thDungeon(marker);
+    return true;
 }
 
 void GameScene::refresh6thDungeonStatus(int) {

@@ -12,7 +12,9 @@ public:
 
     // 0 asks this time only; otherwise the box stops the question for good.
     int getConfirmMode() const { return confirmMode_; }
-    void selectorCheck();
+    // 1 checks the box, anything else clears it; the choice is kept in the preferences.
+    void setNotAgain(unsigned char value);
+    void selectorNotAgain();
 
 private:
     void initUI_GoNextDungeonConfirm();

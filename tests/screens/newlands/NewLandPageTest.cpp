@@ -2,9 +2,12 @@
 // into the battle, and the base-line cards of a land's map.
 #include "core/Slots.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
 #include "scene/GameScene.h"
 #include "screens/newlands/UI_NewLand.h"
 #include "screens/targets/UI_FullPopupBattle.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/BattleColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,46 @@ TEST(NewLandMap, CirclesFollowTheThreatAndTheAreaHeld) {
     }
     for (const auto& [level, line] : {std::pair{0, 0}, {1, 0}, {20, 0}, {21, 20}, {100, 80}, {101, 80}})
         EXPECT_EQ(UI_FullPopupBattle::getNewLandBaseLine(level), line) << level;
+}
+
+} // namespace
+
+namespace {
+
+// The first land at its outermost wave, with so many monsters on each line.
+void makeFirstLand(OM_City& city, std::array<int, 4> counts, int score = 0) {
+    city.cityType = CityType::Land2;
+    city.land.monsterStage = 80;
+    city.land.monsterCounts = counts;
+    city.land.score = score;
+    city.threat = 100;
+}
+
+TEST(NewLandGauge, TheNextRegrowthRaisesTheThreatOnlyWhileTheMonstersHaveRoomToGrow) {
+    HeadlessGame game;
+    game.play("enter-city");
+    const Row wave = baseTable().getBaseCityMonsterInfo(CityType::Land2, 80);
+    const std::array<int, 4> full{wave.getInt(CityMonsterCol::Line0Count), wave.getInt(CityMonsterCol::Line1Count),
+                                  wave.getInt(CityMonsterCol::Line1Count + CityMonsterCol::LineStride),
+                                  wave.getInt(CityMonsterCol::Line1Count + 2 * CityMonsterCol::LineStride)};
+    int threat = -1;
+    EXPECT_FALSE(UI_FullPopupBattle::getNextIncreaseStepInfo(nullptr, &threat));
+    OM_City home;
+    makeFirstLand(home, full);
+    home.cityType = CityType::Home;
+    EXPECT_FALSE(UI_FullPopupBattle::getNextIncreaseStepInfo(&home, &threat)) << "the kingdom's own city";
+    OM_City complete;
+    makeFirstLand(complete, full);
+    EXPECT_FALSE(UI_FullPopupBattle::getNextIncreaseStepInfo(&complete, &threat)) << "full at the last wave";
+    OM_City outdone;
+    makeFirstLand(outdone, {0, full[1], full[2], full[3]}, wave.getInt(CityMonsterCol::Score));
+    EXPECT_FALSE(UI_FullPopupBattle::getNextIncreaseStepInfo(&outdone, &threat)) << "the city's score holds the wave";
+
+    OM_City thinned;
+    makeFirstLand(thinned, {0, full[1], full[2], full[3]});
+    ASSERT_TRUE(UI_FullPopupBattle::getNextIncreaseStepInfo(&thinned, &threat));
+    EXPECT_GT(threat, 80);
+    EXPECT_LE(threat, 100);
 }
 
 } // namespace
