@@ -304,9 +304,10 @@ SFSDataWrapper landQuery(const Call& call) {
         if ((owned->second -= wave["itemCount"]) == 0)
             kingdom.items.erase(owned);
     }
-    return bodyOf(timeText(call.now), countryRow(kingdom), SFSArray{battleLandRow(kingdom, land)},
-                  heroRowOf(city, hero), troopRows(hero), itemRows(kingdom), SFSArray{}, Null(), Null(),
-                  Utf(kCertification));
+    SFSArray lands; // braces round a single row would copy it rather than list it
+    lands.add(battleLandRow(kingdom, land));
+    return bodyOf(timeText(call.now), countryRow(kingdom), std::move(lands), heroRowOf(city, hero), troopRows(hero),
+                  itemRows(kingdom), SFSArray{}, Null(), Null(), Utf(kCertification));
 }
 
 // The monsters' troop rows say how many of each line are left; the realm takes no more than it had.

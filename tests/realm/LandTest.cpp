@@ -44,6 +44,9 @@ protected:
         const Reply query = player.sendForCity(
             "city.new.attack.q3", {Long(hero().id), Long(player.kingdomId), Long(land()->id), Int(kFirstLand), Int(0)});
         EXPECT_EQ(query.error(), 0);
+        // The land as the battle holds it: a list of one row, which names the land.
+        EXPECT_EQ(query.body().getRows(2).size(), 1);
+        EXPECT_EQ(query.body().getRows(2)[0].getLong(0), land()->id);
         SFSArray monsters;
         for (int line = 0; line < kLandLines; ++line)
             monsters.add(SFSArray{Long(-1), Byte(line), Byte(29), Int(land()->land.count(line)), Int(0),
