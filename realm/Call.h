@@ -78,5 +78,6 @@ Commands landCommands();
 Commands sixthLandCommands();
 Commands marketCommands();
 Commands heroServiceCommands();
+Commands outfitCommands();
 
 } // namespace realm

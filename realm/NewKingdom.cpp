@@ -13,6 +13,8 @@ constexpr int kFirstPortrait = 103500;
 constexpr int kCrossroads = 11; // both streets run along this line of tiles
 constexpr int kStreetLength = 22;
 constexpr Time kHeadStart = 600; // so that there is something to collect at once
+constexpr Time kDay = 86'400;
+constexpr int kRentalDays = 3;
 
 // Tiles are counted from the top corner of the buildable area. The quarter in front is left free to build on.
 struct Plot {
@@ -43,6 +45,7 @@ enum StartingItem {
     kHourglass = 79,
     kPurseOfGold = 100,
     kBlessing = 152,
+    kRentalExtension = 160,
     kManaStone = 190
 };
 constexpr int kOreOfEachCategory = 10;
@@ -127,10 +130,12 @@ Kingdom foundKingdom(const Call& call) {
     kingdom.name = std::move(names.kingdom);
     kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2},
                      {kPurseOfGold, 3},  {kManaStone, 4},      {kIdentifyScroll, 1}, {kIntensifyStone, 2},
-                     {kBlessing, 1},     {kFirstLandKey, 1},   {kFirstIsleChart, 1}};
+                     {kBlessing, 1},     {kFirstLandKey, 1},   {kFirstIsleChart, 1}, {kRentalExtension, 1}};
     for (int ore = kWeaponOre; ore < kWeaponOre + kEquipmentCategories; ++ore)
         kingdom.items[ore] = kOreOfEachCategory;
     kingdom.cities.push_back(foundCity(call, std::move(names.city)));
+    // A young kingdom is lent the set of equipment for its first days.
+    kingdom.rental = {.start = call.now, .end = call.now + kRentalDays * kDay};
     return kingdom;
 }
 

@@ -52,4 +52,21 @@ struct Piece {
     bool operator==(const Piece&) const = default;
 };
 
+// The set of equipment that a kingdom is lent for a while; it goes on one hero at a time. None while it has no end.
+struct Rental {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t heroId = kNotWorn;
+    std::int64_t cityId = -1;
+
+    bool exists() const { return end != 0; }
+    void fields(auto& field) {
+        field("start", start);
+        field("end", end);
+        field("heroId", heroId);
+        field("cityId", cityId);
+    }
+    bool operator==(const Rental&) const = default;
+};
+
 } // namespace realm

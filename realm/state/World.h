@@ -195,6 +195,7 @@ struct Kingdom {
     Time premiumRecruitsSince = 0;
     Time tradeDay = 0; // the day whose market trades are counted
     int tradesToday = 0;
+    Rental rental;
     Attendance attendance;
     std::vector<Present> presents;
     bool presentsSeeded = false;
@@ -221,6 +222,7 @@ struct Kingdom {
         field("targetDraws", targetDraws);
         field("premiumPoints", premiumPoints);
         field("premiumRecruits", premiumRecruits);
+        field("rental", rental);
         field("premiumRecruitsSince", premiumRecruitsSince);
         field("tradeDay", tradeDay);
         field("tradesToday", tradesToday);

@@ -30,18 +30,7 @@ void UILayer::refreshThumbnailImageForNewFacebookPopup(const std::string&) {
     notBuiltYet();
 }
 
-void UILayer::showEquipmentInfoForSetEquip(Node*, UI_EquipmentIcon*) {
-    notBuiltYet();
-}
-
-void UILayer::showFullPopupSetEquip(OM_HeroOfCity*) {
-    notBuiltYet();
-}
-
 void UILayer::refreshMonsterInfoFullPopupBattle() {
     notBuiltYet();
 }
 
-void UILayer::refreshRemainTimeForEquipExperience() {
-    notBuiltYet();
-}

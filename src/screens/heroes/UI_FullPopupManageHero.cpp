@@ -1,7 +1,9 @@
 #include "screens/heroes/UI_FullPopupManageHero.h"
 
+#include "core/Format.h"
 #include "core/GameStatus.h"
 #include "core/Globals.h"
+#include "core/Random.h"
 #include "core/Texts.h"
 #include "engine/Actions.h"
 #include "model/OM_City.h"
@@ -9,6 +11,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTrainingOfCity.h"
+#include "model/items/OM_EquipmentRental.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_HeroList.h"
@@ -18,11 +21,13 @@
 #include "screens/heroes/UI_NewHeroEquip.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/heroes/UI_NewHeroTroop.h"
+#include "screens/heroes/UI_SetEquipContents.h"
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/tabs/UI_ToggleMenu.h"
+#include "widgets/time/UI_RemainTime.h"
 
 #include <algorithm>
 
@@ -121,6 +126,8 @@ void UI_FullPopupManageHero::initUI_FullPopupManageHero(const Opening& opening, 
     addCityBadge();
     addTabs();
     addAllianceMarker();
+    if (mode_ != HeroPopupMode::TimeDungeon && !isVisiting())
+        refreshEquipExperienceUI();
     const int tab = clampedTab(opening.firstTab);
     callIf(tabs_, &UI_ToggleMenu::setSectedMenu, tab);
     buildingId_ = building ? building->id : -1;
@@ -213,6 +220,12 @@ void UI_FullPopupManageHero::addBody(const Opening& opening, Node* target, const
         height, listBackground.width - contentsX, static_cast<int>(mode_), selected, opening.firstTab);
     contents_ = place(container, contents, kAnchorBottomLeft, {contentsX, 0});
 
+    const Point bodyOffset = body->position();
+    auto* equip = UI_SetEquipContents::allocUI_SetEquipContents(height, contents->getInfoTabWidth(), selected);
+    setEquip_ = place(body, equip, kAnchorCentre, container->position(), 2);
+    equip->moveClippingRect(container->position() - Point{widthOf(equip) / 2, heightOf(equip) / 2} + bodyOffset);
+    equip->setVisible(false);
+
     auto* troops = UI_SetTroopsContents::allocUI_SetTroopsContents(height, contents->getInfoTabWidth(), selected, 0);
     setTroopsPosition_ = container->position();
     setTroops_ = place(body, troops, kAnchorCentre, setTroopsPosition_, 2);
@@ -236,6 +249,10 @@ int UI_FullPopupManageHero::getCurrentDisplayPage() const {
 
 bool UI_FullPopupManageHero::isSetTroopMode() const {
     return setTroops_ && setTroops_->isVisible();
+}
+
+bool UI_FullPopupManageHero::isSetEquipMode() const {
+    return setEquip_ && setEquip_->isVisible();
 }
 
 // --- Tabs and rows ---
@@ -289,6 +306,7 @@ void UI_FullPopupManageHero::selectorChangeHeroList(Node* item) {
     callIf(g_GameScene, &GameScene::hideHelpSimpleDesc);
     list->setSelectedEffect(item->tag(), hero);
     callIf(contents_, &UI_ManageHeroContents::refresh, hero);
+    callIf(setEquip_, &UI_SetEquipContents::refresh, hero);
     callIf(setTroops_, &UI_SetTroopsContents::refresh, hero);
     refreshHeroBattleType();
 }
@@ -302,6 +320,7 @@ void UI_FullPopupManageHero::refreshHeroListOfManageHeroPopup(std::int64_t heroI
     list->refresh(callIf(cityOnScreen(), &OM_City::getHeroOfCity, heroId));
     OM_HeroOfCity* hero = list->getSelectedHeroInfo();
     callIf(contents_, &UI_ManageHeroContents::refresh, hero);
+    callIf(setEquip_, &UI_SetEquipContents::refresh, hero);
     callIf(setTroops_, &UI_SetTroopsContents::refresh, hero);
 }
 
@@ -311,15 +330,17 @@ void UI_FullPopupManageHero::refreshTroopStatus() {
         return;
     callIf(setTroops_, &UI_SetTroopsContents::refresh, hero);
     callIf(contents_, &UI_ManageHeroContents::refresh, hero);
+    callIf(setEquip_, &UI_SetEquipContents::refresh, hero);
 }
 
 void UI_FullPopupManageHero::refreshEquipStatus() {
-    OM_HeroOfCity* hero = getSelectedHeroOfCity();
-    if (!hero)
-        return;
-    callIf(contents_, &UI_ManageHeroContents::refresh, hero);
-    callIf(setTroops_, &UI_SetTroopsContents::refresh, hero);
-    callIf(list_, &UI_ManageHeroList::refresh, hero);
+    if (OM_HeroOfCity* hero = getSelectedHeroOfCity()) {
+        callIf(setEquip_, &UI_SetEquipContents::refresh, hero);
+        callIf(contents_, &UI_ManageHeroContents::refresh, hero);
+        callIf(setTroops_, &UI_SetTroopsContents::refresh, hero);
+        callIf(list_, &UI_ManageHeroList::refresh, hero);
+    }
+    refreshEquipExperienceUI();
 }
 
 void UI_FullPopupManageHero::refreshHeroBattleType() {
@@ -337,6 +358,7 @@ void UI_FullPopupManageHero::refreshHeroSkillDescOnBuffTimeOver() {
 void UI_FullPopupManageHero::refreshHeroNameOfHeroCard(std::int64_t heroId) {
     callIf(contents_, &UI_ManageHeroContents::refreshHeroNameOfHeroCard, heroId);
     callIf(list_, &UI_ManageHeroList::refreshHeroNameOfHeroList, heroId);
+    callIf(setEquip_, &UI_SetEquipContents::refreshHeroName, heroId);
 }
 
 void UI_FullPopupManageHero::refreshSoldierStatOnBuffTimeOver(int kind) {
@@ -352,7 +374,9 @@ void UI_FullPopupManageHero::setSelectedTroopSlot(int line) {
         callIf(setTroops_, &UI_SetTroopsContents::setSelectedTroopSlot, line);
 }
 
-void UI_FullPopupManageHero::showEquipmentInfoForSetEquip(Node* /*item*/, UI_EquipmentIcon* /*icon*/) {}
+void UI_FullPopupManageHero::showEquipmentInfoForSetEquip(Node* item, UI_EquipmentIcon* icon) {
+    callIf(setEquip_, &UI_SetEquipContents::showEquipmentInfoForSetEquip, item, icon, true);
+}
 
 bool UI_FullPopupManageHero::checkDontHideHelp(const Touch& touch) {
     const UI_ManageHeroContents* contents = contents_.get();
@@ -363,7 +387,114 @@ void UI_FullPopupManageHero::moveClippingRect(Point offset) {
     clipOffset_ = clipOffset_ + offset;
     callIf(contents_, &UI_ManageHeroContents::moveClippingRect, offset);
     callIf(list_, &UI_ManageHeroList::moveClippingRect, offset);
+    callIf(setEquip_, &UI_SetEquipContents::moveClippingRect, offset);
     callIf(setTroops_, &UI_SetTroopsContents::moveClippingRect, offset);
+}
+
+// --- The rented set ---
+
+void UI_FullPopupManageHero::refreshEquipExperienceUI() {
+    if (Node* old = rentalLine_.get())
+        old->removeFromParent();
+    rentalLine_ = nullptr;
+    rentalTime_ = nullptr;
+    UI_FullPopupTitleBar* bar = titleBar();
+    if (!bar || !g_Country || !isOn(Setting::EquipmentRental) || !g_Country->isValidEquipmentRental())
+        return;
+    const std::int64_t left = g_Country->getRemainTimeForEquipExperience();
+    if (left <= 0 && !UI_SetEquipContents::isRentalOffered())
+        return;
+    Node* line = makeNode();
+    if (g_Country->getEquipmentRentalStatus() != RentalStatus::None) {
+        const ExLabelTTF* mark = UI_Common::addLabel(line, getStringForIPhone("tString_EquipmentRentalMark"),
+                                                     kAnchorBottomLeft, {0, 12}, {.size = 18});
+        const float middle = 12 + heightOf(mark) / 2;
+        const ExLabelTTF* caption = UI_Common::addLabel(line, getStringForIPhoneWithColon("tRemain"), kAnchorLeft,
+                                                        {rightOf(mark) + 4, middle}, {.size = 18});
+        auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
+        time->setAnchor(kAnchorLeft);
+        time->setPosition({rightOf(caption) + 8, middle});
+        if (heightOf(caption) > 0 && heightOf(caption) < time->contentHeight())
+            time->setScale(heightOf(caption) / time->contentHeight());
+        UI_Button* apply = UI_Common::addButton(line, "ui_apply_Btn", {this, &Popup::selectorExtendEquipExperience},
+                                                kAnchorLeft, {rightOf(time) + 8, middle});
+        line->addChild(time, 1);
+        rentalTime_ = time;
+        if (left > 0)
+            registActionForRefreshEquipExperienceRemainTime();
+        else
+            time->setColor(kSoftRed);
+        line->setContentSize({rightOf(apply), std::max(heightOf(apply), 12 + heightOf(mark))});
+        constexpr std::int64_t kNoticeSeconds = 10800;
+        if (g_Country->getEquipmentRentalStatus() == RentalStatus::Running && left < kNoticeSeconds) {
+            const OM_EquipmentRental* rental = g_Country->equipmentRental.get();
+            const OM_HeroOfCity* selected = getSelectedHeroOfCity();
+            const int chance = !rental || rental->getRemainTime() <= 0 || rental->heroId == -1 ? 3
+                               : selected && selected->id == rental->heroId                    ? 10
+                                                                                               : 5;
+            if (GameScene* scene = g_GameScene; scene && nextRandom() % 10 < chance)
+                scene->showSimpleAnimationMessage(getStringForIPhone("tExpireNoticeEquipExperience"), 0xff7f00,
+                                                  ToastStyle::FromTop, 2.0);
+        }
+    }
+    // A dark band behind it, so that it reads over whatever lies above the title bar.
+    if (line->contentWidth() > 0)
+        place(line, UI_Common::makeHorizonBox("black_resource_result_smallsize", line->contentWidth() + 16, kMirrored),
+              kAnchorLeft, {-8, line->contentHeight() / 2}, -1);
+    line->setAnchor({1, 0});
+    line->setPosition({bar->getButtonX_RightAlignOrigin(), bar->getButtonTY() + 6});
+    bar->addChild(line, 2);
+    rentalLine_ = line;
+}
+
+void UI_FullPopupManageHero::registActionForRefreshEquipExperienceRemainTime() {
+    UI_RemainTime_HHMMSS* time = rentalTime_.get();
+    if (!time)
+        return;
+    rentalTimeOver_ = false;
+    time->stopAllActions();
+    time->runAction(repeatForever(sequence(delay(0.5f), call(this, &Popup::refreshRemainTime))));
+}
+
+void UI_FullPopupManageHero::refreshRemainTime() {
+    UI_RemainTime_HHMMSS* time = rentalTime_.get();
+    if (!g_Country || rentalTimeOver_ || !time)
+        return;
+    const std::int64_t left = g_Country->getRemainTimeForEquipExperience();
+    if (left > 0) {
+        time->setTime(left);
+        time->setColor(kWhite);
+        return;
+    }
+    rentalTimeOver_ = true;
+    time->setTime(0);
+    time->setColor(kSoftRed);
+    // Read what is needed before the line, and maybe the popup, is made anew.
+    runAction(call(this, &Popup::selectorTimeOver));
+    time->stopAllActions();
+}
+
+void UI_FullPopupManageHero::selectorTimeOver() {
+    GameScene* scene = g_GameScene;
+    const OM_EquipmentRental* rental = g_Country ? g_Country->equipmentRental.get() : nullptr;
+    if (!scene)
+        return;
+    if (!rental || rental->heroId == -1) {
+        scene->showSimpleAnimationMessage(getStringForIPhone("tMsgTimeOverForEquipExperience"), 0xff7f00,
+                                          ToastStyle::FromTop, 2.0);
+        refreshEquipExperienceUI();
+        return;
+    }
+    scene->showAlert(getStringForIPhone("tMsgTimeOverForEquipExperience"));
+    scene->refreshFullPopupManageHero(kEquipmentPage);
+}
+
+void UI_FullPopupManageHero::selectorExtendEquipExperience() {
+    constexpr int kExtensionGroup = 6;
+    const RowList items = baseTable().getBaseItemAryWithGroup(ItemGroup{kExtensionGroup});
+    if (GameScene* scene = g_GameScene; scene && !items.empty())
+        scene->showUseItem(getStringForIPhone("tTitleTextExtendTimeForEquipExperience"), items,
+                           UseItemType::ExtendRental);
 }
 
 // --- Views ---
@@ -381,49 +512,72 @@ void UI_FullPopupManageHero::hideTroopDetail() {
     }
 }
 
-void UI_FullPopupManageHero::changeViewModeForSetTroop() {
-    UI_SetTroopsContents* troops = setTroops_.get();
-    Node* container = container_.get();
-    if (!troops || !container || troops->isVisible())
+void UI_FullPopupManageHero::hideEquipDetail() {
+    if (UI_SetEquipContents* equip = setEquip_.get()) {
+        equip->setVisible(false);
+        equip->removeEquipmentInfo();
+    }
+}
+
+// The view on show shrinks away before the next one grows.
+void UI_FullPopupManageHero::swapView(NodeCallback then) {
+    Node* shown = isSetEquipMode()   ? static_cast<Node*>(setEquip_.get())
+                  : isSetTroopMode() ? static_cast<Node*>(setTroops_.get())
+                                     : container_.get();
+    if (!shown)
         return;
-    container->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk), call(this, [this, troops] {
+    const bool equip = isSetEquipMode();
+    const bool troops = isSetTroopMode();
+    shown->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk), call(this, [this, equip, troops, then] {
+                                  if (equip)
+                                      hideEquipDetail();
+                                  else if (troops)
+                                      hideTroopDetail();
+                                  else
                                       callIf(container_, &Node::setVisible, false);
-                                      if (!setTroops_)
-                                          return;
-                                      troops->setPosition(setTroopsPosition_);
-                                      showAnimated(troops);
-                                  })));
+                                  then();
+                              })));
+}
+
+void UI_FullPopupManageHero::changeViewModeForSetTroop() {
+    if (!setTroops_ || isSetTroopMode())
+        return;
+    swapView({this, [this] {
+                  if (UI_SetTroopsContents* troops = setTroops_.get()) {
+                      troops->setPosition(setTroopsPosition_);
+                      showAnimated(troops);
+                  }
+              }});
 }
 
 void UI_FullPopupManageHero::changeViewModeForSetTroop_DoNextScriptAfterShowComplete() {
-    UI_SetTroopsContents* troops = setTroops_.get();
-    Node* container = container_.get();
-    if (!troops || !container || troops->isVisible())
+    if (!setTroops_ || isSetTroopMode())
         return;
-    container->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk), call(this, [this, troops] {
-                                      callIf(container_, &Node::setVisible, false);
-                                      if (!setTroops_)
-                                          return;
-                                      troops->setPosition(setTroopsPosition_);
-                                      showAnimated(troops, {this, &Popup::doNextScriptAfterShowComplete});
-                                  })));
+    swapView({this, [this] {
+                  if (UI_SetTroopsContents* troops = setTroops_.get()) {
+                      troops->setPosition(setTroopsPosition_);
+                      showAnimated(troops, {this, &Popup::doNextScriptAfterShowComplete});
+                  }
+              }});
 }
 
-// The equipment editor is not here yet; the basic view stands in for it.
 void UI_FullPopupManageHero::changeViewModeForSetEquip() {
-    changeViewModeForBasicHero();
+    if (!setEquip_ || isSetEquipMode())
+        return;
+    swapView({this, [this] {
+                  if (UI_SetEquipContents* equip = setEquip_.get())
+                      showAnimated(equip);
+              }});
 }
 
 void UI_FullPopupManageHero::changeViewModeForBasicHero() {
-    UI_SetTroopsContents* troops = setTroops_.get();
-    if (!troops || !troops->isVisible())
+    if (!isSetTroopMode() && !isSetEquipMode())
         return;
     callIf(g_GameScene, &GameScene::hideAnimationForEquip);
-    troops->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk), call(this, [this] {
-                                   hideTroopDetail();
-                                   if (Node* container = container_.get())
-                                       showAnimated(container);
-                               })));
+    swapView({this, [this] {
+                  if (Node* container = container_.get())
+                      showAnimated(container);
+              }});
 }
 
 void UI_FullPopupManageHero::doNextScriptAfterShowComplete() {
@@ -467,8 +621,8 @@ void UI_FullPopupManageHero::actionForNewTutorialStep4_ForSetTroop() {
 }
 
 void UI_FullPopupManageHero::startActionForNewTutorial_ForSetEquip() {
-    if (g_bNewTutorial)
-        callIf(g_GameScene, &GameScene::doNextScript);
+    if (UI_SetEquipContents* equip = setEquip_.get(); equip && g_bNewTutorial)
+        equip->selectEquipForNewTutorial(this, {this, [] { callIf(g_GameScene, &GameScene::doNextScript); }});
 }
 
 // --- Focus points of the tutorial ---
@@ -491,6 +645,22 @@ Size UI_FullPopupManageHero::getFocusTroopSlotButtonSize() const {
 Point UI_FullPopupManageHero::getFocusTroopSlotButtonPosition() const {
     const UI_NewHeroTroop* page = callIf(contents_, &UI_ManageHeroContents::getTroopsPage);
     return page ? page->getFocusTroopSlotButtonPosition() : Point{};
+}
+
+Point UI_FullPopupManageHero::getFocusEquipButtonOfEquipDetailPosition() const {
+    return callIf(setEquip_, &UI_SetEquipContents::getFocusEquipButtonOfEquipDetailPosition);
+}
+
+Size UI_FullPopupManageHero::getFocusEquipButtonOfEquipDetailSize() const {
+    return callIf(setEquip_, &UI_SetEquipContents::getFocusEquipButtonOfEquipDetailSize);
+}
+
+Point UI_FullPopupManageHero::getFocusEquipSlotPosition() const {
+    return callIf(setEquip_, &UI_SetEquipContents::getFocusEquipSlotPosition);
+}
+
+Size UI_FullPopupManageHero::getFocusEquipSlotSize() const {
+    return callIf(setEquip_, &UI_SetEquipContents::getFocusEquipSlotSize);
 }
 
 Size UI_FullPopupManageHero::getFocusEquipManageHeroButtonSize() const {

@@ -12,6 +12,8 @@ class OM_HeroOfCity;
 class UI_EquipmentIcon;
 class UI_ManageHeroContents;
 class UI_ManageHeroList;
+class UI_RemainTime_HHMMSS;
+class UI_SetEquipContents;
 class UI_SetTroopsContents;
 class UI_ToggleMenu;
 struct HeroListActions;
@@ -55,7 +57,7 @@ public:
     bool isTroopMode() const { return getCurrentDisplayPage() == kTroopsPage; }
     bool isEquipMode() const { return getCurrentDisplayPage() == kEquipmentPage; }
     bool isSetTroopMode() const;
-    bool isSetEquipMode() const { return false; }
+    bool isSetEquipMode() const;
 
     void selectorGotoHeroStatus();
     void selectorGotoTimeDungeon() { selectorGotoHeroStatus(); }
@@ -78,6 +80,13 @@ public:
     bool checkDontHideHelp(const Touch& touch);
     void moveClippingRect(Point offset) override;
 
+    // The rented set's line in the title bar: its time, and the button that makes it last.
+    void refreshEquipExperienceUI();
+    void refreshRemainTime();
+    void selectorTimeOver();
+    void selectorExtendEquipExperience();
+    void registActionForRefreshEquipExperienceRemainTime();
+
     void changeViewModeForSetTroop();
     void changeViewModeForSetTroop_DoNextScriptAfterShowComplete();
     void changeViewModeForSetEquip();
@@ -94,6 +103,10 @@ public:
     Point getFocusSetTroopManageHeroButtonPosition() const;
     Size getFocusTroopSlotButtonSize() const;
     Point getFocusTroopSlotButtonPosition() const;
+    Point getFocusEquipButtonOfEquipDetailPosition() const;
+    Size getFocusEquipButtonOfEquipDetailSize() const;
+    Point getFocusEquipSlotPosition() const;
+    Size getFocusEquipSlotSize() const;
     Size getFocusEquipManageHeroButtonSize() const;
     Point getFocusEquipManageHeroButtonPosition() const;
     Point getFocusManageHeroButtonPosition() const;
@@ -123,6 +136,9 @@ private:
     void addBody(const Opening& opening, Node* target, const HeroListActions& actions);
     void showAnimated(Node* page, NodeCallback whenShown = {});
     void hideTroopDetail();
+    void hideEquipDetail();
+    // Shrinks whichever view shows and then runs the step.
+    void swapView(NodeCallback then);
 
     HeroPopupMode mode_ = HeroPopupMode::List;
     int buildingId_ = -1; // looked up at use: the building may go while the popup is open
@@ -132,7 +148,11 @@ private:
     Weak<UI_ManageHeroContents> contents_;
     Weak<Node> container_;
     Weak<UI_ToggleMenu> tabs_;
+    Weak<UI_SetEquipContents> setEquip_;
     Weak<UI_SetTroopsContents> setTroops_;
+    Weak<Node> rentalLine_;
+    Weak<UI_RemainTime_HHMMSS> rentalTime_;
+    bool rentalTimeOver_ = false;
     Point setTroopsPosition_{};
     Point clipOffset_{};
 };

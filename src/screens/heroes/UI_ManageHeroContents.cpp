@@ -9,7 +9,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenModes.h"
-#include "screens/equipment/UI_EquipmentBoxes.h"
+#include "screens/heroes/UI_EquipmentOfHero.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/heroes/UI_NewHeroEquip.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
@@ -18,6 +18,7 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
+#include "widgets/icons/UI_EquipmentIcon.h"
 
 namespace {
 
@@ -205,7 +206,8 @@ UI_NewHeroEquip* UI_NewHeroEquip::allocUI_NewHeroEquip(OM_HeroOfCity* hero, floa
 
 void UI_NewHeroEquip::refresh(OM_HeroOfCity* hero) {
     hero_ = hero;
-    view_ = setEquipPage(hero, &nameLabel_, width_, height_, this, {this, &UI_NewHeroEquip::selectorEquip});
+    view_ = setEquipPage(hero, &nameLabel_, width_, height_, this, this, {this, &UI_NewHeroEquip::selectorEquip},
+                         {this, &UI_NewHeroEquip::selectorEquip});
 }
 
 void UI_NewHeroEquip::refreshHeroName(std::int64_t heroId) {
@@ -214,10 +216,12 @@ void UI_NewHeroEquip::refreshHeroName(std::int64_t heroId) {
 }
 
 Node* UI_NewHeroEquip::setEquipPage(OM_HeroOfCity* hero, Weak<ExLabelTTF>* nameLabel, float width, float height,
-                                    Node* parent, MenuHandler itemSelector) {
+                                    Node* parent, Node* target, MenuHandler itemSelector,
+                                    MenuHandler emptySlotSelector) {
     parent->removeAllChildren();
     Node* container = makeNode();
-    auto* view = UI_EquipmentBoxListForEquipped::allocUI_EquipmentBoxListForEquipped(hero, std::move(itemSelector));
+    auto* view = UI_EquipmentOfHero::allocUI_EquipmentOfHero(hero, target, std::move(itemSelector),
+                                                             std::move(emptySlotSelector));
     place(container, view, kAnchorBottomLeft, {});
     const float y0 = heightOf(view) + 8;
 
@@ -249,10 +253,12 @@ Node* UI_NewHeroEquip::setEquipPage(OM_HeroOfCity* hero, Weak<ExLabelTTF>* nameL
     return view;
 }
 
-void UI_NewHeroEquip::selectorEquip(Node* /*sender*/) {
+void UI_NewHeroEquip::selectorEquip(Node* sender) {
     GameScene* scene = g_GameScene;
     if (!scene || !hero_)
         return;
+    if (auto* icon = buttonInfoOf<UI_EquipmentIcon>(sender))
+        scene->showEquipmentInfoForSetEquip(sender, icon);
     if (g_bNewTutorial)
         scene->hideMenu();
     scene->showFullPopupSetEquip(hero_.get());
@@ -261,10 +267,11 @@ void UI_NewHeroEquip::selectorEquip(Node* /*sender*/) {
 }
 
 Size UI_NewHeroEquip::getFocusEquipManageHeroButtonSize() const {
-    return view_ ? view_->contentSize() : Size{};
+    const auto* view = dynamic_cast<const UI_EquipmentOfHero*>(view_.get());
+    return view ? view->getFocusEquipManageHeroButtonSize() : Size{};
 }
 
 Point UI_NewHeroEquip::getFocusEquipManageHeroButtonPosition() const {
-    const Node* view = view_.get();
-    return view ? view->toWorld({view->contentWidth() / 2, view->contentHeight()}) : Point{};
+    const auto* view = dynamic_cast<const UI_EquipmentOfHero*>(view_.get());
+    return view ? view->getFocusEquipManageHeroButtonPosition() : Point{};
 }

@@ -18,7 +18,7 @@ public:
     void selectorEquip(Node* sender);
     // Rebuilds the view inside the parent and gives the name label, which stays as it was without a hero.
     static Node* setEquipPage(OM_HeroOfCity* hero, Weak<ExLabelTTF>* nameLabel, float width, float height, Node* parent,
-                              MenuHandler itemSelector);
+                              Node* target, MenuHandler itemSelector, MenuHandler emptySlotSelector);
 
     Size getFocusEquipManageHeroButtonSize() const;
     Point getFocusEquipManageHeroButtonPosition() const;

@@ -221,3 +221,33 @@ Point UILayer::getFocusManageHeroButtonPosition() {
 Size UILayer::getFocusManageHeroButtonSize() {
     return callIf(heroesIn(fullPopup_), &Heroes::getFocusManageHeroButtonSize);
 }
+
+// --- The set-equipment page ---
+
+void UILayer::showFullPopupSetEquip(OM_HeroOfCity* /*hero*/) {
+    callIf(heroesIn(fullPopup_), &Heroes::changeViewModeForSetEquip);
+}
+
+void UILayer::showEquipmentInfoForSetEquip(Node* sender, UI_EquipmentIcon* icon) {
+    callIf(heroesIn(fullPopup_), &Heroes::showEquipmentInfoForSetEquip, sender, icon);
+}
+
+void UILayer::refreshRemainTimeForEquipExperience() {
+    callIf(heroesIn(fullPopup_), &Heroes::refreshEquipExperienceUI);
+}
+
+Point UILayer::getFocusEquipButtonOfEquipDetailPosition() {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusEquipButtonOfEquipDetailPosition);
+}
+
+Size UILayer::getFocusEquipButtonOfEquipDetailSize() {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusEquipButtonOfEquipDetailSize);
+}
+
+Point UILayer::getFocusEquipSlotPosition() {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusEquipSlotPosition);
+}
+
+Size UILayer::getFocusEquipSlotSize() {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusEquipSlotSize);
+}
