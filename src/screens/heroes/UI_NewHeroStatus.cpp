@@ -224,8 +224,10 @@ Size UI_NewHeroStatus::addStatInfo(int stat, Node* parent, Point position) {
     const Size size = row->contentSize();
     const float middle = size.height / 2;
     UI_Common::addStatLabel(row, kStatNames[std::clamp(stat, 0, kStats - 1)], kAnchorLeft, {16, middle}, kStatColour);
-    if (AtlasLabel* value = UI_Common::addNumberWithValue(row, base_[stat], kAnchorRight, {kValueX, middle}))
-        value->setScale(0.95f), valueLabels_[stat] = value;
+    if (AtlasLabel* value = UI_Common::addNumberWithValue(row, base_[stat], kAnchorRight, {kValueX, middle})) {
+        value->setScale(0.95f);
+        valueLabels_[stat] = value;
+    }
     if (AtlasLabel* plus =
             UI_Common::addNumberWithSignValue(row, added_[stat], kAnchorLeft, {kAddedX, middle}, kYellow)) {
         plus->setScale(0.8f);
@@ -283,7 +285,11 @@ void UI_NewHeroStatus::resetStatValueLabel(int stat) {
         plus->setText(formatText("+%d", added_[stat]));
     }
     if (AtlasLabel* value = valueLabels_[stat].get())
-        value->setColor(added_[stat] > 0 ? kGreen : kWhite);
+        value->setColor(getStatValueColor(stat));
+}
+
+Color3B UI_NewHeroStatus::getStatValueColor(int stat) const {
+    return getAddedStat(stat) > 0 ? kGreen : kWhite;
 }
 
 void UI_NewHeroStatus::resetPlusMinusButton() {
@@ -347,8 +353,10 @@ Node* UI_NewHeroStatus::addBuffAniNodeOnlyIconNValue(Node* parent, int buffType,
     }
     addSprite(back, formatText("ui_buff_itemicon_small_%d.png", icon), kAnchorCentre, centre, 2);
     if (Node* number =
-            UI_Common::addNumberWithValueWithSignPercentageUnit(back, value, {0.5f, 0}, {centre.x, 2}, kPurple))
-        number->setScale(0.7f), number->setZOrder(3);
+            UI_Common::addNumberWithValueWithSignPercentageUnit(back, value, {0.5f, 0}, {centre.x, 2}, kPurple)) {
+        number->setScale(0.7f);
+        number->setZOrder(3);
+    }
     return place(parent, back, anchor, position, z);
 }
 

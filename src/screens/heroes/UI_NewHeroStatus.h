@@ -2,6 +2,7 @@
 // free, the experience towards the next level and a running magic buff. Apply sends the points.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Node.h"
 #include "engine/Weak.h"
 
@@ -28,6 +29,8 @@ public:
     int getUsedStatPoints() const { return usedPoints_; }
     int getAddedStat(int stat) const { return stat >= 0 && stat < kStats ? added_[stat] : 0; }
     int getFocusedStat() const { return focused_; }
+    // Green while points are put on the stat.
+    Color3B getStatValueColor(int stat) const;
 
     void selectorPlus();
     void selectorMinus();
