@@ -103,6 +103,7 @@ void UI_MarketRegistResourceUnit::initUI_MarketRegistResourceUnit(int kind, int 
         field_->setTextFieldWithNumber(minimum_, UI_TextField::getTextFieldRect(box), digitsOf(maximum_),
                                        {this, &Unit::changedTextField});
         field_->setInvokeOnHide(true);
+        field_->setHint(caption_->text());
     }
     showEnabled();
 }

@@ -141,6 +141,33 @@ TEST_F(MarketScreens, AListOfTheOtherKindIsDroppedNotShown) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+TEST_F(MarketScreens, ALotThatWouldFillTheWarehouseOrAPieceWithoutRoomIsRefusedUnsent) {
+    OM_City* city = currentCity();
+    const int room =
+        static_cast<int>(storageFor(*city, static_cast<int>(Resource::Food))) - city->getResourceQty(Resource::Food);
+    ASSERT_GT(room, 0);
+    g_GameScene->showMarketTradeResources();
+    game.play("until tWarningMsg_NoSearchingCondition");
+    auto* lots = dynamic_cast<UI_FullPopupMarketTradeResource*>(popup());
+    ASSERT_TRUE(lots);
+    lots->refresh(std::make_unique<OM_ResourceMarketHeader>(
+        toRows({sparse({{0, 5}, {2, 1}, {3, room}, {4, 10}, {5, 9}, {6, "Galmark"}})}), 1, 1));
+    const std::size_t before = game.sentCount();
+    game.play("wait 0.5 \n tap-row \"Galmark\" tButtonTextBuy \n expect tErrorMsg_45 \n tap tButtonTextClose");
+    EXPECT_EQ(countSent(game, before, "market.buy.res"), 0U) << "stock and lot exactly fill the warehouse";
+    g_GameScene->selectorHome(false);
+
+    city->equipmentCapacity = city->getInventoryEquipmentCount();
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tWarningMsg_NoSearchingCondition");
+    auto* pieces = dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup());
+    ASSERT_TRUE(pieces);
+    pieces->refresh(std::make_unique<OM_EquipmentMarketHeader>(
+        toRows({sparse({{0, 9001}, {2, 77}, {3, 10}, {4, 100}, {13, "Holmoor"}})}), toRows({}), 1, 1));
+    game.play("wait 0.5 \n tap-row \"Holmoor\" tButtonTextBuy \n expect tErrorMsg_25 \n tap tButtonTextClose");
+    EXPECT_EQ(countSent(game, before, "market.buy.equip"), 0U);
+}
+
 TEST_F(MarketScreens, AUnitPriceOfNoQuantityIsNoneAndTotalsBeyondAnIntAreSeen) {
     EXPECT_EQ(unitPriceOf(500, 0), 0);
     EXPECT_EQ(unitPriceOf(500, -3), 0);
