@@ -1,6 +1,5 @@
 // The announcements that belong to the heroes, the equipment and the battles. Their owners go on without them.
 #include "core/NotBuiltYet.h"
-#include "screens/announcements/UI_AnimationChangeWarMedalClass.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 
 UI_AnimationMessage* UI_AnimationMessage::allocUI_AnimationMessageWithContentNodeForEquip(std::int64_t, std::int64_t) {
@@ -12,7 +11,3 @@ void UI_AnimationMessage::startAnimationForEquip(std::int64_t) {
     notBuiltYet();
 }
 
-UI_AnimationChangeWarMedalClass* UI_AnimationChangeWarMedalClass::allocUI_Animation(Color4B, Row, Row) {
-    notBuiltYet();
-    return nullptr;
-}
