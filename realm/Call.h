@@ -79,5 +79,6 @@ Commands sixthLandCommands();
 Commands marketCommands();
 Commands heroServiceCommands();
 Commands outfitCommands();
+Commands heroTrainingCommands();
 
 } // namespace realm

@@ -14,6 +14,8 @@ namespace realm {
 // Hero rows in their fullest form: the client reads as many columns as its command needs.
 SFSArray heroRow(const Hero& hero);
 SFSArray heroSkillRows(const Hero& hero);
+// The city's heroes in its time dungeons.
+SFSArray heroTrainingRows(const City& city);
 SFSArray recruitRow(const Recruit& recruit, bool premium);
 SFSArray recruitSkillRows(const std::vector<Recruit>& recruits);
 

@@ -1,6 +1,7 @@
 // What there is to know about one city.
 #include "realm/Call.h"
 #include "realm/Equipment.h"
+#include "realm/Heroes.h"
 #include "realm/Lands.h"
 #include "realm/Rows.h"
 #include "realm/world/Sales.h"
@@ -40,8 +41,7 @@ SFSDataWrapper general(const Call& call) {
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
     return bodyOf(cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
                   allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), allTroopRows(city),
-                  equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city),
-                  SFSArray{}, // buffs, hero trainings
+                  equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city), heroTrainingRows(city),
                   rowsOf(city.unlockedManagerSlots, unlockRow), landRow(call.tables, call.kingdom(), city));
 }
 

@@ -53,4 +53,28 @@ struct Recruit {
     bool operator==(const Recruit&) const = default;
 };
 
+// A hero's stay in a time dungeon, one to a building. What it gives is drawn when it starts.
+struct Training {
+    int buildingId = 0;
+    std::int64_t heroId = -1;
+    int hours = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    int startLevel = 1;
+    int startExperience = 0;
+    int experience = 0;
+
+    void fields(auto& field) {
+        field("buildingId", buildingId);
+        field("heroId", heroId);
+        field("hours", hours);
+        field("start", start);
+        field("end", end);
+        field("startLevel", startLevel);
+        field("startExperience", startExperience);
+        field("experience", experience);
+    }
+    bool operator==(const Training&) const = default;
+};
+
 } // namespace realm

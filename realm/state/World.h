@@ -128,6 +128,7 @@ struct City {
     int equipmentCapacity = kEquipmentCapacity;
     std::vector<Building> buildings;
     std::vector<Hero> heroes;
+    std::vector<Training> trainings;
     std::vector<FactorySlot> factorySlots;
     std::vector<Piece> equipment;
     Scouts scouts;
@@ -155,6 +156,7 @@ struct City {
         field("equipmentCapacity", equipmentCapacity);
         field("buildings", buildings);
         field("heroes", heroes);
+        field("trainings", trainings);
         field("factorySlots", factorySlots);
         field("equipment", equipment);
         field("scouts", scouts);

@@ -1,0 +1,101 @@
+#include "realm/Call.h"
+#include "realm/Heroes.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kStart = 1'800'000'000;
+constexpr int kTimeDungeon = 96;
+constexpr int kDungeonId = 900;
+constexpr Time kHour = 3600;
+
+struct Fixture {
+    Fixture()
+        : now(kStart), world([this] {
+              Options options = realmOptions();
+              options.clock = [this] { return now; };
+              return options;
+          }()),
+          player(world) {
+        player.logIn();
+        city().buildings.push_back({.id = kDungeonId, .type = kTimeDungeon, .level = 1, .x = 30, .y = 30});
+        city().resources[resource::Gold] = 100'000;
+    }
+
+    City& city() { return player.city(); }
+    Hero& hero() { return city().heroes.front(); }
+    Reply send(std::string_view command, SFSArray rest = {}) {
+        SFSArray body{Int(kDungeonId), Short(kTimeDungeon), Long(hero().id)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.sendForCity(command, body);
+    }
+    Reply start(int hours) { return send("hero.train.start", {Int(hours), Int(0)}); }
+
+    Time now;
+    Realm world;
+    Client player;
+};
+
+TEST(RealmTimeDungeon, AStayCostsGoldRunsItsHoursAndRaisesTheHeroByWhatItGave) {
+    Fixture game;
+    const int gold = game.city().resources[resource::Gold];
+    ASSERT_EQ(game.start(4).error(), 0);
+    ASSERT_EQ(game.city().trainings.size(), 1u);
+    const Training training = game.city().trainings.front();
+    EXPECT_EQ(training.end, kStart + 4 * kHour);
+    EXPECT_LT(game.city().resources[resource::Gold], gold);
+    EXPECT_GT(training.experience, 0);
+    EXPECT_EQ(game.start(1).error(), 2) << "one stay to a building";
+
+    EXPECT_EQ(game.send("hero.train.complete").error(), 2) << "not over yet";
+    game.now += 4 * kHour;
+    const Reply done = game.send("hero.train.complete");
+    ASSERT_EQ(done.error(), 0);
+    EXPECT_TRUE(game.city().trainings.empty());
+    EXPECT_GT(game.hero().level, 1) << "a first-level hero rises with hundreds of experience";
+    EXPECT_EQ(done.body().getRow(1).getLong(0), game.hero().id);
+}
+
+TEST(RealmTimeDungeon, AStayIsCancelledOrFinishedForTheJewelsTheRealmReckons) {
+    Fixture game;
+    ASSERT_EQ(game.start(8).error(), 0);
+    game.now += kHour;
+    ASSERT_EQ(game.send("hero.train.cancel").error(), 0);
+    EXPECT_TRUE(game.city().trainings.empty());
+
+    ASSERT_EQ(game.start(1).error(), 0);
+    const int jewels = game.player.kingdom().jewels;
+    EXPECT_EQ(game.send("hero.train.speed", {Int(0), Int(0)}).error(), 2) << "not the price";
+    // The realm's own price, found by asking with every amount up to a bound.
+    int paid = -1;
+    for (int price = 1; price < 200 && paid < 0; ++price)
+        if (game.send("hero.train.speed", {Int(price), Int(1)}).error() == 0)
+            paid = price + 1;
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(game.player.kingdom().jewels, jewels - paid);
+    EXPECT_EQ(game.send("hero.train.complete").error(), 0) << "finished at once";
+}
+
+TEST(RealmTimeDungeon, RefusalsForTheWrongBuildingHeroOrLevel) {
+    Fixture game;
+    EXPECT_EQ(
+        game.player.sendForCity("hero.train.start", {Int(1), Short(kTimeDungeon), Long(game.hero().id), Int(1), Int(0)})
+            .error(),
+        1)
+        << "not a time dungeon";
+    EXPECT_EQ(game.start(3).error(), 2) << "no such stay";
+    game.hero().managedBuilding = game.city().buildings.front().id;
+    EXPECT_EQ(game.start(1).error(), 3) << "a supervisor stays at his post";
+    game.hero().managedBuilding = -1;
+    game.hero().level = 20;
+    EXPECT_EQ(game.start(1).error(), 4) << "above the dungeon's levels";
+    game.hero().level = 1;
+    game.city().resources[resource::Gold] = 0;
+    EXPECT_EQ(game.start(1).error(), 5) << "no gold, and no jewels agreed";
+    EXPECT_TRUE(game.city().trainings.empty());
+}
+
+} // namespace
