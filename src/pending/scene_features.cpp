@@ -285,10 +285,6 @@ void OrrimundLayer::showHelpForEquipmentWithEquipmentInfo(OM_Equipment*, Node*) 
     notBuiltYet();
 }
 
-void OrrimundLayer::showHelpForHeroSkill(Node*) {
-    notBuiltYet();
-}
-
 void OrrimundLayer::showHelpForHeroStat(Node*) {
     notBuiltYet();
 }
