@@ -10,4 +10,3 @@ UI_AnimationMessage* UI_AnimationMessage::allocUI_AnimationMessageWithContentNod
 void UI_AnimationMessage::startAnimationForEquip(std::int64_t) {
     notBuiltYet();
 }
-

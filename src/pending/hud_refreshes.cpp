@@ -33,4 +33,3 @@ void UILayer::refreshThumbnailImageForNewFacebookPopup(const std::string&) {
 void UILayer::refreshMonsterInfoFullPopupBattle() {
     notBuiltYet();
 }
-
