@@ -130,6 +130,10 @@ public:
     void showAttackNumber(int value, int atlas, Point position, Opacity opacity, float scale, bool fade, int tag);
     void showDamageNumber(int value, Point position, Opacity opacity, float scale, bool fade, int tag);
     void showDecreaseSoldierNumber(int value, Point position, Opacity opacity, float scale, bool fade, int tag);
+    // Takes a flying number away, unless the replay was stopped.
+    void hideDamageNumber(Node* label);
+    // Moves the panel's hero by the offset, the other way when the flag is set.
+    void moveHeroForShoot(UI_BattleUnitInfo* panel, double offset, int sideFlag);
     void runAnimationArrow();
     void showArrow();
     void startDamage(float duration, int count);
@@ -143,9 +147,15 @@ public:
     void hideAddedSkillEffectOnCenter();
     void hideAddedSkillEffectOnCenterForLast();
     static int getActiveSkillWeaponIndex(double value, double maximum, int base);
+    // The skill's spark at the hero card, then its images stacked one a target, from which the shots leave.
+    void doAnimationForActiveSkillStep1(Point at);
+    void doAnimationForActiveSkillStep2(Point at);
     void startInvalidateSkillAnimation();
     void doAnimationInvalidateSkillAnimation();
+    void doAnimationInvalidateAttackSkillAnimation();
+    void setTopIconForInvalidateSkillStatus(double delay);
     void showInvalidateSkillStatus();
+    void doAnimationEndInvalidateSkill(void (UI_AnimationAttack::*next)());
     void doAnimationPassiveSkillForLast();
     void doAnimationPassiveSkillFailForLast();
     void hidePassiveSkill();

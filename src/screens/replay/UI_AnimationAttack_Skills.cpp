@@ -170,26 +170,81 @@ void UI_AnimationAttack::doAnimationReadyForActiveSkillForLast() {
         target()->setDefenseUnitSlotForLastForActiveSkill(hit.line, first ? next : ActionCallback());
         first = false;
     }
+    startAddedSkillEffectOnCenter(skillType_);
     // A group whose targets are all out of the lines marks nothing: the skill goes on at once.
     if (first)
         next();
+}
+
+// The spark that the hero's card gives off as the skill starts.
+void UI_AnimationAttack::doAnimationForActiveSkillStep1(Point at) {
+    if (!running())
+        return;
+    skillTargetPoints_.fill(at);
+    if (Sprite* spark = Sprite::fromFrame("ani_magicSkill_1.png", IfMissing::StayQuiet)) {
+        spark->setTag(ReplayTag::kShot);
+        place(this, spark, kAnchorCentre, at, 5);
+    }
+}
+
+// One image a target, stacked upwards from the last target to the first; each image's centre is where that
+// target's shot leaves from. The hero draws back on the second step and lunges on the third.
+void UI_AnimationAttack::doAnimationForActiveSkillStep2(Point at) {
+    if (!panelsReady())
+        return;
+    Node* column = makeNode();
+    const int picture = is5thLandSkill(skillType_) ? 104 : skillType_;
+    const int targets = std::min(static_cast<int>(groupArray_.size()), kMostSkillTargets);
+    float height = 0;
+    float width = 0;
+    for (int k = targets - 1; k >= 0; --k) {
+        Sprite* image =
+            Sprite::fromFrame(formatText("ani_magicSkill_%d_%d.png", picture, stepCounter_), IfMissing::StayQuiet);
+        if (!image)
+            continue;
+        const Size size = image->contentSize();
+        image->setTag(k);
+        place(column, image, kAnchorCentre, {size.width / 2, height + size.height / 2});
+        height += size.height;
+        width = size.width;
+    }
+    column->setContentSize({width, std::max(0.0f, height - 8 * g())});
+    column->setTag(ReplayTag::kShot);
+    place(this, column, kAnchorCentre, at, 5);
+    for (Node* image : column->children())
+        if (image->tag() >= 0 && image->tag() < kMostSkillTargets)
+            skillTargetPoints_[image->tag()] = toLocal(image->toWorld(image->contentSize().centre()));
+    const bool second = stepCounter_ == 2;
+    const double offset = (second ? 40 : 70) * g();
+    const int sideFlag = second ? actingSideFlag_ : !actingSideFlag_;
+    moveHeroForShoot(acting(), offset, sideFlag);
+    column->setPosition(column->position() + Point{static_cast<float>(sideFlag ? -offset : offset), 0});
 }
 
 void UI_AnimationAttack::startInvalidateSkillAnimation() {
     if (!panelsReady())
         return;
     stepCounter_ = 0;
-    const bool attack = isAttackSkill(skillType_);
-    const float period = attack ? replayStep() : static_cast<float>(0.3 / g_nReplaySpeed);
-    if (!attack) {
-        hideAddedSkillEffectOnCenterForLast();
-        callIf(topPanel_, &UI_BattleTopPannel::setTopIconWithSkillTypeForLast, kCancelSkill, !actingSideFlag_, false);
-        later(period, &UI_AnimationAttack::showInvalidateSkillStatus);
-    }
     stopActionByTag(ReplayTag::kFrameScript);
+    if (isAttackSkill(skillType_)) {
+        runAction(repeatForever(sequence(delay(replayStep()),
+                                         call(this, &UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation))),
+                  ReplayTag::kFrameScript);
+        return;
+    }
+    const float period = static_cast<float>(0.3 / g_nReplaySpeed);
+    setTopIconForInvalidateSkillStatus(period);
     runAction(
         repeatForever(sequence(delay(period), call(this, &UI_AnimationAttack::doAnimationInvalidateSkillAnimation))),
         ReplayTag::kFrameScript);
+}
+
+void UI_AnimationAttack::setTopIconForInvalidateSkillStatus(double delay) {
+    if (!running())
+        return;
+    hideAddedSkillEffectOnCenterForLast();
+    callIf(topPanel_, &UI_BattleTopPannel::setTopIconWithSkillTypeForLast, kCancelSkill, !actingSideFlag_, false);
+    later(static_cast<float>(delay), &UI_AnimationAttack::showInvalidateSkillStatus);
 }
 
 void UI_AnimationAttack::showInvalidateSkillStatus() {
@@ -200,66 +255,147 @@ void UI_AnimationAttack::showInvalidateSkillStatus() {
     target()->setupHeroForActiveSkillForLast(kCancelSkill);
 }
 
-// The enemy's hero turns the skill back: its card lunges, the cancel mark breaks the skill, and the log goes on.
+namespace {
+
+// The pictures of a cancel: the enemy's hero lunges with its mark, the blow lands on the acting hero, the skill breaks.
+struct CancelImages {
+    UI_AnimationAttack& layer;
+    Point acting;   // the acting hero's card
+    Point opposing; // the enemy's card
+    bool side = false;
+
+    void add(const std::string& name, int tag, Point anchor, Point at, float scale = 1) const {
+        if (Sprite* sprite = Sprite::fromFrame(name, IfMissing::StayQuiet)) {
+            sprite->setFlippedX(!side);
+            sprite->setScale(scale);
+            sprite->setTag(tag);
+            place(&layer, sprite, anchor, at, 5);
+        }
+    }
+    float widthOf(const char* name) const {
+        Sprite* probe = Sprite::fromFrame(name, IfMissing::StayQuiet);
+        return probe ? probe->contentWidth() : 0;
+    }
+    void lunge() const {
+        const float half = widthOf("ani_magicSkill_invalid_0.png") / 2;
+        add("ani_magicSkill_invalid_0.png", ReplayTag::kCancelFront, kAnchorCentre,
+            {opposing.x + (side ? -half : half), opposing.y});
+    }
+    void strike() const {
+        const float quarter = widthOf("ani_magicSkill_invalid_0.png") / 4;
+        add("ani_battleAttack3_heroAttack.png", ReplayTag::kCancelBack, kAnchorCentre, {acting.x, opposing.y}, 2);
+        add("ani_magicSkill_invalid_0.png", ReplayTag::kCancelFront, kAnchorCentre,
+            {acting.x + (side ? quarter : -quarter), opposing.y});
+    }
+    void breaks(int frame) const {
+        add(formatText("ani_magicSkill_invalid_%d.png", frame), ReplayTag::kCancelBack, {0.5f, 0},
+            {acting.x, opposing.y - 130 * static_cast<float>(gfMultiply)});
+    }
+};
+
+} // namespace
+
+// A buff or defence skill turned back by the enemy's hero.
 void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
     if (!panelsReady())
         return;
-    const bool attack = isAttackSkill(skillType_);
-    const int last = attack ? kCancelAttackTicks : kCancelTicks;
     ++stepCounter_;
     removeChildByTag(ReplayTag::kCancelFront);
     removeChildByTag(ReplayTag::kCancelBack);
-    const Point a = toLocal(acting()->getHeroCardCenterPosition());
-    const Point o = toLocal(target()->getHeroCardCenterPosition());
-    const float flip = actingSideFlag_ ? -1.0f : 1.0f;
-    const auto image = [&](const std::string& name, int tag, Point anchor, Point at, float scale = 1) {
-        if (Sprite* sprite = Sprite::fromFrame(name, IfMissing::StayQuiet)) {
-            sprite->setFlippedX(!actingSideFlag_);
-            sprite->setScale(scale);
-            sprite->setTag(tag);
-            place(this, sprite, anchor, at, 5);
-        }
-    };
-    const int tick = attack ? stepCounter_ - 1 : stepCounter_;
-    switch (tick) {
-    case 1: target()->moveHero(40 * g() * flip); break;
+    const int side = actingSideFlag_ ? 1 : 0;
+    const CancelImages images{*this, toLocal(acting()->getHeroCardCenterPosition()),
+                              toLocal(target()->getHeroCardCenterPosition()), side == 1};
+    switch (stepCounter_) {
+    case 1: moveHeroForShoot(target(), 40 * g(), side == 0); break;
     case 2:
-        target()->moveHero(-70 * g() * flip);
-        image("ani_magicSkill_invalid_0.png", ReplayTag::kCancelFront, kAnchorCentre, {o.x + 30 * g() * flip, o.y});
+        moveHeroForShoot(target(), 70 * g(), side);
+        images.lunge();
         break;
     case 3:
-        target()->moveHero(30 * g() * flip);
-        if (!attack)
-            acting()->stopAnimationBuffEffectForLast();
-        acting()->moveHero(-40 * g() * flip);
-        image("ani_battleAttack3_heroAttack.png", ReplayTag::kCancelBack, kAnchorCentre, {a.x, o.y}, 2);
-        image("ani_magicSkill_invalid_0.png", ReplayTag::kCancelFront, kAnchorCentre, {a.x, o.y});
+        moveHeroForShoot(target(), 30 * g(), side == 0);
+        acting()->stopAnimationBuffEffectForLast();
+        moveHeroForShoot(acting(), 40 * g(), side);
+        images.strike();
         break;
     case 4:
-        acting()->moveHero(40 * g() * flip);
+        moveHeroForShoot(acting(), 40 * g(), side == 0);
         acting()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
-        image("ani_magicSkill_invalid_1.png", ReplayTag::kCancelBack, {0.5f, 0}, {a.x, o.y - 130 * g()});
+        images.breaks(1);
         break;
     case 5:
-    case 6: image("ani_magicSkill_invalid_2.png", ReplayTag::kCancelBack, {0.5f, 0}, {a.x, o.y - 130 * g()}); break;
+    case 6: images.breaks(2); break;
     default: break;
     }
-    if (attack && stepCounter_ == 1) {
-        // The skill starts as if it were to strike; the cancel shows on the enemy's side a step later.
-        startAddedSkillEffectOnCenter(skillType_);
-        callIf(topPanel_, &UI_BattleTopPannel::setTopIconWithSkillTypeForLast, kCancelSkill, !actingSideFlag_, false);
-        later(replayStep(), &UI_AnimationAttack::showInvalidateSkillStatus);
-    }
-    if (stepCounter_ >= last) {
+    if (stepCounter_ >= kCancelTicks) {
         stopActionByTag(ReplayTag::kFrameScript);
-        hideTopIcon();
-        hideAddedSkillEffectOnCenterForLast();
-        callIf(attackerPanel_, &UI_BattleUnitInfo::hideHeroCardSelect);
-        callIf(defenderPanel_, &UI_BattleUnitInfo::hideHeroCardSelect);
-        // A cancelled skill group has read its entries already: the log goes on from the first one after them.
-        later(replayStep(5), groupArray_.empty() ? &UI_AnimationAttack::goNextBattleLogForLast
-                                                 : &UI_AnimationAttack::doAnimationBattleLogForLast);
+        doAnimationEndInvalidateSkill(&UI_AnimationAttack::goNextBattleLogForLast);
     }
+}
+
+// An attack skill turned back: it starts as if to strike, and the cancel shows on the enemy's side a step later.
+void UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation() {
+    if (!panelsReady())
+        return;
+    ++stepCounter_;
+    removeChildByTag(ReplayTag::kCancelFront);
+    removeChildByTag(ReplayTag::kCancelBack);
+    for (int k = 0; k < kMostSkillTargets; ++k)
+        removeChildByTag(ReplayTag::kShot + k);
+    const int side = actingSideFlag_ ? 1 : 0;
+    const Point a = toLocal(acting()->getHeroCardCenterPosition());
+    const CancelImages images{*this, a, toLocal(target()->getHeroCardCenterPosition()), side == 1};
+    switch (stepCounter_) {
+    case 1:
+        doAnimationForActiveSkillStep1(a);
+        setTopIconForInvalidateSkillStatus(replayStep());
+        break;
+    case 2:
+        doAnimationForActiveSkillStep2(a);
+        moveHeroForShoot(target(), 40 * g(), side == 0);
+        break;
+    case 3:
+        doAnimationForActiveSkillStep2(a);
+        moveHeroForShoot(target(), 70 * g(), side);
+        for (const SkillTarget& hit : groupArray_) {
+            if (!isTroopLine(hit.line))
+                continue;
+            target()->moveTroopUnit(hit.line, 20 * g() * (side == 0 ? -1.0f : 1.0f));
+            target()->hideDefenseCursor();
+            target()->hideDamageSelCursor();
+            target()->hideMagicDamageFrame();
+        }
+        images.lunge();
+        break;
+    case 4:
+        moveHeroForShoot(target(), 30 * g(), side == 0);
+        moveHeroForShoot(acting(), 40 * g(), side);
+        images.strike();
+        break;
+    case 5:
+        moveHeroForShoot(acting(), 10 * g(), side == 0);
+        acting()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
+        images.breaks(1);
+        break;
+    case 6:
+    case 7: images.breaks(2); break;
+    default: break;
+    }
+    if (stepCounter_ >= kCancelAttackTicks) {
+        stopActionByTag(ReplayTag::kFrameScript);
+        doAnimationEndInvalidateSkill(&UI_AnimationAttack::goNextBattleLogForLast);
+    }
+}
+
+void UI_AnimationAttack::doAnimationEndInvalidateSkill(void (UI_AnimationAttack::*next)()) {
+    if (!running())
+        return;
+    hideTopIcon();
+    hideAddedSkillEffectOnCenterForLast();
+    callIf(attackerPanel_, &UI_BattleUnitInfo::hideHeroCardSelect);
+    callIf(defenderPanel_, &UI_BattleUnitInfo::hideHeroCardSelect);
+    // A cancelled skill group has read its entries already: the log goes on from the first one after them.
+    const bool readAhead = next == &UI_AnimationAttack::goNextBattleLogForLast && !groupArray_.empty();
+    later(replayStep(5), readAhead ? &UI_AnimationAttack::doAnimationBattleLogForLast : next);
 }
 
 // --- Passive skills and buffs ---

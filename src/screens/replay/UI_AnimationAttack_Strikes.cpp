@@ -125,13 +125,25 @@ void showNumber(UI_AnimationAttack& layer, const std::string& text, std::string_
     label->setOpacity(opacity);
     label->setTag(tag);
     place(&layer, label, kAnchorCentre, position, 6);
+    const auto hide = [&layer] { return call(&layer, &UI_AnimationAttack::hideDamageNumber); };
     if (fade)
-        label->runAction(sequence(delay(step()), fadeOut(2 * step()), removeTarget()));
+        label->runAction(sequence(delay(step()), fadeOut(2 * step()), hide()));
     else if (tag == 0)
-        label->runAction(sequence(delay(step()), removeTarget()));
+        label->runAction(sequence(delay(step()), hide()));
 }
 
 } // namespace
+
+void UI_AnimationAttack::hideDamageNumber(Node* label) {
+    if (!running() || !label)
+        return;
+    label->removeFromParent(CleanUp::Yes);
+}
+
+void UI_AnimationAttack::moveHeroForShoot(UI_BattleUnitInfo* panel, double offset, int sideFlag) {
+    if (panel)
+        panel->moveHero(static_cast<float>(sideFlag != 0 ? -offset : offset));
+}
 
 void UI_AnimationAttack::showAttackNumber(int value, int atlas, Point position, Opacity opacity, float scale, bool fade,
                                           int tag) {
@@ -398,10 +410,14 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         if (skillValue_ > 0)
             showAttackNumber(skillValue_, 2, toLocal(from.getSlotCenterPosition(1)) + Point{0, 8 * g()}, 255, 1.0f,
                              false, ReplayTag::kAttackNumber);
-        startAddedSkillEffectOnCenter(skillType_);
+        doAnimationForActiveSkillStep1(card);
+    }
+    if (shotFrame_ == 2 || shotFrame_ == 3) {
+        stepCounter_ = shotFrame_;
+        doAnimationForActiveSkillStep2(card);
     }
     if (shotFrame_ == 4)
-        from.moveHero(30 * g() * (actingSideFlag_ ? -1.0f : 1.0f));
+        moveHeroForShoot(&from, 30 * g(), actingSideFlag_);
     if (shotFrame_ == 6)
         playEffect(SoundEffect::Shot);
     for (int k = 0; k < targets; ++k) {
@@ -409,8 +425,11 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         if (!isTroopLine(hit.line))
             continue;
         const Point aim = toLocal(to.getSlotCenterPosition(hit.line));
-        const ShotLine line(card, aim, contentWidth() / 2);
-        const int shieldIndex = to.getShieldImageIndex(line.crossing.y, this);
+        const Point start = skillTargetPoints_[k];
+        const ShotLine line(start, aim, contentWidth() / 2);
+        // The shields of the blow's last frames stand where the defender's line is.
+        const UI_BattleUnitInfo* shieldSide = shotFrame_ == 6 || shotFrame_ == 7 ? defenderPanel() : &to;
+        const int shieldIndex = (shieldSide ? shieldSide : &to)->getShieldImageIndex(line.crossing.y, this);
         const bool noDamage = hit.value2 != 0;
         const bool reduced = hit.damage < hit.value1;
         const int shotFrame = (shotFrame_ == 6 || shotFrame_ == 7) && reduced && !noDamage
@@ -435,7 +454,7 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
             break;
         case 4:
             shield(1);
-            addShotImageWithShotMode(3, 3, line.along(card, 100 * g()), line.degrees(), ReplayTag::kShot + k);
+            addShotImageWithShotMode(3, 3, line.along(start, 100 * g()), line.degrees(), ReplayTag::kShot + k);
             break;
         case 5:
             shield(1);
@@ -498,7 +517,6 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         if (Node* number = childByTag(ReplayTag::kAttackNumber))
             number->runAction(sequence(delay(step()), fadeTo(2 * step(), 125)));
     if (shotFrame_ == 9) {
-        from.moveHero(30 * g() * (actingSideFlag_ ? 1.0f : -1.0f));
         from.hideHeroCardSelect();
         hideAddedSkillEffectOnCenterForLast();
     }

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Slots.h"
+#include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/mail/OM_Mail.h"
 #include "model/reports/OM_BattleBrief.h"
@@ -15,9 +16,11 @@
 #include "screens/hud/UILayer.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
+#include "screens/replay/UI_BattleUnitInfo.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -437,3 +440,46 @@ TEST_F(Replay, AScoutLooksAndReportsWhatItsResultLevelShowed) {
 }
 
 } // namespace
+
+// An active skill stacks one charge a target above the hero's card, the first target's on top, and each target's shot
+// leaves from its charge; whether it strikes or is turned back, both heroes end where they stood.
+TEST_F(Replay, AnActiveSkillStacksOneChargeATargetAndTheHeroesComeBack) {
+    fightCityBattle();
+    for (const int type : {30, 32}) {
+        SCOPED_TRACE("log type " + std::to_string(type));
+        const auto hit = [type](int line) {
+            return std::pair{type, "0|0|0|30|100|" + std::to_string(line) + "|1|0|9|10|1|0|0|12|-1|-1|-1|-1|-1"};
+        };
+        setLog({{50, "1"}, hit(0), hit(2), hit(3), {51, "0"}});
+        ASSERT_TRUE(openLive(BattleKind::City));
+        const auto heroes = [](UI_AnimationAttack& layer) {
+            return std::pair{layer.attackerPanel()->heroPannel()->position(),
+                             layer.defenderPanel()->heroPannel()->position()};
+        };
+        const auto before = heroes(*replay());
+        auto after = before;
+        std::vector<float> stacked; // the charges' heights, by target
+        std::array<bool, 4> shot{}; // a target's shot was seen
+        ASSERT_TRUE(seenBeforeTheEnd([&](UI_AnimationAttack& layer) {
+            if (layer.playingType() == BattleLogType::Winner)
+                return false;
+            after = heroes(layer);
+            Node* column = layer.childByTag(ReplayTag::kShot);
+            if (column && column->childCount() == 3 && stacked.empty())
+                for (int k = 0; k < 3; ++k)
+                    if (Node* charge = column->childByTag(k))
+                        stacked.push_back(charge->toWorld(charge->contentSize().centre()).y);
+            for (int k = 0; k < 4; ++k)
+                shot[k] = shot[k] || layer.childByTag<Sprite>(ReplayTag::kShot + k);
+            return true;
+        }));
+        ASSERT_EQ(stacked.size(), 3u);
+        EXPECT_GT(stacked[0], stacked[1]);
+        EXPECT_GT(stacked[1], stacked[2]);
+        if (type == 30)
+            EXPECT_THAT(shot, testing::ElementsAre(true, true, true, false)) << "one shot a target";
+        EXPECT_NEAR(after.first.x, before.first.x, 0.01f);
+        EXPECT_NEAR(after.second.x, before.second.x, 0.01f);
+        closeReport();
+    }
+}
