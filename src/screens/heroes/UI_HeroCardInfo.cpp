@@ -149,7 +149,9 @@ void UI_HeroCardInfo::setPage(OM_CommonHeroInfo* hero, int equipCollection, doub
         const OM_Country* country =
             visiting() && g_Country->visitedCountry ? g_Country->visitedCountry.get() : g_Country.get();
         if (cityHero_ && country && hasBattleTypeResearch(*country)) {
-            const float below = nameLabel_ ? bottomOf(nameLabel_.get()) - kMargin : contentSize().height - 40;
+            // With the rename button the label sits in the name box, whose lower edge the selector hangs from.
+            const Node* plate = nameLabel_ && nameLabel_->parent() != this ? nameLabel_->parent() : nameLabel_.get();
+            const float below = plate ? bottomOf(plate) - kMargin : contentSize().height - 40;
             initBattleTypeUI({contentSize().width - kMargin, below}, static_cast<int>(cityHero_->battleType), *country);
         }
     }
