@@ -2,6 +2,7 @@
 
 #include "realm/Rows.h"
 
+#include <algorithm>
 #include <random>
 
 namespace realm {
@@ -50,12 +51,27 @@ int statPointsUpTo(const Tables& tables, int fromLevel, int toLevel) {
     return points;
 }
 
-Recruit makeRecruit(const Tables& tables, Draws& draws, int index, int hallLevel, bool premium) {
+// The drawn name, or the next one in the table that no hero of the kingdom and no other offer bears yet, so that a
+// player never has two heroes of one name to tell apart.
+std::string freeName(const std::vector<content::Record>& names, int drawn, std::vector<std::string>& taken) {
+    const int count = static_cast<int>(names.size());
+    for (int step = 0; step < count; ++step) {
+        std::string name = names[(drawn + step) % count].text("name");
+        if (std::ranges::find(taken, name) == taken.end()) {
+            taken.push_back(name);
+            return name;
+        }
+    }
+    return names[drawn].text("name");
+}
+
+Recruit makeRecruit(const Tables& tables, Draws& draws, int index, int hallLevel, bool premium,
+                    std::vector<std::string>& taken) {
     const std::vector<content::Record> names = tables["R_HeroName"].records();
     const std::vector<content::Record> skillTypes = tables["B_SkillType"].records();
 
     Recruit recruit{.index = index};
-    recruit.name = names.empty() ? std::string() : names[draws.below(static_cast<int>(names.size()))].text("name");
+    recruit.name = names.empty() ? std::string() : freeName(names, draws.below(static_cast<int>(names.size())), taken);
     recruit.portrait = kFirstPortrait + draws.below(kPortraits);
     recruit.grade = weightedGrade(tables, draws, std::max(1, hallLevel), premium ? kPremiumLeastGrade : 0);
     recruit.level = premium ? draws.between(1, 5) : draws.between(1, 3);
@@ -84,14 +100,22 @@ Recruit makeRecruit(const Tables& tables, Draws& draws, int index, int hallLevel
 }
 
 std::vector<Recruit> makeRecruits(const Tables& tables, std::uint64_t seed, int count, int hallLevel, bool premium,
-                                  Time offered) {
+                                  Time offered, std::vector<std::string> taken) {
     Draws draws(seed);
     std::vector<Recruit> recruits;
     for (int index = 0; index < count; ++index) {
-        recruits.push_back(makeRecruit(tables, draws, index, hallLevel, premium));
+        recruits.push_back(makeRecruit(tables, draws, index, hallLevel, premium, taken));
         recruits.back().offered = offered;
     }
     return recruits;
+}
+
+std::vector<std::string> namesBorne(const std::vector<const City*>& cities) {
+    std::vector<std::string> names;
+    for (const City* city : cities)
+        for (const Hero& hero : city->heroes)
+            names.push_back(hero.name);
+    return names;
 }
 
 int hallLevelOf(const City& city) {
@@ -237,7 +261,8 @@ std::vector<Recruit>& cityRecruits(const Tables& tables, City& city, Time now) {
     if (city.recruitsSince != period) {
         city.recruitsSince = period;
         city.recruitResets = 0;
-        city.recruits = makeRecruits(tables, seedOf(city.id, period, 0), kCityRecruits, hallLevelOf(city), false, now);
+        city.recruits = makeRecruits(tables, seedOf(city.id, period, 0), kCityRecruits, hallLevelOf(city), false, now,
+                                     namesBorne({&city}));
     }
     return city.recruits;
 }
@@ -246,7 +271,7 @@ void renewCityRecruits(const Tables& tables, City& city, Time now) {
     cityRecruits(tables, city, now);
     ++city.recruitResets;
     city.recruits = makeRecruits(tables, seedOf(city.id, city.recruitsSince, city.recruitResets), kCityRecruits,
-                                 hallLevelOf(city), false, now);
+                                 hallLevelOf(city), false, now, namesBorne({&city}));
 }
 
 std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Time now) {
@@ -254,8 +279,11 @@ std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Ti
     if (kingdom.premiumRecruitsSince != period) {
         kingdom.premiumRecruitsSince = period;
         constexpr int kBestHall = 12;
-        kingdom.premiumRecruits =
-            makeRecruits(tables, seedOf(kingdom.id, period, 0), kPremiumRecruits, kBestHall, true, now);
+        std::vector<const City*> cities;
+        for (const City& city : kingdom.cities)
+            cities.push_back(&city);
+        kingdom.premiumRecruits = makeRecruits(tables, seedOf(kingdom.id, period, 0), kPremiumRecruits, kBestHall, true,
+                                               now, namesBorne(cities));
     }
     return kingdom.premiumRecruits;
 }

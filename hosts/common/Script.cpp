@@ -18,6 +18,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <type_traits>
 
@@ -249,11 +250,22 @@ private:
         return nearest;
     }
 
-    // What the search finds once the screen has settled, or null.
+    // What the search finds once the screen has settled, or null. In a real window a popup may still be gliding in
+    // when its button first shows, so the node must also have stood still from one frame to the next; where the
+    // clock is stepped nothing moves between looks, and the first find is taken as it is.
     template <class Find>
     std::invoke_result_t<const Find&> settled(const Find& find) {
+        constexpr float kStill = 0.5f;
         decltype(find()) found = nullptr;
-        game_.settle([&] { return (found = find()) != nullptr; });
+        std::optional<Point> seenAt;
+        game_.settle([&] {
+            const decltype(found) now = find();
+            const std::optional<Point> at = now ? std::optional(centreOf(now)) : std::nullopt;
+            const bool still = now && now == found && seenAt && distance(*at, *seenAt) <= kStill;
+            found = now;
+            seenAt = at;
+            return still;
+        });
         return found;
     }
 

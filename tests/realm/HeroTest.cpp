@@ -70,6 +70,29 @@ TEST(RealmHeroes, OffersRepeatWithinTheirPeriodAndChangeAfterIt) {
     EXPECT_EQ(cityRecruits(game.world.tables, copy, game.now), game.player.city().recruits);
 }
 
+TEST(RealmHeroes, NoOfferBearsTheNameOfAHeroOfTheKingdomOrOfAnotherOffer) {
+    Fixture game;
+    // Every name of the table but eight is already borne, so most draws meet a taken name.
+    const std::vector<content::Record> names = game.world.tables["R_HeroName"].records();
+    ASSERT_GT(names.size(), 8u);
+    std::vector<Hero>& heroes = game.player.city().heroes;
+    for (std::size_t i = 8; i < names.size(); ++i)
+        heroes.push_back({.id = game.world.world.newId(), .name = names[i].text("name")});
+
+    for (int period = 0; period < 5; ++period, game.now += kRecruitPeriod) {
+        game.player.sendForCity("city.info.recruit");
+        std::vector<std::string> offered;
+        for (const Recruit& recruit : game.player.city().recruits)
+            offered.push_back(recruit.name);
+        for (const Recruit& recruit : premiumRecruits(game.world.tables, game.player.kingdom(), game.now))
+            EXPECT_FALSE(std::ranges::any_of(heroes, [&](const Hero& hero) { return hero.name == recruit.name; }))
+                << recruit.name;
+        std::ranges::sort(offered);
+        EXPECT_EQ(std::ranges::adjacent_find(offered), offered.end()) << "two offers of one name";
+        for (const std::string& name : offered)
+            EXPECT_FALSE(std::ranges::any_of(heroes, [&](const Hero& hero) { return hero.name == name; })) << name;
+    }
+}
 TEST(RealmHeroes, HiringForGoldTakesTheCostOnceAndKeepsTheHerosSkills) {
     Fixture game;
     game.player.sendForCity("city.info.recruit");
