@@ -181,9 +181,11 @@ SFSDataWrapper complete(const Call& call) {
         ++level;
     raiseToLevel(call.tables, hero, level);
     hero.experience = static_cast<int>(std::max<std::int64_t>(total - accumExp(call.tables, hero.level), 0));
-    const SFSArray row = trainingRow(training, dungeon.type);
+    // The row tells what the stay gave and that the building is empty again: it names no hero.
+    Training collected = training;
+    collected.heroId = -1;
     std::erase_if(city.trainings, [&](const Training& each) { return each.buildingId == dungeon.id; });
-    return bodyOf(row, heroRow(hero));
+    return bodyOf(trainingRow(collected, dungeon.type), heroRow(hero));
 }
 
 constexpr Command kCommands[] = {

@@ -57,6 +57,8 @@ TEST(RealmTimeDungeon, AStayCostsGoldRunsItsHoursAndRaisesTheHeroByWhatItGave) {
     EXPECT_TRUE(game.city().trainings.empty());
     EXPECT_GT(game.hero().level, 1) << "a first-level hero rises with hundreds of experience";
     EXPECT_EQ(done.body().getRow(1).getLong(0), game.hero().id);
+    EXPECT_EQ(done.body().getRow(0).getLong(2), -1) << "the building is empty again";
+    EXPECT_EQ(done.body().getRow(0).getInt(7), training.experience) << "and the row tells what the stay gave";
 }
 
 TEST(RealmTimeDungeon, AStayIsCancelledOrFinishedForTheJewelsTheRealmReckons) {

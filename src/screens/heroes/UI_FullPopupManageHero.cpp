@@ -365,6 +365,11 @@ void UI_FullPopupManageHero::refreshSoldierStatOnBuffTimeOver(int kind) {
     callIf(setTroops_, &UI_SetTroopsContents::refreshSoldierStatOnBuffTimeOver, kind);
 }
 
+void UI_FullPopupManageHero::refreshCostJewelColor() {
+    if (mode_ == HeroPopupMode::TimeDungeon)
+        callIf(contents_, &UI_ManageHeroContents::refreshCostJewelColor);
+}
+
 void UI_FullPopupManageHero::fixPositionForTextField() {
     callIf(setTroops_, &UI_SetTroopsContents::fixPositionForTextField);
 }

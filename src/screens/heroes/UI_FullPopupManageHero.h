@@ -72,6 +72,8 @@ public:
     void refreshHeroSkillDescOnBuffTimeOver();
     void refreshHeroNameOfHeroCard(std::int64_t heroId);
     void refreshSoldierStatOnBuffTimeOver(int kind);
+    // Only the time dungeon's page shows a price in jewels.
+    void refreshCostJewelColor();
     void fixPositionForTextField();
     // Lines outside 0 to 4 are ignored.
     void setSelectedTroopSlot(int line);

@@ -13,6 +13,7 @@
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/heroes/UI_NewHeroEquip.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
+#include "screens/heroes/UI_NewHeroTimeDungeon.h"
 #include "screens/heroes/UI_NewHeroTroop.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -97,6 +98,11 @@ void UI_ManageHeroContents::setHeroInfoWithTab(int page, OM_HeroOfCity* hero) {
             if (Node* status = status_.get())
                 status->removeFromParent();
             status_ = nullptr;
+            if (UI_NewHeroTimeDungeon* timeDungeon = timeDungeon_.get())
+                timeDungeon->refresh(hero);
+            else
+                timeDungeon_ = place(this, UI_NewHeroTimeDungeon::allocUI_NewHeroTimeDungeon(hero, width, height),
+                                     kAnchorLeft, at, 1);
         } else {
             if (Node* timeDungeon = timeDungeon_.get())
                 timeDungeon->removeFromParent();
@@ -140,6 +146,15 @@ void UI_ManageHeroContents::refreshInfoTab(OM_HeroOfCity* hero) {
     callIf(equipment_, &UI_NewHeroEquip::refresh, hero);
     callIf(troops_, &UI_NewHeroTroop::refresh, hero);
     callIf(status_, &UI_NewHeroStatus::refresh, hero);
+    callIf(timeDungeon_, &UI_NewHeroTimeDungeon::refresh, hero);
+}
+
+UI_NewHeroTimeDungeon* UI_ManageHeroContents::getTimeDungeonPage() const {
+    return timeDungeon_.get();
+}
+
+void UI_ManageHeroContents::refreshCostJewelColor() {
+    callIf(timeDungeon_, &UI_NewHeroTimeDungeon::refreshCostJewelColor);
 }
 
 void UI_ManageHeroContents::showHeroInfoTab(bool show) {

@@ -11,6 +11,7 @@ struct Touch;
 class UI_HeroCardInfo;
 class UI_NewHeroEquip;
 class UI_NewHeroStatus;
+class UI_NewHeroTimeDungeon;
 class UI_NewHeroTroop;
 
 class UI_ManageHeroContents : public ExNode_ForClip {
@@ -30,6 +31,7 @@ public:
     void refreshHeroNameOfHeroCard(std::int64_t heroId);
     void showHeroInfoTab(bool show);
     void checkChangeEquipCollection(OM_HeroOfCity* hero);
+    void refreshCostJewelColor();
     bool checkDontHideHelp(const Touch& touch) const;
     void moveClippingRect(Point offset) override;
 
@@ -38,6 +40,7 @@ public:
     // The width that is left to the right of the card.
     float getInfoTabWidth() const;
     UI_NewHeroStatus* getStatusPage() const { return status_.get(); }
+    UI_NewHeroTimeDungeon* getTimeDungeonPage() const;
     UI_NewHeroTroop* getTroopsPage() const { return troops_.get(); }
     UI_NewHeroEquip* getEquipmentPage() const { return equipment_.get(); }
 
@@ -48,7 +51,7 @@ private:
     void showHero(OM_HeroOfCity* hero);
 
     Weak<UI_HeroCardInfo> card_;
-    Weak<Node> timeDungeon_;
+    Weak<UI_NewHeroTimeDungeon> timeDungeon_;
     Weak<UI_NewHeroStatus> status_;
     Weak<UI_NewHeroEquip> equipment_;
     Weak<UI_NewHeroTroop> troops_;
