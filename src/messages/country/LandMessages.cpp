@@ -11,6 +11,7 @@
 #include "model/lands/OM_C6Dungeon.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/items/UI_ConfirmUseItem.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 
@@ -193,7 +194,22 @@ protected:
     static int refreshScreen(const Answer& answer) {
         callIf(g_GameScene, &GameScene::refreshCountryInfoJewel);
         refreshStatusBar(answer.row(Dungeon));
+        refreshSpeedUp(answer.row(Dungeon));
         return 0;
+    }
+
+    // The speed-up of this dungeon's rest shows what is left of it, and goes when the rest is over.
+    static void refreshSpeedUp(Row row) {
+        GameScene* scene = g_GameScene;
+        const UI_ConfirmUseItem* popup = scene ? scene->getConfirmUseItem() : nullptr;
+        if (!row || !popup || popup->getSpeedupType() != SpeedupKind::SixthLandDungeon ||
+            popup->getC6DungeonType() != OM_C6Dungeon::keyOf(row))
+            return;
+        const OM_C6Dungeon* dungeon = g_Country->getC6Dungeon(popup->getC6DungeonType());
+        if (dungeon && !dungeon->canUEnter() && dungeon->coolDownTime)
+            scene->refreshUseItem(&*dungeon->coolDownTime);
+        else
+            scene->hideUseItem();
     }
 };
 

@@ -92,7 +92,7 @@ public:
     std::unique_ptr<OM_ResourceOfCityHeader> bonusResources; // includes the war-medal bonus
     std::unique_ptr<OM_ItemHeader> items;
     std::unique_ptr<OM_Equipment> equipment;
-    int dungeonReward = 0; // a dungeon's resource reward, or how a 6th-land battle ended
+    int dungeonReward = 0; // a dungeon's resource reward, or a 6th-land stage's outcome (0 lost, 1 won, 2 the last)
     int survivingLoad = 0; // what the attackers of a city could carry off
 
     bool showBattleInfo = true;

@@ -63,12 +63,21 @@ void UI_6thDungeonStatusBar::initUI_6thDungeonStatusBar(int dungeonId) {
     if (!box)
         return;
     const Size size = box->contentSize();
-    UI_Button* button =
-        UI_Common::addButton(this, "btn_basicmonsterdungeon", {this, &Bar::selectorAttackC6Dungeon}, kAnchorTopLeft,
-                             {size.width, size.height}, {.tag = 0, .priority = kPriority});
-    attackButton_ = button;
+    attackButton_ = UI_Common::addButton(this, "btn_basicmonsterdungeon", {this, &Bar::selectorAttackC6Dungeon},
+                                         kAnchorTopLeft, {size.width, size.height}, {.tag = 0, .priority = kPriority});
     refreshAttackButtonStatus();
-    setContentSize({size.width + (button ? widthOf(button) : 0), size.height});
+    placeAttackButton();
+}
+
+// The button ends the row of the box, which a rest or a regrowth makes wider or narrower.
+void UI_6thDungeonStatusBar::placeAttackButton() {
+    Node* box = box_.get();
+    UI_Button* button = attackButton_.get();
+    if (!box || !button)
+        return;
+    const Size size = box->contentSize();
+    button->setPosition({size.width, size.height});
+    setContentSize({size.width + widthOf(button), size.height});
 }
 
 void UI_6thDungeonStatusBar::refreshAttackButtonStatus() {
@@ -201,6 +210,7 @@ void UI_6thDungeonStatusBar::refresh() {
         startC6RegenAni();
     }
     refreshAttackButtonStatus();
+    placeAttackButton();
     if (startCool)
         registActionForCoolTime();
     else if (startRegen)

@@ -28,6 +28,7 @@ public:
 private:
     void initUI_6thDungeonStatusBar(int dungeonId);
     void refreshAttackButtonStatus();
+    void placeAttackButton();
     void registActionForRegenTime();
     void registActionForCoolTime();
     void refreshRemainTimeForRegenTime();

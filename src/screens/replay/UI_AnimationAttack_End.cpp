@@ -131,8 +131,9 @@ void UI_AnimationAttack::doAnimationShowC6AttackReport() {
         callIf(g_GameScene, &GameScene::showFullPopupReport, 2, report);
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
     }
-    // How a 6th-land battle ended: below 1 the monsters were beaten.
-    if (report && report->dungeonReward < 1) {
+    // The monsters' threat after the battle, in the report's brief: below 1 they were beaten. The value after the
+    // sides is the stage's outcome, 0 for a lost battle, and says nothing of a victory.
+    if (report && report->brief && report->brief->valueAfter < 1) {
         winFlag_ = true;
         runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::hideAnimation)));
     } else {
