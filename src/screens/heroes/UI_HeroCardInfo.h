@@ -12,6 +12,7 @@
 
 class AtlasLabel;
 class ExLabelTTF;
+class OM_BattleHero;
 class OM_Country;
 class Sprite;
 class UI_Button;
@@ -30,6 +31,33 @@ public:
     static UI_HeroCardInfo* allocUI_HeroCardInfo(HeroCardMode mode, OM_CommonHeroInfo* hero, int equipCollection,
                                                  MenuHandler handler = {}, int tag = -1, bool baseValues = false,
                                                  double offset = 0);
+
+    // The battle forms, as the replay's hero panels show them (UI_HeroCardInfo_Battle.cpp). The stat source says
+    // whether the stats are the battle record's or the hero's own as they are now.
+    static UI_HeroCardInfo* allocUI_LastHeroCardInfo(HeroCardMode mode, OM_CommonHeroInfo* hero, int equipCollection,
+                                                     bool statSource);
+    static UI_HeroCardInfo* allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(const OM_BattleHero* hero,
+                                                                                     int equipCollection,
+                                                                                     bool attackerSide, bool enemy);
+    static UI_HeroCardInfo* allocUI_LastHeroCardInfoForBattleAnimationWithMonsterType(int monsterType);
+    void initUI_LastHeroCardInfo(HeroCardMode mode, OM_CommonHeroInfo* hero, int equipCollection, bool statSource);
+    void initV();
+    void setHeroCardFrame(OM_CommonHeroInfo* info, int equipCollection, bool attackerSide);
+    void setHeroStatUI(const OM_CommonHeroInfo* info, Node* picture, bool attackerSide);
+    // The skills over their values; returns the row's height.
+    float addHeroSkillIcon(const OM_CommonHeroInfo& hero, int count, float width, Node* parent, Point anchor,
+                           Point position);
+    void refreshEquipCollectionForLast(int collection, Node* picture, bool attackerSide);
+    void refreshForLast(OM_CommonHeroInfo* info, bool attackerSide, int collection);
+    void setHeroCardSelectForLast(bool on);
+    void showHeroSkillSelectForLast(int skillType, std::string_view style);
+    void hideHeroSkillSelectForLast();
+    void showAnimationBuffEffectForLast();
+    void doAnimationBuffEffectForLast();
+    void stopAnimationBuffEffectForLast();
+    Point getSkillIconWorldPosition(int slot) const;
+    bool isEnemyCard() const { return enemy_; }
+    int getMonsterType() const { return monsterType_; }
 
     // Builds an empty card; rebuilds it from nothing.
     void setPage(OM_CommonHeroInfo* hero, int equipCollection, double offset);
@@ -118,6 +146,15 @@ private:
 
     std::array<Weak<AtlasLabel>, kStatCount> statLabels_{};
     std::array<int, kStatCount> statValues_{};
+    // The battle forms
+    bool enemy_ = false;
+    bool statSource_ = true;
+    std::int64_t battleHeroId_ = -1;
+    Weak<Sprite> selectLight_;
+    Weak<Sprite> badgeSelect_;
+    std::array<Weak<Sprite>, 3> glowFrames_{};
+    int glowFrame_ = 0;
+
     Weak<ExLabelTTF> nameLabel_;
     float nameWidth_ = 0;
     SkillRow skills_;

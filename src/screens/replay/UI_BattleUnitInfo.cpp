@@ -10,6 +10,7 @@
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
+#include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -20,11 +21,9 @@ namespace {
 
 constexpr int kMostBuffIcons = 4;
 constexpr int kFreezingFrames = 3;
-constexpr float kCardWidth = 170;
-constexpr float kCardHeight = 250;
 constexpr float kGap = 10;
-constexpr int kMonsterPortrait = 25;
-constexpr int kFirstHeroPicture = 103500;
+constexpr float kCardScale = 0.8f;
+constexpr float kCardLift = 15;
 
 float g() {
     return static_cast<float>(gfMultiply);
@@ -61,225 +60,183 @@ std::unique_ptr<OM_BattleHero> battleHeroOf(const OM_HeroOfCity& hero) {
 
 // --- The hero's card ---
 
-UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleHeroPannel(const OM_BattleHero* hero, bool attackerSide,
-                                                                       int monsterType, bool enemyCard) {
+UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithBattleHero(const OM_BattleHero* hero,
+                                                                                     bool attackerSide, bool enemy) {
     auto* panel = make<UI_BattleHeroPannel>();
-    panel->attackerSide_ = attackerSide;
-    panel->setContentSize({kCardWidth * g(), kCardHeight * g()});
-    panel->build(hero, monsterType, enemyCard);
+    panel->setUp(attackerSide, enemy, -1, hero, nullptr);
     return panel;
 }
 
-void UI_BattleHeroPannel::refreshForLast(const OM_BattleHero* hero, int monsterType, bool enemyCard) {
-    build(hero, monsterType, enemyCard);
+UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithMyHero(OM_HeroOfCity* hero) {
+    auto* panel = make<UI_BattleHeroPannel>();
+    panel->setUp(true, false, -1, nullptr, hero);
+    return panel;
 }
 
-// Portrait on a plate, the name, the level, then the stats and the skills; a monster or an enemy shows no stats.
-void UI_BattleHeroPannel::build(const OM_BattleHero* hero, int monsterType, bool enemyCard) {
-    if (Node* old = card_.get())
-        old->removeFromParent();
-    skillTypes_.fill(-1);
-    skillIcons_ = {};
-    statLabels_ = {};
-    const Size size = contentSize();
-    Node* card = makeNode(size);
-    card_ = card;
-    place(this, card, kAnchorBottomLeft, {}, 0);
-    if (Sprite* plate = addSprite(card, "battle_heroCard_plate.png", kAnchorCentre, size.centre(), 0)) {
-        plate->setFlippedX(!attackerSide_);
-        stretchTo(plate, size);
+UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleDefenderHeroPannelWithReport(const OM_Report* report,
+                                                                                         int monsterType) {
+    const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
+    auto* panel = make<UI_BattleHeroPannel>();
+    panel->setUp(false, brief ? brief->isAttacker() : true, monsterType, report ? report->defender.get() : nullptr,
+                 nullptr);
+    return panel;
+}
+
+void UI_BattleHeroPannel::setUp(bool attackerSide, bool enemy, int monsterType, const OM_BattleHero* battleHero,
+                                OM_HeroOfCity* cityHero) {
+    card_ = nullptr;
+    enemy_ = enemy;
+    UI_HeroCardInfo* card = nullptr;
+    if (enemy && monsterType == -1) {
+        card = UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(battleHero, 0, attackerSide,
+                                                                                         true);
+    } else if (enemy) {
+        card = UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithMonsterType(monsterType);
+    } else if (cityHero) {
+        const int collection = cityHero->resetCurrentEquipCollection(false);
+        card = UI_HeroCardInfo::allocUI_LastHeroCardInfo(HeroCardMode::Battle, &cityHero->info, collection, false);
+    } else {
+        card = UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(
+            battleHero, battleHero ? battleHero->equipCollection : 0, attackerSide, false);
     }
-    const OM_CommonHeroInfo* info = hero ? hero->info.get() : nullptr;
-    const bool monster = monsterType >= 0 && !info;
-    std::string portraitName;
-    if (info)
-        portraitName = getHeroPortraitFileName(info->imageId);
-    else
-        portraitName = getSoldierPortraitFileNameWithSoldierType(monsterType >= 0 ? monsterType : kMonsterPortrait);
-    const float portraitHeight = size.height * 0.52f;
-    // A hero whose picture is missing shows the first hero's, a monster the first monster's.
-    Sprite* portrait = Sprite::fromFile(portraitName, IfMissing::StayQuiet);
-    if (!portrait)
-        portrait = Sprite::fromFile(info ? getHeroPortraitFileName(kFirstHeroPicture)
-                                         : getSoldierPortraitFileNameWithSoldierType(kMonsterPortrait));
-    if (portrait) {
-        portrait->setScale(std::min((size.width - 16 * g()) / std::max(1.0f, portrait->contentWidth()),
-                                    portraitHeight / std::max(1.0f, portrait->contentHeight())));
-        portrait->setFlippedX(!attackerSide_);
-        place(card, portrait, {0.5f, 1}, {size.width / 2, size.height - 8 * g()}, 1);
-    }
-    const std::string name = info      ? info->getName()
-                             : monster ? getStringForIPhone("tStringBattle_Monster")
-                                       : std::string();
-    UI_Common::addLabel(card, name, {0.5f, 1}, {size.width / 2, size.height - portraitHeight - 10 * g()},
-                        {.size = 18 * g(), .colour = {255, 230, 150}, .width = size.width - 8 * g()});
-    float y = size.height - portraitHeight - 34 * g();
-    if (info) {
-        UI_Common::addLabel(
-            card, formatText(getStringForIPhone("tStringBattle_HeroLevel"), std::max(info->level, hero->levelBefore)),
-            {0.5f, 1}, {size.width / 2, y}, {.size = 15 * g()});
-        y -= 20 * g();
-    }
-    if (!info || enemyCard || monster) {
-        setContentSize(size);
+    hold(card);
+}
+
+void UI_BattleHeroPannel::hold(UI_HeroCardInfo* card) {
+    if (!card)
         return;
-    }
-    const HeroStats& stats = info->stats;
-    stats_ = {stats.atk, stats.def, stats.mag, stats.pol, stats.spd};
-    static constexpr std::array kStatNames{"ATK", "DEF", "MAG", "POL", "SPD"};
-    const float column = (size.width - 12 * g()) / kStats;
-    for (int i = 0; i < kStats; ++i) {
-        const float x = 6 * g() + column * (static_cast<float>(i) + 0.5f);
-        UI_Common::addLabel(card, kStatNames[i], {0.5f, 1}, {x, y}, {.size = 11 * g(), .colour = kStatColour});
-        statLabels_[i] =
-            UI_Common::addLabel(card, formatText("%d", stats_[i]), {0.5f, 1}, {x, y - 13 * g()}, {.size = 13 * g()});
-    }
-    y -= 36 * g();
-    int shown = 0;
-    for (int index = 0; index < info->getSkillCount() && shown < kSkills; ++index) {
-        const OM_HeroSkill* skill = info->getSkill(index);
-        if (!skill || !skill->isBattleSkill())
-            continue;
-        const float x = size.width / 2 + (static_cast<float>(shown) - 1) * 46 * g();
-        if (Sprite* icon = UI_Common::addSkillIcon(card, skill->type, {0.5f, 1}, {x, y})) {
-            icon->setScale(std::min(1.0f, 40 * g() / std::max(1.0f, icon->contentHeight())));
-            skillIcons_[shown] = icon;
-        }
-        skillTypes_[shown] = static_cast<int>(skill->type);
-        ++shown;
-    }
+    card_ = card;
+    // The card is drawn for a screen of its own; beside the lines it stands a little smaller.
+    card->setScale(kCardScale);
+    place(this, card, kAnchorBottomLeft, {}, 1);
+    setContentSize(card->scaledSize());
 }
 
-int UI_BattleHeroPannel::highlightedSkill(int skillType) const {
-    for (int slot = 0; slot < kSkills; ++slot)
-        if (skillTypes_[slot] == skillType)
-            return slot;
-    return -1;
+void UI_BattleHeroPannel::refreshWithBattleHeroForLast(const OM_BattleHero* hero, bool attackerSide,
+                                                       bool showCollection) {
+    UI_HeroCardInfo* card = card_.get();
+    if (!hero || !card)
+        return;
+    card->refreshForLast(hero->info.get(), attackerSide, showCollection ? hero->equipCollection : 0);
+    setContentSize(card->scaledSize());
 }
 
-void UI_BattleHeroPannel::showHeroCardSelect(bool defence) {
-    if (!select_) {
-        if (Sprite* light = Sprite::fromFrame("battle_heroCard_select.png")) {
-            stretchTo(light, contentSize());
-            select_ = place(this, light, kAnchorCentre, contentSize().centre(), 3);
-        }
-    }
-    if (Sprite* light = select_.get()) {
-        light->setVisible(true);
-        light->setColor(defence ? Color3B{120, 200, 255} : Color3B{255, 170, 90});
-    }
+UI_HeroCardInfo* UI_BattleHeroPannel::card() const {
+    return card_.get();
 }
 
-void UI_BattleHeroPannel::startBuffGlow() {
-    if (!glow_) {
-        if (Sprite* glow = Sprite::fromFrame("battle_heroCard_glow.png")) {
-            stretchTo(glow, contentSize());
-            glow_ = place(this, glow, kAnchorCentre, contentSize().centre(), 2);
-        }
-    }
-    if (Sprite* glow = glow_.get()) {
-        glow->setVisible(true);
-        glow->stopAllActions();
-        glow->runAction(repeatForever(sequence(fadeTo(t(), 120), fadeTo(t(), 255))));
-    }
+void UI_BattleHeroPannel::setHeroCardSelectForLast(bool on) {
+    callIfPresent(card_, [on](UI_HeroCardInfo& card) { card.setHeroCardSelectForLast(on); });
+}
+
+void UI_BattleHeroPannel::showHeroSkillSelectForLast(int skillType, std::string_view style) {
+    callIfPresent(card_, [&](UI_HeroCardInfo& card) { card.showHeroSkillSelectForLast(skillType, style); });
+}
+
+void UI_BattleHeroPannel::hideHeroSkillSelectForLast() {
+    callIfPresent(card_, [](UI_HeroCardInfo& card) { card.hideHeroSkillSelectForLast(); });
 }
 
 void UI_BattleHeroPannel::setupHeroForActiveSkillForLast(int skillType) {
-    showHeroCardSelect(isOnlyDefenseSkill(skillType));
-    const int slot = highlightedSkill(skillType);
-    if (slot >= 0)
-        if (Node* icon = skillIcons_[slot].get())
-            icon->runAction(sequence(scaleBy(t(), 1.3f), scaleBy(t(), 1 / 1.3f)));
+    setHeroCardSelectForLast(true);
+    showHeroSkillSelectForLast(skillType, "HeroAttack");
 }
 
 void UI_BattleHeroPannel::setupHeroForActiveSkillForLastForInvalidate(int skillType) {
-    setupHeroForActiveSkillForLast(skillType);
-    if (const int slot = highlightedSkill(skillType); slot >= 0)
-        if (Node* icon = skillIcons_[slot].get())
-            icon->setColor({110, 110, 110});
+    setHeroCardSelectForLast(true);
+    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "invalid_defence" : "invalid");
 }
 
 void UI_BattleHeroPannel::hidePassiveSkill() {
-    stopAnimationBuffEffectForLast();
+    for (int tag : {100, 101, 1100, 1101, 1102})
+        removeChildByTag(tag);
 }
 
 void UI_BattleHeroPannel::hideHeroCardSelect() {
-    if (Sprite* light = select_.get())
-        light->setVisible(false);
+    setHeroCardSelectForLast(false);
+    hideHeroSkillSelectForLast();
+    stopAnimationBuffEffectForLast();
 }
 
 void UI_BattleHeroPannel::stopAnimationBuffEffectForLast() {
-    if (Sprite* glow = glow_.get()) {
-        glow->stopAllActions();
-        glow->setVisible(false);
-    }
+    callIfPresent(card_, [](UI_HeroCardInfo& card) { card.stopAnimationBuffEffectForLast(); });
 }
 
 void UI_BattleHeroPannel::resetMAGBuff(int value) {
-    magBuff_ += value;
+    callIfPresent(card_, [value](UI_HeroCardInfo& card) { card.resetMAGBuff(value); });
 }
 
 void UI_BattleHeroPannel::resetMagickAttackDecrease(int value) {
-    magDecrease_ = value;
+    callIfPresent(card_, [value](UI_HeroCardInfo& card) { card.resetMagickAttackDecrease(value); });
 }
 
-// A trap lowered the stat: it shows the lowered value in red.
 void UI_BattleHeroPannel::resetHeroStatValueForTrapExplosion(int percent, int stat) {
-    if (stat < 0 || stat >= kStats)
-        return;
-    const int lowered = stats_[stat] - stats_[stat] * std::clamp(percent, 0, 100) / 100;
-    if (ExLabelTTF* label = statLabels_[stat].get()) {
-        label->setText(formatText("%d", lowered));
-        label->setColor({255, 60, 60});
-    }
+    callIfPresent(card_, [&](UI_HeroCardInfo& card) { card.resetHeroStatValueForTrapExplosion(percent, stat); });
 }
 
+void UI_BattleHeroPannel::moveClippingRect(Point offset) {
+    callIfPresent(card_, [offset](UI_HeroCardInfo& card) { card.moveClippingRect(offset); });
+}
+
+// The card nudges toward the middle and back, twice; the centre's circle goes once the card has settled.
 void UI_BattleHeroPannel::doAnimationPassiveSkillOfHeroPannel(int skillType, bool attackerSide,
                                                               const ActionCallback& hideCentre,
                                                               const ActionCallback& done) {
+    UI_HeroCardInfo* card = card_.get();
+    if (!card) {
+        done();
+        return;
+    }
     const float d = (attackerSide ? -8.0f : 8.0f) * g();
-    showHeroCardSelect(isOnlyDefenseSkill(skillType));
-    startBuffGlow();
-    runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}),
-                       call(this, &UI_BattleHeroPannel::hideHeroCardSelect), delay(5 * t()), call(hideCentre),
-                       delay(5 * t()), call(done)));
+    setHeroCardSelectForLast(true);
+    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "defence" : "attack");
+    card->showAnimationBuffEffectForLast();
+    card->runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), moveBy(t(), {d, 0}),
+                             moveBy(t(), {-d, 0}), call(this, &UI_BattleHeroPannel::hideHeroCardSelect), delay(5 * t()),
+                             call(hideCentre), delay(5 * t()), call(done)));
 }
 
 void UI_BattleHeroPannel::doAnimationPassiveSkillFailOfHeroPannel(int skillType, bool attackerSide,
                                                                   const ActionCallback& done) {
+    UI_HeroCardInfo* card = card_.get();
+    if (!card) {
+        done();
+        return;
+    }
     const float d = (attackerSide ? -8.0f : 8.0f) * g();
-    showHeroCardSelect(isOnlyDefenseSkill(skillType));
-    startBuffGlow();
-    runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), call(done)));
+    setHeroCardSelectForLast(true);
+    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "defence" : "attack");
+    card->showAnimationBuffEffectForLast();
+    card->runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), call(done)));
 }
 
 void UI_BattleHeroPannel::moveHero(float dx) {
-    setPosition(position() + Point{dx, 0});
+    callIfPresent(card_, [dx](UI_HeroCardInfo& card) { card.setPosition(card.position() + Point{dx, 0}); });
 }
 
 Point UI_BattleHeroPannel::getSkillIconWorldPosition(int slot) const {
-    if (slot < 0 || slot >= kSkills || !skillIcons_[slot])
-        return {};
-    const Node* icon = skillIcons_[slot].get();
-    return icon->toWorld(icon->contentSize().centre());
+    const UI_HeroCardInfo* card = card_.get();
+    return card ? card->getSkillIconWorldPosition(slot) : Point();
 }
 
 int UI_BattleHeroPannel::getSkillTypeForAnimating(int slot) const {
-    return slot >= 0 && slot < kSkills ? skillTypes_[slot] : -1;
+    const UI_HeroCardInfo* card = card_.get();
+    return card ? card->getSkillTypeForAnimating(slot) : -1;
 }
 
 void UI_BattleHeroPannel::stopAllActionsForStopReplay() {
+    for (int tag : {100, 101})
+        if (Node* child = childByTag(tag))
+            child->stopAllActions();
+    callIfPresent(card_, [](UI_HeroCardInfo& card) { card.stopAllActions(); });
     stopAllActions();
-    if (Sprite* glow = glow_.get())
-        glow->stopAllActions();
 }
 
 // --- A side ---
 
-void UI_BattleUnitInfo::setupPanel(const OM_BattleHero* hero, bool alignment, bool live, int monsterType,
-                                   bool enemyCard) {
+void UI_BattleUnitInfo::setupPanel(UI_BattleHeroPannel* heroPannel, const OM_BattleHero* hero, bool alignment,
+                                   bool live) {
     side_ = alignment ? 1 : 0;
-    auto* heroPannel = UI_BattleHeroPannel::allocUI_LastBattleHeroPannel(hero, alignment, monsterType, enemyCard);
     heroPannel_ = heroPannel;
     addChild(heroPannel, 0);
     auto* troops = UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(hero, alignment, live);
@@ -296,7 +253,7 @@ void UI_BattleUnitInfo::layOut() {
     const float gap = kGap * g();
     const float height = std::max(troops->contentHeight(), hero->contentHeight());
     const float width = hero->contentWidth() + gap + troops->contentWidth();
-    const float heroY = height / 2 - hero->contentHeight() / 2 + 40 * g();
+    const float heroY = height / 2 - hero->contentHeight() / 2 + kCardLift * g();
     if (isAttackerSide()) {
         hero->setAnchor(kAnchorBottomLeft);
         hero->setPosition({0, heroY});
@@ -722,19 +679,20 @@ void UI_BattleUnitInfo::stopAllActionsForStopReplay() {
 
 namespace {
 
-UI_BattleAttackerInfo* makeAttacker(const OM_BattleHero* hero, bool withFifth, bool dataReplay, int monsterType,
-                                    bool playerIsDefender) {
+UI_BattleAttackerInfo* makeAttacker(const OM_BattleHero* hero, bool withFifth, bool dataReplay, bool playerIsDefender,
+                                    OM_HeroOfCity* cityHero = nullptr) {
     auto* panel = make<UI_BattleAttackerInfo>();
-    panel->setupPanelFor(hero, !dataReplay, monsterType, playerIsDefender, withFifth);
+    panel->setupPanelFor(hero, !dataReplay, playerIsDefender, withFifth, cityHero);
     return panel;
 }
 
 } // namespace
 
-void UI_BattleAttackerInfo::setupPanelFor(const OM_BattleHero* hero, bool live, int monsterType, bool enemyCard,
-                                          bool withFifth) {
-    setupPanel(hero, true, live, -1, enemyCard);
-    (void)monsterType;
+void UI_BattleAttackerInfo::setupPanelFor(const OM_BattleHero* hero, bool live, bool enemyCard, bool withFifth,
+                                          OM_HeroOfCity* cityHero) {
+    setupPanel(cityHero ? UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithMyHero(cityHero)
+                        : UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithBattleHero(hero, true, enemyCard),
+               hero, true, live);
     const OM_BattleTroop* fifth = hero ? hero->getTroop(kFifthSlot) : nullptr;
     if (withFifth) {
         const int count = !fifth ? 0 : live ? fifth->survivors() : fifth->sent;
@@ -756,9 +714,10 @@ UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithBattleHero(const OM_Bat
         copy.setDataWithBattleHero(*hero);
         copy.troops = std::make_unique<OM_BattleTroopHeader>();
         copy.troops->setDataWithBattleTroopHeader(*troops);
-        return makeAttacker(&copy, false, dataReplay, monsterType, playerIsDefender);
+        return makeAttacker(&copy, false, dataReplay, playerIsDefender);
     }
-    return makeAttacker(hero, false, dataReplay, monsterType, playerIsDefender);
+    (void)monsterType;
+    return makeAttacker(hero, false, dataReplay, playerIsDefender);
 }
 
 UI_BattleAttackerInfo* UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithBattleHero(const OM_BattleHero* hero,
@@ -767,14 +726,14 @@ UI_BattleAttackerInfo* UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWith
                                                                                            bool playerIsDefender) {
     // Against a monster the fifth line fights only in the 6th land.
     const bool withFifth = monsterType < 0 || c6;
-    return makeAttacker(hero, withFifth, dataReplay, monsterType, playerIsDefender);
+    return makeAttacker(hero, withFifth, dataReplay, playerIsDefender);
 }
 
-UI_BattleAttackerInfo* UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithMyHero(const OM_HeroOfCity* hero,
-                                                                                       bool c6, bool dataReplay,
+UI_BattleAttackerInfo* UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithMyHero(OM_HeroOfCity* hero, bool c6,
+                                                                                       bool dataReplay,
                                                                                        int monsterType) {
     const std::unique_ptr<OM_BattleHero> fought = hero ? battleHeroOf(*hero) : nullptr;
-    return makeAttacker(fought.get(), monsterType < 0 || c6, dataReplay, monsterType, false);
+    return makeAttacker(fought.get(), monsterType < 0 || c6, dataReplay, false, hero);
 }
 
 // --- The defender ---
@@ -790,7 +749,8 @@ UI_BattleDefenderInfo* UI_BattleDefenderInfo::allocUI_LastBattleDefenderInfo(con
 
 void UI_BattleDefenderInfo::build(const OM_Report* report, bool c6, bool live) {
     const OM_BattleHero* hero = report ? report->defender.get() : nullptr;
-    setupPanel(hero, false, live && report, monsterType_, false);
+    setupPanel(UI_BattleHeroPannel::allocUI_LastBattleDefenderHeroPannelWithReport(report, monsterType_), hero, false,
+               live && report);
     if (monsterType_ < 0) {
         auto* tower = UI_BattleTroopUnit::allocUI_LastBattleDefenseTowerWithReport(report);
         fifthUnit_ = tower;
@@ -806,9 +766,12 @@ void UI_BattleDefenderInfo::build(const OM_Report* report, bool c6, bool live) {
 
 void UI_BattleDefenderInfo::setDefenderWithReportForLast(const OM_Report* report, const ActionCallback& done) {
     const OM_BattleHero* hero = report ? report->defender.get() : nullptr;
-    callIfPresent(heroPannel_, [&](UI_BattleHeroPannel& card) { card.refreshForLast(hero, monsterType_, false); });
-    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.refreshWithBattleHeroForLast(hero, false); });
     const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
+    if (monsterType_ < 0)
+        callIfPresent(heroPannel_, [&](UI_BattleHeroPannel& card) {
+            card.refreshWithBattleHeroForLast(hero, false, brief && !brief->isAttacker());
+        });
+    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.refreshWithBattleHeroForLast(hero, false); });
     if (monsterType_ < 0 && brief) {
         const BuildingType tower = brief->getDefenseTowerType();
         callIfPresent(fifthUnit_, [&](UI_BattleTroopUnit& unit) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ExLabelTTF;
@@ -19,27 +20,32 @@ class OM_Report;
 class Sprite;
 class UI_BattleTroopUnit;
 class UI_BattleTroopsInfo;
+class UI_HeroCardInfo;
 
-// The hero's battle card: portrait, name and level, the five stats and the skills that the battle may use.
+// The holder of a side's battle hero card: it chooses the card's form and passes the replay's lights and moves to it.
 class UI_BattleHeroPannel : public ExNode_ForClip {
 public:
-    static constexpr int kStats = 5; // ATK, DEF, MAG, POL, SPD
-    static constexpr int kSkills = 3;
+    static UI_BattleHeroPannel* allocUI_LastBattleHeroPannelWithBattleHero(const OM_BattleHero* hero, bool attackerSide,
+                                                                           bool enemy);
+    // The attacker's own card, from the hero as the city has it.
+    static UI_BattleHeroPannel* allocUI_LastBattleHeroPannelWithMyHero(OM_HeroOfCity* hero);
+    // The defender's card is the enemy's whenever the player attacked, and so without a report.
+    static UI_BattleHeroPannel* allocUI_LastBattleDefenderHeroPannelWithReport(const OM_Report* report,
+                                                                               int monsterType);
+    void refreshWithBattleHeroForLast(const OM_BattleHero* hero, bool attackerSide, bool showCollection);
 
-    static UI_BattleHeroPannel* allocUI_LastBattleHeroPannel(const OM_BattleHero* hero, bool attackerSide,
-                                                             int monsterType, bool enemyCard);
-    void refreshForLast(const OM_BattleHero* hero, int monsterType, bool enemyCard);
-
+    void setHeroCardSelectForLast(bool on);
+    void showHeroSkillSelectForLast(int skillType, std::string_view style);
+    void hideHeroSkillSelectForLast();
     void setupHeroForActiveSkillForLast(int skillType);
     void setupHeroForActiveSkillForLastForInvalidate(int skillType);
     void hidePassiveSkill();
     void hideHeroCardSelect();
-    void showHeroCardSelect(bool defence);
-    void startBuffGlow();
     void stopAnimationBuffEffectForLast();
     void resetMAGBuff(int value);
     void resetMagickAttackDecrease(int value);
     void resetHeroStatValueForTrapExplosion(int percent, int stat);
+    void moveClippingRect(Point offset) override;
     void doAnimationPassiveSkillOfHeroPannel(int skillType, bool attackerSide, const ActionCallback& hideCentre,
                                              const ActionCallback& done);
     void doAnimationPassiveSkillFailOfHeroPannel(int skillType, bool attackerSide, const ActionCallback& done);
@@ -47,21 +53,15 @@ public:
     Point getSkillIconWorldPosition(int slot) const;
     int getSkillTypeForAnimating(int slot) const;
     void stopAllActionsForStopReplay();
+    UI_HeroCardInfo* card() const;
 
 private:
-    void build(const OM_BattleHero* hero, int monsterType, bool enemyCard);
-    int highlightedSkill(int skillType) const;
+    void setUp(bool attackerSide, bool enemy, int monsterType, const OM_BattleHero* battleHero,
+               OM_HeroOfCity* cityHero);
+    void hold(UI_HeroCardInfo* card);
 
-    bool attackerSide_ = true;
-    Weak<Node> card_;
-    Weak<Sprite> select_;
-    Weak<Sprite> glow_;
-    std::array<int, kStats> stats_{};
-    std::array<Weak<ExLabelTTF>, kStats> statLabels_{};
-    std::array<int, kSkills> skillTypes_{-1, -1, -1};
-    std::array<Weak<Node>, kSkills> skillIcons_{};
-    int magBuff_ = 0;
-    int magDecrease_ = 0;
+    bool enemy_ = false;
+    Weak<UI_HeroCardInfo> card_;
 };
 
 class UI_BattleUnitInfo : public ExNode_ForClip {
@@ -136,7 +136,7 @@ public:
     void stopAllActionsForStopReplay();
 
 protected:
-    void setupPanel(const OM_BattleHero* hero, bool alignment, bool live, int monsterType, bool enemyCard);
+    void setupPanel(UI_BattleHeroPannel* card, const OM_BattleHero* hero, bool alignment, bool live);
     void layOut();
 
     int side_ = 1;
@@ -167,10 +167,12 @@ public:
     static UI_BattleAttackerInfo* allocUI_LastBattleAttackerInfoWithBattleHero(const OM_BattleHero* hero, bool c6,
                                                                                bool dataReplay, int monsterType,
                                                                                bool playerIsDefender);
-    static UI_BattleAttackerInfo* allocUI_LastBattleAttackerInfoWithMyHero(const OM_HeroOfCity* hero, bool c6,
+    static UI_BattleAttackerInfo* allocUI_LastBattleAttackerInfoWithMyHero(OM_HeroOfCity* hero, bool c6,
                                                                            bool dataReplay, int monsterType);
 
-    void setupPanelFor(const OM_BattleHero* hero, bool live, int monsterType, bool enemyCard, bool withFifth);
+    // The city hero, when there is one, gives the card; the battle hero always gives the lines.
+    void setupPanelFor(const OM_BattleHero* hero, bool live, bool enemyCard, bool withFifth,
+                       OM_HeroOfCity* cityHero = nullptr);
 };
 
 class UI_BattleDefenderInfo : public UI_BattleUnitInfo {

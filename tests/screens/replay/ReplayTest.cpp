@@ -13,6 +13,7 @@
 #include "model/reports/OM_BattleLog.h"
 #include "scene/FullPopupKind.h"
 #include "scene/GameScene.h"
+#include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
@@ -453,8 +454,8 @@ TEST_F(Replay, AnActiveSkillStacksOneChargeATargetAndTheHeroesComeBack) {
         setLog({{50, "1"}, hit(0), hit(2), hit(3), {51, "0"}});
         ASSERT_TRUE(openLive(BattleKind::City));
         const auto heroes = [](UI_AnimationAttack& layer) {
-            return std::pair{layer.attackerPanel()->heroPannel()->position(),
-                             layer.defenderPanel()->heroPannel()->position()};
+            return std::pair{layer.attackerPanel()->heroPannel()->card()->position(),
+                             layer.defenderPanel()->heroPannel()->card()->position()};
         };
         const auto before = heroes(*replay());
         auto after = before;
