@@ -16,6 +16,7 @@
 #include "realm/state/SixthLand.h"
 #include "realm/state/Soldiers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -255,15 +256,23 @@ struct Account {
     bool operator==(const Account&) const = default;
 };
 
+// The game takes the ids up to this one for kingdoms that it runs itself, whose defenders fight with borrowed
+// equipment and whose defeats bring no war medals; the realm's kingdoms are players', and every id it gives lies above.
+constexpr Id kLastComputerRunId = 10'000;
+
 struct World {
-    Id lastId = 1000;
+    Id lastId = kLastComputerRunId;
     std::vector<Account> accounts;
     std::vector<Kingdom> rivals;
     RivalBook rivalBook;
     MarketBook market;
     std::vector<Raid> raids;
 
-    Id newId() { return ++lastId; }
+    // A world saved when ids started lower goes on above them.
+    Id newId() {
+        lastId = std::max(lastId, kLastComputerRunId);
+        return ++lastId;
+    }
 
     void fields(auto& field) {
         field("lastId", lastId);

@@ -122,4 +122,36 @@ TEST_F(AttackThroughRealm, AReconnectionGoesOnAfterTheDungeonRunsAnswer) {
     EXPECT_FALSE(game.host().showsSpinner());
 }
 
+// The realm's kingdoms are players' to the game: none of them falls among the ids of the computer-run kingdoms, whose
+// defenders fight with borrowed equipment and whose defeats bring no medals.
+TEST_F(AttackThroughRealm, NoKingdomOfTheRealmIsTakenForAComputerRunOne) {
+    EXPECT_FALSE(OM_Country::isAIKingdom(g_Country->id)) << g_Country->id;
+    for (const realm::Kingdom& rival : game.host().realm().world.rivals)
+        EXPECT_FALSE(OM_Country::isAIKingdom(rival.id)) << rival.id;
+}
+
+// A rival's city beaten by a strong army: the engine's score moves the war medals of both kingdoms in the realm.
+TEST_F(AttackThroughRealm, ARivalBeatenLosesTheScoreInWarMedals) {
+    realm::World& world = game.host().realm().world;
+    realm::Kingdom& rival = world.rivals.front();
+    realmHero().troops = {{.line = 0, .soldierType = kFootman, .count = 2000},
+                          {.line = 1, .soldierType = kArcher, .count = 1000}};
+    const int ownMedals = realmKingdom().warMedals;
+    const int rivalMedals = rival.warMedals;
+
+    OM_Country country;
+    country.id = rival.id;
+    OM_City city;
+    city.id = rival.cities.front().id;
+    currentCity()->setBattleInfoWithTargetCity(BattleKind::City, &country, &city);
+    dispatch();
+
+    ASSERT_EQ(g_ClientBattle->winner, 0);
+    EXPECT_EQ(g_ClientBattle->targetAIKingdomPower, 0);
+    const int score = g_ClientBattle->battleScore;
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(realmKingdom().warMedals, ownMedals + score);
+    EXPECT_EQ(rival.warMedals, std::max(0, rivalMedals - score));
+}
+
 } // namespace

@@ -32,6 +32,18 @@ TEST(Realm, ANewCityLiesInsideItsAreaWithoutOverlaps) {
     EXPECT_GT(tiles.size(), 100u);
 }
 
+// The game takes small ids for kingdoms that it runs itself; a world saved when ids started lower goes on above them.
+TEST(Realm, NoIdFallsAmongTheComputerRunKingdoms) {
+    realm::World saved;
+    saved.lastId = 1'500;
+    EXPECT_EQ(saved.newId(), realm::kLastComputerRunId + 1);
+
+    realm::Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    EXPECT_GT(player.kingdom().id, realm::kLastComputerRunId);
+}
+
 TEST(Realm, EveryAnswerCarriesTheEnvelopeEvenForAnUnknownCommand) {
     realm::Options options = realmOptions();
     options.clock = [] { return 951'782'400; };
