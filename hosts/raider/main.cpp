@@ -13,6 +13,7 @@
 #include "core/LocalRecord.h"
 #include "core/PortableHost.h"
 #include "core/Random.h"
+#include "messages/battle/CityAttackAnswer.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/local/ModelLink.h"
@@ -27,37 +28,10 @@
 
 namespace {
 
-// The query's answer, as the game's city-attack query of the third version lays it out.
-enum Body {
-    ActionTime,
-    TargetCountry,
-    TargetCity,
-    Tower,
-    TargetHero,
-    TargetSkills,
-    TargetTroops,
-    TargetEquipment,
-    TargetEquipmentBonuses,
-    Trap,
-    TargetResearch,
-    TargetResources,
-    OwnCountry,
-    OwnCity,
-    Hero,
-    HeroTroops,
-    OwnResources,
-    HeroSkills,
-    HeroEquipment,
-    HeroEquipmentBonuses,
-    Certification,
-    TargetRentals,
-    TargetBuffs,
-    WarItemBasis,
-    MagicFlies,
-};
-
 enum Input { Seed, HeroId, Answer };
 
+// The realm answers the third version of the city-attack query, and takes its submit.
+constexpr int kQueryVersion = 3;
 constexpr const char* kSubmit = "attack.city.s3";
 
 // A host without a player: no screen, no network, and a clock that the battle never reads for its outcome.
@@ -73,43 +47,24 @@ void installTables(const content::Tables& tables) {
             g_BaseTable->setTable(description->table, table.rows());
 }
 
-std::optional<std::string> textOf(Row body, int element) {
-    if (body.at(element).isNull())
-        return std::nullopt;
-    return body.getUtfString(element);
-}
-
 // The attacker is the one country of this client; its city holds the hero and nothing else that the battle reads.
 std::optional<SFSArray> fight(Row input) {
     const Row body = input.getRow(Answer);
     const std::int64_t heroId = input.getLong(HeroId);
     seedRandom(input.getLong(Seed));
 
+    using namespace CityAttackAnswer;
     g_Country = std::make_unique<OM_Country>();
-    g_Country->setDataForClientBattle(body.getRow(OwnCountry), CountryForm::Full);
-    OM_City city(body.getRow(OwnCity), CityRowForm::Target);
-    city.setResourceArrayOfCity(body.getRows(OwnResources));
+    OM_City city;
+    loadCityAttackerState(*g_Country, city, body);
     city.updateHeroOfCity(body.getRow(Hero), body.getRows(HeroSkills), body.getRows(HeroTroops), HeroRowForm::Plain);
 
     OM_ClientBattle battle;
     battle.clean();
     battle.setMailConfig(-1, 0, 0, -1);
-    battle.setDefenseMagicFly(body.getRow(MagicFlies));
-    battle.setEnemyBuffArrayOfCity(body.getRows(TargetBuffs));
-    battle.pvpItemBasis = body.getInt(WarItemBasis);
-    battle.setCertificationString(textOf(body, Certification));
-    battle.setActionTime(textOf(body, ActionTime));
-    battle.setTargetCountry(body.getRow(TargetCountry), CountryForm::Full, body.getRows(TargetRentals));
-    battle.setTargetCity(body.getRow(TargetCity), CityRowForm::Target);
-    battle.setTargetDefenseTower(body.getRow(Tower));
-    battle.setTargetHero(body.getRow(TargetHero), body.getRows(TargetSkills), body.getRows(TargetTroops));
-    battle.setEqupipmentHeaderOfTheTargetHero(body.getRows(TargetEquipment), body.getRows(TargetEquipmentBonuses));
-    battle.setTrapInfo(body.getRow(Trap), body.getRows(TargetResearch));
-    battle.setTargetResource(body.getRows(TargetResources));
-    if (!battle.country[1] || !battle.city[1])
+    if (!loadCityAttackDefender(battle, body, kQueryVersion))
         return std::nullopt;
-    battle.setNewAttacker(g_Country.get(), &city, heroId, body.getRow(Hero), body.getRows(HeroTroops),
-                          body.getRows(HeroSkills), body.getRows(HeroEquipment), body.getRows(HeroEquipmentBonuses));
+    loadCityAttacker(battle, *g_Country, city, heroId, body, kQueryVersion);
     if (!battle.hero[0])
         return std::nullopt;
 

@@ -8,6 +8,7 @@
 #include "messages/Routes.h"
 #include "messages/battle/AttackSubmits.h"
 #include "messages/battle/AwaitedMessage.h"
+#include "messages/battle/CityAttackAnswer.h"
 #include "messages/battle/Reports.h"
 #include "model/events/OM_Competition.h"
 #include "model/heroes/OM_HeroOfCity.h"
@@ -95,36 +96,6 @@ public:
         .echo = {"city", "hero"},
         .guard = Guard::Country,
         .keepsSwitch = true};
-    enum Body {
-        ActionTime,
-        TargetCountry,
-        TargetCity,
-        Tower,
-        TargetHero,
-        TargetSkills,
-        TargetTroops,
-        TargetEquipment,
-        TargetEquipmentBonuses,
-        Trap,
-        TargetResearch,
-        TargetResources,
-        OwnCountry,
-        OwnCity,
-        Hero,
-        HeroTroops,
-        OwnResources,
-        // from the second version on
-        Certification,
-        // from the third version on
-        HeroSkills = 17,
-        HeroEquipment,
-        HeroEquipmentBonuses,
-        Certification3,
-        TargetRentals,
-        TargetBuffs,
-        WarItemBasis,
-        MagicFlies,
-    };
 
     static void onRequest(Outgoing& message) {
         const bool revenge = getTSlotValue(TSlot::Revenge) != 0;
@@ -138,42 +109,15 @@ public:
             return 0;
         OM_ClientBattle& battle = *g_ClientBattle;
         const int version = versionOf(answer.command());
-        const Row body = answer.body();
-        if (version >= 3) {
-            battle.setDefenseMagicFly(answer.row(MagicFlies));
-            battle.setEnemyBuffArrayOfCity(answer.rows(TargetBuffs));
-            battle.pvpItemBasis = body.getInt(WarItemBasis);
-            battle.setCertificationString(textOf(body, Certification3));
-        } else if (version == 2) {
-            battle.setCertificationString(textOf(body, Certification));
-        }
-        battle.setActionTime(textOf(body, ActionTime));
-        battle.setTargetCountry(answer.row(TargetCountry), CountryForm::Full,
-                                version >= 3 ? answer.rows(TargetRentals) : Rows());
+        const bool loaded = loadCityAttackDefender(battle, answer.body(), version);
         if (version >= 3 && battle.country[1])
             battle.country[1]->inEnemyAlliance = answer.echoInt("countryValue") != 0;
-        battle.setTargetCity(answer.row(TargetCity), CityRowForm::Target);
-        battle.setTargetDefenseTower(answer.row(Tower));
-        battle.setTargetHero(answer.row(TargetHero), answer.rows(TargetSkills), answer.rows(TargetTroops));
-        battle.setEqupipmentHeaderOfTheTargetHero(answer.rows(TargetEquipment), answer.rows(TargetEquipmentBonuses));
-        battle.setTrapInfo(answer.row(Trap), answer.rows(TargetResearch));
-        battle.setTargetResource(answer.rows(TargetResources));
-        // The score, the medals, the report and the submit all read the target's records.
-        if (!battle.country[1] || !battle.city[1])
+        if (!loaded)
             return kNoData;
 
         OM_City* city = currentCity();
-        g_Country->setDataForClientBattle(answer.row(OwnCountry), CountryForm::Full);
-        city->setData(answer.row(OwnCity), CityRowForm::Target);
-        city->setResourceArrayOfCity(answer.rows(OwnResources));
-        const std::int64_t hero = answer.echoLong("hero");
-        if (version >= 3)
-            battle.setNewAttacker(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops),
-                                  answer.rows(HeroSkills), answer.rows(HeroEquipment),
-                                  answer.rows(HeroEquipmentBonuses));
-        else
-            battle.setAttacker(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops));
-
+        loadCityAttackerState(*g_Country, *city, answer.body());
+        loadCityAttacker(battle, *g_Country, *city, answer.echoLong("hero"), answer.body(), version);
         if (const int code = fight(battle, BattleKind::City); code != 0)
             return code;
         battle.setBattleResult_AttackCity();
