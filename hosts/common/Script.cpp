@@ -14,6 +14,7 @@
 #include "widgets/scrolling/ScrollList.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iomanip>
@@ -29,6 +30,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   enter-city                from launch to the idle city
   restart                   quit and launch again with the same data folder
   wait SECONDS              skip SECONDS moves the clocks only
+  clock DAY HH:MM           moves the clocks on to the coming DAY (monday to sunday) at HH:MM UTC; not at all
+                            when they read that minute already
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
@@ -107,6 +110,8 @@ private:
             game_.wait(words.number());
         else if (step == "skip")
             game_.skip(words.number());
+        else if (step == "clock")
+            moveClockOn(words);
         else if (step == "until")
             require(game_.waitUntil([text = words.text()] { return findText(text); }), "it never showed");
         else if (step == "until-sent")
@@ -193,6 +198,33 @@ private:
             require(how == "garble", "the realm cannot do that");
             host.garble(words.integer());
         }
+    }
+
+    // The clocks of the game and the realm, not the machine's; they never go back.
+    void moveClockOn(Words& words) {
+        static constexpr std::array<std::string_view, 7> kDays = {"monday", "tuesday",  "wednesday", "thursday",
+                                                                  "friday", "saturday", "sunday"};
+        constexpr double kDay = 86'400;
+        constexpr double kWeek = 7 * kDay;
+        constexpr double kMinute = 60;
+        constexpr int kThursday = 3; // the first day of 1970, counted from Monday
+
+        const std::string dayName = words.word();
+        const auto day = std::ranges::find(kDays, dayName);
+        require(day != kDays.end(), "there is no day \"" + dayName + '"');
+        const std::string time = words.word();
+        const std::size_t colon = time.find(':');
+        require(colon != std::string::npos, "a time is written like 09:30");
+        const int hours = realm::parseNumber(time.substr(0, colon), 0, 23);
+        const int minutes = realm::parseNumber(time.substr(colon + 1), 0, 59);
+
+        const double now = static_cast<double>(game_.host().getCurrentTimeMills()) / 1000;
+        const double days = std::floor(now / kDay);
+        const double intoWeek = std::fmod(days + kThursday, 7) * kDay + (now - days * kDay);
+        const double wanted = static_cast<double>(day - kDays.begin()) * kDay + hours * 3600 + minutes * kMinute;
+        const double ahead = std::fmod(wanted - intoWeek + kWeek, kWeek);
+        if (ahead < kWeek - kMinute)
+            game_.skip(ahead);
     }
 
     // For amounts that grow with the clock, which in a real window may have run a second more or less.

@@ -30,8 +30,9 @@ double systemSeconds() {
 
 } // namespace
 
-WindowGame::WindowGame(Window& window, std::filesystem::path dataFolder)
-    : window_(window), dataFolder_(std::move(dataFolder)), input_(window.sdlWindow()),
+WindowGame::WindowGame(Window& window, std::filesystem::path dataFolder, realm::Options realmOptions)
+    : window_(window), dataFolder_(std::move(dataFolder)), realmOptions_(std::move(realmOptions)),
+      input_(window.sdlWindow()),
       start_(std::max(systemSeconds(),
                       static_cast<double>(latestSavedTime(realm::loadWorld(dataFolder_ / realm::kSaveFileName))))) {
     watchForFaults();
@@ -49,10 +50,10 @@ double WindowGame::now() const {
 }
 
 void WindowGame::launch() {
-    realm_.emplace(realm::Options{.tablesFolder = realm::bundledFolder("tables"),
-                                  .saveFile = dataFolder_ / realm::kSaveFileName,
-                                  .clock = [this] { return static_cast<realm::Time>(now()); }},
-                   0);
+    realm::Options options = realmOptions_;
+    options.saveFile = dataFolder_ / realm::kSaveFileName;
+    options.clock = [this] { return static_cast<realm::Time>(now()); };
+    realm_.emplace(std::move(options), 0);
     host_ = std::make_unique<DesktopHost>(dataFolder_, "127.0.0.1", realm_->port());
     host_->keepClock([this] { return now(); });
     host_->recordSentCommands();

@@ -17,8 +17,9 @@ struct Image;
 
 class WindowGame : public ScriptedGame {
 public:
-    // Throws when the window cannot be given real input.
-    WindowGame(Window& window, std::filesystem::path dataFolder);
+    // Throws when the window cannot be given real input. The practice realm runs on the given options, saving in the
+    // data folder on the game's clock.
+    WindowGame(Window& window, std::filesystem::path dataFolder, realm::Options realmOptions);
     ~WindowGame() override;
 
     DesktopHost& host() override { return *host_; }
@@ -60,6 +61,7 @@ private:
 
     Window& window_;
     std::filesystem::path dataFolder_;
+    realm::Options realmOptions_;
     XInput input_;
     double start_;
     Clock::time_point started_ = Clock::now();

@@ -21,6 +21,7 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --server HOST:PORT  play on that realm, and start no practice realm
   --data-dir DIR      where preferences and the practice kingdom are kept
   --resources DIR     other pictures, texts and sounds
+  --new-market        the practice realm runs the market of opening hours, priced in items
   --help, --version
 
 For tests:
@@ -38,6 +39,14 @@ struct Settings {
     int serverPort = 0; // none: the practice realm
     std::filesystem::path script;
     std::filesystem::path shots;
+    bool newMarket = false;
+
+    // The practice realm's, when there is one.
+    realm::Options practiceRealm() const {
+        return {.tablesFolder = realm::bundledFolder("tables"),
+                .saveFile = dataFolder / realm::kSaveFileName,
+                .newMarket = newMarket};
+    }
 
     void setServer(const std::string& text) {
         const std::size_t colon = text.rfind(':');
@@ -65,16 +74,14 @@ void play(const Settings& settings) {
     Window window(settings.size);
     Speakers speakers;
     if (script.is_open()) {
-        WindowGame game(window, settings.dataFolder);
+        WindowGame game(window, settings.dataFolder, settings.practiceRealm());
         runScript(game, script, {.name = settings.script.string(), .screenshotFolder = settings.shots});
         return;
     }
 
     std::optional<realm::Server> practiceRealm;
     if (settings.serverPort == 0)
-        practiceRealm.emplace(realm::Options{.tablesFolder = realm::bundledFolder("tables"),
-                                             .saveFile = settings.dataFolder / realm::kSaveFileName},
-                              0);
+        practiceRealm.emplace(settings.practiceRealm(), 0);
 
     DesktopHost host(settings.dataFolder, settings.serverAddress,
                      practiceRealm ? practiceRealm->port() : settings.serverPort);
@@ -100,6 +107,8 @@ int run(realm::CommandLine arguments) {
             settings.script = arguments.value();
         else if (arguments.accept("--shots"))
             settings.shots = arguments.value();
+        else if (arguments.accept("--new-market"))
+            settings.newMarket = true;
         else
             arguments.reject();
     }

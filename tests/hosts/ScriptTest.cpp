@@ -33,3 +33,26 @@ TEST(Script, AnAmountIsFoundWithinItsSpreadAndWithItsText) {
     }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
+
+TEST(Script, TheClockMovesOnToTheComingDayAndMinute) {
+    // The game first launches at noon on Monday, 2 March 2026.
+    constexpr double kLaunch = 1'772'452'800;
+    constexpr double kHour = 3600;
+    HeadlessGame game;
+    const auto hoursOn = [&game] {
+        return (static_cast<double>(game.host().getCurrentTimeMills()) / 1000 - kLaunch) / kHour;
+    };
+
+    game.play("clock monday 12:00");
+    EXPECT_LT(hoursOn(), 0.01) << "the clock already read that minute";
+    game.play("clock tuesday 09:30");
+    EXPECT_NEAR(hoursOn(), 21.5, 0.01);
+    game.play("clock tuesday 09:00");
+    EXPECT_NEAR(hoursOn(), 21 + 7 * 24, 0.01);
+
+    for (const char* line : {"clock someday 10:00", "clock friday 25:00", "clock friday 10", "clock friday"}) {
+        const double before = hoursOn();
+        EXPECT_THROW(game.play(line), std::runtime_error) << line;
+        EXPECT_EQ(hoursOn(), before) << line;
+    }
+}
