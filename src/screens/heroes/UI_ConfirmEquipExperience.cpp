@@ -50,6 +50,11 @@ bool rentalHeld() {
 UI_EquipmentUnitForEquipExperience*
 UI_EquipmentUnitForEquipExperience::allocUI_EquipmentUnitForEquipExperience(bool bottomRow, Row row) {
     auto* unit = make<UI_EquipmentUnitForEquipExperience>();
+    unit->initUI_EquipmentUnitForEquipExperience(bottomRow, row);
+    return unit;
+}
+
+void UI_EquipmentUnitForEquipExperience::initUI_EquipmentUnitForEquipExperience(bool bottomRow, Row row) {
     const int type = row.getShort(EquipmentRentalCol::Type);
     const int step = row.getInt(EquipmentRentalCol::Step);
     const int grade = row.getUnsignedByte(EquipmentRentalCol::Grade);
@@ -74,17 +79,16 @@ UI_EquipmentUnitForEquipExperience::allocUI_EquipmentUnitForEquipExperience(bool
     text->setContentSize({kListWidth - widthOf(icon) - 3 * kGap, topOf(title)});
 
     const float top = std::max(heightOf(text), heightOf(icon) + 16);
-    unit->setContentSize({kListWidth, top + kGap});
-    place(unit, icon, kAnchorTopLeft, {0, top}, 1);
-    place(unit, text, kAnchorTopLeft, {rightOf(icon) + kGap, top}, 1);
+    setContentSize({kListWidth, top + kGap});
+    place(this, icon, kAnchorTopLeft, {0, top}, 1);
+    place(this, text, kAnchorTopLeft, {rightOf(icon) + kGap, top}, 1);
     if (!bottomRow) {
         // The divider is a node of its own: the maker sizes the node it is given.
         Point at{0, 0};
         Node* divider = makeNode();
         UI_Common::addReportSimpleLine(divider, at, kListWidth);
-        place(unit, divider, kAnchorBottomLeft, {}, 0);
+        place(this, divider, kAnchorBottomLeft, {}, 0);
     }
-    return unit;
 }
 
 // --- The confirmation ---

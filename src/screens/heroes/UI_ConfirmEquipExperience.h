@@ -12,6 +12,9 @@ class OM_HeroOfCity;
 class UI_EquipmentUnitForEquipExperience : public Node {
 public:
     static UI_EquipmentUnitForEquipExperience* allocUI_EquipmentUnitForEquipExperience(bool bottomRow, Row rental);
+
+private:
+    void initUI_EquipmentUnitForEquipExperience(bool bottomRow, Row rental);
 };
 
 class UI_ConfirmEquipExperience : public ExLayer_ForClip {

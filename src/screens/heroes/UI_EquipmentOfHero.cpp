@@ -32,11 +32,16 @@ UI_EquipmentOfHero* UI_EquipmentOfHero::allocUI_EquipmentOfHero(OM_HeroOfCity* h
                                                                 MenuHandler itemSelector,
                                                                 MenuHandler emptySlotSelector) {
     auto* view = make<UI_EquipmentOfHero>();
-    view->target_ = target;
-    view->itemSelector_ = std::move(itemSelector);
-    view->emptySlotSelector_ = std::move(emptySlotSelector);
-    view->setPage(hero);
+    view->initUI_EquipmentOfHero(hero, target, std::move(itemSelector), std::move(emptySlotSelector));
     return view;
+}
+
+void UI_EquipmentOfHero::initUI_EquipmentOfHero(OM_HeroOfCity* hero, Node* target, MenuHandler itemSelector,
+                                                MenuHandler emptySlotSelector) {
+    target_ = target;
+    itemSelector_ = std::move(itemSelector);
+    emptySlotSelector_ = std::move(emptySlotSelector);
+    setPage(hero);
 }
 
 std::int64_t UI_EquipmentOfHero::rentalHeroId() {

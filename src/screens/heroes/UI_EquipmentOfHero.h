@@ -20,6 +20,9 @@ public:
     Point getFocusEquipManageHeroButtonPosition() const;
 
 private:
+    void initUI_EquipmentOfHero(OM_HeroOfCity* hero, Node* target, MenuHandler itemSelector,
+                                MenuHandler emptySlotSelector);
+
     Weak<Node> target_;
     Weak<ExMenu> menu_;
     MenuHandler itemSelector_;

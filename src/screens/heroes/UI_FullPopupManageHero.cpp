@@ -524,6 +524,15 @@ void UI_FullPopupManageHero::hideEquipDetail() {
     }
 }
 
+void UI_FullPopupManageHero::hideBasicHero() {
+    callIf(container_, &Node::setVisible, false);
+}
+
+void UI_FullPopupManageHero::hideDetail() {
+    hideEquipDetail();
+    hideTroopDetail();
+}
+
 // The view on show shrinks away before the next one grows.
 void UI_FullPopupManageHero::swapView(NodeCallback then) {
     Node* shown = isSetEquipMode()   ? static_cast<Node*>(setEquip_.get())
@@ -533,56 +542,66 @@ void UI_FullPopupManageHero::swapView(NodeCallback then) {
         return;
     const bool equip = isSetEquipMode();
     const bool troops = isSetTroopMode();
-    shown->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk), call(this, [this, equip, troops, then] {
+    shown->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk), call(this, [this, equip, troops, then](Node* sender) {
                                   if (equip)
                                       hideEquipDetail();
                                   else if (troops)
                                       hideTroopDetail();
-                                  else
-                                      callIf(container_, &Node::setVisible, false);
-                                  then();
+                                  then(sender);
                               })));
+}
+
+void UI_FullPopupManageHero::showSetTroopAni(Node* /*sender*/) {
+    hideBasicHero();
+    if (UI_SetTroopsContents* troops = setTroops_.get()) {
+        troops->setPosition(setTroopsPosition_);
+        showAnimated(troops);
+    }
+}
+
+void UI_FullPopupManageHero::showSetTroopAni_DoNextScriptAfterShowComplete(Node* /*sender*/) {
+    hideBasicHero();
+    if (UI_SetTroopsContents* troops = setTroops_.get()) {
+        troops->setPosition(setTroopsPosition_);
+        showAnimated(troops, {this, &Popup::doNextScriptAfterShowComplete});
+    }
+}
+
+void UI_FullPopupManageHero::showSetEquipAni(Node* /*sender*/) {
+    hideBasicHero();
+    if (UI_SetEquipContents* equip = setEquip_.get())
+        showAnimated(equip);
+}
+
+void UI_FullPopupManageHero::showBasicHeroAni(Node* /*sender*/) {
+    hideDetail();
+    if (Node* container = container_.get())
+        showAnimated(container);
 }
 
 void UI_FullPopupManageHero::changeViewModeForSetTroop() {
     if (!setTroops_ || isSetTroopMode())
         return;
-    swapView({this, [this] {
-                  if (UI_SetTroopsContents* troops = setTroops_.get()) {
-                      troops->setPosition(setTroopsPosition_);
-                      showAnimated(troops);
-                  }
-              }});
+    swapView({this, &Popup::showSetTroopAni});
 }
 
 void UI_FullPopupManageHero::changeViewModeForSetTroop_DoNextScriptAfterShowComplete() {
     if (!setTroops_ || isSetTroopMode())
         return;
-    swapView({this, [this] {
-                  if (UI_SetTroopsContents* troops = setTroops_.get()) {
-                      troops->setPosition(setTroopsPosition_);
-                      showAnimated(troops, {this, &Popup::doNextScriptAfterShowComplete});
-                  }
-              }});
+    swapView({this, &Popup::showSetTroopAni_DoNextScriptAfterShowComplete});
 }
 
 void UI_FullPopupManageHero::changeViewModeForSetEquip() {
     if (!setEquip_ || isSetEquipMode())
         return;
-    swapView({this, [this] {
-                  if (UI_SetEquipContents* equip = setEquip_.get())
-                      showAnimated(equip);
-              }});
+    swapView({this, &Popup::showSetEquipAni});
 }
 
 void UI_FullPopupManageHero::changeViewModeForBasicHero() {
     if (!isSetTroopMode() && !isSetEquipMode())
         return;
     callIf(g_GameScene, &GameScene::hideAnimationForEquip);
-    swapView({this, [this] {
-                  if (Node* container = container_.get())
-                      showAnimated(container);
-              }});
+    swapView({this, &Popup::showBasicHeroAni});
 }
 
 void UI_FullPopupManageHero::doNextScriptAfterShowComplete() {
@@ -627,7 +646,11 @@ void UI_FullPopupManageHero::actionForNewTutorialStep4_ForSetTroop() {
 
 void UI_FullPopupManageHero::startActionForNewTutorial_ForSetEquip() {
     if (UI_SetEquipContents* equip = setEquip_.get(); equip && g_bNewTutorial)
-        equip->selectEquipForNewTutorial(this, {this, [] { callIf(g_GameScene, &GameScene::doNextScript); }});
+        equip->selectEquipForNewTutorial(this, {this, &Popup::actionForNewTutorialStep2_ForSetEquip});
+}
+
+void UI_FullPopupManageHero::actionForNewTutorialStep2_ForSetEquip() {
+    callIf(g_GameScene, &GameScene::doNextScript);
 }
 
 // --- Focus points of the tutorial ---

@@ -94,12 +94,21 @@ public:
     void changeViewModeForSetEquip();
     void changeViewModeForBasicHero();
     void doNextScriptAfterShowComplete();
+    // The steps that the view changes chain, once the view on show has shrunk.
+    void showSetTroopAni(Node* sender);
+    void showSetTroopAni_DoNextScriptAfterShowComplete(Node* sender);
+    void showSetEquipAni(Node* sender);
+    void showBasicHeroAni(Node* sender);
+    void hideBasicHero();
+    // Both detail pages go.
+    void hideDetail();
 
     void startActionForNewTutorial_ForSetTroop();
     void actionForNewTutorialStep2_ForSetTroop();
     void actionForNewTutorialStep3_ForSetTroop();
     void actionForNewTutorialStep4_ForSetTroop();
     void startActionForNewTutorial_ForSetEquip();
+    void actionForNewTutorialStep2_ForSetEquip();
 
     Size getFocusSetTroopManageHeroButtonSize() const;
     Point getFocusSetTroopManageHeroButtonPosition() const;

@@ -212,11 +212,15 @@ int UI_ManageHeroContents::getUsedStatPoints() const {
 
 UI_NewHeroEquip* UI_NewHeroEquip::allocUI_NewHeroEquip(OM_HeroOfCity* hero, float width, float height) {
     auto* page = make<UI_NewHeroEquip>();
-    page->width_ = width;
-    page->height_ = height;
-    page->setContentSize({width, height});
-    page->refresh(hero);
+    page->initUI_NewHeroEquip(hero, width, height);
     return page;
+}
+
+void UI_NewHeroEquip::initUI_NewHeroEquip(OM_HeroOfCity* hero, float width, float height) {
+    width_ = width;
+    height_ = height;
+    setContentSize({width, height});
+    refresh(hero);
 }
 
 void UI_NewHeroEquip::refresh(OM_HeroOfCity* hero) {

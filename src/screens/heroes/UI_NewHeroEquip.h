@@ -24,6 +24,8 @@ public:
     Point getFocusEquipManageHeroButtonPosition() const;
 
 private:
+    void initUI_NewHeroEquip(OM_HeroOfCity* hero, float width, float height);
+
     Weak<OM_HeroOfCity> hero_;
     float height_ = 0;
     float width_ = 0;

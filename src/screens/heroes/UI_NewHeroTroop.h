@@ -49,6 +49,9 @@ public:
     Point getFocusAssignTroopSlot_ButtonPosition(int n) const;
 
 private:
+    void initUI_SetTroopsContents_Lines(OM_HeroOfCity* hero, Size size, TroopCopies* troops, int selectedLine,
+                                        Node* target, MenuHandler lineTap, MenuHandler remove);
+
     Weak<UI_TroopsLineOfHero> lines_;
     Weak<Node> target_;
     MenuHandler lineTap_;

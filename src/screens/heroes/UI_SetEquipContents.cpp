@@ -61,12 +61,17 @@ UI_SetEquipContents_Hero* UI_SetEquipContents_Hero::allocUI_SetEquipContents_Her
                                                                                   MenuHandler itemSelector,
                                                                                   MenuHandler emptySlotSelector) {
     auto* side = make<UI_SetEquipContents_Hero>();
-    side->target_ = target;
-    side->itemSelector_ = std::move(itemSelector);
-    side->emptySlotSelector_ = std::move(emptySlotSelector);
-    side->setContentSize(size);
-    side->refresh(hero);
+    side->initUI_SetEquipContents_Hero(hero, size, target, std::move(itemSelector), std::move(emptySlotSelector));
     return side;
+}
+
+void UI_SetEquipContents_Hero::initUI_SetEquipContents_Hero(OM_HeroOfCity* hero, Size size, Node* target,
+                                                            MenuHandler itemSelector, MenuHandler emptySlotSelector) {
+    target_ = target;
+    itemSelector_ = std::move(itemSelector);
+    emptySlotSelector_ = std::move(emptySlotSelector);
+    setContentSize(size);
+    refresh(hero);
 }
 
 void UI_SetEquipContents_Hero::refresh(OM_HeroOfCity* hero) {

@@ -26,6 +26,9 @@ public:
     UI_EquipmentOfHero* getEquipmentView() const;
 
 private:
+    void initUI_SetEquipContents_Hero(OM_HeroOfCity* hero, Size size, Node* target, MenuHandler itemSelector,
+                                      MenuHandler emptySlotSelector);
+
     Weak<UI_EquipmentOfHero> view_;
     Weak<OM_HeroOfCity> hero_;
     Weak<Node> target_;

@@ -14,6 +14,7 @@
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
+#include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
@@ -347,6 +348,8 @@ void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_S
         shrinkToWidth(control, boxWidth - 4 * kGap);
         control_ = place(this, control, kAnchorBottomRight, {rightOf(box) - 2 * kGap, controlY}, 2);
         addStatStrip(topOf(control) + 4);
+        researchPoint_ = {rightOf(box) - 2 * kGap, bottomOf(name)};
+        addResearchNode();
     }
     UI_Common::addTapArea(this, selector, {.tag = static_cast<int>(type_)}, 0);
 }
@@ -385,6 +388,21 @@ void UI_SetTroopsContents_SoldierUnit::rewriteStats() {
 
 void UI_SetTroopsContents_SoldierUnit::refreshHeroBattleType() {
     rewriteStats();
+    addResearchNode();
+}
+
+// Unlike the troop lines', these marks are there while the lines are edited, and they never flash.
+void UI_SetTroopsContents_SoldierUnit::addResearchNode() {
+    if (Node* old = researchNode_.get())
+        old->removeFromParent();
+    researchNode_ = nullptr;
+    const OM_Country* country =
+        hasGameStatus(GameStatus::Visiting) ? (g_Country ? g_Country->visitedCountry.get() : nullptr) : g_Country.get();
+    if (!country || type_ == SoldierType::None)
+        return;
+    if (Node* row =
+            UI_TroopsLineOfHero::makeResearchRow(type_, getHero(), *country, false, TouchPriority::PopupButton - 1))
+        researchNode_ = place(this, row, kAnchorBottomRight, researchPoint_, 3);
 }
 
 void UI_SetTroopsContents_SoldierUnit::refreshSoldierStatOnBuffTimeOver(int /*kind*/) {

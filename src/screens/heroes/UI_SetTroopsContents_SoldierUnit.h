@@ -36,6 +36,8 @@ public:
     void selectorMax();
     void refreshHeroBattleType();
     void refreshSoldierStatOnBuffTimeOver(int kind);
+    // The open row's marks of the research that its soldiers have, lit where the hero's battle type uses them.
+    void addResearchNode();
 
     void getStatValue(std::array<int, kStats>& base, std::array<int, kStats>& added,
                       std::array<int, kStats>& buff) const;
@@ -63,4 +65,6 @@ private:
     int idleAtBuild_ = 0;
     int lineAtBuild_ = 0;
     std::array<Weak<ExLabelTTF>, kStats> statLabels_{};
+    Weak<Node> researchNode_;
+    Point researchPoint_;
 };

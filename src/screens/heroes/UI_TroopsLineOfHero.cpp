@@ -224,6 +224,38 @@ void UI_TroopsLineOfHero::setCommandString(TroopCopies* troops) {
     commandGauge_->setScaleX(static_cast<float>(share) * gaugeWidth_ / std::max(frameWidth_, 1.0f));
 }
 
+Node* UI_TroopsLineOfHero::makeResearchRow(SoldierType type, const OM_HeroOfCity* hero, const OM_Country& country,
+                                           bool flashLit, int helpPriority) {
+    Node* row = makeNode();
+    float x = 0;
+    float height = 0;
+    for (Row research : baseTable().getResearchListWithCategory(kResearchCategoryBase + static_cast<int>(type))) {
+        const int id = research.getShort(ResearchCol::Id);
+        if (!country.getActiveResearch(id))
+            continue;
+        const int targetType = research.getInt(ResearchCol::TargetType);
+        const bool lit = isResearchLit(targetType, hero);
+        Sprite* icon = UI_EquipmentCommon::addResearchIcon(row, id, kAnchorBottomLeft, {x, 0}, kResearchScale, lit,
+                                                           research.getInt(ResearchCol::Icon));
+        if (!icon)
+            continue;
+        // After a battle-type change the research that now counts flashes.
+        if (flashLit && lit && (targetType == kDefensiveTarget || targetType == kOffensiveTarget))
+            if (GameScene* scene = g_GameScene)
+                scene->startHarvestParticle(icon, icon->contentSize().centre(), 0);
+        x += widthOf(icon);
+        height = std::max(height, heightOf(icon));
+    }
+    if (x <= 0)
+        return nullptr;
+    row->setContentSize({x, height});
+    UI_Common::addHelpButtonOnNode(row, {g_GameScene, &GameScene::showHelpForSoldierResearchNewStyle},
+                                   {.clickHelpID = kClickHelpResearch,
+                                    .tag = kResearchCategoryBase + static_cast<int>(type),
+                                    .priority = helpPriority});
+    return row;
+}
+
 void UI_TroopsLineOfHero::addResearchStatus(SoldierType type, int line, Point anchor, Point position) {
     if (line < 0 || line >= kBattleLineCount)
         return;
@@ -238,34 +270,11 @@ void UI_TroopsLineOfHero::addResearchStatus(SoldierType type, int line, Point an
     if (type == SoldierType::None)
         return;
 
-    Node* row = makeNode();
-    float x = 0;
-    float height = 0;
-    for (Row research : baseTable().getResearchListWithCategory(kResearchCategoryBase + static_cast<int>(type))) {
-        const int id = research.getShort(ResearchCol::Id);
-        if (!country->getActiveResearch(id))
-            continue;
-        const int targetType = research.getInt(ResearchCol::TargetType);
-        const bool lit = isResearchLit(targetType, hero_.get());
-        Sprite* icon = UI_EquipmentCommon::addResearchIcon(row, id, kAnchorBottomLeft, {x, 0}, kResearchScale, lit,
-                                                           research.getInt(ResearchCol::Icon));
-        if (!icon)
-            continue;
-        // After a battle-type change the research that now counts flashes.
-        if (replacing && lit && (targetType == kDefensiveTarget || targetType == kOffensiveTarget) && !isVisiting())
-            if (GameScene* scene = g_GameScene)
-                scene->startHarvestParticle(icon, icon->contentSize().centre(), 0);
-        x += widthOf(icon);
-        height = std::max(height, heightOf(icon));
-    }
-    if (x <= 0 || !boxOf(line))
+    if (!boxOf(line))
         return;
-    row->setContentSize({x, height});
-    researchRows_[line] = place(boxOf(line), row, anchor, position, 1);
-    UI_Common::addHelpButtonOnNode(row, {g_GameScene, &GameScene::showHelpForSoldierResearchNewStyle},
-                                   {.clickHelpID = kClickHelpResearch,
-                                    .tag = kResearchCategoryBase + static_cast<int>(type),
-                                    .priority = TouchPriority::PopupButton});
+    if (Node* row =
+            makeResearchRow(type, hero_.get(), *country, replacing && !isVisiting(), TouchPriority::PopupButton))
+        researchRows_[line] = place(boxOf(line), row, anchor, position, 1);
 }
 
 void UI_TroopsLineOfHero::refreshHeroBattleType(int /*battleType*/) {
@@ -491,13 +500,20 @@ UI_SetTroopsContents_Line* UI_SetTroopsContents_Line::allocUI_SetTroopsContents_
                                                                                      MenuHandler lineTap,
                                                                                      MenuHandler remove) {
     auto* pane = make<UI_SetTroopsContents_Line>();
-    pane->target_ = target;
-    pane->lineTap_ = std::move(lineTap);
-    pane->remove_ = std::move(remove);
-    pane->selected_ = selectedLine >= 0 && selectedLine < kBattleLineCount ? selectedLine : kNoLine;
-    pane->setContentSize(size);
-    pane->refresh(hero, troops);
+    pane->initUI_SetTroopsContents_Lines(hero, size, troops, selectedLine, target, std::move(lineTap),
+                                         std::move(remove));
     return pane;
+}
+
+void UI_SetTroopsContents_Line::initUI_SetTroopsContents_Lines(OM_HeroOfCity* hero, Size size, TroopCopies* troops,
+                                                               int selectedLine, Node* target, MenuHandler lineTap,
+                                                               MenuHandler remove) {
+    target_ = target;
+    lineTap_ = std::move(lineTap);
+    remove_ = std::move(remove);
+    selected_ = selectedLine >= 0 && selectedLine < kBattleLineCount ? selectedLine : kNoLine;
+    setContentSize(size);
+    refresh(hero, troops);
 }
 
 void UI_SetTroopsContents_Line::refresh(OM_HeroOfCity* hero, TroopCopies* troops) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class OM_Country;
 class OM_HeroOfCity;
 class Sprite;
 class ExLabelTTF;
@@ -39,6 +40,10 @@ public:
 
     void setCommandString(TroopCopies* troops);
     void addResearchStatus(SoldierType type, int line, Point anchor, Point position);
+    // The icons of the country's running research for the soldier type, dim where the hero's battle type does not
+    // use them; null when there is none.
+    static Node* makeResearchRow(SoldierType type, const OM_HeroOfCity* hero, const OM_Country& country, bool flashLit,
+                                 int helpPriority);
     void refreshHeroBattleType(int battleType);
     void resetSoldierIcon(const OM_HeroTroop* troop, int line);
     void refreshRemoveBtn(int line, SoldierType type);
