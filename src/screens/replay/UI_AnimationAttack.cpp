@@ -420,12 +420,12 @@ void UI_AnimationAttack::setAttackerDefenderInfo() {
     // Set by resetStep's callers; kept as the named hook of the dispatcher.
 }
 
-UI_BattleUnitInfo* UI_AnimationAttack::acting() const {
+UI_BattleUnitInfo* UI_AnimationAttack::actingPanel() const {
     return actingSideFlag_ ? static_cast<UI_BattleUnitInfo*>(attackerPanel_.get())
                            : static_cast<UI_BattleUnitInfo*>(defenderPanel_.get());
 }
 
-UI_BattleUnitInfo* UI_AnimationAttack::target() const {
+UI_BattleUnitInfo* UI_AnimationAttack::targetPanel() const {
     return actingSideFlag_ ? static_cast<UI_BattleUnitInfo*>(defenderPanel_.get())
                            : static_cast<UI_BattleUnitInfo*>(attackerPanel_.get());
 }

@@ -228,13 +228,13 @@ private:
     OM_Report* liveReport() const;
     void showResultError(int code);
     void clearPanels();
-    UI_BattleUnitInfo* acting() const;
-    UI_BattleUnitInfo* target() const;
+    UI_BattleUnitInfo* actingPanel() const;
+    UI_BattleUnitInfo* targetPanel() const;
     void resetStep();
     void advance();
     // After every step of a chain: false while stopped.
     bool running() const { return !stopFlag_; }
-    bool panelsReady() const { return running() && acting() && target(); }
+    bool panelsReady() const { return running() && actingPanel() && targetPanel(); }
     void later(float seconds, void (UI_AnimationAttack::*step)());
     void readSkillGroup(bool newLand);
     void finishEnd(int mode);
@@ -282,7 +282,8 @@ private:
     BattleLogType logType_ = BattleLogType::None;
     bool actingSideFlag_ = false;
     int skillType_ = -1;
-    int skillValue_ = 0;
+    int skillAttackValue_ = 0;
+    int shotSkillType_ = -1; // names the skill's pictures: the 5th land's skills share the first one's
     int attackSlot_ = 0;
     int targetSlot_ = 0;
     int killPoints_ = 0;

@@ -100,7 +100,8 @@ void UI_AnimationAttack::resetStep() {
     logType_ = BattleLogType::None;
     actingSideFlag_ = false;
     skillType_ = -1;
-    skillValue_ = 0;
+    shotSkillType_ = -1;
+    skillAttackValue_ = 0;
     attackSlot_ = 0;
     targetSlot_ = 0;
     killPoints_ = 0;
@@ -154,7 +155,7 @@ void UI_AnimationAttack::doAnimationBattleLogForLast() {
                 break;
             actingSideFlag_ = passive->byAttacker;
             skillType_ = static_cast<int>(passive->skill);
-            skillValue_ = passive->value;
+            skillAttackValue_ = passive->value;
             if (top)
                 top->setTopIconWithSkillTypeForLast(skillType_, actingSideFlag_);
             afterDelay(entry->type == BattleLogType::PassiveSkill
@@ -334,7 +335,7 @@ void UI_AnimationAttack::readSkillGroup(bool newLand) {
         return;
     actingSideFlag_ = head->byAttacker;
     skillType_ = static_cast<int>(head->skill);
-    skillValue_ = head->skillValue;
+    skillAttackValue_ = head->skillValue;
     for (const OM_BattleLog* entry = first; isActiveSkillEntry(entry); entry = currentLog()) {
         const auto hit = read(*entry);
         if (!hit || hit->byAttacker != actingSideFlag_ || static_cast<int>(hit->skill) != skillType_)
@@ -364,7 +365,7 @@ void UI_AnimationAttack::goNextBattleLog() {
 }
 
 void UI_AnimationAttack::goNextBattleLogForLast_ForFreezing() {
-    if (UI_BattleUnitInfo* panel = acting())
+    if (UI_BattleUnitInfo* panel = actingPanel())
         panel->hideHeroCardSelect();
     goNextBattleLogForLast();
 }

@@ -153,7 +153,8 @@ void UI_AnimationAttack::doAnimationReadyForActiveSkillForLast() {
     if (!panelsReady())
         return;
     playEffect(SoundEffect::AttackerReady);
-    acting()->setupHeroForActiveSkillForLast(skillType_);
+    shotSkillType_ = is5thLandSkill(skillType_) ? 104 : skillType_;
+    actingPanel()->setupHeroForActiveSkillForLast(skillType_);
     const bool cancelled = logType_ == BattleLogType::SkillBlocked || logType_ == BattleLogType::NewLandSkillBlocked;
     const ActionCallback next = cancelled ? ActionCallback(this, &UI_AnimationAttack::startInvalidateSkillAnimation)
                                           : ActionCallback(this, &UI_AnimationAttack::startActionForShootArrowForLast);
@@ -167,7 +168,7 @@ void UI_AnimationAttack::doAnimationReadyForActiveSkillForLast() {
         if (!isTroopLine(hit.line) || marked[hit.line])
             continue;
         marked[hit.line] = true;
-        target()->setDefenseUnitSlotForLastForActiveSkill(hit.line, first ? next : ActionCallback());
+        targetPanel()->setDefenseUnitSlotForLastForActiveSkill(hit.line, first ? next : ActionCallback());
         first = false;
     }
     startAddedSkillEffectOnCenter(skillType_);
@@ -193,13 +194,12 @@ void UI_AnimationAttack::doAnimationForActiveSkillStep2(Point at) {
     if (!panelsReady())
         return;
     Node* column = makeNode();
-    const int picture = is5thLandSkill(skillType_) ? 104 : skillType_;
     const int targets = std::min(static_cast<int>(groupArray_.size()), kMostSkillTargets);
     float height = 0;
     float width = 0;
     for (int k = targets - 1; k >= 0; --k) {
-        Sprite* image =
-            Sprite::fromFrame(formatText("ani_magicSkill_%d_%d.png", picture, stepCounter_), IfMissing::StayQuiet);
+        Sprite* image = Sprite::fromFrame(formatText("ani_magicSkill_%d_%d.png", shotSkillType_, stepCounter_),
+                                          IfMissing::StayQuiet);
         if (!image)
             continue;
         const Size size = image->contentSize();
@@ -217,7 +217,7 @@ void UI_AnimationAttack::doAnimationForActiveSkillStep2(Point at) {
     const bool second = stepCounter_ == 2;
     const double offset = (second ? 40 : 70) * g();
     const int sideFlag = second ? actingSideFlag_ : !actingSideFlag_;
-    moveHeroForShoot(acting(), offset, sideFlag);
+    moveHeroForShoot(actingPanel(), offset, sideFlag);
     column->setPosition(column->position() + Point{static_cast<float>(sideFlag ? -offset : offset), 0});
 }
 
@@ -252,7 +252,7 @@ void UI_AnimationAttack::showInvalidateSkillStatus() {
         return;
     playEffect(SoundEffect::PassiveSkill);
     startAddedSkillEffectOnCenterForLast(kCancelSkill);
-    target()->setupHeroForActiveSkillForLast(kCancelSkill);
+    targetPanel()->setupHeroForActiveSkillForLast(kCancelSkill);
 }
 
 namespace {
@@ -303,23 +303,23 @@ void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
     removeChildByTag(ReplayTag::kCancelFront);
     removeChildByTag(ReplayTag::kCancelBack);
     const int side = actingSideFlag_ ? 1 : 0;
-    const CancelImages images{*this, toLocal(acting()->getHeroCardCenterPosition()),
-                              toLocal(target()->getHeroCardCenterPosition()), side == 1};
+    const CancelImages images{*this, toLocal(actingPanel()->getHeroCardCenterPosition()),
+                              toLocal(targetPanel()->getHeroCardCenterPosition()), side == 1};
     switch (stepCounter_) {
-    case 1: moveHeroForShoot(target(), 40 * g(), side == 0); break;
+    case 1: moveHeroForShoot(targetPanel(), 40 * g(), side == 0); break;
     case 2:
-        moveHeroForShoot(target(), 70 * g(), side);
+        moveHeroForShoot(targetPanel(), 70 * g(), side);
         images.lunge();
         break;
     case 3:
-        moveHeroForShoot(target(), 30 * g(), side == 0);
-        acting()->stopAnimationBuffEffectForLast();
-        moveHeroForShoot(acting(), 40 * g(), side);
+        moveHeroForShoot(targetPanel(), 30 * g(), side == 0);
+        actingPanel()->stopAnimationBuffEffectForLast();
+        moveHeroForShoot(actingPanel(), 40 * g(), side);
         images.strike();
         break;
     case 4:
-        moveHeroForShoot(acting(), 40 * g(), side == 0);
-        acting()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
+        moveHeroForShoot(actingPanel(), 40 * g(), side == 0);
+        actingPanel()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
         images.breaks(1);
         break;
     case 5:
@@ -342,8 +342,8 @@ void UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation() {
     for (int k = 0; k < kMostSkillTargets; ++k)
         removeChildByTag(ReplayTag::kShot + k);
     const int side = actingSideFlag_ ? 1 : 0;
-    const Point a = toLocal(acting()->getHeroCardCenterPosition());
-    const CancelImages images{*this, a, toLocal(target()->getHeroCardCenterPosition()), side == 1};
+    const Point a = toLocal(actingPanel()->getHeroCardCenterPosition());
+    const CancelImages images{*this, a, toLocal(targetPanel()->getHeroCardCenterPosition()), side == 1};
     switch (stepCounter_) {
     case 1:
         doAnimationForActiveSkillStep1(a);
@@ -351,29 +351,29 @@ void UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation() {
         break;
     case 2:
         doAnimationForActiveSkillStep2(a);
-        moveHeroForShoot(target(), 40 * g(), side == 0);
+        moveHeroForShoot(targetPanel(), 40 * g(), side == 0);
         break;
     case 3:
         doAnimationForActiveSkillStep2(a);
-        moveHeroForShoot(target(), 70 * g(), side);
+        moveHeroForShoot(targetPanel(), 70 * g(), side);
         for (const SkillTarget& hit : groupArray_) {
             if (!isTroopLine(hit.line))
                 continue;
-            target()->moveTroopUnit(hit.line, 20 * g() * (side == 0 ? -1.0f : 1.0f));
-            target()->hideDefenseCursor();
-            target()->hideDamageSelCursor();
-            target()->hideMagicDamageFrame();
+            targetPanel()->moveTroopUnit(hit.line, 20 * g() * (side == 0 ? -1.0f : 1.0f));
+            targetPanel()->hideDefenseCursor();
+            targetPanel()->hideDamageSelCursor();
+            targetPanel()->hideMagicDamageFrame();
         }
         images.lunge();
         break;
     case 4:
-        moveHeroForShoot(target(), 30 * g(), side == 0);
-        moveHeroForShoot(acting(), 40 * g(), side);
+        moveHeroForShoot(targetPanel(), 30 * g(), side == 0);
+        moveHeroForShoot(actingPanel(), 40 * g(), side);
         images.strike();
         break;
     case 5:
-        moveHeroForShoot(acting(), 10 * g(), side == 0);
-        acting()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
+        moveHeroForShoot(actingPanel(), 10 * g(), side == 0);
+        actingPanel()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
         images.breaks(1);
         break;
     case 6:
@@ -405,9 +405,9 @@ void UI_AnimationAttack::doAnimationPassiveSkillForLast() {
         return;
     playEffect(SoundEffect::PassiveSkill);
     startAddedSkillEffectOnCenterForLast(skillType_);
-    acting()->doAnimationPassiveSkillForLast(skillType_, actingSideFlag_,
-                                             {this, &UI_AnimationAttack::hideAddedSkillEffectOnCenterForLast},
-                                             {this, &UI_AnimationAttack::goNextBattleLogForLast});
+    actingPanel()->doAnimationPassiveSkillForLast(skillType_, actingSideFlag_,
+                                                  {this, &UI_AnimationAttack::hideAddedSkillEffectOnCenterForLast},
+                                                  {this, &UI_AnimationAttack::goNextBattleLogForLast});
 }
 
 void UI_AnimationAttack::doAnimationPassiveSkillFailForLast() {
@@ -415,8 +415,8 @@ void UI_AnimationAttack::doAnimationPassiveSkillFailForLast() {
         return;
     playEffect(SoundEffect::PassiveSkill);
     startAddedSkillEffectOnCenterForLast(skillType_);
-    acting()->doAnimationPassiveSkillFailForLast(skillType_, actingSideFlag_,
-                                                 {this, &UI_AnimationAttack::startInvalidateSkillAnimation});
+    actingPanel()->doAnimationPassiveSkillFailForLast(skillType_, actingSideFlag_,
+                                                      {this, &UI_AnimationAttack::startInvalidateSkillAnimation});
 }
 
 void UI_AnimationAttack::hidePassiveSkill() {
@@ -427,7 +427,7 @@ void UI_AnimationAttack::hidePassiveSkill() {
 void UI_AnimationAttack::startBuffAnimationForLast() {
     if (!panelsReady())
         return;
-    acting()->addBuffAniNodeWithBuffType(buffType_, buffValue_);
+    actingPanel()->addBuffAniNodeWithBuffType(buffType_, buffValue_);
     later(replayStep(3), &UI_AnimationAttack::goNextBattleLog);
 }
 
@@ -437,7 +437,7 @@ void UI_AnimationAttack::doAnimationFrezzingSkillForLast() {
     if (!panelsReady())
         return;
     playEffect(SoundEffect::PassiveSkill);
-    acting()->setupHeroForActiveSkillForLast(skillType_);
+    actingPanel()->setupHeroForActiveSkillForLast(skillType_);
     Sprite* sweep = freezeBackground_.get();
     if (!sweep) {
         selectorHeroFreezingSkillSuccessForLast();
@@ -491,8 +491,8 @@ void UI_AnimationAttack::doAnimationForMoveFreezeScannerForLast() {
 void UI_AnimationAttack::selectorHeroFreezingSkillSuccessForLast() {
     if (!panelsReady())
         return;
-    target()->doAnimationApplyFreezingSkillToTroops(frozenLine_, actingSideFlag_,
-                                                    {this, &UI_AnimationAttack::goNextBattleLogForLast_ForFreezing});
+    targetPanel()->doAnimationApplyFreezingSkillToTroops(
+        frozenLine_, actingSideFlag_, {this, &UI_AnimationAttack::goNextBattleLogForLast_ForFreezing});
 }
 
 void UI_AnimationAttack::doAnimationMeltingFreezingSkillForLast() {
@@ -511,14 +511,14 @@ void UI_AnimationAttack::doAnimationPrepareSoldierAttackWithMagicUnitForLast() {
     const SoldierAttackLog& blow = *strike_;
     bool called = false;
     if (blow.attackerMagicUnit != -1) {
-        acting()->prepareSoldierAttackWithMagicUnitForLast(actingSideFlag_, 3, attackSlot_, blow.attackerMagicUnit,
-                                                           blow.attackerMagicUnitsLeft, shoot);
+        actingPanel()->prepareSoldierAttackWithMagicUnitForLast(actingSideFlag_, 3, attackSlot_, blow.attackerMagicUnit,
+                                                                blow.attackerMagicUnitsLeft, shoot);
         called = true;
     }
     if (blow.targetMagicUnit != -1) {
-        target()->prepareSoldierAttackWithMagicUnitForLast(!actingSideFlag_, 4, targetSlot_, blow.targetMagicUnit,
-                                                           blow.targetMagicUnitsLeft,
-                                                           called ? ActionCallback() : shoot);
+        targetPanel()->prepareSoldierAttackWithMagicUnitForLast(!actingSideFlag_, 4, targetSlot_, blow.targetMagicUnit,
+                                                                blow.targetMagicUnitsLeft,
+                                                                called ? ActionCallback() : shoot);
         called = true;
     }
     if (!called)
@@ -539,13 +539,13 @@ void UI_AnimationAttack::doAnimationEndMagicAttackForLast() {
 void UI_AnimationAttack::doAnimationPrepareRebirthForLast() {
     if (!panelsReady())
         return;
-    target()->prepareRebirthWithMagicUnitForLast(!actingSideFlag_, strike_ ? strike_->targetMagicUnitsLeft : 0,
-                                                 {this, &UI_AnimationAttack::doAnimationRebirthForLast});
+    targetPanel()->prepareRebirthWithMagicUnitForLast(!actingSideFlag_, strike_ ? strike_->targetMagicUnitsLeft : 0,
+                                                      {this, &UI_AnimationAttack::doAnimationRebirthForLast});
 }
 
 void UI_AnimationAttack::doAnimationRebirthForLast() {
     if (!panelsReady())
         return;
-    target()->startSoldierRebirthForLast(rebirthLines_,
-                                         {this, &UI_AnimationAttack::goNextBattleLog_ForMagicRebirthForLast});
+    targetPanel()->startSoldierRebirthForLast(rebirthLines_,
+                                              {this, &UI_AnimationAttack::goNextBattleLog_ForMagicRebirthForLast});
 }

@@ -70,9 +70,8 @@ void UI_AnimationAttack::addShotImageWithShotMode(int kind, int frame, Point pos
     else if (kind == 2)
         name = formatText("effect_magicattack_new_1_%d.png", frame);
     else if (kind == 3)
-        // The 5th land's skills share the pictures of the first of them.
-        name = formatText("ani_magicSkill_%d_%d_%d.png", is5thLandSkill(skillType_) ? 104 : skillType_,
-                          skillType_ == 102 || skillType_ == 32 ? 4 : 5, frame);
+        name = formatText("ani_magicSkill_%d_%d_%d.png", shotSkillType_, skillType_ == 102 || skillType_ == 32 ? 4 : 5,
+                          frame);
     else
         return;
     Sprite* shot = Sprite::fromFrame(name, IfMissing::StayQuiet);
@@ -175,15 +174,15 @@ void UI_AnimationAttack::showDecreaseSoldierNumber(int value, Point position, Op
 void UI_AnimationAttack::doAnimationReadyForSoldierAttackForLast() {
     if (!panelsReady())
         return;
-    acting()->setAttackUnitSlotForLast(attackSlot_);
-    target()->setDefenseUnitSlotForLast(roundStarted_ ? attackSlot_ : 0, targetSlot_,
-                                        {this, &UI_AnimationAttack::doAnimationPrepareSoldierAttackForLast});
+    actingPanel()->setAttackUnitSlotForLast(attackSlot_);
+    targetPanel()->setDefenseUnitSlotForLast(roundStarted_ ? attackSlot_ : 0, targetSlot_,
+                                             {this, &UI_AnimationAttack::doAnimationPrepareSoldierAttackForLast});
 }
 
 void UI_AnimationAttack::doAnimationPrepareSoldierAttackForLast() {
     if (!panelsReady())
         return;
-    acting()->prepareSoldierAttackForLast(
+    actingPanel()->prepareSoldierAttackForLast(
         attackSlot_,
         magicUnitMode_ ? ActionCallback(this, &UI_AnimationAttack::doAnimationPrepareSoldierAttackWithMagicUnitForLast)
                        : ActionCallback(this, &UI_AnimationAttack::startActionForSoldierShootArrowForLast));
@@ -204,8 +203,8 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
         return;
     if (++shotFrame_ > kSoldierFrames)
         return;
-    UI_BattleUnitInfo& from = *acting();
-    UI_BattleUnitInfo& to = *target();
+    UI_BattleUnitInfo& from = *actingPanel();
+    UI_BattleUnitInfo& to = *targetPanel();
     const SoldierAttackLog& blow = *strike_;
     const float toward = actingSideFlag_ ? 1.0f : -1.0f;
     for (int tag : {ReplayTag::kShot, ReplayTag::kHitEffect, ReplayTag::kShield, ReplayTag::kBackShield,
@@ -397,8 +396,8 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         return;
     if (++shotFrame_ > kSkillFrames)
         return;
-    UI_BattleUnitInfo& from = *acting();
-    UI_BattleUnitInfo& to = *target();
+    UI_BattleUnitInfo& from = *actingPanel();
+    UI_BattleUnitInfo& to = *targetPanel();
     const float toward = actingSideFlag_ ? 1.0f : -1.0f;
     for (int k = 0; k < kMostSkillTargets; ++k)
         for (int tag : {ReplayTag::kShot, ReplayTag::kHitEffect, ReplayTag::kShield, ReplayTag::kBackShield})
@@ -407,9 +406,9 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
     const int targets = std::min(static_cast<int>(groupArray_.size()), kMostSkillTargets);
 
     if (shotFrame_ == 1) {
-        if (skillValue_ > 0)
-            showAttackNumber(skillValue_, 2, toLocal(from.getSlotCenterPosition(1)) + Point{0, 8 * g()}, 255, 1.0f,
-                             false, ReplayTag::kAttackNumber);
+        if (skillAttackValue_ > 0)
+            showAttackNumber(skillAttackValue_, 2, toLocal(from.getSlotCenterPosition(1)) + Point{0, 8 * g()}, 255,
+                             1.0f, false, ReplayTag::kAttackNumber);
         doAnimationForActiveSkillStep1(card);
     }
     if (shotFrame_ == 2 || shotFrame_ == 3) {
@@ -537,16 +536,16 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
 void UI_AnimationAttack::doAnimationReadyForSeigeAttackForLast() {
     if (!panelsReady())
         return;
-    acting()->setAttackUnitSlotForLast(kFifthSlot);
-    target()->setDefenseUnitSlotForLast(kFifthSlot, kFifthSlot,
-                                        {this, &UI_AnimationAttack::doAnimationPrepareSeigeAttackForLast});
+    actingPanel()->setAttackUnitSlotForLast(kFifthSlot);
+    targetPanel()->setDefenseUnitSlotForLast(kFifthSlot, kFifthSlot,
+                                             {this, &UI_AnimationAttack::doAnimationPrepareSeigeAttackForLast});
 }
 
 void UI_AnimationAttack::doAnimationPrepareSeigeAttackForLast() {
     if (!panelsReady())
         return;
-    acting()->prepareSoldierAttackForLast(attackSlot_,
-                                          {this, &UI_AnimationAttack::startActionForSeigeShootArrowForLast});
+    actingPanel()->prepareSoldierAttackForLast(attackSlot_,
+                                               {this, &UI_AnimationAttack::startActionForSeigeShootArrowForLast});
 }
 
 void UI_AnimationAttack::startActionForSeigeShootArrowForLast() {
@@ -564,8 +563,8 @@ void UI_AnimationAttack::doAnimationForSeigeShootArrowForLast() {
         return;
     if (++shotFrame_ > kSiegeFrames)
         return;
-    UI_BattleUnitInfo& from = *acting();
-    UI_BattleUnitInfo& to = *target();
+    UI_BattleUnitInfo& from = *actingPanel();
+    UI_BattleUnitInfo& to = *targetPanel();
     for (int tag : {ReplayTag::kShot, ReplayTag::kHitEffect, ReplayTag::kShield})
         removeChildByTag(tag);
     if (shotFrame_ == 1) {

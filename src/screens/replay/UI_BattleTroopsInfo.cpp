@@ -5,6 +5,8 @@
 #include "engine/Actions.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "model/heroes/OM_HeroTroop.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
@@ -57,28 +59,61 @@ Point centreOf(const Node* node) {
 UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleTroopUnit(int soldierType, int line, bool alignment,
                                                                     int count) {
     auto* unit = make<UI_BattleTroopUnit>();
-    unit->alignment_ = alignment;
-    unit->setupForLast(soldierType, line, alignment, count);
+    unit->initUI_LastBattleTroopUnit(soldierType, count, line, alignment);
     return unit;
+}
+
+UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleTroopUnitWithHeroTroop(const OM_HeroTroop* troop,
+                                                                                 bool /*dataReplay*/, int line,
+                                                                                 bool alignment) {
+    return allocUI_LastBattleTroopUnit(troop ? static_cast<int>(troop->soldierType) : kEmpty, line, alignment,
+                                       troop ? troop->count : 0);
+}
+
+UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleTroopUnitWithBattleTroop(const OM_BattleTroop* troop,
+                                                                                   bool dataReplay, int line,
+                                                                                   bool alignment) {
+    const int count = !troop ? 0 : dataReplay || g_bReplayForDungeonBattle ? troop->sent : troop->survivors();
+    return allocUI_LastBattleTroopUnit(troop ? static_cast<int>(troop->soldierType) : kEmpty, line, alignment, count);
+}
+
+void UI_BattleTroopUnit::initUI_LastBattleTroopUnit(int soldierType, int count, int line, bool alignment) {
+    magicUnit_ = false;
+    alignment_ = alignment;
+    setupForLast(soldierType, line, alignment, count);
 }
 
 UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleDefenseMagicUnitWithReport(const OM_Report* report, bool c6,
                                                                                      bool alignment) {
     auto* unit = make<UI_BattleTroopUnit>();
-    unit->magicUnit_ = true;
-    unit->alignment_ = alignment;
+    unit->initUI_LastBattleDefenseMagicUnitWithReport(report, c6, alignment);
+    return unit;
+}
+
+void UI_BattleTroopUnit::initUI_LastBattleDefenseMagicUnitWithReport(const OM_Report* report, bool c6, bool alignment) {
+    magicUnit_ = true;
+    alignment_ = alignment;
+    setupDefenseMagicUnitWithReportForLast(report, c6);
+}
+
+void UI_BattleTroopUnit::setupDefenseMagicUnitWithReportForLast(const OM_Report* report, bool c6) {
     const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
     const bool known = !c6 && brief && brief->magicUnitType != SoldierType::None;
-    unit->setupForLast(known ? static_cast<int>(brief->magicUnitType) : kEmpty, kFifthSlot, false,
-                       known ? brief->magicUnitCount : 0);
-    return unit;
+    setupForLast(known ? static_cast<int>(brief->magicUnitType) : kEmpty, kFifthSlot, false,
+                 known ? brief->magicUnitCount : 0);
 }
 
 UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleDefenseTowerWithReport(const OM_Report* report) {
     auto* unit = make<UI_BattleTroopUnit>();
-    unit->tower_ = true;
-    unit->setupDefenseTowerWithReportForLast(report);
+    unit->initUI_LastBattleDefenseTowerWithReport(report);
     return unit;
+}
+
+void UI_BattleTroopUnit::initUI_LastBattleDefenseTowerWithReport(const OM_Report* report) {
+    magicUnit_ = false;
+    alignment_ = false;
+    tower_ = true;
+    setupDefenseTowerWithReportForLast(report);
 }
 
 Sprite* UI_BattleTroopUnit::addOverlay(const std::string& name, Node* parent, int z) {
@@ -797,24 +832,76 @@ void UI_BattleTroopUnit::stopAllActionsForStopReplay() {
 
 // --- The four lines ---
 
-UI_BattleTroopsInfo* UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero,
-                                                                                     bool alignment, bool live) {
-    auto* info = make<UI_BattleTroopsInfo>();
+template <class MakeUnit>
+void UI_BattleTroopsInfo::setupLines(MakeUnit makeUnit) {
     const float gap = 14 * g();
     float y = 0;
     float width = 0;
     for (int line = kReplayLines - 1; line >= 0; --line) {
-        const OM_BattleTroop* troop = hero ? hero->getTroop(line) : nullptr;
-        const int count = !troop ? 0 : live ? troop->survivors() : troop->sent;
-        auto* unit = UI_BattleTroopUnit::allocUI_LastBattleTroopUnit(
-            troop ? static_cast<int>(troop->soldierType) : UI_BattleTroopUnit::kEmpty, line, alignment, count);
-        place(info, unit, kAnchorBottomLeft, {0, y}, kReplayLines - line);
-        info->units_[line] = unit;
+        UI_BattleTroopUnit* unit = makeUnit(line);
+        place(this, unit, kAnchorBottomLeft, {0, y}, kReplayLines - line);
+        units_[line] = unit;
         y += unit->contentHeight() + gap;
         width = std::max(width, unit->contentWidth());
     }
-    info->setContentSize({width, y});
+    setContentSize({width, y});
+}
+
+UI_BattleTroopsInfo* UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfo(const OM_HeroOfCity* hero, bool dataReplay,
+                                                                       bool alignment) {
+    auto* info = make<UI_BattleTroopsInfo>();
+    info->initUI_LastBattleTroopsInfo(hero, dataReplay, alignment);
     return info;
+}
+
+UI_BattleTroopsInfo* UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero,
+                                                                                     bool alignment, bool live) {
+    auto* info = make<UI_BattleTroopsInfo>();
+    info->initUI_LastBattleTroopsInfoWithBattleHero(hero, !live, alignment);
+    return info;
+}
+
+UI_BattleTroopsInfo*
+UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithHealTroopHeader(const OM_BattleTroopHeader* header,
+                                                                     bool dataReplay) {
+    auto* info = make<UI_BattleTroopsInfo>();
+    info->initUI_LastBattleTroopsInfoWithHealTroopHeader(header, dataReplay);
+    return info;
+}
+
+void UI_BattleTroopsInfo::initUI_LastBattleTroopsInfo(const OM_HeroOfCity* hero, bool dataReplay, bool alignment) {
+    setupForLast(hero, dataReplay, alignment);
+}
+
+void UI_BattleTroopsInfo::initUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero, bool dataReplay,
+                                                                    bool alignment) {
+    setupWithBattleHeroForLast(hero, dataReplay, alignment);
+}
+
+void UI_BattleTroopsInfo::initUI_LastBattleTroopsInfoWithHealTroopHeader(const OM_BattleTroopHeader* header,
+                                                                         bool dataReplay) {
+    setupWithHealTroopHeaderForLast(header, dataReplay);
+}
+
+void UI_BattleTroopsInfo::setupForLast(const OM_HeroOfCity* hero, bool dataReplay, bool alignment) {
+    setupLines([&](int line) {
+        return UI_BattleTroopUnit::allocUI_LastBattleTroopUnitWithHeroTroop(hero ? hero->getTroop(line) : nullptr,
+                                                                            dataReplay, line, alignment);
+    });
+}
+
+void UI_BattleTroopsInfo::setupWithBattleHeroForLast(const OM_BattleHero* hero, bool dataReplay, bool alignment) {
+    setupLines([&](int line) {
+        return UI_BattleTroopUnit::allocUI_LastBattleTroopUnitWithBattleTroop(hero ? hero->getTroop(line) : nullptr,
+                                                                              dataReplay, line, alignment);
+    });
+}
+
+void UI_BattleTroopsInfo::setupWithHealTroopHeaderForLast(const OM_BattleTroopHeader* header, bool dataReplay) {
+    setupLines([&](int line) {
+        return UI_BattleTroopUnit::allocUI_LastBattleTroopUnitWithBattleTroop(header ? header->getTroop(line) : nullptr,
+                                                                              dataReplay, line, true);
+    });
 }
 
 UI_BattleTroopUnit* UI_BattleTroopsInfo::unitAt(int slot) const {

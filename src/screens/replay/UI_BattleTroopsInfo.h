@@ -12,6 +12,9 @@
 
 class AtlasLabel;
 class OM_BattleHero;
+class OM_BattleTroopHeader;
+class OM_HeroOfCity;
+class OM_HeroTroop;
 class OM_BattleTroop;
 class OM_Report;
 class Sprite;
@@ -22,9 +25,19 @@ public:
 
     // A line's card; the alignment is set for the attacker, whose cards face right.
     static UI_BattleTroopUnit* allocUI_LastBattleTroopUnit(int soldierType, int line, bool alignment, int count);
+    // A city hero's line as it stands; a battle's line as it was sent, or as it came out unless the replay is of a
+    // stored battle or a dungeon's.
+    static UI_BattleTroopUnit* allocUI_LastBattleTroopUnitWithHeroTroop(const OM_HeroTroop* troop, bool dataReplay,
+                                                                        int line, bool alignment);
+    static UI_BattleTroopUnit* allocUI_LastBattleTroopUnitWithBattleTroop(const OM_BattleTroop* troop, bool dataReplay,
+                                                                          int line, bool alignment);
     static UI_BattleTroopUnit* allocUI_LastBattleDefenseMagicUnitWithReport(const OM_Report* report, bool c6,
                                                                             bool alignment);
     static UI_BattleTroopUnit* allocUI_LastBattleDefenseTowerWithReport(const OM_Report* report);
+    void initUI_LastBattleTroopUnit(int soldierType, int count, int line, bool alignment);
+    void initUI_LastBattleDefenseMagicUnitWithReport(const OM_Report* report, bool c6, bool alignment);
+    void initUI_LastBattleDefenseTowerWithReport(const OM_Report* report);
+    void setupDefenseMagicUnitWithReportForLast(const OM_Report* report, bool c6);
 
     void setupForLast(int soldierType, int line, bool alignment, int count);
     void setupDefenseTowerWithReportForLast(const OM_Report* report);
@@ -132,8 +145,19 @@ private:
 // The four lines of a side, line 0 at the top. A request for a slot outside 0 to 3 does nothing.
 class UI_BattleTroopsInfo : public ExNode_ForClip {
 public:
+    static UI_BattleTroopsInfo* allocUI_LastBattleTroopsInfo(const OM_HeroOfCity* hero, bool dataReplay,
+                                                             bool alignment);
     static UI_BattleTroopsInfo* allocUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero, bool alignment,
                                                                            bool live);
+    // A dungeon's lines over all its stages; they always face right.
+    static UI_BattleTroopsInfo* allocUI_LastBattleTroopsInfoWithHealTroopHeader(const OM_BattleTroopHeader* header,
+                                                                                bool dataReplay);
+    void initUI_LastBattleTroopsInfo(const OM_HeroOfCity* hero, bool dataReplay, bool alignment);
+    void initUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero, bool dataReplay, bool alignment);
+    void initUI_LastBattleTroopsInfoWithHealTroopHeader(const OM_BattleTroopHeader* header, bool dataReplay);
+    void setupForLast(const OM_HeroOfCity* hero, bool dataReplay, bool alignment);
+    void setupWithBattleHeroForLast(const OM_BattleHero* hero, bool dataReplay, bool alignment);
+    void setupWithHealTroopHeaderForLast(const OM_BattleTroopHeader* header, bool dataReplay);
 
     static bool isValidSlot(int slot) { return isTroopLine(slot); }
     UI_BattleTroopUnit* unitAt(int slot) const;
@@ -178,5 +202,9 @@ public:
     void stopAllActionsForStopReplay();
 
 private:
+    // Stacks the four lines, line 0 at the top.
+    template <class MakeUnit>
+    void setupLines(MakeUnit makeUnit);
+
     std::array<Weak<UI_BattleTroopUnit>, kReplayLines> units_{};
 };

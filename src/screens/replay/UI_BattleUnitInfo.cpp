@@ -234,12 +234,10 @@ void UI_BattleHeroPannel::stopAllActionsForStopReplay() {
 
 // --- A side ---
 
-void UI_BattleUnitInfo::setupPanel(UI_BattleHeroPannel* heroPannel, const OM_BattleHero* hero, bool alignment,
-                                   bool live) {
+void UI_BattleUnitInfo::setupPanel(UI_BattleHeroPannel* heroPannel, UI_BattleTroopsInfo* troops, bool alignment) {
     side_ = alignment ? 1 : 0;
     heroPannel_ = heroPannel;
     addChild(heroPannel, 0);
-    auto* troops = UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(hero, alignment, live);
     troopsInfo_ = troops;
     addChild(troops, 4);
 }
@@ -690,9 +688,12 @@ UI_BattleAttackerInfo* makeAttacker(const OM_BattleHero* hero, bool withFifth, b
 
 void UI_BattleAttackerInfo::setupPanelFor(const OM_BattleHero* hero, bool live, bool enemyCard, bool withFifth,
                                           OM_HeroOfCity* cityHero) {
-    setupPanel(cityHero ? UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithMyHero(cityHero)
-                        : UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithBattleHero(hero, true, enemyCard),
-               hero, true, live);
+    if (cityHero)
+        setupPanel(UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithMyHero(cityHero),
+                   UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfo(cityHero, !live, true), true);
+    else
+        setupPanel(UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithBattleHero(hero, true, enemyCard),
+                   UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(hero, true, live), true);
     const OM_BattleTroop* fifth = hero ? hero->getTroop(kFifthSlot) : nullptr;
     if (withFifth) {
         const int count = !fifth ? 0 : live ? fifth->survivors() : fifth->sent;
@@ -708,13 +709,14 @@ UI_BattleAttackerInfo*
 UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithBattleHero(const OM_BattleHero* hero,
                                                                     const OM_BattleTroopHeader* troops, bool dataReplay,
                                                                     int monsterType, bool playerIsDefender) {
-    // The dungeon's lines over all its stages, in place of the hero's own.
-    if (hero && troops && hero->troops.get() != troops) {
-        OM_BattleHero copy;
-        copy.setDataWithBattleHero(*hero);
-        copy.troops = std::make_unique<OM_BattleTroopHeader>();
-        copy.troops->setDataWithBattleTroopHeader(*troops);
-        return makeAttacker(&copy, false, dataReplay, playerIsDefender);
+    // The dungeon's lines over all its stages, in place of the hero's own; a restored dungeon battle keeps the hero's.
+    if (troops && !g_bReplayForDungeonBattle) {
+        auto* panel = make<UI_BattleAttackerInfo>();
+        panel->setupPanel(UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithBattleHero(hero, true, playerIsDefender),
+                          UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithHealTroopHeader(troops, dataReplay),
+                          true);
+        panel->layOut();
+        return panel;
     }
     (void)monsterType;
     return makeAttacker(hero, false, dataReplay, playerIsDefender);
@@ -749,8 +751,8 @@ UI_BattleDefenderInfo* UI_BattleDefenderInfo::allocUI_LastBattleDefenderInfo(con
 
 void UI_BattleDefenderInfo::build(const OM_Report* report, bool c6, bool live) {
     const OM_BattleHero* hero = report ? report->defender.get() : nullptr;
-    setupPanel(UI_BattleHeroPannel::allocUI_LastBattleDefenderHeroPannelWithReport(report, monsterType_), hero, false,
-               live && report);
+    setupPanel(UI_BattleHeroPannel::allocUI_LastBattleDefenderHeroPannelWithReport(report, monsterType_),
+               UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(hero, false, live && report), false);
     if (monsterType_ < 0) {
         auto* tower = UI_BattleTroopUnit::allocUI_LastBattleDefenseTowerWithReport(report);
         fifthUnit_ = tower;

@@ -136,7 +136,7 @@ public:
     void stopAllActionsForStopReplay();
 
 protected:
-    void setupPanel(UI_BattleHeroPannel* card, const OM_BattleHero* hero, bool alignment, bool live);
+    void setupPanel(UI_BattleHeroPannel* card, UI_BattleTroopsInfo* troops, bool alignment);
     void layOut();
 
     int side_ = 1;
