@@ -12,6 +12,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
@@ -22,6 +23,8 @@
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/sprites/Gauge.h"
 
+#include <algorithm>
+
 namespace {
 
 using Popup = UI_FullPopupHeroSynthesis;
@@ -31,8 +34,6 @@ constexpr std::string_view kCardBackground = "Heroes/hero_card_background.png";
 constexpr float kMaterialScale = 0.9f;
 constexpr float kMargin = 8;
 constexpr float kWideScreenLift = 4;
-constexpr float kCardHalfHeight = 227;
-constexpr float kCardsHeight = 454;
 constexpr float kNameBand = 52;
 constexpr float kFootBand = 50; // the plate along the lower edge of a card's frame
 constexpr float kSkillRow = 40;
@@ -138,13 +139,32 @@ Popup* UI_FullPopupHeroSynthesis::initUI_FullPopupHeroSynthesis(Node*, MenuHandl
     Node* content = makeNode();
     const float width = listArea_.width;
     gaugeStartDelay_ = 0.5;
-    ratioNode_ = addHeroSynthesisSuccessRatioUI(content, 0, {0.5f, 0}, {width / 2, 0});
+    // The main menu's buttons stand over the lower edge of the list: the chance and the button keep above them.
+    const UILayer* hud = callIf(g_GameScene, &GameScene::getuiLayer);
+    const float menuTop = hud ? toLocal({0, hud->getMainMenuCoverTop()}).y : listArea_.y;
+    const float underMenu = std::clamp(menuTop + kMargin * uiScale() - listArea_.y, 0.0f, listArea_.height / 4);
+    ratioNode_ = addHeroSynthesisSuccessRatioUI(content, 0, {0.5f, 0}, {width / 2, underMenu});
+
+    // The cards stand on the chance; where the list is too short for them they shrink together, so that the whole
+    // synthesis shows at once.
     const float lift = gbIPad ? 0 : kWideScreenLift * uiScale();
-    const float y = heightOf(ratioNode_.get()) + lift + kCardHalfHeight * uiScale();
-    cardA_ = addMaterialHeroCard(heroA_.get(), 1, content, kAnchorLeft, {kMargin * uiScale(), y});
-    cardB_ = addMaterialHeroCard(heroB_.get(), 0, content, kAnchorRight, {width - kMargin * uiScale(), y});
-    cyborgCard_ = addCyborgHeroCard(content, kAnchorCentre, {width / 2, y});
-    const float height = heightOf(ratioNode_.get()) + lift + (kCardsHeight + kMargin) * uiScale();
+    const float below = underMenu + heightOf(ratioNode_.get()) + lift;
+    Node* cards = place(content, makeNode(), kAnchorBottomLeft, {0, below}, 1);
+    cardA_ = addMaterialHeroCard(heroA_.get(), 1, cards, kAnchorLeft, {});
+    cardB_ = addMaterialHeroCard(heroB_.get(), 0, cards, kAnchorRight, {});
+    cyborgCard_ = addCyborgHeroCard(cards, kAnchorCentre, {});
+    const float cardsHeight =
+        std::max({heightOf(cardA_.get()), heightOf(cardB_.get()), heightOf(cyborgCard_.get()), 1.0f});
+    const float room = listArea_.height - below - kMargin * uiScale();
+    const float fit = room > 0 && cardsHeight > room ? room / cardsHeight : 1.0f;
+    const float span = width / fit;
+    cards->setContentSize({span, cardsHeight});
+    cards->setScale(fit);
+    const float y = cardsHeight / 2;
+    cardA_->setPosition({kMargin * uiScale(), y});
+    cardB_->setPosition({span - kMargin * uiScale(), y});
+    cyborgCard_->setPosition({span / 2, y});
+    const float height = std::max(below + fit * cardsHeight + kMargin * uiScale(), listArea_.height);
     content->setContentSize({width, height});
 
     scrollLayer_ = ExClippingScrollLayer::addList(this, content, listArea_);
@@ -260,6 +280,10 @@ Node* UI_FullPopupHeroSynthesis::addMaterialHeroCard(OM_HeroOfCity* hero, std::u
                 addSkillLine(baseLayer, *chosen, index - kFirstSkill, *hero, area.y, area.height);
         } else if (index == kStats) {
             Node* stats = place(baseLayer, makeNode({area.width, area.height}), kAnchorBottomLeft, {area.x, area.y}, 1);
+            // The figures stand on a shade, as on the merged card, so that the portrait does not swallow them.
+            Sprite* shade = addSprite(stats, "blackblock.png", kAnchorBottomLeft, {});
+            stretchTo(shade, {area.width, area.height});
+            callIf(shade, &Node::setOpacity, kBlackBoxOpacity);
             addHeroStatNode(hero, stats, {area.width, area.height});
         }
     }

@@ -133,6 +133,10 @@ float UILayer::getMainMenuBarHeight() const {
     return callIf(mainMenu_, &UI_Menu_MyCity::getMainMenuBarHeight);
 }
 
+float UILayer::getMainMenuCoverTop() const {
+    return callIf(mainMenu_, &MenuBarLayer::getCoverTop);
+}
+
 float UILayer::getResourceBarHeight() const {
     return callIf(resourceBar_, &UI_CityResourceInfo::getResourceBarHeight);
 }

@@ -87,6 +87,7 @@ public:
     void showChatUIForShareBattle();
     Size getContentSizeCityResourceInfoUI() const;
     float getMainMenuBarHeight() const;
+    float getMainMenuCoverTop() const; // the highest point of the main menu's buttons, in the window
     float getResourceBarHeight() const;
 
     // --- Queue panel ---

@@ -2,9 +2,11 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "scene/GameScene.h"
 #include "screens/city/menus/UI_Menu_MyCity.h"
+#include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
 #include "tables/Catalogues.h"
+#include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_FullPopup.h"
 #include "widgets/scrolling/ScrollList.h"
 
@@ -79,6 +81,35 @@ TEST_P(FullPopupLayout, ItsContentAndListsEndAboveTheMainMenu) {
         g_GameScene->selectorHome(false);
         game.wait(0.3);
     }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The hero synthesis shows its cards, its chance and its button at once, and none of them behind the main menu.
+TEST_P(FullPopupLayout, TheHeroSynthesisFitsAboveTheMainMenu) {
+    game.play("enter-city");
+    const float menuTop = mainMenuTop();
+    g_GameScene->showFullPopupHeroSynthesis(-1, -1);
+    game.wait(2);
+    const auto* popup = dynamic_cast<const UI_FullPopupHeroSynthesis*>(hud().getUIFullPopup());
+    ASSERT_NE(popup, nullptr);
+
+    const ScrollList* list = nullptr;
+    for (const Node* node : popup->descendants())
+        if (const auto* found = dynamic_cast<const ScrollList*>(node))
+            list = found;
+    ASSERT_NE(list, nullptr);
+    const Rect window = list->getBoundaryRect();
+    EXPECT_LE(list->contentSize().height, window.height);
+    const float windowTop = list->parent()->toWorld({0, window.top()}).y;
+    int buttons = 0;
+    for (const Node* node : list->descendants())
+        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree()) {
+            const Rect box = node->worldBox();
+            EXPECT_GE(box.y, menuTop);
+            EXPECT_LE(box.top(), windowTop);
+            ++buttons;
+        }
+    EXPECT_GT(buttons, 0);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
