@@ -149,7 +149,8 @@ float UI_ChangePremiumHeroName::addStatsGrid(Node* column, const OM_RecruitHeroO
         Sprite* box = addSprite(column, "ui_Full_black_resource_small.png", kAnchorBottomLeft, {50, y}, 1);
         UI_Common::addNumberWithValue(box, recruit.info.statPoints, kAnchorRight,
                                       {widthOf(box) - kGap, heightOf(box) / 2});
-        if (Node* mark = UI_Common::addHeroStatMark(column, kAnchorCentre, {50, y}))
+        // The mark stands on the box's left end, level with it, clear of the stats below.
+        if (Node* mark = UI_Common::addHeroStatMark(column, kAnchorCentre, {50, y + heightOf(box) / 2}))
             UI_Common::addHelpButtonOnNode(
                 mark, {g_GameScene, &OrrimundLayer::showHelpWithClickHelpID},
                 {.clickHelpID = kClickHelpHeroStat, .tag = kClickHelpHeroStat, .priority = TouchPriority::Alert});
