@@ -249,9 +249,10 @@ void UI_BattleTopPannel::showRoundForLast(int round, const ActionCallback& done)
 }
 
 void UI_BattleTopPannel::addWaveNumberForLast(int wave) {
+    // In the right kill points' place, clear of the status line between the frames.
     const Sprite* left = leftFrame_.get();
-    const Point at =
-        left ? Point{left->position().x + 8 * g(), left->contentHeight() / 2} : Point{contentWidth() / 2 + 8 * g(), 0};
+    const Point at = left ? Point{left->position().x + left->contentWidth() + 8 * g(), left->contentHeight() / 2}
+                          : Point{contentWidth() / 2 + 8 * g(), 0};
     Sprite* box = addSprite(this, "ui_killpts_bottom_new.png", {0, 0.5f}, at);
     if (!box)
         return;
