@@ -99,8 +99,8 @@ void Director::redrawAll() {
     gpu().forgetFrame();
 }
 
-bool Director::setScreenKeepsPicture(bool keeps) {
-    return gpu().setScreenKeepsPicture(keeps);
+void Director::setScreenKeepsPicture(bool keeps) {
+    gpu().setScreenKeepsPicture(keeps);
 }
 
 const Damage& Director::paintedParts() const {

@@ -253,6 +253,8 @@ TEST_F(RenderTest, PlainColourJoinsThePagesBatchAndLooksTheSame) {
 
 // A frame is painted again only where it differs from the last one, and comes out as if painted whole.
 TEST_F(RenderTest, AFrameIsPaintedAgainOnlyWhereItChanged) {
+    // Under all of it, so that one triangle reaches into parts far apart.
+    addQuarters({0, 0})->setScale(kSide / 20.0f);
     for (int y = 0; y < kSide; y += 20)
         for (int x = 0; x < kSide; x += 20)
             addQuarters({static_cast<float>(x), static_cast<float>(y)});
@@ -260,6 +262,8 @@ TEST_F(RenderTest, AFrameIsPaintedAgainOnlyWhereItChanged) {
     layer->setPosition({30, 30});
     auto* inClip = make<ColorLayer>(withAlpha(kGreen), Size(30, 30));
     addToScene<Clip>(Rect(64, 64, 40, 40))->addChild(inClip);
+    auto* far = addToScene<ColorLayer>(withAlpha(kRed, 200), Size(8, 8));
+    far->setPosition({112, 4});
     draw();
     EXPECT_EQ(engineStats().pixelsPainted, kSide * kSide);
 
@@ -280,9 +284,14 @@ TEST_F(RenderTest, AFrameIsPaintedAgainOnlyWhereItChanged) {
         },                                 // cut by its clip
         [&] { layer->setVisible(false); }, // gone, so the rest of the list moves up
         [&] { layer->setVisible(true); },
+        [&] {
+            layer->setPosition({30, 30});
+            far->setOpacity(120);
+        }, // two parts in opposite corners
     };
-    for (const auto& change : changes) {
-        change();
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
         draw();
         EXPECT_TRUE(director().frameChanged());
         EXPECT_GT(engineStats().pixelsPainted, 0);
@@ -295,6 +304,48 @@ TEST_F(RenderTest, AFrameIsPaintedAgainOnlyWhereItChanged) {
     EXPECT_FALSE(director().frameChanged());
     EXPECT_EQ(engineStats().drawCallsPlayed, 0);
     EXPECT_TRUE(paintedWhole());
+}
+
+// What changes nothing on the screen paints nothing: a label given its own text again, and a hidden node however it
+// changes.
+TEST_F(RenderTest, WhatChangesNoPixelPaintsNothing) {
+    installFonts();
+    addQuarters({0, 0});
+    auto* label = addToScene<TextLabel>("12:05", 24);
+    label->setPosition({60, 60});
+    auto* hidden = addToScene<TextLabel>("00:59", 24);
+    hidden->setPosition({60, 30});
+    hidden->setVisible(false);
+    Sprite* hiddenSprite = addQuarters({90, 90});
+    hiddenSprite->setVisible(false);
+    draw();
+    const int rasterised = engineStats().textRasterisations;
+
+    const std::function<void()> changes[] = {
+        [&] { label->setText("12:05"); },
+        [&] { hidden->setText("00:58"); },
+        [&] {
+            hidden->setPosition({64, 34});
+        },
+        [&] {
+            hiddenSprite->setPosition({80, 80});
+            hiddenSprite->setOpacity(100);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        draw();
+        EXPECT_FALSE(director().frameChanged());
+        EXPECT_EQ(engineStats().drawCallsPlayed, 0);
+    }
+    EXPECT_EQ(engineStats().textRasterisations, rasterised);
+
+    // Shown again, the label shows its latest text.
+    hidden->setVisible(true);
+    draw();
+    EXPECT_TRUE(director().frameChanged());
+    EXPECT_EQ(engineStats().textRasterisations, rasterised + 1);
 }
 
 // The same triangles over a texture whose pixels changed are painted again.

@@ -113,12 +113,6 @@ GLenum toGl(BlendFactor factor) {
     return GL_ONE;
 }
 
-Rect enclosingRect(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
-}
-
 void applyBlend(Blend blend) {
     glBlendFunc(blend.source == BlendFactor::SourceAlpha ? GL_ONE : toGl(blend.source), toGl(blend.destination));
 }
@@ -134,7 +128,6 @@ void Gpu::forgetContext() {
     program_ = 0;
     discarded_.clear();
     frameTexture_ = 0;
-    frameStencil_ = 0;
     frameBuffer_ = 0;
     frameSize_ = {};
     paintedWholeLast_ = false;
@@ -148,13 +141,9 @@ void Gpu::forgetFrame() {
     screenHoldsShown_ = false;
 }
 
-bool Gpu::setScreenKeepsPicture(bool keeps) {
-    GLint stencil = 0;
-    if (keeps)
-        glGetIntegerv(GL_STENCIL_BITS, &stencil);
-    screenKeepsPicture_ = keeps && stencil > 0;
+void Gpu::setScreenKeepsPicture(bool keeps) {
+    screenKeepsPicture_ = keeps;
     forgetFrame();
-    return screenKeepsPicture_ == keeps;
 }
 
 void Gpu::discard(const Texture& texture) {
@@ -253,9 +242,6 @@ int Gpu::paintOntoKeptScreen(const DrawList& list, const Damage& damage) {
         return 0;
     if (damage.whole) {
         play(list, withAlpha(kBlack), RowOrder::BottomUp, list.targetOrigin);
-        // What was left in the stencil would let a later repaint reach outside its rectangles.
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
         screenHoldsShown_ = true;
         painted_ = {.whole = true};
         return static_cast<int>(list.batches.size());
@@ -353,7 +339,6 @@ void Gpu::useFrameTexture(Size size) {
     if (frameTexture_ == 0 || frameSize_ != size) {
         if (frameTexture_ != 0) {
             glDeleteFramebuffers(1, &frameBuffer_);
-            glDeleteRenderbuffers(1, &frameStencil_);
             glDeleteTextures(1, &frameTexture_);
         }
         const auto width = static_cast<GLsizei>(size.width);
@@ -362,34 +347,18 @@ void Gpu::useFrameTexture(Size size) {
         // Copied pixel for pixel.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenRenderbuffers(1, &frameStencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
         glGenFramebuffers(1, &frameBuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
         frameSize_ = size;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
 }
 
 int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin) {
-    // Only the triangles that reach into the rectangles are drawn, each batch once and in its order, cut to the
-    // rectangles that its triangles reach. The stencil keeps them inside the rectangles, which are cleared first.
-    const auto reached = [&](const Vertex* corners, const Rect& clip) {
-        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
-        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-        std::uint32_t which = 0;
-        if (right <= clip.x || left >= clip.right() || top <= clip.y || bottom >= clip.top())
-            return which;
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            if (right > rects[i].x && left < rects[i].right() && top > rects[i].y && bottom < rects[i].top())
-                which |= 1u << i;
-        return which;
-    };
+    // Each rectangle is cleared and painted again with the triangles that reach into it, in their order, under its own
+    // scissor. The rectangles do not overlap, so each pixel in them sees the triangles it saw when painted whole. One
+    // scissor around several rectangles would make the driver fill a large triangle across all the room between them.
     struct Part {
         const Batch* batch = nullptr;
         int first = 0;
@@ -399,22 +368,21 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
     std::vector<Part> parts;
     repainted_.clear();
     for (const Batch& batch : list.batches) {
-        const int first = static_cast<int>(repainted_.size());
-        std::uint32_t reachedByBatch = 0;
-        for (int vertex = batch.firstVertex; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
-            const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
-            if (const std::uint32_t which = reached(corners, batch.clip)) {
-                reachedByBatch |= which;
-                repainted_.insert(repainted_.end(), corners, corners + 3);
+        for (const Rect& rect : rects) {
+            const Rect scissor = rect.intersection(batch.clip);
+            if (scissor.width <= 0 || scissor.height <= 0)
+                continue;
+            const int first = static_cast<int>(repainted_.size());
+            for (int vertex = batch.firstVertex; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
+                const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
+                const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+                const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+                if (right > scissor.x && left < scissor.right() && top > scissor.y && bottom < scissor.top())
+                    repainted_.insert(repainted_.end(), corners, corners + 3);
             }
+            if (const int count = static_cast<int>(repainted_.size()) - first; count > 0)
+                parts.push_back({&batch, first, count, scissor});
         }
-        if (reachedByBatch == 0)
-            continue;
-        Rect around;
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            if (reachedByBatch & (1u << i))
-                around = around.isZero() ? rects[i] : enclosingRect(around, rects[i]);
-        parts.push_back({&batch, first, static_cast<int>(repainted_.size()) - first, around.intersection(batch.clip)});
     }
 
     const auto [width, height] = list.targetSize;
@@ -427,29 +395,19 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
         glScissor(static_cast<GLint>(origin.x + rect.x), static_cast<GLint>(origin.y + rect.y),
                   static_cast<GLsizei>(rect.width), static_cast<GLsizei>(rect.height));
     };
-    const auto clearRects = [&](int stencil, GLbitfield buffers) {
-        glClearStencil(stencil);
-        for (const Rect& rect : rects) {
-            scissor(rect);
-            glClear(buffers);
-        }
-    };
 
     glEnable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    clearRects(1, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 1, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    for (const Rect& rect : rects) {
+        scissor(rect);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     for (const Part& part : parts) {
         scissor(part.scissor);
         glBindTexture(GL_TEXTURE_2D, part.batch->texture ? part.batch->texture->handle_ : whiteTexture_);
         applyBlend(part.batch->blend);
         glDrawArrays(GL_TRIANGLES, part.first, part.count);
     }
-    glDisable(GL_STENCIL_TEST);
-    // The stencil is left empty for the next frame.
-    clearRects(0, GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     return static_cast<int>(parts.size());
 }
