@@ -54,7 +54,6 @@ private:
     int neededCount(Row item, UseItemType type) const;
     int priceOfMissing(int owned, int needed, int unitPrice);
     Actions actionsFor(UseItemType type);
-    Actions actionsPaying(void (UI_UseItemUnit::*request)(PayKind));
 
     static UI_UseItemUnit* create(bool lowest);
     void addItemIntroduction(Row item);
@@ -69,6 +68,8 @@ private:
 
     // False when there is nothing to pay; short of jewels it also opens the shop.
     bool canPayJewels() const;
+    // How the missing items are paid for; nothing when they cannot be.
+    std::optional<PayKind> jewelPurchase() const;
     // Nothing, after telling the player, when the sale that the row shows has ended.
     std::optional<PayKind> purchaseKind() const;
 
@@ -81,6 +82,12 @@ private:
     void selectorHeroSynthesisBuyNUse();
 
     void selectorUseNormalIntensify();
+    void selectorRareIntensifyUse();
+    void selectorRareIntensifyBuyNUse();
+    void selectorBlessUse();
+    void selectorBlessBuyNUse();
+    void selectorIdentifyUse();
+    void selectorIdentifyBuyNUse();
     // The intensifications wait for their answer under a message switch; blessing and identifying under the spinner.
     void sendWithAnimation(std::string_view command, const SFSArray& values);
     void logJewelUse(std::string_view command, IdOf<ItemId> item, PayKind pay, int firstContext, int secondContext);

@@ -22,22 +22,45 @@ UI_UseItemUnit::Actions UI_UseItemUnit::actionsFor(UseItemType type) {
     }
     if (type != UseItemType::Buff) {
         if (type == UseItemType::Intensify || item.is(ItemId::IntensifyStone))
-            return actionsPaying(&UI_UseItemUnit::requestRareIntensify);
+            return {{this, &UI_UseItemUnit::selectorRareIntensifyUse},
+                    {this, &UI_UseItemUnit::selectorRareIntensifyBuyNUse}};
         if (item.is(ItemId::Identify))
-            return actionsPaying(&UI_UseItemUnit::requestIdentify);
+            return {{this, &UI_UseItemUnit::selectorIdentifyUse}, {this, &UI_UseItemUnit::selectorIdentifyBuyNUse}};
         if (item.is(ItemId::Bless))
-            return actionsPaying(&UI_UseItemUnit::sendMsgEquipBless);
+            return {{this, &UI_UseItemUnit::selectorBlessUse}, {this, &UI_UseItemUnit::selectorBlessBuyNUse}};
     }
     return {{this, &UI_UseItemUnit::selectorUse}, {this, &UI_UseItemUnit::selectorBuyNUse}};
 }
 
-UI_UseItemUnit::Actions UI_UseItemUnit::actionsPaying(void (UI_UseItemUnit::*request)(PayKind)) {
-    const auto use = [this, request] { (this->*request)(PayKind::Owned); };
-    const auto buyAndUse = [this, request] {
-        if (const auto pay = canPayJewels() ? purchaseKind() : std::nullopt)
-            (this->*request)(*pay);
-    };
-    return {{this, use}, {this, buyAndUse}};
+void UI_UseItemUnit::selectorRareIntensifyUse() {
+    requestRareIntensify(PayKind::Owned);
+}
+
+void UI_UseItemUnit::selectorRareIntensifyBuyNUse() {
+    if (const auto pay = jewelPurchase())
+        requestRareIntensify(*pay);
+}
+
+void UI_UseItemUnit::selectorBlessUse() {
+    sendMsgEquipBless(PayKind::Owned);
+}
+
+void UI_UseItemUnit::selectorBlessBuyNUse() {
+    if (const auto pay = jewelPurchase())
+        sendMsgEquipBless(*pay);
+}
+
+void UI_UseItemUnit::selectorIdentifyUse() {
+    requestIdentify(PayKind::Owned);
+}
+
+void UI_UseItemUnit::selectorIdentifyBuyNUse() {
+    if (const auto pay = jewelPurchase())
+        requestIdentify(*pay);
+}
+
+std::optional<PayKind> UI_UseItemUnit::jewelPurchase() const {
+    return canPayJewels() ? purchaseKind() : std::nullopt;
 }
 
 bool UI_UseItemUnit::canPayJewels() const {
