@@ -3,15 +3,12 @@
 
 #include "core/Strings.h"
 #include "model/reports/OM_BattleLog.h"
-#include "tables/columns/ItemColumns.h"
 
 #include <map>
-#include <random>
 
 namespace {
 
 constexpr int kBattles = 2000;
-constexpr int kTrapItem = 900;
 
 // The number of fields of each type's text.
 const std::map<int, int> kFieldCounts{{10, 5},  {11, 5},  {20, 5},  {22, 8}, {23, 4},  {30, 19}, {31, 19}, {32, 19},
@@ -21,77 +18,17 @@ const std::map<int, int> kFieldCounts{{10, 5},  {11, 5},  {20, 5},  {22, 8}, {23
 
 class RandomBattles : public BattleTest {
 protected:
-    RandomBattles() {
-        installTable(Table::BaseTrapItem, {{kTrapItem, 1, 60, 20, 1}});
-        setSetting(Setting::CriticalDamagePercent, 150);
-        setSetting(Setting::MagicAttackMinPercent, 40);
-    }
+    RandomBattles() { installRandomBattleRules(); }
 
     // Loads the sides of battle number seed; gives the number of sides that act.
     int load(int seed) {
-        std::mt19937 pick(static_cast<unsigned>(seed));
-        const auto in = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(pick); };
-
-        battle.clean();
-        const std::array kinds{BattleKind::Dungeon, BattleKind::City, BattleKind::NewLand, BattleKind::C6Dungeon};
-        battle.battleKind = kinds[in(0, 3)];
-        const bool city = battle.battleKind == BattleKind::City;
-        for (int setting = 48; setting <= 55; ++setting)
-            setSetting(static_cast<Setting>(setting), in(0, 4) == 0 ? -1 : in(30, 150));
-        battle.initBattle();
-        battle.setting128 = in(0, 20);
-        battle.setting133 = in(0, 60);
-
-        for (int s = 0; s < kBattleSides; ++s) {
-            std::vector<LineSetup> lines;
-            for (int slot = 0; slot < kFightingSlots; ++slot)
-                if (in(0, 9) < 8)
-                    lines.push_back({.slot = slot,
-                                     .soldierType = in(kAssault, kDragon),
-                                     .count = in(0, 40),
-                                     .atk = in(0, 60),
-                                     .def = in(0, 30),
-                                     .spd = in(0, 10),
-                                     .hp = in(0, 40)});
-            const int last = in(0, 4);
-            if (s == 0 && last > 0)
-                lines.push_back({.slot = kSiegeLine,
-                                 .soldierType = last == 4 ? kSiege : kWizardA + last - 1,
-                                 .count = in(1, 6),
-                                 .atk = in(1, 200)});
-            if (s == 1 && !city && last > 0 && last < 4)
-                lines.push_back({.slot = kSiegeLine, .soldierType = kFlyerA + last - 1, .count = in(1, 6)});
-            setSide(s, s == 0 || city ? s + 1 : -1, lines);
-
-            BattleSide& numbers = battle.side[s];
-            const std::array skills{-1, -1, 25, 29, 30, 100, 102, 103, 104, 105, 106, 107, 42};
-            for (int j = 0; j < kBattleSkillSlots; ++j) {
-                numbers.heroSkillType[j] = skills[in(0, static_cast<int>(skills.size()) - 1)];
-                numbers.heroSkillValue[j] = numbers.heroSkillType[j] == -1 ? 0 : in(0, 300);
-                numbers.skillActive[j] = in(0, 9) > 0;
-                if (numbers.heroSkillType[j] == 29)
-                    numbers.cancelSkillIdx = j;
-                if (numbers.heroSkillType[j] == 42)
-                    numbers.damageReductionSkillIdx = j;
-            }
-        }
-        if (city) {
-            battle.defMagicFlyType = kFlyerA + in(0, 2);
-            battle.defMagicFlyClass = battle.defMagicFlyType;
-            battle.defMagicFlyCount = in(0, 5);
-            battle.towerType = 11;
-            battle.towerEndurance = battle.towerMaxEndurance = in(0, 600);
-            battle.checkSeigeWeapon();
-            battle.installedTrapId = in(0, 1) ? 5 : -1;
-            battle.installedTrapItem = kTrapItem;
-            battle.setting129 = in(0, 200);
-        }
+        const int sides = loadRandomBattle(battle, seed);
         for (int s = 0; s < kBattleSides; ++s)
             for (int slot = 0; slot < kBattleSlots; ++slot) {
                 const OM_HeroTroop* line = battle.lineAt(s, slot);
                 living_[s][slot] = line ? line->living() : 0;
             }
-        return city ? 2 : 1;
+        return sides;
     }
 
     void run(int seed) {
@@ -264,8 +201,9 @@ protected:
         installTable(Table::BaseSoldierType,
                      {fighter(kAssault, 1, 12, 9, 3, 5), fighter(kGuard, 2, 20, 6, 8, 3),
                       fighter(kArcher, 3, 8, 12, 2, 7), fighter(kDragon, 4, 40, 20, 6, 9),
-                      soldier(kWizardA, 51, 0, 200), soldier(kWizardD, 52, 0, 0, 300), soldier(kWizardR, 53, 0),
-                      soldier(kFlyerA, 61, 0, 100), soldier(kFlyerD, 62, 0, 0, 100), soldier(kFlyerR, 63, 0)});
+                      battleSoldier(kWizardA, 51, 0, 200), battleSoldier(kWizardD, 52, 0, 0, 300),
+                      battleSoldier(kWizardR, 53, 0), battleSoldier(kFlyerA, 61, 0, 100),
+                      battleSoldier(kFlyerD, 62, 0, 0, 100), battleSoldier(kFlyerR, 63, 0)});
     }
 
     // The log and the report of battle number seed.
