@@ -72,11 +72,7 @@ SFSArray equipmentRows(const Tables& tables, const City& city) {
 }
 
 SFSArray equipmentBonusRows(const City& city) {
-    SFSArray rows;
-    for (const Piece& piece : city.equipment)
-        for (const SFSDataWrapper& row : bonusRows(piece))
-            rows.add(row);
-    return rows;
+    return joinedRowsOf(city.equipment, bonusRows);
 }
 
 int inventoryCount(const City& city) {

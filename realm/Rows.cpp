@@ -175,17 +175,17 @@ SFSArray heroRows(const City& city) {
 }
 
 SFSArray heroSkillRows(const City& city) {
-    SFSArray rows;
-    for (const Hero& hero : city.heroes)
-        for (const SFSDataWrapper& row : heroSkillRows(hero))
-            rows.add(row);
-    return rows;
+    return joinedRowsOf(city.heroes, [](const Hero& hero) { return heroSkillRows(hero); });
 }
 
 SFSArray troopRows(const Hero& hero) {
     return rowsOf(hero.troops, [&hero](const TroopLine& line) {
         return SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count)};
     });
+}
+
+SFSArray allTroopRows(const City& city) {
+    return joinedRowsOf(city.heroes, troopRows);
 }
 
 SFSArray managerUnlockRow(const City& city, int buildingType) {

@@ -19,6 +19,15 @@ SFSArray rowsOf(const auto& records, const auto& makeRow) {
     return rows;
 }
 
+// The rows that each record gives, one record's after the other's.
+SFSArray joinedRowsOf(const auto& records, const auto& makeRows) {
+    SFSArray rows;
+    for (const auto& record : records)
+        for (const SFSDataWrapper& row : makeRows(record))
+            rows.add(row);
+    return rows;
+}
+
 // A body of these elements; unlike braces, it also nests a single list.
 SFSDataWrapper bodyOf(auto&&... elements) {
     SFSArray body;
@@ -45,6 +54,8 @@ const FactorySlot* findSlot(const City& city, int buildingId, int slot);
 SFSArray heroRows(const City& city);
 SFSArray heroSkillRows(const City& city);
 SFSArray troopRows(const Hero& hero);
+// The lines of all the city's heroes.
+SFSArray allTroopRows(const City& city);
 SFSArray managerUnlockRow(const City& city, int buildingType);
 SFSArray buffRows(const City& city);
 SFSArray researchRow(const Research& research);

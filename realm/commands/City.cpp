@@ -21,19 +21,7 @@ std::vector<Building> buildingsAskedFor(const Call& call) {
 }
 
 SFSArray allFactoryRows(const City& city, const std::vector<Building>& buildings) {
-    SFSArray rows;
-    for (const Building& building : buildings)
-        for (const SFSDataWrapper& row : factoryRows(city, building))
-            rows.add(row);
-    return rows;
-}
-
-SFSArray allTroopRows(const City& city) {
-    SFSArray rows;
-    for (const Hero& hero : city.heroes)
-        for (const SFSDataWrapper& row : troopRows(hero))
-            rows.add(row);
-    return rows;
+    return joinedRowsOf(buildings, [&city](const Building& building) { return factoryRows(city, building); });
 }
 
 SFSDataWrapper general(const Call& call) {

@@ -117,14 +117,6 @@ SFSArray heroTransferRows(const City& city) {
     return rows;
 }
 
-SFSArray allTroopRows(const City& city) {
-    SFSArray rows;
-    for (const Hero& hero : city.heroes)
-        for (const SFSDataWrapper& row : troopRows(hero))
-            rows.add(row);
-    return rows;
-}
-
 // The realm's heroes learn no skills and train nowhere.
 SFSDataWrapper heroes(const Call& call) {
     const Pair pair(call);
