@@ -12,7 +12,6 @@
 #include "screens/equipment/UI_EquipmentUnitForLocal.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
-#include "widgets/popups/UI_CustomDropDownView.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 #include <cmath>
@@ -24,9 +23,7 @@ using Unit = UI_EquipmentUnitForLocal;
 
 constexpr int kCategories = 5;
 constexpr int kIntensifyFirstScreenGuide = 18;
-constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
 constexpr float kDropDownWidth = 200;
-constexpr float kDropDownArrowWidth = 26;
 constexpr Color3B kNoteGrey{201, 201, 201};
 constexpr float kScrollSeconds = 0.3f;
 
@@ -62,29 +59,21 @@ void UI_FullPopupBlacksmithIntensify::initUI_FullPopupBlacksmithIntensify(OM_Equ
         g_GameScene->startFirstScreenGuide(kIntensifyFirstScreenGuide);
 }
 
-void UI_FullPopupBlacksmithIntensify::makeCategoryData() {
-    categoryNames_ = {"All"};
+std::vector<std::string> UI_FullPopupBlacksmithIntensify::makeCategoryData() {
+    std::vector<std::string> names{"All"};
     for (int category = 0; category < kCategories; ++category)
-        categoryNames_.push_back(baseTable().getEquipmentCategoryText(category));
+        names.push_back(baseTable().getEquipmentCategoryText(category));
+    return names;
 }
 
 std::string UI_FullPopupBlacksmithIntensify::getCategoryName(int choice) const {
-    return choice >= 0 && choice < std::ssize(categoryNames_) ? categoryNames_[choice] : std::string();
+    return categories_.nameOf(choice);
 }
 
 void UI_FullPopupBlacksmithIntensify::addCategoryControls() {
-    makeCategoryData();
-    categoryButton_ = UI_Common::addButtonStretching(titleBar(), kDropDownLook, kDropDownWidth,
-                                                     {this, &Popup::showAndHideCategoryList}, kAnchorLeft,
-                                                     {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()});
-    categoryButton_->setButtonText(getCategoryName(category_), 18,
-                                   Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
-    auto* list = UI_CustomDropDownView::allocUI_CustomDropDownView(categoryNames_, {this, &Popup::selectorCategory},
-                                                                   widthOf(categoryButton_));
-    list->setTouchEnabled(true);
     const Rect area{toLocal(listBackground_->toWorld({})), listBackground_->contentSize()};
-    categoryList_ = place(this, list, kAnchorBottomLeft, {area.x, area.y + area.height - heightOf(list)}, 2);
-    hideCategory();
+    categories_.add(this, makeCategoryData(), category_, kDropDownWidth, {this, &Popup::showAndHideCategoryList},
+                    {this, &Popup::selectorCategory}, Point{area.x, area.top()});
 }
 
 void UI_FullPopupBlacksmithIntensify::setPage(bool create, OM_Equipment* focus, int category, bool keepScroll) {
@@ -182,19 +171,16 @@ void UI_FullPopupBlacksmithIntensify::selectorCategory(Node* sender) {
     if (tag < 0 || tag > kCategories)
         return;
     category_ = tag;
-    if (categoryButton_)
-        categoryButton_->setButtonText(getCategoryName(tag), 18,
-                                       Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
+    categories_.showChoice(tag);
     refreshBlacksmith(nullptr);
 }
 
 void UI_FullPopupBlacksmithIntensify::showAndHideCategoryList() {
-    if (categoryList_)
-        categoryList_->setVisible(!categoryList_->isVisible());
+    categories_.toggle();
 }
 
 void UI_FullPopupBlacksmithIntensify::hideCategory() {
-    callIf(categoryList_, &Node::setVisible, false);
+    categories_.fold();
 }
 
 void UI_FullPopupBlacksmithIntensify::moveClippingRect(Point offset) {

@@ -2,6 +2,7 @@
 // with its intensify area and the list centres it.
 #pragma once
 
+#include "widgets/popups/TitleBarDropDown.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 #include <string>
@@ -9,7 +10,6 @@
 
 class ExClippingScrollLayer;
 class OM_Equipment;
-class UI_CustomDropDownView;
 class UI_EquipmentUnitForLocal;
 
 class UI_FullPopupBlacksmithIntensify : public UI_FullPopup {
@@ -31,22 +31,20 @@ public:
 
 private:
     void initUI_FullPopupBlacksmithIntensify(OM_Equipment* focus, MenuHandler back);
-    void makeCategoryData();
+    static std::vector<std::string> makeCategoryData();
     void addCategoryControls();
     void selectorCategory(Node* sender);
     void showAndHideCategoryList();
     void hideCategory();
     UI_EquipmentUnitForLocal* rowOf(const OM_Equipment* piece) const;
 
-    std::vector<std::string> categoryNames_;
     Weak<Node> noEquipmentLabel_;
     float listBottom_ = 0;
     float listHeight_ = 0;
     Weak<ExClippingScrollLayer> list_;
     Rect clip_;
     int category_ = 0;
-    Weak<UI_CustomDropDownView> categoryList_;
-    Weak<UI_Button> categoryButton_;
+    TitleBarDropDown categories_;
     Weak<Node> listBackground_;
     Weak<OM_Equipment> focus_;
     Weak<OM_Equipment> tutorialPiece_;

@@ -14,7 +14,6 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
-#include "widgets/popups/UI_CustomDropDownView.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/tabs/UI_FullPopupTabBG.h"
 
@@ -27,9 +26,7 @@ using Unit = UI_EquipmentUnitForLocal;
 
 constexpr int kCategories = 5;
 constexpr int kManageFirstScreenGuide = 7;
-constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
 constexpr float kDropDownWidth = 200;
-constexpr float kDropDownArrowWidth = 26;
 constexpr Color3B kNoteGrey{201, 201, 201};
 
 std::string inventoryText() {
@@ -96,28 +93,20 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
         g_GameScene->startFirstScreenGuide(kManageFirstScreenGuide);
 }
 
-void UI_FullPopupManageEquipment::makeCategoryData() {
-    categoryNames_ = {"All"};
+std::vector<std::string> UI_FullPopupManageEquipment::makeCategoryData() {
+    std::vector<std::string> names{"All"};
     for (int category = 0; category < kCategories; ++category)
-        categoryNames_.push_back(baseTable().getEquipmentCategoryText(category));
+        names.push_back(baseTable().getEquipmentCategoryText(category));
+    return names;
 }
 
 std::string UI_FullPopupManageEquipment::getCategoryName(int choice) const {
-    return choice >= 0 && choice < std::ssize(categoryNames_) ? categoryNames_[choice] : std::string();
+    return categories_.nameOf(choice);
 }
 
 void UI_FullPopupManageEquipment::addCategoryControls() {
-    makeCategoryData();
-    categoryButton_ = UI_Common::addButtonStretching(titleBar(), kDropDownLook, kDropDownWidth,
-                                                     {this, &Popup::showAndHideCategoryList}, kAnchorLeft,
-                                                     {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()});
-    categoryButton_->setButtonText(getCategoryName(category_), 18,
-                                   Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
-    auto* dropDown = UI_CustomDropDownView::allocUI_CustomDropDownView(categoryNames_, {this, &Popup::selectorCategory},
-                                                                       widthOf(categoryButton_));
-    dropDown->setTouchEnabled(true);
-    categoryList_ = place(this, dropDown, kAnchorBottomLeft, {area_.x, area_.y + area_.height - heightOf(dropDown)}, 2);
-    hideCategory();
+    categories_.add(this, makeCategoryData(), category_, kDropDownWidth, {this, &Popup::showAndHideCategoryList},
+                    {this, &Popup::selectorCategory}, Point{area_.x, area_.top()});
 }
 
 void UI_FullPopupManageEquipment::setPage(bool create, int category, bool keepScroll) {
@@ -175,19 +164,16 @@ void UI_FullPopupManageEquipment::selectorCategory(Node* sender) {
     if (tag < 0 || tag > kCategories)
         return;
     category_ = tag;
-    if (categoryButton_)
-        categoryButton_->setButtonText(getCategoryName(tag), 18,
-                                       Size{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)});
+    categories_.showChoice(tag);
     refresh(false);
 }
 
 void UI_FullPopupManageEquipment::showAndHideCategoryList() {
-    if (categoryList_)
-        categoryList_->setVisible(!categoryList_->isVisible());
+    categories_.toggle();
 }
 
 void UI_FullPopupManageEquipment::hideCategory() {
-    callIf(categoryList_, &Node::setVisible, false);
+    categories_.fold();
 }
 
 void UI_FullPopupManageEquipment::selectorExpandInven() {

@@ -2,6 +2,7 @@
 // pieces. The title bar leads to the transfer of equipment and to the heroes.
 #pragma once
 
+#include "widgets/popups/TitleBarDropDown.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 #include <string>
@@ -9,7 +10,6 @@
 
 class ExClippingScrollLayer;
 class ExLabelTTF;
-class UI_CustomDropDownView;
 
 class UI_FullPopupManageEquipment final : public UI_FullPopup {
 public:
@@ -24,7 +24,7 @@ public:
 
 private:
     void initUI_FullPopupManageEquipment();
-    void makeCategoryData();
+    static std::vector<std::string> makeCategoryData();
     void addCategoryControls();
     void selectorCategory(Node* sender);
     void showAndHideCategoryList();
@@ -36,9 +36,7 @@ private:
     Weak<ExClippingScrollLayer> list_;
     Rect area_;
     Weak<ExLabelTTF> noEquipmentLabel_;
-    Weak<UI_CustomDropDownView> categoryList_;
-    Weak<UI_Button> categoryButton_;
-    std::vector<std::string> categoryNames_;
+    TitleBarDropDown categories_;
     int category_ = 0;
     Weak<ExLabelTTF> inventoryLabel_;
     Weak<UI_Button> expandButton_;

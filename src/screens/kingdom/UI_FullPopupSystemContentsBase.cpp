@@ -6,7 +6,6 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "widgets/UI_Common.h"
-#include "widgets/popups/UI_CustomDropDownView.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/tabs/UI_FullPopupTabBG.h"
 
@@ -19,9 +18,7 @@ constexpr float kBandInset = 4;
 constexpr std::array kCategoryKeys{"tCategoryTransferHeroes", "tCategoryTransferEquipment",
                                    "tCategoryTransferHumanTroops", "tCategoryTransferMonsterTroops",
                                    "tCategoryTransferGoldNResources"};
-constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
 constexpr float kDropDownWidth = 290;
-constexpr float kDropDownArrowWidth = 26;
 
 SystemScreen screenOfCategory(int category) {
     return static_cast<SystemScreen>(static_cast<int>(SystemScreen::Heroes) + category);
@@ -87,39 +84,29 @@ Rect UI_FullPopupSystemContentsBase::addFromToBgWithTransferButton() {
 // --- The drop-down of transfer categories ---
 
 void UI_FullPopupSystemContentsBase::initCategory() {
-    makeCategoryData();
-    categoryButton_ = UI_Common::addButtonStretching(
-        titleBar(), kDropDownLook, kDropDownWidth, {this, &UI_FullPopupSystemContentsBase::showAndHideCategoryList},
-        kAnchorLeft, {titleBar()->getButtonX_LeftAlign(), titleBar()->getButtonCY()});
-    showCategoryName();
-
-    auto* list = UI_CustomDropDownView::allocUI_CustomDropDownView(
-        categoryNames_, {this, &UI_FullPopupSystemContentsBase::selectorCategory}, widthOf(categoryButton_),
-        {.info = categoryButton_.get()});
-    list->setTouchEnabled(true);
     const Rect area = listBackgroundArea();
-    categoryList_ = place(this, list, kAnchorBottomLeft, {area.x, area.y + area.height - heightOf(list)}, 2);
-    hideCategory();
+    categories_.add(this, makeCategoryData(), selectedCategory_, kDropDownWidth,
+                    {this, &UI_FullPopupSystemContentsBase::showAndHideCategoryList},
+                    {this, &UI_FullPopupSystemContentsBase::selectorCategory}, Point{area.x, area.top()});
 }
 
-void UI_FullPopupSystemContentsBase::makeCategoryData() {
-    categoryNames_.clear();
+std::vector<std::string> UI_FullPopupSystemContentsBase::makeCategoryData() {
+    std::vector<std::string> names;
     for (const char* key : kCategoryKeys)
-        categoryNames_.push_back(getStringForIPhone(key));
+        names.push_back(getStringForIPhone(key));
+    return names;
 }
 
 void UI_FullPopupSystemContentsBase::showCategoryName() {
-    const Size area{widthOf(categoryButton_) - kDropDownArrowWidth, heightOf(categoryButton_)};
-    categoryButton_->setButtonText(getCategoryName(selectedCategory_), 18, area);
+    categories_.showChoice(selectedCategory_);
 }
 
 void UI_FullPopupSystemContentsBase::showAndHideCategoryList() {
-    if (categoryList_)
-        categoryList_->setVisible(!categoryList_->isVisible());
+    categories_.toggle();
 }
 
 void UI_FullPopupSystemContentsBase::hideCategory() {
-    callIf(categoryList_, &Node::setVisible, false);
+    categories_.fold();
 }
 
 void UI_FullPopupSystemContentsBase::selectorCategory(Node* sender) {
@@ -127,8 +114,6 @@ void UI_FullPopupSystemContentsBase::selectorCategory(Node* sender) {
     if (!sender)
         return;
     selectedCategory_ = tagOf(sender);
-    if (!categoryButton_)
-        return;
     showCategoryName();
     setPreferenceConfig(Preference::TransferCategory, selectedCategory_);
     if (g_GameScene && g_Country)

@@ -2,6 +2,7 @@
 // A transfer popup also gets the drop-down that leads to the other kinds of transfer.
 #pragma once
 
+#include "widgets/popups/TitleBarDropDown.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 class ExClippingScrollLayer;
 class TextLabel;
-class UI_CustomDropDownView;
 
 class UI_FullPopupSystemContentsBase : public UI_FullPopup {
 public:
@@ -38,7 +38,7 @@ protected:
     Rect addFromToBg();
     Rect addFromToBgWithTransferButton();
 
-    const std::string& getCategoryName(int index) const { return categoryNames_.at(index); }
+    std::string getCategoryName(int index) const { return categories_.nameOf(index); }
     void hideCategory();
 
     int selectedCategory_ = kNoCategory;
@@ -54,12 +54,10 @@ private:
     Rect listBackgroundArea() const;
 
     void initCategory();
-    void makeCategoryData();
+    static std::vector<std::string> makeCategoryData();
     void showCategoryName();
     void showAndHideCategoryList();
     void selectorCategory(Node* sender);
 
-    std::vector<std::string> categoryNames_;
-    Weak<UI_CustomDropDownView> categoryList_;
-    Weak<UI_Button> categoryButton_;
+    TitleBarDropDown categories_;
 };

@@ -33,9 +33,7 @@ constexpr int kHumans = 0;
 constexpr int kMonsters = 1;
 constexpr int kMonsterKind = 2;
 constexpr std::array kCategoryKeys{"tCategoryTransferHumanTroops", "tCategoryTransferMonsterTroops"};
-constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
 constexpr float kDropDownWidth = 290;
-constexpr float kDropDownArrowWidth = 26;
 constexpr int kNoTroopSize = 26;
 constexpr int kSupplyLimit = 999'999'999;
 constexpr float kSupplyBarWidth = 300;
@@ -106,34 +104,22 @@ std::vector<std::string> Popup::makeCategoryData() {
 }
 
 std::string Popup::getCategoryName(int index) const {
-    return index >= 0 && index < static_cast<int>(categoryNames_.size()) ? categoryNames_[index] : "";
+    return categories_.nameOf(index);
 }
 
 void Popup::initCategory() {
-    categoryNames_ = makeCategoryData();
-    UI_FullPopupTitleBar* bar = titleBar();
-    categoryButton_ =
-        UI_Common::addButtonStretching(bar, kDropDownLook, kDropDownWidth, {this, &Popup::showAndHideCategoryList},
-                                       kAnchorLeft, {bar->getButtonX_LeftAlign(), bar->getButtonCY()});
-    categoryButton_->setButtonText(getCategoryName(selectedCategory_), 18,
-                                   Size{kDropDownWidth - kDropDownArrowWidth, heightOf(categoryButton_)});
-
-    auto* list = UI_CustomDropDownView::allocUI_CustomDropDownView(
-        categoryNames_, {this, &Popup::selectorCategory}, widthOf(categoryButton_), {.info = categoryButton_.get()});
-    list->setTouchEnabled(true);
     const Node* background = listBackground_;
-    const Point top = toLocal(background->toWorld({0, background->contentHeight()}));
-    categoryList_ = place(this, list, kAnchorBottomLeft, {top.x, top.y - heightOf(list)}, 2);
-    hideCategory();
+    categories_.add(this, makeCategoryData(), selectedCategory_, kDropDownWidth,
+                    {this, &Popup::showAndHideCategoryList}, {this, &Popup::selectorCategory},
+                    toLocal(background->toWorld({0, background->contentHeight()})));
 }
 
 void Popup::showAndHideCategoryList() {
-    if (categoryList_)
-        categoryList_->setVisible(!categoryList_->isVisible());
+    categories_.toggle();
 }
 
 void Popup::hideCategory() {
-    callIf(categoryList_, &Node::setVisible, false);
+    categories_.fold();
 }
 
 void Popup::selectorCategory(Node* sender) {
@@ -142,9 +128,7 @@ void Popup::selectorCategory(Node* sender) {
     if (!sender || category == selectedCategory_)
         return;
     selectedCategory_ = category;
-    if (categoryButton_)
-        categoryButton_->setButtonText(getCategoryName(selectedCategory_), 18,
-                                       Size{kDropDownWidth - kDropDownArrowWidth, heightOf(categoryButton_)});
+    categories_.showChoice(selectedCategory_);
     setPreferenceConfig(Preference::TroopCategory, selectedCategory_);
     refreshSoldierLimit();
     refresh(true);

@@ -1,6 +1,7 @@
 // The city's soldiers, human or monster, a row a type, with the supply they take and a way to dismiss some.
 #pragma once
 
+#include "widgets/popups/TitleBarDropDown.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 #include <string>
@@ -9,8 +10,6 @@
 class ExClippingScrollLayer;
 class ExLabelTTF;
 class OM_BuildingOfCity;
-class UI_Button;
-class UI_CustomDropDownView;
 class UI_NewResourceUnitWithCapa;
 class UI_SoldierUnitForTransfer;
 
@@ -54,9 +53,7 @@ private:
     Size listSize_;
     Weak<ExLabelTTF> noTroopLabel_;
     Weak<Node> listBackground_;
-    std::vector<std::string> categoryNames_;
-    Weak<UI_CustomDropDownView> categoryList_;
-    Weak<UI_Button> categoryButton_;
+    TitleBarDropDown categories_;
     int selectedCategory_ = 0;
     Weak<UI_NewResourceUnitWithCapa> supplyBar_;
     float headerHeight_ = 0;
