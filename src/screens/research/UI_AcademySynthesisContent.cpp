@@ -14,6 +14,7 @@
 #include "tables/Settings.h"
 #include "tables/columns/BuildingColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/costs/CostShortages.h"
 #include "widgets/costs/UI_ProductionCostGold.h"
 #include "widgets/costs/UI_ProductionCostItem.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
@@ -35,10 +36,6 @@ constexpr int kCostsPerLine = 5;
 constexpr std::array kChoiceX{225.0f, 425.0f};
 constexpr Color3B kUnchosen{201, 201, 201};
 constexpr int kItemCostHelp = 15;
-
-bool jewelsBuyResources() {
-    return g_BaseTable && baseTable().getResource2Jewel(Resource::Gold, 1) > 0;
-}
 
 bool isSpecial(Resource type) {
     return type == Resource::Steel || type == Resource::Essence || type == Resource::Crystal;
@@ -115,7 +112,7 @@ Node* Content::setCostInfoNode(int index, int uncollected) {
     resources_ = {};
     gold_ = nullptr;
     item_ = nullptr;
-    const bool buyable = jewelsBuyResources();
+    const bool buyable = jewelsBuyShortages();
     std::size_t kept = 0;
     std::vector<Node*> widgets;
     const auto cap = [&](int quantity, bool assistedToo) {
@@ -302,25 +299,10 @@ int Content::getRemainUncollectedSpecialResource() {
 }
 
 int Content::checkMissingResource() {
-    if (count_ <= 0 || !jewelsBuyResources())
+    if (count_ <= 0 || !jewelsBuyShortages())
         return 0;
-    bool missing = false;
-    if (gold_ && gold_->isNotEnoughResource()) {
-        addNotEnoughResourceCost(Resource::Gold, gold_->getUnitValue(), count_);
-        missing = true;
-    }
-    if (item_ && item_->isNotEnoughResource()) {
-        addNotEnoughItemCost(item_->getItemID(), item_->getUnitValue(), count_);
-        missing = true;
-    }
-    for (const auto& widget : resources_) {
-        const Resource type = widget ? widget->getResourceType() : Resource::None;
-        if (widget && widget->isNotEnoughResource() && type != Resource::Jewel && !isSpecial(type)) {
-            addNotEnoughResourceCost(type, widget->getUnitValue(), count_);
-            missing = true;
-        }
-    }
-    return missing ? kResourcesMissing : 0;
+    return noteCostShortages(gold_.get(), item_.get(), resources_, count_,
+                             [](Resource type) { return !isSpecial(type); });
 }
 
 void Content::setViewControlTargetForTextField(Node* scrollTarget) {

@@ -18,6 +18,7 @@
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/costs/CostShortages.h"
 #include "widgets/costs/CostWidget.h"
 #include "widgets/costs/UI_ProductionTime.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
@@ -73,10 +74,6 @@ Node* makeRequirementLine(const std::string& text, bool met, int& code) {
     if (!met && code == Startable)
         code = RequirementMissing;
     return makeLabel(text, {.size = kLineSize, .colour = met ? kWhite : kShortageRed});
-}
-
-bool jewelsBuyShortages() {
-    return g_BaseTable && baseTable().getResource2Jewel(Resource::Gold, 1) > 0;
 }
 
 } // namespace

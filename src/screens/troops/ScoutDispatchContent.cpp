@@ -9,6 +9,7 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/costs/CostShortages.h"
 #include "widgets/costs/UI_ProductionCostGold.h"
 #include "widgets/costs/UI_ProductionCostItem.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr int kPerLine = 5;
 constexpr float kGap = 2;
 constexpr int kItemCostHelp = 15;
-
-bool jewelsBuyResources() {
-    return g_BaseTable && baseTable().getResource2Jewel(Resource::Gold, 1) >= 1;
-}
 
 } // namespace
 
@@ -33,7 +30,7 @@ void ScoutDispatchContent::capBy(int quantity, bool buyable) {
 
 Node* ScoutDispatchContent::setCostInfoNode() {
     const Row scout = baseTable().getSoldierTypeInfo(SoldierType::Scout);
-    const bool buyable = jewelsBuyResources();
+    const bool buyable = jewelsBuyShortages();
     std::vector<Node*> cells;
     std::size_t kept = 0;
 
@@ -95,7 +92,7 @@ void ScoutDispatchContent::showTrainingCost(int count) {
 
 int ScoutDispatchContent::checkMissingResource() {
     const int count = getDispatchScouterForTraining();
-    if (count <= 0 || !jewelsBuyResources())
+    if (count <= 0 || !jewelsBuyShortages())
         return 0;
     const Row scout = baseTable().getSoldierTypeInfo(SoldierType::Scout);
     bool recorded = false;

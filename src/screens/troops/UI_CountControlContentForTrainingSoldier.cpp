@@ -19,6 +19,7 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/costs/CostShortages.h"
 #include "widgets/costs/UI_ProductionCostGold.h"
 #include "widgets/costs/UI_ProductionCostItem.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
@@ -50,11 +51,6 @@ constexpr float kWoundedNumberScale = 0.9f;
 constexpr float kMarkScale = 0.7f;
 constexpr Color3B kWoundedFull{255, 0, 0};
 constexpr Color3B kWoundedRoom{255, 255, 0};
-
-// Jewels make up what is missing only where they have a price for gold.
-bool jewelsBuyResources() {
-    return g_BaseTable && baseTable().getResource2Jewel(Resource::Gold, 1) >= 1;
-}
 
 Node* addDivider(Node* parent, float y) {
     return addSprite(parent, "ui_varyPop_divide.png", kAnchorBottom, {kWidth / 2, y});
@@ -137,7 +133,7 @@ Node* CountContent::setCostInfoNode(Row soldier, int initMax) {
     limit_ = std::max(initMax, 0);
     const OM_City* city = currentCity();
     const OM_BuildingOfCity* building = building_.get();
-    const bool buyable = jewelsBuyResources();
+    const bool buyable = jewelsBuyShortages();
     std::size_t kept = 0;
     const auto keep = [&](UI_ProductionCostResource* widget) {
         if (widget && kept < resources_.size())
@@ -325,24 +321,9 @@ int CountContent::getValue() {
 }
 
 int CountContent::checkMissingResource() {
-    if (count_ <= 0 || !jewelsBuyResources())
+    if (count_ <= 0 || !jewelsBuyShortages())
         return 0;
-    bool missing = false;
-    if (gold_ && gold_->isNotEnoughResource()) {
-        addNotEnoughResourceCost(Resource::Gold, gold_->getUnitValue(), count_);
-        missing = true;
-    }
-    if (item_ && item_->isNotEnoughResource()) {
-        addNotEnoughItemCost(item_->getItemID(), item_->getUnitValue(), count_);
-        missing = true;
-    }
-    for (const auto& widget : resources_) {
-        if (widget && widget->isNotEnoughResource() && widget->getResourceType() != Resource::Jewel) {
-            addNotEnoughResourceCost(widget->getResourceType(), widget->getUnitValue(), count_);
-            missing = true;
-        }
-    }
-    return missing ? kResourcesMissing : 0;
+    return noteCostShortages(gold_.get(), item_.get(), resources_, count_);
 }
 
 void CountContent::refreshOwnedMagicStone() {

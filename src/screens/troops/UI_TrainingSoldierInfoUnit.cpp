@@ -19,6 +19,7 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/costs/CostShortages.h"
 #include "widgets/costs/UI_ProductionCostGold.h"
 #include "widgets/costs/UI_ProductionCostItem.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
@@ -74,10 +75,6 @@ constexpr int kItemHelp = 15;
 
 constexpr std::array kCountKeys{"tStringStandbySoldier", "tStringTraining", "tStringDeployed", "tStringHealing",
                                 "tStringWounded"};
-
-bool jewelsBuyResources() {
-    return g_BaseTable && baseTable().getResource2Jewel(Resource::Gold, 1) >= 1;
-}
 
 void addHelp(Node* node, MenuHandler handler, int helpId, int tag, Node* info = nullptr) {
     UI_Common::addHelpButtonOnNode(
@@ -582,7 +579,7 @@ std::string InfoUnit::getTrainingErrorMessage(Row soldier, const OM_BuildingOfCi
     if (weight > 0 && weight > city->getResourceQty(side))
         reasons.push_back(getStringForIPhone_DBFirst("tST_20150519_002"));
 
-    const bool buyable = jewelsBuyResources();
+    const bool buyable = jewelsBuyShortages();
     bool blocked = false;
     bool itemMissing = false;
     if (!healing) {

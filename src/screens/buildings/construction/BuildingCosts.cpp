@@ -7,6 +7,7 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/costs/CostShortages.h"
 
 #include <algorithm>
 
@@ -15,11 +16,6 @@ namespace {
 bool isShort(const BuildingCost& cost) {
     return (cost.kind == CostKind::Item ? UI_Common::getMaxProductionQtyItemID(cost.amount, cost.id)
                                         : UI_Common::getMaxProductionQty(cost.amount, cost.id)) < 1;
-}
-
-// The price of gold stands for all of them: without it nothing that is missing can be bought.
-bool jewelsBuyShortages() {
-    return baseTable().getResource2Jewel(Resource::Gold, 1) > 0;
 }
 
 int codeAfterShortage(const BuildingCost& cost, int code, const ShortageRules& rules) {
