@@ -153,7 +153,7 @@ void UI_EquipmentInfoPopup::finish(std::string_view name, Color3B colour, float 
     UI_Common::addLabel(this, name, kAnchorLeft, {kInset, y + kNameRowHeight / 2}, {.size = 20, .colour = colour});
     y += kNameRowHeight;
     UI_Button* close = UI_Common::addButton(this, "ui_varyPop_closeBtn", onClose, kAnchorTopRight,
-                                            {kWidth + 20, y + 20}, {.info = this});
+                                            {kWidth + kCloseOverhang, y + kCloseOverhang}, {.info = this});
     if (close)
         close->setScale(kCloseScale);
     Node* background = makeNode();

@@ -17,6 +17,8 @@ class UI_EquipmentBoxBase;
 class UI_EquipmentInfoPopup final : public ExLayer_ForClip {
 public:
     static constexpr float kWidth = 488;
+    // How far the close button on the top right corner reaches beyond the popup.
+    static constexpr float kCloseOverhang = 20;
 
     // A piece without an id of its own is read only while the popup is built; its button carries the type as tag.
     // The button of an owned piece carries the popup. Without an action there is no button.

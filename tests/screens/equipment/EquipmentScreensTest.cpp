@@ -4,6 +4,7 @@
 #include "model/items/OM_Equipment.h"
 #include "scene/GameScene.h"
 #include "screens/equipment/UI_EquipmentBoxes.h"
+#include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/equipment/UI_FullPopupBlacksmith.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/hud/UILayer.h"
@@ -162,5 +163,32 @@ TEST_F(EquipmentScreens, SynthesisListsPiecesOfTheSameStepAndLetsGoOfAMaterialTh
     game.play("until tTitleTextIntensifyEquipments");
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
+
+// On either screen the information popup of a piece on sale and of an owned piece, and the close button on its
+// corner, stay on the screen.
+class BlacksmithInfoPopup : public testing::TestWithParam<SurfaceSize> {
+protected:
+    HeadlessGame game{{.size = GetParam()}};
+};
+
+TEST_P(BlacksmithInfoPopup, StaysOnTheScreenWithItsCloseButton) {
+    game.play(
+        "enter-city \n tap-building 13 \n tap tButtonTextEquipmentShop \n until tTitleTextEquipments \n wait 0.5");
+    const float screenWidth = static_cast<float>(GetParam().width);
+    for (const char* box : {"Equipment icon_100.png", "Equipment icon_300.png"}) {
+        SCOPED_TRACE(box);
+        game.play(std::string("tap-picture \"") + box + "\" \n wait 0.5");
+        const UI_EquipmentInfoPopup* info = nullptr;
+        for (Node* node : g_GameScene->descendants())
+            if (auto* found = dynamic_cast<UI_EquipmentInfoPopup*>(node); found && found->isVisible())
+                info = found;
+        ASSERT_TRUE(info);
+        EXPECT_GE(info->toWorld({}).x, 0);
+        EXPECT_LE(info->toWorld({info->contentWidth() + UI_EquipmentInfoPopup::kCloseOverhang, 0}).x, screenWidth);
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BlacksmithInfoPopup, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 } // namespace
