@@ -235,11 +235,8 @@ void UI_SoldierFactoryUnit::addBGFor2Slot(bool inUse) {
                             {.size = kNoteSize});
 }
 
-bool UI_SoldierFactoryUnit::setGetNodeFor2Slot(const OM_SoldierFactoryOfCity& slot) {
-    const bool done = slot.getRemainTime() <= 0;
-    if (slot.isEmpty() || !done)
-        return false;
-    addBGFor2Slot(false);
+Point UI_SoldierFactoryUnit::addWideJob(const OM_SoldierFactoryOfCity& slot, bool done) {
+    addBGFor2Slot(!done);
     Node* frame = contentFrame_;
     const Sprite* floor = addSprite(frame, getGroundImageResource("on", static_cast<int>(building_->type)),
                                     kAnchorTopLeft, frame->contentSize().at(kAnchorTopLeft));
@@ -248,11 +245,17 @@ bool UI_SoldierFactoryUnit::setGetNodeFor2Slot(const OM_SoldierFactoryOfCity& sl
                                         frame->contentSize().at(kAnchorTopLeft));
     addScaledSprite(frame, "Icon_box_back_inuse_light.png", kWideIconScale, kAnchorCentre,
                     frame->contentSize().at(kAnchorCentre));
-    addJobIcon(frame, slot, true, kAnchorCentre, frame->contentSize().at(kAnchorCentre), kWideIconScale);
-    const bool left = slot_ == 0;
+    addJobIcon(frame, slot, done, kAnchorCentre, frame->contentSize().at(kAnchorCentre), kWideIconScale);
+    return {slot_ == 0 ? leftOf(frame) - kGap : rightOf(frame) + kGap, bottomOf(frame)};
+}
+
+bool UI_SoldierFactoryUnit::setGetNodeFor2Slot(const OM_SoldierFactoryOfCity& slot) {
+    const bool done = slot.getRemainTime() <= 0;
+    if (slot.isEmpty() || !done)
+        return false;
+    const Point beside = addWideJob(slot, true);
     button_ = UI_Common::addNewButton(this, "tButtonTextComplete", ButtonLook::Small, kWideButtonWidth, complete_,
-                                      left ? kAnchorBottomRight : kAnchorBottomLeft,
-                                      {left ? leftOf(frame) - kGap : rightOf(frame) + kGap, bottomOf(frame)},
+                                      slot_ == 0 ? kAnchorBottomRight : kAnchorBottomLeft, beside,
                                       {.fontSize = kNoteSize, .info = this});
     return true;
 }
@@ -260,21 +263,11 @@ bool UI_SoldierFactoryUnit::setGetNodeFor2Slot(const OM_SoldierFactoryOfCity& sl
 bool UI_SoldierFactoryUnit::setTrainingNodeFor2Slot(const OM_SoldierFactoryOfCity& slot) {
     if (slot.isEmpty() || slot.getRemainTime() <= 0)
         return false;
-    addBGFor2Slot(true);
-    Node* frame = contentFrame_;
-    const Sprite* floor = addSprite(frame, getGroundImageResource("on", static_cast<int>(building_->type)),
-                                    kAnchorTopLeft, frame->contentSize().at(kAnchorTopLeft));
-    if (floor)
-        UI_Common::addBlackBoxWithWidth(frame, floor->contentSize(), kNoteShade, kAnchorTopLeft,
-                                        frame->contentSize().at(kAnchorTopLeft));
-    addScaledSprite(frame, "Icon_box_back_inuse_light.png", kWideIconScale, kAnchorCentre,
-                    frame->contentSize().at(kAnchorCentre));
-    addJobIcon(frame, slot, false, kAnchorCentre, frame->contentSize().at(kAnchorCentre), kWideIconScale);
+    const Point beside = addWideJob(slot, false);
     const bool left = slot_ == 0;
     const Point anchor = left ? kAnchorBottomRight : kAnchorBottomLeft;
     button_ = UI_Common::addNewButton(this, "tButtonTextSpeedup", ButtonLook::Large, kWideButtonWidth, speedUp_, anchor,
-                                      {left ? leftOf(frame) - kGap : rightOf(frame) + kGap, bottomOf(frame)},
-                                      {.fontSize = kNoteSize, .info = this});
+                                      beside, {.fontSize = kNoteSize, .info = this});
     remainTime_ = place(this, UI_RemainTime::allocUI_RemainTime(slot.getRemainTime()), anchor,
                         {left ? rightOf(button_) : leftOf(button_), topOf(button_) + 4});
     return true;

@@ -43,6 +43,8 @@ private:
     OM_SoldierFactoryOfCity* record() const;
     void addBG();
     void addBGFor2Slot(bool inUse);
+    // The wide slot's frame with its job's icon; gives where its button stands, beside the frame.
+    Point addWideJob(const OM_SoldierFactoryOfCity& slot, bool done);
     bool setGetNode(const OM_SoldierFactoryOfCity& slot);
     bool setTrainingNode(const OM_SoldierFactoryOfCity& slot);
     bool setWaitingNode(const OM_SoldierFactoryOfCity& slot);
