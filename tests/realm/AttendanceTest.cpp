@@ -11,11 +11,7 @@ enum { kResource, kSoldier, kItem, kJewels, kBronzeArrow };
 
 struct Chart {
     Time now = kSecondOfMarch;
-    Realm world{[this] {
-        Options options = realmOptions();
-        options.clock = [this] { return now; };
-        return options;
-    }()};
+    Realm world{realmOptionsAt(now)};
     Client player{world};
 
     Chart() { player.logIn(); }

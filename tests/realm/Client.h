@@ -20,6 +20,13 @@ inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
     return {.tablesFolder = sourceDir() + "/content/tables", .saveFile = saveFile};
 }
 
+// The same with a clock that reads now, which the test moves; now must outlive the realm.
+inline realm::Options realmOptionsAt(const realm::Time& now) {
+    realm::Options options = realmOptions();
+    options.clock = [&now] { return now; };
+    return options;
+}
+
 class Client {
 public:
     explicit Client(realm::Realm& realm, std::string device = "device-0123456789")

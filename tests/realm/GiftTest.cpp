@@ -9,11 +9,7 @@ constexpr Time kHour = 3600;
 
 struct GiftBox {
     Time now = 1'700'000'000;
-    Realm world{[this] {
-        Options options = realmOptions();
-        options.clock = [this] { return now; };
-        return options;
-    }()};
+    Realm world{realmOptionsAt(now)};
     Client player{world};
 
     GiftBox() { player.logIn(); }

@@ -14,11 +14,7 @@ constexpr int kAttack2 = 17;
 
 struct Shop {
     Time now = 1'700'000'000;
-    Realm world{[this] {
-        Options options = realmOptions();
-        options.clock = [this] { return now; };
-        return options;
-    }()};
+    Realm world{realmOptionsAt(now)};
     Client player{world};
 
     Shop() { player.logIn(); }
