@@ -71,13 +71,12 @@ TEST(RealmTimeDungeon, AStayIsCancelledOrFinishedForTheJewelsTheRealmReckons) {
     ASSERT_EQ(game.start(1).error(), 0);
     const int jewels = game.player.kingdom().jewels;
     EXPECT_EQ(game.send("hero.train.speed", {Int(0), Int(0)}).error(), 2) << "not the price";
-    // The realm's own price, found by asking with every amount up to a bound.
-    int paid = -1;
-    for (int price = 1; price < 200 && paid < 0; ++price)
-        if (game.send("hero.train.speed", {Int(price), Int(1)}).error() == 0)
-            paid = price + 1;
-    ASSERT_GT(paid, 0);
-    EXPECT_EQ(game.player.kingdom().jewels, jewels - paid);
+    // Half an hour left: 14 jewels less the 20 % discount, 11; and the one-hour stay's own extra jewel.
+    game.now += 1800;
+    EXPECT_EQ(game.send("hero.train.speed", {Int(12), Int(1)}).error(), 2) << "not the price";
+    EXPECT_EQ(game.send("hero.train.speed", {Int(11), Int(0)}).error(), 2) << "the extra is the stay's";
+    ASSERT_EQ(game.send("hero.train.speed", {Int(11), Int(1)}).error(), 0);
+    EXPECT_EQ(game.player.kingdom().jewels, jewels - 12);
     EXPECT_EQ(game.send("hero.train.complete").error(), 0) << "finished at once";
 }
 
