@@ -128,22 +128,25 @@ void UI_HeroUnitForTransfer::initUI_HeroUnitForTransfer(std::uint8_t first, int 
     place(this, info, kAnchorTopLeft, {faceWidth + kInfoGap, top});
     setContentSize({kWidth, top + kFaceRoom});
 
-    if (face) {
-        face->setScale(scale);
-        face_ = place(this, face, kAnchorTopLeft, {0, top});
-        const Size box = face->contentSize();
-        UI_Common::addLabel(face, hero->getName(), kAnchorTop, {box.width / 2, box.height - 2},
-                            {.size = kNameSize / scale,
-                             .colour = kNameColour,
-                             .width = box.width - kMargin / scale,
-                             .height = (kNameSize + 4) / scale,
-                             .align = Align::Centre,
-                             .shrinkToFit = true});
-    }
     const float faceTop = top;
     Node* statMark = nullptr;
     if (hero->statPoints > 0)
         statMark = UI_Common::addHeroStatMark(this, kAnchorTopRight, {faceWidth, faceTop});
+    callIf(statMark, &Node::setZOrder, 1);
+    if (face) {
+        face->setScale(scale);
+        face_ = place(this, face, kAnchorTopLeft, {0, top});
+        const Size box = face->contentSize();
+        // The name keeps clear of the stat mark in the face's corner.
+        const float markRoom = statMark ? widthOf(statMark) / scale : 0;
+        UI_Common::addLabel(face, hero->getName(), kAnchorTop, {(box.width - markRoom) / 2, box.height - 2},
+                            {.size = kNameSize / scale,
+                             .colour = kNameColour,
+                             .width = box.width - markRoom - kMargin / scale,
+                             .height = (kNameSize + 4) / scale,
+                             .align = Align::Centre,
+                             .shrinkToFit = true});
+    }
     if (Sprite* grade = UI_Common::addHeroGradeMark(this, hero->getGrade(), kAnchorBottomLeft,
                                                     {kMarkInset, faceTop - faceHeight + kMarkInset}))
         grade->setZOrder(1);
