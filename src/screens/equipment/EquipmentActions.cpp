@@ -27,3 +27,11 @@ void offerInventoryRoom() {
     if (item && g_GameScene)
         g_GameScene->showUseItem(getStringForIPhone("tStringExpandInventorySlot"), RowList(std::vector{item}));
 }
+
+std::vector<std::string> equipmentCategoryChoices() {
+    constexpr int kCategories = 5;
+    std::vector<std::string> names{"All"};
+    for (int category = 0; category < kCategories; ++category)
+        names.push_back(baseTable().getEquipmentCategoryText(category));
+    return names;
+}

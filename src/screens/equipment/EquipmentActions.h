@@ -6,7 +6,9 @@
 #include "tables/Catalogues.h"
 #include "tables/RowList.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class OM_Equipment;
 
@@ -17,3 +19,5 @@ void offerItemForPiece(std::string_view titleKey, IdOf<ItemId> item, UseItemType
 void resetImprovementResult();
 // Offers the item that makes room in the inventory.
 void offerInventoryRoom();
+// The choices of a list of the city's pieces: "All", then each category by its name.
+std::vector<std::string> equipmentCategoryChoices();

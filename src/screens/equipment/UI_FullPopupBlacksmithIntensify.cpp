@@ -9,8 +9,8 @@
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/equipment/EquipmentActions.h"
 #include "screens/equipment/UI_EquipmentUnitForLocal.h"
-#include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -60,10 +60,7 @@ void UI_FullPopupBlacksmithIntensify::initUI_FullPopupBlacksmithIntensify(OM_Equ
 }
 
 std::vector<std::string> UI_FullPopupBlacksmithIntensify::makeCategoryData() {
-    std::vector<std::string> names{"All"};
-    for (int category = 0; category < kCategories; ++category)
-        names.push_back(baseTable().getEquipmentCategoryText(category));
-    return names;
+    return equipmentCategoryChoices();
 }
 
 std::string UI_FullPopupBlacksmithIntensify::getCategoryName(int choice) const {

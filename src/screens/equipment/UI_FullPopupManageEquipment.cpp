@@ -11,7 +11,6 @@
 #include "scene/SystemMenu.h"
 #include "screens/equipment/EquipmentActions.h"
 #include "screens/equipment/UI_EquipmentUnitForLocal.h"
-#include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -94,10 +93,7 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
 }
 
 std::vector<std::string> UI_FullPopupManageEquipment::makeCategoryData() {
-    std::vector<std::string> names{"All"};
-    for (int category = 0; category < kCategories; ++category)
-        names.push_back(baseTable().getEquipmentCategoryText(category));
-    return names;
+    return equipmentCategoryChoices();
 }
 
 std::string UI_FullPopupManageEquipment::getCategoryName(int choice) const {
