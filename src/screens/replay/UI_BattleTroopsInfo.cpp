@@ -685,8 +685,7 @@ void UI_BattleTroopUnit::doAnimationForMagicUnitForLast() {
         return;
     if (auto* white = content->childByTag<Sprite>(kMagicWhiteFrameTag)) {
         white->setOpacity(static_cast<Opacity>(white->opacity() * 2 / 5));
-    } else if (Sprite* made = Sprite::fromFrame(formatText("frame_MagicMS_white_new_%d.png", pictureNumber_),
-                                                IfMissing::StayQuiet)) {
+    } else if (Sprite* made = Sprite::fromFrame(getFrameWhiteResourceFileName(), IfMissing::StayQuiet)) {
         made->setFlippedX(!alignment_);
         made->setTag(kMagicWhiteFrameTag);
         place(content, made, kAnchorCentre, content->contentSize().centre(), 3);
@@ -710,14 +709,22 @@ void UI_BattleTroopUnit::doAnimationForMagicUnitForLast() {
     }
 }
 
+std::string UI_BattleTroopUnit::getFrameWhiteResourceFileName() const {
+    return formatText("frame_MagicMS_white_new_%d.png", pictureNumber_);
+}
+
+// The marks of the later kinds come in the line's own picture.
+std::string UI_BattleTroopUnit::getSilhouetteResourceFileName(int kind) const {
+    return kind > 2 ? formatText("silhouette_new_%d_%d.png", kind, pictureNumber_)
+                    : formatText("silhouette_new_%d.png", kind);
+}
+
 void UI_BattleTroopUnit::addMagicMarkForLast(int kind) {
     Node* content = contentLayer_.get();
     if (!content || soldierType_ == kEmpty)
         return;
     content->removeChildByTag(kMagicMarkTag);
-    const std::string name = kind > 2 ? formatText("silhouette_new_%d_%d.png", kind, pictureNumber_)
-                                      : formatText("silhouette_new_%d.png", kind);
-    if (Sprite* mark = Sprite::fromFrame(name, IfMissing::StayQuiet)) {
+    if (Sprite* mark = Sprite::fromFrame(getSilhouetteResourceFileName(kind), IfMissing::StayQuiet)) {
         mark->setTag(kMagicMarkTag);
         mark->setFlippedX(!alignment_);
         place(content, mark, kAnchorCentre, content->contentSize().centre(), 4);

@@ -45,6 +45,8 @@ public:
     void refreshWithDefenseTowerTypeForLast(int towerType, int level, int endurance);
     void refreshWithDefenseMagicUnitTypeForLast(int soldierType, int count);
 
+    std::string getFrameWhiteResourceFileName() const;
+    std::string getSilhouetteResourceFileName(int kind) const;
     void changeCountToForLast(int count);
     void changeCountToForDefenseTower(int count);
     void changeCountTo(int count, bool flag);

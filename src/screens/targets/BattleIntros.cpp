@@ -114,29 +114,45 @@ void UI_AnimationDungeonIntro::doAnimation(UI_AnimationControlBase& layer) {
             picture->setScale(coverScale(layer, *picture) + 0.4f);
         break;
     default:
-        // The dungeon page opens as soon as the picture has grown: the intro waits on no request.
-        layer.finished = true;
-        layer.stopAllActions();
-        layer.selectorStopAllAction();
+        // The dungeon page opens as soon as the picture has grown.
+        startWaitActionAnimationDungeonIntro(layer);
         break;
     }
 }
 
+void UI_AnimationDungeonIntro::startWaitActionAnimationDungeonIntro(UI_AnimationControlBase& layer) {
+    layer.finished = true;
+    selectorWaitForResultAnimationDungeonIntro(layer);
+}
+
+void UI_AnimationDungeonIntro::selectorWaitForResultAnimationDungeonIntro(UI_AnimationControlBase& layer) {
+    if (!layer.finished)
+        return;
+    layer.stopAllActions();
+    layer.selectorStopAllAction();
+}
+
 // --- The new lands ---
 
-namespace {
-
 // Grows the circling lands until they are whole; the wait may then end.
-void growMenu(UI_AnimationControlBase& layer, ExEllipseLoopingMenu& menu) {
-    const float scale = std::min(1.0f, menu.scale() + kGrowStep);
-    menu.setScale(scale);
-    const int opacity = menu.opacity() < kFadeLast ? menu.opacity() + kFadeStep : 255;
-    menu.setOpacity(static_cast<Opacity>(opacity));
+void UI_AnimationNewLandIntro::doScaleAnimation(UI_AnimationControlBase& layer) {
+    auto* menu = dynamic_cast<ExEllipseLoopingMenu*>(layer.childByTag(kMenuTag));
+    if (!menu)
+        return;
+    const float scale = std::min(1.0f, menu->scale() + kGrowStep);
+    menu->setScale(scale);
+    const int opacity = menu->opacity() < kFadeLast ? menu->opacity() + kFadeStep : 255;
+    menu->setOpacity(static_cast<Opacity>(opacity));
     if (scale >= 1.0f && opacity == 255)
         layer.stopActionByTag(kGrowActionTag);
 }
 
-} // namespace
+void UI_AnimationNewLandIntro::runScaleAction(UI_AnimationControlBase& layer) {
+    UI_AnimationControlBase* owner = &layer;
+    Action* grow = repeatForever(sequence(delay(0.1f), call(owner, [owner] { doScaleAnimation(*owner); })));
+    grow->setTag(kGrowActionTag);
+    layer.runAction(grow);
+}
 
 void UI_AnimationNewLandIntro::doAnimation(UI_AnimationControlBase& layer) {
     if (layer.stepIndex == 0) {
@@ -147,7 +163,7 @@ void UI_AnimationNewLandIntro::doAnimation(UI_AnimationControlBase& layer) {
             if (auto* menu = dynamic_cast<ExEllipseLoopingMenu*>(owner->childByTag(kMenuTag)))
                 menu->moveItemsLeftBy(menu->getUnitDegreeForMoveItem());
         });
-        const MenuHandler nothing(owner, [] {});
+        const MenuHandler nothing(owner, [] { dummySelectorMenu(); });
         ExEllipseLoopingMenu* menu =
             UI_FullPopupBattle::makeLoopingMenuForNewLand(owner, nothing, nothing, keepTurning, 1, 0);
         menu->setLoopingSpeed(0.1);
@@ -156,13 +172,7 @@ void UI_AnimationNewLandIntro::doAnimation(UI_AnimationControlBase& layer) {
         menu->setTag(kMenuTag);
         layer.addChild(menu);
         menu->moveItemsLeftBy(menu->getUnitDegreeForMoveItem());
-        Action* grow = repeatForever(
-            sequence(delay(0.1f), call(owner, [owner] {
-                         if (auto* lands = dynamic_cast<ExEllipseLoopingMenu*>(owner->childByTag(kMenuTag)))
-                             growMenu(*owner, *lands);
-                     })));
-        grow->setTag(kGrowActionTag);
-        layer.runAction(grow);
+        runScaleAction(layer);
         layer.stepIndex = 1;
         return;
     }

@@ -13,10 +13,18 @@ struct UI_AnimationPVPIntro {
 
 struct UI_AnimationDungeonIntro {
     static void doAnimation(UI_AnimationControlBase& layer);
+    // The dungeon page waits on no request: the wait is over as soon as it starts.
+    static void startWaitActionAnimationDungeonIntro(UI_AnimationControlBase& layer);
+    static void selectorWaitForResultAnimationDungeonIntro(UI_AnimationControlBase& layer);
 };
 
 struct UI_AnimationNewLandIntro {
     static void doAnimation(UI_AnimationControlBase& layer);
+    // Grows the circling lands step by step until they are whole.
+    static void runScaleAction(UI_AnimationControlBase& layer);
+    static void doScaleAnimation(UI_AnimationControlBase& layer);
+    // A tap on a land of the intro does nothing.
+    static void dummySelectorMenu() {}
 };
 
 struct UI_AnimationNewLandUnlock {
