@@ -54,14 +54,8 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
     if (!expect(frameNode() != nullptr))
         return;
     UI_FullPopupTitleBar* bar = titleBar();
-    const UI_Button* transfer =
-        UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer},
-                                        kAnchorTopRight, bar->nextButtonCorner());
-    bar->addTitleBarContentWidth(widthOf(transfer));
-    const UI_Button* heroes = UI_Common::addButtonForMainMenu(
-        bar, "ui_topBtn_equip", {g_GameScene, &GameScene::showFullPopupManageHeroFromManageEquip}, kAnchorTopRight,
-        bar->nextButtonCorner());
-    bar->addTitleBarContentWidth(widthOf(heroes));
+    bar->addRightColumnButton("ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer});
+    bar->addRightColumnButton("ui_topBtn_equip", {g_GameScene, &GameScene::showFullPopupManageHeroFromManageEquip});
 
     Node* background = makeNode();
     UI_Common::addFullPopupListBG(background, popupHeight());

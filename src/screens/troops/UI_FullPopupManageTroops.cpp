@@ -57,14 +57,8 @@ void Popup::initUI_FullPopupManageTroops(MenuHandler back) {
         return;
 
     UI_FullPopupTitleBar* bar = titleBar();
-    const UI_Button* transfer =
-        UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer},
-                                        kAnchorTopRight, bar->nextButtonCorner());
-    bar->addTitleBarContentWidth(widthOf(transfer));
-    const UI_Button* assign = UI_Common::addButtonForMainMenu(
-        bar, "ui_topBtn_assign", {g_GameScene, &GameScene::showFullPopupManageHeroFromManageTroop}, kAnchorTopRight,
-        bar->nextButtonCorner());
-    bar->addTitleBarContentWidth(widthOf(assign));
+    bar->addRightColumnButton("ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer});
+    bar->addRightColumnButton("ui_topBtn_assign", {g_GameScene, &GameScene::showFullPopupManageHeroFromManageTroop});
 
     Node* background = makeNode();
     UI_Common::addFullPopupListBG(background, popupHeight());

@@ -85,10 +85,7 @@ bool Popup::initUI_FullPopupTrainingSoldier(OM_BuildingOfCity* building, Node* t
         return false;
 
     UI_FullPopupTitleBar* bar = titleBar();
-    const UI_Button* discharge =
-        UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_discharge", {this, &Popup::selectorGotoDischargeSoldier},
-                                        kAnchorTopRight, bar->nextButtonCorner());
-    bar->addTitleBarContentWidth(widthOf(discharge));
+    bar->addRightColumnButton("ui_2Dpop_topBtn_discharge", {this, &Popup::selectorGotoDischargeSoldier});
 
     // The slots stand in a band at the bottom of the content, the list and the chosen type's panel above them.
     const float m = margin();

@@ -92,6 +92,13 @@ void UI_FullPopupTitleBar::addTitleBarContentWidth(float width) {
     rightAlignX_ -= width + 6;
 }
 
+UI_Button* UI_FullPopupTitleBar::addRightColumnButton(std::string_view picture, MenuHandler handler) {
+    UI_Button* button =
+        UI_Common::addButtonForMainMenu(this, picture, std::move(handler), kAnchorTopRight, nextButtonCorner());
+    addTitleBarContentWidth(widthOf(button));
+    return button;
+}
+
 float UI_FullPopupTitleBar::getButtonX_LeftAlign() const {
     return kMargin;
 }

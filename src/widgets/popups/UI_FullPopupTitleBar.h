@@ -30,6 +30,8 @@ public:
     // A popup puts the top right corner of its next button here, and then reserves the button's width.
     Point nextButtonCorner() const { return {rightAlignX_, getButtonTY()}; }
     void addTitleBarContentWidth(float width);
+    // The next button of the right column, with the room it takes reserved.
+    UI_Button* addRightColumnButton(std::string_view picture, MenuHandler handler);
     float getButtonX_LeftAlign() const;
     float getButtonX_RightAlign() const { return rightAlignX_; }
     float getButtonX_RightAlignOrigin() const { return rightAlignOriginX_; }
