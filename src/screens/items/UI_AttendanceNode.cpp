@@ -119,8 +119,11 @@ void UI_AttendanceNode::initUI_AttendanceNode(bool startMode) {
     Node* title = UI_Common::makeHorizonBox("ui_varyPop_title", kTitleWidth);
     UI_Common::addLabel(title, getStringForIPhone("tTitleText_Attendance"), kAnchorLeft,
                         {kTitleTextLeft, heightOf(title) / 2}, {.size = 24});
-    place(frame, title, kAnchorTopLeft, {40, heightOf(frame) + 16}, 2);
-    UI_Common::addDecoWing(frame, kAnchorCentre, {0, heightOf(frame)});
+    const float titleTop = heightOf(frame) + 16;
+    place(frame, title, kAnchorTopLeft, {40, titleTop}, 2);
+    // At the title's left end, as on the dialogs, so that it stays on a screen as narrow as the chart.
+    if (Sprite* wing = UI_Common::addDecoWing(frame, kAnchorTopLeft, {2, titleTop + 14}))
+        wing->setZOrder(3);
 
     iconCentre_ = kIconCentre;
     makeChart(0, true);
