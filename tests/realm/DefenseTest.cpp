@@ -85,9 +85,10 @@ TEST_F(RealmDefense, CapacityIsBoughtInStepsWithGoldOrItemsUpToTheTowersLevel) {
     EXPECT_EQ(postScouts(0, 30).error(), 0);
 }
 
-// The flyers' soldier types stay closed until the sixth land opens, so no type can be posted yet.
+// Only a soldier type of a flyer class is posted, no more than the tower holds, and they go home when none is chosen.
 TEST_F(RealmDefense, MagicDefenseIsRaisedLevelByLevelAndPostsOnlyOpenFlyerTypes) {
     constexpr int kFlyer = 61;
+    constexpr int kBattleMage = 51;
     player.city().soldiers[kFlyer] = 50;
     const auto post = [&](int type, int count) { return forTower("def.magic.troop", {Byte(type), Int(count)}); };
 
@@ -97,9 +98,13 @@ TEST_F(RealmDefense, MagicDefenseIsRaisedLevelByLevelAndPostsOnlyOpenFlyerTypes)
     EXPECT_EQ(player.kingdom().items[6], 0);
     EXPECT_EQ(forTower("def.magic.capa", {Int(1)}).error(), 2) << "the next level costs 20 items";
 
+    player.city().soldiers[kBattleMage] = 50;
     EXPECT_EQ(post(kScout, 5).error(), 255) << "scouts do not fly";
-    EXPECT_EQ(post(kFlyer, 20).error(), 255) << "a closed flyer type";
+    EXPECT_EQ(post(kBattleMage, 5).error(), 255) << "a battle mage is no flyer";
+    EXPECT_EQ(post(kFlyer, 21).error(), 255) << "more than the first level holds";
     EXPECT_EQ(post(MagicFlyers::kNone, 3).error(), 255) << "no type, no count";
+    ASSERT_EQ(post(kFlyer, 20).error(), 0);
+    EXPECT_EQ(player.city().soldiers[kFlyer], 30);
     ASSERT_EQ(post(MagicFlyers::kNone, 0).error(), 0);
     EXPECT_EQ(player.city().soldiers[kFlyer], 50);
 

@@ -11,9 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <iterator>
-
 using testing::IsEmpty;
 
 namespace {
@@ -71,17 +68,6 @@ TEST_F(MagicFlyers, TheTowerOpensItsFlyersAndRaisesTheirCapacityForItems) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
-// The flyers' soldier rows wait for the sixth land; the test opens the storm sprite's, for the realm and the client.
-void openStormSprites(realm::Realm& realm) {
-    std::ifstream file(realm.options.tablesFolder / "B_SoldierType.tsv");
-    std::string text{std::istreambuf_iterator<char>(file), {}};
-    const auto row = text.find("\n61\t");
-    ASSERT_NE(row, std::string::npos);
-    text.insert(row + 1, "@default enabled 1\n");
-    realm.tables.put(content::Table::parse("B_SoldierType", text));
-    g_BaseTable->setTable(Table::BaseSoldierType, realm.tables["B_SoldierType"].rows());
-}
-
 // The realm's switch for the flyers, turned on after the client has its tables, so that only the flyers see it.
 void setFlyersSwitchInTheRealm(realm::Realm& realm, bool on) {
     constexpr int kSwitch = static_cast<int>(Setting::SixthLand);
@@ -107,7 +93,6 @@ protected:
         city.magicFlyers.level = 1; // room for twenty
         ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world));
         game.play("restart\nenter-city");
-        openStormSprites(game.host().realm());
         setFlyersSwitchInTheRealm(game.host().realm(), true);
         setSetting(Setting::SixthLand, 1);
     }
