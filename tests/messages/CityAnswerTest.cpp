@@ -27,18 +27,6 @@ SFSDataWrapper hero(int id, int level, int post) {
     return SFSArray{Long(id), Byte(0), Int(1), Utf("Aldric"), Int(level), Int(0), Int(0), Int(post), Int(100)};
 }
 
-SFSDataWrapper list(SFSDataWrapper row) {
-    return Nested({std::move(row)});
-}
-
-SFSDataWrapper gold(int amount) {
-    return list(SFSArray{Byte(Resource::Gold), Int(amount)});
-}
-
-SFSDataWrapper soldiers(int count) {
-    return list(SFSArray{Int(1), Int(count), Int(0)});
-}
-
 SFSDataWrapper items(int count) {
     return list(SFSArray{Int(kItem), Int(count)});
 }

@@ -13,18 +13,6 @@
 
 namespace {
 
-SFSDataWrapper list(SFSDataWrapper row) {
-    return Nested({std::move(row)});
-}
-
-SFSDataWrapper gold(int amount) {
-    return list(SFSArray{Byte(Resource::Gold), Int(amount)});
-}
-
-SFSDataWrapper soldiers(int count) {
-    return list(SFSArray{Int(1), Int(count), Int(0)});
-}
-
 class FamilyAnswerTest : public MessageTest {
 protected:
     FamilyAnswerTest() { installShippedTables(); }

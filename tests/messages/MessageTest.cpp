@@ -6,6 +6,7 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/city/OM_CityHeader.h"
+#include "tables/Catalogues.h"
 #include "wire/NSData.h"
 
 SFSObject answerEnvelope(SFSDataWrapper body, const Reply& reply) {
@@ -25,6 +26,18 @@ void deliver(std::string_view command, const SFSObject& envelope) {
 
 void answer(std::string_view command, const SFSArray& body, const Reply& reply) {
     deliver(command, answerEnvelope(body, reply));
+}
+
+SFSDataWrapper list(SFSDataWrapper row) {
+    return Nested({std::move(row)});
+}
+
+SFSDataWrapper gold(int amount) {
+    return list(SFSArray{Byte(Resource::Gold), Int(amount)});
+}
+
+SFSDataWrapper soldiers(int count) {
+    return list(SFSArray{Int(1), Int(count), Int(0)});
 }
 
 MessageTest::MessageTest() {

@@ -22,6 +22,11 @@ SFSObject answerEnvelope(SFSDataWrapper body, const Reply& reply = {});
 void deliver(std::string_view command, const SFSObject& envelope);
 void answer(std::string_view command, const SFSArray& body, const Reply& reply = {});
 
+// Lists that answers carry: one row alone, the selected city's gold, its soldiers of type 1.
+SFSDataWrapper list(SFSDataWrapper row);
+SFSDataWrapper gold(int amount);
+SFSDataWrapper soldiers(int count);
+
 class MessageTest : public testing::Test {
 protected:
     static constexpr std::int64_t kCountry = 5'000'000'001;
