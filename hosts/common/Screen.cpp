@@ -2,6 +2,7 @@
 
 #include "engine/AtlasLabel.h"
 #include "engine/Engine.h"
+#include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ScrollList.h"
 #include "widgets/text/UI_TextField.h"
 
@@ -98,11 +99,28 @@ std::vector<MenuItem*> liveButtons() {
     return buttons;
 }
 
+namespace {
+
+// A caption on a button that cannot be pressed, a greyed heal of a line without wounded say.
+bool onDeadButton(const Node* node) {
+    for (; node; node = node->parent()) {
+        if (const auto* button = dynamic_cast<const UI_Button*>(node))
+            return !button->isEnabled();
+        if (const auto* item = dynamic_cast<const MenuItem*>(node))
+            return !item->isEnabled();
+    }
+    return false;
+}
+
+} // namespace
+
 TextLabel* findLabel(const TextPattern& pattern) {
-    const auto saysNothingElse = [&](const TextLabel* label) { return label->text() == pattern.pieces.front(); };
+    const auto rank = [&](const TextLabel* label) {
+        return std::pair(!onDeadButton(label), label->text() == pattern.pieces.front());
+    };
     TextLabel* best = nullptr;
     for (TextLabel* label : visibleLabels())
-        if (pattern.matches(label->text()) && (!best || saysNothingElse(label) || !saysNothingElse(best)))
+        if (pattern.matches(label->text()) && (!best || rank(label) >= rank(best)))
             best = label;
     return best;
 }

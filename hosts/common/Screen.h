@@ -29,7 +29,7 @@ std::vector<MenuItem*> liveButtons();
 // The inputs of forms.
 std::vector<Node*> visibleTextFields();
 
-// Of several, one that says nothing else, and of those the topmost.
+// Of several, one on a button that can be pressed, then one that says nothing else, and of those the topmost.
 TextLabel* findLabel(const TextPattern& pattern);
 // A label, or else digits, that match.
 Node* findText(const TextPattern& pattern);

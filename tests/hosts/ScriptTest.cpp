@@ -1,5 +1,10 @@
 // The script player's own steps, where they judge what is on the screen.
+#include "engine/Engine.h"
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "widgets/UI_Common.h"
+#include "widgets/menus/UI_Button.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
 
@@ -55,4 +60,26 @@ TEST(Script, TheClockMovesOnToTheComingDayAndMinute) {
         EXPECT_THROW(game.play(line), std::runtime_error) << line;
         EXPECT_EQ(hoursOn(), before) << line;
     }
+}
+
+// Of two buttons with one caption, a player taps the one that works: a greyed heal beside the live one, say.
+TEST(Script, OfTwoButtonsWithOneCaptionTheOneThatCanBePressedIsFound) {
+    HeadlessGame game;
+    game.play("enter-city");
+    Node* scene = director().runningScene();
+    const auto button = [&](float x) {
+        UI_Button* made =
+            UI_Common::addNewButton(scene, "tButtonTextHeal", ButtonLook::Small, 100, {}, kAnchorCentre, {x, 300});
+        made->setButtonText("Twin");
+        return made;
+    };
+    UI_Button* live = button(200);
+    UI_Button* dead = button(400);
+    const TextPattern twin = TextPattern::literal("Twin");
+    EXPECT_EQ(findLabel(twin), dead->getCaption()) << "of equals the last";
+
+    dead->setEnabled(false);
+    EXPECT_EQ(findLabel(twin), live->getCaption());
+    live->setEnabled(false);
+    EXPECT_EQ(findLabel(twin), dead->getCaption()) << "with none live, as before";
 }
