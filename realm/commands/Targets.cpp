@@ -16,6 +16,13 @@ constexpr int kNoFilter = -1;   // any special resource
 constexpr int kListSizeSetting = 209;
 constexpr int kDefaultListSize = 10;
 constexpr int kRevengeDaysSetting = 146;
+// The war-medal classes of the list, counted from the caller's own: the window asked first, and the widest it may grow
+// to when too few kingdoms show in it.
+constexpr int kWindowLowSetting = 214;
+constexpr int kWindowHighSetting = 215;
+constexpr int kWidestLowSetting = 221;
+constexpr int kWidestHighSetting = 222;
+constexpr int kEnoughSetting = 225;
 
 // A listed kingdom's row ends with the flag it flies.
 SFSArray listedCountryRow(const Kingdom& kingdom) {
@@ -84,6 +91,42 @@ int listSize(const Call& call) {
     return size > 0 ? size : kDefaultListSize;
 }
 
+// The class of a war-medal count, as the game shows it beside a kingdom: the number of its notation row.
+int medalClass(const Call& call, int medals) {
+    int number = 0;
+    for (const content::Record& row : call.tables["B_QtyNotationWM"].records()) {
+        if (medals >= row["low"] && medals <= row["high"])
+            return number;
+        ++number;
+    }
+    return 0;
+}
+
+// Only kingdoms of the classes around the caller's own: from its class on, as far up as the window reaches, and
+// wider, as far as it may grow, when too few show in it.
+void keepToWindow(const Call& call, std::vector<Kingdom*>& kingdoms) {
+    const int own = medalClass(call, call.kingdom().warMedals);
+    const Tables& tables = call.tables;
+    const auto outside = [&](int low, int high) {
+        return [&call, low, high](const Kingdom* kingdom) {
+            const int found = medalClass(call, kingdom->warMedals);
+            return found < low || found > high;
+        };
+    };
+    const int widest = own + tables.setting(kWidestLowSetting);
+    const int highest = own + tables.setting(kWidestHighSetting);
+    const int low = std::max(widest, own + tables.setting(kWindowLowSetting));
+    const int high = std::min(
+        highest, std::max(low, own + std::max(tables.setting(kWindowLowSetting), tables.setting(kWindowHighSetting))));
+    std::vector<Kingdom*> inWindow = kingdoms;
+    std::erase_if(inWindow, outside(low, high));
+    if (std::ssize(inWindow) >= std::max(1, tables.setting(kEnoughSetting))) {
+        kingdoms = std::move(inWindow);
+        return;
+    }
+    std::erase_if(kingdoms, outside(widest, highest));
+}
+
 // The kingdoms nearest to the caller's war medals; each new list moves on through twice as many as it shows.
 std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) {
     Kingdom& own = call.kingdom();
@@ -108,6 +151,7 @@ SFSDataWrapper targetList(const Call& call) {
     std::vector<Kingdom*> kingdoms = othersInZone(call);
     if (filter != kNoFilter)
         std::erase_if(kingdoms, [&](const Kingdom* kingdom) { return kingdom->specialty != filter; });
+    keepToWindow(call, kingdoms);
     return listBody(nearest(call, std::move(kingdoms)));
 }
 

@@ -104,7 +104,7 @@ TEST_F(RealmTargets, AListShowsNearbyKingdomsAndTheNextListOthers) {
     std::set<Id> shown;
     for (Row row : countries) {
         EXPECT_NE(row.getLong(0), player.kingdomId);
-        EXPECT_LT(row.getInt(16), 1600) << "a new kingdom is shown the weaker classes";
+        EXPECT_LT(row.getInt(16), 900) << "a new kingdom is shown the classes up to two above its own";
         shown.insert(row.getLong(0));
     }
     for (Row city : first.body().getRows(1))
@@ -114,6 +114,27 @@ TEST_F(RealmTargets, AListShowsNearbyKingdomsAndTheNextListOthers) {
 
     const Reply next = player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)});
     EXPECT_FALSE(shown.contains(next.body().getRows(0)[0].getLong(0)));
+}
+
+// Whatever list it is on, a kingdom sees the classes from its own to two above, which hold enough kingdoms here.
+TEST_F(RealmTargets, EveryListKeepsToTheClassesAroundTheCallersOwn) {
+    struct Case {
+        int medals;
+        int lowest; // of the classes shown, in medals
+        int highest;
+    };
+    for (const auto& [medals, lowest, highest] : {Case{0, 0, 899}, Case{1000, 900, 3599}}) {
+        player.kingdom().warMedals = medals;
+        for (int list = 0; list < 3; ++list) {
+            const Reply reply = player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)});
+            ASSERT_EQ(reply.error(), 0);
+            ASSERT_GE(reply.body().getRows(0).size(), 5) << medals;
+            for (Row row : reply.body().getRows(0)) {
+                EXPECT_GE(row.getInt(16), lowest) << medals << " list " << list;
+                EXPECT_LE(row.getInt(16), highest) << medals << " list " << list;
+            }
+        }
+    }
 }
 
 TEST_F(RealmTargets, AFilterKeepsTheKingdomsOfOneSpecialResource) {
