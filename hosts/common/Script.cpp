@@ -40,6 +40,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label; tap-picture NAME beside TEXT the picture nearest to the label
+  tap-picture NAME near NAME  the picture nearest to another: a city's button by the mark it bears
   tap-field TEXT            taps the text field nearest to the label: the input of a form
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
   drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left (or back)
@@ -269,11 +270,21 @@ private:
         const std::string name = words.word();
         if (words.done())
             return settled([&] { return findPicture(name); });
-        require(words.word() == "beside", "tap-picture NAME takes only \"beside TEXT\"");
-        const TextPattern beside = words.text();
-        const TextLabel* row = settled([&] { return findLabel(beside); });
-        require(row, "the label beside it is not on the screen");
-        const Point at = centreOf(row);
+        const std::string how = words.word();
+        require(how == "beside" || how == "near", "tap-picture NAME takes only \"beside TEXT\" or \"near NAME\"");
+        const Node* mark = nullptr;
+        if (how == "near") {
+            // The mark must show inside its list's frame, as the picture tapped must.
+            mark = settled([other = words.word()]() -> const Sprite* {
+                const std::vector<Sprite*> marks = visiblePictures(other);
+                return marks.empty() ? nullptr : marks.back();
+            });
+            require(mark, "the picture near it is not on the screen");
+        } else {
+            mark = settled([beside = words.text()] { return findLabel(beside); });
+            require(mark, "the label beside it is not on the screen");
+        }
+        const Point at = centreOf(mark);
         const auto rank = [at](const Sprite* sprite) { return distance(centreOf(sprite), at); };
         const Sprite* nearest = nullptr;
         for (const Sprite* sprite : visiblePictures(name))
