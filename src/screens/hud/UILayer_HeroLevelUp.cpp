@@ -19,6 +19,7 @@ constexpr Color3B kTitleColour{255, 232, 104};
 constexpr Color3B kCaptionColour{0, 255, 246};
 constexpr Color3B kGainColour{255, 255, 0};
 constexpr double kStepSeconds = 0.05;
+constexpr Opacity kShadeOpacity = 200;
 constexpr double kTutorialStepSeconds = 0.1;
 
 struct Sheet {
@@ -114,6 +115,10 @@ void UILayer::showAnimationMessageForHeroLevelup(int64_t heroId, int previousLev
     sheet.addGainRow(top, "LDS", commandGain);
 
     content->setContentSize({cardWidth + 2 * half.width + 16 * s, cardHeight});
+    // The sheet stands on a shade of its own, so that the popup behind it does not read through its bands.
+    if (Sprite* shade = UI_Common::addBlackBoxWithWidth(content, {2 * half.width + 16 * s, cardHeight}, kShadeOpacity,
+                                                        kAnchorBottomLeft, {sheet.left, 0}))
+        shade->setZOrder(-1);
     const bool tutorial = g_bNewTutorial;
     presentAnimation(UI_AnimationMessage::allocUI_AnimationMessageWithContentNode(
         content, !tutorial,
