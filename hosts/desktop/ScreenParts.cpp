@@ -56,8 +56,9 @@ struct ScreenParts::Display {
 #endif
 
 ScreenParts::ScreenParts(SDL_Window* window) : window_(window), display_(Display::find(window)) {
-    if (display_)
-        director().setScreenKeepsPicture(true);
+    // Painting by parts onto the back buffer needs its stencil.
+    if (display_ && !director().setScreenKeepsPicture(true))
+        display_.reset();
 }
 
 ScreenParts::~ScreenParts() = default;

@@ -99,8 +99,8 @@ void Director::redrawAll() {
     gpu().forgetFrame();
 }
 
-void Director::setScreenKeepsPicture(bool keeps) {
-    gpu().setScreenKeepsPicture(keeps);
+bool Director::setScreenKeepsPicture(bool keeps) {
+    return gpu().setScreenKeepsPicture(keeps);
 }
 
 const Damage& Director::paintedParts() const {

@@ -64,8 +64,8 @@ public:
     void redrawAll();
     // For a host whose screen keeps its picture from one frame to the next because the host shows parts of it
     // instead of swapping: frames are painted by parts straight onto it, and the host shows `paintedParts`. Needs the
-    // host's context current.
-    void setScreenKeepsPicture(bool keeps);
+    // host's context current; false, and nothing changes, when its screen cannot (it has no stencil).
+    bool setScreenKeepsPicture(bool keeps);
     // Where the last drawFrame painted, in the surface's pixels, y up: whole, by parts, or nothing.
     const Damage& paintedParts() const;
     // The GL context is a new one: textures upload again when they are next drawn.

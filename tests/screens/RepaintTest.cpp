@@ -94,7 +94,7 @@ TEST_P(Repaint, PaintingByPartsOntoAKeptScreenMatchesPaintingWhole) {
     game.play(screen.script);
     // The shot makes the surface.
     game.saveScreenshot(outputDir() + "/repaint/kept_" + screen.name + ".png");
-    director().setScreenKeepsPicture(true);
+    ASSERT_TRUE(director().setScreenKeepsPicture(true));
     struct Undo {
         ~Undo() { director().setScreenKeepsPicture(false); }
     } undo;
@@ -152,7 +152,7 @@ TEST(IdleCity, TheHudIsPaintedOnlyWhenASecondTicks) {
               "tap-picture ui_basic_queue_tap_construct.png\nexpect \"Lv.2 Stone Cutter\"\nwait 0.5\n");
     game.saveScreenshot(outputDir() + "/repaint/idle_city.png");
     ASSERT_TRUE(hideAllButTheHud());
-    director().setScreenKeepsPicture(true);
+    ASSERT_TRUE(director().setScreenKeepsPicture(true));
     struct Undo {
         ~Undo() { director().setScreenKeepsPicture(false); }
     } undo;

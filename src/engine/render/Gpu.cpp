@@ -113,6 +113,16 @@ GLenum toGl(BlendFactor factor) {
     return GL_ONE;
 }
 
+Rect enclosingRect(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+// Filling this many pixels more costs no more than a draw call: a graphics card fills far faster, and the software
+// driver, idle in the city, costs the same either way.
+constexpr float kPixelsWorthADrawCall = 256 * 256;
+
 void applyBlend(Blend blend) {
     glBlendFunc(blend.source == BlendFactor::SourceAlpha ? GL_ONE : toGl(blend.source), toGl(blend.destination));
 }
@@ -128,6 +138,7 @@ void Gpu::forgetContext() {
     program_ = 0;
     discarded_.clear();
     frameTexture_ = 0;
+    frameStencil_ = 0;
     frameBuffer_ = 0;
     frameSize_ = {};
     paintedWholeLast_ = false;
@@ -141,9 +152,13 @@ void Gpu::forgetFrame() {
     screenHoldsShown_ = false;
 }
 
-void Gpu::setScreenKeepsPicture(bool keeps) {
-    screenKeepsPicture_ = keeps;
+bool Gpu::setScreenKeepsPicture(bool keeps) {
+    GLint stencil = 0;
+    if (keeps)
+        glGetIntegerv(GL_STENCIL_BITS, &stencil);
+    screenKeepsPicture_ = keeps && stencil > 0;
     forgetFrame();
+    return screenKeepsPicture_ == keeps;
 }
 
 void Gpu::discard(const Texture& texture) {
@@ -242,6 +257,9 @@ int Gpu::paintOntoKeptScreen(const DrawList& list, const Damage& damage) {
         return 0;
     if (damage.whole) {
         play(list, withAlpha(kBlack), RowOrder::BottomUp, list.targetOrigin);
+        // What was left in the stencil would let a later repaint reach outside its rectangles.
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
         screenHoldsShown_ = true;
         painted_ = {.whole = true};
         return static_cast<int>(list.batches.size());
@@ -339,6 +357,7 @@ void Gpu::useFrameTexture(Size size) {
     if (frameTexture_ == 0 || frameSize_ != size) {
         if (frameTexture_ != 0) {
             glDeleteFramebuffers(1, &frameBuffer_);
+            glDeleteRenderbuffers(1, &frameStencil_);
             glDeleteTextures(1, &frameTexture_);
         }
         const auto width = static_cast<GLsizei>(size.width);
@@ -347,18 +366,43 @@ void Gpu::useFrameTexture(Size size) {
         // Copied pixel for pixel.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenRenderbuffers(1, &frameStencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
         glGenFramebuffers(1, &frameBuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
         frameSize_ = size;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
 }
 
 int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin) {
-    // Each rectangle is cleared and painted again with the triangles that reach into it, in their order, under its own
-    // scissor. The rectangles do not overlap, so each pixel in them sees the triangles it saw when painted whole. One
-    // scissor around several rectangles would make the driver fill a large triangle across all the room between them.
+    // Only the triangles that reach into the rectangles are drawn, each batch in its order. The stencil keeps them
+    // inside the rectangles, which are cleared first. A batch is drawn once, cut to the rectangles that it reaches;
+    // but where that would have the driver fill large triangles across much of the room between rectangles far
+    // apart, it is drawn once a rectangle, cut to each. The rectangles do not overlap, so either way every pixel in
+    // them sees the triangles that it saw when painted whole.
+    const auto boxOf = [](const Vertex* corners) {
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+        return Rect(left, bottom, right - left, top - bottom);
+    };
+    const auto reaches = [](const Rect& box, const Rect& rect) {
+        return box.right() > rect.x && box.x < rect.right() && box.top() > rect.y && box.y < rect.top();
+    };
+    const auto filled = [](const Rect& box, const Rect& scissor) {
+        const Rect cut = box.intersection(scissor);
+        return cut.width > 0 && cut.height > 0 ? cut.width * cut.height : 0.0f;
+    };
+    struct Reach {
+        const Vertex* corners = nullptr;
+        Rect box;
+        std::uint32_t rects = 0;
+    };
     struct Part {
         const Batch* batch = nullptr;
         int first = 0;
@@ -366,23 +410,61 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
         Rect scissor;
     };
     std::vector<Part> parts;
+    std::vector<Reach> reached;
     repainted_.clear();
     for (const Batch& batch : list.batches) {
-        for (const Rect& rect : rects) {
-            const Rect scissor = rect.intersection(batch.clip);
-            if (scissor.width <= 0 || scissor.height <= 0)
+        reached.clear();
+        std::uint32_t reachedByBatch = 0;
+        for (int vertex = batch.firstVertex; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
+            const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
+            const Rect box = boxOf(corners);
+            if (!reaches(box, batch.clip))
                 continue;
-            const int first = static_cast<int>(repainted_.size());
-            for (int vertex = batch.firstVertex; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
-                const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
-                const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
-                const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-                if (right > scissor.x && left < scissor.right() && top > scissor.y && bottom < scissor.top())
-                    repainted_.insert(repainted_.end(), corners, corners + 3);
-            }
-            if (const int count = static_cast<int>(repainted_.size()) - first; count > 0)
-                parts.push_back({&batch, first, count, scissor});
+            std::uint32_t which = 0;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                if (reaches(box, rects[i]))
+                    which |= 1u << i;
+            if (which != 0)
+                reached.push_back({corners, box, which});
+            reachedByBatch |= which;
         }
+        if (reachedByBatch == 0)
+            continue;
+
+        Rect around;
+        int reachedRects = 0;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (reachedByBatch & (1u << i)) {
+                around = around.isZero() ? rects[i] : enclosingRect(around, rects[i]);
+                ++reachedRects;
+            }
+        around = around.intersection(batch.clip);
+        float fillAround = 0;
+        float fillEach = 0;
+        for (const Reach& triangle : reached) {
+            fillAround += filled(triangle.box, around);
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                if (triangle.rects & (1u << i))
+                    fillEach += filled(triangle.box, rects[i].intersection(batch.clip));
+        }
+
+        // A triangle may reach a rectangle and the clip beside it, and nothing of their meeting.
+        const auto addPart = [&](const Rect& scissor, std::uint32_t within) {
+            if (scissor.width <= 0 || scissor.height <= 0)
+                return;
+            const int first = static_cast<int>(repainted_.size());
+            for (const Reach& triangle : reached)
+                if (triangle.rects & within)
+                    repainted_.insert(repainted_.end(), triangle.corners, triangle.corners + 3);
+            parts.push_back({&batch, first, static_cast<int>(repainted_.size()) - first, scissor});
+        };
+        if (fillAround - fillEach <= kPixelsWorthADrawCall * static_cast<float>(reachedRects - 1)) {
+            addPart(around, reachedByBatch);
+            continue;
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (reachedByBatch & (1u << i))
+                addPart(rects[i].intersection(batch.clip), 1u << i);
     }
 
     const auto [width, height] = list.targetSize;
@@ -395,19 +477,29 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
         glScissor(static_cast<GLint>(origin.x + rect.x), static_cast<GLint>(origin.y + rect.y),
                   static_cast<GLsizei>(rect.width), static_cast<GLsizei>(rect.height));
     };
+    const auto clearRects = [&](int stencil, GLbitfield buffers) {
+        glClearStencil(stencil);
+        for (const Rect& rect : rects) {
+            scissor(rect);
+            glClear(buffers);
+        }
+    };
 
     glEnable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    for (const Rect& rect : rects) {
-        scissor(rect);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    clearRects(1, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     for (const Part& part : parts) {
         scissor(part.scissor);
         glBindTexture(GL_TEXTURE_2D, part.batch->texture ? part.batch->texture->handle_ : whiteTexture_);
         applyBlend(part.batch->blend);
         glDrawArrays(GL_TRIANGLES, part.first, part.count);
     }
+    glDisable(GL_STENCIL_TEST);
+    // The stencil is left empty for the next frame.
+    clearRects(0, GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     return static_cast<int>(parts.size());
 }

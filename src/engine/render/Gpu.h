@@ -17,8 +17,9 @@ public:
     void forgetFrame();
     // Whether the screen's framebuffer keeps its pixels from one frame to the next, as a host's back buffer does when
     // the host shows parts of it instead of swapping. Frames that change little are then painted by parts straight
-    // onto it, and the host shows what `painted` names.
-    void setScreenKeepsPicture(bool keeps);
+    // onto it (which needs its stencil), and the host shows what `painted` names. False when the screen lacks a
+    // stencil.
+    bool setScreenKeepsPicture(bool keeps);
     // Where the last frame drawn painted the screen's framebuffer, in its pixels, y up: whole, or by parts, or nothing.
     const Damage& painted() const { return painted_; }
     // Everything that was made in the old context went with it.
@@ -55,6 +56,7 @@ private:
     DrawList shown_;
     bool showing_ = false;
     unsigned frameTexture_ = 0;
+    unsigned frameStencil_ = 0;
     unsigned frameBuffer_ = 0;
     Size frameSize_;
     bool frameHoldsShown_ = false;
