@@ -141,7 +141,7 @@ SFSDataWrapper cityQueryBody(Time now, const Kingdom& attacker, const City& city
                   holder ? SFSDataWrapper(heroRowOf(target, *holder)) : Null(), SFSArray{},
                   holder ? troopRows(*holder) : SFSArray{}, Null(), Null(), trapRow(target), researchRows(defender),
                   resourceRows(target), countryRow(attacker), targetCityRow(attacker, city), heroRowOf(city, hero),
-                  troopRows(hero), resourceRows(city), SFSArray{}, Null(), Null(), Utf(kCertification), Null(),
+                  troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(), Utf(kCertification), Null(),
                   buffRows(target), Int(0), magicFlyerRow(target));
 }
 

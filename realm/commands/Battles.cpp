@@ -114,7 +114,7 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     payEntry(own, city, dungeon);
     return bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)),
                   Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own), heroRowOf(city, hero),
-                  troopRows(hero), resourceRows(city), SFSArray{}, Null(), Null(), Utf(kCertification));
+                  troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
 }
 
 SFSDataWrapper dungeonNextQuery(const Call& call) {
@@ -127,7 +127,7 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
         left.add(SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count), Int(0), Int(0)});
     return bodyOf(timeText(call.now), monsterRows(call, dungeonType, call.params.getInt(4) + 1), Int(0), Int(0),
                   Int(rewardOf(call, dungeonType)), Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own),
-                  heroRowOf(city, hero), left, SFSArray{}, Null(), Null(), Utf(kCertification), SFSArray{});
+                  heroRowOf(city, hero), left, heroSkillRows(hero), Null(), Null(), Utf(kCertification), SFSArray{});
 }
 
 // --- Submits ---
@@ -307,7 +307,7 @@ SFSDataWrapper landQuery(const Call& call) {
     SFSArray lands; // braces round a single row would copy it rather than list it
     lands.add(battleLandRow(kingdom, land));
     return bodyOf(timeText(call.now), countryRow(kingdom), std::move(lands), heroRowOf(city, hero), troopRows(hero),
-                  itemRows(kingdom), SFSArray{}, Null(), Null(), Utf(kCertification));
+                  itemRows(kingdom), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
 }
 
 // The monsters' troop rows say how many of each line are left; the realm takes no more than it had.

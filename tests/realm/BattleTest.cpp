@@ -35,6 +35,28 @@ TEST_F(RealmBattles, ADungeonQueryBringsTheMonstersAndTheAttacker) {
     EXPECT_EQ(reply.body().getRows(12)[0].getInt(3), 20);
 }
 
+TEST_F(RealmBattles, TheAttackersOwnSkillsGoWithEveryDungeonQuery) {
+    hero().skills.push_back({.type = 102, .value = 600, .grade = 1});
+    struct Case {
+        const char* command;
+        SFSArray params;
+        int skillsAt;
+    };
+    const Case cases[] = {
+        {"attack.dungeon.e.q3", SFSArray{Long(hero().id), Int(kFirstDungeon)}, 14},
+        {"attack.dungeon.n.q3", SFSArray{Long(hero().id), Int(kFirstDungeon), Int(0)}, 13},
+    };
+    for (const Case& each : cases) {
+        const Reply reply = player.sendForCity(each.command, each.params);
+        ASSERT_EQ(reply.error(), 0) << each.command;
+        const Rows skills = reply.body().getRows(each.skillsAt);
+        ASSERT_EQ(skills.size(), 1) << each.command;
+        EXPECT_EQ(skills[0].getLong(0), hero().id) << each.command;
+        EXPECT_EQ(skills[0].getShort(2), 102) << each.command;
+        EXPECT_EQ(skills[0].getInt(3), 600) << each.command;
+    }
+}
+
 TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
     const SFSArray heroRow{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)};
     const auto submit = [&](Id heroId, const char* certification) {
