@@ -57,6 +57,7 @@ Commands buffCommands();
 Commands giftCommands();
 Commands attendanceCommands();
 Commands presentCommands();
+Commands allianceCommands();
 Commands emptyListCommands();
 Commands battleCommands();
 Commands transferCommands();

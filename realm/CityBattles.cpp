@@ -134,15 +134,15 @@ Hero* defenderOf(City& city) {
     return best;
 }
 
-SFSDataWrapper cityQueryBody(Time now, const Kingdom& attacker, const City& city, const Hero& hero,
+SFSDataWrapper cityQueryBody(const World& world, Time now, const Kingdom& attacker, const City& city, const Hero& hero,
                              const Kingdom& defender, City& target) {
     const Hero* holder = defenderOf(target);
-    return bodyOf(timeText(now), countryRow(defender), targetCityRow(defender, target), towerRow(target),
+    return bodyOf(timeText(now), countryRow(world, defender), targetCityRow(defender, target), towerRow(target),
                   holder ? SFSDataWrapper(heroRowOf(target, *holder)) : Null(), SFSArray{},
                   holder ? troopRows(*holder) : SFSArray{}, Null(), Null(), trapRow(target), researchRows(defender),
-                  resourceRows(target), countryRow(attacker), targetCityRow(attacker, city), heroRowOf(city, hero),
-                  troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(), Utf(kCertification), Null(),
-                  buffRows(target), Int(0), magicFlyerRow(target));
+                  resourceRows(target), countryRow(world, attacker), targetCityRow(attacker, city),
+                  heroRowOf(city, hero), troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(),
+                  Utf(kCertification), Null(), buffRows(target), Int(0), magicFlyerRow(target));
 }
 
 std::string battleTime(Row submit, int element, Time now) {

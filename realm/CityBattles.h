@@ -50,7 +50,7 @@ Hero* defenderOf(City& city);
 bool hasTroops(const Hero& hero);
 
 // The answer of the city-attack query: the defender's city, tower, trap, research, flyers and hero, then the attacker.
-SFSDataWrapper cityQueryBody(Time now, const Kingdom& attacker, const City& city, const Hero& hero,
+SFSDataWrapper cityQueryBody(const World& world, Time now, const Kingdom& attacker, const City& city, const Hero& hero,
                              const Kingdom& defender, City& target);
 
 // The time that a submit gave, which the report and the log are known by; the realm's own when it is no time.

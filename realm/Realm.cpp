@@ -4,6 +4,7 @@
 #include "realm/Log.h"
 #include "realm/Rows.h"
 #include "realm/state/SaveFile.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Market.h"
 #include "realm/world/Rivals.h"
 #include "wire/NSData.h"
@@ -22,12 +23,12 @@ constexpr int kAppVersion = 381;
 
 const Command* findCommand(std::string_view name) {
     for (Commands family :
-         {entryCommands(),      tableCommands(),       countryCommands(),  cityCommands(),        buildingCommands(),
-          productionCommands(), itemCommands(),        buffCommands(),     giftCommands(),        emptyListCommands(),
-          battleCommands(),     transferCommands(),    trainingCommands(), equipmentCommands(),   researchCommands(),
-          mailCommands(),       defenseCommands(),     trapCommands(),     scoutingCommands(),    targetCommands(),
-          heroCommands(),       landCommands(),        marketCommands(),   attendanceCommands(),  presentCommands(),
-          sixthLandCommands(),  heroServiceCommands(), outfitCommands(),   heroTrainingCommands()})
+         {entryCommands(),      tableCommands(),       countryCommands(),  cityCommands(),         buildingCommands(),
+          productionCommands(), itemCommands(),        buffCommands(),     giftCommands(),         emptyListCommands(),
+          battleCommands(),     transferCommands(),    trainingCommands(), equipmentCommands(),    researchCommands(),
+          mailCommands(),       defenseCommands(),     trapCommands(),     scoutingCommands(),     targetCommands(),
+          heroCommands(),       landCommands(),        marketCommands(),   attendanceCommands(),   presentCommands(),
+          sixthLandCommands(),  heroServiceCommands(), outfitCommands(),   heroTrainingCommands(), allianceCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;
@@ -77,9 +78,12 @@ Realm::Realm(Options given) : options(std::move(given)), tables(Tables::load(opt
         world = loadWorld(options.saveFile);
     if (options.newMarket)
         useTheNewMarket(tables);
-    const bool seeded = world.rivalBook.seeded && world.market.seeded;
-    seedRivals(world, tables, options.seed, std::clamp(options.zoneCount, 1, kMaxZones), now());
-    seedMarket(world, tables, options.seed, std::clamp(options.zoneCount, 1, kMaxZones));
+    const bool seeded = world.rivalBook.seeded && world.market.seeded && world.allianceBook.seeded;
+    const int zones = std::clamp(options.zoneCount, 1, kMaxZones);
+    seedRivals(world, tables, options.seed, zones, now());
+    seedMarket(world, tables, options.seed, zones);
+    // A world saved before there were alliances grows them from the seed its rivals grew from.
+    seedAlliances(world, tables, world.rivalBook.seed, zones, now());
     if (!seeded && !options.saveFile.empty() && !saveWorld(options.saveFile, world))
         log("cannot write " + options.saveFile.string());
 }

@@ -3,6 +3,7 @@
 #include "realm/Heroes.h"
 #include "realm/Rules.h"
 #include "realm/state/Post.h"
+#include "realm/world/Alliances.h"
 
 #include <ctime>
 
@@ -47,7 +48,8 @@ int scoreOf(const Kingdom& kingdom) {
     return score;
 }
 
-SFSArray countryRow(const Kingdom& kingdom) {
+SFSArray countryRow(const World& world, const Kingdom& kingdom) {
+    const Alliance* alliance = allianceOf(world, kingdom.id);
     return {Long(kingdom.id),
             Utf(kingdom.name),
             Byte(kingdom.type),
@@ -60,25 +62,82 @@ SFSArray countryRow(const Kingdom& kingdom) {
             Int(maxHeroLevel(kingdom)),
             Long(0),
             Utf(""),
-            Long(kNobody),
-            Utf(""),
+            Long(alliance ? alliance->id : kNoAlliance),
+            Utf(alliance ? alliance->name : ""),
+            Int(alliance ? pointsOf(world, *alliance) : 0),
             Int(0),
-            Int(0), // no alliance
             Int(kingdom.warMedals),
-            Int(0), // alliance rank
+            Int(alliance ? rankOf(world, *alliance) : 0),
             Int(1),
             Int(0)}; // the tutorial is finished; the first flag
 }
 
-SFSArray refreshRow(const Kingdom& kingdom) {
+SFSArray refreshRow(const World& world, const Kingdom& kingdom) {
+    const Alliance* alliance = allianceOf(world, kingdom.id);
     return {Int(kingdom.jewels),
             Int(std::min(unreadMail(kingdom, mail::Reports), kMostNewReports)),
             Int(unreadMail(kingdom, mail::Letters)),
             Int(unreadMail(kingdom, mail::Archive)),
-            Long(kNobody),
-            Int(0), // no alliance
+            Long(alliance ? alliance->id : kNoAlliance),
+            Int(alliance ? rankOf(world, *alliance) : 0),
             Int(maxHeroLevel(kingdom)),
             Int(kingdom.premiumPoints)};
+}
+
+namespace {
+
+SFSArray allianceColumns(const World& world, const Alliance& alliance) {
+    return {Long(alliance.id),
+            Utf(alliance.name),
+            Utf(alliance.description),
+            Int(pointsOf(world, alliance)),
+            Int(0),
+            Int(0),
+            Utf(""),
+            Int(static_cast<int>(alliance.members.size()))};
+}
+
+} // namespace
+
+SFSArray allianceRow(const World& world, const Alliance& alliance) {
+    SFSArray row = allianceColumns(world, alliance);
+    for (const SFSDataWrapper& value :
+         {Int(rankOf(world, alliance)), Int(alliance.flagEmblem), Int(alliance.flagColour)})
+        row.add(value);
+    return row;
+}
+
+SFSArray allianceDetailRow(const World& world, const Alliance& alliance) {
+    SFSArray row = allianceColumns(world, alliance);
+    const Kingdom* leader = findKingdom(world, alliance.leader);
+    for (const SFSDataWrapper& value :
+         {Long(alliance.leader), Utf(leader ? leader->name : ""), Int(rankOf(world, alliance)),
+          Int(alliance.flagEmblem), Int(alliance.flagColour)})
+        row.add(value);
+    return row;
+}
+
+SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member) {
+    const Kingdom* kingdom = findKingdom(world, member.kingdom);
+    return {Long(alliance.id),
+            Long(member.kingdom),
+            Utf(kingdom ? kingdom->name : ""),
+            Int(member.kingdom == alliance.leader ? 1 : 0),
+            Int(member.manager ? 1 : 0),
+            Utf(""),
+            timeText(kingdom ? kingdom->lastPlayed : 0),
+            Byte(kingdom ? kingdom->type : 0),
+            Int(kingdom ? kingdom->warMedals : 0),
+            Int(kingdom ? kingdom->flag : 0)};
+}
+
+SFSArray memberRows(const World& world, const Alliance& alliance) {
+    return rowsOf(alliance.members, [&](const AllianceMember& member) { return memberRow(world, alliance, member); });
+}
+
+SFSArray ownMembershipRow(const Alliance& alliance, const AllianceMember& member) {
+    return {Long(alliance.id), Long(member.kingdom), Int(member.kingdom == alliance.leader ? 1 : 0),
+            Int(member.manager ? 1 : 0), Utf("")};
 }
 
 SFSArray itemRows(const Kingdom& kingdom) {

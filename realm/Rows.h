@@ -38,10 +38,19 @@ SFSDataWrapper bodyOf(auto&&... elements) {
 int scoreOf(const City& city);
 int scoreOf(const Kingdom& kingdom);
 
-SFSArray countryRow(const Kingdom& kingdom);
-SFSArray refreshRow(const Kingdom& kingdom);
+// The kingdom with its alliance, which the world knows.
+SFSArray countryRow(const World& world, const Kingdom& kingdom);
+SFSArray refreshRow(const World& world, const Kingdom& kingdom);
 SFSArray itemRows(const Kingdom& kingdom);
 SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom);
+
+// An alliance as the lists show it, and as its detail shows it, with its leader.
+SFSArray allianceRow(const World& world, const Alliance& alliance);
+SFSArray allianceDetailRow(const World& world, const Alliance& alliance);
+SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member);
+SFSArray memberRows(const World& world, const Alliance& alliance);
+// The kingdom's own membership, as "country.info.guild" tells it.
+SFSArray ownMembershipRow(const Alliance& alliance, const AllianceMember& member);
 
 SFSArray cityRow(const City& city, Time now);
 SFSArray resourceRows(const City& city);

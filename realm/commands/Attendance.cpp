@@ -107,7 +107,7 @@ SFSDataWrapper attendanceReward(const Call& call) {
         credit(kingdom, city, kind, id, amount);
     }
     attendance.claims += 1;
-    return bodyOf(refreshRow(kingdom), itemRows(kingdom), resourceRows(city), soldierRows(city));
+    return bodyOf(refreshRow(call.realm.world, kingdom), itemRows(kingdom), resourceRows(city), soldierRows(city));
 }
 
 constexpr Command kCommands[] = {

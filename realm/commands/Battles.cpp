@@ -65,7 +65,7 @@ SFSDataWrapper cityQuery(const Call& call) {
     require(target.city->protectedUntil <= call.now, kProtected);
     require(hasTroops(hero));
     regrowRivals(call.realm.world, call.tables, call.now);
-    return cityQueryBody(call.now, own, city, hero, *target.kingdom, *target.city);
+    return cityQueryBody(call.realm.world, call.now, own, city, hero, *target.kingdom, *target.city);
 }
 
 // The monsters of a dungeon's stage, from the lowest to the highest numbers of its type.
@@ -113,8 +113,9 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     SFSArray monsters = monsterRows(call, dungeonType, 1);
     payEntry(own, city, dungeon);
     return bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)),
-                  Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own), heroRowOf(city, hero),
-                  troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
+                  Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own),
+                  heroRowOf(city, hero), troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(),
+                  Utf(kCertification));
 }
 
 SFSDataWrapper dungeonNextQuery(const Call& call) {
@@ -126,8 +127,9 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     for (const TroopLine& line : hero.troops)
         left.add(SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count), Int(0), Int(0)});
     return bodyOf(timeText(call.now), monsterRows(call, dungeonType, call.params.getInt(4) + 1), Int(0), Int(0),
-                  Int(rewardOf(call, dungeonType)), Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(own),
-                  heroRowOf(city, hero), left, heroSkillRows(hero), Null(), Null(), Utf(kCertification), SFSArray{});
+                  Int(rewardOf(call, dungeonType)), Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(),
+                  countryRow(call.realm.world, own), heroRowOf(city, hero), left, heroSkillRows(hero), Null(), Null(),
+                  Utf(kCertification), SFSArray{});
 }
 
 // --- Submits ---
@@ -268,7 +270,7 @@ SFSDataWrapper dungeonHeal(const Call& call) {
         rows.add(SFSArray{Long(hero.id), Byte(each.line), Byte(each.soldierType), Int(each.count + left), Int(left),
                           Int(0)});
     }
-    return bodyOf(refreshRow(kingdom), std::move(rows));
+    return bodyOf(refreshRow(call.realm.world, kingdom), std::move(rows));
 }
 
 // --- New lands ---
@@ -306,8 +308,8 @@ SFSDataWrapper landQuery(const Call& call) {
     }
     SFSArray lands; // braces round a single row would copy it rather than list it
     lands.add(battleLandRow(kingdom, land));
-    return bodyOf(timeText(call.now), countryRow(kingdom), std::move(lands), heroRowOf(city, hero), troopRows(hero),
-                  itemRows(kingdom), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
+    return bodyOf(timeText(call.now), countryRow(call.realm.world, kingdom), std::move(lands), heroRowOf(city, hero),
+                  troopRows(hero), itemRows(kingdom), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
 }
 
 // The monsters' troop rows say how many of each line are left; the realm takes no more than it had.
@@ -371,7 +373,7 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
         body.addInt(0);
     body.add(SFSArray{});
     body.add(SFSArray{});
-    body.add(countryRow(kingdom));
+    body.add(countryRow(call.realm.world, kingdom));
     body.add(heroRowOf(city, hero));
     body.add(troopRows(hero));
     body.add(resourceRows(city));

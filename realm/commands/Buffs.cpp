@@ -103,7 +103,7 @@ SFSDataWrapper withItem(const Call& call) {
     const content::Record design = checkStartable(call, city, item["value"]);
     spendBuffItems(call, item);
     start(call, city, design, item["seconds"]);
-    return bodyOf(buffRows(city), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+    return bodyOf(buffRows(city), refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
 }
 
 // Parameters: the buff type, and the jewels and seconds that the player saw.
@@ -115,7 +115,7 @@ SFSDataWrapper withJewels(const Call& call) {
     require(jewels > 0 && seconds > 0 && call.params.getInt(3) == jewels && call.params.getInt(4) == seconds);
     payJewels(call, jewels, kShortOfJewels);
     start(call, city, design, seconds);
-    return bodyOf(buffRows(city), refreshRow(call.kingdom()));
+    return bodyOf(buffRows(city), refreshRow(call.realm.world, call.kingdom()));
 }
 
 SFSDataWrapper ofCity(const Call& call) {

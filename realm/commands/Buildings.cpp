@@ -161,14 +161,14 @@ SFSDataWrapper finishWithJewels(const Call& call) {
 
     Building& building = buildingAt(call, 2);
     if (!building.busy)
-        throw Refusal{kAlreadyDone, bodyOf(buildingRow(building), refreshRow(call.kingdom()))};
+        throw Refusal{kAlreadyDone, bodyOf(buildingRow(building), refreshRow(call.realm.world, call.kingdom()))};
 
     const Time secondsLeft = building.jobEnd - call.now;
     const int price = secondsLeft > 0 ? jewelsToFinish(call.tables, secondsLeft) : 0;
     require(price <= call.params.getInt(3), kTooFewJewels);
     payJewels(call, price, kTooFewJewels);
     finishJob(call, building);
-    return bodyOf(buildingRow(building), refreshRow(call.kingdom()));
+    return bodyOf(buildingRow(building), refreshRow(call.realm.world, call.kingdom()));
 }
 
 SFSDataWrapper speedUpWithItem(const Call& call) {
@@ -178,7 +178,7 @@ SFSDataWrapper speedUpWithItem(const Call& call) {
 
     Building& building = buildingAt(call, 2);
     const auto body = [&] {
-        return bodyOf(buildingRow(building), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+        return bodyOf(buildingRow(building), refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
     };
     if (!building.busy)
         throw Refusal{kAlreadyDone, body()};
@@ -211,7 +211,7 @@ SFSDataWrapper unlockManagerSlot(const Call& call) {
     require(unlocked == call.params.getInt(3) && unlocked < rules["lockedManagerSlots"], kNoSuchBuilding);
     payJewels(call, rules["managerSlotJewels"], kTooFewJewels);
     ++unlocked;
-    return bodyOf(managerUnlockRow(call.city(), type), refreshRow(call.kingdom()));
+    return bodyOf(managerUnlockRow(call.city(), type), refreshRow(call.realm.world, call.kingdom()));
 }
 
 constexpr Command kCommands[] = {

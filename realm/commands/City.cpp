@@ -47,7 +47,7 @@ SFSArray noticeRows(const Call& call) {
 
 SFSDataWrapper refresh(const Call& call) {
     postTheRealmsNotice(call, call.kingdom());
-    return bodyOf(refreshRow(call.kingdom()), resourceRows(call.city()), noticeRows(call),
+    return bodyOf(refreshRow(call.realm.world, call.kingdom()), resourceRows(call.city()), noticeRows(call),
                   dailyEventRows(call.kingdom(), call.now));
 }
 

@@ -12,7 +12,7 @@ constexpr int kAlreadyChosen = 1;
 SFSDataWrapper general(const Call& call) {
     const Kingdom& kingdom = call.kingdom();
     const auto row = [&](const City& city) { return cityRow(city, call.now); };
-    return bodyOf(countryRow(kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
+    return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
                   Null(),                                           // no dungeon run to resume
                   offerQuestRows(call.tables, kingdom), SFSArray{}, // missions and daily quests
                   Null(), itemSlotRows(call.tables, kingdom));
@@ -42,11 +42,11 @@ SFSDataWrapper overview(const Call& call) {
         for (auto [resource, amount] : city.resources)
             stocks.add(SFSArray{Long(city.id), Byte(resource), Int(amount)});
     const auto row = [&](const City& city) { return cityOverviewRow(call, city); };
-    return bodyOf(countryRow(kingdom), rowsOf(kingdom.cities, row), std::move(stocks));
+    return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row), std::move(stocks));
 }
 
 SFSDataWrapper refresh(const Call& call) {
-    return bodyOf(refreshRow(call.namedKingdom()));
+    return bodyOf(refreshRow(call.realm.world, call.namedKingdom()));
 }
 
 SFSDataWrapper items(const Call& call) {

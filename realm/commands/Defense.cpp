@@ -138,7 +138,9 @@ SFSDataWrapper raiseMagicDefense(const Call& call) {
     City& city = call.city();
     Kingdom& kingdom = call.kingdom();
     MagicFlyers& flyers = city.magicFlyers;
-    const auto body = [&] { return bodyOf(flyerRow(flyers), refreshRow(kingdom), itemRows(kingdom)); };
+    const auto body = [&] {
+        return bodyOf(flyerRow(flyers), refreshRow(call.realm.world, kingdom), itemRows(kingdom));
+    };
     const content::Record next = call.tables["B_MagicDefense"].find(flyers.level + 1);
     if (call.params.getInt(4) != flyers.level || !next)
         throw Refusal{kLevelOutOfDate, body()};

@@ -1,4 +1,4 @@
-// What the client asks at every login about things that the practice realm has none of: alliances, gifts,
+// What the client asks at every login about things that the practice realm has none of: gifts,
 // competitions and so on. The true answer is an empty list, or no row.
 #include "realm/Call.h"
 #include "realm/Rows.h"
@@ -32,9 +32,8 @@ SFSDataWrapper ofCity(const Call& call) {
 }
 
 constexpr Command kCommands[] = {
-    {"attack.dungeon.info", ofKingdom<0>}, {"city.info.dungeon", ofCity<3>},     {"comp.info", ofKingdom<1>},
-    {"comp.info.dungeon1", ofCity<1>},     {"country.info.guild", ofKingdom<0>}, {"country.info.tuto", ofKingdom<1>},
-    {"fb.share.history", ofKingdom<1>},
+    {"attack.dungeon.info", ofKingdom<0>}, {"city.info.dungeon", ofCity<3>},    {"comp.info", ofKingdom<1>},
+    {"comp.info.dungeon1", ofCity<1>},     {"country.info.tuto", ofKingdom<1>}, {"fb.share.history", ofKingdom<1>},
 };
 
 } // namespace

@@ -126,7 +126,8 @@ SFSDataWrapper intensify(const Call& call, bool safe) {
     }
     const SFSArray row = pieceRow(call.tables, piece);
     if (safe)
-        return bodyOf(Byte(succeeded ? 1 : 0), row, refreshRow(call.kingdom()), itemRows(call.kingdom()));
+        return bodyOf(Byte(succeeded ? 1 : 0), row, refreshRow(call.realm.world, call.kingdom()),
+                      itemRows(call.kingdom()));
     return bodyOf(Byte(succeeded ? 1 : 0), row, itemRows(call.kingdom()));
 }
 
@@ -144,7 +145,7 @@ SFSDataWrapper bless(const Call& call) {
     require(piece.blessing == 0, kAlreadyBlessed);
     payWithItem(call, kBlessItem, call.params.getInt(3), kShortOfCost);
     piece.blessing = 1;
-    return bodyOf(pieceRow(call.tables, piece), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+    return bodyOf(pieceRow(call.tables, piece), refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
 }
 
 SFSDataWrapper identifyPiece(const Call& call) {
@@ -153,7 +154,7 @@ SFSDataWrapper identifyPiece(const Call& call) {
     require(!piece.identified, kNoSuchPiece);
     payWithItem(call, kIdentifyItem, call.params.getInt(3), kShortOfCost);
     identify(call.tables, piece);
-    return bodyOf(pieceRow(call.tables, piece), itemRows(call.kingdom()), refreshRow(call.kingdom()));
+    return bodyOf(pieceRow(call.tables, piece), itemRows(call.kingdom()), refreshRow(call.realm.world, call.kingdom()));
 }
 
 // The per cent that the row of the table whose range holds the difference takes off; 100 when none does.

@@ -163,7 +163,7 @@ SFSDataWrapper speed(const Call& call) {
     require(call.params.getInt(5) == timePrice && call.params.getInt(6) == extra, kTrainingsDiffer);
     payJewels(call, timePrice + extra, kShortOfJewelsHere);
     training.end = call.now;
-    return bodyOf(trainingRow(training, dungeon.type), refreshRow(call.kingdom()));
+    return bodyOf(trainingRow(training, dungeon.type), refreshRow(call.realm.world, call.kingdom()));
 }
 
 // The stay's experience raises the hero as far as it reaches, up to the highest level.

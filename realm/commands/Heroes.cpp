@@ -80,8 +80,8 @@ SFSDataWrapper resetOffers(const Call& call) {
               kShortOfJewels);
     renewCityRecruits(call.tables, city, call.now);
     return bodyOf(rowsOf(city.recruits, [](const Recruit& recruit) { return recruitRow(recruit, false); }),
-                  recruitSkillRows(city.recruits), cityRow(city, call.now), refreshRow(call.kingdom()),
-                  itemRows(call.kingdom()));
+                  recruitSkillRows(city.recruits), cityRow(city, call.now),
+                  refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
 }
 
 // --- Hiring ---

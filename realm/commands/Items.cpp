@@ -49,13 +49,13 @@ std::vector<content::Record> open(const Call& call, std::string_view rewardTable
 SFSDataWrapper openOne(const Call& call) {
     const content::Record reward = open(call, "B_ItemToOne").front();
     return bodyOf(SFSArray{Int(reward["rewardKind"]), Int(reward["rewardId"]), Int(reward["amount"])},
-                  refreshRow(call.kingdom()), itemRows(call.kingdom()), resourceRows(call.city()),
+                  refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()), resourceRows(call.city()),
                   soldierRows(call.city()));
 }
 
 SFSDataWrapper openMany(const Call& call) {
     open(call, "B_ItemToMany");
-    return bodyOf(refreshRow(call.kingdom()), itemRows(call.kingdom()), resourceRows(call.city()),
+    return bodyOf(refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()), resourceRows(call.city()),
                   soldierRows(call.city()));
 }
 
@@ -81,7 +81,7 @@ SFSDataWrapper makeRoom(const Call& call, const Room& room) {
     require(capacity < limit, kAtLimit);
     spendItem(call, call.tables["B_Item"].find(room.item), call.params.getInt(3) != 0, kShortOfItems, kShortOfJewels);
     capacity = std::min(capacity + room.step, limit);
-    return bodyOf(cityRow(city, call.now), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+    return bodyOf(cityRow(city, call.now), refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
 }
 
 SFSDataWrapper heroRoom(const Call& call) {
@@ -108,7 +108,7 @@ SFSDataWrapper buy(const Call& call) {
     require(each > 0);
     payJewels(call, each * count, kShortOfJewels);
     kingdom.items[item["id"]] += count;
-    return bodyOf(refreshRow(kingdom), itemRows(kingdom));
+    return bodyOf(refreshRow(call.realm.world, kingdom), itemRows(kingdom));
 }
 
 // The jewel packages, whose columns are the rows' columns. They are only listed: a package is bought from the

@@ -512,8 +512,8 @@ SFSDataWrapper openSlot(const Call& call) {
     spendItem(call, call.tables["B_Item"].find(item), pay == kBuy, kShortOfJewels, kShortOfJewels);
     ++open;
     return bodyOf(equipmentSlotRows(call.tables, city), resourceSlotRows(call.tables, city),
-                  pieceOnSaleRows(call.tables, city), pieceOnSaleBonusRows(city), refreshRow(call.kingdom()),
-                  itemRows(call.kingdom()));
+                  pieceOnSaleRows(call.tables, city), pieceOnSaleBonusRows(city),
+                  refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
 }
 
 constexpr Command kCommands[] = {

@@ -220,7 +220,7 @@ SFSDataWrapper extendRental(const Call& call) {
     spendItem(call, item, call.params.getInt(kPay) != 0, kNoItem, kShortOfJewels);
     // An expired rental starts again from now.
     kingdom.rental.end = std::max<Time>(kingdom.rental.end, call.now) + item["seconds"];
-    return bodyOf(rentalRow(kingdom), refreshRow(kingdom), itemRows(kingdom));
+    return bodyOf(rentalRow(kingdom), refreshRow(call.realm.world, kingdom), itemRows(kingdom));
 }
 
 constexpr Command kCommands[] = {

@@ -2,6 +2,7 @@
 // the box a kingdom leaves at an ally's statue.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
 namespace realm {
@@ -60,20 +61,9 @@ SFSDataWrapper openPresent(const Call& call) {
     default: require(false);
     }
     present->opened = true;
-    return bodyOf(SFSArray{Int(present->rewardKind), Int(present->rewardId), Int(present->amount)}, refreshRow(kingdom),
-                  itemRows(kingdom), resourceRows(city), soldierRows(city), presentRows(kingdom));
-}
-
-// The practice realm keeps no alliances: no two kingdoms are allies.
-bool inOneAlliance(const Kingdom&, const Kingdom&) {
-    return false;
-}
-
-Kingdom* kingdomById(const Call& call, Id id) {
-    for (Account& account : call.realm.world.accounts)
-        if (Kingdom* kingdom = findBy(account.kingdoms, &Kingdom::id, id))
-            return kingdom;
-    return findRival(call.realm.world, id);
+    return bodyOf(SFSArray{Int(present->rewardKind), Int(present->rewardId), Int(present->amount)},
+                  refreshRow(call.realm.world, kingdom), itemRows(kingdom), resourceRows(city), soldierRows(city),
+                  presentRows(kingdom));
 }
 
 // Parameters: the giver and the receiver, an ally whose statue has room and no box of the giver's yet. A refusal for
@@ -81,10 +71,10 @@ Kingdom* kingdomById(const Call& call, Id id) {
 SFSDataWrapper givePresent(const Call& call) {
     Kingdom& giver = call.namedKingdom();
     const Id receiverId = call.params.getLong(1);
-    Kingdom* receiver = receiverId == giver.id ? nullptr : kingdomById(call, receiverId);
-    require(receiver && inOneAlliance(giver, *receiver), kNotAnAlly);
+    Kingdom* receiver = receiverId == giver.id ? nullptr : findKingdom(call.realm.world, receiverId);
+    require(receiver && inOneAlliance(call.realm.world, giver, *receiver), kNotAnAlly);
 
-    const auto body = [&] { return bodyOf(presentRows(*receiver), countryRow(giver)); };
+    const auto body = [&] { return bodyOf(presentRows(*receiver), countryRow(call.realm.world, giver)); };
     if (findBy(receiver->presents, &Present::giver, giver.id))
         throw Refusal{kAlreadyGiven, body()};
     if (static_cast<int>(receiver->presents.size()) >= std::min(call.tables.setting(kPresentCount), kMostPresents))

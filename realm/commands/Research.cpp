@@ -133,14 +133,14 @@ SFSDataWrapper finishWithJewels(const Call& call) {
     require(price <= call.params.getInt(5), kTooFewJewelsToFinish);
     payJewels(call, price, kTooFewJewelsToFinish);
     research.end = std::min(research.end, call.now);
-    return bodyOf(researchRow(research), refreshRow(call.kingdom()));
+    return bodyOf(researchRow(research), refreshRow(call.realm.world, call.kingdom()));
 }
 
 SFSDataWrapper speedUpWithItem(const Call& call) {
     const Centre centre = centreOf(call);
     Research* research = recordOf(call.kingdom(), centre.design["id"]);
     const auto body = [&] {
-        return bodyOf(research ? researchRow(*research) : SFSArray{}, refreshRow(call.kingdom()),
+        return bodyOf(research ? researchRow(*research) : SFSArray{}, refreshRow(call.realm.world, call.kingdom()),
                       itemRows(call.kingdom()));
     };
     if (!research || !research->running || research->end <= call.now)

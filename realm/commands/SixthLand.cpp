@@ -53,7 +53,8 @@ SFSDataWrapper unlock(const Call& call) {
 
 SFSDataWrapper speedBody(const Call& call, const SixthLandDungeon& dungeon) {
     Kingdom& kingdom = call.namedKingdom();
-    return bodyOf(sixthLandRow(call.tables, kingdom, dungeon), refreshRow(kingdom), itemRows(kingdom));
+    return bodyOf(sixthLandRow(call.tables, kingdom, dungeon), refreshRow(call.realm.world, kingdom),
+                  itemRows(kingdom));
 }
 
 // The rest ends for the jewels that the time left is worth; the client's offer is the most it pays.

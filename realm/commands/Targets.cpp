@@ -25,8 +25,8 @@ constexpr int kWidestHighSetting = 222;
 constexpr int kEnoughSetting = 225;
 
 // A listed kingdom's row ends with the flag it flies.
-SFSArray listedCountryRow(const Kingdom& kingdom) {
-    SFSArray row = countryRow(kingdom);
+SFSArray listedCountryRow(const World& world, const Kingdom& kingdom) {
+    SFSArray row = countryRow(world, kingdom);
     row.add(Int(kingdom.flag));
     return row;
 }
@@ -68,13 +68,13 @@ Kingdom& otherKingdom(const Call& call, Id id) {
 }
 
 // The body of every target list: the kingdoms, their cities, their stocks, their trophies and no enemy alliance.
-SFSDataWrapper listBody(const std::vector<Kingdom*>& kingdoms) {
+SFSDataWrapper listBody(const World& world, const std::vector<Kingdom*>& kingdoms) {
     SFSArray countries;
     SFSArray cities;
     SFSArray resources;
     SFSArray items;
     for (const Kingdom* kingdom : kingdoms) {
-        countries.add(listedCountryRow(*kingdom));
+        countries.add(listedCountryRow(world, *kingdom));
         for (const City& city : kingdom->cities) {
             cities.add(listedCityRow(*kingdom, city));
             for (const auto& [type, amount] : city.resources)
@@ -152,7 +152,7 @@ SFSDataWrapper targetList(const Call& call) {
     if (filter != kNoFilter)
         std::erase_if(kingdoms, [&](const Kingdom* kingdom) { return kingdom->specialty != filter; });
     keepToWindow(call, kingdoms);
-    return listBody(nearest(call, std::move(kingdoms)));
+    return listBody(call.realm.world, nearest(call, std::move(kingdoms)));
 }
 
 SFSDataWrapper targetListByMedals(const Call& call) {
@@ -163,13 +163,13 @@ SFSDataWrapper targetListByMedals(const Call& call) {
     std::vector<Kingdom*> kingdoms = othersInZone(call);
     std::erase_if(kingdoms,
                   [&](const Kingdom* kingdom) { return kingdom->warMedals < lowest || kingdom->warMedals > highest; });
-    return listBody(nearest(call, std::move(kingdoms)));
+    return listBody(call.realm.world, nearest(call, std::move(kingdoms)));
 }
 
 SFSDataWrapper oneKingdom(const Call& call) {
     call.city();
     regrowRivals(call.realm.world, call.tables, call.now);
-    return listBody({&otherKingdom(call, call.params.getLong(2))});
+    return listBody(call.realm.world, {&otherKingdom(call, call.params.getLong(2))});
 }
 
 // A revenge needs the caller's own defense report of that kingdom's attack, whose revenge is still offered.
@@ -182,7 +182,7 @@ SFSDataWrapper revengeTarget(const Call& call) {
     require(mail && mail->folder == call.params.getInt(Folder) && mail->senderId == attacker &&
             revengeOffered(*mail, call.tables.setting(kRevengeDaysSetting), call.now));
     regrowRivals(call.realm.world, call.tables, call.now);
-    return listBody({&otherKingdom(call, attacker)});
+    return listBody(call.realm.world, {&otherKingdom(call, attacker)});
 }
 
 // Another kingdom's city as a visitor sees it.

@@ -221,7 +221,7 @@ SFSDataWrapper finishWithJewels(const Call& call) {
     enum { kTooFewJewels = 2, kAlreadyDone = 3 };
     City& city = call.city();
     Building& building = trainingBuilding(call);
-    const auto body = [&] { return bodyOf(factoryRows(city, building), refreshRow(call.kingdom())); };
+    const auto body = [&] { return bodyOf(factoryRows(city, building), refreshRow(call.realm.world, call.kingdom())); };
     FactorySlot& job = jobAt(call, building, slotParameter(call), kAlreadyDone, body());
     if (job.jobEnd <= call.now)
         throw Refusal{kAlreadyDone, body()};
@@ -238,7 +238,8 @@ SFSDataWrapper speedUpWithItem(const Call& call) {
     City& city = call.city();
     Building& building = trainingBuilding(call);
     const auto body = [&] {
-        return bodyOf(factoryRows(city, building), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+        return bodyOf(factoryRows(city, building), refreshRow(call.realm.world, call.kingdom()),
+                      itemRows(call.kingdom()));
     };
     FactorySlot& job = jobAt(call, building, slotParameter(call), kAlreadyDone, body());
     if (job.jobEnd <= call.now)
@@ -270,7 +271,7 @@ SFSDataWrapper activateSlot(const Call& call) {
     if (opened.activationEnd <= call.now)
         opened.activationStart = call.now;
     opened.activationEnd = std::max(opened.activationEnd, call.now) + item["seconds"];
-    return bodyOf(factoryRows(city, building), refreshRow(call.kingdom()), itemRows(call.kingdom()));
+    return bodyOf(factoryRows(city, building), refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
 }
 
 SFSDataWrapper dismiss(const Call& call) {
@@ -358,7 +359,7 @@ SFSDataWrapper expandStoneSlots(const Call& call) {
     require(call.params.getInt(2) == slots && slots < row["maxSlots"] && row["expandSlots"] > 0);
     payJewels(call, row["expandJewels"], kTooFewJewels);
     kingdom.itemSlots[stone] = std::min<int>(slots + row["expandSlots"], row["maxSlots"]);
-    return bodyOf(SFSArray{Int(stone), Int(kingdom.itemSlots[stone])}, refreshRow(kingdom));
+    return bodyOf(SFSArray{Int(stone), Int(kingdom.itemSlots[stone])}, refreshRow(call.realm.world, kingdom));
 }
 
 constexpr Command kCommands[] = {

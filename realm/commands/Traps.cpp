@@ -2,6 +2,7 @@
 // by the alliance office until they are opened.
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Sales.h"
 
 namespace realm {
@@ -50,13 +51,6 @@ SFSArray receivedRows(const Kingdom& kingdom) {
     });
 }
 
-Kingdom* kingdomById(const Call& call, Id id) {
-    for (Account& account : call.realm.world.accounts)
-        if (Kingdom* kingdom = findBy(account.kingdoms, &Kingdom::id, id))
-            return kingdom;
-    return nullptr;
-}
-
 // --- Commands ---
 
 SFSDataWrapper installedTraps(const Call& call) {
@@ -94,7 +88,7 @@ SFSDataWrapper layTrap(const Call& call) {
     default: throw Refusal{kOutOfStep};
     }
     city.installedTraps.push_back(item["id"]);
-    return bodyOf(installedRows(city), refreshRow(kingdom), itemRows(kingdom));
+    return bodyOf(installedRows(city), refreshRow(call.realm.world, kingdom), itemRows(kingdom));
 }
 
 SFSDataWrapper openTrap(const Call& call) {
@@ -111,19 +105,14 @@ SFSDataWrapper openTrap(const Call& call) {
     return bodyOf(SFSArray{Int(kHeldAnItem), Int(item)}, itemRows(kingdom), receivedRows(kingdom));
 }
 
-// The practice realm keeps no alliances: no two kingdoms are allies.
-bool inOneAlliance(const Kingdom&, const Kingdom&) {
-    return false;
-}
-
 // Only to another member of one's alliance, while the giver's office has gifts left and the receiver's has room.
 SFSDataWrapper giveTrap(const Call& call) {
     enum Error { kNotAnAlly = 1, kNoneLeft = 2, kNoRoom = 3 };
 
     Kingdom& giver = call.namedKingdom();
     const Id receiverId = call.params.getLong(1);
-    Kingdom* receiver = receiverId == giver.id ? nullptr : kingdomById(call, receiverId);
-    require(receiver && inOneAlliance(giver, *receiver), kNotAnAlly);
+    Kingdom* receiver = receiverId == giver.id ? nullptr : findKingdom(call.realm.world, receiverId);
+    require(receiver && inOneAlliance(call.realm.world, giver, *receiver), kNotAnAlly);
 
     const auto body = [&] {
         return bodyOf(receivedRows(*receiver), Int(officeLevel(*receiver)), Int(giver.traps.given));

@@ -1,6 +1,7 @@
 // Everything the realm remembers. Each record lists its fields once, in fields(), and is saved by that list.
 #pragma once
 
+#include "realm/state/Alliances.h"
 #include "realm/state/Attendance.h"
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
@@ -265,6 +266,7 @@ struct World {
     std::vector<Account> accounts;
     std::vector<Kingdom> rivals;
     RivalBook rivalBook;
+    AllianceBook allianceBook;
     MarketBook market;
     std::vector<Raid> raids;
 
@@ -279,6 +281,7 @@ struct World {
         field("accounts", accounts);
         field("rivals", rivals);
         field("rivalBook", rivalBook);
+        field("allianceBook", allianceBook);
         field("market", market);
         field("raids", raids);
     }

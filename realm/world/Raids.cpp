@@ -134,7 +134,7 @@ bool raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, std
         return false;
 
     SFSArray input{Long(static_cast<std::int64_t>(seed >> 16)), Long(hero->id)};
-    input.add(cityQueryBody(at, rival, from, *hero, kingdom, target));
+    input.add(cityQueryBody(place.world, at, rival, from, *hero, kingdom, target));
     const NSData bytes = input.toBinary();
     const std::optional<Bytes> output = runRaider(place, bytes.bytes());
     if (!output) {

@@ -1,0 +1,95 @@
+// The realm's alliances: those its rivals keep, grown once from the realm's seed, and those that players found. A
+// kingdom belongs to at most one; which one is read from the members, never kept twice.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace realm {
+
+struct AllianceMember {
+    std::int64_t kingdom = 0;
+    bool manager = false; // the leader is one too
+    std::int64_t joined = 0;
+
+    void fields(auto& field) {
+        field("kingdom", kingdom);
+        field("manager", manager);
+        field("joined", joined);
+    }
+    bool operator==(const AllianceMember&) const = default;
+};
+
+// A kingdom waiting for an answer: one that applied, or one that the alliance invited.
+struct AllianceCall {
+    std::int64_t kingdom = 0;
+    std::int64_t at = 0;
+
+    void fields(auto& field) {
+        field("kingdom", kingdom);
+        field("at", at);
+    }
+    bool operator==(const AllianceCall&) const = default;
+};
+
+// The flag's two parts before one is chosen.
+constexpr int kNoFlagChosen = -2;
+
+struct Alliance {
+    std::int64_t id = 0;
+    int zone = 0;
+    std::string name;
+    std::string description;
+    int flagEmblem = kNoFlagChosen;
+    int flagColour = kNoFlagChosen;
+    std::int64_t leader = 0;
+    bool admitsFreely = false; // takes whoever applies, without a manager's word
+    std::int64_t founded = 0;
+    std::vector<AllianceMember> members; // the leader first
+    std::vector<AllianceCall> applicants;
+    std::vector<AllianceCall> invitations;
+
+    void fields(auto& field) {
+        field("id", id);
+        field("zone", zone);
+        field("name", name);
+        field("description", description);
+        field("flagEmblem", flagEmblem);
+        field("flagColour", flagColour);
+        field("leader", leader);
+        field("admitsFreely", admitsFreely);
+        field("founded", founded);
+        field("members", members);
+        field("applicants", applicants);
+        field("invitations", invitations);
+    }
+    bool operator==(const Alliance&) const = default;
+};
+
+// When a kingdom last left an alliance; it waits a while before it joins another.
+struct AllianceLeaving {
+    std::int64_t kingdom = 0;
+    std::int64_t at = 0;
+
+    void fields(auto& field) {
+        field("kingdom", kingdom);
+        field("at", at);
+    }
+    bool operator==(const AllianceLeaving&) const = default;
+};
+
+struct AllianceBook {
+    bool seeded = false;
+    std::vector<Alliance> alliances;
+    std::vector<AllianceLeaving> leavings;
+
+    void fields(auto& field) {
+        field("seeded", seeded);
+        field("alliances", alliances);
+        field("leavings", leavings);
+    }
+    bool operator==(const AllianceBook&) const = default;
+};
+
+} // namespace realm

@@ -1,0 +1,142 @@
+#include "realm/world/Alliances.h"
+
+#include "realm/world/Dice.h"
+
+#include <algorithm>
+#include <string>
+
+namespace realm {
+
+namespace {
+
+constexpr Id kZoneSpan = 1'000; // ids of one zone's alliances
+constexpr int kFlagEmblems = 12;
+constexpr int kFlagColours = 12;
+
+enum NamePart { First, Last };
+
+std::vector<std::string> namesOf(const Tables& tables, Dice& dice) {
+    std::vector<std::string> firsts;
+    std::vector<std::string> lasts;
+    for (const content::Record& record : tables["R_AllianceName"].records())
+        (record["part"] == First ? firsts : lasts).push_back(record.text("text"));
+    std::vector<std::string> names;
+    for (const std::string& first : firsts)
+        for (const std::string& last : lasts)
+            names.push_back(first + " " + last);
+    dice.shuffle(names);
+    return names;
+}
+
+void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now) {
+    std::vector<Id> free;
+    for (const Kingdom& rival : world.rivals)
+        if (rival.zone == zone)
+            free.push_back(rival.id);
+    dice.shuffle(free);
+    const std::vector<std::string> names = namesOf(tables, dice);
+
+    int index = 0;
+    for (const content::Record& row : tables["R_Alliance"].records()) {
+        const int size = std::min<int>(row["members"], static_cast<int>(free.size()));
+        if (size < 1 || names.empty())
+            break;
+        Alliance alliance{.id = kFirstSeededAllianceId + zone * kZoneSpan + index,
+                          .zone = zone,
+                          .name = names[static_cast<std::size_t>(index) % names.size()],
+                          .description = row.text("description"),
+                          .flagEmblem = dice.between(0, kFlagEmblems - 1),
+                          .flagColour = dice.between(0, kFlagColours - 1),
+                          .admitsFreely = row["admitsFreely"] > 0,
+                          .founded = now};
+        for (int n = 0; n < size; ++n) {
+            alliance.members.push_back({.kingdom = free.back(), .manager = n < row["managers"], .joined = now});
+            free.pop_back();
+        }
+        alliance.leader = alliance.members.front().kingdom;
+        world.allianceBook.alliances.push_back(std::move(alliance));
+        ++index;
+    }
+}
+
+} // namespace
+
+void seedAlliances(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now) {
+    if (world.allianceBook.seeded)
+        return;
+    world.allianceBook = {.seeded = true};
+    for (int zone = 1; zone <= zoneCount; ++zone) {
+        Dice dice(seed * 2'000'003 + static_cast<std::uint64_t>(zone));
+        seedZone(world, tables, zone, dice, now);
+    }
+}
+
+Kingdom* findKingdom(World& world, Id kingdomId) {
+    for (Account& account : world.accounts)
+        if (Kingdom* kingdom = findBy(account.kingdoms, &Kingdom::id, kingdomId))
+            return kingdom;
+    return findBy(world.rivals, &Kingdom::id, kingdomId);
+}
+
+const Kingdom* findKingdom(const World& world, Id kingdomId) {
+    return findKingdom(const_cast<World&>(world), kingdomId);
+}
+
+Alliance* findAlliance(World& world, Id allianceId) {
+    return findBy(world.allianceBook.alliances, &Alliance::id, allianceId);
+}
+
+const Alliance* findAlliance(const World& world, Id allianceId) {
+    return findAlliance(const_cast<World&>(world), allianceId);
+}
+
+Alliance* allianceOf(World& world, Id kingdomId) {
+    for (Alliance& alliance : world.allianceBook.alliances)
+        if (memberOf(alliance, kingdomId))
+            return &alliance;
+    return nullptr;
+}
+
+const Alliance* allianceOf(const World& world, Id kingdomId) {
+    return allianceOf(const_cast<World&>(world), kingdomId);
+}
+
+Id allianceIdOf(const World& world, Id kingdomId) {
+    const Alliance* alliance = allianceOf(world, kingdomId);
+    return alliance ? alliance->id : kNoAlliance;
+}
+
+const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId) {
+    for (const AllianceMember& member : alliance.members)
+        if (member.kingdom == kingdomId)
+            return &member;
+    return nullptr;
+}
+
+bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other) {
+    const Alliance* alliance = allianceOf(world, one.id);
+    return alliance && one.id != other.id && memberOf(*alliance, other.id);
+}
+
+int pointsOf(const World& world, const Alliance& alliance) {
+    int points = 0;
+    for (const AllianceMember& member : alliance.members)
+        if (const Kingdom* kingdom = findKingdom(world, member.kingdom))
+            points += kingdom->warMedals;
+    return points;
+}
+
+int rankOf(const World& world, const Alliance& alliance) {
+    const int points = pointsOf(world, alliance);
+    const auto before = [&](const Alliance& other) {
+        if (other.zone != alliance.zone || other.id == alliance.id)
+            return false;
+        const int theirs = pointsOf(world, other);
+        if (theirs != points)
+            return theirs > points;
+        return other.founded != alliance.founded ? other.founded < alliance.founded : other.id < alliance.id;
+    };
+    return 1 + static_cast<int>(std::ranges::count_if(world.allianceBook.alliances, before));
+}
+
+} // namespace realm

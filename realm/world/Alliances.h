@@ -1,0 +1,35 @@
+// The practice realm's alliances: a few in each zone, led and peopled by its rivals, grown from the realm's seed and
+// the tables R_Alliance and R_AllianceName; and what every alliance command asks of them.
+#pragma once
+
+#include "realm/Rules.h"
+
+namespace realm {
+
+// Alliance ids of their own, apart from the kingdoms', so that an id never names both.
+constexpr Id kFirstSeededAllianceId = 5'000'000;
+constexpr Id kNoAlliance = -1;
+
+// Grows the alliances of every zone once, from the rivals that the world has; a world that has them keeps them.
+void seedAlliances(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now);
+
+Kingdom* findKingdom(World& world, Id kingdomId); // a player's or a rival
+const Kingdom* findKingdom(const World& world, Id kingdomId);
+
+Alliance* findAlliance(World& world, Id allianceId);
+const Alliance* findAlliance(const World& world, Id allianceId);
+// The alliance that the kingdom is a member of, if any.
+Alliance* allianceOf(World& world, Id kingdomId);
+const Alliance* allianceOf(const World& world, Id kingdomId);
+Id allianceIdOf(const World& world, Id kingdomId);
+const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
+
+// Two kingdoms are allies when both are members of one alliance.
+bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other);
+
+// The war medals of its members; the ranking goes by them.
+int pointsOf(const World& world, const Alliance& alliance);
+// 1 for the first of its zone by points, the older first among equals.
+int rankOf(const World& world, const Alliance& alliance);
+
+} // namespace realm
