@@ -108,6 +108,31 @@ TEST(RealmOutfit, TheRentedSetGoesOnAHeroWhoseOwnPiecesMakeWayAndLastsLongerForA
     EXPECT_EQ(game.player.kingdom().rental.heroId, kNotWorn);
 }
 
+// Without the item it is bought, for the jewels the tables ask; a kingdom a jewel short is refused and keeps its time.
+TEST(RealmOutfit, AnExtensionBoughtForJewelsIsRefusedAJewelShort) {
+    Fixture game;
+    // A refusal puts the world back as it was, so the kingdom is looked up again after each command.
+    const auto kingdom = [&]() -> Kingdom& { return game.player.kingdom(); };
+    kingdom().items[kExtensionItem] = 0;
+    const int price = game.world.tables["B_Item"].find(kExtensionItem)["price"];
+    ASSERT_GT(price, 0);
+    const Time end = kingdom().rental.end;
+    const auto buy = [&] {
+        return game.player.sendForCity("rentalequip.extend",
+                                       {Int(kExtensionItem), Int(1), Int(0), Int(kingdom().jewels)});
+    };
+
+    kingdom().jewels = price - 1;
+    EXPECT_EQ(buy().error(), 2);
+    EXPECT_EQ(kingdom().jewels, price - 1);
+    EXPECT_EQ(kingdom().rental.end, end);
+
+    kingdom().jewels = price;
+    ASSERT_EQ(buy().error(), 0);
+    EXPECT_EQ(kingdom().jewels, 0);
+    EXPECT_EQ(kingdom().rental.end, end + 86'400);
+}
+
 TEST(RealmOutfit, TheRentedSetIsRefusedOnceItsTimeIsOver) {
     Fixture game;
     game.now = game.player.kingdom().rental.end;
