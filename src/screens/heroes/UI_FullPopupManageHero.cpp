@@ -43,6 +43,7 @@ constexpr float kGrowSeconds = 0.1f;
 constexpr float kShrunk = 0.1f;
 constexpr float kGrowFrom = 0.6f;
 constexpr float kBadgeWidth = 160;
+constexpr float kRentalRowGap = 4;
 constexpr Color3B kVisitedNameColour{255, 232, 104};
 constexpr int kFirstTutorialData = 200;
 constexpr int kSecondTutorialData = 201;
@@ -53,6 +54,14 @@ bool isVisiting() {
 
 int clampedTab(int tab) {
     return std::clamp(tab, 0, kPageCount - 1);
+}
+
+// The badge of the city on screen takes the title bar's left column when the kingdom has a second city.
+bool showsCityBadge() {
+    if (!g_Country || isVisiting() || !cityOnScreen())
+        return false;
+    const OM_City* second = g_Country->getCityByCityType(CityType{1});
+    return second && second->id != -1;
 }
 
 } // namespace
@@ -142,11 +151,8 @@ void UI_FullPopupManageHero::initUI_FullPopupManageHero(const Opening& opening, 
 
 // Which of the player's cities the heroes belong to, where there is more than one.
 void UI_FullPopupManageHero::addCityBadge() {
-    if (!g_Country || isVisiting())
-        return;
-    const OM_City* second = g_Country->getCityByCityType(CityType{1});
     const OM_City* city = cityOnScreen();
-    if (!second || second->id == -1 || !city)
+    if (!showsCityBadge() || !city)
         return;
     UI_FullPopupTitleBar* bar = titleBar();
     const float middle = bar->getButtonCY();
@@ -409,27 +415,31 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
     const std::int64_t left = g_Country->getRemainTimeForEquipExperience();
     if (left <= 0 && !UI_SetEquipContents::isRentalOffered())
         return;
+    // Two rows: what is lent and for how long above, the time and the button that extends it below.
     Node* line = makeNode();
     if (g_Country->getEquipmentRentalStatus() != RentalStatus::None) {
+        auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
+        UI_Button* apply =
+            UI_Common::addButton(line, "ui_apply_Btn", {this, &Popup::selectorExtendEquipExperience}, kAnchorLeft, {});
+        const float lower = heightOf(apply) / 2;
+        const float upper = heightOf(apply) + kRentalRowGap;
         const ExLabelTTF* mark = UI_Common::addLabel(line, getStringForIPhone("tString_EquipmentRentalMark"),
-                                                     kAnchorBottomLeft, {0, 12}, {.size = 18});
-        const float middle = 12 + heightOf(mark) / 2;
+                                                     kAnchorBottomLeft, {0, upper}, {.size = 18});
+        const float middle = upper + heightOf(mark) / 2;
         const ExLabelTTF* caption = UI_Common::addLabel(line, getStringForIPhoneWithColon("tRemain"), kAnchorLeft,
                                                         {rightOf(mark) + 4, middle}, {.size = 18});
-        auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
         time->setAnchor(kAnchorLeft);
-        time->setPosition({rightOf(caption) + 8, middle});
+        time->setPosition({0, lower});
         if (heightOf(caption) > 0 && heightOf(caption) < time->contentHeight())
             time->setScale(heightOf(caption) / time->contentHeight());
-        UI_Button* apply = UI_Common::addButton(line, "ui_apply_Btn", {this, &Popup::selectorExtendEquipExperience},
-                                                kAnchorLeft, {rightOf(time) + 8, middle});
+        apply->setPosition({rightOf(time) + 8, lower});
         line->addChild(time, 1);
         rentalTime_ = time;
         if (left > 0)
             registActionForRefreshEquipExperienceRemainTime();
         else
             time->setColor(kSoftRed);
-        line->setContentSize({rightOf(apply), std::max(heightOf(apply), 12 + heightOf(mark))});
+        line->setContentSize({std::max(rightOf(caption), rightOf(apply)), topOf(mark)});
         constexpr std::int64_t kNoticeSeconds = 10800;
         if (g_Country->getEquipmentRentalStatus() == RentalStatus::Running && left < kNoticeSeconds) {
             const OM_EquipmentRental* rental = g_Country->equipmentRental.get();
@@ -442,12 +452,19 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
                                                   ToastStyle::FromTop, 2.0);
         }
     }
-    // A dark band behind it, so that it reads over whatever lies above the title bar.
-    if (line->contentWidth() > 0)
-        place(line, UI_Common::makeHorizonBox("black_resource_result_smallsize", line->contentWidth() + 16, kMirrored),
-              kAnchorLeft, {-8, line->contentHeight() / 2}, -1);
-    line->setAnchor({1, 0});
-    line->setPosition({bar->getButtonX_RightAlignOrigin(), bar->getButtonTY() + 6});
+    // Inside the title bar, beside the tabs: in the left column against them, or right of them where the city's badge
+    // holds the left column; made smaller where the room is narrow, so that it covers neither tabs nor resources.
+    const UI_ToggleMenu* tabs = tabs_.get();
+    const bool leftColumn = !showsCityBadge();
+    const float from =
+        leftColumn ? bar->getButtonX_LeftAlign() + 3 * kRentalRowGap : (tabs ? rightOf(tabs) : 0) + kRentalRowGap;
+    const float to = leftColumn ? (tabs ? leftOf(tabs) : bar->contentWidth() / 2) - kRentalRowGap
+                                : bar->getButtonX_RightAlignOrigin() - kRentalRowGap;
+    if (line->contentWidth() > 0 && to > from)
+        line->setScale(std::min(
+            1.0f, std::min((to - from) / line->contentWidth(), (bar->contentHeight() - 4) / line->contentHeight())));
+    line->setAnchor({leftColumn ? 1.0f : 0.0f, 0.5f});
+    line->setPosition({leftColumn ? to : from, bar->getButtonCY()});
     bar->addChild(line, 2);
     rentalLine_ = line;
 }
