@@ -39,6 +39,8 @@ constexpr float kTitleRight = 146;
 constexpr float kTableLeft = 154;
 constexpr float kScoutTableLeft = 168;
 constexpr float kIconScale = 0.7f;
+// The room between a count cell's right edge and the next column's cell, less a little on either side.
+constexpr float kHealButtonWidth = kColumnPitch - kColumnWidth + 4;
 constexpr int kEmptyLine = 255;
 constexpr int kHiddenLine = 254;
 constexpr int kScout = 5;
@@ -334,9 +336,10 @@ float Pane::addReportHealInfo(float startHeight, const OM_BattleTroopHeader* hea
             addCell(this, x, upperY, "banner_result_sent", 0, troop->survivors());
             wounded_[line] = troop->wounded;
         }
+        // In the free half of the column, between its own count and the next line's, so that it covers neither.
         UI_Button* heal = UI_Common::addNewButton(
-            this, "tButtonTextHeal", ButtonLook::SmallJewel, 90 * 0.7f + 30, {this, &Pane::selectorHeal}, kAnchorRight,
-            {x + kColumnWidth * 2 - 6, lowerY + line18() / 2}, {.fontSize = 16, .tag = line + 1});
+            this, "tButtonTextHeal", ButtonLook::SmallJewel, kHealButtonWidth, {this, &Pane::selectorHeal}, kAnchorLeft,
+            {x + kColumnWidth, lowerY + line18() / 2}, {.fontSize = 16, .tag = line + 1});
         healButtons_[line] = heal;
         right = x + kColumnPitch;
     }
