@@ -282,8 +282,11 @@ std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Ti
         std::vector<const City*> cities;
         for (const City& city : kingdom.cities)
             cities.push_back(&city);
-        kingdom.premiumRecruits = makeRecruits(tables, seedOf(kingdom.id, period, 0), kPremiumRecruits, kBestHall, true,
-                                               now, namesBorne(cities));
+        // Counted from the founding rather than by the clock, so that a kingdom meets the same offers in its first
+        // hour, and in each after it, whenever it is played.
+        const Time periodsSinceFounding = std::max<Time>(0, period - kingdom.founded) / kRecruitPeriod;
+        kingdom.premiumRecruits = makeRecruits(tables, seedOf(kingdom.id, periodsSinceFounding, 0), kPremiumRecruits,
+                                               kBestHall, true, now, namesBorne(cities));
     }
     return kingdom.premiumRecruits;
 }

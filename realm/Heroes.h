@@ -32,8 +32,9 @@ Hero& hire(World& world, City& city, const Recruit& recruit, std::string name);
 std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_view name);
 int utf16Length(std::string_view text); // -1 for text that is not UTF-8
 
-// The offers stand for a period and are made again from the city's id and the period, so that they repeat. The
-// periods follow one another from when the first offers were made.
+// The offers stand for a period and are made again from the city's id and the period, or the kingdom's id and the
+// number of periods since its founding, so that they repeat. The periods follow one another from when the first offers
+// were made.
 constexpr Time kRecruitPeriod = 3600;
 // The start of the period that `now` falls in, of periods from `since` (now, before the first).
 Time recruitPeriodOf(Time since, Time now);

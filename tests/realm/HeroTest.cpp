@@ -2,6 +2,8 @@
 #include "realm/Heroes.h"
 #include "tests/realm/Client.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace realm;
@@ -68,6 +70,31 @@ TEST(RealmHeroes, OffersRepeatWithinTheirPeriodAndChangeAfterIt) {
     copy.recruitsSince -= kRecruitPeriod;
     copy.recruits.clear();
     EXPECT_EQ(cityRecruits(game.world.tables, copy, game.now), game.player.city().recruits);
+}
+
+// What an offer is, without when it was made.
+auto offered(const std::vector<Recruit>& recruits) {
+    std::vector<std::tuple<std::string, int, int, int, std::vector<HeroSkill>>> offers;
+    for (const Recruit& recruit : recruits)
+        offers.emplace_back(recruit.name, recruit.cost, recruit.grade, recruit.level, recruit.skills);
+    return offers;
+}
+
+TEST(RealmHeroes, AKingdomMeetsTheSamePremiumOffersWheneverItIsPlayed) {
+    // Two kingdoms of one id, founded a week and some minutes apart, see the same offers hour after hour.
+    Fixture early;
+    Fixture late(kStart + 7 * 86'400 + 1'234);
+    ASSERT_EQ(early.player.kingdom().id, late.player.kingdom().id);
+    for (int hour = 0; hour < 3; ++hour) {
+        const auto before = offered(early.player.kingdom().premiumRecruits);
+        early.premiumOffer(0);
+        late.premiumOffer(0);
+        EXPECT_EQ(offered(early.player.kingdom().premiumRecruits), offered(late.player.kingdom().premiumRecruits))
+            << "hour " << hour;
+        EXPECT_NE(offered(early.player.kingdom().premiumRecruits), before) << "hour " << hour;
+        early.now += kRecruitPeriod;
+        late.now += kRecruitPeriod;
+    }
 }
 
 TEST(RealmHeroes, NoOfferBearsTheNameOfAHeroOfTheKingdomOrOfAnotherOffer) {
