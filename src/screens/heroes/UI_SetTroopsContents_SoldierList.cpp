@@ -320,12 +320,19 @@ void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_S
         open ? UI_Common::addSoldierIconWithHelp(this, type_, kAnchorTopLeft, {left + kGap, top - kGap},
                                                  {.count = idle}, TouchPriority::Default)
              : UI_Common::addSoldierIcon(this, type_, kAnchorTopLeft, {left + kGap, top - kGap}, {.count = idle});
+    float textX = left + kGap;
     if (icon) {
         icon->setScale(kIconScale);
         icon->setZOrder(1);
+        textX = rightOf(icon) + kGap;
+        // The help stands beside the icon as it is drawn, level with its top, and the name starts beyond it.
+        if (UI_Button* help = icon->getHelpButton()) {
+            const Size size = help->scaledSize();
+            help->setPosition({rightOf(icon) + kGap / 2 + size.width / 2, topOf(icon) - size.height / 2});
+            textX = rightOf(help) + kGap / 2;
+        }
     }
     icon_ = icon;
-    const float textX = rightOf(icon) + kGap;
     const ExLabelTTF* name = UI_Common::addLabel(this, baseTable().getSoldierTypeText(type_), kAnchorTopLeft,
                                                  {textX, top - kGap}, {.size = 20});
     UI_TrainingSoldierInfoUnit::addAssignableToInfo(baseTable().getSoldierTypeInfo(type_), this, kAnchorTopLeft,
