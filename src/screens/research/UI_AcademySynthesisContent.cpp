@@ -243,9 +243,15 @@ void Content::selectorMaxForSynthesis() {
 }
 
 void Content::changedTextFieldForSynthesis(Node*) {
-    callIf(control_, &CountControl::applyTextFieldChange);
-    if (control_)
-        setInitCountForSynthesis(control_->count());
+    if (!control_)
+        return;
+    applyTextFieldChangeForSynthesis(control_->field());
+    setInitCountForSynthesis(control_->count());
+}
+
+void Content::applyTextFieldChangeForSynthesis(UI_TextField* field) {
+    if (control_ && field && field == control_->field())
+        control_->applyTextFieldChange();
 }
 
 void Content::selectorSelResource(Node* sender) {

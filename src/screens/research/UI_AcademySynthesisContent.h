@@ -12,6 +12,7 @@ class UI_ProductionCostGold;
 class UI_ProductionCostItem;
 class UI_ProductionCostResource;
 class UI_ResourceIcon;
+class UI_TextField;
 
 class UI_AcademySynthesisContent : public Node {
 public:
@@ -30,6 +31,8 @@ public:
     void selectorSelResource(Node* sender);
     void selectorMaxForSynthesis();
     void changedTextFieldForSynthesis(Node* sender);
+    // Clamps what was typed in the count's own field and moves the slider to it; another field is not read.
+    void applyTextFieldChangeForSynthesis(UI_TextField* field);
     void observeValueForKeyPath(double value);
     void setInitCountForSynthesis(int count);
 
