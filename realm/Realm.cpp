@@ -100,7 +100,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     }
 
     const SFSObject request = SFSObject::newFromBinaryData(bytes);
-    const Call call{*this, tables, session, request.at("body"), request.getSFSArray("body"), now()};
+    const Call call{
+        *this, tables, session, request.at("body"), request.getSFSArray("body"), now(), request.getSFSArray("ps")};
     World before = world;
     try {
         if (command->access == Access::InZone)

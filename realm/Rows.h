@@ -52,6 +52,14 @@ SFSArray memberRows(const World& world, const Alliance& alliance);
 // The kingdom's own membership, as "country.info.guild" tells it.
 SFSArray ownMembershipRow(const Alliance& alliance, const AllianceMember& member);
 
+// A kingdom and its cities in a list of kingdoms or of an alliance's members.
+SFSArray listedCountryRow(const World& world, const Kingdom& kingdom);
+SFSArray listedCityRow(const Kingdom& kingdom, const City& city);
+// The boxes at the kingdom's alliance statue, the trap boxes that allies gave it, and its alliance office's level.
+SFSArray presentRows(const Kingdom& kingdom);
+SFSArray receivedRows(const Kingdom& kingdom);
+int officeLevel(const Kingdom& kingdom);
+
 SFSArray cityRow(const City& city, Time now);
 SFSArray resourceRows(const City& city);
 SFSArray buildingRow(const Building& building);

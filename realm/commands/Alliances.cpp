@@ -1,11 +1,336 @@
-// The alliances: what a kingdom is a member of, and the alliance commands that the realm keeps by its own state.
+// The alliances: finding one, founding one, applying, joining and leaving, the member lists, and what the leader and
+// the managers decide about the members. Every right, price and limit is the realm's own.
 #include "realm/world/Alliances.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
 
+#include <algorithm>
+
 namespace realm {
 
 namespace {
+
+enum AllianceSetting {
+    kMaxNameBytes = 62,
+    kMaxDescriptionBytes = 63,
+    kMemberLimit = 64,
+    kMinNameBytes = 65,
+    kListPageSize = 71,
+    kWaitingListSize = 72,
+    kPresentCount = 76,
+    kCreationGold = 108,
+    kRejoinWaitHours = 187,
+};
+
+constexpr int kMostPresents = 5;
+constexpr Time kHour = 3600;
+
+// What the game strips from a typed name or description before it counts its bytes: tabs, and the two characters
+// of a written line break.
+std::string cleaned(std::string_view text) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\t')
+            continue;
+        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
+            ++at;
+            continue;
+        }
+        result += text[at];
+    }
+    const auto first = result.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : result.substr(first, result.find_last_not_of(' ') - first + 1);
+}
+
+// Printable UTF-8: no control characters, no broken sequences.
+bool isPlainText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || (length == 1 && (lead < 0x20 || lead == 0x7F)) || at + length > text.size())
+            return false;
+        for (int n = 1; n < length; ++n)
+            if ((static_cast<unsigned char>(text[at + n]) >> 6) != 2)
+                return false;
+        at += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+std::string folded(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+    return result;
+}
+
+int setting(const Call& call, AllianceSetting which) {
+    return call.tables.setting(which);
+}
+
+Alliance& allianceOfZone(const Call& call, const Kingdom& kingdom, Id allianceId, int refusal) {
+    Alliance* alliance = findAlliance(call.realm.world, allianceId);
+    if (!alliance || alliance->zone != kingdom.zone)
+        throw Refusal{refusal};
+    return *alliance;
+}
+
+// The alliances of the kingdom's zone, the first in rank first.
+std::vector<const Alliance*> rankedAlliances(const Call& call, int zone) {
+    std::vector<std::pair<int, const Alliance*>> ranked;
+    for (const Alliance& alliance : call.realm.world.allianceBook.alliances)
+        if (alliance.zone == zone)
+            ranked.emplace_back(rankOf(call.realm.world, alliance), &alliance);
+    std::ranges::sort(ranked, {}, &std::pair<int, const Alliance*>::first);
+    std::vector<const Alliance*> alliances;
+    for (const auto& entry : ranked)
+        alliances.push_back(entry.second);
+    return alliances;
+}
+
+bool isFull(const Call& call, const Alliance& alliance) {
+    return static_cast<int>(alliance.members.size()) >= setting(call, kMemberLimit);
+}
+
+bool waitsAfterLeaving(const Call& call, Id kingdomId) {
+    const auto& leavings = call.realm.world.allianceBook.leavings;
+    const auto left = std::ranges::find(leavings, kingdomId, &AllianceLeaving::kingdom);
+    return left != leavings.end() && call.now < left->at + setting(call, kRejoinWaitHours) * kHour;
+}
+
+void forgetCalls(World& world, Id kingdomId) {
+    for (Alliance& alliance : world.allianceBook.alliances) {
+        std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+        std::erase_if(alliance.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+    }
+}
+
+void admit(const Call& call, Alliance& alliance, Id kingdomId) {
+    forgetCalls(call.realm.world, kingdomId);
+    alliance.members.push_back({.kingdom = kingdomId, .joined = call.now});
+}
+
+// The caller's alliance, which parameter 1 must name, and the caller's place in it.
+struct Standing {
+    Kingdom& kingdom;
+    Alliance& alliance;
+    AllianceMember& member;
+
+    bool leads() const { return alliance.leader == kingdom.id; }
+};
+
+Standing standingOf(const Call& call, int notAMember) {
+    Kingdom& kingdom = call.namedKingdom();
+    Alliance* alliance = allianceOf(call.realm.world, kingdom.id);
+    if (!alliance || alliance->id != call.params.getLong(1))
+        throw Refusal{notAMember};
+    return {kingdom, *alliance, *findBy(alliance->members, &AllianceMember::kingdom, kingdom.id)};
+}
+
+// --- Finding and looking ---
+
+// Parameters: the kingdom, the page size, the page from 1. The page size is the realm's own.
+SFSDataWrapper allianceList(const Call& call) {
+    const Kingdom& kingdom = call.namedKingdom();
+    const int pageSize = setting(call, kListPageSize);
+    const int page = call.params.getInt(2);
+    require(pageSize > 0 && call.params.getInt(1) == pageSize && page >= 1);
+    const std::vector<const Alliance*> alliances = rankedAlliances(call, kingdom.zone);
+    SFSArray rows;
+    for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize;
+         at < alliances.size() && rows.size() < pageSize; ++at)
+        rows.add(allianceRow(call.realm.world, *alliances[at]));
+    return bodyOf(Int(static_cast<int>(alliances.size())), std::move(rows));
+}
+
+// Parameters: the kingdom, a part of the name, 0. The part is bounded as a name is.
+SFSDataWrapper allianceSearch(const Call& call) {
+    const Kingdom& kingdom = call.namedKingdom();
+    const std::string part = cleaned(call.params.getUtfString(1));
+    require(std::ssize(part) >= setting(call, kMinNameBytes) && std::ssize(part) <= setting(call, kMaxNameBytes));
+    SFSArray rows;
+    for (const Alliance* alliance : rankedAlliances(call, kingdom.zone))
+        if (folded(alliance->name).find(folded(part)) != std::string::npos)
+            rows.add(allianceRow(call.realm.world, *alliance));
+    return bodyOf(std::move(rows));
+}
+
+// An alliance of the zone with its leader, and the caller's row in it when the caller is a member. An alliance that is
+// gone answers with no detail.
+SFSDataWrapper allianceDetail(const Call& call) {
+    const Kingdom& kingdom = call.namedKingdom();
+    const Alliance* alliance = findAlliance(call.realm.world, call.params.getLong(1));
+    if (!alliance || alliance->zone != kingdom.zone)
+        return bodyOf(Null(), Null());
+    const AllianceMember* own = memberOf(*alliance, kingdom.id);
+    return bodyOf(allianceDetailRow(call.realm.world, *alliance),
+                  own ? SFSDataWrapper(memberRow(call.realm.world, *alliance, *own)) : Null());
+}
+
+// Any alliance of the zone shows its members; one that is gone shows none.
+SFSDataWrapper memberList(const Call& call) {
+    const Kingdom& kingdom = call.namedKingdom();
+    const Alliance* alliance = findAlliance(call.realm.world, call.params.getLong(1));
+    if (!alliance || alliance->zone != kingdom.zone)
+        return bodyOf(SFSArray{});
+    return bodyOf(memberRows(call.realm.world, *alliance));
+}
+
+// One member of the caller's own alliance, with its cities and what the caller may give it.
+SFSDataWrapper oneMember(const Call& call) {
+    const Standing standing = standingOf(call, kGeneralError);
+    const AllianceMember* member = memberOf(standing.alliance, call.params.getLong(2));
+    require(member != nullptr);
+    const Kingdom* kingdom = findKingdom(call.realm.world, member->kingdom);
+    require(kingdom != nullptr);
+
+    const auto city = [&](const City& one) { return listedCityRow(*kingdom, one); };
+    const auto helps = [](const City& one) { return SFSArray{Long(one.id), Int(0)}; }; // no help is asked for
+    const int statue = std::min(setting(call, kPresentCount), kMostPresents);
+    const int room = std::max(0, statue - static_cast<int>(kingdom->presents.size()));
+    return bodyOf(listedCountryRow(call.realm.world, *kingdom), rowsOf(kingdom->cities, city), presentRows(*kingdom),
+                  receivedRows(*kingdom), Int(officeLevel(*kingdom)), Int(standing.kingdom.traps.given),
+                  rowsOf(kingdom->cities, helps), Int(room));
+}
+
+// --- Membership ---
+
+// An alliance that admits freely takes the applicant at once; any other keeps the application for its managers.
+SFSDataWrapper apply(const Call& call) {
+    enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
+    const Kingdom& kingdom = call.namedKingdom();
+    Alliance& alliance = allianceOfZone(call, kingdom, call.params.getLong(1), kNoSuchAlliance);
+    require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
+    require(!isFull(call, alliance), kFull);
+    require(!waitsAfterLeaving(call, kingdom.id), kNoMoreApplications);
+    if (alliance.admitsFreely) {
+        admit(call, alliance, kingdom.id);
+        return bodyOf(SFSArray{});
+    }
+    const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
+    require(!applied && static_cast<int>(alliance.applicants.size()) < setting(call, kWaitingListSize),
+            kNoMoreApplications);
+    alliance.applicants.push_back({.kingdom = kingdom.id, .at = call.now});
+    return bodyOf(SFSArray{});
+}
+
+// Accepting an invitation, which the alliance must have sent.
+SFSDataWrapper join(const Call& call) {
+    enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kLeftTooRecently = 5 };
+    const Kingdom& kingdom = call.namedKingdom();
+    Alliance& alliance = allianceOfZone(call, kingdom, call.params.getLong(1), kNoSuchAlliance);
+    require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
+    require(findBy(alliance.invitations, &AllianceCall::kingdom, kingdom.id) != nullptr, kNoSuchAlliance);
+    require(!isFull(call, alliance), kFull);
+    require(!waitsAfterLeaving(call, kingdom.id), kLeftTooRecently);
+    admit(call, alliance, kingdom.id);
+    return bodyOf(allianceRow(call.realm.world, alliance));
+}
+
+// Parameters: the kingdom, the name, the description. The gold comes from the city that the game had chosen.
+SFSDataWrapper create(const Call& call) {
+    enum Error { kNameTaken = 2, kAlreadyMember = 3, kShortOfGold = 4, kForbiddenName = 5 };
+    Kingdom& kingdom = call.namedKingdom();
+    require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
+
+    constexpr int kCityInContext = 3;
+    const Id cityId = call.context.size() > kCityInContext ? call.context.getLong(kCityInContext) : -1;
+    City* city =
+        cityId == -1 && !kingdom.cities.empty() ? &kingdom.cities.front() : findBy(kingdom.cities, &City::id, cityId);
+    require(city != nullptr);
+    const int price = setting(call, kCreationGold);
+    require(city->resources[resource::Gold] >= price, kShortOfGold);
+
+    const std::string name = cleaned(call.params.getUtfString(1));
+    require(std::ssize(name) >= setting(call, kMinNameBytes) && std::ssize(name) <= setting(call, kMaxNameBytes) &&
+                isPlainText(name),
+            kForbiddenName);
+    const bool taken = std::ranges::any_of(call.realm.world.allianceBook.alliances,
+                                           [&](const Alliance& other) { return folded(other.name) == folded(name); });
+    require(!taken, kNameTaken);
+    const std::string description = cleaned(call.params.getUtfString(2));
+    require(std::ssize(description) <= setting(call, kMaxDescriptionBytes) && isPlainText(description));
+
+    city->resources[resource::Gold] -= price;
+    forgetCalls(call.realm.world, kingdom.id);
+    Alliance& alliance = call.realm.world.allianceBook.alliances.emplace_back(Alliance{
+        .id = call.realm.world.newId(),
+        .zone = kingdom.zone,
+        .name = name,
+        .description = description,
+        .leader = kingdom.id,
+        .founded = call.now,
+        .members = {{.kingdom = kingdom.id, .manager = true, .joined = call.now}},
+    });
+    return bodyOf(allianceRow(call.realm.world, alliance), resourceRows(*city));
+}
+
+// A leader leaves last: with members left, the alliance must be handed on first; alone, the alliance ends.
+SFSDataWrapper leave(const Call& call) {
+    enum Error { kNotAMember = 2, kLeaderMustHandOver = 3 };
+    const Standing standing = standingOf(call, kNotAMember);
+    auto& alliances = call.realm.world.allianceBook.alliances;
+    if (standing.leads()) {
+        require(standing.alliance.members.size() == 1, kLeaderMustHandOver);
+        const Id gone = standing.alliance.id;
+        std::erase_if(alliances, [&](const Alliance& alliance) { return alliance.id == gone; });
+    } else {
+        std::erase_if(standing.alliance.members,
+                      [&](const AllianceMember& member) { return member.kingdom == standing.kingdom.id; });
+    }
+    auto& leavings = call.realm.world.allianceBook.leavings;
+    std::erase_if(leavings, [&](const AllianceLeaving& left) { return left.kingdom == standing.kingdom.id; });
+    leavings.push_back({.kingdom = standing.kingdom.id, .at = call.now});
+    return bodyOf(SFSArray{});
+}
+
+// --- What the leader and the managers decide ---
+
+enum AdminError { kNoRight = 2, kNotThere = 3 };
+
+// The member of parameter 2, other than the caller.
+AllianceMember& otherMember(const Standing& standing, const Call& call) {
+    AllianceMember* member = findBy(standing.alliance.members, &AllianceMember::kingdom, call.params.getLong(2));
+    if (!member || member->kingdom == standing.kingdom.id)
+        throw Refusal{kNotThere};
+    return *member;
+}
+
+// The leader promotes and demotes anyone; a manager only promotes a plain member. Parameter 3 is the member's
+// standing as the game saw it.
+SFSDataWrapper setManager(const Call& call) {
+    const Standing standing = standingOf(call, kNoRight);
+    require(standing.member.manager, kNoRight);
+    AllianceMember& member = otherMember(standing, call);
+    require(member.kingdom != standing.alliance.leader, kNoRight);
+    const bool wasManager = call.params.getInt(3) != 0;
+    require(wasManager == member.manager, kNotThere);
+    require(standing.leads() || !member.manager, kNoRight);
+    member.manager = !member.manager;
+    return bodyOf(memberRow(call.realm.world, standing.alliance, member));
+}
+
+// The leader expels anyone; a manager only a plain member.
+SFSDataWrapper expel(const Call& call) {
+    const Standing standing = standingOf(call, kNoRight);
+    require(standing.member.manager, kNoRight);
+    const AllianceMember& member = otherMember(standing, call);
+    require(standing.leads() || !member.manager, kNoRight);
+    const Id gone = member.kingdom;
+    std::erase_if(standing.alliance.members, [&](const AllianceMember& one) { return one.kingdom == gone; });
+    return bodyOf(SFSArray{});
+}
+
+// Only the leader hands the alliance on, to a member, who manages it from then on.
+SFSDataWrapper handOver(const Call& call) {
+    const Standing standing = standingOf(call, kNoRight);
+    require(standing.leads(), kNoRight);
+    AllianceMember& heir = otherMember(standing, call);
+    heir.manager = true;
+    standing.alliance.leader = heir.kingdom;
+    return bodyOf(memberRow(call.realm.world, standing.alliance, heir));
+}
+
+// --- The kingdom's own membership ---
 
 // The caller's membership, with its alliance's detail. When the game believes it is in another alliance than the
 // true one, the refusal still tells of the true membership.
@@ -22,6 +347,18 @@ SFSDataWrapper ownAlliance(const Call& call) {
 }
 
 constexpr Command kCommands[] = {
+    {"guild.info.list", allianceList},
+    {"guild.info.list2", allianceSearch},
+    {"guild.info.detail", allianceDetail},
+    {"guild.info.member", memberList},
+    {"guild.info.member2", oneMember},
+    {"guild.apply", apply},
+    {"guild.join", join},
+    {"guild.create", create},
+    {"guild.leave", leave},
+    {"guild.admin.manager", setManager},
+    {"guild.admin.expel", expel},
+    {"guild.admin.owner", handOver},
     {"country.info.guild", ownAlliance},
 };
 

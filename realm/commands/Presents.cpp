@@ -35,11 +35,15 @@ void seedPresents(const Call& call, Kingdom& kingdom) {
         }
 }
 
+} // namespace
+
 SFSArray presentRows(const Kingdom& kingdom) {
     return rowsOf(kingdom.presents, [](const Present& present) {
         return SFSArray{Long(0), Long(present.giver), Utf(present.giverName), Int(present.opened ? 1 : 0)};
     });
 }
+
+namespace {
 
 SFSDataWrapper presentInfo(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();

@@ -24,28 +24,6 @@ constexpr int kWidestLowSetting = 221;
 constexpr int kWidestHighSetting = 222;
 constexpr int kEnoughSetting = 225;
 
-// A listed kingdom's row ends with the flag it flies.
-SFSArray listedCountryRow(const World& world, const Kingdom& kingdom) {
-    SFSArray row = countryRow(world, kingdom);
-    row.add(Int(kingdom.flag));
-    return row;
-}
-
-SFSArray listedCityRow(const Kingdom& kingdom, const City& city) {
-    int tower = 0;
-    for (const Building& building : city.buildings)
-        if (building.type == 11 || building.type == 12)
-            tower = std::max(tower, building.level);
-    return {Long(kingdom.id),
-            Long(city.id),
-            Utf(city.name),
-            Int(city.type),
-            Int(0),
-            Byte(tower),
-            timeText(city.protectedUntil),
-            Int(scoreOf(city))};
-}
-
 // Every other kingdom of the caller's zone, rivals and players alike.
 std::vector<Kingdom*> othersInZone(const Call& call) {
     std::vector<Kingdom*> kingdoms;

@@ -26,6 +26,8 @@ const Building* towerOf(const City& city) {
     return nullptr;
 }
 
+} // namespace
+
 // The highest alliance office of the kingdom's cities; none is level 0.
 int officeLevel(const Kingdom& kingdom) {
     int level = 0;
@@ -36,6 +38,8 @@ int officeLevel(const Kingdom& kingdom) {
     return level;
 }
 
+namespace {
+
 int officeAbility(const Call& call, const Kingdom& kingdom, int index) {
     const int level = officeLevel(kingdom);
     return level < 1 ? 0 : std::max(abilityOf(call.tables, {.type = kAllianceOffice, .level = level}, index), 0);
@@ -45,11 +49,15 @@ SFSArray installedRows(const City& city) {
     return rowsOf(city.installedTraps, [](int item) { return SFSArray{Int(item)}; });
 }
 
+} // namespace
+
 SFSArray receivedRows(const Kingdom& kingdom) {
     return rowsOf(kingdom.traps.received, [](const ReceivedTrap& trap) {
         return SFSArray{Long(0), Long(trap.giver), Utf(trap.giverName), Int(trap.grade)};
     });
 }
+
+namespace {
 
 // --- Commands ---
 

@@ -1,3 +1,4 @@
+#include "realm/Call.h"
 #include "realm/state/SaveFile.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
@@ -151,6 +152,181 @@ TEST_F(RealmAlliance, PresentsAndTrapsGoOnlyToAnAlly) {
     EXPECT_EQ(give("present.give", stranger), 1);
     EXPECT_EQ(give("trap.give", stranger), 1);
     EXPECT_NE(give("trap.give", ally), 1) << "an ally, whose office decides";
+}
+
+// The alliance commands, as a player of the first zone sends them.
+class RealmAllianceCommands : public RealmAlliance {
+protected:
+    Reply send(std::string_view command, SFSArray rest = {}) {
+        SFSArray body{Long(player.kingdomId)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.send(command, body);
+    }
+    // A refusal puts the world back as it was, so records are looked up again after one.
+    Alliance& byAdmission(bool freely) {
+        return *std::ranges::find(realm.world.allianceBook.alliances, freely, &Alliance::admitsFreely);
+    }
+    Alliance& byId(Id id) { return *findAlliance(realm.world, id); }
+    // Founds one from the city that the game has chosen, which the request's context names.
+    Reply create(std::string_view name, std::string_view description = " ") {
+        const SFSObject request{{"body", SFSArray{Long(player.kingdomId), Utf(name), Utf(description)}},
+                                {"ps", SFSArray{Int(2), Int(-1), Int(49), Long(player.cityId)}}};
+        return {SFSObject::newFromBinaryData(realm.answer(player.session, "guild.create", request.toBinary().bytes()))};
+    }
+    int gold() { return player.city().resources[resource::Gold]; }
+};
+
+TEST_F(RealmAllianceCommands, TheListPagesThroughTheZonesAlliancesByRank) {
+    const int size = realm.tables.setting(71);
+    const Reply first = send("guild.info.list", {Int(size), Int(1)});
+    ASSERT_EQ(first.error(), 0);
+    const auto& all = realm.world.allianceBook.alliances;
+    EXPECT_EQ(first.body().getInt(0), static_cast<int>(all.size()));
+    const Rows rows = first.body().getRows(1);
+    ASSERT_EQ(rows.size(), static_cast<int>(all.size()));
+    for (int n = 0; n < rows.size(); ++n)
+        EXPECT_EQ(rows[n].getInt(8), n + 1) << "by rank";
+    EXPECT_EQ(send("guild.info.list", {Int(size), Int(2)}).body().getRows(1).size(), 0) << "past the last page";
+    EXPECT_EQ(send("guild.info.list", {Int(size + 1), Int(1)}).error(), kGeneralError) << "the realm's page size";
+
+    const std::string part = all.front().name.substr(0, 4);
+    const Reply found = send("guild.info.list2", {Utf(part), Int(0)});
+    ASSERT_EQ(found.error(), 0);
+    ASSERT_GE(found.body().getRows(0).size(), 1);
+    EXPECT_NE(found.body().getRows(0)[0].getUtfString(1).find(part), std::string::npos);
+    EXPECT_EQ(send("guild.info.list2", {Utf("ab"), Int(0)}).error(), kGeneralError) << "shorter than a name";
+}
+
+TEST_F(RealmAllianceCommands, AFreeAllianceTakesAnApplicantAtOnceAnotherKeepsTheApplication) {
+    const Id waiting = byAdmission(false).id;
+    ASSERT_EQ(send("guild.apply", {Long(waiting)}).error(), 0);
+    EXPECT_EQ(byId(waiting).applicants.size(), 1u);
+    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), kNoAlliance);
+    EXPECT_EQ(send("guild.apply", {Long(waiting)}).error(), 5) << "once";
+
+    const Id free = byAdmission(true).id;
+    ASSERT_EQ(send("guild.apply", {Long(free)}).error(), 0);
+    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), free);
+    EXPECT_TRUE(byId(waiting).applicants.empty()) << "the other application is withdrawn";
+    EXPECT_EQ(send("guild.apply", {Long(waiting)}).error(), 3) << "no double membership";
+    EXPECT_EQ(send("guild.apply", {Long(123)}).error(), 2);
+}
+
+TEST_F(RealmAllianceCommands, TheDetailAndTheMembersOfAnAlliance) {
+    Alliance& alliance = byAdmission(true);
+    const Reply before = send("guild.info.detail", {Long(alliance.id)});
+    ASSERT_EQ(before.error(), 0);
+    EXPECT_EQ(before.body().getRow(0).getUtfString(1), alliance.name);
+    EXPECT_FALSE(before.body().getRow(1)) << "not a member";
+    EXPECT_FALSE(send("guild.info.detail", {Long(42)}).body().getRow(0)) << "no such alliance";
+
+    join(alliance);
+    const Reply after = send("guild.info.detail", {Long(alliance.id)});
+    EXPECT_EQ(after.body().getRow(1).getLong(1), player.kingdomId);
+    const Reply list = send("guild.info.member", {Long(alliance.id)});
+    const Rows members = list.body().getRows(0);
+    ASSERT_EQ(members.size(), static_cast<int>(alliance.members.size()));
+    EXPECT_EQ(members[0].getLong(1), alliance.leader);
+    EXPECT_EQ(members[0].getInt(3), 1) << "the leader";
+    EXPECT_EQ(members[members.size() - 1].getLong(1), player.kingdomId);
+
+    const Id ally = alliance.members[1].kingdom;
+    const Reply one = send("guild.info.member2", {Long(alliance.id), Long(ally)});
+    ASSERT_EQ(one.error(), 0);
+    EXPECT_EQ(one.body().getRow(0).getLong(0), ally);
+    EXPECT_EQ(one.body().getRows(1).size(), static_cast<int>(findRival(realm.world, ally)->cities.size()));
+    EXPECT_GT(one.body().getInt(7), 0) << "room at the statue";
+    const Id stranger = realm.world.allianceBook.alliances.back().leader;
+    EXPECT_EQ(send("guild.info.member2", {Long(alliance.id), Long(stranger)}).error(), kGeneralError);
+}
+
+TEST_F(RealmAllianceCommands, FoundingCostsTheTablesGoldAndNeedsAFreeBoundedName) {
+    const int price = realm.tables.setting(108);
+    player.city().resources[resource::Gold] = price - 1;
+    EXPECT_EQ(create("Riverwatch").error(), 4) << "short of gold";
+    player.city().resources[resource::Gold] = price;
+
+    const std::string longest(static_cast<std::size_t>(realm.tables.setting(62)), 'x');
+    struct Case {
+        std::string name;
+        int error;
+    };
+    for (const auto& [name, error] : {Case{"ab", 5}, Case{longest + "x", 5}, Case{"Bad\x01name", 5},
+                                      Case{realm.world.allianceBook.alliances.front().name, 2}}) {
+        EXPECT_EQ(create(name).error(), error) << name;
+        EXPECT_EQ(gold(), price) << "nothing spent";
+    }
+
+    const Reply founded = create("\tRiver\\nwatch ", " ");
+    ASSERT_EQ(founded.error(), 0);
+    EXPECT_EQ(gold(), 0);
+    const Alliance* own = allianceOf(realm.world, player.kingdomId);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->name, "Riverwatch");
+    EXPECT_EQ(own->description, "");
+    EXPECT_EQ(own->leader, player.kingdomId);
+    EXPECT_EQ(founded.body().getRow(0).getUtfString(1), "Riverwatch");
+    EXPECT_EQ(create("riverwatch").error(), 3) << "already a member";
+}
+
+TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst) {
+    const Id free = byAdmission(true).id;
+    join(byId(free));
+    EXPECT_EQ(send("guild.leave", {Long(free + 1)}).error(), 2) << "not that alliance";
+    ASSERT_EQ(send("guild.leave", {Long(free)}).error(), 0);
+    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), kNoAlliance);
+    EXPECT_EQ(send("guild.apply", {Long(free)}).error(), 5) << "within the wait";
+
+    player.city().resources[resource::Gold] = realm.tables.setting(108);
+    ASSERT_EQ(create("Riverwatch").error(), 0);
+    const Id own = allianceIdOf(realm.world, player.kingdomId);
+    byId(own).members.push_back({.kingdom = byId(free).members.back().kingdom});
+    byId(free).members.pop_back();
+    EXPECT_EQ(send("guild.leave", {Long(own)}).error(), 3) << "a leader with members";
+    byId(own).members.pop_back();
+    ASSERT_EQ(send("guild.leave", {Long(own)}).error(), 0);
+    EXPECT_EQ(findAlliance(realm.world, own), nullptr) << "alone, the alliance ends";
+}
+
+// The leader may do everything to another member; a manager promotes and expels only plain members.
+TEST_F(RealmAllianceCommands, TheMembersRightsDecideWhatTheyMayDo) {
+    player.city().resources[resource::Gold] = realm.tables.setting(108);
+    ASSERT_EQ(create("Riverwatch").error(), 0);
+    const Id ownId = allianceIdOf(realm.world, player.kingdomId);
+    const auto own = [&]() -> Alliance& { return byId(ownId); };
+    const auto add = [&](std::size_t index) {
+        Alliance& other = realm.world.allianceBook.alliances[index];
+        const Id kingdom = other.members.back().kingdom;
+        other.members.pop_back();
+        own().members.push_back({.kingdom = kingdom});
+        return kingdom;
+    };
+    const Id first = add(0);
+    const Id second = add(1);
+    const SFSDataWrapper id = Long(ownId);
+
+    EXPECT_EQ(send("guild.admin.manager", {id, Long(first), Int(1)}).error(), 3) << "the game saw it wrongly";
+    const Reply promoted = send("guild.admin.manager", {id, Long(first), Int(0)});
+    ASSERT_EQ(promoted.error(), 0);
+    EXPECT_EQ(promoted.body().getRow(0).getInt(4), 1);
+    ASSERT_EQ(send("guild.admin.manager", {id, Long(first), Int(1)}).error(), 0) << "the leader demotes";
+    EXPECT_FALSE(memberOf(own(), first)->manager);
+    EXPECT_EQ(send("guild.admin.expel", {id, Long(player.kingdomId)}).error(), 3) << "not oneself";
+    ASSERT_EQ(send("guild.admin.expel", {id, Long(second)}).error(), 0);
+    EXPECT_EQ(memberOf(own(), second), nullptr);
+
+    const Reply handed = send("guild.admin.owner", {id, Long(first)});
+    ASSERT_EQ(handed.error(), 0);
+    EXPECT_EQ(own().leader, first);
+    EXPECT_EQ(handed.body().getRow(0).getInt(3), 1);
+    EXPECT_EQ(send("guild.admin.owner", {id, Long(first)}).error(), 2) << "no longer the leader";
+    EXPECT_EQ(send("guild.admin.manager", {id, Long(first), Int(1)}).error(), 2) << "nobody demotes the leader";
+    own().members.push_back({.kingdom = second});
+    EXPECT_EQ(send("guild.admin.expel", {id, Long(second)}).error(), 0) << "still a manager";
+    findBy(own().members, &AllianceMember::kingdom, player.kingdomId)->manager = false;
+    own().members.push_back({.kingdom = second});
+    EXPECT_EQ(send("guild.admin.expel", {id, Long(second)}).error(), 2) << "a plain member may not";
 }
 
 } // namespace
