@@ -4,6 +4,7 @@
 #include "realm/Rules.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Rivals.h"
 
 #include <ctime>
 
@@ -117,22 +118,25 @@ SFSArray allianceDetailRow(const World& world, const Alliance& alliance) {
     return row;
 }
 
-SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member) {
+SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now) {
     const Kingdom* kingdom = findKingdom(world, member.kingdom);
+    // The realm's rivals are always about.
+    const Time seen = kingdom && !isRival(world, kingdom->id) ? kingdom->lastPlayed : now;
     return {Long(alliance.id),
             Long(member.kingdom),
             Utf(kingdom ? kingdom->name : ""),
             Int(member.kingdom == alliance.leader ? 1 : 0),
             Int(member.manager ? 1 : 0),
             Utf(""),
-            timeText(kingdom ? kingdom->lastPlayed : 0),
+            timeText(seen),
             Byte(kingdom ? kingdom->type : 0),
             Int(kingdom ? kingdom->warMedals : 0),
             Int(kingdom ? kingdom->flag : 0)};
 }
 
-SFSArray memberRows(const World& world, const Alliance& alliance) {
-    return rowsOf(alliance.members, [&](const AllianceMember& member) { return memberRow(world, alliance, member); });
+SFSArray memberRows(const World& world, const Alliance& alliance, Time now) {
+    return rowsOf(alliance.members,
+                  [&](const AllianceMember& member) { return memberRow(world, alliance, member, now); });
 }
 
 SFSArray ownMembershipRow(const Alliance& alliance, const AllianceMember& member) {

@@ -47,8 +47,9 @@ SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom);
 // An alliance as the lists show it, and as its detail shows it, with its leader.
 SFSArray allianceRow(const World& world, const Alliance& alliance);
 SFSArray allianceDetailRow(const World& world, const Alliance& alliance);
-SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member);
-SFSArray memberRows(const World& world, const Alliance& alliance);
+// A rival was last seen now.
+SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now);
+SFSArray memberRows(const World& world, const Alliance& alliance, Time now);
 // The kingdom's own membership, as "country.info.guild" tells it.
 SFSArray ownMembershipRow(const Alliance& alliance, const AllianceMember& member);
 

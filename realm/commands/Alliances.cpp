@@ -163,7 +163,7 @@ SFSDataWrapper allianceDetail(const Call& call) {
         return bodyOf(Null(), Null());
     const AllianceMember* own = memberOf(*alliance, kingdom.id);
     return bodyOf(allianceDetailRow(call.realm.world, *alliance),
-                  own ? SFSDataWrapper(memberRow(call.realm.world, *alliance, *own)) : Null());
+                  own ? SFSDataWrapper(memberRow(call.realm.world, *alliance, *own, call.now)) : Null());
 }
 
 // Any alliance of the zone shows its members; one that is gone shows none.
@@ -172,7 +172,7 @@ SFSDataWrapper memberList(const Call& call) {
     const Alliance* alliance = findAlliance(call.realm.world, call.params.getLong(1));
     if (!alliance || alliance->zone != kingdom.zone)
         return bodyOf(SFSArray{});
-    return bodyOf(memberRows(call.realm.world, *alliance));
+    return bodyOf(memberRows(call.realm.world, *alliance, call.now));
 }
 
 // One member of the caller's own alliance, with its cities and what the caller may give it.
@@ -306,7 +306,7 @@ SFSDataWrapper setManager(const Call& call) {
     require(wasManager == member.manager, kNotThere);
     require(standing.leads() || !member.manager, kNoRight);
     member.manager = !member.manager;
-    return bodyOf(memberRow(call.realm.world, standing.alliance, member));
+    return bodyOf(memberRow(call.realm.world, standing.alliance, member, call.now));
 }
 
 // The leader expels anyone; a manager only a plain member.
@@ -327,7 +327,7 @@ SFSDataWrapper handOver(const Call& call) {
     AllianceMember& heir = otherMember(standing, call);
     heir.manager = true;
     standing.alliance.leader = heir.kingdom;
-    return bodyOf(memberRow(call.realm.world, standing.alliance, heir));
+    return bodyOf(memberRow(call.realm.world, standing.alliance, heir, call.now));
 }
 
 // --- The kingdom's own membership ---

@@ -2,10 +2,6 @@
 #include "core/NotBuiltYet.h"
 #include "screens/hud/UILayer.h"
 
-void UILayer::refreshAllianceMembers(int64_t) {
-    notBuiltYet();
-}
-
 void UILayer::refreshAllianceWaitingList(int64_t) {
     notBuiltYet();
 }

@@ -23,18 +23,6 @@ void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t, int64
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupCreateAlliance() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupJoinAlliance() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupAllianceInformation(int) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupAllianceForum() {
     screenNotBuiltYet();
 }
@@ -44,10 +32,6 @@ void UILayer::showFullPopupInviteMembers() {
 }
 
 void UILayer::showFullPopupQuest() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupAllianceMembers(int) {
     screenNotBuiltYet();
 }
 

@@ -237,10 +237,6 @@ void OrrimundLayer::refreshRemainTimeForBuffAniOfTroopStatHelp() {
     notBuiltYet();
 }
 
-void OrrimundLayer::resetSelectForAllianceMemberList() {
-    notBuiltYet();
-}
-
 void OrrimundLayer::selectorChangeDungeonStageDown() {
     notBuiltYet();
 }

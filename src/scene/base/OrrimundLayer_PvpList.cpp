@@ -1,7 +1,9 @@
-// The taps on the kingdom list's rows, passed to whichever battle popup shows the list.
+// The taps on the kingdom list's rows, passed to whichever battle popup shows the list, and on the member list's.
 #include "scene/OrrimundLayer.h"
 
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/targets/UI_FullPopupBattle_ForRevenge.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
@@ -23,4 +25,9 @@ void OrrimundLayer::selectCityForPvpList(Node* sender) {
 void OrrimundLayer::resetSelectForPvpList() {
     if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr))
         battle->resetSelectForPvpList();
+}
+
+void OrrimundLayer::resetSelectForAllianceMemberList() {
+    callIf(dynamic_cast<UI_FullPopupAllianceMember*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr),
+           &UI_FullPopupAllianceMember::resetSelectForAllianceMemberList);
 }

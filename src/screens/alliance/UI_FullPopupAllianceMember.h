@@ -1,15 +1,59 @@
-// An alliance's members.
+// The members of an alliance, one row each: the player's own alliance, or another opened from the join list or a
+// ranking. In the new style a header tells of the alliance, and one chosen row unfolds its actions.
 #pragma once
 
 #include "widgets/popups/UI_FullPopup.h"
+
+class ExClippingScrollLayer;
+class OM_AllianceMember;
+class Sprite;
+class UI_Button;
+class UI_OMBadge;
 
 class UI_FullPopupAllianceMember : public UI_FullPopup {
 public:
     static constexpr int kOwnAllianceMode = 1;
     static constexpr int kJoinListMode = 2;
+    static constexpr int kAllianceRankingMode = 3;
+    static constexpr int kKingdomRankingMode = 4;
     static constexpr int kShortcutMode = 5;
 
+    static UI_FullPopupAllianceMember* allocUI_FullPopupAllianceMember(int mode, Node* target, MenuHandler back);
+
+    int getMode() const override { return mode_; }
     void setMode(int mode);
     void refresh(std::int64_t memberId);
+    void resetSelectForAllianceMemberList();
+    void selectMemberForExpandMenu(Node* sender);
     void refreshWaitingListCountBadge();
+    int getScrollLayerTouchPriority() const;
+
+    void selectorWaitingList();
+    void selectorLeave();
+    void requestLeave();
+    void hideAlert();
+
+    void moveClippingRect(Point offset) override;
+
+private:
+    bool initUI_FullPopupAllianceMember(int mode, MenuHandler back);
+    void initPage();
+    void setPage(bool first, std::int64_t selectedId);
+    // The rows may offer the members' management; a list opened from a ranking offers none.
+    bool isManageableView() const;
+    float addHeader(float y);
+    // Remembers the list's place, rebuilds the page and puts the clipping back.
+    float rebuild(std::int64_t selectedId);
+
+    int mode_ = 0;
+    float listOriginY_ = 0;
+    float listOriginX_ = 0;
+    Size listBackgroundSize_;
+    Point targetPosition_;
+    Weak<ExClippingScrollLayer> list_;
+    Weak<Sprite> headerShade_;
+    Weak<OM_AllianceMember> selectedMember_;
+    Weak<UI_Button> leaveButton_;
+    Weak<UI_Button> waitingListButton_;
+    Weak<UI_OMBadge> waitingListBadge_;
 };

@@ -2,11 +2,13 @@
 
 #include "core/Assert.h"
 #include "core/FontMetrics.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/alliance/OM_AllianceMember.h"
 #include "scene/GameScene.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExMenuItem.h"
@@ -23,6 +25,8 @@ constexpr float kPointsY = 10;
 constexpr float kIconY = 48;
 constexpr float kBannerDrop = 14;
 constexpr float kPointsScale = 0.8f;
+constexpr float kMarkStep = 24;
+constexpr Opacity kUnlitMark = 70;
 
 // The city line of the alliance screens.
 constexpr float kLineIconX = 94.4f; // 8 + 0.8 x 108: beside the column of kingdom icons
@@ -96,6 +100,39 @@ void UI_KingdomCityUnit::selectCityForPvpList(bool on) {
          {static_cast<Node*>(nameLabel_.get()), nameBanner_.get(), static_cast<Node*>(selectionFrame_.get())})
         if (part)
             part->setVisible(on);
+}
+
+// --- A city button of the member list ---
+
+UI_KingdomCityUnit* UI_KingdomCityUnit::allocUI_KingdomCityUnitForAllianceMemberList(const OM_AllianceMember* member,
+                                                                                     OM_Country* country,
+                                                                                     OM_City* city) {
+    auto* unit = make<UI_KingdomCityUnit>();
+    unit->initUI_KingdomCityUnitForAllianceMemberList(member, country, city);
+    return unit;
+}
+
+void UI_KingdomCityUnit::initUI_KingdomCityUnitForAllianceMemberList(const OM_AllianceMember* member,
+                                                                     OM_Country* country, OM_City* city) {
+    country_ = country;
+    city_ = city;
+    addBackground(this, "ui_islandselect_Btn.png");
+    const Size size = contentSize();
+    const float middle = size.width / 2 - kCentreShift;
+    UI_Common::addCityTypeIcon(this, city->cityType, kAnchorCentre, {middle, kIconY});
+    selectionFrame_ = addSprite(this, "ui_islandselect_Btn_sel.png", kAnchorBottomLeft, {});
+
+    // The marks along the foot of the button, lit where they hold.
+    const int type = static_cast<int>(city->cityType);
+    const bool lit[] = {member && type >= 0 && type < std::ssize(member->cityHelpFlags) && member->cityHelpFlags[type],
+                        member && member->helpValue > 0, member && member->trapValue > 0};
+    constexpr int kMarks[] = {4, 5, 7};
+    float x = middle - kMarkStep;
+    for (int index = 0; index < 3; ++index, x += kMarkStep)
+        if (Sprite* mark = addSprite(this, formatText("ui_alliance_city_mark_%d.png", kMarks[index]), kAnchorCentre,
+                                     {x, kPointsY + 6}, 1))
+            mark->setOpacity(lit[index] ? kOpaque : kUnlitMark);
+    selectCityForPvpList(false);
 }
 
 // --- The city line of the alliance screens ---

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 
 class ExLabelTTF;
+class OM_AllianceMember;
 class OM_City;
 class OM_Country;
 class Sprite;
@@ -16,6 +17,9 @@ public:
 
     static UI_KingdomCityUnit* allocUI_KingdomCityUnitForNewPvpList(Node* owner, bool selectedLook, bool revenge,
                                                                     OM_Country* country, OM_City* city);
+    // A city button of an ally in the member list, with its marks: help wanted in this city, help and trap allowed.
+    static UI_KingdomCityUnit* allocUI_KingdomCityUnitForAllianceMemberList(const OM_AllianceMember* member,
+                                                                            OM_Country* country, OM_City* city);
     static UI_KingdomCityUnit* allocUI_KingdomCityUnit(Node* parent, float margin, float width, float dividerWidth,
                                                        OM_Country* country, OM_City* city, int mode);
 
@@ -24,11 +28,14 @@ public:
     bool isRevenge() const { return revenge_; }
 
     void selectCityForPvpList(bool on);
+    void selectCityForAllianceMemberList(bool on) { selectCityForPvpList(on); }
     void selectorVisit();
 
 private:
     void initUI_KingdomCityUnitForNewPvpList(Node* owner, bool selectedLook, bool revenge, OM_Country* country,
                                              OM_City* city);
+    void initUI_KingdomCityUnitForAllianceMemberList(const OM_AllianceMember* member, OM_Country* country,
+                                                     OM_City* city);
     void initUI_KingdomCityUnit(Node* parent, float margin, float width, float dividerWidth, OM_Country* country,
                                 OM_City* city, int mode);
 

@@ -1,0 +1,92 @@
+#include "screens/alliance/UI_RankUnit.h"
+
+#include "core/Format.h"
+#include "core/Texts.h"
+#include "model/alliance/OM_Alliance.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+constexpr float kUpperLineDrop = 8;   // the upper line hangs so far below the top
+constexpr float kLowerLineRaise = 16; // and the lower line stands so far above the bottom
+constexpr float kNameBoxWidth = 250;
+constexpr float kNameBoxAfterGrade = 58;
+constexpr float kCountBoxWidth = 80;
+constexpr float kNameFont = 18;
+constexpr float kFlagScale = 0.8f;
+constexpr float kNumberScale = 0.9f;
+constexpr float kTrophyScale = 0.5f; // to the height of the line
+constexpr float kDetailInset = 24;
+constexpr float kDetailWidth = 144;
+constexpr Color3B kOwnColour{255, 255, 0};
+
+} // namespace
+
+UI_RankUnit* UI_RankUnit::allocUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* target,
+                                                      MenuHandler detail, bool own) {
+    auto* row = make<UI_RankUnit>();
+    row->initUI_RankUnitForAlliance(entry, width, target, std::move(detail), own);
+    return row;
+}
+
+float UI_RankUnit::addFrame(int rank, float width, MenuHandler detail) {
+    const Size box = UI_Common::addHorizonStretchingBox(this, "ui_equipenhance_contents_Btn", width);
+    setContentSize({width, box.height});
+    const Size mark = UI_Common::addRankIcon(this, rank, kAnchorLeft, {8, box.height / 2});
+    UI_Common::addNewButton(this, "tButtonTextDetail", ButtonLook::Small, kDetailWidth, std::move(detail), kAnchorRight,
+                            {width - kDetailInset, box.height / 2},
+                            {.tag = 0, .info = ButtonInfo(this), .priority = TouchPriority::Default});
+    return mark.width + 12;
+}
+
+void UI_RankUnit::initUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* target, MenuHandler detail,
+                                             bool own) {
+    (void)target; // the handler carries it
+    targetId_ = entry ? entry->id : -1;
+    const float start = addFrame(entry ? entry->rank : 0, width, std::move(detail));
+    const float height = contentHeight();
+    const float upper = height - kUpperLineDrop;
+    const float lower = kLowerLineRaise;
+
+    // The upper line: the grade, the name in its box, the flag.
+    if (entry && entry->grade != -1)
+        UI_Common::addAllianceGradeIcon(this, entry->grade, kAnchorTopLeft, {start, upper});
+    const float boxX = start + kNameBoxAfterGrade;
+    Node* nameBox = UI_Common::makeHorizonBox(own ? "ui_contents_brown_mine_resource" : "ui_contents_brown_resource",
+                                              kNameBoxWidth, kMirrored);
+    place(this, nameBox, kAnchorTopLeft, {boxX, upper});
+    const float nameMiddle = upper - heightOf(nameBox) / 2;
+    std::string name;
+    if (entry)
+        name = entry->id == -1 ? getStringForIPhone("tStringNotExistAlliance_Ranking") : entry->name;
+    UI_Common::addLabel(this, name, kAnchorLeft, {boxX + 8, nameMiddle},
+                        {.size = kNameFont,
+                         .colour = own ? kOwnColour : kWhite,
+                         .width = kNameBoxWidth - 16,
+                         .height = kNameFont + 6,
+                         .shrinkToFit = true});
+    float x = boxX + kNameBoxWidth + 16;
+    for (int part = 0; entry && part < 2; ++part) {
+        const int flag = entry->getFlagIndex(part);
+        if (flag < 0)
+            continue;
+        if (Sprite* picture =
+                addScaledSprite(this, formatText("flag_%03d.png", flag), kFlagScale, kAnchorLeft, {x, nameMiddle}, 1))
+            x = rightOf(picture) + 8;
+    }
+
+    // The lower line: the members, then the points.
+    const Size caption = UI_Common::addStatLabel(this, getStringForIPhone("tStringAllianceMembers"), kAnchorLeft,
+                                                 {boxX + 8, lower}, kWhite, 18);
+    Node* countBox = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", kCountBoxWidth);
+    place(this, countBox, kAnchorLeft, {boxX + 8 + caption.width + 8, lower});
+    if (AtlasLabel* count = UI_Common::addNumberWithValue(countBox, entry ? entry->memberCount : 0, kAnchorCentre,
+                                                          {kCountBoxWidth / 2, heightOf(countBox) / 2}))
+        count->setScale(kNumberScale);
+    Sprite* trophy =
+        addScaledSprite(this, "ui_ranking_trophy.png", kTrophyScale, kAnchorLeft, {boxX + kNameBoxWidth + 8, lower}, 1);
+    if (AtlasLabel* points =
+            UI_Common::addNumberWithValue(this, entry ? entry->points : 0, kAnchorLeft,
+                                          {(trophy ? rightOf(trophy) : boxX + kNameBoxWidth + 8) + 8, lower}))
+        points->setScale(kNumberScale);
+}

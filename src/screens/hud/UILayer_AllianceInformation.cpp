@@ -1,0 +1,50 @@
+// The alliance popups that a player without an alliance finds one with, and those that show one alliance.
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/alliance/UI_FullPopupAllianceInformation.h"
+#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/alliance/UI_FullPopupCreateAlliance.h"
+#include "screens/alliance/UI_FullPopupJoinAlliance.h"
+#include "screens/hud/UILayer.h"
+
+namespace {
+
+MenuHandler backWithSound() {
+    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+}
+
+} // namespace
+
+void UILayer::showFullPopupCreateAlliance() {
+    showFullPopup(FullPopupKind::CreateAlliance, [] {
+        return UI_FullPopupCreateAlliance::allocUI_FullPopupCreateAlliance(g_GameScene, backWithSound());
+    });
+}
+
+void UILayer::showFullPopupJoinAlliance() {
+    if (auto* shown = dynamic_cast<UI_FullPopupJoinAlliance*>(fullPopup_.get()))
+        return shown->refreshList();
+    showFullPopup(FullPopupKind::JoinAlliance,
+                  [] { return UI_FullPopupJoinAlliance::allocUI_FullPopupJoinAlliance(g_GameScene, backWithSound()); });
+}
+
+void UILayer::showFullPopupAllianceInformation(int mode) {
+    if (isFullPopupOpen(FullPopupKind::EditAllianceInformation))
+        hideFullPopupEditAllianceInformation();
+    showFullPopup(FullPopupKind::AllianceInformation, [mode] {
+        const bool own = mode == UI_FullPopupAllianceInformation::kOwnAllianceMode;
+        return UI_FullPopupAllianceInformation::allocUI_FullPopupAllianceInformation(
+            mode, g_GameScene, own ? MenuHandler{} : backWithSound());
+    });
+}
+
+void UILayer::showFullPopupAllianceMembers(int mode) {
+    showFullPopup(FullPopupKind::AllianceMembers, [mode] {
+        return UI_FullPopupAllianceMember::allocUI_FullPopupAllianceMember(mode, g_GameScene, backWithSound());
+    });
+}
+
+void UILayer::refreshAllianceMembers(int64_t memberId) {
+    callIf(dynamic_cast<UI_FullPopupAllianceMember*>(fullPopup_.get()), &UI_FullPopupAllianceMember::refresh, memberId);
+}
