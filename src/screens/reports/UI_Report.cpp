@@ -1,5 +1,6 @@
 #include "screens/reports/UI_Report.h"
 
+#include "battle/OM_ClientBattle.h"
 #include "core/Assert.h"
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -12,20 +13,26 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
+#include "model/country/OM_NotEnoughCost.h"
 #include "model/mail/OM_Mail.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_BattleLog.h"
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/newlands/UI_NewLand.h"
 #include "screens/reports/UI_Report_Attacker.h"
 #include "screens/reports/UI_Report_Defender.h"
 #include "screens/reports/UI_Report_Dungeon.h"
 #include "screens/reports/UI_Report_Resource.h"
+#include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
+#include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/costs/UI_ProductionCostItem.h"
+#include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/layout/NodeTree.h"
 #include "widgets/menus/UI_Button.h"
@@ -41,6 +48,17 @@ constexpr std::int64_t kSecondsADay = 86400;
 constexpr Color3B kLogTitle{255, 255, 0};
 constexpr Color3B kLogSkill{0, 255, 0};
 constexpr Color3B kLogItem{160, 255, 232};
+constexpr float kThreatRowHeight = 46;
+constexpr float kAttackWidth = 186;
+constexpr float kGaugeBoxWidth = 894;
+constexpr float kHeadScale = 0.6f;
+constexpr int kFullThreat = 100;
+constexpr int kWaveStep = 20;
+constexpr int kItemHelp = 15;
+constexpr int kLastC6Stage = 2;
+
+// How a 6th-land dungeon asks to be paid for its next attack.
+enum class C6Cost { Resource = 0, Item = 2, Jewels = 3 };
 
 float logFontSize() {
     return g_User && g_User->isShortLanguageType() ? 20 : 18;
@@ -196,6 +214,7 @@ void UI_Report::addDivider(Node* page) {
 // --- The report page, from the bottom up ---
 
 void UI_Report::setupReportPage(OM_Report* report) {
+    cleanNotEnoughCost();
     report_ = report;
     setBattleType(report);
     const auto width = static_cast<unsigned>(viewSize_.width);
@@ -205,6 +224,10 @@ void UI_Report::setupReportPage(OM_Report* report) {
     Node* page = makeNode();
     y_ = static_cast<float>(truncated(kStartY));
     earnedFromMonster_ = nullptr;
+    sixthLandJewelCost_ = 0;
+    sixthLandJewelWidget_ = nullptr;
+    sixthLandResourceWidget_ = nullptr;
+    sixthLandItemWidget_ = nullptr;
 
     const bool nextDungeon =
         isPvE_ && !is6thLand_ && isWin_ && !isNewLand_ && brief && !brief->isLastStage() && mode_ != kMailMode;
@@ -236,9 +259,17 @@ void UI_Report::setupReportPage(OM_Report* report) {
 
     if (is6thLand_) {
         stack(page, UI_Report_EarnedFrom6thLandDungeon::allocUI_Report_EarnedFrom6thLandDungeon(width, report), kGap);
+        if (brief)
+            addThreatRow(page, *brief);
+        addThreatGauge(page, brief);
         Node* layers = UI_Report_DungeonLayerStatus::allocUI_Report_DungeonLayerStatus(report, mode_ == kMailMode);
         stack(page, layers, 0);
-    } else if (isBattle_ && !isNewLand_) {
+    } else if (isNewLand_) {
+        if (brief) {
+            addThreatRow(page, *brief);
+            addThreatGauge(page, brief);
+        }
+    } else if (isBattle_) {
         if (isPvE_ && isWin_) {
             if (mode_ == kMailMode) {
                 UI_Report_EarnedFromMonster* earned =
@@ -309,6 +340,125 @@ void UI_Report::addResultRow(Node* page) {
         }
     }
     y_ = static_cast<float>(truncated(y_ + height));
+}
+
+// --- The threat of a new land or a 6th-land dungeon ---
+
+void UI_Report::addThreatRow(Node* page, const OM_BattleBrief& brief) {
+    const std::optional<ReportText> threat = brief.getThreatString();
+    if (!threat)
+        return;
+    const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    Node* row = makeNode({w, kThreatRowHeight});
+    if (mode_ == kMailMode)
+        addReplayButton(row, kAnchorBottomRight, {w - kEdge, 0});
+    else if (is6thLand_)
+        add6thLandAction(row, brief);
+    else
+        addNewLandAttack(row, brief);
+    UI_Report_Attacker::addKeyValueForNewReport(row, getStringForIPhone("tReport_ThreatOfMonster"), threat->text, 160,
+                                                200, kAnchorBottomLeft, {});
+    place(page, row, kAnchorBottom, {w / 2, y_}, 1);
+    y_ = static_cast<float>(truncated(y_ + heightOf(row) + kGap));
+}
+
+// Another wave of a land not yet cleared, at the entrance price of the wave the threat now stands at.
+void UI_Report::addNewLandAttack(Node* row, const OM_BattleBrief& brief) {
+    const auto land = static_cast<int>(brief.defenderId);
+    const OM_City* city = g_Country ? g_Country->getCityByCityType(static_cast<CityType>(land)) : nullptr;
+    if (city && UI_NewLand::isClearedLand(city))
+        return;
+    const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    UI_Button* attack = UI_Common::addNewButton(row, "tButtonTextAttack", ButtonLook::Small, kAttackWidth,
+                                                {this, &UI_Report::selectorAttackNewLand}, kAnchorBottomRight,
+                                                {w - kEdge, 0}, {.fontSize = 20, .tag = land});
+    const Row wave = baseTable().getBaseCityMonsterInfo(
+        static_cast<CityType>(land), UI_FullPopupBattle::getNewLandBaseLine(std::min(brief.valueAfter, kFullThreat)));
+    const int item = wave.getInt(CityMonsterCol::Item);
+    const int quantity = wave.getInt(CityMonsterCol::ItemCount);
+    if (!attack || !wave || item < 0 || quantity <= 0)
+        return;
+    setTSlotValue(TSlot::UnlockCityType, land);
+    setTSlotValue(TSlot::UnlockItem, item);
+    UI_ProductionCostItem* cost = UI_ProductionCostItem::allocUI_ProductionCostItem(item, quantity, {.small = true});
+    place(row, cost, kAnchorRight, {leftOf(attack) - kEdge, attack->boundingBox().centre().y});
+    if (cost->isNotEnoughResource()) {
+        setErrorCodeForNotEnoughCost(kResourcesMissing);
+        addNotEnoughItemCost(item, quantity, 1);
+    }
+    UI_Common::addHelpButtonOnNode(cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+                                   {.clickHelpID = kItemHelp, .info = cost, .priority = TouchPriority::Default});
+}
+
+// The next stage at the dungeon's price, or the way out of a dungeon whose last stage has fallen.
+void UI_Report::add6thLandAction(Node* row, const OM_BattleBrief& brief) {
+    const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    const bool cleared = brief.isC6LastStage() && !(g_ClientBattle && g_ClientBattle->c6BattleResult != kLastC6Stage);
+    if (cleared) {
+        UI_Common::addNewButton(row, "tButtonTextLeaveDungeon_Cleared", ButtonLook::Small, kAttackWidth,
+                                {this, &UI_Report::selectorExit6thDungeon}, kAnchorBottomRight, {w - kEdge, 0},
+                                {.fontSize = 20});
+        return;
+    }
+    const int dungeon = brief.dungeonType();
+    UI_Button* attack = UI_Common::addNewButton(row, "tButtonTextAttack", ButtonLook::Small, kAttackWidth,
+                                                {this, &UI_Report::selectorAttackC6OnReport}, kAnchorBottomRight,
+                                                {w - kEdge, 0}, {.fontSize = 20, .tag = dungeon});
+    const Row design = baseTable().getC6DungeonTypeInfo(dungeon);
+    if (!attack || !design)
+        return;
+    const int costId = design.getInt(C6DungeonCol::CostId);
+    const int amount = design.getInt(C6DungeonCol::CostAmount);
+    const Point at{leftOf(attack), attack->boundingBox().centre().y};
+    switch (static_cast<C6Cost>(design.getInt(C6DungeonCol::CostKind))) {
+    case C6Cost::Jewels:
+        sixthLandJewelCost_ = amount;
+        sixthLandJewelWidget_ = place(
+            row, UI_ProductionCostResource::allocUI_ProductionCostResource(Resource::Jewel, amount, {.small = true}),
+            kAnchorRight, at);
+        break;
+    case C6Cost::Resource:
+        sixthLandResourceWidget_ =
+            place(row, UI_ProductionCostResource::allocUI_ProductionCostResource(costId, amount, {.small = true}),
+                  kAnchorRight, at);
+        break;
+    case C6Cost::Item: {
+        UI_ProductionCostItem* cost = UI_ProductionCostItem::allocUI_ProductionCostItem(costId, amount);
+        place(row, cost, kAnchorRight, at);
+        UI_Common::addHelpButtonOnNode(cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+                                       {.clickHelpID = kItemHelp, .info = cost, .priority = TouchPriority::Default});
+        sixthLandItemWidget_ = cost;
+        break;
+    }
+    default: break;
+    }
+}
+
+// The gauge from the land's threat before the battle to after it; a 6th-land report without its brief shows none.
+void UI_Report::addThreatGauge(Node* page, const OM_BattleBrief* brief) {
+    const int before = brief ? std::min(brief->valueBefore, kFullThreat) : 0;
+    const int after = brief ? std::min(brief->valueAfter, kFullThreat) : 0;
+    const Size box = UI_Common::addHorizonStretchingBox(page, "ui_NewTTR_Back_Report_middle.png", kGaugeBoxWidth, {},
+                                                        kAnchorBottomLeft, {0, y_});
+    const Sprite* left =
+        addScaledSprite(page, "ui_NewTTR_HeadLeft.png", kHeadScale, kAnchorLeft, {kEdge, y_ + box.height / 2}, 1);
+    const Sprite* right = addScaledSprite(page, after == 0 ? "ui_NewTTR_HeadRight_Die.png" : "ui_NewTTR_HeadRight.png",
+                                          kHeadScale, kAnchorRight, {box.width - kEdge, y_ + box.height / 2}, 1);
+    const float leftWidth = left ? left->contentSize().width : 0;
+    const float rightWidth = right ? right->contentSize().width : 0;
+    const int gauge = truncated(box.width - kHeadScale * leftWidth - kHeadScale * rightWidth - 16);
+    const Point origin{kHeadScale * leftWidth + 16, y_ + box.height - 26};
+    const auto animate = static_cast<std::uint8_t>(mode_ == kPopupMode);
+    if (is6thLand_) {
+        UI_FullPopupBattle::addMonsterThreatGageFor6thDungeon(page, 1, gauge, origin, animate, before, after);
+    } else {
+        const int land = brief ? static_cast<int>(brief->defenderId) : -1;
+        const OM_City* city = g_Country ? g_Country->getCityByCityType(static_cast<CityType>(land)) : nullptr;
+        UI_FullPopupBattle::addMonsterThreatGage(page, 1, gauge, origin,
+                                                 UI_FullPopupBattle::getNewLandBaseLine(after) / kWaveStep, nullptr,
+                                                 animate, nullptr, 0, before, after, city ? city->threat : -1);
+    }
+    y_ = static_cast<float>(truncated(y_ + box.height));
 }
 
 // --- The log page ---
@@ -494,6 +644,41 @@ void UI_Report::selectorScoutPvpFromScoutReport() {
     }
 }
 
+void UI_Report::selectorAttackNewLand(Node* button) {
+    GameScene* scene = g_GameScene;
+    OM_City* city = currentCity();
+    if (!scene || !button || !scene->checkHeroCountIsNonZero() || !city)
+        return;
+    const int land = button->tag();
+    city->setBattleInfoWithTargetSlot(BattleKind::NewLand, static_cast<CityType>(land));
+    const UI_NewLand::LandInfo info = UI_NewLand::getNewLandInfo(land);
+    setTSlotValue(TSlot::NewLandLocked, info.locked);
+    setTSlotValue(TSlot::NewLandCleared, info.cleared);
+    setTSlotValue(TSlot::NewLandStage, info.areaLevel);
+    setTSlotValue(TSlot::NewLandThreat, info.threat);
+    scene->showFullPopupManageHeroFromReport();
+}
+
+void UI_Report::selectorAttackC6OnReport(Node* button) {
+    GameScene* scene = g_GameScene;
+    if (!scene || !button)
+        return;
+    if (scene->isNotEnoughJewelFor6thDungeon())
+        return scene->selectorMenu_BuyJewel();
+    if (scene->isNotEnoughCostFor6thDungeon())
+        return scene->showAlert(getStringForIPhone_DBFirst("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
+    OM_City* city = currentCity();
+    if (!city)
+        return;
+    city->setBattleInfoWithDungeonType(BattleKind::C6Dungeon, button->tag());
+    setTSlotValue(TSlot::BattlePage, static_cast<int>(BattlePage::SixthLand));
+    scene->showFullPopupManageHeroFromBattle(static_cast<BattlePage>(city->battleTargetType));
+}
+
+void UI_Report::selectorExit6thDungeon() {
+    callIf(g_GameScene, &GameScene::selectorHome, false, false);
+}
+
 // --- Leaving a dungeon ---
 
 void UI_Report::selectorConfirmLeaveDungeon(std::uint8_t flag) {
@@ -541,10 +726,17 @@ void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
 // --- Forwarded to the panes ---
 
 void UI_Report::refreshCostJewelColor() {
+    if (is6thLand_)
+        return refreshCostJewelColorFor6thDungen();
     if (!reportPage_)
         return;
     for (UI_Report_Attacker* pane : outermostBelow<UI_Report_Attacker>(reportPage_.get()))
         pane->refreshCostJewelColor();
+}
+
+void UI_Report::refreshCostJewelColorFor6thDungen() {
+    if (UI_ProductionCostResource* jewels = sixthLandJewelWidget_.get())
+        jewels->setCostColor(!g_Country || g_Country->jewels < sixthLandJewelCost_);
 }
 
 Point UI_Report::getFocusNextDungeonButtonPosition() const {

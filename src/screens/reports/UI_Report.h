@@ -8,8 +8,11 @@
 
 class ExClippingScrollLayer;
 class OM_Mail;
+class OM_BattleBrief;
 class OM_Report;
 class UI_Button;
+class UI_ProductionCostItem;
+class UI_ProductionCostResource;
 class UI_Report_EarnedFromMonster;
 
 class UI_Report : public ExNode_ForClip {
@@ -36,6 +39,7 @@ public:
     void refresh(OM_Report* report, int tab);
     void moveClippingRect(Point offset) override;
     void refreshCostJewelColor();
+    void refreshCostJewelColorFor6thDungen();
 
     Point getFocusNextDungeonButtonPosition() const;
     Size getFocusNextDungeonButtonSize() const;
@@ -49,6 +53,9 @@ public:
     void selectorRevenge();
     void selectorAttackPvpFromScoutReport();
     void selectorScoutPvpFromScoutReport();
+    void selectorAttackNewLand(Node* button);
+    void selectorAttackC6OnReport(Node* button);
+    void selectorExit6thDungeon();
     void selectorConfirmLeaveDungeonCheck() { selectorConfirmLeaveDungeon(1); }
     void selectorLeaveDungeonCheck() { selectorLeaveDungeon(leaveFlag_); }
     void selectorCloseConfirm();
@@ -67,6 +74,11 @@ private:
     void stack(Node* page, Node* pane, float gap, int z = 0);
     void addDivider(Node* page);
     void addResultRow(Node* page);
+    // The land's or the dungeon's threat before and after the battle, with what may follow it.
+    void addThreatRow(Node* page, const OM_BattleBrief& brief);
+    void addNewLandAttack(Node* row, const OM_BattleBrief& brief);
+    void add6thLandAction(Node* row, const OM_BattleBrief& brief);
+    void addThreatGauge(Node* page, const OM_BattleBrief* brief);
     void addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred);
 
     double listHeight_ = 0;
@@ -87,4 +99,9 @@ private:
     Size viewSize_{};
     std::uint8_t leaveFlag_ = 0;
     Weak<UI_Report_EarnedFromMonster> earnedFromMonster_;
+    // The price of the next 6th-land attack, in whichever of the three it is asked.
+    int sixthLandJewelCost_ = 0;
+    Weak<UI_ProductionCostResource> sixthLandJewelWidget_;
+    Weak<UI_ProductionCostResource> sixthLandResourceWidget_;
+    Weak<UI_ProductionCostItem> sixthLandItemWidget_;
 };
