@@ -312,9 +312,34 @@ SFSDataWrapper landQuery(const Call& call) {
                   troopRows(hero), itemRows(kingdom), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
 }
 
+// A battle with monsters leaves its report with the attacker: the sides, the skills and the monsters as the submit
+// has them from its header on, then the gold paid, the equipment piece and the items won.
+void deliverMonsterMail(const Call& call, BattleMail::Kind kind, int time, int header, int log, int reward,
+                        const SFSDataWrapper& piece, const SFSDataWrapper& items) {
+    constexpr std::array kSides{0, 1, 2, 3, 4}; // the header, the attacker, its troops, the skills, the monsters
+    std::array<int, kSides.size()> elements{};
+    std::ranges::transform(kSides, elements.begin(), [&](int side) { return header + side; });
+    BattleMail battle = battleMail(call.params, call.now, kind, time, elements, log);
+    battle.report.add(Int(reward));
+    battle.report.add(piece);
+    battle.report.add(items);
+    deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
+}
+
 // The monsters' troop rows say how many of each line are left; the realm takes no more than it had.
 SFSDataWrapper landSubmit(const Call& call) {
-    enum Body { Land = 3, CityType = 5, Attacker = 9, AttackerTroops, Monsters = 12, Exp0 = 14, Certification = 17 };
+    enum Body {
+        Land = 3,
+        CityType = 5,
+        ActionTime = 7,
+        Header,
+        Attacker,
+        AttackerTroops,
+        Monsters = 12,
+        Log,
+        Exp0,
+        Certification = 17
+    };
     enum MonsterCol { Line = 1, Count = 3, Wounded, Dead };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
@@ -331,6 +356,7 @@ SFSDataWrapper landSubmit(const Call& call) {
     takeBattle(call.tables, land, left);
     require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                         call.params.getInt(Exp0)));
+    deliverMonsterMail(call, BattleMail::Kind::NewLand, ActionTime, Header, Log, 0, Null(), Null());
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(kingdom),
                   landRows(call.tables, kingdom));
 }
@@ -388,7 +414,19 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
 // The monsters left, line by line, are the battle's; the realm takes no more than the dungeon had. A dungeon whose
 // front lines all fell goes on to its next stage. Either way it rests.
 SFSDataWrapper sixthLandSubmit(const Call& call) {
-    enum Body { Dungeon = 3, Attacker = 9, AttackerTroops, Exp0 = 18, Certification, Left0 = 23 };
+    enum Body {
+        Dungeon = 3,
+        ActionTime = 7,
+        Header,
+        Attacker,
+        AttackerTroops,
+        Piece = 14,
+        Items,
+        Log = 17,
+        Exp0,
+        Certification,
+        Left0 = 23
+    };
     constexpr int kFrontLines = 4;
     City& city = call.city();
     Hero& hero = heroOf(call, city);
@@ -411,6 +449,8 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     dungeon.counts.assign(left.begin(), left.end());
     dungeon.restSince = call.now;
     dungeon.restUntil = call.now + design.restSeconds;
+    deliverMonsterMail(call, BattleMail::Kind::SixthLand, ActionTime, Header, Log, 0, call.params.at(Piece),
+                       call.params.at(Items));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(call.kingdom()), Null(),
                   SFSArray{}, sixthLandRow(call.tables, call.kingdom(), dungeon));
 }

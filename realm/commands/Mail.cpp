@@ -214,7 +214,9 @@ SFSDataWrapper cityBattle(const Call& call) {
 }
 
 SFSDataWrapper monsterBattle(const Call& call) {
-    return bodyOf(openedMail(call, {mail::DungeonWon, mail::DungeonLost}).report);
+    return bodyOf(
+        openedMail(call, {mail::DungeonWon, mail::DungeonLost, mail::NewLandWon, mail::NewLandLost, mail::SixthLand})
+            .report);
 }
 
 template <int Layout>

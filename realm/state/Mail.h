@@ -21,11 +21,14 @@ enum Type {
     AttackLost = 6,
     DungeonWon = 7,
     DungeonLost = 8,
+    NewLandWon = 9,
+    NewLandLost = 10,
     DefenseWon = 11,
     DefenseLost = 12,
     Scouting = 13,
     Scouted = 14,
     FromTheRealm = 15,
+    SixthLand = 16,
 };
 
 // Whether a defense report offers a revenge on its attacker; an attack that was one shows it too.

@@ -44,6 +44,8 @@ Sides typesOf(const BattleMail& battle) {
                                   : Sides{mail::AttackLost, mail::DefenseWon};
     case Dungeon: return {battle.attackerWon ? mail::DungeonWon : mail::DungeonLost, mail::DungeonLost};
     case Scout: return {mail::Scouting, mail::Scouted};
+    case NewLand: return {battle.attackerWon ? mail::NewLandWon : mail::NewLandLost, mail::NewLandLost};
+    case SixthLand: return {mail::SixthLand, mail::SixthLand};
     }
     return {};
 }
@@ -71,7 +73,7 @@ void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const Bat
     if (attacker)
         deliver(world, *attacker,
                 mailFor(types.attacker, defender, city && battle.avenging ? mail::RevengeOver : mail::NoRevenge));
-    if (defender && battle.kind != BattleMail::Kind::Dungeon && defender != attacker)
+    if (defender && (city || battle.kind == BattleMail::Kind::Scout) && defender != attacker)
         deliver(world, *defender,
                 mailFor(types.defender, attacker, city && attacker ? mail::RevengeOffered : mail::NoRevenge));
 }

@@ -10,7 +10,7 @@ namespace realm {
 
 // A battle or a scouting as its mails tell it.
 struct BattleMail {
-    enum class Kind { City, Dungeon, Scout };
+    enum class Kind { City, Dungeon, Scout, NewLand, SixthLand };
 
     Kind kind = Kind::City;
     bool attackerWon = false;
@@ -22,7 +22,8 @@ struct BattleMail {
     bool avenging = false; // the attack was a revenge
 };
 
-// Each side that is a kingdom gets a mail of its own; a dungeon or a rival of no account has no box to fill.
+// Each side that is a kingdom gets a mail of its own; monsters, of a dungeon, a land or the Shrouded Isle, have no
+// box to fill.
 void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle);
 Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
                     Time now);

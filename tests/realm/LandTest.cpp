@@ -58,7 +58,7 @@ protected:
         body.add(SFSArray{});
         body.add(SFSArray{});
         body.add(monsters);
-        body.add(SFSArray{}); // the log
+        body.add(SFSArray{Nested(SFSArray{Int(1)})}); // the log
         body.addInt(0);
         body.add(Null());
         body.add(Null());
@@ -147,6 +147,27 @@ TEST_F(RealmLands, BeatingEveryWaveTakesTheLandInwardsUntilItIsCleared) {
                   .error(),
               255)
         << "a cleared land has nothing to fight";
+}
+
+TEST_F(RealmLands, ABattleOnALandLeavesItsReportAndLogWithTheAttacker) {
+    ASSERT_EQ(openFirstLand().error(), 0);
+    const std::size_t before = player.kingdom().mail.size();
+    ASSERT_EQ(fight({1, 0, 0, 0}).error(), 0);
+    ASSERT_EQ(player.kingdom().mail.size(), before + 1);
+    const Mail& mail = player.kingdom().mail.back();
+    EXPECT_EQ(mail.type, mail::NewLandWon);
+    EXPECT_EQ(mail.folder, mail::Reports);
+    EXPECT_EQ(mail.log.size(), 1);
+
+    const Reply opened = player.send("mail.battle.monster",
+                                     {Long(player.kingdomId), Int(mail::Reports), Long(mail.id), Long(-1), Utf("")});
+    ASSERT_EQ(opened.error(), 0);
+    const Row report = opened.body().getRow(0);
+    EXPECT_EQ(report.size(), 8) << "the sides, the skills, the monsters and the spoils";
+    EXPECT_EQ(report.getRows(4).size(), kLandLines) << "the monsters as the battle left them";
+    EXPECT_EQ(report.getInt(5), 0) << "a land pays no gold";
+    EXPECT_EQ(player.sendForCity("battle.info.log", {Long(player.kingdomId), Utf(mail.time)}).body().getRow(0).size(),
+              1);
 }
 
 TEST_F(RealmLands, OnlyAnOpenLandOfTheKingdomsOwnIsFought) {

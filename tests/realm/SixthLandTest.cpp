@@ -101,6 +101,24 @@ TEST_F(RealmSixthLand, ABattleLeavesTheDungeonRestingAndItsMonstersGrowBackByThe
     EXPECT_EQ(countsOf(*shore()), grown);
 }
 
+TEST_F(RealmSixthLand, ABattleLeavesItsReportWithTheAttacker) {
+    ASSERT_EQ(unlock(0).error(), 0);
+    const std::size_t before = player.kingdom().mail.size();
+    ASSERT_EQ(attack({}).error(), 0);
+    ASSERT_EQ(player.kingdom().mail.size(), before + 1);
+    const Mail& mail = player.kingdom().mail.back();
+    EXPECT_EQ(mail.type, mail::SixthLand);
+    const Reply opened = player.send("mail.battle.monster",
+                                     {Long(player.kingdomId), Int(mail::Reports), Long(mail.id), Long(-1), Utf("")});
+    ASSERT_EQ(opened.error(), 0);
+    EXPECT_EQ(opened.body().getRow(0).size(), 8);
+    EXPECT_EQ(
+        player.send("mail.battle.city", {Long(player.kingdomId), Int(mail::Reports), Long(mail.id), Long(-1), Utf("")})
+            .error(),
+        2)
+        << "a dungeon report is no city battle";
+}
+
 TEST_F(RealmSixthLand, BeatingEveryFrontLineTakesTheDungeonToItsNextStage) {
     ASSERT_EQ(unlock(0).error(), 0);
     ASSERT_EQ(attack({}).error(), 0);
