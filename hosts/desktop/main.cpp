@@ -22,6 +22,7 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --data-dir DIR      where preferences and the practice kingdom are kept
   --resources DIR     other pictures, texts and sounds
   --new-market        the practice realm runs the market of opening hours, priced in items
+  --notice TEXT       a notice that the practice realm shows every player
   --help, --version
 
 For tests:
@@ -40,11 +41,13 @@ struct Settings {
     std::filesystem::path script;
     std::filesystem::path shots;
     bool newMarket = false;
+    std::optional<std::string> notice;
 
     // The practice realm's, when there is one.
     realm::Options practiceRealm() const {
         return {.tablesFolder = realm::bundledFolder("tables"),
                 .saveFile = dataFolder / realm::kSaveFileName,
+                .notice = notice,
                 .newMarket = newMarket};
     }
 
@@ -109,6 +112,8 @@ int run(realm::CommandLine arguments) {
             settings.shots = arguments.value();
         else if (arguments.accept("--new-market"))
             settings.newMarket = true;
+        else if (arguments.accept("--notice"))
+            settings.notice = arguments.value();
         else
             arguments.reject();
     }
