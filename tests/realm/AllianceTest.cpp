@@ -204,7 +204,14 @@ TEST_F(RealmAllianceCommands, AFreeAllianceTakesAnApplicantAtOnceAnotherKeepsThe
     EXPECT_EQ(byId(waiting).applicants.size(), 1u);
     EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), kNoAlliance);
     EXPECT_EQ(send("guild.apply", {Long(waiting)}).error(), 5) << "once";
+    byId(waiting).members.push_back({.kingdom = player.kingdomId, .manager = true});
+    const Reply applicants = send("guild.info.apply", {Long(waiting)});
+    ASSERT_EQ(applicants.error(), 0);
+    ASSERT_EQ(applicants.body().getRows(0).size(), 1);
+    EXPECT_EQ(applicants.body().getRows(0)[0].getLong(0), player.kingdomId);
+    byId(waiting).members.pop_back();
 
+    EXPECT_EQ(send("guild.info.apply", {Long(waiting)}).error(), 2) << "for its managers";
     const Id free = byAdmission(true).id;
     ASSERT_EQ(send("guild.apply", {Long(free)}).error(), 0);
     EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), free);

@@ -1,0 +1,149 @@
+// The alliance screens of the player's own alliance and of others: what each offers by the player's rights.
+#include "core/Texts.h"
+#include "engine/AtlasLabel.h"
+#include "engine/TextLabel.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/alliance/OM_Alliance.h"
+#include "model/alliance/OM_AllianceMember.h"
+#include "screens/alliance/UI_FullPopupAllianceInformation.h"
+#include "screens/alliance/UI_FullPopupCreateAlliance.h"
+#include "screens/alliance/UI_UnitForAllianceMember.h"
+#include "wire/SFSArray.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr std::int64_t kAlliance = 5'001'000;
+constexpr std::int64_t kLeader = 2'000'000;
+enum Role { Plain, Manager, Master };
+
+std::vector<std::string> textsOf(const Node& node) {
+    std::vector<std::string> texts;
+    for (const Node* child : node.descendants())
+        if (const auto* label = dynamic_cast<const TextLabel*>(child))
+            texts.push_back(label->text());
+    return texts;
+}
+
+SFSArray memberRow(std::int64_t id, std::string_view name, Role role) {
+    return {
+        Long(kAlliance), Long(id), Utf(name), Int(role == Master), Int(role != Plain), Utf(""), Utf("20260101000000"),
+        Byte(0),         Int(100), Int(3)};
+}
+
+class AllianceScreens : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+    void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
+
+    // The player is a member of the alliance in the given role; its detail names the leader.
+    void standAs(Role role) {
+        OM_Country& country = *g_Country;
+        country.allianceId = kAlliance;
+        country.allianceOwner = role == Master;
+        country.allianceManager = role != Plain;
+        const std::int64_t leader = role == Master ? country.id : kLeader;
+        country.setAllianceDetail(SFSArray{Long(kAlliance), Utf("Amber Oath"), Utf("Fords"), Int(900), Int(0), Int(0),
+                                           Utf(""), Int(3), Long(leader), Utf("Corrmark"), Int(2), Int(-2), Int(-2)},
+                                  role != Plain);
+    }
+    // A row of another member, unfolded as when it is chosen.
+    std::vector<std::string> actionsOn(Role member, bool newStyle) {
+        member_.setData(memberRow(kLeader + 7, "Ivormark", member));
+        member_.expanded = true;
+        Node* row = newStyle
+                        ? static_cast<Node*>(UI_UnitForAllianceMember::allocUI_UnitForAllianceMemberNewStyle(
+                              nullptr, &member_, true, true))
+                        : UI_UnitForAllianceMember::allocUI_UnitForAllianceMember(nullptr, true, &member_, true, true);
+        std::vector<std::string> actions;
+        for (const std::string key :
+             {"tButtonTextSuccession", "tButtonTextKick", "tButtonTextPromotion", "tButtonTextDemote"})
+            if (std::ranges::count(textsOf(*row), getStringForIPhone(key)) > 0)
+                actions.push_back(key);
+        return actions;
+    }
+
+    HeadlessGame game;
+    OM_AllianceMember member_;
+};
+
+TEST_F(AllianceScreens, AMembersRowOffersWhatTheViewersRightsAllow) {
+    using Actions = std::vector<std::string>;
+    const Actions all{"tButtonTextSuccession", "tButtonTextKick", "tButtonTextPromotion"};
+    struct Case {
+        Role viewer;
+        Role member;
+        bool newStyle;
+        Actions offered;
+    };
+    for (const Case& row : {
+             Case{Master, Plain, true, all},
+             Case{Master, Manager, true, {"tButtonTextSuccession", "tButtonTextKick", "tButtonTextDemote"}},
+             Case{Manager, Plain, true, {"tButtonTextKick", "tButtonTextPromotion"}},
+             Case{Manager, Manager, true, {}},
+             Case{Manager, Master, true, {}},
+             Case{Plain, Plain, true, {}},
+             // The old style offers no demotion, and the hand-over beside the rest.
+             Case{Master, Plain, false, all},
+             Case{Master, Manager, false, {"tButtonTextSuccession"}},
+             Case{Manager, Plain, false, {"tButtonTextKick", "tButtonTextPromotion"}},
+             Case{Plain, Plain, false, {}},
+         }) {
+        standAs(row.viewer);
+        Actions offered = actionsOn(row.member, row.newStyle);
+        std::ranges::sort(offered);
+        Actions expected = row.offered;
+        std::ranges::sort(expected);
+        EXPECT_EQ(offered, expected) << "viewer " << row.viewer << ", member " << row.member
+                                     << (row.newStyle ? ", new style" : ", old style");
+    }
+}
+
+TEST_F(AllianceScreens, TheInformationOffersItsButtonsByWhereItWasOpened) {
+    struct Case {
+        int mode;
+        Role role;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    };
+    const std::vector<std::string> management{"tStringEditDesc", "tButtonText_SetAllianceFlag",
+                                              "tButtonTextLeaveAlliance"};
+    for (const Case& opened : {
+             Case{1,
+                  Master,
+                  {"tButtonTextDetail", "tButtonTextRank", "tStringEditDesc", "tButtonText_SetAllianceFlag",
+                   "tButtonTextLeaveAlliance"},
+                  {"tButtonTextGuildJoin"}},
+             Case{1,
+                  Plain,
+                  {"tButtonTextDetail", "tButtonTextRank", "tButtonTextLeaveAlliance"},
+                  {"tStringEditDesc", "tButtonText_SetAllianceFlag"}},
+             Case{2, Master, {"tButtonTextGuildJoin", "tButtonTextDetail"}, management},
+             Case{3, Master, {"tButtonTextDetail"}, management},
+         }) {
+        standAs(opened.role);
+        auto* popup = UI_FullPopupAllianceInformation::allocUI_FullPopupAllianceInformation(opened.mode, nullptr, {});
+        ASSERT_NE(popup, nullptr);
+        const std::vector<std::string> texts = textsOf(*popup);
+        for (const std::string& key : opened.shown)
+            EXPECT_THAT(texts, Contains(getStringForIPhone(key))) << key << " in mode " << opened.mode;
+        for (const std::string& key : opened.hidden)
+            EXPECT_THAT(texts, Not(Contains(getStringForIPhone(key)))) << key << " in mode " << opened.mode;
+        // The rank row's title is the ranking button's text; only the own alliance adds the button.
+        EXPECT_EQ(std::ranges::count(texts, getStringForIPhone("tButtonTextRank")), opened.mode == 1 ? 2 : 1);
+    }
+}
+
+TEST_F(AllianceScreens, ANameLosesItsTabsAndWrittenLineBreaksBeforeItIsCounted) {
+    EXPECT_EQ(UI_CreateAllianceContents::cleaned("\tAmber\\nOath \t"), "AmberOath ");
+    EXPECT_EQ(UI_CreateAllianceContents::cleaned("\t\t"), "") << "only tabs is too short";
+    EXPECT_EQ(UI_CreateAllianceContents::cleaned("a\\b"), "a\\b") << "a lone backslash stays";
+}
+
+} // namespace
