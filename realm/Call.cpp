@@ -1,5 +1,7 @@
 #include "realm/Call.h"
 
+#include "realm/world/Alliances.h"
+
 namespace realm {
 
 namespace {
@@ -28,6 +30,25 @@ Kingdom& Call::namedKingdom() const {
 
 City& Call::city() const {
     return owned(findBy(namedKingdom().cities, &City::id, params.getLong(1)));
+}
+
+Kingdom& Call::shownKingdom() const {
+    Kingdom& own = kingdom();
+    const Id id = params.getLong(0);
+    if (id == own.id)
+        return own;
+    Kingdom& other = owned(findKingdom(realm.world, id));
+    require(isAlly(*this, other));
+    return other;
+}
+
+City& Call::shownCity() const {
+    return owned(findBy(shownKingdom().cities, &City::id, params.getLong(1)));
+}
+
+bool isAlly(const Call& call, const Kingdom& other) {
+    const Kingdom& own = call.kingdom();
+    return other.id != own.id && other.zone == own.zone && inOneAlliance(call.realm.world, own, other);
 }
 
 } // namespace realm

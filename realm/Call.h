@@ -33,7 +33,15 @@ struct Call {
     Kingdom& kingdom() const;
     Kingdom& namedKingdom() const; // by parameter 0
     City& city() const;            // by parameters 0 and 1
+
+    // The kingdom and the city whose rows a command only shows: the caller's own, or an ally's that the caller
+    // visits. Changes go to the records above alone.
+    Kingdom& shownKingdom() const; // by parameter 0
+    City& shownCity() const;       // by parameters 0 and 1
 };
+
+// Whether another kingdom belongs to the caller's alliance: then the caller may visit it and give it boxes.
+bool isAlly(const Call& call, const Kingdom& other);
 
 // How far a connection must have come to send a command.
 enum class Access { Entry, Game, SignedIn, InZone, Anyone };
@@ -75,6 +83,7 @@ void noteTheRulerIsHere(const Call& call);
 // The realm's notice reaches a kingdom's mail once, when it comes by.
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 Commands targetCommands();
+Commands visitCommands();
 Commands heroCommands();
 Commands landCommands();
 Commands sixthLandCommands();

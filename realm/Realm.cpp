@@ -28,7 +28,8 @@ const Command* findCommand(std::string_view name) {
           battleCommands(),     transferCommands(),    trainingCommands(), equipmentCommands(),    researchCommands(),
           mailCommands(),       defenseCommands(),     trapCommands(),     scoutingCommands(),     targetCommands(),
           heroCommands(),       landCommands(),        marketCommands(),   attendanceCommands(),   presentCommands(),
-          sixthLandCommands(),  heroServiceCommands(), outfitCommands(),   heroTrainingCommands(), allianceCommands()})
+          sixthLandCommands(),  heroServiceCommands(), outfitCommands(),   heroTrainingCommands(), allianceCommands(),
+          visitCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

@@ -56,9 +56,9 @@ SFSArray countryRow(const World& world, const Kingdom& kingdom) {
             Byte(kingdom.type),
             Byte(kingdom.specialty),
             Long(kingdom.jewels),
-            Int(0),
-            Int(0),
-            Int(0), // unused, presents left, helps left
+            Int(0), // unused
+            Int(kingdom.presentsLeft),
+            Int(0), // no helps left
             Int(scoreOf(kingdom)),
             Int(maxHeroLevel(kingdom)),
             Long(0),

@@ -27,6 +27,8 @@ enum {
     Blacksmith = 13,
     Hospital = 15,
     Academy = 16,
+    AllianceOffice = 18,
+    AllianceStatue = 19,
     MonsterTower = 20,
     CobbledPath = 47,
     Oak = 77,

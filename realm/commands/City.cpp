@@ -68,7 +68,8 @@ SFSDataWrapper factories(const Call& call) {
 }
 
 SFSDataWrapper heroes(const Call& call) {
-    return bodyOf(heroRows(call.city()), heroSkillRows(call.city()), SFSArray{});
+    const City& city = call.shownCity();
+    return bodyOf(heroRows(city), heroSkillRows(city), allTroopRows(city));
 }
 
 constexpr Command kCommands[] = {

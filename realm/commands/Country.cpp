@@ -1,5 +1,6 @@
 // The kingdom as a whole, and the two choices that a ruler makes once.
 #include "realm/Call.h"
+#include "realm/AllyBoxes.h"
 #include "realm/Rows.h"
 #include "realm/world/Sales.h"
 
@@ -10,7 +11,8 @@ namespace {
 constexpr int kAlreadyChosen = 1;
 
 SFSDataWrapper general(const Call& call) {
-    const Kingdom& kingdom = call.kingdom();
+    Kingdom& kingdom = call.kingdom();
+    renewPresentsToGive(call.tables, kingdom, call.now);
     const auto row = [&](const City& city) { return cityRow(city, call.now); };
     return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
                   Null(),                                           // no dungeon run to resume

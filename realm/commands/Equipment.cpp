@@ -47,7 +47,8 @@ void payWithItem(const Call& call, int item, int pay, int shortError) {
 }
 
 SFSDataWrapper list(const Call& call) {
-    return bodyOf(equipmentRows(call.tables, call.city()), equipmentBonusRows(call.city()));
+    const City& city = call.shownCity();
+    return bodyOf(equipmentRows(call.tables, city), equipmentBonusRows(city));
 }
 
 SFSDataWrapper buy(const Call& call) {

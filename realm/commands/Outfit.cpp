@@ -168,7 +168,7 @@ SFSDataWrapper equip(const Call& call) {
 }
 
 SFSDataWrapper rentalInfo(const Call& call) {
-    return bodyOf(rentalRow(call.namedKingdom()));
+    return bodyOf(rentalRow(call.shownKingdom()));
 }
 
 int rentalLevel(const Tables& tables) {

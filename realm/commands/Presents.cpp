@@ -1,8 +1,10 @@
 // The presents at a kingdom's alliance statue: boxes that other kingdoms left, each opened once for its reward, and
 // the box a kingdom leaves at an ally's statue.
+#include "realm/AllyBoxes.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/AllyGifts.h"
 #include "realm/world/Rivals.h"
 
 namespace realm {
@@ -10,16 +12,15 @@ namespace realm {
 namespace {
 
 enum RewardKind { kResource, kSoldier, kItem, kJewels };
-enum Error { kNotAnAlly = 1, kGiftGone = 2, kStatueFull = 3, kAlreadyGiven = 4 };
-constexpr int kMostPresents = 5;
-constexpr int kPresentCount = 76; // the setting: boxes a statue holds
-constexpr int kLowestClass = 0;
+enum Error { kNotAnAlly = 1, kGiftGone = 2, kNoneLeftToday = 2, kStatueFull = 3, kAlreadyGiven = 4 };
 
-// A new kingdom's statue holds the boxes of the table, from rivals of its zone in their order.
+// A new player's statue holds the boxes of the table, from rivals of its zone in their order.
 void seedPresents(const Call& call, Kingdom& kingdom) {
     if (kingdom.presentsSeeded)
         return;
     kingdom.presentsSeeded = true;
+    if (isRival(call.realm.world, kingdom.id))
+        return;
     std::vector<const Kingdom*> rivals;
     for (const Kingdom& rival : call.realm.world.rivals)
         if (rival.zone == kingdom.zone)
@@ -46,8 +47,10 @@ SFSArray presentRows(const Kingdom& kingdom) {
 namespace {
 
 SFSDataWrapper presentInfo(const Call& call) {
-    Kingdom& kingdom = call.namedKingdom();
+    Kingdom& kingdom = call.shownKingdom();
     seedPresents(call, kingdom);
+    if (&kingdom == &call.kingdom())
+        deliverAllyGifts(call.realm.world, call.tables, kingdom, call.now);
     return bodyOf(presentRows(kingdom));
 }
 
@@ -70,26 +73,21 @@ SFSDataWrapper openPresent(const Call& call) {
                   presentRows(kingdom));
 }
 
-// Parameters: the giver and the receiver, an ally whose statue has room and no box of the giver's yet. A refusal for
-// the statue carries it as it is.
+// Parameters: the giver, who has a present left to give today, and the receiver, an ally whose statue has room and no
+// box of the giver's yet. A refusal for the statue carries it as it is.
 SFSDataWrapper givePresent(const Call& call) {
     Kingdom& giver = call.namedKingdom();
-    const Id receiverId = call.params.getLong(1);
-    Kingdom* receiver = receiverId == giver.id ? nullptr : findKingdom(call.realm.world, receiverId);
-    require(receiver && inOneAlliance(call.realm.world, giver, *receiver), kNotAnAlly);
+    Kingdom* receiver = findKingdom(call.realm.world, call.params.getLong(1));
+    require(receiver && isAlly(call, *receiver), kNotAnAlly);
 
     const auto body = [&] { return bodyOf(presentRows(*receiver), countryRow(call.realm.world, giver)); };
-    if (findBy(receiver->presents, &Present::giver, giver.id))
-        throw Refusal{kAlreadyGiven, body()};
-    if (static_cast<int>(receiver->presents.size()) >= std::min(call.tables.setting(kPresentCount), kMostPresents))
-        throw Refusal{kStatueFull, body()};
-    // The box holds the statue's gold of the lowest class of renown.
-    receiver->presents.push_back({.giver = giver.id,
-                                  .giverName = giver.name,
-                                  .rewardKind = kResource,
-                                  .rewardId = 0,
-                                  .amount = call.tables["B_Present"].find(kLowestClass)["value"]});
-    return body();
+    switch (leavePresent(call.tables, giver, *receiver, call.now)) {
+    case BoxRefusal::None: return body();
+    case BoxRefusal::NoneLeft: throw Refusal{kNoneLeftToday, body()};
+    case BoxRefusal::NoRoom: throw Refusal{kStatueFull, body()};
+    case BoxRefusal::AlreadyGiven: throw Refusal{kAlreadyGiven, body()};
+    }
+    throw Refusal{kGeneralError};
 }
 
 constexpr Command kCommands[] = {

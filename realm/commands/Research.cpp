@@ -84,7 +84,7 @@ void complete(Research& research) {
 // --- Commands ---
 
 SFSDataWrapper countryResearch(const Call& call) {
-    return bodyOf(rowsOf(call.namedKingdom().research, researchRow));
+    return bodyOf(rowsOf(call.shownKingdom().research, researchRow));
 }
 
 SFSDataWrapper start(const Call& call) {

@@ -1,5 +1,5 @@
-// The kingdoms that a city may attack, scout or visit: the target lists by war medals and by a special resource, one
-// kingdom by id, the attacker named in a report for a revenge, and a glance at another kingdom's city.
+// The kingdoms that a city may attack or scout: the target lists by war medals and by a special resource, one
+// kingdom by id and the attacker named in a report for a revenge.
 #include "realm/Call.h"
 #include "realm/Rows.h"
 #include "realm/state/Post.h"
@@ -163,18 +163,9 @@ SFSDataWrapper revengeTarget(const Call& call) {
     return listBody(call.realm.world, {&otherKingdom(call, attacker)});
 }
 
-// Another kingdom's city as a visitor sees it.
-SFSDataWrapper cityBrief(const Call& call) {
-    Kingdom& kingdom = otherKingdom(call, call.params.getLong(0));
-    const City* city = findBy(kingdom.cities, &City::id, call.params.getLong(1));
-    require(city != nullptr);
-    return bodyOf(cityRow(*city, call.now), buildingRows(*city));
-}
-
 constexpr Command kCommands[] = {
     {"battle.info.target", targetList},  {"battle.info.target1", targetListByMedals},
     {"battle.info.target3", oneKingdom}, {"battle.info.target4", revengeTarget},
-    {"city.info.brief", cityBrief},
 };
 
 } // namespace

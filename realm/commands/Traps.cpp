@@ -1,8 +1,10 @@
 // Traps: those a defense tower holds in its slots, and the trap boxes that alliance members give one another, kept
 // by the alliance office until they are opened.
+#include "realm/AllyBoxes.h"
 #include "realm/Costs.h"
 #include "realm/Rows.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/AllyGifts.h"
 #include "realm/world/Sales.h"
 
 namespace realm {
@@ -10,11 +12,7 @@ namespace realm {
 namespace {
 
 constexpr int kTrapGroup = 5;
-constexpr int kAllianceOffice = 18;
-constexpr int kTrapSlots = 2;   // an ability of the tower's level
-constexpr int kTrapsToGive = 0; // abilities of the alliance office's level
-constexpr int kGradeOfGiven = 1;
-constexpr int kTrapsReceived = 2;
+constexpr int kTrapSlots = 2;       // an ability of the tower's level
 constexpr int kFirstTrapItem = 200; // a box of grade g holds the trap item 200 + g
 
 enum class Pay { Owned = 0, Buy = 1, BuyAtSalePrice = 2 };
@@ -24,25 +22,6 @@ const Building* towerOf(const City& city) {
         if ((building.type == 11 || building.type == 12) && building.level >= 1)
             return &building;
     return nullptr;
-}
-
-} // namespace
-
-// The highest alliance office of the kingdom's cities; none is level 0.
-int officeLevel(const Kingdom& kingdom) {
-    int level = 0;
-    for (const City& city : kingdom.cities)
-        for (const Building& building : city.buildings)
-            if (building.type == kAllianceOffice)
-                level = std::max(level, building.level);
-    return level;
-}
-
-namespace {
-
-int officeAbility(const Call& call, const Kingdom& kingdom, int index) {
-    const int level = officeLevel(kingdom);
-    return level < 1 ? 0 : std::max(abilityOf(call.tables, {.type = kAllianceOffice, .level = level}, index), 0);
 }
 
 SFSArray installedRows(const City& city) {
@@ -66,7 +45,9 @@ SFSDataWrapper installedTraps(const Call& call) {
 }
 
 SFSDataWrapper receivedTraps(const Call& call) {
-    const Kingdom& kingdom = call.namedKingdom();
+    Kingdom& kingdom = call.shownKingdom();
+    if (&kingdom == &call.kingdom())
+        deliverAllyGifts(call.realm.world, call.tables, kingdom, call.now);
     return bodyOf(receivedRows(kingdom), Int(officeLevel(kingdom)), Int(kingdom.traps.given));
 }
 
@@ -118,22 +99,19 @@ SFSDataWrapper giveTrap(const Call& call) {
     enum Error { kNotAnAlly = 1, kNoneLeft = 2, kNoRoom = 3 };
 
     Kingdom& giver = call.namedKingdom();
-    const Id receiverId = call.params.getLong(1);
-    Kingdom* receiver = receiverId == giver.id ? nullptr : findKingdom(call.realm.world, receiverId);
-    require(receiver && inOneAlliance(call.realm.world, giver, *receiver), kNotAnAlly);
+    Kingdom* receiver = findKingdom(call.realm.world, call.params.getLong(1));
+    require(receiver && isAlly(call, *receiver), kNotAnAlly);
 
     const auto body = [&] {
         return bodyOf(receivedRows(*receiver), Int(officeLevel(*receiver)), Int(giver.traps.given));
     };
-    if (giver.traps.given >= officeAbility(call, giver, kTrapsToGive))
-        throw Refusal{kNoneLeft, body()};
-    auto& received = receiver->traps.received;
-    if (std::ranges::find(received, giver.id, &ReceivedTrap::giver) != received.end() ||
-        static_cast<int>(received.size()) >= officeAbility(call, *receiver, kTrapsReceived))
-        throw Refusal{kNoRoom, body()};
-    received.push_back({giver.id, giver.name, officeAbility(call, giver, kGradeOfGiven)});
-    giver.traps.given += 1;
-    return body();
+    switch (leaveTrapBox(call.tables, giver, *receiver)) {
+    case BoxRefusal::None: return body();
+    case BoxRefusal::NoneLeft: throw Refusal{kNoneLeft, body()};
+    case BoxRefusal::NoRoom:
+    case BoxRefusal::AlreadyGiven: throw Refusal{kNoRoom, body()};
+    }
+    throw Refusal{kGeneralError};
 }
 
 constexpr Command kCommands[] = {

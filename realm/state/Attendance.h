@@ -42,4 +42,16 @@ struct Present {
     bool operator==(const Present&) const = default;
 };
 
+// A gift of R_AllyGift, by its row, that the rivals of one alliance have left a member.
+struct AllyGiftGiven {
+    std::int64_t alliance = 0;
+    int row = 0;
+
+    void fields(auto& field) {
+        field("alliance", alliance);
+        field("row", row);
+    }
+    bool operator==(const AllyGiftGiven&) const = default;
+};
+
 } // namespace realm

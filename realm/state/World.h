@@ -203,6 +203,9 @@ struct Kingdom {
     Attendance attendance;
     std::vector<Present> presents;
     bool presentsSeeded = false;
+    Time presentDay = 0;  // the day whose presents to give are counted
+    int presentsLeft = 0; // that it may still give on that day
+    std::vector<AllyGiftGiven> allyGifts;
     std::vector<SixthLandDungeon> sixthLand; // of the land groups it has opened
 
     void fields(auto& field) {
@@ -233,6 +236,9 @@ struct Kingdom {
         field("attendance", attendance);
         field("presents", presents);
         field("presentsSeeded", presentsSeeded);
+        field("presentDay", presentDay);
+        field("presentsLeft", presentsLeft);
+        field("allyGifts", allyGifts);
         field("sixthLand", sixthLand);
     }
     bool operator==(const Kingdom&) const = default;

@@ -55,6 +55,9 @@ constexpr std::pair<Plot, BuildingLevel> kLayout[] = {
     {{building::IronWorks, 7, 19}, Ordinary},   {{kDefenseTower, 13, 13}, Tower},
     {{building::Oak, 1, 1}, Ordinary},          {{building::Flowers, 12, 10}, Ordinary},
 };
+// Where its allies leave their presents and trap boxes, in the capital.
+constexpr int kCapitalType = 0;
+constexpr Plot kAllianceBuildings[] = {{building::AllianceOffice, 18, 13}, {building::AllianceStatue, 14, 18}};
 
 std::vector<std::string> partsOf(const Tables& tables, NamePart part) {
     std::vector<std::string> texts;
@@ -104,6 +107,9 @@ void build(const Tables& tables, City& city, const content::Record& rivalClass, 
         if (tile != kCrossroads)
             add({building::CobbledPath, kCrossroads, tile}, 1);
     }
+    if (city.type == kCapitalType)
+        for (const Plot& plot : kAllianceBuildings)
+            add(plot, levelOf(rivalClass, Ordinary));
 }
 
 void stock(City& city, const content::Record& rivalClass, Dice& dice) {

@@ -145,20 +145,16 @@ TEST_F(RealmTargets, AFilterKeepsTheKingdomsOfOneSpecialResource) {
         EXPECT_EQ(row.getUnsignedByte(3), resource::Essence);
 }
 
-TEST_F(RealmTargets, OneKingdomAndAGlanceAtItsCity) {
+// A kingdom by id; its city is for allies to look into, not for a target list.
+TEST_F(RealmTargets, OneKingdomByIdButNoGlanceIntoAStrangersCity) {
     const Kingdom rival = realm.world.rivals[5];
     const Reply one = player.sendForCity("battle.info.target3", {Long(rival.id)});
     ASSERT_EQ(one.error(), 0);
     EXPECT_EQ(one.body().getRows(0).size(), 1);
     EXPECT_EQ(one.body().getRows(0)[0].getUtfString(1), rival.name);
 
-    const Reply brief = player.send("city.info.brief", {Long(rival.id), Long(rival.cities.front().id)});
-    ASSERT_EQ(brief.error(), 0);
-    EXPECT_EQ(brief.body().getRow(0).getUtfString(1), rival.cities.front().name);
-    EXPECT_EQ(brief.body().getRows(1).size(), static_cast<int>(rival.cities.front().buildings.size()));
-
     EXPECT_NE(player.sendForCity("battle.info.target3", {Long(player.kingdomId)}).error(), 0) << "not oneself";
-    EXPECT_NE(player.send("city.info.brief", {Long(rival.id), Long(rival.id + 99)}).error(), 0);
+    EXPECT_NE(player.send("city.info.brief", {Long(rival.id), Long(rival.cities.front().id)}).error(), 0);
 }
 
 TEST_F(RealmTargets, ARevengeNeedsTheCallersOwnDefenseReportStillOffered) {
