@@ -19,6 +19,7 @@
 #include "widgets/UI_Common.h"
 #include "widgets/costs/UI_PremiumPointCost.h"
 #include "widgets/icons/UI_SoldierIcon.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/scrolling/ExClippingScrollLayerForHeroCard.h"
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
 
@@ -356,11 +357,15 @@ void UI_HeroCardInfo::addInfoBox() {
         y -= rowHeight;
         const Size label = UI_Common::addStatLabel(content, "LDS", kAnchorBottomLeft, {leftX, y});
         const Point at{leftX + kStatValueOffset, y + label.height / 2};
-        if (mode_ != HeroCardMode::Recruit && cityHero && !replay_)
-            UI_Common::addNumberWithString(content, formatText("%d/%d", cityHero->getSumOfTroopsCmd(), command),
-                                           kAnchorRight, at);
-        else
-            UI_Common::addNumberWithValue(content, command, kAnchorRight, at);
+        AtlasLabel* number =
+            mode_ != HeroCardMode::Recruit && cityHero && !replay_
+                ? UI_Common::addNumberWithString(content, formatText("%d/%d", cityHero->getSumOfTroopsCmd(), command),
+                                                 kAnchorRight, at)
+                : UI_Common::addNumberWithValue(content, command, kAnchorRight, at);
+        // A long "troops/command" moves right rather than run into its label.
+        constexpr float kLabelGap = 6;
+        if (number && leftOf(number) < leftX + label.width + kLabelGap)
+            number->setPositionX(number->position().x + leftX + label.width + kLabelGap - leftOf(number));
     }
 }
 
