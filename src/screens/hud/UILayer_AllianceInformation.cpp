@@ -1,14 +1,20 @@
 // The alliance popups that a player without an alliance finds one with, and those that show one alliance.
 #include "model/OM_Country.h"
+#include "model/alliance/OM_Alliance.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/alliance/UI_FullPopupAllianceInformation.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_FullPopupJoinAlliance.h"
+#include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/hud/UILayer.h"
+#include "widgets/layout/Layout.h"
 
 namespace {
+
+constexpr float kCounterScale = 0.6f;
+constexpr float kCounterInset = 110; // clear of the title bar's help button
 
 MenuHandler backWithSound() {
     return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
@@ -40,9 +46,19 @@ void UILayer::showFullPopupAllianceInformation(int mode) {
 }
 
 void UILayer::showFullPopupAllianceMembers(int mode) {
-    showFullPopup(FullPopupKind::AllianceMembers, [mode] {
+    UI_FullPopup* popup = showFullPopup(FullPopupKind::AllianceMembers, [mode] {
         return UI_FullPopupAllianceMember::allocUI_FullPopupAllianceMember(mode, g_GameScene, backWithSound());
     });
+    // Over one's own alliance, what one may still give and help today.
+    const OM_Alliance* shown = g_Country ? g_Country->allianceDetail.get() : nullptr;
+    if (!popup || !shown || shown->id != g_Country->allianceId)
+        return;
+    Node* bar = popup->titleBar();
+    if (!bar)
+        return;
+    UI_Help_N_Gift_Count* count = UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count();
+    count->setScale(kCounterScale);
+    place(bar, count, kAnchorRight, {widthOf(bar) - kCounterInset, heightOf(bar) / 2}, 5);
 }
 
 void UILayer::refreshAllianceMembers(int64_t memberId) {
