@@ -139,10 +139,11 @@ void UI_AllianceInformationContents::setInfoView(bool create, OM_Alliance* allia
 
     row(getStringForIPhone("tStringDescription"), alliance ? alliance->description : "", true);
     if (ownMode && alliance && alliance->ownerId == own) {
-        UI_Common::addNewButton(list, "tStringEditDesc", ButtonLook::Small, kButtonWidth,
-                                {this, &Contents::selectorEdit}, kAnchorTopRight, {width - 16, y - kRowGap + 8},
-                                {.priority = TouchPriority::Default});
-        y += kInset + 40;
+        const float descriptionTop = y - kRowGap;
+        UI_Button* edit = UI_Common::addNewButton(
+            list, "tStringEditDesc", ButtonLook::Small, kButtonWidth, {this, &Contents::selectorEdit},
+            kAnchorBottomRight, {width - 16, descriptionTop + kInset}, {.priority = TouchPriority::Default});
+        y = topOf(edit) + kRowGap;
     }
     addRowButton(list, "tButtonTextDetail", {this, &Contents::selectorMember},
                  row(getStringForIPhone("tStringMember"), formatText("%d", alliance ? alliance->memberCount : 0)));
