@@ -26,7 +26,8 @@ protected:
 };
 
 // The city's construction keeps the castle's supervisor: he can be neither relieved nor fired nor sent to battle
-// until it is done, and nothing is asked of the realm; once it is done he is relieved.
+// until it is done, and nothing is asked of the realm; once it is done he goes to battle only when asked, and is
+// relieved.
 TEST_F(SupervisorBusy, WhileTheCityBuildsTheCastlesSupervisorStays) {
     const long managed = sentOf("hero.manage");
     game.play("tap-building 0\nwait 1\ntap \"Aldric\"\nuntil tButtonTextDismiss\ntap tButtonTextDismiss\n"
@@ -43,9 +44,16 @@ TEST_F(SupervisorBusy, WhileTheCityBuildsTheCastlesSupervisorStays) {
     EXPECT_EQ(sentOf("hero.fire"), 0);
     EXPECT_EQ(sentOf("attack.dungeon.e.q3"), 0);
 
-    game.play("skip 60\nwait 2\ntap-building 0 2\nuntil-sent bldg.complete\nwait 1\ntap-building 0\nwait 1\n"
-              "tap \"Aldric\"\nuntil tButtonTextDismiss\ntap tButtonTextDismiss\nuntil-sent hero.manage\nwait 1\n"
-              "expect tStandBy");
+    // Done, he may go: to battle only once asked, since he would leave his post.
+    game.play(
+        "skip 60\nwait 2\ntap-building 0 2\nuntil-sent bldg.complete\nwait 1\n"
+        "tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\n"
+        "until \"Monster Dungeons\"\nwait 3\ntap-picture btn_basicmonsterdungeon\n"
+        "until tButtonTextDispatch_Attack\nwait 1\ntap tButtonTextDispatch_Attack\nuntil tConfirmMsg_Dispatch\n"
+        "tap tButtonTextNo\nwait 1\nexpect-no tConfirmMsg_Dispatch\nback\nuntil \"Monster Dungeons\"\nback\nwait 1");
+    EXPECT_EQ(sentOf("attack.dungeon.e.q3"), 0);
+    game.play("tap-building 0\nwait 1\ntap \"Aldric\"\nuntil tButtonTextDismiss\ntap tButtonTextDismiss\n"
+              "until-sent hero.manage\nwait 1\nexpect tStandBy");
 }
 
 } // namespace
