@@ -459,7 +459,7 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
     const float from =
         leftColumn ? bar->getButtonX_LeftAlign() + 3 * kRentalRowGap : (tabs ? rightOf(tabs) : 0) + kRentalRowGap;
     const float to = leftColumn ? (tabs ? leftOf(tabs) : bar->contentWidth() / 2) - kRentalRowGap
-                                : bar->getButtonX_RightAlignOrigin() - kRentalRowGap;
+                                : bar->getButtonX_RightAlign() - kRentalRowGap;
     if (line->contentWidth() > 0 && to > from)
         line->setScale(std::min(
             1.0f, std::min((to - from) / line->contentWidth(), (bar->contentHeight() - 4) / line->contentHeight())));
