@@ -35,6 +35,18 @@ Hero& heroOf(const Call& call, City& city) {
     return *hero;
 }
 
+// A query opens the hero's battle, in place of whatever it had open; the submit must be of that battle, and closes
+// it. A battle that no query opened, or one fought already, gives nothing.
+void openBattle(Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
+    hero.battle = {.kind = kind, .target = target, .stage = stage, .open = true};
+}
+
+HeroBattle& closeBattle(Hero& hero, HeroBattle::Kind kind, Id target) {
+    require(hero.battle.open && hero.battle.kind == kind && hero.battle.target == target);
+    hero.battle.open = false;
+    return hero.battle;
+}
+
 struct Target {
     Kingdom* kingdom = nullptr;
     City* city = nullptr;
@@ -65,6 +77,7 @@ SFSDataWrapper cityQuery(const Call& call) {
     require(target.city->protectedUntil <= call.now, kProtected);
     require(hasTroops(hero));
     regrowRivals(call.realm.world, call.tables, call.now);
+    openBattle(hero, HeroBattle::City, target.city->id);
     return cityQueryBody(call.realm.world, call.now, own, city, hero, *target.kingdom, *target.city);
 }
 
@@ -112,6 +125,7 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     require(hasTroops(hero));
     SFSArray monsters = monsterRows(call, dungeonType, 1);
     payEntry(own, city, dungeon);
+    openBattle(hero, HeroBattle::Dungeon, dungeonType, 1);
     return bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)),
                   Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own),
                   heroRowOf(city, hero), troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(),
@@ -123,13 +137,18 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     const int dungeonType = call.params.getInt(3);
+    // The next layer of the run the hero is in, once the last one was fought.
+    const int fought = call.params.getInt(4);
+    require(hero.battle.kind == HeroBattle::Dungeon && hero.battle.target == dungeonType && !hero.battle.open &&
+            hero.battle.stage == fought);
+    SFSArray monsters = monsterRows(call, dungeonType, fought + 1);
+    openBattle(hero, HeroBattle::Dungeon, dungeonType, fought + 1);
     SFSArray left;
     for (const TroopLine& line : hero.troops)
         left.add(SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count), Int(0), Int(0)});
-    return bodyOf(timeText(call.now), monsterRows(call, dungeonType, call.params.getInt(4) + 1), Int(0), Int(0),
-                  Int(rewardOf(call, dungeonType)), Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(),
-                  countryRow(call.realm.world, own), heroRowOf(city, hero), left, heroSkillRows(hero), Null(), Null(),
-                  Utf(kCertification), SFSArray{});
+    return bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)),
+                  Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own),
+                  heroRowOf(city, hero), left, heroSkillRows(hero), Null(), Null(), Utf(kCertification), SFSArray{});
 }
 
 // --- Submits ---
@@ -174,6 +193,8 @@ SFSDataWrapper citySubmit(const Call& call) {
         findTarget(call, call.params.getLong(submit::TargetCountry), call.params.getLong(submit::TargetCity));
     require(target.city != nullptr && target.kingdom->id != own.id);
     require(target.city->protectedUntil <= call.now, kProtected);
+    closeBattle(hero, HeroBattle::City, target.city->id);
+    hero.battle = {};
     Mail* avenged = avengedMail(call, call.params.getLong(submit::RevengeMail), target.kingdom->id);
     if (avenged)
         avenged->revenge = mail::RevengeTaken;
@@ -213,6 +234,7 @@ SFSDataWrapper dungeonEnterSubmit(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     requireCertification(call, Certification);
+    require(closeBattle(hero, HeroBattle::Dungeon, call.params.getInt(Dungeon)).stage == 1);
     deliverDungeonMail(call, city, call.params.getInt(Dungeon), ActionTime, Header, Log);
     require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                         call.params.getInt(Exp0)));
@@ -226,6 +248,7 @@ SFSDataWrapper dungeonNextSubmit(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     requireCertification(call, Certification);
+    require(closeBattle(hero, HeroBattle::Dungeon, call.params.getInt(Dungeon)).stage > 1);
     deliverDungeonMail(call, city, call.params.getInt(Dungeon), ActionTime, Header, Log);
     require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                         call.params.getInt(Exp0)));
@@ -238,6 +261,7 @@ SFSDataWrapper dungeonExit(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     hero.dungeonWounded.clear();
+    hero.battle = {};
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), Null(), Null(),
                   itemRows(call.kingdom()));
 }
@@ -306,6 +330,7 @@ SFSDataWrapper landQuery(const Call& call) {
         if ((owned->second -= wave["itemCount"]) == 0)
             kingdom.items.erase(owned);
     }
+    openBattle(hero, HeroBattle::Land, land.id);
     SFSArray lands; // braces round a single row would copy it rather than list it
     lands.add(battleLandRow(kingdom, land));
     return bodyOf(timeText(call.now), countryRow(call.realm.world, kingdom), std::move(lands), heroRowOf(city, hero),
@@ -346,6 +371,8 @@ SFSDataWrapper landSubmit(const Call& call) {
     if (call.params.size() > Certification)
         requireCertification(call, Certification);
     const auto [kingdom, land] = landOf(call, Land, CityType);
+    closeBattle(hero, HeroBattle::Land, land.id);
+    hero.battle = {};
 
     LandCounts left = countsOf(land.land); // a line the rows leave out has lost nobody
     for (const Row row : call.params.getRows(Monsters)) {
@@ -394,6 +421,7 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
     case Jewels: spend(kingdom.jewels); break;
     default: break;
     }
+    openBattle(hero, HeroBattle::Isle, dungeon.type);
     SFSArray body{timeText(call.now), sixthLandRow(call.tables, kingdom, dungeon), SFSArray{}, Int(0)};
     for (int loot = 0; loot < 6; ++loot)
         body.addInt(0);
@@ -432,6 +460,8 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     Hero& hero = heroOf(call, city);
     requireCertification(call, Certification);
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
+    closeBattle(hero, HeroBattle::Isle, dungeon.type);
+    hero.battle = {};
     require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
                         call.params.getInt(Exp0)));
 

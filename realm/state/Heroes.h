@@ -21,6 +21,24 @@ struct HeroSkill {
     bool operator==(const HeroSkill&) const = default;
 };
 
+// The battle that a hero's last query opened, which its submit must then be of: a city, a dungeon's type, a land or
+// a dungeon of the isle. A dungeon run stays with the hero from layer to layer until it leaves.
+struct HeroBattle {
+    enum Kind { None, City, Dungeon, Land, Isle };
+    int kind = None;
+    std::int64_t target = -1;
+    int stage = 0;     // the dungeon's layer
+    bool open = false; // asked for and not yet submitted
+
+    void fields(auto& field) {
+        field("kind", kind);
+        field("target", target);
+        field("stage", stage);
+        field("open", open);
+    }
+    bool operator==(const HeroBattle&) const = default;
+};
+
 // A hero that may be hired. The index is how the client names it; it holds for as long as the offer stands.
 struct Recruit {
     int index = 0;

@@ -94,6 +94,7 @@ struct Hero {
     int merges = 0;                        // merges behind the hero, which make the next one dearer
     int failures = 0;                      // failed merges, which make the next one likelier
     std::vector<TroopLine> dungeonWounded; // of the dungeon run under way, by line; a heal brings them back
+    HeroBattle battle;
 
     void fields(auto& field) {
         field("id", id);
@@ -112,6 +113,7 @@ struct Hero {
         field("merges", merges);
         field("failures", failures);
         field("dungeonWounded", dungeonWounded);
+        field("battle", battle);
     }
     bool operator==(const Hero&) const = default;
 };

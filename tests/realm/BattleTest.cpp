@@ -1,6 +1,7 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -20,6 +21,54 @@ protected:
     }
 
     Hero& hero() { return player.city().heroes.front(); }
+
+    // A dungeon's layer as the client submits it: the first or a later one, won, with 5 of 20 footmen fallen.
+    Reply submitLayer(bool first) {
+        SFSArray header;
+        while (header.size() < 16)
+            header.addInt(0);
+        SFSArray body{Long(hero().id), Int(kFirstDungeon), Int(1), Int(0)};
+        if (!first)
+            body.addInt(0);
+        body.add(Utf("20270115080000"));
+        body.add(header);
+        body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
+        body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(2), Int(3)})});
+        for (int n = 0; n < 6; ++n)
+            body.add(Null());
+        body.add(SFSArray{}); // the log
+        body.addInt(7);       // the experience
+        body.add(Utf("practice"));
+        return player.sendForCity(first ? "attack.dungeon.e.s3" : "attack.dungeon.n.s3", body);
+    }
+
+    // An attack on a rival's city, won, that claims the gold of the city.
+    Reply submitAttack(const Kingdom& rival, const City& target) {
+        SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"),
+                        Long(rival.id),         Utf(rival.name), Long(target.id),     Utf(target.name)};
+        while (header.size() < 18)
+            header.addInt(0);
+        SFSArray body{Long(hero().id), Long(rival.id), Long(target.id),      Long(-1),
+                      Int(0),          Int(0),         Utf("20270115080000")};
+        body.add(header);
+        body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
+        body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(1), Int(1)})});
+        for (int n = 12; n < 15; ++n) // the defender, its troops, the skills
+            body.add(SFSArray{});
+        body.add(SFSArray{Nested(SFSArray{Byte(resource::Gold), Int(target.resources.at(resource::Gold))})});
+        body.add(SFSArray{});
+        body.add(SFSArray{});
+        body.add(SFSArray{Long(-1), Int(0)});
+        body.add(SFSArray{}); // the log
+        for (int n = 20; n < 25; ++n)
+            body.add(Int(0));
+        body.add(Utf("practice"));
+        while (body.size() < 45 - 2)
+            body.add(Int(0));
+        body.add(SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
+        body.add(Int(0));
+        return player.sendForCity("attack.city.s3", body);
+    }
 
     Time now = 1'800'000'000;
     Realm world{realmOptions()};
@@ -41,12 +90,17 @@ TEST_F(RealmBattles, TheAttackersOwnSkillsGoWithEveryDungeonQuery) {
         const char* command;
         SFSArray params;
         int skillsAt;
+        HeroBattle battle; // the run the hero is in when it asks
     };
     const Case cases[] = {
-        {"attack.dungeon.e.q3", SFSArray{Long(hero().id), Int(kFirstDungeon)}, 14},
-        {"attack.dungeon.n.q3", SFSArray{Long(hero().id), Int(kFirstDungeon), Int(0)}, 13},
+        {"attack.dungeon.e.q3", SFSArray{Long(hero().id), Int(kFirstDungeon)}, 14, {}},
+        {"attack.dungeon.n.q3",
+         SFSArray{Long(hero().id), Int(kFirstDungeon), Int(1)},
+         13,
+         {.kind = HeroBattle::Dungeon, .target = kFirstDungeon, .stage = 1}},
     };
     for (const Case& each : cases) {
+        hero().battle = each.battle;
         const Reply reply = player.sendForCity(each.command, each.params);
         ASSERT_EQ(reply.error(), 0) << each.command;
         const Rows skills = reply.body().getRows(each.skillsAt);
@@ -58,6 +112,7 @@ TEST_F(RealmBattles, TheAttackersOwnSkillsGoWithEveryDungeonQuery) {
 }
 
 TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
     const SFSArray heroRow{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)};
     const auto submit = [&](Id heroId, const char* certification) {
         SFSArray body{Long(heroId), Int(kFirstDungeon), Int(0), Int(0), Utf("20270115080000")};
@@ -147,6 +202,9 @@ TEST_F(RealmBattles, ACitySubmitTakesItsOutcomeIntoBothSidesWithinTheRealmsBound
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
     target.protectedUntil = 0;
+    ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
+                  .error(),
+              0);
     Hero& defender = target.heroes.front();
     const int defenders = defender.troops.front().count;
     const int trapsBefore = static_cast<int>(target.installedTraps.size());
@@ -208,6 +266,68 @@ TEST_F(RealmBattles, ACityQueryNeedsATargetOfAnotherKingdom) {
               0);
     EXPECT_NE(
         player.sendForCity("attack.city.q31", {Long(hero().id), Long(12345), Long(67890), Int(0), Int(0)}).error(), 0);
+}
+
+// The outcome of a battle is the client's, but only of a battle that the realm set up: a submit takes only the
+// battle that its hero's query opened, and only once.
+TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
+    strongRival(world).cities.front().protectedUntil = 0;
+    // A refusal puts the world back whole, so the rival is found anew each time.
+    const auto rival = [&]() -> Kingdom& { return strongRival(world); };
+    const auto target = [&]() -> City& { return rival().cities.front(); };
+    const auto enter = [&] { return player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}); };
+    const auto next = [&] {
+        return player.sendForCity("attack.dungeon.n.q3", {Long(hero().id), Int(kFirstDungeon), Int(1), Int(0)});
+    };
+    struct Case {
+        const char* battle;
+        std::function<Reply()> query;
+        std::function<Reply()> submit;
+    };
+    const Case cases[] = {
+        {"a city",
+         [&] {
+             return player.sendForCity("attack.city.q31",
+                                       {Long(hero().id), Long(rival().id), Long(target().id), Int(0), Int(0)});
+         },
+         [&] { return submitAttack(rival(), target()); }},
+        {"a dungeon's first layer", enter, [&] { return submitLayer(true); }},
+        {"a dungeon's second layer",
+         [&] {
+             EXPECT_EQ(enter().error(), 0);
+             EXPECT_EQ(submitLayer(true).error(), 0);
+             return next();
+         },
+         [&] { return submitLayer(false); }},
+    };
+    for (const Case& each : cases) {
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        hero().battle = {};
+        player.city().resources[resource::Gold] = 100'000;
+        World before = world.world;
+        EXPECT_NE(each.submit().error(), 0) << each.battle << " without its query";
+        EXPECT_TRUE(world.world == before) << each.battle;
+
+        ASSERT_EQ(each.query().error(), 0) << each.battle;
+        const int standing = hero().troops.front().count;
+        ASSERT_EQ(each.submit().error(), 0) << each.battle;
+        EXPECT_LT(hero().troops.front().count, standing) << each.battle << ": the fallen are taken";
+        before = world.world;
+        EXPECT_NE(each.submit().error(), 0) << each.battle << " submitted again";
+        EXPECT_TRUE(world.world == before) << each.battle;
+    }
+
+    hero().battle = {};
+    EXPECT_NE(next().error(), 0) << "the next layer of a run the hero is not in";
+    ASSERT_EQ(enter().error(), 0);
+    EXPECT_NE(next().error(), 0) << "the next layer before the first was submitted";
+    EXPECT_NE(submitLayer(false).error(), 0) << "the first layer submitted as a later one";
+    ASSERT_EQ(submitLayer(true).error(), 0);
+    EXPECT_NE(player.sendForCity("attack.dungeon.n.q3", {Long(hero().id), Int(kFirstDungeon), Int(2), Int(0)}).error(),
+              0)
+        << "a layer the run has not reached";
+    ASSERT_EQ(player.sendForCity("attack.dungeon.exit", {Long(hero().id)}).error(), 0);
+    EXPECT_NE(next().error(), 0) << "the run is over";
 }
 
 } // namespace

@@ -47,6 +47,10 @@ protected:
         // The land as the battle holds it: a list of one row, which names the land.
         EXPECT_EQ(query.body().getRows(2).size(), 1);
         EXPECT_EQ(query.body().getRows(2)[0].getLong(0), land()->id);
+        return submit(left, query.body().at(9));
+    }
+
+    Reply submit(LandCounts left, const SFSDataWrapper& certification) {
         SFSArray monsters;
         for (int line = 0; line < kLandLines; ++line)
             monsters.add(SFSArray{Long(-1), Byte(line), Byte(29), Int(land()->land.count(line)), Int(0),
@@ -62,7 +66,7 @@ protected:
         body.addInt(0);
         body.add(Null());
         body.add(Null());
-        body.add(query.body().at(9)); // the certification
+        body.add(certification);
         return player.send("city.new.attack.s3", body);
     }
 
@@ -178,6 +182,18 @@ TEST_F(RealmLands, OnlyAnOpenLandOfTheKingdomsOwnIsFought) {
                                {Long(hero().id), Long(player.kingdomId), Long(player.cityId), Int(0), Int(0)})
                   .error(),
               0);
+}
+
+TEST_F(RealmLands, ABattleThatNoQueryOpenedTakesNothingFromTheLand) {
+    ASSERT_EQ(openFirstLand().error(), 0);
+    World before = world.world;
+    EXPECT_NE(submit({}, Utf("practice")).error(), 0) << "no query opened it";
+    EXPECT_TRUE(world.world == before);
+
+    ASSERT_EQ(fight(countsOf(land()->land)).error(), 0);
+    before = world.world;
+    EXPECT_NE(submit({}, Utf("practice")).error(), 0) << "fought already";
+    EXPECT_TRUE(world.world == before);
 }
 
 } // namespace

@@ -171,6 +171,7 @@ protected:
     // The first layer of a dungeon, lost: of 20 footmen, 2 are wounded and 3 fall.
     Reply enterDungeon() {
         hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        EXPECT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
         SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"),
                         Long(kFirstDungeon)};
         while (header.size() < 16)
@@ -194,6 +195,11 @@ protected:
     // An attack on the rival's city that the attacker won.
     Reply attackRival(std::string_view time) {
         hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        EXPECT_EQ(player
+                      .sendForCity("attack.city.q31",
+                                   {Long(hero().id), Long(rival.kingdomId), Long(rival.cityId), Int(0), Int(0)})
+                      .error(),
+                  0);
         SFSArray header{Long(player.kingdomId), Utf("Avenmoor"),    Long(player.cityId), Utf("Oakhaven"),
                         Long(rival.kingdomId),  Utf("Morrow|dale"), Long(rival.cityId),  Utf("Rivertown")};
         for (int value : {-1, 0, 0, 0, 2, 1, 0})

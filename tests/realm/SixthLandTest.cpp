@@ -37,13 +37,17 @@ protected:
         const Reply query = player.sendForCity("attack.c6.q", {Long(hero().id), Int(kShore)});
         if (query.error() != 0)
             return query;
+        return submit(left, query.body().at(20));
+    }
+
+    Reply submit(const SixthLandCounts& left, const SFSDataWrapper& certification) {
         SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(hero().id), Int(kShore), Int(1), Int(0), Int(0),
                       Utf("20270115080000")};
         body.add(SFSArray{});
         body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
         for (int empty = 0; empty < 9; ++empty) // the rest of the report, the log and the experience
             empty == 9 - 1 ? body.addInt(0) : body.add(SFSArray{});
-        body.add(query.body().at(20)); // the certification
+        body.add(certification);
         body.add(Null());
         body.add(Null());
         body.add(Null());
@@ -124,6 +128,18 @@ TEST_F(RealmSixthLand, BeatingEveryFrontLineTakesTheDungeonToItsNextStage) {
     ASSERT_EQ(attack({}).error(), 0);
     EXPECT_EQ(shore()->stage, 2);
     EXPECT_EQ(countsOf(*shore()), designOf(world.tables, kShore, 2).initial);
+}
+
+TEST_F(RealmSixthLand, ABattleThatNoQueryOpenedTakesNothingFromTheDungeon) {
+    ASSERT_EQ(unlock(0).error(), 0);
+    World before = world.world;
+    EXPECT_NE(submit({}, Utf("practice")).error(), 0) << "no query opened it, nor paid its cost";
+    EXPECT_TRUE(world.world == before);
+
+    ASSERT_EQ(attack(countsOf(*shore())).error(), 0);
+    before = world.world;
+    EXPECT_NE(submit({}, Utf("practice")).error(), 0) << "fought already";
+    EXPECT_TRUE(world.world == before);
 }
 
 } // namespace
