@@ -1,4 +1,5 @@
 // Raising, upgrading, moving and pulling down buildings, hurrying the builders, and widening the city.
+#include "realm/Bonuses.h"
 #include "realm/Costs.h"
 #include "realm/Rows.h"
 
@@ -11,9 +12,12 @@ namespace {
 enum Error { kNoSuchBuilding = 1, kNotAllowed = 2, kNoRoom = 3, kRequirementUnmet = 4, kBuilderBusy = 5 };
 enum Kind { kOrdinary = 0, kDecoration = 1, kGround = 2, kPath = 4, kFixed = 255 };
 
-constexpr int kBuilders = 1; // more come with supervisors, which this realm does not appoint
+constexpr int kBuilders = 1;
 constexpr int kNoLimit = 255;
 constexpr int kMostTimeCutPercent = 90;
+// A job whose time cut is not the realm's asks the client to look at its buildings again.
+constexpr int kConstructCutStale = kNotAllowed;
+constexpr int kUpgradeCutStale = kNoSuchBuilding;
 constexpr int kSpeedUpItems = 3;
 
 int kindOf(const Call& call, int type) {
@@ -98,9 +102,12 @@ void finishJob(const Call& call, Building& building) {
     building.jobStart = building.jobEnd = 0;
 }
 
-void startJob(const Call& call, Building& building, int timeCutPercent, int jewelsAgreed) {
+// The castle's supervisors cut the builders' time; what the client says they cut is only compared.
+void startJob(const Call& call, Building& building, int timeCutPercent, int cutStale, int jewelsAgreed) {
     const content::Record level = buildableLevel(call, building.type, building.level + 1);
-    const int cut = std::clamp(timeCutPercent, 0, kMostTimeCutPercent);
+    const int reckoned = constructionTimeCut(call.tables, call.kingdom(), call.city(), call.now);
+    require(timeCutPercent == reckoned, cutStale);
+    const int cut = std::clamp(reckoned, 0, kMostTimeCutPercent);
     const Time seconds = std::lround(level["seconds"] * (100 - cut) / 100.0);
     require(!building.busy, kBuilderBusy);
     require(seconds == 0 || std::ranges::count(call.city().buildings, true, &Building::busy) < kBuilders, kBuilderBusy);
@@ -123,13 +130,13 @@ SFSDataWrapper construct(const Call& call) {
     Building& building = place(
         call,
         {.id = call.city().nextBuildingId++, .type = type, .size = call.tables["B_BuildingType"].find(type)["size"]});
-    startJob(call, building, call.params.getInt(9), call.params.getInt(13));
+    startJob(call, building, call.params.getInt(9), kConstructCutStale, call.params.getInt(13));
     return bodyOf(buildingRow(building));
 }
 
 SFSDataWrapper upgrade(const Call& call) {
     Building& building = buildingAt(call, 2);
-    startJob(call, building, call.params.getInt(3), call.params.getInt(7));
+    startJob(call, building, call.params.getInt(3), kUpgradeCutStale, call.params.getInt(7));
     return bodyOf(buildingRow(building));
 }
 

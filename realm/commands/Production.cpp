@@ -1,4 +1,5 @@
 // Collecting what the buildings have made.
+#include "realm/Bonuses.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
 
@@ -20,7 +21,7 @@ int productOf(const Call& call, const Building& producer) {
     }
 }
 
-// What the warehouse has no room for stays in the building.
+// What the warehouse has no room for stays in the building. The bonus is the realm's; the client's is compared.
 SFSDataWrapper collect(const Call& call) {
     City& city = call.city();
     Building* producer = findBy(city.buildings, &Building::id, call.params.getInt(2));
@@ -29,7 +30,10 @@ SFSDataWrapper collect(const Call& call) {
     const int product = productOf(call, *producer);
     require(perSecond > 0 && product != kNotChosen);
 
-    const int yield = kPermille + std::clamp(call.params.getInt(3), 0, kMostBonusPermille);
+    const int bonus =
+        productionBonusPermille(call.tables, call.realm.world, call.kingdom(), city, producer->type, call.now);
+    require(call.params.getInt(3) == bonus);
+    const int yield = kPermille + std::clamp(bonus, 0, kMostBonusPermille);
     const int room = std::max(0, storageOf(call.tables, city, storageGroupOf(product)) - city.resources[product]);
     const int offered = static_cast<int>(stock) * yield / kPermille;
     const int collected = std::min(offered, room);

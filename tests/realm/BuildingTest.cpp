@@ -1,6 +1,9 @@
+#include "realm/Call.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -115,6 +118,80 @@ TEST_F(RealmBuildings, WhatTheWarehouseCannotTakeStaysInTheBuilding) {
     EXPECT_EQ(collect(), 0);
     wood = 0;
     EXPECT_EQ(collect(), 70);
+}
+
+// The castle's supervisors cut the builders' time and raise what a collection yields, by their skills and by the sum
+// of their politics. The client sends what it makes of them; the realm reckons them itself and refuses another
+// figure, as one that tells the client to look again.
+TEST_F(RealmBuildings, ATimeCutOrABonusThatIsNotTheRealmsIsRefused) {
+    constexpr int kConstructionTimeSkill = 40;
+    constexpr int kProductionSkill = 2;
+    constexpr int kFirstPoliticsCategory = 3; // its steps add to politics
+    const auto hero = [&]() -> Hero& { return player.city().heroes.front(); };
+    hero().managedBuilding = first(building::Castle).id;
+    hero().skills = {{.type = kConstructionTimeSkill, .value = 5}, {.type = kProductionSkill, .value = 3}};
+    hero().stats = {10, 0, 0, 0, 12, 0};
+    // A piece of politics worn at its third step: its type's politics and six more bring the sum to a band of its own.
+    int pieceType = -1;
+    for (const content::Record& type : world.tables["B_EquipmentType"].records())
+        if (type["category"] == kFirstPoliticsCategory && pieceType == -1)
+            pieceType = type["type"];
+    ASSERT_NE(pieceType, -1);
+    for (Piece& piece : player.city().equipment)
+        piece.wearer = kNotWorn;
+    player.city().equipment.push_back({.id = 9001, .type = pieceType, .wearer = hero().id, .step = 3});
+    const int politics = 12 + world.tables["B_EquipmentType"].find(pieceType)["pol"] + 6;
+    int factor = 0;
+    for (const int kind : {0, 1})
+        for (const content::Record& band : world.tables["B_HeroStatFactor"].records({{"kind", kind}}))
+            if (band["low"] <= politics && politics <= band["high"])
+                factor = band["factor"]; // the same bands for both kinds
+    ASSERT_GT(factor, 1) << "the piece lifts the sum past the first band";
+    const int cut = 5 + factor;
+    const int bonus = (3 + factor) * 10;
+
+    first(building::LumberMill).producingSince = now - 120; // 120 wood made
+    struct Case {
+        const char* command;
+        std::function<Reply(int)> send;
+        int reckoned;
+        int staleCode;
+    };
+    const Case cases[] = {
+        {"bldg.construct2",
+         [&](int claimed) {
+             return player.sendForCity("bldg.construct2",
+                                       {Short(building::Hospital), Int(kFreeTile), Int(kFreeTile), Int(0), Int(0),
+                                        Byte(0), Null(), Int(claimed), Int(0), Int(0), Int(0), Int(0)});
+         },
+         cut, 2},
+        {"bldg.upgrade2",
+         [&](int claimed) {
+             return player.sendForCity("bldg.upgrade2", {Int(first(building::Farm).id), Int(claimed)});
+         },
+         cut, 1},
+        {"product.get2",
+         [&](int claimed) {
+             return player.sendForCity("product.get2", {Int(first(building::LumberMill).id), Short(claimed)});
+         },
+         bonus, kGeneralError},
+    };
+    std::vector<Reply> taken;
+    for (const Case& each : cases) {
+        const World before = world.world;
+        for (const int claimed : {0, each.reckoned + 1, 90 * 10}) {
+            EXPECT_EQ(each.send(claimed).error(), each.staleCode) << each.command << " claiming " << claimed;
+            EXPECT_TRUE(world.world == before) << each.command;
+        }
+        taken.push_back(each.send(each.reckoned));
+        EXPECT_EQ(taken.back().error(), 0) << each.command;
+        for (Building& building : player.city().buildings)
+            building.busy = false;
+    }
+    const Building& hospital = *findBy(player.city().buildings, &Building::id, taken[0].body().getRow(0).getInt(0));
+    EXPECT_EQ(hospital.jobEnd - now, std::lround(costOf(building::Hospital, 1)["seconds"] * (100 - cut) / 100.0))
+        << "the builders work as much sooner as the realm reckons";
+    EXPECT_EQ(taken[2].body().getRow(1).getInt(1), 120 * (1000 + bonus) / 1000) << "the wood with the realm's bonus";
 }
 
 } // namespace
