@@ -1,3 +1,5 @@
+#include "core/Texts.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "model/mail/OM_Mail.h"
@@ -8,6 +10,7 @@
 #include "screens/mail/UI_FullPopupComposeMail.h"
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
+#include "screens/reports/UI_Report.h"
 #include "wire/SFSArray.h"
 
 #include <gmock/gmock.h>
@@ -151,5 +154,53 @@ TEST_F(MailScreens, AWonCityBattleShowsBothSidesTheHaulAndItsLog) {
     g_GameScene->refreshFullPopupMailDetailReport(1);
     game.play("until tBattleLog_BattleStart \n expect tBattleLog_BattleEnd");
     g_GameScene->hideFullPopupMailDetail();
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+namespace {
+
+// The texts of a land's report as the view shows them in one mode; the report is the one that a land's battle
+// brings, with its threat falling from 60 to 40 or no brief at all.
+std::vector<std::string> landReportTexts(int mode, bool withBrief) {
+    OM_Report report;
+    report.kind = BattleKind::NewLand;
+    if (withBrief) {
+        report.brief = std::make_unique<OM_BattleBrief>();
+        report.brief->kind = BriefKind::NewLand;
+        report.brief->defenderId = 1;
+        report.brief->valueBefore = 60;
+        report.brief->valueAfter = 40;
+    }
+    UI_Report* view = UI_Report::allocUI_Report(mode, &report, 500);
+    g_GameScene->addChild(view);
+    std::vector<std::string> texts;
+    for (const Node* node : view->descendants())
+        if (const auto* label = dynamic_cast<const TextLabel*>(node))
+            texts.push_back(label->text());
+    view->removeFromParent();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(MailScreens, ALandsReportOffersTheNextWaveAfterTheBattleAndItsReplayInTheMail) {
+    using testing::Contains;
+    using testing::Not;
+    const std::string threat = getStringForIPhone("tReport_ThreatOfMonster");
+    const std::string attack = getStringForIPhone("tButtonTextAttack");
+    const std::string replay = getStringForIPhone("tButtonTextReplay");
+
+    const std::vector<std::string> afterBattle = landReportTexts(UI_Report::kPopupMode, true);
+    EXPECT_THAT(afterBattle, Contains(threat));
+    EXPECT_THAT(afterBattle, Contains("60 ▶ 40"));
+    EXPECT_THAT(afterBattle, Contains(attack));
+    EXPECT_THAT(afterBattle, Not(Contains(replay)));
+
+    const std::vector<std::string> inTheMail = landReportTexts(UI_Report::kMailMode, true);
+    EXPECT_THAT(inTheMail, Contains(threat));
+    EXPECT_THAT(inTheMail, Contains(replay));
+    EXPECT_THAT(inTheMail, Not(Contains(attack))) << "the mail offers no attack";
+
+    EXPECT_THAT(landReportTexts(UI_Report::kPopupMode, false), Not(Contains(threat))) << "nothing to tell it by";
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
