@@ -91,5 +91,6 @@ Commands marketCommands();
 Commands heroServiceCommands();
 Commands outfitCommands();
 Commands heroTrainingCommands();
+Commands rankingCommands();
 
 } // namespace realm

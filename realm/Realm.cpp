@@ -29,7 +29,7 @@ const Command* findCommand(std::string_view name) {
           mailCommands(),       defenseCommands(),     trapCommands(),     scoutingCommands(),     targetCommands(),
           heroCommands(),       landCommands(),        marketCommands(),   attendanceCommands(),   presentCommands(),
           sixthLandCommands(),  heroServiceCommands(), outfitCommands(),   heroTrainingCommands(), allianceCommands(),
-          visitCommands()})
+          visitCommands(),      rankingCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

@@ -6,6 +6,7 @@
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace realm {
 
@@ -150,6 +151,30 @@ SFSDataWrapper oneKingdom(const Call& call) {
     return listBody(call.realm.world, {&otherKingdom(call, call.params.getLong(2))});
 }
 
+// The kingdoms whose names hold the text, in any letter case; the caller's own is not among them.
+SFSDataWrapper kingdomsByName(const Call& call) {
+    enum Param { Name = 2 };
+    constexpr int kShortestSetting = 28;
+    constexpr int kLongestSetting = 27;
+    call.city();
+    const std::string name = call.params.getUtfString(Name);
+    require(std::ssize(name) >= call.tables.setting(kShortestSetting) &&
+            std::ssize(name) <= call.tables.setting(kLongestSetting) + 1);
+    const auto folded = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return text;
+    };
+    regrowRivals(call.realm.world, call.tables, call.now);
+    std::vector<Kingdom*> kingdoms = othersInZone(call);
+    std::erase_if(kingdoms, [&](const Kingdom* kingdom) {
+        return folded(kingdom->name).find(folded(name)) == std::string::npos;
+    });
+    std::ranges::stable_sort(kingdoms, {}, &Kingdom::id);
+    if (std::ssize(kingdoms) > listSize(call))
+        kingdoms.resize(static_cast<std::size_t>(listSize(call)));
+    return listBody(call.realm.world, kingdoms);
+}
+
 // A revenge needs the caller's own defense report of that kingdom's attack, whose revenge is still offered.
 SFSDataWrapper revengeTarget(const Call& call) {
     enum Param { Attacker = 2, MailId, Folder };
@@ -164,8 +189,9 @@ SFSDataWrapper revengeTarget(const Call& call) {
 }
 
 constexpr Command kCommands[] = {
-    {"battle.info.target", targetList},  {"battle.info.target1", targetListByMedals},
-    {"battle.info.target3", oneKingdom}, {"battle.info.target4", revengeTarget},
+    {"battle.info.target", targetList},      {"battle.info.target1", targetListByMedals},
+    {"battle.info.target2", kingdomsByName}, {"battle.info.target3", oneKingdom},
+    {"battle.info.target4", revengeTarget},
 };
 
 } // namespace

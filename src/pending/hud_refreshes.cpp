@@ -2,19 +2,11 @@
 #include "core/NotBuiltYet.h"
 #include "screens/hud/UILayer.h"
 
-void UILayer::refreshAllianceWaitingList(int64_t) {
-    notBuiltYet();
-}
-
 void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
     notBuiltYet();
 }
 
 void UILayer::refreshFullPopupNewQuestBadge(int, int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshInviteMembers() {
     notBuiltYet();
 }
 

@@ -23,27 +23,7 @@ void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t, int64
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupAllianceForum() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupInviteMembers() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupQuest() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupEditAllianceInformation(int, const std::string&) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupAllianceWaitingList() {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupRank(int) {
     screenNotBuiltYet();
 }
 
@@ -52,10 +32,6 @@ void UILayer::showFullPopupSelectFlag(int) {
 }
 
 void UILayer::showNewFacebookPopup() {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshRanking(int, int) {
     screenNotBuiltYet();
 }
 

@@ -1,8 +1,11 @@
 #include "screens/alliance/UI_RankUnit.h"
 
 #include "core/Format.h"
+#include "core/Globals.h"
 #include "core/Texts.h"
+#include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
+#include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -19,8 +22,36 @@ constexpr float kTrophyScale = 0.5f; // to the height of the line
 constexpr float kDetailInset = 24;
 constexpr float kDetailWidth = 144;
 constexpr Color3B kOwnColour{255, 255, 0};
+constexpr float kGap = 8;
+constexpr float kKingdomNameBoxGap = 44;
+constexpr float kPointsBoxWidth = 150;
+constexpr float kAllianceBoxWidth = 230;
+constexpr float kTypeIconScale = 0.3f;
+constexpr float kGradeScale = 0.5f;
+constexpr Opacity kFlagShade = 125;
+constexpr int kNoCountryType = 255;
+
+AtlasLabel* addFigure(Node* parent, std::int64_t value, Point anchor, Point position) {
+    AtlasLabel* number = UI_Common::addNumberWithValue(parent, value, anchor, position);
+    if (number)
+        number->setScale(kNumberScale);
+    return number;
+}
+
+// The dark well that a figure or a text sits in.
+Node* addValueBox(Node* parent, float width, float x, float bottom) {
+    return place(parent, UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", width),
+                 kAnchorBottomLeft, {x, bottom});
+}
 
 } // namespace
+
+UI_RankUnit* UI_RankUnit::allocUI_RankUnitForKingdom(OM_Country* entry, float width, Node* target, MenuHandler detail,
+                                                     bool own) {
+    auto* row = make<UI_RankUnit>();
+    row->initUI_RankUnitForKingdom(entry, width, target, std::move(detail), own);
+    return row;
+}
 
 UI_RankUnit* UI_RankUnit::allocUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* target,
                                                       MenuHandler detail, bool own) {
@@ -89,4 +120,83 @@ void UI_RankUnit::initUI_RankUnitForAlliance(const OM_Alliance* entry, float wid
             UI_Common::addNumberWithValue(this, entry ? entry->points : 0, kAnchorLeft,
                                           {(trophy ? rightOf(trophy) : boxX + kNameBoxWidth + 8) + 8, lower}))
         points->setScale(kNumberScale);
+}
+
+void UI_RankUnit::initUI_RankUnitForKingdom(OM_Country* entry, float width, Node* target, MenuHandler detail,
+                                            bool own) {
+    (void)target; // the handler carries it
+    targetId_ = entry ? entry->id : -1;
+    const float start = addFrame(entry ? entry->rank : 0, width, std::move(detail));
+    const float upper = contentHeight() - kUpperLineDrop;
+
+    // The upper line: the faction, the name with the flag, the war medals.
+    Node* box = UI_Common::makeHorizonBox(own ? "ui_contents_brown_mine_resource" : "ui_contents_brown_resource",
+                                          kNameBoxWidth, kMirrored);
+    place(this, box, kAnchorTopLeft, {start + kKingdomNameBoxGap, upper});
+    const float upperMiddle = upper - heightOf(box) / 2;
+    if (entry && entry->countryType != kNoCountryType)
+        addScaledSprite(this, getCountryTypeIconResourceName(entry->countryType), kTypeIconScale, kAnchorLeft,
+                        {start, upperMiddle}, 1);
+    const float boxMiddle = heightOf(box) / 2;
+    float nameRight = widthOf(box) - kGap;
+    const int flagIndex = entry ? entry->getFlagIndex() : -1;
+    Sprite* flag =
+        flagIndex < 0 ? nullptr : Sprite::fromFrame(formatText("flag_%03d.png", flagIndex), IfMissing::StayQuiet);
+    if (flag) {
+        flag->setScale(kFlagScale);
+        place(box, flag, kAnchorRight, {widthOf(box) - kGap, boxMiddle}, 1);
+        if (own)
+            UI_Common::addBlackBoxWithWidth(box, {widthOf(flag), heightOf(flag)}, kFlagShade, kAnchorRight,
+                                            flag->position());
+        nameRight = leftOf(flag) - kGap;
+    }
+    std::string name;
+    if (entry)
+        name = entry->id == -1 ? getStringForIPhoneWithColon("tStringNotExistCountry_Ranking") : entry->name;
+    UI_Common::addLabel(box, name, kAnchorLeft, {kGap, boxMiddle},
+                        {.size = kNameFont,
+                         .colour = own ? kOwnColour : kWhite,
+                         .width = nameRight - kGap,
+                         .height = kNameFont + 6,
+                         .shrinkToFit = true});
+    Sprite* trophy = addScaledSprite(this, "ui_ranking_trophy.png", kTrophyScale, kAnchorLeft,
+                                     {rightOf(box) + kGap, upperMiddle}, 1);
+    addFigure(this, entry ? entry->warMedals : 0, kAnchorLeft,
+              {(trophy ? rightOf(trophy) : rightOf(box)) + kGap, upperMiddle});
+
+    // The lower line: the kingdom's points and its alliance.
+    float x = start;
+    x += UI_Common::addStatLabel(this, getStringForIPhone("tStringKingdomPoints_Ranking"), kAnchorBottomLeft,
+                                 {x, kLowerLineRaise}, kWhite, 18)
+             .width +
+         kGap;
+    Node* points = addValueBox(this, kPointsBoxWidth, x, kLowerLineRaise);
+    addFigure(points, entry ? entry->score : 0, kAnchorCentre, points->contentSize().centre());
+    x = rightOf(points) + kGap;
+    x += UI_Common::addStatLabel(this, getStringForIPhone("tAlliance"), kAnchorBottomLeft, {x, kLowerLineRaise}, kWhite,
+                                 18)
+             .width +
+         kGap;
+    Node* alliance = addValueBox(this, kAllianceBoxWidth, x, kLowerLineRaise);
+    const float allianceMiddle = heightOf(alliance) / 2;
+    if (!entry || !entry->hasAlliance()) {
+        UI_Common::addLabel(alliance, getStringForIPhone("tStringAlliance_None"), kAnchorCentre,
+                            alliance->contentSize().centre(), {.size = 16});
+    } else {
+        float nameX = kGap;
+        if (entry->allianceGrade != -1)
+            nameX += UI_Common::addAllianceGradeIcon(alliance, entry->allianceGrade, kAnchorLeft,
+                                                     {kGap, allianceMiddle}, kGradeScale)
+                         .width +
+                     4;
+        UI_Common::addLabel(alliance, entry->allianceName, kAnchorLeft, {nameX, allianceMiddle},
+                            {.size = kNameFont,
+                             .width = kAllianceBoxWidth - nameX - kGap,
+                             .height = kNameFont + 6,
+                             .shrinkToFit = true});
+    }
+
+    // The player's medals as the ranking counts them.
+    if (own && g_Country)
+        g_Country->warMedals = entry->warMedals;
 }

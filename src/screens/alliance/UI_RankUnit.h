@@ -8,9 +8,13 @@
 #include <cstdint>
 
 class OM_Alliance;
+class OM_Country;
 
 class UI_RankUnit : public Node {
 public:
+    static UI_RankUnit* allocUI_RankUnitForKingdom(OM_Country* entry, float width, Node* target, MenuHandler detail,
+                                                   bool own);
+    void initUI_RankUnitForKingdom(OM_Country* entry, float width, Node* target, MenuHandler detail, bool own);
     static UI_RankUnit* allocUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* target,
                                                     MenuHandler detail, bool own);
     void initUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* target, MenuHandler detail, bool own);

@@ -1,0 +1,50 @@
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kStart = 1'800'000'000;
+
+class RealmRankings : public testing::Test {
+protected:
+    static Options seeded() {
+        Options options = realmOptions();
+        options.seed = 7;
+        options.clock = [] { return kStart; };
+        return options;
+    }
+
+    RealmRankings() { player.logIn(); }
+
+    Realm realm{seeded()};
+    Client player{realm};
+};
+
+TEST_F(RealmRankings, KingdomsRankByWarMedalsAndThePlayerLearnsItsPlace) {
+    player.kingdom().warMedals = 1'000'000;
+    const Reply reply = player.send("rank.country2", {Long(player.kingdomId)});
+    ASSERT_EQ(reply.error(), 0);
+    const Rows rows = reply.body().getRows(0);
+    ASSERT_GE(rows.size(), 10);
+    EXPECT_EQ(rows[0].getLong(0), player.kingdomId);
+    EXPECT_EQ(reply.body().getInt(1), 1);
+    for (int place = 1; place < rows.size(); ++place) {
+        EXPECT_EQ(rows[place].getInt(6), place + 1);
+        EXPECT_GE(rows[place - 1].getInt(7), rows[place].getInt(7)) << "the most war medals first";
+    }
+
+    // Fallen to the bottom, the player still hears its place, beyond the rows shown.
+    player.kingdom().warMedals = -1;
+    const Reply low = player.send("rank.country2", {Long(player.kingdomId)});
+    EXPECT_EQ(low.body().getInt(1), static_cast<int>(realm.world.rivals.size()) + 1);
+}
+
+TEST_F(RealmRankings, ACallerAsksOnlyForItsOwnKingdomAndTheRealmsPageSize) {
+    EXPECT_NE(player.send("rank.country2", {Long(player.kingdomId + 1)}).error(), 0);
+    EXPECT_EQ(player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)}).error(), 0);
+    EXPECT_NE(player.send("rank.guild", {Long(player.kingdomId), Int(500), Int(1)}).error(), 0);
+    EXPECT_NE(player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(0)}).error(), 0);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "core/Texts.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/country/OM_CountryHeader.h"
+#include "scene/GameScene.h"
+#include "screens/alliance/UI_FullPopupAllianceInviteMembers.h"
+#include "tables/Settings.h"
+#include "tests/support/Tables.h"
+#include "tests/support/paths/TestPaths.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct InviteMembers : testing::Test {
+    HeadlessGame game;
+
+    void SetUp() override {
+        game.play("enter-city");
+        g_Country->allianceId = 901;
+    }
+
+    UI_FullPopupAllianceInviteMembers* open() {
+        g_GameScene->showFullPopupInviteMembers();
+        game.play("until tTitleTextInviteMembers \n wait 0.5");
+        return dynamic_cast<UI_FullPopupAllianceInviteMembers*>(g_GameScene->getUIFullPopup());
+    }
+
+    void search(std::string_view name) {
+        game.play("tap-field tButtonTextSearch \n type \"" + std::string(name) +
+                  "\" \n wait 0.5 \n tap tButtonTextSearch \n wait 1");
+    }
+
+    std::size_t searches() {
+        return std::ranges::count(game.host().sent(), "battle.info.target2", &HeadlessHost::Request::command);
+    }
+};
+
+TEST_F(InviteMembers, ABattleListOfBeforeIsGoneAndTheGuideShows) {
+    currentCity()->setKingdomArrayOfCity(toRows({sparse({{0, 5151}, {1, "Oldlist"}})}), {}, CountryForm::Listed,
+                                         CityRowForm::Listed, true, false);
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(currentCity()->kingdoms);
+    game.play("expect tWarningMsg_SearchKingdomBase \n expect-no \"Oldlist\"");
+}
+
+TEST_F(InviteMembers, NamesTooShortOrThePlayersOwnAreNotSearched) {
+    setSetting(Setting::MinKingdomNameLength, 2);
+    ASSERT_TRUE(open());
+    search("A");
+    game.play("expect \"" + formatText(getErrorMsg(16), 2) + "\" \n tap \"Close\" \n wait 0.5");
+    g_GameScene->selectorHome(false);
+    ASSERT_TRUE(open());
+    std::string own = g_Country->name;
+    std::ranges::transform(own, own.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    search(own);
+    game.play("expect tErrorMsg_36 \n tap \"Close\" \n wait 0.5");
+    EXPECT_EQ(searches(), 0U);
+}
+
+TEST_F(InviteMembers, OneKingdomFoundShowsItsCitiesAndNoneShowsSo) {
+    ASSERT_TRUE(open());
+    search("Ashwood");
+    ASSERT_EQ(searches(), 1U);
+    ASSERT_TRUE(currentCity()->kingdoms);
+    ASSERT_EQ(currentCity()->kingdoms->count(), 1);
+    EXPECT_TRUE(currentCity()->kingdoms->getFirstNode()->citiesExpanded);
+    game.play("expect \"Ashwood\" \n expect tCityPoints \n expect-no tWarningMsg_SearchKingdomBase");
+    game.saveScreenshot(outputDir() + "/invite_one.png");
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+TEST_F(InviteMembers, ASearchThatFindsNothingSaysSo) {
+    ASSERT_TRUE(open());
+    search("Zzyzx");
+    ASSERT_EQ(searches(), 1U);
+    game.play("expect tWarningMsg_NoSearchingResult \n expect-no tWarningMsg_SearchKingdomBase");
+}
+
+} // namespace
