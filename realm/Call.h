@@ -92,5 +92,6 @@ Commands heroServiceCommands();
 Commands outfitCommands();
 Commands heroTrainingCommands();
 Commands rankingCommands();
+Commands allianceBoardCommands();
 
 } // namespace realm

@@ -3,7 +3,7 @@
 #include "realm/world/Alliances.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
-#include "realm/world/Rivals.h"
+#include "realm/world/AllianceCalls.h"
 
 #include <algorithm>
 
@@ -193,20 +193,6 @@ SFSDataWrapper oneMember(const Call& call) {
                   rowsOf(kingdom->cities, helps), Int(room));
 }
 
-// The applicants, for a manager of the caller's alliance. A rival is always about.
-SFSDataWrapper applicantList(const Call& call) {
-    enum Error { kNotAManager = 2 };
-    const Standing standing = standingOf(call, kNotAManager);
-    require(standing.member.manager, kNotAManager);
-    SFSArray rows;
-    for (const AllianceCall& applicant : standing.alliance.applicants)
-        if (const Kingdom* kingdom = findKingdom(call.realm.world, applicant.kingdom))
-            rows.add(SFSArray{Long(kingdom->id), Utf(kingdom->name), Int(0),
-                              timeText(isRival(call.realm.world, kingdom->id) ? call.now : kingdom->lastPlayed),
-                              Byte(kingdom->type), Int(scoreOf(*kingdom)), Int(kingdom->flag)});
-    return bodyOf(std::move(rows));
-}
-
 // --- Membership ---
 
 // An alliance that admits freely takes the applicant at once; any other keeps the application for its managers.
@@ -351,10 +337,12 @@ SFSDataWrapper handOver(const Call& call) {
 // true one, the refusal still tells of the true membership.
 SFSDataWrapper ownAlliance(const Call& call) {
     enum Error { kOtherAlliance = 1 };
-    const Kingdom& kingdom = call.namedKingdom();
+    Kingdom& kingdom = call.namedKingdom();
     const Alliance* alliance = allianceOf(call.realm.world, kingdom.id);
-    if (!alliance)
+    if (!alliance) {
+        inviteTheUnallied(call.realm.world, call.tables, kingdom, call.now);
         return bodyOf(Null(), Null());
+    }
     const SFSArray membership = ownMembershipRow(*alliance, *memberOf(*alliance, kingdom.id));
     if (call.params.getLong(1) != alliance->id)
         throw Refusal{kOtherAlliance, bodyOf(membership, Null())};
@@ -366,7 +354,6 @@ constexpr Command kCommands[] = {
     {"guild.info.list2", allianceSearch},
     {"guild.info.detail", allianceDetail},
     {"guild.info.member", memberList},
-    {"guild.info.apply", applicantList},
     {"guild.info.member2", oneMember},
     {"guild.apply", apply},
     {"guild.join", join},

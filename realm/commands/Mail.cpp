@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/Rows.h"
 #include "realm/state/Post.h"
+#include "realm/world/AllianceCalls.h"
 
 namespace realm {
 
@@ -204,7 +205,9 @@ Mail& openedMail(const Call& call, std::initializer_list<int> types) {
 
 SFSDataWrapper letterBody(const Call& call) {
     const Mail& mail = openedMail(call, {mail::Letter, 1, 2, 3, 4}); // letters and the system's texts
-    return bodyOf(SFSArray{Long(mail.id), Int(0), Utf(mail.text)});
+    // An invitation can be taken up while the alliance still stands by it.
+    const bool standing = invitingAlliance(call.realm.world, call.kingdom(), mail) != nullptr;
+    return bodyOf(SFSArray{Long(mail.id), Int(standing ? 1 : 0), Utf(mail.text)});
 }
 
 SFSDataWrapper cityBattle(const Call& call) {

@@ -68,12 +68,26 @@ Time nextRankingTime(Time now) {
     return (now / kRankingPeriod + 1) * kRankingPeriod;
 }
 
+// One page of the zone's alliances by rank, with the caller's own alliance, which may stand on another page.
 SFSDataWrapper allianceRanking(const Call& call) {
     enum Param { Country, PageSize, Page };
-    call.namedKingdom();
-    require(call.params.getInt(PageSize) == call.tables.setting(kAlliancePageSetting) && call.params.getInt(Page) >= 1);
-    // The realm's kingdoms found no alliance of their own, so there is none to rank, and the caller is in none.
-    return bodyOf(SFSArray{}, Int(0), Null(), timeText(nextRankingTime(call.now)));
+    const Kingdom& kingdom = call.namedKingdom();
+    const int pageSize = call.tables.setting(kAlliancePageSetting);
+    const int page = call.params.getInt(Page);
+    require(pageSize > 0 && call.params.getInt(PageSize) == pageSize && page >= 1);
+    const World& world = call.realm.world;
+    std::vector<std::pair<int, const Alliance*>> ranked;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        if (alliance.zone == kingdom.zone)
+            ranked.emplace_back(rankOf(world, alliance), &alliance);
+    std::ranges::sort(ranked, {}, &std::pair<int, const Alliance*>::first);
+    SFSArray rows;
+    for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize; at < ranked.size() && rows.size() < pageSize;
+         ++at)
+        rows.add(allianceRow(world, *ranked[at].second));
+    const Alliance* own = allianceOf(world, kingdom.id);
+    return bodyOf(std::move(rows), Int(static_cast<int>(ranked.size())),
+                  own ? SFSDataWrapper(allianceRow(world, *own)) : Null(), timeText(nextRankingTime(call.now)));
 }
 
 constexpr Command kCommands[] = {

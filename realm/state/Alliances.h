@@ -49,6 +49,7 @@ struct Alliance {
     std::vector<AllianceMember> members; // the leader first
     std::vector<AllianceCall> applicants;
     std::vector<AllianceCall> invitations;
+    bool rivalsApplied = false; // a player's alliance hears from the unallied rivals once
 
     void fields(auto& field) {
         field("id", id);
@@ -63,6 +64,7 @@ struct Alliance {
         field("members", members);
         field("applicants", applicants);
         field("invitations", invitations);
+        field("rivalsApplied", rivalsApplied);
     }
     bool operator==(const Alliance&) const = default;
 };

@@ -40,6 +40,18 @@ TEST_F(RealmRankings, KingdomsRankByWarMedalsAndThePlayerLearnsItsPlace) {
     EXPECT_EQ(low.body().getInt(1), static_cast<int>(realm.world.rivals.size()) + 1);
 }
 
+TEST_F(RealmRankings, AlliancesRankByTheirMembersMedalsAPageAtATime) {
+    const Reply reply = player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)});
+    ASSERT_EQ(reply.error(), 0);
+    const Rows rows = reply.body().getRows(0);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(reply.body().getInt(1), rows.size());
+    for (int place = 0; place < rows.size(); ++place)
+        EXPECT_EQ(rows[place].getInt(8), place + 1);
+    EXPECT_FALSE(reply.body().getRow(2)) << "the player is in no alliance";
+    EXPECT_TRUE(player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(2)}).body().getRows(0).empty());
+}
+
 TEST_F(RealmRankings, ACallerAsksOnlyForItsOwnKingdomAndTheRealmsPageSize) {
     EXPECT_NE(player.send("rank.country2", {Long(player.kingdomId + 1)}).error(), 0);
     EXPECT_EQ(player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)}).error(), 0);

@@ -1,0 +1,141 @@
+// What the managers of an alliance keep: its waiting list, whom it invites, and its description. The caller's rights
+// are read from the alliance's own members, never from what the game believes.
+#include "realm/Call.h"
+#include "realm/Rows.h"
+#include "realm/state/Post.h"
+#include "realm/world/AllianceCalls.h"
+#include "realm/world/Alliances.h"
+#include "realm/world/Rivals.h"
+
+#include <algorithm>
+
+namespace realm {
+
+namespace {
+
+enum Setting { kMaxDescriptionBytes = 63, kMemberLimit = 64 };
+enum Param { kAlliance = 1, kOther = 2 };
+constexpr int kNoRight = 2;
+
+// The caller's alliance, which parameter 1 must name, when the caller manages it; the leader is a manager too.
+Alliance& managedAlliance(const Call& call, const Kingdom& kingdom) {
+    Alliance* alliance = allianceOf(call.realm.world, kingdom.id);
+    if (!alliance || alliance->id != call.params.getLong(kAlliance))
+        throw Refusal{kNoRight};
+    const AllianceMember* member = memberOf(*alliance, kingdom.id);
+    require(member && member->manager, kNoRight);
+    return *alliance;
+}
+
+SFSDataWrapper waitingListBody(const Call& call, const Alliance& alliance) {
+    return bodyOf(applicantRows(call.realm.world, alliance, call.now));
+}
+
+// A description as the game counts it: without tabs or written line breaks, nor spaces at either end.
+std::string cleanedDescription(std::string_view text) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\t')
+            continue;
+        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
+            ++at;
+            continue;
+        }
+        result += text[at];
+    }
+    const auto first = result.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : result.substr(first, result.find_last_not_of(' ') - first + 1);
+}
+
+// Printable UTF-8: no control characters, no broken sequences.
+bool isPlainText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || (length == 1 && (lead < 0x20 || lead == 0x7F)) || at + length > text.size())
+            return false;
+        for (int n = 1; n < length; ++n)
+            if ((static_cast<unsigned char>(text[at + n]) >> 6) != 2)
+                return false;
+        at += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+// --- The waiting list ---
+
+// Parameters: the kingdom, its alliance. Only its managers see who applied; a new alliance of a player's hears from
+// the unallied rivals first.
+SFSDataWrapper waitingList(const Call& call) {
+    Alliance& alliance = managedAlliance(call, call.namedKingdom());
+    courtPlayersAlliance(call.realm.world, call.tables, alliance, call.now);
+    return waitingListBody(call, alliance);
+}
+
+// Parameters: the kingdom, its alliance, the applicant. An applicant that another manager has dealt with is gone.
+SFSDataWrapper reject(const Call& call) {
+    enum Error { kAlreadyHandled = 3 };
+    Alliance& alliance = managedAlliance(call, call.namedKingdom());
+    const Id applicant = call.params.getLong(kOther);
+    const auto erased =
+        std::erase_if(alliance.applicants, [&](const AllianceCall& one) { return one.kingdom == applicant; });
+    if (erased == 0)
+        throw Refusal{kAlreadyHandled, waitingListBody(call, alliance)};
+    return waitingListBody(call, alliance);
+}
+
+// Parameters: the kingdom, its alliance, the kingdom to take in. An applicant joins at once; any other kingdom of the
+// zone without an alliance is invited. A rival accepts at once; a player finds the invitation in the mail.
+SFSDataWrapper invite(const Call& call) {
+    enum Error { kCannotBeInvited = 3 };
+    Kingdom& kingdom = call.namedKingdom();
+    Alliance& alliance = managedAlliance(call, kingdom);
+    World& world = call.realm.world;
+    Kingdom* invited = findKingdom(world, call.params.getLong(kOther));
+    require(invited && invited->id != kingdom.id && invited->zone == kingdom.zone && !allianceOf(world, invited->id),
+            kCannotBeInvited);
+    require(std::ssize(alliance.members) < call.tables.setting(kMemberLimit), kCannotBeInvited);
+
+    const bool applied =
+        std::ranges::find(alliance.applicants, invited->id, &AllianceCall::kingdom) != alliance.applicants.end();
+    if (applied || isRival(world, invited->id)) {
+        for (Alliance& other : world.allianceBook.alliances) {
+            std::erase_if(other.applicants, [&](const AllianceCall& one) { return one.kingdom == invited->id; });
+            std::erase_if(other.invitations, [&](const AllianceCall& one) { return one.kingdom == invited->id; });
+        }
+        alliance.members.push_back({.kingdom = invited->id, .joined = call.now});
+    } else if (std::ranges::find(alliance.invitations, invited->id, &AllianceCall::kingdom) ==
+               alliance.invitations.end()) {
+        alliance.invitations.push_back({.kingdom = invited->id, .at = call.now});
+        Mail& mail = deliverLetter(world, *invited, kingdom, "",
+                                   std::to_string(alliance.id) + "|" + mailField(alliance.name), call.now);
+        mail.type = kInvitationMail;
+    }
+    return waitingListBody(call, alliance);
+}
+
+// --- The description ---
+
+// Parameters: the kingdom, its alliance, the new description; a single space stands for none.
+SFSDataWrapper describe(const Call& call) {
+    Alliance& alliance = managedAlliance(call, call.namedKingdom());
+    const std::string description = cleanedDescription(call.params.getUtfString(kOther));
+    require(std::ssize(description) <= call.tables.setting(kMaxDescriptionBytes) && isPlainText(description));
+    alliance.description = description;
+    return bodyOf(allianceDetailRow(call.realm.world, alliance));
+}
+
+constexpr Command kCommands[] = {
+    {"guild.info.apply", waitingList},
+    {"guild.admin.reject", reject},
+    {"guild.admin.invite", invite},
+    {"guild.admin.desc", describe},
+};
+
+} // namespace
+
+Commands allianceBoardCommands() {
+    return kCommands;
+}
+
+} // namespace realm

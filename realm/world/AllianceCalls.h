@@ -1,0 +1,24 @@
+// What the realm's rival alliances and rivals do about the players: an alliance of rivals invites a ruler who has an
+// alliance office and no alliance, and unallied rivals apply to an alliance that a player founded. Who calls on whom
+// is drawn from the realm's seed, so one seed gives the same calls every time.
+#pragma once
+
+#include "realm/Rules.h"
+
+namespace realm {
+
+// The mail type that the game opens with a Join button.
+constexpr int kInvitationMail = 1;
+
+// Once the kingdom stands alone with an office built, one alliance of its zone invites it by mail, unless one already
+// has.
+void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now);
+// A player's alliance hears once from a few rivals who stand alone.
+void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now);
+// The alliance of an invitation mail, while it still invites the kingdom.
+const Alliance* invitingAlliance(const World& world, const Kingdom& kingdom, const Mail& mail);
+
+// An applicant's row: [id, name, "", last seen, people, war medals, flag].
+SFSArray applicantRows(const World& world, const Alliance& alliance, Time now);
+
+} // namespace realm

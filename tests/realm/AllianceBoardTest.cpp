@@ -1,0 +1,168 @@
+#include "realm/state/Post.h"
+#include "realm/world/AllianceCalls.h"
+#include "realm/world/Alliances.h"
+#include "realm/world/Rivals.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kStart = 1'800'000'000;
+constexpr int kNoRight = 2;
+constexpr int kAlreadyHandledOrRefused = 3;
+
+Options seeded(std::uint64_t seed) {
+    Options options = realmOptions();
+    options.seed = seed;
+    options.clock = [] { return kStart; };
+    return options;
+}
+
+class RealmAllianceBoards : public testing::Test {
+protected:
+    RealmAllianceBoards() { player.logIn(); }
+
+    Reply send(std::string_view command, SFSArray rest = {}) {
+        SFSArray body{Long(player.kingdomId)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.send(command, body);
+    }
+    // A player's own alliance, led by the player.
+    Alliance& found() {
+        return realm.world.allianceBook.alliances.emplace_back(
+            Alliance{.id = realm.world.newId(),
+                     .zone = player.kingdom().zone,
+                     .name = "Amber Oath",
+                     .leader = player.kingdomId,
+                     .members = {{.kingdom = player.kingdomId, .manager = true}}});
+    }
+    Alliance& own() { return *allianceOf(realm.world, player.kingdomId); }
+    Alliance& rivalAlliance() { return realm.world.allianceBook.alliances.front(); }
+    std::vector<Id> applicantsOf(const Reply& reply) {
+        std::vector<Id> ids;
+        for (Row row : reply.body().getRows(0))
+            ids.push_back(row.getLong(0));
+        return ids;
+    }
+    void buildOffice() {
+        City& city = player.city();
+        city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
+    }
+
+    Realm realm{seeded(7)};
+    Client player{realm};
+};
+
+TEST_F(RealmAllianceBoards, AFoundedAllianceHearsFromTheSameRivalsForOneSeed) {
+    const Id alliance = found().id;
+    const Reply first = send("guild.info.apply", {Long(alliance)});
+    ASSERT_EQ(first.error(), 0);
+    const std::vector<Id> applicants = applicantsOf(first);
+    ASSERT_EQ(applicants.size(), 3U);
+    for (const Id rival : applicants) {
+        EXPECT_TRUE(isRival(realm.world, rival));
+        EXPECT_EQ(allianceOf(realm.world, rival), nullptr) << "only those who stand alone";
+    }
+
+    Realm again(seeded(7));
+    Client other(again, "device-other-0123456789");
+    other.logIn();
+    Alliance& theirs = again.world.allianceBook.alliances.emplace_back(
+        Alliance{.id = alliance, .zone = 1, .leader = other.kingdomId, .members = {{.kingdom = other.kingdomId}}});
+    courtPlayersAlliance(again.world, again.tables, theirs, kStart);
+    std::vector<Id> repeated;
+    for (const AllianceCall& call : theirs.applicants)
+        repeated.push_back(call.kingdom);
+    EXPECT_EQ(repeated, applicants);
+
+    // Refused one by one, they do not come back.
+    for (const Id rival : applicants)
+        EXPECT_EQ(send("guild.admin.reject", {Long(alliance), Long(rival)}).error(), 0);
+    EXPECT_TRUE(applicantsOf(send("guild.info.apply", {Long(alliance)})).empty());
+}
+
+TEST_F(RealmAllianceBoards, OnlyAManagerOfTheNamedAllianceSeesOrDecides) {
+    Alliance& rivals = rivalAlliance();
+    rivals.members.push_back({.kingdom = player.kingdomId});
+    const auto unallied = std::ranges::find_if(
+        realm.world.rivals, [&](const Kingdom& rival) { return allianceOf(realm.world, rival.id) == nullptr; });
+    ASSERT_NE(unallied, realm.world.rivals.end());
+    rivals.applicants.push_back({.kingdom = unallied->id});
+    const Id id = rivals.id;
+    const Id applicant = rivals.applicants.back().kingdom;
+    EXPECT_EQ(send("guild.info.apply", {Long(id)}).error(), kNoRight);
+    EXPECT_EQ(send("guild.admin.reject", {Long(id), Long(applicant)}).error(), kNoRight);
+    EXPECT_EQ(send("guild.admin.invite", {Long(id), Long(applicant)}).error(), kNoRight);
+    EXPECT_EQ(send("guild.admin.desc", {Long(id), Utf("Ours now")}).error(), kNoRight);
+    EXPECT_EQ(send("guild.info.apply", {Long(id + 1)}).error(), kNoRight) << "another alliance";
+
+    findBy(rivalAlliance().members, &AllianceMember::kingdom, player.kingdomId)->manager = true;
+    EXPECT_EQ(send("guild.info.apply", {Long(id)}).error(), 0);
+}
+
+TEST_F(RealmAllianceBoards, AnApplicantTakenInJoinsAndOneDealtWithIsGone) {
+    const Id alliance = found().id;
+    const std::vector<Id> applicants = applicantsOf(send("guild.info.apply", {Long(alliance)}));
+    ASSERT_EQ(applicants.size(), 3U);
+
+    const Reply taken = send("guild.admin.invite", {Long(alliance), Long(applicants[0])});
+    ASSERT_EQ(taken.error(), 0);
+    EXPECT_EQ(applicantsOf(taken), (std::vector{applicants[1], applicants[2]}));
+    EXPECT_EQ(allianceOf(realm.world, applicants[0]), &own());
+
+    ASSERT_EQ(send("guild.admin.reject", {Long(alliance), Long(applicants[1])}).error(), 0);
+    const Reply again = send("guild.admin.reject", {Long(alliance), Long(applicants[1])});
+    EXPECT_EQ(again.error(), kAlreadyHandledOrRefused);
+    EXPECT_EQ(applicantsOf(again), std::vector{applicants[2]}) << "the list comes back all the same";
+}
+
+TEST_F(RealmAllianceBoards, AKingdomAlreadyAlliedOrTheCallerItselfCannotBeInvited) {
+    const Id alliance = found().id;
+    const Id allied = rivalAlliance().members.back().kingdom;
+    EXPECT_EQ(send("guild.admin.invite", {Long(alliance), Long(allied)}).error(), kAlreadyHandledOrRefused);
+    EXPECT_EQ(send("guild.admin.invite", {Long(alliance), Long(player.kingdomId)}).error(), kAlreadyHandledOrRefused);
+    EXPECT_EQ(send("guild.admin.invite", {Long(alliance), Long(123456789)}).error(), kAlreadyHandledOrRefused);
+}
+
+TEST_F(RealmAllianceBoards, ARulerWithAnOfficeIsInvitedOnceAndJoinsFromTheMail) {
+    ASSERT_EQ(send("country.info.guild", {Long(-1)}).error(), 0);
+    EXPECT_TRUE(player.kingdom().mail.empty()) << "no office yet";
+    buildOffice();
+    send("country.info.guild", {Long(-1)});
+    send("country.info.guild", {Long(-1)});
+    ASSERT_EQ(player.kingdom().mail.size(), 1U) << "one invitation while it stands";
+    const Mail mail = player.kingdom().mail.front();
+    EXPECT_EQ(mail.type, kInvitationMail);
+    const Alliance* host = invitingAlliance(realm.world, player.kingdom(), mail);
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(host->admitsFreely);
+    EXPECT_EQ(mail.text, std::to_string(host->id) + "|" + host->name);
+    const Id hostId = host->id;
+
+    const Reply body = send("mail.letter.body", {Int(mail.folder), Long(mail.id)});
+    ASSERT_EQ(body.error(), 0);
+    EXPECT_EQ(body.body().getRow(0).getInt(1), 1) << "it can be taken up";
+    ASSERT_EQ(send("guild.join", {Long(hostId)}).error(), 0);
+    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), hostId);
+    EXPECT_EQ(send("mail.letter.body", {Int(mail.folder), Long(mail.id)}).body().getRow(0).getInt(1), 0);
+}
+
+TEST_F(RealmAllianceBoards, ADescriptionIsKeptCleanedAndBounded) {
+    const Id alliance = found().id;
+    const Reply changed = send("guild.admin.desc", {Long(alliance), Utf("\tHold\\nthe pass ")});
+    ASSERT_EQ(changed.error(), 0);
+    EXPECT_EQ(own().description, "Holdthe pass");
+    EXPECT_EQ(changed.body().getRow(0).getUtfString(2), "Holdthe pass");
+    EXPECT_EQ(send("guild.admin.desc", {Long(alliance), Utf(" ")}).error(), 0);
+    EXPECT_EQ(own().description, "");
+
+    const int longest = realm.tables.setting(63);
+    EXPECT_EQ(send("guild.admin.desc", {Long(alliance), Utf(std::string(longest, 'a'))}).error(), 0);
+    EXPECT_NE(send("guild.admin.desc", {Long(alliance), Utf(std::string(longest + 1, 'a'))}).error(), 0);
+    EXPECT_NE(send("guild.admin.desc", {Long(alliance), Utf("bell\x07")}).error(), 0);
+    EXPECT_EQ(own().description, std::string(longest, 'a'));
+}
+
+} // namespace
