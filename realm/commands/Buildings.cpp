@@ -2,6 +2,7 @@
 #include "realm/Bonuses.h"
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+#include "realm/world/AllianceCalls.h"
 
 #include <cmath>
 
@@ -19,6 +20,7 @@ constexpr int kMostTimeCutPercent = 90;
 constexpr int kConstructCutStale = kNotAllowed;
 constexpr int kUpgradeCutStale = kNoSuchBuilding;
 constexpr int kSpeedUpItems = 3;
+constexpr int kAllianceOfficeType = 18;
 
 int kindOf(const Call& call, int type) {
     return call.tables["B_BuildingType"].find(type)["kind"];
@@ -100,6 +102,9 @@ void finishJob(const Call& call, Building& building) {
     building.level += 1;
     building.busy = false;
     building.jobStart = building.jobEnd = 0;
+    // A new office is noticed by the alliances that go looking for members.
+    if (building.type == kAllianceOfficeType && building.level == 1)
+        inviteTheUnallied(call.realm.world, call.tables, call.kingdom(), call.now);
 }
 
 // The castle's supervisors cut the builders' time; what the client says they cut is only compared.
