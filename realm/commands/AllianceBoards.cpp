@@ -122,7 +122,8 @@ SFSDataWrapper describe(const Call& call) {
     const std::string description = cleanedDescription(call.params.getUtfString(kOther));
     require(std::ssize(description) <= call.tables.setting(kMaxDescriptionBytes) && isPlainText(description));
     alliance.description = description;
-    return bodyOf(allianceDetailRow(call.realm.world, alliance));
+    // The game refreshes the detail it holds from a row without the leader.
+    return bodyOf(allianceRow(call.realm.world, alliance));
 }
 
 constexpr Command kCommands[] = {

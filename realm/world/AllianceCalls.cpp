@@ -33,6 +33,13 @@ std::uint64_t streamOf(const World& world, std::uint64_t stream, Id id) {
     return world.rivalBook.seed * 1'000'003 + stream * 7'919 + static_cast<std::uint64_t>(id);
 }
 
+std::uint64_t nameKey(std::string_view name) {
+    std::uint64_t key = 14'695'981'039'346'656'037ull;
+    for (const char letter : name)
+        key = (key ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ull;
+    return key;
+}
+
 bool invites(const Alliance& alliance, Id kingdomId) {
     return std::ranges::find(alliance.invitations, kingdomId, &AllianceCall::kingdom) != alliance.invitations.end();
 }
@@ -75,7 +82,8 @@ void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance
         if (rival.zone == alliance.zone && !allianceOf(world, rival.id))
             unallied.push_back(rival.id);
     std::ranges::sort(unallied);
-    Dice dice(streamOf(world, kApplicationStream, alliance.id));
+    // By the alliance's name, which its founder chose, rather than by its id, which depends on all that came before.
+    Dice dice(streamOf(world, kApplicationStream, static_cast<Id>(nameKey(alliance.name) >> 1) + alliance.zone));
     dice.shuffle(unallied);
     const auto room = [&] {
         return std::ssize(alliance.applicants) < std::min(kRivalApplicants, tables.setting(kWaitingListSetting));

@@ -155,6 +155,7 @@ TEST_F(RealmAllianceBoards, ADescriptionIsKeptCleanedAndBounded) {
     ASSERT_EQ(changed.error(), 0);
     EXPECT_EQ(own().description, "Holdthe pass");
     EXPECT_EQ(changed.body().getRow(0).getUtfString(2), "Holdthe pass");
+    EXPECT_EQ(changed.body().getRow(0).getInt(8), rankOf(realm.world, own())) << "the rank follows the members";
     EXPECT_EQ(send("guild.admin.desc", {Long(alliance), Utf(" ")}).error(), 0);
     EXPECT_EQ(own().description, "");
 
