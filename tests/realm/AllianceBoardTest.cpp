@@ -66,11 +66,16 @@ TEST_F(RealmAllianceBoards, AFoundedAllianceHearsFromTheSameRivalsForOneSeed) {
         EXPECT_EQ(allianceOf(realm.world, rival), nullptr) << "only those who stand alone";
     }
 
+    // Another founder of another id, in a world of the same seed, draws the same rivals for the same name.
     Realm again(seeded(7));
     Client other(again, "device-other-0123456789");
     other.logIn();
-    Alliance& theirs = again.world.allianceBook.alliances.emplace_back(
-        Alliance{.id = alliance, .zone = 1, .leader = other.kingdomId, .members = {{.kingdom = other.kingdomId}}});
+    Alliance& theirs =
+        again.world.allianceBook.alliances.emplace_back(Alliance{.id = alliance + 7,
+                                                                 .zone = 1,
+                                                                 .name = "Amber Oath",
+                                                                 .leader = other.kingdomId,
+                                                                 .members = {{.kingdom = other.kingdomId}}});
     courtPlayersAlliance(again.world, again.tables, theirs, kStart);
     std::vector<Id> repeated;
     for (const AllianceCall& call : theirs.applicants)
