@@ -114,12 +114,16 @@ void UI_FullPopupTrapList::setupPage() {
     else if (!away)
         UI_Common::addLabel(page, getStringForIPhone("tStringOpenTrapGuide"), {0.5f, 1},
                             {x / 2, nameLine - static_cast<float>(g_nFontHeight_24) - kGap}, note);
+    // The give button hangs under the page; the two are centred together, clear of the menu below the popup.
+    float under = 0;
     if (away) {
         UI_Button* give = UI_Common::addNewButton(page, "tButtonTextGiveTrap", ButtonLook::Large, kGiveWidth,
                                                   {this, &Popup::selectorGive}, {0.5f, 1}, {x / 2, 0});
         give->setEnabled(g_Country->isPossibleToGiveATrap());
+        under = heightOf(give);
     }
-    page_ = place(this, page, kAnchorCentre, listOrigin_ + Point(listSize_.width / 2, listSize_.height / 2), 1);
+    page_ =
+        place(this, page, kAnchorCentre, listOrigin_ + Point(listSize_.width / 2, listSize_.height / 2 + under / 2), 1);
 }
 
 void UI_FullPopupTrapList::selectorOpen(Node* sender) {
