@@ -93,5 +93,6 @@ Commands outfitCommands();
 Commands heroTrainingCommands();
 Commands rankingCommands();
 Commands allianceBoardCommands();
+Commands questCommands();
 
 } // namespace realm

@@ -22,15 +22,15 @@ enum class Result { Success = 0, Error = 1 };
 constexpr int kAppVersion = 381;
 
 const Command* findCommand(std::string_view name) {
-    for (Commands family : {entryCommands(),        tableCommands(),      countryCommands(),     cityCommands(),
-                            buildingCommands(),     productionCommands(), itemCommands(),        buffCommands(),
-                            giftCommands(),         emptyListCommands(),  battleCommands(),      transferCommands(),
-                            trainingCommands(),     equipmentCommands(),  researchCommands(),    mailCommands(),
-                            defenseCommands(),      trapCommands(),       scoutingCommands(),    targetCommands(),
-                            heroCommands(),         landCommands(),       marketCommands(),      attendanceCommands(),
-                            presentCommands(),      sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
-                            heroTrainingCommands(), allianceCommands(),   visitCommands(),       rankingCommands(),
-                            allianceBoardCommands()})
+    for (Commands family : {entryCommands(),         tableCommands(),      countryCommands(),     cityCommands(),
+                            buildingCommands(),      productionCommands(), itemCommands(),        buffCommands(),
+                            giftCommands(),          emptyListCommands(),  battleCommands(),      transferCommands(),
+                            trainingCommands(),      equipmentCommands(),  researchCommands(),    mailCommands(),
+                            defenseCommands(),       trapCommands(),       scoutingCommands(),    targetCommands(),
+                            heroCommands(),          landCommands(),       marketCommands(),      attendanceCommands(),
+                            presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
+                            heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
+                            allianceBoardCommands(), questCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

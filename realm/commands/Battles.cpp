@@ -5,6 +5,7 @@
 #include "realm/CityBattles.h"
 #include "realm/Heroes.h"
 #include "realm/Lands.h"
+#include "realm/Quests.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
 #include "realm/SixthLand.h"
@@ -210,6 +211,8 @@ SFSDataWrapper citySubmit(const Call& call) {
                                                              .avenging = avenged != nullptr},
                                                             call.params);
     require(taken.has_value());
+    countMissionEvent(own, mission::CityAttacked, -1);
+    countDailyEvent(own, daily::CityAttacked, call.now);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), itemRows(own),
                   SFSArray{}, Int(taken->attackerMedals), Int(taken->defenderMedals), taken->looted, SFSArray{}, Null(),
                   Null());
@@ -227,6 +230,8 @@ void deliverDungeonMail(const Call& call, City& city, int dungeonType, int time,
     if (battle.report.size() > kRewardElement)
         battle.report.set(kRewardElement, Int(reward));
     deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
+    countMissionEvent(call.kingdom(), mission::DungeonAttacked, dungeonType);
+    countDailyEvent(call.kingdom(), daily::DungeonAttacked, call.now);
 }
 
 SFSDataWrapper dungeonEnterSubmit(const Call& call) {

@@ -1,8 +1,8 @@
 // The kingdom as a whole, and the two choices that a ruler makes once.
-#include "realm/Call.h"
 #include "realm/AllyBoxes.h"
+#include "realm/Call.h"
+#include "realm/Quests.h"
 #include "realm/Rows.h"
-#include "realm/world/Sales.h"
 
 namespace realm {
 
@@ -15,9 +15,9 @@ SFSDataWrapper general(const Call& call) {
     renewPresentsToGive(call.tables, kingdom, call.now);
     const auto row = [&](const City& city) { return cityRow(city, call.now); };
     return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
-                  Null(),                                           // no dungeon run to resume
-                  offerQuestRows(call.tables, kingdom), SFSArray{}, // missions and daily quests
-                  Null(), itemSlotRows(call.tables, kingdom));
+                  Null(), // no dungeon run to resume
+                  missionRows(call.tables, kingdom), dailyQuestRows(call.tables, kingdom, call.now), Null(),
+                  itemSlotRows(call.tables, kingdom));
 }
 
 // The city's row with what it holds and could hold, in place of its last columns.

@@ -11,6 +11,7 @@
 #include "realm/state/Lands.h"
 #include "realm/state/Mail.h"
 #include "realm/state/Market.h"
+#include "realm/state/Quests.h"
 #include "realm/state/Raids.h"
 #include "realm/state/Research.h"
 #include "realm/state/Rivals.h"
@@ -209,6 +210,7 @@ struct Kingdom {
     int presentsLeft = 0; // that it may still give on that day
     std::vector<AllyGiftGiven> allyGifts;
     std::vector<SixthLandDungeon> sixthLand; // of the land groups it has opened
+    Quests quests;
 
     void fields(auto& field) {
         field("id", id);
@@ -242,6 +244,7 @@ struct Kingdom {
         field("presentsLeft", presentsLeft);
         field("allyGifts", allyGifts);
         field("sixthLand", sixthLand);
+        field("quests", quests);
     }
     bool operator==(const Kingdom&) const = default;
 };

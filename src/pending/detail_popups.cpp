@@ -1,14 +1,6 @@
-// The details of quests and competitions that the player can ask for.
+// The details of competitions that the player can ask for.
 #include "core/NotBuiltYet.h"
 #include "scene/GameScene.h"
-
-void OrrimundLayer::showQuestDetail(OM_Quest*, int) {
-    screenNotBuiltYet();
-}
-
-void OrrimundLayer::showRecommendQuestDetail() {
-    screenNotBuiltYet();
-}
 
 void OrrimundLayer::showCompetitionDetail(int, bool, OM_Competition*) {
     screenNotBuiltYet();

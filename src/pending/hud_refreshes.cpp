@@ -6,14 +6,6 @@ void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
     notBuiltYet();
 }
 
-void UILayer::refreshFullPopupNewQuestBadge(int, int) {
-    notBuiltYet();
-}
-
-void UILayer::refreshQuestInfo(int) {
-    notBuiltYet();
-}
-
 void UILayer::refreshThumbnailImageForNewFacebookPopup(const std::string&) {
     notBuiltYet();
 }

@@ -23,10 +23,6 @@ void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t, int64
     screenNotBuiltYet();
 }
 
-void UILayer::showFullPopupQuest() {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupSelectFlag(int) {
     screenNotBuiltYet();
 }

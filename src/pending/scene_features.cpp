@@ -305,11 +305,6 @@ void OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode(Node*) {
     notBuiltYet();
 }
 
-bool OrrimundLayer::showQuestDetailForNewTutorial(OM_Quest*) {
-    notBuiltYet();
-    return {};
-}
-
 void OrrimundLayer::showSetAllianceEnemy(Rows) {
     notBuiltYet();
 }

@@ -7,6 +7,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/reports/OM_BattleInfo.h"
 #include "model/reports/OM_Report.h"
+#include "realm/Quests.h"
 #include "scene/GameScene.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,7 @@ TEST_F(AttackThroughRealm, ARivalBeatenLosesTheScoreInWarMedals) {
     EXPECT_GT(score, 0);
     EXPECT_EQ(realmKingdom().warMedals, ownMedals + score);
     EXPECT_EQ(rival.warMedals, std::max(0, rivalMedals - score));
+    EXPECT_EQ(realmKingdom().quests.daily[realm::daily::CityAttacked], 1) << "as the client reports it for the day";
 }
 
 } // namespace

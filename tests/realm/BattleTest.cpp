@@ -1,3 +1,4 @@
+#include "realm/Quests.h"
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
@@ -137,6 +138,7 @@ TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
     EXPECT_EQ(player.city().resources[resource::Gold],
               gold + world.tables["R_DungeonReward"].find(kFirstDungeon)["gold"])
         << "the realm's reward, not the 50 the submit claimed";
+    EXPECT_EQ(player.kingdom().quests.daily[daily::DungeonAttacked], 1) << "the day's battle, for the daily quest";
 }
 
 TEST_F(RealmBattles, EnteringADungeonCostsTheGoldOrTheJewelsOfItsType) {

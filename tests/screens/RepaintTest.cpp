@@ -1,5 +1,6 @@
 // Frames that are painted again only where they changed look, pixel for pixel, as if each were painted whole: the city
 // as it idles, a building's popup and the construction list, on a phone's screen and on a tablet's.
+#include "core/Globals.h"
 #include "engine/Director.h"
 #include "engine/render/Damage.h"
 #include "engine/system/Stats.h"
@@ -7,6 +8,7 @@
 #include "hosts/offscreen/OffscreenSurface.h"
 #include "screens/hud/UILayer.h"
 #include "tests/support/paths/TestPaths.h"
+#include "widgets/sprites/UI_OMBadge.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +153,17 @@ TEST(IdleCity, TheHudIsPaintedOnlyWhenASecondTicks) {
               "tap tButtonTextConfirm\nuntil-sent bldg.upgrade2\nwait 1\nback\n"
               "tap-picture ui_basic_queue_tap_construct.png\nexpect \"Lv.2 Stone Cutter\"\nwait 0.5\n");
     game.saveScreenshot(outputDir() + "/repaint/idle_city.png");
-    ASSERT_TRUE(hideAllButTheHud());
+    UILayer* hud = hideAllButTheHud();
+    ASSERT_TRUE(hud);
+    // The quest guide blinks and the quest badge pulses while a quest's reward waits, as it does for a new kingdom;
+    // they are put out of sight too.
+    g_bMonitoringQuestGuide = false;
+    hud->hideQuickQuestGuide();
+    for (Node* node : hud->descendants())
+        if (auto* badge = dynamic_cast<UI_OMBadge*>(node)) {
+            badge->stopAllActions();
+            badge->setVisible(false);
+        }
     ASSERT_TRUE(director().setScreenKeepsPicture(true));
     struct Undo {
         ~Undo() { director().setScreenKeepsPicture(false); }

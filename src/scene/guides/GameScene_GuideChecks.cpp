@@ -237,14 +237,3 @@ void GameScene::startJewelEventGuide() {
     }
     callIf(tutorialText_, &Tutorial_Text::startQuestGuide, kJewelGuide);
 }
-
-// A chapter that fell due behind the quest's detail starts now.
-void OrrimundLayer::hideQuestDetail() {
-    if (!questDetail_.hide())
-        return;
-    UI_Common::freePlist("iconForQuest.json");
-    if (!g_bNewTutorial) {
-        g_bCheckStartNewTutorial = true;
-        callIf(g_GameScene, &GameScene::checkStartNewTutorial, true, false);
-    }
-}

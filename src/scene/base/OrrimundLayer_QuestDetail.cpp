@@ -1,0 +1,56 @@
+// The quest's detail over the scene, from the quest list, the quick quest guide and the tutorial's script.
+#include "core/Globals.h"
+#include "model/OM_Country.h"
+#include "model/quests/OM_Quest.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Placement.h"
+#include "scene/SceneLayout.h"
+#include "screens/quests/UI_QuestDetailPopup.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+constexpr const char* kQuestIconSheet = "iconForQuest.json";
+constexpr int kFromQuestGuide = 0;
+constexpr int kFromTutorial = -1;
+
+} // namespace
+
+void OrrimundLayer::showQuestDetail(OM_Quest* quest, int category) {
+    hideQuestDetail();
+    if (!quest || !quest->isOpened() || quest->getQuestName().empty())
+        return;
+    UI_Common::loadPlist(kQuestIconSheet);
+    UI_QuestDetailPopup* popup = UI_QuestDetailPopup::allocUI_QuestDetailPopup(quest, category);
+    questDetail_.show(this, atOrigin(popup), SceneZ::kPopup);
+    popup->showAni();
+}
+
+void OrrimundLayer::showRecommendQuestDetail() {
+    showQuestDetail(g_Country ? g_Country->guideQuest.get() : nullptr, kFromQuestGuide);
+    callIf(g_GameScene, &GameScene::checkEndQuestGuide);
+}
+
+// The script goes on once the popup has popped in.
+bool OrrimundLayer::showQuestDetailForNewTutorial(OM_Quest* quest) {
+    hideQuestDetail();
+    if (!quest || quest->getQuestName().empty())
+        return false;
+    UI_Common::loadPlist(kQuestIconSheet);
+    UI_QuestDetailPopup* popup = UI_QuestDetailPopup::allocUI_QuestDetailPopup(quest, kFromTutorial);
+    questDetail_.show(this, atOrigin(popup), SceneZ::kPopup);
+    popup->showAni({g_GameScene, &GameScene::doNextScript});
+    return true;
+}
+
+// A chapter that fell due behind the quest's detail starts now.
+void OrrimundLayer::hideQuestDetail() {
+    if (!questDetail_.hide())
+        return;
+    UI_Common::freePlist(kQuestIconSheet);
+    if (!g_bNewTutorial) {
+        g_bCheckStartNewTutorial = true;
+        callIf(g_GameScene, &GameScene::checkStartNewTutorial, true, false);
+    }
+}

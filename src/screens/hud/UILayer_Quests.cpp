@@ -1,0 +1,27 @@
+// The HUD's quest popup, and what the quest answers and the quest detail refresh in it.
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/quests/UI_FullPopupNewQuest.h"
+
+namespace {
+
+constexpr int kFirstCategory = 0;
+
+} // namespace
+
+void UILayer::showFullPopupQuest() {
+    if (auto* held = dynamic_cast<UI_FullPopupNewQuest*>(fullPopup_.get()))
+        return held->refresh(kFirstCategory);
+    showFullPopup(FullPopupKind::Quest, [] { return UI_FullPopupNewQuest::allocUI_FullPopupNewQuest(g_GameScene); });
+}
+
+void UILayer::refreshQuestInfo(int category) {
+    if (auto* held = dynamic_cast<UI_FullPopupNewQuest*>(fullPopup_.get()))
+        held->refresh(category);
+}
+
+void UILayer::refreshFullPopupNewQuestBadge(int category, int questId) {
+    if (auto* held = dynamic_cast<UI_FullPopupNewQuest*>(fullPopup_.get()))
+        held->refreshNewQuestBadge(category, questId);
+}

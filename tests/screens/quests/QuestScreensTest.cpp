@@ -1,0 +1,138 @@
+// The quest popup's marks and buttons for quests in each state, and a quest detail's hints.
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/TextLabel.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/local/Histories.h"
+#include "model/quests/OM_Quest.h"
+#include "scene/GameScene.h"
+#include "screens/quests/UI_FullPopupNewQuest.h"
+#include "screens/quests/UI_NewQuestCategory.h"
+#include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/quests/UI_QuestDetailPopup.h"
+#include "widgets/UI_Common.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kCastleTwo = 6;    // met by a new kingdom's castle
+constexpr int kCastleThree = 16; // not yet
+constexpr int kDailyList = 1;
+constexpr const char* kNewMark = "ui_basic_quickBtn_Mail_New.png";
+
+bool isShown(const Node* node) {
+    for (; node; node = node->parent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+std::vector<std::string> shownPictures(const Node* root) {
+    std::vector<std::string> names;
+    for (Node* node : root->descendants())
+        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && isShown(sprite) && !sprite->pictureName().empty())
+            names.push_back(sprite->pictureName());
+    return names;
+}
+
+std::vector<std::string> shownTexts(const Node* root) {
+    std::vector<std::string> texts;
+    for (Node* node : root->descendants())
+        if (auto* label = dynamic_cast<TextLabel*>(node); label && isShown(label))
+            texts.push_back(label->text());
+    return texts;
+}
+
+class QuestScreens : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    static OM_Quest& mission(int id) {
+        OM_Quest* quest = g_Country->getQuestHeader(kGuideQuestList)->getQuest(id);
+        EXPECT_TRUE(quest) << id;
+        return *quest;
+    }
+    static UI_FullPopupNewQuest* openPopup() {
+        g_GameScene->selectorMenu_MyCity_Quest();
+        return dynamic_cast<UI_FullPopupNewQuest*>(g_GameScene->getUIFullPopup());
+    }
+    static const UI_NewQuestUnit* rowOf(const Node* popup, int questId) {
+        for (Node* node : popup->descendants())
+            if (auto* row = dynamic_cast<UI_NewQuestUnit*>(node); row && row->getQuestID() == questId)
+                return row;
+        return nullptr;
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(QuestScreens, AGuideRowShowsItsIconsAndTextsLineByLineAndLeavesOutWhatItCannotShow) {
+    UI_Common::loadPlist("iconForQuest.json");
+    const Node* row = UI_QuestDetailPopup::makeGuideRow("I<3>; T<Go north> ;LF;I<0>;I<99>;junk;T<unclosed");
+    ASSERT_TRUE(row);
+    EXPECT_THAT(shownPictures(row), testing::ElementsAre("iconForQuest_3.png"));
+    EXPECT_THAT(shownTexts(row), testing::ElementsAre("Go north"));
+    EXPECT_FLOAT_EQ(row->contentHeight(), 80) << "two lines, the second one empty";
+    EXPECT_EQ(UI_QuestDetailPopup::makeGuideRow("I<0>;plain words"), nullptr);
+    UI_Common::freePlist("iconForQuest.json");
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A quest whose reward waits is claimed from its row and never marked new; the daily quests never are.
+TEST_F(QuestScreens, ARowShowsClaimForAMetQuestAndTheNewMarkOnlyForAnUnreadOpenOne) {
+    mission(kCastleTwo).detailRead = false;
+    mission(kCastleThree).detailRead = false;
+    for (OM_Quest& daily : *g_Country->getQuestHeader(kDailyList))
+        daily.detailRead = false;
+    UI_FullPopupNewQuest* popup = openPopup();
+    ASSERT_TRUE(popup);
+    game.wait(0.5);
+
+    const UI_NewQuestUnit* met = rowOf(popup, kCastleTwo);
+    const UI_NewQuestUnit* open = rowOf(popup, kCastleThree);
+    ASSERT_TRUE(met && open);
+    EXPECT_THAT(shownTexts(met), testing::Contains("Claim"));
+    EXPECT_THAT(shownPictures(met), testing::Not(testing::Contains(kNewMark)));
+    EXPECT_THAT(shownTexts(open), testing::Not(testing::Contains("Claim")));
+    EXPECT_THAT(shownPictures(open), testing::Contains(kNewMark));
+
+    popup->refresh(kDailyList);
+    const UI_NewQuestCategory* bar = nullptr;
+    for (Node* node : popup->descendants())
+        bar = bar ? bar : dynamic_cast<UI_NewQuestCategory*>(node);
+    ASSERT_TRUE(bar);
+    int newMarks = 0;
+    for (const std::string& name : shownPictures(bar))
+        newMarks += name == kNewMark;
+    EXPECT_EQ(newMarks, 1) << "the guide's category, for its unread quest, and never the daily one";
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_F(QuestScreens, ReadingADetailClearsItsMarksOnce) {
+    OM_Quest& quest = mission(kCastleThree);
+    quest.detailRead = false;
+    UI_FullPopupNewQuest* popup = openPopup();
+    ASSERT_TRUE(popup);
+    game.wait(0.5);
+    ASSERT_THAT(shownPictures(rowOf(popup, kCastleThree)), testing::Contains(kNewMark));
+
+    g_GameScene->showQuestDetail(&quest, kGuideQuestList);
+    game.wait(0.5);
+    EXPECT_TRUE(quest.detailRead);
+    EXPECT_TRUE(isExistReadDetailSave(kCastleThree));
+    EXPECT_THAT(shownPictures(rowOf(popup, kCastleThree)), testing::Not(testing::Contains(kNewMark)));
+
+    // A detail that is not open shows nothing, and the one before it is closed all the same.
+    quest.status = QuestStatus::Cleared;
+    g_GameScene->showQuestDetail(&quest, kGuideQuestList);
+    game.wait(0.5);
+    for (Node* node : director().runningScene()->descendants())
+        EXPECT_FALSE(dynamic_cast<UI_QuestDetailPopup*>(node));
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
