@@ -1,6 +1,7 @@
 #include "realm/Quests.h"
 
 #include "realm/Rows.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Sales.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ int buildingKind(const Tables& tables, int type) {
     return tables["B_BuildingType"].find(type)["kind"];
 }
 
-int measure(const Tables& tables, const Kingdom& kingdom, int type, int subject) {
+int measure(const Tables& tables, const World& world, const Kingdom& kingdom, int type, int subject) {
     switch (type) {
     case mission::BuildingLevel:
         return bestCity(kingdom,
@@ -104,7 +105,7 @@ int measure(const Tables& tables, const Kingdom& kingdom, int type, int subject)
     case mission::NewLandCount: return countIf(kingdom.cities, [](const City& city) { return city.type != kHomeLand; });
     case mission::CityAreaSize:
         return bestCity(kingdom, [&](const City& city) { return city.type == subject ? city.expansion : 0; });
-    case mission::AllianceJoined: return 0; // the practice realm has no alliances to join
+    case mission::AllianceJoined: return allianceOf(world, kingdom.id) ? 1 : 0;
     default: {
         const auto found = kingdom.quests.events.find(eventKey(type, subject));
         return found == kingdom.quests.events.end() ? 0 : found->second;
@@ -153,12 +154,12 @@ QuestState missionState(const Tables& tables, const Kingdom& kingdom, int questI
     return position < kOpenSuggestions ? QuestState::Open : QuestState::Closed;
 }
 
-int missionProgress(const Tables& tables, Kingdom& kingdom, int questId) {
+int missionProgress(const Tables& tables, const World& world, Kingdom& kingdom, int questId) {
     const content::Record quest = tables["B_MissionQuest"].find(questId);
     const int goal = quest["goal"];
     if (contains(kingdom.quests.achieved, questId))
         return goal;
-    const int progress = std::min(measure(tables, kingdom, quest["type"], quest["subject"]), goal);
+    const int progress = std::min(measure(tables, world, kingdom, quest["type"], quest["subject"]), goal);
     if (progress >= goal && goal > 0)
         kingdom.quests.achieved.push_back(questId);
     return progress;
@@ -171,14 +172,15 @@ int dailyProgress(const Tables& tables, Kingdom& kingdom, int questId, Time now)
     return std::min(counted, int{tables["B_DailyQuest"].find(questId)["goal"]});
 }
 
-SFSArray missionRows(const Tables& tables, Kingdom& kingdom) {
+SFSArray missionRows(const Tables& tables, const World& world, Kingdom& kingdom) {
     SFSArray rows = offerQuestRows(tables, kingdom);
     for (const content::Record& quest : tables["B_MissionQuest"].records()) {
         const int id = quest["id"];
         const QuestState state = missionState(tables, kingdom, id);
         if (state == QuestState::Closed)
             continue;
-        const int progress = state == QuestState::Rewarded ? int{quest["goal"]} : missionProgress(tables, kingdom, id);
+        const int progress =
+            state == QuestState::Rewarded ? int{quest["goal"]} : missionProgress(tables, world, kingdom, id);
         rows.add(questRow(kingdom, id, progress, state, kingdom.founded));
     }
     return rows;

@@ -38,12 +38,12 @@ enum { DungeonAttacked = 1, DungeonCleared = 2, CityAttacked = 3 };
 enum class QuestState { Closed = 0, Open = 1, Rewarded = 2 };
 
 // The rows of the kingdom's missions, the cleared quests of the special offers among them, and of its daily quests.
-SFSArray missionRows(const Tables& tables, Kingdom& kingdom);
+SFSArray missionRows(const Tables& tables, const World& world, Kingdom& kingdom);
 SFSArray dailyQuestRows(const Tables& tables, Kingdom& kingdom, Time now);
 
 QuestState missionState(const Tables& tables, const Kingdom& kingdom, int questId);
 // How far the kingdom has come, at most the goal; a met condition stays met.
-int missionProgress(const Tables& tables, Kingdom& kingdom, int questId);
+int missionProgress(const Tables& tables, const World& world, Kingdom& kingdom, int questId);
 int dailyProgress(const Tables& tables, Kingdom& kingdom, int questId, Time now);
 
 // Something that missions or daily quests count has happened.

@@ -16,8 +16,8 @@ SFSDataWrapper general(const Call& call) {
     const auto row = [&](const City& city) { return cityRow(city, call.now); };
     return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
                   Null(), // no dungeon run to resume
-                  missionRows(call.tables, kingdom), dailyQuestRows(call.tables, kingdom, call.now), Null(),
-                  itemSlotRows(call.tables, kingdom));
+                  missionRows(call.tables, call.realm.world, kingdom), dailyQuestRows(call.tables, kingdom, call.now),
+                  Null(), itemSlotRows(call.tables, kingdom));
 }
 
 // The city's row with what it holds and could hold, in place of its last columns.

@@ -43,9 +43,9 @@ SFSDataWrapper missionAchieve(const Call& call) {
     for (Row report : call.params.getRows(1)) {
         const int id = report.getInt(ReportedQuest);
         require(missionState(call.tables, kingdom, id) == QuestState::Open);
-        require(report.getInt(ReportedProgress) <= missionProgress(call.tables, kingdom, id));
+        require(report.getInt(ReportedProgress) <= missionProgress(call.tables, call.realm.world, kingdom, id));
     }
-    return bodyOf(missionRows(call.tables, kingdom));
+    return bodyOf(missionRows(call.tables, call.realm.world, kingdom));
 }
 
 SFSDataWrapper dailyAchieve(const Call& call) {
@@ -71,13 +71,13 @@ SFSDataWrapper missionReward(const Call& call) {
     const content::Record quest = call.tables["B_MissionQuest"].find(id);
     require(static_cast<bool>(quest));
     if (missionState(call.tables, kingdom, id) == QuestState::Rewarded)
-        throw Refusal{kAlreadyRewarded, rewardBody(missionRows(call.tables, kingdom), kingdom, city)};
+        throw Refusal{kAlreadyRewarded, rewardBody(missionRows(call.tables, call.realm.world, kingdom), kingdom, city)};
     require(missionState(call.tables, kingdom, id) == QuestState::Open);
-    require(missionProgress(call.tables, kingdom, id) >= quest["goal"]);
+    require(missionProgress(call.tables, call.realm.world, kingdom, id) >= quest["goal"]);
 
     creditRewards(kingdom, city, quest);
     kingdom.quests.rewarded.push_back(id);
-    return rewardBody(missionRows(call.tables, kingdom), kingdom, city);
+    return rewardBody(missionRows(call.tables, call.realm.world, kingdom), kingdom, city);
 }
 
 SFSDataWrapper dailyReward(const Call& call) {
