@@ -1,5 +1,5 @@
-// A received trap box, opened from the tower's list. The practice realm keeps no alliances, so the test makes the
-// kingdom a member on the client's side and puts a box from a rival into the realm's office.
+// A received trap box, opened from the tower's list. The test makes the kingdom a member on the client's side only
+// and puts a box from a rival into the realm's office.
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_Country.h"
