@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace realm;
@@ -312,7 +314,9 @@ TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
 }
 
 TEST_F(RealmBattleMail, AReportAndItsLogSurviveARestart) {
-    const Options options = realmOptions(std::filesystem::path(testing::TempDir()) / "mail-restart.save");
+    // A file of this run's own: the machine's temporary folder is shared by every run on it.
+    const Options options = realmOptions(std::filesystem::path(testing::TempDir()) /
+                                         ("mail-restart-" + std::to_string(::getpid()) + ".save"));
     std::filesystem::remove(options.saveFile);
     Realm first(options);
     Client one(first);
@@ -324,6 +328,7 @@ TEST_F(RealmBattleMail, AReportAndItsLogSurviveARestart) {
 
     Realm second(options);
     EXPECT_TRUE(second.world == first.world);
+    std::filesystem::remove(options.saveFile);
 }
 
 TEST(RealmNotice, TheRealmsNoticeReachesEachKingdomOnceAndOpensByItsTime) {
