@@ -58,6 +58,7 @@ using Commands = std::span<const Command>;
 Commands entryCommands();
 Commands tableCommands();
 Commands countryCommands();
+Commands nameCommands();
 Commands cityCommands();
 Commands buildingCommands();
 Commands productionCommands();

@@ -238,16 +238,19 @@ int utf16Length(std::string_view text) {
     return units;
 }
 
-std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_view name) {
-    const int setting = tables.setting(kMaxNameLengthSetting);
-    const int longest = setting > 0 ? setting : kDefaultMaxNameLength;
+std::optional<std::string> acceptableName(std::string_view name, int shortest, int longest) {
     const int length = utf16Length(name);
-    if (length <= 0 || length > longest || name.find_first_not_of(' ') == std::string_view::npos)
+    if (length <= 0 || length < shortest || length > longest || name.find_first_not_of(' ') == std::string_view::npos)
         return std::nullopt;
     for (std::string_view rest = name; !rest.empty();)
         if (isControl(takeCodePoint(rest)))
             return std::nullopt;
     return std::string(name);
+}
+
+std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_view name) {
+    const int setting = tables.setting(kMaxNameLengthSetting);
+    return acceptableName(name, 1, setting > 0 ? setting : kDefaultMaxNameLength);
 }
 
 Time recruitPeriodOf(Time since, Time now) {

@@ -30,6 +30,8 @@ Hero& hire(World& world, City& city, const Recruit& recruit, std::string name);
 // A name as players may give it: at most so many UTF-16 units (setting 256) of valid text, without control
 // characters, not blank. Spaces are kept. None when the name may not be used.
 std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_view name);
+// A name of so many UTF-16 units, the game's measure, without control characters and not all blanks.
+std::optional<std::string> acceptableName(std::string_view name, int shortest, int longest);
 int utf16Length(std::string_view text); // -1 for text that is not UTF-8
 
 // The offers stand for a period and are made again from the city's id and the period, or the kingdom's id and the

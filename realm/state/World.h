@@ -146,6 +146,7 @@ struct City {
     int recruitResets = 0; // new offers bought within the period
     LandMonsters land;     // of a new land; the home city's stays cleared
     SaleSlots sales;
+    bool renamed = false; // the ruler chose its name; until then it bears the one it was founded with
 
     void fields(auto& field) {
         field("id", id);
@@ -174,6 +175,7 @@ struct City {
         field("recruitResets", recruitResets);
         field("land", land);
         field("sales", sales);
+        field("renamed", renamed);
     }
     bool operator==(const City&) const = default;
 };
@@ -182,6 +184,7 @@ struct Kingdom {
     Id id = 0;
     int zone = 0;
     std::string name;
+    bool renamed = false; // the ruler chose its name; until then it bears the one it was founded with
     int type = kNotChosen;
     int specialty = kNotChosen;
     int jewels = 0;
@@ -216,6 +219,7 @@ struct Kingdom {
         field("id", id);
         field("zone", zone);
         field("name", name);
+        field("renamed", renamed);
         field("type", type);
         field("specialty", specialty);
         field("jewels", jewels);

@@ -34,6 +34,7 @@ void KingdomPane::addEditButton(MenuHandler handler, Point left, RenameGuide gui
 
 void KingdomPane::selectorCloseConfirm() {
     confirmation_ = nullptr;
+    renameContent_ = nullptr;
     if (g_CurrentScene)
         g_CurrentScene->hideConfirmWithTitle();
 }

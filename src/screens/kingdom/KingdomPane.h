@@ -3,7 +3,10 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
+#include "screens/kingdom/UI_ChangeName.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 class UI_ConfirmWithTitle;
@@ -32,6 +35,14 @@ protected:
 
     void selectorCloseConfirm();
 
+    // Opens the confirmation that asks for a new kingdom or city name.
+    void openRename(NameKind kind, std::string_view currentName, MenuHandler send);
+    // The jewels that the rename on hand costs.
+    int renameCost() const;
+    // The typed name once it passes the checks, or none after the alert that says why, or the jewel shop.
+    std::optional<std::string> checkedName(std::string_view currentName, int cost) const;
+
     int buttonPriority_ = 0;
     Weak<UI_ConfirmWithTitle> confirmation_;
+    Weak<UI_ChangeName> renameContent_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Texts.h"
+#include "host/HostCalls.h"
 #include "scene/CallIf.h"
 #include "widgets/UI_Common.h"
 #include "widgets/text/UI_TextField.h"
@@ -16,7 +17,7 @@ constexpr float kInputWidth = 360;
 constexpr int kUnbounded = 100;
 
 // By NameKind, less one.
-constexpr std::array kCurrentKeys{"tStringCurrentKingdomName", "tStringCurrentCityName", "tStringCurrentHeroName"};
+constexpr std::array kCurrentKeys{"tStringCurrentCityName", "tStringCurrentKingdomName", "tStringCurrentHeroName"};
 
 } // namespace
 
@@ -26,7 +27,13 @@ UI_ChangeName* UI_ChangeName::allocUI_ChangeName(NameKind kind, int cost, int lo
     return content;
 }
 
+bool UI_ChangeName::isDefaultName(NameKind kind, int longest, std::string_view name) {
+    return kind != NameKind::Hero && lengthWithJavaJNI(name) > longest;
+}
+
 void UI_ChangeName::initUI_ChangeName(NameKind kind, int cost, int longest, std::string_view currentName) {
+    kind_ = kind;
+    firstChange_ = isDefaultName(kind, longest, currentName);
     Node* box =
         place(this, UI_TextFieldBox::allocUI_TextFieldBox(kInputWidth), kAnchorLeft, {(kWidth - kInputWidth) / 2, 40});
     field_ = UI_TextField::addOverBox(box);
@@ -48,6 +55,10 @@ std::string UI_ChangeName::getValue() const {
     if (first == std::string::npos)
         return {};
     return typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+}
+
+void UI_ChangeName::setHint(std::string_view hint) {
+    callIf(field_, &UI_TextField::setHint, hint);
 }
 
 void UI_ChangeName::setViewControlTargetForTextField(Node* scrollTarget) {

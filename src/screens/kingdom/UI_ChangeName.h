@@ -9,15 +9,22 @@
 
 class UI_TextField;
 
-enum class NameKind { Kingdom = 1, City = 2, Hero = 3 };
+enum class NameKind { City = 1, Kingdom = 2, Hero = 3 };
 
 class UI_ChangeName final : public Node {
 public:
     // A longest length of 0 or less leaves the field unbounded.
     static UI_ChangeName* allocUI_ChangeName(NameKind kind, int cost, int longest, std::string_view currentName);
 
+    // A name that the game gave is longer than a player may choose, so changing it is the first change, and free.
+    // A hero's name never is.
+    static bool isDefaultName(NameKind kind, int longest, std::string_view name);
+
     // The typed name without blanks at either end.
     std::string getValue() const;
+    bool isFirstChangeName() const { return firstChange_; }
+    NameKind getMode() const { return kind_; }
+    void setHint(std::string_view hint);
     void setViewControlTargetForTextField(Node* scrollTarget);
     void resetTextFieldPosition();
 
@@ -27,4 +34,6 @@ private:
     void initUI_ChangeName(NameKind kind, int cost, int longest, std::string_view currentName);
 
     Weak<UI_TextField> field_;
+    bool firstChange_ = false;
+    NameKind kind_ = NameKind::Hero;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/kingdom/KingdomPane.h"
+#include "wire/SFSArray.h"
 
 class OM_Country;
 class Sprite;
@@ -23,6 +24,8 @@ private:
     void addFlag(float y, bool own);
 
     void selectorChangeKingdomName();
+    void sendChangeName();
+    SFSArray getAddParams(int cost) const;
     void selectorChangeKingdomFlag();
     void selectorMail();
 

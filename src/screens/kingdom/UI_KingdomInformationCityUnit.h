@@ -3,6 +3,7 @@
 
 #include "screens/kingdom/KingdomPane.h"
 #include "tables/Catalogues.h"
+#include "wire/SFSArray.h"
 
 #include <initializer_list>
 
@@ -24,6 +25,8 @@ private:
     void addNameLine(bool own);
 
     void selectorChangeCityName();
+    void sendChangeName();
+    SFSArray getAddParams(int cost) const;
 
     Weak<OM_City> city_;
 };

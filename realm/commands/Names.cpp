@@ -1,0 +1,102 @@
+// New names for a kingdom and its cities. The first change of a name that the realm gave is free; the game tells such
+// a name by its being longer than a ruler may choose.
+#include "realm/Call.h"
+#include "realm/Costs.h"
+#include "realm/Heroes.h"
+#include "realm/Rows.h"
+
+#include <algorithm>
+
+namespace realm {
+
+namespace {
+
+enum Error {
+    kStale = 2,     // the price is not the realm's, or the jewels are short
+    kNameTaken = 3, // another kingdom of the zone bears it
+    kBadName = 4,
+};
+
+struct NameRules {
+    int shortestSetting;
+    int longestSetting;
+};
+
+constexpr NameRules kKingdomRules{28, 27};
+constexpr NameRules kCityRules{30, 29};
+constexpr int kRenameCostSetting = 74;
+
+std::string upperCased(std::string_view text) {
+    std::string upper(text);
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The name as the ruler typed it, once it passes the rules; a name that it bears already is no new name.
+std::string newName(const Call& call, const NameRules& rules, std::string_view current, int parameter) {
+    const std::optional<std::string> name =
+        acceptableName(trimmed(call.params.getUtfString(parameter)), call.tables.setting(rules.shortestSetting),
+                       call.tables.setting(rules.longestSetting));
+    require(name && upperCased(*name) != upperCased(current), kBadName);
+    return *name;
+}
+
+// Free while the name is still the one given at founding, and one longer than a ruler may choose.
+void payForRename(const Call& call, const NameRules& rules, bool renamed, std::string_view current, int parameter) {
+    const bool first = !renamed && utf16Length(current) > call.tables.setting(rules.longestSetting);
+    const int cost = first ? 0 : call.tables.setting(kRenameCostSetting);
+    require(call.params.getInt(parameter) == cost, kStale);
+    payJewels(call, cost, kStale);
+}
+
+bool kingdomNameTaken(const Call& call, const Kingdom& own, std::string_view name) {
+    const std::string upper = upperCased(name);
+    const auto same = [&](const Kingdom& other) {
+        return other.id != own.id && other.zone == own.zone && upperCased(other.name) == upper;
+    };
+    for (const Account& account : call.realm.world.accounts)
+        if (std::ranges::any_of(account.kingdoms, same))
+            return true;
+    return std::ranges::any_of(call.realm.world.rivals, same);
+}
+
+SFSDataWrapper renameKingdom(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    std::string name = newName(call, kKingdomRules, kingdom.name, 1);
+    require(!kingdomNameTaken(call, kingdom, name), kNameTaken);
+    payForRename(call, kKingdomRules, kingdom.renamed, kingdom.name, 2);
+    kingdom.name = std::move(name);
+    kingdom.renamed = true;
+    return bodyOf(countryRow(call.realm.world, kingdom));
+}
+
+SFSDataWrapper renameCity(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    City& city = call.city();
+    std::string name = newName(call, kCityRules, city.name, 2);
+    payForRename(call, kCityRules, city.renamed, city.name, 3);
+    city.name = std::move(name);
+    city.renamed = true;
+    const auto row = [&](const City& each) { return cityRow(each, call.now); };
+    return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row));
+}
+
+constexpr Command kCommands[] = {
+    {"country.name", renameKingdom},
+    {"city.name", renameCity},
+};
+
+} // namespace
+
+Commands nameCommands() {
+    return kCommands;
+}
+
+} // namespace realm

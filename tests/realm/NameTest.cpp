@@ -1,0 +1,130 @@
+#include "realm/Call.h"
+#include "tests/realm/Client.h"
+
+#include <filesystem>
+#include <tuple>
+
+namespace {
+
+using namespace realm;
+
+constexpr int kRenameCost = 50;
+constexpr int kLongest = 14;                                 // of a kingdom's name, and of a city's
+constexpr std::string_view kGivenName = "Greywater Marches"; // as long as a name the game gives, past the longest
+
+struct Fixture {
+    Fixture() : world(realmOptions()), player(world), neighbour(world, "device-neighbour-000") {
+        player.logIn();
+        neighbour.logIn();
+    }
+
+    Reply renameKingdom(std::string name, int jewels) {
+        return player.send("country.name", {Long(player.kingdomId), Utf(std::move(name)), Int(jewels)});
+    }
+    Reply renameCity(Id city, std::string name, int jewels) {
+        return player.send("city.name", {Long(player.kingdomId), Long(city), Utf(std::move(name)), Int(jewels)});
+    }
+
+    Realm world;
+    Client player;
+    Client neighbour;
+};
+
+TEST(RealmNames, RefusedNamesChangeNothing) {
+    Fixture game;
+    ASSERT_FALSE(game.world.world.rivals.empty());
+    const std::string rival = game.world.world.rivals.front().name;
+    const std::string neighbour = game.neighbour.kingdom().name;
+    const std::string own = game.player.kingdom().name;
+    const struct {
+        std::string name;
+        int jewels;
+        int error;
+        const char* why;
+    } cases[] = {
+        {"", kRenameCost, 4, "empty"},
+        {"   ", kRenameCost, 4, "only blanks"},
+        {"A", kRenameCost, 4, "shorter than the shortest"},
+        {std::string(kLongest + 1, 'a'), kRenameCost, 4, "longer than the longest"},
+        {std::string(kLongest - 1, 'a') + "\xf0\x9f\x8f\xb0", kRenameCost, 4, "a castle is two units"},
+        {"Tab\tland", kRenameCost, 4, "a control character"},
+        {"\xff\xfe", kRenameCost, 4, "not UTF-8"},
+        {own, kRenameCost, 4, "the name it bears"},
+        {rival, kRenameCost, 3, "a rival's"},
+        {neighbour, kRenameCost, 3, "another player's"},
+        {"Nightfall", 0, 2, "the price is the realm's"},
+        {"Nightfall", kRenameCost + 1, 2, "and no more either"},
+    };
+    for (const auto& c : cases) {
+        const World before = game.world.world;
+        EXPECT_EQ(game.renameKingdom(c.name, c.jewels).error(), c.error) << c.why;
+        EXPECT_TRUE(game.world.world == before) << c.why;
+    }
+
+    game.player.kingdom().jewels = kRenameCost - 1;
+    EXPECT_EQ(game.renameKingdom("Nightfall", kRenameCost).error(), 2) << "short of jewels";
+    EXPECT_EQ(game.player.kingdom().name, own);
+
+    const World before = game.world.world;
+    EXPECT_NE(
+        game.player.send("country.name", {Long(game.neighbour.kingdomId), Utf("Nightfall"), Int(kRenameCost)}).error(),
+        0)
+        << "another kingdom";
+    EXPECT_NE(game.renameCity(game.neighbour.cityId, "Nightfall", kRenameCost).error(), 0) << "another's city";
+    EXPECT_EQ(game.renameCity(game.player.cityId, std::string(kLongest + 1, 'b'), kRenameCost).error(), 4);
+    EXPECT_EQ(game.renameCity(game.player.cityId, "Z", kRenameCost).error(), 4);
+    EXPECT_EQ(game.renameCity(game.player.cityId, "Lowbridge", 0).error(), 2);
+    EXPECT_TRUE(game.world.world == before);
+}
+
+TEST(RealmNames, OnlyTheFirstChangeOfAGivenNameIsFree) {
+    Fixture game;
+    Kingdom& kingdom = game.player.kingdom();
+    kingdom.name = kGivenName;
+    const int jewels = kingdom.jewels;
+
+    const Reply renamed = game.renameKingdom("  Nightfall ", 0);
+    ASSERT_EQ(renamed.error(), 0);
+    EXPECT_EQ(renamed.body().getRow(0).getUtfString(1), "Nightfall") << "without the blanks";
+    EXPECT_EQ(game.player.kingdom().jewels, jewels);
+    EXPECT_EQ(game.renameKingdom("Dawnmere", 0).error(), 2) << "the second change is paid";
+    ASSERT_EQ(game.renameKingdom("Dawnmere", kRenameCost).error(), 0);
+    EXPECT_EQ(game.player.kingdom().jewels, jewels - kRenameCost);
+
+    // A long name that the ruler did not choose at founding is not free either.
+    game.player.kingdom().name = kGivenName;
+    EXPECT_EQ(game.renameKingdom("Nightfall", 0).error(), 2);
+}
+
+TEST(RealmNames, ANameWithinTheLimitsIsChosenAlreadyAndCosts) {
+    Fixture game;
+    const int jewels = game.player.kingdom().jewels;
+    ASSERT_LE(static_cast<int>(game.player.city().name.size()), kLongest) << "the seed gives short names";
+    EXPECT_EQ(game.renameCity(game.player.cityId, "Lowbridge", 0).error(), 2);
+    const Reply renamed = game.renameCity(game.player.cityId, std::string(kLongest, 'c'), kRenameCost);
+    ASSERT_EQ(renamed.error(), 0);
+    EXPECT_EQ(renamed.body().getRows(1)[0].getUtfString(1), std::string(kLongest, 'c'));
+    EXPECT_EQ(game.player.kingdom().jewels, jewels - kRenameCost);
+    EXPECT_EQ(game.renameCity(game.player.cityId, "Gd", kRenameCost).error(), 0) << "as short as the shortest";
+}
+
+TEST(RealmNames, NewNamesAreKept) {
+    const Options options = realmOptions(std::filesystem::path(testing::TempDir()) / "names.save");
+    std::filesystem::remove(options.saveFile);
+    Realm first(options);
+    Client player(first);
+    player.logIn();
+    player.kingdom().name = kGivenName;
+    player.city().name = kGivenName;
+    ASSERT_EQ(player.send("country.name", {Long(player.kingdomId), Utf("Nightfall"), Int(0)}).error(), 0);
+    ASSERT_EQ(player.send("city.name", {Long(player.kingdomId), Long(player.cityId), Utf("Lowbridge"), Int(0)}).error(),
+              0);
+
+    Realm second(options);
+    EXPECT_TRUE(second.world == first.world);
+    const Kingdom& kept = findBy(second.world.accounts, &Account::name, player.account)->kingdoms.front();
+    EXPECT_EQ(std::tuple(kept.name, kept.renamed, kept.cities.front().name, kept.cities.front().renamed),
+              std::tuple("Nightfall", true, "Lowbridge", true));
+}
+
+} // namespace
