@@ -1,0 +1,74 @@
+// The rename confirmations of the kingdom information against the practice realm: what they refuse before asking,
+// and the price they offer.
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/city/OM_CityHeader.h"
+#include "model/OM_Country.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr std::string_view kGivenName = "Greywater Marches"; // past the longest, as the names the game gives
+
+class KingdomRename : public testing::Test {
+protected:
+    void SetUp() override {
+        game.play("enter-city");
+        kingdom().name = kGivenName;
+        g_Country->name = kGivenName;
+        game.play("tap-picture ui_basic_kingdom\nuntil tTitleTextKingdomInformation\nwait 1");
+    }
+
+    realm::Kingdom& kingdom() { return game.host().realm().world.accounts.front().kingdoms.front(); }
+
+    // Opens the confirmation beside the name, types and confirms.
+    void rename(std::string_view current, std::string_view title, std::string_view typed) {
+        game.play("tap tStringEdit beside \"" + std::string(current) + "\"\nuntil " + std::string(title) +
+                  "\nwait 1\ntap-field \"Current name\"\ntype \"" + std::string(typed) + "\"\ntap tButtonTextConfirm");
+    }
+    void closeAlertAndDialog(std::string_view title) {
+        game.play("tap tButtonTextClose\nwait 1\ntap-picture ui_varyPop_closeBtn beside " + std::string(title) +
+                  "\nwait 1");
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(KingdomRename, TheFirstChangeOfAGivenNameIsFreeAndTheNextIsPaid) {
+    const int jewels = kingdom().jewels;
+    game.play("tap tStringEdit beside \"Greywater\"\nuntil tConfirmTitleForChangeKingdomName\nwait 1\n"
+              "expect-no \"50 jewels\"\ntap-field \"Current name\"\ntype \"  Nightfall \"\ntap tButtonTextConfirm\n"
+              "until-sent country.name\nuntil \"Nightfall\"\nwait 2");
+    EXPECT_EQ(kingdom().name, "Nightfall") << "without the blanks";
+    EXPECT_EQ(kingdom().jewels, jewels);
+
+    rename("Nightfall", "tConfirmTitleForChangeKingdomName", "NIGHTFALL");
+    game.play("until tErrorMsg_18");
+    closeAlertAndDialog("tConfirmTitleForChangeKingdomName");
+    EXPECT_EQ(kingdom().name, "Nightfall") << "a change of case is no new name";
+
+    game.play("tap tStringEdit beside \"Nightfall\"\nuntil tConfirmTitleForChangeKingdomName\nwait 1\n"
+              "expect \"50 jewels\"");
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+TEST_F(KingdomRename, ACityNameIsBoundedByTheCitysOwnLimits) {
+    const std::string city = g_Country->cities->validCities().front()->name;
+    // The field takes no more than the longest, so only the shortest and the current name are left to refuse.
+    for (const auto& [typed, refusal] : {std::pair("L", "tErrorMsg_20"), std::pair(city.c_str(), "tErrorMsg_18")}) {
+        rename(city, "tConfirmTitleForChangeCityName", typed);
+        game.play(std::string("until ") + refusal);
+        closeAlertAndDialog("tConfirmTitleForChangeCityName");
+    }
+    EXPECT_EQ(kingdom().cities.front().name, city);
+
+    const int jewels = kingdom().jewels;
+    rename(city, "tConfirmTitleForChangeCityName", std::string(14, 'l'));
+    game.play("until-sent city.name\nuntil \"llllllllllllll\"\nwait 2");
+    EXPECT_EQ(kingdom().cities.front().name, std::string(14, 'l')) << "as long as the longest";
+    EXPECT_EQ(kingdom().jewels, jewels - 50) << "the realm's first name was within the limits";
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+} // namespace
