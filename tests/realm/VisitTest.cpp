@@ -105,7 +105,8 @@ TEST_F(RealmVisits, AVisitorReadsTheAllysRecordsAndChangesNoneOfThem) {
     const Reply heroes = player.send("city.info.hero", {Long(ally().id), Long(capital)});
     ASSERT_EQ(heroes.error(), 0);
     EXPECT_EQ(heroes.body().getRows(0).size(), std::ssize(ally().cities.front().heroes));
-    EXPECT_EQ(heroes.body().getRows(2).size(), std::ssize(ally().cities.front().heroes.front().troops)) << "their troops";
+    EXPECT_EQ(heroes.body().getRows(2).size(), std::ssize(ally().cities.front().heroes.front().troops))
+        << "their troops";
     const Reply research = player.send("country.info.research", {Long(ally().id)});
     ASSERT_EQ(research.error(), 0);
     EXPECT_EQ(research.body().getRows(0).size(), std::ssize(ally().research));
