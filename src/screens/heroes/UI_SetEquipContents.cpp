@@ -162,7 +162,7 @@ void UI_SetEquipContents::placeInfo(UI_EquipmentInfoPopup* info, bool overInvent
     setScale(1);
     if (overInventory) {
         info->setAnchor({1, 0});
-        info->setPosition({widthOf(heroSide_.get()) + kInfoOverlap + UI_EquipmentInfoPopup::kWidth, 0});
+        info->setPosition({kPageWidth + kInfoOverlap, 0});
         addChild(info, 1);
         const float right = info->toWorld({info->contentWidth(), 0}).x;
         const float limit = director().windowSize().width - kScreenMargin;
@@ -170,7 +170,7 @@ void UI_SetEquipContents::placeInfo(UI_EquipmentInfoPopup* info, bool overInvent
             info->setPosition(info->position() - Point{right - limit, 0});
     } else {
         info->setAnchor({0, 0});
-        info->setPosition({widthOf(heroSide_.get()) - kInfoOverlap - UI_EquipmentInfoPopup::kWidth, 0});
+        info->setPosition({-kInfoOverlap, 0});
         addChild(info, 1);
         const float left = info->toWorld({0, 0}).x;
         if (left < 0)
