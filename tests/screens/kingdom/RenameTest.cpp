@@ -2,8 +2,8 @@
 // and the price they offer.
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
-#include "model/city/OM_CityHeader.h"
 #include "model/OM_Country.h"
+#include "model/city/OM_CityHeader.h"
 
 #include <gmock/gmock.h>
 
