@@ -384,6 +384,9 @@ void UI_MySaleListContents::selectorRegEquipmentForNewMarket() {
     const OM_Equipment* piece = registeredPiece();
     if (!piece)
         return selectorCloseConfirm();
+    // Without a chosen cost item the price would be negative: nothing to offer yet.
+    if (!view->isRegisterEnabled())
+        return;
     view->getValue();
     SFSArray body = cityBody({Long(piece->id), Int(view->getPriceForNewMarket())});
     cleanNotEnoughCost();

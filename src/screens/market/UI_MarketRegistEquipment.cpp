@@ -102,9 +102,8 @@ float UI_MarketRegistEquipment::addOldMarketRows() {
     const OM_Equipment* piece = piece_.get();
     minimum_ = setting(Setting::EquipmentPriceMin);
     maximum_ = setting(Setting::EquipmentPriceMax);
-    const int saleValue = piece->id != -1 ? static_cast<int>(baseTable().getEquipmentGradeFactor(piece->grade) / 100.0 *
-                                                             baseTable().getEquipmentPriceWithType(piece->type))
-                                          : baseTable().getEquipmentPriceWithType(piece->type);
+    const int saleValue =
+        piece->id != -1 ? UI_EquipmentCommon::getSalePrice(*piece) : baseTable().getEquipmentPriceWithType(piece->type);
     price_ = saleValue;
 
     float y = kGap;
@@ -179,7 +178,7 @@ float UI_MarketRegistEquipment::addNewMarketRows(const MenuHandler& onRegister) 
                                 {.size = shortOrLong(16, 14), .colour = kNoteGrey, .width = width - 2 * kInset});
         y = topOf(warning) + kGap;
         registerButton_->setEnabled(false);
-        registerButton_->setTag(-1); // stays disabled whatever is chosen
+        feeShortForGood_ = true; // stays disabled whatever is chosen
     }
 
     // The cost item and its count.
@@ -370,7 +369,7 @@ void UI_MarketRegistEquipment::refreshCostInfo(int slot) {
         }
         callIf(focusFrame_, &Node::setVisible, false);
     }
-    if (registerButton_ && registerButton_->tag() != -1)
+    if (registerButton_ && !feeShortForGood_)
         registerButton_->setEnabled(price_ != 0 && costItemId_ != -1);
 }
 

@@ -85,6 +85,7 @@ private:
     Weak<ExLabelTTF> maximumNumber_;
     Weak<UI_TextFieldBox> inputBox_;
     Weak<UI_Button> registerButton_;
+    bool feeShortForGood_ = false; // the fee can be neither paid nor bought: Register stays off
     Weak<OM_EquipmentMarketForBuyer> offer_;
     Weak<UI_ProductionCostResource> jewelCost_;
     bool newMarket_ = false;

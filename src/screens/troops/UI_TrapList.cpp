@@ -42,8 +42,9 @@ void UI_TrapListUnit::initUI_TrapListUnit(Row item, Row trap, bool bottom) {
     const int id = item.getInt(ItemCol::Id);
     const int price = item.getInt(ItemCol::Price);
     const int owned = g_Country ? g_Country->getItemCount(id) : 0;
-    const bool sale = item.size() >= kSaleColumns && g_Country && g_Country->isOnDiscountSale();
     const int salePrice = item.size() >= kSaleColumns ? item.getInt(ItemCol::SalePrice) : price;
+    // A sale is a sale only below the normal price: a dearer sale price is neither shown nor charged.
+    const bool sale = salePrice < price && item.size() >= kSaleColumns && g_Country && g_Country->isOnDiscountSale();
 
     UI_EquipmentIcon* icon = UI_EquipmentIcon::allocUI_TrapIcon(id, grade(trap), kIconPriority);
     float bottomEdge = 0;
@@ -71,7 +72,7 @@ void UI_TrapListUnit::initUI_TrapListUnit(Row item, Row trap, bool bottom) {
         auto* cost =
             UI_ProductionCostResource::allocUI_ProductionCostResource(Resource::Jewel, price_, {.small = true});
         cost_ = place(this, cost, kAnchorRight, {leftOf(button) - kGap / 2, middle});
-        if (sale && salePrice < price) {
+        if (sale) {
             discounted_ = true;
             place(this, UI_ProductionCostResource::allocUI_ProductionCostResourceForDiscount(Resource::Jewel, price),
                   kAnchorRight, {leftOf(cost) - kGap / 2, middle});

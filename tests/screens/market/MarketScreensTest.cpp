@@ -233,4 +233,58 @@ TEST_F(MarketScreens, ANewInventoryClosesTheOfferOfAPieceAndTheOfferStopsWhenThe
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+TEST_F(MarketScreens, TheOldMarketStartsAPieceAtItsSaleValueMultipliedFirst) {
+    g_GameScene->sendRequestCityInfoMarket();
+    game.play("until tTitleTextMarketMySaleList \n wait 0.5");
+    OM_Equipment* piece = nullptr;
+    for (OM_Equipment& each : *currentCity()->equipment)
+        if (!each.isWorn() && each.identified)
+            piece = &each;
+    ASSERT_TRUE(piece);
+    // A factor at which dividing it by 100 first would lose a gold piece.
+    const int typePrice = baseTable().getEquipmentPriceWithType(piece->type);
+    int factor = 1;
+    while (factor < 100 && static_cast<int>(factor / 100.0 * typePrice) == typePrice * factor / 100)
+        ++factor;
+    ASSERT_LT(factor, 100) << typePrice;
+    installTable(Table::BaseEquipmentGrade, {{piece->grade, factor}});
+
+    auto* sale = dynamic_cast<UI_FullPopupMarketMySaleList*>(popup());
+    ASSERT_TRUE(sale);
+    game.play(formatText("tap-picture \"Equipment icon_%d.png\" \n wait 0.5 \n tap tButtonTextRegister \n wait 1",
+                         piece->type));
+    UI_MarketRegistEquipment* view = sale->contents()->equipmentView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getPrice(), typePrice * factor / 100);
+}
+
+TEST(NewMarketRegistration, RegisterWaitsForACostItemAndNeverOffersANegativePrice) {
+    HeadlessGame game({.newMarket = true});
+    game.play("clock monday 12:00 \n enter-city");
+    g_GameScene->sendRequestCityInfoMarket();
+    game.play("until-sent city.info.market \n wait 1 \n tap-picture \"Equipment icon_101.png\" \n wait 0.5 \n"
+              "tap tButtonTextRegister \n wait 1");
+    auto* sale = dynamic_cast<UI_FullPopupMarketMySaleList*>(g_GameScene->getUIFullPopup());
+    ASSERT_TRUE(sale);
+    UI_MarketRegistEquipment* view = sale->contents()->equipmentView();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->isRegisterEnabled()) << "no cost item chosen yet";
+    const std::size_t before = game.sentCount();
+    sale->contents()->selectorRegEquipmentForNewMarket();
+    EXPECT_EQ(countSent(game, before, "market.reg.equip"), 0U);
+
+    game.play("tap-picture ui_Full_inven_equipedBox_sel.png \n wait 1 \n tap-picture bg_gagetype.png \n wait 0.5 \n"
+              "tap tButtonTextOK \n wait 0.5");
+    EXPECT_TRUE(view->isRegisterEnabled());
+    EXPECT_GT(view->getPriceForNewMarket(), 0);
+
+    // A slot whose minimum is 0 offers nothing, and Register goes off again.
+    g_pResourceMarketSettingHeader->costQuantities[0] = 5;
+    view->refreshCostInfo(0);
+    EXPECT_FALSE(view->isRegisterEnabled());
+    sale->contents()->selectorRegEquipmentForNewMarket();
+    EXPECT_EQ(countSent(game, before, "market.reg.equip"), 0U);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 } // namespace
