@@ -1,6 +1,7 @@
 #include "realm/Realm.h"
 
 #include "realm/Call.h"
+#include "realm/Heroes.h"
 #include "realm/Log.h"
 #include "realm/Rows.h"
 #include "realm/state/SaveFile.h"
@@ -20,6 +21,8 @@ namespace {
 enum class Result { Success = 0, Error = 1 };
 
 constexpr int kAppVersion = 381;
+constexpr int kMailBoxSetting0 = 36; // and on, a folder each
+constexpr int kLongestLetterSetting = 67;
 
 const Command* findCommand(std::string_view name) {
     for (Commands family : {entryCommands(),         tableCommands(),      countryCommands(),     cityCommands(),
@@ -76,8 +79,15 @@ void useTheNewMarket(Tables& tables) {
 } // namespace
 
 Realm::Realm(Options given) : options(std::move(given)), tables(Tables::load(options.tablesFolder)) {
+    // The notice reaches every kingdom's mail and its city's news, so it may be no longer than a letter.
+    if (options.notice &&
+        !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(kLongestLetterSetting)))
+        throw std::invalid_argument(
+            fmt::format("the notice may be at most {} letters of text", tables.setting(kLongestLetterSetting)));
     if (!options.saveFile.empty())
         world = loadWorld(options.saveFile);
+    for (int folder = 0; folder < mail::kFolders; ++folder)
+        world.mailBoxSizes.at(folder) = tables.setting(kMailBoxSetting0 + folder);
     if (options.newMarket)
         useTheNewMarket(tables);
     const bool seeded = world.rivalBook.seeded && world.market.seeded && world.allianceBook.seeded;
@@ -117,6 +127,11 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     } catch (Refusal& refusal) {
         world = std::move(before);
         return envelope(request, call.now, Result::Error, refusal.code, std::move(refusal.body));
+    } catch (const WireOverflow& overflow) {
+        // An answer the game could not read is no answer; what the command did goes with it.
+        log(fmt::format("\"{}\" refused: its answer holds {}", command->name, overflow.what()));
+        world = std::move(before);
+        return envelope(request, call.now, Result::Error, kGeneralError, SFSArray{});
     }
 }
 

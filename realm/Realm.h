@@ -43,6 +43,7 @@ struct Session {
     std::string account; // empty until signed in
     int zone = 0;
     int language = 0;
+    std::string address; // where the connection comes from; empty for the game's own realm
 };
 
 // What a credential key stands for. Keys are not saved: after a restart, clients sign in again.
@@ -69,6 +70,8 @@ public:
     Tables tables;
     World world;
     std::map<std::string, Pass, std::less<>> passes; // by credential key
+    // The accounts that each address opened within the hour, by the hour they started counting.
+    std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
 };
 
 } // namespace realm

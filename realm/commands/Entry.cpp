@@ -13,6 +13,9 @@ constexpr std::array<const char*, kMaxZones> kZoneNames{"Highmarch", "Thornvale"
                                                         "Goldenreach"};
 constexpr std::size_t kOptionCount = 9;
 constexpr std::size_t kShortestDeviceId = 8;
+// A device has one account; an address may open so many new ones an hour, so that no client grows the realm at will.
+constexpr int kNewAccountsPerHour = 60;
+constexpr Time kHour = 3600;
 
 enum Error { kUnknownAccount = 1, kInvalidZone = 1, kInvalidKey = 1, kWrongDevice = 2 };
 
@@ -51,17 +54,37 @@ SFSDataWrapper accountInfo(const Call& call) {
     return bodyOf(Utf(account ? account->name : ""), Utf(""), Utf(""), Utf(""), Int(0));
 }
 
+void countNewAccount(const Call& call) {
+    const std::string& address = call.session.address;
+    if (address.empty())
+        return; // the game's own realm, which serves one player
+    auto& [since, count] = call.realm.newAccounts[address];
+    if (call.now - since >= kHour)
+        std::tie(since, count) = std::pair{call.now, 0};
+    require(count < kNewAccountsPerHour);
+    ++count;
+}
+
+// An account is signed in by its name, so no two may ever share one, whatever ids a world went on from.
+std::string newAccountName(World& world) {
+    std::string name;
+    while (name.empty() || findBy(world.accounts, &Account::name, name))
+        name = "player" + std::to_string(world.newId());
+    return name;
+}
+
 SFSDataWrapper newEntry(const Call& call) {
     const std::string deviceId = call.params.getUtfString(8);
     require(deviceId.size() >= kShortestDeviceId);
 
     // A client that never heard the first answer asks again.
     Account* account = accountOfDevice(call, deviceId);
-    if (!account)
-        account =
-            &call.realm.world.accounts.emplace_back(Account{.name = "player" + std::to_string(call.realm.world.newId()),
-                                                            .deviceDigest = digestOf(deviceId),
-                                                            .options = std::vector<int>(kOptionCount, 0)});
+    if (!account) {
+        countNewAccount(call);
+        account = &call.realm.world.accounts.emplace_back(Account{.name = newAccountName(call.realm.world),
+                                                                  .deviceDigest = digestOf(deviceId),
+                                                                  .options = std::vector<int>(kOptionCount, 0)});
+    }
     return signIn(call, *account, account->name);
 }
 

@@ -1,6 +1,7 @@
 // The mail box: a folder's page, marking, deleting and keeping mails, letters between rulers, and what one mail
 // holds when it is opened. Every id names one of the caller's own mails; anything else is not there.
 #include "realm/Call.h"
+#include "realm/Heroes.h"
 #include "realm/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
@@ -13,6 +14,9 @@ constexpr int kGone = 2;
 constexpr int kArchiveFull = 2;
 constexpr int kNoSuchKingdom = 2;
 constexpr int kRevengeAllowed = 1;
+// A ruler writes so many letters a day, counted from midnight UTC, so that no box fills for the writer's asking.
+constexpr int kLettersPerDay = 100;
+constexpr Time kDay = 24 * 3600;
 constexpr int kNoRevenge = 3;
 
 enum Setting {
@@ -178,15 +182,25 @@ Kingdom* findRecipient(const Call& call, const Kingdom& sender) {
     return found;
 }
 
+// What a ruler typed: text, not bytes that only count as few letters.
+bool isTyped(std::string_view text, int longest) {
+    return !text.empty() && utf16Length(text) >= 0 && lengthOf(text) <= longest;
+}
+
 SFSDataWrapper send(const Call& call) {
     Kingdom& sender = call.namedKingdom();
     const std::string title = call.params.getUtfString(4);
     const std::string text = call.params.getUtfString(5);
     require(lengthOf(call.params.getUtfString(3)) <= setting(call, RecipientNameLength) + 1, kNoSuchKingdom);
-    require(!title.empty() && lengthOf(title) <= setting(call, TitleLength));
-    require(!text.empty() && lengthOf(text) <= setting(call, LetterLength));
+    require(isTyped(title, setting(call, TitleLength)));
+    require(isTyped(text, setting(call, LetterLength)));
     Kingdom* recipient = findRecipient(call, sender);
     require(recipient != nullptr, kNoSuchKingdom);
+    const Time day = call.now / kDay;
+    if (sender.letterDay != day)
+        std::tie(sender.letterDay, sender.lettersToday) = std::pair{day, 0};
+    require(sender.lettersToday < kLettersPerDay);
+    ++sender.lettersToday;
     deliverLetter(call.realm.world, *recipient, sender, title, text, call.now);
     return bodyOf(Long(recipient->id), Utf(recipient->name));
 }

@@ -35,8 +35,10 @@ struct Server::Running {
     }
 
     void serve(tcp::socket socket, ServerKind kind) {
+        std::error_code unknown;
+        Session session{.server = kind, .address = socket.remote_endpoint(unknown).address().to_string()};
         std::make_shared<Connection>(std::move(socket))
-            ->start([this, session = Session{kind}](Connection& connection, const Frame& request) mutable {
+            ->start([this, session = std::move(session)](Connection& connection, const Frame& request) mutable {
                 connection.send({request.command, realm.answer(session, request.command, request.payload)});
             });
     }

@@ -13,6 +13,17 @@ namespace {
 // Of the brief's first columns, which both layouts share: the names of the sides and the dungeon's type.
 enum class BriefCol { AttackerName = 1, AttackerCityName = 3, DefenderId = 4, DefenderName = 5, DefenderCityName = 7 };
 
+// No name the game gives is longer; a brief's field beyond it is cut, at a whole letter.
+constexpr std::size_t kLongestTitleField = 64;
+
+std::string titleField(std::string_view text) {
+    std::size_t end = std::min(text.size(), kLongestTitleField);
+    if (end < text.size())
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+    return mailField(text.substr(0, end));
+}
+
 // The title's fields: the attacker, the defender, their cities, and what was attacked when it was no city.
 std::string titleOf(const SFSArray& report) {
     const Row brief = Row(report).getRow(0);
@@ -20,14 +31,18 @@ std::string titleOf(const SFSArray& report) {
                             brief.getUtfString(BriefCol::AttackerCityName),
                             brief.getUtfString(BriefCol::DefenderCityName),
                             std::to_string(brief.getLong(BriefCol::DefenderId))};
-    std::string title = mailField(fields[0]);
+    std::string title = titleField(fields[0]);
     for (std::size_t index = 1; index < fields.size(); ++index)
-        title += '|' + mailField(fields[index]);
+        title += '|' + titleField(fields[index]);
     return title;
 }
 
+// A full folder makes room by its oldest mail.
 Mail& deliver(World& world, Kingdom& recipient, Mail mail) {
     mail.id = world.newId();
+    const int room = world.mailBoxSizes.at(mail.folder);
+    if (room > 0 && mailCount(recipient, mail.folder) >= room)
+        recipient.mail.erase(std::ranges::find(recipient.mail, mail.folder, &Mail::folder));
     return recipient.mail.emplace_back(std::move(mail));
 }
 

@@ -86,6 +86,23 @@ void describe(const std::string& path, T& value, std::string& lines) {
     }
 }
 
+// The highest id that a player's record holds, so that a world whose last id fell behind goes on above it. The
+// rivals' and the seeded alliances' ids lie in ranges of their own, and buildings and research count on their own.
+template <class T>
+void findHighestId(std::string_view name, T& value, Id& highest) {
+    if constexpr (std::is_integral_v<T>) {
+        if (name == "id" || name == "battleKey")
+            highest = std::max<Id>(highest, value);
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Amounts> || std::is_same_v<T, SFSArray>) {
+    } else if constexpr (std::ranges::range<T>) {
+        for (auto& element : value)
+            findHighestId(name, element, highest);
+    } else {
+        auto field = [&](std::string_view fieldName, auto& member) { findHighestId(fieldName, member, highest); };
+        value.fields(field);
+    }
+}
+
 bool isIntact(std::span<const std::uint8_t> file) {
     return file.size() > kDigestLength &&
            std::ranges::equal(file.first(kDigestLength), digestOf(file.subspan(kDigestLength)));
@@ -122,12 +139,29 @@ World loadWorld(const std::filesystem::path& path) {
         fromWire(SFSObject::newFromBinaryData(std::span(*file).subspan(kDigestLength)), world);
     else
         setAside(path);
+    Id highest = 0;
+    findHighestId("", world.accounts, highest);
+    world.lastId = std::max(world.lastId, highest);
     return world;
 }
 
 bool saveWorld(const std::filesystem::path& path, const World& world) {
     World copy = world; // fields() hands out references to write through
-    const NSData records = toWire(copy).object()->toBinary();
+    NSData records;
+    try {
+        records = toWire(copy).object()->toBinary();
+    } catch (const WireOverflow& overflow) {
+        log(std::string("the world holds ") + overflow.what() + ", more than its save can; the last save stays");
+        return false;
+    }
+    // A save replaces the last one only when it reads back as the world it was made of.
+    World reread;
+    fromWire(SFSObject::newFromBinaryData(records), reread);
+    reread.mailBoxSizes = world.mailBoxSizes;
+    if (reread != world) {
+        log("the world would not read back from its save; the last save stays");
+        return false;
+    }
     const std::string digest = digestOf(records.bytes());
 
     Bytes file(digest.begin(), digest.end());

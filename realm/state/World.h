@@ -19,6 +19,7 @@
 #include "realm/state/Soldiers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -205,6 +206,8 @@ struct Kingdom {
     Time premiumRecruitsSince = 0;
     Time tradeDay = 0; // the day whose market trades are counted
     int tradesToday = 0;
+    Time letterDay = 0; // the day whose letters sent are counted
+    int lettersToday = 0;
     Rental rental;
     Attendance attendance;
     std::vector<Present> presents;
@@ -241,6 +244,8 @@ struct Kingdom {
         field("premiumRecruitsSince", premiumRecruitsSince);
         field("tradeDay", tradeDay);
         field("tradesToday", tradesToday);
+        field("letterDay", letterDay);
+        field("lettersToday", lettersToday);
         field("attendance", attendance);
         field("presents", presents);
         field("presentsSeeded", presentsSeeded);
@@ -284,6 +289,9 @@ struct World {
     AllianceBook allianceBook;
     MarketBook market;
     std::vector<Raid> raids;
+    // How many mails each folder keeps, the oldest going first; 0 keeps all. The game's settings give it, so it is
+    // not saved.
+    std::array<int, mail::kFolders> mailBoxSizes{};
 
     // A world saved when ids started lower goes on above them.
     Id newId() {

@@ -2,6 +2,7 @@
 
 #include "core/GlobalReset.h"
 #include "core/Globals.h"
+#include "core/Log.h"
 #include "core/MsgTimers.h"
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
@@ -74,7 +75,13 @@ void PNClient::Disconnect() const {
 }
 
 bool PNClient::transmit(const SFSObject& envelope, std::string_view command) const {
-    return sendProudNetJNI(command, envelope.toBinary().bytes(), server_);
+    try {
+        return sendProudNetJNI(command, envelope.toBinary().bytes(), server_);
+    } catch (const WireOverflow& overflow) {
+        // Sent with a wrapped size it would be unreadable, and the server would take it as something else.
+        logText("not sent: %s carries %s", std::string(command), std::string(overflow.what()));
+        return false;
+    }
 }
 
 void PN_EntryClient::ConnectEntryServer(std::string_view address) const {

@@ -1,4 +1,5 @@
 // The byte form of the containers: a type byte, then the payload, with 16-bit counts and lengths, all big-endian.
+// What those sizes cannot carry is refused as it is written.
 #include "wire/ByteReader.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
@@ -16,14 +17,20 @@ void writeType(NSData& out, SFSDataType type) {
     out.writeByte(static_cast<std::uint8_t>(type));
 }
 
+void writeCount(NSData& out, std::size_t count, const char* what) {
+    if (count > kLongestWireSize)
+        throw WireOverflow(std::string(what) + " of " + std::to_string(count) + " entries");
+    out.writeShort(static_cast<std::int16_t>(count));
+}
+
 void encodeEntries(NSData& out, const SFSArray& array) {
-    out.writeShort(static_cast<std::int16_t>(array.size()));
+    writeCount(out, array.size(), "a list");
     for (const SFSDataWrapper& value : array)
         encode(out, value);
 }
 
 void encodeEntries(NSData& out, const SFSObject& object) {
-    out.writeShort(static_cast<std::int16_t>(object.size()));
+    writeCount(out, object.size(), "a record");
     for (const auto& [key, value] : object) {
         out.writeUTF(key);
         encode(out, value);

@@ -67,6 +67,8 @@ void NSData::writeLong(std::int64_t number, bool littleEndian) {
 }
 
 void NSData::writeUTF(std::string_view text, bool littleEndian) {
+    if (text.size() > kLongestWireSize)
+        throw WireOverflow("a text of " + std::to_string(text.size()) + " bytes");
     writeShort(static_cast<std::int16_t>(text.size()), littleEndian);
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }

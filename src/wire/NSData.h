@@ -4,9 +4,18 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The longest text, list or record that the form's signed 16-bit sizes carry.
+constexpr std::size_t kLongestWireSize = INT16_MAX;
+
+// Thrown by a write that the form cannot carry, in place of a size that would wrap and make the rest unreadable.
+struct WireOverflow : std::length_error {
+    using std::length_error::length_error;
+};
 
 class NSData {
 public:
@@ -31,6 +40,7 @@ public:
     void writeShort(std::int16_t number, bool littleEndian = false);
     void writeInt(std::int32_t number, bool littleEndian = false);
     void writeLong(std::int64_t number, bool littleEndian = false);
+    // Throws WireOverflow for a text longer than kLongestWireSize.
     void writeUTF(std::string_view text, bool littleEndian = false);
     void appendBytes(std::span<const std::uint8_t> bytes);
     void appendData(const NSData& other) { appendBytes(other.bytes()); }

@@ -17,6 +17,7 @@ public:
     // Any bytes decode; what is damaged or missing comes out as NULL, 0 or empty.
     static SFSObject newFromBinaryData(const NSData& data);
     static SFSObject newFromBinaryData(std::span<const std::uint8_t> bytes);
+    // Throws WireOverflow where a text, list or record is longer than the form carries.
     NSData toBinary() const;
     // A readable form for logs and test failures.
     std::string getDump() const;

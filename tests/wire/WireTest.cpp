@@ -57,6 +57,7 @@ TEST(BinaryForm, DamagedBytesDecodeToDefaults) {
         {"11 00 01 08 00 05 41", "[Utf(\"\")]"},
         {"11 00 03 08 00 02 41", "[Utf(\"\"), Null(), Byte(65)]"}, // the text's length is read again
         {"11 00 03 04 02 09", "[Int(0), Byte(9), Null()]"},
+        {"11 00 01 08 9C 40 78", "[Utf(\"\")]"}, // a negative length
     };
     for (const auto& [bytes, dump] : arrays)
         EXPECT_EQ(SFSArray::newFromBinaryData(hex(bytes)).getDump(), dump) << bytes;
@@ -64,13 +65,55 @@ TEST(BinaryForm, DamagedBytesDecodeToDefaults) {
     EXPECT_TRUE(SFSObject::newFromBinaryData(hex("12 00")).empty());
     EXPECT_TRUE(SFSObject::newFromBinaryData(hex("13 00 00")).empty());
     EXPECT_EQ(SFSObject::newFromBinaryData(hex("12 7F FF 00 01 61 02 07")).getDump(), "{: Null(), a: Byte(7)}");
-    EXPECT_EQ(SFSArray::newFromBinaryData(SFSArray{Utf(std::string(40'000, 'x'))}.toBinary()).getUtfString(0), "");
 }
 
 TEST(BinaryForm, NestingIsLimited) {
     EXPECT_EQ(SFSArray::newFromBinaryData(nestedArrays(64)).toBinary(), nestedArrays(64));
     EXPECT_TRUE(SFSArray::newFromBinaryData(nestedArrays(65)).empty());
     EXPECT_TRUE(SFSArray::newFromBinaryData(nestedArrays(100'000)).empty());
+}
+
+// A size the form cannot carry is refused where it is written; one that wrapped would make the rest unreadable.
+TEST(BinaryForm, RefusesWhatItsSizesCannotCarry) {
+    const auto list = [](std::size_t count) {
+        SFSArray array;
+        for (std::size_t index = 0; index < count; ++index)
+            array.add(Byte(1));
+        return array;
+    };
+    const auto record = [](std::size_t count) {
+        SFSObject object;
+        for (std::size_t key = 0; key < count; ++key)
+            object.put(std::to_string(key), Null());
+        return object;
+    };
+    for (const std::size_t size : {std::size_t{32'767}, std::size_t{32'768}}) {
+        const bool fits = size <= kLongestWireSize;
+        const SFSObject text{{"t", Utf(std::string(size, 'x'))}};
+        const SFSObject key{{std::string(size, 'k'), Null()}};
+        const SFSObject nested{{"l", list(size)}};
+        for (const SFSObject* object : {&text, &key, &nested}) {
+            if (fits)
+                EXPECT_EQ(SFSObject::newFromBinaryData(object->toBinary()), *object) << size;
+            else
+                EXPECT_THROW(object->toBinary(), WireOverflow) << size;
+        }
+        if (fits) {
+            EXPECT_EQ(SFSArray::newFromBinaryData(list(size).toBinary()).size(), size);
+            EXPECT_EQ(SFSObject::newFromBinaryData(record(size).toBinary()).size(), size);
+        } else {
+            EXPECT_THROW(list(size).toBinary(), WireOverflow);
+            EXPECT_THROW(record(size).toBinary(), WireOverflow);
+        }
+        NSData data;
+        if (fits) {
+            data.writeUTF(std::string(size, 'u'));
+            EXPECT_EQ(data.readUTF().size(), size);
+        } else {
+            EXPECT_THROW(data.writeUTF(std::string(size, 'u')), WireOverflow);
+            EXPECT_EQ(data.length(), 0U) << "nothing is written";
+        }
+    }
 }
 
 TEST(WireValues, NumbersConvertBetweenWidths) {

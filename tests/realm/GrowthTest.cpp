@@ -1,0 +1,149 @@
+// What a client sends never grows the realm past the game's rules, and never costs another player a kingdom.
+#include "tests/realm/Client.h"
+
+#include "realm/state/Post.h"
+#include "realm/state/SaveFile.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace realm;
+
+constexpr int kLetterBox = 50;
+constexpr int kLettersPerDay = 100;
+constexpr Time kDay = 24 * 3600;
+
+class RealmGrowth : public testing::Test {
+protected:
+    RealmGrowth() {
+        realm.options.clock = [this] { return now; };
+        writer.logIn();
+        reader.logIn();
+        reader.kingdom().name = "Morrowdale";
+    }
+
+    Reply letter(std::string_view title, std::string_view text = "Shall we trade iron?") {
+        return writer.send("mail.send",
+                           {Long(writer.kingdomId), Int(1), Long(-1), Utf("Morrowdale"), Utf(title), Utf(text)});
+    }
+    std::vector<std::string> lettersOf(Kingdom& kingdom) {
+        std::vector<std::string> titles;
+        for (const Mail& mail : kingdom.mail)
+            if (mail.folder == mail::Letters)
+                titles.push_back(mail.title);
+        return titles;
+    }
+
+    Time now = 1'800'000'000;
+    Realm realm{realmOptions()};
+    Client writer{realm};
+    Client reader{realm, "device-of-the-reader-0042"};
+};
+
+TEST_F(RealmGrowth, AFullLetterBoxDropsItsOldest) {
+    for (int number = 0; number <= kLetterBox; ++number)
+        ASSERT_EQ(letter("letter " + std::to_string(number)).error(), 0) << number;
+    const std::vector<std::string> titles = lettersOf(reader.kingdom());
+    ASSERT_EQ(titles.size(), std::size_t{kLetterBox});
+    EXPECT_EQ(titles.front(), "letter 1");
+    EXPECT_EQ(titles.back(), "letter 50");
+}
+
+TEST_F(RealmGrowth, ARulerWritesSoManyLettersADay) {
+    realm.world.mailBoxSizes = {}; // the count is the writer's, not the box's
+    now = now / kDay * kDay;
+    for (int number = 0; number < kLettersPerDay; ++number)
+        ASSERT_EQ(letter("letter").error(), 0) << number;
+    const World before = realm.world;
+    EXPECT_NE(letter("one more").error(), 0);
+    EXPECT_TRUE(realm.world == before);
+    now += kDay;
+    EXPECT_EQ(letter("the next day").error(), 0);
+}
+
+TEST_F(RealmGrowth, ALetterIsTextWithinTheGamesLengths) {
+    const std::string continuations(30'000, '\x80'); // counts as no letters at all
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "text"},
+        {std::string(41, 't'), "text"},
+        {"title", std::string(501, 'x')},
+        {continuations, "text"},
+        {"title", "x" + continuations},
+    };
+    for (const auto& [title, text] : refused)
+        EXPECT_NE(letter(title, text).error(), 0) << title.size() << ' ' << text.size();
+    EXPECT_THAT(lettersOf(reader.kingdom()), testing::IsEmpty());
+    EXPECT_EQ(letter(std::string(40, 't'), std::string(500, 'x')).error(), 0);
+}
+
+TEST_F(RealmGrowth, ABattleReportsTitleKeepsNamesToTheGamesLength) {
+    const std::string huge(30'000, 'n');
+    const SFSArray brief{Int(0), Utf(huge), Long(1), Utf(huge), Long(reader.kingdomId), Utf(huge), Long(2), Utf(huge)};
+    deliverBattle(realm.world, &writer.kingdom(), &reader.kingdom(),
+                  {.time = mailTime(now), .report = SFSArray{Nested(brief)}});
+    for (Kingdom* kingdom : {&writer.kingdom(), &reader.kingdom()}) {
+        ASSERT_FALSE(kingdom->mail.empty());
+        const std::string& title = kingdom->mail.back().title;
+        EXPECT_LT(title.size(), 400U);
+        EXPECT_THAT(title, testing::StartsWith(std::string(64, 'n') + '|'));
+    }
+}
+
+TEST_F(RealmGrowth, AnAddressOpensSoManyAccountsAnHour) {
+    constexpr int kPerHour = 60;
+    Session session{.address = "192.0.2.7"};
+    const auto newAccount = [&](int number) {
+        Client client(realm, "device-from-afar-" + std::to_string(number));
+        const SFSObject request{{"body", client.entryBody("undef", 8)}};
+        return Reply{SFSObject::newFromBinaryData(realm.answer(session, "new.entry.j", request.toBinary().bytes()))};
+    };
+    const std::size_t accounts = realm.world.accounts.size();
+    for (int number = 0; number < kPerHour; ++number)
+        ASSERT_EQ(newAccount(number).error(), 0) << number;
+    EXPECT_NE(newAccount(kPerHour).error(), 0);
+    EXPECT_EQ(realm.world.accounts.size(), accounts + kPerHour);
+    session.address = "192.0.2.8";
+    EXPECT_EQ(newAccount(kPerHour + 1).error(), 0) << "another address counts on its own";
+    session.address = "192.0.2.7";
+    now += 3600;
+    EXPECT_EQ(newAccount(kPerHour + 2).error(), 0) << "and the next hour";
+}
+
+// A world whose last id fell behind its accounts once named a new device like an old account, which it then ruled.
+TEST_F(RealmGrowth, ANewAccountNeverTakesAnExistingName) {
+    const int jewels = writer.kingdom().jewels;
+    realm.world.lastId = kLastComputerRunId;
+    Client newcomer(realm, "device-of-the-newcomer-7");
+    newcomer.logIn();
+    EXPECT_NE(newcomer.account, writer.account);
+    EXPECT_NE(newcomer.account, reader.account);
+    EXPECT_NE(newcomer.kingdomId, writer.kingdomId);
+    EXPECT_EQ(writer.kingdom().jewels, jewels);
+    EXPECT_EQ(findBy(realm.world.accounts, &Account::name, writer.account)->kingdoms.size(), 1U);
+}
+
+TEST_F(RealmGrowth, AReloadedWorldHandsOutIdsAboveAllItHolds) {
+    const auto file = std::filesystem::path(testing::TempDir()) / ("growth-" + std::to_string(::getpid()) + ".save");
+    std::filesystem::remove(file);
+    World world = realm.world;
+    world.lastId = kLastComputerRunId;
+    ASSERT_TRUE(saveWorld(file, world));
+    EXPECT_GT(loadWorld(file).lastId, reader.kingdom().cities.front().heroes.front().id);
+    std::filesystem::remove(file);
+}
+
+TEST(RealmNotice, IsNoLongerThanALetter) {
+    for (const std::size_t bytes : {std::size_t{501}, std::size_t{32'768}}) {
+        Options options = realmOptions();
+        options.notice = std::string(bytes, 'n');
+        EXPECT_THROW(Realm{options}, std::invalid_argument) << bytes;
+    }
+    Options options = realmOptions();
+    options.notice = std::string(500, 'n');
+    EXPECT_NO_THROW(Realm{options});
+}
+
+} // namespace
