@@ -56,14 +56,15 @@ void UI_OwnedMagicStone::refresh() {
     const int owned = g_Country ? g_Country->getItemCount(stoneType_) : 0;
     if (countLabel_)
         countLabel_->setText(formatText("%d/%d", owned, slots));
+    // A stone without slot rows can never grow, whatever it holds now.
+    const Row row = g_BaseTable ? baseTable().getItemSlotInfo(stoneType_) : Row();
+    if ((!row || slots >= row.getInt(ItemSlotCol::MaxSlots)) && expandButton_)
+        expandButton_->setEnabled(false);
     if (slots < 1)
         return;
     if (gaugeBar_ && gaugeBar_->contentSize().width > 0)
         gaugeBar_->setScaleX(std::min(static_cast<float>(owned) / static_cast<float>(slots), 1.0f) * fullGaugeWidth_ /
                              gaugeBar_->contentSize().width);
-    const Row row = g_BaseTable ? baseTable().getItemSlotInfo(stoneType_) : Row();
-    if ((!row || slots >= row.getInt(ItemSlotCol::MaxSlots)) && expandButton_)
-        expandButton_->setEnabled(false);
 }
 
 UI_Button* UI_OwnedMagicStone::getExpandButton() const {

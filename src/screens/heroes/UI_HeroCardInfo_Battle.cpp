@@ -210,10 +210,11 @@ void UI_HeroCardInfo::setHeroStatUI(const OM_CommonHeroInfo* info, Node* picture
     stats->setScale(kStatScale);
     place(picture, stats, plate->anchor(), {plate->position().x + (attackerSide ? 10 : -10) * g(), 28 * g()}, 6);
 
+    // The skill's own values: the replay applies the MAG factor, the decrease and the buffs over them.
     std::array<int, kSkillSlots> values{};
     for (int slot = 0; slot < kSkillSlots; ++slot)
         if (const OM_HeroSkill* skill = info->getSkill(slot))
-            values[slot] = UI_Common::getSkillValue(*skill, *info).value;
+            values[slot] = skill->value;
     setReplaySkillBaseValues(values, g_BaseTable ? baseTable().getBaseHeroStatFactor(mag, StatFactor::ActiveSkill) : 0);
     magicAttackDecrease_ = 0;
     magBuff_ = 0;

@@ -1,5 +1,6 @@
 // Renaming the hero of a card in the hero popup, for jewels.
 #include "core/Format.h"
+#include "core/Strings.h"
 #include "core/Texts.h"
 #include "host/HostCalls.h"
 #include "model/OM_City.h"
@@ -55,7 +56,7 @@ void UI_HeroCardInfo::sendChangeHeroName() {
     if (!g_Country || !hero || !renameContent_)
         return;
     const std::string name = renameContent_->getValue();
-    if (name.empty())
+    if (trimmed(name).empty())
         return;
     const int longest = setting(Setting::MaxHeroNameLength);
     if (lengthWithJavaJNI(name) > longest)

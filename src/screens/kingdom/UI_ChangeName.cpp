@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "host/HostCalls.h"
 #include "scene/CallIf.h"
+#include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "widgets/UI_Common.h"
 #include "widgets/text/UI_TextField.h"
 #include "widgets/text/UI_TextFieldBox.h"
@@ -51,10 +52,17 @@ void UI_ChangeName::initUI_ChangeName(NameKind kind, int cost, int longest, std:
 
 std::string UI_ChangeName::getValue() const {
     const std::string typed = field_ ? field_->getInputString() : std::string();
+    // A hero's name is cleaned as the premium hero's is: spaces are part of it.
+    if (kind_ == NameKind::Hero)
+        return UI_ChangePremiumHeroName::cleanedName(typed);
     const auto first = typed.find_first_not_of(" \t");
     if (first == std::string::npos)
         return {};
     return typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+}
+
+UI_TextField* UI_ChangeName::field() const {
+    return field_.get();
 }
 
 void UI_ChangeName::setHint(std::string_view hint) {

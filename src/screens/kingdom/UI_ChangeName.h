@@ -20,8 +20,9 @@ public:
     // A hero's name never is.
     static bool isDefaultName(NameKind kind, int longest, std::string_view name);
 
-    // The typed name without blanks at either end.
+    // The typed name: a hero's without tabs and typed "\n" marks, spaces kept; the others without blanks at either end.
     std::string getValue() const;
+    UI_TextField* field() const;
     bool isFirstChangeName() const { return firstChange_; }
     NameKind getMode() const { return kind_; }
     void setHint(std::string_view hint);

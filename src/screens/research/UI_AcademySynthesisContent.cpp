@@ -201,9 +201,6 @@ Node* Content::setSliderNode() {
     control_ = control;
     if (assistedMax_ < 1)
         callIf(control->slider(), &ExSlider::setValue, 0.0);
-    else if (affordableMax_ < assistedMax_)
-        addSprite(control, "timedungeon_redarrow.png", kAnchorRight,
-                  {leftOf(control->maxButton()) - kGap, heightOf(control) - 8});
     return control;
 }
 
@@ -221,8 +218,9 @@ void Content::refreshCostLabels(int count) {
 
 void Content::setInitCountForSynthesis(int count) {
     count_ = std::min(std::max(count, 1), assistedMax_);
+    // The slider is left where it stands: after a new resource it stays at 0 while the count is 1.
     if (control_ && control_->count() != count_)
-        control_->showCount(count_);
+        control_->showCountInField(count_);
     if (countLabel_)
         countLabel_->setText(std::to_string(count_));
     if (warehouseLabel_)

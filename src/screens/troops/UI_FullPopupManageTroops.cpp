@@ -154,9 +154,10 @@ void Popup::resetSoldierLimit(UI_SoldierUnitForTransfer* row) {
         if (other != row)
             other->resetInitCount(0);
     const std::int64_t taken = std::int64_t{row->getInputValue()} * row->getSupplyWeight();
-    supplyBar_->setColor(taken > 0 ? kPreviewColour : kWhite);
     const int inUse = selectedCategory_ == kMonsters ? city->getMonsterSupplyCount() : city->getSoldierSupplyCount();
+    // The amount is coloured after it is shown, which would otherwise paint it red or white again.
     supplyBar_->changeCurrentTo(static_cast<int>(std::max<std::int64_t>(inUse - taken, 0)));
+    supplyBar_->setColor(taken > 0 ? kPreviewColour : kWhite);
 }
 
 // --- The rows ---

@@ -41,9 +41,10 @@ void CountControl::initCountControl(Setup setup) {
         maxButton_ =
             UI_Common::addNumberButton(this, "ui_Full_hero_stetBtn_max", limit_, {this, &CountControl::selectMax},
                                        kAnchorLeft, {rightOf(entryBox_) + kGap, middle});
-        const Node* caption = UI_Common::addLabel(this, getStringForIPhone("tStringMax"), kAnchorBottom,
-                                                  {(leftOf(maxButton_) + rightOf(maxButton_)) / 2, topOf(maxButton_)},
-                                                  {.size = kCaptionSize, .colour = kLightGrey});
+        Node* caption = UI_Common::addLabel(this, getStringForIPhone("tStringMax"), kAnchorBottom,
+                                            {(leftOf(maxButton_) + rightOf(maxButton_)) / 2, topOf(maxButton_)},
+                                            {.size = kCaptionSize, .colour = kLightGrey});
+        maxCaption_ = caption;
         setContentSize({rightOf(maxButton_), std::max(2 * middle, topOf(caption))});
     } else {
         setContentSize({rightOf(entryBox_), 2 * middle});
@@ -60,12 +61,17 @@ void CountControl::initCountControl(Setup setup) {
     field_ = UI_TextField::addOverBox(entryBox_, setup.scrollTarget, setup.hostView);
     field_->setTextFieldWithNumber(count_, UI_TextField::getTextFieldRect(entryBox_), kDigits,
                                    {this, &CountControl::changedTextField}, {.keyboardOffset = 0});
-    if (limit_ < maximum_)
+    // A limit short of the maximum is marked twice: beside the Max caption and at its place on the slider.
+    if (limit_ < maximum_) {
+        if (const Node* caption = maxCaption_.get())
+            addSprite(this, "timedungeon_redarrow.png", {1, 0.5f},
+                      {leftOf(caption) - kGap, bottomOf(caption) + heightOf(caption) / 2}, 2);
         addSprite(this, "timedungeon_redarrow.png", kAnchorBottom,
                   {leftOf(slider) + slider->getInnerSpritePosition().x +
                        static_cast<float>(limitFraction()) * slider->getInnerSpriteWidth(),
                    topOf(slider)},
                   2);
+    }
     showCount(count_);
 }
 
@@ -103,11 +109,18 @@ void CountControl::selectMax() {
     count_ = clamp(limit_);
     if (field_)
         field_->setTextFieldText(std::to_string(count_));
+    // The thumb goes to the limit even when the count stood there already.
+    if (slider_)
+        slider_->setValue(limitFraction());
     if (afterMax_)
         afterMax_();
-    else if (slider_)
-        slider_->setValue(limitFraction());
     tell();
+}
+
+void CountControl::showCountInField(int count) {
+    count_ = count;
+    if (field_)
+        field_->setTextFieldText(std::to_string(count));
 }
 
 void CountControl::showCount(int count) {

@@ -26,7 +26,7 @@ public:
         float sliderScale = 1;
         // The field and the slider report to their owner through this; it is not called once the control is gone.
         std::function<void(int)> changed{};
-        // Called after the Max button has set the count; the default moves the slider to the limit.
+        // Called after the Max button has set the count and moved the slider to the limit.
         std::function<void()> afterMax{};
     };
 
@@ -45,6 +45,8 @@ public:
     void selectMax();
     // Shows the count in the field and on the slider, without telling the owner.
     void showCount(int count);
+    // Shows the count in the field alone: the slider stays where it stands.
+    void showCountInField(int count);
     // A new maximum, and the limit with it, that leaves the count as it is: the slider shows the count against it.
     void resetMaximum(int maximum);
 
@@ -73,5 +75,6 @@ private:
     Weak<ExSlider> slider_;
     Weak<UI_TextField> field_;
     Weak<UI_Button> maxButton_;
+    Weak<Node> maxCaption_;
     Weak<Sprite> entryBox_;
 };

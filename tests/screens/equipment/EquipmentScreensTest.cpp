@@ -7,12 +7,14 @@
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/equipment/UI_FullPopupBlacksmith.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
+#include "screens/equipment/UI_OwnedMagicStone.h"
 #include "screens/hud/UILayer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +94,15 @@ TEST_F(EquipmentScreens, TheSaleValueIsTheTypesPriceByGradeAndATenthUnidentified
         piece->grade = c.grade;
         EXPECT_EQ(UI_EquipmentCommon::getSalePrice(*piece), price * c.percent / 100) << c.grade << c.identified;
     }
+}
+
+TEST_F(EquipmentScreens, AMagicStoneWithoutSlotRowsCannotBeExpandedEvenWithNoSlots) {
+    constexpr int kStoneWithoutRows = 987;
+    ASSERT_FALSE(baseTable().getItemSlotInfo(kStoneWithoutRows));
+    ASSERT_LT(g_Country->getItemSlotCount(kStoneWithoutRows), 1);
+    UI_OwnedMagicStone* stone = UI_OwnedMagicStone::allocUI_OwnedMagicStone(kStoneWithoutRows);
+    ASSERT_TRUE(stone->getExpandButton());
+    EXPECT_FALSE(stone->getExpandButton()->isEnabled());
 }
 
 TEST_F(EquipmentScreens, ABonusWhoseTextHasNotComeIsLeftOut) {

@@ -1,5 +1,6 @@
 // The battle forms of the hero card: who gets the stat plate and the skill slots, how a firing skill is lit, and which
 // card each side's panel holds.
+#include "engine/AtlasLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroSkill.h"
@@ -8,6 +9,7 @@
 #include "model/reports/OM_Report.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
+#include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +115,32 @@ TEST_F(BattleHeroCard, TheDefendersCardIsTheEnemysUnlessThePlayerDefended) {
     const float x = attacker->card()->position().x;
     attacker->moveHero(12);
     EXPECT_FLOAT_EQ(attacker->card()->position().x, x + 12);
+}
+
+TEST_F(BattleHeroCard, AMagBuffOfNothingLeavesTheAttackSkillsAsTheyAre) {
+    // A MAG whose factor raises the attack skills.
+    int mag = 1;
+    while (mag < 5000 && baseTable().getBaseHeroStatFactor(mag, StatFactor::ActiveSkill) < 20)
+        ++mag;
+    const int factor = baseTable().getBaseHeroStatFactor(mag, StatFactor::ActiveSkill);
+    ASSERT_GE(factor, 20);
+    const auto hero = battleHero({kFire});
+    hero->info->stats.mag = mag;
+    for (OM_HeroSkill& skill : hero->info->skills)
+        skill.value = 90;
+    UI_HeroCardInfo* card =
+        UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(hero.get(), 0, true, false);
+    auto* label = dynamic_cast<AtlasLabel*>(card->getHeroSkillValueLabel(0));
+    ASSERT_TRUE(label);
+    const int factored = static_cast<int>(90 * (1 + factor / 100.0));
+    EXPECT_EQ(label->text(), std::to_string(factored));
+
+    card->resetMAGBuff(0);
+    EXPECT_EQ(label->text(), std::to_string(factored));
+    card->resetMAGBuff(10);
+    EXPECT_EQ(label->text(), std::to_string(static_cast<int>(static_cast<float>(factored) * 1.1f)));
+    card->resetMAGBuff(-10);
+    EXPECT_EQ(label->text(), std::to_string(factored));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_CityHeader.h"
+#include "screens/kingdom/UI_ChangeName.h"
+#include "widgets/text/UI_TextField.h"
 
 #include <gmock/gmock.h>
 
@@ -69,6 +71,29 @@ TEST_F(KingdomRename, ACityNameIsBoundedByTheCitysOwnLimits) {
     EXPECT_EQ(kingdom().cities.front().name, std::string(14, 'l')) << "as long as the longest";
     EXPECT_EQ(kingdom().jewels, jewels - 50) << "the realm's first name was within the limits";
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// A hero's new name loses its tabs and typed "\n" marks wherever they stand, and keeps its spaces; a kingdom's is
+// trimmed at its ends.
+TEST(NameCleaner, AHerosNameLosesTabsAndLineMarksAndKeepsItsSpaces) {
+    HeadlessGame game;
+    game.play("enter-city");
+    const struct {
+        NameKind kind;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {NameKind::Hero, "\tGala\\nhad\t", "Galahad"},
+        {NameKind::Hero, " Gala had ", " Gala had "},
+        {NameKind::Hero, "\\n\t", ""},
+        {NameKind::Kingdom, "  Nightfall ", "Nightfall"},
+    };
+    for (const auto& each : cases) {
+        UI_ChangeName* dialog = UI_ChangeName::allocUI_ChangeName(each.kind, -1, 40, "Old");
+        ASSERT_TRUE(dialog->field());
+        dialog->field()->setTextFieldText(each.typed);
+        EXPECT_EQ(dialog->getValue(), each.kept) << each.typed;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The training screens against the practice kingdom: what a count may be, what the player lacks, what a type needs.
+#include "engine/AtlasLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -6,12 +7,15 @@
 #include "model/city/OM_SoldierOfCity.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/GameScene.h"
+#include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
+#include "screens/troops/UI_FullPopupManageTroops.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/menus/CountControl.h"
+#include "widgets/menus/ExSlider.h"
 
 #include <gmock/gmock.h>
 
@@ -122,6 +126,54 @@ TEST_F(TrainingScreens, AHospitalWithoutWoundedListsNothingAndSaysSo) {
 TEST_F(TrainingScreens, WithoutABuildingThePopupIsNotMade) {
     EXPECT_EQ(UI_FullPopupTrainingSoldier::allocUI_FullPopupTrainingSoldier(nullptr, g_GameScene, {}, {}, {}, {}, {}),
               nullptr);
+}
+
+TEST_F(TrainingScreens, ALimitShortOfTheMaximumIsMarkedTwiceAndMaxAlwaysMovesTheThumbThere) {
+    const auto arrows = [](const Node* control) {
+        int count = 0;
+        for (const Node* node : control->descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+                count += sprite->pictureName() == "timedungeon_redarrow.png";
+        return count;
+    };
+    int told = 0;
+    CountControl* control =
+        CountControl::allocCountControl({.maximum = 40, .limit = 25, .count = 25, .afterMax = [&told] { ++told; }});
+    EXPECT_EQ(arrows(control), 2) << "beside the Max caption and on the slider";
+    EXPECT_EQ(arrows(CountControl::allocCountControl({.maximum = 40, .limit = 40, .count = 1})), 0);
+
+    // The count is at the limit already while the thumb stands elsewhere.
+    control->slider()->setValue(0.1);
+    control->selectMax();
+    EXPECT_EQ(control->count(), 25);
+    EXPECT_DOUBLE_EQ(control->slider()->getValue(), 25.0 / 40);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(TrainingScreens, ADismissalPreviewShowsTheReducedSupplyInYellow) {
+    game.play(
+        "tap-picture ui_basic_menu_1D_manage.png \n wait 0.5 \n tap-picture ui_basic_menu_2D_troop.png \n wait 1");
+    auto* popup = dynamic_cast<UI_FullPopupManageTroops*>(g_GameScene->getUIFullPopup());
+    ASSERT_TRUE(popup);
+    const std::vector<UI_SoldierUnitForTransfer*> rows = popup->rows();
+    ASSERT_FALSE(rows.empty());
+    UI_SoldierUnitForTransfer* row = rows.front();
+    const auto yellowTexts = [popup] {
+        std::vector<std::string> texts;
+        for (const Node* node : popup->descendants())
+            if (const auto* label = dynamic_cast<const AtlasLabel*>(node);
+                label && label->color() == Color3B{255, 255, 0})
+                texts.push_back(label->text());
+        return texts;
+    };
+    row->resetInitCount(1);
+    popup->resetSoldierLimit(row);
+    const int left = currentCity()->getSoldierSupplyCount() - row->getSupplyWeight();
+    EXPECT_THAT(yellowTexts(), testing::Contains(testing::StartsWith(std::to_string(left))));
+
+    row->resetInitCount(0);
+    popup->resetSoldierLimit(row);
+    EXPECT_THAT(yellowTexts(), IsEmpty());
 }
 
 } // namespace
