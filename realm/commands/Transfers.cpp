@@ -1,11 +1,15 @@
-// What two of a kingdom's cities hold and could hold, for moving goods from one to the other. Each answer gives the
-// figures in pairs, the source's first, and the source's own lists. A side that the request leaves out (city -1) gets
-// zeros and empty lists.
+// Moving goods between two of a kingdom's cities. The information commands tell what both cities hold and could
+// hold; each answer gives the figures in pairs, the source's first, and the source's own lists. A side that the
+// request leaves out (city -1) gets zeros and empty lists. The execute commands move what the client chose, within
+// what the source has and the target has room for, and answer with the information of the pair as it now stands.
 #include "realm/Call.h"
+#include "realm/Equipment.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
 
 #include <array>
+#include <limits>
+#include <set>
 
 namespace realm {
 
@@ -14,8 +18,17 @@ namespace {
 constexpr Id kNoCity = -1;
 constexpr int kNoBuildingType = -1;
 constexpr int kMonsterGroup = 1;
+constexpr int kPerResourceStorage = 204;
 
 enum Side { Source, Target };
+
+// The refusals of the execute commands.
+enum Refused {
+    kWrongGroup = 2,     // a soldier type of the other group
+    kNotThere = 3,       // more than the source has, or what cannot leave it
+    kNoRoom = 4,         // the target has no room for it
+    kNoRoomForTroops = 5 // the hero's troops do not fit the target's supply
+};
 
 // The city of one side, named by its kingdom's id and its own; either side may be left out, but one that is named
 // must be the caller's.
@@ -95,12 +108,30 @@ SFSDataWrapper soldiers(const Call& call) {
                   pair.listOf(pair.target, rows));
 }
 
-// The realm hands out no equipment, so there is none to move.
+// A piece as the transfer lists it: the common columns, then who wears it, by name and level.
+SFSArray pieceTransferRow(const Tables& tables, const City& city, const Piece& piece) {
+    enum { Step = 9 };
+    const SFSArray common = pieceRow(tables, piece);
+    SFSArray row;
+    for (int column = 0; column <= Step; ++column)
+        row.add(common.at(column));
+    const Hero* wearer = piece.isWorn() ? findBy(city.heroes, &Hero::id, piece.wearer) : nullptr;
+    row.add(Utf(wearer ? wearer->name : std::string()));
+    row.add(Byte(piece.identified));
+    row.add(Int(piece.blessing));
+    row.add(Int(wearer ? wearer->level : 0));
+    return row;
+}
+
 SFSDataWrapper equipment(const Call& call) {
     const Pair pair(call);
     const auto [sourceCapacity, targetCapacity] = pair.figures([](const City& city) { return city.equipmentCapacity; });
-    const auto [sourceCount, targetCount] = pair.figures([](const City&) { return 0; });
-    return bodyOf(sourceCapacity, targetCapacity, sourceCount, targetCount, SFSArray{}, SFSArray{});
+    const auto [sourceCount, targetCount] = pair.figures(inventoryCount);
+    const auto pieces = [&](const City& city) {
+        return rowsOf(city.equipment, [&](const Piece& piece) { return pieceTransferRow(call.tables, city, piece); });
+    };
+    return bodyOf(sourceCapacity, targetCapacity, sourceCount, targetCount, pair.listOf(pair.source, pieces),
+                  pair.listOf(pair.source, equipmentBonusRows));
 }
 
 // A hero's row ends, for a transfer, with the type of the building that he supervises.
@@ -128,11 +159,164 @@ SFSDataWrapper heroes(const Call& call) {
                   SFSArray{}, pair.listOf(pair.source, allTroopRows), SFSArray{});
 }
 
+// --- Moving ---
+
+// The two cities of an execute command: both named, both the caller's, and not the same.
+struct Move {
+    City& source;
+    City& target;
+};
+
+City& movedCity(const Call& call, Side side) {
+    const int kingdomParam = side == Source ? 0 : 2;
+    Kingdom& own = call.kingdom();
+    require(call.params.getLong(kingdomParam) == own.id);
+    City* city = findBy(own.cities, &City::id, call.params.getLong(kingdomParam + 1));
+    require(city != nullptr);
+    return *city;
+}
+
+Move moveOf(const Call& call) {
+    Move move{movedCity(call, Source), movedCity(call, Target)};
+    require(&move.source != &move.target);
+    return move;
+}
+
+// The execute command's chosen rows, each of a kind at most once and with at least one of it.
+template <class Key>
+std::vector<std::pair<Key, int>> chosenRows(Rows rows, std::size_t most, Key (*keyOf)(Row)) {
+    require(!rows.empty() && static_cast<std::size_t>(rows.size()) <= most);
+    std::vector<std::pair<Key, int>> chosen;
+    std::set<Key> seen;
+    for (const Row row : rows) {
+        require(static_cast<bool>(row));
+        const Key key = keyOf(row);
+        require(seen.insert(key).second);
+        chosen.emplace_back(key, row.size() > 1 ? row.getInt(1) : 1);
+        require(chosen.back().second > 0);
+    }
+    return chosen;
+}
+
+int byteKey(Row row) {
+    return row.getUnsignedByte(0);
+}
+
+Id longKey(Row row) {
+    return row.getLong(0);
+}
+
+// What the target may still take of a resource. Gold knows no limit while storage is not kept per resource.
+int roomFor(const Call& call, const City& target, int type) {
+    const bool perResource = call.tables["B_Setting"].find(kPerResourceStorage)["value"] > 0;
+    if (!perResource && type == resource::Gold)
+        return std::numeric_limits<int>::max();
+    const auto held = target.resources.find(type);
+    const int stock = held == target.resources.end() ? 0 : held->second;
+    return std::max(0, storageOf(call.tables, target, storageGroupOf(type)) - stock);
+}
+
+void take(Amounts& amounts, int key, int count) {
+    if ((amounts[key] -= count) == 0)
+        amounts.erase(key);
+}
+
+SFSDataWrapper moveResources(const Call& call) {
+    enum Body { Resources = 4 };
+    constexpr int kResourceTypes = resource::Crystal + 1;
+    const Move move = moveOf(call);
+    const auto chosen = chosenRows<int>(call.params.getRows(Resources), kResourceTypes, byteKey);
+    for (const auto& [type, amount] : chosen) {
+        require(type < kResourceTypes);
+        const auto held = move.source.resources.find(type);
+        require(held != move.source.resources.end() && held->second >= amount, kNotThere);
+        require(amount <= roomFor(call, move.target, type), kNotThere);
+    }
+    for (const auto& [type, amount] : chosen) {
+        move.source.resources[type] -= amount;
+        move.target.resources[type] += amount;
+    }
+    return resources(call);
+}
+
+SFSDataWrapper moveSoldiers(const Call& call) {
+    enum Body { Group = 4, Soldiers };
+    const int group = call.params.getUnsignedByte(Group);
+    require(group == 0 || group == kMonsterGroup);
+    const bool monsters = group == kMonsterGroup;
+    const Move move = moveOf(call);
+    const auto chosen =
+        chosenRows<int>(call.params.getRows(Soldiers), call.tables["B_SoldierType"].records().size(), byteKey);
+    int supply = 0;
+    for (const auto& [type, count] : chosen) {
+        const content::Record row = call.tables["B_SoldierType"].find(type);
+        require(static_cast<bool>(row) && isMonster(call.tables, type) == monsters, kWrongGroup);
+        const auto standing = move.source.soldiers.find(type);
+        require(standing != move.source.soldiers.end() && standing->second >= count, kNotThere);
+        supply += count * std::max(0, static_cast<int>(row["supply"]));
+    }
+    const auto ofGroup = [monsters](Supply of) { return monsters ? of.monsters : of.humans; };
+    const int free = ofGroup(supplyCapacity(call.tables, move.target)) - ofGroup(supplyUsed(call.tables, move.target));
+    require(supply <= free, kNoRoom);
+    for (const auto& [type, count] : chosen) {
+        take(move.source.soldiers, type, count);
+        move.target.soldiers[type] += count;
+    }
+    return soldiers(call);
+}
+
+// A hero that works, trains, or is in the middle of a battle or a dungeon's run stays where he is.
+bool isBusy(const City& city, const Hero& hero) {
+    const bool training = std::ranges::any_of(city.trainings, [&](const Training& t) { return t.heroId == hero.id; });
+    return hero.managedBuilding != -1 || training || hero.battle.open || hero.battle.kind == HeroBattle::Dungeon;
+}
+
+// The hero takes his troops and what he wears along.
+SFSDataWrapper moveHero(const Call& call) {
+    enum Body { Heroes = 4 };
+    const Move move = moveOf(call);
+    const auto chosen = chosenRows<Id>(call.params.getRows(Heroes), 1, longKey);
+    const Id heroId = chosen.front().first;
+    const auto hero = std::ranges::find(move.source.heroes, heroId, &Hero::id);
+    require(hero != move.source.heroes.end() && !isBusy(move.source, *hero), kNotThere);
+    require(static_cast<int>(move.target.heroes.size()) < heroLimit(call.tables, move.target), kNoRoom);
+
+    Supply troops;
+    for (const TroopLine& line : hero->troops) {
+        const int supply = line.count * call.tables["B_SoldierType"].find(line.soldierType)["supply"];
+        (isMonster(call.tables, line.soldierType) ? troops.monsters : troops.humans) += supply;
+    }
+    const Supply capacity = supplyCapacity(call.tables, move.target);
+    const Supply used = supplyUsed(call.tables, move.target);
+    require(troops.humans <= capacity.humans - used.humans || troops.humans == 0, kNoRoomForTroops);
+    require(troops.monsters <= capacity.monsters - used.monsters || troops.monsters == 0, kNoRoomForTroops);
+
+    move.target.heroes.push_back(std::move(*hero));
+    move.source.heroes.erase(hero);
+    const auto worn = [heroId](const Piece& piece) { return piece.wearer == heroId; };
+    for (const Piece& piece : move.source.equipment)
+        if (worn(piece))
+            move.target.equipment.push_back(piece);
+    std::erase_if(move.source.equipment, worn);
+    return heroes(call);
+}
+
+SFSDataWrapper movePiece(const Call& call) {
+    enum Body { Pieces = 4 };
+    const Move move = moveOf(call);
+    const auto chosen = chosenRows<Id>(call.params.getRows(Pieces), 1, longKey);
+    const auto piece = std::ranges::find(move.source.equipment, chosen.front().first, &Piece::id);
+    require(piece != move.source.equipment.end() && !piece->isWorn(), kNotThere);
+    require(inventoryCount(move.target) < move.target.equipmentCapacity, kNoRoom);
+    move.target.equipment.push_back(std::move(*piece));
+    move.source.equipment.erase(piece);
+    return equipment(call);
+}
+
 constexpr Command kCommands[] = {
-    {"move.info.res", resources},
-    {"move.info.soldier", soldiers},
-    {"move.info.equip", equipment},
-    {"move.info.hero", heroes},
+    {"move.info.res", resources}, {"move.info.soldier", soldiers},  {"move.info.equip", equipment},
+    {"move.info.hero", heroes},   {"move.exec.res", moveResources}, {"move.exec.soldier", moveSoldiers},
+    {"move.exec.hero", moveHero}, {"move.exec.equip", movePiece},
 };
 
 } // namespace

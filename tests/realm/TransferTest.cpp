@@ -23,6 +23,14 @@ std::string shapeOf(Row body) {
     return shape;
 }
 
+// The rows of an execute command; braces alone would take a single row for the list.
+SFSArray chosen(std::initializer_list<SFSArray> rows) {
+    SFSArray list;
+    for (const SFSArray& row : rows)
+        list.add(row);
+    return list;
+}
+
 class RealmTransfers : public testing::Test {
 protected:
     RealmTransfers() {
@@ -31,6 +39,7 @@ protected:
         second.id = world.world.newId();
         second.name = "Thornwick";
         second.heroes.clear();
+        second.equipment.clear();
         second.soldiers = {{kArcher, 4}};
         player.kingdom().cities.push_back(std::move(second));
 
@@ -146,6 +155,125 @@ TEST_F(RealmTransfers, ACityThatIsNotTheCallersIsRefused) {
             EXPECT_EQ(player.send(command, reversed).error(), kGeneralError) << command << " from " << c.why;
         }
     EXPECT_EQ(ask("move.info.soldier", kNoCity, {Byte(2)}).error(), kGeneralError) << "no third group";
+}
+
+// --- Moving ---
+
+TEST_F(RealmTransfers, ResourcesMoveWithinTheSourcesStockAndTheTargetsRoom) {
+    const int goldRoom = storageOf(world.tables, target(), StorageGroup::Gold) - target().resources[resource::Gold];
+    player.city().resources[resource::Gold] = goldRoom + 500;
+    const int wood = player.city().resources[resource::Wood];
+    const struct {
+        const char* why;
+        SFSArray rows;
+        int error;
+    } refusals[] = {
+        {"more wood than the source has", chosen({SFSArray{Byte(resource::Wood), Int(wood + 1)}}), 3},
+        {"more gold than the target has room for", chosen({SFSArray{Byte(resource::Gold), Int(goldRoom + 1)}}), 3},
+        {"nothing", chosen({SFSArray{Byte(resource::Wood), Int(0)}}), kGeneralError},
+        {"the same resource twice",
+         chosen({SFSArray{Byte(resource::Wood), Int(1)}, SFSArray{Byte(resource::Wood), Int(1)}}), kGeneralError},
+        {"no such resource", chosen({SFSArray{Byte(9), Int(1)}}), kGeneralError},
+        {"no rows", {}, kGeneralError},
+    };
+    const Kingdom before = player.kingdom();
+    for (const auto& c : refusals) {
+        EXPECT_EQ(ask("move.exec.res", target().id, {Nested(c.rows), Int(0), Int(0)}).error(), c.error) << c.why;
+        EXPECT_EQ(player.kingdom(), before) << c.why;
+    }
+    EXPECT_EQ(
+        ask("move.exec.res", player.cityId, {Nested(chosen({SFSArray{Byte(resource::Wood), Int(1)}})), Int(0), Int(0)})
+            .error(),
+        kGeneralError)
+        << "to the city it comes from";
+
+    const int targetWood = target().resources[resource::Wood];
+    const SFSArray rows =
+        chosen({SFSArray{Byte(resource::Wood), Int(40)}, SFSArray{Byte(resource::Gold), Int(goldRoom)}});
+    const Reply reply = ask("move.exec.res", target().id, {Nested(rows), Int(0), Int(0)});
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_EQ(player.city().resources[resource::Wood], wood - 40);
+    EXPECT_EQ(target().resources[resource::Wood], targetWood + 40);
+    EXPECT_EQ(player.city().resources[resource::Gold], 500);
+    EXPECT_EQ(reply.body().getRows(3).find(0, resource::Wood).getInt(1), targetWood + 40) << "the pair as it now is";
+}
+
+TEST_F(RealmTransfers, SoldiersMoveFromThoseStandingWithinTheTargetsFreeSupply) {
+    const auto send = [&](int group, SFSArray rows) {
+        return ask("move.exec.soldier", target().id, {Byte(group), Nested(std::move(rows))}).error();
+    };
+    EXPECT_EQ(send(0, chosen({SFSArray{Byte(kFootman), Int(21)}})), 3)
+        << "20 stand at home, 5 more march with the hero";
+    EXPECT_EQ(send(0, chosen({SFSArray{Byte(kWildBoar), Int(1)}})), 2) << "a monster among the humans";
+    EXPECT_EQ(send(1, chosen({SFSArray{Byte(kWildBoar), Int(1)}})), 4) << "the target keeps no monsters";
+
+    const Supply capacity = supplyCapacity(world.tables, target());
+    const int free = capacity.humans - supplyUsed(world.tables, target()).humans;
+    const int footmanSupply = world.tables["B_SoldierType"].find(kFootman)["supply"];
+    target().soldiers[kArcher] += free / world.tables["B_SoldierType"].find(kArcher)["supply"] - 1;
+    const int left = capacity.humans - supplyUsed(world.tables, target()).humans;
+    EXPECT_EQ(send(0, chosen({SFSArray{Byte(kFootman), Int(left / footmanSupply + 1)}})), 4)
+        << "beyond the free supply";
+
+    ASSERT_EQ(send(0, chosen({SFSArray{Byte(kFootman), Int(left / footmanSupply)}})), 0);
+    EXPECT_EQ(player.city().soldiers[kFootman], 20 - left / footmanSupply);
+    EXPECT_EQ(target().soldiers[kFootman], left / footmanSupply);
+    EXPECT_EQ(hero().troops.front().count, 5) << "the hero's troop stays";
+}
+
+TEST_F(RealmTransfers, AHeroMovesWithHisTroopsAndWhatHeWearsUnlessHeIsBusyOrTheTargetIsFull) {
+    const Id heroId = hero().id;
+    const SFSArray rows = chosen({SFSArray{Long(heroId)}});
+    const auto send = [&] { return ask("move.exec.hero", target().id, {Nested(rows)}).error(); };
+    player.city().soldiers[kWildBoar] = 0;
+    hero().troops.pop_back(); // no monster: the target keeps none
+
+    hero().managedBuilding = player.city().buildings.front().id;
+    EXPECT_EQ(send(), 3) << "a supervisor";
+    hero().managedBuilding = -1;
+    hero().battle = {.kind = HeroBattle::Dungeon, .target = 1, .stage = 2};
+    EXPECT_EQ(send(), 3) << "in a dungeon's run";
+    hero().battle = {};
+    player.city().trainings.push_back({.buildingId = 1, .heroId = heroId});
+    EXPECT_EQ(send(), 3) << "in a time dungeon";
+    player.city().trainings.clear();
+    target().extraHeroSlots = -heroLimit(world.tables, target());
+    EXPECT_EQ(send(), 4) << "no room for another hero";
+    target().extraHeroSlots = 0;
+
+    const auto worn = std::ranges::count(player.city().equipment, heroId, &Piece::wearer);
+    ASSERT_GT(worn, 0);
+    ASSERT_EQ(send(), 0);
+    ASSERT_EQ(target().heroes.size(), 1u);
+    EXPECT_EQ(target().heroes.front().id, heroId);
+    EXPECT_EQ(target().heroes.front().troops.size(), 1u);
+    EXPECT_TRUE(player.city().heroes.empty());
+    EXPECT_EQ(std::ranges::count(target().equipment, heroId, &Piece::wearer), worn);
+    EXPECT_EQ(std::ranges::count(player.city().equipment, heroId, &Piece::wearer), 0);
+}
+
+TEST_F(RealmTransfers, APieceMovesUnlessItIsWornOrTheTargetsInventoryIsFull) {
+    target().equipment.clear();
+    const auto idOf = [&](bool worn) { return std::ranges::find(player.city().equipment, worn, &Piece::isWorn)->id; };
+    const auto send = [&](Id piece) {
+        return ask("move.exec.equip", target().id, {Nested(chosen({SFSArray{Long(piece)}}))}).error();
+    };
+    EXPECT_EQ(send(idOf(true)), 3) << "worn";
+    EXPECT_EQ(send(999'999), 3) << "not the source's";
+    target().equipmentCapacity = 0;
+    EXPECT_EQ(send(idOf(false)), 4) << "no room";
+    target().equipmentCapacity = kEquipmentCapacity;
+
+    const Id piece = idOf(false);
+    const Reply reply = ask("move.exec.equip", target().id, {Nested(chosen({SFSArray{Long(piece)}}))});
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_EQ(target().equipment.front().id, piece);
+    EXPECT_EQ(reply.body().getInt(3), 1) << "the target's inventory";
+    const Rows listed = reply.body().getRows(4);
+    EXPECT_FALSE(listed.find(0, piece)) << "the source's list no longer has it";
+    const Row wornRow = listed.find(0, idOf(true));
+    ASSERT_TRUE(wornRow);
+    EXPECT_EQ(wornRow.getUtfString(10), hero().name) << "who wears it";
 }
 
 } // namespace
