@@ -59,6 +59,7 @@ Commands entryCommands();
 Commands tableCommands();
 Commands countryCommands();
 Commands nameCommands();
+Commands flagCommands();
 Commands cityCommands();
 Commands buildingCommands();
 Commands productionCommands();

@@ -69,8 +69,8 @@ SFSArray countryRow(const World& world, const Kingdom& kingdom) {
             Int(0),
             Int(kingdom.warMedals),
             Int(alliance ? rankOf(world, *alliance) : 0),
-            Int(1),
-            Int(0)}; // the tutorial is finished; the first flag
+            Int(1), // the tutorial is finished
+            Int(kingdom.flag)};
 }
 
 SFSArray refreshRow(const World& world, const Kingdom& kingdom) {

@@ -202,8 +202,11 @@ int byteKey(Row row) {
     return row.getUnsignedByte(0);
 }
 
-Id longKey(Row row) {
-    return row.getLong(0);
+// A hero or a piece goes alone, named by its id in a list of one.
+Id chosenId(const Call& call, int column) {
+    const SFSArray* ids = call.params.at(column).array();
+    require(ids && ids->size() == 1 && ids->at(0).isNumber());
+    return ids->at(0).toLong();
 }
 
 // What the target may still take of a resource. Gold knows no limit while storage is not kept per resource.
@@ -275,8 +278,7 @@ bool isBusy(const City& city, const Hero& hero) {
 SFSDataWrapper moveHero(const Call& call) {
     enum Body { Heroes = 4 };
     const Move move = moveOf(call);
-    const auto chosen = chosenRows<Id>(call.params.getRows(Heroes), 1, longKey);
-    const Id heroId = chosen.front().first;
+    const Id heroId = chosenId(call, Heroes);
     const auto hero = std::ranges::find(move.source.heroes, heroId, &Hero::id);
     require(hero != move.source.heroes.end() && !isBusy(move.source, *hero), kNotThere);
     require(static_cast<int>(move.target.heroes.size()) < heroLimit(call.tables, move.target), kNoRoom);
@@ -304,8 +306,7 @@ SFSDataWrapper moveHero(const Call& call) {
 SFSDataWrapper movePiece(const Call& call) {
     enum Body { Pieces = 4 };
     const Move move = moveOf(call);
-    const auto chosen = chosenRows<Id>(call.params.getRows(Pieces), 1, longKey);
-    const auto piece = std::ranges::find(move.source.equipment, chosen.front().first, &Piece::id);
+    const auto piece = std::ranges::find(move.source.equipment, chosenId(call, Pieces), &Piece::id);
     require(piece != move.source.equipment.end() && !piece->isWorn(), kNotThere);
     require(inventoryCount(move.target) < move.target.equipmentCapacity, kNoRoom);
     move.target.equipment.push_back(std::move(*piece));

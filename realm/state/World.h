@@ -199,7 +199,7 @@ struct Kingdom {
     std::vector<Mail> mail;
     std::string noticeDelivered; // the realm's notice that is already in the mail
     int warMedals = 0;
-    int flag = 0;
+    int flag = kNoFlagChosen;
     int targetDraws = 0; // how many target lists it has been shown
     int premiumPoints = 0;
     std::vector<Recruit> premiumRecruits;

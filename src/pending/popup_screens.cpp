@@ -3,26 +3,6 @@
 #include "model/OM_Country.h"
 #include "screens/hud/UILayer.h"
 
-void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupTransferEquipment(TransferOrigin, int64_t, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupTransferHumanSoldiers(TransferOrigin, int64_t, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupTransferMonsterSoldiers(TransferOrigin, int64_t, int64_t) {
-    screenNotBuiltYet();
-}
-
-void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t, int64_t) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showFullPopupSelectFlag(int) {
     screenNotBuiltYet();
 }

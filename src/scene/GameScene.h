@@ -690,7 +690,8 @@ public:
     void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags);
     void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags);
     void showConfirmSoldierDismiss(int soldierType, int count, Node* unit);
-    void sendRequestSoldierDismiss(Node* sender);
+    // The type and count that the player confirmed, whatever the row shows by then.
+    void sendRequestSoldierDismiss(int soldierType, int count);
     void showConfirmDispatchScouter();
     void selectorGoAheadDispatchScouter();
     void selectorCloseConfirmDispatchScouter();

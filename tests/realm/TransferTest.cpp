@@ -223,7 +223,7 @@ TEST_F(RealmTransfers, SoldiersMoveFromThoseStandingWithinTheTargetsFreeSupply) 
 
 TEST_F(RealmTransfers, AHeroMovesWithHisTroopsAndWhatHeWearsUnlessHeIsBusyOrTheTargetIsFull) {
     const Id heroId = hero().id;
-    const SFSArray rows = chosen({SFSArray{Long(heroId)}});
+    const SFSArray rows{Long(heroId)};
     const auto send = [&] { return ask("move.exec.hero", target().id, {Nested(rows)}).error(); };
     player.city().soldiers[kWildBoar] = 0;
     hero().troops.pop_back(); // no monster: the target keeps none
@@ -256,7 +256,7 @@ TEST_F(RealmTransfers, APieceMovesUnlessItIsWornOrTheTargetsInventoryIsFull) {
     target().equipment.clear();
     const auto idOf = [&](bool worn) { return std::ranges::find(player.city().equipment, worn, &Piece::isWorn)->id; };
     const auto send = [&](Id piece) {
-        return ask("move.exec.equip", target().id, {Nested(chosen({SFSArray{Long(piece)}}))}).error();
+        return ask("move.exec.equip", target().id, {Nested(SFSArray{Long(piece)})}).error();
     };
     EXPECT_EQ(send(idOf(true)), 3) << "worn";
     EXPECT_EQ(send(999'999), 3) << "not the source's";
@@ -265,7 +265,7 @@ TEST_F(RealmTransfers, APieceMovesUnlessItIsWornOrTheTargetsInventoryIsFull) {
     target().equipmentCapacity = kEquipmentCapacity;
 
     const Id piece = idOf(false);
-    const Reply reply = ask("move.exec.equip", target().id, {Nested(chosen({SFSArray{Long(piece)}}))});
+    const Reply reply = ask("move.exec.equip", target().id, {Nested(SFSArray{Long(piece)})});
     ASSERT_EQ(reply.error(), 0);
     EXPECT_EQ(target().equipment.front().id, piece);
     EXPECT_EQ(reply.body().getInt(3), 1) << "the target's inventory";

@@ -12,7 +12,6 @@
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-#include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 #include "screens/research/UI_AcademySynthesisContent.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "screens/troops/UI_DispatchScouterContent.h"
@@ -122,13 +121,14 @@ void GameScene::requestTrainingGet(OM_BuildingOfCity* building, int slot, bool c
 void GameScene::showConfirmSoldierDismiss(int soldierType, int count, Node* unit) {
     const auto text = formatText(getStringForIPhone("tConfirmMsg_DismissSoldier"),
                                  baseTable().getSoldierTypeText(soldierType), std::to_string(count));
-    showQuestion(text, {this, &GameScene::sendRequestSoldierDismiss}, {.tag = soldierType, .info = unit});
+    showQuestion(text, {this, [this, soldierType, count] { sendRequestSoldierDismiss(soldierType, count); }},
+                 {.tag = soldierType, .info = unit});
 }
 
-void GameScene::sendRequestSoldierDismiss(Node* sender) {
+void GameScene::sendRequestSoldierDismiss(int soldierType, int count) {
     hideAlert();
-    if (auto* unit = buttonInfoOf<UI_SoldierUnitForTransfer>(sender))
-        sendForCity("soldier.dismiss", MsgFlags::Busy, {Byte(sender->tag()), Int(unit->getValue())});
+    if (count > 0)
+        sendForCity("soldier.dismiss", MsgFlags::Busy, {Byte(soldierType), Int(count)});
 }
 
 // --- Scouting ---

@@ -627,6 +627,9 @@ private:
     bool openInsteadOfPopup(const OM_BuildingOfCity& building);
     void buildCityList(OM_City* city, OM_Country& country);
     bool makeWayFor(FullPopupKind kind);
+    template <class Popup>
+    Popup* showTransferPopup(FullPopupKind kind, int64_t fromCityId, int64_t toCityId,
+                             Popup* (*create)(int backMode, MenuHandler back));
 
     void presentAnimation(UI_AnimationControlBase* announcement);
     void showIntensifyResult();

@@ -5,6 +5,8 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
+#include "scene/GameScene.h"
+#include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 
@@ -69,6 +71,23 @@ void UI_EquipmentUnitForTransfer::initUI_EquipmentUnitForTransfer(int mode, cons
         UI_Common::addNewButton(this, key, ButtonLook::Small, kButtonWidth, onButton, kAnchorRight,
                                 {width - kInset, box.height / 2}, {.fontSize = 18, .info = this});
     }
+}
+
+Unit* UI_EquipmentUnitForTransfer::allocUI_EquipmentUnitForTransfer(bool first, OM_Equipment* piece) {
+    auto* row = make<Unit>();
+    row->initUI_EquipmentUnitForTransfer(Transfer, {row, &Unit::selectorTransfer}, piece);
+    static_cast<void>(first);
+    return row;
+}
+
+SFSArray UI_EquipmentUnitForTransfer::getAddParams() const {
+    return piece_ ? SFSArray{Long(piece_->id)} : SFSArray{};
+}
+
+void UI_EquipmentUnitForTransfer::selectorTransfer() {
+    const SFSArray rows = getAddParams();
+    if (piece_ && UI_HeroUnitForTransfer::checkValidation(rows) && g_GameScene)
+        g_GameScene->doActionSystemMenu(SystemScreen::Equipment, SystemAction::Transfer, rows);
 }
 
 OM_Equipment* UI_EquipmentUnitForTransfer::getMaterialEquipment() const {

@@ -4,6 +4,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
+#include "wire/SFSArray.h"
 
 class OM_Equipment;
 
@@ -17,7 +18,14 @@ public:
     static UI_EquipmentUnitForTransfer* allocUI_EquipmentUnitForTransfer(bool first, int mode, MenuHandler onButton,
                                                                          OM_Equipment* piece);
 
+    // The row of the transfer: its button moves the piece to the transfer's other city.
+    static UI_EquipmentUnitForTransfer* allocUI_EquipmentUnitForTransfer(bool first, OM_Equipment* piece);
+
     OM_Equipment* getMaterialEquipment() const;
+    // The rows of "move.exec.equip": the piece's id.
+    SFSArray getAddParams() const;
+    // The realm decides whether a worn piece may go.
+    void selectorTransfer();
 
 private:
     void initUI_EquipmentUnitForTransfer(int mode, const MenuHandler& onButton, OM_Equipment* piece);

@@ -7,6 +7,7 @@
 #include "model/city/OM_SoldierOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
@@ -261,9 +262,12 @@ void Unit::setInitCount(int count) {
         toStandbyNumber_->setColor(chosen ? kYellow : kWhite);
         toStandbyNumber_->setText(std::to_string(chosen ? toStandby_ + count_ : toStandby_));
     }
-    if (notify_)
-        if (auto* popup = dynamic_cast<UI_FullPopupManageTroops*>(sender_.get()))
-            popup->resetSoldierLimit(this);
+    if (!notify_)
+        return;
+    if (auto* popup = dynamic_cast<UI_FullPopupManageTroops*>(sender_.get()))
+        popup->resetSoldierLimit(this);
+    else if (auto* transfer = dynamic_cast<SoldierTransferPopup*>(sender_.get()))
+        transfer->resetFromToSoldierLimit();
 }
 
 void Unit::resetInitCount(int count) {

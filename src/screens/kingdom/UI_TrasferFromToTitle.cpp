@@ -16,11 +16,12 @@ void UI_TrasferFromToTitle::initUI_TrasferFromToTitle(TransferSide side, MenuHan
     constexpr float kCaptionRight = 66;
     constexpr float kOverlap = 10;
     constexpr float kWidth = 338;
+    constexpr float kCaptionGap = 2; // clear of the arrow
 
     setContentSize({kWidth, 2 * g_nFontHeight_22});
     const float middle = contentHeight() / 2;
     UI_Common::addLabel(this, getStringForIPhoneWithColon(side == TransferSide::From ? "tStringFrom" : "tStringTo"),
-                        kAnchorRight, {kCaptionRight, middle}, {.colour = kLightGrey});
+                        kAnchorRight, {kCaptionRight - kOverlap - kCaptionGap, middle}, {.colour = kLightGrey});
 
     const float nameLeft = rightOf(
         UI_Common::addButton(this, kArrow, std::move(previous), kAnchorLeft, {kCaptionRight - kOverlap, middle}));

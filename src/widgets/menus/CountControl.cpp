@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kGap = 8;
-constexpr int kDigits = 4;
 constexpr Color3B kCountTint{255, 255, 255};
 constexpr Color3B kNoCountTint{166, 166, 166};
 constexpr int kCaptionSize = 14;
@@ -59,7 +58,7 @@ void CountControl::initCountControl(Setup setup) {
     }
     slider->setValueHandler([this](float value) { sliderMoved(value); });
     field_ = UI_TextField::addOverBox(entryBox_, setup.scrollTarget, setup.hostView);
-    field_->setTextFieldWithNumber(count_, UI_TextField::getTextFieldRect(entryBox_), kDigits,
+    field_->setTextFieldWithNumber(count_, UI_TextField::getTextFieldRect(entryBox_), setup.digits,
                                    {this, &CountControl::changedTextField}, {.keyboardOffset = 0});
     // A limit short of the maximum is marked twice: beside the Max caption and at its place on the slider.
     if (limit_ < maximum_) {

@@ -24,6 +24,7 @@ public:
         ColorLayer* hostView = nullptr; // the rows of a list share one host for their inputs
         bool withMax = true;
         float sliderScale = 1;
+        int digits = 4; // that the field takes
         // The field and the slider report to their owner through this; it is not called once the control is gone.
         std::function<void(int)> changed{};
         // Called after the Max button has set the count and moved the slider to the limit.

@@ -1,0 +1,135 @@
+#include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
+
+#include "core/Globals.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "scene/GameScene.h"
+#include "screens/kingdom/UI_HeroUnitForTransfer.h"
+#include "screens/kingdom/UI_ResourceUnitForTransfer.h"
+#include "widgets/UI_Common.h"
+#include "widgets/menus/ExMenuItemSprite.h"
+#include "widgets/menus/UI_Button.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+
+namespace {
+
+using Popup = UI_FullPopupTransferGoldNResources;
+
+constexpr int kCategory = 4;
+constexpr std::array<int, Popup::kResources> kResourceOrder{0, 2, 3, 4, 1, 5, 6, 7};
+constexpr int kTutorialAmount = 5000;
+constexpr float kTutorialStep = 0.7f;
+
+} // namespace
+
+Popup* UI_FullPopupTransferGoldNResources::allocUI_FullPopupTransferGoldNResources(int backMode, MenuHandler back) {
+    auto* popup = make<Popup>();
+    popup->initUI_FullPopupTransferGoldNResources(backMode, std::move(back));
+    return popup;
+}
+
+void UI_FullPopupTransferGoldNResources::initUI_FullPopupTransferGoldNResources(int backMode, MenuHandler back) {
+    selectedCategory_ = kCategory;
+    initTransferPopup(SystemScreen::GoldAndResources, backMode, std::move(back), Header::WithTransferButton);
+    setPage(true);
+}
+
+int UI_FullPopupTransferGoldNResources::getResourceType(int index) {
+    return index >= 0 && index < kResources ? kResourceOrder[static_cast<std::size_t>(index)] : -1;
+}
+
+int UI_FullPopupTransferGoldNResources::getResourceIndexForNewTutorial(int type) {
+    for (int index = kResources - 1; index >= 0; --index)
+        if (getResourceType(index) == type)
+            return index;
+    return -1;
+}
+
+// The rows stand from the last resource at the bottom to gold at the top.
+void UI_FullPopupTransferGoldNResources::setPage(bool create) {
+    ExClippingScrollLayer* list = makeList(create);
+    const Rect region = listRegion();
+    ColorLayer* host = nullptr;
+    float height = 0;
+    for (int index = kResources - 1; index >= 0; --index) {
+        const int type = getResourceType(index);
+        auto* row = UI_ResourceUnitForTransfer::allocUI_ResourceUnitForTransfer(type == 0, type, host);
+        if (!host)
+            host = row->getUIView();
+        place(list, row, kAnchorBottom, {region.width / 2, height});
+        height += row->contentHeight();
+        rows_[static_cast<std::size_t>(index)] = row;
+        // While its keypad is up, a field's row stands at the top of the list.
+        row->setListPosition(this, [this](Point position) { setListPosition(position); },
+                             {region.x, region.y + region.height - height});
+    }
+    fitList(height);
+}
+
+// --- Moving ---
+
+SFSArray UI_FullPopupTransferGoldNResources::getAddParams() {
+    SFSArray rows;
+    for (int index = kResources - 1; index >= 0; --index)
+        if (UI_ResourceUnitForTransfer* row = rows_[static_cast<std::size_t>(index)].get())
+            if (const int amount = row->getValue(); amount > 0)
+                rows.add(SFSArray{Byte(row->getResourceType()), Int(amount)});
+    return rows;
+}
+
+void UI_FullPopupTransferGoldNResources::selectorTransfer() {
+    const SFSArray rows = getAddParams();
+    if (UI_HeroUnitForTransfer::checkValidation(rows) && g_GameScene)
+        g_GameScene->doActionSystemMenu(SystemScreen::GoldAndResources, SystemAction::Transfer, rows);
+}
+
+// --- The new tutorial ---
+
+bool UI_FullPopupTransferGoldNResources::chooseForNewTutorial(int type) {
+    const int index = getResourceIndexForNewTutorial(type);
+    UI_ResourceUnitForTransfer* row = index >= 0 ? rows_[static_cast<std::size_t>(index)].get() : nullptr;
+    if (!row) {
+        if (g_GameScene)
+            g_GameScene->exceptionTuto();
+        return false;
+    }
+    row->setCountForNewTutorial(kTutorialAmount);
+    return true;
+}
+
+void UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial() {
+    if (chooseForNewTutorial(0))
+        runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep1});
+}
+
+void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep1() {
+    if (chooseForNewTutorial(2))
+        runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep2});
+}
+
+void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep2() {
+    if (chooseForNewTutorial(3))
+        runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep3});
+}
+
+void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep3() {
+    if (chooseForNewTutorial(4))
+        runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep4});
+}
+
+void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep4() {
+    if (g_GameScene)
+        g_GameScene->doNextScript();
+}
+
+Point UI_FullPopupTransferGoldNResources::getFocusTransferBtnPopupPosition() const {
+    const UI_Button* button = transferButton_;
+    if (!button)
+        return {};
+    g_uiFocusBtnForNewTutorial = button->getMenuItemSprite()->getSelectedImage();
+    return button->toWorld(button->contentSize().at(kAnchorBottom));
+}
+
+Size UI_FullPopupTransferGoldNResources::getFocusTransferBtnPopupSize() const {
+    const UI_Button* button = transferButton_;
+    return button && button->isEnabled() ? button->worldBox().size() : Size();
+}

@@ -1,0 +1,54 @@
+#include "screens/kingdom/UI_FullPopupTransferHeroes.h"
+
+#include "core/Format.h"
+#include "core/Texts.h"
+#include "model/OM_City.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "scene/GameScene.h"
+#include "screens/kingdom/UI_HeroUnitForTransfer.h"
+#include "tables/FieldTexts.h"
+#include "widgets/UI_Common.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+
+namespace {
+
+using Popup = UI_FullPopupTransferHeroes;
+
+constexpr int kCategory = 0;
+
+} // namespace
+
+Popup* UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes(int backMode, MenuHandler back) {
+    auto* popup = make<Popup>();
+    popup->initUI_FullPopupTransferHeroes(backMode, std::move(back));
+    return popup;
+}
+
+void UI_FullPopupTransferHeroes::initUI_FullPopupTransferHeroes(int backMode, MenuHandler back) {
+    selectedCategory_ = kCategory;
+    initTransferPopup(SystemScreen::Heroes, backMode, std::move(back), Header::TwoBands);
+    addEmptyNotice(
+        formatText(getStringForIPhone("tWarningMsg_NoHero"), getBuildingTypeText(BuildingType::HallOfHeroes)));
+    setPage(true);
+}
+
+std::string UI_FullPopupTransferHeroes::countText(const OM_City& city) const {
+    return formatText("%s %d/%d", getStringForIPhoneWithColon("tHeroes"), city.overview.heroCount,
+                      city.overview.heroLimit);
+}
+
+// The city's first hero lies lowest, so that the list reads from its last hero down.
+void UI_FullPopupTransferHeroes::setPage(bool create) {
+    ExClippingScrollLayer* list = makeList(create);
+    const Rect region = listRegion();
+    OM_City* city = fromCity();
+    float height = 0;
+    if (city && city->heroes)
+        for (OM_HeroOfCity& hero : *city->heroes) {
+            auto* row = UI_HeroUnitForTransfer::allocUI_HeroUnitForTransfer(height == 0, &hero, city);
+            place(list, row, kAnchorBottom, {region.width / 2, height});
+            height += row->contentHeight();
+        }
+    fitList(height);
+    showEmptyNotice(height == 0);
+}
