@@ -55,7 +55,8 @@ int storedSubFilter(int folder) {
     const auto stored = static_cast<unsigned>(getTSlotValue(TSlot::MailPage + folder));
     switch (folder) {
     case kReports: return static_cast<int>(std::min(stored, 4u));
-    case kLetters: return static_cast<int>(std::min(stored, 2u));
+    // Without the third letter tab a stored third selection would show an empty list: it falls back to the second.
+    case kLetters: return static_cast<int>(std::min(stored, hasThirdLetterTab() ? 2u : 1u));
     default: return stored == 0 ? 0 : 1;
     }
 }

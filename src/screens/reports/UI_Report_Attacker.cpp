@@ -267,7 +267,7 @@ float Pane::addReportTroopCountTable(Node* parent, bool fiveWithoutReport, const
             if (hideCounts || (value && type != kEmptyLine))
                 addCell(parent, x, height, sent ? "banner_result_sent" : "banner_result_killed_wounded", sent ? 0 : 6,
                         hideCounts ? std::nullopt : value);
-            if (&kind == &rows.front()) {
+            if (kind == rows.front()) {
                 UI_SoldierIcon* icon = UI_Common::addSoldierIconForMonster(
                     parent, type, kAnchorBottomLeft, {x, startHeight - 4}, {}, TouchPriority::Default, kIconScale);
                 if (icon)

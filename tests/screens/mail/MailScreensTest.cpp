@@ -1,16 +1,23 @@
+#include "core/Slots.h"
 #include "core/Texts.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/HeadlessHost.h"
 #include "model/OM_Country.h"
 #include "model/mail/OM_Mail.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
+#include "realm/state/Mail.h"
+#include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "screens/mail/MailTexts.h"
+#include "screens/mail/UI_CheckBoxUnitForMailBox.h"
 #include "screens/mail/UI_FullPopupComposeMail.h"
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
 #include "screens/reports/UI_Report.h"
+#include "tables/Settings.h"
+#include "tests/support/Tables.h"
 #include "wire/SFSArray.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +116,31 @@ TEST_F(MailScreens, TheBoxTakesNoFolderThatDoesNotExist) {
     box->refresh(-1);
     box->refresh(3);
     box->refresh(0);
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+TEST(LettersTab, AStoredThirdSelectionWithoutTheThirdTabShowsTheSecondList) {
+    HeadlessGame game;
+    game.play("enter-city");
+    realm::World& world = game.host().realm().world;
+    realm::Kingdom& own = world.accounts.front().kingdoms.front();
+    own.mail.push_back({.id = world.newId(),
+                        .time = "20270115080000",
+                        .type = static_cast<int>(MailType::AllianceNews),
+                        .folder = realm::mail::Letters,
+                        .title = "News"});
+    ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world));
+    game.play("restart\nenter-city");
+    setSetting(Setting::ThirdMailTab, 0);
+    setTSlotValue(TSlot::MailFolder, 1);
+    setTSlotValue(TSlot::MailPage + 1, 2);
+    game.play("tap-picture ui_basic_menu_1D_mail \n until tTabTitleLetters \n wait 1");
+    auto* box = dynamic_cast<UI_FullPopupMail*>(g_GameScene->getUIFullPopup());
+    ASSERT_NE(box, nullptr);
+    int rows = 0;
+    for (const Node* node : box->descendants())
+        rows += dynamic_cast<const UI_CheckBoxUnitForMailBox*>(node) && node->isVisibleInTree();
+    EXPECT_GE(rows, 1);
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
