@@ -40,7 +40,10 @@ inline constexpr int kTrapItem = 900;
 
 // Fighters have a critical chance of 25 per cent; the magic units' ATK and DEF are their bonus per mille.
 inline Cells battleSoldier(int type, int soldierClass, int lds, int atk = 0, int def = 0) {
+    // Each is drawn as the first of its class, whose pictures the game has.
+    const int picture = type > 60 ? 61 : type > 50 ? 51 : type;
     return sparse({{SoldierCol::Type, type},
+                   {SoldierCol::Picture, picture},
                    {SoldierCol::CRI, lds > 0 ? 25 : 0},
                    {SoldierCol::ATK, atk},
                    {SoldierCol::DEF, def},

@@ -427,8 +427,7 @@ void UI_AnimationAttack::hidePassiveSkill() {
 void UI_AnimationAttack::startBuffAnimationForLast() {
     if (!panelsReady())
         return;
-    actingPanel()->addBuffAniNodeWithBuffType(buffType_, buffValue_);
-    later(replayStep(3), &UI_AnimationAttack::goNextBattleLog);
+    actingPanel()->addBuffAniNodeWithBuffType(buffType_, buffValue_, {this, &UI_AnimationAttack::goNextBattleLog});
 }
 
 // --- Freezing ---

@@ -11,7 +11,9 @@
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
+#include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
+#include "tables/Catalogues.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 
@@ -21,6 +23,9 @@ namespace {
 
 constexpr int kMostBuffIcons = 4;
 constexpr int kFreezingFrames = 3;
+constexpr double kFreezingTick = 0.1; // seconds at speed 1
+constexpr float kFreezingEnd = 0.05f;
+constexpr float kSkippedBuff = 0.05f;
 constexpr float kGap = 10;
 constexpr float kCardScale = 0.8f;
 constexpr float kCardLift = 15;
@@ -509,79 +514,70 @@ void UI_BattleUnitInfo::resetHeroStatValueForTrapExplosion(int percent, int stat
 
 // --- Animated ---
 
-// The defense cursor walks from the line that was struck last to the line that is struck now, one line a step; slot 4
-// is the tower, which the cursor reaches after base(4). A slot outside the lines starts the walk at line 0.
-void UI_BattleUnitInfo::setDefenseUnitSlotForLast(int attackSlot, int targetSlot, const ActionCallback& done) {
-    pending_ = done;
+// The defense cursor walks from the line that struck to the line that is struck, forward round the four lines
+// (3, 0, 1 ...), two base steps a line; the tower, slot 4, is reached after base(4).
+void UI_BattleUnitInfo::setDefenseUnitSlotForLast(int cursorSlot, int targetSlot, const ActionCallback& done) {
+    defenseCursorSlot_ = isTroopLine(cursorSlot) ? cursorSlot : 0;
     defenseTargetSlot_ = targetSlot;
-    if (!isTroopLine(defenseCursorSlot_))
-        defenseCursorSlot_ = 0;
-    (void)attackSlot;
-    if (targetSlot == kFifthSlot) {
-        runAction(sequence(delay(replayStep(4)), call(this, &UI_BattleUnitInfo::showDefenseCursorStep2)));
+    UI_BattleTroopsInfo* troops = troopsInfo_.get();
+    if (!isTroopLine(targetSlot) || !troops) {
+        // Without the tower (or the lines) no cursor walks, but the strike still goes on.
+        if (targetSlot == kFifthSlot && fifthUnit_)
+            runAction(sequence(delay(replayStep(4)), call(done)));
+        else
+            done();
         return;
     }
-    if (!isTroopLine(targetSlot)) {
-        showDefenseCursorStep2();
-        return;
-    }
-    if (UI_BattleTroopsInfo* troops = troopsInfo_.get()) {
-        troops->showDefenseCursorForChangeSlot(defenseCursorSlot_);
-        changeDefenseUnitForLast();
-    } else {
-        showDefenseCursorStep2();
-    }
+    pending_ = done;
+    troops->showDefenseCursorStep1(defenseCursorSlot_, {this, &UI_BattleUnitInfo::changeDefenseUnitForLast});
 }
 
 void UI_BattleUnitInfo::changeDefenseUnitForLast() {
     UI_BattleTroopsInfo* troops = troopsInfo_.get();
     if (!troops || g_bStopReplay)
         return;
-    if (defenseCursorSlot_ == defenseTargetSlot_ || !isTroopLine(defenseTargetSlot_)) {
-        troops->showDefenseCursorStep1(defenseCursorSlot_, {this, &UI_BattleUnitInfo::showDefenseCursorStep2});
+    if (defenseCursorSlot_ == defenseTargetSlot_) {
+        troops->showDefenseCursorStep3(defenseCursorSlot_, std::exchange(pending_, {}));
         return;
     }
-    if (UI_BattleTroopUnit* unit = troops->unitAt(defenseCursorSlot_))
-        unit->hideDefenseCursor();
-    defenseCursorSlot_ += defenseTargetSlot_ > defenseCursorSlot_ ? 1 : -1;
+    troops->hideDefenseCursorForLast();
+    defenseCursorSlot_ = (defenseCursorSlot_ + 1) % kReplayLines;
     troops->showDefenseCursorForChangeSlot(defenseCursorSlot_);
-    troops->showDefenseCursorStep2ForChangeSlot(defenseCursorSlot_,
-                                                {this, &UI_BattleUnitInfo::changeDefenseUnitForLast});
+    troops->runAction(sequence(delay(replayStep()), call(this, &UI_BattleUnitInfo::resetDefenseCursorOriginalPosition),
+                               delay(replayStep()), call(this, &UI_BattleUnitInfo::showDefenseCursorStep2)));
 }
 
-// The cursor is on the line: the line steps back a little, and whoever waited goes on.
 void UI_BattleUnitInfo::showDefenseCursorStep2() {
-    const ActionCallback done = std::exchange(pending_, {});
-    if (UI_BattleTroopsInfo* troops = troopsInfo_.get(); troops && isTroopLine(defenseTargetSlot_))
-        troops->showDefenseCursorStep3(defenseTargetSlot_, done);
-    else
-        done();
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
+        troops->showDefenseCursorStep2ForChangeSlot(defenseCursorSlot_,
+                                                    {this, &UI_BattleUnitInfo::changeDefenseUnitForLast});
 }
 
+// The ice grows on the struck line in three frames, a tenth of a second (at speed 1) each; a twentieth after the
+// fourth tick the replay goes on.
 void UI_BattleUnitInfo::doAnimationApplyFreezingSkillToTroops(int frozenLine, bool attackerActs,
                                                               const ActionCallback& done) {
     freezingSlot_ = frozenLine;
     freezingSide_ = attackerActs;
     freezingStep_ = 0;
     freezingDone_ = done;
-    doAnimationFreezingStep();
+    runAction(repeatForever(sequence(delay(static_cast<float>(kFreezingTick / g_nReplaySpeed)),
+                                     call(this, &UI_BattleUnitInfo::doAnimationFreezingStep))));
 }
 
-// The ice grows in three frames, one base step each.
 void UI_BattleUnitInfo::doAnimationFreezingStep() {
     if (g_bStopReplay)
         return;
     ++freezingStep_;
-    if (freezingStep_ > kFreezingFrames) {
-        const ActionCallback done = std::exchange(freezingDone_, {});
-        done();
-        return;
+    if (freezingStep_ <= kFreezingFrames) {
+        callIfPresent(troopsInfo_, [this](UI_BattleTroopsInfo& troops) {
+            troops.showFreezingSkillBufFrame(formatText("freeze_skill%d.png", freezingStep_), freezingSide_,
+                                             freezingSlot_);
+        });
+    } else if (freezingStep_ == kFreezingFrames + 1) {
+        stopAllActions();
+        runAction(sequence(delay(kFreezingEnd), call(std::exchange(freezingDone_, {}))));
     }
-    callIfPresent(troopsInfo_, [this](UI_BattleTroopsInfo& troops) {
-        troops.showFreezingSkillBufFrame(formatText("freeze_skill%d.png", freezingStep_), !freezingSide_,
-                                         freezingSlot_);
-    });
-    runAction(sequence(delay(t()), call(this, &UI_BattleUnitInfo::doAnimationFreezingStep)));
 }
 
 // The magic unit opens and then the line that it serves strikes; without the unit the strike follows at once.
@@ -612,27 +608,43 @@ void UI_BattleUnitInfo::prepareRebirthWithMagicUnitForLast(bool, int value, cons
     unit->prepareSoldierAttackWithMagicUnitForLast(isAttackerSide() ? 1 : 2, value, done);
 }
 
-// Up to four buff icons beside the hero card, each with its value.
-void UI_BattleUnitInfo::addBuffAniNodeWithBuffType(int buffType, int value) {
-    if (buffCount_ >= kMostBuffIcons || value < 1)
-        return;
+// Up to four buff icons of types 13 to 24 beside the hero card, each with its value; each lands from twice its size.
+// A buff of another type, of no value, or a fifth is passed over after a twentieth of a second.
+void UI_BattleUnitInfo::addBuffAniNodeWithBuffType(int buffType, int value, const ActionCallback& done) {
+    const bool cityBuff =
+        buffType >= static_cast<int>(BuffType::Attack1) && buffType <= static_cast<int>(BuffType::Speed3);
     UI_BattleHeroPannel* hero = heroPannel_.get();
-    if (!hero)
-        return;
-    if (!buffRow_) {
-        Node* row = makeNode();
-        buffRow_ = place(this, row, kAnchorBottomLeft,
-                         {hero->position().x, hero->position().y + hero->contentHeight() + 4 * g()}, 5);
-    }
     Node* row = buffRow_.get();
-    Node* icon = makeNode({40 * g(), 40 * g()});
-    addSprite(icon, formatText("icon_buff_%d.png", buffType), kAnchorCentre, icon->contentSize().centre());
-    UI_Common::addLabel(icon, formatText("+%d%%", value), {0.5f, 1}, {20 * g(), 0},
-                        {.size = 12 * g(), .colour = {120, 255, 120}});
-    place(row, icon, kAnchorBottomLeft, {static_cast<float>(buffCount_) * 42 * g(), 0});
-    icon->setScale(0.2f);
-    icon->runAction(elasticOut(scaleTo(3 * t(), 1.0f)));
+    if (!row && cityBuff && value >= 1 && hero)
+        row = makeNode();
+    Node* icon = cityBuff && value >= 1 && buffCount_ < kMostBuffIcons && row
+                     ? UI_NewHeroStatus::addBuffAniNodeOnlyIconNValue(row, buffType, value, kAnchorCentre, {}, 1)
+                     : nullptr;
+    if (!icon) {
+        runAction(sequence(delay(kSkippedBuff), call(done)));
+        return;
+    }
+    const Node* previous = buffCount_ > 0 ? buffIcons_[buffCount_ - 1].get() : nullptr;
+    icon->setPosition(previous ? Point{previous->position().x + icon->contentWidth() + 8 * g(), previous->position().y}
+                               : icon->contentSize().centre());
+    icon->setScale(2.0f);
+    buffIcons_[buffCount_] = icon;
+    row->setContentSize({icon->position().x + icon->contentWidth() / 2, icon->contentHeight()});
+    if (buffCount_ == 0) {
+        // The row stands beside the card's top, on the side away from the lines' middle.
+        const float x =
+            isAttackerSide() ? hero->position().x + hero->contentWidth() + 30 * g() : hero->position().x - 30 * g();
+        place(this, row, kAnchorCentre, {x, hero->position().y + hero->contentHeight() - 4 * g()}, 0);
+        buffRow_ = row;
+    }
     ++buffCount_;
+    const auto step = static_cast<float>(0.2 / g_nReplaySpeed);
+    const float d = step > 0.1f ? step : 0.1f;
+    icon->runAction(sequence(scaleTo(d, 1.0f), delay(d), call(done)));
+    // The attack-skill buffs raise the hero's magic skills.
+    if (buffType == static_cast<int>(BuffType::AttackSkill1) || buffType == static_cast<int>(BuffType::AttackSkill2) ||
+        buffType == static_cast<int>(BuffType::AttackSkill3))
+        resetMAGBuff(value);
 }
 
 void UI_BattleUnitInfo::doAnimationPassiveSkillForLast(int skillType, bool attackerSide,
@@ -787,7 +799,8 @@ void UI_BattleDefenderInfo::setDefenderWithReportForLast(const OM_Report* report
         });
     }
     layOut();
-    done();
+    // The filled panel is seen a moment before the first entry plays.
+    runAction(sequence(delay(static_cast<float>(0.4 / g_nReplaySpeed)), call(done)));
 }
 
 void UI_BattleDefenderInfo::doAnimationDefenseTowerBuffForLast(const ActionCallback& done) {

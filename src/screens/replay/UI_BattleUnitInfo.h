@@ -118,7 +118,7 @@ public:
     void resetHeroStatValueForTrapExplosion(int percent, int stat);
 
     // Animated.
-    void setDefenseUnitSlotForLast(int attackSlot, int targetSlot, const ActionCallback& done);
+    void setDefenseUnitSlotForLast(int cursorSlot, int targetSlot, const ActionCallback& done);
     void changeDefenseUnitForLast();
     void showDefenseCursorStep2();
     void doAnimationApplyFreezingSkillToTroops(int frozenLine, bool attackerActs, const ActionCallback& done);
@@ -127,7 +127,8 @@ public:
                                                   const ActionCallback& done);
     void mergeTwoLineForLast(const ActionCallback& done);
     void prepareRebirthWithMagicUnitForLast(bool attackerSide, int value, const ActionCallback& done);
-    void addBuffAniNodeWithBuffType(int buffType, int value);
+    void addBuffAniNodeWithBuffType(int buffType, int value, const ActionCallback& done);
+    int buffCount() const { return buffCount_; }
     void doAnimationPassiveSkillForLast(int skillType, bool attackerSide, const ActionCallback& hideCentre,
                                         const ActionCallback& done);
     void doAnimationPassiveSkillFailForLast(int skillType, bool attackerSide, const ActionCallback& done);
@@ -153,6 +154,7 @@ protected:
     bool freezingSide_ = false;
     std::array<int, 2> mergeLines_{-1, -1};
     Weak<Node> buffRow_;
+    std::array<Weak<Node>, 4> buffIcons_;
     int buffCount_ = 0;
     ActionCallback pending_;
     ActionCallback freezingDone_;

@@ -180,7 +180,7 @@ TEST_F(MailScreens, AWonCityBattleShowsBothSidesTheHaulAndItsLog) {
     EXPECT_TRUE(mail->report->brief->isAttacker());
 
     g_GameScene->showFullPopupMailDetail(mail);
-    game.play("until tReportAttacker \n expect tBattleLog_AttackOrDefense_1 \n expect tST_20141121_001 \n"
+    game.play("until tReportAttacker \n scroll-to tBattleLog_AttackOrDefense_1 \n expect tST_20141121_001 \n"
               "expect tButtonTextReplay \n expect \"Victory over Morrowdale\"");
     mail->setReportLog(SFSArray{Nested(SFSArray{Int(0), Long(g_Country->id), Int(1), Int(51), Utf("0")})});
     g_GameScene->refreshFullPopupMailDetailReport(1);

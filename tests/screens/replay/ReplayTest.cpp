@@ -318,7 +318,8 @@ TEST_F(Replay, AMailReplayAndASharedBattlePlayAndEndAtTheMail) {
         g_GameScene->showAnimationAttackWithMail(&mail);
         UI_AnimationAttack* layer = replay();
         ASSERT_TRUE(layer);
-        game.wait(1);
+        // The filled defender is seen a moment before the first entry.
+        game.wait(1.5);
         EXPECT_GT(layer->playedEntries(), 0) << "it starts without waiting on a switch";
         EXPECT_TRUE(layer->canStopReplay());
         ASSERT_TRUE(playToEnd());
