@@ -230,14 +230,16 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
     const Point damageAt{shotTarget_.x, shotTarget_.y + 44 * g()};
     const Point lostAt{shotTarget_.x + 70 * g() * toward, shotTarget_.y - 30 * g()};
     const int lost = blow.noDamage ? 0 : to.getDecreaseSoldierCount(targetSlot_, remainCount_);
+    // A reduced blow meets both shields as it leaves and, once it flies, only the second, at the crossing point.
     const auto shield = [&](int stage, int magicStage, float secondAlong) {
-        if (reduced)
-            addShieldWithShieldIndex(shieldIndex, magicTarget ? magicStage : stage, ReplayTag::kShield, line.crossing,
-                                     stage <= 3 ? stage : 0, ReplayTag::kBackShield,
-                                     line.along(line.crossing, secondAlong * toward));
-        else
+        if (!reduced)
             addShieldWithShieldIndex(shieldIndex, magicTarget ? magicStage : stage, ReplayTag::kShield, line.crossing,
                                      0, 0, {});
+        else if (shotFrame_ <= 2)
+            addShieldWithShieldIndex(shieldIndex, magicTarget ? magicStage : stage, ReplayTag::kShield, line.crossing,
+                                     stage, ReplayTag::kBackShield, line.along(line.crossing, secondAlong * toward));
+        else
+            addShieldWithShieldIndex(shieldIndex, 0, 0, {}, stage, ReplayTag::kBackShield, line.crossing);
     };
     const auto hitEffect = [&] {
         if (Sprite* hit = Sprite::fromFrame("ani_battleAttack3_soldierAttack.png", IfMissing::StayQuiet)) {

@@ -15,6 +15,7 @@
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/hud/UILayer.h"
+#include "screens/replay/ReplayTiming.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -289,6 +291,33 @@ TEST_F(Replay, LogValuesOutOfBoundsNeitherFreezeNorCrashTheReplay) {
     ASSERT_TRUE(layer);
     ASSERT_TRUE(playToEnd(120));
     EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Report));
+}
+
+// A blow that a defense reduced meets both shields as it leaves, and from its third frame on only the second.
+TEST_F(Replay, AReducedBlowShowsOnlyTheSecondShieldOnceItFlies) {
+    fightCityBattle();
+    // Line 0 strikes line 0 for 5 of a full 10.
+    setLog({{50, "1"},
+            {52, "1"},
+            {40, "0|0|1|10|0|2|10|5|25|1|0|0|0|10|20|30|0|-1|-1|-1|-1|-1|0|-1|-1|-1|-1|-1"},
+            {51, "0"}});
+    ASSERT_TRUE(openLive(BattleKind::City));
+    const auto picture = [](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite ? sprite->pictureName() : std::string();
+    };
+    std::set<std::string> seen;
+    ASSERT_TRUE(seenBeforeTheEnd([&](UI_AnimationAttack& layer) {
+        const std::string first = picture(layer.childByTag(ReplayTag::kShield));
+        const std::string second = picture(layer.childByTag(ReplayTag::kBackShield));
+        if (!first.empty() || !second.empty())
+            seen.insert((first.empty() ? "-" : first.substr(0, first.rfind('_'))) + " " +
+                        (second.empty() ? "-" : second.substr(0, second.rfind('_'))));
+        return true;
+    }));
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("ani_battleAttack1_shield ani_battleAttack1_shield2",
+                                                    "- ani_battleAttack1_shield2", "- ani_battleAttack2_shield2",
+                                                    "- ani_battleAttack3_shield2"));
 }
 
 TEST_F(Replay, WithoutABriefThePlayerIsTheAttackerAndWithoutAReportTheLayerOnlyFades) {
