@@ -54,6 +54,11 @@ TEST_F(Content, EveryRowHasItsIcon) {
                     {"B_Research", "icon", "#_research icon_off.png"},
                     {"T_SkillType", "type", "icon_heroSkill_#.png"},
                     {"T_BuffType", "type", "buff type icon_#_2.png"},
+                    {"B_BuffType", "type", "buff type icon_#_1.png"},
+                    {"B_BuffType", "type", "buff type icon_#_2.png"},
+                    {"B_BuffType", "type", "buff type icon_#_3.png"},
+                    {"B_BuffType", "type", "buff type icon_#_4.png"},
+                    {"B_SkillType", "type", "icon_heroSkill_#.png"},
                     {"T_CountryType", "type", "#_country type icon.png"},
                     {"T_CityType", "type", "#_city_type_icon.png"}};
     for (const auto& [table, column, pattern] : families)

@@ -300,6 +300,7 @@ private:
     int flagAmount_ = 0;
     int flagCode_ = 0;
     std::vector<SkillTarget> groupArray_;
+    std::array<AppliedResearches, 4> lineResearches_{}; // of the lines that a skill group strikes
     std::vector<int> rebirthLines_;
     std::vector<TrapLog> trapArray_;
     int playedEntries_ = 0;

@@ -336,11 +336,15 @@ void UI_AnimationAttack::readSkillGroup(bool newLand) {
     actingSideFlag_ = head->byAttacker;
     skillType_ = static_cast<int>(head->skill);
     skillAttackValue_ = head->skillValue;
+    lineResearches_ = {};
     for (const OM_BattleLog* entry = first; isActiveSkillEntry(entry); entry = currentLog()) {
         const auto hit = read(*entry);
         if (!hit || hit->byAttacker != actingSideFlag_ || static_cast<int>(hit->skill) != skillType_)
             break;
         groupArray_.push_back({hit->targetLine, hit->remainCount, hit->damage, hit->fullDamage, hit->noDamage ? 1 : 0});
+        // Each struck line keeps the researches that softened its blow, for the shot to show.
+        if (isTroopLine(hit->targetLine))
+            lineResearches_[hit->targetLine] = hit->defenderResearches;
         magicKillPoints_ += hit->killPoints;
         advance();
     }

@@ -449,6 +449,8 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         switch (shotFrame_) {
         case 2:
         case 3:
+            if (shotFrame_ == 2)
+                to.addResearchIcons(false, hit.line, lineResearches_[hit.line].count, lineResearches_[hit.line].ids);
             addShieldWithShieldIndex(shieldIndex, 1, ReplayTag::kShield + k, line.crossing, reduced ? 1 : 0,
                                      ReplayTag::kBackShield + k,
                                      line.along(line.crossing, (shotFrame_ == 2 ? 34 : 10) * g()));

@@ -320,6 +320,26 @@ TEST_F(Replay, AReducedBlowShowsOnlyTheSecondShieldOnceItFlies) {
                                                     "- ani_battleAttack3_shield2"));
 }
 
+// Each line that a hero's attack skill strikes shows the researches that softened its blow while the shot flies.
+TEST_F(Replay, ASkillShotShowsTheResearchesOfEachLineItStrikes) {
+    fightCityBattle();
+    // The attacker's skill 30 strikes line 1 for 8 of 10; two researches of the defender reduced it.
+    setLog({{50, "1"}, {52, "1"}, {30, "0|0|0|30|100|1|1|0|8|10|5|10|0|2|0|1|-1|-1|-1"}, {51, "0"}});
+    ASSERT_TRUE(openLive(BattleKind::City));
+    int most = 0;
+    ASSERT_TRUE(seenBeforeTheEnd([&](UI_AnimationAttack& layer) {
+        int shown = 0;
+        for (const Node* node : layer.descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->pictureName() == "battle_research_icon_defence_light.png" &&
+                sprite->isVisibleInTree())
+                ++shown;
+        most = std::max(most, shown);
+        return true;
+    }));
+    EXPECT_EQ(most, 2);
+}
+
 TEST_F(Replay, WithoutABriefThePlayerIsTheAttackerAndWithoutAReportTheLayerOnlyFades) {
     fightCityBattle();
     setLog({{50, "1"}, {52, "1"}, {51, "0"}}, false);
