@@ -1,5 +1,6 @@
 #include "screens/items/UI_ConfirmRewardPopup.h"
 
+#include "core/FontMetrics.h"
 #include "core/Texts.h"
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
@@ -18,7 +19,7 @@ constexpr float kMinListHeight = 150;
 constexpr float kMaxListHeight = 350;
 constexpr float kListWidth = 640;
 constexpr float kListInset = 8;
-constexpr float kTitleHeight = 54;
+constexpr float kTitleSpace = 40; // above and below the title's line
 constexpr float kButtonRow = 56;
 constexpr float kBottomMargin = 20;
 constexpr float kUnitGap = 6;
@@ -67,7 +68,8 @@ void UI_ConfirmRewardPopup::initUI_ConfirmRewardPopup(Rows rewards, int layout, 
     initModal(kDialogDim, TouchPriority::Dialog);
     const float listHeight =
         std::trunc(std::clamp(static_cast<float>(rewards.size()) * kRewardHeight, kMinListHeight, kMaxListHeight));
-    const float height = kTitleHeight + listHeight + kBottomMargin + kButtonRow;
+    const float titleHeight = kTitleSpace + static_cast<float>(g_nFontHeight_24);
+    const float height = titleHeight + listHeight + kBottomMargin + kButtonRow;
     Node* box = UI_Common::addBoxWithTitle(this, title, std::trunc(height), MenuHandler{this, &Popup::selectorClose});
 
     Node* listBox = UI_Common::makeVerticalBox("ui_2Dpop_contentBox", listHeight);

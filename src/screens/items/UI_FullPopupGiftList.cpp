@@ -101,7 +101,7 @@ void UI_FullPopupGiftList::setupPage(bool opened, std::int64_t openedKey, Rows r
             }
         }
         if (!present->giverName.empty()) {
-            Node* name = UI_Common::addLabel(page, present->giverName, kAnchorTop, {x - widthOf(box) / 2, labelLine},
+            Node* name = UI_Common::addLabel(page, present->giverName, kAnchorBottom, {x - widthOf(box) / 2, labelLine},
                                              {.size = 20});
             UI_Common::addTapArea(name, {this, &Popup::selectorVisitGuild}, {.tag = tag});
         }
@@ -115,7 +115,7 @@ void UI_FullPopupGiftList::setupPage(bool opened, std::int64_t openedKey, Rows r
 
     page->setContentSize({x, boxHeight + boxBottom + kMargin});
     if (count == 0 && !visiting())
-        UI_Common::addLabel(page, getStringForIPhone("tStringNoPresent"), kAnchorTop, {x / 2, labelLine},
+        UI_Common::addLabel(page, getStringForIPhone("tStringNoPresent"), kAnchorBottom, {x / 2, labelLine},
                             {.size = 20, .colour = kNoPresentColour, .width = x, .align = Align::Centre});
     if (visiting()) {
         UI_Button* give = UI_Common::addNewButton(page, "tButtonTextGive", ButtonLook::Large, kGiveWidth,

@@ -1,4 +1,5 @@
 // The item shop, the buff list and the jewel shop given stored slots, sales and products that the code must not trust.
+#include "core/FontMetrics.h"
 #include "core/GameTime.h"
 #include "core/Slots.h"
 #include "engine/AtlasLabel.h"
@@ -7,9 +8,12 @@
 #include "model/OM_Country.h"
 #include "model/market/OM_IAP.h"
 #include "screens/items/UI_BuyJewel.h"
+#include "screens/items/UI_ConfirmRewardPopup.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/items/UI_ItemUnit.h"
 #include "tables/OM_BaseTable.h"
+#include "widgets/UI_Common.h"
+#include "widgets/layout/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +108,22 @@ TEST_F(ItemScreens, AJewelEventBonusIsAShareOfTheJewelsAndNeedsSome) {
     EXPECT_THAT(banners(31), testing::Contains("25"));
     EXPECT_THAT(banners(32), IsEmpty()) << "no jewels, no banner";
     EXPECT_THAT(banners(33), testing::Contains("100")) << "no overflow";
+}
+
+TEST_F(ItemScreens, TheRewardBoxHoldsItsListUnderATitleAsTallAsItsLine) {
+    // What every titled box adds above its own height for the ribbon of its title.
+    const float ribbon = UI_Common::addBoxWithTitle(makeNode(), "Rewards", 100, std::nullopt)->contentHeight() - 100;
+    for (const int rewards : {1, 6, 8}) {
+        SFSArray rows;
+        for (int index = 0; index < rewards; ++index)
+            rows.add(SFSArray{Int(0), Int(1), Int(100)});
+        UI_ConfirmRewardPopup* popup = UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(Rows(rows), 0, "Rewards");
+        float tallest = 0;
+        for (const Node* child : popup->children())
+            tallest = std::max(tallest, child->contentHeight());
+        const float list = std::clamp(50.0f * static_cast<float>(rewards), 150.0f, 350.0f);
+        EXPECT_FLOAT_EQ(tallest - ribbon, list + 40 + static_cast<float>(g_nFontHeight_24) + 20 + 56) << rewards;
+    }
 }
 
 } // namespace

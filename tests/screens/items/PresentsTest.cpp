@@ -1,4 +1,7 @@
 // The presents popup when the statue's list changes under it.
+#include "core/FontMetrics.h"
+#include "core/Texts.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "screens/items/UI_FullPopupGiftList.h"
@@ -49,6 +52,23 @@ TEST_F(Presents, ABoxOpensThePresentItShowsAfterTheListIsRefilled) {
     popup->selectorOpen(box);
     EXPECT_EQ(game.host().sent().size(), before) << "the box's present is gone";
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The givers' names, and the notice of none, stand on the line just under the boxes.
+TEST_F(Presents, NamesAndTheNoticeOfNoneStandOnTheLineUnderTheBoxes) {
+    const float labelLine = 2.0f * static_cast<float>(g_nFontHeight_22) - 8;
+    const auto bottomOf = [](const Node* root, std::string_view text) {
+        for (const Node* node : root->descendants())
+            if (const auto* label = dynamic_cast<const TextLabel*>(node); label && label->text() == text)
+                return label->position().y - label->anchor().y * label->contentHeight();
+        return -1.0f;
+    };
+    g_Country->setPresentInfo(presentRows({{11, "Galhold"}}));
+    EXPECT_FLOAT_EQ(bottomOf(UI_FullPopupGiftList::allocUI_FullPopupGiftList(nullptr, {}), "Galhold"), labelLine);
+    g_Country->setPresentInfo(SFSArray{});
+    EXPECT_FLOAT_EQ(
+        bottomOf(UI_FullPopupGiftList::allocUI_FullPopupGiftList(nullptr, {}), getStringForIPhone("tStringNoPresent")),
+        labelLine);
 }
 
 } // namespace
