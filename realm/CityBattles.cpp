@@ -2,6 +2,7 @@
 
 #include "realm/Heroes.h"
 #include "realm/Rows.h"
+#include "realm/state/Soldiers.h"
 
 #include <algorithm>
 #include <array>
@@ -79,9 +80,11 @@ SFSArray takeLoot(const Tables& tables, City& from, City& to, Rows claimed, bool
 // the realm's own cap and counted from the medals the realm holds.
 // Either side's claim tells the score, since a loser without medals keeps none to lose.
 void moveMedals(const Tables& tables, Kingdom& attacker, Kingdom& defender, Row header, bool won) {
-    const int claimed = std::max(std::abs(header.getInt(HeaderCol::AttackerMedalsAfter) - attacker.warMedals),
-                                 std::abs(header.getInt(HeaderCol::DefenderMedalsAfter) - defender.warMedals));
-    const int score = std::clamp(claimed, 0, std::max(1, tables.setting(kBattleScoreCap)));
+    const auto moved = [](int after, int before) { return std::abs(static_cast<std::int64_t>(after) - before); };
+    const std::int64_t claimed = std::max(moved(header.getInt(HeaderCol::AttackerMedalsAfter), attacker.warMedals),
+                                          moved(header.getInt(HeaderCol::DefenderMedalsAfter), defender.warMedals));
+    const int score =
+        static_cast<int>(std::clamp<std::int64_t>(claimed, 0, std::max(1, tables.setting(kBattleScoreCap))));
     Kingdom& winner = won ? attacker : defender;
     Kingdom& loser = won ? defender : attacker;
     winner.warMedals += score;
@@ -103,6 +106,10 @@ void takeDefenseOutcome(City& target, Row submit) {
 }
 
 } // namespace
+
+std::string certificationOf(std::int64_t seed) {
+    return std::string(kCertification) + ":" + std::to_string(seed);
+}
 
 SFSArray heroRowOf(const City& city, const Hero& hero) {
     const SFSArray rows = heroRows(city);
@@ -165,23 +172,27 @@ BattleMail battleMail(Row submit, Time now, BattleMail::Kind kind, int time, std
     return battle;
 }
 
-void takeFallen(Hero& hero, Rows troops) {
+void takeFallen(const Tables& tables, City* hospital, Hero& hero, Rows troops) {
     for (const Row row : troops) {
         if (row.getLong(TroopCol::Hero) != hero.id)
             continue;
         TroopLine* line = findBy(hero.troops, &TroopLine::line, row.getInt(TroopCol::Line));
-        if (!line)
+        if (!line || line->soldierType != row.getUnsignedByte(TroopCol::SoldierType))
             continue;
-        const int fallen = std::max(0, row.getInt(TroopCol::Wounded)) + std::max(0, row.getInt(TroopCol::Dead));
-        line->count = std::max(0, line->count - fallen);
+        // Each count within what the line held, before they are added up.
+        const int wounded = std::clamp(row.getInt(TroopCol::Wounded), 0, line->count);
+        const int dead = std::clamp(row.getInt(TroopCol::Dead), 0, line->count - wounded);
+        line->count -= wounded + dead;
+        if (hospital && wounded > 0)
+            addWounded(*hospital, line->soldierType, wounded, hospitalBeds(tables, *hospital));
     }
     std::erase_if(hero.troops, [](const TroopLine& line) { return line.count == 0; });
 }
 
-bool takeOutcome(const Tables& tables, Hero& hero, Row heroRow, Rows troops, int experience) {
+bool takeOutcome(const Tables& tables, City* hospital, Hero& hero, Row heroRow, Rows troops, int experience) {
     if (heroRow.getLong(HeroCol::Id) != hero.id)
         return false;
-    takeFallen(hero, troops);
+    takeFallen(tables, hospital, hero, troops);
     const int level = heroRow.getUnsignedByte(HeroCol::LevelAfter);
     const int highest = tables.setting(kHighestHeroLevel);
     if (level >= hero.level && level <= std::max(hero.level, highest))
@@ -193,11 +204,11 @@ bool takeOutcome(const Tables& tables, Hero& hero, Row heroRow, Rows troops, int
 std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) {
     const Row header = submit.getRow(submit::Header);
     const bool won = header.getInt(HeaderCol::Winner) == kAttackerWon;
-    if (!takeOutcome(battle.tables, battle.hero, submit.getRow(submit::Attacker),
+    if (!takeOutcome(battle.tables, &battle.city, battle.hero, submit.getRow(submit::Attacker),
                      submit.getRows(submit::AttackerTroops), submit.getInt(submit::Exp0)))
         return std::nullopt;
     if (Hero* defender = findBy(battle.target.heroes, &Hero::id, submit.getRow(submit::Defender).getLong(HeroCol::Id)))
-        takeFallen(*defender, submit.getRows(submit::DefenderTroops));
+        takeFallen(battle.tables, &battle.target, *defender, submit.getRows(submit::DefenderTroops));
     TakenBattle taken{.attackerWon = won};
     taken.looted = takeLoot(battle.tables, battle.target, battle.city, submit.getRows(submit::Looted), won);
     moveMedals(battle.tables, battle.attacker, battle.defender, header, won);

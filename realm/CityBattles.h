@@ -41,6 +41,8 @@ enum Element {
 }
 
 constexpr const char* kCertification = "practice";
+// The certification of a battle that the realm fights itself names the seed of its run after the word.
+std::string certificationOf(std::int64_t seed);
 
 SFSArray heroRowOf(const City& city, const Hero& hero);
 // A city as its attacker sees it.
@@ -57,11 +59,13 @@ SFSDataWrapper cityQueryBody(const World& world, Time now, const Kingdom& attack
 std::string battleTime(Row submit, int element, Time now);
 // The report that the mails of a battle carry, from the elements of its submit; its brief bears the battle's time.
 BattleMail battleMail(Row submit, Time now, BattleMail::Kind kind, int time, std::span<const int> elements, int log);
-// What the battle did to a hero's lines: the fallen, wounded or dead, leave them.
-void takeFallen(Hero& hero, Rows troops);
+// What the battle did to a hero's lines: the fallen, wounded or dead, leave them, no more than a line held; the
+// wounded go to the hospital of the given city while it has beds. Rows of another hero or another soldier than the
+// line's are not its.
+void takeFallen(const Tables& tables, City* hospital, Hero& hero, Rows troops);
 // And to the attacker: the fallen, the hero's new level within the highest, the experience. False, and nothing
 // taken, when the row is of another hero.
-bool takeOutcome(const Tables& tables, Hero& hero, Row heroRow, Rows troops, int experience);
+bool takeOutcome(const Tables& tables, City* hospital, Hero& hero, Row heroRow, Rows troops, int experience);
 
 struct CityBattle {
     World& world;

@@ -5,6 +5,7 @@
 #include "realm/Log.h"
 #include "realm/Rows.h"
 #include "realm/state/SaveFile.h"
+#include "realm/state/Secrets.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Market.h"
 #include "realm/world/Rivals.h"
@@ -79,7 +80,9 @@ void useTheNewMarket(Tables& tables) {
 
 } // namespace
 
-Realm::Realm(Options given) : options(std::move(given)), tables(Tables::load(options.tablesFolder)) {
+Realm::Realm(Options given)
+    : options(std::move(given)), secret(options.secret.value_or(randomSecret())),
+      tables(Tables::load(options.tablesFolder)) {
     // The notice reaches every kingdom's mail and its city's news, so it may be no longer than a letter.
     if (options.notice &&
         !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(kLongestLetterSetting)))

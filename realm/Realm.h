@@ -6,6 +6,7 @@
 #include "realm/state/Files.h"
 #include "realm/state/World.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ namespace realm {
 struct Call;
 
 constexpr int kMaxZones = 5;
+
+// The realm that a game carries within itself serves its one player, from whom there is nothing to hide: a fixed
+// secret keeps every play of a script the same.
+constexpr std::uint64_t kOwnRealmSecret = 20'261'229;
 
 struct Options {
     std::filesystem::path tablesFolder;
@@ -29,10 +34,16 @@ struct Options {
     std::function<Time()> clock; // empty: the system's
     // The rival kingdoms of a new world grow from it; a saved world keeps the ones it has.
     std::uint64_t seed = 20'261'229;
-    // The program that fights the rivals' raids; none: beside the running program; empty: no raids.
+    // The program that fights the realm's own run of every battle, the rivals' raids among them; none: beside the
+    // running program; empty: no raids, and no battle can be fought.
     std::optional<std::filesystem::path> raider;
     // The market of opening hours, priced in items, in place of the one that trades in gold.
     bool newMarket = false;
+    // How long the realm waits for one battle's run before it gives it up.
+    std::chrono::milliseconds battleTimeLimit{10'000};
+    // What the draws that players must not foresee are seeded with, besides what they are about; none: a random one
+    // for each start.
+    std::optional<std::uint64_t> secret;
 };
 
 enum class ServerKind { Entry, Game };
@@ -52,6 +63,13 @@ struct Pass {
     int zone = 0;
 };
 
+// The battles whose submits the realm took since it started, and those whose submit told another outcome than its
+// own run, which it corrected.
+struct BattleCounts {
+    int taken = 0;
+    int corrected = 0;
+};
+
 class Realm {
 public:
     // Throws when the tables cannot be read.
@@ -67,11 +85,13 @@ public:
     Time now() const;
 
     Options options;
+    std::uint64_t secret = 0;
     Tables tables;
     World world;
     std::map<std::string, Pass, std::less<>> passes; // by credential key
     // The accounts that each address opened within the hour, by the hour they started counting.
     std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
+    BattleCounts battles;
 };
 
 } // namespace realm

@@ -48,7 +48,8 @@ struct Settings {
         return {.tablesFolder = realm::bundledFolder("tables"),
                 .saveFile = dataFolder / realm::kSaveFileName,
                 .notice = notice,
-                .newMarket = newMarket};
+                .newMarket = newMarket,
+                .secret = realm::kOwnRealmSecret};
     }
 
     void setServer(const std::string& text) {

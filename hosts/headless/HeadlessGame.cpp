@@ -49,7 +49,8 @@ void HeadlessGame::launch() {
                                            realm::Options{.tablesFolder = realm::bundledFolder("tables"),
                                                           .zoneCount = options_.zoneCount,
                                                           .notice = options_.notice,
-                                                          .newMarket = options_.newMarket});
+                                                          .newMarket = options_.newMarket,
+                                                          .secret = realm::kOwnRealmSecret});
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.
     const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
     if (clockAtQuit_ > now)

@@ -1,11 +1,14 @@
-// orrimund-raider TABLES: fights one battle that the practice realm starts itself, a rival's raid on a player's city.
-// In the game the attacker's own client computes a battle; a rival has none, so the realm hands the battle to this
-// program, which is such a client for one battle: it reads the city-attack query's answer from its input as the
-// game reads it, fights it with the game's battle engine and writes the submit that the game would send. The realm
-// then checks and applies that submit as it does a player's. It runs apart from the realm because the engine keeps
-// the game's state in globals, which a game sharing the realm's process is using.
+// orrimund-raider TABLES: fights one battle for the practice realm, with the game's battle engine. A rival has no
+// client, so its raids on a player's city are fought here; and the realm fights every battle that a player's client
+// fights as well, to take its outcome from its own run rather than from the client's word. This program is such a
+// client for one battle: it reads a query's answer from its input as the game reads it, fights it and writes the
+// submit that the game would send. It runs apart from the realm because the engine keeps the game's state in globals,
+// which a game sharing the realm's process is using.
 //
-// Input, one array: the random seed (long), the attacking hero's id (long), the query's answer body (array).
+// Input, one array: the random seed (long), the attacking hero's id (long), the query's answer body (array), then,
+// for any battle but a city's, the query (utf) and what its request told (array of ints: the dungeon and the layer
+// fought, the land's city type, or the isle's dungeon) and the attacker's city (array: its id and name), which these
+// answers do not bring. A certification that names a seed draws from it instead.
 // Output: the submit's body; nothing, and a non-zero exit, when there was no battle to fight.
 #include "battle/OM_ClientBattle.h"
 #include "content/reader/Tables.h"
@@ -14,6 +17,7 @@
 #include "core/PortableHost.h"
 #include "core/Random.h"
 #include "messages/battle/CityAttackAnswer.h"
+#include "messages/battle/MonsterAttackAnswers.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/local/ModelLink.h"
@@ -28,11 +32,14 @@
 
 namespace {
 
-enum Input { Seed, HeroId, Answer };
+enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity };
 
-// The realm answers the third version of the city-attack query, and takes its submit.
+// The realm answers the third version of every query, and takes its submit.
 constexpr int kQueryVersion = 3;
 constexpr const char* kSubmit = "attack.city.s3";
+
+// Where each answer keeps the attacking hero's row.
+enum HeroRowAt { DungeonHero = 11, LandHero = 3, IsleHero = 13 };
 
 // A host without a player: no screen, no network, and a clock that the battle never reads for its outcome.
 class RaidHost final : public PortableHost {
@@ -48,13 +55,11 @@ void installTables(const content::Tables& tables) {
 }
 
 // The attacker is the one country of this client; its city holds the hero and nothing else that the battle reads.
-std::optional<SFSArray> fight(Row input) {
+std::optional<SFSArray> fightCity(Row input) {
     const Row body = input.getRow(Answer);
     const std::int64_t heroId = input.getLong(HeroId);
-    seedRandom(input.getLong(Seed));
 
     using namespace CityAttackAnswer;
-    g_Country = std::make_unique<OM_Country>();
     OM_City city;
     loadCityAttackerState(*g_Country, city, body);
     city.updateHeroOfCity(body.getRow(Hero), body.getRows(HeroSkills), body.getRows(HeroTroops), HeroRowForm::Plain);
@@ -68,11 +73,78 @@ std::optional<SFSArray> fight(Row input) {
     if (!battle.hero[0])
         return std::nullopt;
 
+    seedBattleDraws(battle);
     battle.startBattle(BattleKind::City);
     battle.setBattleResult_AttackCity();
     SFSArray submit = battle.makeSubmitBody_AttackCity(kSubmit);
     battle.clean();
     return submit;
+}
+
+// A battle with monsters, loaded as the game loads the answer of its query.
+std::optional<SFSArray> fightMonsters(Row input, std::string_view query) {
+    const Row body = input.getRow(Answer);
+    const Row request = input.getRow(Request);
+    const std::int64_t heroId = input.getLong(HeroId);
+    const int heroAt = query.starts_with("attack.dungeon.") ? DungeonHero
+                       : query == "attack.c6.q"             ? IsleHero
+                                                            : LandHero;
+    OM_City city;
+    city.id = input.getRow(AttackerCity).getLong(0);
+    city.name = input.getRow(AttackerCity).getUtfString(1);
+    city.updateHeroOfCity(body.getRow(heroAt), {}, {}, HeroRowForm::Plain);
+
+    OM_ClientBattle battle;
+    battle.clean();
+    battle.setMailConfig(-1, -1, 0, -1);
+    BattleKind kind = BattleKind::Dungeon;
+    if (query == "attack.dungeon.e.q3") {
+        loadDungeonEntryAnswer(battle, *g_Country, city, heroId, request.getInt(0), body, kQueryVersion);
+    } else if (query == "attack.dungeon.n.q3") {
+        battle.dungeonId = request.getInt(0);
+        battle.dungeonStage = request.getInt(1);
+        loadDungeonNextAnswer(battle, *g_Country, city, heroId, body, kQueryVersion);
+    } else if (query == "city.new.attack.q3") {
+        kind = BattleKind::NewLand;
+        loadNewLandAnswer(battle, *g_Country, city, heroId, request.getInt(0), body, true);
+    } else if (query == "attack.c6.q") {
+        kind = BattleKind::C6Dungeon;
+        battle.dungeonId = request.getInt(0);
+        if (!loadSixthLandAnswer(battle, *g_Country, city, heroId, body))
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!battle.hero[0])
+        return std::nullopt;
+
+    seedBattleDraws(battle);
+    battle.startBattle(kind);
+    SFSArray submit;
+    switch (kind) {
+    case BattleKind::NewLand:
+        battle.setBattleResult_AttackNewLand();
+        submit = battle.makeSubmitBody_AttackNewLand("city.new.attack.s3");
+        break;
+    case BattleKind::C6Dungeon:
+        battle.setBattleResult_AttackC6();
+        submit = battle.makeSubmitBody_AttackC6("attack.c6.s");
+        break;
+    default:
+        battle.setBattleResult_AttackDungeon();
+        submit = battle.makeSubmitBody_AttackDungeon(query == "attack.dungeon.e.q3" ? "attack.dungeon.e.s3"
+                                                                                    : "attack.dungeon.n.s3");
+        break;
+    }
+    battle.clean();
+    return submit;
+}
+
+std::optional<SFSArray> fight(Row input) {
+    seedRandom(input.getLong(Seed));
+    g_Country = std::make_unique<OM_Country>();
+    const std::string query = input.size() > Query ? input.getUtfString(Query) : std::string();
+    return query.empty() || query.starts_with("attack.city.") ? fightCity(input) : fightMonsters(input, query);
 }
 
 } // namespace

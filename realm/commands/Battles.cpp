@@ -1,16 +1,24 @@
 // The battles that the client fights itself. A query brings the opponent, a player's city or a dungeon's monsters,
-// and the attacker as the realm knows it; the submit brings the outcome, which the realm takes into the attacker's
-// city: the soldiers that fell, the hero's experience and level, and what was looted or earned.
+// and the attacker as the realm knows it; the realm fights the same battle itself, with a seed that the query's
+// certification names, so that a fair client's run and its own are one. The submit closes the battle, and the realm
+// takes the outcome of its own run into the attacker's city: the soldiers that fell, the hero's experience and level,
+// and what was looted or earned. A submit that tells another outcome is corrected, and the realm says so.
 #include "realm/Call.h"
 #include "realm/CityBattles.h"
 #include "realm/Heroes.h"
 #include "realm/Lands.h"
+#include "realm/Log.h"
 #include "realm/Quests.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
 #include "realm/SixthLand.h"
+#include "realm/rules/Draws.h"
+#include "realm/rules/Referee.h"
 #include "realm/state/Post.h"
+#include "realm/world/Raids.h"
 #include "realm/world/Rivals.h"
+
+#include <fmt/format.h>
 
 #include <array>
 #include <numeric>
@@ -39,13 +47,63 @@ Hero& heroOf(const Call& call, City& city) {
 // A query opens the hero's battle, in place of whatever it had open; the submit must be of that battle, and closes
 // it. A battle that no query opened, or one fought already, gives nothing.
 void openBattle(Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
-    hero.battle = {.kind = kind, .target = target, .stage = stage, .open = true};
+    hero.battle = {.kind = kind, .target = target, .stage = stage, .open = true, .fought = hero.battle.fought};
 }
 
-HeroBattle& closeBattle(Hero& hero, HeroBattle::Kind kind, Id target) {
+// The submit must bring back the certification that the query gave. What it closes is the realm's own run.
+SFSArray closeBattle(const Call& call, Hero& hero, HeroBattle::Kind kind, Id target, int certification) {
     require(hero.battle.open && hero.battle.kind == kind && hero.battle.target == target);
+    // The first form of a new land's submit carries none.
+    require(certification >= call.params.size() ||
+            call.params.getUtfString(certification) == hero.battle.certification);
     hero.battle.open = false;
-    return hero.battle;
+    ++hero.battle.fought;
+    hero.battle.certification.clear();
+    return std::exchange(hero.battle.run, {});
+}
+
+// A battle over, of which the hero keeps only the count.
+void endBattle(Hero& hero) {
+    hero.battle = {.fought = hero.battle.fought};
+}
+
+Referee refereeOf(const Call& call) {
+    return {.program = call.realm.options.raider.value_or(defaultRaider()),
+            .tablesFolder = call.realm.options.tablesFolder,
+            .timeLimit = call.realm.options.battleTimeLimit};
+}
+
+// The realm fights the battle that a query opened itself, from the answer it gives and with a seed drawn from its
+// secret, which the answer's certification names so that a fair client fights the same battle.
+void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_view query, SFSDataWrapper& answer,
+                 int certification, std::vector<int> request = {}) {
+    const std::uint64_t drawn = secretSeed(
+        call.realm.secret, {static_cast<std::uint64_t>(hero.id), static_cast<std::uint64_t>(hero.battle.fought)});
+    const auto seed = static_cast<std::int64_t>(drawn >> 33);
+    hero.battle.certification = certificationOf(seed);
+    answer.array()->set(certification, Utf(hero.battle.certification));
+    std::optional<SFSArray> run = fightBattle(refereeOf(call), {.query = std::string(query),
+                                                                .seed = seed,
+                                                                .hero = hero.id,
+                                                                .answer = answer,
+                                                                .request = std::move(request),
+                                                                .city = city.id,
+                                                                .cityName = city.name});
+    require(run.has_value());
+    hero.battle.run = std::move(*run);
+}
+
+// A fair client fought the realm's battle and tells its outcome; one that tells another is corrected by the realm's
+// own run, and logged.
+void noteDisagreement(const Call& call, Row run, std::initializer_list<int> elements) {
+    ++call.realm.battles.taken;
+    for (int element : elements)
+        if (!(call.params.at(element) == run.at(element))) {
+            ++call.realm.battles.corrected;
+            log(fmt::format("kingdom {} told another outcome of its battle than the realm's run, element {}",
+                            call.kingdom().id, element));
+            return;
+        }
 }
 
 struct Target {
@@ -79,7 +137,10 @@ SFSDataWrapper cityQuery(const Call& call) {
     require(hasTroops(hero));
     regrowRivals(call.realm.world, call.tables, call.now);
     openBattle(hero, HeroBattle::City, target.city->id);
-    return cityQueryBody(call.realm.world, call.now, own, city, hero, *target.kingdom, *target.city);
+    SFSDataWrapper answer = cityQueryBody(call.realm.world, call.now, own, city, hero, *target.kingdom, *target.city);
+    constexpr int kCertificationAt = 20;
+    fightOwnRun(call, city, hero, "attack.city.q31", answer, kCertificationAt);
+    return answer;
 }
 
 // The monsters of a dungeon's stage, from the lowest to the highest numbers of its type.
@@ -127,10 +188,13 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     SFSArray monsters = monsterRows(call, dungeonType, 1);
     payEntry(own, city, dungeon);
     openBattle(hero, HeroBattle::Dungeon, dungeonType, 1);
-    return bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)),
-                  Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own),
-                  heroRowOf(city, hero), troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(),
-                  Utf(kCertification));
+    SFSDataWrapper answer =
+        bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)), Int(kNoItem),
+               Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own), heroRowOf(city, hero),
+               troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
+    constexpr int kCertificationAt = 17;
+    fightOwnRun(call, city, hero, "attack.dungeon.e.q3", answer, kCertificationAt, {dungeonType});
+    return answer;
 }
 
 SFSDataWrapper dungeonNextQuery(const Call& call) {
@@ -147,33 +211,40 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     SFSArray left;
     for (const TroopLine& line : hero.troops)
         left.add(SFSArray{Long(hero.id), Byte(line.line), Byte(line.soldierType), Int(line.count), Int(0), Int(0)});
-    return bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)),
-                  Int(kNoItem), Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own),
-                  heroRowOf(city, hero), left, heroSkillRows(hero), Null(), Null(), Utf(kCertification), SFSArray{});
+    SFSDataWrapper answer =
+        bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)), Int(kNoItem),
+               Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own), heroRowOf(city, hero), left,
+               heroSkillRows(hero), Null(), Null(), Utf(kCertification), SFSArray{});
+    constexpr int kCertificationAt = 16;
+    fightOwnRun(call, city, hero, "attack.dungeon.n.q3", answer, kCertificationAt, {dungeonType, fought});
+    return answer;
 }
 
 // --- Submits ---
 
-// A dungeon run keeps its wounded apart, line by line, until they are healed or the run ends.
-void noteDungeonWounded(Hero& hero, Rows troops, bool entering) {
+constexpr int kLines = 5;
+
+// A dungeon run keeps its wounded apart, line by line, until they are healed or the run ends: of each of the five
+// lines no more than the run took from it, of the line's own soldiers.
+void noteDungeonWounded(Hero& hero, const std::vector<TroopLine>& before, Rows troops, bool entering) {
     if (entering)
         hero.dungeonWounded.clear();
     for (const Row row : troops) {
-        const int wounded = std::max(0, row.getInt(TroopCol::Wounded));
+        const int lineNumber = row.getInt(TroopCol::Line);
+        const TroopLine* was = findBy(before, &TroopLine::line, lineNumber);
+        if (row.getLong(TroopCol::Hero) != hero.id || lineNumber < 0 || lineNumber >= kLines || !was ||
+            was->soldierType != row.getUnsignedByte(TroopCol::SoldierType))
+            continue;
+        const TroopLine* now = findBy(hero.troops, &TroopLine::line, lineNumber);
+        const int fallen = was->count - (now ? now->count : 0);
+        const int wounded = std::clamp(row.getInt(TroopCol::Wounded), 0, fallen);
         if (wounded == 0)
             continue;
-        const int lineNumber = row.getInt(TroopCol::Line);
         TroopLine* line = findBy(hero.dungeonWounded, &TroopLine::line, lineNumber);
         if (!line)
-            line = &hero.dungeonWounded.emplace_back(
-                TroopLine{.line = lineNumber, .soldierType = row.getUnsignedByte(TroopCol::SoldierType)});
-        line->count += wounded;
+            line = &hero.dungeonWounded.emplace_back(TroopLine{.line = lineNumber, .soldierType = was->soldierType});
+        line->count = static_cast<int>(std::min<std::int64_t>(std::int64_t{line->count} + wounded, INT32_MAX));
     }
-}
-
-// The certification that the query gave must come back unchanged.
-void requireCertification(const Call& call, int element) {
-    require(call.params.getUtfString(element) == kCertification);
 }
 
 // A revenge must name the caller's own defense report of the target's attack, still offered; it is then taken.
@@ -189,13 +260,14 @@ SFSDataWrapper citySubmit(const Call& call) {
     Kingdom& own = call.kingdom();
     City& city = call.city();
     Hero& hero = heroOf(call, city);
-    requireCertification(call, submit::Certification);
     const Target target =
         findTarget(call, call.params.getLong(submit::TargetCountry), call.params.getLong(submit::TargetCity));
     require(target.city != nullptr && target.kingdom->id != own.id);
     require(target.city->protectedUntil <= call.now, kProtected);
-    closeBattle(hero, HeroBattle::City, target.city->id);
-    hero.battle = {};
+    const SFSArray run = closeBattle(call, hero, HeroBattle::City, target.city->id, submit::Certification);
+    endBattle(hero);
+    noteDisagreement(call, run,
+                     {submit::Header, submit::AttackerTroops, submit::DefenderTroops, submit::Looted, submit::Log});
     Mail* avenged = avengedMail(call, call.params.getLong(submit::RevengeMail), target.kingdom->id);
     if (avenged)
         avenged->revenge = mail::RevengeTaken;
@@ -209,7 +281,7 @@ SFSDataWrapper citySubmit(const Call& call) {
                                                              .defender = *target.kingdom,
                                                              .target = *target.city,
                                                              .avenging = avenged != nullptr},
-                                                            call.params);
+                                                            run);
     require(taken.has_value());
     countMissionEvent(own, mission::CityAttacked, -1);
     countDailyEvent(own, daily::CityAttacked, call.now);
@@ -220,10 +292,10 @@ SFSDataWrapper citySubmit(const Call& call) {
 
 // A dungeon's report has eight elements from the header on: the sides, the skills, the monsters and the spoils.
 // The layer's gold goes to the city when the hero won it; the mail tells what the realm paid.
-void deliverDungeonMail(const Call& call, City& city, int dungeonType, int time, int header, int log) {
+void deliverDungeonMail(const Call& call, Row run, City& city, int dungeonType, int time, int header, int log) {
     std::array<int, 8> elements{};
     std::iota(elements.begin(), elements.end(), header);
-    BattleMail battle = battleMail(call.params, call.now, BattleMail::Kind::Dungeon, time, elements, log);
+    BattleMail battle = battleMail(run, call.now, BattleMail::Kind::Dungeon, time, elements, log);
     const int reward = battle.attackerWon ? rewardOf(call, dungeonType) : 0;
     city.resources[resource::Gold] += reward;
     constexpr int kRewardElement = 5;
@@ -234,30 +306,38 @@ void deliverDungeonMail(const Call& call, City& city, int dungeonType, int time,
     countDailyEvent(call.kingdom(), daily::DungeonAttacked, call.now);
 }
 
+// A layer of the run: the realm's run decides it, and the wounded stay with the run for the heal.
+template <int DungeonAt, int ActionTimeAt, int LogAt, int Exp0At, int CertificationAt>
+void takeLayer(const Call& call, City& city, Hero& hero, bool entering) {
+    constexpr int kHeader = ActionTimeAt + 1;
+    constexpr int kAttacker = kHeader + 1;
+    constexpr int kAttackerTroops = kAttacker + 1;
+    const int dungeonType = call.params.getInt(DungeonAt);
+    const int stage = hero.battle.stage;
+    require(hero.battle.open && (stage == 1) == entering);
+    const SFSArray run = closeBattle(call, hero, HeroBattle::Dungeon, dungeonType, CertificationAt);
+    noteDisagreement(call, run, {kHeader, kAttackerTroops, LogAt, Exp0At});
+    deliverDungeonMail(call, run, city, dungeonType, ActionTimeAt, kHeader, LogAt);
+    const std::vector<TroopLine> before = hero.troops;
+    require(takeOutcome(call.tables, nullptr, hero, Row(run).getRow(kAttacker), Row(run).getRows(kAttackerTroops),
+                        Row(run).getInt(Exp0At)));
+    noteDungeonWounded(hero, before, Row(run).getRows(kAttackerTroops), entering);
+}
+
 SFSDataWrapper dungeonEnterSubmit(const Call& call) {
-    enum Body { Dungeon = 3, ActionTime = 6, Header, Attacker, AttackerTroops, Log = 16, Exp0, Certification };
+    enum Body { Dungeon = 3, ActionTime = 6, Log = 16, Exp0, Certification };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
-    requireCertification(call, Certification);
-    require(closeBattle(hero, HeroBattle::Dungeon, call.params.getInt(Dungeon)).stage == 1);
-    deliverDungeonMail(call, city, call.params.getInt(Dungeon), ActionTime, Header, Log);
-    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                        call.params.getInt(Exp0)));
-    noteDungeonWounded(hero, call.params.getRows(AttackerTroops), true);
+    takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, true);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
                   Int(call.kingdom().jewels), Null());
 }
 
 SFSDataWrapper dungeonNextSubmit(const Call& call) {
-    enum Body { Dungeon = 3, ActionTime = 7, Header, Attacker, AttackerTroops, Log = 17, Exp0, Certification };
+    enum Body { Dungeon = 3, ActionTime = 7, Log = 17, Exp0, Certification };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
-    requireCertification(call, Certification);
-    require(closeBattle(hero, HeroBattle::Dungeon, call.params.getInt(Dungeon)).stage > 1);
-    deliverDungeonMail(call, city, call.params.getInt(Dungeon), ActionTime, Header, Log);
-    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                        call.params.getInt(Exp0)));
-    noteDungeonWounded(hero, call.params.getRows(AttackerTroops), false);
+    takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, false);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), Null());
 }
 
@@ -266,12 +346,12 @@ SFSDataWrapper dungeonExit(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     hero.dungeonWounded.clear();
-    hero.battle = {};
+    endBattle(hero);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), Null(), Null(),
                   itemRows(call.kingdom()));
 }
 
-// Between two layers the wounded of one line march again, for the realm's price.
+// Between two layers of the hero's run the wounded of one line march again, for the price of that run's dungeon.
 SFSDataWrapper dungeonHeal(const Call& call) {
     enum Body { Dungeon = 5, Stage, Choice, Jewels };
     constexpr int kTooFewJewels = 2;
@@ -279,8 +359,16 @@ SFSDataWrapper dungeonHeal(const Call& call) {
     Kingdom& kingdom = call.kingdom();
     City& city = call.city();
     Hero& hero = heroOf(call, city);
-    const int cost =
-        call.tables["B_DungeonHealCost"].find({{"dungeon", call.params.getInt(Dungeon)}, {"stage", 1}})["jewels"];
+    const HeroBattle& run = hero.battle;
+    require(run.kind == HeroBattle::Dungeon && !run.open && run.stage >= 1);
+    require(call.params.getInt(Dungeon) == run.target && call.params.getInt(Stage) == run.stage);
+    const content::Table& costs = call.tables["B_DungeonHealCost"];
+    // The layer's own price where the table has one, else the run's first.
+    const auto priceAt = [&](int stage) {
+        return costs.find({{"dungeon", static_cast<int>(run.target)}, {"stage", stage}});
+    };
+    const content::Record price = priceAt(run.stage) ? priceAt(run.stage) : priceAt(1);
+    const int cost = price ? static_cast<int>(price["jewels"]) : 0;
     require(cost > 0 && call.params.getInt(Jewels) == cost);
     require(kingdom.jewels >= cost, kTooFewJewels);
     TroopLine* wounded = findBy(hero.dungeonWounded, &TroopLine::line, call.params.getInt(Choice) - 1);
@@ -290,14 +378,16 @@ SFSDataWrapper dungeonHeal(const Call& call) {
     TroopLine* line = findBy(hero.troops, &TroopLine::line, wounded->line);
     if (!line)
         line = &hero.troops.emplace_back(TroopLine{.line = wounded->line, .soldierType = wounded->soldierType});
-    line->count += std::exchange(wounded->count, 0);
+    line->count = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{line->count} + std::exchange(wounded->count, 0), INT32_MAX));
 
     SFSArray rows;
     for (const TroopLine& each : hero.troops) {
         const TroopLine* stillWounded = findBy(hero.dungeonWounded, &TroopLine::line, each.line);
         const int left = stillWounded ? stillWounded->count : 0;
-        rows.add(SFSArray{Long(hero.id), Byte(each.line), Byte(each.soldierType), Int(each.count + left), Int(left),
-                          Int(0)});
+        rows.add(SFSArray{Long(hero.id), Byte(each.line), Byte(each.soldierType),
+                          Int(static_cast<int>(std::min<std::int64_t>(std::int64_t{each.count} + left, INT32_MAX))),
+                          Int(left), Int(0)});
     }
     return bodyOf(refreshRow(call.realm.world, kingdom), std::move(rows));
 }
@@ -338,18 +428,22 @@ SFSDataWrapper landQuery(const Call& call) {
     openBattle(hero, HeroBattle::Land, land.id);
     SFSArray lands; // braces round a single row would copy it rather than list it
     lands.add(battleLandRow(kingdom, land));
-    return bodyOf(timeText(call.now), countryRow(call.realm.world, kingdom), std::move(lands), heroRowOf(city, hero),
-                  troopRows(hero), itemRows(kingdom), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
+    SFSDataWrapper answer =
+        bodyOf(timeText(call.now), countryRow(call.realm.world, kingdom), std::move(lands), heroRowOf(city, hero),
+               troopRows(hero), itemRows(kingdom), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
+    constexpr int kCertificationAt = 9;
+    fightOwnRun(call, city, hero, "city.new.attack.q3", answer, kCertificationAt, {land.type});
+    return answer;
 }
 
 // A battle with monsters leaves its report with the attacker: the sides, the skills and the monsters as the submit
 // has them from its header on, then the gold paid, the equipment piece and the items won.
-void deliverMonsterMail(const Call& call, BattleMail::Kind kind, int time, int header, int log, int reward,
+void deliverMonsterMail(const Call& call, Row run, BattleMail::Kind kind, int time, int header, int log, int reward,
                         const SFSDataWrapper& piece, const SFSDataWrapper& items) {
     constexpr std::array kSides{0, 1, 2, 3, 4}; // the header, the attacker, its troops, the skills, the monsters
     std::array<int, kSides.size()> elements{};
     std::ranges::transform(kSides, elements.begin(), [&](int side) { return header + side; });
-    BattleMail battle = battleMail(call.params, call.now, kind, time, elements, log);
+    BattleMail battle = battleMail(run, call.now, kind, time, elements, log);
     battle.report.add(Int(reward));
     battle.report.add(piece);
     battle.report.add(items);
@@ -373,22 +467,24 @@ SFSDataWrapper landSubmit(const Call& call) {
     enum MonsterCol { Line = 1, Count = 3, Wounded, Dead };
     City& city = call.city();
     Hero& hero = heroOf(call, city);
-    if (call.params.size() > Certification)
-        requireCertification(call, Certification);
     const auto [kingdom, land] = landOf(call, Land, CityType);
-    closeBattle(hero, HeroBattle::Land, land.id);
-    hero.battle = {};
+    const SFSArray fought = closeBattle(call, hero, HeroBattle::Land, land.id, Certification);
+    const Row run(fought);
+    endBattle(hero);
+    noteDisagreement(call, run, {Header, AttackerTroops, Monsters, Log});
 
     LandCounts left = countsOf(land.land); // a line the rows leave out has lost nobody
-    for (const Row row : call.params.getRows(Monsters)) {
+    for (const Row row : run.getRows(Monsters)) {
         const int line = row.getInt(Line);
-        if (line >= 0 && line < kLandLines)
-            left[line] = row.getInt(Count) - std::max(0, row.getInt(Wounded)) - std::max(0, row.getInt(Dead));
+        if (line < 0 || line >= kLandLines)
+            continue;
+        const int count = std::clamp(row.getInt(Count), 0, left[line]);
+        const int wounded = std::clamp(row.getInt(Wounded), 0, count);
+        left[line] = count - wounded - std::clamp(row.getInt(Dead), 0, count - wounded);
     }
     takeBattle(call.tables, land, left);
-    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                        call.params.getInt(Exp0)));
-    deliverMonsterMail(call, BattleMail::Kind::NewLand, ActionTime, Header, Log, 0, Null(), Null());
+    require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
+    deliverMonsterMail(call, run, BattleMail::Kind::NewLand, ActionTime, Header, Log, 0, Null(), Null());
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(kingdom),
                   landRows(call.tables, kingdom));
 }
@@ -441,7 +537,10 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
     body.add(Null());
     body.add(Null());
     body.add(Utf(kCertification));
-    return body;
+    SFSDataWrapper answer = std::move(body);
+    constexpr int kCertificationAt = 20;
+    fightOwnRun(call, city, hero, "attack.c6.q", answer, kCertificationAt, {dungeon.type});
+    return answer;
 }
 
 // The monsters left, line by line, are the battle's; the realm takes no more than the dungeon had. A dungeon whose
@@ -463,16 +562,16 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     constexpr int kFrontLines = 4;
     City& city = call.city();
     Hero& hero = heroOf(call, city);
-    requireCertification(call, Certification);
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
-    closeBattle(hero, HeroBattle::Isle, dungeon.type);
-    hero.battle = {};
-    require(takeOutcome(call.tables, hero, call.params.getRow(Attacker), call.params.getRows(AttackerTroops),
-                        call.params.getInt(Exp0)));
+    const SFSArray fought = closeBattle(call, hero, HeroBattle::Isle, dungeon.type, Certification);
+    const Row run(fought);
+    endBattle(hero);
+    noteDisagreement(call, run, {Header, AttackerTroops, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
+    require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
 
     SixthLandCounts left{};
     for (int line = 0; line < kSixthLandLines; ++line)
-        left[line] = std::clamp(call.params.getInt(Left0 + line), 0, dungeon.count(line));
+        left[line] = std::clamp(run.getInt(Left0 + line), 0, dungeon.count(line));
     const SixthLandDesign design = designOf(call.tables, dungeon.type, dungeon.stage);
     if (std::all_of(left.begin(), left.begin() + kFrontLines, [](int count) { return count == 0; })) {
         dungeon.stage = std::min(dungeon.stage + 1, design.stages);
@@ -484,8 +583,8 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     dungeon.counts.assign(left.begin(), left.end());
     dungeon.restSince = call.now;
     dungeon.restUntil = call.now + design.restSeconds;
-    deliverMonsterMail(call, BattleMail::Kind::SixthLand, ActionTime, Header, Log, 0, call.params.at(Piece),
-                       call.params.at(Items));
+    deliverMonsterMail(call, run, BattleMail::Kind::SixthLand, ActionTime, Header, Log, 0, run.at(Piece),
+                       run.at(Items));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(call.kingdom()), Null(),
                   SFSArray{}, sixthLandRow(call.tables, call.kingdom(), dungeon));
 }

@@ -111,7 +111,8 @@ void comeBack(const Call& call, Kingdom& kingdom) {
     raidWhileAway({.world = call.realm.world,
                    .tables = call.tables,
                    .tablesFolder = call.realm.options.tablesFolder,
-                   .raider = call.realm.options.raider.value_or(defaultRaider())},
+                   .raider = call.realm.options.raider.value_or(defaultRaider()),
+                   .timeLimit = call.realm.options.battleTimeLimit},
                   kingdom, call.now);
     kingdom.lastPlayed = call.now;
 }

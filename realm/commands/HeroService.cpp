@@ -148,13 +148,13 @@ SFSDataWrapper setTroops(const Call& call) {
             refuseWithLines(city, hero, kNotOnThisLine);
         if (design["class"] == kDragonClass)
             ++dragonLines;
+        // No more than are left of the type, so that the sum stays within what the city holds.
+        if (count > available[type] - taken[type])
+            refuseWithLines(city, hero, kShortOfSoldiers);
         taken[type] += count;
         leadership += std::int64_t{count} * std::max(1, static_cast<int>(design["lds"]));
         lines.push_back({.line = line, .soldierType = type, .count = count});
     }
-    for (const auto& [type, count] : taken)
-        if (count > available[type])
-            refuseWithLines(city, hero, kShortOfSoldiers);
     if (leadership > commandOf(call.tables, city, hero))
         refuseWithLines(city, hero, kOverCommand);
     if (dragonLines > 0 && dragonLines > dragonLinesOf(call.tables, city, hero))

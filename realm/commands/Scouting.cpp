@@ -143,8 +143,9 @@ SFSDataWrapper scoutCity(const Call& call) {
     Kingdom& kingdom = call.kingdom();
     const int fromStanding = call.params.getInt(kFromStanding);
     const int toTrain = call.params.getInt(kToTrain);
-    require(fromStanding >= 0 && toTrain >= 0 && fromStanding + toTrain >= 1 && fromStanding + toTrain <= kMostScouts,
-            kTooFewScouts);
+    // Each within its range before they are added.
+    require(fromStanding >= 0 && fromStanding <= kMostScouts && toTrain >= 0 && toTrain <= kMostScouts, kTooFewScouts);
+    require(fromStanding + toTrain >= 1 && fromStanding + toTrain <= kMostScouts, kTooFewScouts);
     require(fromStanding <= standingSoldiers(city, kScout), kTooFewScouts);
     const Target target = targetOf(call);
     require(target.city && target.kingdom != &kingdom, kNoTarget);

@@ -2,6 +2,8 @@
 // of heroes or to the whole kingdom.
 #pragma once
 
+#include "wire/SFSArray.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,14 +29,20 @@ struct HeroBattle {
     enum Kind { None, City, Dungeon, Land, Isle };
     int kind = None;
     std::int64_t target = -1;
-    int stage = 0;     // the dungeon's layer
-    bool open = false; // asked for and not yet submitted
+    int stage = 0;             // the dungeon's layer
+    bool open = false;         // asked for and not yet submitted
+    int fought = 0;            // the battles the hero fought, which the seed of the next one draws from
+    std::string certification; // that the query gave, which names the seed of the realm's own run
+    SFSArray run;              // the submit of the realm's own run, whose outcome the submit takes
 
     void fields(auto& field) {
         field("kind", kind);
         field("target", target);
         field("stage", stage);
         field("open", open);
+        field("fought", fought);
+        field("certification", certification);
+        field("run", run);
     }
     bool operator==(const HeroBattle&) const = default;
 };

@@ -6,6 +6,7 @@
 
 #include "realm/Rules.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -15,7 +16,8 @@ struct RaidPlace {
     World& world;
     const Tables& tables;
     std::filesystem::path tablesFolder;
-    std::filesystem::path raider; // the program that fights; none: no raids
+    std::filesystem::path raider;                // the program that fights; none: no raids
+    std::chrono::milliseconds timeLimit{10'000}; // a raid whose battle takes longer is dropped
 };
 
 // The kingdom is back at now; its lastPlayed is still the time it left.

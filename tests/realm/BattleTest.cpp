@@ -1,3 +1,4 @@
+#include "realm/CityBattles.h"
 #include "realm/Quests.h"
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
@@ -23,6 +24,16 @@ protected:
 
     Hero& hero() { return player.city().heroes.front(); }
 
+    int soldiers() {
+        int count = 0;
+        for (const TroopLine& line : hero().troops)
+            count += line.count;
+        return count;
+    }
+
+    // What the query gave, which a submit must bring back.
+    std::string certification() { return hero().battle.certification; }
+
     // A dungeon's layer as the client submits it: the first or a later one, won, with 5 of 20 footmen fallen.
     Reply submitLayer(bool first) {
         SFSArray header;
@@ -39,7 +50,7 @@ protected:
             body.add(Null());
         body.add(SFSArray{}); // the log
         body.addInt(7);       // the experience
-        body.add(Utf("practice"));
+        body.add(Utf(certification()));
         return player.sendForCity(first ? "attack.dungeon.e.s3" : "attack.dungeon.n.s3", body);
     }
 
@@ -63,7 +74,7 @@ protected:
         body.add(SFSArray{}); // the log
         for (int n = 20; n < 25; ++n)
             body.add(Int(0));
-        body.add(Utf("practice"));
+        body.add(Utf(certification()));
         while (body.size() < 45 - 2)
             body.add(Int(0));
         body.add(SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
@@ -127,16 +138,22 @@ TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
         return player.sendForCity("attack.dungeon.e.s3", body);
     };
     const World before = world.world;
-    EXPECT_NE(submit(hero().id + 1, "practice").error(), 0) << "a hero the city does not hold";
-    EXPECT_NE(submit(hero().id, "forged").error(), 0) << "a certification the query never gave";
+    const std::string given = certification();
+    EXPECT_NE(submit(hero().id + 1, given.c_str()).error(), 0) << "a hero the city does not hold";
+    EXPECT_NE(submit(hero().id, "practice").error(), 0) << "a certification the query never gave";
     EXPECT_TRUE(world.world == before);
 
+    // The outcome is the realm's own run, whatever the submit told.
+    const SFSArray fought = hero().battle.run;
+    const Row run(fought);
+    const Row line = run.getRows(9)[0];
     const int gold = player.city().resources[resource::Gold];
-    ASSERT_EQ(submit(hero().id, "practice").error(), 0);
-    EXPECT_EQ(hero().troops.front().count, 15) << "5 fell";
-    EXPECT_EQ(hero().experience, 7);
+    ASSERT_EQ(submit(hero().id, given.c_str()).error(), 0);
+    EXPECT_EQ(soldiers(), 20 - line.getInt(4) - line.getInt(5));
+    EXPECT_EQ(hero().experience, run.getInt(17));
+    const bool won = run.getRow(7).getInt(14) == 0;
     EXPECT_EQ(player.city().resources[resource::Gold],
-              gold + world.tables["R_DungeonReward"].find(kFirstDungeon)["gold"])
+              gold + (won ? world.tables["R_DungeonReward"].find(kFirstDungeon)["gold"] : 0))
         << "the realm's reward, not the 50 the submit claimed";
     EXPECT_EQ(player.kingdom().quests.daily[daily::DungeonAttacked], 1) << "the day's battle, for the daily quest";
 }
@@ -166,6 +183,13 @@ TEST_F(RealmBattles, EnteringADungeonCostsTheGoldOrTheJewelsOfItsType) {
     player.kingdom().jewels = 1000;
     EXPECT_NE(enter(kJewelDungeon).error(), 0) << "a hero without troops";
     EXPECT_EQ(player.kingdom().jewels, 1000);
+}
+
+int soldiersOf(const Hero& hero) {
+    int count = 0;
+    for (const TroopLine& line : hero.troops)
+        count += line.count;
+    return count;
 }
 
 // A rival of the strongest class: a tower, a trap, research and magic flyers.
@@ -200,20 +224,30 @@ TEST_F(RealmBattles, ACityQueryBringsTheDefendersTowerTrapResearchAndFlyers) {
         << "under protection";
 }
 
-TEST_F(RealmBattles, ACitySubmitTakesItsOutcomeIntoBothSidesWithinTheRealmsBounds) {
+// A footman's hero that claims to have taken a city of the strongest class, all its gold and far too many medals:
+// the realm takes the battle as its own run fought it.
+TEST_F(RealmBattles, ACitySubmitTakesTheRealmsOwnRunWhateverItClaims) {
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
     target.protectedUntil = 0;
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 1}};
+    player.kingdom().warMedals = 500;
     ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
                   .error(),
               0);
-    Hero& defender = target.heroes.front();
-    const int defenders = defender.troops.front().count;
-    const int trapsBefore = static_cast<int>(target.installedTraps.size());
-    player.city().protectedUntil = now + 3600;
-    player.kingdom().warMedals = 500;
+    const SFSArray fought = hero().battle.run;
+    const Row run(fought);
+    ASSERT_NE(run.getRow(submit::Header).getInt(14), 0) << "one footman loses";
+    Hero& defender = *defenderOf(target);
+    const int defenders = soldiersOf(defender);
+    int defenderFallen = 0;
+    for (const Row row : run.getRows(submit::DefenderTroops))
+        defenderFallen += row.getInt(4) + row.getInt(5);
     const int rivalMedals = rival.warMedals;
+    const std::vector<int> traps = target.installedTraps;
+    const MagicFlyers flyers = target.magicFlyers;
     const int stock = target.resources[resource::Gold];
+    player.city().protectedUntil = now + 3600;
 
     SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"),
                     Long(rival.id),         Utf(rival.name), Long(target.id),     Utf(target.name)};
@@ -223,41 +257,65 @@ TEST_F(RealmBattles, ACitySubmitTakesItsOutcomeIntoBothSidesWithinTheRealmsBound
     header.set(17, Int(500 + 9999)); // and claims far too many medals
     SFSArray body{Long(hero().id), Long(rival.id), Long(target.id), Long(-1), Int(0), Int(0), Utf("20270115080000")};
     body.add(header);
-    body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
-    body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(1), Int(1)})});
+    body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(73), Byte(73)});
+    body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(1), Int(0), Int(0)})});
     body.add(SFSArray{Long(defender.id), Utf(defender.name), Byte(1), Byte(1)});
-    body.add(SFSArray{Nested(SFSArray{Long(defender.id), Byte(0), Byte(1), Int(defenders), Int(5), Int(5)})});
+    body.add(SFSArray{Nested(SFSArray{Long(defender.id), Byte(0), Byte(1), Int(defenders), Int(0), Int(defenders)})});
     body.add(SFSArray{});
     body.add(SFSArray{Nested(SFSArray{Byte(resource::Gold), Int(stock)})}); // all of it
     body.add(SFSArray{});
     body.add(SFSArray{});
     body.add(SFSArray{Long(0), Int(1)}); // the trap went off
     body.add(SFSArray{});
-    for (int n = 20; n < 25; ++n)
+    for (int n = 20; n < 23; ++n)
         body.add(Int(0));
-    body.add(Utf("practice"));
+    body.add(Int(1'000'000)); // the experience
+    body.add(Int(0));
+    body.add(Utf(certification()));
     while (body.size() < 44 - 2)
         body.add(Int(0));
-    body.add(SFSArray{Int(target.magicFlyers.soldierType), Int(3)});
+    body.add(SFSArray{Int(target.magicFlyers.soldierType), Int(0)});
     body.add(SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
     body.add(Int(0));
     const Reply reply = player.sendForCity("attack.city.s3", body);
     ASSERT_EQ(reply.error(), 0);
 
-    EXPECT_EQ(defender.troops.front().count, defenders - 10) << "the defender's fallen";
-    EXPECT_EQ(hero().troops.front().count, 18);
+    EXPECT_EQ(soldiersOf(hero()), 0) << "the footman fell";
+    EXPECT_EQ(hero().level, 1);
+    EXPECT_EQ(hero().experience, run.getInt(submit::Exp0));
+    EXPECT_EQ(soldiersOf(*defenderOf(target)), defenders - defenderFallen)
+        << "the defender's fallen, as the run has them";
+    EXPECT_EQ(target.resources[resource::Gold], stock) << "a lost battle carries nothing off";
+    const int medals = run.getRow(submit::Header).getInt(17);
+    EXPECT_LE(medals, 500);
+    EXPECT_EQ(player.kingdom().warMedals, medals) << "the medals as the run moved them, not the claim";
+    EXPECT_EQ(rival.warMedals, rivalMedals + 500 - medals);
+    EXPECT_EQ(reply.body().getInt(6), player.kingdom().warMedals);
+    EXPECT_EQ(reply.body().getInt(7), rival.warMedals);
+    if (run.getRow(submit::Trap).getInt(1) == 0)
+        EXPECT_EQ(target.installedTraps, traps) << "the trap did not go off in the realm's run";
+    EXPECT_EQ(target.magicFlyers.count, std::clamp(run.getRow(submit::MagicFlies).getInt(1), 0, flyers.count));
+    EXPECT_LE(player.city().protectedUntil, now) << "an attacker's protection ends";
+}
+
+// A battle won by a strong army carries off the city's share, no more.
+TEST_F(RealmBattles, AWonCitySubmitLootsTheRealmsShare) {
+    Kingdom& rival = strongRival(world);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    hero().troops.clear();
+    for (int line = 0; line < 4; ++line)
+        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
+                  .error(),
+              0);
+    ASSERT_EQ(Row(hero().battle.run).getRow(submit::Header).getInt(14), 0);
+    const int stock = target.resources[resource::Gold];
+    ASSERT_EQ(submitAttack(rival, target).error(), 0);
     const int looted = stock - target.resources[resource::Gold];
     EXPECT_GT(looted, 0);
     EXPECT_LE(looted, 60000) << "no more than the city's share";
     EXPECT_LT(looted, stock);
-    const int cap = world.tables.setting(105);
-    EXPECT_EQ(player.kingdom().warMedals, 500 + cap) << "no more medals than one battle moves";
-    EXPECT_EQ(rival.warMedals, std::max(0, rivalMedals - cap));
-    EXPECT_EQ(reply.body().getInt(6), player.kingdom().warMedals);
-    EXPECT_EQ(reply.body().getInt(7), rival.warMedals);
-    EXPECT_EQ(static_cast<int>(target.installedTraps.size()), trapsBefore - 1) << "a trap that went off is spent";
-    EXPECT_EQ(target.magicFlyers.count, 3);
-    EXPECT_LE(player.city().protectedUntil, now) << "an attacker's protection ends";
 }
 
 TEST_F(RealmBattles, ACityQueryNeedsATargetOfAnotherKingdom) {
@@ -285,6 +343,7 @@ TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
         const char* battle;
         std::function<Reply()> query;
         std::function<Reply()> submit;
+        int troopsAt; // of the attacker in the submit
     };
     const Case cases[] = {
         {"a city",
@@ -292,15 +351,15 @@ TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
              return player.sendForCity("attack.city.q31",
                                        {Long(hero().id), Long(rival().id), Long(target().id), Int(0), Int(0)});
          },
-         [&] { return submitAttack(rival(), target()); }},
-        {"a dungeon's first layer", enter, [&] { return submitLayer(true); }},
+         [&] { return submitAttack(rival(), target()); }, submit::AttackerTroops},
+        {"a dungeon's first layer", enter, [&] { return submitLayer(true); }, 9},
         {"a dungeon's second layer",
          [&] {
              EXPECT_EQ(enter().error(), 0);
              EXPECT_EQ(submitLayer(true).error(), 0);
              return next();
          },
-         [&] { return submitLayer(false); }},
+         [&] { return submitLayer(false); }, 10},
     };
     for (const Case& each : cases) {
         hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
@@ -311,9 +370,12 @@ TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
         EXPECT_TRUE(world.world == before) << each.battle;
 
         ASSERT_EQ(each.query().error(), 0) << each.battle;
-        const int standing = hero().troops.front().count;
+        const int standing = soldiers();
+        int fallen = 0;
+        for (const Row row : Row(hero().battle.run).getRows(each.troopsAt))
+            fallen += row.getInt(4) + row.getInt(5);
         ASSERT_EQ(each.submit().error(), 0) << each.battle;
-        EXPECT_LT(hero().troops.front().count, standing) << each.battle << ": the fallen are taken";
+        EXPECT_EQ(soldiers(), standing - fallen) << each.battle << ": the fallen are taken";
         before = world.world;
         EXPECT_NE(each.submit().error(), 0) << each.battle << " submitted again";
         EXPECT_TRUE(world.world == before) << each.battle;

@@ -17,7 +17,8 @@ struct Reply {
 };
 
 inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
-    return {.tablesFolder = sourceDir() + "/content/tables", .saveFile = saveFile};
+    // A secret of its own, so that every battle the realm fights comes out the same each time.
+    return {.tablesFolder = sourceDir() + "/content/tables", .saveFile = saveFile, .secret = 20'270'115};
 }
 
 // The same with a clock that reads now, which the test moves; now must outlive the realm.

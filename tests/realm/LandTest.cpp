@@ -70,6 +70,13 @@ protected:
         return player.send("city.new.attack.s3", body);
     }
 
+    // An army that beats any wave.
+    void strengthen() {
+        hero().troops.clear();
+        for (int line = 0; line < 4; ++line)
+            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    }
+
     Time now = 1'800'000'000;
     Realm world{realmOptions()};
     Client player{world};
@@ -127,10 +134,12 @@ TEST_F(RealmLands, MonstersGrowBackWhenThePeriodEndsAndTheRealmKeepsItsOwnCount)
 
 TEST_F(RealmLands, BeatingEveryWaveTakesTheLandInwardsUntilItIsCleared) {
     ASSERT_EQ(openFirstLand().error(), 0);
-    ASSERT_EQ(fight({1, 0, 0, 0}).error(), 0);
-    EXPECT_EQ(land()->land.stage, kTopWave) << "a monster still stands";
-    EXPECT_EQ(land()->land.counts, (std::vector<int>{1, 0, 0, 0}));
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 1}};
+    ASSERT_EQ(fight({}).error(), 0) << "a claim that every monster fell";
+    EXPECT_EQ(land()->land.stage, kTopWave) << "monsters still stand";
+    EXPECT_NE(land()->land.counts, (std::vector<int>{0, 0, 0, 0}));
 
+    strengthen();
     for (int stage = kTopWave; stage >= 0; stage -= kWaveStep) {
         const Reply reply = fight({});
         ASSERT_EQ(reply.error(), 0) << stage;
@@ -155,13 +164,14 @@ TEST_F(RealmLands, BeatingEveryWaveTakesTheLandInwardsUntilItIsCleared) {
 
 TEST_F(RealmLands, ABattleOnALandLeavesItsReportAndLogWithTheAttacker) {
     ASSERT_EQ(openFirstLand().error(), 0);
+    strengthen();
     const std::size_t before = player.kingdom().mail.size();
     ASSERT_EQ(fight({1, 0, 0, 0}).error(), 0);
     ASSERT_EQ(player.kingdom().mail.size(), before + 1);
     const Mail& mail = player.kingdom().mail.back();
     EXPECT_EQ(mail.type, mail::NewLandWon);
     EXPECT_EQ(mail.folder, mail::Reports);
-    EXPECT_EQ(mail.log.size(), 1);
+    EXPECT_GT(mail.log.size(), 1) << "the log of the realm's own run, not the submit's one line";
 
     const Reply opened = player.send("mail.battle.monster",
                                      {Long(player.kingdomId), Int(mail::Reports), Long(mail.id), Long(-1), Utf("")});
@@ -171,7 +181,7 @@ TEST_F(RealmLands, ABattleOnALandLeavesItsReportAndLogWithTheAttacker) {
     EXPECT_EQ(report.getRows(4).size(), kLandLines) << "the monsters as the battle left them";
     EXPECT_EQ(report.getInt(5), 0) << "a land pays no gold";
     EXPECT_EQ(player.sendForCity("battle.info.log", {Long(player.kingdomId), Utf(mail.time)}).body().getRow(0).size(),
-              1);
+              mail.log.size());
 }
 
 TEST_F(RealmLands, OnlyAnOpenLandOfTheKingdomsOwnIsFought) {

@@ -1,6 +1,8 @@
 #include "tests/realm/Client.h"
 
+#include "realm/Rules.h"
 #include "realm/state/Post.h"
+#include "realm/state/Soldiers.h"
 
 #include <gmock/gmock.h>
 
@@ -170,9 +172,18 @@ class RealmBattleMail : public RealmMail {
 protected:
     Hero& hero() { return player.city().heroes.front(); }
 
-    // The first layer of a dungeon, lost: of 20 footmen, 2 are wounded and 3 fall.
-    Reply enterDungeon() {
-        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    // The submit of a fair client: the realm's own run of the battle, as the client sends it.
+    SFSArray fairSubmit() {
+        SFSArray body = hero().battle.run;
+        body.set(0, Long(player.kingdomId));
+        body.set(1, Long(player.cityId));
+        return body;
+    }
+
+    // The first layer of a dungeon, as a client that claims to have lost it with 2 of 20 footmen wounded and 3
+    // fallen; the realm's own run decides, and 5 footmen lose it so.
+    Reply enterDungeon(int footmen = 5) {
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = footmen}};
         EXPECT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
         SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"),
                         Long(kFirstDungeon)};
@@ -189,7 +200,7 @@ protected:
         body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(2), Int(3)})});
         for (const SFSDataWrapper& value :
              {Nested(SFSArray{}), Nested(SFSArray{}), Int(50), Null(), Null(), Null(),
-              Nested(SFSArray{Nested(SFSArray{Int(9)})}), Int(7), SFSDataWrapper(Utf("practice"))})
+              Nested(SFSArray{Nested(SFSArray{Int(9)})}), Int(7), SFSDataWrapper(Utf(hero().battle.certification))})
             body.add(value);
         return player.sendForCity("attack.dungeon.e.s3", body);
     }
@@ -221,7 +232,7 @@ protected:
         body.add(SFSArray{Nested(SFSArray{Int(1), Int(2)}), Nested(SFSArray{Int(3)})}); // the log
         for (int n = 20; n < 25; ++n)
             body.add(Int(0));
-        body.add(Utf("practice"));
+        body.add(Utf(hero().battle.certification));
         while (body.size() < 45 - 2)
             body.add(Int(0));
         body.add(SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
@@ -231,6 +242,8 @@ protected:
 };
 
 TEST_F(RealmBattleMail, ACityBattleLeavesOneReportForEachSideWithItsLog) {
+    rival.kingdom().name = "Morrow|dale";
+    const int stock = rival.city().resources[resource::Gold];
     ASSERT_EQ(attackRival("20270115080000").error(), 0);
     const Reply attackerPage = list(player, mail::Reports);
     const Reply defenderPage = list(rival, mail::Reports);
@@ -252,14 +265,16 @@ TEST_F(RealmBattleMail, ACityBattleLeavesOneReportForEachSideWithItsLog) {
     ASSERT_EQ(opened.error(), 0);
     const Row report = opened.body().getRow(0);
     EXPECT_EQ(report.getRow(0).getUtfString(15), "20270115080000");
-    EXPECT_EQ(report.getRows(7)[0].getInt(1), 100) << "the loot as the realm took it";
-    EXPECT_EQ(opened.body().getRow(2).getInt(3), -1) << "the mail's part of the brief";
+    EXPECT_EQ(report.getRows(7)[0].getInt(1), stock - rival.city().resources[resource::Gold])
+        << "the loot as the realm took it";
+    EXPECT_GT(report.getRows(7)[0].getInt(1), 0);
+    EXPECT_EQ(opened.body().getRow(2).size(), 5) << "the mail's part of the brief";
     EXPECT_EQ(opened.body().getInt(1), 1) << "the defender may strike back";
 
     const auto log = [&](Client& client) {
         return client.sendForCity("battle.info.log", {Long(player.kingdomId), Utf("20270115080000")});
     };
-    EXPECT_EQ(log(player).body().getRow(0).size(), 2);
+    EXPECT_GT(log(player).body().getRow(0).size(), 2) << "the log of the realm's own run";
     EXPECT_EQ(log(rival).error(), 0) << "the defender is a party too";
     Client stranger{world, "device-of-a-stranger-77"};
     stranger.logIn();
@@ -292,7 +307,10 @@ TEST_F(RealmBattleMail, ADungeonLayerLeavesAReportForTheAttackerOnly) {
 
 TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
     ASSERT_EQ(enterDungeon().error(), 0);
-    ASSERT_EQ(hero().troops.front().count, 15);
+    ASSERT_TRUE(hero().troops.empty()) << "all 5 fell";
+    ASSERT_EQ(hero().dungeonWounded.size(), 1U);
+    const int wounded = hero().dungeonWounded.front().count;
+    ASSERT_GT(wounded, 0);
     const auto heal = [&](int line, int jewels) {
         return player.sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
                                                           Int(kFirstDungeon), Int(1), Int(line + 1), Int(jewels)});
@@ -305,12 +323,95 @@ TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
 
     const Reply healed = heal(0, 3);
     ASSERT_EQ(healed.error(), 0);
-    EXPECT_EQ(hero().troops.front().count, 17);
+    EXPECT_EQ(hero().troops.front().count, wounded);
     EXPECT_EQ(player.kingdom().jewels, jewels - 3);
     EXPECT_EQ(healed.body().getRow(0).getInt(0), jewels - 3) << "the refresh row";
-    EXPECT_EQ(healed.body().getRows(1)[0].getInt(3), 17);
+    EXPECT_EQ(healed.body().getRows(1)[0].getInt(3), wounded);
     EXPECT_EQ(healed.body().getRows(1)[0].getInt(4), 0) << "no one is left wounded";
     EXPECT_EQ(heal(0, 3).error(), 3) << "a line is healed once";
+}
+
+// However many a layer's submit calls wounded, on whatever line and of whatever soldiers, the run keeps for the
+// heal no more than the realm's own run took from each of the hero's lines.
+TEST_F(RealmBattleMail, ALayersWoundedAreAtMostWhatTheRunTookFromEachLine) {
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 5}};
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
+    SFSArray body = fairSubmit();
+    constexpr int kWild = 60;
+    body.set(9, SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(5), Int(1'000'000), Int(0)}),
+                         Nested(SFSArray{Long(hero().id), Byte(3), Byte(kWild), Int(50'000), Int(50'000), Int(0)}),
+                         Nested(SFSArray{Long(hero().id), Byte(7), Byte(kFootman), Int(9), Int(9), Int(0)})});
+    ASSERT_EQ(player.send("attack.dungeon.e.s3", body).error(), 0);
+    ASSERT_EQ(hero().dungeonWounded.size(), 1U) << "line 0 alone lost anyone";
+    const TroopLine& wounded = hero().dungeonWounded.front();
+    EXPECT_EQ(wounded.line, 0);
+    EXPECT_EQ(wounded.soldierType, kFootman);
+    EXPECT_GT(wounded.count, 0);
+    EXPECT_LE(wounded.count, 5);
+
+    player.kingdom().jewels = 100;
+    for (int line = 0; line < 8; ++line)
+        player.sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
+                                                   Int(kFirstDungeon), Int(1), Int(line + 1), Int(3)});
+    ASSERT_EQ(hero().troops.size(), 1U);
+    EXPECT_LE(hero().troops.front().count, 5) << "no more march again than marched in";
+}
+
+// The heal is priced by the dungeon of the hero's own run, whatever the request names, and there is none without a
+// run between two layers.
+TEST_F(RealmBattleMail, AHealCostsWhatTheHerosOwnRunCosts) {
+    constexpr int kDearDungeon = 41;
+    const int price = world.tables["B_DungeonHealCost"].find({{"dungeon", kDearDungeon}, {"stage", 1}})["jewels"];
+    const int cheap = world.tables["B_DungeonHealCost"].find({{"dungeon", kFirstDungeon}, {"stage", 1}})["jewels"];
+    ASSERT_GT(price, cheap);
+    player.kingdom().jewels = 1000;
+    const auto heal = [&](int dungeon, int jewels) {
+        return player.sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
+                                                          Int(dungeon), Int(1), Int(1), Int(jewels)});
+    };
+    hero().dungeonWounded = {{.line = 0, .soldierType = kFootman, .count = 4}};
+    EXPECT_NE(heal(kFirstDungeon, cheap).error(), 0) << "no run under way";
+
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 5}};
+    player.city().resources[resource::Gold] = 1'000'000;
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kDearDungeon)}).error(), 0);
+    EXPECT_NE(heal(kDearDungeon, price).error(), 0) << "the layer is still being fought";
+    ASSERT_EQ(player.send("attack.dungeon.e.s3", fairSubmit()).error(), 0);
+    hero().dungeonWounded = {{.line = 0, .soldierType = kFootman, .count = 4}};
+    const int jewels = player.kingdom().jewels;
+    EXPECT_NE(heal(kFirstDungeon, cheap).error(), 0) << "another dungeon's price";
+    EXPECT_NE(heal(kDearDungeon, cheap).error(), 0);
+    ASSERT_EQ(heal(kDearDungeon, price).error(), 0);
+    EXPECT_EQ(player.kingdom().jewels, jewels - price);
+}
+
+// The wounded of a city battle lie in the hospital of their own city, as many as it has beds for; the report, the
+// hero's lines and the hospital tell the same numbers.
+TEST_F(RealmBattleMail, TheWoundedOfACityBattleGoToTheirHospital) {
+    constexpr int kHospital = 15;
+    player.city().buildings.push_back(Building{.id = 900, .type = kHospital, .level = 5, .x = 30, .y = 30});
+    player.city().wounded.clear();
+    ASSERT_GT(hospitalBeds(world.tables, player.city()), 20);
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    rival.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 200}};
+    ASSERT_EQ(player
+                  .sendForCity("attack.city.q31",
+                               {Long(hero().id), Long(rival.kingdomId), Long(rival.cityId), Int(0), Int(0)})
+                  .error(),
+              0);
+    const SFSArray run = hero().battle.run;
+    constexpr int kAttackerTroops = 11;
+    const Row line = Row(run).getRows(kAttackerTroops)[0];
+    const int wounded = line.getInt(4);
+    ASSERT_GT(wounded, 0);
+    ASSERT_EQ(player.send("attack.city.s3", fairSubmit()).error(), 0);
+    EXPECT_EQ(woundedSoldiers(player.city(), kFootman), wounded);
+    int standing = 0;
+    for (const TroopLine& each : hero().troops)
+        standing += each.count;
+    EXPECT_EQ(standing, 20 - wounded - line.getInt(5));
+    const Mail& report = player.kingdom().mail.back();
+    EXPECT_EQ(Row(report.report).getRows(2)[0].getInt(4), wounded) << "the report's wounded";
 }
 
 TEST_F(RealmBattleMail, AReportAndItsLogSurviveARestart) {

@@ -57,6 +57,13 @@ protected:
         return player.send("attack.c6.s", body);
     }
 
+    // An army that beats the dungeon's every line.
+    void strengthen() {
+        hero().troops.clear();
+        for (int line = 0; line < 4; ++line)
+            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    }
+
     Time now = 1'800'000'000;
     Realm world{realmOptions()};
     Client player{world};
@@ -83,9 +90,12 @@ TEST_F(RealmSixthLand, ALandGroupOpensWithItsChartOnceWithItsTwoDungeonsAtFullSt
 TEST_F(RealmSixthLand, ABattleLeavesTheDungeonRestingAndItsMonstersGrowBackByTheRealmsReckoning) {
     ASSERT_EQ(unlock(0).error(), 0);
     const SixthLandCounts full = designOf(world.tables, kShore, 1).initial;
-    ASSERT_EQ(attack({1, full[1], 0, full[3], 0}).error(), 0);
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 1}};
+    ASSERT_EQ(attack({}).error(), 0) << "a claim that every line fell";
     EXPECT_EQ(shore()->stage, 1) << "a front line still stands";
     EXPECT_TRUE(isResting(*shore(), now));
+    shore()->counts = {1, full[1], 0, full[3], 0}; // as a stronger army would have left it
+    shore()->regenSince = now;
     EXPECT_EQ(attack(full).error(), 2) << "it rests";
 
     now += 10;
@@ -125,7 +135,8 @@ TEST_F(RealmSixthLand, ABattleLeavesItsReportWithTheAttacker) {
 
 TEST_F(RealmSixthLand, BeatingEveryFrontLineTakesTheDungeonToItsNextStage) {
     ASSERT_EQ(unlock(0).error(), 0);
-    ASSERT_EQ(attack({}).error(), 0);
+    strengthen();
+    ASSERT_EQ(attack(designOf(world.tables, kShore, 1).initial).error(), 0) << "a claim that no monster fell";
     EXPECT_EQ(shore()->stage, 2);
     EXPECT_EQ(countsOf(*shore()), designOf(world.tables, kShore, 2).initial);
 }

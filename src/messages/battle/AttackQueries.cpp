@@ -9,6 +9,7 @@
 #include "messages/battle/AttackSubmits.h"
 #include "messages/battle/AwaitedMessage.h"
 #include "messages/battle/CityAttackAnswer.h"
+#include "messages/battle/MonsterAttackAnswers.h"
 #include "messages/battle/Reports.h"
 #include "model/events/OM_Competition.h"
 #include "model/heroes/OM_HeroOfCity.h"
@@ -33,6 +34,7 @@ bool isForDispatchedHero(const Answer& answer) {
 int fight(OM_ClientBattle& battle, BattleKind kind) {
     if (!battle.hero[0])
         return kNoData;
+    seedBattleDraws(battle);
     battle.startBattle(kind);
     return 0;
 }
@@ -80,10 +82,6 @@ using DungeonEnterQuery = AttackQuery<BattleAnswerKind::DungeonEnter>;
 using DungeonNextQuery = AttackQuery<BattleAnswerKind::DungeonNext>;
 using NewLandQuery = AttackQuery<BattleAnswerKind::NewLand>;
 using SixthLandQuery = AttackQuery<BattleAnswerKind::SixthLand>;
-
-std::optional<std::string> textOf(Row body, int element) {
-    return body.getOptionalString(element);
-}
 
 // --- Player cities ---
 
@@ -154,31 +152,6 @@ public:
 
 // --- Monster dungeons ---
 
-// What the dungeon queries' answers share: the monsters, then the loot, then the attacker. Where the second loot item
-// is missing, the attacker and all after it sit one element earlier; the certification takes the first free element.
-namespace DungeonAttacker {
-enum : int { ActionTime = 0, FirstLoot = 3, Country = 10, Hero, Troops };
-} // namespace DungeonAttacker
-
-// The dungeon's monsters and what they guard.
-void loadDungeon(OM_ClientBattle& battle, const Answer& answer, int dungeonType, int firstLoot, bool withSecondItem) {
-    enum Body { Monsters = 1, Step };
-    const Row body = answer.body();
-    battle.setDungeonMonsterInfo(answer.rows(Monsters), dungeonType, body.getInt(Step));
-    // The experience bonus, the reward, the item and the second item's count, then the piece of equipment and its
-    // bonuses; the second item's id, where there is one, between them.
-    const int expBonus = body.getInt(firstLoot);
-    const int reward = body.getInt(firstLoot + 1);
-    const int item = body.getInt(firstLoot + 2);
-    if (withSecondItem)
-        battle.setDungeonLootingInfo(expBonus, reward, item, body.getInt(firstLoot + 4),
-                                     answer.rows(firstLoot + 5).array(), answer.rows(firstLoot + 6).array(),
-                                     body.getInt(firstLoot + 3));
-    else
-        battle.setDungeonLootingInfo(expBonus, reward, item, body.getInt(firstLoot + 3),
-                                     answer.rows(firstLoot + 4).array(), answer.rows(firstLoot + 5).array(), -1);
-}
-
 int fightDungeon(OM_ClientBattle& battle, std::string_view submit) {
     if (const int code = fight(battle, BattleKind::Dungeon); code != 0)
         return code;
@@ -208,39 +181,8 @@ public:
         const int version = answer.command() == "attack.dungeon.e.q"    ? 1
                             : answer.command() == "attack.dungeon.e.q2" ? 2
                                                                         : 3;
-        // The second version keeps its certification where the third keeps the skills.
-        enum Body {
-            Resources = DungeonAttacker::Troops + 1,
-            Skills,
-            Equipment,
-            EquipmentBonuses,
-            LastCertification,
-            Certification2 = Skills
-        };
-        const Row body = answer.body();
-        // The first version has no second item, which moves everything after the loot one element up.
-        const int shift = version == 1 ? -1 : 0;
-        if (version == 3)
-            battle.setCertificationString(textOf(body, LastCertification));
-        battle.setActionTime(textOf(body, DungeonAttacker::ActionTime));
-        loadDungeon(battle, answer, answer.echoInt("dungeon"), DungeonAttacker::FirstLoot, version > 1);
-        battle.dungeonStage = 1;
-        battle.setResearchHeader();
-
-        OM_City* city = currentCity();
-        const std::int64_t hero = answer.echoLong("hero");
-        const int heroRow = DungeonAttacker::Hero + shift;
-        const int troops = DungeonAttacker::Troops + shift;
-        g_Country->setDataForClientBattle(answer.row(DungeonAttacker::Country + shift), CountryForm::Full);
-        city->setResourceArrayOfCity(answer.rows(Resources + shift));
-        city->setHeroOfCity(hero, answer.row(heroRow), {}, answer.rows(troops), false, true, HeroRowForm::Plain);
-        if (version == 3)
-            battle.setNewAttacker(g_Country.get(), city, hero, answer.row(heroRow), answer.rows(troops),
-                                  answer.rows(Skills), answer.rows(Equipment), answer.rows(EquipmentBonuses));
-        else
-            battle.setAttacker(g_Country.get(), city, hero, answer.row(heroRow), answer.rows(troops));
-        if (version == 2)
-            battle.setCertificationString(textOf(body, Certification2));
+        loadDungeonEntryAnswer(battle, *g_Country, *currentCity(), answer.echoLong("hero"), answer.echoInt("dungeon"),
+                               answer.body(), version);
         return fightDungeon(battle, version == 1   ? "attack.dungeon.e.s"
                                     : version == 2 ? "attack.dungeon.e.s2"
                                                    : "attack.dungeon.e.s3");
@@ -271,37 +213,11 @@ public:
         OM_ClientBattle& battle = *g_ClientBattle;
         const std::string_view command = answer.command();
         const int version = command == "attack.dungeon.n.q" ? 1 : command == "attack.dungeon.n.q2" ? 2 : 3;
-        enum Body {
-            Skills = DungeonAttacker::Troops + 1,
-            Equipment,
-            EquipmentBonuses,
-            LastCertification,
-            Dungeons,
-            Certification2 = Skills
-        };
-        const Row body = answer.body();
-        if (version == 3) {
-            battle.setCertificationString(textOf(body, LastCertification));
-            mergeCompetitionDungeons(answer.rows(Dungeons));
-        } else if (version == 2) {
-            battle.setCertificationString(textOf(body, Certification2));
-        }
-        battle.setActionTime(textOf(body, DungeonAttacker::ActionTime));
-        loadDungeon(battle, answer, battle.dungeonId, DungeonAttacker::FirstLoot, version > 1);
-        battle.dungeonStage += 1;
-
-        const int shift = version == 1 ? -1 : 0;
-        g_Country->setDataForClientBattle(answer.row(DungeonAttacker::Country + shift), CountryForm::Full);
-        OM_City* city = currentCity();
-        const std::int64_t hero = answer.echoLong("hero");
+        // The competition's dungeons come after the certification.
+        constexpr int kDungeons = 17;
         if (version == 3)
-            battle.setNewAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(DungeonAttacker::Hero),
-                                                    answer.rows(DungeonAttacker::Troops), answer.rows(Skills),
-                                                    answer.rows(Equipment), answer.rows(EquipmentBonuses));
-        else
-            battle.setAttackerWithBattleTroopAry(g_Country.get(), city, hero, answer.row(DungeonAttacker::Hero + shift),
-                                                 answer.rows(DungeonAttacker::Troops + shift));
-        battle.setResearchHeader();
+            mergeCompetitionDungeons(answer.rows(kDungeons));
+        loadDungeonNextAnswer(battle, *g_Country, *currentCity(), answer.echoLong("hero"), answer.body(), version);
         return fightDungeon(battle, version == 1   ? "attack.dungeon.n.s"
                                     : version == 2 ? "attack.dungeon.n.s2"
                                                    : "attack.dungeon.n.s3");
@@ -364,22 +280,8 @@ public:
         if (!isForDispatchedHero(answer))
             return 0;
         OM_ClientBattle& battle = *g_ClientBattle;
-        const Row body = answer.body();
-        if (third)
-            battle.setCertificationString(textOf(body, Certification));
-        battle.setActionTime(textOf(body, ActionTime));
-        battle.setNewLandInfo(answer.echoInt("cityType"), answer.rows(Land));
-        g_Country->setDataForClientBattle(answer.row(OwnCountry), CountryForm::Full);
-        g_Country->setItem(answer.rows(Items));
-        OM_City* city = currentCity();
-        const std::int64_t hero = answer.echoLong("hero");
-        if (third)
-            battle.setNewAttackerWithTroopAry(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops),
-                                              answer.rows(HeroSkills), answer.rows(HeroEquipment),
-                                              answer.rows(HeroEquipmentBonuses));
-        else
-            battle.setAttackerWithTroopAry(g_Country.get(), city, hero, answer.row(Hero), answer.rows(HeroTroops));
-        battle.setResearchHeader();
+        loadNewLandAnswer(battle, *g_Country, *currentCity(), answer.echoLong("hero"), answer.echoInt("cityType"),
+                          answer.body(), third);
         if (const int code = fight(battle, BattleKind::NewLand); code != 0)
             return code;
         battle.setBattleResult_AttackNewLand();
@@ -418,25 +320,6 @@ public:
         .echo = {"city", "hero", "jewels"},
         .guard = Guard::Country,
         .keepsSwitch = true};
-    enum Body {
-        ActionTime,
-        Dungeon,
-        Skills,
-        LootCount,
-        Loot,
-        LootPiece = Loot + 6,
-        LootPieceBonuses,
-        OwnCountry,
-        Hero,
-        HeroTroops,
-        OwnResources,
-        Items,
-        HeroSkills,
-        HeroEquipment,
-        HeroEquipmentBonuses,
-        Certification,
-    };
-
     static void onRequest(Outgoing& message) {
         OM_ClientBattle& battle = preparedMonsterBattle(message, Preference::DungeonReportMail);
         battle.dungeonId = message.getInt("dungeon");
@@ -447,27 +330,7 @@ public:
             return 0;
         OM_ClientBattle& battle = *g_ClientBattle;
         battle.missingResourceJewels = answer.echoInt("jewels");
-        const Row body = answer.body();
-        battle.setCertificationString(textOf(body, Certification));
-        battle.setActionTime(textOf(body, ActionTime));
-        g_Country->setC6DungeonOne(answer.row(Dungeon));
-        battle.setC6DungeonTroop();
-        battle.setC6DungeonSkillAry(answer.rows(Skills));
-        std::array<int, 6> loot{};
-        for (int index = 0; index < std::ssize(loot); ++index)
-            loot[index] = body.getInt(Loot + index);
-        battle.setC6DungeonLootingInfo(body.getInt(LootCount), loot, answer.rows(LootPiece).array(),
-                                       answer.rows(LootPieceBonuses).array());
-        battle.setC6DungeonStage();
-        g_Country->setDataForClientBattle(answer.row(OwnCountry), CountryForm::Full);
-        OM_City* city = currentCity();
-        city->setResourceArrayOfCity(answer.rows(OwnResources));
-        g_Country->setItem(answer.rows(Items));
-        battle.setNewAttacker(g_Country.get(), city, answer.echoLong("hero"), answer.row(Hero), answer.rows(HeroTroops),
-                              answer.rows(HeroSkills), answer.rows(HeroEquipment), answer.rows(HeroEquipmentBonuses));
-        battle.setResearchHeader();
-        // The outcome needs the dungeon type's stages.
-        if (!baseTable().getC6DungeonTypeInfo(battle.dungeonId))
+        if (!loadSixthLandAnswer(battle, *g_Country, *currentCity(), answer.echoLong("hero"), answer.body()))
             return kNoData;
         if (const int code = fight(battle, BattleKind::C6Dungeon); code != 0)
             return code;

@@ -1,0 +1,176 @@
+#include "realm/rules/Referee.h"
+
+#include "realm/Log.h"
+#include "realm/state/Files.h"
+#include "wire/NSData.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <span>
+
+extern char** environ;
+
+namespace realm {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Closes what it holds when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { reset(); }
+
+    int get() const { return fd_; }
+    void reset() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Waits for the descriptor until the deadline; false when it passed first.
+bool ready(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd entry{.fd = fd, .events = events, .revents = 0};
+        const int polled = ::poll(&entry, 1, static_cast<int>(left));
+        if (polled > 0)
+            return true;
+        if (polled < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+enum class Outcome { Done, Failed, Late };
+
+Outcome sendAll(int fd, std::span<const std::uint8_t> bytes, Clock::time_point deadline) {
+    while (!bytes.empty()) {
+        if (!ready(fd, POLLOUT, deadline))
+            return Outcome::Late;
+        // A program that died early must not take the realm with it through SIGPIPE.
+        const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (sent <= 0)
+            return Outcome::Failed;
+        bytes = bytes.subspan(static_cast<std::size_t>(sent));
+    }
+    return Outcome::Done;
+}
+
+Outcome readAll(int fd, Bytes& bytes, Clock::time_point deadline) {
+    std::uint8_t buffer[4096];
+    for (;;) {
+        if (!ready(fd, POLLIN, deadline))
+            return Outcome::Late;
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return got == 0 ? Outcome::Done : Outcome::Failed;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+}
+
+SFSArray inputOf(const BattleToFight& battle) {
+    SFSArray input{Long(battle.seed), Long(battle.hero)};
+    input.add(battle.answer);
+    if (!battle.query.empty()) {
+        input.addUtfString(battle.query);
+        SFSArray request;
+        for (int value : battle.request)
+            request.addInt(value);
+        input.add(std::move(request));
+        input.add(SFSArray{Long(battle.city), Utf(battle.cityName)});
+    }
+    return input;
+}
+
+// One battle: the input on the program's standard input, its submit from its standard output.
+std::optional<Bytes> run(const Referee& referee, std::span<const std::uint8_t> input) {
+    int toChild[2] = {-1, -1};
+    int fromChild[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, toChild) != 0)
+        return std::nullopt;
+    Descriptor childIn(toChild[0]);
+    Descriptor ourOut(toChild[1]);
+    if (::pipe2(fromChild, O_CLOEXEC) != 0)
+        return std::nullopt;
+    Descriptor ourIn(fromChild[0]);
+    Descriptor childOut(fromChild[1]);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, childIn.get(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, childOut.get(), STDOUT_FILENO);
+    std::string program = referee.program.string();
+    std::string tables = referee.tablesFolder.string();
+    char* arguments[] = {program.data(), tables.data(), nullptr};
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    childIn.reset();
+    childOut.reset();
+    if (spawned != 0)
+        return std::nullopt;
+
+    // The realm serves every player on this thread: a program that does not answer in time is killed.
+    const Clock::time_point deadline = Clock::now() + referee.timeLimit;
+    Outcome outcome = sendAll(ourOut.get(), input, deadline);
+    ourOut.reset();
+    Bytes output;
+    if (outcome != Outcome::Late)
+        outcome = readAll(ourIn.get(), output, deadline);
+    if (outcome == Outcome::Late) {
+        ::kill(child, SIGKILL);
+        log("the battle took longer than its time limit and was not fought");
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (outcome != Outcome::Done || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
+        return std::nullopt;
+    return output;
+}
+
+} // namespace
+
+std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle) {
+    if (referee.program.empty())
+        return std::nullopt;
+    const NSData input = inputOf(battle).toBinary();
+    const std::optional<Bytes> output = run(referee, input.bytes());
+    if (!output)
+        return std::nullopt;
+    try {
+        return SFSArray::newFromBinaryData(*output);
+    } catch (const std::exception&) {
+        log("the battle's own run gave no submit that can be read");
+        return std::nullopt;
+    }
+}
+
+std::filesystem::path defaultReferee() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path() / "orrimund-raider";
+}
+
+} // namespace realm

@@ -1,0 +1,41 @@
+// The realm's own run of a battle. A client's word decides nothing that the realm pays out: every battle that a
+// query opens, and every raid of a rival, is fought by the game's battle engine in orrimund-raider, from the sides
+// that the realm gave and with a seed of its own. The run's submit, laid out as the game's, is what the realm takes.
+#pragma once
+
+#include "wire/SFSArray.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace realm {
+
+// The program that fights, and the tables it reads. A program that has not answered within the limit is killed and
+// its battle is not fought.
+struct Referee {
+    std::filesystem::path program; // empty: no battle can be fought
+    std::filesystem::path tablesFolder;
+    std::chrono::milliseconds timeLimit{10'000};
+};
+
+struct BattleToFight {
+    std::string query;     // the command whose answer is fought; a city's when empty
+    std::int64_t seed = 0; // where the answer's certification names none
+    std::int64_t hero = 0;
+    SFSDataWrapper answer;
+    std::vector<int> request; // the dungeon and the layer fought, the land's city type or the isle's dungeon
+    std::int64_t city = -1;   // the attacker's, which a battle with monsters names in its report
+    std::string cityName;
+};
+
+// The submit of the realm's own run; none when no battle was fought.
+std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle);
+
+// The program beside the running one.
+std::filesystem::path defaultReferee();
+
+} // namespace realm

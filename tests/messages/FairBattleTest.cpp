@@ -1,0 +1,98 @@
+// The realm fights every battle again itself, with the seed that its query names. A fair client's run is then the
+// same battle, in every kind: the realm corrects none of its submits.
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "realm/world/Rivals.h"
+#include "scene/GameScene.h"
+#include "tests/support/paths/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+constexpr int kFootman = 1;
+constexpr int kArcher = 2;
+constexpr int kStrongestClass = 9;
+
+// A journey's lines up to its first restart, which starts a realm of its own.
+std::string journey(const std::string& name) {
+    std::ifstream file(sourceDir() + "/tests/journeys/" + name + ".journey");
+    std::stringstream text;
+    text << file.rdbuf();
+    // The screenshots are the journey's own business.
+    std::string script;
+    std::string line;
+    while (std::getline(text, line) && line != "restart")
+        if (!line.starts_with("shot "))
+            script += line + '\n';
+    return script;
+}
+
+realm::Kingdom& ownKingdom(HeadlessGame& game) {
+    return game.host().realm().world.accounts.front().kingdoms.front();
+}
+
+// The first hero of the city marches on a rival of the strongest class: a tower, a trap, research and flyers.
+void attackTheStrongestRival(HeadlessGame& game, std::vector<realm::TroopLine> troops) {
+    game.play("enter-city");
+    realm::World& world = game.host().realm().world;
+    realm::Kingdom* rival = nullptr;
+    for (realm::Kingdom& each : world.rivals)
+        if (realm::rivalNote(world, each.id)->rivalClass == kStrongestClass)
+            rival = &each;
+    ASSERT_TRUE(rival);
+    realm::City& target = rival->cities.front();
+    target.protectedUntil = 0;
+    ASSERT_FALSE(target.installedTraps.empty());
+    ownKingdom(game).cities.front().heroes.front().troops = std::move(troops);
+
+    OM_Country country;
+    country.id = rival->id;
+    OM_City city;
+    city.id = target.id;
+    currentCity()->setBattleInfoWithTargetCity(BattleKind::City, &country, &city);
+    OM_HeroOfCity* hero = currentCity()->heroes->getFirstNode();
+    ASSERT_TRUE(hero);
+    g_GameScene->dispatchHero_Real(hero);
+    game.play("until-sent attack.city.s4\nwait 2");
+}
+
+TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
+    const struct {
+        const char* battle;
+        std::function<void(HeadlessGame&)> play;
+        int battles; // that the journey fights
+    } cases[] = {
+        {"a city with its tower, trap and flyers, lost",
+         [](HeadlessGame& game) { attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 20}}); },
+         1},
+        {"the same city, taken",
+         [](HeadlessGame& game) {
+             attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 3000},
+                                            {.line = 1, .soldierType = kFootman, .count = 3000},
+                                            {.line = 2, .soldierType = kArcher, .count = 3000},
+                                            {.line = 3, .soldierType = kArcher, .count = 3000}});
+         },
+         1},
+        {"a rival's city from the target list", [](HeadlessGame& game) { game.play(journey("targets/attack")); }, 1},
+        {"two layers of a dungeon", [](HeadlessGame& game) { game.play(journey("targets/dungeon_layers")); }, 2},
+        {"a new land's wave", [](HeadlessGame& game) { game.play(journey("newlands/attack")); }, 1},
+        {"a dungeon of the isle", [](HeadlessGame& game) { game.play(journey("replay/isle")); }, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.battle);
+        HeadlessGame game;
+        each.play(game);
+        const realm::BattleCounts& battles = game.host().realm().battles;
+        EXPECT_EQ(battles.taken, each.battles);
+        EXPECT_EQ(battles.corrected, 0);
+    }
+}
+
+} // namespace
