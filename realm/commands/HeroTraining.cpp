@@ -4,6 +4,7 @@
 #include "realm/Costs.h"
 #include "realm/Heroes.h"
 #include "realm/Rows.h"
+#include "realm/rules/Draws.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,10 +106,13 @@ SFSDataWrapper start(const Call& call) {
     } catch (const Refusal&) {
         throw Refusal{kShortOfGold, SFSArray{}};
     }
-    // The stay gives an amount between the option's bounds, the same for the same hero, building and hour.
+    // The stay gives an amount between the option's bounds, drawn from the realm's secret so that no stay can be
+    // timed to give the most.
     const int low = option["minExp"];
     const int high = std::max(low, static_cast<int>(option["maxExp"]));
-    const auto seed = static_cast<std::uint64_t>(hero.id * 31 + dungeon.id) ^ static_cast<std::uint64_t>(call.now);
+    const std::uint64_t seed =
+        secretSeed(call.realm.secret, {static_cast<std::uint64_t>(hero.id), static_cast<std::uint64_t>(dungeon.id),
+                                       static_cast<std::uint64_t>(call.now)});
     const int experience = low + static_cast<int>(seed % static_cast<std::uint64_t>(high - low + 1));
     const Training& training = city.trainings.emplace_back(Training{.buildingId = dungeon.id,
                                                                     .heroId = hero.id,

@@ -3,6 +3,7 @@
 #include "realm/Heroes.h"
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+#include "realm/rules/Draws.h"
 
 #include <random>
 
@@ -298,8 +299,10 @@ SFSDataWrapper mergeHeroes(const Call& call) {
 
     // Failures behind the two raise the chance of the next try.
     const int chance = percentIn(tables, "B_HeroSynthesisProb", kept.failures + other.failures);
-    std::mt19937_64 draws(static_cast<std::uint64_t>(kept.id * 131 + other.id) ^ static_cast<std::uint64_t>(call.now) ^
-                          static_cast<std::uint64_t>(kept.failures));
+    // Drawn from the realm's secret, so that no request can be timed to succeed.
+    std::mt19937_64 draws(secretSeed(
+        call.realm.secret, {static_cast<std::uint64_t>(kept.id), static_cast<std::uint64_t>(other.id),
+                            static_cast<std::uint64_t>(kept.failures), static_cast<std::uint64_t>(call.now)}));
     const bool merged = static_cast<int>(draws() % 100) < chance;
     if (!merged) {
         ++kept.failures;

@@ -31,13 +31,16 @@ std::vector<Kingdom*> nearestRivals(World& world, const Kingdom& kingdom, int co
     return rivals;
 }
 
-// The rival's strongest hero marches on the kingdom's capital at the given time.
-bool raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, std::uint64_t seed) {
+enum class Raided { Fought, Not, Failed };
+
+// The rival's strongest hero marches on the kingdom's capital at the given time. A raider that fights no battle
+// fails every raid alike, so the raids of this return are dropped rather than waited for one by one.
+Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, std::uint64_t seed) {
     City& target = kingdom.cities.front();
     City& from = rival.cities.front();
     Hero* hero = defenderOf(from);
     if (target.protectedUntil > at || !hero || !hasTroops(*hero))
-        return false;
+        return Raided::Not;
 
     const std::optional<SFSArray> submit =
         fightBattle({.program = place.raider, .tablesFolder = place.tablesFolder, .timeLimit = place.timeLimit},
@@ -46,12 +49,12 @@ bool raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, std
                      .answer = cityQueryBody(place.world, at, rival, from, *hero, kingdom, target)});
     if (!submit) {
         log("the raider fought no battle for " + rival.name);
-        return false;
+        return Raided::Failed;
     }
     const Row row(*submit);
     if (row.getLong(submit::TargetCountry) != kingdom.id || row.getLong(submit::TargetCity) != target.id ||
         row.getUtfString(submit::Certification) != kCertification)
-        return false;
+        return Raided::Not;
 
     const std::optional<TakenBattle> taken = takeCityBattle({.world = place.world,
                                                              .tables = place.tables,
@@ -63,7 +66,7 @@ bool raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, std
                                                              .target = target},
                                                             row);
     if (!taken)
-        return false;
+        return Raided::Not;
     place.world.raids.push_back({.id = place.world.newId(),
                                  .attacker = rival.id,
                                  .attackerCity = from.id,
@@ -72,7 +75,7 @@ bool raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, std
                                  .mail = kingdom.mail.back().id,
                                  .time = at,
                                  .attackerWon = taken->attackerWon});
-    return true;
+    return Raided::Fought;
 }
 
 } // namespace
@@ -99,7 +102,10 @@ void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
         if (rivals.empty())
             return;
         Kingdom& rival = *rivals[static_cast<std::size_t>(dice.between(0, static_cast<int>(rivals.size()) - 1))];
-        if (raid(place, rival, kingdom, at, dice.next()))
+        const Raided raided = raid(place, rival, kingdom, at, dice.next());
+        if (raided == Raided::Failed)
+            return;
+        if (raided == Raided::Fought)
             ++raids;
     }
 }

@@ -2,6 +2,8 @@
 #include "realm/Heroes.h"
 #include "tests/realm/Client.h"
 
+#include <set>
+
 #include <tuple>
 
 namespace {
@@ -332,6 +334,23 @@ TEST(RealmHeroes, AMergeSpendsItsItemsAndEitherMakesOneHeroOrCountsAFailure) {
             EXPECT_GT(reply.body().getRows(1).size(), 0) << "the heroes keep their skills";
         }
     }
+}
+
+// Whether a merge takes is drawn from the realm's secret: the same request at the same moment succeeds in one realm
+// and fails in another, and a realm that keeps its secret draws the same again.
+TEST(RealmHeroes, AMergeCannotBeTimedToSucceed) {
+    const auto merges = [](std::uint64_t secret) {
+        Merge game{};
+        game.world.secret = secret;
+        const Reply reply = game.player.sendForCity("hero.synthesis", game.body(game.itemsNeeded()));
+        EXPECT_EQ(reply.error(), 0);
+        return reply.body().getUnsignedByte(2) == 1;
+    };
+    std::set<bool> outcomes;
+    for (std::uint64_t secret = 1; secret <= 12; ++secret)
+        outcomes.insert(merges(secret));
+    EXPECT_EQ(outcomes.size(), 2u) << "the secret decides, not the moment";
+    EXPECT_EQ(merges(7), merges(7));
 }
 
 TEST(RealmHeroes, AMergeIsRefusedForWhatTheClientCannotHaveChosen) {

@@ -2,6 +2,8 @@
 #include "realm/Heroes.h"
 #include "tests/realm/Client.h"
 
+#include <set>
+
 namespace {
 
 using namespace realm;
@@ -38,6 +40,22 @@ struct Fixture {
     Realm world;
     Client player;
 };
+
+// What a stay gives is drawn from the realm's secret: no moment gives the most, and a realm that keeps its secret
+// draws the same again.
+TEST(RealmTimeDungeon, AStaysExperienceCannotBeTimed) {
+    const auto gives = [](std::uint64_t secret) {
+        Fixture game;
+        game.world.secret = secret;
+        EXPECT_EQ(game.start(4).error(), 0);
+        return game.city().trainings.empty() ? -1 : game.city().trainings.front().experience;
+    };
+    std::set<int> amounts;
+    for (std::uint64_t secret = 1; secret <= 6; ++secret)
+        amounts.insert(gives(secret));
+    EXPECT_GT(amounts.size(), 1u) << "the secret decides, not the moment";
+    EXPECT_EQ(gives(3), gives(3));
+}
 
 TEST(RealmTimeDungeon, AStayCostsGoldRunsItsHoursAndRaisesTheHeroByWhatItGave) {
     Fixture game;

@@ -1,6 +1,11 @@
 #include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
 namespace {
 
 using namespace realm;
@@ -102,6 +107,42 @@ TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
     quietNow += 2 * kDay;
     alone.logIn();
     EXPECT_TRUE(calm.world.raids.empty());
+}
+
+// A program that fights no battle and never answers: the realm gives it up after its time limit, kills it, and goes
+// on serving, the battle unfought and the raid dropped.
+TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
+    const std::filesystem::path stalled =
+        std::filesystem::path(testing::TempDir()) / ("stalled-raider-" + std::to_string(::getpid()));
+    {
+        std::ofstream script(stalled);
+        script << "#!/bin/sh\nexec sleep 60\n";
+    }
+    std::filesystem::permissions(stalled, std::filesystem::perms::owner_all);
+    Time now = kStart;
+    Options options = realmOptionsAt(now);
+    options.raider = stalled;
+    options.battleTimeLimit = std::chrono::milliseconds(300);
+    Realm world(options);
+    Client player{world};
+    player.logIn();
+    Hero& hero = player.city().heroes.front();
+    hero.troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+
+    const auto started = std::chrono::steady_clock::now();
+    const Reply query = player.sendForCity("attack.dungeon.e.q3", {Long(hero.id), Int(1)});
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_NE(query.error(), 0) << "no battle, nothing to submit";
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_FALSE(player.city().heroes.front().battle.open);
+
+    now += 2 * kDay;
+    const auto back = std::chrono::steady_clock::now();
+    player.logIn();
+    EXPECT_TRUE(world.world.raids.empty()) << "the raids were dropped";
+    EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(10));
+    EXPECT_EQ(player.send("country.info.general", {Long(-1)}).error(), 0) << "the realm goes on";
+    std::filesystem::remove(stalled);
 }
 
 } // namespace
