@@ -83,14 +83,15 @@ TEST(RealmCounts, NoCountWrapsWhateverARequestSends) {
             }
 }
 
-// The realm's own run of a battle as a forger sends it back: every count in it at the extreme.
-SFSArray forged(const SFSArray& run, int extreme, int depth = 0) {
+// The realm's own run of a battle as a forger sends it back: every other count in it at the extreme, and a million
+// between them, so that sums of two wrap.
+SFSArray forged(const SFSArray& run, int extreme) {
     SFSArray copy;
     for (const SFSDataWrapper& value : run) {
         if (value.type() == SFSDataType::Array)
-            copy.add(forged(*value.array(), extreme, depth + 1));
+            copy.add(forged(*value.array(), extreme));
         else if (value.type() == SFSDataType::Int)
-            copy.addInt(extreme);
+            copy.addInt(copy.size() % 2 == 0 ? extreme : 1'000'000);
         else
             copy.add(value);
     }
