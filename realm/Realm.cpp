@@ -34,8 +34,7 @@ const Command* findCommand(std::string_view name) {
                             heroCommands(),          landCommands(),       marketCommands(),      attendanceCommands(),
                             presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
                             heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
-                            allianceBoardCommands(), questCommands(),      nameCommands(),
-                            flagCommands()})
+                            allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;
