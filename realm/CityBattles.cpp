@@ -107,6 +107,10 @@ void takeDefenseOutcome(City& target, Row submit) {
 
 } // namespace
 
+bool attackerWon(Row header) {
+    return header && header.getInt(HeaderCol::Winner) == kAttackerWon;
+}
+
 std::string certificationOf(std::int64_t seed) {
     return std::string(kCertification) + ":" + std::to_string(seed);
 }
@@ -165,7 +169,7 @@ BattleMail battleMail(Row submit, Time now, BattleMail::Kind kind, int time, std
         battle.report.add(submit.at(element));
     if (SFSArray* header = battle.report.at(0).isNull() ? nullptr : battle.report.getWrappedElementAt(0)->array()) {
         header->set(HeaderCol::Time, Utf(battle.time));
-        battle.attackerWon = Row(*header).getInt(HeaderCol::Winner) == kAttackerWon;
+        battle.attackerWon = attackerWon(*header);
     }
     if (const SFSArray* rows = submit.getSFSArray(log))
         battle.log = *rows;
@@ -203,7 +207,7 @@ bool takeOutcome(const Tables& tables, City* hospital, Hero& hero, Row heroRow, 
 
 std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) {
     const Row header = submit.getRow(submit::Header);
-    const bool won = header.getInt(HeaderCol::Winner) == kAttackerWon;
+    const bool won = attackerWon(header);
     if (!takeOutcome(battle.tables, &battle.city, battle.hero, submit.getRow(submit::Attacker),
                      submit.getRows(submit::AttackerTroops), submit.getInt(submit::Exp0)))
         return std::nullopt;

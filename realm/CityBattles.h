@@ -55,6 +55,17 @@ bool hasTroops(const Hero& hero);
 SFSDataWrapper cityQueryBody(const World& world, Time now, const Kingdom& attacker, const City& city, const Hero& hero,
                              const Kingdom& defender, City& target);
 
+// Whether the attacker won, by the header of a battle's report.
+bool attackerWon(Row header);
+
+// What the realm's own run of a battle came to, as the realm takes it in.
+struct FoughtBattle {
+    int kind = 0;             // a HeroBattle::Kind
+    std::int64_t target = -1; // the city, the dungeon's type, the land or the isle's dungeon
+    int stage = 0;            // of a dungeon run, the layer
+    bool attackerWon = false;
+};
+
 // The time that a submit gave, which the report and the log are known by; the realm's own when it is no time.
 std::string battleTime(Row submit, int element, Time now);
 // The report that the mails of a battle carry, from the elements of its submit; its brief bears the battle's time.

@@ -93,17 +93,23 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
     hero.battle.run = std::move(*run);
 }
 
-// A fair client fought the realm's battle and tells its outcome; one that tells another is corrected by the realm's
-// own run, and logged.
-void noteDisagreement(const Call& call, Row run, std::initializer_list<int> elements) {
+// Every battle that the realm pays out passes here once, with the outcome of its own run; whatever counts the
+// battles that a kingdom fought reads them here. A fair client fought the same battle and tells the same outcome;
+// one that tells another is corrected by the realm's run, and logged.
+FoughtBattle takeRun(const Call& call, const HeroBattle& battle, Row run, int header,
+                     std::initializer_list<int> compared) {
     ++call.realm.battles.taken;
-    for (int element : elements)
+    for (int element : compared)
         if (!(call.params.at(element) == run.at(element))) {
             ++call.realm.battles.corrected;
             log(fmt::format("kingdom {} told another outcome of its battle than the realm's run, element {}",
                             call.kingdom().id, element));
-            return;
+            break;
         }
+    return {.kind = battle.kind,
+            .target = battle.target,
+            .stage = battle.stage,
+            .attackerWon = attackerWon(run.getRow(header))};
 }
 
 struct Target {
@@ -265,9 +271,9 @@ SFSDataWrapper citySubmit(const Call& call) {
     require(target.city != nullptr && target.kingdom->id != own.id);
     require(target.city->protectedUntil <= call.now, kProtected);
     const SFSArray run = closeBattle(call, hero, HeroBattle::City, target.city->id, submit::Certification);
+    takeRun(call, hero.battle, run, submit::Header,
+            {submit::Header, submit::AttackerTroops, submit::DefenderTroops, submit::Looted, submit::Log});
     endBattle(hero);
-    noteDisagreement(call, run,
-                     {submit::Header, submit::AttackerTroops, submit::DefenderTroops, submit::Looted, submit::Log});
     Mail* avenged = avengedMail(call, call.params.getLong(submit::RevengeMail), target.kingdom->id);
     if (avenged)
         avenged->revenge = mail::RevengeTaken;
@@ -316,7 +322,7 @@ void takeLayer(const Call& call, City& city, Hero& hero, bool entering) {
     const int stage = hero.battle.stage;
     require(hero.battle.open && (stage == 1) == entering);
     const SFSArray run = closeBattle(call, hero, HeroBattle::Dungeon, dungeonType, CertificationAt);
-    noteDisagreement(call, run, {kHeader, kAttackerTroops, LogAt, Exp0At});
+    takeRun(call, hero.battle, run, kHeader, {kHeader, kAttackerTroops, LogAt, Exp0At});
     deliverDungeonMail(call, run, city, dungeonType, ActionTimeAt, kHeader, LogAt);
     const std::vector<TroopLine> before = hero.troops;
     require(takeOutcome(call.tables, nullptr, hero, Row(run).getRow(kAttacker), Row(run).getRows(kAttackerTroops),
@@ -470,8 +476,8 @@ SFSDataWrapper landSubmit(const Call& call) {
     const auto [kingdom, land] = landOf(call, Land, CityType);
     const SFSArray fought = closeBattle(call, hero, HeroBattle::Land, land.id, Certification);
     const Row run(fought);
+    takeRun(call, hero.battle, run, Header, {Header, AttackerTroops, Monsters, Log});
     endBattle(hero);
-    noteDisagreement(call, run, {Header, AttackerTroops, Monsters, Log});
 
     LandCounts left = countsOf(land.land); // a line the rows leave out has lost nobody
     for (const Row row : run.getRows(Monsters)) {
@@ -565,8 +571,8 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
     const SFSArray fought = closeBattle(call, hero, HeroBattle::Isle, dungeon.type, Certification);
     const Row run(fought);
+    takeRun(call, hero.battle, run, Header, {Header, AttackerTroops, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
     endBattle(hero);
-    noteDisagreement(call, run, {Header, AttackerTroops, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
     require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
 
     SixthLandCounts left{};
