@@ -89,7 +89,9 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                                                 .request = std::move(request),
                                                                 .city = city.id,
                                                                 .cityName = city.name});
-    require(run.has_value());
+    // No battle is opened that the realm could not fight.
+    if (!run)
+        throw Refusal{kGeneralError};
     hero.battle.run = std::move(*run);
 }
 
