@@ -22,6 +22,7 @@ orrimund_dependency(EGL egl)
 orrimund_dependency(SDL sdl2 SDL2_mixer)
 orrimund_dependency(Curl libcurl)
 orrimund_dependency(Httplib cpp-httplib)
+orrimund_dependency(Sqlite sqlite3)
 # Optional: lets the desktop program play a script with real mouse and keys.
 pkg_check_modules(XTest QUIET IMPORTED_TARGET GLOBAL xtst x11)
 

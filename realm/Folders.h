@@ -22,6 +22,7 @@ inline std::filesystem::path defaultDataFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/orrimund";
 }
 
-constexpr const char* kSaveFileName = "realm.save";
+// The store of the world; an older save, "realm.save", is moved into it once.
+constexpr const char* kSaveFileName = "realm.db";
 
 } // namespace realm

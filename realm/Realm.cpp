@@ -6,6 +6,7 @@
 #include "realm/Rows.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/Secrets.h"
+#include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Market.h"
 #include "realm/world/Rivals.h"
@@ -87,21 +88,24 @@ Realm::Realm(Options given)
         !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(kLongestLetterSetting)))
         throw std::invalid_argument(
             fmt::format("the notice may be at most {} letters of text", tables.setting(kLongestLetterSetting)));
-    if (!options.saveFile.empty())
-        world = loadWorld(options.saveFile);
+    store_ = openStore(options.saveFile);
+    world = store_->load();
+    goOnAboveItsIds(world);
     for (int folder = 0; folder < mail::kFolders; ++folder)
         world.mailBoxSizes.at(folder) = tables.setting(kMailBoxSetting0 + folder);
     if (options.newMarket)
         useTheNewMarket(tables);
-    const bool seeded = world.rivalBook.seeded && world.market.seeded && world.allianceBook.seeded;
     const int zones = std::clamp(options.zoneCount, 1, kMaxZones);
     seedRivals(world, tables, options.seed, zones, now());
     seedMarket(world, tables, options.seed, zones);
     // A world saved before there were alliances grows them from the seed its rivals grew from.
     seedAlliances(world, tables, world.rivalBook.seed, zones, now());
-    if (!seeded && !options.saveFile.empty() && !saveWorld(options.saveFile, world))
+    if (!store_->commit(world, {.everything = true}))
         log("cannot write " + options.saveFile.string());
+    lookedAtEverything_ = now();
 }
+
+Realm::~Realm() = default;
 
 Time Realm::now() const {
     return options.clock ? options.clock() : std::time(nullptr);
@@ -117,25 +121,55 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     const SFSObject request = SFSObject::newFromBinaryData(bytes);
     const Call call{
         *this, tables, session, request.at("body"), request.getSFSArray("body"), now(), request.getSFSArray("ps")};
-    World before = world;
+    world.reached = {};
+    // The game's own realm is changed from outside too, by its host and by tests: that is kept before the command.
+    if (options.lookAtEverything)
+        store_->commit(world, {.everything = true});
     try {
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
         SFSDataWrapper body = command->handler(call);
-        if (world != before && !options.saveFile.empty() && !saveWorld(options.saveFile, world)) {
-            log("cannot write " + options.saveFile.string());
+        Bytes answer = envelope(request, call.now, Result::Success, 0, std::move(body));
+        if (!keep(session))
             throw Refusal{kGeneralError};
-        }
-        return envelope(request, call.now, Result::Success, 0, std::move(body));
+        return answer;
     } catch (Refusal& refusal) {
-        world = std::move(before);
+        undo(session);
         return envelope(request, call.now, Result::Error, refusal.code, std::move(refusal.body));
     } catch (const WireOverflow& overflow) {
         // An answer the game could not read is no answer; what the command did goes with it.
         log(fmt::format("\"{}\" refused: its answer holds {}", command->name, overflow.what()));
-        world = std::move(before);
+        undo(session);
         return envelope(request, call.now, Result::Error, kGeneralError, SFSArray{});
     }
+}
+
+namespace {
+
+Look lookOf(const Session& session, const World& world, bool everything) {
+    Look look{.kingdoms = world.reached.kingdoms, .everything = everything};
+    if (!session.account.empty())
+        look.accounts.push_back(session.account);
+    return look;
+}
+
+} // namespace
+
+bool Realm::keep(const Session& session) {
+    if (!store_->commit(world, lookOf(session, world, options.lookAtEverything)))
+        return false;
+    // A change that no command showed the store would otherwise wait for the next restart to be lost.
+    constexpr Time kLookAtEverythingEvery = 60;
+    if (!options.lookAtEverything && now() - lookedAtEverything_ >= kLookAtEverythingEvery) {
+        lookedAtEverything_ = now();
+        if (store_->commit(world, {.everything = true}) && store_->written() > 0)
+            log(fmt::format("{} records changed that no command showed the store", store_->written()));
+    }
+    return true;
+}
+
+void Realm::undo(const Session& session) {
+    store_->restore(world, lookOf(session, world, options.lookAtEverything));
 }
 
 Bytes Realm::refuse(std::span<const std::uint8_t> request, int errorCode) const {

@@ -8,12 +8,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace realm {
 
 struct Call;
+class Store;
 
 constexpr int kMaxZones = 5;
 
@@ -44,6 +46,9 @@ struct Options {
     // What the draws that players must not foresee are seeded with, besides what they are about; none: a random one
     // for each start.
     std::optional<std::uint64_t> secret;
+    // After each command the store compares every record with what it holds. A realm of many players looks only at
+    // what the command reached, and at everything once a minute.
+    bool lookAtEverything = true;
 };
 
 enum class ServerKind { Entry, Game };
@@ -74,6 +79,9 @@ class Realm {
 public:
     // Throws when the tables cannot be read.
     explicit Realm(Options options);
+    ~Realm();
+    Realm(const Realm&) = delete;
+    Realm& operator=(const Realm&) = delete;
 
     // A command either takes full effect and is saved, or is refused and changes nothing.
     Bytes answer(Session& session, std::string_view command, std::span<const std::uint8_t> request);
@@ -92,6 +100,14 @@ public:
     // The accounts that each address opened within the hour, by the hour they started counting.
     std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
     BattleCounts battles;
+
+private:
+    // The command's changes go to the store, or back out of the world.
+    bool keep(const Session& session);
+    void undo(const Session& session);
+
+    std::unique_ptr<Store> store_;
+    Time lookedAtEverything_ = 0;
 };
 
 } // namespace realm

@@ -16,6 +16,7 @@
 #include "realm/rules/Referee.h"
 #include "realm/state/Post.h"
 #include "realm/world/Raids.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
 #include <fmt/format.h>
@@ -121,16 +122,11 @@ struct Target {
 
 // Any other kingdom's city in the caller's zone.
 Target findTarget(const Call& call, Id kingdomId, Id cityId) {
-    for (Account& account : call.realm.world.accounts)
-        for (Kingdom& kingdom : account.kingdoms)
-            if (kingdom.id == kingdomId && kingdom.zone == call.session.zone)
-                if (City* city = findBy(kingdom.cities, &City::id, cityId))
-                    return {&kingdom, city};
-    for (Kingdom& rival : call.realm.world.rivals)
-        if (rival.id == kingdomId && rival.zone == call.session.zone)
-            if (City* city = findBy(rival.cities, &City::id, cityId))
-                return {&rival, city};
-    return {};
+    Kingdom* kingdom = findKingdom(call.realm.world, kingdomId);
+    if (!kingdom || kingdom->zone != call.session.zone)
+        return {};
+    City* city = findBy(kingdom->cities, &City::id, cityId);
+    return city ? Target{kingdom, city} : Target{};
 }
 
 // --- Queries ---

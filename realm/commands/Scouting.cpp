@@ -5,6 +5,7 @@
 #include "realm/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/state/Soldiers.h"
+#include "realm/world/Alliances.h"
 
 #include <cmath>
 
@@ -26,17 +27,11 @@ struct Target {
 };
 
 Target targetOf(const Call& call) {
-    const Id kingdomId = call.params.getLong(kTargetKingdom);
-    for (Account& account : call.realm.world.accounts)
-        for (Kingdom& kingdom : account.kingdoms)
-            if (kingdom.id == kingdomId && kingdom.zone == call.session.zone)
-                if (City* city = findBy(kingdom.cities, &City::id, call.params.getLong(kTargetCity)))
-                    return {&kingdom, city};
-    for (Kingdom& rival : call.realm.world.rivals)
-        if (rival.id == kingdomId && rival.zone == call.session.zone)
-            if (City* city = findBy(rival.cities, &City::id, call.params.getLong(kTargetCity)))
-                return {&rival, city};
-    return {};
+    Kingdom* kingdom = findKingdom(call.realm.world, call.params.getLong(kTargetKingdom));
+    if (!kingdom || kingdom->zone != call.session.zone)
+        return {};
+    City* city = findBy(kingdom->cities, &City::id, call.params.getLong(kTargetCity));
+    return city ? Target{kingdom, city} : Target{};
 }
 
 const Building* towerOf(const City& city) {

@@ -42,7 +42,7 @@ std::vector<Kingdom*> othersInZone(const Call& call) {
 Kingdom& otherKingdom(const Call& call, Id id) {
     for (Kingdom* kingdom : othersInZone(call))
         if (kingdom->id == id)
-            return *kingdom;
+            return *call.realm.world.reach(kingdom);
     throw Refusal{kGeneralError};
 }
 

@@ -39,6 +39,7 @@ std::string titleOf(const SFSArray& report) {
 
 // A full folder makes room by its oldest mail.
 Mail& deliver(World& world, Kingdom& recipient, Mail mail) {
+    world.reach(&recipient);
     mail.id = world.newId();
     const int room = world.mailBoxSizes.at(mail.folder);
     if (room > 0 && mailCount(recipient, mail.folder) >= room)

@@ -2,7 +2,9 @@
 
 #include "realm/Log.h"
 #include "realm/state/Files.h"
+#include "realm/state/RecordForm.h"
 #include "realm/state/Secrets.h"
+#include "realm/state/Store.h"
 #include "wire/NSData.h"
 #include "wire/Row.h"
 #include "wire/SFSObject.h"
@@ -11,56 +13,7 @@ namespace realm {
 
 namespace {
 
-template <class T>
-SFSDataWrapper toWire(T& value) {
-    if constexpr (std::is_integral_v<T>) {
-        return Long(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return Utf(value);
-    } else if constexpr (std::is_same_v<T, Amounts>) {
-        SFSArray rows;
-        for (auto [key, amount] : value)
-            rows.add(SFSArray{Int(key), Int(amount)});
-        return rows;
-    } else if constexpr (std::is_same_v<T, SFSArray>) {
-        return value;
-    } else if constexpr (std::ranges::range<T>) {
-        SFSArray list;
-        for (auto& element : value)
-            list.add(toWire(element));
-        return list;
-    } else {
-        SFSObject record;
-        auto write = [&](std::string_view name, auto& field) { record.put(name, toWire(field)); };
-        value.fields(write);
-        return record;
-    }
-}
-
-// A field that an older save lacks keeps its default.
-template <class T>
-void fromWire(const SFSDataWrapper& stored, T& value) {
-    if (stored.isNull())
-        return;
-    if constexpr (std::is_integral_v<T>) {
-        value = static_cast<T>(stored.toLong());
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        value = stored.text();
-    } else if constexpr (std::is_same_v<T, Amounts>) {
-        for (Row row : Rows(stored.array()))
-            value[row.getInt(0)] = row.getInt(1);
-    } else if constexpr (std::is_same_v<T, SFSArray>) {
-        if (const SFSArray* array = stored.array())
-            value = *array;
-    } else if constexpr (std::ranges::range<T>) {
-        const Row list = stored.array();
-        for (int i = 0; i < list.size(); ++i)
-            fromWire(list.at(i), value.emplace_back());
-    } else if (const SFSObject* record = stored.object()) {
-        auto read = [&](std::string_view name, auto& field) { fromWire(record->at(name), field); };
-        value.fields(read);
-    }
-}
+constexpr const char* kOldSaveFileName = "realm.save";
 
 // One line a stored value, its path of field names and indices first.
 template <class T>
@@ -108,65 +61,62 @@ bool isIntact(std::span<const std::uint8_t> file) {
            std::ranges::equal(file.first(kDigestLength), digestOf(file.subspan(kDigestLength)));
 }
 
-void setAside(const std::filesystem::path& path) {
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
-        aside = path.string() + ".damaged-" + std::to_string(number);
-    std::filesystem::rename(path, aside);
-    log("the save was damaged and is now " + aside.string() + "; starting afresh");
+// The save of the world as one file, as the realm kept it before its database: read once and moved over.
+std::optional<World> readOldSave(const std::filesystem::path& path) {
+    const std::optional<Bytes> file = readFile(path);
+    if (!file || !isIntact(*file)) {
+        log("the old save " + path.string() + " is damaged; it stays where it is");
+        return std::nullopt;
+    }
+    World world;
+    fromWire(SFSObject::newFromBinaryData(std::span(*file).subspan(kDigestLength)), world);
+    return world;
+}
+
+void moveTheOldSaveOver(const std::filesystem::path& path) {
+    const std::filesystem::path old = path.parent_path() / kOldSaveFileName;
+    if (path.empty() || old == path || std::filesystem::exists(path) || !std::filesystem::exists(old))
+        return;
+    std::optional<World> world = readOldSave(old);
+    if (world && Store(path).commit(*world, {.everything = true})) {
+        std::filesystem::rename(old, old.string() + ".moved");
+        log("the save " + old.string() + " is now in " + path.string());
+    }
 }
 
 } // namespace
 
+void goOnAboveItsIds(World& world) {
+    Id highest = 0;
+    findHighestId("", world.accounts, highest);
+    world.lastId = std::max(world.lastId, highest);
+}
+
+std::unique_ptr<Store> openStore(const std::filesystem::path& path) {
+    moveTheOldSaveOver(path);
+    return std::make_unique<Store>(path);
+}
+
 std::optional<std::string> describeSave(const std::filesystem::path& path) {
-    const std::optional<Bytes> file = readFile(path);
-    if (!file || !isIntact(*file))
+    std::optional<World> world = Store::read(path);
+    if (!world)
         return std::nullopt;
-    World world;
-    fromWire(SFSObject::newFromBinaryData(std::span(*file).subspan(kDigestLength)), world);
     std::string lines;
-    describe("", world, lines);
+    describe("", *world, lines);
     return lines;
 }
 
 World loadWorld(const std::filesystem::path& path) {
-    World world;
-    if (!std::filesystem::exists(path))
-        return world;
-
-    const std::optional<Bytes> file = readFile(path);
-    if (file && isIntact(*file))
-        fromWire(SFSObject::newFromBinaryData(std::span(*file).subspan(kDigestLength)), world);
-    else
-        setAside(path);
-    Id highest = 0;
-    findHighestId("", world.accounts, highest);
-    world.lastId = std::max(world.lastId, highest);
+    World world = openStore(path)->load();
+    goOnAboveItsIds(world);
     return world;
 }
 
 bool saveWorld(const std::filesystem::path& path, const World& world) {
-    World copy = world; // fields() hands out references to write through
-    NSData records;
-    try {
-        records = toWire(copy).object()->toBinary();
-    } catch (const WireOverflow& overflow) {
-        log(std::string("the world holds ") + overflow.what() + ", more than its save can; the last save stays");
-        return false;
-    }
-    // A save replaces the last one only when it reads back as the world it was made of.
-    World reread;
-    fromWire(SFSObject::newFromBinaryData(records), reread);
-    reread.mailBoxSizes = world.mailBoxSizes;
-    if (reread != world) {
-        log("the world would not read back from its save; the last save stays");
-        return false;
-    }
-    const std::string digest = digestOf(records.bytes());
-
-    Bytes file(digest.begin(), digest.end());
-    file.insert(file.end(), records.bytes().begin(), records.bytes().end());
-    return writeFileAtomically(path, file);
+    const std::unique_ptr<Store> store = openStore(path);
+    store->load();
+    World copy = world; // fields() hands out references to read through
+    return store->commit(copy, {.everything = true});
 }
 
 } // namespace realm

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace realm {
@@ -281,6 +282,26 @@ struct Account {
 // equipment and whose defeats bring no war medals; the realm's kingdoms are players', and every id it gives lies above.
 constexpr Id kLastComputerRunId = 10'000;
 
+// The kingdoms of others that the command under way reached, which the store then looks at beside the caller's own.
+// What a command reached is no part of the world.
+struct Reached {
+    std::vector<Id> kingdoms;
+
+    bool operator==(const Reached&) const { return true; }
+};
+
+// Where each kingdom lies, so that one is found by its id without a walk through every account. It is built again
+// whenever a kingdom is not where it was; no part of the world either.
+struct KingdomIndex {
+    struct Place {
+        int account = -1; // -1 for a rival
+        int kingdom = 0;
+    };
+    std::unordered_map<Id, Place> places;
+
+    bool operator==(const KingdomIndex&) const { return true; }
+};
+
 struct World {
     Id lastId = kLastComputerRunId;
     std::vector<Account> accounts;
@@ -292,6 +313,16 @@ struct World {
     // How many mails each folder keeps, the oldest going first; 0 keeps all. The game's settings give it, so it is
     // not saved.
     std::array<int, mail::kFolders> mailBoxSizes{};
+    Reached reached;
+    KingdomIndex kingdomIndex;
+
+    // A kingdom of another that a command may change; none stays none.
+    template <class Found>
+    Found* reach(Found* kingdom) {
+        if (kingdom)
+            reached.kingdoms.push_back(kingdom->id);
+        return kingdom;
+    }
 
     // A world saved when ids started lower goes on above them.
     Id newId() {

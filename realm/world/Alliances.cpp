@@ -71,11 +71,45 @@ void seedAlliances(World& world, const Tables& tables, std::uint64_t seed, int z
     }
 }
 
+namespace {
+
+Kingdom* kingdomAt(World& world, KingdomIndex::Place place) {
+    std::vector<Kingdom>* kingdoms = &world.rivals;
+    if (place.account >= 0) {
+        if (place.account >= std::ssize(world.accounts))
+            return nullptr;
+        kingdoms = &world.accounts[static_cast<std::size_t>(place.account)].kingdoms;
+    }
+    return place.kingdom < std::ssize(*kingdoms) ? &(*kingdoms)[static_cast<std::size_t>(place.kingdom)] : nullptr;
+}
+
+void indexKingdoms(World& world) {
+    auto& places = world.kingdomIndex.places;
+    places.clear();
+    for (int account = 0; account < std::ssize(world.accounts); ++account)
+        for (int kingdom = 0; kingdom < std::ssize(world.accounts[static_cast<std::size_t>(account)].kingdoms);
+             ++kingdom)
+            places[world.accounts[static_cast<std::size_t>(account)].kingdoms[static_cast<std::size_t>(kingdom)].id] = {
+                account, kingdom};
+    for (int rival = 0; rival < std::ssize(world.rivals); ++rival)
+        places[world.rivals[static_cast<std::size_t>(rival)].id] = {-1, rival};
+}
+
+Kingdom* indexed(World& world, Id kingdomId) {
+    const auto place = world.kingdomIndex.places.find(kingdomId);
+    Kingdom* kingdom = place == world.kingdomIndex.places.end() ? nullptr : kingdomAt(world, place->second);
+    return kingdom && kingdom->id == kingdomId ? kingdom : nullptr;
+}
+
+} // namespace
+
 Kingdom* findKingdom(World& world, Id kingdomId) {
-    for (Account& account : world.accounts)
-        if (Kingdom* kingdom = findBy(account.kingdoms, &Kingdom::id, kingdomId))
-            return kingdom;
-    return findBy(world.rivals, &Kingdom::id, kingdomId);
+    Kingdom* kingdom = indexed(world, kingdomId);
+    if (!kingdom) {
+        indexKingdoms(world);
+        kingdom = indexed(world, kingdomId);
+    }
+    return world.reach(kingdom);
 }
 
 const Kingdom* findKingdom(const World& world, Id kingdomId) {

@@ -103,14 +103,28 @@ TEST(Realm, AKingdomSurvivesARestart) {
     EXPECT_EQ(returning.kingdomId, player.kingdomId);
 }
 
+// A byte of a record flipped in the closed save, where the record's own text lies.
+realm::Bytes damaged(const fs::path& save, std::string_view inside) {
+    realm::Bytes bytes = *realm::readFile(save);
+    const auto found = std::ranges::search(bytes, inside);
+    EXPECT_FALSE(found.empty()) << "the save holds " << inside;
+    if (!found.empty())
+        found.front() ^= 1;
+    realm::writeFileAtomically(save, bytes);
+    return bytes;
+}
+
 TEST(Realm, ADamagedSaveIsSetAside) {
     const realm::Options options = realmOptions(freshSaveFile());
     for (const char* suffix : {".damaged-1", ".damaged-2"}) {
-        realm::Realm before(options);
-        Client(before).logIn();
-        realm::Bytes save = *realm::readFile(options.saveFile);
-        save[save.size() / 2] ^= 1;
-        realm::writeFileAtomically(options.saveFile, save);
+        std::string digest;
+        {
+            realm::Realm before(options);
+            Client player(before);
+            player.logIn();
+            digest = before.world.accounts.front().deviceDigest;
+        }
+        const realm::Bytes save = damaged(options.saveFile, digest);
 
         EXPECT_TRUE(realm::Realm(options).world.accounts.empty());
         EXPECT_EQ(realm::readFile(options.saveFile.string() + suffix), save);
@@ -119,8 +133,8 @@ TEST(Realm, ADamagedSaveIsSetAside) {
 
 TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {
     const realm::Options options = realmOptions(freshSaveFile());
-    realm::Realm realm(options);
-    Client player(realm);
+    auto running = std::make_unique<realm::Realm>(options);
+    Client player(*running);
     player.logIn();
     player.send("country.type.c", {Byte(1)});
 
@@ -130,9 +144,9 @@ TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {
     EXPECT_THAT(lines, testing::HasSubstr("\naccounts.0.kingdoms.0.cities.0.resources.0 " +
                                           std::to_string(player.kingdom().cities[0].resources.at(0)) + '\n'));
 
-    realm::Bytes save = *realm::readFile(options.saveFile);
-    save[save.size() / 2] ^= 1;
-    realm::writeFileAtomically(options.saveFile, save);
+    const std::string digest = running->world.accounts.front().deviceDigest;
+    running.reset();
+    const realm::Bytes save = damaged(options.saveFile, digest);
     EXPECT_EQ(realm::describeSave(options.saveFile), std::nullopt);
     EXPECT_EQ(realm::readFile(options.saveFile), save);
     EXPECT_EQ(realm::describeSave(options.saveFile.string() + ".none"), std::nullopt);

@@ -1,0 +1,591 @@
+#include "realm/state/Store.h"
+
+#include "realm/Log.h"
+#include "realm/state/Files.h"
+#include "realm/state/RecordForm.h"
+#include "realm/state/Secrets.h"
+#include "wire/NSData.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace realm {
+
+namespace {
+
+enum Table { Accounts, Kingdoms, Mails, Alliances, Offers, Rest, kTables };
+
+// The tables of rows; a kind of record kept apart (RecordForm.h) has its line here. Accounts are keyed by name, the
+// rest of the world is the one row "world", and every other row by its record's id.
+struct TableKind {
+    const char* name;
+    bool numbered;
+};
+constexpr std::array<TableKind, kTables> kTableKinds{
+    {{"accounts", false}, {"kingdoms", true}, {"mail", true}, {"alliances", true}, {"offers", true}, {"world", false}}};
+
+// Who a row belongs to: an account's kingdoms are its name's and a kingdom's mail its id's; the rivals and the world's
+// own lists belong to nobody.
+const std::string kNobody;
+const std::string kTheWorld = "world";
+
+constexpr int kBusyWaitMilliseconds = 5000;
+
+std::string keyOf(const Account& account) {
+    return account.name;
+}
+template <class Record>
+std::string keyOf(const Record& record) {
+    return std::to_string(record.id);
+}
+
+// What the store knows of a row it wrote, so that an unchanged record costs no write.
+struct Stored {
+    std::string owner;
+    std::int64_t position = 0;
+    std::uint64_t fingerprint = 0;
+};
+
+struct Cache {
+    std::unordered_map<std::string, Stored> rows;
+    std::unordered_map<std::string, std::set<std::string>> byOwner;
+};
+
+// A row that cannot be kept whole; the transaction goes back.
+struct Unkept {
+    std::string what;
+};
+
+enum class Mode { Write, Check };
+
+template <class Record>
+Bytes bodyOf(Record& record) {
+    NSData wire;
+    try {
+        wire = toWire(record, Form::Row).object()->toBinary();
+    } catch (const WireOverflow& overflow) {
+        throw Unkept{overflow.what()};
+    }
+    // A row replaces the last one only when it reads back as the record it was made of.
+    Record reread;
+    fromWire(SFSObject::newFromBinaryData(wire), reread, Form::Row);
+    if (fingerprintOf(reread) != fingerprintOf(record))
+        throw Unkept{"a record that does not read back as it was"};
+    const std::string digest = digestOf(wire.bytes());
+    Bytes body(digest.begin(), digest.end());
+    body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
+    return body;
+}
+
+// A damaged row damages the whole world: the store then starts afresh.
+struct Damaged {};
+
+template <class Record>
+Record recordOf(std::span<const std::uint8_t> body) {
+    if (body.size() <= kDigestLength ||
+        !std::ranges::equal(body.first(kDigestLength), digestOf(body.subspan(kDigestLength))))
+        throw Damaged{};
+    Record record;
+    fromWire(SFSObject::newFromBinaryData(body.subspan(kDigestLength)), record, Form::Row);
+    return record;
+}
+
+// A file that is no database, or a damaged one.
+bool isDamage(int result) {
+    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("the store cannot prepare ") + sql + ": " + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bindKey(int index, Table table, const std::string& key) {
+        if (kTableKinds[table].numbered)
+            sqlite3_bind_int64(statement_, index, std::stoll(key));
+        else
+            sqlite3_bind_text(statement_, index, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, const std::string& text) {
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, std::int64_t number) {
+        sqlite3_bind_int64(statement_, index, number);
+        return *this;
+    }
+    Statement& bind(int index, std::span<const std::uint8_t> bytes) {
+        sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // True while there is a row to read.
+    bool step() {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW)
+            return true;
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        if (isDamage(result))
+            throw Damaged{};
+        if (result != SQLITE_DONE)
+            throw std::runtime_error(std::string("the store cannot go on: ") +
+                                     sqlite3_errmsg(sqlite3_db_handle(statement_)));
+        return false;
+    }
+    std::string text(int column) const {
+        const auto* text = sqlite3_column_text(statement_, column);
+        return text ? std::string(reinterpret_cast<const char*>(text),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                    : std::string();
+    }
+    std::int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::span<const std::uint8_t> bytes(int column) const {
+        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
+        return {blob, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+void run(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error); result != SQLITE_OK) {
+        sqlite3_free(error);
+        if (isDamage(result))
+            throw Damaged{};
+        throw std::runtime_error("the store cannot " + sql + ": " + sqlite3_errmsg(db));
+    }
+}
+
+// A row as it was read.
+struct RowRead {
+    std::string key;
+    std::string owner;
+    std::int64_t position = 0;
+    Bytes body;
+};
+
+} // namespace
+
+struct Store::Database {
+    explicit Database(const std::filesystem::path& file) : path(file) {
+        const std::string name = path.empty() ? ":memory:" : path.string();
+        if (!path.empty() && !path.parent_path().empty())
+            std::filesystem::create_directories(path.parent_path());
+        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            const std::string message = db ? sqlite3_errmsg(db) : "no memory";
+            sqlite3_close(db);
+            throw std::runtime_error("the store cannot open " + name + ": " + message);
+        }
+        // Only the owner reads the kingdoms; the journal files take the database's rights.
+        if (!path.empty())
+            std::filesystem::permissions(path,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+        // Readers never wait for the writer, and a killed realm leaves its last whole transaction behind.
+        run(db, "PRAGMA journal_mode = WAL");
+        run(db, "PRAGMA synchronous = NORMAL");
+        for (const TableKind& kind : kTableKinds)
+            run(db, std::string("CREATE TABLE IF NOT EXISTS ") + kind.name + " (id " +
+                        (kind.numbered ? "INTEGER" : "TEXT") +
+                        " PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL)");
+        for (const Table table : {Kingdoms, Mails})
+            run(db, std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
+                        kTableKinds[table].name + " (owner, position)");
+        for (int table = 0; table < kTables; ++table) {
+            const std::string name = kTableKinds[table].name;
+            upserts[table] = std::make_unique<Statement>(
+                db, "INSERT INTO " + name +
+                        " (id, owner, position, body) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO "
+                        "UPDATE SET owner = excluded.owner, position = excluded.position, "
+                        "body = excluded.body");
+            deletes[table] = std::make_unique<Statement>(db, "DELETE FROM " + name + " WHERE id = ?");
+            owned[table] = std::make_unique<Statement>(db, "SELECT id, owner, position, body FROM " + name +
+                                                               " WHERE owner = ? ORDER BY position");
+            byId[table] =
+                std::make_unique<Statement>(db, "SELECT id, owner, position, body FROM " + name + " WHERE id = ?");
+        }
+        begin = std::make_unique<Statement>(db, "BEGIN IMMEDIATE");
+        commit = std::make_unique<Statement>(db, "COMMIT");
+        rollback = std::make_unique<Statement>(db, "ROLLBACK");
+        Statement check(db, "PRAGMA quick_check");
+        const bool intact = check.step() && check.text(0) == "ok";
+        while (check.step()) {
+        }
+        if (!intact)
+            throw Damaged{};
+    }
+    ~Database() {
+        upserts = {};
+        deletes = {};
+        owned = {};
+        byId = {};
+        begin.reset();
+        commit.reset();
+        rollback.reset();
+        sqlite3_close(db);
+    }
+
+    // --- Reading ---
+
+    std::vector<RowRead> rowsOf(Table table, const std::string& owner) {
+        owned[table]->bind(1, owner);
+        return rowsRead(*owned[table]);
+    }
+    std::vector<RowRead> rowOf(Table table, const std::string& key) {
+        byId[table]->bindKey(1, table, key);
+        return rowsRead(*byId[table]);
+    }
+    static std::vector<RowRead> rowsRead(Statement& select) {
+        std::vector<RowRead> rows;
+        while (select.step()) {
+            const auto body = select.bytes(3);
+            rows.push_back({select.text(0), select.text(1), select.number(2), Bytes(body.begin(), body.end())});
+        }
+        return rows;
+    }
+
+    // The records of one owner, in their order; remembered as written.
+    template <class Record>
+    std::vector<Record> listOf(Table table, const std::string& owner) {
+        std::vector<Record> records;
+        for (const RowRead& row : rowsOf(table, owner))
+            records.push_back(readRow<Record>(table, row));
+        return records;
+    }
+
+    template <class Record>
+    Record readRow(Table table, const RowRead& row) {
+        Record record = recordOf<Record>(row.body);
+        if constexpr (std::is_same_v<Record, Account>) {
+            record.kingdoms = listOf<Kingdom>(Kingdoms, row.key);
+        } else if constexpr (std::is_same_v<Record, Kingdom>) {
+            record.mail = listOf<Mail>(Mails, row.key);
+        }
+        remember(table, row.key, {row.owner, row.position, fingerprintOf(record)});
+        return record;
+    }
+
+    World loadAll() {
+        caches = {};
+        World world;
+        for (const RowRead& row : rowsOf(Rest, kNobody))
+            world = readRow<World>(Rest, row);
+        world.accounts = listOf<Account>(Accounts, kNobody);
+        world.rivals = listOf<Kingdom>(Kingdoms, kNobody);
+        world.allianceBook.alliances = listOf<Alliance>(Alliances, kNobody);
+        world.market.offers = listOf<Offer>(Offers, kNobody);
+        return world;
+    }
+
+    void remember(Table table, const std::string& key, Stored stored) {
+        Cache& cache = caches[table];
+        auto [row, added] = cache.rows.try_emplace(key);
+        if (!added && row->second.owner != stored.owner)
+            cache.byOwner[row->second.owner].erase(key);
+        cache.byOwner[stored.owner].insert(key);
+        row->second = std::move(stored);
+    }
+    void forget(Table table, const std::string& key) {
+        Cache& cache = caches[table];
+        if (const auto row = cache.rows.find(key); row != cache.rows.end()) {
+            cache.byOwner[row->second.owner].erase(key);
+            cache.rows.erase(row);
+        }
+    }
+
+    // The look with the kingdoms named as their accounts.
+    Look accountsOf(Look look) const {
+        const Cache& kingdoms = caches[Kingdoms];
+        for (const Id id : look.kingdoms)
+            if (const auto row = kingdoms.rows.find(std::to_string(id));
+                row != kingdoms.rows.end() && row->second.owner != kNobody)
+                look.accounts.push_back(row->second.owner);
+        return look;
+    }
+
+    // --- Writing ---
+
+    // What the cache held before a write, so that a transaction that goes back takes the cache with it.
+    struct Undo {
+        Table table;
+        std::string key;
+        std::optional<Stored> was;
+    };
+
+    void noteUndo(Table table, const std::string& key) {
+        const auto row = caches[table].rows.find(key);
+        journal.push_back(
+            {table, key, row == caches[table].rows.end() ? std::nullopt : std::optional<Stored>(row->second)});
+    }
+
+    void undo() {
+        for (auto entry = journal.rbegin(); entry != journal.rend(); ++entry) {
+            if (entry->was)
+                remember(entry->table, entry->key, *entry->was);
+            else
+                forget(entry->table, entry->key);
+        }
+        journal.clear();
+    }
+
+    template <class Record>
+    void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record) {
+        const Bytes body = bodyOf(record);
+        upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
+        noteUndo(table, key);
+        remember(table, key, {owner, position, fingerprintOf(record)});
+        ++written;
+    }
+
+    // A row and all that belongs to it.
+    void erase(Table table, const std::string& key) {
+        const Table inner = table == Accounts ? Kingdoms : table == Kingdoms ? Mails : kTables;
+        if (inner != kTables) {
+            const std::set<std::string> owned = caches[inner].byOwner[key];
+            for (const std::string& innerKey : owned)
+                erase(inner, innerKey);
+        }
+        deletes[table]->bindKey(1, table, key).step();
+        noteUndo(table, key);
+        forget(table, key);
+        ++written;
+    }
+
+    // Whether the list differs from its rows; when writing, the rows become the list. Only the records looked at
+    // are compared field by field; the others are taken as they were.
+    template <class Record, class Looked>
+    bool walk(Table table, const std::string& owner, std::vector<Record>& list, Mode mode, const Looked& looked) {
+        Cache& cache = caches[table];
+        bool differs = false;
+        std::size_t known = 0;
+        std::int64_t last = -1;
+        for (Record& record : list) {
+            const std::string key = keyOf(record);
+            const auto stored = cache.rows.find(key);
+            const bool isKnown = stored != cache.rows.end() && stored->second.owner == owner;
+            // Positions only grow along a list, so a record added or removed moves no other.
+            const std::int64_t position =
+                isKnown && stored->second.position > last ? stored->second.position : last + 1;
+            const bool isLooked = !isKnown || looked(record);
+            bool changed = !isKnown || position != stored->second.position ||
+                           (isLooked && fingerprintOf(record) != stored->second.fingerprint);
+            if (changed && mode == Mode::Check)
+                return true;
+            if (changed)
+                put(table, key, owner, position, record);
+            last = position;
+            known += isKnown ? 1 : 0;
+            if (isLooked)
+                changed |= walkInside(record, mode);
+            if (changed && mode == Mode::Check)
+                return true;
+            differs |= changed;
+        }
+        const auto ownedRows = cache.byOwner.find(owner);
+        const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        if (known == list.size() && stored == known)
+            return differs;
+        if (mode == Mode::Check)
+            return true;
+        std::set<std::string> gone = ownedRows->second;
+        for (const Record& record : list)
+            gone.erase(keyOf(record));
+        for (const std::string& key : gone)
+            erase(table, key);
+        return true;
+    }
+
+    template <class Record>
+    bool walkInside(Record& record, Mode mode) {
+        const auto everything = [](const auto&) { return true; };
+        if constexpr (std::is_same_v<Record, Account>)
+            return walk(Kingdoms, record.name, record.kingdoms, mode, everything);
+        else if constexpr (std::is_same_v<Record, Kingdom>)
+            return walk(Mails, std::to_string(record.id), record.mail, mode, everything);
+        else
+            return false;
+    }
+
+    // Whether one record differs from its rows, by anything but its place in its list.
+    template <class Record>
+    bool differs(Table table, const std::string& owner, Record& record) {
+        const auto stored = caches[table].rows.find(keyOf(record));
+        return stored == caches[table].rows.end() || stored->second.owner != owner ||
+               stored->second.fingerprint != fingerprintOf(record) || walkInside(record, Mode::Check);
+    }
+
+    // Brings the records looked at back to their rows; a list that gained, lost or moved records comes back whole.
+    template <class Record, class Looked>
+    void restoreList(Table table, const std::string& owner, std::vector<Record>& list, const Looked& looked) {
+        const Cache& cache = caches[table];
+        std::erase_if(list, [&](const Record& record) {
+            const auto stored = cache.rows.find(keyOf(record));
+            return stored == cache.rows.end() || stored->second.owner != owner;
+        });
+        const auto ownedRows = cache.byOwner.find(owner);
+        const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        bool inOrder = list.size() == stored;
+        for (std::size_t index = 1; inOrder && index < list.size(); ++index)
+            inOrder = cache.rows.at(keyOf(list[index - 1])).position < cache.rows.at(keyOf(list[index])).position;
+        if (!inOrder) {
+            list = listOf<Record>(table, owner);
+            return;
+        }
+        for (Record& record : list)
+            if (looked(record) && differs(table, owner, record))
+                for (const RowRead& row : rowOf(table, keyOf(record)))
+                    record = readRow<Record>(table, row);
+    }
+
+    bool walkRest(World& world, Mode mode) {
+        const auto stored = caches[Rest].rows.find(kTheWorld);
+        if (stored != caches[Rest].rows.end() && stored->second.fingerprint == fingerprintOf(world))
+            return false;
+        if (mode == Mode::Write)
+            put(Rest, kTheWorld, kNobody, 0, world);
+        return true;
+    }
+
+    bool walkAll(World& world, const Look& look, Mode mode) {
+        const auto lookedAt = [&](const Account& account) {
+            return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
+        };
+        const auto everything = [](const auto&) { return true; };
+        bool differs = walk(Accounts, kNobody, world.accounts, mode, lookedAt);
+        differs |= walk(Kingdoms, kNobody, world.rivals, mode, everything);
+        differs |= walk(Alliances, kNobody, world.allianceBook.alliances, mode, everything);
+        differs |= walk(Offers, kNobody, world.market.offers, mode, everything);
+        differs |= walkRest(world, mode);
+        return differs;
+    }
+
+    std::filesystem::path path;
+    sqlite3* db = nullptr;
+    std::array<Cache, kTables> caches;
+    std::array<std::unique_ptr<Statement>, kTables> upserts;
+    std::array<std::unique_ptr<Statement>, kTables> deletes;
+    std::array<std::unique_ptr<Statement>, kTables> owned;
+    std::array<std::unique_ptr<Statement>, kTables> byId;
+    std::unique_ptr<Statement> begin;
+    std::unique_ptr<Statement> commit;
+    std::unique_ptr<Statement> rollback;
+    std::vector<Undo> journal;
+    int written = 0;
+};
+
+namespace {
+
+void setAside(const std::filesystem::path& path) {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+        aside = path.string() + ".damaged-" + std::to_string(number);
+    std::filesystem::rename(path, aside);
+    for (const char* companion : {"-wal", "-shm"})
+        if (std::filesystem::exists(path.string() + companion))
+            std::filesystem::rename(path.string() + companion, aside.string() + companion);
+    log("the save was damaged and is now " + aside.string() + "; starting afresh");
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& path) : path_(path) {
+    try {
+        database_ = std::make_unique<Database>(path);
+    } catch (const Damaged&) {
+        startAfresh();
+    }
+}
+
+void Store::startAfresh() {
+    database_.reset();
+    setAside(path_);
+    database_ = std::make_unique<Database>(path_);
+}
+
+Store::~Store() = default;
+
+std::optional<World> Store::read(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path))
+        return std::nullopt;
+    try {
+        return Database(path).loadAll();
+    } catch (const Damaged&) {
+        return std::nullopt;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+World Store::load() {
+    try {
+        return database_->loadAll();
+    } catch (const Damaged&) {
+        startAfresh();
+        return {};
+    }
+}
+
+int Store::written() const {
+    return database_->written;
+}
+
+bool Store::commit(World& world, const Look& given) {
+    Database& database = *database_;
+    const Look look = database.accountsOf(given);
+    database.begin->step();
+    try {
+        database.written = 0;
+        database.walkAll(world, look, Mode::Write);
+        database.commit->step();
+        database.journal.clear();
+        return true;
+    } catch (const Unkept& unkept) {
+        database.rollback->step();
+        database.undo();
+        log("a change was not kept, since the world would then hold " + unkept.what);
+        return false;
+    } catch (const std::runtime_error& error) {
+        sqlite3_exec(database.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        database.undo();
+        log(error.what());
+        return false;
+    }
+}
+
+void Store::restore(World& world, const Look& given) {
+    Database& database = *database_;
+    const Look look = database.accountsOf(given);
+    const auto everything = [](const auto&) { return true; };
+    const auto lookedAt = [&](const Account& account) {
+        return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
+    };
+    database.restoreList(Accounts, kNobody, world.accounts, lookedAt);
+    database.restoreList(Kingdoms, kNobody, world.rivals, everything);
+    database.restoreList(Alliances, kNobody, world.allianceBook.alliances, everything);
+    database.restoreList(Offers, kNobody, world.market.offers, everything);
+    if (database.walkRest(world, Mode::Check)) {
+        World rest;
+        for (const RowRead& row : database.rowsOf(Rest, kNobody))
+            rest = database.readRow<World>(Rest, row);
+        rest.accounts = std::move(world.accounts);
+        rest.rivals = std::move(world.rivals);
+        rest.allianceBook.alliances = std::move(world.allianceBook.alliances);
+        rest.market.offers = std::move(world.market.offers);
+        rest.mailBoxSizes = world.mailBoxSizes;
+        world = std::move(rest);
+    }
+}
+
+} // namespace realm

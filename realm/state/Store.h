@@ -1,0 +1,53 @@
+// The world on disk: a database of one row a record (account, kingdom, mail, alliance, offer, and one for the rest),
+// keyed by id, each row the record's fields in wire form behind their digest. A command's changes go in as one
+// transaction, and only the rows that changed are written.
+#pragma once
+
+#include "realm/state/World.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace realm {
+
+// Which records a command may have changed: the accounts named and those of the kingdoms named, the rivals and what
+// all kingdoms share; or all.
+struct Look {
+    std::vector<std::string> accounts;
+    std::vector<Id> kingdoms;
+    bool everything = false;
+};
+
+class Store {
+public:
+    // Opens the database, or makes an empty one. One that is damaged is reported and set aside under a name of its
+    // own, and an empty one made in its place; throws when that cannot be done.
+    explicit Store(const std::filesystem::path& path);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Only reads; none when there is no intact database.
+    static std::optional<World> read(const std::filesystem::path& path);
+
+    // What was last committed.
+    World load();
+    // Writes what changed among the records looked at, all or nothing. False when a record cannot be kept whole:
+    // then nothing is written.
+    bool commit(World& world, const Look& look);
+    // Brings the records looked at back to what was last committed.
+    void restore(World& world, const Look& look);
+    // Rows written or removed by the last commit.
+    int written() const;
+
+private:
+    struct Database;
+    void startAfresh();
+
+    std::filesystem::path path_;
+    std::unique_ptr<Database> database_;
+};
+
+} // namespace realm

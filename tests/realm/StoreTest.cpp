@@ -1,0 +1,164 @@
+// The world's database: a row a record, only what changed written, all of a command or none of it.
+#include "tests/realm/Client.h"
+
+#include "realm/state/Files.h"
+#include "realm/state/Post.h"
+#include "realm/state/RecordForm.h"
+#include "realm/state/SaveFile.h"
+#include "realm/state/Secrets.h"
+#include "realm/state/Store.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace realm;
+namespace fs = std::filesystem;
+
+fs::path freshFolder() {
+    const fs::path folder = fs::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+World smallWorld(int accounts) {
+    World world{.lastId = 1'000'000};
+    for (int number = 0; number < accounts; ++number) {
+        Account& account = world.accounts.emplace_back(
+            Account{.name = "player" + std::to_string(number), .deviceDigest = std::string(64, 'd')});
+        account.kingdoms.push_back({.id = 20'000 + number, .name = "Realm " + std::to_string(number)});
+        account.kingdoms.back().mail.push_back({.id = 30'000 + number, .title = "welcome"});
+    }
+    world.rivals.push_back({.id = 900'000, .name = "Morrowdale"});
+    world.allianceBook.alliances.push_back({.id = 5, .name = "Oak"});
+    world.market.offers.push_back({.id = 7, .quantity = 3});
+    return world;
+}
+
+TEST(RealmStore, WritesOnlyTheRecordsThatChanged) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(3);
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    EXPECT_EQ(store.written(), 3 + 3 + 3 + 1 + 1 + 1 + 1)
+        << "accounts, kingdoms, mail, a rival, an alliance, an offer, "
+           "the rest";
+
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    EXPECT_EQ(store.written(), 0);
+
+    const struct {
+        const char* what;
+        std::function<void(World&)> change;
+    } changes[] = {
+        {"a kingdom's jewels", [](World& w) { w.accounts[1].kingdoms[0].jewels = 9; }},
+        {"a mail read", [](World& w) { w.accounts[2].kingdoms[0].mail[0].unread = false; }},
+        {"a mail added", [](World& w) { w.accounts[0].kingdoms[0].mail.push_back({.id = 40'000}); }},
+        {"the oldest mail dropped",
+         [](World& w) { std::erase_if(w.accounts[0].kingdoms[0].mail, [](const Mail& m) { return m.id == 30'000; }); }},
+        {"an account's options",
+         [](World& w) {
+             w.accounts[0].options = {1, 2};
+         }},
+        {"an offer", [](World& w) { w.market.offers[0].quantity = 1; }},
+        {"the last id", [](World& w) { w.lastId = 60'000; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(world);
+        ASSERT_TRUE(store.commit(world, {.everything = true})) << what;
+        EXPECT_EQ(store.written(), 1) << what;
+    }
+    EXPECT_TRUE(Store(file).load() == world);
+    EXPECT_TRUE(loadWorld(file) == world);
+}
+
+// A realm of many players looks only at what a command reached; what it wrote must still be the whole world.
+TEST(RealmStore, AWorldLookedAtByReachReloadsEqual) {
+    Time now = 1'800'000'000;
+    Options options = realmOptions(freshFolder() / "realm.db");
+    options.clock = [&now] { return now; };
+    options.lookAtEverything = false;
+    auto first = std::make_unique<Realm>(options);
+    Client writer(*first);
+    Client reader(*first, "device-of-the-reader-0042");
+    writer.logIn();
+    reader.logIn();
+    const auto letter = [&](Client& from, Client& to, std::string_view title) {
+        return from.send("mail.send",
+                         {Long(from.kingdomId), Int(0), Long(to.kingdomId), Utf(""), Utf(title), Utf("text")});
+    };
+    ASSERT_EQ(letter(writer, reader, "first").error(), 0);
+    ASSERT_EQ(letter(reader, writer, "answer").error(), 0);
+    EXPECT_NE(letter(writer, reader, "").error(), 0);
+    ASSERT_EQ(writer.send("country.type.c", {Byte(2)}).error(), 0);
+    EXPECT_NE(reader.send("country.type.c", {Byte(77)}).error(), 0);
+    const Reply page = reader.send("mail.list", {Long(reader.kingdomId), Int(1), Int(50), Int(1)});
+    ASSERT_EQ(page.error(), 0);
+    now += 120; // and once a minute everything is looked at
+    ASSERT_EQ(reader.send("mail.list", {Long(reader.kingdomId), Int(1), Int(50), Int(1)}).error(), 0);
+
+    const World kept = first->world;
+    first.reset(); // as a kill would: the last command is in
+    const Realm second(options);
+    EXPECT_TRUE(second.world == kept);
+    EXPECT_EQ(findBy(second.world.accounts, &Account::name, reader.account)->kingdoms[0].mail.back().title, "first");
+}
+
+TEST(RealmStore, ARecordThatCannotBeKeptKeepsTheLastSave) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(2);
+    ASSERT_TRUE(saveWorld(file, world));
+    World grown = world;
+    grown.accounts[0].kingdoms[0].jewels = 5;
+    for (int entry = 0; entry < 32'768; ++entry)
+        grown.accounts[1].kingdoms[0].mail[0].log.add(Int(entry));
+    EXPECT_FALSE(saveWorld(file, grown));
+    EXPECT_TRUE(loadWorld(file) == world) << "nothing of it was written";
+}
+
+TEST(RealmStore, ARefusedCommandOfAWorldLookedAtByReachChangesNothing) {
+    Options options = realmOptions(freshFolder() / "realm.db");
+    options.lookAtEverything = false;
+    Realm realm(options);
+    Client player(realm);
+    player.logIn();
+    const World before = realm.world;
+    EXPECT_NE(
+        player.send("mail.send", {Long(player.kingdomId), Int(1), Long(-1), Utf("Nobody"), Utf("t"), Utf("x")}).error(),
+        0);
+    EXPECT_NE(player.send("country.type.c", {Byte(77)}).error(), 0);
+    EXPECT_TRUE(realm.world == before);
+}
+
+// Over 32,767 accounts the single-file save wrapped, and the reload lost the kingdoms of others.
+TEST(RealmStore, ThirtyTwoThousandAccountsReloadWhole) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(1);
+    for (int number = 1; number <= 32'768; ++number)
+        world.accounts.push_back({.name = "player" + std::to_string(number), .deviceDigest = std::string(64, 'd')});
+    ASSERT_TRUE(saveWorld(file, world));
+    const World loaded = loadWorld(file);
+    ASSERT_EQ(loaded.accounts.size(), world.accounts.size());
+    EXPECT_TRUE(loaded == world);
+}
+
+TEST(RealmStore, TheOldSaveIsReadOnceAndMovedOver) {
+    const fs::path folder = freshFolder();
+    World world = smallWorld(2);
+    const NSData records = toWire(world).object()->toBinary();
+    const std::string digest = digestOf(records.bytes());
+    Bytes old(digest.begin(), digest.end());
+    old.insert(old.end(), records.bytes().begin(), records.bytes().end());
+    ASSERT_TRUE(writeFileAtomically(folder / "realm.save", old));
+
+    EXPECT_TRUE(loadWorld(folder / "realm.db") == world);
+    EXPECT_FALSE(fs::exists(folder / "realm.save"));
+    EXPECT_EQ(readFile(folder / "realm.save.moved"), old);
+    world.accounts.pop_back();
+    ASSERT_TRUE(saveWorld(folder / "realm.db", world));
+    EXPECT_TRUE(loadWorld(folder / "realm.db") == world) << "the old save is not read again";
+}
+
+} // namespace
