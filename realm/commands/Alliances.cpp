@@ -77,10 +77,11 @@ Alliance& allianceOfZone(const Call& call, const Kingdom& kingdom, Id allianceId
 
 // The alliances of the kingdom's zone, the first in rank first.
 std::vector<const Alliance*> rankedAlliances(const Call& call, int zone) {
+    const std::unordered_map<Id, int> ranks = ranksOf(call.realm.world);
     std::vector<std::pair<int, const Alliance*>> ranked;
     for (const Alliance& alliance : call.realm.world.allianceBook.alliances)
         if (alliance.zone == zone)
-            ranked.emplace_back(rankOf(call.realm.world, alliance), &alliance);
+            ranked.emplace_back(ranks.at(alliance.id), &alliance);
     std::ranges::sort(ranked, {}, &std::pair<int, const Alliance*>::first);
     std::vector<const Alliance*> alliances;
     for (const auto& entry : ranked)

@@ -76,10 +76,11 @@ SFSDataWrapper allianceRanking(const Call& call) {
     const int page = call.params.getInt(Page);
     require(pageSize > 0 && call.params.getInt(PageSize) == pageSize && page >= 1);
     const World& world = call.realm.world;
+    const std::unordered_map<Id, int> ranks = ranksOf(world);
     std::vector<std::pair<int, const Alliance*>> ranked;
     for (const Alliance& alliance : world.allianceBook.alliances)
         if (alliance.zone == kingdom.zone)
-            ranked.emplace_back(rankOf(world, alliance), &alliance);
+            ranked.emplace_back(ranks.at(alliance.id), &alliance);
     std::ranges::sort(ranked, {}, &std::pair<int, const Alliance*>::first);
     SFSArray rows;
     for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize; at < ranked.size() && rows.size() < pageSize;

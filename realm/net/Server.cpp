@@ -4,15 +4,30 @@
 #include "realm/net/WebServer.h"
 
 #include <asio/io_context.hpp>
+#include <asio/steady_timer.hpp>
+
+#include <chrono>
+#include <map>
 
 namespace realm {
 
 using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace {
+
+// How often a connection is asked whether it has signed in or gone quiet: one that has not signed in by then, or has
+// said nothing for long, holds a descriptor for nobody.
+constexpr auto kLookedAtEvery = 250ms;
+// After a failed accept (descriptors run out), the acceptor waits before it tries again.
+constexpr auto kAcceptAgainAfter = 100ms;
+
+} // namespace
 
 // Commands run on the one socket thread. The web threads only read what never changes: options and tables.
 struct Server::Running {
-    Running(Options options, int port)
-        : realm(withOwnPorts(std::move(options))),
+    Running(Options options, int port, ConnectionLimits given)
+        : limits(given), realm(withOwnPorts(std::move(options))),
           web(port, [this](std::string_view path) { return realm.page(path); }) {
         accept(entry, ServerKind::Entry);
         accept(game, ServerKind::Game);
@@ -28,21 +43,84 @@ struct Server::Running {
 
     void accept(tcp::acceptor& acceptor, ServerKind kind) {
         acceptor.async_accept([this, &acceptor, kind](std::error_code error, tcp::socket socket) {
-            if (!error)
+            if (error == asio::error::operation_aborted)
+                return;
+            if (!error) {
                 serve(std::move(socket), kind);
-            accept(acceptor, kind);
+                return accept(acceptor, kind);
+            }
+            auto pause = std::make_shared<asio::steady_timer>(context, kAcceptAgainAfter);
+            pause->async_wait([this, &acceptor, kind, pause](std::error_code) { accept(acceptor, kind); });
         });
     }
 
+    // One connection the realm serves, and what tells when it has gone quiet.
+    struct Served {
+        std::shared_ptr<Connection> connection;
+        asio::steady_timer timer;
+        std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::time_point heard = opened;
+        Session session;
+        bool gone = false;
+    };
+
     void serve(tcp::socket socket, ServerKind kind) {
         std::error_code unknown;
-        Session session{.server = kind, .address = socket.remote_endpoint(unknown).address().to_string()};
-        std::make_shared<Connection>(std::move(socket))
-            ->start([this, session = std::move(session)](Connection& connection, const Frame& request) mutable {
-                connection.send({request.command, realm.answer(session, request.command, request.payload)});
+        std::string address = socket.remote_endpoint(unknown).address().to_string();
+        // Past the limits a new connection is closed at once.
+        const auto from = fromAddress.find(address);
+        if (open >= limits.mostConnections ||
+            (from != fromAddress.end() && from->second >= limits.mostFromOneAddress)) {
+            socket.close(unknown);
+            return;
+        }
+        ++open;
+        ++fromAddress[address];
+        auto served = std::make_shared<Served>(Served{.connection = std::make_shared<Connection>(std::move(socket)),
+                                                      .timer = asio::steady_timer(context),
+                                                      .session = {.server = kind, .address = std::move(address)}});
+        served->connection->start(
+            [this, weak = std::weak_ptr(served)](Connection& connection, const Frame& request) {
+                const auto served = weak.lock();
+                if (!served)
+                    return;
+                served->heard = std::chrono::steady_clock::now();
+                connection.send({request.command, realm.answer(served->session, request.command, request.payload)});
+            },
+            [this, weak = std::weak_ptr(served)] {
+                if (const auto served = weak.lock())
+                    forget(*served);
             });
+        watch(served);
     }
 
+    void watch(const std::shared_ptr<Served>& served) {
+        served->timer.expires_after(kLookedAtEvery);
+        served->timer.async_wait([this, served](std::error_code error) {
+            if (error || served->gone)
+                return;
+            const auto now = std::chrono::steady_clock::now();
+            const bool notSignedIn = served->session.account.empty() && now - served->opened >= limits.signInWithin;
+            if (notSignedIn || now - served->heard >= limits.quietAtMost) {
+                served->connection->close();
+                return forget(*served);
+            }
+            watch(served);
+        });
+    }
+
+    void forget(Served& served) {
+        if (std::exchange(served.gone, true))
+            return;
+        served.timer.cancel();
+        --open;
+        if (--fromAddress[served.session.address] == 0)
+            fromAddress.erase(served.session.address);
+    }
+
+    int open = 0;
+    std::map<std::string, int> fromAddress;
+    ConnectionLimits limits;
     asio::io_context context;
     tcp::acceptor entry{context, {asio::ip::make_address(kLoopback), 0}};
     tcp::acceptor game{context, {asio::ip::make_address(kLoopback), 0}};
@@ -51,7 +129,8 @@ struct Server::Running {
     std::jthread thread;
 };
 
-Server::Server(Options options, int port) : running_(std::make_unique<Running>(std::move(options), port)) {}
+Server::Server(Options options, int port, ConnectionLimits limits)
+    : running_(std::make_unique<Running>(std::move(options), port, limits)) {}
 
 Server::~Server() = default;
 

@@ -3,15 +3,24 @@
 
 #include "realm/Realm.h"
 
+#include <chrono>
 #include <memory>
 
 namespace realm {
+
+// What the servers grant a connection before they close it.
+struct ConnectionLimits {
+    std::chrono::milliseconds signInWithin = std::chrono::seconds(20);
+    std::chrono::milliseconds quietAtMost = std::chrono::minutes(15);
+    int mostConnections = 1024;
+    int mostFromOneAddress = 256;
+};
 
 class Server {
 public:
     // The port is that of the web pages (0: any free one). The two servers take free ports, which clients learn from
     // the version list and the zone choice. Throws when the tables cannot be read or the port is taken.
-    Server(Options options, int port);
+    Server(Options options, int port, ConnectionLimits limits = {});
     ~Server();
 
     int port() const;

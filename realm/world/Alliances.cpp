@@ -3,7 +3,9 @@
 #include "realm/world/Dice.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace realm {
 
@@ -101,19 +103,24 @@ Kingdom* indexed(World& world, Id kingdomId) {
     return kingdom && kingdom->id == kingdomId ? kingdom : nullptr;
 }
 
-} // namespace
-
-Kingdom* findKingdom(World& world, Id kingdomId) {
+Kingdom* locate(World& world, Id kingdomId) {
     Kingdom* kingdom = indexed(world, kingdomId);
     if (!kingdom) {
         indexKingdoms(world);
         kingdom = indexed(world, kingdomId);
     }
-    return world.reach(kingdom);
+    return kingdom;
 }
 
+} // namespace
+
+Kingdom* findKingdom(World& world, Id kingdomId) {
+    return world.reach(locate(world, kingdomId));
+}
+
+// Only read, so the store need not look at it.
 const Kingdom* findKingdom(const World& world, Id kingdomId) {
-    return findKingdom(const_cast<World&>(world), kingdomId);
+    return locate(const_cast<World&>(world), kingdomId);
 }
 
 Alliance* findAlliance(World& world, Id allianceId) {
@@ -160,17 +167,46 @@ int pointsOf(const World& world, const Alliance& alliance) {
     return points;
 }
 
+namespace {
+
+// What an alliance's place in its zone goes by: the most points first, the older first among equals.
+struct Standing {
+    int points = 0;
+    std::int64_t founded = 0;
+    Id id = 0;
+
+    bool operator<(const Standing& other) const {
+        return std::tuple(-std::int64_t{points}, founded, id) <
+               std::tuple(-std::int64_t{other.points}, other.founded, other.id);
+    }
+};
+
+Standing standingOf(const World& world, const Alliance& alliance) {
+    return {pointsOf(world, alliance), alliance.founded, alliance.id};
+}
+
+} // namespace
+
 int rankOf(const World& world, const Alliance& alliance) {
-    const int points = pointsOf(world, alliance);
-    const auto before = [&](const Alliance& other) {
-        if (other.zone != alliance.zone || other.id == alliance.id)
-            return false;
-        const int theirs = pointsOf(world, other);
-        if (theirs != points)
-            return theirs > points;
-        return other.founded != alliance.founded ? other.founded < alliance.founded : other.id < alliance.id;
-    };
-    return 1 + static_cast<int>(std::ranges::count_if(world.allianceBook.alliances, before));
+    const Standing own = standingOf(world, alliance);
+    int rank = 1;
+    for (const Alliance& other : world.allianceBook.alliances)
+        if (other.zone == alliance.zone && other.id != alliance.id && standingOf(world, other) < own)
+            ++rank;
+    return rank;
+}
+
+std::unordered_map<Id, int> ranksOf(const World& world) {
+    std::map<int, std::vector<Standing>> byZone;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        byZone[alliance.zone].push_back(standingOf(world, alliance));
+    std::unordered_map<Id, int> ranks;
+    for (auto& [zone, standings] : byZone) {
+        std::sort(standings.begin(), standings.end());
+        for (std::size_t at = 0; at < standings.size(); ++at)
+            ranks[standings[at].id] = static_cast<int>(at) + 1;
+    }
+    return ranks;
 }
 
 } // namespace realm

@@ -4,6 +4,8 @@
 
 #include "realm/Rules.h"
 
+#include <unordered_map>
+
 namespace realm {
 
 // Alliance ids of their own, apart from the kingdoms', so that an id never names both.
@@ -31,5 +33,7 @@ bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other)
 int pointsOf(const World& world, const Alliance& alliance);
 // 1 for the first of its zone by points, the older first among equals.
 int rankOf(const World& world, const Alliance& alliance);
+// Every alliance's rank at once, by id, for a list in their order.
+std::unordered_map<Id, int> ranksOf(const World& world);
 
 } // namespace realm

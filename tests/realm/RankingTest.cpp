@@ -1,5 +1,7 @@
 #include "tests/realm/Client.h"
 
+#include <chrono>
+
 namespace {
 
 using namespace realm;
@@ -57,6 +59,36 @@ TEST_F(RealmRankings, ACallerAsksOnlyForItsOwnKingdomAndTheRealmsPageSize) {
     EXPECT_EQ(player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)}).error(), 0);
     EXPECT_NE(player.send("rank.guild", {Long(player.kingdomId), Int(500), Int(1)}).error(), 0);
     EXPECT_NE(player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(0)}).error(), 0);
+}
+
+// Each rank once weighed every other alliance by points found by walking every account: hundreds of alliances took
+// the realm seconds a page.
+TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
+    constexpr int kAlliances = 400;
+    constexpr int kMembers = 3;
+    World& world = realm.world;
+    Id id = 70'000'000; // above the seeded alliances' ids
+    for (int number = 0; number < kAlliances; ++number) {
+        Alliance& alliance = world.allianceBook.alliances.emplace_back(
+            Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
+        for (int member = 0; member < kMembers; ++member) {
+            Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
+            account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
+            account.kingdoms.back().cities.push_back({.id = ++id});
+            alliance.members.push_back({.kingdom = id - 1});
+        }
+    }
+    ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
+    const auto started = std::chrono::steady_clock::now();
+    const Reply reply = player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)});
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(reply.error(), 0);
+    const Rows rows = reply.body().getRows(0);
+    ASSERT_EQ(rows.size(), 20);
+    for (int place = 0; place < rows.size(); ++place)
+        EXPECT_EQ(rows[place].getInt(8), place + 1);
+    EXPECT_GT(reply.body().getInt(1), kAlliances);
+    EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 } // namespace
