@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::size_t kMaxPostSize = 1 << 20;
 constexpr int kNotFound = 404;
+// A connection holds one of the threads until it has said what it wants; one that says nothing lets go of it soon,
+// so that a few idle ones keep no game from its version list.
+constexpr int kThreads = 8;
+constexpr auto kWaitForARequest = std::chrono::seconds(2);
 
 // The library's own options would let two realms share a port.
 void reuseAddressOnly(int socket) {
@@ -26,7 +30,8 @@ WebServer::WebServer(int port, const Pages& pages) : server_(std::make_unique<ht
     };
     server_->Get(".*", serve).Post(".*", serve);
     server_->set_payload_max_length(kMaxPostSize).set_keep_alive_max_count(1).set_socket_options(reuseAddressOnly);
-    server_->new_task_queue = [] { return new httplib::ThreadPool(2); };
+    server_->set_read_timeout(kWaitForARequest).set_write_timeout(kWaitForARequest);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
 
     if (port == 0)
         port_ = server_->bind_to_any_port(kLoopback);

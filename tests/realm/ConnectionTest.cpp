@@ -114,4 +114,23 @@ TEST(RealmConnections, AnAcceptThatFailsWaitsBeforeItTriesAgain) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the realm spun for most of a second";
 }
 
+// The web pages had two threads, which two connections that never asked for anything held for seconds at a time.
+TEST(RealmConnections, IdleWebConnectionsKeepNoGameFromItsVersionList) {
+    const realm::Server server(realmOptions(), 0);
+    asio::io_context context;
+    std::vector<tcp::socket> idle;
+    for (int count = 0; count < 3; ++count)
+        idle.push_back(connectTo(context, server.port()));
+    std::this_thread::sleep_for(100ms);
+
+    tcp::socket asking = connectTo(context, server.port());
+    const std::string request = "GET /versionInfo381.plist HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    asio::write(asking, asio::buffer(request));
+    const auto started = std::chrono::steady_clock::now();
+    std::array<char, 12> status{};
+    asio::read(asking, asio::buffer(status));
+    EXPECT_EQ(std::string(status.data(), status.size()), "HTTP/1.1 200");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+}
+
 } // namespace
