@@ -125,7 +125,10 @@ City foundLandCity(const Call& call, int cityType) {
 }
 
 Kingdom foundKingdom(const Call& call) {
-    Kingdom kingdom{.id = call.realm.world.newId(), .zone = call.session.zone, .jewels = kJewels, .founded = call.now};
+    Kingdom kingdom{.id = call.realm.world.newId(),
+                    .zone = call.session.zone,
+                    .jewels = call.realm.options.jewels.value_or(kJewels),
+                    .founded = call.now};
     Names names = namesOfNewKingdom(call);
     kingdom.name = std::move(names.kingdom);
     kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2},

@@ -49,6 +49,8 @@ struct Options {
     // After each command the store compares every record with what it holds. A realm of many players looks only at
     // what the command reached, and at everything once a minute.
     bool lookAtEverything = true;
+    // What a new kingdom starts with; none: the usual.
+    std::optional<int> jewels;
 };
 
 enum class ServerKind { Entry, Game };

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kMostJewels = 1'000'000;
+
 constexpr const char* kUsage = R"(Usage: orrimund [OPTION]...
 Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes back.
 
@@ -23,6 +25,7 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --resources DIR     other pictures, texts and sounds
   --new-market        the practice realm runs the market of opening hours, priced in items
   --notice TEXT       a notice that the practice realm shows every player
+  --jewels COUNT      the jewels that a new practice kingdom starts with
   --help, --version
 
 For tests:
@@ -42,6 +45,7 @@ struct Settings {
     std::filesystem::path shots;
     bool newMarket = false;
     std::optional<std::string> notice;
+    std::optional<int> jewels;
 
     // The practice realm's, when there is one.
     realm::Options practiceRealm() const {
@@ -49,7 +53,8 @@ struct Settings {
                 .saveFile = dataFolder / realm::kSaveFileName,
                 .notice = notice,
                 .newMarket = newMarket,
-                .secret = realm::kOwnRealmSecret};
+                .secret = realm::kOwnRealmSecret,
+                .jewels = jewels};
     }
 
     void setServer(const std::string& text) {
@@ -115,6 +120,8 @@ int run(realm::CommandLine arguments) {
             settings.newMarket = true;
         else if (arguments.accept("--notice"))
             settings.notice = arguments.value();
+        else if (arguments.accept("--jewels"))
+            settings.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
         else
             arguments.reject();
     }

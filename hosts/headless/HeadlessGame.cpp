@@ -50,7 +50,8 @@ void HeadlessGame::launch() {
                                                           .zoneCount = options_.zoneCount,
                                                           .notice = options_.notice,
                                                           .newMarket = options_.newMarket,
-                                                          .secret = realm::kOwnRealmSecret});
+                                                          .secret = realm::kOwnRealmSecret,
+                                                          .jewels = options_.jewels});
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.
     const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
     if (clockAtQuit_ > now)

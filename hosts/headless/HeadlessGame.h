@@ -22,6 +22,7 @@ struct HeadlessOptions {
     int zoneCount = 1;
     std::optional<std::string> notice; // the realm's, if any
     bool newMarket = false;
+    std::optional<int> jewels; // of a new kingdom, if not the usual
 };
 
 class HeadlessGame : public ScriptedGame {

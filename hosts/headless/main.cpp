@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kMostJewels = 1'000'000;
+
 constexpr const char* kUsage = R"(Usage: orrimund-drive [OPTION]... SCRIPT
 Plays SCRIPT (- is standard input) against the game and a practice realm, without a window.
 
@@ -15,6 +17,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --zones COUNT    how many zones the realm has (default 1)
   --notice TEXT    a notice that the realm shows every player
   --new-market     the realm runs the market of opening hours, priced in items
+  --jewels COUNT   the jewels that a new kingdom starts with
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
@@ -38,6 +41,8 @@ int run(realm::CommandLine arguments) {
             options.notice = arguments.value();
         else if (arguments.accept("--new-market"))
             options.newMarket = true;
+        else if (arguments.accept("--jewels"))
+            options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
         else if (script.name.empty())

@@ -3,15 +3,7 @@
 #include "model/OM_Country.h"
 #include "screens/hud/UILayer.h"
 
-void UILayer::showFullPopupSelectFlag(int) {
-    screenNotBuiltYet();
-}
-
 void UILayer::showNewFacebookPopup() {
-    screenNotBuiltYet();
-}
-
-void UILayer::refreshFullPopupSelectFlag(int) {
     screenNotBuiltYet();
 }
 

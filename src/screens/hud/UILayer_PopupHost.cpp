@@ -11,6 +11,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupKingdomInformation.h"
 #include "screens/kingdom/UI_FullPopupKingdomInformationGeneral.h"
+#include "screens/kingdom/UI_FullPopupSelectFlag.h"
 #include "screens/kingdom/UI_FullPopupTransferEquipment.h"
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
 #include "screens/kingdom/UI_FullPopupTransferHeroes.h"
@@ -144,6 +145,18 @@ void UILayer::refreshFullPopupKingdomInformationGeneral(OM_Country* kingdom) {
 void UILayer::showFullPopupOption(int mode) {
     showFullPopup(FullPopupKind::Option,
                   [mode] { return UI_FullPopupOption::allocUI_FullPopupOption(true, backWithSound(), mode); });
+}
+
+void UILayer::showFullPopupSelectFlag(int mode) {
+    showFullPopup(FullPopupKind::SelectFlag,
+                  [mode] { return UI_FullPopupSelectFlag::allocUI_FullPopupSelectFlag(backWithSound(), mode); });
+}
+
+void UILayer::refreshFullPopupSelectFlag(int mode) {
+    if (auto* held = dynamic_cast<UI_FullPopupSelectFlag*>(fullPopup_.get()))
+        held->refresh();
+    else
+        showFullPopupSelectFlag(mode);
 }
 
 void UILayer::refreshFullPopupOption() {
