@@ -6,8 +6,9 @@
 namespace {
 
 constexpr int kGold = 0;
-constexpr std::string_view kOpenGold = "tap-picture ui_basic_menu_1D_transfer\nuntil-sent move.info.hero\nwait 2\n"
-                                       "tap \"Heroes\"\nwait 1\ntap \"Gold & Resources\"\nuntil-sent move.info.res\nwait 2";
+constexpr std::string_view kOpenGold =
+    "tap-picture ui_basic_menu_1D_transfer\nuntil-sent move.info.hero\nwait 2\n"
+    "tap \"Heroes\"\nwait 1\ntap \"Gold & Resources\"\nuntil-sent move.info.res\nwait 2";
 
 class GoldTransfer : public testing::Test {
 protected:
@@ -24,8 +25,9 @@ TEST_F(GoldTransfer, WithoutASecondCityThereIsNowhereToSend) {
 }
 
 TEST_F(GoldTransfer, AnAmountBeyondTheStockIsCutToItAndThatIsSent) {
-    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3\n"
-              "tap-picture ui_NewTTR_Island01\nwait 2\ntap \"Unlock\"\nuntil-sent city.new.unlock\nwait 3\nback\nwait 1");
+    game.play(
+        "enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3\n"
+        "tap-picture ui_NewTTR_Island01\nwait 2\ntap \"Unlock\"\nuntil-sent city.new.unlock\nwait 3\nback\nwait 1");
     game.play(kOpenGold);
     const int stock = kingdom().cities.front().resources[kGold];
     const int landGold = kingdom().cities.back().resources[kGold];
