@@ -96,5 +96,6 @@ Commands heroTrainingCommands();
 Commands rankingCommands();
 Commands allianceBoardCommands();
 Commands questCommands();
+Commands competitionCommands();
 
 } // namespace realm

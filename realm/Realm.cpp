@@ -35,7 +35,8 @@ const Command* findCommand(std::string_view name) {
                             heroCommands(),          landCommands(),       marketCommands(),      attendanceCommands(),
                             presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
                             heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
-                            allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands()})
+                            allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands(),
+                            competitionCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

@@ -5,6 +5,7 @@
 // and what was looted or earned. A submit that tells another outcome is corrected, and the realm says so.
 #include "realm/Call.h"
 #include "realm/CityBattles.h"
+#include "realm/Competitions.h"
 #include "realm/Heroes.h"
 #include "realm/Lands.h"
 #include "realm/Log.h"
@@ -289,9 +290,11 @@ SFSDataWrapper citySubmit(const Call& call) {
     require(taken.has_value());
     countMissionEvent(own, mission::CityAttacked, -1);
     countDailyEvent(own, daily::CityAttacked, call.now);
+    if (taken->attackerWon)
+        countForCompetition(call.realm.world, call.tables, own.id, target::KingdomVictory, call.now);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), itemRows(own),
                   SFSArray{}, Int(taken->attackerMedals), Int(taken->defenderMedals), taken->looted, SFSArray{}, Null(),
-                  Null());
+                  progressRow(call.realm.world, call.tables, call.now, own));
 }
 
 // A dungeon's report has eight elements from the header on: the sides, the skills, the monsters and the spoils.
@@ -306,6 +309,8 @@ void deliverDungeonMail(const Call& call, Row run, City& city, int dungeonType, 
     if (battle.report.size() > kRewardElement)
         battle.report.set(kRewardElement, Int(reward));
     deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
+    if (battle.attackerWon)
+        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now);
     countMissionEvent(call.kingdom(), mission::DungeonAttacked, dungeonType);
     countDailyEvent(call.kingdom(), daily::DungeonAttacked, call.now);
 }
@@ -334,7 +339,7 @@ SFSDataWrapper dungeonEnterSubmit(const Call& call) {
     Hero& hero = heroOf(call, city);
     takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, true);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
-                  Int(call.kingdom().jewels), Null());
+                  Int(call.kingdom().jewels), progressRow(call.realm.world, call.tables, call.now, call.kingdom()));
 }
 
 SFSDataWrapper dungeonNextSubmit(const Call& call) {
@@ -342,7 +347,8 @@ SFSDataWrapper dungeonNextSubmit(const Call& call) {
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, false);
-    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), Null());
+    return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city),
+                  progressRow(call.realm.world, call.tables, call.now, call.kingdom()));
 }
 
 // The run ends; the realm keeps nothing of it, and its wounded are lost.

@@ -3,6 +3,7 @@
 
 #include "realm/state/Alliances.h"
 #include "realm/state/Attendance.h"
+#include "realm/state/Competitions.h"
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
 #include "realm/state/Gifts.h"
@@ -310,6 +311,7 @@ struct World {
     AllianceBook allianceBook;
     MarketBook market;
     std::vector<Raid> raids;
+    CompetitionBook competitions;
     // How many mails each folder keeps, the oldest going first; 0 keeps all. The game's settings give it, so it is
     // not saved.
     std::array<int, mail::kFolders> mailBoxSizes{};
@@ -338,6 +340,7 @@ struct World {
         field("allianceBook", allianceBook);
         field("market", market);
         field("raids", raids);
+        field("competitions", competitions);
     }
     bool operator==(const World&) const = default;
 };

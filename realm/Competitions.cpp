@@ -1,0 +1,272 @@
+#include "realm/Competitions.h"
+
+#include "realm/Rows.h"
+#include "realm/world/Alliances.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace realm {
+
+namespace {
+
+constexpr Time kHour = 3600;
+constexpr int kWarMedals = 10;
+constexpr int kFullShare = 100;
+
+const content::Table& designs(const Tables& tables) {
+    return tables["R_Competition"];
+}
+
+// The designs run in the order of their ids, and again from the first.
+content::Record designAfter(const Tables& tables, int design) {
+    const std::vector<content::Record> all = designs(tables).records();
+    if (all.empty())
+        return {designs(tables), Row()};
+    for (const content::Record& record : all)
+        if (record["id"] > design)
+            return record;
+    return all.front();
+}
+
+Competition announce(const content::Record& design, int id, Time start) {
+    Competition competition{.id = id, .design = design["id"], .start = start};
+    competition.displayStart = start - std::max(0, design["leadHours"]) * kHour;
+    competition.end = start + std::max(1, design["hours"]) * kHour;
+    competition.displayEnd = competition.end + std::max(0, design["tailHours"]) * kHour;
+    return competition;
+}
+
+int clampedInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The whole per cent of the goal, at most 100; 0 for a progress or a goal below 1.
+int shareOfGoal(int progress, int goal) {
+    if (progress < 1 || goal < 1)
+        return 0;
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{progress} * kFullShare / goal, kFullShare));
+}
+
+struct PrizeRow {
+    int kind = 0;
+    int id = 0;
+    int amount = 0;
+};
+
+// The rows of a prize list that hold for the progress, ratio rows first, each list in the order of its key.
+std::vector<PrizeRow> holdingRows(const Tables& tables, const CompetitionPart& part, int progress) {
+    std::vector<PrizeRow> rows;
+    if (progress < 1)
+        return rows;
+    const int share = shareOfGoal(progress, part.goal);
+    std::vector<content::Record> ratios = tables["B_CompetitionRatioPrize"].records({{"list", part.ratioList}});
+    std::ranges::stable_sort(ratios, {}, [](const content::Record& row) { return row["fromPercent"]; });
+    for (const content::Record& row : ratios) {
+        if (row["fromPercent"] > share)
+            break;
+        if (row["toPercent"] >= share)
+            rows.push_back({row["rewardKind"], row["rewardId"], row["amount"]});
+    }
+    std::vector<content::Record> bonuses = tables["B_CompetitionNumberPrize"].records({{"list", part.bonusList}});
+    std::ranges::stable_sort(bonuses, {}, [](const content::Record& row) { return row["threshold"]; });
+    for (const content::Record& row : bonuses) {
+        if (row["threshold"] > progress)
+            break;
+        if (row["threshold"] == progress)
+            rows.push_back({row["rewardKind"], row["rewardId"], row["amount"]});
+    }
+    return rows;
+}
+
+} // namespace
+
+void scheduleCompetitions(World& world, const Tables& tables, Time now) {
+    if (tables.setting(184) <= 0 || designs(tables).records().empty())
+        return;
+    std::vector<Competition>& all = world.competitions.competitions;
+    if (all.empty())
+        all.push_back(announce(designAfter(tables, 0), 1, now));
+    // A realm left alone for a long while starts afresh rather than announcing every competition it missed.
+    if (all.back().displayEnd <= now)
+        all.push_back(announce(designAfter(tables, all.back().design), all.back().id + 1, now));
+    if (all.back().start <= now)
+        all.push_back(announce(designAfter(tables, all.back().design), all.back().id + 1, all.back().displayEnd));
+}
+
+const Competition* currentCompetition(const World& world, Time now) {
+    for (const Competition& competition : world.competitions.competitions)
+        if (competition.displayStart <= now && competition.start <= now && now < competition.displayEnd)
+            return &competition;
+    return nullptr;
+}
+
+bool isOn(const Competition& competition, Time now) {
+    return competition.start <= now && now < competition.end;
+}
+
+bool inRewardPhase(const Competition& competition, Time now) {
+    return competition.end <= now && now < competition.displayEnd;
+}
+
+CompetitionPart partOf(const Tables& tables, const Competition& competition, int part) {
+    const content::Record design = designs(tables).find(competition.design);
+    if (!design || part < kPersonalPart || part > kAlliancePart)
+        return {};
+    const std::string n = std::to_string(part);
+    return {.on = design["on" + n] != 0,
+            .target = design["target" + n],
+            .goal = design["goal" + n],
+            .text = design["text" + n],
+            .ratioList = design["ratio" + n],
+            .bonusList = design["bonus" + n]};
+}
+
+CompetitionEntry& entryOf(World& world, const Competition& competition, Id kingdomId) {
+    std::vector<CompetitionEntry>& entries = world.competitions.entries;
+    for (CompetitionEntry& entry : entries)
+        if (entry.kingdom == kingdomId && entry.competition == competition.id)
+            return entry;
+    return entries.emplace_back(CompetitionEntry{.kingdom = kingdomId, .competition = competition.id});
+}
+
+AllianceRivalry& rivalryOf(World& world, Id allianceId) {
+    for (AllianceRivalry& rivalry : world.competitions.rivalries)
+        if (rivalry.alliance == allianceId)
+            return rivalry;
+    return world.competitions.rivalries.emplace_back(
+        AllianceRivalry{.alliance = allianceId, .enemies = {kNoAlliance, kNoAlliance}});
+}
+
+void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now) {
+    scheduleCompetitions(world, tables, now);
+    for (const Competition& competition : world.competitions.competitions) {
+        if (!isOn(competition, now))
+            continue;
+        const bool counts = std::ranges::any_of(std::array{kPersonalPart, kAlliancePart}, [&](int part) {
+            const CompetitionPart design = partOf(tables, competition, part);
+            return design.on && design.target == targetType;
+        });
+        if (counts) {
+            int& count = entryOf(world, competition, kingdomId).counts[targetType];
+            count = clampedInt(std::int64_t{count} + 1);
+        }
+    }
+}
+
+int kingdomProgress(const World& world, const Tables& tables, const Competition& competition, int part, Id kingdomId) {
+    const CompetitionPart design = partOf(tables, competition, part);
+    if (!design.on)
+        return 0;
+    for (const CompetitionEntry& entry : world.competitions.entries)
+        if (entry.kingdom == kingdomId && entry.competition == competition.id) {
+            const auto count = entry.counts.find(design.target);
+            return count == entry.counts.end() ? 0 : count->second;
+        }
+    return 0;
+}
+
+int allianceProgress(const World& world, const Tables& tables, const Competition& competition,
+                     const Alliance& alliance) {
+    std::int64_t sum = 0;
+    for (const AllianceMember& member : alliance.members)
+        sum += kingdomProgress(world, tables, competition, kAlliancePart, member.kingdom);
+    return clampedInt(sum);
+}
+
+bool kingdomClaimed(const World& world, const Competition& competition, Id kingdomId) {
+    return std::ranges::any_of(world.competitions.entries, [&](const CompetitionEntry& entry) {
+        return entry.kingdom == kingdomId && entry.competition == competition.id && entry.claimed;
+    });
+}
+
+bool allianceShared(const World& world, const Competition& competition, Id allianceId) {
+    return std::ranges::any_of(world.competitions.rivalries, [&](const AllianceRivalry& rivalry) {
+        return rivalry.alliance == allianceId &&
+               std::ranges::find(rivalry.shared, competition.id) != rivalry.shared.end();
+    });
+}
+
+std::array<Id, 2> enemiesOf(const World& world, Id allianceId) {
+    std::array<Id, 2> enemies{kNoAlliance, kNoAlliance};
+    for (const AllianceRivalry& rivalry : world.competitions.rivalries)
+        if (rivalry.alliance == allianceId)
+            for (std::size_t slot = 0; slot < enemies.size() && slot < rivalry.enemies.size(); ++slot)
+                if (findAlliance(world, rivalry.enemies[slot]))
+                    enemies[slot] = rivalry.enemies[slot];
+    return enemies;
+}
+
+SFSArray competitionRows(const World& world, const Tables& tables, Time now) {
+    SFSArray rows;
+    for (const Competition& competition : world.competitions.competitions) {
+        if (competition.displayEnd <= now || competition.displayStart > now)
+            continue;
+        SFSArray row{Int(competition.id), timeText(competition.displayStart), timeText(competition.displayEnd),
+                     timeText(competition.start), timeText(competition.end)};
+        for (int part : {kPersonalPart, kAlliancePart}) {
+            const CompetitionPart design = partOf(tables, competition, part);
+            for (const SFSDataWrapper& value : {Byte(design.on ? 1 : 0), Int(design.target), Int(design.goal),
+                                                Int(design.text), Int(design.ratioList), Int(design.bonusList)})
+                row.add(value);
+        }
+        rows.add(std::move(row));
+    }
+    return rows;
+}
+
+SFSArray progressRow(const World& world, const Tables& tables, Time now, const Kingdom& kingdom) {
+    const Competition* competition = currentCompetition(world, now);
+    if (!competition)
+        return SFSArray{Int(kNoCompetition), Int(0), Int(0), Int(0), Int(0)};
+    const Alliance* alliance = allianceOf(world, kingdom.id);
+    return SFSArray{Int(competition->id), Int(kingdomProgress(world, tables, *competition, kPersonalPart, kingdom.id)),
+                    Int(alliance ? allianceProgress(world, tables, *competition, *alliance) : 0),
+                    Int(kingdomClaimed(world, *competition, kingdom.id) ? 1 : 0),
+                    Int(alliance && allianceShared(world, *competition, alliance->id) ? 1 : 0)};
+}
+
+SFSArray enemyRows(const World& world, Id allianceId) {
+    SFSArray rows;
+    for (const Id enemy : enemiesOf(world, allianceId)) {
+        const Alliance* alliance = findAlliance(world, enemy);
+        rows.add(alliance ? allianceRow(world, *alliance) : SFSArray{Long(kNoAlliance), Utf("")});
+    }
+    return rows;
+}
+
+std::vector<Prize> prizesOf(const Tables& tables, const CompetitionPart& part, int progress) {
+    std::vector<Prize> prizes;
+    for (const PrizeRow& row : holdingRows(tables, part, progress))
+        if (row.amount > 0)
+            prizes.push_back({row.kind, row.id, row.amount});
+    return prizes;
+}
+
+Prize sharedPrizeOf(const Tables& tables, const CompetitionPart& part, int progress) {
+    std::optional<Prize> kind;
+    std::int64_t total = 0;
+    for (const PrizeRow& row : holdingRows(tables, part, progress)) {
+        if (!kind)
+            kind = Prize{row.kind, row.kind == kWarMedals ? 0 : row.id, 0};
+        if (row.kind != kind->kind)
+            continue;
+        if (row.kind != kWarMedals) {
+            if (row.id == kind->id)
+                total += row.amount;
+        } else if (row.id == 0) {
+            total += row.amount;
+        } else if (row.id == 2) {
+            total += std::int64_t{progress} * row.amount;
+        } else if (row.id == 1) {
+            total += std::int64_t{progress} + row.amount;
+        }
+    }
+    if (!kind)
+        return {.kind = -1};
+    kind->amount = clampedInt(std::max<std::int64_t>(total, 0));
+    return *kind;
+}
+
+} // namespace realm

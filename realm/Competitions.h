@@ -1,0 +1,69 @@
+// The competitions as the realm runs them: it announces them from R_Competition, one after the other, counts what
+// each kingdom does in them from the battles that it takes in, and works out the prizes from the prize tables.
+#pragma once
+
+#include "realm/Rules.h"
+#include "wire/SFSArray.h"
+
+#include <optional>
+
+namespace realm {
+
+namespace target {
+enum { KingdomVictory = 1, DungeonLayer = 2 };
+}
+
+constexpr int kPersonalPart = 0;
+constexpr int kAlliancePart = 1;
+constexpr int kNoCompetition = -1;
+
+struct CompetitionPart {
+    bool on = false;
+    int target = 0;
+    int goal = 0;
+    int text = 0;
+    int ratioList = 0;
+    int bonusList = 0;
+};
+
+// Keeps one competition announced ahead of the last one that has started; a new world's first starts now.
+void scheduleCompetitions(World& world, const Tables& tables, Time now);
+
+// The competition whose standing the client shows: started, and not past the time its rewards may be taken.
+const Competition* currentCompetition(const World& world, Time now);
+bool isOn(const Competition& competition, Time now);
+// Ended, with the rewards still to be taken.
+bool inRewardPhase(const Competition& competition, Time now);
+CompetitionPart partOf(const Tables& tables, const Competition& competition, int part);
+
+// A battle that the realm took in: it counts for the competition that is on, when one of its parts counts the target.
+void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now);
+
+// What the kingdom did in the part of the competition: its own count, or its alliance's members' together.
+int kingdomProgress(const World& world, const Tables& tables, const Competition& competition, int part, Id kingdomId);
+int allianceProgress(const World& world, const Tables& tables, const Competition& competition,
+                     const Alliance& alliance);
+bool kingdomClaimed(const World& world, const Competition& competition, Id kingdomId);
+bool allianceShared(const World& world, const Competition& competition, Id allianceId);
+CompetitionEntry& entryOf(World& world, const Competition& competition, Id kingdomId);
+AllianceRivalry& rivalryOf(World& world, Id allianceId);
+// -1 for an empty slot, and for an enemy alliance that is gone.
+std::array<Id, 2> enemiesOf(const World& world, Id allianceId);
+
+// The rows the client keeps: the competitions announced, the kingdom's standing in the current one, its enemies.
+SFSArray competitionRows(const World& world, const Tables& tables, Time now);
+SFSArray progressRow(const World& world, const Tables& tables, Time now, const Kingdom& kingdom);
+SFSArray enemyRows(const World& world, Id allianceId);
+
+// A prize of a part for a progress: the ratio rows whose range holds the share of the goal, and the bonus rows whose
+// threshold the progress stands at. Nothing for a progress below 1.
+struct Prize {
+    int kind = 0;
+    int id = 0;
+    int amount = 0;
+};
+std::vector<Prize> prizesOf(const Tables& tables, const CompetitionPart& part, int progress);
+// The alliance's prize to share: of the kind of the first prize row that holds, the sum of the rows of that kind.
+Prize sharedPrizeOf(const Tables& tables, const CompetitionPart& part, int progress);
+
+} // namespace realm

@@ -1,0 +1,73 @@
+// The realm's competitions: those it has announced, one after the other from the table R_Competition, and what each
+// kingdom and alliance has done in them, counted by the realm from the battles it took in.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace realm {
+
+struct Competition {
+    int id = 0;
+    int design = 0; // the row of R_Competition that it runs
+    std::int64_t displayStart = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t displayEnd = 0; // until then the rewards of an ended competition may be taken
+
+    void fields(auto& field) {
+        field("id", id);
+        field("design", design);
+        field("displayStart", displayStart);
+        field("start", start);
+        field("end", end);
+        field("displayEnd", displayEnd);
+    }
+    bool operator==(const Competition&) const = default;
+};
+
+// A kingdom's part in one competition.
+struct CompetitionEntry {
+    std::int64_t kingdom = 0;
+    int competition = 0;
+    std::map<int, int> counts; // by target type, while the competition was on
+    bool claimed = false;
+
+    void fields(auto& field) {
+        field("kingdom", kingdom);
+        field("competition", competition);
+        field("counts", counts);
+        field("claimed", claimed);
+    }
+    bool operator==(const CompetitionEntry&) const = default;
+};
+
+// What an alliance keeps for competitions: its two enemies and the competitions whose reward it has shared out.
+struct AllianceRivalry {
+    std::int64_t alliance = 0;
+    std::vector<std::int64_t> enemies; // two ids, -1 for an empty slot
+    std::vector<int> shared;
+
+    void fields(auto& field) {
+        field("alliance", alliance);
+        field("enemies", enemies);
+        field("shared", shared);
+    }
+    bool operator==(const AllianceRivalry&) const = default;
+};
+
+struct CompetitionBook {
+    std::vector<Competition> competitions; // in the order they run
+    std::vector<CompetitionEntry> entries;
+    std::vector<AllianceRivalry> rivalries;
+
+    void fields(auto& field) {
+        field("competitions", competitions);
+        field("entries", entries);
+        field("rivalries", rivalries);
+    }
+    bool operator==(const CompetitionBook&) const = default;
+};
+
+} // namespace realm

@@ -1,0 +1,188 @@
+#include "realm/Competitions.h"
+#include "realm/world/Alliances.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kHour = 3600;
+constexpr int kFootman = 1;
+constexpr int kFirstDungeon = 1;
+constexpr int kAlreadyTaken = 2;
+constexpr int kNotAManager = 2;
+enum ProgressCol { Id_, Personal, Alliance_, PersonalClaimed, AllianceClaimed };
+
+class RealmCompetitions : public testing::Test {
+protected:
+    RealmCompetitions() {
+        world.options.clock = [this] { return now; };
+        player.logIn();
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        player.city().resources[resource::Gold] = 1'000'000;
+    }
+
+    Hero& hero() { return player.city().heroes.front(); }
+    Id ownAlliance() { return allianceIdOf(world.world, player.kingdomId); }
+
+    Reply info() { return player.send("comp.info", {Long(player.kingdomId), Long(ownAlliance())}); }
+    int progress(int column) {
+        const Reply reply = player.send("comp.refresh", {Long(player.kingdomId), Long(ownAlliance())});
+        return reply.body().getRow(0).getInt(column);
+    }
+    Id enemy(int slot) {
+        const Reply reply = info();
+        return reply.body().getRows(2)[slot].getLong(0);
+    }
+
+    // A dungeon's first layer, won as the client tells it; the realm counts what it took in.
+    Reply winALayer() {
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}}; // whatever raids took from them
+        EXPECT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
+        SFSArray header;
+        while (header.size() < 16)
+            header.addInt(0);
+        SFSArray body{Long(hero().id), Int(kFirstDungeon), Int(1), Int(0), Utf("20270115080000"), header};
+        body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
+        body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(0), Int(0)})});
+        for (int n = 0; n < 6; ++n)
+            body.add(Null());
+        body.add(SFSArray{});
+        body.addInt(0);
+        body.add(Utf("practice"));
+        Reply reply = player.sendForCity("attack.dungeon.e.s3", body);
+        player.sendForCity("attack.dungeon.exit", {Long(hero().id)});
+        return reply;
+    }
+
+    Alliance& found() {
+        return world.world.allianceBook.alliances.emplace_back(
+            Alliance{.id = world.world.newId(),
+                     .zone = player.kingdom().zone,
+                     .name = "Amber Oath",
+                     .leader = player.kingdomId,
+                     .members = {{.kingdom = player.kingdomId, .manager = true}}});
+    }
+
+    const Competition& first() { return world.world.competitions.competitions.front(); }
+
+    Time now = 1'800'000'000;
+    Realm world{realmOptions()};
+    Client player{world};
+};
+
+TEST_F(RealmCompetitions, ANewRealmRunsOneCompetitionAndAnnouncesTheNextBeforeTheFirstEnds) {
+    const Reply running = info();
+    ASSERT_EQ(running.error(), 0);
+    ASSERT_EQ(running.body().getRows(0).size(), 1);
+    const Row shown = running.body().getRows(0)[0];
+    EXPECT_EQ(shown.getUtfString(3), "20270115080000") << "it starts when the realm first runs";
+    EXPECT_EQ(shown.getUtfString(4), "20270117080000");
+    EXPECT_EQ(running.body().getRow(1).getInt(Id_), shown.getInt(0));
+    EXPECT_EQ(running.body().getRows(2).size(), 2) << "two empty enemy slots";
+
+    now = first().end;
+    const Reply ended = info();
+    ASSERT_EQ(ended.body().getRows(0).size(), 2) << "in its reward phase, with the next announced";
+    EXPECT_EQ(ended.body().getRow(1).getInt(Id_), first().id);
+
+    now = first().displayEnd;
+    EXPECT_EQ(progress(Id_), world.world.competitions.competitions.at(1).id)
+        << "the next starts as the first one's rewards go";
+}
+
+TEST_F(RealmCompetitions, WonLayersCountWhileTheCompetitionIsOnAndTheSubmitTellsTheNewStanding) {
+    info();
+    const Reply won = winALayer();
+    ASSERT_EQ(won.error(), 0);
+    EXPECT_EQ(won.body().getRow(5).getInt(Personal), 1);
+    winALayer();
+    EXPECT_EQ(progress(Personal), 2);
+
+    now = first().end;
+    info(); // the rivals raid a kingdom that was away, before anything else
+    winALayer();
+    EXPECT_EQ(progress(Personal), 2) << "an ended competition counts nothing more";
+}
+
+TEST_F(RealmCompetitions, ThePersonalPrizeIsTheRealmsOwnAndIsTakenOnceAfterTheEnd) {
+    info();
+    winALayer();
+    const auto claim = [&](int shown) {
+        return player.sendForCity("comp.reward.country", {Int(first().id), Int(shown)});
+    };
+    EXPECT_NE(claim(1).error(), 0) << "still running";
+    now = first().end + kHour;
+    EXPECT_NE(claim(9).error(), 0) << "a progress that is not the realm's";
+    EXPECT_EQ(progress(PersonalClaimed), 0);
+    const int gold = player.city().resources[resource::Gold]; // after the raids of the days away
+
+    const Reply taken = claim(1);
+    ASSERT_EQ(taken.error(), 0);
+    EXPECT_EQ(player.city().resources[resource::Gold], gold + 5000) << "10 % of the goal: the first prize";
+    ASSERT_EQ(taken.body().getRows(4).size(), 1);
+    EXPECT_EQ(taken.body().getRows(4)[0].getInt(2), 5000);
+    EXPECT_EQ(progress(PersonalClaimed), 1);
+
+    const Reply again = claim(1);
+    EXPECT_EQ(again.error(), kAlreadyTaken);
+    EXPECT_EQ(player.city().resources[resource::Gold], gold + 5000);
+}
+
+TEST_F(RealmCompetitions, AManagerChoosesTwoOtherAlliancesOfTheZoneAsEnemies) {
+    const auto set = [&](Id first, Id second) {
+        return player.send("guild.admin.enemy",
+                           {Long(player.kingdomId), Long(ownAlliance()), Long(first), Long(second)});
+    };
+    EXPECT_NE(set(-1, -1).error(), 0) << "without an alliance";
+    const Id own = found().id;
+    const Reply listed = player.send("guild.info.list3", {Long(player.kingdomId), Int(20)});
+    const Rows candidates = listed.body().getRows(1);
+    ASSERT_GE(candidates.size(), 2);
+    for (Row row : candidates)
+        EXPECT_NE(row.getLong(0), own);
+    const Id a = candidates[0].getLong(0);
+    const Id b = candidates[1].getLong(0);
+
+    EXPECT_NE(set(own, -1).error(), 0) << "not its own";
+    EXPECT_NE(set(a, a).error(), 0) << "not one twice";
+    EXPECT_NE(set(a + 999'999, -1).error(), 0) << "no such alliance";
+    const Reply chosen = set(a, b);
+    ASSERT_EQ(chosen.error(), 0);
+    EXPECT_EQ(chosen.body().getRows(0)[1].getLong(0), b);
+    EXPECT_EQ(enemy(0), a);
+
+    allianceOf(world.world, player.kingdomId)->members.front().manager = false;
+    EXPECT_EQ(set(-1, -1).error(), kNotAManager);
+    EXPECT_EQ(enemy(1), b);
+}
+
+TEST_F(RealmCompetitions, TheLeaderSharesAllOfTheAlliancePrizeAmongItsMembersAsGifts) {
+    const Id own = found().id;
+    info();
+    for (int layer = 0; layer < 3; ++layer)
+        winALayer();
+    ASSERT_EQ(progress(Alliance_), 3);
+    const Reply members = player.send("comp.guild", {Long(player.kingdomId), Long(own), Int(1)});
+    ASSERT_EQ(members.error(), 0);
+    EXPECT_EQ(members.body().getRows(1)[0].getInt(8), 3);
+
+    now = first().end;
+    const auto share = [&](Id member, int count, int progress = 3) {
+        SFSArray shares;
+        shares.add(SFSArray{Long(member), Int(0), Int(0), Int(count)});
+        return player.send("comp.reward.guild",
+                           {Long(player.kingdomId), Long(own), Int(first().id), Int(progress), shares});
+    };
+    EXPECT_NE(share(player.kingdomId, 19'999).error(), 0) << "less than the whole prize";
+    EXPECT_NE(share(player.kingdomId, 20'000, 4).error(), 0) << "another progress";
+    EXPECT_NE(share(own, 20'000).error(), 0) << "not a member";
+    const std::size_t gifts = world.world.accounts.front().gifts.size();
+    ASSERT_EQ(share(player.kingdomId, 20'000).error(), 0);
+    ASSERT_EQ(world.world.accounts.front().gifts.size(), gifts + 1);
+    EXPECT_EQ(world.world.accounts.front().gifts.back().amount, 20'000);
+    EXPECT_EQ(share(player.kingdomId, 20'000).error(), kAlreadyTaken);
+    EXPECT_EQ(progress(AllianceClaimed), 1);
+}
+
+} // namespace
