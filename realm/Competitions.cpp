@@ -201,7 +201,8 @@ std::array<Id, 2> enemiesOf(const World& world, Id allianceId) {
 SFSArray competitionRows(const World& world, const Tables& tables, Time now) {
     SFSArray rows;
     for (const Competition& competition : world.competitions.competitions) {
-        if (competition.displayEnd <= now || competition.displayStart > now)
+        // The client shows a competition from its display start on, so the coming one goes with the list too.
+        if (competition.displayEnd <= now)
             continue;
         SFSArray row{Int(competition.id), timeText(competition.displayStart), timeText(competition.displayEnd),
                      timeText(competition.start), timeText(competition.end)};

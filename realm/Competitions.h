@@ -50,7 +50,7 @@ AllianceRivalry& rivalryOf(World& world, Id allianceId);
 // -1 for an empty slot, and for an enemy alliance that is gone.
 std::array<Id, 2> enemiesOf(const World& world, Id allianceId);
 
-// The rows the client keeps: the competitions announced, the kingdom's standing in the current one, its enemies.
+// The rows the client keeps: the competitions not yet over, the kingdom's standing in the current one, its enemies.
 SFSArray competitionRows(const World& world, const Tables& tables, Time now);
 SFSArray progressRow(const World& world, const Tables& tables, Time now, const Kingdom& kingdom);
 SFSArray enemyRows(const World& world, Id allianceId);

@@ -225,10 +225,6 @@ void OrrimundLayer::doScriptForQuestDetail() {
     notBuiltYet();
 }
 
-void OrrimundLayer::refreshEnemyAllianceInfo() {
-    notBuiltYet();
-}
-
 void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity*, const std::array<int, 5>&) {
     notBuiltYet();
 }
@@ -245,27 +241,7 @@ void OrrimundLayer::selectorChangeDungeonStageUp() {
     notBuiltYet();
 }
 
-void OrrimundLayer::sendPushNotificationRequest_NewPhpCallNoti_4() {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showCompetitionAllianceDetail(int, Rows, Rows) {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showCompetitionAllianceRewardShare(Rows) {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showCompetitionDetailAni() {
-    notBuiltYet();
-}
-
 void OrrimundLayer::showFocusForQuestDetail() {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showHelpForCompetition(Node*) {
     notBuiltYet();
 }
 
@@ -302,10 +278,6 @@ void OrrimundLayer::showHelpForSetTroops(uint8_t, OM_HeroOfCity*) {
 }
 
 void OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode(Node*) {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showSetAllianceEnemy(Rows) {
     notBuiltYet();
 }
 

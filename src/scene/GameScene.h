@@ -159,6 +159,7 @@ public:
     void refreshCompetitionRemainTime();
     void resetCurrentCompetition();
     void refreshCompetitionProgress();
+    void stopCompetitionAction();
     void registRequestCompRefreshAction();
     void stopRequestCompRefreshAction();
     void stopActionToggleAniCompetitionUI();

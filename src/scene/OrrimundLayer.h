@@ -558,6 +558,7 @@ public:
 
     // --- Competition popups ---
     void showCompetitionDetail(int mode, bool isCurrent, OM_Competition* competition);
+    UI_Competition* getCompetitionDetail() const;
     void showCompetitionDetailFromDungeon();
     void showCompetitionDetailAni();
     void showCompetitionDetailWithPannel(int panel);

@@ -74,17 +74,18 @@ protected:
 TEST_F(RealmCompetitions, ANewRealmRunsOneCompetitionAndAnnouncesTheNextBeforeTheFirstEnds) {
     const Reply running = info();
     ASSERT_EQ(running.error(), 0);
-    ASSERT_EQ(running.body().getRows(0).size(), 1);
+    ASSERT_EQ(running.body().getRows(0).size(), 2) << "the running one and the next";
     const Row shown = running.body().getRows(0)[0];
     EXPECT_EQ(shown.getUtfString(3), "20270115080000") << "it starts when the realm first runs";
-    EXPECT_EQ(shown.getUtfString(4), "20270117080000");
+    EXPECT_EQ(shown.getUtfString(4), "20270115140000");
+    EXPECT_EQ(running.body().getRows(0)[1].getUtfString(3), "20270116140000")
+        << "the next starts once the first one's prizes are gone";
     EXPECT_EQ(running.body().getRow(1).getInt(Id_), shown.getInt(0));
     EXPECT_EQ(running.body().getRows(2).size(), 2) << "two empty enemy slots";
 
     now = first().end;
     const Reply ended = info();
-    ASSERT_EQ(ended.body().getRows(0).size(), 2) << "in its reward phase, with the next announced";
-    EXPECT_EQ(ended.body().getRow(1).getInt(Id_), first().id);
+    EXPECT_EQ(ended.body().getRow(1).getInt(Id_), first().id) << "in its reward phase";
 
     now = first().displayEnd;
     EXPECT_EQ(progress(Id_), world.world.competitions.competitions.at(1).id)

@@ -218,6 +218,10 @@ void GameScene::refreshCompetitionProgress() {
     callIf(hud_, &UILayer::refreshCompetitionProgress);
 }
 
+void GameScene::stopCompetitionAction() {
+    callIf(hud_, &UILayer::stopCompetitionAction);
+}
+
 void GameScene::registRequestCompRefreshAction() {
     callIf(hud_, &UILayer::registRequestCompRefreshAction);
 }

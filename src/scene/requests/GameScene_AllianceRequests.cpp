@@ -124,8 +124,14 @@ void GameScene::requestCompRefresh() {
 void GameScene::requestCompInfo(bool reset) {
     if (!g_Country || !isOn(Setting::Competitions))
         return;
+    // The popups and the panels' countdowns end with the list they read; the panels find their competition again
+    // by its id once the answer brings it.
     if (reset) {
         hideCompetitionDetail();
+        hideCompetitionAllianceDetail();
+        hideCompetitionAllianceRewardShare();
+        hideSetAllianceEnemy();
+        stopCompetitionAction();
         if (g_pCompetitionHeader)
             g_pCompetitionHeader->reset();
     }

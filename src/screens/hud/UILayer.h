@@ -10,6 +10,7 @@
 #include "widgets/PopupSlot.h"
 #include "wire/Row.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,7 @@ class UI_ChatTabVertical;
 class UI_CityQueueInfo;
 class UI_CityQueueTabVertical;
 class UI_CityResourceInfo;
+class UI_CompetitionPannel;
 class UI_CountryPannel;
 class UI_CustomDropDownView;
 class UI_EquipmentIcon;
@@ -202,6 +204,8 @@ public:
     static int getCompetitionDisplayMode();
     static int getCompetitionCount(OM_Competition* competition);
     void makeCompetitionUI();
+    // 0 and 1 the running personal and alliance competitions, 2 and 3 the same in their information form.
+    UI_CompetitionPannel* getCompetitionPannel(int index) const;
     void showCompetitionUI(bool resetSides);
     void resetCompetitionUI(bool resetSides);
     void hideAllCompetitionUI();
@@ -651,6 +655,9 @@ private:
     Weak<UI_ChatTabVertical> chatTab_;
     Weak<UI_BuildingConstructMenu> constructMenu_;
     Weak<UI_BuildingMoveMenu> moveMenu_;
+    // The running personal and alliance competitions, then the same two in their information form.
+    std::array<Weak<UI_CompetitionPannel>, 4> competitionPanels_;
+    bool competitionFlipPending_ = false;
 
     PopupSlot<UI_CustomDropDownView> cityListView_;
     int currentCityType_ = 0;
