@@ -559,6 +559,8 @@ public:
     // --- Competition popups ---
     void showCompetitionDetail(int mode, bool isCurrent, OM_Competition* competition);
     UI_Competition* getCompetitionDetail() const;
+    UI_CompetitionAllianceRewardShare* getCompetitionAllianceRewardShare() const;
+    UI_SetAllianceEnemy* getSetAllianceEnemy() const;
     void showCompetitionDetailFromDungeon();
     void showCompetitionDetailAni();
     void showCompetitionDetailWithPannel(int panel);

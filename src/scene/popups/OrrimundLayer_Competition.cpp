@@ -47,6 +47,14 @@ UI_Competition* OrrimundLayer::getCompetitionDetail() const {
     return competitionDetail_.get();
 }
 
+UI_CompetitionAllianceRewardShare* OrrimundLayer::getCompetitionAllianceRewardShare() const {
+    return allianceRewardShare_.get();
+}
+
+UI_SetAllianceEnemy* OrrimundLayer::getSetAllianceEnemy() const {
+    return setAllianceEnemy_.get();
+}
+
 void OrrimundLayer::showCompetitionDetailFromDungeon() {
     OM_Competition* current = currentCompetition();
     if (!current)

@@ -121,6 +121,7 @@ private:
     float addPrizesInfo(Node* page, float y);
     float addRewardNode(Node* page, float y, bool first, Node* rows, int fromPercent);
     float addRewardBonusNode(Node* page, float y, bool first, Node* rows);
+    Node* addRewardTargetMark(int fromPercent);
     float addRewardGroup(Node* page, float y, bool first, Node* rows, Node* mark);
     void addRewardUnit(Node* rows, Row row, bool isBonus);
     float divider(Node* page, float y) const;

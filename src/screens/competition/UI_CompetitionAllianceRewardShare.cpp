@@ -82,7 +82,8 @@ void UI_CountryUnitForShare::initUI_CountryUnitForShare(ColorLayer* hostView, UI
 }
 
 void UI_CountryUnitForShare::countChanged(int count) {
-    setUnitCount(count, true);
+    if (applyTypedText_)
+        setUnitCount(count, true);
 }
 
 void UI_CountryUnitForShare::setUnitCount(int count, bool refresh) {
@@ -110,6 +111,7 @@ void UI_CountryUnitForShare::hideKeyPad(bool apply) {
     CountControl* control = control_.get();
     if (!control)
         return;
+    applyTypedText_ = apply;
     control->hideKeyPad(apply);
     if (apply)
         count_ = std::clamp(control->count(), 0, std::max(maximum_, 0));

@@ -27,7 +27,9 @@ public:
     void setUnitCount(int count, bool refresh);
     void setUnitCountAndMax(int count, int maximum);
     void resetMax(int maximum, bool force);
+    // With apply unset, what is typed waits until the line takes typed text again.
     void hideKeyPad(bool apply);
+    void resetCheckChange() { applyTypedText_ = true; }
     // The count, once a typed number is taken.
     int getValue();
     int getProgress() const { return progress_; }
@@ -47,6 +49,7 @@ private:
     int progress_ = 0;
     int count_ = 0;
     int maximum_ = -1; // until the first update
+    bool applyTypedText_ = true;
     Weak<CountControl> control_;
     Weak<UI_CompetitionAllianceRewardShare> owner_;
 };

@@ -446,19 +446,19 @@ float UI_Competition::addRewardGroup(Node* page, float y, bool first, Node* rows
 }
 
 float UI_Competition::addRewardNode(Node* page, float y, bool first, Node* rows, int fromPercent) {
-    Node* mark = nullptr;
-    if (fromPercent < 1) {
-        mark = makeLabel(getStringForIPhone("tLabel_CompetitionRewardGoal_All"), {.size = 16, .colour = kTitleColour});
-    } else {
-        // A gauge of the share it starts at, and the share in digits 70 to its right.
-        mark = makeNode();
-        UI_CompetitionGauge* gauge = addCompetitionGauge(fromPercent, 100, mark, kAnchorBottomLeft, {}, 1.0f);
-        const float middle = heightOf(gauge) / 2;
-        const float end =
-            UI_CompetitionAllianceDetail::addPercentValue(fromPercent, mark, {widthOf(gauge) + 70, middle});
-        mark->setContentSize({end, heightOf(gauge)});
-    }
-    return addRewardGroup(page, y, first, rows, mark);
+    return addRewardGroup(page, y, first, rows, addRewardTargetMark(fromPercent));
+}
+
+// For every share of the goal, or a gauge of the share that a group starts at with the share in digits beside it.
+Node* UI_Competition::addRewardTargetMark(int fromPercent) {
+    if (fromPercent < 1)
+        return makeLabel(getStringForIPhone("tLabel_CompetitionRewardGoal_All"), {.size = 16, .colour = kTitleColour});
+    Node* mark = makeNode();
+    UI_CompetitionGauge* gauge = addCompetitionGauge(fromPercent, 100, mark, kAnchorBottomLeft, {}, 1.0f);
+    const float middle = heightOf(gauge) / 2;
+    const float end = UI_CompetitionAllianceDetail::addPercentValue(fromPercent, mark, {widthOf(gauge) + 70, middle});
+    mark->setContentSize({end, heightOf(gauge)});
+    return mark;
 }
 
 float UI_Competition::addRewardBonusNode(Node* page, float y, bool first, Node* rows) {

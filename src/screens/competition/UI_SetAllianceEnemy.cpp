@@ -88,9 +88,9 @@ void UI_SetAllianceEnemy::initUI_SetAllianceEnemy(Rows rows) {
                         {widthOf(header) / 2, y + kTitleLine / 2}, {.size = 24, .colour = kTitleColour});
     // The orders are named by their look, in no language.
     for (int mode : {kRankOrder, kNameOrder}) {
-        orderButtons_[mode] = UI_Competition::addCompetitionImageButton(
-            "", mode, header, kAnchorLeft, {kMargin, y + kTitleLine / 2}, kOrderButtonWidth,
-            {this, &UI_SetAllianceEnemy::showToggleView});
+        orderButtons_[mode] =
+            UI_Competition::addCompetitionImageButton("", mode, header, kAnchorLeft, {kMargin, y + kTitleLine / 2},
+                                                      kOrderButtonWidth, {this, &UI_SetAllianceEnemy::showToggleView});
         callIf(orderButtons_[mode], &UI_Button::setButtonText, mode == kRankOrder ? "123" : "ABC", 16,
                std::optional<Size>());
     }

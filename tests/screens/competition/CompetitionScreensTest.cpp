@@ -2,9 +2,12 @@
 #include "model/events/OM_Competition.h"
 #include "scene/GameScene.h"
 #include "screens/competition/UI_Competition.h"
+#include "screens/competition/UI_CompetitionAllianceRewardShare.h"
 #include "screens/competition/UI_CompetitionGauge.h"
 #include "screens/competition/UI_CompetitionPannel.h"
+#include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/hud/UILayer.h"
+#include "widgets/layout/Layout.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -76,6 +79,132 @@ TEST_F(CompetitionScreens, ANewListLeavesNoPanelOrPopupWithTheOldCompetition) {
     game.play("wait 1");
     ASSERT_NE(panel(0)->competition(), nullptr);
     EXPECT_EQ(panel(0)->competition()->id, running) << "found again by its id in the new list";
+}
+
+} // namespace
+
+namespace {
+
+SFSArray memberRows(std::initializer_list<int> progresses) {
+    SFSArray rows;
+    std::int64_t id = 900;
+    for (int progress : progresses)
+        rows.add(SFSArray{Long(1), Long(id++), Utf("Member " + std::to_string(id)), Int(0), Int(0), Int(0), Int(0),
+                          Int(0), Int(progress)});
+    return rows;
+}
+
+struct RewardShare : CompetitionScreens {
+    // The realm's alliance part: 3 of a goal of 30 earns the first prize, 20000 gold.
+    UI_CompetitionAllianceRewardShare* open(const SFSArray& members) {
+        g_nCompetitionProgress[kAllianceCompetition] = 3;
+        g_GameScene->showCompetitionDetailWithPannel(0);
+        g_GameScene->showCompetitionAllianceRewardShare(Rows(members));
+        return g_GameScene->getCompetitionAllianceRewardShare();
+    }
+
+    static std::vector<int> counts(UI_CompetitionAllianceRewardShare* share) {
+        std::vector<int> values;
+        for (int index = 0; index < share->memberCount(); ++index)
+            values.push_back(share->line(index)->getValue());
+        return values;
+    }
+};
+
+TEST_F(RewardShare, ThePrizeIsSharedEquallyOrByProgressWithTheLeftOverFromTheTop) {
+    UI_CompetitionAllianceRewardShare* share = open(memberRows({5, 3, 0}));
+    ASSERT_NE(share, nullptr);
+    ASSERT_EQ(share->total(), 20000);
+    EXPECT_EQ(share->remaining(), 20000) << "nothing given at first";
+
+    share->shareWithBalance();
+    EXPECT_EQ(counts(share), (std::vector<int>{6667, 6667, 6666}));
+    EXPECT_EQ(share->remaining(), 0);
+    share->shareWithWeight();
+    EXPECT_EQ(counts(share), (std::vector<int>{12500, 7500, 0}));
+    share->shareReset();
+    EXPECT_EQ(counts(share), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(share->line(1)->getMaximum(), 20000);
+}
+
+TEST_F(RewardShare, WeightsOfNothingShareEquallyAndLoweringOneLineFreesItsPartForEveryLine) {
+    UI_CompetitionAllianceRewardShare* share = open(memberRows({0, -4, 0}));
+    ASSERT_NE(share, nullptr);
+    share->shareWithWeight();
+    EXPECT_EQ(counts(share), (std::vector<int>{6667, 6667, 6666}));
+    share->line(0)->setUnitCount(6000, true);
+    EXPECT_EQ(share->remaining(), 667);
+    EXPECT_EQ(share->line(2)->getMaximum(), 6666 + 667);
+}
+
+TEST_F(RewardShare, NoMoreLinesThanThePopupHolds) {
+    SFSArray rows;
+    for (int n = 0; n < 501; ++n)
+        rows.add(SFSArray{Long(1), Long(2000 + n), Utf("M"), Int(0), Int(0), Int(0), Int(0), Int(0), Int(1)});
+    UI_CompetitionAllianceRewardShare* share = open(rows);
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->memberCount(), UI_CompetitionAllianceRewardShare::kMostMembers);
+}
+
+struct EnemyChoice : CompetitionScreens {
+    static constexpr std::int64_t A = 5001000, B = 5001001, C = 5001002;
+
+    UI_SetAllianceEnemy* open() {
+        SFSArray enemies;
+        enemies.add(SFSArray{Long(A), Utf("Alder")});
+        enemies.add(SFSArray{Long(B), Utf("Birch")});
+        setEnemyAllianceInfo(Rows(enemies));
+        SFSArray candidates;
+        candidates.add(SFSArray{Long(C), Utf("Cedar")});
+        candidates.add(SFSArray{Long(A), Utf("Alder")});
+        candidates.add(SFSArray{Long(B), Utf("Birch")});
+        g_GameScene->showSetAllianceEnemy(Rows(candidates));
+        return g_GameScene->getSetAllianceEnemy();
+    }
+
+    static Node* tagged(int tag) {
+        Node* sender = makeNode();
+        sender->setTag(tag);
+        return sender;
+    }
+};
+
+TEST_F(EnemyChoice, OnlyAChangeThatMeansSomethingCanBeApplied) {
+    UI_SetAllianceEnemy* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isApplyEnabled()) << "nothing changed";
+    popup->selectorRemoveAllianceName(tagged(1));
+    EXPECT_FALSE(popup->isApplyEnabled()) << "only A, which is an enemy already";
+    popup->selectorRemoveAllianceName(tagged(0));
+    EXPECT_TRUE(popup->isApplyEnabled()) << "no enemies at all";
+    popup->selectAlliance(tagged(2)); // B, third in rank order
+    popup->selectAlliance(tagged(1)); // A
+    EXPECT_EQ(popup->chosenEnemy(0), B);
+    EXPECT_EQ(popup->chosenEnemy(1), A);
+    EXPECT_TRUE(popup->isApplyEnabled()) << "the two swapped";
+    popup->selectAlliance(tagged(0)); // C replaces the second
+    EXPECT_EQ(popup->chosenEnemy(1), C);
+    popup->selectAlliance(tagged(0));
+    EXPECT_EQ(popup->chosenEnemy(1), -1) << "a second tap empties its slot";
+    popup->selectAlliance(tagged(7));
+    EXPECT_EQ(popup->chosenEnemy(1), -1) << "no such row";
+}
+
+TEST_F(EnemyChoice, TheOrderSwitchNeverLeavesTheSpinnerUp) {
+    UI_SetAllianceEnemy* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->showToggleView(tagged(1));
+    popup->showToggleView(tagged(0));
+    popup->showToggleView(tagged(1));
+    game.play("wait 0.5");
+    EXPECT_EQ(popup->orderMode(), 1);
+    EXPECT_FALSE(g_GameScene->isSpinnerShown());
+
+    popup->showToggleView(tagged(0));
+    EXPECT_TRUE(g_GameScene->isSpinnerShown());
+    g_GameScene->hideSetAllianceEnemy();
+    game.play("wait 0.5");
+    EXPECT_FALSE(g_GameScene->isSpinnerShown()) << "the popup went before its switch";
 }
 
 } // namespace
