@@ -211,6 +211,53 @@ SFSDataWrapper setEnemies(const Call& call) {
     return bodyOf(enemyRows(world, own));
 }
 
+// The dungeons of a land count for the competition that is on while one of its parts counts their layers: each
+// such dungeon's row tells which parts it serves. The realm keeps no stock of them; every layer won counts.
+SFSArray competitionDungeonRow(const Tables& tables, const Competition& competition, int dungeonType) {
+    enum Kind { None = 0, Personal = 1, Alliance = 2, Both = 3 };
+    int kind = None;
+    if (const CompetitionPart part = partOf(tables, competition, kPersonalPart);
+        part.on && part.target == target::DungeonLayer)
+        kind |= Personal;
+    if (const CompetitionPart part = partOf(tables, competition, kAlliancePart);
+        part.on && part.target == target::DungeonLayer)
+        kind |= Alliance;
+    if (kind == None)
+        return {};
+    return SFSArray{Int(dungeonType),         Int(kind), Int(0), Int(0), Int(0), Int(0), Int(0), Int(1),
+                    timeText(competition.end)};
+}
+
+const Competition* runningCompetition(const Call& call) {
+    scheduleCompetitions(call.realm.world, call.tables, call.now);
+    const Competition* competition = currentCompetition(call.realm.world, call.now);
+    return competition && isOn(*competition, call.now) ? competition : nullptr;
+}
+
+// Parameters: the kingdom, the city and its land's city type.
+SFSDataWrapper landDungeons(const Call& call) {
+    const City& city = call.city();
+    require(call.params.getInt(2) == city.type);
+    SFSArray rows;
+    if (const Competition* competition = runningCompetition(call))
+        for (const content::Record& dungeon : call.tables["B_CityDungeon"].records({{"cityType", city.type}}))
+            if (SFSArray row = competitionDungeonRow(call.tables, *competition, dungeon["dungeon"]); !row.empty())
+                rows.add(std::move(row));
+    return bodyOf(std::move(rows));
+}
+
+// Parameters: the kingdom, the city and a dungeon of its land.
+SFSDataWrapper landDungeon(const Call& call) {
+    const City& city = call.city();
+    const int dungeon = call.params.getInt(2);
+    require(static_cast<bool>(call.tables["B_CityDungeon"].find({{"cityType", city.type}, {"dungeon", dungeon}})));
+    const Competition* competition = runningCompetition(call);
+    require(competition != nullptr);
+    SFSArray row = competitionDungeonRow(call.tables, *competition, dungeon);
+    require(!row.empty());
+    return bodyOf(std::move(row));
+}
+
 constexpr Command kCommands[] = {
     {"comp.info", info},
     {"comp.refresh", refresh},
@@ -220,6 +267,8 @@ constexpr Command kCommands[] = {
     {"guild.info.enemy", enemies},
     {"guild.info.list3", candidates},
     {"guild.admin.enemy", setEnemies},
+    {"comp.info.dungeon1", landDungeons},
+    {"comp.info.dungeon2", landDungeon},
 };
 
 } // namespace

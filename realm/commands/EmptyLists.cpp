@@ -32,8 +32,10 @@ SFSDataWrapper ofCity(const Call& call) {
 }
 
 constexpr Command kCommands[] = {
-    {"attack.dungeon.info", ofKingdom<0>}, {"city.info.dungeon", ofCity<3>},   {"comp.info.dungeon1", ofCity<1>},
-    {"country.info.tuto", ofKingdom<1>},   {"fb.share.history", ofKingdom<1>},
+    {"attack.dungeon.info", ofKingdom<0>},
+    {"city.info.dungeon", ofCity<3>},
+    {"country.info.tuto", ofKingdom<1>},
+    {"fb.share.history", ofKingdom<1>},
 };
 
 } // namespace

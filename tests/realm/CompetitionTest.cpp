@@ -186,4 +186,24 @@ TEST_F(RealmCompetitions, TheLeaderSharesAllOfTheAlliancePrizeAmongItsMembersAsG
     EXPECT_EQ(progress(AllianceClaimed), 1);
 }
 
+TEST_F(RealmCompetitions, TheDungeonsOfTheLandCountWhileTheCompetitionOfTheirLayersIsOn) {
+    constexpr int kBoth = 3;
+    const auto land = [&] { return player.sendForCity("comp.info.dungeon1", {Int(0)}); };
+    const Reply running = land();
+    ASSERT_EQ(running.error(), 0);
+    ASSERT_EQ(running.body().getRows(0).size(), 8) << "the eight dungeons of the first land";
+    EXPECT_EQ(running.body().getRows(0)[0].getInt(0), 1);
+    EXPECT_EQ(running.body().getRows(0)[0].getInt(1), kBoth) << "both parts count dungeon layers";
+    EXPECT_NE(player.sendForCity("comp.info.dungeon1", {Int(1)}).error(), 0) << "another land than the city's";
+
+    const Reply one = player.sendForCity("comp.info.dungeon2", {Int(3)});
+    ASSERT_EQ(one.error(), 0);
+    EXPECT_EQ(one.body().getRow(0).getInt(0), 3);
+    EXPECT_NE(player.sendForCity("comp.info.dungeon2", {Int(13)}).error(), 0) << "a dungeon of another land";
+
+    now = first().end;
+    EXPECT_EQ(land().body().getRows(0).size(), 0) << "ended, none counts";
+    EXPECT_NE(player.sendForCity("comp.info.dungeon2", {Int(3)}).error(), 0);
+}
+
 } // namespace
