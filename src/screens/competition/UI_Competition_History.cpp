@@ -75,9 +75,9 @@ void UI_Competition::initUI_DungeonEquipBonusHistory() {
     close->setImageScale(kCloseScale);
 
     float top = std::min(bottomOf(title), bottomOf(close)) - kMargin;
-    Node* line = UI_Common::addHorizonStretchingDivider(box, "line_eventpopup", width - 4 * kMargin, kAnchorTop,
-                                                        {width / 2, top});
-    top = (line ? bottomOf(line) : top) - kMargin;
+    top -= kMargin;
+    addHorizonDivider(width - 4 * kMargin, box, kAnchorBottom, {width / 2, top});
+    top -= kMargin;
     Node* description = UI_Common::addLabel(box, getStringForIPhone("tST_20141125_002"), kAnchorLeft,
                                             {kRowLeft, top - 14}, {.size = 18});
     UI_Common::addGreenHelpButton(box, {g_GameScene, &OrrimundLayer::showHelpForEquipmentBonus},
