@@ -73,8 +73,8 @@ void UI_CountryUnitForShare::initUI_CountryUnitForShare(ColorLayer* hostView, UI
                                                      .least = 0,
                                                      .hostView = hostView,
                                                      .withMax = false,
-                                                     .digits = kDigits,
                                                      .sliderScale = kSliderScale,
+                                                     .digits = kDigits,
                                                      .changed = [this](int count) { countChanged(count); }});
     control_ = place(this, control, kAnchorLeft, {controlAt, middle});
     setContentSize({rightOf(control), kLineHeight});

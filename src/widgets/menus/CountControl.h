@@ -23,7 +23,6 @@ public:
         Node* scrollTarget = nullptr;
         ColorLayer* hostView = nullptr; // the rows of a list share one host for their inputs
         bool withMax = true;
-        int digits = 4; // the most that the field takes
         float sliderScale = 1;
         int digits = 4; // that the field takes
         // The field and the slider report to their owner through this; it is not called once the control is gone.
