@@ -16,8 +16,8 @@
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/Post.h"
-#include "realm/world/Raids.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Raids.h"
 #include "realm/world/Rivals.h"
 
 #include <fmt/format.h>
@@ -110,10 +110,16 @@ FoughtBattle takeRun(const Call& call, const HeroBattle& battle, Row run, int he
                             call.kingdom().id, element));
             break;
         }
-    return {.kind = battle.kind,
-            .target = battle.target,
-            .stage = battle.stage,
-            .attackerWon = attackerWon(run.getRow(header))};
+    const FoughtBattle fought{.kind = battle.kind,
+                              .target = battle.target,
+                              .stage = battle.stage,
+                              .attackerWon = attackerWon(run.getRow(header))};
+    // A competition counts the cities conquered and the dungeon layers won.
+    if (fought.attackerWon && fought.kind == HeroBattle::City)
+        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::KingdomVictory, call.now);
+    else if (fought.attackerWon && fought.kind == HeroBattle::Dungeon)
+        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now);
+    return fought;
 }
 
 struct Target {
@@ -290,8 +296,6 @@ SFSDataWrapper citySubmit(const Call& call) {
     require(taken.has_value());
     countMissionEvent(own, mission::CityAttacked, -1);
     countDailyEvent(own, daily::CityAttacked, call.now);
-    if (taken->attackerWon)
-        countForCompetition(call.realm.world, call.tables, own.id, target::KingdomVictory, call.now);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), itemRows(own),
                   SFSArray{}, Int(taken->attackerMedals), Int(taken->defenderMedals), taken->looted, SFSArray{}, Null(),
                   progressRow(call.realm.world, call.tables, call.now, own));
@@ -309,8 +313,6 @@ void deliverDungeonMail(const Call& call, Row run, City& city, int dungeonType, 
     if (battle.report.size() > kRewardElement)
         battle.report.set(kRewardElement, Int(reward));
     deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
-    if (battle.attackerWon)
-        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now);
     countMissionEvent(call.kingdom(), mission::DungeonAttacked, dungeonType);
     countDailyEvent(call.kingdom(), daily::DungeonAttacked, call.now);
 }

@@ -35,7 +35,7 @@ protected:
         return reply.body().getRows(2)[slot].getLong(0);
     }
 
-    // A dungeon's first layer, won as the client tells it; the realm counts what it took in.
+    // A dungeon's first layer, which the realm's own run of it wins; the realm counts what it took in.
     Reply winALayer() {
         hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}}; // whatever raids took from them
         EXPECT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
@@ -49,7 +49,7 @@ protected:
             body.add(Null());
         body.add(SFSArray{});
         body.addInt(0);
-        body.add(Utf("practice"));
+        body.add(Utf(hero().battle.certification));
         Reply reply = player.sendForCity("attack.dungeon.e.s3", body);
         player.sendForCity("attack.dungeon.exit", {Long(hero().id)});
         return reply;
