@@ -79,6 +79,19 @@ void useTheNewMarket(Tables& tables) {
     tables.put(content::Table(settings.name(), settings.columns(), std::move(rows), settings.header()));
 }
 
+// The chat pages' addresses, which only the running realm knows.
+void nameTheChatPages(Tables& tables, const std::string& address) {
+    const content::Table& strings = tables["B_String"];
+    enum PageAddress { AllianceChat = 41, WorldChat = 42 };
+    SFSArray rows;
+    for (Row row : Rows(strings.rows()))
+        if (row.getInt(0) != AllianceChat && row.getInt(0) != WorldChat)
+            rows.add(*row.array());
+    for (int id : {AllianceChat, WorldChat})
+        rows.add(SFSArray{Int(id), Utf(address)});
+    tables.put(content::Table(strings.name(), strings.columns(), std::move(rows), strings.header()));
+}
+
 } // namespace
 
 Realm::Realm(Options given)
@@ -96,6 +109,8 @@ Realm::Realm(Options given)
         world.mailBoxSizes.at(folder) = tables.setting(kMailBoxSetting0 + folder);
     if (options.newMarket)
         useTheNewMarket(tables);
+    if (!options.webAddress.empty())
+        nameTheChatPages(tables, options.webAddress);
     const int zones = std::clamp(options.zoneCount, 1, kMaxZones);
     seedRivals(world, tables, options.seed, zones, now());
     seedMarket(world, tables, options.seed, zones);

@@ -32,6 +32,8 @@ struct Options {
     bool maintenance = false;
     // Where clients are told to connect.
     std::string gameAddress = "127.0.0.1:20101";
+    // Where the chat pages are, ending in "/"; empty: the tables name none.
+    std::string webAddress;
     int entryPort = 20100;
     std::function<Time()> clock; // empty: the system's
     // The rival kingdoms of a new world grow from it; a saved world keeps the ones it has.
@@ -64,6 +66,13 @@ struct Session {
     std::string address; // where the connection comes from; empty for the game's own realm
 };
 
+// What a chat token stands for: the kingdom that signed in to a zone. A zone login hands out a new one, which ends the
+// earlier one; like credential keys they are not saved.
+struct ChatTicket {
+    std::string account;
+    int zone = 0;
+};
+
 // What a credential key stands for. Keys are not saved: after a restart, clients sign in again.
 struct Pass {
     std::string account;
@@ -91,6 +100,10 @@ public:
     Bytes refuse(std::span<const std::uint8_t> request, int errorCode) const;
     // None: no such page.
     std::optional<std::string> page(std::string_view path) const;
+    // A chat page's answer to a form that was posted to it; none: no such page. The pages keep the chat rooms of the
+    // world, and read who is posting from the chat token alone.
+    std::optional<std::string> chatPage(std::string_view path, std::string_view form);
+    std::string newChatToken(const std::string& account, int zone);
 
     Time now() const;
 
@@ -102,6 +115,7 @@ public:
     // The accounts that each address opened within the hour, by the hour they started counting.
     std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
     BattleCounts battles;
+    std::map<std::string, ChatTicket, std::less<>> chatTickets;
 
 private:
     // The command's changes go to the store, or back out of the world.

@@ -14,9 +14,14 @@ namespace {
 constexpr realm::Time kFirstLaunch = 1'772'452'800;
 constexpr int kConnectionLost = 1;
 
+// The chat pages' address only needs to name them; the host hands every post to the realm.
+constexpr const char* kChatPages = "http://127.0.0.1/";
+
 realm::Options savingIn(const std::filesystem::path& dataFolder, realm::Options options,
                         std::function<realm::Time()> clock) {
     options.saveFile = dataFolder / realm::kSaveFileName;
+    if (options.webAddress.empty())
+        options.webAddress = kChatPages;
     options.clock = std::move(clock);
     return options;
 }
@@ -80,10 +85,21 @@ void HeadlessHost::downloadWebFile(std::string_view address, std::string_view, s
     post([this, page = refusing_ ? std::nullopt : realm_.page(address)] { finishDownload(page); });
 }
 
-void HeadlessHost::sendChatURL(std::string_view, std::string_view) {
-    post([] { nativeConnectionChatError("unavailable"); });
+// The chat pages are the realm's, in this process; their answer comes on a later frame, as from the network.
+void HeadlessHost::sendChatURL(std::string_view address, std::string_view postData) {
+    post([page = refusing_ ? std::nullopt : realm_.chatPage(address, postData)] {
+        if (!page)
+            return nativeConnectionChatError("the chat page did not answer");
+        nativeConnectionChat(*page);
+        nativeConnectionChatDidFinishLoading();
+    });
 }
 
-void HeadlessHost::sendWorldChatURL(std::string_view, std::string_view) {
-    post([] { nativeConnectionWorldChatError("unavailable"); });
+void HeadlessHost::sendWorldChatURL(std::string_view address, std::string_view postData) {
+    post([page = refusing_ ? std::nullopt : realm_.chatPage(address, postData)] {
+        if (!page)
+            return nativeConnectionWorldChatError("the chat page did not answer");
+        nativeConnectionWorldChat(*page);
+        nativeConnectionWorldChatDidFinishLoading();
+    });
 }

@@ -128,7 +128,9 @@ SFSDataWrapper loginZone(const Call& call) {
     if (!findBy(kingdoms, &Kingdom::zone, call.session.zone))
         kingdoms.push_back(foundKingdom(call));
     comeBack(call, call.kingdom());
-    return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion));
+    // The chat pages know the kingdom by this token alone.
+    return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion),
+                  Utf(call.realm.newChatToken(call.session.account, call.session.zone)));
 }
 
 void requireOwnAccount(const Call& call) {

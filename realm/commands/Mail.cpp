@@ -5,6 +5,7 @@
 #include "realm/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
+#include "realm/world/Alliances.h"
 
 namespace realm {
 
@@ -217,6 +218,25 @@ Mail& openedMail(const Call& call, std::initializer_list<int> types) {
     return *found;
 }
 
+// A report that a member of the caller's alliance shared in its chat, known by its battle and its time, since it is not
+// in the caller's mail.
+constexpr Id kSharedReport = -1;
+
+const Mail& sharedReport(const Call& call, std::initializer_list<int> types) {
+    const Kingdom& own = call.namedKingdom();
+    const Alliance* alliance = allianceOf(call.realm.world, own.id);
+    require(alliance != nullptr, kGone);
+    const Id battle = call.params.getLong(3);
+    const std::string time = call.params.getUtfString(4);
+    for (const AllianceMember& member : alliance->members)
+        if (const Kingdom* sharer = findKingdom(std::as_const(call.realm.world), member.kingdom))
+            for (const Mail& mail : sharer->mail)
+                if (mail.shared && mail.battleKey == battle && mail.time == time &&
+                    std::ranges::find(types, mail.type) != types.end())
+                    return mail;
+    throw Refusal{kGone};
+}
+
 SFSDataWrapper letterBody(const Call& call) {
     const Mail& mail = openedMail(call, {mail::Letter, 1, 2, 3, 4}); // letters and the system's texts
     // An invitation can be taken up while the alliance still stands by it.
@@ -225,15 +245,22 @@ SFSDataWrapper letterBody(const Call& call) {
 }
 
 SFSDataWrapper cityBattle(const Call& call) {
-    const Mail& mail = openedMail(call, {mail::AttackWon, mail::AttackLost, mail::DefenseWon, mail::DefenseLost});
+    const std::initializer_list<int> kTypes = {mail::AttackWon, mail::AttackLost, mail::DefenseWon, mail::DefenseLost};
+    if (call.params.getLong(2) == kSharedReport) {
+        const Mail& shared = sharedReport(call, kTypes);
+        return bodyOf(shared.report, Int(kNoRevenge), shared.brief);
+    }
+    const Mail& mail = openedMail(call, kTypes);
     const bool revenge = revengeOffered(mail, setting(call, RevengeDays), call.now);
     return bodyOf(mail.report, Int(revenge ? kRevengeAllowed : kNoRevenge), mail.brief);
 }
 
 SFSDataWrapper monsterBattle(const Call& call) {
-    return bodyOf(
-        openedMail(call, {mail::DungeonWon, mail::DungeonLost, mail::NewLandWon, mail::NewLandLost, mail::SixthLand})
-            .report);
+    const std::initializer_list<int> kTypes = {mail::DungeonWon, mail::DungeonLost, mail::NewLandWon, mail::NewLandLost,
+                                               mail::SixthLand};
+    if (call.params.getLong(2) == kSharedReport)
+        return bodyOf(sharedReport(call, kTypes).report);
+    return bodyOf(openedMail(call, kTypes).report);
 }
 
 template <int Layout>
@@ -260,6 +287,13 @@ SFSDataWrapper battleLog(const Call& call) {
     for (auto mail = kingdom.mail.rbegin(); mail != kingdom.mail.rend(); ++mail)
         if (mail->time == key && !mail->log.empty())
             return bodyOf(mail->log);
+    // The log of a battle that an ally shared in the alliance chat.
+    if (const Alliance* alliance = allianceOf(call.realm.world, kingdom.id))
+        for (const AllianceMember& member : alliance->members)
+            if (const Kingdom* sharer = findKingdom(std::as_const(call.realm.world), member.kingdom))
+                for (const Mail& mail : sharer->mail)
+                    if (mail.shared && mail.time == key && !mail.log.empty())
+                        return bodyOf(mail.log);
     throw Refusal{kGeneralError};
 }
 

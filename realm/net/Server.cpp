@@ -6,8 +6,11 @@
 #include <asio/io_context.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <map>
+#include <mutex>
+#include <optional>
 
 namespace realm {
 
@@ -24,21 +27,41 @@ constexpr auto kAcceptAgainAfter = 100ms;
 
 } // namespace
 
-// Commands run on the one socket thread. The web threads only read what never changes: options and tables.
+// Commands run on the one socket thread, and the chat pages on the web threads, one at a time under the lock. The
+// other pages only read what never changes: options and tables.
 struct Server::Running {
     Running(Options options, int port, ConnectionLimits given)
-        : limits(given), realm(withOwnPorts(std::move(options))),
-          web(port, [this](std::string_view path) { return realm.page(path); }) {
+        : limits(given),
+          web(std::in_place, port, [this](std::string_view path, std::string_view body) { return page(path, body); }),
+          realm(withOwnPorts(std::move(options))) {
         accept(entry, ServerKind::Entry);
         accept(game, ServerKind::Game);
+        ready = true;
         thread = std::jthread([this] { context.run(); });
     }
-    ~Running() { context.stop(); }
+    // The pages end before the realm that they read.
+    ~Running() {
+        web.reset();
+        context.stop();
+    }
 
     Options withOwnPorts(Options options) const {
         options.entryPort = entry.local_endpoint().port();
         options.gameAddress = std::string(kLoopback) + ':' + std::to_string(game.local_endpoint().port());
+        options.webAddress = "http://" + std::string(kLoopback) + ':' + std::to_string(web->port()) + '/';
         return options;
+    }
+
+    // Until the realm is up, there are no pages.
+    std::optional<std::string> page(std::string_view path, std::string_view body) {
+        if (!ready)
+            return std::nullopt;
+        if (auto chat = [&] {
+                const std::scoped_lock lock(mutex);
+                return realm.chatPage(path, body);
+            }())
+            return chat;
+        return realm.page(path);
     }
 
     void accept(tcp::acceptor& acceptor, ServerKind kind) {
@@ -85,6 +108,7 @@ struct Server::Running {
                 if (!served)
                     return;
                 served->heard = std::chrono::steady_clock::now();
+                const std::scoped_lock lock(mutex);
                 connection.send({request.command, realm.answer(served->session, request.command, request.payload)});
             },
             [this, weak = std::weak_ptr(served)] {
@@ -121,11 +145,13 @@ struct Server::Running {
     int open = 0;
     std::map<std::string, int> fromAddress;
     ConnectionLimits limits;
+    std::atomic<bool> ready = false;
+    std::mutex mutex;
     asio::io_context context;
     tcp::acceptor entry{context, {asio::ip::make_address(kLoopback), 0}};
     tcp::acceptor game{context, {asio::ip::make_address(kLoopback), 0}};
+    std::optional<WebServer> web;
     Realm realm;
-    WebServer web;
     std::jthread thread;
 };
 
@@ -135,7 +161,7 @@ Server::Server(Options options, int port, ConnectionLimits limits)
 Server::~Server() = default;
 
 int Server::port() const {
-    return running_->web.port();
+    return running_->web->port();
 }
 
 int Server::entryPort() const {

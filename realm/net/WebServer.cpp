@@ -23,7 +23,7 @@ void reuseAddressOnly(int socket) {
 
 WebServer::WebServer(int port, const Pages& pages) : server_(std::make_unique<httplib::Server>()), port_(port) {
     const auto serve = [pages](const httplib::Request& request, httplib::Response& response) {
-        if (const auto page = pages(request.path))
+        if (const auto page = pages(request.path, request.body))
             response.set_content(*page, "text/plain");
         else
             response.status = kNotFound;

@@ -17,8 +17,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 
 class WebServer {
 public:
-    // None: no such page.
-    using Pages = std::function<std::optional<std::string>(std::string_view path)>;
+    // None: no such page. The body is what was posted, empty for a GET.
+    using Pages = std::function<std::optional<std::string>(std::string_view path, std::string_view body)>;
 
     // Port 0 takes any free one. Throws when the port is taken.
     WebServer(int port, const Pages& pages);

@@ -3,6 +3,7 @@
 
 #include "realm/state/Alliances.h"
 #include "realm/state/Attendance.h"
+#include "realm/state/Chat.h"
 #include "realm/state/Competitions.h"
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
@@ -315,6 +316,7 @@ struct World {
     // How many mails each folder keeps, the oldest going first; 0 keeps all. The game's settings give it, so it is
     // not saved.
     std::array<int, mail::kFolders> mailBoxSizes{};
+    ChatBook chat;
     Reached reached;
     KingdomIndex kingdomIndex;
 
@@ -341,6 +343,7 @@ struct World {
         field("market", market);
         field("raids", raids);
         field("competitions", competitions);
+        field("chat", chat);
     }
     bool operator==(const World&) const = default;
 };

@@ -145,6 +145,9 @@ public:
     bool isExistAvailableZone() const;
     int getRecentZoneID() const { return recentZoneId_; }
     void setRecentZoneID(int zoneId) { recentZoneId_ = zoneId; }
+    // What the chat pages know the kingdom by; each zone login hands out a new one.
+    const std::string& getChatToken() const { return chatToken_; }
+    void setChatToken(std::string token) { chatToken_ = std::move(token); }
     std::string getWorld() const; // the name of the zone last played
     ZoneChoice getRecentConnectionZoneForNewEntry() const;
     ZoneChoice getRecentConnectionZoneForLoginEntry() const;
@@ -326,6 +329,7 @@ private:
     std::unique_ptr<OM_ZoneInfoHeader> zones_;
     std::unique_ptr<OM_MyZoneHeader> myZones_;
     int recentZoneId_ = -1;
+    std::string chatToken_;
 
     int newestAppVersion_ = 0;
     bool maintenance_ = false;

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum Body { TableVersion, TextVersion, Events = 3 };
+enum Body { TableVersion, TextVersion, ChatToken, Events };
 
 constexpr int kCredentialRefused = 1;
 constexpr int kZoneLoginStep = 2;
@@ -87,6 +87,8 @@ void MsgLoginZone::beforeAnswer(const Answer&) {
 }
 
 int MsgLoginZone::doBodyAction(const Answer& answer) {
+    if (const std::string token = answer.body().getUtfString(ChatToken); !token.empty())
+        g_User->setChatToken(token);
     if (getTSlotValue(TSlot::EnteringZoneFromGame) == 0 && resumeAfterReconnection())
         return 0;
 

@@ -1,0 +1,654 @@
+// The chat pages: the alliance chat answers in a property list, the world chat in JSON. A form carries base64 JSON
+// objects; who posts is read from the chat token that the zone login handed out, and every id the form names is
+// checked against it, never taken on its word.
+#include "realm/Log.h"
+#include "realm/Realm.h"
+#include "realm/state/Store.h"
+#include "realm/state/Secrets.h"
+#include "realm/world/Alliances.h"
+#include "wire/Base64.h"
+#include "wire/Row.h"
+
+#include <cJSON.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <memory>
+
+namespace realm {
+
+namespace {
+
+enum ChatError {
+    kTooManyNotices = 1,
+    kNotManagerWrite = 2,
+    kNotManagerEdit = 3,
+    kNotManagerDelete = 4,
+    kNotInAlliance = 6,
+    kRefused = 255, // a forged or malformed post; the client lets it pass and polls again
+};
+
+enum AlliancePost { kMessage = 0, kNotice = 1, kBattleShare = 2 };
+enum WorldPost { kWorldMessage = 0, kInvitation = 1, kWorldNotice = 2 };
+
+enum Setting {
+    kMaxChatLength = 113,
+    kMaxNoticeLength = 114,
+    kAllianceChatKept = 115,
+    kAllianceNoticesKept = 116,
+    kWorldChatKept = 177,
+    kBase64Names = 257,
+    kBattleShares = 293,
+};
+
+constexpr int kMostNotices = 3;
+constexpr int kMostRows = 203;
+constexpr int kLanguages = 10;
+constexpr int kEveryLanguage = 0x0FFFFFFF;
+constexpr std::size_t kLongestForm = 16 * 1024;
+constexpr Time kRivalsTalkEvery = 60 * 60;
+constexpr int kShareFields = 4;
+
+struct Refused {
+    int code = kRefused;
+};
+
+void require(bool condition, int code = kRefused) {
+    if (!condition)
+        throw Refused{code};
+}
+
+// --- The form ---
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Only %XX: a "+" is base64's own letter here, not a space.
+std::string percentDecoded(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() && text[i] == '%' ? hexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+        if (low >= 0) {
+            plain += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+std::string percentEncoded(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~')
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
+std::string base64Of(std::string_view text) {
+    return base64Encode({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::string fromBase64(std::string_view text) {
+    const std::vector<std::uint8_t> bytes = NewBase64Decode(text);
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Form {
+    std::map<std::string, std::string, std::less<>> fields;
+
+    static Form parse(std::string_view text) {
+        require(text.size() <= kLongestForm);
+        Form form;
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('&'), text.size());
+            const std::string_view field = text.substr(0, end);
+            const std::size_t equals = field.find('=');
+            require(equals != std::string_view::npos);
+            form.fields[std::string(field.substr(0, equals))] = percentDecoded(field.substr(equals + 1));
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+        return form;
+    }
+
+    const std::string* find(std::string_view name) const {
+        const auto found = fields.find(name);
+        return found == fields.end() ? nullptr : &found->second;
+    }
+};
+
+// A flat JSON object whose members are texts or numbers; anything else is malformed.
+class Members {
+public:
+    static Members parse(const std::string& json) {
+        const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(json.c_str()), cJSON_Delete);
+        require(root && cJSON_IsObject(root.get()));
+        Members members;
+        for (const cJSON* member = root->child; member; member = member->next) {
+            require(member->string != nullptr);
+            if (cJSON_IsString(member))
+                members.values_[member->string] = member->valuestring;
+            else if (cJSON_IsNumber(member))
+                members.values_[member->string] = fmt::format("{}", static_cast<std::int64_t>(member->valuedouble));
+            else
+                require(false);
+        }
+        return members;
+    }
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+
+    std::int64_t number(std::string_view key) const {
+        const auto found = values_.find(key);
+        require(found != values_.end());
+        std::int64_t value = 0;
+        const std::string& text = found->second;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        require(error == std::errc() && end == text.data() + text.size());
+        return value;
+    }
+
+    std::int64_t numberOr(std::string_view key, std::int64_t fallback) const {
+        return has(key) ? number(key) : fallback;
+    }
+
+    std::string text(std::string_view key) const {
+        const auto found = values_.find(key);
+        require(found != values_.end());
+        return found->second;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// --- The answers ---
+
+std::string xmlEscaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string jsonEscaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '"': escaped += "\\\""; break;
+        case '\\': escaped += "\\\\"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+                escaped += fmt::format("\\u{:04x}", static_cast<int>(c));
+            else
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The members of one dictionary or object, in the order they were added.
+struct Fields {
+    std::vector<std::pair<std::string, std::string>> members;
+
+    void add(std::string key, auto value) { members.emplace_back(std::move(key), fmt::format("{}", value)); }
+
+    std::string plist() const {
+        std::string text;
+        for (const auto& [key, value] : members)
+            text += fmt::format("<key>{}</key><string>{}</string>\n", xmlEscaped(key), xmlEscaped(value));
+        return text;
+    }
+
+    std::vector<std::string> jsonMembers() const {
+        std::vector<std::string> parts;
+        for (const auto& [key, value] : members)
+            parts.push_back(fmt::format("\"{}\":\"{}\"", jsonEscaped(key), jsonEscaped(value)));
+        return parts;
+    }
+};
+
+// A page's answer: its own members, then the rows "r1", "r2", ... as dictionaries of their own.
+struct Answer : Fields {
+    std::vector<Fields> rows;
+
+    std::string plist() const {
+        std::string text = Fields::plist();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            text += fmt::format("<key>r{}</key><dict>\n{}</dict>\n", i + 1, rows[i].plist());
+        return text;
+    }
+
+    std::string json() const {
+        std::vector<std::string> parts = jsonMembers();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            parts.push_back(fmt::format("\"r{}\":{{{}}}", i + 1, fmt::join(rows[i].jsonMembers(), ",")));
+        return fmt::format("{{{}}}", fmt::join(parts, ","));
+    }
+};
+
+std::string asPlist(const Answer& answer) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n" + answer.plist() +
+           "</dict></plist>\n";
+}
+
+// --- Who posts ---
+
+struct Poster {
+    Kingdom* kingdom = nullptr;
+    Alliance* alliance = nullptr; // none without one
+    int zone = 0;
+
+    bool isManager() const {
+        const AllianceMember* member = alliance ? memberOf(*alliance, kingdom->id) : nullptr;
+        return member && member->manager;
+    }
+};
+
+Poster posterOf(Realm& realm, const Members& request) {
+    const auto ticket = realm.chatTickets.find(request.text("ChatToken"));
+    require(ticket != realm.chatTickets.end());
+    Account* account = findBy(realm.world.accounts, &Account::name, ticket->second.account);
+    Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, ticket->second.zone) : nullptr;
+    require(kingdom != nullptr);
+    return {kingdom, allianceOf(realm.world, kingdom->id), ticket->second.zone};
+}
+
+// Letters, not bytes, as the client counts what a ruler types.
+int lengthOf(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+std::string postedText(const Form& form, int longest) {
+    const std::string* field = form.find("ChatMsg");
+    require(field != nullptr);
+    const std::string text = fromBase64(*field);
+    require(!text.empty() && lengthOf(text) <= longest);
+    return text;
+}
+
+// The form's own word on who writes must be the token's.
+void requireWriter(const Poster& poster, const Members& post) {
+    require(post.number("CountryID") == poster.kingdom->id);
+    if (post.has("CountryType"))
+        require(post.number("CountryType") == poster.kingdom->type);
+    if (post.has("CapitalID")) {
+        const City* capital = findBy(poster.kingdom->cities, &City::type, 0);
+        require(capital && post.number("CapitalID") == capital->id);
+    }
+}
+
+ChatRoom& roomOf(std::vector<ChatRoom>& rooms, std::int64_t owner) {
+    if (ChatRoom* room = findBy(rooms, &ChatRoom::owner, owner))
+        return *room;
+    return rooms.emplace_back(ChatRoom{.owner = owner});
+}
+
+ChatPost& addPost(Realm& realm, ChatRoom& room, ChatPost post) {
+    post.id = ++realm.world.chat.lastId;
+    post.date = realm.now();
+    return room.posts.emplace_back(std::move(post));
+}
+
+// The oldest messages go first, the notices stay.
+void keepNewest(ChatRoom& room, int kept, auto isNotice) {
+    int messages =
+        static_cast<int>(std::ranges::count_if(room.posts, [&](const ChatPost& post) { return !isNotice(post); }));
+    std::erase_if(room.posts, [&](const ChatPost& post) { return !isNotice(post) && messages-- > kept; });
+}
+
+int noticeCount(const ChatRoom& room) {
+    return static_cast<int>(std::ranges::count(room.posts, kNotice, &ChatPost::kind));
+}
+
+const City* capitalOf(const Kingdom& kingdom) {
+    return findBy(kingdom.cities, &City::type, 0);
+}
+
+// Now and then a rival of the room says one of the realm's lines.
+void letRivalsTalk(Realm& realm, ChatRoom& room, const std::vector<const Kingdom*>& rivals, bool world) {
+    const Time now = realm.now();
+    if (rivals.empty() || !realm.tables.contains("R_ChatLine") || now - room.rivalsSpoke < kRivalsTalkEvery)
+        return;
+    const Rows lines(realm.tables["R_ChatLine"].rows());
+    if (lines.size() == 0)
+        return;
+    room.rivalsSpoke = now;
+    const auto draw = static_cast<std::size_t>(room.owner) * 7919 + static_cast<std::size_t>(room.posts.size()) +
+                      static_cast<std::size_t>(realm.world.chat.lastId);
+    const Kingdom& rival = *rivals[draw % rivals.size()];
+    const City* capital = capitalOf(rival);
+    ChatPost post{.kingdom = rival.id,
+                  .capital = capital ? capital->id : 0,
+                  .kingdomType = rival.type,
+                  .name = rival.name,
+                  .text = lines[static_cast<int>(draw % static_cast<std::size_t>(lines.size()))].getUtfString(1),
+                  .kind = kMessage,
+                  .alliance = allianceIdOf(realm.world, rival.id),
+                  .languages = world ? 1 : 0};
+    addPost(realm, room, std::move(post));
+}
+
+std::vector<const Kingdom*> rivalsOfZone(const World& world, int zone) {
+    std::vector<const Kingdom*> rivals;
+    for (const Kingdom& rival : world.rivals)
+        if (rival.zone == zone)
+            rivals.push_back(&rival);
+    return rivals;
+}
+
+std::vector<const Kingdom*> rivalsOfAlliance(const World& world, const Alliance& alliance) {
+    std::vector<const Kingdom*> rivals;
+    for (const AllianceMember& member : alliance.members)
+        if (const Kingdom* rival = findBy(world.rivals, &Kingdom::id, member.kingdom))
+            rivals.push_back(rival);
+    return rivals;
+}
+
+// --- The alliance pages ---
+
+class AllianceChat {
+public:
+    AllianceChat(Realm& realm, const Form& form, const Members& request, Poster poster)
+        : realm_(realm), form_(form), request_(request), poster_(poster) {}
+
+    Answer serve(std::string_view page) {
+        require(poster_.alliance != nullptr, kNotInAlliance);
+        require(request_.number("AllianceID") == poster_.alliance->id);
+        ChatRoom& room = roomOf(realm_.world.chat.alliances, poster_.alliance->id);
+        if (page == "writeChat.php")
+            write(room);
+        else if (page == "editChat.php")
+            edit(room);
+        else if (page == "deleteChat.php")
+            erase(room);
+        else
+            letRivalsTalk(realm_, room, rivalsOfAlliance(realm_.world, *poster_.alliance), false);
+        return read(room);
+    }
+
+private:
+    int setting(int id) const { return realm_.tables.setting(id); }
+    bool namesInBase64() const { return setting(kBase64Names) >= 1; }
+
+    Members post() const {
+        const std::string* data = form_.find("AData");
+        require(data != nullptr);
+        Members post = Members::parse(fromBase64(*data));
+        requireWriter(poster_, post);
+        return post;
+    }
+
+    void write(ChatRoom& room) {
+        const Members adata = post();
+        const auto kind = adata.number("NoticeFlag");
+        require(kind == kMessage || kind == kNotice || kind == kBattleShare);
+        if (kind == kNotice) {
+            require(poster_.isManager(), kNotManagerWrite);
+            require(noticeCount(room) < std::min(setting(kAllianceNoticesKept), kMostNotices), kTooManyNotices);
+        }
+        const std::string text =
+            postedText(form_, kind == kNotice ? setting(kMaxNoticeLength) : setting(kMaxChatLength));
+        if (kind == kBattleShare)
+            requireOwnReport(text);
+        const City* capital = capitalOf(*poster_.kingdom);
+        addPost(realm_, room,
+                {.kingdom = poster_.kingdom->id,
+                 .capital = capital ? capital->id : 0,
+                 .kingdomType = poster_.kingdom->type,
+                 .name = poster_.kingdom->name,
+                 .text = text,
+                 .kind = static_cast<int>(kind)});
+        keepNewest(room, setting(kAllianceChatKept), [](const ChatPost& p) { return p.kind == kNotice; });
+    }
+
+    // A share names a report of the writer's own: its battle, and the time that finds its log.
+    void requireOwnReport(const std::string& text) const {
+        require(setting(kBattleShares) >= 1);
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t bar = text.find('|', start);
+            fields.push_back(text.substr(start, bar - start));
+            if (bar == std::string::npos)
+                break;
+            start = bar + 1;
+        }
+        require(fields.size() >= kShareFields);
+        std::int64_t battle = -1;
+        const auto [end, error] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), battle);
+        require(error == std::errc() && battle != -1);
+        const bool own = std::ranges::any_of(poster_.kingdom->mail, [&](const Mail& mail) {
+            return mail.battleKey == battle && mail.time == fields[1] && mail.log.size() > 0;
+        });
+        require(own);
+    }
+
+    ChatPost& ownNotice(ChatRoom& room, const Members& adata) const {
+        ChatPost* notice = findBy(room.posts, &ChatPost::id, adata.number("ChatID"));
+        require(notice && notice->kind == kNotice);
+        return *notice;
+    }
+
+    void edit(ChatRoom& room) {
+        require(poster_.isManager(), kNotManagerEdit);
+        const Members adata = post();
+        ChatPost& notice = ownNotice(room, adata);
+        notice.text = postedText(form_, setting(kMaxNoticeLength));
+        notice.date = realm_.now();
+    }
+
+    void erase(ChatRoom& room) {
+        require(poster_.isManager(), kNotManagerDelete);
+        const Members adata = post();
+        const std::int64_t id = ownNotice(room, adata).id;
+        std::erase_if(room.posts, [id](const ChatPost& p) { return p.id == id; });
+    }
+
+    Answer read(const ChatRoom& room) const {
+        Answer answer;
+        answer.add("error", 0);
+        answer.add("TrnID", request_.number("TrnID"));
+        std::vector<const ChatPost*> notices;
+        for (const ChatPost& post : room.posts)
+            if (post.kind == kNotice)
+                notices.push_back(&post);
+        answer.add("NoticeCount", notices.size());
+        for (std::size_t i = 0; i < notices.size(); ++i)
+            answer.add(fmt::format("NoticeID{}", i + 1), notices[i]->id);
+
+        const int wanted = std::clamp(static_cast<int>(request_.numberOr("MaxChatListCount", kMostRows)), 0, kMostRows);
+        const std::int64_t lastSeen = request_.numberOr("LastID", 0);
+        std::vector<const ChatPost*> rows = notices;
+        int messages = 0;
+        for (auto post = room.posts.rbegin(); post != room.posts.rend() && messages < wanted; ++post)
+            if (post->kind != kNotice && post->id > lastSeen) {
+                rows.push_back(&*post);
+                ++messages;
+            }
+        answer.add("count", rows.size());
+        for (const ChatPost* post : rows)
+            answer.rows.push_back(rowOf(*post));
+        return answer;
+    }
+
+    // The client takes the texts out of base64 and then out of percent escapes.
+    Fields rowOf(const ChatPost& post) const {
+        Fields row;
+        row.add("ChatID", post.id);
+        row.add("CountryID", post.kingdom);
+        row.add("CapitalID", post.capital);
+        row.add("CountryType", post.kingdomType);
+        row.add("CountryName", namesInBase64() ? base64Of(percentEncoded(post.name)) : post.name);
+        row.add("ChatMsg", base64Of(percentEncoded(post.text)));
+        row.add("NoticeFlag", post.kind);
+        row.add("Date", post.date);
+        return row;
+    }
+
+    Realm& realm_;
+    const Form& form_;
+    const Members& request_;
+    Poster poster_;
+};
+
+// --- The world pages ---
+
+class WorldChat {
+public:
+    WorldChat(Realm& realm, const Form& form, const Members& request, Poster poster)
+        : realm_(realm), form_(form), request_(request), poster_(poster) {}
+
+    Answer serve(std::string_view page) {
+        require(request_.number("ZoneID") == poster_.zone);
+        ChatRoom& room = roomOf(realm_.world.chat.zones, poster_.zone);
+        if (page == "writeWChat.php")
+            write(room);
+        else
+            letRivalsTalk(realm_, room, rivalsOfZone(realm_.world, poster_.zone), true);
+        return read(room);
+    }
+
+private:
+    int setting(int id) const { return realm_.tables.setting(id); }
+
+    void write(ChatRoom& room) {
+        const std::string* data = form_.find("AData");
+        require(data != nullptr);
+        const Members adata = Members::parse(fromBase64(*data));
+        requireWriter(poster_, adata);
+        const std::int64_t alliance = poster_.alliance ? poster_.alliance->id : kNoAlliance;
+        require(adata.number("AllianceID") == alliance);
+
+        const auto kind = adata.number("ChatType");
+        require(kind == kWorldMessage || kind == kInvitation);
+        int languages = kEveryLanguage;
+        if (kind == kInvitation) {
+            require(poster_.alliance != nullptr, kNotInAlliance);
+            require(poster_.isManager(), kNotManagerWrite);
+            std::erase_if(room.posts,
+                          [&](const ChatPost& p) { return p.kind == kInvitation && p.alliance == alliance; });
+        } else {
+            languages = static_cast<int>(adata.number("WriteLangType"));
+            require(languages > 0 && languages < (1 << kLanguages) && (languages & (languages - 1)) == 0);
+        }
+        const std::string text =
+            postedText(form_, kind == kInvitation ? setting(kMaxNoticeLength) : setting(kMaxChatLength));
+        addPost(realm_, room,
+                {.kingdom = poster_.kingdom->id,
+                 .kingdomType = poster_.kingdom->type,
+                 .name = kind == kInvitation ? poster_.alliance->name : poster_.kingdom->name,
+                 .text = text,
+                 .kind = static_cast<int>(kind),
+                 .alliance = alliance,
+                 .languages = languages});
+        keepNewest(room, setting(kWorldChatKept), [](const ChatPost& p) { return p.kind == kWorldNotice; });
+    }
+
+    Answer read(const ChatRoom& room) const {
+        Answer answer;
+        answer.add("error", 0);
+        answer.add("TrnID", request_.number("TrnID"));
+        const int wanted = std::clamp(static_cast<int>(request_.numberOr("MaxChatListCount", kMostRows)), 0, kMostRows);
+        const std::int64_t lastSeen = request_.numberOr("LastID", 0);
+        const auto mask = request_.numberOr("ChatLangType", kEveryLanguage);
+        std::vector<const ChatPost*> rows;
+        for (auto post = room.posts.rbegin(); post != room.posts.rend() && std::ssize(rows) < wanted; ++post)
+            if (post->id > lastSeen && (post->kind == kInvitation || (post->languages & mask) != 0))
+                rows.push_back(&*post);
+        answer.add("count", rows.size());
+        for (const ChatPost* post : rows)
+            answer.rows.push_back(rowOf(*post));
+        return answer;
+    }
+
+    Fields rowOf(const ChatPost& post) const {
+        const bool base64Names = setting(kBase64Names) >= 1;
+        Fields row;
+        row.add("ChatID", post.id);
+        row.add("CountryID", post.kingdom);
+        row.add("AllianceID", post.alliance);
+        row.add("CountryType", post.kingdomType);
+        row.add("CountryName", base64Names ? base64Of(post.name) : post.name);
+        row.add("ChatType", post.kind);
+        row.add("ChatMsg", base64Of(post.text));
+        row.add("Date", post.date);
+        row.add("WriteLangType", post.languages);
+        return row;
+    }
+
+    Realm& realm_;
+    const Form& form_;
+    const Members& request_;
+    Poster poster_;
+};
+
+bool isAlliancePage(std::string_view page) {
+    return page == "readChat.php" || page == "writeChat.php" || page == "editChat.php" || page == "deleteChat.php";
+}
+
+bool isWorldPage(std::string_view page) {
+    return page == "readWChat.php" || page == "writeWChat.php";
+}
+
+} // namespace
+
+std::string Realm::newChatToken(const std::string& account, int zone) {
+    std::erase_if(chatTickets,
+                  [&](const auto& ticket) { return ticket.second.account == account && ticket.second.zone == zone; });
+    std::string token = randomKey();
+    chatTickets[token] = {account, zone};
+    return token;
+}
+
+std::optional<std::string> Realm::chatPage(std::string_view path, std::string_view form) {
+    const std::string_view page = path.substr(path.rfind('/') + 1);
+    const bool alliance = isAlliancePage(page);
+    if (!alliance && !isWorldPage(page))
+        return std::nullopt;
+
+    // The pages change nothing but the chat.
+    const ChatBook before = world.chat;
+    Answer answer;
+    try {
+        const Form fields = Form::parse(form);
+        const std::string* data = fields.find("CData");
+        require(data != nullptr);
+        const Members request = Members::parse(fromBase64(*data));
+        const Poster poster = posterOf(*this, request);
+        answer = alliance ? AllianceChat(*this, fields, request, poster).serve(page)
+                          : WorldChat(*this, fields, request, poster).serve(page);
+    } catch (const Refused& refused) {
+        world.chat = before;
+        answer = {};
+        answer.add("error", refused.code);
+    }
+    // The rooms are the world's own, which every commit looks at.
+    if (world.chat != before && !store_->commit(world, {}))
+        log("cannot write " + options.saveFile.string());
+    return alliance ? asPlist(answer) : answer.json();
+}
+
+} // namespace realm

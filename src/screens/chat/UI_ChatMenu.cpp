@@ -1,0 +1,107 @@
+#include "screens/chat/UI_ChatMenu.h"
+
+#include "core/Texts.h"
+#include "engine/Actions.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/chat/UI_Chat.h"
+#include "tables/PictureNames.h"
+#include "widgets/UI_Common.h"
+
+namespace {
+
+constexpr float kMargin = 12;
+constexpr float kButtonWidth = UI_ChatMenu::kWidth - 32;
+constexpr float kPointerInset = 6;
+constexpr int kHighestCountryIcon = 2;
+constexpr int kVisitFromChat = 1;
+constexpr float kIconScale = 0.25f;
+constexpr float kIconRoom = 28;
+
+UI_Button* addMenuButton(Node* menu, std::string_view key, MenuHandler handler, float y) {
+    return UI_Common::addNewButton(menu, key, ButtonLook::Small, kButtonWidth, std::move(handler), kAnchorBottom,
+                                   {UI_ChatMenu::kWidth / 2, y}, {.priority = TouchPriority::Overlay});
+}
+
+} // namespace
+
+void addChatMenuFrame(Node* menu, float width, float height) {
+    UI_Common::addVerticalStretchingBox(menu, "ui_chatting_subPop_back", height, {}, kAnchorBottomLeft, {});
+    auto* pointer = addSprite(menu, "ui_chatting_subPop_back_tap.png", kAnchorRight, {kPointerInset, height / 2}, 1);
+    if (pointer)
+        pointer->setFlippedX(true);
+    menu->setContentSize({width, height});
+}
+
+UI_ChatMenu* UI_ChatMenu::allocUI_ChatMenu(const ChatEntry& chat, UI_Chat* panel) {
+    auto* menu = make<UI_ChatMenu>();
+    menu->initUI_ChatMenu(chat, panel);
+    return menu;
+}
+
+void UI_ChatMenu::initUI_ChatMenu(const ChatEntry& chat, UI_Chat* panel) {
+    chat_ = chat;
+    panel_ = panel;
+    float y = kMargin;
+    y += heightOf(addMenuButton(this, "tButtonTextMail", {this, &UI_ChatMenu::selectorMail}, y)) + kMargin;
+    if (!chat.world)
+        y += heightOf(addMenuButton(this, "tButtonTextVisit", {this, &UI_ChatMenu::selectorVisit}, y)) + kMargin;
+
+    // The sender's name, and left of it the icon of the sender's country type.
+    auto* name =
+        UI_Common::addLabel(this, chat.senderName, kAnchorBottom, {kWidth / 2 + kIconRoom / 2, y}, {.size = 18});
+    if (auto* icon =
+            Sprite::fromFrame(getCountryTypeIconResourceName(std::min(chat.senderCountryType, kHighestCountryIcon)),
+                              IfMissing::StayQuiet)) {
+        icon->setScale(kIconScale);
+        place(this, icon, kAnchorRight, {leftOf(name) - 4, y + heightOf(name) / 2});
+    }
+    y += heightOf(name) + kMargin;
+    for (Node* child : children())
+        child->setZOrder(1);
+    addChatMenuFrame(this, kWidth, y);
+}
+
+void UI_ChatMenu::selectorVisit() {
+    if (g_Country && chat_.senderId != g_Country->id)
+        callIf(g_GameScene, &GameScene::visitOtherCountry, chat_.senderId, chat_.capitalId, kVisitFromChat);
+    if (UI_Chat* panel = panel_.get())
+        panel->runAction(call(panel, &UI_Chat::hide));
+}
+
+void UI_ChatMenu::selectorMail() {
+    callIf(panel_, &UI_Chat::hideNGotoMail, chat_);
+}
+
+UI_ChatNoticeMenu* UI_ChatNoticeMenu::allocUI_ChatNoticeMenu(const ChatEntry& notice, UI_Chat* panel) {
+    auto* menu = make<UI_ChatNoticeMenu>();
+    menu->initUI_ChatNoticeMenu(notice, panel);
+    return menu;
+}
+
+void UI_ChatNoticeMenu::initUI_ChatNoticeMenu(const ChatEntry& notice, UI_Chat* panel) {
+    notice_ = notice;
+    panel_ = panel;
+    float y = kMargin;
+    y += heightOf(addMenuButton(this, "tButtonText_ChattingUI_NoticeDelete", {this, &UI_ChatNoticeMenu::selectorDelete},
+                                y)) +
+         kMargin;
+    y += heightOf(
+             addMenuButton(this, "tButtonText_ChattingUI_NoticeEdit", {this, &UI_ChatNoticeMenu::selectorEdit}, y)) +
+         kMargin;
+    for (Node* child : children())
+        child->setZOrder(1);
+    addChatMenuFrame(this, UI_ChatMenu::kWidth, y);
+}
+
+// After the current touch, on the panel: the menu goes away with it.
+void UI_ChatNoticeMenu::selectorEdit() {
+    if (UI_Chat* panel = panel_.get())
+        panel->runAction(call(panel, [panel, notice = notice_] { panel->selectorEditNoticeFromNoticeMenu(notice); }));
+}
+
+void UI_ChatNoticeMenu::selectorDelete() {
+    if (UI_Chat* panel = panel_.get())
+        panel->runAction(call(panel, [panel, notice = notice_] { panel->selectorDeleteNoticeFromNoticeMenu(notice); }));
+}

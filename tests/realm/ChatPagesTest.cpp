@@ -1,0 +1,250 @@
+#include "realm/world/Alliances.h"
+#include "tests/realm/Client.h"
+#include "wire/Base64.h"
+
+#include <cJSON.h>
+
+#include <memory>
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kStart = 1'800'000'000;
+constexpr int kNotManager = 2;
+constexpr int kNoAlliance = 6;
+constexpr int kRefused = 255;
+
+std::string base64(std::string_view text) {
+    return base64Encode({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::string fromBase64(std::string_view text) {
+    const std::vector<std::uint8_t> bytes = NewBase64Decode(text);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The members of a JSON object, every value a string, as the game writes them.
+std::string json(std::initializer_list<std::pair<std::string, std::string>> members) {
+    std::string text = "{";
+    for (const auto& [key, value] : members)
+        text += (text.size() > 1 ? ",\"" : "\"") + key + "\":\"" + value + "\"";
+    return text + "}";
+}
+
+struct Page {
+    std::optional<std::string> text;
+
+    // The world chat's JSON.
+    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> world() const {
+        return {cJSON_Parse(text ? text->c_str() : ""), cJSON_Delete};
+    }
+    int worldError() const {
+        const auto root = world();
+        const cJSON* error = cJSON_GetObjectItem(root.get(), "error");
+        return error ? std::stoi(error->valuestring) : -1;
+    }
+    std::vector<std::string> worldTexts() const {
+        const auto root = world();
+        std::vector<std::string> texts;
+        const int count = std::stoi(cJSON_GetObjectItem(root.get(), "count")->valuestring);
+        for (int i = 1; i <= count; ++i)
+            texts.push_back(fromBase64(
+                cJSON_GetObjectItem(cJSON_GetObjectItem(root.get(), ("r" + std::to_string(i)).c_str()), "ChatMsg")
+                    ->valuestring));
+        return texts;
+    }
+    // The alliance chat's property list, read as far as the tests need.
+    int allianceError() const {
+        const std::size_t at = text->find("<key>error</key><string>");
+        return std::stoi(text->substr(at + 24));
+    }
+    bool allianceHas(std::string_view message) const {
+        return text->find("<string>" + base64(message) + "</string>") != std::string::npos;
+    }
+};
+
+class RealmChatPages : public testing::Test {
+protected:
+    RealmChatPages() {
+        first.logIn();
+        second.logIn();
+    }
+
+    std::string tokenOf(const Client& client) const {
+        for (const auto& [token, ticket] : realm.chatTickets)
+            if (ticket.account == client.account)
+                return token;
+        return {};
+    }
+
+    std::string worldRequest(const Client& client) const {
+        return json({{"TrnID", "1"},
+                     {"LastID", "0"},
+                     {"MaxChatListCount", "100"},
+                     {"ZoneID", "1"},
+                     {"ChatLangType", "1"},
+                     {"MaxNoticeListCount", "3"},
+                     {"NoticeLangType", "0"},
+                     {"ChatToken", tokenOf(client)}});
+    }
+    std::string allianceRequest(const Client& client, Id alliance) const {
+        return json({{"TrnID", "1"},
+                     {"NoticeCount", "0"},
+                     {"LastID", "0"},
+                     {"MaxNoticeListCount", "3"},
+                     {"MaxChatListCount", "100"},
+                     {"AllianceID", std::to_string(alliance)},
+                     {"ZoneID", "1"},
+                     {"ChatToken", tokenOf(client)}});
+    }
+    std::string writer(const Client& client, Id kingdom, std::string_view kindKey, int kind,
+                       std::optional<Id> alliance = {}) {
+        const Kingdom& own = client_(client);
+        std::string countryId = std::to_string(kingdom);
+        if (alliance)
+            return json({{"CountryID", countryId},
+                         {std::string(kindKey), std::to_string(kind)},
+                         {"CountryType", std::to_string(own.type)},
+                         {"CountryName", base64("x")},
+                         {"AllianceID", std::to_string(*alliance)},
+                         {"WriteLangType", "1"},
+                         {"Date", "0"}});
+        return json({{"CountryID", countryId},
+                     {"CapitalID", std::to_string(own.cities.front().id)},
+                     {"CountryType", std::to_string(own.type)},
+                     {"CountryName", base64("x")},
+                     {std::string(kindKey), std::to_string(kind)},
+                     {"Date", "0"}});
+    }
+    const Kingdom& client_(const Client& client) {
+        return findBy(realm.world.accounts, &Account::name, client.account)->kingdoms.front();
+    }
+
+    Page post(std::string_view page, const std::string& cdata, const std::optional<std::string>& adata = {},
+              const std::optional<std::string>& message = {}) {
+        std::string form = "CData=" + base64(cdata);
+        if (adata)
+            form += "&AData=" + base64(*adata);
+        if (message)
+            form += "&ChatMsg=" + base64(*message);
+        return {realm.chatPage(std::string("/") + std::string(page), form)};
+    }
+
+    Page writeWorld(Client& client, std::string_view text, std::optional<Id> kingdom = {}) {
+        return post("writeWChat.php", worldRequest(client),
+                    writer(client, kingdom.value_or(client.kingdomId), "ChatType", 0, kNoAlliance_), std::string(text));
+    }
+
+    Alliance& found(Client& leader, Client& member) {
+        return realm.world.allianceBook.alliances.emplace_back(
+            Alliance{.id = realm.world.newId(),
+                     .zone = 1,
+                     .name = "Amber Oath",
+                     .leader = leader.kingdomId,
+                     .members = {{.kingdom = leader.kingdomId, .manager = true}, {.kingdom = member.kingdomId}}});
+    }
+
+    Options options() {
+        Options options = realmOptions();
+        options.clock = [] { return kStart; };
+        return options;
+    }
+
+    static constexpr Id kNoAlliance_ = -1;
+    Realm realm{options()};
+    Client first{realm, "device-first-0001"};
+    Client second{realm, "device-second-002"};
+};
+
+TEST_F(RealmChatPages, TwoPlayersOfAZoneReadEachOthersWorldPosts) {
+    ASSERT_EQ(writeWorld(first, "Hello from the first").worldError(), 0);
+    ASSERT_EQ(writeWorld(second, "And from the second").worldError(), 0);
+
+    const std::vector<std::string> seen = post("readWChat.php", worldRequest(first)).worldTexts();
+    EXPECT_NE(std::ranges::find(seen, "Hello from the first"), seen.end());
+    EXPECT_NE(std::ranges::find(seen, "And from the second"), seen.end());
+}
+
+TEST_F(RealmChatPages, MembersReadTheirAllianceAndOnlyManagersPostNotices) {
+    const Id alliance = found(first, second).id;
+    const Page message = post("writeChat.php", allianceRequest(second, alliance),
+                              writer(second, second.kingdomId, "NoticeFlag", 0), "Onward");
+    ASSERT_EQ(message.allianceError(), 0);
+    EXPECT_TRUE(post("readChat.php", allianceRequest(first, alliance)).allianceHas("Onward"));
+
+    EXPECT_EQ(post("writeChat.php", allianceRequest(second, alliance),
+                   writer(second, second.kingdomId, "NoticeFlag", 1), "A notice")
+                  .allianceError(),
+              kNotManager);
+    const Page notice = post("writeChat.php", allianceRequest(first, alliance),
+                             writer(first, first.kingdomId, "NoticeFlag", 1), "Muster at dawn");
+    ASSERT_EQ(notice.allianceError(), 0);
+    EXPECT_NE(notice.text->find("<key>NoticeCount</key><string>1</string>"), std::string::npos);
+}
+
+TEST_F(RealmChatPages, ForgedPostsAreRefused) {
+    const Id alliance = found(first, first).id;
+    const Alliance& other = realm.world.allianceBook.alliances.front();
+    struct Forgery {
+        const char* what;
+        Page page;
+        int code;
+    };
+    const Forgery forgeries[] = {
+        {"another kingdom's id", writeWorld(first, "As another", second.kingdomId), kRefused},
+        {"a token of another session",
+         post("writeWChat.php", worldRequest(first), writer(second, second.kingdomId, "ChatType", 0, kNoAlliance_),
+              "Stolen words"),
+         kRefused},
+        {"another alliance", post("readChat.php", allianceRequest(first, other.id)), kRefused},
+        {"an alliance it does not belong to", post("readChat.php", allianceRequest(second, alliance)), kNoAlliance},
+        {"no token", post("readWChat.php", json({{"TrnID", "1"}, {"ZoneID", "1"}, {"ChatToken", "guessed"}})),
+         kRefused},
+        {"malformed data", post("readWChat.php", "{\"TrnID\": [1, 2]"), kRefused},
+    };
+    for (const Forgery& forgery : forgeries) {
+        const int code = forgery.page.text->starts_with("{") ? forgery.page.worldError() : forgery.page.allianceError();
+        EXPECT_EQ(code, forgery.code) << forgery.what;
+    }
+    const std::vector<std::string> seen = post("readWChat.php", worldRequest(second)).worldTexts();
+    EXPECT_EQ(std::ranges::find(seen, "As another"), seen.end());
+    EXPECT_EQ(std::ranges::find(seen, "Stolen words"), seen.end());
+}
+
+TEST_F(RealmChatPages, ANewZoneLoginEndsTheEarlierToken) {
+    const std::string earlier = tokenOf(first);
+    first.logIn();
+    EXPECT_NE(tokenOf(first), earlier);
+    EXPECT_FALSE(realm.chatTickets.contains(earlier));
+}
+
+TEST_F(RealmChatPages, RivalsOfTheZoneSpeakInItsWorldChat) {
+    const auto root = post("readWChat.php", worldRequest(first)).world();
+    ASSERT_EQ(std::stoi(cJSON_GetObjectItem(root.get(), "count")->valuestring), 1);
+    const cJSON* row = cJSON_GetObjectItem(root.get(), "r1");
+    const Id speaker = std::stoll(cJSON_GetObjectItem(row, "CountryID")->valuestring);
+    EXPECT_NE(findBy(realm.world.rivals, &Kingdom::id, speaker), nullptr);
+}
+
+TEST_F(RealmChatPages, NamesThatHoldQuotesStayData) {
+    findBy(realm.world.accounts, &Account::name, first.account)->kingdoms.front().name = "Bad\",\"ChatID\":\"9";
+    // With plain names, as base setting 257 at 0 has them.
+    const content::Table& settings = realm.tables["B_Setting"];
+    SFSArray rows;
+    for (Row row : Rows(settings.rows()))
+        if (row.getInt(0) != 257)
+            rows.add(*row.array());
+    realm.tables.put(content::Table(settings.name(), settings.columns(), std::move(rows), settings.header()));
+    ASSERT_EQ(writeWorld(first, "quoted").worldError(), 0);
+    const auto root = post("readWChat.php", worldRequest(second)).world();
+    ASSERT_NE(root, nullptr);
+    const cJSON* written = nullptr;
+    for (const cJSON* row = root->child; row; row = row->next)
+        if (cJSON_IsObject(row) && fromBase64(cJSON_GetObjectItem(row, "ChatMsg")->valuestring) == "quoted")
+            written = row;
+    ASSERT_NE(written, nullptr);
+    EXPECT_STREQ(cJSON_GetObjectItem(written, "CountryName")->valuestring, "Bad\",\"ChatID\":\"9");
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The chat panel against the practice realm's pages, and against replies that a page should never give.
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/chat/OM_Chat.h"
+#include "realm/state/SaveFile.h"
+#include "realm/world/Alliances.h"
+#include "scene/GameScene.h"
+#include "screens/chat/UI_Chat.h"
+#include "screens/chat/WorldChatDelegate.h"
+#include "screens/hud/UILayer.h"
+
+#include <cJSON.h>
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kWorldPoll = 101;
+
+class ChatPanel : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    realm::World& world() { return game.host().realm().world; }
+    realm::Kingdom& player() { return world().accounts.front().kingdoms.front(); }
+    UI_Chat& chat() { return *g_GameScene->getuiLayer()->getChat(); }
+
+    // Makes the player the leader of an alliance of its own and plays on from a new start.
+    void leadAnAlliance() {
+        world().allianceBook.alliances.push_back({.id = world().newId(),
+                                                  .zone = player().zone,
+                                                  .name = "Lantern Watch",
+                                                  .leader = player().id,
+                                                  .members = {{.kingdom = player().id, .manager = true}}});
+        ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world()));
+        game.play("restart\nenter-city");
+    }
+
+    realm::ChatRoom* allianceRoom() {
+        return findBy(world().chat.alliances, &realm::ChatRoom::owner, realm::allianceIdOf(world(), player().id));
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(ChatPanel, AManagersNoticeReachesTheAllianceRoomAndItsList) {
+    leadAnAlliance();
+    ASSERT_TRUE(g_Country->hasAlliance());
+    game.play("tap-picture icon_chatt_alliance1.png\nwait 1\ntap-picture ui_chatting_Btn_edit\n"
+              "until tStringConfirmTitleForChattingUI_NoticePost\ntap-field tButtonTextConfirm\n"
+              "type \"Muster at dawn\"\nback\ntap tButtonTextConfirm\nuntil \"Muster at dawn\"");
+    ASSERT_NE(allianceRoom(), nullptr);
+    ASSERT_EQ(allianceRoom()->posts.size(), 1u);
+    EXPECT_EQ(allianceRoom()->posts[0].kind, 1);
+    ASSERT_NE(g_pChatHeader, nullptr);
+    EXPECT_EQ(g_pChatHeader->noticeCount, 1);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A name of the player's that holds quotes and backslashes must not add members to what is posted.
+TEST_F(ChatPanel, WhatIsPostedStaysOneMemberEach) {
+    g_Country->name = "Q\"ueen\\\",\"CountryID\":\"1";
+    const std::string data = chat().makePostData_ForWriteChat_W(0);
+    const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(data.c_str()), cJSON_Delete);
+    ASSERT_NE(root, nullptr) << data;
+    EXPECT_EQ(std::stoll(cJSON_GetObjectItem(root.get(), "CountryID")->valuestring), g_Country->id);
+    EXPECT_EQ(cJSON_GetArraySize(root.get()), 7);
+}
+
+TEST_F(ChatPanel, ANoAllianceErrorLeavesTheWorldChatPolling) {
+    game.play("tap-picture icon_chatt_world1.png\nwait 1");
+    ASSERT_TRUE(chat().isShowed());
+    chat().connectionChat("<plist><dict><key>error</key><string>6</string></dict></plist>");
+    chat().connectionChatDidFinishLoading();
+    game.play("wait 1");
+    chat().getWorldChatDelegate()->resetBuffer();
+    chat().getWorldChatDelegate()->connection(R"({"error":"0","TrnID":"99999","count":"0"})");
+    chat().getWorldChatDelegate()->connectionDidFinishLoading();
+    EXPECT_NE(chat().actionByTag(kWorldPoll), nullptr);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// Counts that a reply names are bounds, not facts: rows stop at the first one missing, and a row without its ids
+// is passed over.
+TEST_F(ChatPanel, AWorldReplyIsReadOnlyAsFarAsItsRowsGo) {
+    game.play("tap-picture icon_chatt_world1.png\nwait 1");
+    const int before = g_pWorldChatHeader ? g_pWorldChatHeader->count() : 0;
+    const char* reply = R"({"error":"0","TrnID":"2000000","count":"2000000000",
+        "r1":{"ChatID":"900001","CountryID":"5","AllianceID":"-1","CountryType":"1","CountryName":"","ChatType":"0",
+              "ChatMsg":"aGVsbG8=","Date":"0","WriteLangType":"1"},
+        "r2":{"CountryID":"5","AllianceID":"-1","CountryType":"1","CountryName":"","ChatType":"0",
+              "ChatMsg":"aGk=","Date":"0","WriteLangType":"1"},
+        "r4":{"ChatID":"900004","CountryID":"5","AllianceID":"-1","CountryType":"1","CountryName":"","ChatType":"0",
+              "ChatMsg":"bGF0ZQ==","Date":"0","WriteLangType":"1"}})";
+    chat().connectionDidFinishLoadingForWorldChat(reply);
+    ASSERT_NE(g_pWorldChatHeader, nullptr);
+    EXPECT_EQ(g_pWorldChatHeader->count(), before + 1);
+    EXPECT_NE(g_pWorldChatHeader->getChat(900001), nullptr);
+    EXPECT_EQ(g_pWorldChatHeader->getChat(900004), nullptr);
+
+    chat().connectionDidFinishLoadingForWorldChat(R"({"error":"0","TrnID":"2000001","count":"1","r1":{"x":[[[1]]]}})");
+    EXPECT_EQ(g_pWorldChatHeader->count(), before + 1);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
