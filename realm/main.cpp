@@ -55,6 +55,8 @@ int run(realm::CommandLine arguments) {
             arguments.reject();
     }
     options.saveFile = dataFolder / realm::kSaveFileName;
+    // Many players share this realm: after a command the store looks only at what it reached.
+    options.lookAtEverything = false;
     if (showSave) {
         const std::optional<std::string> lines = realm::describeSave(options.saveFile);
         if (!lines)
