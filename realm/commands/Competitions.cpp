@@ -156,7 +156,7 @@ SFSDataWrapper rewardAlliance(const Call& call) {
     for (const Row share : shares)
         for (Account& account : world.accounts)
             for (const Kingdom& each : account.kingdoms)
-                if (each.id == share.getLong(Member))
+                if (each.id == share.getLong(Member) && world.reach(&each))
                     account.gifts.push_back({.id = world.newId(),
                                              .text = kShareGiftText,
                                              .rewardKind = prize.kind,
