@@ -20,6 +20,11 @@ public:
     int touchPriority() const { return touchPriority_; }
     void setTouchPriority(IntValue priority);
 
+    // A covering layer is offered touches before the listeners of its priority drawn beneath it, whenever they were
+    // made: what it hides cannot answer through it.
+    bool coversBeneath() const { return coversBeneath_; }
+    void setCoversBeneath(bool covers) { coversBeneath_ = covers; }
+
     void setBackKeyEnabled(bool enabled);
     virtual void keyBackClicked() {}
 
@@ -38,6 +43,7 @@ private:
     bool singleTouch_ = false;
     bool touchEnabled_ = false;
     bool backKeyEnabled_ = false;
+    bool coversBeneath_ = false;
 };
 
 class ColorLayer : public Layer {

@@ -71,6 +71,28 @@ TEST_F(TouchTest, OffersByPriorityNewestFirstUntilAClaimSwallows) {
                                     "hidden cancelled", "older cancelled"));
 }
 
+// A listener made beneath a covering layer, at the same priority, comes after it; what is within it or drawn over it
+// keeps its turn, the newest first.
+TEST_F(TouchTest, ACoveringLayerComesBeforeWhatIsMadeBeneathIt) {
+    auto* below = addToScene<Node>();
+    auto* popup = listen("popup", 0, Swallow::No);
+    popup->setZOrder(1);
+    popup->setCoversBeneath(true);
+    const auto add = [&](Node* parent, const char* name, int z) {
+        auto* listener = make<Listener>(events, name);
+        parent->addChild(listener, z);
+        listener->listenForTouch(0, Swallow::No);
+    };
+    add(below, "made beneath", 0);
+    add(popup, "behind within", -1);
+    add(popup, "within", 0);
+    add(scene, "over it", 2);
+
+    touch(TouchPhase::Began, {1, 1});
+    EXPECT_THAT(events, ElementsAre("over it began", "within began", "behind within began", "popup began",
+                                    "made beneath began"));
+}
+
 TEST_F(TouchTest, ConvertsSurfacePixelsToScenePoints) {
     director().setSurfaceSize({1280, 720});
     director().setDesignSize({1280.f / 720 * 640, 640});

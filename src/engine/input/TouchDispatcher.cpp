@@ -5,6 +5,7 @@
 #include "engine/Layer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 // Dispatches walk copies of the lists, so removal also empties the entry.
 struct TouchDispatcher::Entry {
@@ -71,11 +72,91 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchSample> sa
     }
 }
 
+namespace {
+
+using DrawingRanks = std::unordered_map<const Node*, int>;
+
+// Numbers the listening nodes of the subtree in the order they are drawn: behind the parent first, then the parent,
+// then in front of it. Those not in the scene keep -1.
+void rankInDrawingOrder(const Node& node, DrawingRanks& ranks, int& next) {
+    bool drawn = false;
+    const auto rankSelf = [&] {
+        if (const auto known = ranks.find(&node); known != ranks.end())
+            known->second = next;
+        ++next;
+        drawn = true;
+    };
+    for (const Node* child : node.children()) {
+        if (!drawn && child->zOrder() >= 0)
+            rankSelf();
+        rankInDrawingOrder(*child, ranks, next);
+    }
+    if (!drawn)
+        rankSelf();
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A layer that covers what lies beneath it is offered a touch before every listener of its priority that is drawn
+// beneath it, though that one was made later: a button built under an open popup never takes the popup's touches.
+TouchDispatcher::Entries TouchDispatcher::inOfferOrder() const {
+    Entries entries = single_;
+    const auto coverOf = [](const Entry& entry) -> const Layer* {
+        const auto* layer = dynamic_cast<const Layer*>(entry.listener);
+        return layer && layer->coversBeneath() && layer->isInScene() ? layer : nullptr;
+    };
+    const Scene* scene = director().runningScene();
+    if (!scene || std::ranges::none_of(entries, [&](const auto& entry) { return coverOf(*entry) != nullptr; }))
+        return entries;
+
+    DrawingRanks ranks;
+    for (const auto& entry : entries)
+        if (const auto* node = dynamic_cast<const Node*>(entry->listener))
+            ranks.emplace(node, -1);
+    int next = 0;
+    rankInDrawingOrder(*scene, ranks, next);
+
+    for (std::size_t c = 0; c < entries.size(); ++c) {
+        const Layer* cover = coverOf(*entries[c]);
+        if (!cover)
+            continue;
+        const int coverRank = ranks.at(cover);
+        const auto isBeneath = [&](const Entry& entry) {
+            const auto* node = dynamic_cast<const Node*>(entry.listener);
+            const auto rank = ranks.find(node);
+            return rank != ranks.end() && rank->second >= 0 && rank->second < coverRank && !isWithin(node, cover);
+        };
+        std::size_t first = c;
+        while (first > 0 && entries[first - 1]->priority == entries[c]->priority)
+            --first;
+        Entries beneath;
+        for (std::size_t e = first; e < c;) {
+            if (isBeneath(*entries[e])) {
+                beneath.push_back(entries[e]);
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(e));
+                --c;
+            } else {
+                ++e;
+            }
+        }
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(c) + 1, beneath.begin(), beneath.end());
+        c += beneath.size();
+    }
+    return entries;
+}
+
 void TouchDispatcher::begin(std::span<const TouchSample> samples) {
     // A finger that comes down twice lost its end on the way.
     finish(TouchPhase::Cancelled, samples);
 
-    const Entries single = single_;
+    const Entries single = inOfferOrder();
     const Entries multi = multi_;
     const auto offer = [&single](const Touch& touch) {
         for (const auto& entry : single) {

@@ -1,5 +1,6 @@
-// Offers touches to listeners by priority (lowest first, newest first among equals), and the back key to layers.
-// It does not test visibility. A listener removed during a touch gets nothing more; one added does not get that touch.
+// Offers touches to listeners by priority (lowest first, newest first among equals, but a covering layer before what
+// it is drawn over), and the back key to layers. It does not test visibility. A listener removed during a touch gets
+// nothing more; one added does not get that touch.
 #pragma once
 
 #include "engine/IntValue.h"
@@ -42,6 +43,7 @@ private:
     void move(std::span<const TouchSample> samples);
     void finish(TouchPhase phase, std::span<const TouchSample> samples);
     std::vector<Touch> track(std::span<const TouchSample> samples);
+    Entries inOfferOrder() const;
 
     Entries single_;
     Entries multi_;

@@ -20,6 +20,7 @@ bool ExLayer::initWithColor(Color4B colour, int priority) {
 
 void ExLayer::initModal(Color4B colour, int priority) {
     initWithColor(colour, priority);
+    setCoversBeneath(true);
     setTouchEnabled(true);
 }
 
