@@ -24,6 +24,10 @@ constexpr int kWindowHighSetting = 215;
 constexpr int kWidestLowSetting = 221;
 constexpr int kWidestHighSetting = 222;
 constexpr int kEnoughSetting = 225;
+// The game asks for the list with a message switch as its popup opens, and after a report it came from; its Refresh
+// button asks with neither, and only that draws the next list.
+constexpr int kSwitchFlag = 0x40;
+constexpr int kAfterReportFlag = 0x200000;
 
 // Every other kingdom of the caller's zone, rivals and players alike.
 std::vector<Kingdom*> othersInZone(const Call& call) {
@@ -106,9 +110,17 @@ void keepToWindow(const Call& call, std::vector<Kingdom*>& kingdoms) {
     std::erase_if(kingdoms, outside(widest, highest));
 }
 
-// The kingdoms nearest to the caller's war medals; each new list moves on through twice as many as it shows.
+bool asksForTheNextList(const Call& call) {
+    const int flags = call.context.size() > 0 ? call.context.getInt(0) : 0;
+    return (flags & (kSwitchFlag | kAfterReportFlag)) == 0;
+}
+
+// The kingdoms nearest to the caller's war medals. The list stays until the player refreshes it; each new one moves on
+// through twice as many as it shows.
 std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) {
     Kingdom& own = call.kingdom();
+    if (asksForTheNextList(call))
+        ++own.targetDraws;
     std::ranges::stable_sort(kingdoms, [&](const Kingdom* a, const Kingdom* b) {
         const int da = std::abs(a->warMedals - own.warMedals);
         const int db = std::abs(b->warMedals - own.warMedals);
@@ -119,7 +131,6 @@ std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) 
     std::vector<Kingdom*> shown;
     for (std::size_t n = 0; n < std::min(size, pool); ++n)
         shown.push_back(kingdoms[(static_cast<std::size_t>(own.targetDraws) * size + n) % pool]);
-    ++own.targetDraws;
     return shown;
 }
 

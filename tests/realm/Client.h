@@ -80,10 +80,11 @@ public:
     std::string key;
     realm::Id kingdomId = -1;
     realm::Id cityId = -1;
+    int flags = 2; // the request's flags, as the game sends them: a spinner
 
 private:
     Reply sendBody(std::string_view command, SFSDataWrapper body) {
-        const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
+        const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(flags), Int(-1), Int(49)}}};
         return {SFSObject::newFromBinaryData(realm_.answer(session, command, request.toBinary().bytes()))};
     }
 

@@ -69,7 +69,7 @@ TEST(RealmRivals, ASavedWorldKeepsItsRivalsWhateverTheSeed) {
 
 TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
     Realm realm(seeded(7));
-    Kingdom& rival = realm.world.rivals.front();
+    Kingdom& rival = realm.world.rivals.back();
     City& capital = rival.cities.front();
     TroopLine& line = capital.heroes.front().troops.front();
     const content::Record rivalClass =
@@ -82,8 +82,8 @@ TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
     regrowRivals(realm.world, realm.tables, kStart + 1799);
     EXPECT_EQ(line.count, 0) << "not within the first hour";
     regrowRivals(realm.world, realm.tables, kStart + 2 * 3600);
-    EXPECT_EQ(line.count, full * rivalClass["regrowPercent"] / 100 * 2);
-    EXPECT_EQ(capital.resources[resource::Food], fullStock * rivalClass["regrowPercent"] / 100 * 2);
+    EXPECT_EQ(line.count, full * rivalClass["regrowPercent"] * 2 / 100);
+    EXPECT_EQ(capital.resources[resource::Food], fullStock * rivalClass["regrowPercent"] * 2 / 100);
     regrowRivals(realm.world, realm.tables, kStart + 100 * 3600);
     EXPECT_EQ(line.count, full) << "never past what its class holds";
 }
@@ -114,6 +114,28 @@ TEST_F(RealmTargets, AListShowsNearbyKingdomsAndTheNextListOthers) {
 
     const Reply next = player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)});
     EXPECT_FALSE(shown.contains(next.body().getRows(0)[0].getLong(0)));
+}
+
+// Opening the list again, or coming back to it from a report, finds the kingdoms that it showed; Refresh others.
+TEST_F(RealmTargets, TheListStaysUntilTheRefreshButtonAsksForTheNext) {
+    const auto ids = [&](int flags) {
+        player.flags = flags;
+        const Reply reply = player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)});
+        std::vector<Id> shown;
+        for (Row row : reply.body().getRows(0))
+            shown.push_back(row.getLong(0));
+        return shown;
+    };
+    constexpr int kOpening = 0x40;
+    constexpr int kAfterReport = 0x200002;
+    constexpr int kRefresh = 0x2;
+    const std::vector<Id> first = ids(kOpening);
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(ids(kOpening), first);
+    EXPECT_EQ(ids(kAfterReport), first);
+    const std::vector<Id> refreshed = ids(kRefresh);
+    EXPECT_NE(refreshed, first);
+    EXPECT_EQ(ids(kOpening), refreshed);
 }
 
 // Whatever list it is on, a kingdom sees the classes from its own to two above, which hold enough kingdoms here.
