@@ -18,7 +18,6 @@ constexpr int kPeoples = 4;
 constexpr int kFlags = 12;
 constexpr int kTrophyItem = 75; // the item that target lists count
 constexpr int kFirstPortrait = 103500;
-constexpr int kPortraits = 16;
 constexpr int kCrossroads = 11;
 constexpr int kStreetLength = 22;
 constexpr int kSpecialties[] = {resource::Steel, resource::Essence, resource::Crystal};
@@ -80,6 +79,23 @@ std::string take(std::vector<std::string>& names, std::size_t& next) {
     return names.empty() ? std::string("Rival") : names[next++ % names.size()];
 }
 
+// A hero's name and the picture that goes with it.
+struct HeroLooks {
+    std::string name;
+    int portrait = kFirstPortrait;
+};
+
+std::vector<HeroLooks> heroLooksOf(const Tables& tables) {
+    std::vector<HeroLooks> looks;
+    for (const content::Record& record : tables["R_RivalName"].records({{"part", HeroName}}))
+        looks.push_back({record.text("text"), kFirstPortrait + record["portrait"]});
+    return looks;
+}
+
+HeroLooks take(std::vector<HeroLooks>& looks, std::size_t& next) {
+    return looks.empty() ? HeroLooks{"Rival"} : looks[next++ % looks.size()];
+}
+
 int levelOf(const content::Record& rivalClass, BuildingLevel level) {
     switch (level) {
     case Castle: return rivalClass["castle"];
@@ -120,9 +136,9 @@ void stock(City& city, const content::Record& rivalClass, Dice& dice) {
         city.resources[type] = dice.percentOf(full / 20, 0, 100);
 }
 
-Hero makeHero(Id id, std::string name, const content::Record& rivalClass, int classNumber, Dice& dice) {
+Hero makeHero(Id id, HeroLooks looks, const content::Record& rivalClass, int classNumber, Dice& dice) {
     const int level = std::max(1, rivalClass["heroLevel"] + dice.between(-2, 2));
-    Hero hero{.id = id, .name = std::move(name), .portrait = kFirstPortrait + dice.between(0, kPortraits - 1)};
+    Hero hero{.id = id, .name = std::move(looks.name), .portrait = looks.portrait};
     hero.level = level;
     hero.grade = std::min(4, classNumber / 2);
     for (int stat = 0; stat < 6; ++stat)
@@ -153,7 +169,7 @@ City makeCity(const Tables& tables, Id id, std::string name, int type, const con
 void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now) {
     std::vector<std::string> kingdoms = namesOf(tables, KingdomFirst, KingdomLast, dice);
     std::vector<std::string> cities = namesOf(tables, CityFirst, CityLast, dice);
-    std::vector<std::string> heroes = partsOf(tables, HeroName);
+    std::vector<HeroLooks> heroes = heroLooksOf(tables);
     dice.shuffle(heroes);
     std::size_t nextKingdom = 0;
     std::size_t nextCity = 0;
@@ -197,7 +213,8 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
 int regrown(int value, int full, int percent, Time hours) {
     if (value >= full)
         return value;
-    const std::int64_t step = static_cast<std::int64_t>(full) * percent / 100 * hours;
+    // Multiplied out before the division, so that a small class regrows as fast as a large one.
+    const std::int64_t step = static_cast<std::int64_t>(full) * percent * hours / 100;
     return static_cast<int>(std::min<std::int64_t>(full, value + std::max<std::int64_t>(step, hours > 0 ? 1 : 0)));
 }
 
