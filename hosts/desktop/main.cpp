@@ -1,4 +1,5 @@
 // orrimund: the game in a window.
+#include "engine/system/Log.h"
 #include "engine/system/Resources.h"
 #include "hosts/common/Script.h"
 #include "hosts/desktop/DesktopHost.h"
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -21,7 +23,7 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
 
   --size WxH          the window's size (default 1280x720)
   --server HOST:PORT  play on that realm, and start no practice realm
-  --data-dir DIR      where preferences and the practice kingdom are kept
+  --data-dir DIR      where preferences, the practice kingdom and the log orrimund.log are kept
   --resources DIR     other pictures, texts and sounds
   --new-market        the practice realm runs the market of opening hours, priced in items
   --notice TEXT       a notice that the practice realm shows every player
@@ -66,7 +68,37 @@ struct Settings {
     }
 };
 
+// What the game logs goes to orrimund.log in the data folder, written afresh at each start; its warnings and errors
+// also to the terminal.
+class LogFile {
+public:
+    explicit LogFile(const std::filesystem::path& folder) {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        file_.open(folder / "orrimund.log", std::ios::trunc);
+        setLogSink([this](LogSeverity severity, std::string_view line) { write(severity, line); });
+    }
+    ~LogFile() { setLogSink({}); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+private:
+    void write(LogSeverity severity, std::string_view line) {
+        const std::string_view prefix = severity == LogSeverity::Error     ? "error: "
+                                        : severity == LogSeverity::Warning ? "warning: "
+                                                                           : "";
+        const std::scoped_lock lock(mutex_);
+        file_ << prefix << line << '\n' << std::flush;
+        if (severity == LogSeverity::Warning || severity == LogSeverity::Error || !file_)
+            std::cerr << prefix << line << '\n';
+    }
+
+    std::mutex mutex_;
+    std::ofstream file_;
+};
+
 void play(const Settings& settings) {
+    const LogFile log(settings.dataFolder);
     setResourceFolders({settings.resources});
     if (listResources("Text/en.lproj").empty())
         throw std::runtime_error("the game's resources are not in " + settings.resources.string());
