@@ -6,6 +6,7 @@
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace realm {
@@ -120,8 +121,13 @@ SFSArray allianceDetailRow(const World& world, const Alliance& alliance) {
 
 SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now) {
     const Kingdom* kingdom = findKingdom(world, member.kingdom);
-    // The realm's rivals are always about.
-    const Time seen = kingdom && !isRival(world, kingdom->id) ? kingdom->lastPlayed : now;
+    // A rival was last about when it last regrew, each some minutes of its own before that.
+    constexpr Time kMinute = 60;
+    constexpr std::int64_t kRivalMinutes = 47;
+    constexpr Id kRivalIdStep = 100; // one rival's ids: its cities and heroes
+    Time seen = kingdom ? kingdom->lastPlayed : now;
+    if (const RivalNote* note = kingdom ? rivalNote(world, kingdom->id) : nullptr)
+        seen = std::min(now, note->grownAt - (note->kingdom / kRivalIdStep) % kRivalMinutes * kMinute);
     return {Long(alliance.id),
             Long(member.kingdom),
             Utf(kingdom ? kingdom->name : ""),
