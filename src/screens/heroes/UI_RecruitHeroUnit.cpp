@@ -102,7 +102,7 @@ void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
         cost_ = place(card, UI_ProductionCostGold::allocUI_ProductionCostGold(recruit->cost, "ui_Full_black_gold.png"),
                       kAnchorLeft, {kMargin, y}, 3);
     } else {
-        UI_Common::addLabel(card, getErrorMsg(11), kAnchorRight, buttonAt + Point(0, 6), {.size = 22})->setZOrder(3);
+        UI_Common::addLabel(card, getErrorMsg(11), kAnchorRight, buttonAt, {.size = 22})->setZOrder(3);
     }
     if (hireButton_)
         hireButton_->setScale(kPhoneButtonScale);
