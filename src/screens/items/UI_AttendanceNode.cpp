@@ -121,8 +121,8 @@ void UI_AttendanceNode::initUI_AttendanceNode(bool startMode) {
                         {kTitleTextLeft, heightOf(title) / 2}, {.size = 24});
     const float titleTop = heightOf(frame) + 16;
     place(frame, title, kAnchorTopLeft, {40, titleTop}, 2);
-    // At the title's left end, as on the dialogs, so that it stays on a screen as narrow as the chart.
-    if (Sprite* wing = UI_Common::addDecoWing(frame, kAnchorTopLeft, {2, titleTop + 14}))
+    // On the frame's top-left corner, below the window's top edge, which the title bar already nearly reaches.
+    if (Sprite* wing = UI_Common::addDecoWing(frame, kAnchorLeft, {2, heightOf(frame)}))
         wing->setZOrder(3);
 
     iconCentre_ = kIconCentre;
