@@ -209,14 +209,15 @@ void UI_SpecialOfferNode::initUI_SpecialOfferNode(int index) {
     Node* tail = UI_Common::addLabel(box, getStringForIPhone("tTailText_SpecialOffer"), kAnchorBottom,
                                      {width / 2, topOf(bar) + kMargin}, {.size = 18, .width = width - 4 * kMargin});
 
-    // Between the story and the tail text, the offer's items in slot order.
-    RowStack* rows = RowStack::create(width - kTextLeft, kRowGap);
+    // Between the story and the tail text, the offer's items in slot order, across the whole frame: the merchant
+    // stands above them.
+    const float listWidth = width - 4 * kMargin;
+    RowStack* rows = RowStack::create(listWidth, kRowGap);
     for (int column = kFirstItemColumn; column <= kLastItemColumn; ++column)
         if (const int item = offer.getInt(column); item != kEmptySlot && baseTable().getBaseItemInfo(item))
-            rows->addCentred(UI_ItemUnit_SpecialOffer::allocUI_ItemUnit(item, width - kTextLeft - kRowInset));
+            rows->addCentred(UI_ItemUnit_SpecialOffer::allocUI_ItemUnit(item, listWidth - kRowInset));
     const float bottom = topOf(tail) + kMargin;
-    setupListPosition(rows, {kTextLeft - kMargin, bottom, width - kTextLeft, std::max(top - bottom, 0.0f)},
-                      TouchPriority::Alert);
+    setupListPosition(rows, {2 * kMargin, bottom, listWidth, std::max(top - bottom, 0.0f)}, TouchPriority::Alert);
 }
 
 // Red once the offer nears its end; when it ends, the page gives way to the list or closes.
