@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
+#include "core/Texts.h"
 #include "core/TheAudioCode.h"
 #include "engine/Engine.h"
 #include "model/OM_City.h"
@@ -26,6 +27,12 @@ constexpr int kTabBarWidth = 290;
 constexpr float kPageMargin = 8;
 constexpr float kShowSeconds = 0.25f;
 constexpr float kHideSeconds = 0.2f;
+constexpr int kEmptyNoteSize = 18;
+constexpr Color3B kEmptyNoteColour{201, 201, 201};
+
+std::string_view emptyNoteKey(QueueKind kind) {
+    return kind == QueueKind::Construction ? "tStringQueueEmpty_Construction" : "tStringQueueEmpty_Training";
+}
 
 // The job that ends first; of equals, the one listed first.
 template <class Job>
@@ -107,7 +114,19 @@ void UI_CityQueueInfo::setPage(QueueKind kind) {
             listTrainings(page, *city);
     }
     page.list->scrollToStart();
-    page.list->setVisible(kind == currentTab_);
+    if (!page.emptyNote)
+        page.emptyNote = UI_Common::addLabel(
+            this, getStringForIPhone(emptyNoteKey(kind)), kAnchorCentre, pageArea_.centre(),
+            {.size = kEmptyNoteSize, .colour = kEmptyNoteColour, .width = pageArea_.width - 4 * kPageMargin});
+    showPage(currentTab_);
+}
+
+void UI_CityQueueInfo::showPage(QueueKind kind) {
+    for (const QueueKind other : kQueueKinds) {
+        Page& page = pageOf(other);
+        callIf(page.list, &Node::setVisible, other == kind);
+        callIf(page.emptyNote, &Node::setVisible, other == kind && page.rowCount == 0);
+    }
 }
 
 void UI_CityQueueInfo::listConstructions(Page& page, OM_City& city) {
@@ -182,8 +201,7 @@ void UI_CityQueueInfo::switchTab(QueueKind kind) {
     currentTab_ = kind;
     if (!pageOf(kind).list)
         refresh(kind);
-    for (const QueueKind other : kQueueKinds)
-        callIf(pageOf(other).list, &Node::setVisible, other == kind);
+    showPage(kind);
     tabs_->setSelectedEffect(static_cast<int>(kind));
 }
 

@@ -35,6 +35,7 @@ private:
     struct Page {
         Weak<ExClippingScrollLayer> list; // null until the page is first needed
         Weak<UI_OMBadge> badge;
+        Weak<Node> emptyNote; // says that nothing is under way
         int rowCount = 0;
 
         void addRow(Node* row);
@@ -47,6 +48,7 @@ private:
     void listTrainings(Page& page, OM_City& city);
     void refreshBadge(QueueKind kind);
     void switchTab(QueueKind kind);
+    void showPage(QueueKind kind);
     void selectorTab(Node* sender);
 
     void selectorShowFinished();
