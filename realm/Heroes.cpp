@@ -242,8 +242,11 @@ std::optional<std::string> acceptableName(std::string_view name, int shortest, i
     const int length = utf16Length(name);
     if (length <= 0 || length < shortest || length > longest || name.find_first_not_of(' ') == std::string_view::npos)
         return std::nullopt;
+    // The game's fonts draw no emoji: a name with one would show a gap where it stands.
+    constexpr int kFirstEmoji = 0x1F000;
+    constexpr int kLastEmoji = 0x1FAFF;
     for (std::string_view rest = name; !rest.empty();)
-        if (isControl(takeCodePoint(rest)))
+        if (const int code = takeCodePoint(rest); isControl(code) || (code >= kFirstEmoji && code <= kLastEmoji))
             return std::nullopt;
     return std::string(name);
 }

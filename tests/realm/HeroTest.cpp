@@ -210,8 +210,9 @@ TEST(RealmHeroes, NamesAreCountedInUtf16UnitsAndPricedByTheRealm) {
     } cases[] = {
         {std::string(longest, 'a'), 0},
         {std::string(longest + 1, 'a'), 3},
-        {std::string(longest - 1, 'a') + "\xf0\x9f\x98\x80", 3}, // one character of two units
-        {std::string(longest - 2, 'a') + "\xf0\x9f\x98\x80", 0},
+        {std::string(longest - 1, 'a') + "\xf0\xa0\x80\x80", 3}, // one character of two units
+        {std::string(longest - 2, 'a') + "\xf0\xa0\x80\x80", 0},
+        {"Smile\xf0\x9f\x98\x80", 3},    // an emoji, which the game cannot draw
         {"\xed\x95\x9c\xea\xb8\x80", 0}, // Korean, two units
         {"new\nline", 3},
         {"bell\x07", 3},
