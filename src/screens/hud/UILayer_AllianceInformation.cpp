@@ -10,11 +10,16 @@
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popups/UI_FullPopup.h"
+#include "widgets/popups/UI_FullPopupTitleBar.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr float kCounterScale = 0.6f;
 constexpr float kCounterInset = 110; // clear of the title bar's help button
+constexpr float kCounterGap = 12;    // clear of the title
 
 MenuHandler backWithSound() {
     return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
@@ -53,12 +58,16 @@ void UILayer::showFullPopupAllianceMembers(int mode) {
     const OM_Alliance* shown = g_Country ? g_Country->allianceDetail.get() : nullptr;
     if (!popup || !shown || shown->id != g_Country->allianceId)
         return;
-    Node* bar = popup->titleBar();
+    UI_FullPopupTitleBar* bar = popup->titleBar();
     if (!bar)
         return;
     UI_Help_N_Gift_Count* count = UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count();
-    count->setScale(kCounterScale);
-    place(bar, count, kAnchorRight, {widthOf(bar) - kCounterInset, heightOf(bar) / 2}, 5);
+    // Between the centred title and the help button, smaller where the frame is narrow.
+    const float right = widthOf(bar) - kCounterInset;
+    const float titleEnd = widthOf(bar) - bar->getTitleLabelLeftCenterPosition().x + kCounterGap;
+    const float room = right - titleEnd;
+    count->setScale(std::min(kCounterScale, room / std::max(1.0f, count->contentWidth())));
+    place(bar, count, kAnchorRight, {right, heightOf(bar) / 2}, 5);
 }
 
 void UILayer::refreshAllianceMembers(int64_t memberId) {
