@@ -114,10 +114,14 @@ void UI_CityQueueInfo::setPage(QueueKind kind) {
             listTrainings(page, *city);
     }
     page.list->scrollToStart();
-    if (!page.emptyNote)
-        page.emptyNote = UI_Common::addLabel(
-            this, getStringForIPhone(emptyNoteKey(kind)), kAnchorCentre, pageArea_.centre(),
-            {.size = kEmptyNoteSize, .colour = kEmptyNoteColour, .width = pageArea_.width - 4 * kPageMargin});
+    // Made anew each time, in the language of the moment.
+    callIf(page.emptyNote, &Node::removeFromParent, CleanUp::Yes);
+    page.emptyNote =
+        UI_Common::addLabel(this, getStringForIPhone(emptyNoteKey(kind)), kAnchorCentre, pageArea_.centre(),
+                            {.size = kEmptyNoteSize,
+                             .colour = kEmptyNoteColour,
+                             .width = pageArea_.width - 4 * kPageMargin,
+                             .align = Align::Centre});
     showPage(currentTab_);
 }
 
