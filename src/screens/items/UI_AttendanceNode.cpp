@@ -31,6 +31,7 @@ constexpr Size kDayDigitCell{22, 32};
 constexpr float kFrameHeight = 600;
 constexpr float kTitleWidth = 486;
 constexpr float kTitleTextLeft = 52;
+constexpr float kWingDrop = 12; // below the frame's top edge, so that the wing's tip stays in the window
 constexpr Size kCell{98, 124};
 constexpr float kCellGap = 10;
 constexpr int kColumns = 8;
@@ -122,7 +123,7 @@ void UI_AttendanceNode::initUI_AttendanceNode(bool startMode) {
     const float titleTop = heightOf(frame) + 16;
     place(frame, title, kAnchorTopLeft, {40, titleTop}, 2);
     // On the frame's top-left corner, below the window's top edge, which the title bar already nearly reaches.
-    if (Sprite* wing = UI_Common::addDecoWing(frame, kAnchorLeft, {2, heightOf(frame)}))
+    if (Sprite* wing = UI_Common::addDecoWing(frame, kAnchorLeft, {2, heightOf(frame) - kWingDrop}))
         wing->setZOrder(3);
 
     iconCentre_ = kIconCentre;
