@@ -3,8 +3,8 @@
 // checked against it, never taken on its word.
 #include "realm/Log.h"
 #include "realm/Realm.h"
-#include "realm/state/Store.h"
 #include "realm/state/Secrets.h"
+#include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
 #include "wire/Base64.h"
 #include "wire/Row.h"
