@@ -43,8 +43,9 @@ struct Options {
     std::optional<std::filesystem::path> raider;
     // The market of opening hours, priced in items, in place of the one that trades in gold.
     bool newMarket = false;
-    // How long the realm waits for one battle's run before it gives it up.
-    std::chrono::milliseconds battleTimeLimit{10'000};
+    // How long the realm waits for one battle's run before it gives it up. A run takes a tenth of a second in the
+    // release build, but the sanitizer build on a busy machine has taken over ten.
+    std::chrono::milliseconds battleTimeLimit{60'000};
     // What the draws that players must not foresee are seeded with, besides what they are about; none: a random one
     // for each start.
     std::optional<std::uint64_t> secret;

@@ -82,6 +82,10 @@ TEST(RealmConnections, ThoseThatCrowdTheRealmOrNeverSignInAreClosed) {
 
 // When the descriptors run out, a failed accept was tried again at once, for ever, on the thread of every command.
 TEST(RealmConnections, AnAcceptThatFailsWaitsBeforeItTriesAgain) {
+    // Out of descriptors, the sanitizers' own runtime fails the child whatever the realm does; the builds without
+    // them check the rule.
+    if (__has_feature(address_sanitizer))
+        GTEST_SKIP() << "the sanitizers need descriptors of their own";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
