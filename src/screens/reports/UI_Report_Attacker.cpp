@@ -63,12 +63,13 @@ void addRowTitle(Node* parent, std::string_view key, float y, std::string_view b
     UI_Common::addHorizonStretchingBox(parent, banner, bannerWidth, {}, kAnchorLeft, {kGap, y + heightOf(title) / 2});
 }
 
-// A cell of a count table, with its number or "?".
-void addCell(Node* parent, float x, float y, std::string_view banner, float narrower, std::optional<int> value) {
+// A cell of a count table, with its number or "?", that ends at the given right edge.
+void addCell(Node* parent, float cellRight, float y, std::string_view banner, float narrower,
+             std::optional<int> value) {
     const float width = kColumnWidth - kGap - narrower;
     const float middle = y + line18() / 2;
-    UI_Common::addHorizonStretchingBox(parent, banner, width, {}, kAnchorRight, {x + kColumnWidth - 4, middle});
-    const Point right{x + kColumnWidth - 4 - kGap, middle};
+    UI_Common::addHorizonStretchingBox(parent, banner, width, {}, kAnchorRight, {cellRight, middle});
+    const Point right{cellRight - kGap, middle};
     if (value)
         addCount(parent, *value, kAnchorRight, right);
     else
@@ -264,8 +265,10 @@ float Pane::addReportTroopCountTable(Node* parent, bool fiveWithoutReport, const
                     value = sent ? troop->sent : kind == RowKind::Dead ? troop->dead : troop->wounded;
                 }
             }
+            // The cells stand right of the column's soldier icon, which the first row puts at its left edge.
             if (hideCounts || (value && type != kEmptyLine))
-                addCell(parent, x, height, sent ? "banner_result_sent" : "banner_result_killed_wounded", sent ? 0 : 6,
+                addCell(parent, x + 2 * kColumnWidth - 12, height,
+                        sent ? "banner_result_sent" : "banner_result_killed_wounded", sent ? 0 : 6,
                         hideCounts ? std::nullopt : value);
             if (kind == rows.front()) {
                 UI_SoldierIcon* icon = UI_Common::addSoldierIconForMonster(
@@ -332,8 +335,8 @@ float Pane::addReportHealInfo(float startHeight, const OM_BattleTroopHeader* hea
         const OM_BattleTroop* troop = healingTroops ? healingTroops->getTroop(line) : nullptr;
         wounded_[line] = 0;
         if (troop && static_cast<int>(troop->soldierType) != kEmptyLine) {
-            addCell(this, x, lowerY, "banner_result_killed_wounded", 6, troop->wounded);
-            addCell(this, x, upperY, "banner_result_sent", 0, troop->survivors());
+            addCell(this, x + kColumnWidth - 4, lowerY, "banner_result_killed_wounded", 6, troop->wounded);
+            addCell(this, x + kColumnWidth - 4, upperY, "banner_result_sent", 0, troop->survivors());
             wounded_[line] = troop->wounded;
         }
         // In the free half of the column, between its own count and the next line's, so that it covers neither.
@@ -424,18 +427,18 @@ void UI_Report_Attacker::initUI_Report_AttackerForNewScouterReport(unsigned widt
     report_ = report;
     const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
     float height = line18();
-    const float cellLeft = kScoutTableLeft;
+    // The scouts' cells stand right of their icon.
+    const float cellRight = kScoutTableLeft + 2 * kColumnWidth - 12;
     for (const bool sentRow : {false, true}) {
         addRowTitle(this, sentRow ? "tReportSent" : "tReportDead", height,
                     sentRow ? "banner_result_sent" : "banner_result_killed_wounded", sentRow ? 152 : 146);
-        addCell(this, cellLeft, height, sentRow ? "banner_result_sent" : "banner_result_killed_wounded",
+        addCell(this, cellRight, height, sentRow ? "banner_result_sent" : "banner_result_killed_wounded",
                 sentRow ? 0 : 6, brief ? (sentRow ? brief->scoutsSent : brief->scoutsLost) : 0);
         if (sentRow) {
             const int level = brief ? brief->result : 0;
             const std::string result = level > 0
                                            ? formatText(getStringForIPhone("tString_ScoutReport_Success"), level * 20)
                                            : getStringForIPhone("tString_ScoutReport_Fail");
-            const float cellRight = cellLeft + kColumnWidth - 4;
             const float middle = height + line18() / 2;
             Node* label = UI_Common::addLabel(this, result, kAnchorLeft, {cellRight + 24, middle}, {.size = 16});
             const float boxWidth = std::min(widthOf(label) + 16, static_cast<float>(width) - (cellRight + 32));

@@ -1,4 +1,5 @@
 // The troop table of a battle report: its rows of counts and, under the first, each line's soldier.
+#include "engine/AtlasLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/reports/OM_BattleTroop.h"
 #include "screens/reports/UI_Report_Attacker.h"
@@ -40,6 +41,18 @@ TEST(ReportTroopTable, EachLineHasItsSoldierIconAndTheTableRisesAboveThem) {
                 iconTop = std::max(iconTop, topOf(node));
         EXPECT_GT(iconTop, 0) << sentOnly;
         EXPECT_GE(height, iconTop + 10) << sentOnly;
+        // Each count stands in its cell beside the soldiers, never on a soldier's picture.
+        int counts = 0;
+        for (const Node* count : parent->descendants()) {
+            if (!dynamic_cast<const AtlasLabel*>(count) || count->parent() != parent)
+                continue;
+            ++counts;
+            for (const Node* icon : parent->descendants())
+                if (dynamic_cast<const UI_SoldierIcon*>(icon) && icon->parent() == parent)
+                    EXPECT_TRUE(rightOf(count) <= leftOf(icon) || leftOf(count) >= rightOf(icon))
+                        << sentOnly << ": a count over the icon at " << leftOf(icon);
+        }
+        EXPECT_EQ(counts, sentOnly ? 4 : 12);
     }
 }
 
