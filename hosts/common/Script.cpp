@@ -17,6 +17,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -30,8 +31,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   enter-city                from launch to the idle city
   restart                   quit and launch again with the same data folder
   wait SECONDS              skip SECONDS moves the clocks only
-  clock DAY HH:MM           moves the clocks on to the coming DAY (monday to sunday) at HH:MM UTC; not at all
-                            when they read that minute already
+  clock DAY HH:MM           moves the clocks on to the coming DAY (monday to sunday, or a day of the month from
+                            1 to 28) at HH:MM UTC; not at all when they read that minute already
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
@@ -210,9 +211,12 @@ private:
         constexpr double kMinute = 60;
         constexpr int kThursday = 3; // the first day of 1970, counted from Monday
 
+        const bool ofTheMonth = words.atNumber();
         const std::string dayName = words.word();
         const auto day = std::ranges::find(kDays, dayName);
-        require(day != kDays.end(), "there is no day \"" + dayName + '"');
+        require(ofTheMonth || day != kDays.end(), "there is no day \"" + dayName + '"');
+        // Every month has its 28th, so that the day comes within a month.
+        const int dayOfMonth = ofTheMonth ? realm::parseNumber(dayName, 1, 28) : 0;
         const std::string time = words.word();
         const std::size_t colon = time.find(':');
         require(colon != std::string::npos, "a time is written like 09:30");
@@ -221,11 +225,34 @@ private:
 
         const double now = static_cast<double>(game_.host().getCurrentTimeMills()) / 1000;
         const double days = std::floor(now / kDay);
+        if (ofTheMonth) {
+            // Day by day up to the first midnight that starts that day of a month, then on to the minute.
+            const double wanted = hours * 3600 + minutes * kMinute;
+            double start = days * kDay;
+            if (monthDay(start) == dayOfMonth && now < start + wanted + kMinute)
+                return skipTo(start + wanted, now);
+            do
+                start += kDay;
+            while (monthDay(start) != dayOfMonth);
+            return skipTo(start + wanted, now);
+        }
         const double intoWeek = std::fmod(days + kThursday, 7) * kDay + (now - days * kDay);
         const double wanted = static_cast<double>(day - kDays.begin()) * kDay + hours * 3600 + minutes * kMinute;
         const double ahead = std::fmod(wanted - intoWeek + kWeek, kWeek);
         if (ahead < kWeek - kMinute)
             game_.skip(ahead);
+    }
+
+    static int monthDay(double seconds) {
+        const auto time = static_cast<std::time_t>(seconds);
+        std::tm date{};
+        gmtime_r(&time, &date);
+        return date.tm_mday;
+    }
+
+    void skipTo(double moment, double now) {
+        if (moment > now)
+            game_.skip(moment - now);
     }
 
     // For amounts that grow with the clock, which in a real window may have run a second more or less.

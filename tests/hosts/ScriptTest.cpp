@@ -55,7 +55,16 @@ TEST(Script, TheClockMovesOnToTheComingDayAndMinute) {
     game.play("clock tuesday 09:00");
     EXPECT_NEAR(hoursOn(), 21 + 7 * 24, 0.01);
 
-    for (const char* line : {"clock someday 10:00", "clock friday 25:00", "clock friday 10", "clock friday"}) {
+    // On to a day of the month: that Tuesday is the 10th, later that day; the 3rd has passed, and comes in April.
+    game.play("clock 10 09:30");
+    EXPECT_NEAR(hoursOn(), 21.5 + 7 * 24, 0.01);
+    game.play("clock 10 09:30");
+    EXPECT_NEAR(hoursOn(), 21.5 + 7 * 24, 0.01) << "the clock already read that minute";
+    game.play("clock 3 06:00");
+    EXPECT_NEAR(hoursOn(), 31 * 24 + 18, 0.01);
+
+    for (const char* line : {"clock someday 10:00", "clock friday 25:00", "clock friday 10", "clock friday",
+                             "clock 29 10:00", "clock 0 10:00"}) {
         const double before = hoursOn();
         EXPECT_THROW(game.play(line), std::runtime_error) << line;
         EXPECT_EQ(hoursOn(), before) << line;
