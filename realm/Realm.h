@@ -43,6 +43,8 @@ struct Options {
     std::optional<std::filesystem::path> raider;
     // The market of opening hours, priced in items, in place of the one that trades in gold.
     bool newMarket = false;
+    // The events of R_Event run, and players entering a zone are told of them.
+    bool events = false;
     // How long the realm waits for one battle's run before it gives it up. A run takes a tenth of a second in the
     // release build, but the sanitizer build on a busy machine has taken over ten.
     std::chrono::milliseconds battleTimeLimit{60'000};

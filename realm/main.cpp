@@ -20,6 +20,7 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --seed NUMBER    what a new world's rival kingdoms grow from (a saved world keeps its own)
   --notice TEXT    a notice that every player is shown from time to time
   --new-market     the market of opening hours that prices equipment in items
+  --events         runs the events, which players are told of when they enter a zone
   --show-save      print what the data folder's save holds, one "path value" line a field, and stop
   --help, --version
 )";
@@ -49,6 +50,8 @@ int run(realm::CommandLine arguments) {
             options.notice = arguments.value();
         else if (arguments.accept("--new-market"))
             options.newMarket = true;
+        else if (arguments.accept("--events"))
+            options.events = true;
         else if (arguments.accept("--show-save"))
             showSave = true;
         else

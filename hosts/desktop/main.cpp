@@ -26,6 +26,7 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --data-dir DIR      where preferences, the practice kingdom and the log orrimund.log are kept
   --resources DIR     other pictures, texts and sounds
   --new-market        the practice realm runs the market of opening hours, priced in items
+  --events            the practice realm runs its events, told of on entering the game
   --notice TEXT       a notice that the practice realm shows every player
   --jewels COUNT      the jewels that a new practice kingdom starts with
   --help, --version
@@ -46,6 +47,7 @@ struct Settings {
     std::filesystem::path script;
     std::filesystem::path shots;
     bool newMarket = false;
+    bool events = false;
     std::optional<std::string> notice;
     std::optional<int> jewels;
 
@@ -55,6 +57,7 @@ struct Settings {
                 .saveFile = dataFolder / realm::kSaveFileName,
                 .notice = notice,
                 .newMarket = newMarket,
+                .events = events,
                 .secret = realm::kOwnRealmSecret,
                 .jewels = jewels};
     }
@@ -150,6 +153,8 @@ int run(realm::CommandLine arguments) {
             settings.shots = arguments.value();
         else if (arguments.accept("--new-market"))
             settings.newMarket = true;
+        else if (arguments.accept("--events"))
+            settings.events = true;
         else if (arguments.accept("--notice"))
             settings.notice = arguments.value();
         else if (arguments.accept("--jewels"))

@@ -50,6 +50,7 @@ void HeadlessGame::launch() {
                                                           .zoneCount = options_.zoneCount,
                                                           .notice = options_.notice,
                                                           .newMarket = options_.newMarket,
+                                                          .events = options_.events,
                                                           .secret = realm::kOwnRealmSecret,
                                                           .jewels = options_.jewels});
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.

@@ -23,6 +23,7 @@ struct HeadlessOptions {
     std::optional<std::string> notice; // the realm's, if any
     bool newMarket = false;
     std::optional<int> jewels; // of a new kingdom, if not the usual
+    bool events = false;
 };
 
 class HeadlessGame : public ScriptedGame {

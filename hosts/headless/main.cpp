@@ -18,6 +18,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --notice TEXT    a notice that the realm shows every player
   --new-market     the realm runs the market of opening hours, priced in items
   --jewels COUNT   the jewels that a new kingdom starts with
+  --events         the realm runs its events, which the player is told of on entering the game
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
@@ -43,6 +44,8 @@ int run(realm::CommandLine arguments) {
             options.newMarket = true;
         else if (arguments.accept("--jewels"))
             options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
+        else if (arguments.accept("--events"))
+            options.events = true;
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
         else if (script.name.empty())

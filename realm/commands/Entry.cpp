@@ -3,6 +3,7 @@
 #include "realm/NewKingdom.h"
 #include "realm/Rows.h"
 #include "realm/state/Secrets.h"
+#include "realm/world/Events.h"
 #include "realm/world/Raids.h"
 
 namespace realm {
@@ -129,8 +130,10 @@ SFSDataWrapper loginZone(const Call& call) {
         kingdoms.push_back(foundKingdom(call));
     comeBack(call, call.kingdom());
     // The chat pages know the kingdom by this token alone.
+    const Options& options = call.realm.options;
     return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion),
-                  Utf(call.realm.newChatToken(call.session.account, call.session.zone)));
+                  Utf(call.realm.newChatToken(call.session.account, call.session.zone)),
+                  options.events ? runningEventRows(call.tables, call.now, options.webAddress) : SFSArray{});
 }
 
 void requireOwnAccount(const Call& call) {

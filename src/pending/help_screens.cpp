@@ -24,23 +24,7 @@ UI_NewGuide* UI_NewGuide::allocUI_NewGuideList() {
     screenNotBuiltYet();
     return nullptr;
 }
-#include "screens/help/UI_EventView.h"
 #include "screens/help/UI_NewGuide.h"
-
-UI_EventView* UI_EventView::allocUI_EventView(int, bool) {
-    notBuiltYet();
-    return {};
-}
-
-bool UI_EventView::isNewEvent(int, int) {
-    notBuiltYet();
-    return {};
-}
-
-bool UI_EventView::isShowEventOK() const {
-    notBuiltYet();
-    return {};
-}
 
 UI_NewGuide* UI_NewGuide::allocUI_NewGuide(int) {
     notBuiltYet();

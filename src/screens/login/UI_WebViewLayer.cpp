@@ -9,20 +9,42 @@
 #include "model/OM_User.h"
 #include "tables/Settings.h"
 
-UI_WebViewLayer* UI_WebViewLayer::openWebPage(Rect area, std::string_view address) {
+UI_WebViewLayer* UI_WebViewLayer::openWebPage(Rect area, std::string_view address, MenuHandler onClose,
+                                              MenuHandler onLoad) {
     UI_WebViewLayer* layer = create();
+    layer->onClose_ = std::move(onClose);
+    layer->onLoad_ = std::move(onLoad);
     layer->webHTMLDisplay(area, address);
     return layer;
 }
 
 void UI_WebViewLayer::webHTMLDisplay(Rect area, std::string_view address) {
+    area_ = area;
+    address_ = address;
+    if (!isWebAddress(address))
+        return;
     const auto pixels = [](float points) { return static_cast<int>(points * gfScaleForClipping); };
     showWebViewJNI(pixels(area.x), pixels(area.y), pixels(area.width), pixels(area.height), address, false);
 }
 
-void UI_WebViewLayer::onExit() {
+void UI_WebViewLayer::showWebView(bool visible) {
+    if (visible)
+        webHTMLDisplay(area_, address_);
+    else
+        hideWebViewJNI();
+}
+
+void UI_WebViewLayer::removeUIView() {
     hideWebViewJNI();
     hideWebViewJNI2();
+}
+
+bool UI_WebViewLayer::isWebAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+void UI_WebViewLayer::onExit() {
+    removeUIView();
     Layer::onExit();
 }
 

@@ -2,6 +2,7 @@
 // Also builds the addresses of the help and event pages.
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Layer.h"
 
 #include <string>
@@ -10,9 +11,17 @@
 class UI_WebViewLayer final : public Layer {
 public:
     static UI_WebViewLayer* create() { return make<UI_WebViewLayer>(); }
-    // Shows the page in this area of the window. The caller adds the layer to its popup, and has the close button.
-    static UI_WebViewLayer* openWebPage(Rect area, std::string_view address);
+    // Shows the page in this area of the window, measured from its top. The caller adds the layer to its popup, and has
+    // the close button; the handlers are kept for a host that tells when the page has loaded or asks to close.
+    static UI_WebViewLayer* openWebPage(Rect area, std::string_view address, MenuHandler onClose = {},
+                                        MenuHandler onLoad = {});
     void webHTMLDisplay(Rect area, std::string_view address);
+    // Hides the host's view, or shows it again over the same area.
+    void showWebView(bool visible);
+    void removeUIView();
+
+    // Only these are pages; any other scheme opens nothing.
+    static bool isWebAddress(std::string_view address);
 
     static std::string makeRequestURL(std::string_view base, int language, int page);
     static std::string makeRequestURLForPHPMode(std::string_view base, int page);
@@ -23,4 +32,10 @@ public:
     static std::string getEventFilePathRoot(int event);
 
     void onExit() override;
+
+private:
+    Rect area_;
+    std::string address_;
+    MenuHandler onClose_;
+    MenuHandler onLoad_;
 };

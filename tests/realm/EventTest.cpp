@@ -1,0 +1,73 @@
+#include "tests/realm/Client.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace realm;
+
+constexpr Time kMondayNoon = 1'772'452'800; // 2026-03-02 12:00 UTC
+constexpr Time kHour = 3600;
+
+struct Event {
+    int type = 0;
+    std::string start;
+    std::string end;
+    std::string page;
+    int interval = 0;
+    bool operator==(const Event&) const = default;
+};
+
+struct Events {
+    Time now = kMondayNoon;
+    Realm world{withEvents(realmOptionsAt(now))};
+    Client player{world};
+
+    static Options withEvents(Options options) {
+        options.events = true;
+        options.webAddress = "http://127.0.0.1:4321/";
+        return options;
+    }
+
+    Events() { player.logIn(); }
+
+    std::vector<Event> running() {
+        const Reply reply = player.send("login.zone", {Utf(player.key), Short(-999), Short(-999), Byte(0)});
+        EXPECT_EQ(reply.error(), 0);
+        std::vector<Event> events;
+        for (Row row : reply.body().getRows(3))
+            events.push_back({row.getInt(0), std::string(row.getUtfString(1)), std::string(row.getUtfString(2)),
+                              std::string(row.getUtfString(3)), row.getInt(4)});
+        return events;
+    }
+};
+
+} // namespace
+
+// The week's sale runs from Monday to Monday, the day's events from midnight to midnight, whatever the hour.
+TEST(EventTest, TheRunningEventsComeWithTheEntryToAZone) {
+    Events realm;
+    const std::string page = "http://127.0.0.1:4321";
+    for (const Time at : {kMondayNoon - 12 * kHour, kMondayNoon, kMondayNoon + 12 * kHour - 1})
+        EXPECT_THAT((realm.now = at, realm.running()),
+                    testing::ElementsAre(Event{0, "20260302000000", "20260309000000", page, 21600},
+                                         Event{1, "20260302000000", "20260303000000", page, 21600},
+                                         Event{2, "20260302000000", "20260303000000", page, 43200}))
+            << at;
+
+    realm.now = kMondayNoon + 6 * 24 * kHour + 12 * kHour; // the next Monday at midnight
+    const std::vector<Event> next = realm.running();
+    ASSERT_EQ(next.size(), 3U);
+    EXPECT_EQ(next[0].start, "20260309000000");
+    EXPECT_EQ(next[2].end, "20260310000000");
+}
+
+TEST(EventTest, ARealmWithoutEventsTellsOfNone) {
+    Time now = kMondayNoon;
+    Realm world{realmOptionsAt(now)};
+    Client player{world};
+    player.logIn();
+    const Reply reply = player.send("login.zone", {Utf(player.key), Short(-999), Short(-999), Byte(0)});
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_EQ(reply.body().getRows(3).size(), 0U);
+}
