@@ -30,10 +30,18 @@ class WebHost : public FakeHost {
 TEST(WebView, ThePageIsPlacedInPixelsAndGoesWithItsLayer) {
     WebHost host;
     gfScaleForClipping = 2;
-    UI_WebViewLayer* layer = UI_WebViewLayer::openWebPage({10, 20, 300, 400}, "B/2/7.html");
+    UI_WebViewLayer* layer = UI_WebViewLayer::openWebPage({10, 20, 300, 400}, "http://b/2/7.html");
     layer->onEnter();
     layer->onExit();
-    EXPECT_THAT(host.calls, ElementsAre("show 20 40 600 800 B/2/7.html", "hide", "hide2"));
+    EXPECT_THAT(host.calls, ElementsAre("show 20 40 600 800 http://b/2/7.html", "hide", "hide2"));
+}
+
+TEST(WebView, AnAddressThatIsNoWebPageOpensNothing) {
+    for (const char* address : {"B/2/7.html", "file:///etc/passwd", "javascript:alert(1)", "", "HTTP:/x"}) {
+        WebHost host;
+        UI_WebViewLayer::openWebPage({10, 20, 300, 400}, address);
+        EXPECT_THAT(host.calls, testing::IsEmpty()) << address;
+    }
 }
 
 TEST(WebView, NoNameCanAddToTheQueryOfAHelpPage) {
