@@ -4,6 +4,7 @@
 #include "realm/Heroes.h"
 #include "realm/Log.h"
 #include "realm/Rows.h"
+#include "realm/site/Site.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
@@ -79,16 +80,21 @@ void useTheNewMarket(Tables& tables) {
     tables.put(content::Table(settings.name(), settings.columns(), std::move(rows), settings.header()));
 }
 
-// The chat pages' addresses, which only the running realm knows.
-void nameTheChatPages(Tables& tables, const std::string& address) {
+// The addresses of the chat pages and of the web site's, which only the running realm knows.
+void nameTheWebPages(Tables& tables, const std::string& address) {
     const content::Table& strings = tables["B_String"];
-    enum PageAddress { AllianceChat = 41, WorldChat = 42 };
+    enum PageAddress { HelpPages = 1, CustomerService = 12, Forum = 13, AllianceChat = 41, WorldChat = 42 };
+    const std::pair<int, std::string> named[] = {{HelpPages, address + "help"},
+                                                 {CustomerService, address + "cs"},
+                                                 {Forum, address + "forum"},
+                                                 {AllianceChat, address},
+                                                 {WorldChat, address}};
     SFSArray rows;
     for (Row row : Rows(strings.rows()))
-        if (row.getInt(0) != AllianceChat && row.getInt(0) != WorldChat)
+        if (std::ranges::find(named, row.getInt(0), &std::pair<int, std::string>::first) == std::end(named))
             rows.add(*row.array());
-    for (int id : {AllianceChat, WorldChat})
-        rows.add(SFSArray{Int(id), Utf(address)});
+    for (const auto& [id, page] : named)
+        rows.add(SFSArray{Int(id), Utf(page)});
     tables.put(content::Table(strings.name(), strings.columns(), std::move(rows), strings.header()));
 }
 
@@ -110,7 +116,8 @@ Realm::Realm(Options given)
     if (options.newMarket)
         useTheNewMarket(tables);
     if (!options.webAddress.empty())
-        nameTheChatPages(tables, options.webAddress);
+        nameTheWebPages(tables, options.webAddress);
+    site_ = std::make_unique<Site>(options.siteFolder, options.picturesFolder);
     const int zones = std::clamp(options.zoneCount, 1, kMaxZones);
     seedRivals(world, tables, options.seed, zones, now());
     seedMarket(world, tables, options.seed, zones);
@@ -197,7 +204,7 @@ std::optional<std::string> Realm::page(std::string_view path) const {
     if (path.ends_with(".php"))
         return "";
     if (!path.ends_with(fmt::format("versionInfo{}.plist", kAppVersion)))
-        return std::nullopt;
+        return site_ ? site_->page(path) : std::nullopt;
 
     std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
     for (auto [key, value] : {std::pair{"appVersion", kAppVersion},

@@ -15,6 +15,7 @@
 namespace realm {
 
 struct Call;
+class Site;
 class Store;
 
 constexpr int kMaxZones = 5;
@@ -25,6 +26,9 @@ constexpr std::uint64_t kOwnRealmSecret = 20'261'229;
 
 struct Options {
     std::filesystem::path tablesFolder;
+    // The web site's pages and the pictures they show; a folder that is not there leaves the site without them.
+    std::filesystem::path siteFolder;
+    std::filesystem::path picturesFolder;
     std::filesystem::path saveFile; // empty: nothing is saved
     int zoneCount = 1;
     // Told to every player with the city's news, for an hour at a time.
@@ -32,7 +36,7 @@ struct Options {
     bool maintenance = false;
     // Where clients are told to connect.
     std::string gameAddress = "127.0.0.1:20101";
-    // Where the chat pages are, ending in "/"; empty: the tables name none.
+    // Where the chat pages and the web site are, ending in "/"; empty: the tables name none.
     std::string webAddress;
     int entryPort = 20100;
     std::function<Time()> clock; // empty: the system's
@@ -126,6 +130,7 @@ private:
     void undo(const Session& session);
 
     std::unique_ptr<Store> store_;
+    std::unique_ptr<Site> site_;
     Time lookedAtEverything_ = 0;
 };
 

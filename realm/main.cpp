@@ -26,7 +26,9 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
 )";
 
 int run(realm::CommandLine arguments) {
-    realm::Options options{.tablesFolder = realm::bundledFolder("tables")};
+    realm::Options options{.tablesFolder = realm::bundledFolder("tables"),
+                           .siteFolder = realm::bundledFolder("site"),
+                           .picturesFolder = realm::bundledFolder("resources")};
     std::filesystem::path dataFolder = realm::defaultDataFolder() / "server";
     int port = kDefaultPort;
     bool showSave = false;

@@ -54,6 +54,8 @@ struct Settings {
     // The practice realm's, when there is one.
     realm::Options practiceRealm() const {
         return {.tablesFolder = realm::bundledFolder("tables"),
+                .siteFolder = realm::bundledFolder("site"),
+                .picturesFolder = resources,
                 .saveFile = dataFolder / realm::kSaveFileName,
                 .notice = notice,
                 .newMarket = newMarket,

@@ -47,6 +47,8 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::launch() {
     host_ = std::make_unique<HeadlessHost>(options_.dataFolder,
                                            realm::Options{.tablesFolder = realm::bundledFolder("tables"),
+                                                          .siteFolder = realm::bundledFolder("site"),
+                                                          .picturesFolder = realm::bundledFolder("resources"),
                                                           .zoneCount = options_.zoneCount,
                                                           .notice = options_.notice,
                                                           .newMarket = options_.newMarket,

@@ -133,7 +133,9 @@ SFSDataWrapper loginZone(const Call& call) {
     const Options& options = call.realm.options;
     return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion),
                   Utf(call.realm.newChatToken(call.session.account, call.session.zone)),
-                  options.events ? runningEventRows(call.tables, call.now, options.webAddress) : SFSArray{});
+                  options.events && !options.webAddress.empty()
+                      ? runningEventRows(call.tables, call.now, options.webAddress + "events")
+                      : SFSArray{});
 }
 
 void requireOwnAccount(const Call& call) {

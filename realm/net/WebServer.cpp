@@ -1,5 +1,7 @@
 #include "realm/net/WebServer.h"
 
+#include "realm/site/Site.h"
+
 #include <httplib.h>
 
 namespace realm {
@@ -24,7 +26,7 @@ void reuseAddressOnly(int socket) {
 WebServer::WebServer(int port, const Pages& pages) : server_(std::make_unique<httplib::Server>()), port_(port) {
     const auto serve = [pages](const httplib::Request& request, httplib::Response& response) {
         if (const auto page = pages(request.path, request.body))
-            response.set_content(*page, "text/plain");
+            response.set_content(*page, std::string(Site::contentType(request.path)));
         else
             response.status = kNotFound;
     };

@@ -47,7 +47,7 @@ struct Events {
 // The week's sale runs from Monday to Monday, the day's events from midnight to midnight, whatever the hour.
 TEST(EventTest, TheRunningEventsComeWithTheEntryToAZone) {
     Events realm;
-    const std::string page = "http://127.0.0.1:4321";
+    const std::string page = "http://127.0.0.1:4321/events";
     for (const Time at : {kMondayNoon - 12 * kHour, kMondayNoon, kMondayNoon + 12 * kHour - 1})
         EXPECT_THAT((realm.now = at, realm.running()),
                     testing::ElementsAre(Event{0, "20260302000000", "20260309000000", page, 21600},
