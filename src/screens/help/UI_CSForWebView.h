@@ -1,9 +1,14 @@
-// The customer-service page in a web view.
+// The customer-service page, which the host shows over the help frame's contents and keeps once shown.
 #pragma once
 
-#include "widgets/layers/ExLayer.h"
+#include "screens/help/UI_HelpBase.h"
 
-class UI_CSForWebView : public ExLayer {
+class UI_CSForWebView final : public UI_HelpBase {
 public:
+    // Null when the tables name no customer-service page on the web.
     static UI_CSForWebView* allocUI_CSForWebView();
+
+private:
+    bool initUI_CSForWebView();
+    void refresh();
 };

@@ -1,9 +1,14 @@
-// The game's forum in a web view.
+// The game's forum, which the host shows over the help frame's contents and keeps once shown.
 #pragma once
 
-#include "widgets/layers/ExLayer.h"
+#include "screens/help/UI_HelpBase.h"
 
-class UI_ForumForWebView : public ExLayer {
+class UI_ForumForWebView final : public UI_HelpBase {
 public:
+    // Null when there is no forum to show: the tables name none on the web, or no kingdom is loaded.
     static UI_ForumForWebView* allocUI_ForumForWebView();
+
+private:
+    bool initUI_ForumForWebView();
+    void refresh();
 };

@@ -1,0 +1,27 @@
+#include "screens/help/UI_CSForWebView.h"
+
+#include "core/UIDevice.h"
+#include "host/HostCalls.h"
+#include "model/OM_User.h"
+#include "screens/help/UI_HelpForWebView.h"
+#include "screens/login/UI_WebViewLayer.h"
+#include "tables/Settings.h"
+
+UI_CSForWebView* UI_CSForWebView::allocUI_CSForWebView() {
+    auto* popup = make<UI_CSForWebView>();
+    return popup->initUI_CSForWebView() ? popup : nullptr;
+}
+
+bool UI_CSForWebView::initUI_CSForWebView() {
+    if (!g_User || !UI_WebViewLayer::isWebAddress(baseString(BaseStringId::CustomerServicePage).value_or("")))
+        return false;
+    initUI_HelpBase();
+    refresh();
+    return true;
+}
+
+void UI_CSForWebView::refresh() {
+    const PixelRect area = webViewPixels(*this);
+    showCSForWebViewJNI(area.x, area.y, area.width, area.height, *baseString(BaseStringId::CustomerServicePage),
+                        g_User->getAccount().value_or(""), g_User->getLanguageType(), UIDevice::description());
+}

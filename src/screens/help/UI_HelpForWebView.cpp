@@ -1,0 +1,64 @@
+#include "screens/help/UI_HelpForWebView.h"
+
+#include "core/Globals.h"
+#include "scene/CallIf.h"
+#include "scene/OrrimundLayer.h"
+#include "screens/login/UI_WebViewLayer.h"
+#include "tables/Settings.h"
+
+namespace {
+
+constexpr float kHideDelay = 0.05f;
+
+} // namespace
+
+Rect webViewArea(const UI_HelpBase& frame) {
+    const Rect content = frame.contentArea();
+    return {{content.x, windowSize().height - content.y - content.height}, content.size()};
+}
+
+PixelRect webViewPixels(const UI_HelpBase& frame) {
+    const Rect area = webViewArea(frame);
+    const auto pixels = [](float points) { return static_cast<int>(points * gfScaleForClipping); };
+    return {pixels(area.x), pixels(area.y), pixels(area.width), pixels(area.height)};
+}
+
+UI_HelpForWebView* UI_HelpForWebView::allocUI_HelpForWebView(int page) {
+    auto* popup = make<UI_HelpForWebView>();
+    return popup->initUI_HelpForWebView(page) ? popup : nullptr;
+}
+
+bool UI_HelpForWebView::initUI_HelpForWebView(int page) {
+    // A popup without its page would be an empty frame.
+    if (!UI_WebViewLayer::isWebAddress(baseString(BaseStringId::HelpPage).value_or("")))
+        return false;
+    initUI_HelpBase();
+    refresh(page);
+    return true;
+}
+
+void UI_HelpForWebView::refresh(int page) {
+    subject = UI_WebViewLayer::openWebPage(webViewArea(*this), UI_WebViewLayer::makeHelpPageURL(page),
+                                           {this, &UI_HelpForWebView::selectorClose},
+                                           {this, &UI_HelpForWebView::finishedLoading});
+    addChild(subject.get());
+}
+
+void UI_HelpForWebView::finishedLoading() {
+    setVisible(true);
+    callIf(subject, &UI_WebViewLayer::showWebView, true);
+}
+
+void UI_HelpForWebView::selectorClose() {
+    callIf(subject, &UI_WebViewLayer::showWebView, false);
+    runAfter(kHideDelay, {this, &UI_HelpForWebView::hideHelp});
+}
+
+void UI_HelpForWebView::hideHelp() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
+}
+
+void UI_HelpForWebView::onExit() {
+    callIf(subject, &UI_WebViewLayer::removeUIView);
+    UI_HelpBase::onExit();
+}
