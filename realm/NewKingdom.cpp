@@ -129,6 +129,7 @@ Kingdom foundKingdom(const Call& call) {
                     .zone = call.session.zone,
                     .jewels = call.realm.options.jewels.value_or(kJewels),
                     .founded = call.now};
+    kingdom.inFirstTutorial = !call.realm.options.skipFirstTutorial;
     Names names = namesOfNewKingdom(call);
     kingdom.name = std::move(names.kingdom);
     kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2},

@@ -60,6 +60,8 @@ struct Options {
     bool lookAtEverything = true;
     // What a new kingdom starts with; none: the usual.
     std::optional<int> jewels;
+    // A new kingdom starts past the first tutorial, which it would otherwise play on its first launch.
+    bool skipFirstTutorial = false;
 };
 
 enum class ServerKind { Entry, Game };

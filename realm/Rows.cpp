@@ -70,7 +70,7 @@ SFSArray countryRow(const World& world, const Kingdom& kingdom) {
             Int(0),
             Int(kingdom.warMedals),
             Int(alliance ? rankOf(world, *alliance) : 0),
-            Int(1), // the tutorial is finished
+            Int(kingdom.inFirstTutorial ? 0 : 1), // the first tutorial is finished
             Int(kingdom.flag)};
 }
 

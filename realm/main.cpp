@@ -21,6 +21,7 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --notice TEXT    a notice that every player is shown from time to time
   --new-market     the market of opening hours that prices equipment in items
   --events         runs the events, which players are told of when they enter a zone
+  --skip-tutorial  a new kingdom starts past the first tutorial
   --show-save      print what the data folder's save holds, one "path value" line a field, and stop
   --help, --version
 )";
@@ -54,6 +55,8 @@ int run(realm::CommandLine arguments) {
             options.newMarket = true;
         else if (arguments.accept("--events"))
             options.events = true;
+        else if (arguments.accept("--skip-tutorial"))
+            options.skipFirstTutorial = true;
         else if (arguments.accept("--show-save"))
             showSave = true;
         else

@@ -36,6 +36,7 @@ For tests:
                       are real mouse clicks and key presses, which needs X. The steps are those of orrimund-drive
                       --help, less those that make the realm misbehave; waits take real time.
   --shots DIR         where the script's screenshots go (default: here)
+  --tutorial          a new practice kingdom plays the first tutorial, which a script otherwise takes as done
 )";
 
 struct Settings {
@@ -50,6 +51,7 @@ struct Settings {
     bool events = false;
     std::optional<std::string> notice;
     std::optional<int> jewels;
+    bool tutorial = false;
 
     // The practice realm's, when there is one.
     realm::Options practiceRealm() const {
@@ -61,7 +63,9 @@ struct Settings {
                 .newMarket = newMarket,
                 .events = events,
                 .secret = realm::kOwnRealmSecret,
-                .jewels = jewels};
+                .jewels = jewels,
+                // A new player begins with the tutorial; a script only where it asks for it.
+                .skipFirstTutorial = !script.empty() && !tutorial};
     }
 
     void setServer(const std::string& text) {
@@ -161,6 +165,8 @@ int run(realm::CommandLine arguments) {
             settings.notice = arguments.value();
         else if (arguments.accept("--jewels"))
             settings.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
+        else if (arguments.accept("--tutorial"))
+            settings.tutorial = true;
         else
             arguments.reject();
     }

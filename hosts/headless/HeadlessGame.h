@@ -24,6 +24,7 @@ struct HeadlessOptions {
     bool newMarket = false;
     std::optional<int> jewels; // of a new kingdom, if not the usual
     bool events = false;
+    bool firstTutorial = false; // a new kingdom plays the first tutorial, which tests otherwise skip
 };
 
 class HeadlessGame : public ScriptedGame {

@@ -19,6 +19,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --new-market     the realm runs the market of opening hours, priced in items
   --jewels COUNT   the jewels that a new kingdom starts with
   --events         the realm runs its events, which the player is told of on entering the game
+  --tutorial       a new kingdom plays the first tutorial, which is otherwise taken as done
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
@@ -46,6 +47,8 @@ int run(realm::CommandLine arguments) {
             options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
         else if (arguments.accept("--events"))
             options.events = true;
+        else if (arguments.accept("--tutorial"))
+            options.firstTutorial = true;
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
         else if (script.name.empty())

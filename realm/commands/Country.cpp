@@ -1,14 +1,21 @@
-// The kingdom as a whole, and the two choices that a ruler makes once.
+// The kingdom as a whole, its tutorials, and the two choices that a ruler makes once.
 #include "realm/AllyBoxes.h"
 #include "realm/Call.h"
 #include "realm/Quests.h"
 #include "realm/Rows.h"
+#include "realm/state/Secrets.h"
+
+#include <algorithm>
 
 namespace realm {
 
 namespace {
 
 constexpr int kAlreadyChosen = 1;
+constexpr int kLaterTutorialsSetting = 191;
+// The chapter that opens the later tutorials: the first tutorial's end begins it.
+constexpr int kFirstChapter = 8100;
+constexpr int kPlatformCode = 2;
 
 SFSDataWrapper general(const Call& call) {
     Kingdom& kingdom = call.kingdom();
@@ -71,9 +78,56 @@ SFSDataWrapper chooseSpecialty(const Call& call) {
     return bodyOf();
 }
 
+// Parameters: the kingdom, the account, its zone, the platform, the device, and the chapter and step of the later
+// tutorials that begin now (0 and 0 while they are off). The answer is the kingdom as it begins its reign.
+SFSDataWrapper endFirstTutorial(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    const Account& account = call.account();
+    require(call.params.getUtfString(1) == account.name && call.params.getInt(2) == call.session.zone &&
+            call.params.getByte(3) == kPlatformCode && digestOf(call.params.getUtfString(4)) == account.deviceDigest);
+    const bool chapters = call.tables.setting(kLaterTutorialsSetting) > 0;
+    require(call.params.getInt(5) == (chapters ? kFirstChapter : 0) && call.params.getInt(6) == (chapters ? 1 : 0));
+
+    // Told twice, as after a lost answer, it changes nothing more.
+    if (kingdom.inFirstTutorial) {
+        kingdom.inFirstTutorial = false;
+        if (chapters && !findBy(kingdom.tutorials, &TutorialChapter::id, kFirstChapter))
+            kingdom.tutorials.push_back({.id = kFirstChapter, .step = 1});
+    }
+    return general(call);
+}
+
+SFSDataWrapper tutorialChapters(const Call& call) {
+    const auto row = [](const TutorialChapter& chapter) { return SFSArray{Int(chapter.id), Int(chapter.step)}; };
+    return bodyOf(rowsOf(call.namedKingdom().tutorials, row));
+}
+
+// Parameters: the kingdom, the chapter, and the step it has reached (-1 at its end). A chapter that has ended stays
+// ended, and none begins past the first tutorial's end.
+SFSDataWrapper tutorialStep(const Call& call) {
+    Kingdom& kingdom = call.namedKingdom();
+    const int id = call.params.getInt(1);
+    const int step = call.params.getInt(2);
+    require(call.tables.setting(kLaterTutorialsSetting) > 0 && !kingdom.inFirstTutorial);
+    require(static_cast<bool>(call.tables["R_TutorialChapter"].find(id)));
+    require(step == TutorialChapter::kComplete || step >= 1);
+
+    TutorialChapter* chapter = findBy(kingdom.tutorials, &TutorialChapter::id, id);
+    if (!chapter)
+        chapter = &kingdom.tutorials.emplace_back(TutorialChapter{.id = id});
+    if (chapter->step != TutorialChapter::kComplete)
+        chapter->step = step;
+    else
+        require(step == TutorialChapter::kComplete);
+    return bodyOf();
+}
+
 constexpr Command kCommands[] = {
-    {"country.info.general", general}, {"country.info.general2", overview}, {"country.info.refresh", refresh},
-    {"country.info.item", items},      {"country.type.c", chooseType},      {"country.type.r", chooseSpecialty},
+    {"country.info.general", general},      {"country.info.general2", overview},
+    {"country.info.refresh", refresh},      {"country.info.item", items},
+    {"country.type.c", chooseType},         {"country.type.r", chooseSpecialty},
+    {"country.tuto.end", endFirstTutorial}, {"country.info.tuto", tutorialChapters},
+    {"new.tuto.step", tutorialStep},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// What the realm remembers of a kingdom's missions and daily quests.
+// What the realm remembers of a kingdom's missions, its daily quests and its tutorials.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,20 @@ struct Quests {
         field("dailyRewarded", dailyRewarded);
     }
     bool operator==(const Quests&) const = default;
+};
+
+// How far the kingdom has come through one chapter of the later tutorials.
+struct TutorialChapter {
+    static constexpr int kComplete = -1;
+
+    int id = 0;
+    int step = 0;
+
+    void fields(auto& field) {
+        field("id", id);
+        field("step", step);
+    }
+    bool operator==(const TutorialChapter&) const = default;
 };
 
 } // namespace realm

@@ -220,6 +220,9 @@ struct Kingdom {
     std::vector<AllyGiftGiven> allyGifts;
     std::vector<SixthLandDungeon> sixthLand; // of the land groups it has opened
     Quests quests;
+    // Until the client reports the end of the first tutorial, which it plays on its own; an older save is past it.
+    bool inFirstTutorial = false;
+    std::vector<TutorialChapter> tutorials; // the chapters of the later tutorials that it has begun
 
     void fields(auto& field) {
         field("id", id);
@@ -257,6 +260,8 @@ struct Kingdom {
         field("allyGifts", allyGifts);
         field("sixthLand", sixthLand);
         field("quests", quests);
+        field("inFirstTutorial", inFirstTutorial);
+        field("tutorials", tutorials);
     }
     bool operator==(const Kingdom&) const = default;
 };

@@ -17,8 +17,12 @@ struct Reply {
 };
 
 inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
-    // A secret of its own, so that every battle the realm fights comes out the same each time.
-    return {.tablesFolder = sourceDir() + "/content/tables", .saveFile = saveFile, .secret = 20'270'115};
+    // A secret of its own, so that every battle the realm fights comes out the same each time. Its kingdoms are
+    // past the first tutorial, which the game plays on its own.
+    return {.tablesFolder = sourceDir() + "/content/tables",
+            .saveFile = saveFile,
+            .secret = 20'270'115,
+            .skipFirstTutorial = true};
 }
 
 // The same with a clock that reads now, which the test moves; now must outlive the realm.

@@ -1,0 +1,110 @@
+#include "realm/Call.h"
+#include "tests/realm/Client.h"
+
+namespace {
+
+using namespace realm;
+
+constexpr int kTutorialFinishedColumn = 18;
+constexpr int kFirstChapter = 8100;
+constexpr const char* kDevice = "device-0123456789";
+
+class RealmTutorials : public testing::Test {
+protected:
+    RealmTutorials() { player.logIn(); }
+
+    static Options newPlayers() {
+        Options options = realmOptions();
+        options.skipFirstTutorial = false;
+        return options;
+    }
+
+    SFSArray tutorialEnd() const {
+        return {Long(player.kingdomId),
+                Utf(player.account),
+                Int(player.session.zone),
+                Byte(2),
+                Utf(kDevice),
+                Int(kFirstChapter),
+                Int(1)};
+    }
+    Reply step(int chapter, int reached) {
+        return player.send("new.tuto.step", {Long(player.kingdomId), Int(chapter), Int(reached)});
+    }
+    std::vector<std::pair<int, int>> chapters() {
+        const Reply reply = player.send("country.info.tuto", {Long(player.kingdomId)});
+        EXPECT_EQ(reply.error(), 0);
+        std::vector<std::pair<int, int>> rows;
+        for (Row row : reply.body().getRows(0))
+            rows.emplace_back(row.getInt(0), row.getInt(1));
+        return rows;
+    }
+    int finishedColumn() {
+        return player.send("country.info.general", {Long(-1)}).body().getRow(0).getInt(kTutorialFinishedColumn);
+    }
+
+    Realm realm{newPlayers()};
+    Client player{realm};
+};
+
+TEST_F(RealmTutorials, ANewKingdomPlaysTheFirstTutorialAndItsEndOpensTheFirstChapter) {
+    EXPECT_EQ(finishedColumn(), 0);
+    EXPECT_TRUE(chapters().empty());
+    EXPECT_NE(step(kFirstChapter, 2).error(), 0) << "no chapter goes on before the first tutorial is over";
+
+    const Reply end = player.send("country.tuto.end", tutorialEnd());
+    ASSERT_EQ(end.error(), 0);
+    EXPECT_EQ(end.body().getRow(0).getInt(kTutorialFinishedColumn), 1) << "the answer is the kingdom as it begins";
+    EXPECT_EQ(end.body().getRows(1).size(), player.kingdom().cities.size());
+    EXPECT_EQ(finishedColumn(), 1);
+    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, 1}}));
+
+    ASSERT_EQ(step(kFirstChapter, 4).error(), 0);
+    ASSERT_EQ(player.send("country.tuto.end", tutorialEnd()).error(), 0) << "an answer lost on the way is asked again";
+    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, 4}})) << "and changes nothing more";
+}
+
+TEST_F(RealmTutorials, TheEndOfTheFirstTutorialIsCheckedAgainstTheSession) {
+    struct Case {
+        int element;
+        SFSDataWrapper value;
+    };
+    const Case cases[] = {
+        {0, Long(player.kingdomId + 1)},
+        {1, Utf("someone-else")},
+        {2, Int(player.session.zone + 1)},
+        {3, Byte(1)},
+        {4, Utf("another-device-42")},
+        {5, Int(8200)},
+        {6, Int(3)},
+    };
+    for (const Case& wrong : cases) {
+        SFSArray body = tutorialEnd();
+        body.set(wrong.element, wrong.value);
+        EXPECT_NE(player.send("country.tuto.end", body).error(), 0) << "element " << wrong.element;
+    }
+    EXPECT_EQ(finishedColumn(), 0);
+}
+
+TEST_F(RealmTutorials, AChapterThatHasEndedStaysEnded) {
+    ASSERT_EQ(player.send("country.tuto.end", tutorialEnd()).error(), 0);
+    EXPECT_NE(step(8150, 1).error(), 0) << "no such chapter";
+    EXPECT_NE(step(8200, 0).error(), 0) << "no such step";
+    ASSERT_EQ(step(8200, 1).error(), 0);
+    ASSERT_EQ(step(8200, -1).error(), 0);
+    ASSERT_EQ(step(kFirstChapter, -1).error(), 0);
+
+    EXPECT_NE(step(8200, 1).error(), 0) << "it does not begin again";
+    EXPECT_EQ(step(8200, -1).error(), 0) << "told twice that it ended";
+    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, -1}, {8200, -1}}));
+}
+
+TEST(RealmTutorialOption, AKingdomCanStartPastTheFirstTutorial) {
+    Realm realm{realmOptions()};
+    Client player{realm};
+    player.logIn();
+    EXPECT_EQ(player.send("country.info.general", {Long(-1)}).body().getRow(0).getInt(kTutorialFinishedColumn), 1);
+    EXPECT_EQ(player.send("country.info.tuto", {Long(player.kingdomId)}).body().getRows(0).size(), 0u);
+}
+
+} // namespace
