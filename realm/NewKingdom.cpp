@@ -49,6 +49,8 @@ enum StartingItem {
     kManaStone = 190
 };
 constexpr int kOreOfEachCategory = 10;
+// The first tutorial builds the barrack here, on ground that a kingdom about to play it finds clear.
+constexpr Plot kTutorialBarrack{building::Barrack, 1, 10, 10};
 enum StartingSoldier { kFootman = 1, kArcher = 2 };
 
 void build(const Call& call, City& city, const Plot& plot) {
@@ -87,6 +89,14 @@ Names namesOfNewKingdom(const Call& call) {
             return {std::move(name), rows.front().text("city")};
 }
 
+bool onTutorialPlot(const Call& call, const Building& building) {
+    const int side = call.tables["B_BuildingType"].find(kTutorialBarrack.type)["size"];
+    const int x = kAreaOrigin + kTutorialBarrack.x;
+    const int y = kAreaOrigin + kTutorialBarrack.y;
+    return building.x < x + side && x < building.x + building.size && building.y < y + side &&
+           y < building.y + building.size;
+}
+
 City foundCity(const Call& call, std::string name) {
     using namespace resource;
     City city{.id = call.realm.world.newId(), .name = std::move(name)};
@@ -109,10 +119,26 @@ City foundCity(const Call& call, std::string name) {
         if (tile != kCrossroads)
             build(call, city, {building::CobbledPath, 1, kCrossroads, tile});
     }
+    // The tutorial's barrack is still to be built, where the streets cross; the streets it is built over go.
+    if (!call.realm.options.skipFirstTutorial)
+        std::erase_if(city.buildings, [&](const Building& building) {
+            return building.type == building::Barrack ||
+                   (building.type != building::CobbledPath && onTutorialPlot(call, building));
+        });
     return city;
 }
 
 } // namespace
+
+void handOverFirstTutorialCity(const Call& call, Kingdom& kingdom) {
+    if (kingdom.cities.empty())
+        return;
+    City& city = kingdom.cities.front();
+    if (std::ranges::any_of(city.buildings, [](const Building& each) { return each.type == building::Barrack; }))
+        return;
+    std::erase_if(city.buildings, [&](const Building& building) { return onTutorialPlot(call, building); });
+    build(call, city, kTutorialBarrack);
+}
 
 City foundLandCity(const Call& call, int cityType) {
     using namespace resource;

@@ -1,6 +1,7 @@
 // The kingdom as a whole, its tutorials, and the two choices that a ruler makes once.
 #include "realm/AllyBoxes.h"
 #include "realm/Call.h"
+#include "realm/NewKingdom.h"
 #include "realm/Quests.h"
 #include "realm/Rows.h"
 #include "realm/state/Secrets.h"
@@ -91,6 +92,7 @@ SFSDataWrapper endFirstTutorial(const Call& call) {
     // Told twice, as after a lost answer, it changes nothing more.
     if (kingdom.inFirstTutorial) {
         kingdom.inFirstTutorial = false;
+        handOverFirstTutorialCity(call, kingdom);
         if (chapters && !findBy(kingdom.tutorials, &TutorialChapter::id, kFirstChapter))
             kingdom.tutorials.push_back({.id = kFirstChapter, .step = 1});
     }

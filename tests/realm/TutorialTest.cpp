@@ -48,6 +48,19 @@ protected:
 };
 
 TEST_F(RealmTutorials, ANewKingdomPlaysTheFirstTutorialAndItsEndOpensTheFirstChapter) {
+    const auto barracks = [&] {
+        std::vector<std::pair<int, int>> found;
+        for (const Building& building : player.city().buildings)
+            if (building.type == 9)
+                found.emplace_back(building.x, building.y);
+        return found;
+    };
+    const auto pathsUnderTheBarrack = [&] {
+        return std::ranges::count_if(player.city().buildings, [](const Building& building) {
+            return building.type == 47 && building.x >= 26 && building.x < 31 && building.y >= 26 && building.y < 31;
+        });
+    };
+    EXPECT_TRUE(barracks().empty()) << "the tutorial builds it";
     EXPECT_EQ(finishedColumn(), 0);
     EXPECT_TRUE(chapters().empty());
     EXPECT_NE(step(kFirstChapter, 2).error(), 0) << "no chapter goes on before the first tutorial is over";
@@ -58,10 +71,13 @@ TEST_F(RealmTutorials, ANewKingdomPlaysTheFirstTutorialAndItsEndOpensTheFirstCha
     EXPECT_EQ(end.body().getRows(1).size(), player.kingdom().cities.size());
     EXPECT_EQ(finishedColumn(), 1);
     EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, 1}}));
+    EXPECT_EQ(barracks(), (std::vector<std::pair<int, int>>{{26, 26}})) << "where the tutorial built it";
+    EXPECT_EQ(pathsUnderTheBarrack(), 0);
 
     ASSERT_EQ(step(kFirstChapter, 4).error(), 0);
     ASSERT_EQ(player.send("country.tuto.end", tutorialEnd()).error(), 0) << "an answer lost on the way is asked again";
     EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, 4}})) << "and changes nothing more";
+    EXPECT_EQ(barracks().size(), 1u);
 }
 
 TEST_F(RealmTutorials, TheEndOfTheFirstTutorialIsCheckedAgainstTheSession) {
