@@ -192,7 +192,6 @@ void UI_BattleTroopUnit::setupForLast(int soldierType, int line, bool alignment,
     alignment_ = alignment;
     soldierType_ = count < 1 ? kEmpty : soldierType;
     count_ = count;
-    pictureNumber_ = k;
 
     auto* content = ExNode_ForClip::node();
     contentLayer_ = content;
@@ -231,7 +230,9 @@ void UI_BattleTroopUnit::setupForLast(int soldierType, int line, bool alignment,
         addLineNumber(line, k, deadCover_.get());
     }
     attackSelFrame_ = addOverlay(formatText("frame_2cover_attackSel_new_%d.png", k), content, 3);
+    // The units of the fifth place keep the first line's white frame, marks and magic damage.
     if (k <= 4) {
+        pictureNumber_ = k;
         damageFrame_ = addOverlay(formatText("frame_3cover_damage_new_%d.png", k), content, 3);
         magicDamageFrame_ = addOverlay(formatText("ani_magicSkill_30_6_%d.png", k), content, 4);
         for (int i = 0; i < 3; ++i)
