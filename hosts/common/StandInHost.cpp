@@ -136,6 +136,11 @@ void StandInHost::fbSharer(std::string_view, std::string_view, std::string_view,
     post(nativeOnSharerDidError);
 }
 
+void StandInHost::gsReLogin() {
+    showToastMessage("The game services are unavailable on this device.");
+    reportSignedOut();
+}
+
 void StandInHost::reportSignedOut() {
     post([] { nativeOnLocalPlayerAuthenticationChanged(false, "", ""); });
 }

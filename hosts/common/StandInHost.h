@@ -53,7 +53,8 @@ public:
     void fbSharer(std::string_view, std::string_view, std::string_view, std::string_view) override;
     void gsLocalPlayerAuthentication() override { reportSignedOut(); }
     void gsLogin() override { reportSignedOut(); }
-    void gsReLogin() override { reportSignedOut(); }
+    // The player asked to sign in, and is told why nothing opens.
+    void gsReLogin() override;
     void gsLogOut() override { reportSignedOut(); }
 
     std::string getLocaleCountryCode() override { return "US"; }
