@@ -49,6 +49,8 @@ constexpr int kHighestShownRank = 9999;
 constexpr int kFireClassGap = 2; // a kingdom more classes above the player's is marked
 constexpr Opacity kDimmed = 200;
 constexpr float kCityRaise = 2;
+constexpr int kCityZ = 1;
+constexpr int kChosenCityZ = 2;
 constexpr float kButtonWidth = 114;
 constexpr float kButtonFont = 20;
 constexpr float kFocusLineOffset = 108;
@@ -266,6 +268,8 @@ void UI_KingdomUnit::selectCityForPvpList(OM_Country* country, OM_City* city) {
         const bool chosen = mine && row->getCity() == city && row->getCountry() == country;
         row->selectCityForPvpList(chosen);
         row->setPosition({row->position().x, cityBaseLine_ + (chosen ? kCityRaise : 0)});
+        // The chosen city stands in front of the buttons tucked under it, so that its points stay readable.
+        row->setZOrder(chosen ? kChosenCityZ : kCityZ);
         if (!chosen)
             continue;
         selectedCityRow_ = row;
@@ -280,6 +284,7 @@ void UI_KingdomUnit::resetSelectForPvpList() {
     for (UI_KingdomCityUnit* row : outermostBelow<UI_KingdomCityUnit>(this)) {
         row->selectCityForPvpList(false);
         row->setPosition({row->position().x, cityBaseLine_});
+        row->setZOrder(kCityZ);
     }
     selectedCityRow_ = nullptr;
 }
