@@ -24,7 +24,9 @@
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/tabs/UI_FullPopupTabBG.h"
 #include "widgets/tabs/UI_ToggleMenu.h"
+
 #include "wire/SFSArray.h"
+#include <algorithm>
 
 namespace {
 
@@ -256,7 +258,7 @@ void UI_FullPopupMail::refresh(int folder) {
         if (box->getMailTotalCount(folder) < 1)
             setEmptyPage();
         else
-            callIf(emptyLabel_, &Node::setVisible, false);
+            showEmptyTabNote();
         refreshTab();
     }
     setTSlotValue(TSlot::MailFolder, folder_);
@@ -315,6 +317,19 @@ void UI_FullPopupMail::switchTab(unsigned subFilter) {
                    folder == folder_ && static_cast<unsigned>(each) == subFilter);
     callIf(strips_[folder_], &UI_FullPopupTabBG::setSelectedEffect, static_cast<int>(subFilter));
     setAllChecks(0);
+    showEmptyTabNote();
+}
+
+// A folder that holds mail, though none of the chosen tab's kind, says so on that tab as an empty folder does.
+void UI_FullPopupMail::showEmptyTabNote() {
+    const OM_MailBox* box = mailBox();
+    if (!box || folder_ < 0 || box->getMailTotalCount(folder_) < 1)
+        return;
+    bool none = true;
+    if (const OM_MailHeader* mails = box->getMailHeader(folder_))
+        for (const OM_Mail& mail : *mails)
+            none = none && !checkMailType(&mail, folder_, subFilter_[folder_]);
+    callIf(emptyLabel_, &Node::setVisible, none);
 }
 
 void UI_FullPopupMail::setAllChecks(int state) {

@@ -45,6 +45,7 @@ private:
     void resetMenuSetting(int folder);
     void setPage(int folder);
     void setEmptyPage();
+    void showEmptyTabNote();
     void switchTab(unsigned subFilter);
     void setAllChecks(int state);
     // Sends the command for the checked rows; false when there are none.
