@@ -1,6 +1,7 @@
 #include "widgets/tabs/UI_FullPopupTabBG.h"
 
 #include "widgets/UI_Common.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/menus/ExMenu.h"
 #include "widgets/tabs/TabParts.h"
 
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kBarPrefix = "ui_1Dpop_Topbar_2";
+constexpr float kLabelMargin = 10;
 
 } // namespace
 
@@ -35,7 +37,10 @@ void UI_FullPopupTabBG::initUI_FullPopupTabBG(const std::vector<std::string>& na
         addMenu(onTab);
     for (int index = 0; index < tabCount_; ++index) {
         const float x = labelX(index);
-        UI_Common::addLabel(this, names[index], kAnchorCentre, {x, contentHeight() / 2}, {.size = fontSize});
+        Node* label =
+            UI_Common::addLabel(this, names[index], kAnchorCentre, {x, contentHeight() / 2}, {.size = fontSize});
+        // A long name, as some languages have, keeps clear of the dividers.
+        shrinkToWidth(label, static_cast<float>(tabWidth_) - 2 * kLabelMargin);
         // A badge sits in the tab's upper right corner.
         if (index < kMostBadges)
             badgePositions_[index] = {x + tabWidth_ * 0.5f - 8, contentHeight() - 8};
