@@ -3,116 +3,11 @@
 #include "scene/GameScene.h"
 #include "scene/OrrimundLayer.h"
 
-void GameScene::checkEndQuestGuide() {
-    notBuiltYet();
-}
-
 void GameScene::checkTrainCompleteForNewTutorial() {
     notBuiltYet();
 }
 
-void GameScene::cleanFocusMenuForNewTutorial() {
-    notBuiltYet();
-}
-
-void GameScene::cleanHireFocusMenuForNewTutorial() {
-    notBuiltYet();
-}
-
-void GameScene::connectSFS() {
-    notBuiltYet();
-}
-
-void GameScene::delayScript(int) {
-    notBuiltYet();
-}
-
-void GameScene::doNextScript() {
-    notBuiltYet();
-}
-
-void GameScene::endFirstScreenGuide() {
-    notBuiltYet();
-}
-
 void GameScene::endNewTutorial(bool) {
-    notBuiltYet();
-}
-
-void GameScene::endQuestGuide() {
-    notBuiltYet();
-}
-
-void GameScene::endScript(bool) {
-    notBuiltYet();
-}
-
-void GameScene::endScriptForEnterBackground() {
-    notBuiltYet();
-}
-
-void GameScene::endTutorial() {
-    notBuiltYet();
-}
-
-void GameScene::fillOff() {
-    notBuiltYet();
-}
-
-void GameScene::fillOn(int) {
-    notBuiltYet();
-}
-
-OM_Script* GameScene::getCurrentScript() const {
-    notBuiltYet();
-    return {};
-}
-
-void GameScene::goNextBGText() {
-    notBuiltYet();
-}
-
-void GameScene::goToScript(OM_Script*) {
-    notBuiltYet();
-}
-
-void GameScene::gotoForFirstGuide(int) {
-    notBuiltYet();
-}
-
-void GameScene::hideBG() {
-    notBuiltYet();
-}
-
-void GameScene::hideBG2() {
-    notBuiltYet();
-}
-
-void GameScene::hideBoxText() {
-    notBuiltYet();
-}
-
-void GameScene::hideFocus() {
-    notBuiltYet();
-}
-
-void GameScene::hideImage(int) {
-    notBuiltYet();
-}
-
-void GameScene::hideMenu() {
-    notBuiltYet();
-}
-
-void GameScene::ifConditionIsFullfillThenEndScript(int, int) {
-    notBuiltYet();
-}
-
-void GameScene::lockOff() {
-    notBuiltYet();
-}
-
-void GameScene::lockOn() {
     notBuiltYet();
 }
 
@@ -125,67 +20,7 @@ Node* GameScene::refreshStatInfoNodeForUnlockedSolder(int) {
     return {};
 }
 
-void GameScene::setFocusMenuAnchorType(int) {
-    notBuiltYet();
-}
-
-void GameScene::setFocusMenuSize(Size) {
-    notBuiltYet();
-}
-
-void GameScene::setImageOpacity(int, int) {
-    notBuiltYet();
-}
-
-void GameScene::showAFocus(int, const std::string&, NodeCallback) {
-    notBuiltYet();
-}
-
-void GameScene::showBG(int) {
-    notBuiltYet();
-}
-
-void GameScene::showBG2(int, bool, const std::string&) {
-    notBuiltYet();
-}
-
-void GameScene::showBGText(int, int) {
-    notBuiltYet();
-}
-
-void GameScene::showBGText(int, int, int) {
-    notBuiltYet();
-}
-
-void GameScene::showBoxFText(int, int, const std::string&) {
-    notBuiltYet();
-}
-
-void GameScene::showBoxText(int, int, const std::string&) {
-    notBuiltYet();
-}
-
-void GameScene::showFocus(int, bool, int, int, const std::string&) {
-    notBuiltYet();
-}
-
-void GameScene::showImage(int, Point) {
-    notBuiltYet();
-}
-
-void GameScene::showLetterText(int, int) {
-    notBuiltYet();
-}
-
-void GameScene::showMenu(int, int, int, bool) {
-    notBuiltYet();
-}
-
 void GameScene::showUnlockedSoldierInfo(const RowList&) {
-    notBuiltYet();
-}
-
-void GameScene::startFirstScreenGuide(int) {
     notBuiltYet();
 }
 
@@ -194,30 +29,6 @@ void GameScene::startNewTutorial(int) {
 }
 
 void GameScene::startNewTutorialWithStep(int, int) {
-    notBuiltYet();
-}
-
-void GameScene::startQuestGuide(int) {
-    notBuiltYet();
-}
-
-void GameScene::startScript(int) {
-    notBuiltYet();
-}
-
-void GameScene::startScriptForFirstScreenGuide(int) {
-    notBuiltYet();
-}
-
-void GameScene::startScriptForQuestGuide(int) {
-    notBuiltYet();
-}
-
-void GameScene::startScriptWithStep(int, int) {
-    notBuiltYet();
-}
-
-void GameScene::startTutorial() {
     notBuiltYet();
 }
 

@@ -4,12 +4,16 @@
 #include "core/CoreListener.h"
 #include "core/TheAudioCode.h"
 #include "model/ModelListener.h"
+#include "model/OM_Country.h"
+#include "model/quests/OM_ScriptInterpreter.h"
+#include "model/quests/ScriptListener.h"
 #include "scene/CallIf.h"
 #include "scene/FullPopupButtons.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/map/OM_Building.h"
+#include "screens/reports/UI_FullPopupReport.h"
 #include "tables/TamperCheck.h"
 #include "widgets/WidgetListener.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -193,9 +197,104 @@ class ModelLink final : public ModelListener {
     void refresh6thDungeonStatus(int dungeonType) override { inGame(&GameScene::refresh6thDungeonStatus, dungeonType); }
 };
 
+// The script's commands, carried out by the running game scene.
+class ScriptLink final : public ScriptListener {
+    void endScript() override { inGame(&GameScene::endScript, false); }
+    void exceptionTuto() override { inGame(&GameScene::exceptionTuto); }
+    void sendTutoEnd() override { inGame(&GameScene::sendTutoEnd); }
+    void sendNewLog_FTE(int logId) override { onScene(&OrrimundLayer::sendNewLog_FTE, logId); }
+
+    void lockOn() override { inGame(&GameScene::lockOn); }
+    void lockOff() override { inGame(&GameScene::lockOff); }
+    void delayScript(int milliseconds) override { inGame(&GameScene::delayScript, milliseconds); }
+
+    void showBoxText(int first, int second, const std::string& key) override {
+        inGame(&GameScene::showBoxText, first, second, key);
+    }
+    void showBoxFText(int first, int picture, const std::string& key) override {
+        inGame(&GameScene::showBoxFText, first, picture, key);
+    }
+    void hideBoxText() override { inGame(&GameScene::hideBoxText); }
+    void showBG(int picture) override { inGame(&GameScene::showBG, picture); }
+    void hideBG() override { inGame(&GameScene::hideBG); }
+    void showBG2(int picture, bool withSkip, const std::string& folder) override {
+        inGame(&GameScene::showBG2, picture, withSkip, folder);
+    }
+    void hideBG2() override { inGame(&GameScene::hideBG2); }
+    void showBGText(int text, int hold) override {
+        if (g_GameScene)
+            g_GameScene->showBGText(text, hold);
+    }
+    void showBGText(int first, int second, int hold) override {
+        if (g_GameScene)
+            g_GameScene->showBGText(first, second, hold);
+    }
+    void goNextBGText() override { inGame(&GameScene::goNextBGText); }
+    void showLetterText(int text, int rgb) override { inGame(&GameScene::showLetterText, text, rgb); }
+    void showImage(int picture, Point position) override { inGame(&GameScene::showImage, picture, position); }
+    void hideImage(int picture) override { inGame(&GameScene::hideImage, picture); }
+    void setImageOpacity(int picture, int percent) override { inGame(&GameScene::setImageOpacity, picture, percent); }
+    void fillOn(int rgb) override { inGame(&GameScene::fillOn, rgb); }
+    void fillOff() override { inGame(&GameScene::fillOff); }
+    void showBattleAniWithReportID(const std::string& first, const std::string& second,
+                                   const std::string& third) override {
+        inGame(&GameScene::showBattleAniWithReportID, first, second, third);
+    }
+
+    void showFocus(int kind, bool arrowOnly, int angle, int target, const std::string& code) override {
+        inGame(&GameScene::showFocus, kind, arrowOnly, angle, target, code);
+    }
+    void hideFocus() override { inGame(&GameScene::hideFocus); }
+    void showMenu(int width, int height, int anchorType, bool blink) override {
+        inGame(&GameScene::showMenu, width, height, anchorType, blink);
+    }
+
+    void setDataForNewTutorial(int value) override { inGame(&GameScene::setDataForNewTutorial, value); }
+    void ifConditionIsFullfillThenEndScript(int conditionType, int value) override {
+        inGame(&GameScene::ifConditionIsFullfillThenEndScript, conditionType, value);
+    }
+    void selectorHome() override { inGame(&GameScene::selectorHome, false, false); }
+    // Only for the QUEST that asked for it: a script that has moved on in the meantime is left alone.
+    void showFocusForQuestDetailAfter(double seconds) override {
+        const OM_ScriptHeader* script = g_ScriptHeader.get();
+        if (!g_GameScene || !script)
+            return;
+        const unsigned turn = script->commandCounter;
+        g_GameScene->runAction(sequence(delay(static_cast<float>(seconds)), call(g_GameScene, [script, turn] {
+                                            if (g_ScriptHeader.get() == script && script->isTurn(turn))
+                                                g_GameScene->showFocusForQuestDetail();
+                                        })));
+    }
+    bool showQuestDetailForNewTutorial(int questId) override {
+        OM_Quest* quest = g_Country ? g_Country->getMissionQuest(questId) : nullptr;
+        return onScene(&OrrimundLayer::showQuestDetailForNewTutorial, quest);
+    }
+    void showFullPopupManageHeroFromBattle() override {
+        inGame(&GameScene::showFullPopupManageHeroFromBattle, BattlePage::Dungeons);
+    }
+    bool isScoutReportShown() const override {
+        return g_GameScene && dynamic_cast<UI_FullPopupReport*>(g_GameScene->getUIFullPopup());
+    }
+    void startWaitPoll(int kind) override {
+        if (g_GameScene)
+            OrrimundLayer::registRepeatAction(g_GameScene,
+                                              {g_GameScene, kind == kTrainingWait
+                                                                ? &GameScene::checkTrainCompleteForNewTutorial
+                                                                : &GameScene::checkConstructCompleteForNewTutorial},
+                                              kWaitPollSeconds, SceneActionTag::kTutorialWait);
+    }
+    void stopWaitPoll() override { inGame(&Node::stopActionByTag, SceneActionTag::kTutorialWait); }
+    void checkTrainCompleteForNewTutorial() override { inGame(&GameScene::checkTrainCompleteForNewTutorial); }
+    void checkConstructCompleteForNewTutorial() override { inGame(&GameScene::checkConstructCompleteForNewTutorial); }
+
+    static constexpr int kTrainingWait = 2;
+    static constexpr double kWaitPollSeconds = 0.5;
+};
+
 CoreLink coreLink;
 WidgetLink widgetLink;
 ModelLink modelLink;
+ScriptLink scriptLink;
 
 } // namespace
 
@@ -204,6 +303,7 @@ void connectSceneListeners() {
     g_TamperListener = &coreLink;
     setWidgetListener(&widgetLink);
     setModelListener(&modelLink);
+    setScriptListener(&scriptLink);
 }
 
 void disconnectSceneListeners() {
@@ -211,4 +311,5 @@ void disconnectSceneListeners() {
     g_TamperListener = nullptr;
     setWidgetListener(nullptr);
     setModelListener(nullptr);
+    setScriptListener(nullptr);
 }

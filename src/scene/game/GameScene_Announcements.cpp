@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr double kScriptedBattleFollowUp = 0.2;
+
 UI_FullPopupBattle* battlePopupOn(BattlePage page, UI_FullPopup* shown) {
     auto* battle = dynamic_cast<UI_FullPopupBattle*>(shown);
     return battle && battle->getCurrentPage() == page ? battle : nullptr;
@@ -207,11 +209,16 @@ void GameScene::endAnimationAttack(int mode) {
     callIf(hud_, &UILayer::endAnimationAttack, mode);
 }
 
+// A scripted battle plays on the tutorial's overlay. Its end moves the first tutorial on by itself; any other script
+// goes on from here, or from the replay's own follow-up, which takes this one's place.
 void GameScene::hideAnimationAttack() {
-    if (g_bTutorial)
-        callIf(tutorialText_, &Tutorial_Text::hideAnimationAttack);
-    else
+    if (tutorialText_ && tutorialText_->isShowingAnimationAttack()) {
+        tutorialText_->hideAnimationAttack();
+        if (!g_bTutorial)
+            doNextScriptWithDelay(kScriptedBattleFollowUp);
+    } else {
         callIf(hud_, &UILayer::hideAnimationAttack);
+    }
 }
 
 // --- News from the server ---

@@ -169,17 +169,13 @@ void GameScene::exceptionTuto() {
     endScript();
 }
 
-void GameScene::doNextScriptWithDelay(double seconds) {
-    stopActionByTag(SceneActionTag::kNextScript);
-    registOnceAction(this, {this, &GameScene::doNextScript}, seconds, SceneActionTag::kNextScript);
-}
-
 void GameScene::checkConstructCompleteForNewTutorial() {
     const OM_City* city = currentCity();
     const OM_BuildingOfCity* building = city ? city->getBuilding(g_nDForNewTutorial) : nullptr;
     const OM_RemainTimeInfo* job = building ? building->getProgressRemainInfo() : nullptr;
+    // A wait with nothing to watch is over, like one whose job is done.
     tutorialConstructionDone_ = !job || job->getRemainTime() <= 0;
-    if (job && tutorialConstructionDone_) {
+    if (tutorialConstructionDone_) {
         stopActionByTag(SceneActionTag::kTutorialWait);
         hideWaitMessageForNewTutorial();
         doNextScriptWithDelay(kScriptPause);

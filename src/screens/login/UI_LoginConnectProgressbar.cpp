@@ -107,8 +107,12 @@ void UI_LoginConnectProgressbar::selectorDoActionCityInfoGeneral() {
 
 // A brand-new player goes on to the tutorial instead.
 void UI_LoginConnectProgressbar::handOver() {
-    if (!g_Country || !g_Country->tutorialFinished)
+    if (!g_Country)
         return;
+    if (!g_Country->tutorialFinished) {
+        callIf(g_GameScene, &GameScene::startTutorial);
+        return;
+    }
     g_bCheckAuthenticateDone = false;
     if (g_Country->countryType == static_cast<int>(CountryType::None)) {
         g_CurrentScene->addLoginBG();

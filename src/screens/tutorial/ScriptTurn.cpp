@@ -1,0 +1,24 @@
+#include "screens/tutorial/ScriptTurn.h"
+
+#include "engine/Actions.h"
+#include "model/quests/OM_ScriptInterpreter.h"
+#include "scene/GameScene.h"
+
+ScriptTurn ScriptTurn::now() {
+    return {.running = static_cast<bool>(g_ScriptHeader), .turn = g_ScriptHeader ? g_ScriptHeader->commandCounter : 0};
+}
+
+bool ScriptTurn::isCurrent() const {
+    return running && g_ScriptHeader && g_ScriptHeader->isTurn(turn);
+}
+
+NodeCallback nextScriptForThisCommand() {
+    return {g_GameScene, [turn = ScriptTurn::now()] {
+                if (turn.isCurrent())
+                    g_GameScene->doNextScript();
+            }};
+}
+
+Action* callNextScriptForThisCommand() {
+    return call(nextScriptForThisCommand());
+}
