@@ -97,5 +97,6 @@ Commands rankingCommands();
 Commands allianceBoardCommands();
 Commands questCommands();
 Commands competitionCommands();
+Commands socialCommands();
 
 } // namespace realm

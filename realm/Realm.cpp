@@ -37,7 +37,7 @@ const Command* findCommand(std::string_view name) {
                             presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
                             heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
                             allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands(),
-                            competitionCommands()})
+                            competitionCommands(),   socialCommands()})
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;

@@ -2,13 +2,16 @@
 
 #include "app/NativeEntry.h"
 #include "engine/Director.h"
+#include "engine/system/Resources.h"
 #include "engine/text/Strings.h"
 #include "hosts/common/HostViews.h"
+#include "realm/Folders.h"
 #include "realm/state/Files.h"
 #include "realm/state/Secrets.h"
 
 StandInHost::StandInHost(const std::filesystem::path& dataFolder)
-    : dataFolder_(dataFolder), store_(dataFolder / "preferences") {
+    : dataFolder_(dataFolder), store_(dataFolder / "preferences"),
+      network_(realm::bundledFolder("tables"), dataFolder) {
     setHost(this);
 }
 
@@ -127,13 +130,59 @@ void StandInHost::gcmRegister() {
     post([] { nativeApplicationDeviceTokenError("unavailable"); });
 }
 
-void StandInHost::openActiveSessionWithPermissions(bool, std::string_view) {
-    showToastMessage("The social network is unavailable on this device.");
-    post([] { nativeOnOpenSessionWithAllowLoginUI(0, 0, "", "", "unavailable"); });
+// --- The practice social network ---
+
+void StandInHost::openActiveSessionWithPermissions(bool allowLoginUI, std::string_view) {
+    constexpr int kOpened = 1;
+    if (!network_.exists()) {
+        showToastMessage("The social network is unavailable on this device.");
+        post([] { nativeOnOpenSessionWithAllowLoginUI(0, 0, "", "", "unavailable"); });
+        return;
+    }
+    if (!network_.isSignedIn() && !allowLoginUI)
+        return;
+    if (!network_.isSignedIn())
+        showToastMessage("Signed in to the practice network as " + network_.player().name + ".");
+    network_.signIn();
+    post([] { nativeOnOpenSessionWithAllowLoginUI(kOpened, 0, "", "", ""); });
 }
 
-void StandInHost::fbSharer(std::string_view, std::string_view, std::string_view, std::string_view) {
-    post(nativeOnSharerDidError);
+void StandInHost::startWithCompletionHandler(std::string_view, std::string_view) {
+    if (!network_.isSignedIn())
+        return post([] { nativeOnStartWithCompletionHandler("", "", "signed out"); });
+    post([id = std::to_string(network_.player().id), name = network_.player().name] {
+        nativeOnStartWithCompletionHandler(id, name, "");
+    });
+}
+
+void StandInHost::requestFB2FriendList(std::string_view, std::string_view) {
+    post([json = network_.isSignedIn() ? network_.friendsJson() : std::string()] {
+        nativeOnRequestFB2FriendList(json);
+    });
+}
+
+// Every friend has the one placeholder picture.
+void StandInHost::loadThumbnail(std::string_view, std::string_view id) {
+    if (network_.isSignedIn())
+        post([id = std::string(id), picture = readResource("social/practice_friend.png").value_or("")] {
+            nativeOnLoadthumbnail(id, asBytes(picture));
+        });
+}
+
+void StandInHost::fbSharer(std::string_view, std::string_view, std::string_view story, std::string_view title) {
+    if (!network_.isSignedIn()) {
+        showToastMessage("Sign in to the practice network to share.");
+        return post(nativeOnSharerDidError);
+    }
+    post([text = "Share with your practice friends?\n\n" + std::string(title) + "\n" + std::string(story)] {
+        showHostDialog(text,
+                       {{"Cancel", [] { nativeOnSharerDidCancel(); }}, {"Share", [] { nativeOnSharer("posted"); }}});
+    });
+}
+
+void StandInHost::inviteFacebookFriends(std::string_view) {
+    showToastMessage(network_.isSignedIn() ? "Your practice friends have been invited."
+                                           : "Sign in to the practice network to invite friends.");
 }
 
 void StandInHost::gsReLogin() {

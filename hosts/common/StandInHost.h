@@ -1,9 +1,10 @@
-// What the desktop and the headless host share: the event queue, the store, the edit box, the host's own views, and
-// outside services that are always signed out. It is the current host while it lives.
+// What the desktop and the headless host share: the event queue, the store, the edit box, the host's own views, the
+// practice social network, and outside services that are always signed out. It is the current host while it lives.
 #pragma once
 
 #include "core/PortableHost.h"
 #include "engine/Weak.h"
+#include "hosts/common/PracticeNetwork.h"
 #include "hosts/common/PreferenceStore.h"
 
 #include <functional>
@@ -49,8 +50,14 @@ public:
     void hideWebView2() override { hideWebView(); }
 
     void gcmRegister() override;
-    void openActiveSessionWithPermissions(bool, std::string_view) override;
-    void fbSharer(std::string_view, std::string_view, std::string_view, std::string_view) override;
+    void setSessionClose() override { network_.signOut(); }
+    void openActiveSessionWithPermissions(bool allowLoginUI, std::string_view) override;
+    void startWithCompletionHandler(std::string_view, std::string_view) override;
+    void requestFB2FriendList(std::string_view, std::string_view) override;
+    void loadThumbnail(std::string_view, std::string_view id) override;
+    void fbSharer(std::string_view, std::string_view, std::string_view story, std::string_view title) override;
+    std::string currentAccessToken() override { return network_.isSignedIn() ? "practice-network" : ""; }
+    void inviteFacebookFriends(std::string_view) override;
     void gsLocalPlayerAuthentication() override { reportSignedOut(); }
     void gsLogin() override { reportSignedOut(); }
     // The player asked to sign in, and is told why nothing opens.
@@ -86,6 +93,7 @@ private:
     std::string deviceId_ = secret("device-id");
     std::string storeKey_ = secret("store-key");
     PreferenceStore store_;
+    PracticeNetwork network_;
     std::mutex eventsMutex_;
     std::vector<Event> events_;
     std::optional<KeyboardRequest> editBox_;

@@ -34,7 +34,6 @@ SFSDataWrapper ofCity(const Call& call) {
 constexpr Command kCommands[] = {
     {"attack.dungeon.info", ofKingdom<0>},
     {"city.info.dungeon", ofCity<3>},
-    {"fb.share.history", ofKingdom<1>},
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "realm/state/Research.h"
 #include "realm/state/Rivals.h"
 #include "realm/state/SixthLand.h"
+#include "realm/state/Social.h"
 #include "realm/state/Soldiers.h"
 
 #include <algorithm>
@@ -223,6 +224,7 @@ struct Kingdom {
     // Until the client reports the end of the first tutorial, which it plays on its own; an older save is past it.
     bool inFirstTutorial = false;
     std::vector<TutorialChapter> tutorials; // the chapters of the later tutorials that it has begun
+    Social social;
 
     void fields(auto& field) {
         field("id", id);
@@ -262,6 +264,7 @@ struct Kingdom {
         field("quests", quests);
         field("inFirstTutorial", inFirstTutorial);
         field("tutorials", tutorials);
+        field("social", social);
     }
     bool operator==(const Kingdom&) const = default;
 };

@@ -166,6 +166,18 @@ std::string percentEncoded(std::string_view text) {
     return encoded;
 }
 
+std::string urlEscaped(std::string_view text) {
+    constexpr std::string_view kReserved = ":/?#[]@!$&'()*+,;=";
+    std::string escaped;
+    for (const char character : text) {
+        if (isUnreserved(character) || kReserved.find(character) != std::string_view::npos)
+            escaped += character;
+        else
+            escaped += '%' + hexadecimal(static_cast<std::uint8_t>(character));
+    }
+    return escaped;
+}
+
 std::string percentDecoded(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {

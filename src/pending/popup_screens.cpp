@@ -3,10 +3,6 @@
 #include "model/OM_Country.h"
 #include "screens/hud/UILayer.h"
 
-void UILayer::showNewFacebookPopup() {
-    screenNotBuiltYet();
-}
-
 void UILayer::goBackManageHero(HeroPopupMode, int, int, OM_BuildingOfCity*, OM_HeroOfCity*) {
     notBuiltYet();
 }

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-enum class DailyEventType { DiscountSale = 0, Dungeon = 1, Pvp = 2, TargetShare = 3, None = 255 };
+enum class DailyEventType { DiscountSale = 0, Dungeon = 1, Pvp = 2, TargetShare = 3, ShareMoment = 4, None = 255 };
 
 class OM_EventDaily final : public OM_LinkedNode {
 public:

@@ -17,6 +17,8 @@ protected:
     void initUI_HelpBaseForEventView(MenuHandler close);
 
     void selectorClose();
+    // For a view that builds a frame of its own.
+    void setContentArea(Rect area) { contentArea_ = area; }
 
 private:
     Rect contentArea_;

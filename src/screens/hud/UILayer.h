@@ -69,6 +69,7 @@ inline constexpr int kPanel = 0;
 inline constexpr int kMainMenu = 2;
 inline constexpr int kCityList = 4;
 inline constexpr int kCardAnnouncement = 5;
+inline constexpr int kSocialPopup = 12;
 inline constexpr int kReplay = 13;
 inline constexpr int kAnnouncement = 14;
 } // namespace HudZ

@@ -18,6 +18,7 @@
 #include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
 #include "screens/options/UI_FullPopupOption.h"
 #include "screens/social/UI_FullPopupNewGiftBoxList.h"
+#include "screens/social/UI_NewFacebookPopup.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -250,6 +251,23 @@ void UILayer::refreshNewGiftBoxList() {
 
 bool UILayer::isPopupOpened() const {
     return facebookPopup_.isShown();
+}
+
+void UILayer::showNewFacebookPopup() {
+    callIf(g_GameScene, &GameScene::hideSubWindow);
+    hideNewFacebookPopup();
+    if (facebookPopup_.isShown())
+        return;
+    UI_Common::loadPlist("newFB.json");
+    facebookPopup_.show(this, UI_NewFacebookPopup::allocUI_NewFacebookPopup(), HudZ::kSocialPopup);
+}
+
+void UILayer::refreshThumbnailImageForNewFacebookPopup(const std::string& friendId) {
+    callIf(facebookPopup_, &UI_NewFacebookPopup::refreshNewFBThumbnail, friendId);
+}
+
+void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
+    callIf(facebookPopup_, &UI_NewFacebookPopup::refreshFBGiftInfoForNewFacebookPopup);
 }
 
 void UILayer::hideNewFacebookPopup() {

@@ -14,6 +14,8 @@ void UILayer::showFullPopupQuest() {
     if (auto* held = dynamic_cast<UI_FullPopupNewQuest*>(fullPopup_.get()))
         return held->refresh(kFirstCategory);
     showFullPopup(FullPopupKind::Quest, [] { return UI_FullPopupNewQuest::allocUI_FullPopupNewQuest(g_GameScene); });
+    // A finished quest may have a moment to share.
+    callIf(g_GameScene, &GameScene::checkFacebookShareCondition);
 }
 
 void UILayer::refreshQuestInfo(int category) {

@@ -1,17 +1,41 @@
-// A friend's picture and name in the friend list.
+// A friend's picture and names in the social popup's friend list.
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/Weak.h"
 
-class OM_FBUserInfo;
+#include <memory>
 
-class UI_NewFacebookFriendIconUnit : public Node {
+class OM_FBUserInfo;
+class Sprite;
+struct Image;
+
+class UI_NewFacebookFriendIconUnit final : public Node {
 public:
+    UI_NewFacebookFriendIconUnit();
+    ~UI_NewFacebookFriendIconUnit() override;
+
+    // The icon keeps a copy of the friend: the host may replace the friend list while the popup is open.
+    static UI_NewFacebookFriendIconUnit* allocUI_NewFacebookFriendIconUnit(MenuHandler onTap, bool withName,
+                                                                           const OM_FBUserInfo& person);
+
     void setSelected(bool selected);
-    // The friend the icon shows; null once the friend list that held him was replaced.
-    OM_FBUserInfo* getFBUser() const;
+    bool isSelected() const;
+    OM_FBUserInfo* getFBUser() const { return friend_.get(); }
+    // Pictures smaller than a pixel each way are left out.
+    void setPlayerThumbnailImage(const std::shared_ptr<Image>& image);
+    bool hasPicture() const { return static_cast<bool>(picture_); }
+    void showAlreadyGiveSprite();
+    bool showsGiftMark() const { return static_cast<bool>(giftMark_); }
 
 private:
-    Weak<OM_FBUserInfo> friend_;
+    void initUI_NewFacebookFriendIconUnit(MenuHandler onTap, bool withName, const OM_FBUserInfo& person);
+
+    std::unique_ptr<OM_FBUserInfo> friend_;
+    Weak<Node> frame_;
+    Weak<Node> highlight_;
+    Weak<Sprite> pictureFrame_;
+    Weak<Sprite> picture_;
+    Weak<Sprite> giftMark_;
 };
