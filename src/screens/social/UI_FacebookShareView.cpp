@@ -154,6 +154,10 @@ void UI_FacebookShareView::refresh(Row share, int rewardFlag) {
     shareShowOK_ = true;
 }
 
+UI_WebViewLayer* UI_FacebookShareView::webView() const {
+    return webView_.get();
+}
+
 void UI_FacebookShareView::dropShare() {
     deleteFacebookShareMomentHistory(shareID_);
     addFacebookShareViewHistory(shareID_);

@@ -19,8 +19,11 @@ public:
 
     // False when the moment cannot be shown: its page is no web address, or the hero it shows is not known.
     bool isShowOK() const { return shareShowOK_; }
-    int shareId() const { return shareID_; }
+    int shareID() const { return shareID_; }
     int missionType() const { return missionType_; }
+    // The room under the content box that the share button takes.
+    float buttonAreaHeight() const { return buttonAreaHeight_; }
+    UI_WebViewLayer* webView() const;
     const std::string& shareLink() const { return shareLink_; }
 
     void selectorShare();
