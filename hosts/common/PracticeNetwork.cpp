@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* kTable = "R_PracticeFriend";
+constexpr const char* kTableFile = "R_PracticeFriend.tsv";
 constexpr int kPlayerRow = -1;
 
 std::string jsonText(std::string_view text) {
@@ -24,7 +25,7 @@ std::string jsonText(std::string_view text) {
 
 PracticeNetwork::PracticeNetwork(const std::filesystem::path& tablesFolder, std::filesystem::path dataFolder)
     : sessionFile_(std::move(dataFolder) / "practice-network") {
-    const auto text = realm::readFile(tablesFolder / (std::string(kTable) + ".tsv"));
+    const auto text = realm::readFile(tablesFolder / kTableFile);
     if (!text)
         return;
     const content::Table table = content::Table::parse(kTable, asText(*text));

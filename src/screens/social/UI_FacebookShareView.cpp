@@ -38,11 +38,6 @@ constexpr int kHeroSynthesis = 47;
 constexpr ButtonFrames kShareButton{"ui_Btn_facebook_share", "ui_Btn_facebook_share_sel",
                                     "ui_Btn_facebook_share_disable"};
 
-// Only a page of the web is shown and shared; any other scheme could run or read something on the device.
-bool isWebPage(std::string_view address) {
-    return address.starts_with("http://") || address.starts_with("https://");
-}
-
 std::string shareText(int shareId, Column column) {
     return g_BaseTable ? g_BaseTable->getTextFacebookShare(shareId, column) : std::string();
 }
@@ -111,7 +106,8 @@ void UI_FacebookShareView::refresh(Row share, int rewardFlag) {
     g_nFacebookShareRewardFlag = 0;
     const Row shareArray = share;
     std::string address = shareArray.getUtfString(FacebookShareCol::Address);
-    if (!isWebPage(address))
+    // Only a page of the web is shown and shared; any other scheme could run or read something on the device.
+    if (!UI_WebViewLayer::isWebAddress(address))
         return dropShare();
 
     missionType_ = -1;
@@ -136,7 +132,10 @@ void UI_FacebookShareView::refresh(Row share, int rewardFlag) {
     const float pageTop = bottomOf(description) - kMargin;
     if (pageTop > pageBottom) {
         const Rect fromTop{left, windowSize().height - pageTop, textWidth, pageTop - pageBottom};
-        webView_ = place(this, UI_WebViewLayer::openWebPage(fromTop, shareLink_), kAnchorBottomLeft, {});
+        webView_ = place(this,
+                         UI_WebViewLayer::openWebPage(fromTop, shareLink_, {this, &View::selectorClose},
+                                                      {this, &View::finishedLoading}),
+                         kAnchorBottomLeft, {});
     }
 
     const float centre = windowSize().width / 2;
@@ -172,6 +171,8 @@ UI_Button* UI_FacebookShareView::addFBShareButton(Node* parent, MenuHandler hand
     return button;
 }
 
+// The host's view leaves with the view, which its layer sees to (UI_WebViewLayer::removeUIView).
+
 // The row is looked up again: the design tables may have been loaded anew since the view opened.
 void UI_FacebookShareView::selectorShare() {
     addFacebookShareViewHistory(shareID_);
@@ -187,7 +188,7 @@ void UI_FacebookShareView::selectorClose() {
     g_nFacebookShareRewardFlag = 0;
     addFacebookShareViewHistory(shareID_);
     shareShowOK_ = false;
-    callIf(webView_, &Node::setVisible, false);
+    callIf(webView_, &UI_WebViewLayer::showWebView, false);
     addFacebookShareMomentHistory(shareID_, missionType_);
     if (g_CurrentScene)
         OrrimundLayer::registOnceAction(this, {g_CurrentScene, &OrrimundLayer::hideFacebookShareView}, kCloseDelay,
@@ -196,5 +197,5 @@ void UI_FacebookShareView::selectorClose() {
 
 void UI_FacebookShareView::finishedLoading() {
     setVisible(true);
-    callIf(webView_, &Node::setVisible, true);
+    callIf(webView_, &UI_WebViewLayer::showWebView, true);
 }

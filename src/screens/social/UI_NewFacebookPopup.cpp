@@ -14,6 +14,7 @@
 #include "model/social/OM_FBRewards.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/login/UI_WebViewLayer.h"
 #include "screens/quests/UI_NewQuestUnit.h"
 #include "screens/social/UI_FacebookShareView.h"
 #include "screens/social/UI_NewFacebookFriendIconUnit.h"
@@ -46,10 +47,6 @@ constexpr float kRewardScale = 0.5f;
 constexpr float kHelpScale = 0.5f;
 constexpr float kTitleWidth = 300;
 constexpr int kSocialCloseButtonPriority = -131;
-
-bool isVisitablePage(std::string_view page) {
-    return page.starts_with("http://") || page.starts_with("https://");
-}
 
 std::string visitPage() {
     return g_Country ? g_Country->getFBVisitPage().value_or("") : "";
@@ -340,7 +337,7 @@ void UI_NewFacebookPopup::selectorShare() {
 // Only a page of the web is handed to the host: the page comes from the server.
 void UI_NewFacebookPopup::selectorVisitFacebookPage() {
     const std::string page = visitPage();
-    if (page.empty() || !isVisitablePage(page))
+    if (!UI_WebViewLayer::isWebAddress(page))
         return;
     saveFBLastVisitPage(page);
     openURLWithFaceBookJNI(page);
