@@ -50,12 +50,12 @@ std::string failureText(const Improvement& result) {
     return textNaming("tConfirmMsg_IntensifyFail", ItemId::IntensifyStone);
 }
 
-// False when a tutorial runs, whose script then goes on.
+// False when a later tutorial runs. Either tutorial's script goes on once the page is open.
 bool openBattlePage(BattlePage page) {
     if (!g_GameScene)
         return false;
     g_GameScene->showFullPopupBattle(page);
-    if (g_bNewTutorial)
+    if (g_bNewTutorial || g_bTutorial)
         g_GameScene->doNextScriptWithDelay(kScriptDelayAfterIntro);
     return !g_bNewTutorial;
 }

@@ -214,7 +214,8 @@ bool PinchZoomLayer::selectBuilding(OM_Building* building, AdvanceTutorial advan
     }
 
     g_GameScene->showBuildingPopup(getBuildingPositionWindowSpace(building, true), true);
-    if (advance == AdvanceTutorial::Yes && g_bNewTutorial) {
+    // While the first tutorial holds the jobs' clocks, its popup moves the script on; once they run, the tap does.
+    if (advance == AdvanceTutorial::Yes && (g_bNewTutorial || (g_bTutorial && !g_bTutorialTimerStopped))) {
         g_GameScene->hideMenu();
         g_GameScene->doNextScript();
     }

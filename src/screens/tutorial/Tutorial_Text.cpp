@@ -174,7 +174,7 @@ void Tutorial_Text::showMenu(int width, int height, int anchorType, bool blink) 
 void Tutorial_Text::hideMenu() {
     cleanFocusMenuForNewTutorial();
     hideMenuOnTouch_ = false;
-    for (Node* child : std::vector<Node*>(children().begin(), children().end()))
+    for (Node* child : children())
         if (dynamic_cast<UI_Button*>(child))
             child->removeFromParent();
     focusMenuSprite_.reset();
