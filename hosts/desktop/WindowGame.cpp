@@ -39,6 +39,13 @@ WindowGame::WindowGame(Window& window, std::filesystem::path dataFolder, realm::
     launch();
 }
 
+WindowGame::WindowGame(Window& window, std::filesystem::path dataFolder, Server server)
+    : window_(window), dataFolder_(std::move(dataFolder)), input_(window.sdlWindow()), start_(systemSeconds()),
+      server_(std::move(server)) {
+    watchForFaults();
+    launch();
+}
+
 WindowGame::~WindowGame() {
     quit();
     forgetFaults();
@@ -50,6 +57,13 @@ double WindowGame::now() const {
 }
 
 void WindowGame::launch() {
+    if (server_) {
+        host_ = std::make_unique<DesktopHost>(dataFolder_, server_->address, server_->port);
+        host_->recordSentCommands();
+        window_.launch();
+        frame();
+        return;
+    }
     realm::Options options = realmOptions_;
     options.saveFile = dataFolder_ / realm::kSaveFileName;
     options.clock = [this] { return static_cast<realm::Time>(now()); };
@@ -103,6 +117,8 @@ bool WindowGame::waitFor(const std::function<bool()>& condition, double seconds)
 }
 
 void WindowGame::skip(double seconds) {
+    if (server_)
+        throw std::runtime_error("the clock of a realm that runs elsewhere cannot be moved");
     skippedMilliseconds_ += std::llround(seconds * 1000);
 }
 

@@ -1,6 +1,6 @@
 // The game in its real window, played by a script (hosts/common/Script.h): taps, drags, the wheel and keys go
 // through X to the window as a player's would, waits run on the real clock, screenshots read the window back, and
-// the realm is the practice realm that the program starts, saving in the data folder.
+// the realm is the practice realm that the program starts, saving in the data folder, or a realm running elsewhere.
 #pragma once
 
 #include "hosts/common/ScriptedGame.h"
@@ -20,6 +20,12 @@ public:
     // Throws when the window cannot be given real input. The practice realm runs on the given options, saving in the
     // data folder on the game's clock.
     WindowGame(Window& window, std::filesystem::path dataFolder, realm::Options realmOptions);
+    // On a realm that runs elsewhere, whose clock the script cannot move.
+    struct Server {
+        std::string address;
+        int port = 0;
+    };
+    WindowGame(Window& window, std::filesystem::path dataFolder, Server server);
     ~WindowGame() override;
 
     DesktopHost& host() override { return *host_; }
@@ -67,6 +73,7 @@ private:
     Clock::time_point started_ = Clock::now();
     std::atomic<std::int64_t> skippedMilliseconds_ = 0;
     std::optional<Point> pointer_; // in the window, where the last move left it
+    std::optional<Server> server_;
     std::optional<realm::Server> realm_;
     std::unique_ptr<DesktopHost> host_;
 };

@@ -32,9 +32,10 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --help, --version
 
 For tests:
-  --play SCRIPT       plays the script in the window, on the practice realm, and leaves at its end; its taps and keys
-                      are real mouse clicks and key presses, which needs X. The steps are those of orrimund-drive
-                      --help, less those that make the realm misbehave; waits take real time.
+  --play SCRIPT       plays the script in the window, on the practice realm or the --server's, and leaves at its end;
+                      its taps and keys are real mouse clicks and key presses, which needs X. The steps are those of
+                      orrimund-drive --help, less those that make the realm misbehave, and on a --server those that
+                      move the clock; waits take real time.
   --shots DIR         where the script's screenshots go (default: here)
   --tutorial          a new practice kingdom plays the first tutorial, which a script otherwise takes as done
 )";
@@ -114,8 +115,6 @@ void play(const Settings& settings) {
 
     std::ifstream script;
     if (!settings.script.empty()) {
-        if (settings.serverPort != 0)
-            throw std::runtime_error("a script is played on the practice realm, not on another server");
         script.open(settings.script);
         if (!script)
             throw std::runtime_error("cannot read the script \"" + settings.script.string() + '"');
@@ -124,8 +123,14 @@ void play(const Settings& settings) {
     Window window(settings.size);
     Speakers speakers;
     if (script.is_open()) {
-        WindowGame game(window, settings.dataFolder, settings.practiceRealm());
-        runScript(game, script, {.name = settings.script.string(), .screenshotFolder = settings.shots});
+        const auto played = [&](WindowGame&& game) {
+            runScript(game, script, {.name = settings.script.string(), .screenshotFolder = settings.shots});
+        };
+        if (settings.serverPort != 0)
+            played(WindowGame(window, settings.dataFolder,
+                              WindowGame::Server{settings.serverAddress, settings.serverPort}));
+        else
+            played(WindowGame(window, settings.dataFolder, settings.practiceRealm()));
         return;
     }
 
