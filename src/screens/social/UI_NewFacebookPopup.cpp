@@ -98,9 +98,9 @@ void UI_NewFacebookPopup::initUI_NewFacebookPopup() {
     // The friends, under the title.
     Node* friends = UI_Common::makeVerticalBox("ui_3Dpop_contentBox", kFriendsBoxHeight);
     place(panel, friends, kAnchorTop, {widthOf(panel) / 2, bottomOf(title) - kMargin});
-    addBoxTitle("tFB_20150327_009", {g_GameScene, &GameScene::showHelpForFacebookGift}, kTitleWidth, friends,
-                {0, heightOf(friends)});
-    const float titleRow = kMargin + heightOf(Sprite::fromFrame("ui_contents_blue_resource_left.png")) + kMargin;
+    const float titleBottom = addBoxTitle("tFB_20150327_009", {g_GameScene, &GameScene::showHelpForFacebookGift},
+                                          kTitleWidth, friends, {0, heightOf(friends)});
+    const float titleRow = heightOf(friends) - titleBottom + kMargin;
     Sprite* strip = addSprite(friends, "ui_facebook_friendsList.png", kAnchorTopRight,
                               {widthOf(friends) - kMargin, heightOf(friends) - titleRow});
     listWidth_ = widthOf(strip);
@@ -135,8 +135,8 @@ void UI_NewFacebookPopup::initUI_NewFacebookPopup() {
                          {widthOf(panel), heightOf(panel)}, {.priority = kSocialCloseButtonPriority});
 }
 
-void UI_NewFacebookPopup::addBoxTitle(std::string_view key, MenuHandler help, float width, Node* parent,
-                                      Point topLeft) {
+float UI_NewFacebookPopup::addBoxTitle(std::string_view key, MenuHandler help, float width, Node* parent,
+                                       Point topLeft) {
     Node* bar = UI_Common::makeHorizonBox("ui_contents_blue_resource", width);
     place(parent, bar, kAnchorTopLeft, topLeft + Point(kMargin, -kMargin), 1);
     UI_Common::addLabel(bar, getStringForIPhone_DBFirst(key), kAnchorCentre, {width / 2, heightOf(bar) / 2},
@@ -147,6 +147,7 @@ void UI_NewFacebookPopup::addBoxTitle(std::string_view key, MenuHandler help, fl
                          .shrinkToFit = true});
     UI_Common::addGreenHelpButton(bar, std::move(help), {width - heightOf(bar) / 2, heightOf(bar) / 2},
                                   {.priority = TouchPriority::Dialog}, kHelpScale);
+    return bottomOf(bar);
 }
 
 void UI_NewFacebookPopup::addGiftCount(Node* box, float stripLeft, float stripBottom) {

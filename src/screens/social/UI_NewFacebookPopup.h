@@ -41,8 +41,8 @@ public:
 
 private:
     void initUI_NewFacebookPopup();
-    // A section's title bar across the top of a box, with its help button at the right end.
-    void addBoxTitle(std::string_view key, MenuHandler help, float width, Node* parent, Point topLeft);
+    // A section's title bar across the top of a box, with its help button at the right end; gives the bar's bottom.
+    float addBoxTitle(std::string_view key, MenuHandler help, float width, Node* parent, Point topLeft);
     void setupFriendListPage();
     void addGiftCount(Node* box, float stripLeft, float stripBottom);
     void addShareSection(Node* box);
