@@ -540,13 +540,16 @@ private:
         const Members adata = Members::parse(fromBase64(*data));
         requireWriter(poster_, adata);
         const std::int64_t alliance = poster_.alliance ? poster_.alliance->id : kNoAlliance;
-        require(adata.number("AllianceID") == alliance);
+        // A game that was let into an alliance a moment ago may not know it yet; the post bears the realm's own
+        // alliance all the same, and no other alliance's is taken.
+        const std::int64_t claimed = adata.number("AllianceID");
+        require(claimed == alliance || claimed == kNoAlliance);
 
         const auto kind = adata.number("ChatType");
         require(kind == kWorldMessage || kind == kInvitation);
         int languages = kEveryLanguage;
         if (kind == kInvitation) {
-            require(poster_.alliance != nullptr, kNotInAlliance);
+            require(poster_.alliance != nullptr && claimed == alliance, kNotInAlliance);
             require(poster_.isManager(), kNotManagerWrite);
             std::erase_if(room.posts,
                           [&](const ChatPost& p) { return p.kind == kInvitation && p.alliance == alliance; });

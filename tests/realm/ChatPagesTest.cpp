@@ -212,6 +212,21 @@ TEST_F(RealmChatPages, ForgedPostsAreRefused) {
     EXPECT_EQ(std::ranges::find(seen, "Stolen words"), seen.end());
 }
 
+// Let into an alliance a moment ago, the game does not know it yet; its world posts bear the realm's alliance.
+TEST_F(RealmChatPages, AWorldPostBearsTheAllianceThatTheRealmKnows) {
+    const Id alliance = found(first, second).id;
+    ASSERT_EQ(writeWorld(second, "Not told yet").worldError(), 0);
+    const ChatRoom* room = findBy(realm.world.chat.zones, &ChatRoom::owner, Id(1));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->posts.back().alliance, alliance);
+
+    const Page claimed =
+        post("writeWChat.php", worldRequest(second),
+             writer(second, second.kingdomId, "ChatType", 0, realm.world.allianceBook.alliances.front().id),
+             "For another oath");
+    EXPECT_EQ(claimed.worldError(), kRefused) << "another alliance's";
+}
+
 TEST_F(RealmChatPages, ANewZoneLoginEndsTheEarlierToken) {
     const std::string earlier = tokenOf(first);
     first.logIn();
