@@ -128,6 +128,19 @@ TEST(RealmSocial, AShareIsRewardedOnceAsItsRowSays) {
     EXPECT_EQ(network.player.send("fb.share.history", {Long(network.player.kingdomId)}).body().getRows(0).size(), 1);
 }
 
+TEST(RealmSocial, NoMoreSharesADayAreRewardedThanTheSettingAllows) {
+    Network network;
+    const content::Table& shares = network.world.tables["B_FacebookShare"];
+    SFSArray rows = shares.rows();
+    rows.add(SFSArray{Int(2), Int(kJewels), Int(0), Int(7), Int(-1), Utf("https://www.orrimund.example/moments/b")});
+    network.world.tables.put(content::Table(shares.name(), shares.columns(), rows, shares.header()));
+
+    ASSERT_EQ(network.shareReward(kJewels, 0, 5).error(), 0);
+    EXPECT_EQ(network.shareReward(kJewels, 0, 7, 2).error(), kGeneralError) << "one a day";
+    network.now += kDay;
+    EXPECT_EQ(network.shareReward(kJewels, 0, 7, 2).error(), 0) << "the next day";
+}
+
 TEST(RealmSocial, TheAccountAndTodaysGiftsOutliveARestart) {
     // A file of this run's own: the machine's temporary folder is shared by every run on it.
     const std::filesystem::path save =
