@@ -39,8 +39,8 @@ constexpr float kTitleRight = 146;
 constexpr float kTableLeft = 154;
 constexpr float kScoutTableLeft = 168;
 constexpr float kIconScale = 0.7f;
-// The room between a count cell's right edge and the next column's cell, less a little on either side.
-constexpr float kHealButtonWidth = kColumnPitch - kColumnWidth + 4;
+// A heal button stands where the table above has its soldier, left of the line's counts.
+constexpr float kHealButtonWidth = kColumnWidth - 8;
 constexpr int kEmptyLine = 255;
 constexpr int kHiddenLine = 254;
 constexpr int kScout = 5;
@@ -61,6 +61,11 @@ void addRowTitle(Node* parent, std::string_view key, float y, std::string_view b
     Node* title =
         UI_Common::addLabel(parent, getStringForIPhone(key), kAnchorBottomRight, {kTitleRight, y}, {.size = size});
     UI_Common::addHorizonStretchingBox(parent, banner, bannerWidth, {}, kAnchorLeft, {kGap, y + heightOf(title) / 2});
+}
+
+// The right edge of a column's count cells, which stand right of the column's soldier icon at its left edge.
+float cellRightOf(float columnLeft) {
+    return columnLeft + 2 * kColumnWidth - 12;
 }
 
 // A cell of a count table, with its number or "?", that ends at the given right edge.
@@ -265,11 +270,9 @@ float Pane::addReportTroopCountTable(Node* parent, bool fiveWithoutReport, const
                     value = sent ? troop->sent : kind == RowKind::Dead ? troop->dead : troop->wounded;
                 }
             }
-            // The cells stand right of the column's soldier icon, which the first row puts at its left edge.
             if (hideCounts || (value && type != kEmptyLine))
-                addCell(parent, x + 2 * kColumnWidth - 12, height,
-                        sent ? "banner_result_sent" : "banner_result_killed_wounded", sent ? 0 : 6,
-                        hideCounts ? std::nullopt : value);
+                addCell(parent, cellRightOf(x), height, sent ? "banner_result_sent" : "banner_result_killed_wounded",
+                        sent ? 0 : 6, hideCounts ? std::nullopt : value);
             if (kind == rows.front()) {
                 UI_SoldierIcon* icon = UI_Common::addSoldierIconForMonster(
                     parent, type, kAnchorBottomLeft, {x, startHeight - 4}, {}, TouchPriority::Default, kIconScale);
@@ -335,14 +338,13 @@ float Pane::addReportHealInfo(float startHeight, const OM_BattleTroopHeader* hea
         const OM_BattleTroop* troop = healingTroops ? healingTroops->getTroop(line) : nullptr;
         wounded_[line] = 0;
         if (troop && static_cast<int>(troop->soldierType) != kEmptyLine) {
-            addCell(this, x + kColumnWidth - 4, lowerY, "banner_result_killed_wounded", 6, troop->wounded);
-            addCell(this, x + kColumnWidth - 4, upperY, "banner_result_sent", 0, troop->survivors());
+            addCell(this, cellRightOf(x), lowerY, "banner_result_killed_wounded", 6, troop->wounded);
+            addCell(this, cellRightOf(x), upperY, "banner_result_sent", 0, troop->survivors());
             wounded_[line] = troop->wounded;
         }
-        // In the free half of the column, between its own count and the next line's, so that it covers neither.
         UI_Button* heal = UI_Common::addNewButton(
-            this, "tButtonTextHeal", ButtonLook::SmallJewel, kHealButtonWidth, {this, &Pane::selectorHeal}, kAnchorLeft,
-            {x + kColumnWidth, lowerY + line18() / 2}, {.fontSize = 16, .tag = line + 1});
+            this, "tButtonTextHeal", ButtonLook::SmallJewel, kHealButtonWidth, {this, &Pane::selectorHeal},
+            kAnchorRight, {x + kColumnWidth - 8, lowerY + line18() / 2}, {.fontSize = 16, .tag = line + 1});
         healButtons_[line] = heal;
         right = x + kColumnPitch;
     }
@@ -428,7 +430,7 @@ void UI_Report_Attacker::initUI_Report_AttackerForNewScouterReport(unsigned widt
     const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
     float height = line18();
     // The scouts' cells stand right of their icon.
-    const float cellRight = kScoutTableLeft + 2 * kColumnWidth - 12;
+    const float cellRight = cellRightOf(kScoutTableLeft);
     for (const bool sentRow : {false, true}) {
         addRowTitle(this, sentRow ? "tReportSent" : "tReportDead", height,
                     sentRow ? "banner_result_sent" : "banner_result_killed_wounded", sentRow ? 152 : 146);
