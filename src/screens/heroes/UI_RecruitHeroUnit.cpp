@@ -26,6 +26,7 @@ constexpr float kButtonWidth = 144;
 constexpr float kPhoneButtonScale = 0.7f;
 constexpr float kPhoneExtra = 26;
 constexpr float kCostLine = 20;
+constexpr Opacity kWellOpacity = 200;
 constexpr Color3B kShortRed{255, 25, 25};
 constexpr Color3B kPointsYellow{255, 255, 0};
 
@@ -102,7 +103,11 @@ void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
         cost_ = place(card, UI_ProductionCostGold::allocUI_ProductionCostGold(recruit->cost, "ui_Full_black_gold.png"),
                       kAnchorLeft, {kMargin, y}, 3);
     } else {
-        UI_Common::addLabel(card, getErrorMsg(11), kAnchorRight, buttonAt, {.size = 22})->setZOrder(3);
+        Node* hired = UI_Common::addLabel(card, getErrorMsg(11), kAnchorRight, buttonAt, {.size = 22});
+        hired->setZOrder(3);
+        // On the same dark well as a price, which the card's light rim under it would otherwise swallow.
+        UI_Common::addBlackBoxWithWidth(card, {widthOf(hired) + 1.5f * kMargin, heightOf(hired) + 4}, kWellOpacity,
+                                        kAnchorRight, buttonAt + Point{kMargin / 2, 0}, 2);
     }
     if (hireButton_)
         hireButton_->setScale(kPhoneButtonScale);
