@@ -1,6 +1,7 @@
 // The overlay on which the tutorials and guides speak, and which holds back touches while they do.
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Weak.h"
 #include "widgets/actions/FocusBlink.h"
 #include "widgets/layers/ExLayer.h"
@@ -9,6 +10,7 @@
 
 class Row;
 class UI_AnimationAttack;
+class UI_Button;
 
 class Tutorial_Text : public ExLayer {
 public:
@@ -49,18 +51,28 @@ public:
     void startQuestGuide(int guide);
     void hideAnimationAttack();
 
-    // --- Boxes, pictures and fills ---
+    // --- Text boxes (Tutorial_Text_Boxes.cpp) ---
     void showBoxText(int, int, const std::string& key);
     void showBoxFText(int, int picture, const std::string& key);
     void hideBoxText();
     void showBGText(int text, int holdMilliseconds);
     void showBGText(int firstText, int secondText, int holdMilliseconds);
+    void setBGTextOn(Node* = nullptr) { bgTextOn_ = true; }
     void goNextBGText();
+    void doNextScript_RemoveBGText(Node* = nullptr);
+    void removeBGText();
     void showLetterText(int text, int rgb);
+    void removeLetterText();
+
+    // --- Backgrounds, fill and pictures (Tutorial_Text_Backgrounds.cpp) ---
     void showBG(int picture);
     void hideBG();
     void showBG2(int picture, bool withSkip, const std::string& folder);
     void hideBG2();
+    int fadeOutBG();
+    static void removeBG(Node* picture);
+    static void doNextScript_RemoveBG(Node* picture, const NodeCallback& next);
+    void selectorSkipBG(UI_Button* sender);
     void hideSkipBtn();
     void fillOn(int rgb);
     void fillOff();
@@ -68,9 +80,22 @@ public:
     void showImage(int picture, Point);
     void hideImage(int picture);
     void setImageOpacity(int picture, int percent);
+    static int getAddedImageTag(int picture) { return picture + kFirstImageTag; }
+
+    // The tags of the current pictures, a caption that a tap may end, and the story's skip button.
+    int backgroundTag() const { return backgroundTag_; }
+    int background2Tag() const { return background2Tag_; }
+    bool bgTextOn() const { return bgTextOn_; }
+    UI_Button* skipButton() const;
 
 private:
+    static constexpr int kNoBackground = 9999;
+    static constexpr int kFirstImageTag = 501;
+
     void startGuidance();
+    void showSpeechBox(Node* picture, Size pictureSize, float overlap, const std::string& key);
+    Node* addBackground(Node* picture, int tag);
+    UI_Button* addSkipButton(int tag, float inset);
 
     bool touchLocked_ = false;
     Weak<UI_AnimationAttack> animationAttack_;
@@ -78,4 +103,9 @@ private:
     int focusMenuAnchorType_ = 0;
     bool hideMenuOnTouch_ = false;
     Weak<Node> focusMenuSprite_;
+
+    int backgroundTag_ = kNoBackground;
+    int background2Tag_ = kNoBackground;
+    bool bgTextOn_ = false;
+    Weak<UI_Button> skipButton_;
 };
