@@ -3,14 +3,6 @@
 #include "scene/GameScene.h"
 #include "scene/OrrimundLayer.h"
 
-void GameScene::checkTrainCompleteForNewTutorial() {
-    notBuiltYet();
-}
-
-void GameScene::endNewTutorial(bool) {
-    notBuiltYet();
-}
-
 void GameScene::refrehUnlockedSoldierInfo() {
     notBuiltYet();
 }
@@ -21,18 +13,6 @@ Node* GameScene::refreshStatInfoNodeForUnlockedSolder(int) {
 }
 
 void GameScene::showUnlockedSoldierInfo(const RowList&) {
-    notBuiltYet();
-}
-
-void GameScene::startNewTutorial(int) {
-    notBuiltYet();
-}
-
-void GameScene::startNewTutorialWithStep(int, int) {
-    notBuiltYet();
-}
-
-void OrrimundLayer::doScriptForQuestDetail() {
     notBuiltYet();
 }
 
@@ -49,10 +29,6 @@ void OrrimundLayer::selectorChangeDungeonStageDown() {
 }
 
 void OrrimundLayer::selectorChangeDungeonStageUp() {
-    notBuiltYet();
-}
-
-void OrrimundLayer::showFocusForQuestDetail() {
     notBuiltYet();
 }
 

@@ -800,7 +800,7 @@ public:
     void endScriptForEnterBackground();
     void endNewTutorial(bool silent);
     void exceptionTuto();
-    void checkTrainCompleteForNewTutorial();
+    bool checkTrainCompleteForNewTutorial();
 
     // --- Unlocked soldiers ---
     void showUnlockedSoldierInfo(const RowList& soldierTypes);
@@ -946,6 +946,7 @@ private:
     int tutorialFocusType_ = -1;
     int focusMenuBuildingType_ = 0;
     bool tutorialConstructionDone_ = false;
+    bool tutorialTrainingDone_ = false;
     Weak<Node> firstGuideTarget_;
     NodeCallback firstGuideDone_;
 };

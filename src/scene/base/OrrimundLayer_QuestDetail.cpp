@@ -2,11 +2,13 @@
 #include "core/Globals.h"
 #include "model/OM_Country.h"
 #include "model/quests/OM_Quest.h"
+#include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Placement.h"
 #include "scene/SceneLayout.h"
 #include "screens/quests/UI_QuestDetailPopup.h"
+#include "screens/tutorial/ScriptTurn.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr const char* kQuestIconSheet = "iconForQuest.json";
 constexpr int kFromQuestGuide = 0;
 constexpr int kFromTutorial = -1;
+constexpr int kQuestButton = 3;
 
 } // namespace
 
@@ -53,4 +56,29 @@ void OrrimundLayer::hideQuestDetail() {
         g_bCheckStartNewTutorial = true;
         callIf(g_GameScene, &GameScene::checkStartNewTutorial, true, false);
     }
+}
+
+// --- The script's way to a quest ---
+
+// The arrow taps the quest button; the quest opens only if the script is still where it asked for it.
+void OrrimundLayer::showFocusForQuestDetail() {
+    if (!g_GameScene)
+        return;
+    g_GameScene->hideFocus();
+    g_GameScene->showAFocus(0, kQuestButton, {this, [this, turn = ScriptTurn::now()] {
+                                                  if (turn.isCurrent())
+                                                      doScriptForQuestDetail();
+                                                  else
+                                                      callIf(g_GameScene, &GameScene::hideFocus);
+                                              }});
+}
+
+void OrrimundLayer::doScriptForQuestDetail() {
+    if (!g_GameScene)
+        return;
+    g_GameScene->hideFocus();
+    if (g_ScriptHeader)
+        g_ScriptHeader->doScriptForQuestDetail();
+    else
+        g_GameScene->exceptionTuto();
 }

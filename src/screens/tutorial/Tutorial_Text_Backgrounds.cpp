@@ -150,7 +150,7 @@ void Tutorial_Text::selectorSkipBG(UI_Button* sender) {
     if (g_ScriptHeader && g_GameScene) {
         for (OM_Script* command = g_GameScene->getCurrentScript();
              command && OM_ScriptHeader::isValidCommand(command->keyword); command = g_ScriptHeader->nextOf(command)) {
-            if (command->keyword == "BGOFF" || command->keyword == "LOCKOFF") {
+            if (command->is("BGOFF") || command->is("LOCKOFF")) {
                 removeBGText();
                 g_GameScene->goToScript(command);
                 break;
