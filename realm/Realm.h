@@ -62,6 +62,8 @@ struct Options {
     std::optional<int> jewels;
     // A new kingdom starts past the first tutorial, which it would otherwise play on its first launch.
     bool skipFirstTutorial = false;
+    // Such a kingdom begins the later tutorials at their first chapter, as the first tutorial's end would.
+    bool beginLaterTutorials = false;
 };
 
 enum class ServerKind { Entry, Game };

@@ -38,6 +38,7 @@ For tests:
                       move the clock; waits take real time.
   --shots DIR         where the script's screenshots go (default: here)
   --tutorial          a new practice kingdom plays the first tutorial, which a script otherwise takes as done
+  --chapters          a script's new practice kingdom begins the later tutorials, as after the first one
 )";
 
 struct Settings {
@@ -53,6 +54,7 @@ struct Settings {
     std::optional<std::string> notice;
     std::optional<int> jewels;
     bool tutorial = false;
+    bool chapters = false;
 
     // The practice realm's, when there is one.
     realm::Options practiceRealm() const {
@@ -66,7 +68,8 @@ struct Settings {
                 .secret = realm::kOwnRealmSecret,
                 .jewels = jewels,
                 // A new player begins with the tutorial; a script only where it asks for it.
-                .skipFirstTutorial = !script.empty() && !tutorial};
+                .skipFirstTutorial = !script.empty() && !tutorial,
+                .beginLaterTutorials = chapters};
     }
 
     void setServer(const std::string& text) {
@@ -172,6 +175,8 @@ int run(realm::CommandLine arguments) {
             settings.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
         else if (arguments.accept("--tutorial"))
             settings.tutorial = true;
+        else if (arguments.accept("--chapters"))
+            settings.chapters = true;
         else
             arguments.reject();
     }

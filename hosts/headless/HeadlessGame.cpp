@@ -55,7 +55,8 @@ void HeadlessGame::launch() {
                                                           .events = options_.events,
                                                           .secret = realm::kOwnRealmSecret,
                                                           .jewels = options_.jewels,
-                                                          .skipFirstTutorial = !options_.firstTutorial});
+                                                          .skipFirstTutorial = !options_.firstTutorial,
+                                                          .beginLaterTutorials = options_.laterTutorials});
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.
     const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
     if (clockAtQuit_ > now)

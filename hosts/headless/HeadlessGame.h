@@ -24,7 +24,8 @@ struct HeadlessOptions {
     bool newMarket = false;
     std::optional<int> jewels; // of a new kingdom, if not the usual
     bool events = false;
-    bool firstTutorial = false; // a new kingdom plays the first tutorial, which tests otherwise skip
+    bool firstTutorial = false;  // a new kingdom plays the first tutorial, which tests otherwise skip
+    bool laterTutorials = false; // a new kingdom that skips it begins the later tutorials
 };
 
 class HeadlessGame : public ScriptedGame {

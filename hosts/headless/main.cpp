@@ -20,6 +20,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --jewels COUNT   the jewels that a new kingdom starts with
   --events         the realm runs its events, which the player is told of on entering the game
   --tutorial       a new kingdom plays the first tutorial, which is otherwise taken as done
+  --chapters       a new kingdom begins the later tutorials, as when the first one has just ended
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
@@ -49,6 +50,8 @@ int run(realm::CommandLine arguments) {
             options.events = true;
         else if (arguments.accept("--tutorial"))
             options.firstTutorial = true;
+        else if (arguments.accept("--chapters"))
+            options.laterTutorials = true;
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
         else if (script.name.empty())

@@ -162,6 +162,10 @@ void Tutorial_Text::selectorSkipBG(UI_Button* sender) {
         hideSkipBtn();
 }
 
+UI_Button* Tutorial_Text::skipButton() const {
+    return skipButton_.get();
+}
+
 void Tutorial_Text::hideSkipBtn() {
     if (UI_Button* skip = skipButton_.get()) {
         skip->setVisible(false);
