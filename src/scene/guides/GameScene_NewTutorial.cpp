@@ -1,28 +1,21 @@
-// Starting, resuming and ending the later tutorials, and ending every script run in one place.
+// Starting, resuming and ending the later tutorials, and what their steps wait for.
 #include "core/Globals.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
-#include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
-#include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 
-#include <utility>
-
 namespace {
 
 constexpr double kScriptPause = 0.2;
-// The first-screen guide whose end hands over to the kingdom city unit that started it.
-constexpr int kKingdomCityGuide = 29;
 
 bool mayRunNewTutorial() {
     return g_Country && isOn(Setting::NewTutorial);
@@ -79,39 +72,6 @@ void GameScene::startNewTutorialWithStep(int tutorialId, int step) {
 
 // --- Ending ---
 
-void GameScene::endScript(bool keepGuides) {
-    callIf(map_, &MapLayer::lockOff);
-    const int firstScreenGuide = g_nFirstScreenGuide;
-    if (g_bTutorial)
-        endTutorial();
-    else if (g_bNewTutorial)
-        endNewTutorial(keepGuides);
-    else if (g_nFirstScreenGuide != -1)
-        endFirstScreenGuide();
-    if (g_nQuestGuide != -1)
-        endQuestGuide();
-
-    if (tutorialText_) {
-        tutorialText_->removeFill();
-        tutorialText_->removeAllChildren();
-        tutorialText_->setVisible(false);
-    }
-    g_ScriptHeader.reset();
-    if (tutorialFocus_) {
-        tutorialFocus_->endQuestGuide();
-        tutorialFocus_->removeAllChildren();
-        tutorialFocus_->setVisible(false);
-    }
-    if (firstScreenGuide == kKingdomCityGuide)
-        gotoForFirstGuide(kKingdomCityGuide);
-    if (!keepGuides)
-        restartQuestGuideMonitoring();
-}
-
-void GameScene::endScriptForEnterBackground() {
-    endScript(true);
-}
-
 void GameScene::endNewTutorial(bool silent) {
     stopActionByTag(SceneActionTag::kNextScript);
     hideMenu();
@@ -136,36 +96,6 @@ void GameScene::endNewTutorial(bool silent) {
         sendAttendInfo();
     else
         checkShowEvent();
-}
-
-// --- Quest guides ---
-
-// A quest guide's script goes with it: left alive, a later lock of it would hold the map with nothing on the screen.
-void GameScene::endQuestGuide() {
-    if (g_bTutorial || g_bNewTutorial)
-        return;
-    callIf(hud_, &UILayer::refreshQuestButtonStatus, true);
-    if (g_nQuestGuide == -1)
-        return;
-    callIf(map_, &MapLayer::lockOff);
-    callIf(tutorialText_, &Tutorial_Text::endQuestGuide);
-    if (g_nFirstScreenGuide == -1) {
-        g_ScriptHeader.reset();
-        if (tutorialText_) {
-            tutorialText_->removeFill();
-            tutorialText_->removeAllChildren();
-        }
-    }
-    if (tutorialFocus_) {
-        tutorialFocus_->endQuestGuide();
-        tutorialFocus_->removeAllChildren();
-        tutorialFocus_->setVisible(false);
-    }
-}
-
-void GameScene::checkEndQuestGuide() {
-    if (g_nQuestGuide != -1 && !(g_ScriptHeader && g_ScriptHeader->locked))
-        endQuestGuide();
 }
 
 // --- What the steps wait for ---
@@ -194,21 +124,4 @@ bool GameScene::checkTrainCompleteForNewTutorial() {
     }
     doNextScriptWithDelay(kScriptPause);
     return true;
-}
-
-// --- Tap arrows that call back ---
-
-void GameScene::showAFocus(int kind, int target, NodeCallback tapped) {
-    if (tutorialFocus_)
-        tutorialFocus_->showAFocus(kind, target, std::move(tapped));
-}
-
-void GameScene::showAFocus(int kind, const std::string& code, NodeCallback tapped) {
-    if (tutorialFocus_)
-        tutorialFocus_->showAFocus(kind, code, std::move(tapped));
-}
-
-void GameScene::cleanHireFocusMenuForNewTutorial() {
-    if (auto* recruits = dynamic_cast<UI_FullPopupRecruitHero*>(getUIFullPopup()))
-        recruits->cleanHireFocusMenuForNewTutorial();
 }

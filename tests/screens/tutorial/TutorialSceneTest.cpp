@@ -1,25 +1,16 @@
-// How the scene starts, resumes and ends the later tutorials and the quest guides.
+// How the scene starts and resumes the later tutorials, and what their steps wait for.
 #include "core/Globals.h"
 #include "engine/Actions.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
-#include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/GameScene.h"
 #include "scene/SceneLayout.h"
-#include "screens/tutorial/Tutorial_Text.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
 
 #include <gmock/gmock.h>
 
 namespace {
-
-Tutorial_Text* overlayOf(const Node* scene) {
-    for (Node* child : scene->children())
-        if (auto* layer = dynamic_cast<Tutorial_Text*>(child))
-            return layer;
-    return nullptr;
-}
 
 class TutorialScene : public testing::Test {
 protected:
@@ -29,7 +20,6 @@ protected:
         game.play("enter-city");
         setSetting(Setting::NewTutorial, 1);
     }
-    void TearDown() override { g_nQuestGuide = -1; }
 
     const HeadlessHost::Request& lastSent() { return game.host().sent().back(); }
 };
@@ -61,26 +51,6 @@ TEST_F(TutorialScene, NothingStartsWhileTheLaterTutorialsAreOff) {
     g_GameScene->startNewTutorial(8200);
     EXPECT_EQ(game.host().sent().size(), sent);
     EXPECT_FALSE(g_bNewTutorial);
-}
-
-// Left alive, a quest guide's script could later lock the map with nothing on the screen.
-TEST_F(TutorialScene, EndingAQuestGuideEndsItsScriptUnlessTheScriptHoldsIt) {
-    Tutorial_Text* overlay = overlayOf(g_GameScene);
-    ASSERT_TRUE(overlay);
-    g_nQuestGuide = 5000;
-    g_ScriptHeader = std::make_unique<OM_ScriptHeader>();
-    g_ScriptHeader->locked = true;
-    g_GameScene->checkEndQuestGuide();
-    EXPECT_TRUE(g_ScriptHeader) << "a locked script keeps its guide";
-    EXPECT_EQ(g_nQuestGuide, 5000);
-
-    g_ScriptHeader->locked = false;
-    overlay->showBoxText(0, 0, "5000_01");
-    g_GameScene->checkEndQuestGuide();
-    EXPECT_FALSE(g_ScriptHeader);
-    EXPECT_EQ(g_nQuestGuide, -1);
-    EXPECT_THAT(overlay->children(), testing::IsEmpty());
-    EXPECT_EQ(overlay->opacity(), 0);
 }
 
 TEST_F(TutorialScene, ATrainingWaitWithNothingToWatchIsDone) {
