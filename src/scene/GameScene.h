@@ -800,7 +800,7 @@ public:
     void endScriptForEnterBackground();
     void endNewTutorial(bool silent);
     void exceptionTuto();
-    bool checkTrainCompleteForNewTutorial();
+    void checkTrainCompleteForNewTutorial();
 
     // --- Unlocked soldiers ---
     void showUnlockedSoldierInfo(const RowList& soldierTypes);

@@ -102,7 +102,7 @@ void GameScene::endNewTutorial(bool silent) {
 
 // Done when the barracks' slot for the script's soldier has no time left; with nothing to watch there is nothing to
 // wait for either.
-bool GameScene::checkTrainCompleteForNewTutorial() {
+void GameScene::checkTrainCompleteForNewTutorial() {
     const OM_City* city = currentCity();
     OM_BuildingOfCity* barrack = city ? city->getBuilding(BuildingType::Barrack) : nullptr;
     const OM_SoldierFactoryOfCity* factory =
@@ -112,7 +112,7 @@ bool GameScene::checkTrainCompleteForNewTutorial() {
                                           : nullptr;
     tutorialTrainingDone_ = !factory || factory->getRemainTime() <= 0;
     if (!tutorialTrainingDone_)
-        return false;
+        return;
     stopActionByTag(SceneActionTag::kTutorialWait);
     if (factory) {
         if (!dynamic_cast<UI_FullPopupTrainingSoldier*>(getUIFullPopup())) {
@@ -123,5 +123,4 @@ bool GameScene::checkTrainCompleteForNewTutorial() {
         hideWaitMessageForNewTutorial();
     }
     doNextScriptWithDelay(kScriptPause);
-    return true;
 }

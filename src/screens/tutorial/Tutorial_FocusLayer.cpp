@@ -144,7 +144,8 @@ void Tutorial_FocusLayer::showFocus(int kind, int angle, int target, const std::
         point = display->getBuildingPositionWindowSpace(false);
         point.y += kBuildingRaise * m();
         scene.setFocusMenuBuildingType(static_cast<int>(display->getBuildingType()));
-        g_uiFocusBtnForNewTutorial = display->getMainSprite();
+        // A building is no button: its picture would blink, and go from the map when the blink is cleared.
+        g_uiFocusBtnForNewTutorial.reset();
         const Size frame = windowSize().width > kWideWindow ? kBuildingFrameWide : kBuildingFrameNarrow;
         scene.setFocusMenuSize({frame.width * m(), frame.height * m()});
         break;
