@@ -372,7 +372,8 @@ void GameScene::setFocusMenuSize(Size size) {
 }
 
 void GameScene::showFocus(int kind, bool arrowOnly, int angle, int target, const std::string& code) {
-    callIf(tutorialFocus_, &Tutorial_FocusLayer::showFocus, kind, arrowOnly, angle, target, code);
+    if (tutorialFocus_)
+        tutorialFocus_->showFocus(kind, arrowOnly, angle, target, code);
 }
 
 void GameScene::showAFocus(int kind, int target, NodeCallback tapped) {
