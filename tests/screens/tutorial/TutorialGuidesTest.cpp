@@ -1,4 +1,4 @@
-// The guides' scripts, played by taps to their ends: the jewel shop's quest guide and the academy's first-screen guide.
+// The guides' scripts, played by taps to their ends: the jewel shop's quest guide and the first look at the quests.
 #include "core/Globals.h"
 #include "core/GuideFlags.h"
 #include "core/Texts.h"
@@ -39,23 +39,22 @@ TEST_F(TutorialGuides, TheJewelShopsGuideSpeaksOnceAndEndsWithATap) {
     EXPECT_EQ(g_nQuestGuide, -1);
 }
 
-TEST_F(TutorialGuides, TheAcademysGuideExplainsTheSynthesisOnlyTheFirstTime) {
-    g_GameScene->showConfirmAcademySynthesis(1);
+TEST_F(TutorialGuides, TheQuestsFirstScreenGuideSpeaksOnlyTheFirstTime) {
+    g_GameScene->startFirstScreenGuide(11);
     game.wait(0.5);
     EXPECT_EQ(g_nFirstScreenGuide, 11);
     EXPECT_TRUE(shows("kText_A11_01"));
     tapAside();
     game.wait(0.5);
     EXPECT_TRUE(shows("kText_A11_02"));
-    game.saveScreenshot(outputDir() + "/tutorial_academy_guide.png");
+    game.saveScreenshot(outputDir() + "/tutorial_first_screen_guide.png");
     tapAside();
     game.wait(0.5);
     EXPECT_FALSE(g_ScriptHeader);
     EXPECT_EQ(g_nFirstScreenGuide, -1);
     EXPECT_EQ(getFirstGuideConfig(11), 1) << "seen";
 
-    g_GameScene->hideConfirmWithTitle();
-    g_GameScene->showConfirmAcademySynthesis(1);
+    g_GameScene->startFirstScreenGuide(11);
     game.wait(0.5);
     EXPECT_FALSE(shows("kText_A11_01"));
 }

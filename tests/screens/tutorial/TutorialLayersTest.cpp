@@ -43,7 +43,10 @@ protected:
         text->setVisible(true);
         focus->setVisible(true);
     }
-    void TearDown() override { g_ScriptHeader.reset(); }
+    void TearDown() override {
+        g_ScriptHeader.reset();
+        g_nQuestGuide = -1;
+    }
 
     void shot(const std::string& name) {
         const std::filesystem::path folder =
@@ -241,6 +244,33 @@ TEST_P(TutorialLayers, AReplayedFillJumpsToItsEnd) {
     EXPECT_EQ(text->opacity(), 255);
     text->fillOff();
     EXPECT_EQ(text->opacity(), 0);
+}
+
+// Work timed for one command moves the script on only while that command is still the current one.
+TEST_P(TutorialLayers, AFadeThatEndsAfterTheScriptMovedOnLeavesItAlone) {
+    for (const bool movedOn : {true, false}) {
+        SCOPED_TRACE(movedOn ? "moved on" : "still waiting");
+        g_nQuestGuide = 5000;
+        g_ScriptHeader = std::make_unique<OM_ScriptHeader>();
+        g_ScriptHeader->scriptNumber = 5000;
+        g_ScriptHeader->guidance = Guidance::QuestGuide;
+        g_ScriptHeader->setDataWithScriptName("kScript_5000");
+        ASSERT_EQ(g_ScriptHeader->commandList.count(), 6);
+        OM_Script* tap = g_ScriptHeader->commandList.at(3);
+        ASSERT_TRUE(tap->is("TAP"));
+        g_ScriptHeader->currentScript = tap;
+
+        text->fillOn(0);
+        if (movedOn)
+            ++g_ScriptHeader->commandCounter;
+        game.wait(0.6);
+        if (movedOn) {
+            ASSERT_TRUE(g_ScriptHeader);
+            EXPECT_EQ(g_ScriptHeader->currentScript, tap);
+        } else {
+            EXPECT_FALSE(g_ScriptHeader) << "the fill's end ran the rest of the script";
+        }
+    }
 }
 
 // --- Arrows ---
