@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -271,6 +272,33 @@ TEST_P(TutorialLayers, AFadeThatEndsAfterTheScriptMovedOnLeavesItAlone) {
             EXPECT_FALSE(g_ScriptHeader) << "the fill's end ran the rest of the script";
         }
     }
+}
+
+// Skip jumps to the pictures' end; the fade that the skipped picture had begun moves nothing on when it ends.
+TEST_P(TutorialLayers, SkipGoesToTheBackgroundsEndAndTheSkippedFadeLeavesTheScriptThere) {
+    g_nQuestGuide = 5000;
+    g_ScriptHeader->scriptNumber = 5000;
+    g_ScriptHeader->guidance = Guidance::QuestGuide;
+    const std::vector<std::string> tokens{"BGON",  "1", "0", "0", "0", "BGTEXT", "810001", "3000", "0", "0",
+                                          "BGOFF", "0", "0", "0", "0", "TAP",    "0",      "0",    "0", "0"};
+    for (int index = 0; index < static_cast<int>(tokens.size()); index += 5)
+        g_ScriptHeader->commandList.addNode(std::make_unique<OM_Script>(tokens, index));
+    g_ScriptHeader->currentScript = g_ScriptHeader->commandList.at(0);
+
+    text->showBG(1);
+    text->showBGText(810001, 3000);
+    game.wait(0.3);
+    ASSERT_TRUE(text->skipButton());
+    text->selectorSkipBG(text->skipButton());
+    EXPECT_TRUE(g_ScriptHeader->currentScript->is("BGOFF"));
+    EXPECT_FALSE(text->childByTag(100)) << "the caption goes at once";
+    EXPECT_FALSE(text->skipButton());
+
+    game.wait(1.2);
+    ASSERT_TRUE(g_ScriptHeader);
+    EXPECT_TRUE(g_ScriptHeader->currentScript && g_ScriptHeader->currentScript->is("TAP"))
+        << "only the picture's fade-out moved the script on";
+    EXPECT_FALSE(findPicture("BigBG/bg_tutorial_1.jpg"));
 }
 
 // --- Arrows ---
