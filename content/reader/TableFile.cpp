@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace content {
 namespace {
@@ -144,6 +145,8 @@ private:
                 throw Error("'" + fields_[i].name + "' has no value");
             choices_[i] = valuesOf(cells_[i]);
         }
+        formulas_.clear();
+        formulas_.resize(fields_.size());
         variables_.clear();
         expand(0);
     }
@@ -172,7 +175,9 @@ private:
                 continue;
             }
             if (choices_[i].empty()) {
-                const double value = evaluate(cells_[i].substr(1), variables_);
+                if (!formulas_[i])
+                    formulas_[i].emplace(cells_[i].substr(1));
+                const double value = formulas_[i]->evaluate(variables_);
                 variables_[field.name] = field.type == Type::Let ? value : std::round(value);
             }
             const double value = variables_[field.name];
@@ -200,6 +205,7 @@ private:
     // The line being expanded. Texts and formulas have no choices.
     std::vector<std::string_view> cells_;
     std::vector<std::vector<double>> choices_;
+    std::vector<std::optional<Formula>> formulas_; // read at their first use, so that faults come in their order
     Variables variables_;
 };
 

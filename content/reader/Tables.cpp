@@ -1,8 +1,9 @@
 #include "content/reader/Tables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -58,18 +59,62 @@ std::string keyOf(Row row) {
     return key;
 }
 
+// The printf-style argument that starts at text[at], a '%', and whether it is numbered; nothing if none does.
+struct Argument {
+    std::size_t length;
+    bool numbered;
+};
+std::optional<Argument> argumentAt(std::string_view text, std::size_t at) {
+    const auto isDigit = [&](std::size_t index) {
+        return index < text.size() && std::isdigit(static_cast<unsigned char>(text[index]));
+    };
+    const auto isOneOf = [&](std::size_t index, std::string_view set) {
+        return index < text.size() && set.find(text[index]) != set.npos;
+    };
+    std::size_t end = at + 1;
+    if (isOneOf(end, "%"))
+        return Argument{2, false};
+    bool numbered = false;
+    std::size_t digits = end;
+    while (isDigit(digits))
+        ++digits;
+    if (digits > end && isOneOf(digits, "$")) {
+        end = digits + 1;
+        numbered = true;
+    }
+    while (isOneOf(end, "-+#0"))
+        ++end;
+    while (isDigit(end))
+        ++end;
+    if (isOneOf(end, ".") && isDigit(end + 1))
+        for (++end; isDigit(end);)
+            ++end;
+    for (std::string_view length : {"hh", "h", "ll", "l", "q", "z"})
+        if (text.substr(std::min(end, text.size())).starts_with(length)) {
+            end += length.size();
+            break;
+        }
+    if (!isOneOf(end, "diouxXfFeEgGcsSp@"))
+        return std::nullopt;
+    return Argument{end + 1 - at, numbered};
+}
+
 // The arguments of a printf-style format in order, "%%" aside. Numbered ones may move in a translation, so they are
 // sorted.
 std::vector<std::string> formatArguments(const std::string& text) {
-    static const std::regex kArgument(R"(%(%|(\d+\$)?[-+#0]*\d*(\.\d+)?(hh|h|ll|l|q|z)?[diouxXfFeEgGcsSp@]))");
     std::vector<std::string> arguments;
     bool numbered = true;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), kArgument); match != std::sregex_iterator();
-         ++match) {
-        if (match->str() == "%%")
+    for (std::size_t at = text.find('%'); at != text.npos; at = text.find('%', at)) {
+        const std::optional<Argument> argument = argumentAt(text, at);
+        if (!argument) {
+            ++at;
             continue;
-        arguments.push_back(match->str());
-        numbered = numbered && (*match)[2].matched;
+        }
+        if (text.compare(at, argument->length, "%%") != 0) {
+            arguments.push_back(text.substr(at, argument->length));
+            numbered = numbered && argument->numbered;
+        }
+        at += argument->length;
     }
     if (numbered)
         std::ranges::sort(arguments);

@@ -38,6 +38,9 @@ TEST(TableFile, ReportsAFaultWithFileAndLine) {
         {"a:int\tb:int\n=b\t=1", "B_X.tsv:2: unknown name 'b'"},
         {"a:int\n=1/0", "B_X.tsv:2: no finite result"},
         {"a:int\n=(1", "B_X.tsv:2: a bracket"},
+        {"a:int\tb:int\n1..3\t=a + b)", "B_X.tsv:2: unknown name 'b'"},
+        {"a:int\tb:int\n1..3\t=a + 1)", "B_X.tsv:2: unexpected text"},
+        {"a:int\n=cube(2)", "B_X.tsv:2: unknown function 'cube'"},
         {"a:text\n{1", "B_X.tsv:2: a brace"},
         {"a:int\n@default b 1", "B_X.tsv:2: there is no column 'b'"},
         {"# nothing", "B_X.tsv: the line of columns is missing"},
@@ -60,6 +63,7 @@ TEST(TableFile, ATranslationMustMatchItsEnglishTable) {
          "the name of row 1,2 takes %s %d where the English takes %d %s"},
         {"type:short\tlevel:byte\tname:text\n1\t2\t%d\n", "takes %d where the English takes %d %s"},
         {"type:short\tlevel:byte\tname:text\n2\t1\t%1$s\n", "takes %1$s where the English takes %1$s %2$s"},
+        {"type:short\tlevel:byte\tname:text\n1\t1\t%-05lld %.2s\n", "takes %-05lld %.2s where the English takes"},
     };
     for (const auto& [text, message] : cases) {
         content::Tables tables;
