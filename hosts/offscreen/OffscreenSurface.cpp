@@ -6,14 +6,29 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
+#include <span>
 
 namespace {
 
 constexpr int kChannels = 4;
+constexpr std::uint8_t kFilterUp = 2; // each byte less the one above it: quick, and small for flat screens
+
+void appendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void appendChunk(std::vector<std::uint8_t>& png, const char (&type)[5], std::span<const std::uint8_t> data) {
+    appendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    appendBigEndian(png, static_cast<std::uint32_t>(crc32(0, &png[start], static_cast<uInt>(png.size() - start))));
+}
 
 // The display is never terminated: starting the driver is slow, and unloading it confuses the leak checker.
 EGLDisplay openDisplay() {
@@ -92,14 +107,35 @@ bool savePng(const Image& image, const std::string& path) {
     return !png.empty() && file.flush().good();
 }
 
+// Screenshots are written many times a run and read rarely: the quickest compression, with one filter for every row.
 std::vector<std::uint8_t> encodePng(const Image& image) {
-    std::vector<std::uint8_t> png;
-    const auto append = [](void* target, void* data, int size) {
-        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(target);
-        const auto* first = static_cast<const std::uint8_t*>(data);
-        bytes.insert(bytes.end(), first, first + size);
-    };
-    stbi_write_png_to_func(append, &png, image.width, image.height, kChannels, image.bytes.data(),
-                           image.width * kChannels);
+    const std::size_t rowLength = static_cast<std::size_t>(image.width) * kChannels;
+    if (image.width <= 0 || image.height <= 0 || image.bytes.size() != rowLength * image.height)
+        return {};
+    std::vector<std::uint8_t> filtered((rowLength + 1) * image.height);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
+        const std::uint8_t* row = &image.bytes[y * rowLength];
+        std::uint8_t* out = &filtered[y * (rowLength + 1)];
+        *out++ = kFilterUp;
+        for (std::size_t x = 0; x < rowLength; ++x)
+            out[x] = static_cast<std::uint8_t>(row[x] - (y > 0 ? row[x - rowLength] : 0));
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), Z_BEST_SPEED) !=
+        Z_OK)
+        return {};
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> header;
+    appendBigEndian(header, static_cast<std::uint32_t>(image.width));
+    appendBigEndian(header, static_cast<std::uint32_t>(image.height));
+    constexpr std::uint8_t kDepth = 8, kTrueColourWithAlpha = 6, kDeflate = 0, kNoFilterMethod = 0, kNoInterlace = 0;
+    header.insert(header.end(), {kDepth, kTrueColourWithAlpha, kDeflate, kNoFilterMethod, kNoInterlace});
+
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
     return png;
 }

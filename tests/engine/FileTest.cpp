@@ -6,6 +6,7 @@
 #include "engine/text/Strings.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/TiledMap.h"
+#include "hosts/offscreen/OffscreenSurface.h"
 
 #include <stb_image_write.h>
 
@@ -64,6 +65,20 @@ protected:
 
     const Image art = Image::filled(16, 8, withAlpha(kRed));
 };
+
+// Every byte of every channel, each row unlike the one above it, reads back as it was written.
+TEST(PngTest, APictureReadsBackPixelForPixel) {
+    Image picture = Image::filled(257, 9, {});
+    for (std::size_t i = 0; i < picture.bytes.size(); ++i)
+        picture.bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 1028);
+    const auto png = encodePng(picture);
+    const std::optional<Image> read = Image::decode(png);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 257);
+    EXPECT_EQ(read->height, 9);
+    EXPECT_EQ(read->bytes, picture.bytes);
+    EXPECT_TRUE(encodePng(Image{}).empty());
+}
 
 TEST_F(FileTest, AMissingOrCutFileGivesNullAndOneLogLine) {
     const std::pair<std::string, std::string> files[] = {
