@@ -13,16 +13,38 @@ bool isOnScreen(const Node& node) {
            Rect{Point(), windowSize()}.contains(node.toWorld(node.contentSize().centre()));
 }
 
-template <class T>
-std::vector<T*> onScreen() {
+std::vector<Node*> everyNode() {
+    const Scene* scene = director().runningScene();
+    return scene ? scene->descendants() : std::vector<Node*>();
+}
+
+// Of the nodes that are wanted, which is cheap to tell, those that are on the screen, which is not.
+template <class T, class Wanted>
+std::vector<T*> onScreen(const Wanted& wanted, const std::vector<Node*>& nodes = everyNode()) {
     std::vector<T*> found;
-    if (const Scene* scene = director().runningScene())
-        for (Node* node : scene->descendants())
-            if (auto* match = dynamic_cast<T*>(node); match && isOnScreen(*node))
-                found.push_back(match);
+    for (Node* node : nodes)
+        if (auto* match = dynamic_cast<T*>(node); match && wanted(*match) && isOnScreen(*node))
+            found.push_back(match);
     // What a list's frame hides counts as lying under everything else.
     std::stable_partition(found.begin(), found.end(), isScrolledAway);
     return found;
+}
+
+template <class Label>
+std::vector<Label*> onScreenWithText() {
+    return onScreen<Label>([](const Label& label) { return !label.text().empty(); });
+}
+
+template <class Label>
+std::vector<Label*> onScreenSaying(const TextPattern& pattern, const std::vector<Node*>& nodes) {
+    return onScreen<Label>([&](const Label& label) { return !label.text().empty() && pattern.matches(label.text()); },
+                           nodes);
+}
+
+std::vector<Sprite*> picturesNamed(std::string_view name) {
+    return onScreen<Sprite>([name](const Sprite& sprite) {
+        return sprite.pictureName() == name || sprite.pictureName() == std::string(name) + ".png";
+    });
 }
 
 } // namespace
@@ -70,15 +92,11 @@ bool TextPattern::matches(std::string_view text) const {
 }
 
 std::vector<TextLabel*> visibleLabels() {
-    std::vector<TextLabel*> labels = onScreen<TextLabel>();
-    std::erase_if(labels, [](const TextLabel* label) { return label->text().empty(); });
-    return labels;
+    return onScreenWithText<TextLabel>();
 }
 
 std::vector<AtlasLabel*> visibleDigits() {
-    std::vector<AtlasLabel*> digits = onScreen<AtlasLabel>();
-    std::erase_if(digits, [](const AtlasLabel* label) { return label->text().empty(); });
-    return digits;
+    return onScreenWithText<AtlasLabel>();
 }
 
 // A field draws nothing itself, so only where it lies counts.
@@ -94,9 +112,7 @@ std::vector<Node*> visibleTextFields() {
 }
 
 std::vector<MenuItem*> liveButtons() {
-    std::vector<MenuItem*> buttons = onScreen<MenuItem>();
-    std::erase_if(buttons, [](const MenuItem* button) { return !button->isEnabled(); });
-    return buttons;
+    return onScreen<MenuItem>([](const MenuItem& button) { return button.isEnabled(); });
 }
 
 namespace {
@@ -114,39 +130,43 @@ bool onDeadButton(const Node* node) {
 
 } // namespace
 
-TextLabel* findLabel(const TextPattern& pattern) {
+namespace {
+
+TextLabel* findLabelAmong(const TextPattern& pattern, const std::vector<Node*>& nodes) {
     const auto rank = [&](const TextLabel* label) {
         return std::pair(!onDeadButton(label), label->text() == pattern.pieces.front());
     };
     TextLabel* best = nullptr;
-    for (TextLabel* label : visibleLabels())
-        if (pattern.matches(label->text()) && (!best || rank(label) >= rank(best)))
+    for (TextLabel* label : onScreenSaying<TextLabel>(pattern, nodes))
+        if (!best || rank(label) >= rank(best))
             best = label;
     return best;
 }
 
+} // namespace
+
+TextLabel* findLabel(const TextPattern& pattern) {
+    return findLabelAmong(pattern, everyNode());
+}
+
+// Looked for on every frame of a wait, so the scene is walked once for both kinds of label.
 Node* findText(const TextPattern& pattern) {
-    if (TextLabel* label = findLabel(pattern))
+    const std::vector<Node*> nodes = everyNode();
+    if (TextLabel* label = findLabelAmong(pattern, nodes))
         return label;
-    for (AtlasLabel* digits : visibleDigits())
-        if (pattern.matches(digits->text()))
-            return digits;
-    return nullptr;
+    const std::vector<AtlasLabel*> digits = onScreenSaying<AtlasLabel>(pattern, nodes);
+    return digits.empty() ? nullptr : digits.front();
 }
 
 std::vector<Sprite*> visiblePictures(std::string_view name) {
     std::vector<Sprite*> found;
-    for (Sprite* sprite : onScreen<Sprite>())
-        if ((sprite->pictureName() == name || sprite->pictureName() == std::string(name) + ".png") &&
-            !isScrolledAway(sprite))
+    for (Sprite* sprite : picturesNamed(name))
+        if (!isScrolledAway(sprite))
             found.push_back(sprite);
     return found;
 }
 
 Sprite* findPicture(std::string_view name) {
-    Sprite* topmost = nullptr;
-    for (Sprite* sprite : onScreen<Sprite>())
-        if (sprite->pictureName() == name || sprite->pictureName() == std::string(name) + ".png")
-            topmost = sprite;
-    return topmost;
+    const std::vector<Sprite*> pictures = picturesNamed(name);
+    return pictures.empty() ? nullptr : pictures.back();
 }
