@@ -62,8 +62,9 @@ struct Unkept {
 
 enum class Mode { Write, Check };
 
+// The row's body, and the fingerprint of the record it was made of.
 template <class Record>
-Bytes bodyOf(Record& record) {
+std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
     NSData wire;
     try {
         wire = toWire(record, Form::Row).object()->toBinary();
@@ -73,12 +74,13 @@ Bytes bodyOf(Record& record) {
     // A row replaces the last one only when it reads back as the record it was made of.
     Record reread;
     fromWire(SFSObject::newFromBinaryData(wire), reread, Form::Row);
-    if (fingerprintOf(reread) != fingerprintOf(record))
+    const std::uint64_t fingerprint = fingerprintOf(record);
+    if (fingerprintOf(reread) != fingerprint)
         throw Unkept{"a record that does not read back as it was"};
     const std::string digest = digestOf(wire.bytes());
     Bytes body(digest.begin(), digest.end());
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
-    return body;
+    return {std::move(body), fingerprint};
 }
 
 // A damaged row damages the whole world: the store then starts afresh.
@@ -342,10 +344,10 @@ struct Store::Database {
 
     template <class Record>
     void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record) {
-        const Bytes body = bodyOf(record);
+        const auto [body, fingerprint] = bodyOf(record);
         upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
         noteUndo(table, key);
-        remember(table, key, {owner, position, fingerprintOf(record)});
+        remember(table, key, {owner, position, fingerprint});
         ++written;
     }
 
