@@ -98,5 +98,7 @@ Commands allianceBoardCommands();
 Commands questCommands();
 Commands competitionCommands();
 Commands socialCommands();
+// Every family above, in the order the realm looks a command up.
+std::span<const Commands> commandFamilies();
 
 } // namespace realm

@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <ctime>
 
 namespace realm {
@@ -28,16 +29,7 @@ constexpr int kMailBoxSetting0 = 36; // and on, a folder each
 constexpr int kLongestLetterSetting = 67;
 
 const Command* findCommand(std::string_view name) {
-    for (Commands family : {entryCommands(),         tableCommands(),      countryCommands(),     cityCommands(),
-                            buildingCommands(),      productionCommands(), itemCommands(),        buffCommands(),
-                            giftCommands(),          emptyListCommands(),  battleCommands(),      transferCommands(),
-                            trainingCommands(),      equipmentCommands(),  researchCommands(),    mailCommands(),
-                            defenseCommands(),       trapCommands(),       scoutingCommands(),    targetCommands(),
-                            heroCommands(),          landCommands(),       marketCommands(),      attendanceCommands(),
-                            presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
-                            heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
-                            allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands(),
-                            competitionCommands(),   socialCommands()})
+    for (Commands family : commandFamilies())
         if (const Command* command = findBy(family, &Command::name, name))
             return command;
     return nullptr;
@@ -99,6 +91,21 @@ void nameTheWebPages(Tables& tables, const std::string& address) {
 }
 
 } // namespace
+
+std::span<const Commands> commandFamilies() {
+    static const std::array families{
+        entryCommands(),         tableCommands(),      countryCommands(),     cityCommands(),
+        buildingCommands(),      productionCommands(), itemCommands(),        buffCommands(),
+        giftCommands(),          emptyListCommands(),  battleCommands(),      transferCommands(),
+        trainingCommands(),      equipmentCommands(),  researchCommands(),    mailCommands(),
+        defenseCommands(),       trapCommands(),       scoutingCommands(),    targetCommands(),
+        heroCommands(),          landCommands(),       marketCommands(),      attendanceCommands(),
+        presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
+        heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
+        allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands(),
+        competitionCommands(),   socialCommands()};
+    return families;
+}
 
 Realm::Realm(Options given)
     : options(std::move(given)), secret(options.secret.value_or(randomSecret())),

@@ -4,6 +4,8 @@
 #include "realm/Rules.h"
 #include "tests/realm/Client.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 
 namespace {
@@ -14,23 +16,6 @@ constexpr int kFootman = 1;
 constexpr int kArcher = 2;
 constexpr int kElements = 16;
 constexpr std::int64_t kMost = 1'000'000'000; // more than any count a kingdom of this world comes to
-
-std::vector<std::string_view> everyCommand() {
-    std::vector<std::string_view> names;
-    for (Commands family : {entryCommands(),         tableCommands(),      countryCommands(),     cityCommands(),
-                            buildingCommands(),      productionCommands(), itemCommands(),        buffCommands(),
-                            giftCommands(),          emptyListCommands(),  battleCommands(),      transferCommands(),
-                            trainingCommands(),      equipmentCommands(),  researchCommands(),    mailCommands(),
-                            defenseCommands(),       trapCommands(),       scoutingCommands(),    targetCommands(),
-                            heroCommands(),          landCommands(),       marketCommands(),      attendanceCommands(),
-                            presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
-                            heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
-                            allianceBoardCommands(), questCommands(),      nameCommands()})
-        for (const Command& command : family)
-            if (command.access == Access::InZone)
-                names.push_back(command.name);
-    return names;
-}
 
 // The first count of the world that is out of its range, or none.
 std::optional<std::string> countOutOfRange(const World& world) {
@@ -55,7 +40,10 @@ std::optional<std::string> countOutOfRange(const World& world) {
     return std::nullopt;
 }
 
-TEST(RealmCounts, NoCountWrapsWhateverARequestSends) {
+// A family of commands each, so that the families run side by side.
+class EveryFamily : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(EveryFamily, NoCountWrapsWhateverARequestSends) {
     Time now = 1'800'000'000;
     Realm world{realmOptionsAt(now)};
     Client player{world};
@@ -68,7 +56,9 @@ TEST(RealmCounts, NoCountWrapsWhateverARequestSends) {
     player.city().soldiers = {{kFootman, 50}, {kArcher, 50}};
     ASSERT_FALSE(countOutOfRange(world.world));
 
-    for (const std::string_view command : everyCommand())
+    for (const Command& command : commandFamilies()[GetParam()]) {
+        if (command.access != Access::InZone)
+            continue;
         for (const int extreme : {INT_MAX, INT_MIN})
             for (int element = 2; element < kElements; ++element) {
                 // The kingdom, the city and its hero, then small counts, the extreme one among them.
@@ -77,11 +67,21 @@ TEST(RealmCounts, NoCountWrapsWhateverARequestSends) {
                     body.addInt(each == element ? extreme : 1);
                 if (element == 2)
                     body.set(2, Int(extreme));
-                player.send(command, body);
+                player.send(command.name, body);
                 const std::optional<std::string> out = countOutOfRange(world.world);
-                ASSERT_FALSE(out) << command << " with " << extreme << " at " << element << ": " << *out;
+                ASSERT_FALSE(out) << command.name << " with " << extreme << " at " << element << ": " << *out;
             }
+    }
 }
+
+// Each family by the name of its first command.
+INSTANTIATE_TEST_SUITE_P(RealmCounts, EveryFamily, testing::Range<std::size_t>(0, commandFamilies().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name{commandFamilies()[info.param].front().name};
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 // The realm's own run of a battle as a forger sends it back: every other count in it at the extreme, and a million
 // between them, so that sums of two wrap.
