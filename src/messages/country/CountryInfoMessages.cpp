@@ -163,7 +163,11 @@ public:
                                      .guard = Guard::None,
                                      .errors = {{kAnyError, Show::ConnectionFail}}};
 
-    static void beforeAnswer(const Answer&) { stopConnectionTimer(); }
+    // The end is told until the realm answers: a connection lost on the way tells it again at the next login.
+    static void beforeAnswer(const Answer&) {
+        stopConnectionTimer();
+        setTSlotValue(TSlot::TutorialEnded, false);
+    }
 
     static int doBodyAction(const Answer& answer) {
         callIf(g_CurrentScene, &OrrimundLayer::addLoginBG);

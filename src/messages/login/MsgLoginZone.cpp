@@ -156,7 +156,6 @@ void MsgLoginZone::requestCountry() {
          {Long(getTSlot64Value(TSlot64::TutorialCountry)), Utf(g_User->getAccount().value_or("")),
           Int(g_User->getRecentZoneID()), Byte(kPlatformCode), Utf(g_User->deviceID()),
           Int(chapters ? kFirstChapter : 0), Int(chapters ? 1 : 0)});
-    setTSlotValue(TSlot::TutorialEnded, false);
 }
 
 bool MsgLoginZone::doLoginZoneConnectOK() {
