@@ -1,6 +1,7 @@
 // The chat pages: the alliance chat answers in a property list, the world chat in JSON. A form carries base64 JSON
 // objects; who posts is read from the chat token that the zone login handed out, and every id the form names is
 // checked against it, never taken on its word.
+#include "realm/Heroes.h"
 #include "realm/Log.h"
 #include "realm/Realm.h"
 #include "realm/state/Secrets.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace realm {
@@ -145,7 +147,7 @@ public:
             if (cJSON_IsString(member))
                 members.values_[member->string] = member->valuestring;
             else if (cJSON_IsNumber(member))
-                members.values_[member->string] = fmt::format("{}", static_cast<std::int64_t>(member->valuedouble));
+                members.values_[member->string] = wholeNumber(member->valuedouble);
             else
                 require(false);
         }
@@ -175,6 +177,13 @@ public:
     }
 
 private:
+    // Ids and counts are whole numbers that 64 bits hold; anything else is malformed.
+    static std::string wholeNumber(double value) {
+        constexpr double kBeyond = 9'223'372'036'854'775'808.0; // 2 to the 63rd
+        require(value == std::floor(value) && value >= -kBeyond && value < kBeyond);
+        return fmt::format("{}", static_cast<std::int64_t>(value));
+    }
+
     std::map<std::string, std::string, std::less<>> values_;
 };
 
@@ -277,8 +286,10 @@ Poster posterOf(Realm& realm, const Members& request) {
     return {kingdom, allianceOf(realm.world, kingdom->id), ticket->second.zone};
 }
 
-// Letters, not bytes, as the client counts what a ruler types.
+// Letters, not bytes, as the client counts what a ruler types; -1 for bytes that are not UTF-8, which no ruler types.
 int lengthOf(std::string_view text) {
+    if (utf16Length(text) < 0)
+        return -1;
     return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
@@ -286,7 +297,8 @@ std::string postedText(const Form& form, int longest) {
     const std::string* field = form.find("ChatMsg");
     require(field != nullptr);
     const std::string text = fromBase64(*field);
-    require(!text.empty() && lengthOf(text) <= longest);
+    const int length = lengthOf(text);
+    require(length > 0 && length <= longest);
     return text;
 }
 

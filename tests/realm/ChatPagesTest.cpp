@@ -212,6 +212,31 @@ TEST_F(RealmChatPages, ForgedPostsAreRefused) {
     EXPECT_EQ(std::ranges::find(seen, "Stolen words"), seen.end());
 }
 
+// What no ruler types: bytes that are not UTF-8, or past the limit's letters though none counts as one, and numbers
+// that no id or count is.
+TEST_F(RealmChatPages, TextsAndNumbersThatNoGameSendsAreRefused) {
+    const std::string request = worldRequest(first);
+    const auto withNumber = [&](std::string_view member, std::string_view number) {
+        return "{\"" + std::string(member) + "\":" + std::string(number) + "," + request.substr(1);
+    };
+    const struct {
+        const char* what;
+        Page page;
+    } forgeries[] = {
+        {"a byte that is not UTF-8", writeWorld(first, "Hail \xff")},
+        {"a letter cut short", writeWorld(first, "Hail \xe3\x81")},
+        {"bytes past the limit that count as no letter", writeWorld(first, std::string(4000, '\x80'))},
+        {"a number past 64 bits", post("readWChat.php", withNumber("TrnID", "1e300"))},
+        {"a number with a fraction", post("readWChat.php", withNumber("LastID", "0.5"))},
+    };
+    for (const auto& forgery : forgeries)
+        EXPECT_EQ(forgery.page.worldError(), kRefused) << forgery.what;
+    const std::vector<std::string> seen = post("readWChat.php", worldRequest(second)).worldTexts();
+    EXPECT_TRUE(std::ranges::none_of(seen, [](const std::string& text) { return text.starts_with("Hail"); }));
+    EXPECT_TRUE(std::ranges::none_of(seen, [](const std::string& text) { return text.size() > 1000; }));
+    EXPECT_EQ(writeWorld(first, "Hail \xe3\x81\x82").worldError(), 0) << "a whole letter";
+}
+
 // Let into an alliance a moment ago, the game does not know it yet; its world posts bear the realm's alliance.
 TEST_F(RealmChatPages, AWorldPostBearsTheAllianceThatTheRealmKnows) {
     const Id alliance = found(first, second).id;
