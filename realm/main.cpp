@@ -19,7 +19,8 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --zones COUNT    how many zones there are to choose from (default 1)
   --seed NUMBER    what a new world's rival kingdoms grow from (a saved world keeps its own)
   --notice TEXT    a notice that every player is shown from time to time
-  --new-market     the market of opening hours that prices equipment in items
+  --old-market     the market without opening hours, priced in gold, instead of the market of opening hours that
+                   prices equipment in items
   --events         runs the events, which players are told of when they enter a zone
   --skip-tutorial  a new kingdom starts past the first tutorial
   --show-save      print what the data folder's save holds, one "path value" line a field, and stop
@@ -29,7 +30,8 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
 int run(realm::CommandLine arguments) {
     realm::Options options{.tablesFolder = realm::bundledFolder("tables"),
                            .siteFolder = realm::bundledFolder("site"),
-                           .picturesFolder = realm::bundledFolder("resources")};
+                           .picturesFolder = realm::bundledFolder("resources"),
+                           .newMarket = true};
     std::filesystem::path dataFolder = realm::defaultDataFolder() / "server";
     int port = kDefaultPort;
     bool showSave = false;
@@ -51,8 +53,8 @@ int run(realm::CommandLine arguments) {
             options.seed = static_cast<std::uint64_t>(realm::parseNumber(arguments.value(), 0, INT32_MAX));
         else if (arguments.accept("--notice"))
             options.notice = arguments.value();
-        else if (arguments.accept("--new-market"))
-            options.newMarket = true;
+        else if (arguments.accept("--old-market"))
+            options.newMarket = false;
         else if (arguments.accept("--events"))
             options.events = true;
         else if (arguments.accept("--skip-tutorial"))

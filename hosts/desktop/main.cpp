@@ -25,7 +25,8 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --server HOST:PORT  play on that realm, and start no practice realm
   --data-dir DIR      where preferences, the practice kingdom and the log orrimund.log are kept
   --resources DIR     other pictures, texts and sounds
-  --new-market        the practice realm runs the market of opening hours, priced in items
+  --old-market        the practice realm runs the market without opening hours, priced in gold, instead of the
+                      market of opening hours priced in items
   --events            the practice realm runs its events, told of on entering the game
   --notice TEXT       a notice that the practice realm shows every player
   --jewels COUNT      the jewels that a new practice kingdom starts with
@@ -49,7 +50,7 @@ struct Settings {
     int serverPort = 0; // none: the practice realm
     std::filesystem::path script;
     std::filesystem::path shots;
-    bool newMarket = false;
+    bool newMarket = true;
     bool events = false;
     std::optional<std::string> notice;
     std::optional<int> jewels;
@@ -165,8 +166,8 @@ int run(realm::CommandLine arguments) {
             settings.script = arguments.value();
         else if (arguments.accept("--shots"))
             settings.shots = arguments.value();
-        else if (arguments.accept("--new-market"))
-            settings.newMarket = true;
+        else if (arguments.accept("--old-market"))
+            settings.newMarket = false;
         else if (arguments.accept("--events"))
             settings.events = true;
         else if (arguments.accept("--notice"))

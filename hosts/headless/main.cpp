@@ -16,7 +16,8 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --data-dir DIR   keeps the preferences and the kingdom (default: a fresh folder)
   --zones COUNT    how many zones the realm has (default 1)
   --notice TEXT    a notice that the realm shows every player
-  --new-market     the realm runs the market of opening hours, priced in items
+  --old-market     the realm runs the market without opening hours, priced in gold, instead of the market of
+                   opening hours priced in items
   --jewels COUNT   the jewels that a new kingdom starts with
   --events         the realm runs its events, which the player is told of on entering the game
   --tutorial       a new kingdom plays the first tutorial, which is otherwise taken as done
@@ -27,7 +28,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
 )";
 
 int run(realm::CommandLine arguments) {
-    HeadlessOptions options;
+    HeadlessOptions options{.newMarket = true};
     ScriptOptions script;
     while (!arguments.done()) {
         if (arguments.accept("--help"))
@@ -42,8 +43,8 @@ int run(realm::CommandLine arguments) {
             options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
         else if (arguments.accept("--notice"))
             options.notice = arguments.value();
-        else if (arguments.accept("--new-market"))
-            options.newMarket = true;
+        else if (arguments.accept("--old-market"))
+            options.newMarket = false;
         else if (arguments.accept("--jewels"))
             options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
         else if (arguments.accept("--events"))
