@@ -10,6 +10,7 @@
 #include "hosts/common/Screen.h"
 #include "hosts/common/ScriptedGame.h"
 #include "hosts/common/StandInHost.h"
+#include "model/OM_Country.h"
 #include "realm/CommandLine.h"
 #include "widgets/scrolling/ScrollList.h"
 
@@ -48,10 +49,11 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   texts                     prints the visible labels; sent prints the commands so far
   shot FILE.png
   realm drop [COMMAND]      ends the connections, now or when COMMAND is next sent
-  realm mute                answers nothing; realm refuse takes no connections; realm mend ends both
+  realm mute                answers nothing; realm refuse takes no connections; realm mend ends both, and garble
   realm fail COMMAND CODE   refuses the next COMMAND
-  realm garble SEED         damages answers from now on; then only a crash or a hang fails the run
+  realm garble SEED         damages answers from now on; until mended only a crash or a hang fails the run
   monkey SEED COUNT         random play
+  until-idle                until no request waits on its answer and no spinner shows
 )";
 
 namespace {
@@ -118,6 +120,8 @@ private:
             require(game_.waitUntil([text = words.text()] { return findText(text); }), "it never showed");
         else if (step == "until-sent")
             waitUntilSent(words.word());
+        else if (step == "until-idle")
+            untilIdle();
         else if (step == "expect")
             require(game_.settle([text = words.text()] { return findText(text); }), "it is not on the screen");
         else if (step == "expect-no")
@@ -193,6 +197,7 @@ private:
         } else if (how == "mend") {
             host.setMuted(false);
             host.setRefusingConnections(false);
+            host.stopGarbling();
         } else if (how == "fail") {
             const std::string command = words.word();
             host.failNext(command, words.integer());
@@ -453,6 +458,23 @@ private:
     void monkey(Words& words) {
         const int seed = words.integer();
         playLikeAMonkey(game_, seed, words.integer());
+    }
+
+    void untilIdle() {
+        if (game_.waitUntil([this] { return !game_.showsSpinner() && !isWaitingOnAnswer(); }))
+            return;
+        require(!game_.showsSpinner(), "the spinner still shows");
+        require(false, "a request still waits on its answer");
+    }
+
+    // A message switch that is still started holds the screen that sent it until the answer comes.
+    static bool isWaitingOnAnswer() {
+        if (!g_Country)
+            return false;
+        for (int position = 0; position < kMsgSwitchCount; ++position)
+            if (g_Country->isStartedMsgSwitch(position))
+                return true;
+        return false;
     }
 
     void waitUntilSent(const std::string& command) {

@@ -22,6 +22,7 @@ public:
     virtual void setMuted(bool muted) = 0;
     virtual void setRefusingConnections(bool refusing) = 0;
     virtual void garble(unsigned seed) = 0;
+    virtual void stopGarbling() = 0;
     virtual bool isGarbling() const = 0;
 
 protected:

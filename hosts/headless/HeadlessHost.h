@@ -30,6 +30,7 @@ public:
     void setMuted(bool muted) override { muted_ = muted; }
     void setRefusingConnections(bool refusing) override { refusing_ = refusing; }
     void garble(unsigned seed) override { garbler_.emplace(seed); }
+    void stopGarbling() override { garbler_.reset(); }
     bool isGarbling() const override { return garbler_.has_value(); }
 
     bool connectProudNet(std::string_view address, int port, ServerKind server) override;

@@ -108,6 +108,7 @@ public:
     void initMsgTimer();
     void monitoringMsgTimer();
     void showTimeoutError(bool whileConnecting);
+    void forgetStaleSpinner();
     void startTaggedActionForGame();
     void stopTaggedActionForGame();
     void animateBuildingForMyCountry();
@@ -661,6 +662,7 @@ private:
 
     std::array<TroopHelpLine, 3> troopHelpLines_;
     bool troopHelpStopped_ = false;
+    int spinnerWaitsForNothing_ = 0; // watchdog rounds
 
     PopupSlot<Sprite> loginBackground_;
     PopupSlot<Sprite> loginCharacter_;

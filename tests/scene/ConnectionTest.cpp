@@ -42,6 +42,25 @@ TEST_F(ConnectionTest, ASilentServerIsNoticedAgainAfterAFailedLogin) {
     EXPECT_FALSE(scene->isSpinnerShown());
 }
 
+// A spinner that counts a request no timer waits on, as when the answer's echoed flags came back damaged, goes once the
+// watchdog has waited as long as it waits on any answer; while a timer is held it waits on that timer.
+TEST_F(ConnectionTest, ASpinnerThatWaitsOnNoRequestGoesAfterTheWatchdogsPatience) {
+    enterGame();
+    OrrimundLayer::showSpinner();
+    g_nShowSpinnerCount = 1;
+    const int timer = getEmptyMsgTimerID(kTimerWithoutSwitch);
+    wait(15);
+    setMsgTimerIDFree(timer);
+    wait(15);
+    EXPECT_TRUE(scene->isSpinnerShown());
+    EXPECT_FALSE(scene->getAlert());
+
+    wait(6);
+    EXPECT_FALSE(scene->isSpinnerShown());
+    EXPECT_EQ(g_nShowSpinnerCount, 0);
+    EXPECT_FALSE(scene->getAlert());
+}
+
 TEST_F(ConnectionTest, TheProgressBarDoesNotWaitForEver) {
     enterGame();
     g_GameScene = nullptr;

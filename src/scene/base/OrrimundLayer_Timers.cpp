@@ -9,6 +9,8 @@
 #include "scene/GameScene.h"
 #include "tables/Settings.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kWatchdogInterval = 1.0;
@@ -47,8 +49,10 @@ void OrrimundLayer::monitoringMsgTimer() {
     int timer = kMsgTimerCount - 1;
     while (timer >= 0 && !hasTimedOut(timer))
         --timer;
-    if (timer < 0)
+    if (timer < 0) {
+        forgetStaleSpinner();
         return;
+    }
 
     const bool whileConnecting = timer == kConnectionTimer;
     const int switchId = getMsgTimerID_MsgSwitch(timer);
@@ -62,6 +66,24 @@ void OrrimundLayer::monitoringMsgTimer() {
             g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Timeout);
     }
     showTimeoutError(whileConnecting);
+}
+
+// A request that raises the spinner holds a timer until its answer, but for those whose answers echo nothing of them,
+// which a chain of requests takes on from. Where no timer has been held for as long as the watchdog waits on any
+// answer, the spinner waits for nothing: an answer that came back damaged, say, cut the chain or ended its timer
+// without counting itself off.
+void OrrimundLayer::forgetStaleSpinner() {
+    const bool awaited =
+        std::ranges::any_of(g_nMsgTimerSendTime, [](std::int64_t sent) { return sent != kMsgTimerFree; });
+    if (g_nShowSpinnerCount == 0 || awaited) {
+        spinnerWaitsForNothing_ = 0;
+        return;
+    }
+    if (++spinnerWaitsForNothing_ <= kPatienceSeconds / kWatchdogInterval)
+        return;
+    spinnerWaitsForNothing_ = 0;
+    g_nShowSpinnerCount = 0;
+    hideSpinner();
 }
 
 void OrrimundLayer::showTimeoutError(bool whileConnecting) {
