@@ -113,7 +113,8 @@ void comeBack(const Call& call, Kingdom& kingdom) {
                    .tables = call.tables,
                    .tablesFolder = call.realm.options.tablesFolder,
                    .raider = call.realm.options.raider.value_or(defaultRaider()),
-                   .timeLimit = call.realm.options.battleTimeLimit},
+                   .timeLimit = call.realm.options.battleTimeLimit,
+                   .secret = call.realm.secret},
                   kingdom, call.now);
     kingdom.lastPlayed = call.now;
 }

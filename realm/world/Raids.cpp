@@ -2,6 +2,7 @@
 
 #include "realm/CityBattles.h"
 #include "realm/Log.h"
+#include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/Files.h"
 #include "realm/world/Dice.h"
@@ -14,7 +15,6 @@ namespace realm {
 namespace {
 
 constexpr Time kHour = 3600;
-constexpr std::uint64_t kKingdomMix = 0x9E3779B97F4A7C15ull;
 
 // The rivals of the kingdom's zone whose war medals are nearest to its own, the nearest first.
 std::vector<Kingdom*> nearestRivals(World& world, const Kingdom& kingdom, int count) {
@@ -89,8 +89,10 @@ void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
     if (period <= 0)
         return;
 
-    Dice dice(place.world.rivalBook.seed ^ (static_cast<std::uint64_t>(kingdom.id) * kKingdomMix) ^
-              static_cast<std::uint64_t>(kingdom.lastPlayed));
+    // The realm's secret is in the draw: the world's seed and the time the ruler left, which the game is told, would
+    // otherwise tell a player when the raids come, who leads them and how their battles fall.
+    Dice dice(secretSeed(place.secret, {place.world.rivalBook.seed, static_cast<std::uint64_t>(kingdom.id),
+                                        static_cast<std::uint64_t>(kingdom.lastPlayed)}));
     const Time periods = (now - kingdom.lastPlayed) / period;
     int raids = 0;
     for (Time n = 1; n <= periods && raids < rule["most"]; ++n) {

@@ -109,6 +109,24 @@ TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
     EXPECT_TRUE(calm.world.raids.empty());
 }
 
+// The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.
+TEST_F(RealmRaids, AnotherSecretRaidsOtherwiseOnTheSameSeed) {
+    comeBackAfter(2);
+    ASSERT_FALSE(world.world.raids.empty());
+    Time otherNow = kStart;
+    Options other = options(7);
+    other.secret = *other.secret + 1;
+    other.clock = [&] { return otherNow; };
+    Realm elsewhere(other);
+    Client twin{elsewhere};
+    twin.logIn();
+    twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    otherNow += 2 * kDay;
+    twin.logIn();
+    ASSERT_TRUE(elsewhere.world.rivals.front().name == world.world.rivals.front().name) << "one seed, one world";
+    EXPECT_FALSE(elsewhere.world.raids == world.world.raids && twin.kingdom().mail == player.kingdom().mail);
+}
+
 // A program that fights no battle and never answers: the realm gives it up after its time limit, kills it, and goes
 // on serving, the battle unfought and the raid dropped.
 TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
