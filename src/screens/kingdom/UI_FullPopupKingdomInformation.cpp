@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kKingdomInformationGuide = 13;
+constexpr int kForumPage = 47;
 
 } // namespace
 
@@ -30,6 +31,7 @@ void UI_FullPopupKingdomInformation::initUI_FullPopupKingdomInformation(MenuHand
                                     {this, &UI_FullPopupKingdomInformation::selectorOption}, kAnchorTopLeft,
                                     {bar->getButtonX_LeftAlign(), bar->getButtonTY()});
     bar->addTitleBarContentWidth(widthOf(transfer));
+    bar->addRightColumnButton("ui_2Dpop_topBtn_forum", {this, &UI_FullPopupKingdomInformation::selectorForum});
 
     setPage();
     if (g_GameScene)
@@ -42,6 +44,10 @@ void UI_FullPopupKingdomInformation::setPage() {
 
 void UI_FullPopupKingdomInformation::selectorGotoTransfer() {
     callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::KingdomInformation, SystemScreen::LastUsed);
+}
+
+void UI_FullPopupKingdomInformation::selectorForum() {
+    callIf(g_CurrentScene, &OrrimundLayer::showHelpForWebView, kForumPage);
 }
 
 void UI_FullPopupKingdomInformation::selectorOption() {

@@ -15,4 +15,5 @@ private:
     void setPage();
     void selectorGotoTransfer();
     void selectorOption();
+    void selectorForum();
 };

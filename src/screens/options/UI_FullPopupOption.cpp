@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "core/UIDevice.h"
 #include "scene/CallIf.h"
+#include "screens/options/pages/UI_OptionUnitCredits.h"
 #include "screens/options/pages/UI_OptionUnitGoogleService.h"
 #include "screens/options/pages/UI_OptionUnitLanguage.h"
 #include "screens/options/pages/UI_OptionUnitMail.h"
@@ -57,9 +58,11 @@ void UI_FullPopupOption::setPage() {
     pages->addCentred(UI_OptionUnitLanguage::allocUI_OptionUnitLanguage(text("tOption_Language"), inGame, mode_));
     if (inGame && g_bFacebookAllowed)
         pages->addCentred(UI_OptionUnitSocial::allocUI_OptionUnitSocial(text("tOption_Social"), true));
-    if (inGame)
+    if (inGame) {
         gameServicePage_ = pages->addCentred(
-            UI_OptionUnitGoogleService::allocUI_OptionUnitGoogleService(text("tOption_GoogleService"), false));
+            UI_OptionUnitGoogleService::allocUI_OptionUnitGoogleService(text("tOption_GoogleService"), true));
+        pages->addCentred(UI_OptionUnitCredits::allocUI_OptionUnitCredits(text("tOption_Credits"), false));
+    }
     setListContent(pages);
 }
 
