@@ -23,6 +23,9 @@ orrimund_dependency(SDL sdl2 SDL2_mixer)
 orrimund_dependency(Curl libcurl)
 orrimund_dependency(Httplib cpp-httplib)
 orrimund_dependency(Sqlite sqlite3)
+# The web view of the stand-in hosts: the page engine, and Pango and Cairo for it to draw with.
+orrimund_dependency(PagePainting pangocairo)
+find_package(litehtml REQUIRED)
 # Optional: lets the desktop program play a script with real mouse and keys.
 pkg_check_modules(XTest QUIET IMPORTED_TARGET GLOBAL xtst x11)
 

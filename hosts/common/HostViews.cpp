@@ -92,14 +92,3 @@ void showHostToast(std::string_view text) {
     panel->runAction(sequence(delay(kSecondsShown), removeTarget()));
     showOverGame(panel);
 }
-
-Node* showHostWebView(const Rect& frame, std::string_view address, const HostButton& open) {
-    const Size size{frame.width, frame.height};
-    Node* panel = makePanel(size, kPanel);
-    addAt(panel, makeText(address, size.width - 2 * kMargin), size.at({0.5f, 0.6f}));
-    if (open.action)
-        addButton(panel, open.caption, size.at({0.5f, 0.3f}), {panel, [action = open.action] { action(); }});
-    panel->setPosition({frame.x + size.width / 2, frame.y + size.height / 2});
-    showOverGame(panel);
-    return panel;
-}

@@ -13,5 +13,3 @@ struct HostButton {
 // Modal. Any button closes it.
 Node* showHostDialog(std::string_view text, const std::vector<HostButton>& buttons);
 void showHostToast(std::string_view text);
-// A panel over the frame (in points) that names the page; the button is left out when it has no action.
-Node* showHostWebView(const Rect& frame, std::string_view address, const HostButton& open);

@@ -1,10 +1,11 @@
 #include "hosts/common/StandInHost.h"
 
 #include "app/NativeEntry.h"
-#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "engine/system/Resources.h"
 #include "engine/text/Strings.h"
 #include "hosts/common/HostViews.h"
+#include "hosts/common/PageView.h"
 #include "realm/Folders.h"
 #include "realm/state/Files.h"
 #include "realm/state/Secrets.h"
@@ -92,32 +93,43 @@ void StandInHost::showExitPopup() {
 }
 
 void StandInHost::showWebView(int x, int y, int width, int height, std::string_view address, bool) {
+    constexpr int kAboveTheGame = 1'000'000;
     hideWebView();
-    const Point corner = director().surfaceToScene({x, y + height});
+    Scene* scene = director().runningScene();
+    if (!scene)
+        return;
+    const Point corner = director().surfaceToScene({static_cast<float>(x), static_cast<float>(y + height)});
     const float pixels = director().pixelsPerPoint();
-    HostButton open{"Open in browser"};
-    if (isWebAddress(address))
-        open.action = [this, page = std::string(address)] { openURL(page); };
-    webView_ = showHostWebView({corner.x, corner.y, width / pixels, height / pixels}, address, open);
+    auto* view =
+        make<PageView>(Rect{corner.x, corner.y, width / pixels, height / pixels}, webSite(),
+                       [this](const std::string& page, const PageView::Answer& answer) { fetchPage(page, answer); });
+    scene->addChild(view, kAboveTheGame);
+    webView_ = view;
+    view->open(std::string(address));
 }
 
 void StandInHost::showWebView2(int x, int y, int width, int height, std::string_view address, bool flag) {
     showWebView(x, y, width, height, address, flag);
 }
 
-void StandInHost::showCSForWebView(int x, int y, int width, int height, std::string_view address, std::string_view, int,
-                                   std::string_view) {
-    showWebView(x, y, width, height, address, false);
+// The forum's and customer service's front pages, in the player's language.
+void StandInHost::showCSForWebView(int x, int y, int width, int height, std::string_view address, std::string_view,
+                                   int language, std::string_view) {
+    showWebView(x, y, width, height, std::string(address) + "/" + std::to_string(language) + "/index.html", false);
 }
 
 void StandInHost::showForumForWebView(int x, int y, int width, int height, std::string_view address, std::string_view,
-                                      int, std::string_view, int, std::string_view) {
-    showWebView(x, y, width, height, address, false);
+                                      int language, std::string_view, int, std::string_view) {
+    showWebView(x, y, width, height, std::string(address) + "/" + std::to_string(language) + "/index.html", false);
 }
 
 void StandInHost::hideWebView() {
     if (webView_)
         webView_->removeFromParent();
+}
+
+void StandInHost::fetchPage(const std::string&, std::function<void(const std::optional<std::string>&)> answer) {
+    post([answer = std::move(answer)] { answer(std::nullopt); });
 }
 
 bool StandInHost::isWebAddress(std::string_view address) {

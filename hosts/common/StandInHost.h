@@ -83,6 +83,11 @@ protected:
     void finishDownload(const std::optional<std::string>& contents);
     static bool isWebAddress(std::string_view address);
 
+    // What the web view shows: a page or a picture of the realm's web site, whose address the pages start with. The
+    // answer comes on the rendering thread; none: it could not be had.
+    virtual void fetchPage(const std::string& address, std::function<void(const std::optional<std::string>&)> answer);
+    virtual std::string webSite() const { return {}; }
+
 private:
     void reportSignedOut();
     // Random hexadecimal text, made once and kept in a file that only its owner can read.

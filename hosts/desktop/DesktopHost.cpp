@@ -22,7 +22,7 @@ Http::Done chatReply(void (*onText)(std::string_view), void (*onFinish)(), void 
 } // namespace
 
 DesktopHost::DesktopHost(const std::filesystem::path& dataFolder, const std::string& serverAddress, int serverPort)
-    : StandInHost(dataFolder) {
+    : StandInHost(dataFolder), site_("http://" + serverAddress + ':' + std::to_string(serverPort) + '/') {
     Deployment& settings = deployment();
     settings.tessilyEntryHost = settings.fenmoorEntryHost = serverAddress;
     settings.helpServer = settings.logServer = "http://" + serverAddress + ':' + std::to_string(serverPort);

@@ -43,7 +43,14 @@ public:
     void setLoadingProgress(int state) override { busy_ = state != 0; }
     std::int64_t getCurrentTimeMills() override;
 
+protected:
+    void fetchPage(const std::string& address, std::function<void(const std::optional<std::string>&)> answer) override {
+        http_.get(address, std::move(answer));
+    }
+    std::string webSite() const override { return site_; }
+
 private:
+    std::string site_;
     Sockets sockets_{*this};
     Http http_;
     bool busy_ = false;

@@ -1,6 +1,7 @@
 #include "hosts/desktop/Window.h"
 
 #include "engine/Director.h"
+#include "hosts/common/PageView.h"
 #include "hosts/common/Pinch.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/offscreen/OffscreenSurface.h"
@@ -129,8 +130,10 @@ void Window::handleMouse(const SDL_Event& event) {
     } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
         touches_.move(mouseAt(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.preciseY != 0 && !SDL_GetMouseState(nullptr, nullptr)) {
+        // Over a web page the wheel scrolls it; elsewhere it zooms.
         const HostTouch pointer = mouseAt(event.wheel.mouseX, event.wheel.mouseY);
-        pinch(pointer.x, pointer.y, std::pow(kZoomPerNotch, event.wheel.preciseY));
+        if (!PageView::scrollPageAt(director().surfaceToScene({pointer.x, pointer.y}), event.wheel.preciseY))
+            pinch(pointer.x, pointer.y, std::pow(kZoomPerNotch, event.wheel.preciseY));
     } else {
         return;
     }

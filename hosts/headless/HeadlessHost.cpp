@@ -85,6 +85,20 @@ void HeadlessHost::downloadWebFile(std::string_view address, std::string_view, s
     post([this, page = refusing_ ? std::nullopt : realm_.page(address)] { finishDownload(page); });
 }
 
+// The web site is the realm's too: its pages are asked for by their paths.
+void HeadlessHost::fetchPage(const std::string& address,
+                             std::function<void(const std::optional<std::string>&)> answer) {
+    const std::string site = webSite();
+    std::optional<std::string> page;
+    if (!refusing_ && address.starts_with(site))
+        page = realm_.page(address.substr(site.size() - 1));
+    post([answer = std::move(answer), page = std::move(page)] { answer(page); });
+}
+
+std::string HeadlessHost::webSite() const {
+    return realm_.options.webAddress;
+}
+
 // The chat pages are the realm's, in this process; their answer comes on a later frame, as from the network.
 void HeadlessHost::sendChatURL(std::string_view address, std::string_view postData) {
     post([page = refusing_ ? std::nullopt : realm_.chatPage(address, postData)] {

@@ -42,6 +42,10 @@ public:
     void setLoadingProgress(int state) override { spinner_ = state != 0; }
     std::int64_t getCurrentTimeMills() override { return static_cast<std::int64_t>(secondsSince1970_ * 1000); }
 
+protected:
+    void fetchPage(const std::string& address, std::function<void(const std::optional<std::string>&)> answer) override;
+    std::string webSite() const override;
+
 private:
     std::shared_ptr<realm::Session>& sessionOf(ServerKind server) { return sessions_[server == ServerKind::Game]; }
     // The event is dropped if that connection has ended by then.

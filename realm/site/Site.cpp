@@ -26,7 +26,7 @@ p { margin: 0 0 10px 0; }
 ul { margin: 0 0 10px 0; padding-left: 24px; }
 li { margin-bottom: 4px; }
 a { color: #1d5fa8; text-decoration: underline; }
-img { display: block; margin: 4px auto 12px auto; border: 2px solid #b8893c; max-width: 100%; }
+img { display: block; margin: 4px auto 12px auto; border: 2px solid #b8893c; max-width: 100%; max-height: 180px; }
 .foot { margin-top: 18px; padding-top: 8px; border-top: 1px solid #cbb27a; font-size: 15px; }
 )";
 
