@@ -25,3 +25,8 @@ void UI_CSForWebView::refresh() {
     showCSForWebViewJNI(area.x, area.y, area.width, area.height, *baseString(BaseStringId::CustomerServicePage),
                         g_User->getAccount().value_or(""), g_User->getLanguageType(), UIDevice::description());
 }
+
+void UI_CSForWebView::onExit() {
+    hideWebViewJNI();
+    UI_HelpBase::onExit();
+}

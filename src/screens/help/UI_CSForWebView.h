@@ -8,6 +8,9 @@ public:
     // Null when the tables name no customer-service page on the web.
     static UI_CSForWebView* allocUI_CSForWebView();
 
+    // The host's view goes with the popup: left alone, it would cover the game with nothing to close it.
+    void onExit() override;
+
 private:
     bool initUI_CSForWebView();
     void refresh();

@@ -28,3 +28,8 @@ void UI_ForumForWebView::refresh() {
                            g_User->getAccount().value_or(""), g_User->getLanguageType(), UIDevice::description(),
                            g_User->getRecentZoneID(), g_Country->name);
 }
+
+void UI_ForumForWebView::onExit() {
+    hideWebViewJNI();
+    UI_HelpBase::onExit();
+}
