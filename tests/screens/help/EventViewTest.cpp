@@ -33,7 +33,8 @@ protected:
     HeadlessGame game;
 };
 
-constexpr std::string_view kPage = "http://127.0.0.1:20180";
+// The realm's own event pages.
+constexpr std::string_view kPage = "http://127.0.0.1/events";
 
 } // namespace
 
@@ -82,7 +83,7 @@ TEST_F(EventView, APlainNoticeHasNoTimeLeftAndItsButtonMovesOn) {
     g_User->setEvent(toRows({{kPlainNotice, start.c_str(), end.c_str(), kPage.data(), kInterval},
                              {kJewelSale, start.c_str(), end.c_str(), kPage.data(), kInterval}}));
     g_GameScene->showEventWithIndex(0, true);
-    game.play("wait 0.5\nexpect \"Event_2.html\"\nexpect-no tStringRemain_ForEventGetItNow\ntap tButtonTextClose\n"
-              "wait 0.5\nexpect \"Event_0.html\"\nexpect tStringRemain_ForEventGetItNow");
+    game.play("wait 0.5\nexpect \"News of the realm\"\nexpect-no tStringRemain_ForEventGetItNow\ntap tButtonTextClose\n"
+              "wait 0.5\nexpect \"The week's jewel sale\"\nexpect tStringRemain_ForEventGetItNow");
     EXPECT_EQ(g_User->getCurrentEventIndex(), 1);
 }
