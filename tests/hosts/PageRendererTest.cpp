@@ -158,4 +158,29 @@ TEST(PageView, ItOpensOnlyPagesOfItsSiteAndSaysWhatWentWrong) {
     EXPECT_THAT(labelsOf(*view), Not(Contains(HasSubstr("cannot be shown"))));
 }
 
+// The wheel over a long page scrolls it, and nowhere else.
+TEST(PageView, TheWheelScrollsThePageUnderIt) {
+    std::string page = "<p>First line</p>";
+    for (int i = 0; i < 60; ++i)
+        page += "<p>More</p>";
+    Ref<PageView> view = make<PageView>(Rect{100, 100, 400, 300}, "http://127.0.0.1:9/",
+                                        [&](const std::string&, const PageView::Answer& answer) { answer(page); });
+    view->open("http://127.0.0.1:9/long.html");
+    const auto firstLine = [&] {
+        for (const Node* child : view->descendants())
+            if (const auto* label = dynamic_cast<const TextLabel*>(child); label && label->text() == "First line")
+                return label->toWorld({}).y;
+        return -1.0f;
+    };
+    const float top = firstLine();
+    ASSERT_GT(top, 0);
+    EXPECT_FALSE(PageView::scrollPageAt({50, 50}, -2));
+    EXPECT_EQ(firstLine(), top);
+    EXPECT_TRUE(PageView::scrollPageAt({300, 250}, -2));
+    EXPECT_GT(firstLine(), top);
+    // Back up, and no further than the top.
+    EXPECT_TRUE(PageView::scrollPageAt({300, 250}, 50));
+    EXPECT_EQ(firstLine(), top);
+}
+
 } // namespace
