@@ -9,6 +9,7 @@
 #include "scene/SceneLayout.h"
 #include "widgets/PopupSlot.h"
 #include "widgets/dialogs/DialogOptions.h"
+#include "widgets/help/TroopStatLines.h"
 #include "wire/Row.h"
 
 #include <array>
@@ -650,17 +651,8 @@ private:
     void changeWorld(bool fenmoor, bool reconnect);
 
     // --- Private state ---
-    // One line of the troop-setting help whose buff may run out while the help is open.
-    struct TroopHelpLine {
-        Weak<TextLabel> value;
-        Weak<TextLabel> name;
-        Weak<Node> buffIcon;
-        Weak<UI_RemainTime> remainTime;
-        int valueBefore = 0;
-        int valueAfter = 0;
-    };
-
-    std::array<TroopHelpLine, 3> troopHelpLines_;
+    // The lines of the troop-setting help whose buff may run out while the help is open.
+    TroopStatLines troopHelpLines_;
     bool troopHelpStopped_ = false;
     int spinnerWaitsForNothing_ = 0; // watchdog rounds
 

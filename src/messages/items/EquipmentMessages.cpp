@@ -181,8 +181,10 @@ public:
         return 0;
     }
 
+    // A refused step leaves the equipment card nothing to turn over to.
     static bool handleError(int code, const Answer& answer) {
         callIf(g_GameScene, &GameScene::hideAnimation);
+        callIf(g_GameScene, &GameScene::hideAnimationForEquip);
         if (code == NoSuchPiece)
             callIf(g_GameScene, &OrrimundLayer::hideUseItem);
         if (code != StepRefused)

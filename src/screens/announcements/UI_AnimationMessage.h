@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/equipment/UI_EquipmentUnitForLocal.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 class ExNode_ForClip;
+class OM_Equipment;
 class OM_HeroOfCity;
 class UI_HeroCardInfo;
 
@@ -44,10 +46,18 @@ public:
     // --- Hero hire ---
     static UI_AnimationMessage* allocUI_AnimationMessageWithContentNodeForHeroHire(OM_HeroOfCity* hero);
 
-    // --- Equipment ---
+    // --- Equipment (UI_AnimationMessage_Equip.cpp, the changed values in UI_AnimationMessage_EquipStats.cpp) ---
+    // The hero's troops, his card and the piece as it was; turned over to the result once it is known. Without a
+    // current city there is nothing to show, and the announcement has no frame.
     static UI_AnimationMessage* allocUI_AnimationMessageWithContentNodeForEquip(std::int64_t heroId,
                                                                                 std::int64_t equipmentId);
+    // -1 when the hero took the piece off.
     void startAnimationForEquip(std::int64_t equipmentId);
+    bool hasEquipContent() const { return contentNode_ != nullptr; }
+    void selectorCloseAnimationForEqiup();
+    void selectorIntensify();
+    void selectorBless();
+    void selectorSynthesis();
 
 private:
     enum class FrameStyle { Fading, Equipment };
@@ -79,6 +89,41 @@ private:
     void displayNewSide();
     void startHeroGradeAnimation();
 
+    static constexpr int kTroopSlots = 5;
+    static constexpr int kBonusSlots = 2;
+    static constexpr int kStatCount = 5; // ATK, DEF, MAG, POL, SPD
+    static constexpr int kFrameSparkles = 18;
+    static constexpr std::uint8_t kNoSoldier = 255;
+
+    bool initUI_AnimationMessageWithContentNodeForEquip(std::int64_t heroId, std::int64_t equipmentId);
+    Node* makeInfoNodeForEquip(std::int64_t heroId, std::int64_t equipmentId);
+    void addTroopColumn(Node* root, const OM_HeroOfCity* hero);
+    // Mode 0 shows one piece, mode 1 the piece before beside the piece after.
+    Node* makeEquipInfoNodeWithBeforeEquipID(std::int64_t equipmentId, int mode, std::int64_t otherId);
+    float addBonusEffects(Node* panel, const OM_Equipment* piece, float stripHalf, float headingMiddle);
+    void flipEquipInfo();
+    void displayNewSideForEquip();
+    void showIntensifyUI();
+    void animationGauge();
+
+    void checkChangedStat();
+    void showChangedStatOnEquipInfoNode();
+    void showChangedStatOnHeroCard();
+    void showChangedStatOnTroop();
+    // The panels of one place: each is null when nothing of its kind changed.
+    Node* makeChangedStatNode();
+    Node* makeChangedDragonCommandNode();
+    Node* makeChangedStatFactorNode();
+    Node* makeChangeStatNode(int type, int delta, bool percent);
+    // Returns the panel's height as shown, 0 without a panel.
+    float popChangedPanel(Node* panel, Point anchor, Point position, int helpId, int helpTag, MenuHandler help,
+                          int place, int part, NodeCallback next);
+    void addChangedStatFrameAniSprite(int place, int part, Node* panel);
+    void checkEquipBonusEffect();
+    void setRotationTroopAni(Node* sender);
+    void setRotationBonusAni(Node* sender);
+    void setChangedStatFrameAni();
+
     // In the order of Piece.
     std::array<Weak<Sprite>*, PieceCount> framePieces();
 
@@ -102,4 +147,36 @@ private:
     Weak<OM_HeroOfCity> hiredHero_;
     Weak<Sprite> cardBack_;
     Weak<UI_HeroCardInfo> heroCard_;
+
+    Weak<Node> cardBackLight_;
+    std::array<Weak<Node>, kTroopSlots> troopIcons_{};
+    std::array<Weak<Sprite>, kTroopSlots> troopHighlights_{};
+    std::array<Weak<Node>, kBonusSlots> bonusIcons_{};
+    std::array<Weak<Sprite>, kTroopSlots> troopSparkleA_{};
+    std::array<Weak<Sprite>, kTroopSlots> troopSparkleB_{};
+    std::array<Weak<Sprite>, kBonusSlots> bonusSparkleA_{};
+    std::array<Weak<Sprite>, kBonusSlots> bonusSparkleB_{};
+    std::array<int, kTroopSlots> troopSparklePhase_{};
+    std::array<int, kBonusSlots> bonusSparklePhase_{};
+    std::array<std::uint8_t, kTroopSlots> troopSoldierTypes_{kNoSoldier, kNoSoldier, kNoSoldier, kNoSoldier,
+                                                             kNoSoldier};
+    std::array<std::uint8_t, kBonusSlots> bonusSoldierTypes_{kNoSoldier, kNoSoldier};
+    std::int64_t heroId_ = -1;
+    int beforeIntensifyStep_ = -1;
+    std::int64_t equipmentId_ = -1;
+    std::int64_t newEquipmentId_ = -1;
+    Weak<Node> equipInfoNode_;
+    Weak<Node> newEquipInfoNode_;
+    std::array<int, kStatCount> statsBefore_{};
+    std::array<int, kStatCount> statsAfter_{};
+    Weak<Node> intensifyPanel_;
+    // The gauge's full width, end value, current value and step, and its bar.
+    UI_EquipmentUnitForLocal::GaugeState gauge_;
+    Weak<OM_Equipment> intensifyEquipment_;
+    int dragonCommandBefore_ = 0;
+    int dragonCommandAfter_ = 0;
+    std::array<Weak<Sprite>, kFrameSparkles> statFrameSparkles_{};
+    std::array<Weak<Sprite>, kFrameSparkles> dragonFrameSparkles_{};
+    int sparkleIndex_ = 0;
+    int sparkleCount_ = 0;
 };

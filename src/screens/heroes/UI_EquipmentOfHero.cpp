@@ -5,12 +5,14 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
 #include "scene/GameScene.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
+#include "widgets/icons/UI_EquipmentIcon.h"
 #include "widgets/menus/ExMenu.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 
@@ -109,6 +111,13 @@ void UI_EquipmentOfHero::setPage(OM_HeroOfCity* hero) {
                 addSprite(icon, formatText("ani_scanresult%d.png", frameIndex), kAnchorCentre,
                           icon->contentSize().centre());
             addItem(icon, itemSelector_, category, icon);
+            // In an ally's city the pieces only tell what they are.
+            if (isVisiting() && rental)
+                UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForRentalEquipment},
+                                               {.tag = category, .priority = TouchPriority::Default});
+            else if (isVisiting() && icon->getEquipmentInfo() && icon->getEquipmentInfo()->id != -1)
+                UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForEquipment},
+                                               {.info = icon, .priority = TouchPriority::Default});
         } else {
             Sprite* empty = addSprite(this, kSlotFrame, kAnchorBottomLeft, at, 1);
             if (empty && emptySlotSelector_)

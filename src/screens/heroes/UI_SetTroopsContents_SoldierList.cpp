@@ -366,7 +366,9 @@ void UI_SetTroopsContents_SoldierUnit::addStatStrip(float y) {
     std::array<int, kStats> added{};
     std::array<int, kStats> buff{};
     getStatValue(base, added, buff);
-    float x = rightOf(control_.get());
+    const float right = rightOf(control_.get());
+    float x = right;
+    float height = 0;
     for (int stat = kStats - 1; stat >= 0; --stat) {
         Node* box = UI_Common::makeHorizonBox("black_resource_result_smallsize", kStatBoxWidths[stat]);
         place(this, box, kAnchorBottomRight, {x, y}, 1);
@@ -378,7 +380,13 @@ void UI_SetTroopsContents_SoldierUnit::addStatStrip(float y) {
         const Size name =
             UI_Common::addStatLabel(this, kStatNames[stat], kAnchorRight, {x, y + heightOf(box) / 2}, kStatColour);
         x -= name.width + 6;
+        height = std::max(height, heightOf(box));
     }
+    // A tap on the stats tells where their bonuses come from.
+    Node* strip = place(this, makeNode({right - x, height}), kAnchorBottomLeft, {x, y}, 3);
+    UI_Common::addHelpButtonOnNode(strip,
+                                   {g_CurrentScene, &OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode},
+                                   {.info = this, .priority = TouchPriority::PopupButton - 1});
 }
 
 void UI_SetTroopsContents_SoldierUnit::rewriteStats() {

@@ -1,0 +1,210 @@
+// The tooltips about a hero's stats, the troops he leads, the pieces he wears, and a dungeon on the battle popup.
+#include "core/Globals.h"
+#include "engine/Engine.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuffOfCity.h"
+#include "model/heroes/HeroStats.h"
+#include "model/heroes/OM_HeroOfCity.h"
+#include "model/items/OM_Equipment.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Placement.h"
+#include "scene/help/HelpText.h"
+#include "screens/equipment/UI_EquipmentInfoPopup.h"
+#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/heroes/UI_NewHeroStatus.h"
+#include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
+#include "screens/market/UI_MarketRegistEquipment.h"
+#include "screens/targets/UI_FullPopupBattle.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/HeroColumns.h"
+#include "widgets/UI_Common.h"
+#include "widgets/help/UI_HelpSimpleDesc.h"
+#include "widgets/icons/UI_EquipmentIcon.h"
+#include "widgets/menus/ExMenuItem.h"
+#include "widgets/popups/UI_FullPopup.h"
+#include "widgets/time/UI_RemainTime.h"
+
+namespace {
+
+constexpr float kEquipmentHelpWidth = 520;
+constexpr float kEquipmentHelpDrop = 32;
+constexpr float kStatFactorDrop = 20;
+constexpr Point kDungeonInfoInset{18, 18};
+constexpr double kBuffRefreshSeconds = 0.5;
+// The city buffs that the SPD, DEF and ATK lines of the troop help show.
+constexpr std::array<int, 3> kTroopHelpBuffs{16, 14, 13};
+constexpr Color3B kBuffOverColour = kYellow;
+
+UI_FullPopup* currentFullPopup() {
+    return g_GameScene ? g_GameScene->getUIFullPopup() : nullptr;
+}
+
+} // namespace
+
+// --- A hero's stats ---
+
+void OrrimundLayer::showHelpForHeroStat(Node*) {
+    if (const UI_FullPopup* popup = currentFullPopup())
+        showHelpForSimpleDesc(getStringForIPhone("tHelpString_ForHeroStat"),
+                              getStringForIPhone_DBFirst("tST_20141030_008"), kAnchorTopLeft,
+                              popup->getContentLeftTopPosition());
+}
+
+// The status tab keeps its points by stat; the bubble takes them as ATK, DEF, SPD, MAG, POL.
+void OrrimundLayer::showHelpForHeroStatFactor(Node* sender) {
+    const auto* status = buttonInfoOf<UI_NewHeroStatus>(sender);
+    if (!status || !status->getHero())
+        return;
+    refreshHelpForHeroStatFactor(status->getHero(),
+                                 {status->getAddedStat(0), status->getAddedStat(1), status->getAddedStat(4),
+                                  status->getAddedStat(2), status->getAddedStat(3)});
+}
+
+void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std::array<int, 5>& addedStats) {
+    if (!hero)
+        return;
+    if (tooltip_ && g_bShowedHelpSimpleForHeroStatFactor) {
+        tooltip_->refreshHelpForHeroStatFactor(hero, addedStats);
+        return;
+    }
+    const UI_FullPopup* popup = currentFullPopup();
+    if (!popup)
+        return;
+    auto* bubble = UI_HelpSimpleDesc::allocUI_HelpSimpleForHeroStatFactor(
+        getStringForIPhone_DBFirst("tST_20141118_001"), kAnchorTopLeft,
+        popup->getContentLeftTopPosition() - Point{0, kStatFactorDrop}, hero, addedStats);
+    if (!bubble)
+        return;
+    presentTooltip(bubble);
+    g_bShowedHelpSimpleForHeroStatFactor = true;
+}
+
+// --- The troops a hero leads ---
+
+void OrrimundLayer::showHelpForSetTroops(uint8_t soldierType, OM_HeroOfCity* hero) {
+    troopHelpLines_ = {};
+    Node* contents = UI_HelpSimpleDesc::makeHelpNodeForSetTroops(soldierType, troopHelpLines_, hero);
+    const UI_FullPopup* popup = currentFullPopup();
+    if (!contents || !popup)
+        return;
+    showHelpForSimpleWithContentsNode(contents, HelpBoxKind::Medium, getStringForIPhone("tST_20141030_018"),
+                                      kAnchorBottomLeft, popup->getFrameLeftBottomPosition());
+    startRefreshTimeForBuffAniOfTroopStatHelp();
+}
+
+void OrrimundLayer::startRefreshTimeForBuffAniOfTroopStatHelp() {
+    for (const TroopStatLine& line : troopHelpLines_)
+        callIf(line.buffIcon, &Node::stopAllActions);
+    troopHelpStopped_ = false;
+    for (const TroopStatLine& line : troopHelpLines_)
+        if (Node* icon = line.buffIcon.get()) {
+            icon->runAction(repeatForever(sequence(
+                delay(kBuffRefreshSeconds), call(this, &OrrimundLayer::refreshRemainTimeForBuffAniOfTroopStatHelp))));
+            return;
+        }
+}
+
+// A line whose buff has run out shows its value without it, and the hero popup's row follows.
+void OrrimundLayer::refreshRemainTimeForBuffAniOfTroopStatHelp() {
+    const OM_City* city = g_Country ? currentCity() : nullptr;
+    if (troopHelpStopped_ || !city || !city->buffs)
+        return;
+    for (std::size_t index = 0; index < troopHelpLines_.size(); ++index) {
+        TroopStatLine& line = troopHelpLines_[index];
+        UI_RemainTime* time = line.buffTime.get();
+        if (!time)
+            continue;
+        const OM_BuffOfCity* buff =
+            UI_Common::getNewBuffValue_OnlyFrom13To24(city->buffs.get(), kTroopHelpBuffs[index]);
+        if (buff && buff->value > 0 && buff->getRemainTime() > 0) {
+            time->setTime(buff->getRemainTime());
+            continue;
+        }
+        troopHelpStopped_ = true;
+        time->stopAllActions();
+        callIf(line.buffIcon, &Node::setVisible, false);
+        callIf(line.nameLabel, &Node::setColor, kBuffOverColour);
+        if (TextLabel* value = line.valueLabel.get()) {
+            value->setColor(kBuffOverColour);
+            value->setText(formatText("%d ▶ %d", line.baseValue, line.valueWithoutBuff));
+        }
+        if (auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(currentFullPopup()))
+            heroes->refreshSoldierStatOnBuffTimeOver(static_cast<int>(index));
+        return;
+    }
+}
+
+void OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode(Node* sender) {
+    const auto* row = buttonInfoOf<UI_SetTroopsContents_SoldierUnit>(sender);
+    if (row && row->getSoldierType() != SoldierType::None && row->getHero())
+        showHelpForSetTroops(static_cast<uint8_t>(row->getSoldierType()), row->getHero());
+}
+
+void OrrimundLayer::showHelpForRecommendSoldierSet(Node* sender) {
+    const int tag = tagOf(sender);
+    if (g_bNewTutorial || tag == -1)
+        return;
+    if (const auto text = getStringForIPhone_DBFirst(formatText("tST_20150915_%03d", tag)); !text.empty())
+        showHelpWithTooltipText(text, sender);
+}
+
+// --- Equipment ---
+
+void OrrimundLayer::showHelpForEquipmentWithEquipmentInfo(OM_Equipment* equipment, Node* item) {
+    if (!equipment || !item || !item->parent())
+        return;
+    const Point below = item->parent()->toWorld(item->position() - item->contentSize().at(item->anchor()) +
+                                                item->contentSize().centre() - Point{0, kEquipmentHelpDrop});
+    showHelpForSimpleWithContentsNode(UI_MarketRegistEquipment::makeEquipmentInfoNode(equipment, kEquipmentHelpWidth),
+                                      HelpBoxKind::LargeBubble, item, "", kAnchorTop, below);
+}
+
+void OrrimundLayer::showHelpForEquipment(Node* sender) {
+    if (const auto* icon = buttonInfoOf<UI_EquipmentIcon>(sender))
+        showHelpForEquipmentWithEquipmentInfo(icon->getEquipmentInfo(), sender);
+}
+
+// A rented piece is no piece of the city's: the help shows one made from its design row.
+void OrrimundLayer::showHelpForRentalEquipment(Node* sender) {
+    const Row rental = g_BaseTable ? baseTable().getBaseEquipmentRental(tagOf(sender)) : Row();
+    if (!rental)
+        return;
+    OM_Equipment piece;
+    piece.setDataFromBaseTable(baseTable().getEquipmentTypeInfo(rental.getShort(EquipmentRentalCol::Type)));
+    piece.grade = rental.getUnsignedByte(EquipmentRentalCol::Grade);
+    piece.step = rental.getInt(EquipmentRentalCol::Step);
+    piece.baseStats = readHeroStats(rental, EquipmentRentalCol::ATK);
+    piece.stats = piece.baseStats;
+    OM_Equipment::addBonusStatOfIntensificationStep(piece.type, piece.step, piece.stats);
+    showHelpForEquipmentWithEquipmentInfo(&piece, sender);
+}
+
+// --- A dungeon on the battle popup ---
+
+void OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo(Row info) {
+    auto* battle = dynamic_cast<UI_FullPopupBattle*>(currentFullPopup());
+    if (!battle || !info)
+        return;
+    constexpr int kPriority = TouchPriority::PopupButton;
+    const int dungeon = info.getInt(0);
+    Node* contents = UI_HelpSimpleDesc::makeDungeonInfoFrame(dungeon, kPriority);
+    hideHelpSimpleDescForDungeonInfo();
+    if (!contents)
+        return;
+    auto* bubble = UI_HelpSimpleDesc::allocUI_HelpSimpleWithContentsNode(
+        contents, HelpBoxKind::Bare, "", kAnchorBottomLeft, battle->getFrameLeftBottomPosition() + kDungeonInfoInset,
+        kPriority);
+    bubble->setDungeonInfoModeWithInitStage(0, info.getInt(1), dungeon);
+    dungeonInfoHelp_.show(battle, atOrigin(bubble), 3);
+    callIf(g_GameScene, &GameScene::downAll2DepthMainMenu);
+}
+
+void OrrimundLayer::selectorChangeDungeonStageDown() {
+    callIf(dungeonInfoHelp_, &UI_HelpSimpleDesc::refreshDungeonMonsterInfoWithMode, 0);
+}
+
+void OrrimundLayer::selectorChangeDungeonStageUp() {
+    callIf(dungeonInfoHelp_, &UI_HelpSimpleDesc::refreshDungeonMonsterInfoWithMode, 1);
+}
