@@ -36,6 +36,16 @@ void renewPresentsToGive(const Tables& tables, Kingdom& kingdom, Time now) {
     kingdom.presentsLeft = std::clamp(tables.setting(kPresentCountSetting), 0, kMostPresents);
 }
 
+void renewHelpsToGive(const Tables& tables, Kingdom& kingdom, Time now) {
+    constexpr Time kDay = Time{24} * 3600;
+    if (kingdom.helpDay == now / kDay)
+        return;
+    kingdom.helpDay = now / kDay;
+    kingdom.helpsLeft = 0;
+    for (const content::Record& row : tables["R_AllyHelp"].records())
+        kingdom.helpsLeft = std::max(0, static_cast<int>(row["perDay"]));
+}
+
 BoxRefusal leavePresent(const Tables& tables, Kingdom& giver, Kingdom& receiver, Time now) {
     renewPresentsToGive(tables, giver, now);
     if (giver.presentsLeft < 1)

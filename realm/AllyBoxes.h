@@ -14,6 +14,8 @@ int allianceOfficeAbility(const Tables& tables, const Kingdom& kingdom, int inde
 
 // A kingdom may give as many presents a day, UTC, as a statue holds boxes.
 void renewPresentsToGive(const Tables& tables, Kingdom& kingdom, Time now);
+// And as many helps in allies' cities as the table R_AllyHelp lets it.
+void renewHelpsToGive(const Tables& tables, Kingdom& kingdom, Time now);
 
 // The statue takes a box of each giver, as many as the setting lets it hold, from a giver with a present left today.
 BoxRefusal leavePresent(const Tables& tables, Kingdom& giver, Kingdom& receiver, Time now);

@@ -70,6 +70,7 @@ Commands attendanceCommands();
 Commands presentCommands();
 Commands allianceCommands();
 Commands emptyListCommands();
+Commands dungeonInfoCommands();
 Commands battleCommands();
 Commands transferCommands();
 Commands trainingCommands();

@@ -103,7 +103,7 @@ std::span<const Commands> commandFamilies() {
         presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
         heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
         allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands(),
-        competitionCommands(),   socialCommands()};
+        competitionCommands(),   socialCommands(),     dungeonInfoCommands()};
     return families;
 }
 

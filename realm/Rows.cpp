@@ -13,7 +13,6 @@ namespace realm {
 
 namespace {
 
-constexpr Id kNobody = -1;
 constexpr int kPointsPerLevel = 10;
 // The client finds the new reports in the last two decimal digits of their column.
 constexpr int kMostNewReports = 99;
@@ -59,7 +58,7 @@ SFSArray countryRow(const World& world, const Kingdom& kingdom) {
             Long(kingdom.jewels),
             Int(0), // unused
             Int(kingdom.presentsLeft),
-            Int(0), // no helps left
+            Int(kingdom.helpsLeft),
             Int(scoreOf(kingdom)),
             Int(maxHeroLevel(kingdom)),
             Long(0),
@@ -200,8 +199,8 @@ SFSArray buildingRow(const Building& building) {
             timeText(building.jobStart),
             timeText(building.jobEnd),
             timeText(building.producingSince),
-            Long(kNobody),
-            Utf("")}; // nobody helps
+            Long(building.helper),
+            Utf(building.helperName)};
 }
 
 SFSArray buildingRows(const City& city) {

@@ -67,6 +67,7 @@ bool isPlainText(std::string_view text) {
 // Parameters: the kingdom, its alliance. Only its managers see who applied; a new alliance of a player's hears from
 // the unallied rivals first.
 SFSDataWrapper waitingList(const Call& call) {
+    passAllianceTime(call.realm.world, call.tables, call.now);
     Alliance& alliance = managedAlliance(call, call.namedKingdom());
     courtPlayersAlliance(call.realm.world, call.tables, alliance, call.now);
     return waitingListBody(call, alliance);

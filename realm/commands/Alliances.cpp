@@ -171,6 +171,7 @@ SFSDataWrapper allianceDetail(const Call& call) {
 // Any alliance of the zone shows its members; one that is gone shows none.
 SFSDataWrapper memberList(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
+    passAllianceTime(call.realm.world, call.tables, call.now);
     const Alliance* alliance = findAlliance(call.realm.world, call.params.getLong(1));
     if (!alliance || alliance->zone != kingdom.zone)
         return bodyOf(SFSArray{});
@@ -339,6 +340,7 @@ SFSDataWrapper handOver(const Call& call) {
 SFSDataWrapper ownAlliance(const Call& call) {
     enum Error { kOtherAlliance = 1 };
     Kingdom& kingdom = call.namedKingdom();
+    passAllianceTime(call.realm.world, call.tables, call.now);
     const Alliance* alliance = allianceOf(call.realm.world, kingdom.id);
     if (!alliance) {
         inviteTheUnallied(call.realm.world, call.tables, kingdom, call.now);

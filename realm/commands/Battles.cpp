@@ -6,6 +6,7 @@
 #include "realm/Call.h"
 #include "realm/CityBattles.h"
 #include "realm/Competitions.h"
+#include "realm/Dungeons.h"
 #include "realm/Heroes.h"
 #include "realm/Lands.h"
 #include "realm/Log.h"
@@ -166,10 +167,7 @@ SFSArray monsterRows(const Call& call, int dungeonType, int stage) {
         const int type = dungeon["soldier" + n];
         if (type == kNoSoldier)
             continue;
-        const int least = dungeon["min" + n];
-        const int most = dungeon["max" + n];
-        const int count = stages == 1 ? least : least + (most - least) * (stage - 1) / (stages - 1);
-        rows.add(SFSArray{Long(kMonsters), Byte(line), Byte(type), Int(count)});
+        rows.add(SFSArray{Long(kMonsters), Byte(line), Byte(type), Int(stageMonsterCount(dungeon, line, stage))});
     }
     return rows;
 }
@@ -198,6 +196,8 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     require(hasTroops(hero));
     SFSArray monsters = monsterRows(call, dungeonType, 1);
     payEntry(own, city, dungeon);
+    if (std::ranges::find(city.exploredDungeons, dungeonType) == city.exploredDungeons.end())
+        city.exploredDungeons.push_back(dungeonType);
     openBattle(hero, HeroBattle::Dungeon, dungeonType, 1);
     SFSDataWrapper answer =
         bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)), Int(kNoItem),

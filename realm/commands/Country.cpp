@@ -21,6 +21,7 @@ constexpr int kPlatformCode = 2;
 SFSDataWrapper general(const Call& call) {
     Kingdom& kingdom = call.kingdom();
     renewPresentsToGive(call.tables, kingdom, call.now);
+    renewHelpsToGive(call.tables, kingdom, call.now);
     const auto row = [&](const City& city) { return cityRow(city, call.now); };
     return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
                   Null(), // no dungeon run to resume

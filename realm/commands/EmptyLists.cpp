@@ -33,7 +33,6 @@ SFSDataWrapper ofCity(const Call& call) {
 
 constexpr Command kCommands[] = {
     {"attack.dungeon.info", ofKingdom<0>},
-    {"city.info.dungeon", ofCity<3>},
 };
 
 } // namespace

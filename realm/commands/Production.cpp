@@ -33,7 +33,10 @@ SFSDataWrapper collect(const Call& call) {
     const int bonus =
         productionBonusPermille(call.tables, call.realm.world, call.kingdom(), city, producer->type, call.now);
     require(call.params.getInt(3) == bonus);
-    const int yield = kPermille + std::clamp(bonus, 0, kMostBonusPermille);
+    // An ally's help, which the realm pays itself, comes on top of the bonus that the game has shown.
+    constexpr int kHelpBonusSetting = 79;
+    const int helped = producer->helper != -1 ? std::max(call.tables.setting(kHelpBonusSetting), 0) * 10 : 0;
+    const int yield = kPermille + std::clamp(bonus, 0, kMostBonusPermille) + helped;
     const int room = std::max(0, storageOf(call.tables, city, storageGroupOf(product)) - city.resources[product]);
     const int offered = static_cast<int>(stock) * yield / kPermille;
     const int collected = std::min(offered, room);
@@ -42,6 +45,8 @@ SFSDataWrapper collect(const Call& call) {
         producer->producingSince = until - static_cast<Time>(left / perSecond);
         city.resources[product] += collected;
     }
+    producer->helper = -1;
+    producer->helperName.clear();
     return bodyOf(buildingRow(*producer), SFSArray{Byte(product), Int(collected)}, heroRows(city));
 }
 

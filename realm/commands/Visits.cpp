@@ -1,4 +1,6 @@
-// Visits to an ally: its kingdom with the city first shown, and then any other city of it, as a visitor sees them.
+// Visits to an ally: its kingdom with the city first shown, and then any other city of it, as a visitor sees them;
+// and the help that a visitor gives at one of its production buildings.
+#include "realm/AllyBoxes.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
 #include "realm/world/Alliances.h"
@@ -53,9 +55,46 @@ SFSDataWrapper cityBrief(const Call& call) {
     return bodyOf(cityRow(*city, call.now), buildingRows(*city));
 }
 
+// Parameters: the caller's kingdom, the ally, its city shown and the building. A production building takes one help
+// until its owner next collects it; the helper is paid by the realm's table, as often a day as that allows, in the
+// city it plays.
+SFSDataWrapper help(const Call& call) {
+    enum Param { Ally = 1, CityShown, Helped };
+    enum Error { kAlreadyHelped = 1, kNoLongerAllied = 2, kNoHelpsLeft = 3 };
+    constexpr int kResourceReward = 0;
+    constexpr int kCityInContext = 3;
+    Kingdom& helper = call.namedKingdom();
+    Kingdom* ally = findKingdom(call.realm.world, call.params.getLong(Ally));
+    require(ally && ally->id != helper.id && isAlly(call, *ally), kNoLongerAllied);
+    City* city = findBy(ally->cities, &City::id, call.params.getLong(CityShown));
+    require(city != nullptr);
+    Building* building = findBy(city->buildings, &Building::id, call.params.getInt(Helped));
+    require(building && !building->busy && produceOf(call.tables, *building, call.now).perSecond > 0);
+    require(building->helper == -1, kAlreadyHelped);
+    renewHelpsToGive(call.tables, helper, call.now);
+    require(helper.helpsLeft > 0, kNoHelpsLeft);
+
+    const Id ownCityId = call.context.size() > kCityInContext ? call.context.getLong(kCityInContext) : -1;
+    City* own = findBy(helper.cities, &City::id, ownCityId);
+    if (!own && !helper.cities.empty())
+        own = &helper.cities.front();
+    require(own != nullptr);
+    SFSArray reward;
+    for (const content::Record& row : call.tables["R_AllyHelp"].records())
+        if (row["rewardKind"] == kResourceReward && row["amount"] > 0) {
+            own->resources[row["rewardId"]] += row["amount"];
+            reward = SFSArray{Int(row["rewardKind"]), Int(row["rewardId"]), Int(row["amount"])};
+        }
+    helper.helpsLeft -= 1;
+    building->helper = helper.id;
+    building->helperName = helper.name;
+    return bodyOf(std::move(reward), buildingRows(*city), countryRow(call.realm.world, helper));
+}
+
 constexpr Command kCommands[] = {
     {"country.visit", visit},
     {"city.info.brief", cityBrief},
+    {"product.help2", help},
 };
 
 } // namespace

@@ -49,7 +49,8 @@ struct Alliance {
     std::vector<AllianceMember> members; // the leader first
     std::vector<AllianceCall> applicants;
     std::vector<AllianceCall> invitations;
-    bool rivalsApplied = false; // a player's alliance hears from the unallied rivals once
+    bool rivalsApplied = false;    // a player's alliance hears from the unallied rivals once
+    std::int64_t stirredUntil = 0; // the rivals have come and gone up to this time
 
     void fields(auto& field) {
         field("id", id);
@@ -65,6 +66,7 @@ struct Alliance {
         field("applicants", applicants);
         field("invitations", invitations);
         field("rivalsApplied", rivalsApplied);
+        field("stirredUntil", stirredUntil);
     }
     bool operator==(const Alliance&) const = default;
 };

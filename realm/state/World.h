@@ -52,6 +52,8 @@ struct Building {
     Time jobStart = 0;
     Time jobEnd = 0;
     Time producingSince = 0;
+    Id helper = -1; // the ally who helped since the last collection
+    std::string helperName;
 
     void fields(auto& field) {
         field("id", id);
@@ -65,6 +67,8 @@ struct Building {
         field("jobStart", jobStart);
         field("jobEnd", jobEnd);
         field("producingSince", producingSince);
+        field("helper", helper);
+        field("helperName", helperName);
     }
     bool operator==(const Building&) const = default;
 };
@@ -151,7 +155,8 @@ struct City {
     int recruitResets = 0; // new offers bought within the period
     LandMonsters land;     // of a new land; the home city's stays cleared
     SaleSlots sales;
-    bool renamed = false; // the ruler chose its name; until then it bears the one it was founded with
+    bool renamed = false;              // the ruler chose its name; until then it bears the one it was founded with
+    std::vector<int> exploredDungeons; // the types of the dungeons that its heroes have entered
 
     void fields(auto& field) {
         field("id", id);
@@ -181,6 +186,7 @@ struct City {
         field("land", land);
         field("sales", sales);
         field("renamed", renamed);
+        field("exploredDungeons", exploredDungeons);
     }
     bool operator==(const City&) const = default;
 };
@@ -218,6 +224,8 @@ struct Kingdom {
     bool presentsSeeded = false;
     Time presentDay = 0;  // the day whose presents to give are counted
     int presentsLeft = 0; // that it may still give on that day
+    Time helpDay = 0;     // the day whose helps in allies' cities are counted
+    int helpsLeft = 0;    // in allies' cities, that it may still give on that day
     std::vector<AllyGiftGiven> allyGifts;
     std::vector<SixthLandDungeon> sixthLand; // of the land groups it has opened
     Quests quests;
@@ -259,6 +267,8 @@ struct Kingdom {
         field("presentsSeeded", presentsSeeded);
         field("presentDay", presentDay);
         field("presentsLeft", presentsLeft);
+        field("helpDay", helpDay);
+        field("helpsLeft", helpsLeft);
         field("allyGifts", allyGifts);
         field("sixthLand", sixthLand);
         field("quests", quests);

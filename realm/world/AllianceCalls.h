@@ -15,6 +15,9 @@ constexpr int kInvitationMail = 1;
 void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now);
 // A player's alliance hears once from a few rivals who stand alone.
 void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now);
+// As time passes, the managers of the rivals' alliances answer the players who applied, each after a while and by a
+// letter, and rivals apply to the players' alliances and leave them. Each runs once for all the time gone by.
+void passAllianceTime(World& world, const Tables& tables, Time now);
 // The alliance of an invitation mail, while it still invites the kingdom.
 const Alliance* invitingAlliance(const World& world, const Kingdom& kingdom, const Mail& mail);
 

@@ -36,18 +36,26 @@ void flipIn(Node* icon) {
     icon->runAction(sequence(orbit(0.15f, 0, 90), orbit(0.15f, 270, 90)));
 }
 
+// The monster's place in the line, in the icon's corner.
+void addPositionBadge(Node* icon, int number) {
+    if (Sprite* badge = addSprite(icon, "ui_classnumber.png", kAnchorCentre, {8, icon->contentHeight() - 8}, 3)) {
+        badge->setScale(0.75f);
+        UI_Common::addNumberWithValue(badge, number, kAnchorCentre, badge->contentSize().centre())->setScale(1.2f);
+    }
+}
+
 // A monster on its foot, numbered in its corner; a tap tells about the soldier.
 UI_SoldierIcon* addMonster(Node* root, SoldierType type, std::optional<int> count, int number, Point foot,
                            int priority) {
+    // An empty line has no count.
+    if (type == SoldierType::None)
+        count.reset();
     UI_SoldierIcon* icon = UI_Common::addSoldierIcon(root, type, kAnchorBottom, foot, {.count = count});
     if (!icon)
         return nullptr;
     icon->setScale(kMonsterScale);
     flipIn(icon);
-    if (Sprite* badge = addSprite(icon, "ui_classnumber.png", kAnchorCentre, {8, icon->contentHeight() - 8}, 3)) {
-        badge->setScale(0.75f);
-        UI_Common::addNumberWithValue(badge, number, kAnchorCentre, badge->contentSize().centre())->setScale(1.2f);
-    }
+    addPositionBadge(icon, number);
     UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierForDungeonMonster},
                                    {.info = ButtonInfo(static_cast<Tracked*>(icon)), .priority = priority});
     return icon;
@@ -62,31 +70,46 @@ Node* addBanner(Node* parent, std::string_view frames, float width, Point anchor
     return place(parent, banner, anchor, position, z);
 }
 
+// The monsters stand on the left, each with the range of its numbers under it; the name, the guard's level and the
+// explore button with its cost are stacked on the right, the frame growing to hold them.
 void addUnexplored(Node* root, Row dungeon, int dungeonType, int priority) {
+    constexpr float kFoot = 24;
     float x = kGap;
     float iconHeight = kIconWidth;
     for (int k = 0; k < kMonsters; ++k) {
         const int column = DungeonCol::LineSoldier + DungeonCol::LineStride * k;
-        const auto type = static_cast<SoldierType>(dungeon.getByte(column));
+        const auto type = static_cast<SoldierType>(dungeon.getUnsignedByte(column));
         const UI_SoldierIcon* icon =
-            addMonster(root, type, std::nullopt, k + 1, {x + kIconWidth * kMonsterScale / 2, 16}, priority - 1);
+            addMonster(root, type, std::nullopt, k + 1, {x + kIconWidth * kMonsterScale / 2, kFoot}, priority - 2);
         if (!icon)
             continue;
         iconHeight = icon->contentHeight();
         if (type != SoldierType::None)
             UI_Common::addLabel(root, formatText("%d-%d", dungeon.getInt(column + 1), dungeon.getInt(column + 2)),
-                                kAnchorTop, {leftOf(icon) + widthOf(icon) / 2, bottomOf(icon) - 2}, {.size = 16});
+                                kAnchorCentre, {leftOf(icon) + widthOf(icon) / 2, kFoot / 2}, {.size = 16});
         x += widthOf(icon) + kMonsterGap;
     }
     const float lineEnd = x;
-    const float frameHeight = iconHeight * kMonsterScale + 32;
+
+    // From the top down: the name's strip, the caption, then the level beside the explore button.
+    Node* strip = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", 100, kMirrored);
+    strip->setScaleY(1.5f);
+    ExLabelTTF* caption =
+        makeLabel(getStringForIPhone_DBFirst("tStringHeroLevel_ForDungeonUI"), {.size = 18, .colour = kCaptionGrey});
+    Node* levelStrip = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", 200, kMirrored);
+    UI_Button* explore = UI_Common::addNewButton(root, "tButtonTextPioneer", ButtonLook::SmallJewel, 144,
+                                                 {g_GameScene, &GameScene::selectorAttackDungeon}, kAnchorRight, {},
+                                                 {.fontSize = 20, .tag = dungeonType, .priority = priority - 2});
+    const float rowHeight = std::max(heightOf(levelStrip), explore ? heightOf(explore) : 0);
+    const float needed = kGap + heightOf(strip) + 4 + heightOf(caption) + 4 + rowHeight + kGap;
+    const float frameHeight = std::max(iconHeight * kMonsterScale + 32, needed);
     const Size frame = UI_Common::addVerticalStretchingBox(root, "ui_battle_monster_map_Popup", frameHeight);
     root->setContentSize(frame);
 
     const float stripWidth = frame.width - 16 - lineEnd;
-    Node* strip = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", stripWidth, kMirrored);
+    strip = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", stripWidth, kMirrored);
     strip->setScaleY(1.5f);
-    place(root, strip, kAnchorTopLeft, {lineEnd, frame.height - 8}, 1);
+    place(root, strip, kAnchorTopLeft, {lineEnd, frame.height - kGap}, 1);
     const float stripMiddle = bottomOf(strip) + heightOf(strip) / 2;
     UI_Common::addLabel(root, baseTable().getDungeonTypeText(dungeonType), kAnchorCentre,
                         {lineEnd + stripWidth / 2, stripMiddle + 2},
@@ -96,28 +119,21 @@ void addUnexplored(Node* root, Row dungeon, int dungeonType, int priority) {
                          .align = Align::Centre,
                          .shrinkToFit = true});
 
-    const Node* caption =
-        UI_Common::addLabel(root, getStringForIPhone_DBFirst("tStringHeroLevel_ForDungeonUI"), kAnchorTop,
-                            {lineEnd + stripWidth / 2, bottomOf(strip) - 4}, {.size = 18, .colour = kCaptionGrey});
-    Node* levelStrip = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", 200, kMirrored);
-    place(root, levelStrip, kAnchorTop, {lineEnd + stripWidth / 2, bottomOf(caption)}, 1);
+    const float rowMiddle = bottomOf(strip) - 4 - heightOf(caption) - 4 - rowHeight / 2;
+    place(root, levelStrip, kAnchorLeft, {lineEnd, rowMiddle}, 1);
+    place(root, caption, kAnchorBottom, {lineEnd + widthOf(levelStrip) / 2, topOf(levelStrip) + 4}, 1);
     UI_Common::addNumberWithString(root,
                                    formatText("%d-%d", levelOf(dungeon.getInt(DungeonCol::MinLevelCode)),
                                               levelOf(dungeon.getInt(DungeonCol::MaxLevelCode))),
-                                   kAnchorCentre,
-                                   {lineEnd + stripWidth / 2, bottomOf(levelStrip) + heightOf(levelStrip) / 2});
-
-    UI_Button* explore = UI_Common::addNewButton(root, "tButtonTextPioneer", ButtonLook::SmallJewel, 144,
-                                                 {g_GameScene, &GameScene::selectorAttackDungeon}, kAnchorTopRight,
-                                                 {lineEnd + stripWidth, bottomOf(levelStrip) - 8},
-                                                 {.fontSize = 20, .tag = dungeonType, .priority = priority - 1});
+                                   kAnchorCentre, {lineEnd + widthOf(levelStrip) / 2, rowMiddle});
     if (explore) {
+        explore->setPosition({lineEnd + stripWidth, rowMiddle});
         explore->setEnabled(!UI_MonsterInfoInMonsterMap::isDungeonLock(dungeonType));
         const int jewels = dungeon.getInt(DungeonCol::Jewels);
         auto* cost = jewels > 0 ? UI_ProductionCostResource::allocUI_ProductionCostResource(Resource::Jewel, jewels)
                                 : UI_ProductionCostResource::allocUI_ProductionCostResource(
                                       Resource::Gold, dungeon.getInt(DungeonCol::Gold));
-        place(root, cost, kAnchorRight, {leftOf(explore) - 8, bottomOf(explore) + heightOf(explore) / 2}, 1);
+        place(root, cost, kAnchorRight, {leftOf(explore) - 8, rowMiddle}, 1);
     }
 }
 
@@ -146,7 +162,7 @@ void addExplored(Node* root, Row dungeon, int dungeonType, const OM_CityInfoDung
         UI_Common::addLabel(root, low == high ? formatText("%d", low) : formatText("%d-%d", low, high), kAnchorCentre,
                             {cardCentre, (bottomOf(blue) + bottomOf(card)) / 2}, {.size = 36});
         UI_Common::addHelpButtonOnNode(card, {g_CurrentScene, &OrrimundLayer::showHelpForNewDungeonUI},
-                                       {.clickHelpID = HeroLevelHelp, .tag = HeroLevelHelp, .priority = priority - 1});
+                                       {.clickHelpID = HeroLevelHelp, .tag = HeroLevelHelp, .priority = priority - 2});
     }
 
     // What it yields: a grade row of stars for each grade, and the equipment levels.
@@ -196,7 +212,7 @@ void addExplored(Node* root, Row dungeon, int dungeonType, const OM_CityInfoDung
         plateTop = bottomOf(plate) - 8;
     }
     UI_Common::addHelpButtonOnNode(rewards, {g_CurrentScene, &OrrimundLayer::showHelpForNewDungeonUI},
-                                   {.clickHelpID = RewardHelp, .tag = RewardHelp, .priority = priority - 1});
+                                   {.clickHelpID = RewardHelp, .tag = RewardHelp, .priority = priority - 2});
 
     // The monsters of a stage, with the stage selector.
     const float monstersLeft = rightOf(rewards) + kGap;
@@ -204,16 +220,16 @@ void addExplored(Node* root, Row dungeon, int dungeonType, const OM_CityInfoDung
         UI_Common::makeHorizonBox("insertpopup2", std::max(frame.width - kGap - monstersLeft, 200.0f), kMirrored);
     place(root, monsters, kAnchorBottomLeft, {monstersLeft, kGap}, 1);
     UI_Common::addHelpButtonOnNode(monsters, {g_CurrentScene, &OrrimundLayer::showHelpForNewDungeonUI},
-                                   {.clickHelpID = MonsterHelp, .tag = MonsterHelp, .priority = priority - 1});
+                                   {.clickHelpID = MonsterHelp, .tag = MonsterHelp, .priority = priority - 2});
     const float middle = frame.height / 2;
     const float selectorX = monstersLeft + 30;
     if (UI_Button* up = UI_Common::addButton(root, "ui_territory_rotateBtn",
                                              {g_GameScene, &OrrimundLayer::selectorChangeDungeonStageUp}, kAnchorCentre,
-                                             {selectorX, middle + 41}, {.priority = priority - 1}))
+                                             {selectorX, middle + 41}, {.priority = priority - 2}))
         up->setRotation(90);
     if (UI_Button* down = UI_Common::addButton(root, "ui_territory_rotateBtn",
                                                {g_GameScene, &OrrimundLayer::selectorChangeDungeonStageDown},
-                                               kAnchorCentre, {selectorX, middle - 41}, {.priority = priority - 1}))
+                                               kAnchorCentre, {selectorX, middle - 41}, {.priority = priority - 2}))
         down->setRotation(-90);
     UI_Common::addLabel(root, "1", kAnchorCentre, {selectorX, middle}, {.size = 26})->setTag(kStageLabelTag);
 
@@ -227,7 +243,7 @@ void addExplored(Node* root, Row dungeon, int dungeonType, const OM_CityInfoDung
     for (int k = 0; k < kMonsters; ++k) {
         const OM_CityInfoDungeon::MonsterLine& line = record.stages[0][static_cast<std::size_t>(k)];
         UI_SoldierIcon* icon = addMonster(root, line.type, line.count, k + 1,
-                                          {x + kIconWidth * kMonsterScale / 2, bottomOf(monsters)}, priority - 1);
+                                          {x + kIconWidth * kMonsterScale / 2, bottomOf(monsters)}, priority - 2);
         if (!icon)
             continue;
         icon->setTag(kFirstMonsterTag + k);
@@ -283,7 +299,9 @@ void UI_HelpSimpleDesc::refreshDungeonMonsterInfoWithMode(int up) {
         const OM_CityInfoDungeon::MonsterLine line =
             known ? record->stages[static_cast<std::size_t>(info.stage)][static_cast<std::size_t>(k)]
                   : OM_CityInfoDungeon::MonsterLine{SoldierType::None, -1};
-        icon->refresh(line.type, {.count = line.count});
+        icon->refresh(line.type,
+                      {.count = line.type == SoldierType::None ? std::nullopt : std::optional<int>(line.count)});
+        addPositionBadge(icon, k + 1);
         flipIn(icon);
     }
 }

@@ -386,7 +386,7 @@ void UI_SetTroopsContents_SoldierUnit::addStatStrip(float y) {
     Node* strip = place(this, makeNode({right - x, height}), kAnchorBottomLeft, {x, y}, 3);
     UI_Common::addHelpButtonOnNode(strip,
                                    {g_CurrentScene, &OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode},
-                                   {.info = this, .priority = TouchPriority::PopupButton - 1});
+                                   {.info = this, .priority = TouchPriority::Default});
 }
 
 void UI_SetTroopsContents_SoldierUnit::rewriteStats() {

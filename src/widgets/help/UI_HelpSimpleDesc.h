@@ -55,7 +55,8 @@ public:
 
     // --- A dungeon's guards and spoils (UI_HelpSimpleDesc_Dungeon.cpp) ---
     static constexpr int kDungeonFrameTag = 1000;
-    // Null without the dungeon's row or a current city. Its buttons take touches just before the bubble.
+    // Null without the dungeon's row or a current city. Its buttons take touches before the bubble and the item
+    // that covers its box.
     static Node* makeDungeonInfoFrame(int dungeonType, int priority);
     // One stage up (nonzero) or down, for an explored dungeon.
     void refreshDungeonMonsterInfoWithMode(int up);
