@@ -523,6 +523,9 @@ public:
     void showRecommendQuestDetail();
     bool showQuestDetailForNewTutorial(OM_Quest* quest);
     void hideQuestDetail();
+    // After an answer replaced the daily quests: the open detail shows the new record of its quest, or closes when
+    // the quest is gone.
+    void refreshQuestDetailForReplacedDailyQuests();
     void showFocusForQuestDetail();
     void doScriptForQuestDetail();
 

@@ -50,11 +50,12 @@ public:
                                      .body = {Long("country"), List("progress")},
                                      .errors = {{kAnyError, Show::Nothing}}};
 
-    // The list's records are replaced, so an open quest popup is shown again from the new ones.
+    // The list's records are replaced, so an open quest popup and an open detail are shown again from the new ones.
     static int doBodyAction(const Answer& answer) {
         g_Country->setQuest(answer.rows(0), kDailyQuestList, true);
         if (!g_GameScene)
             return 0;
+        g_GameScene->refreshQuestDetailForReplacedDailyQuests();
         g_GameScene->refreshQuestBadge();
         if (isFullPopupOpen(FullPopupKind::Quest))
             g_GameScene->refreshQuestInfo(kShownCategory);

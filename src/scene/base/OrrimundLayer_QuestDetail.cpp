@@ -48,6 +48,16 @@ bool OrrimundLayer::showQuestDetailForNewTutorial(OM_Quest* quest) {
 }
 
 // A chapter that fell due behind the quest's detail starts now.
+void OrrimundLayer::refreshQuestDetailForReplacedDailyQuests() {
+    const UI_QuestDetailPopup* shown = questDetail_.get();
+    if (!shown || !shown->isDailyQuest() || !g_Country)
+        return;
+    if (OM_Quest* quest = g_Country->getDailyQuest(shown->getQuestID()); quest && quest->isOpened())
+        showQuestDetail(quest, shown->getCategory());
+    else
+        hideQuestDetail();
+}
+
 void OrrimundLayer::hideQuestDetail() {
     if (!questDetail_.hide())
         return;

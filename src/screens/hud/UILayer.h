@@ -443,7 +443,6 @@ public:
     void refreshPemiumPointInfo();
     void refreshFullPopupSellPremiumHero();
     void refreshFullPopupManageHero(int page);
-    void goBackManageHero(HeroPopupMode mode, int page, int slot, OM_BuildingOfCity* building, OM_HeroOfCity* hero);
     void refreshHeroListOfManageHeroPopup(int64_t heroId);
     void refreshFullPopupManageHeroForTimeDungeon();
     void refreshHeroBattleType();
@@ -473,7 +472,6 @@ public:
     void refreshDungeonCompetitionInfoWithDungeonType(int dungeonType);
     void refreshNewLandMenuFullPopupBattle();
     void refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold);
-    void refreshMonsterInfoFullPopupBattle();
     void refreshFullPopupReport(int part);
 
     // --- Announcements ---

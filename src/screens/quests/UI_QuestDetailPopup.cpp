@@ -137,6 +137,9 @@ void UI_QuestDetailPopup::initUI_QuestDetailPopup(OM_Quest* quest, int category)
     if (!initWithColor(kDialogDim, TouchPriority::Dialog))
         return;
     quest_ = quest;
+    questId_ = quest ? quest->id : -1;
+    daily_ = quest && quest->daily;
+    category_ = category;
 
     Node* frame = makeNode();
     const Size box = UI_Common::addVerticalStretchingBox(frame, "ui_varyPop_back", kFrameHeight + g_nFontHeight_24);

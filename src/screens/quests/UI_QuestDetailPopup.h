@@ -32,6 +32,11 @@ public:
     Point getFocusQuestClaimButtonPosition() const;
     Size getFocusQuestClaimButtonSize() const;
 
+    // What it was opened for, which outlives the record when an answer replaces the quest list.
+    int getQuestID() const { return questId_; }
+    bool isDailyQuest() const { return daily_; }
+    int getCategory() const { return category_; }
+
     void moveClippingRect(Point offset) override;
     void selectorClose();
     void selectorClaim();
@@ -55,4 +60,7 @@ private:
     Weak<UI_Button> closeButton_;
     Weak<Node> frame_;
     Weak<Node> rewardBox_;
+    int questId_ = -1;
+    bool daily_ = false;
+    int category_ = -1;
 };
