@@ -38,8 +38,8 @@ void UI_HeroCardInfo::selectorChangeHeroName() {
     GameScene* scene = g_GameScene;
     if (!hero || !scene)
         return;
-    auto* content = UI_ChangeName::allocUI_ChangeName(NameKind::Hero, setting(Setting::HeroRenameJewelCost),
-                                                      setting(Setting::MaxHeroNameLength), hero->getName());
+    auto* content = UI_ChangeName::allocUI_ChangeName(NameKind::Hero, kNoNameIcon, setting(Setting::MaxHeroNameLength),
+                                                      hero->getName());
     UI_ConfirmWithTitle* confirmation = scene->showConfirmWithTitle(
         getStringForIPhone_DBFirst("tST_20150421_001"), content, {this, &UI_HeroCardInfo::sendChangeHeroName},
         {this, &UI_HeroCardInfo::selectorCloseConfirm});

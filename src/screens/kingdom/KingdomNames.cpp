@@ -47,14 +47,12 @@ void showAlertOnScene(const std::string& text) {
 
 } // namespace
 
-void KingdomPane::openRename(NameKind kind, std::string_view currentName, MenuHandler send) {
+void KingdomPane::openRename(NameKind kind, int iconType, std::string_view currentName, MenuHandler send) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
     const NameRules& rules = rulesOf(kind);
-    const int longest = setting(rules.longest);
-    const int cost = UI_ChangeName::isDefaultName(kind, longest, currentName) ? 0 : setting(Setting::RenameJewelCost);
-    auto* content = UI_ChangeName::allocUI_ChangeName(kind, cost, longest, currentName);
+    auto* content = UI_ChangeName::allocUI_ChangeName(kind, iconType, setting(rules.longest), currentName);
     const std::string title = getStringForIPhone(rules.titleKey);
     content->setHint(formatText("%s(%s)", title, getStringForIPhone("kStringNewHeroName")));
     UI_ConfirmWithTitle* confirmation =
@@ -94,7 +92,8 @@ std::optional<std::string> KingdomPane::checkedName(std::string_view currentName
 
 void UI_KingdomInformation::selectorChangeKingdomName() {
     if (g_Country)
-        openRename(NameKind::Kingdom, g_Country->name, {this, &UI_KingdomInformation::sendChangeName});
+        openRename(NameKind::Kingdom, g_Country->countryType, g_Country->name,
+                   {this, &UI_KingdomInformation::sendChangeName});
 }
 
 void UI_KingdomInformation::sendChangeName() {
@@ -111,7 +110,8 @@ SFSArray UI_KingdomInformation::getAddParams(int cost) const {
 
 void UI_KingdomInformationCityUnit::selectorChangeCityName() {
     if (city_)
-        openRename(NameKind::City, city_->name, {this, &UI_KingdomInformationCityUnit::sendChangeName});
+        openRename(NameKind::City, static_cast<int>(city_->cityType), city_->name,
+                   {this, &UI_KingdomInformationCityUnit::sendChangeName});
 }
 
 void UI_KingdomInformationCityUnit::sendChangeName() {

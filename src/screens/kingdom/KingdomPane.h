@@ -36,7 +36,8 @@ protected:
     void selectorCloseConfirm();
 
     // Opens the confirmation that asks for a new kingdom or city name.
-    void openRename(NameKind kind, std::string_view currentName, MenuHandler send);
+    // The icon is the city's land or the kingdom's country type.
+    void openRename(NameKind kind, int iconType, std::string_view currentName, MenuHandler send);
     // The jewels that the rename on hand costs.
     int renameCost() const;
     // The typed name once it passes the checks, or none after the alert that says why, or the jewel shop.

@@ -1,5 +1,6 @@
 // The rename confirmations of the kingdom information against the practice realm: what they refuse before asking,
 // and the price they offer.
+#include "engine/Director.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -23,11 +24,19 @@ protected:
     }
 
     realm::Kingdom& kingdom() { return game.host().realm().world.accounts.front().kingdoms.front(); }
+    // What the open confirmation asks beside its button; none for a free change.
+    static std::optional<int> shownCost() {
+        for (Node* node : director().runningScene()->descendants())
+            if (const auto* content = dynamic_cast<UI_ChangeName*>(node))
+                if (const auto cost = content->confirmJewelCost())
+                    return cost->jewels;
+        return std::nullopt;
+    }
 
     // Opens the confirmation beside the name, types and confirms.
     void rename(std::string_view current, std::string_view title, std::string_view typed) {
         game.play("tap tStringEdit beside \"" + std::string(current) + "\"\nuntil " + std::string(title) +
-                  "\nwait 1\ntap-field \"Current name\"\ntype \"" + std::string(typed) + "\"\ntap tButtonTextConfirm");
+                  "\nwait 1\ntap-field tStringNew\ntype \"" + std::string(typed) + "\"\ntap tButtonTextConfirm");
     }
     void closeAlertAndDialog(std::string_view title) {
         game.play("tap tButtonTextClose\nwait 1\ntap-picture ui_varyPop_closeBtn beside " + std::string(title) +
@@ -39,8 +48,9 @@ protected:
 
 TEST_F(KingdomRename, TheFirstChangeOfAGivenNameIsFreeAndTheNextIsPaid) {
     const int jewels = kingdom().jewels;
-    game.play("tap tStringEdit beside \"Greywater\"\nuntil tConfirmTitleForChangeKingdomName\nwait 1\n"
-              "expect-no \"50 jewels\"\ntap-field \"Current name\"\ntype \"  Nightfall \"\ntap tButtonTextConfirm\n"
+    game.play("tap tStringEdit beside \"Greywater\"\nuntil tConfirmTitleForChangeKingdomName\nwait 1");
+    EXPECT_EQ(shownCost(), std::nullopt) << "the given name is changed for nothing";
+    game.play("tap-field tStringNew\ntype \"  Nightfall \"\ntap tButtonTextConfirm\n"
               "until-sent country.name\nuntil \"Nightfall\"\nwait 2");
     EXPECT_EQ(kingdom().name, "Nightfall") << "without the blanks";
     EXPECT_EQ(kingdom().jewels, jewels);
@@ -50,8 +60,8 @@ TEST_F(KingdomRename, TheFirstChangeOfAGivenNameIsFreeAndTheNextIsPaid) {
     closeAlertAndDialog("tConfirmTitleForChangeKingdomName");
     EXPECT_EQ(kingdom().name, "Nightfall") << "a change of case is no new name";
 
-    game.play("tap tStringEdit beside \"Nightfall\"\nuntil tConfirmTitleForChangeKingdomName\nwait 1\n"
-              "expect \"50 jewels\"");
+    game.play("tap tStringEdit beside \"Nightfall\"\nuntil tConfirmTitleForChangeKingdomName\nwait 1");
+    EXPECT_EQ(shownCost(), 50) << "and then for the settings' jewels";
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 

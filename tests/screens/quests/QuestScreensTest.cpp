@@ -135,4 +135,39 @@ TEST_F(QuestScreens, ReadingADetailClearsItsMarksOnce) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+// The answer to a daily quest's progress replaces the records: an open detail follows its quest to the new record,
+// whose claim then still reaches the realm, and closes when the quest is no longer among them.
+TEST_F(QuestScreens, ADetailFollowsItsDailyQuestWhenTheListIsReplaced) {
+    const auto shownDetail = [] {
+        UI_QuestDetailPopup* shown = nullptr;
+        for (Node* node : director().runningScene()->descendants())
+            shown = shown ? shown : dynamic_cast<UI_QuestDetailPopup*>(node);
+        return shown;
+    };
+    OM_QuestHeader* daily = g_Country->getQuestHeader(kDailyList);
+    ASSERT_TRUE(daily && daily->count() > 0);
+    const int id = daily->at(0)->id;
+    g_GameScene->showQuestDetail(daily->at(0), kDailyList);
+    game.wait(0.5);
+    ASSERT_TRUE(shownDetail());
+    const Weak<UI_QuestDetailPopup> before = shownDetail();
+    const Weak<OM_Quest> record = daily->at(0);
+
+    SFSArray progress;
+    progress.add(SFSArray{Int(id), Int(0)});
+    g_GameScene->sendQuestAchievement(progress, {});
+    game.play("until-sent quest.daily.achieve\nwait 1");
+    ASSERT_TRUE(shownDetail());
+    EXPECT_FALSE(record) << "the answer replaced the records";
+    EXPECT_FALSE(before) << "made anew from the new record";
+    EXPECT_EQ(shownDetail()->getQuestID(), id);
+    EXPECT_NE(g_Country->getDailyQuest(id), nullptr);
+
+    g_Country->getQuestHeader(kDailyList)->freeList();
+    g_GameScene->refreshQuestDetailForReplacedDailyQuests();
+    game.wait(0.5);
+    EXPECT_FALSE(shownDetail()) << "the quest is gone";
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 } // namespace
