@@ -39,7 +39,7 @@ TEST(Loopback, TheGameLogsInOverRealSocketsAndHttp) {
         nativeStep(1.0f / 30);
         host.poll();
     };
-    EXPECT_TRUE(pump(frame, [] { return g_Country && g_Country->name == "Avenmoor"; }));
+    EXPECT_TRUE(pump(frame, [] { return g_Country && g_Country->name == "Avenmoor Wealds"; }));
     nativeShutdown();
 
     using std::filesystem::perms;

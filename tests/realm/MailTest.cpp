@@ -62,10 +62,13 @@ protected:
 TEST_F(RealmMail, EachNewKingdomOfAZoneStartsWithANameOfItsOwn) {
     Client third{world, "device-of-a-third-ruler-9"};
     third.logIn();
-    EXPECT_EQ(player.kingdom().name, "Avenmoor");
+    EXPECT_EQ(player.kingdom().name, "Avenmoor Wealds");
     EXPECT_FALSE(third.kingdom().name.empty());
     EXPECT_NE(third.kingdom().name, player.kingdom().name);
     EXPECT_NE(third.city().name, player.city().name);
+    const Reply sent = letter(third, player.kingdom().name);
+    ASSERT_EQ(sent.error(), 0) << "a given name, past the longest a ruler may choose, can still be written to";
+    EXPECT_EQ(sent.body().getLong(0), player.kingdomId);
 }
 
 TEST_F(RealmMail, ALetterByNameReachesARivalsBox) {
@@ -253,7 +256,7 @@ TEST_F(RealmBattleMail, ACityBattleLeavesOneReportForEachSideWithItsLog) {
     EXPECT_EQ(defenderRow.getInt(6), mail::DefenseLost);
     EXPECT_EQ(attackerRow.getInt(5), 1) << "it has a log";
     EXPECT_EQ(attackerRow.getUtfString(2), "20270115080000");
-    EXPECT_THAT(defenderRow.getUtfString(8), testing::StartsWith("Avenmoor|Morrow/dale|"))
+    EXPECT_THAT(defenderRow.getUtfString(8), testing::StartsWith("Avenmoor Wealds|Morrow/dale|"))
         << "a name cannot shift the title's fields";
     EXPECT_EQ(newMail(rival, mail::Reports), 1);
     EXPECT_EQ(defenderRow.getInt(7), 10 * mail::RevengeOffered + 1) << "new, and offering a revenge";

@@ -1,4 +1,5 @@
 #include "realm/Call.h"
+#include "realm/Heroes.h"
 #include "tests/realm/Client.h"
 
 #include <filesystem>
@@ -32,6 +33,10 @@ struct Fixture {
 
 TEST(RealmNames, RefusedNamesChangeNothing) {
     Fixture game;
+    // Names the rulers chose already, so that each change is paid.
+    game.player.kingdom().name = "Greymoor";
+    game.player.city().name = "Lowfield";
+    game.neighbour.kingdom().name = "Ashmark";
     ASSERT_FALSE(game.world.world.rivals.empty());
     const std::string rival = game.world.world.rivals.front().name;
     const std::string neighbour = game.neighbour.kingdom().name;
@@ -97,11 +102,23 @@ TEST(RealmNames, OnlyTheFirstChangeOfAGivenNameIsFree) {
     EXPECT_EQ(game.renameKingdom("Nightfall", 0).error(), 2);
 }
 
-TEST(RealmNames, ANameWithinTheLimitsIsChosenAlreadyAndCosts) {
+TEST(RealmNames, ANewKingdomsOwnNamesChangeForNothingOnce) {
     Fixture game;
     const int jewels = game.player.kingdom().jewels;
-    ASSERT_LE(static_cast<int>(game.player.city().name.size()), kLongest) << "the seed gives short names";
-    EXPECT_EQ(game.renameCity(game.player.cityId, "Lowbridge", 0).error(), 2);
+    ASSERT_GT(utf16Length(game.player.kingdom().name), kLongest) << "the seed gives names past the longest";
+    ASSERT_GT(utf16Length(game.player.city().name), kLongest);
+    ASSERT_EQ(game.renameKingdom("Nightfall", 0).error(), 0);
+    ASSERT_EQ(game.renameCity(game.player.cityId, "Lowbridge", 0).error(), 0);
+    EXPECT_EQ(game.player.kingdom().jewels, jewels);
+    EXPECT_EQ(game.renameCity(game.player.cityId, "Gd", 0).error(), 2) << "the second change is paid";
+    EXPECT_EQ(game.player.city().name, "Lowbridge");
+}
+
+TEST(RealmNames, ANameWithinTheLimitsIsChosenAlreadyAndCosts) {
+    Fixture game;
+    game.player.city().name = "Lowbridge"; // within the limits, it counts as chosen
+    const int jewels = game.player.kingdom().jewels;
+    EXPECT_EQ(game.renameCity(game.player.cityId, "Highbridge", 0).error(), 2);
     const Reply renamed = game.renameCity(game.player.cityId, std::string(kLongest, 'c'), kRenameCost);
     ASSERT_EQ(renamed.error(), 0);
     EXPECT_EQ(renamed.body().getRows(1)[0].getUtfString(1), std::string(kLongest, 'c'));

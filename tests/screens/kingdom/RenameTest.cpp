@@ -67,19 +67,24 @@ TEST_F(KingdomRename, TheFirstChangeOfAGivenNameIsFreeAndTheNextIsPaid) {
 
 TEST_F(KingdomRename, ACityNameIsBoundedByTheCitysOwnLimits) {
     const std::string city = g_Country->cities->validCities().front()->name;
-    // The field takes no more than the longest, so only the shortest and the current name are left to refuse.
-    for (const auto& [typed, refusal] : {std::pair("L", "tErrorMsg_20"), std::pair(city.c_str(), "tErrorMsg_18")}) {
-        rename(city, "tConfirmTitleForChangeCityName", typed);
-        game.play(std::string("until ") + refusal);
-        closeAlertAndDialog("tConfirmTitleForChangeCityName");
-    }
+    ASSERT_GT(city.size(), 14u) << "the realm's first name is past the longest";
+    rename(city, "tConfirmTitleForChangeCityName", "L");
+    game.play("until tErrorMsg_20");
+    closeAlertAndDialog("tConfirmTitleForChangeCityName");
     EXPECT_EQ(kingdom().cities.front().name, city);
 
+    // The field takes no more than the longest, so only the shortest and the current name are left to refuse.
     const int jewels = kingdom().jewels;
-    rename(city, "tConfirmTitleForChangeCityName", std::string(14, 'l'));
-    game.play("until-sent city.name\nuntil \"llllllllllllll\"\nwait 2");
-    EXPECT_EQ(kingdom().cities.front().name, std::string(14, 'l')) << "as long as the longest";
-    EXPECT_EQ(kingdom().jewels, jewels - 50) << "the realm's first name was within the limits";
+    const std::string longest(14, 'l');
+    rename(city, "tConfirmTitleForChangeCityName", longest);
+    game.play("until-sent city.name\nuntil \"" + longest + "\"\nwait 2");
+    EXPECT_EQ(kingdom().cities.front().name, longest) << "as long as the longest";
+    EXPECT_EQ(kingdom().jewels, jewels) << "the realm's first name changes for nothing";
+
+    rename(longest, "tConfirmTitleForChangeCityName", std::string(14, 'L'));
+    game.play("until tErrorMsg_18");
+    closeAlertAndDialog("tConfirmTitleForChangeCityName");
+    EXPECT_EQ(kingdom().cities.front().name, longest);
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
