@@ -2,6 +2,7 @@
 // are read from the alliance's own members, never from what the game believes.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
@@ -29,37 +30,6 @@ Alliance& managedAlliance(const Call& call, const Kingdom& kingdom) {
 
 SFSDataWrapper waitingListBody(const Call& call, const Alliance& alliance) {
     return bodyOf(applicantRows(call.realm.world, alliance, call.now));
-}
-
-// A description as the game counts it: without tabs or written line breaks, nor spaces at either end.
-std::string cleanedDescription(std::string_view text) {
-    std::string result;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\t')
-            continue;
-        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
-            ++at;
-            continue;
-        }
-        result += text[at];
-    }
-    const auto first = result.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : result.substr(first, result.find_last_not_of(' ') - first + 1);
-}
-
-// Printable UTF-8: no control characters, no broken sequences.
-bool isPlainText(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (length == 0 || (length == 1 && (lead < 0x20 || lead == 0x7F)) || at + length > text.size())
-            return false;
-        for (int n = 1; n < length; ++n)
-            if ((static_cast<unsigned char>(text[at + n]) >> 6) != 2)
-                return false;
-        at += static_cast<std::size_t>(length);
-    }
-    return true;
 }
 
 // --- The waiting list ---
@@ -120,7 +90,7 @@ SFSDataWrapper invite(const Call& call) {
 // Parameters: the kingdom, its alliance, the new description; a single space stands for none.
 SFSDataWrapper describe(const Call& call) {
     Alliance& alliance = managedAlliance(call, call.namedKingdom());
-    const std::string description = cleanedDescription(call.params.getUtfString(kOther));
+    const std::string description = cleanedText(call.params.getUtfString(kOther));
     require(std::ssize(description) <= call.tables.setting(kMaxDescriptionBytes) && isPlainText(description));
     alliance.description = description;
     // The game refreshes the detail it holds from a row without the leader.

@@ -3,6 +3,7 @@
 #include "realm/world/Alliances.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/TypedText.h"
 #include "realm/world/AllianceCalls.h"
 
 #include <algorithm>
@@ -25,38 +26,6 @@ enum AllianceSetting {
 
 constexpr int kMostPresents = 5;
 constexpr Time kHour = 3600;
-
-// What the game strips from a typed name or description before it counts its bytes: tabs, and the two characters
-// of a written line break.
-std::string cleaned(std::string_view text) {
-    std::string result;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\t')
-            continue;
-        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
-            ++at;
-            continue;
-        }
-        result += text[at];
-    }
-    const auto first = result.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : result.substr(first, result.find_last_not_of(' ') - first + 1);
-}
-
-// Printable UTF-8: no control characters, no broken sequences.
-bool isPlainText(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (length == 0 || (length == 1 && (lead < 0x20 || lead == 0x7F)) || at + length > text.size())
-            return false;
-        for (int n = 1; n < length; ++n)
-            if ((static_cast<unsigned char>(text[at + n]) >> 6) != 2)
-                return false;
-        at += static_cast<std::size_t>(length);
-    }
-    return true;
-}
 
 std::string folded(std::string_view text) {
     std::string result(text);
@@ -147,7 +116,7 @@ SFSDataWrapper allianceList(const Call& call) {
 // Parameters: the kingdom, a part of the name, 0. The part is bounded as a name is.
 SFSDataWrapper allianceSearch(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
-    const std::string part = cleaned(call.params.getUtfString(1));
+    const std::string part = cleanedText(call.params.getUtfString(1));
     require(std::ssize(part) >= setting(call, kMinNameBytes) && std::ssize(part) <= setting(call, kMaxNameBytes));
     SFSArray rows;
     for (const Alliance* alliance : rankedAlliances(call, kingdom.zone))
@@ -243,14 +212,14 @@ SFSDataWrapper create(const Call& call) {
     const int price = setting(call, kCreationGold);
     require(city->resources[resource::Gold] >= price, kShortOfGold);
 
-    const std::string name = cleaned(call.params.getUtfString(1));
+    const std::string name = cleanedText(call.params.getUtfString(1));
     require(std::ssize(name) >= setting(call, kMinNameBytes) && std::ssize(name) <= setting(call, kMaxNameBytes) &&
                 isPlainText(name),
             kForbiddenName);
     const bool taken = std::ranges::any_of(call.realm.world.allianceBook.alliances,
                                            [&](const Alliance& other) { return folded(other.name) == folded(name); });
     require(!taken, kNameTaken);
-    const std::string description = cleaned(call.params.getUtfString(2));
+    const std::string description = cleanedText(call.params.getUtfString(2));
     require(std::ssize(description) <= setting(call, kMaxDescriptionBytes) && isPlainText(description));
 
     city->resources[resource::Gold] -= price;

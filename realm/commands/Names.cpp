@@ -4,6 +4,7 @@
 #include "realm/Costs.h"
 #include "realm/Heroes.h"
 #include "realm/Rows.h"
+#include "realm/TypedText.h"
 
 #include <algorithm>
 
@@ -32,17 +33,10 @@ std::string upperCased(std::string_view text) {
     return upper;
 }
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // The name as the ruler typed it, once it passes the rules; a name that it bears already is no new name.
 std::string newName(const Call& call, const NameRules& rules, std::string_view current, int parameter) {
     const std::optional<std::string> name =
-        acceptableName(trimmed(call.params.getUtfString(parameter)), call.tables.setting(rules.shortestSetting),
+        acceptableName(trimmedBlanks(call.params.getUtfString(parameter)), call.tables.setting(rules.shortestSetting),
                        call.tables.setting(rules.longestSetting));
     require(name && upperCased(*name) != upperCased(current), kBadName);
     return *name;

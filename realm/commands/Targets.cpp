@@ -2,6 +2,7 @@
 // kingdom by id and the attacker named in a report for a revenge.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/Rivals.h"
 
@@ -168,7 +169,7 @@ SFSDataWrapper kingdomsByName(const Call& call) {
     constexpr int kShortestSetting = 28;
     constexpr int kLongestSetting = 27;
     call.city();
-    const std::string name = call.params.getUtfString(Name);
+    const std::string name = trimmedBlanks(call.params.getUtfString(Name));
     require(std::ssize(name) >= call.tables.setting(kShortestSetting) &&
             std::ssize(name) <= call.tables.setting(kLongestSetting) + 1);
     const auto folded = [](std::string text) {

@@ -126,8 +126,8 @@ public:
                                            Point position, const ButtonOptions& options = {});
     static UI_Button* addFocusButton(Node* parent, std::string_view prefix, Size size, MenuHandler handler,
                                      Point anchor, Point position, const ButtonOptions& options = {});
-    // An arrow that runs the first handler when folded, and otherwise is turned and runs the second.
-    static UI_Button* addFoldExpandButton(Node* parent, bool folded, MenuHandler whenFolded, MenuHandler whenExpanded,
+    // An arrow that folds an expanded row, or, turned a quarter, expands a folded one.
+    static UI_Button* addFoldExpandButton(Node* parent, bool expanded, MenuHandler fold, MenuHandler expand,
                                           Point position);
     // Makes the whole node tappable, without a picture or a click.
     static ExMenuItem* addTapArea(Node* node, MenuHandler handler, const ButtonOptions& options = {}, int z = 0);

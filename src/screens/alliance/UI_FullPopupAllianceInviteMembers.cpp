@@ -12,6 +12,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -216,13 +217,17 @@ void UI_FullPopupAllianceInviteMembers::setPage(bool first) {
     }
     ExClippingScrollLayer* list = scrollList_.get();
 
-    // The first kingdom found is the lowest row; a kingdom found alone shows its cities.
+    // The first kingdom found is the lowest row; a kingdom found alone shows its cities. No more rows than the
+    // battle list has cells, however many the answer brought.
+    const int cells = setting(Setting::TargetListSize);
     int rows = 0;
     float y = 0;
     if (OM_CountryHeader* kingdoms = foundKingdoms()) {
         if (kingdoms->count() == 1)
             kingdoms->getFirstNode()->citiesExpanded = true;
         for (OM_Country& kingdom : *kingdoms) {
+            if (cells > 0 && rows == cells)
+                break;
             Unit* row =
                 Unit::allocUI_KingdomUnitForAlliance(this, rows == 0, &kingdom, UI_KingdomCityUnit::kWaitingListMode);
             place(list, row, kAnchorBottom, {clip.width / 2, y});
@@ -268,7 +273,7 @@ void UI_FullPopupAllianceInviteMembers::changedTextField(UI_TextField* field) {
 }
 
 void UI_FullPopupAllianceInviteMembers::selectorSearchByName() {
-    typedName_ = getData();
+    typedName_ = UI_CreateAllianceContents::cleaned(getData());
     GameScene* scene = g_GameScene;
     if (!scene)
         return;

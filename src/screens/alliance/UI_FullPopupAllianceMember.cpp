@@ -85,6 +85,8 @@ void UI_FullPopupAllianceMember::initPage() {
 }
 
 void UI_FullPopupAllianceMember::setPage(bool first, std::int64_t selectedId) {
+    // The selection is the row of the selected id, or none when no row has it any more.
+    selectedMember_ = nullptr;
     leaveButton_ = nullptr;
     waitingListButton_ = nullptr;
     waitingListBadge_ = nullptr;

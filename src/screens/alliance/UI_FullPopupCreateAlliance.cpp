@@ -39,7 +39,11 @@ std::string UI_CreateAllianceContents::cleaned(std::string_view text) {
         }
         result += text[at];
     }
-    return result;
+    // The realm trims the same spaces, so that a name counted long enough here is long enough there.
+    const std::size_t first = result.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return result.substr(first, result.find_last_not_of(' ') - first + 1);
 }
 
 Contents* UI_CreateAllianceContents::allocUI_CreateAllianceContents(float height) {

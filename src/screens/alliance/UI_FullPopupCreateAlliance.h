@@ -18,7 +18,8 @@ public:
     void resetTextFieldPosition();
     void moveClippingRect(Point offset) override;
 
-    // What the game strips from a typed name or description: tabs, and the two characters of a written line break.
+    // What the game strips from a typed name, description or searched name before it counts it: tabs and the two
+    // characters of a written line break, wherever they stand, and the spaces at either end.
     static std::string cleaned(std::string_view text);
 
 private:

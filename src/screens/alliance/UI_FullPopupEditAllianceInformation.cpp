@@ -7,6 +7,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "scene/CallIf.h"
 #include "scene/Requests.h"
+#include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/text/UI_CommonTextViewBox.h"
@@ -67,7 +68,7 @@ void UI_EditAllianceInformation::resetTextFieldPosition() {
 void UI_EditAllianceInformation::selectorEditAllianceInfo() {
     if (!g_Country || !descriptionBox_)
         return;
-    std::string text = descriptionBox_->getData();
+    std::string text = UI_CreateAllianceContents::cleaned(descriptionBox_->getData());
     if (text.empty())
         text = " ";
     // Only a manager of the player's own alliance changes its description; the box keeps the length.

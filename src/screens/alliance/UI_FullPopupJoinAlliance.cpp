@@ -9,6 +9,7 @@
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/alliance/UI_FullPopupAllianceInformation.h"
+#include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_RankUnit.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -199,7 +200,7 @@ std::string UI_JoinAllianceContents::getData() {
 }
 
 void UI_JoinAllianceContents::selectorSearchByName() {
-    const std::string name = getData();
+    const std::string name = UI_CreateAllianceContents::cleaned(getData());
     const int shortest = setting(Setting::MinAllianceNameLength);
     if (std::ssize(name) < shortest) {
         if (g_CurrentScene)

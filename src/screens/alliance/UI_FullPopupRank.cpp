@@ -207,9 +207,12 @@ void UI_FullPopupRank::refreshAllianceRanking() {
 
     const float rowWidth = listClip().width;
     const bool jump = getTSlotValue(TSlot::RankingJumpToOwnPage) != 0;
+    // One page, however many rows the answer brought.
+    const int pageSize = setting(Setting::RankingPageSize);
     std::vector<OM_Alliance*> entries;
     for (OM_Alliance& entry : *alliances)
-        entries.push_back(&entry);
+        if (pageSize < 1 || std::ssize(entries) < pageSize)
+            entries.push_back(&entry);
     float y = 0;
     float middle = -1;
     float topRow = 0;

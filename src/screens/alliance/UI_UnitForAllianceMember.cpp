@@ -176,7 +176,7 @@ void UI_UnitForAllianceMember::initUI_UnitForAllianceMember(Node* owner, bool bo
 
     UI_Common::addCountryIcon(this, member->countryType, kAnchorTopLeft, {0, y},
                               {.warMedals = member->warMedals, .priority = TouchPriority::Default});
-    UI_Common::addFoldExpandButton(this, !member->expanded, {this, &Unit::selectorExpand}, {this, &Unit::selectorFold},
+    UI_Common::addFoldExpandButton(this, member->expanded, {this, &Unit::selectorFold}, {this, &Unit::selectorExpand},
                                    {kRowWidth - 20, y - 54});
     setContentSize({kRowWidth, y + kGap});
 }

@@ -95,11 +95,11 @@ UI_Button* UI_Common::addFocusButton(Node* parent, std::string_view prefix, Size
     return place(parent, button, anchor, position, kButtonZ);
 }
 
-UI_Button* UI_Common::addFoldExpandButton(Node* parent, bool folded, MenuHandler whenFolded, MenuHandler whenExpanded,
+UI_Button* UI_Common::addFoldExpandButton(Node* parent, bool expanded, MenuHandler fold, MenuHandler expand,
                                           Point position) {
-    UI_Button* button = addButton(parent, "ui_Btn_nextdepth", std::move(folded ? whenFolded : whenExpanded),
-                                  kAnchorCentre, position, {.normalAlwaysOn = true});
-    if (button && !folded)
+    UI_Button* button = addButton(parent, "ui_Btn_nextdepth", std::move(expanded ? fold : expand), kAnchorCentre,
+                                  position, {.normalAlwaysOn = true});
+    if (button && !expanded)
         button->setRotation(270);
     return button;
 }

@@ -53,6 +53,18 @@ TEST_F(AllianceDescription, AnEmptyBoxSendsOneSpace) {
     EXPECT_EQ(descriptionsSent(), std::vector<std::string>{" "});
 }
 
+TEST_F(AllianceDescription, TheTextIsCleanedAsTheRealmCleansIt) {
+    ASSERT_TRUE(open("  Hold\\nfast\t "));
+    save();
+    EXPECT_EQ(descriptionsSent(), std::vector<std::string>{"Holdfast"});
+}
+
+TEST_F(AllianceDescription, ABoxOfBlanksSendsOneSpace) {
+    ASSERT_TRUE(open(" \t "));
+    save();
+    EXPECT_EQ(descriptionsSent(), std::vector<std::string>{" "});
+}
+
 TEST_F(AllianceDescription, WithoutTheRightToChangeItSaveSendsNothing) {
     struct Case {
         const char* what;

@@ -6,9 +6,12 @@
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
+#include "scene/GameScene.h"
 #include "screens/alliance/UI_FullPopupAllianceInformation.h"
+#include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_UnitForAllianceMember.h"
+#include "widgets/menus/UI_Button.h"
 #include "wire/SFSArray.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +108,45 @@ TEST_F(AllianceScreens, AMembersRowOffersWhatTheViewersRightsAllow) {
     }
 }
 
+// As in the waiting list: the arrow of a folded row is turned, and that of an unfolded one points as drawn.
+TEST_F(AllianceScreens, TheOldStylesFoldArrowTurnsOnFoldedRows) {
+    standAs(Master);
+    member_.setData(memberRow(kLeader + 7, "Ivormark", Plain));
+    for (const bool expanded : {false, true}) {
+        member_.expanded = expanded;
+        UI_UnitForAllianceMember* row =
+            UI_UnitForAllianceMember::allocUI_UnitForAllianceMember(nullptr, true, &member_, true, true);
+        int turned = 0;
+        for (const Node* node : row->descendants())
+            if (dynamic_cast<const UI_Button*>(node) && node->rotation() == 270)
+                ++turned;
+        EXPECT_EQ(turned, expanded ? 0 : 1) << (expanded ? "unfolded" : "folded");
+    }
+}
+
+// Each page build selects the row of the selected id, and none when no row bears it: then no row stays dimmed.
+TEST_F(AllianceScreens, APageSelectsOnlyTheRowOfTheSelectedId) {
+    standAs(Master);
+    g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
+    g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain)),
+                                                      Nested(memberRow(kLeader + 8, "Corrmark", Plain))}));
+    g_GameScene->showFullPopupAllianceMembers();
+    game.play("until tTitleTextAllinaceMembers\nwait 0.5");
+    auto* popup = dynamic_cast<UI_FullPopupAllianceMember*>(g_GameScene->getUIFullPopup());
+    ASSERT_TRUE(popup);
+    const auto dimmed = [&] {
+        return std::ranges::count_if(popup->descendants(), [](const Node* node) {
+            const auto* row = dynamic_cast<const UI_UnitForAllianceMember*>(node);
+            return row && !row->isSelectable();
+        });
+    };
+    ASSERT_EQ(dimmed(), 0);
+    popup->refresh(kLeader + 7);
+    EXPECT_EQ(dimmed(), 1) << "the other member's row";
+    popup->refresh(kLeader + 99);
+    EXPECT_EQ(dimmed(), 0) << "an id that no row bears selects nothing";
+}
+
 TEST_F(AllianceScreens, TheInformationOffersItsButtonsByWhereItWasOpened) {
     struct Case {
         int mode;
@@ -140,9 +182,12 @@ TEST_F(AllianceScreens, TheInformationOffersItsButtonsByWhereItWasOpened) {
     }
 }
 
-TEST_F(AllianceScreens, ANameLosesItsTabsAndWrittenLineBreaksBeforeItIsCounted) {
-    EXPECT_EQ(UI_CreateAllianceContents::cleaned("\tAmber\\nOath \t"), "AmberOath ");
-    EXPECT_EQ(UI_CreateAllianceContents::cleaned("\t\t"), "") << "only tabs is too short";
+// As the realm cleans them, so that a name counted long enough here is not refused there.
+TEST_F(AllianceScreens, ANameLosesItsTabsWrittenLineBreaksAndEndSpacesBeforeItIsCounted) {
+    EXPECT_EQ(UI_CreateAllianceContents::cleaned("\tAmber\\nOath \t"), "AmberOath");
+    EXPECT_EQ(UI_CreateAllianceContents::cleaned("  Amber Oath  "), "Amber Oath") << "inner spaces stay";
+    EXPECT_EQ(UI_CreateAllianceContents::cleaned(" ab \\n"), "ab") << "too short once cleaned";
+    EXPECT_EQ(UI_CreateAllianceContents::cleaned("\t \t"), "") << "only blanks is too short";
     EXPECT_EQ(UI_CreateAllianceContents::cleaned("a\\b"), "a\\b") << "a lone backslash stays";
 }
 

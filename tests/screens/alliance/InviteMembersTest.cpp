@@ -59,6 +59,21 @@ TEST_F(InviteMembers, NamesTooShortOrThePlayersOwnAreNotSearched) {
     EXPECT_EQ(searches(), 0U);
 }
 
+TEST_F(InviteMembers, ATypedNameIsCleanedAsTheRealmCleansItBeforeItIsCounted) {
+    setSetting(Setting::MinKingdomNameLength, 3);
+    ASSERT_TRUE(open());
+    search("  ab  ");
+    game.play("expect \"" + formatText(getErrorMsg(16), 3) + "\" \n tap \"Close\" \n wait 0.5");
+    EXPECT_EQ(searches(), 0U) << "two letters, however many spaces";
+
+    g_GameScene->selectorHome(false);
+    ASSERT_TRUE(open());
+    search("  Morrow  ");
+    ASSERT_EQ(searches(), 1U);
+    const auto sent = std::ranges::find(game.host().sent(), "battle.info.target2", &HeadlessHost::Request::command);
+    EXPECT_EQ(Row(sent->envelope.getSFSArray("body")).getUtfString(2), "Morrow");
+}
+
 TEST_F(InviteMembers, OneKingdomFoundShowsItsCitiesAndNoneShowsSo) {
     ASSERT_TRUE(open());
     search("Ashwood");
@@ -68,6 +83,21 @@ TEST_F(InviteMembers, OneKingdomFoundShowsItsCitiesAndNoneShowsSo) {
     EXPECT_TRUE(currentCity()->kingdoms->getFirstNode()->citiesExpanded);
     game.play("expect \"Ashwood\" \n expect tCityPoints \n expect-no tWarningMsg_SearchKingdomBase");
     game.saveScreenshot(outputDir() + "/invite_one.png");
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+TEST_F(InviteMembers, AnAnswerOfMoreKingdomsThanTheListHasCellsShowsAFullList) {
+    setSetting(Setting::TargetListSize, 10);
+    UI_FullPopupAllianceInviteMembers* popup = open();
+    ASSERT_TRUE(popup);
+    SFSArray rows;
+    for (int n = 0; n < 15; ++n)
+        rows.add(SFSArray{Long(6000 + n), Utf("Found " + std::to_string(n))});
+    currentCity()->setKingdomArrayOfCity(Rows(rows), {}, CountryForm::Listed, CityRowForm::Listed, true, false);
+    popup->refreshList();
+    const auto shown = std::ranges::count_if(
+        popup->descendants(), [](const Node* node) { return dynamic_cast<const UI_KingdomUnitForAlliance*>(node); });
+    EXPECT_EQ(shown, 10);
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "model/OM_Country.h"
 #include "scene/GameScene.h"
 #include "screens/alliance/UI_FullPopupRank.h"
+#include "screens/alliance/UI_RankUnit.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
 #include "widgets/layout/Layout.h"
@@ -56,6 +57,18 @@ struct Rankings : testing::Test {
         return pages;
     }
 };
+
+TEST_F(Rankings, AnAnswerOfMoreRowsThanAPageShowsOnePage) {
+    g_Country->setRanking_AlliancePoint(allianceRows(25, 1), 25, 1);
+    setTSlotValue(TSlot::RankingTab, UI_FullPopupRank::AllianceTab);
+    g_GameScene->showFullPopupRank(UI_FullPopupRank::FromOwnAlliance);
+    game.play("wait 0.5");
+    auto* popup = dynamic_cast<UI_FullPopupRank*>(g_GameScene->getUIFullPopup());
+    ASSERT_TRUE(popup);
+    const auto rows = std::ranges::count_if(popup->descendants(),
+                                            [](const Node* node) { return dynamic_cast<const UI_RankUnit*>(node); });
+    EXPECT_EQ(rows, 10);
+}
 
 TEST_F(Rankings, PageButtonsAskOnlyForPagesThatExist) {
     struct Case {
