@@ -273,7 +273,7 @@ void UI_HelpSimpleDesc::refreshDungeonMonsterInfoWithMode(int up) {
         return;
     DungeonInfo& info = *dungeonInfo_;
     if (up) {
-        if (info.stage >= info.stageCount - 1)
+        if (info.stage >= info.dungeonStageCount - 1)
             return;
         ++info.stage;
     } else {

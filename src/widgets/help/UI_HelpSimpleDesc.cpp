@@ -13,8 +13,8 @@ constexpr float kTextInset = 40;
 
 struct BoxStyle {
     std::string_view prefix;
-    float width = 0;
-    float margin = 20;        // left of the contents
+    float bubbleWidth = 0;
+    float contentMargin = 20; // left of the contents
     float aboveContents = 58; // with the title's band
     float minHeight = 146;
     float extraHeight = 82;
@@ -31,12 +31,12 @@ BoxStyle styleOf(HelpBoxKind kind) {
 
 void fillBox(Node* box, Node* contents, const BoxStyle& style, std::string_view title) {
     const float height = std::max(style.minHeight, contents->contentHeight() + style.extraHeight);
-    box->setContentSize({style.width, height});
+    box->setContentSize({style.bubbleWidth, height});
     UI_Common::addVerticalStretchingBox(box, style.prefix, height);
     if (!title.empty())
-        UI_Common::addLabel(box, title, kAnchorTop, {style.width / 2, height - 8},
-                            {.size = 22, .colour = kYellow, .width = style.width - 16, .align = Align::Centre});
-    place(box, contents, kAnchorTopLeft, {style.margin, height - style.aboveContents});
+        UI_Common::addLabel(box, title, kAnchorTop, {style.bubbleWidth / 2, height - 8},
+                            {.size = 22, .colour = kYellow, .width = style.bubbleWidth - 16, .align = Align::Centre});
+    place(box, contents, kAnchorTopLeft, {style.contentMargin, height - style.aboveContents});
 }
 
 // A box that is larger than the window keeps to the right and top margins.
@@ -50,10 +50,17 @@ Point keptInWindow(Point corner, Size box) {
 
 UI_HelpSimpleDesc* UI_HelpSimpleDesc::allocUI_HelpSimpleDesc(std::string_view text, std::string_view title,
                                                              Point anchor, Point position, HelpBoxKind kind) {
+    auto* bubble = make<UI_HelpSimpleDesc>();
+    bubble->initUI_HelpSimpleDesc(text, kind, title, anchor, position);
+    return bubble;
+}
+
+void UI_HelpSimpleDesc::initUI_HelpSimpleDesc(std::string_view text, HelpBoxKind kind, std::string_view title,
+                                              Point anchor, Point position) {
     const bool isBubble = kind == HelpBoxKind::Bubble || kind == HelpBoxKind::LargeBubble;
     Node* label = makeLabel(
-        text, {.size = isBubble ? fontSizeByLanguage(16, 14) : 16, .width = styleOf(kind).width - kTextInset});
-    return allocUI_HelpSimpleWithContentsNode(label, kind, title, anchor, position);
+        text, {.size = isBubble ? fontSizeByLanguage(16, 14) : 16, .width = styleOf(kind).bubbleWidth - kTextInset});
+    initUI_HelpSimpleWithContentsNode(label, kind, title, anchor, position);
 }
 
 UI_HelpSimpleDesc* UI_HelpSimpleDesc::allocUI_HelpSimpleWithContentsNode(Node* contents, HelpBoxKind kind,
@@ -97,7 +104,7 @@ void UI_HelpSimpleDesc::setDungeonInfoModeWithInitStage(int stage, int stageCoun
 }
 
 bool UI_HelpSimpleDesc::onTouchBegan(const Touch& touch) {
-    if (!dungeonInfo_)
+    if (!dungeonInfoMode())
         widgetListener().onTouchOutsideHelpBubble(touch);
     return false;
 }

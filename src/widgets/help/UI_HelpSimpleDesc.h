@@ -20,13 +20,15 @@ public:
 
     struct DungeonInfo {
         int stage = 0; // from 0
-        int stageCount = 0;
+        int dungeonStageCount = 0;
         int dungeonType = 0;
     };
 
     // The box's anchor is laid on the position, in world coordinates. An empty title means none.
     static UI_HelpSimpleDesc* allocUI_HelpSimpleDesc(std::string_view text, std::string_view title, Point anchor,
                                                      Point position, HelpBoxKind kind = HelpBoxKind::Medium);
+    void initUI_HelpSimpleDesc(std::string_view text, HelpBoxKind kind, std::string_view title, Point anchor,
+                               Point position);
     // Null without contents.
     static UI_HelpSimpleDesc* allocUI_HelpSimpleWithContentsNode(Node* contents, HelpBoxKind kind,
                                                                  std::string_view title, Point anchor, Point position,
@@ -65,6 +67,7 @@ public:
 
     // From now on no touch closes the bubble; the scene steps it through the dungeon's stages.
     void setDungeonInfoModeWithInitStage(int stage, int stageCount, int dungeonType);
+    bool dungeonInfoMode() const { return dungeonInfo_.has_value(); }
     // Null for an ordinary bubble.
     DungeonInfo* dungeonInfo() { return dungeonInfo_ ? &*dungeonInfo_ : nullptr; }
 
