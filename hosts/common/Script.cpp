@@ -42,6 +42,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label; tap-picture NAME beside TEXT the picture nearest to the label
+                            (below TEXT: the nearest of those under it, as a list's row puts its buttons under its title)
   tap-picture NAME near NAME  the picture nearest to another: a city's button by the mark it bears
   tap-field TEXT            taps the text field nearest to the label: the input of a form
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
@@ -303,7 +304,8 @@ private:
         if (words.done())
             return settled([&] { return findPicture(name); });
         const std::string how = words.word();
-        require(how == "beside" || how == "near", "tap-picture NAME takes only \"beside TEXT\" or \"near NAME\"");
+        require(how == "beside" || how == "near" || how == "below",
+                "tap-picture NAME takes only \"beside TEXT\", \"below TEXT\" or \"near NAME\"");
         const Node* mark = nullptr;
         if (how == "near") {
             // The mark must show inside its list's frame, as the picture tapped must.
@@ -320,7 +322,7 @@ private:
         const auto rank = [at](const Sprite* sprite) { return distance(centreOf(sprite), at); };
         const Sprite* nearest = nullptr;
         for (const Sprite* sprite : visiblePictures(name))
-            if (!nearest || rank(sprite) < rank(nearest))
+            if ((how != "below" || centreOf(sprite).y < at.y) && (!nearest || rank(sprite) < rank(nearest)))
                 nearest = sprite;
         return nearest;
     }

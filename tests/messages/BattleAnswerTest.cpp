@@ -100,6 +100,14 @@ TEST_F(BattleAnswerTest, AFailedNewLandAttackStillBringsTheItems) {
     EXPECT_EQ(g_Country->getItemCount(kItem), 4);
 }
 
+// Too few kingdoms ask once more; a list asked for on no switch, as the Refresh button asks, leaves none started.
+TEST_F(BattleAnswerTest, AListAskedAgainLeavesNoSwitchStarted) {
+    const SFSArray none{Nested({}), Nested({}), Nested({}), Nested({}), Nested({})};
+    answer("battle.info.target", none, {.echo = {Long(kCountry), here, Int(-1), Int(-1), Int(0)}});
+    for (int position = 0; position < kMsgSwitchCount; ++position)
+        EXPECT_FALSE(g_Country->isStartedMsgSwitch(position)) << position;
+}
+
 TEST_F(BattleAnswerTest, OneKingdomGoesToTheListThatAskedForIt) {
     g_Country->setAllianceMemberHeader(SFSArray{Nested(SFSArray{Long(70), Long(kTarget), Utf("Ally")})});
     g_Country->setApplicantList(SFSArray{Nested(SFSArray{Long(kTarget), Utf("Hopeful")})});

@@ -57,10 +57,18 @@ void showList(const Answer& answer) {
         scene->refreshKingdomListFullPopupBattle(-1, false);
 }
 
-// Asks again on a new switch, to which the waiting announcement moves. False when no switch is free.
+// Asks again as the answer was asked for: a request on a switch on a new one, to which the waiting announcement moves,
+// and one on none on none, since a switch taken and never tied to the request would stay started for good. False
+// when it cannot ask.
 bool askAgain(std::string_view command, const Answer& answer, const SFSArray& parameters) {
+    if (!g_GameScene)
+        return false;
+    if (!answer.has(MsgFlags::Switch)) {
+        g_GameScene->sendMessage(command, parameters, answer.flags());
+        return true;
+    }
     const int switchId = g_Country->getEmptyMsgSwitch();
-    if (switchId == kNoMsgSwitch || !g_GameScene)
+    if (switchId == kNoMsgSwitch)
         return false;
     g_GameScene->resetAnimationMsgSwitch(switchId);
     g_GameScene->sendMessage(command, parameters, answer.flags(), switchId);
