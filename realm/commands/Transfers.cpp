@@ -77,19 +77,24 @@ SFSDataWrapper resources(const Call& call) {
                   pair.listOf(pair.target, limits));
 }
 
-// Each soldier type of the group with those at home and those that stand in the heroes' troops.
+// Every soldier type of the group with those at home and those that stand in the heroes' troops, none left out: the
+// client updates its rows by type, so a type that has all gone must come back as nought.
 SFSArray soldierTransferRows(const Call& call, const City& city, bool monsters) {
-    Amounts atHome = city.soldiers;
     Amounts deployed;
     for (const Hero& hero : city.heroes)
-        for (const TroopLine& line : hero.troops) {
-            atHome.try_emplace(line.soldierType, 0);
+        for (const TroopLine& line : hero.troops)
             deployed[line.soldierType] += line.count;
-        }
+    const auto countOf = [](const Amounts& amounts, int type) {
+        const auto found = amounts.find(type);
+        return found == amounts.end() ? 0 : found->second;
+    };
     SFSArray rows;
-    for (auto [type, count] : atHome)
+    for (const content::Record& soldier : call.tables["B_SoldierType"].records()) {
+        const int type = soldier["type"];
         if (isMonster(call.tables, type) == monsters)
-            rows.add(SFSArray{Byte(type), Int(count), Int(0), Int(0), Int(0), Int(deployed[type])}); // none wounded
+            rows.add(SFSArray{Byte(type), Int(countOf(city.soldiers, type)), Int(0), Int(0), Int(0),
+                              Int(countOf(deployed, type))}); // none wounded
+    }
     return rows;
 }
 

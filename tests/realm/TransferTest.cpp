@@ -104,7 +104,8 @@ TEST_F(RealmTransfers, TheSoldierAnswerCountsOneGroupWithTheTroopsOfTheHeroes) {
     EXPECT_EQ(humans.getInt(2), 20 + 10 + 5) << "those at home and those in the hero's troop";
     EXPECT_EQ(humans.getInt(3), 4);
     const Rows footmen = humans.getRows(4);
-    EXPECT_EQ(footmen.size(), 2) << "no monsters among the humans";
+    for (const Row row : footmen)
+        EXPECT_FALSE(isMonster(world.tables, row.getUnsignedByte(0))) << "no monsters among the humans";
     EXPECT_EQ(footmen.find(0, kFootman).getInt(1), 20);
     EXPECT_EQ(footmen.find(0, kFootman).getInt(5), 5) << "deployed";
     EXPECT_EQ(humans.getRows(5).find(0, kArcher).getInt(1), 4);
@@ -112,9 +113,10 @@ TEST_F(RealmTransfers, TheSoldierAnswerCountsOneGroupWithTheTroopsOfTheHeroes) {
     const Reply monsterReply = ask("move.info.soldier", target().id, {Byte(1)});
     const Row monsters = monsterReply.body();
     EXPECT_EQ(monsters.getInt(2), 6 + 2);
-    ASSERT_EQ(monsters.getRows(4).size(), 1);
-    EXPECT_EQ(monsters.getRows(4)[0].getInt(5), 2);
-    EXPECT_TRUE(monsters.getRows(5).empty());
+    EXPECT_EQ(monsters.getRows(4).find(0, kWildBoar).getInt(1), 6);
+    EXPECT_EQ(monsters.getRows(4).find(0, kWildBoar).getInt(5), 2);
+    for (const Row row : monsters.getRows(5))
+        EXPECT_EQ(row.getInt(1), 0) << "the target keeps none";
 }
 
 TEST_F(RealmTransfers, TheHeroAnswerCarriesTheSourcesHeroesAndTheirTroops) {
@@ -219,6 +221,15 @@ TEST_F(RealmTransfers, SoldiersMoveFromThoseStandingWithinTheTargetsFreeSupply) 
     EXPECT_EQ(player.city().soldiers[kFootman], 20 - left / footmanSupply);
     EXPECT_EQ(target().soldiers[kFootman], left / footmanSupply);
     EXPECT_EQ(hero().troops.front().count, 5) << "the hero's troop stays";
+
+    // A type that has all gone comes back as nought, or the client would keep its old count.
+    player.city().soldiers[kArcher] = 1;
+    target().soldiers.erase(kArcher);
+    const Reply all =
+        ask("move.exec.soldier", target().id, {Byte(0), Nested(chosen({SFSArray{Byte(kArcher), Int(1)}}))});
+    ASSERT_EQ(all.error(), 0);
+    EXPECT_EQ(all.body().getRows(4).find(0, kArcher).getInt(1), 0);
+    EXPECT_EQ(all.body().getRows(5).find(0, kArcher).getInt(1), 1);
 }
 
 TEST_F(RealmTransfers, AHeroMovesWithHisTroopsAndWhatHeWearsUnlessHeIsBusyOrTheTargetIsFull) {
