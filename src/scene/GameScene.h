@@ -226,6 +226,7 @@ public:
     void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const SFSArray& rows);
     void gotoTransfer(TransferOrigin origin, SystemScreen screen);
+    void refreshOpenTransferPopup(FullPopupKind kind);
     void showFullPopupKingdomInformation(SystemAction action = SystemAction::Open);
     void showFullPopupKingdomInformationGeneral(int mode);
     void hideFullPopupKingdomInformationGeneral();

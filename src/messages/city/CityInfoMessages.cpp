@@ -52,7 +52,10 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->setResourceArrayOfCity(answer.rows(0));
-        callIf(g_GameScene, &GameScene::refreshCityInfoResourceExceptSoldier);
+        if (!g_GameScene)
+            return 0;
+        g_GameScene->refreshCityInfoResourceExceptSoldier();
+        g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferGoldNResources);
         return 0;
     }
 
@@ -91,8 +94,10 @@ public:
         if (visiting)
             callIf(g_CurrentScene, &OrrimundLayer::requestAllianceCityInfo, "city.info.equip",
                    MsgFlags::SecondPath | MsgFlags::Busy);
-        else
-            callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        else if (g_GameScene) {
+            g_GameScene->refreshCityInfoSoldier();
+            g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferHeroes);
+        }
         return 0;
     }
 };
@@ -161,7 +166,11 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->setSoldierArrayOfCity(answer.rows(0));
-        callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        if (!g_GameScene)
+            return 0;
+        g_GameScene->refreshCityInfoSoldier();
+        g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferHumanSoldiers);
+        g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferMonsterSoldiers);
         return 0;
     }
 };

@@ -281,6 +281,8 @@ public:
             return 0;
         city->setEquipmentArrayOfCity(answer.rows(Pieces), answer.rows(Bonuses), EquipmentRowForm::Full, true);
         callIf(g_GameScene, visiting ? &GameScene::showFullPopupManageHeroForAlliance : &GameScene::refreshInventory);
+        if (!visiting)
+            callIf(g_GameScene, &GameScene::refreshOpenTransferPopup, FullPopupKind::TransferEquipment);
         return 0;
     }
 };

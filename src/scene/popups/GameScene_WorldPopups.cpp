@@ -98,6 +98,23 @@ void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, con
     callIf(hud_, &UILayer::doActionSystemMenu, screen, action, -1, -1, &rows);
 }
 
+// A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that
+// the country keeps for it.
+void GameScene::refreshOpenTransferPopup(FullPopupKind kind) {
+    if (!hud_ || !g_Country || !isFullPopupOpen(kind))
+        return;
+    const int64_t from = g_Country->transferFromCityId;
+    const int64_t to = g_Country->transferToCityId;
+    switch (kind) {
+    case FullPopupKind::TransferHeroes: hud_->refreshFullPopupTransferHeroes(from, to); break;
+    case FullPopupKind::TransferEquipment: hud_->refreshFullPopupTransferEquipment(from, to); break;
+    case FullPopupKind::TransferHumanSoldiers: hud_->refreshFullPopupTransferHumanSoldiers(from, to); break;
+    case FullPopupKind::TransferMonsterSoldiers: hud_->refreshFullPopupTransferMonsterSoldiers(from, to); break;
+    case FullPopupKind::TransferGoldNResources: hud_->refreshFullPopupTransferGoldNResources(from, to); break;
+    default: break;
+    }
+}
+
 void GameScene::showFullPopupKingdomInformation(SystemAction action) {
     doActionSystemMenu(SystemScreen::KingdomInformation, action);
 }

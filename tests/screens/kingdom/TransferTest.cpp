@@ -1,5 +1,8 @@
 // The gold and resource transfer against the practice realm: what it refuses before asking, and what it sends.
+#include "core/MsgFlags.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "realm/state/SaveFile.h"
+#include "scene/GameScene.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +41,25 @@ TEST_F(GoldTransfer, AnAmountBeyondTheStockIsCutToItAndThatIsSent) {
 
     // Nothing chosen asks nothing.
     game.play("wait 2\ntap \"Send\"\nwait 1\nexpect-no tErrorMsg_21\nexpect-no tErrorMsg_22");
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// A soldiers' refresh of the city while its transfer screen is open redraws the rows from what it brought.
+TEST(SoldierTransfer, TheCitysRefreshRedrawsTheOpenScreen) {
+    constexpr int kFootman = 1; // twenty stand in the capital
+    HeadlessGame game;
+    game.play("enter-city");
+    realm::World& world = game.host().realm().world;
+    realm::Kingdom& own = world.accounts.front().kingdoms.front();
+    own.cities.push_back({.id = world.newId(), .name = "Outpost"});
+    ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world));
+    game.play("restart\nenter-city\ntap-picture ui_basic_menu_1D_transfer\nuntil-sent move.info.hero\nwait 2\n"
+              "tap \"Heroes\"\nwait 1\ntap \"Human Troops\"\nuntil-sent move.info.soldier\nwait 2\n"
+              "expect \"Outpost\"\nexpect-no \"27\"");
+
+    game.host().realm().world.accounts.front().kingdoms.front().cities.front().soldiers[kFootman] += 7;
+    g_GameScene->requestCityInfo("city.info.soldier", MsgFlags::Silent);
+    game.play("until-sent city.info.soldier\nwait 1\nexpect \"27\"\nexpect \"Outpost\"");
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
