@@ -31,24 +31,26 @@ struct GiftBox {
 TEST(RealmGifts, TheBoxIsTheSessionsAndEachGiftIsTakenOnce) {
     GiftBox box;
     const auto gifts = box.gifts();
-    ASSERT_EQ(gifts.size(), 3u) << "the practice gifts, whatever account the request names";
+    const std::size_t seeded = box.world.tables["R_PracticeGift"].records().size();
+    ASSERT_GE(seeded, 3u);
+    ASSERT_EQ(gifts.size(), seeded) << "the practice gifts, whatever account the request names";
     const std::int64_t jewelGift = gifts[0];
     const int jewels = box.player.kingdom().jewels;
 
     const Reply taken = box.take(jewelGift);
     ASSERT_EQ(taken.error(), 0);
     EXPECT_EQ(box.player.kingdom().jewels, jewels + 100);
-    EXPECT_EQ(taken.body().getRows(0).size(), 2);
+    EXPECT_EQ(taken.body().getRows(0).size(), static_cast<int>(seeded - 1));
     EXPECT_EQ(taken.body().getRows(1)[0].getInt(2), 100);
     EXPECT_EQ(box.take(jewelGift).error(), kGeneralError) << "already taken";
-    EXPECT_EQ(box.gifts().size(), 2u) << "not filled again";
+    EXPECT_EQ(box.gifts().size(), seeded - 1) << "not filled again";
 }
 
 TEST(RealmGifts, AnExpiredGiftIsNeitherListedNorTaken) {
     GiftBox box;
     const std::int64_t shortLived = box.gifts().at(2); // waits an hour
     box.now += kHour;
-    EXPECT_EQ(box.gifts().size(), 2u);
+    EXPECT_EQ(box.gifts().size(), box.world.tables["R_PracticeGift"].records().size() - 1);
     const World before = box.world.world;
     EXPECT_EQ(box.take(shortLived).error(), kGeneralError);
     EXPECT_TRUE(box.world.world == before);
