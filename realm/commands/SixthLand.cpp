@@ -5,6 +5,8 @@
 #include "realm/Costs.h"
 #include "realm/Rows.h"
 
+#include <algorithm>
+
 namespace realm {
 
 namespace {
@@ -103,10 +105,27 @@ SFSDataWrapper regen(const Call& call) {
     return bodyOf(sixthLandRow(call.tables, call.namedKingdom(), dungeon));
 }
 
-// What the dungeons' equipment bonuses have lately given out: the realm keeps no such history.
+// What the dungeons of a land have given equipment lately: each day's bonus of the realm's turn, from the day the
+// kingdom was founded and for a week at most, the newest first. Parameters: the kingdom and one of its lands.
 SFSDataWrapper equipmentBonuses(const Call& call) {
-    call.namedKingdom();
-    return bodyOf(SFSArray{});
+    enum Body { Country, CityType };
+    constexpr Time kDay = 86'400;
+    constexpr Time kDaysShown = 7;
+    const Kingdom& kingdom = call.namedKingdom();
+    const int cityType = call.params.getInt(CityType);
+    require(findBy(kingdom.cities, &City::type, cityType) != nullptr);
+    const std::vector<content::Record> turn = call.tables["R_DungeonEquipBonus"].records();
+    SFSArray rows;
+    if (turn.empty())
+        return bodyOf(std::move(rows));
+    const Time today = call.now / kDay;
+    const Time first = std::max(today - kDaysShown + 1, kingdom.founded / kDay);
+    for (Time day = today; day >= first; --day) {
+        const content::Record& bonus = turn[static_cast<std::size_t>(day + cityType) % turn.size()];
+        rows.add(SFSArray{Int(0), Byte(bonus["bonus"]), Short(bonus["equipment"]), Int(bonus["value"]),
+                          timeText(day * kDay)});
+    }
+    return bodyOf(std::move(rows));
 }
 
 constexpr Command kCommands[] = {

@@ -1,5 +1,6 @@
 #include "realm/SixthLand.h"
 #include "realm/Costs.h"
+#include "realm/Rows.h"
 #include "tests/realm/Client.h"
 
 namespace {
@@ -151,6 +152,35 @@ TEST_F(RealmSixthLand, ABattleThatNoQueryOpenedTakesNothingFromTheDungeon) {
     before = world.world;
     EXPECT_NE(submit({}, Utf("practice")).error(), 0) << "fought already";
     EXPECT_TRUE(world.world == before);
+}
+
+// The history of the dungeons' equipment bonuses: a day's bonus each, since the kingdom's founding and for a week.
+TEST_F(RealmSixthLand, TheEquipmentBonusHistoryHasADayEachSinceTheFoundingNewestFirst) {
+    constexpr Time kDay = 86'400;
+    const auto history = [&](int cityType) {
+        return player.send("dungeon.info.equip", {Long(player.kingdomId), Int(cityType)});
+    };
+    const Reply first = history(0);
+    ASSERT_EQ(first.error(), 0);
+    ASSERT_EQ(first.body().getRows(0).size(), 1) << "founded today";
+
+    const std::vector<content::Record> turn = world.tables["R_DungeonEquipBonus"].records();
+    now += 3 * kDay;
+    const Reply later = history(0);
+    const Rows rows = later.body().getRows(0);
+    ASSERT_EQ(rows.size(), 4);
+    for (int back = 0; back < rows.size(); ++back) {
+        const Time day = now / kDay - back;
+        const content::Record& bonus = turn[static_cast<std::size_t>(day) % turn.size()];
+        EXPECT_EQ(rows[back].getUnsignedByte(1), bonus["bonus"]);
+        EXPECT_EQ(rows[back].getShort(2), bonus["equipment"]);
+        EXPECT_EQ(rows[back].getInt(3), bonus["value"]);
+        EXPECT_EQ(rows[back].getUtfString(4), timeText(day * kDay).toUtfString()) << "at the day's start";
+    }
+
+    now += 30 * kDay;
+    EXPECT_EQ(history(0).body().getRows(0).size(), 7) << "a week at most";
+    EXPECT_NE(history(3).error(), 0) << "a land the kingdom has no city in";
 }
 
 } // namespace
