@@ -139,9 +139,9 @@ AllianceRivalry& rivalryOf(World& world, Id allianceId) {
         AllianceRivalry{.alliance = allianceId, .enemies = {kNoAlliance, kNoAlliance}});
 }
 
-void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now) {
+void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now, int dungeonType) {
     scheduleCompetitions(world, tables, now);
-    for (const Competition& competition : world.competitions.competitions) {
+    for (Competition& competition : world.competitions.competitions) {
         if (!isOn(competition, now))
             continue;
         const bool counts = std::ranges::any_of(std::array{kPersonalPart, kAlliancePart}, [&](int part) {
@@ -151,6 +151,9 @@ void countForCompetition(World& world, const Tables& tables, Id kingdomId, int t
         if (counts) {
             int& count = entryOf(world, competition, kingdomId).counts[targetType];
             count = clampedInt(std::int64_t{count} + 1);
+            if (targetType == target::DungeonLayer && dungeonType >= 0 &&
+                stockOf(tables, competition, dungeonType).left > 0)
+                ++competition.layersWon[dungeonType];
         }
     }
 }
@@ -235,6 +238,18 @@ SFSArray enemyRows(const World& world, Id allianceId) {
         rows.add(alliance ? allianceRow(world, *alliance) : SFSArray{Long(kNoAlliance), Utf("")});
     }
     return rows;
+}
+
+DungeonStock stockOf(const Tables& tables, const Competition& competition, int dungeonType) {
+    const content::Record row = tables["R_CompetitionDungeon"].find(dungeonType);
+    if (!row)
+        return {};
+    DungeonStock stock{.total = std::max(0, static_cast<int>(row["stock"])),
+                       .stepPercent = std::max(0, static_cast<int>(row["stepPercent"])),
+                       .capPercent = std::clamp(static_cast<int>(row["capPercent"]), 0, kFullShare)};
+    const auto won = competition.layersWon.find(dungeonType);
+    stock.left = std::max(0, stock.total - (won == competition.layersWon.end() ? 0 : won->second));
+    return stock;
 }
 
 std::vector<Prize> prizesOf(const Tables& tables, const CompetitionPart& part, int progress) {

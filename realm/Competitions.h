@@ -37,7 +37,9 @@ bool inRewardPhase(const Competition& competition, Time now);
 CompetitionPart partOf(const Tables& tables, const Competition& competition, int part);
 
 // A battle that the realm took in: it counts for the competition that is on, when one of its parts counts the target.
-void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now);
+// A dungeon's layer also takes one from that dungeon's stock.
+void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now,
+                         int dungeonType = -1);
 
 // What the kingdom did in the part of the competition: its own count, or its alliance's members' together.
 int kingdomProgress(const World& world, const Tables& tables, const Competition& competition, int part, Id kingdomId);
@@ -54,6 +56,15 @@ std::array<Id, 2> enemiesOf(const World& world, Id allianceId);
 SFSArray competitionRows(const World& world, const Tables& tables, Time now);
 SFSArray progressRow(const World& world, const Tables& tables, Time now, const Kingdom& kingdom);
 SFSArray enemyRows(const World& world, Id allianceId);
+
+// What a dungeon holds for the competition: its stock, the lessening as it is spent, and what is left of it.
+struct DungeonStock {
+    int total = 0;
+    int stepPercent = 0;
+    int capPercent = 0;
+    int left = 0;
+};
+DungeonStock stockOf(const Tables& tables, const Competition& competition, int dungeonType);
 
 // A prize of a part for a progress: the ratio rows whose range holds the share of the goal, and the bonus rows whose
 // threshold the progress stands at. Nothing for a progress below 1.

@@ -119,7 +119,8 @@ FoughtBattle takeRun(const Call& call, const HeroBattle& battle, Row run, int he
     if (fought.attackerWon && fought.kind == HeroBattle::City)
         countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::KingdomVictory, call.now);
     else if (fought.attackerWon && fought.kind == HeroBattle::Dungeon)
-        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now);
+        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now,
+                            static_cast<int>(fought.target));
     return fought;
 }
 

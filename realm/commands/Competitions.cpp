@@ -212,7 +212,7 @@ SFSDataWrapper setEnemies(const Call& call) {
 }
 
 // The dungeons of a land count for the competition that is on while one of its parts counts their layers: each
-// such dungeon's row tells which parts it serves. The realm keeps no stock of them; every layer won counts.
+// such dungeon's row tells which parts it serves, its stock for the competition and what is left of it.
 SFSArray competitionDungeonRow(const Tables& tables, const Competition& competition, int dungeonType) {
     enum Kind { None = 0, Personal = 1, Alliance = 2, Both = 3 };
     int kind = None;
@@ -224,7 +224,15 @@ SFSArray competitionDungeonRow(const Tables& tables, const Competition& competit
         kind |= Alliance;
     if (kind == None)
         return {};
-    return SFSArray{Int(dungeonType),         Int(kind), Int(0), Int(0), Int(0), Int(0), Int(0), Int(1),
+    const DungeonStock stock = stockOf(tables, competition, dungeonType);
+    return SFSArray{Int(dungeonType),
+                    Int(kind),
+                    Int(stock.total),
+                    Int(0),
+                    Int(stock.stepPercent),
+                    Int(stock.capPercent),
+                    Int(0),
+                    Int(stock.left),
                     timeText(competition.end)};
 }
 

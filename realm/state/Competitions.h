@@ -14,7 +14,8 @@ struct Competition {
     std::int64_t displayStart = 0;
     std::int64_t start = 0;
     std::int64_t end = 0;
-    std::int64_t displayEnd = 0; // until then the rewards of an ended competition may be taken
+    std::int64_t displayEnd = 0;  // until then the rewards of an ended competition may be taken
+    std::map<int, int> layersWon; // of each dungeon's stock, by every kingdom while it was on
 
     void fields(auto& field) {
         field("id", id);
@@ -23,6 +24,7 @@ struct Competition {
         field("start", start);
         field("end", end);
         field("displayEnd", displayEnd);
+        field("layersWon", layersWon);
     }
     bool operator==(const Competition&) const = default;
 };

@@ -199,6 +199,21 @@ TEST_F(RealmCompetitions, TheDungeonsOfTheLandCountWhileTheCompetitionOfTheirLay
     const Reply one = player.sendForCity("comp.info.dungeon2", {Int(3)});
     ASSERT_EQ(one.error(), 0);
     EXPECT_EQ(one.body().getRow(0).getInt(0), 3);
+
+    // Each layer won takes one from the dungeon's stock for the competition, whoever won it.
+    enum StockCol { Total = 2, Step = 4, Cap = 5, Left = 7 };
+    const auto stock = [&](int dungeon) { return player.sendForCity("comp.info.dungeon2", {Int(dungeon)}); };
+    const Reply full = stock(kFirstDungeon);
+    const content::Record design = world.tables["R_CompetitionDungeon"].find(kFirstDungeon);
+    ASSERT_GT(design["stock"], 1);
+    EXPECT_EQ(full.body().getRow(0).getInt(Total), design["stock"]);
+    EXPECT_EQ(full.body().getRow(0).getInt(Left), design["stock"]);
+    EXPECT_EQ(full.body().getRow(0).getInt(Step), design["stepPercent"]);
+    EXPECT_EQ(full.body().getRow(0).getInt(Cap), design["capPercent"]);
+    ASSERT_EQ(winALayer().error(), 0);
+    EXPECT_EQ(stock(kFirstDungeon).body().getRow(0).getInt(Left), design["stock"] - 1);
+    EXPECT_EQ(stock(3).body().getRow(0).getInt(Left), world.tables["R_CompetitionDungeon"].find(3)["stock"])
+        << "another dungeon's stock is its own";
     EXPECT_NE(player.sendForCity("comp.info.dungeon2", {Int(13)}).error(), 0) << "a dungeon of another land";
 
     now = first().end;
