@@ -143,11 +143,14 @@ SFSDataWrapper equipment(const Call& call) {
 SFSArray heroTransferRows(const City& city) {
     constexpr int kCommonColumns = 15;
     SFSArray rows;
-    for (const SFSDataWrapper& plain : heroRows(city)) {
-        SFSArray row = *plain.array();
+    const SFSArray plainRows = heroRows(city);
+    for (int index = 0; index < plainRows.size(); ++index) {
+        SFSArray row = *plainRows.at(index).array();
         while (row.size() > kCommonColumns)
             row.removeElementAt(kCommonColumns);
-        row.add(Short(kNoBuildingType));
+        const Hero& hero = city.heroes[static_cast<std::size_t>(index)];
+        const Building* managed = findBy(city.buildings, &Building::id, hero.managedBuilding);
+        row.add(Short(managed ? managed->type : kNoBuildingType));
         rows.add(std::move(row));
     }
     return rows;

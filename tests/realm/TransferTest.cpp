@@ -130,6 +130,12 @@ TEST_F(RealmTransfers, TheHeroAnswerCarriesTheSourcesHeroesAndTheirTroops) {
     EXPECT_EQ(heroes[0].getUtfString(3), hero().name);
     EXPECT_EQ(heroes[0].size(), 16);
     EXPECT_EQ(heroes[0].at(15).type(), SFSDataType::Short) << "the supervised building's type ends the row";
+    EXPECT_EQ(heroes[0].getShort(15), -1) << "he supervises none";
+
+    const Building& castle = player.city().buildings.front();
+    hero().managedBuilding = castle.id;
+    const Reply supervising = ask("move.info.hero", target().id);
+    EXPECT_EQ(supervising.body().getRows(4)[0].getShort(15), castle.type);
     const Rows troops = body.getRows(6);
     ASSERT_EQ(troops.size(), 2);
     EXPECT_EQ(troops[0].getLong(0), hero().id);
