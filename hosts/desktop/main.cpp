@@ -30,6 +30,7 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --events            the practice realm runs its events, told of on entering the game
   --notice TEXT       a notice that the practice realm shows every player
   --jewels COUNT      the jewels that a new practice kingdom starts with
+  --skip-tutorial     a new practice kingdom begins past the first tutorial
   --help, --version
 
 For tests:
@@ -55,6 +56,7 @@ struct Settings {
     std::optional<std::string> notice;
     std::optional<int> jewels;
     bool tutorial = false;
+    bool skipTutorial = false;
     bool chapters = false;
 
     // The practice realm's, when there is one.
@@ -69,7 +71,7 @@ struct Settings {
                 .secret = realm::kOwnRealmSecret,
                 .jewels = jewels,
                 // A new player begins with the tutorial; a script only where it asks for it.
-                .skipFirstTutorial = !script.empty() && !tutorial,
+                .skipFirstTutorial = skipTutorial || (!script.empty() && !tutorial),
                 .beginLaterTutorials = chapters};
     }
 
@@ -176,6 +178,8 @@ int run(realm::CommandLine arguments) {
             settings.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
         else if (arguments.accept("--tutorial"))
             settings.tutorial = true;
+        else if (arguments.accept("--skip-tutorial"))
+            settings.skipTutorial = true;
         else if (arguments.accept("--chapters"))
             settings.chapters = true;
         else
