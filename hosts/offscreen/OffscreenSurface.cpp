@@ -115,10 +115,11 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
     std::vector<std::uint8_t> filtered((rowLength + 1) * image.height);
     for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
         const std::uint8_t* row = &image.bytes[y * rowLength];
+        const std::uint8_t* above = y > 0 ? &image.bytes[(y - 1) * rowLength] : nullptr;
         std::uint8_t* out = &filtered[y * (rowLength + 1)];
         *out++ = kFilterUp;
         for (std::size_t x = 0; x < rowLength; ++x)
-            out[x] = static_cast<std::uint8_t>(row[x] - (y > 0 ? row[x - rowLength] : 0));
+            out[x] = static_cast<std::uint8_t>(row[x] - (above ? above[x] : 0));
     }
     uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
     std::vector<std::uint8_t> packed(packedSize);
