@@ -111,7 +111,9 @@ void OrrimundLayer::startTaggedActionForGame() {
     g_nAnimateBuildingCounter = 0;
     g_bCheckBuffFinish = false;
     g_bMonitoringQuestGuide = false;
-    g_bRequestPeriodic = true;
+    // A kingdom still to play its first tutorial goes offline as soon as it is in its city: a refresh answered then
+    // would lay the realm's stores over the tutorial's, or not, as the answer outran the tutorial's start.
+    g_bRequestPeriodic = !g_Country || g_Country->tutorialFinished;
     setRefreshPeriod();
     callIf(g_GameScene, &GameScene::initQuestGuideTimer);
     stopActionByTag(SceneActionTag::kGameTick);
