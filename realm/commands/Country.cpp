@@ -106,7 +106,8 @@ SFSDataWrapper tutorialChapters(const Call& call) {
 }
 
 // Parameters: the kingdom, the chapter, and the step it has reached (-1 at its end). A chapter that has ended stays
-// ended, and none begins past the first tutorial's end.
+// ended, none begins before the first tutorial's end, and none but the first chapter before the first chapter's end;
+// a chapter may be closed at any time.
 SFSDataWrapper tutorialStep(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     const int id = call.params.getInt(1);
@@ -114,6 +115,10 @@ SFSDataWrapper tutorialStep(const Call& call) {
     require(call.tables.setting(kLaterTutorialsSetting) > 0 && !kingdom.inFirstTutorial);
     require(static_cast<bool>(call.tables["R_TutorialChapter"].find(id)));
     require(step == TutorialChapter::kComplete || step >= 1);
+    if (id != kFirstChapter && step != TutorialChapter::kComplete) {
+        const TutorialChapter* first = findBy(kingdom.tutorials, &TutorialChapter::id, kFirstChapter);
+        require(first && first->step == TutorialChapter::kComplete);
+    }
 
     TutorialChapter* chapter = findBy(kingdom.tutorials, &TutorialChapter::id, id);
     if (!chapter)

@@ -106,13 +106,15 @@ TEST_F(RealmTutorials, AChapterThatHasEndedStaysEnded) {
     ASSERT_EQ(player.send("country.tuto.end", tutorialEnd()).error(), 0);
     EXPECT_NE(step(8150, 1).error(), 0) << "no such chapter";
     EXPECT_NE(step(8200, 0).error(), 0) << "no such step";
+    EXPECT_NE(step(8200, 1).error(), 0) << "no chapter begins before the first chapter has ended";
+    ASSERT_EQ(step(8300, -1).error(), 0) << "but one may be closed";
+    ASSERT_EQ(step(kFirstChapter, -1).error(), 0);
     ASSERT_EQ(step(8200, 1).error(), 0);
     ASSERT_EQ(step(8200, -1).error(), 0);
-    ASSERT_EQ(step(kFirstChapter, -1).error(), 0);
 
     EXPECT_NE(step(8200, 1).error(), 0) << "it does not begin again";
     EXPECT_EQ(step(8200, -1).error(), 0) << "told twice that it ended";
-    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, -1}, {8200, -1}}));
+    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, -1}, {8300, -1}, {8200, -1}}));
 }
 
 TEST(RealmTutorialOption, AKingdomCanStartPastTheFirstTutorial) {
