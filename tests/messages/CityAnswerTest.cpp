@@ -1,5 +1,6 @@
 // What the answers about the player's cities do to the records. No scene runs.
 #include "core/GameStatus.h"
+#include "core/GameTime.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_City.h"
@@ -186,6 +187,21 @@ TEST_F(CityAnswerTest, TheFirstTutorialBuildsAndTrainsWithoutAServer) {
     for (const Resource spent : {Resource::Gold, Resource::Food, Resource::Iron, Resource::Wood, Resource::Stone})
         EXPECT_EQ(city.getResourceQty(spent), 0);
     EXPECT_EQ(g_Country->jewels, 15);
+
+    // The farm's grain is collected with the bonus that the game shows, and it begins again.
+    constexpr int kFarm = 20;
+    const SFSArray farm{Int(kFarm), Short(BuildingType::Farm),
+                        Byte(1),    Int(40),
+                        Int(40),    Int(42),
+                        Int(42),    Byte(0),
+                        Byte(0),    Utf(""),
+                        Utf(""),    Utf(getServerDateString(serverNow() - 3600))};
+    answer("city.info.bldg", {list(farm)}, {.echo = {here}});
+    const int ready = city.getBuildingOfCity(kFarm)->getProducedQty();
+    ASSERT_GT(ready, 0);
+    request("product.get2", {country, here, Int(kFarm), Short(500)});
+    EXPECT_EQ(city.getResourceQty(Resource::Food), ready * 3 / 2);
+    EXPECT_EQ(city.getBuildingOfCity(kFarm)->getProducedQty(), 0);
     EXPECT_TRUE(host.requests.empty());
 }
 

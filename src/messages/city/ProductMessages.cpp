@@ -1,5 +1,6 @@
 // What production buildings yield: in the player's own city, and as a help in an ally's.
 #include "core/Assert.h"
+#include "core/GameTime.h"
 #include "core/Texts.h"
 #include "messages/Notices.h"
 #include "messages/Progress.h"
@@ -9,6 +10,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 
@@ -42,6 +44,37 @@ public:
                 building->resetBuildingBallonToStandby(true);
         return false;
     }
+
+    // The first tutorial collects offline: what the building shows it has made, with the bonus that the game shows,
+    // and its production starts again now.
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
+        constexpr int kPermille = 1000;
+        OM_City* city = currentCity();
+        const OM_BuildingOfCity* building = city ? city->getBuildingOfCity(asked.getInt("building")) : nullptr;
+        const Resource product = building ? getProductionResourceType(building->type) : Resource::None;
+        if (!building || !building->producing || product == Resource::None)
+            return std::nullopt;
+        const std::int64_t produced = building->getProducedQty();
+        const auto collected =
+            static_cast<int>(produced * (kPermille + std::max(0, asked.getInt("bonusPermill"))) / kPermille);
+        const OM_RemainTimeInfo job = building->jobTime.value_or(OM_RemainTimeInfo{});
+        const TileRect& tiles = building->tiles;
+        const SFSArray row{Int(building->id),
+                           Short(building->type),
+                           Byte(building->level),
+                           Int(tiles.x1),
+                           Int(tiles.y1),
+                           Int(tiles.x2),
+                           Int(tiles.y2),
+                           Byte(building->flipped),
+                           Byte(building->busy),
+                           Utf(getServerDateString(job.start)),
+                           Utf(getServerDateString(job.end)),
+                           Utf(getServerDateString(serverNow()))};
+        return SFSArray{Nested(row), Nested(SFSArray{Byte(product), Int(collected)})};
+    }
+
+    static SFSArray makeResponsePS(const Outgoing& message) { return makeShortResponsePS(message, 2); }
 };
 
 // The academy makes a special resource out of common ones.
@@ -147,6 +180,6 @@ private:
 } // namespace
 
 void addProductRoutes(Routes& routes) {
-    routes.add<MsgProductGet2>({.tutorial = {.action = InTutorial::Drop}});
+    routes.add<MsgProductGet2>({.tutorial = {.action = InTutorial::Answer, .nextScriptAfter = 1.0}});
     routes.add<MsgProductSpecial, MsgProductHelp2>();
 }
