@@ -2,6 +2,7 @@
 // claimed once, or once an arrow for a day of bonus arrows.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 
 #include <ctime>
 
@@ -9,7 +10,8 @@ namespace realm {
 
 namespace {
 
-enum RewardKind { kResource, kSoldier, kItem, kJewels, kFirstArrow = 4, kLastArrow = 7, kPremiumPoints = 11 };
+// Besides the rewards themselves, a day may give bonus arrows, of four kinds.
+enum ArrowKind { kFirstArrow = 4, kLastArrow = 7 };
 constexpr int kNextMonth = 100; // the keys of the next month's days
 constexpr int kNothing = -1;    // an arrow that hit no prize
 
@@ -59,17 +61,6 @@ SFSDataWrapper attendanceInfo(const Call& call) {
                   Int(kingdom.attendance.claims), dayRows(call));
 }
 
-void credit(Kingdom& kingdom, City& city, int kind, int id, int amount) {
-    switch (kind) {
-    case kResource: city.resources[id] += amount; break;
-    case kSoldier: city.soldiers[id] += amount; break;
-    case kItem: kingdom.items[id] += amount; break;
-    case kJewels: kingdom.jewels += amount; break;
-    case kPremiumPoints: kingdom.premiumPoints += amount; break;
-    default: require(false);
-    }
-}
-
 // A bonus arrow wins one of its target's prizes; the client shows where it struck, so the realm accepts any prize of
 // the target, at most as much as the target holds.
 bool isPrizeOfTarget(const Call& call, int set, int kind, int id, int amount) {
@@ -99,12 +90,12 @@ SFSDataWrapper attendanceReward(const Call& call) {
         require(attendance.claims < day["amount"]);
         if (kind != kNothing) {
             require(isPrizeOfTarget(call, day["rewardKind"] - kFirstArrow, kind, id, amount));
-            credit(kingdom, city, kind, id, amount);
+            require(credit(kingdom, city, {kind, id, amount}));
         }
     } else {
         require(attendance.claims == 0);
         require(kind == day["rewardKind"] && id == day["rewardId"] && amount <= day["amount"]);
-        credit(kingdom, city, kind, id, amount);
+        require(credit(kingdom, city, {kind, id, amount}));
     }
     attendance.claims += 1;
     return bodyOf(refreshRow(call.realm.world, kingdom), itemRows(kingdom), resourceRows(city), soldierRows(city));

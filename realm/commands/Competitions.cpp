@@ -3,6 +3,7 @@
 #include "realm/Competitions.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 #include "realm/world/Alliances.h"
 
 #include <numeric>
@@ -13,11 +14,9 @@ namespace {
 
 constexpr int kAlreadyTaken = 2;
 constexpr int kNotAManager = 2;
-constexpr int kWarMedals = 10;
 constexpr int kShareGiftText = 3; // of T_MailGift
 constexpr Time kShareGiftHours = 7 * 24;
 constexpr Time kHour = 3600;
-enum RewardKind { kResource, kSoldier, kItem, kJewels };
 
 // The alliance that a request names must be the caller's own, or none when it has none.
 Id ownAllianceNamed(const Call& call, int element) {
@@ -85,17 +84,6 @@ SFSDataWrapper members(const Call& call) {
                   memberRowsOf(world, call.tables, competition, part, *alliance));
 }
 
-void credit(Kingdom& kingdom, City& city, const Prize& prize) {
-    switch (prize.kind) {
-    case kResource: city.resources[prize.id] += prize.amount; break;
-    case kSoldier: city.soldiers[prize.id] += prize.amount; break;
-    case kItem: kingdom.items[prize.id] += prize.amount; break;
-    case kJewels: kingdom.jewels += prize.amount; break;
-    case kWarMedals: kingdom.warMedals += prize.amount; break;
-    default: break;
-    }
-}
-
 SFSDataWrapper rewardBody(const Call& call, const Kingdom& kingdom, const City& city,
                           const std::vector<Prize>& prizes) {
     return bodyOf(countryRow(call.realm.world, kingdom), resourceRows(city), soldierRows(city), itemRows(kingdom),
@@ -118,7 +106,7 @@ SFSDataWrapper rewardCountry(const Call& call) {
     const std::vector<Prize> prizes = prizesOf(call.tables, partOf(call.tables, competition, kPersonalPart), progress);
     require(!prizes.empty());
     for (const Prize& prize : prizes)
-        credit(kingdom, city, prize);
+        credit(kingdom, city, {prize.kind, prize.id, prize.amount});
     entryOf(world, competition, kingdom.id).claimed = true;
     return rewardBody(call, kingdom, city, prizes);
 }

@@ -1,13 +1,13 @@
 // The account's gift box: a new account finds the practice gifts in it, and each is taken once before it expires.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 
 namespace realm {
 
 namespace {
 
 constexpr Time kHour = 3600;
-enum RewardKind { kResource, kSoldier, kItem, kJewels };
 
 // A new account's box is filled once, from the table.
 void seedGifts(const Call& call, Account& account) {
@@ -52,13 +52,7 @@ SFSDataWrapper takeGift(const Call& call) {
     const auto gift = std::ranges::find(account.gifts, call.params.getLong(2), &Gift::id);
     require(gift != account.gifts.end() && gift->expires > call.now);
 
-    switch (gift->rewardKind) {
-    case kResource: city->resources[gift->rewardId] += gift->amount; break;
-    case kSoldier: city->soldiers[gift->rewardId] += gift->amount; break;
-    case kItem: kingdom.items[gift->rewardId] += gift->amount; break;
-    case kJewels: kingdom.jewels += gift->amount; break;
-    default: require(false);
-    }
+    require(credit(kingdom, *city, {gift->rewardKind, gift->rewardId, gift->amount}));
     const SFSArray reward{Int(gift->rewardKind), Int(gift->rewardId), Int(gift->amount)};
     account.gifts.erase(gift);
     return bodyOf(giftRows(account, call.now), SFSArray{Nested(reward)});

@@ -1,6 +1,7 @@
 // Buying items, opening the items that hold rewards, starting buffs, and using the items that make a city roomier.
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 #include "realm/world/Sales.h"
 
 #include <algorithm>
@@ -10,18 +11,9 @@ namespace realm {
 namespace {
 
 enum Error { kNoSuchItem = 1, kTooFewItems = 2, kTooFewJewels = 3 };
-enum RewardKind { kResource, kSoldier, kItem, kJewels };
-
-// A reward is not held to the warehouse's limit.
+// A reward is not held to the warehouse's limit; a row of no reward gives nothing.
 void grant(const Call& call, const content::Record& reward) {
-    const int id = reward["rewardId"];
-    switch (reward["rewardKind"]) {
-    case kResource: call.city().resources[id] += reward["amount"]; break;
-    case kSoldier: call.city().soldiers[id] += reward["amount"]; break;
-    case kItem: call.kingdom().items[id] += reward["amount"]; break;
-    case kJewels: call.kingdom().jewels += reward["amount"]; break;
-    default: break;
-    }
+    credit(call.kingdom(), call.city(), {reward["rewardKind"], reward["rewardId"], reward["amount"]});
 }
 
 void spendItemPaidAs(const Call& call, const content::Record& item, int pay, int noItemError, int noJewelsError) {

@@ -3,6 +3,7 @@
 #include "realm/AllyBoxes.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/AllyGifts.h"
 #include "realm/world/Rivals.h"
@@ -11,7 +12,6 @@ namespace realm {
 
 namespace {
 
-enum RewardKind { kResource, kSoldier, kItem, kJewels };
 enum Error { kNotAnAlly = 1, kGiftGone = 2, kNoneLeftToday = 2, kStatueFull = 3, kAlreadyGiven = 4 };
 
 // A new player's statue holds the boxes of the table, from rivals of its zone in their order.
@@ -60,13 +60,7 @@ SFSDataWrapper openPresent(const Call& call) {
     City& city = call.city();
     Present* present = findBy(kingdom.presents, &Present::giver, call.params.getLong(2));
     require(present != nullptr && !present->opened, kGiftGone);
-    switch (present->rewardKind) {
-    case kResource: city.resources[present->rewardId] += present->amount; break;
-    case kSoldier: city.soldiers[present->rewardId] += present->amount; break;
-    case kItem: kingdom.items[present->rewardId] += present->amount; break;
-    case kJewels: kingdom.jewels += present->amount; break;
-    default: require(false);
-    }
+    require(credit(kingdom, city, {present->rewardKind, present->rewardId, present->amount}));
     present->opened = true;
     return bodyOf(SFSArray{Int(present->rewardKind), Int(present->rewardId), Int(present->amount)},
                   refreshRow(call.realm.world, kingdom), itemRows(kingdom), resourceRows(city), soldierRows(city),

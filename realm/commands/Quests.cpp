@@ -3,6 +3,7 @@
 #include "realm/Quests.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 
 #include <algorithm>
 
@@ -12,28 +13,18 @@ namespace {
 
 constexpr int kAlreadyRewarded = 2;
 constexpr int kRewardCount = 4;
-enum RewardKind { kResource, kSoldier, kItem, kJewels };
 enum Report { ReportedQuest, ReportedProgress };
 
 bool contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-void credit(Kingdom& kingdom, City& city, int kind, int id, int amount) {
-    switch (kind) {
-    case kResource: city.resources[id] += amount; break;
-    case kSoldier: city.soldiers[id] += amount; break;
-    case kItem: kingdom.items[id] += amount; break;
-    case kJewels: kingdom.jewels += amount; break;
-    default: break; // a row without a reward in this place
-    }
-}
-
 void creditRewards(Kingdom& kingdom, City& city, const content::Record& quest) {
     for (int reward = 1; reward <= kRewardCount; ++reward) {
         const std::string n = std::to_string(reward);
+        // A row without a reward in this place gives nothing there.
         if (quest["amount" + n] > 0)
-            credit(kingdom, city, quest["kind" + n], quest["reward" + n], quest["amount" + n]);
+            credit(kingdom, city, {quest["kind" + n], quest["reward" + n], quest["amount" + n]});
     }
 }
 

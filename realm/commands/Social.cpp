@@ -4,6 +4,7 @@
 // records; the ids, rewards and counts that the game sends are checked against them.
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ constexpr int kFriendsPerRequest = 50;
 constexpr int kAlreadyRewarded = 3;
 constexpr int kGiftsPerDay = 251;
 constexpr int kSharesPerDay = 172;
-enum RewardKind { kResource, kSoldier, kItem, kJewels };
 enum NetworkCol { kPlayerRow = -1 };
 
 const content::Table& network(const Call& call) {
@@ -133,16 +133,6 @@ SFSDataWrapper shareHistory(const Call& call) {
     return bodyOf(rewardedShareRows(call.namedKingdom()));
 }
 
-void credit(Kingdom& kingdom, City& city, int kind, int id, int amount) {
-    switch (kind) {
-    case kResource: city.resources[id] += amount; break;
-    case kSoldier: city.soldiers[id] += amount; break;
-    case kItem: kingdom.items[id] += amount; break;
-    case kJewels: kingdom.jewels += amount; break;
-    default: require(false);
-    }
-}
-
 // Parameters: the kingdom, the city that receives, the share and its reward as its row has it, and whether the game
 // shows it. A share is rewarded once, and no more shares a day than the settings allow.
 SFSDataWrapper shareReward(const Call& call) {
@@ -167,7 +157,7 @@ SFSDataWrapper shareReward(const Call& call) {
     }
     require(kingdom.social.sharesToday < call.tables.setting(kSharesPerDay));
 
-    credit(kingdom, city, share["rewardKind"], share["rewardId"], share["amount"]);
+    require(credit(kingdom, city, {share["rewardKind"], share["rewardId"], share["amount"]}));
     ++kingdom.social.sharesToday;
     kingdom.social.rewardedShares.push_back(shareId);
     return body();

@@ -56,4 +56,38 @@ TEST(RealmGifts, AnExpiredGiftIsNeitherListedNorTaken) {
     EXPECT_TRUE(box.world.world == before);
 }
 
+// A gift carries what a competition's prize, an attendance stamp or a quest gives, and gives it as they do.
+TEST(RealmGifts, EachKindOfRewardGoesWhereEveryRewardOfItsKindGoes) {
+    struct Case {
+        int kind;
+        int id;
+        std::function<int(GiftBox&)> count;
+    };
+    const Case cases[] = {
+        {0, 1, [](GiftBox& box) { return box.player.city().resources[1]; }},
+        {1, 2, [](GiftBox& box) { return box.player.city().soldiers[2]; }},
+        {2, 76, [](GiftBox& box) { return box.player.kingdom().items[76]; }},
+        {3, 0, [](GiftBox& box) { return box.player.kingdom().jewels; }},
+        {10, 0, [](GiftBox& box) { return box.player.kingdom().warMedals; }},
+        {11, 0, [](GiftBox& box) { return box.player.kingdom().premiumPoints; }},
+    };
+    for (const Case& each : cases) {
+        GiftBox box;
+        Account& account = *findBy(box.world.world.accounts, &Account::name, box.player.account);
+        const Id id = box.world.world.newId();
+        account.gifts.push_back(
+            {.id = id, .rewardKind = each.kind, .rewardId = each.id, .amount = 7, .expires = box.now + kHour});
+        const int before = each.count(box);
+        ASSERT_EQ(box.take(id).error(), 0) << "kind " << each.kind;
+        EXPECT_EQ(each.count(box), before + 7) << "kind " << each.kind;
+    }
+
+    GiftBox box;
+    Account& account = *findBy(box.world.world.accounts, &Account::name, box.player.account);
+    account.gifts.push_back({.id = box.world.world.newId(), .rewardKind = 9, .amount = 7, .expires = box.now + kHour});
+    const World before = box.world.world;
+    EXPECT_EQ(box.take(account.gifts.back().id).error(), kGeneralError) << "a kind that is no reward";
+    EXPECT_TRUE(box.world.world == before);
+}
+
 } // namespace
