@@ -8,7 +8,6 @@
 #include "realm/Rules.h"
 
 #include <array>
-#include <limits>
 #include <set>
 
 namespace realm {
@@ -19,6 +18,8 @@ constexpr Id kNoCity = -1;
 constexpr int kNoBuildingType = -1;
 constexpr int kMonsterGroup = 1;
 constexpr int kPerResourceStorage = 204;
+// Where storage is not kept per resource, gold has no warehouse; a city still holds no more than its counters show.
+constexpr std::int64_t kMostGold = 999'999'999;
 
 enum Side { Source, Target };
 
@@ -217,14 +218,14 @@ Id chosenId(const Call& call, int column) {
     return ids->at(0).toLong();
 }
 
-// What the target may still take of a resource. Gold knows no limit while storage is not kept per resource.
-int roomFor(const Call& call, const City& target, int type) {
+// What the target may still take of a resource. Gold knows no warehouse while storage is not kept per resource.
+std::int64_t roomFor(const Call& call, const City& target, int type) {
     const bool perResource = call.tables["B_Setting"].find(kPerResourceStorage)["value"] > 0;
-    if (!perResource && type == resource::Gold)
-        return std::numeric_limits<int>::max();
+    const std::int64_t limit =
+        !perResource && type == resource::Gold ? kMostGold : storageOf(call.tables, target, storageGroupOf(type));
     const auto held = target.resources.find(type);
-    const int stock = held == target.resources.end() ? 0 : held->second;
-    return std::max(0, storageOf(call.tables, target, storageGroupOf(type)) - stock);
+    const std::int64_t stock = held == target.resources.end() ? 0 : held->second;
+    return std::max<std::int64_t>(0, limit - stock);
 }
 
 void take(Amounts& amounts, int key, int count) {
@@ -258,13 +259,13 @@ SFSDataWrapper moveSoldiers(const Call& call) {
     const Move move = moveOf(call);
     const auto chosen =
         chosenRows<int>(call.params.getRows(Soldiers), call.tables["B_SoldierType"].records().size(), byteKey);
-    int supply = 0;
+    std::int64_t supply = 0;
     for (const auto& [type, count] : chosen) {
         const content::Record row = call.tables["B_SoldierType"].find(type);
         require(static_cast<bool>(row) && isMonster(call.tables, type) == monsters, kWrongGroup);
         const auto standing = move.source.soldiers.find(type);
         require(standing != move.source.soldiers.end() && standing->second >= count, kNotThere);
-        supply += count * std::max(0, static_cast<int>(row["supply"]));
+        supply += std::int64_t{count} * std::max(0, static_cast<int>(row["supply"]));
     }
     const auto ofGroup = [monsters](Supply of) { return monsters ? of.monsters : of.humans; };
     const int free = ofGroup(supplyCapacity(call.tables, move.target)) - ofGroup(supplyUsed(call.tables, move.target));

@@ -1,6 +1,11 @@
 #include "realm/Call.h"
 #include "tests/realm/Client.h"
 
+#include <climits>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 namespace {
 
 using namespace realm;
@@ -29,6 +34,23 @@ SFSArray chosen(std::initializer_list<SFSArray> rows) {
     for (const SFSArray& row : rows)
         list.add(row);
     return list;
+}
+
+// The shipped tables, with storage kept for all resources together, where gold has no warehouse.
+std::filesystem::path tablesWithoutStorageByResource() {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name() / "tables";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& file : fs::directory_iterator(sourceDir() + "/content/tables"))
+        if (file.is_regular_file())
+            fs::copy_file(file.path(), folder / file.path().filename());
+    std::stringstream settings;
+    settings << std::ifstream(folder / "B_Setting.tsv").rdbuf();
+    std::ofstream(folder / "B_Setting.tsv", std::ios::trunc)
+        << std::regex_replace(settings.str(), std::regex("\n204\t1\t"), "\n204\t0\t");
+    return folder;
 }
 
 class RealmTransfers : public testing::Test {
@@ -206,6 +228,35 @@ TEST_F(RealmTransfers, ResourcesMoveWithinTheSourcesStockAndTheTargetsRoom) {
     EXPECT_EQ(reply.body().getRows(3).find(0, resource::Wood).getInt(1), targetWood + 40) << "the pair as it now is";
 }
 
+// Without a warehouse for gold, a city still takes no more than the game's counters hold, reckoned past 32 bits.
+TEST(RealmGoldTransfers, GoldMovesInNoFurtherThanACityHolds) {
+    Realm world{{.tablesFolder = tablesWithoutStorageByResource(), .skipFirstTutorial = true}};
+    ASSERT_EQ(world.tables.setting(204), 0);
+    Client player{world};
+    player.logIn();
+    City second = player.city();
+    second.id = world.world.newId();
+    player.kingdom().cities.push_back(std::move(second));
+    const auto send = [&](int gold) {
+        const SFSArray rows = chosen({SFSArray{Byte(resource::Gold), Int(gold)}});
+        return player
+            .send("move.exec.res", {Long(player.kingdomId), Long(player.cityId), Long(player.kingdomId),
+                                    Long(player.kingdom().cities.back().id), Nested(rows), Int(0), Int(0)})
+            .error();
+    };
+    constexpr int kMostGold = 999'999'999;
+    player.city().resources[resource::Gold] = INT_MAX;
+    player.kingdom().cities.back().resources[resource::Gold] = kMostGold - 1000;
+
+    const Kingdom before = player.kingdom();
+    EXPECT_EQ(send(INT_MAX), 3) << "it would wrap the target's gold";
+    EXPECT_EQ(send(1001), 3) << "past what a city holds";
+    EXPECT_EQ(player.kingdom(), before);
+    ASSERT_EQ(send(1000), 0);
+    EXPECT_EQ(player.kingdom().cities.back().resources[resource::Gold], kMostGold);
+    EXPECT_EQ(player.city().resources[resource::Gold], INT_MAX - 1000);
+}
+
 TEST_F(RealmTransfers, SoldiersMoveFromThoseStandingWithinTheTargetsFreeSupply) {
     const auto send = [&](int group, SFSArray rows) {
         return ask("move.exec.soldier", target().id, {Byte(group), Nested(std::move(rows))}).error();
@@ -214,6 +265,10 @@ TEST_F(RealmTransfers, SoldiersMoveFromThoseStandingWithinTheTargetsFreeSupply) 
         << "20 stand at home, 5 more march with the hero";
     EXPECT_EQ(send(0, chosen({SFSArray{Byte(kWildBoar), Int(1)}})), 2) << "a monster among the humans";
     EXPECT_EQ(send(1, chosen({SFSArray{Byte(kWildBoar), Int(1)}})), 4) << "the target keeps no monsters";
+    constexpr int kKnight = 4; // of two supply each, so that a count past half the range wraps their sum in 32 bits
+    player.city().soldiers[kKnight] = 1'500'000'000;
+    EXPECT_EQ(send(0, chosen({SFSArray{Byte(kKnight), Int(1'500'000'000)}})), 4) << "their supply, past 32 bits";
+    player.city().soldiers.erase(kKnight);
 
     const Supply capacity = supplyCapacity(world.tables, target());
     const int free = capacity.humans - supplyUsed(world.tables, target()).humans;
