@@ -53,6 +53,10 @@ constexpr int kEveryLanguage = 0x0FFFFFFF;
 constexpr std::size_t kLongestForm = 16 * 1024;
 constexpr Time kRivalsTalkEvery = 60 * 60;
 constexpr int kShareFields = 4;
+// A ruler types a few lines a minute; more from one sender is a flood that pushes everyone else's words out of the
+// room.
+constexpr int kPostsPerMinute = 8;
+constexpr Time kMinute = 60;
 
 struct Refused {
     int code = kRefused;
@@ -319,6 +323,13 @@ ChatRoom& roomOf(std::vector<ChatRoom>& rooms, std::int64_t owner) {
     return rooms.emplace_back(ChatRoom{.owner = owner});
 }
 
+void requireNoFlood(const Realm& realm, const ChatRoom& room, std::int64_t kingdom) {
+    const Time since = realm.now() - kMinute;
+    require(std::ranges::count_if(room.posts, [&](const ChatPost& post) {
+                return post.kingdom == kingdom && post.date > since;
+            }) < kPostsPerMinute);
+}
+
 ChatPost& addPost(Realm& realm, ChatRoom& room, ChatPost post) {
     post.id = ++realm.world.chat.lastId;
     post.date = realm.now();
@@ -418,6 +429,7 @@ private:
         const Members adata = post();
         const auto kind = adata.number("NoticeFlag");
         require(kind == kMessage || kind == kNotice || kind == kBattleShare);
+        requireNoFlood(realm_, room, poster_.kingdom->id);
         if (kind == kNotice) {
             require(poster_.isManager(), kNotManagerWrite);
             require(noticeCount(room) < std::min(setting(kAllianceNoticesKept), kMostNotices), kTooManyNotices);
@@ -559,6 +571,7 @@ private:
 
         const auto kind = adata.number("ChatType");
         require(kind == kWorldMessage || kind == kInvitation);
+        requireNoFlood(realm_, room, poster_.kingdom->id);
         int languages = kEveryLanguage;
         if (kind == kInvitation) {
             require(poster_.alliance != nullptr && claimed == alliance, kNotInAlliance);

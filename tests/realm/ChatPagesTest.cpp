@@ -4,6 +4,7 @@
 
 #include <cJSON.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -147,11 +148,12 @@ protected:
 
     Options options() {
         Options options = realmOptions();
-        options.clock = [] { return kStart; };
+        options.clock = [this] { return now; };
         return options;
     }
 
     static constexpr Id kNoAlliance_ = -1;
+    Time now = kStart;
     Realm realm{options()};
     Client first{realm, "device-first-0001"};
     Client second{realm, "device-second-002"};
@@ -235,6 +237,32 @@ TEST_F(RealmChatPages, TextsAndNumbersThatNoGameSendsAreRefused) {
     EXPECT_TRUE(std::ranges::none_of(seen, [](const std::string& text) { return text.starts_with("Hail"); }));
     EXPECT_TRUE(std::ranges::none_of(seen, [](const std::string& text) { return text.size() > 1000; }));
     EXPECT_EQ(writeWorld(first, "Hail \xe3\x81\x82").worldError(), 0) << "a whole letter";
+}
+
+// One sender may not flood a room and push everyone else's words out of it: a few lines a minute, as a ruler types.
+TEST_F(RealmChatPages, ASenderPostsSoManyLinesAMinuteInEachRoom) {
+    constexpr int kPostsPerMinute = 8;
+    const Id alliance = found(first, second).id;
+    const std::function<int(Client&, const std::string&)> rooms[] = {
+        [&](Client& client, const std::string& text) { return writeWorld(client, text).worldError(); },
+        [&](Client& client, const std::string& text) {
+            return post("writeChat.php", allianceRequest(client, alliance),
+                        writer(client, client.kingdomId, "NoticeFlag", 0), text)
+                .allianceError();
+        },
+    };
+    for (const auto& write : rooms) {
+        for (int line = 0; line < kPostsPerMinute; ++line)
+            ASSERT_EQ(write(first, "Line " + std::to_string(line)), 0) << line;
+        EXPECT_EQ(write(first, "One too many"), kRefused);
+        EXPECT_EQ(write(second, "Another's word"), 0) << "the others still speak";
+        now += 59;
+        EXPECT_EQ(write(first, "Still too soon"), kRefused);
+        now += 1;
+        EXPECT_EQ(write(first, "A minute on"), 0);
+    }
+    const std::vector<std::string> seen = post("readWChat.php", worldRequest(second)).worldTexts();
+    EXPECT_EQ(std::ranges::find(seen, "One too many"), seen.end());
 }
 
 // Let into an alliance a moment ago, the game does not know it yet; its world posts bear the realm's alliance.
