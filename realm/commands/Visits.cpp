@@ -3,6 +3,7 @@
 #include "realm/AllyBoxes.h"
 #include "realm/Call.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 #include "realm/world/Alliances.h"
 
 namespace realm {
@@ -61,7 +62,6 @@ SFSDataWrapper cityBrief(const Call& call) {
 SFSDataWrapper help(const Call& call) {
     enum Param { Ally = 1, CityShown, Helped };
     enum Error { kAlreadyHelped = 1, kNoLongerAllied = 2, kNoHelpsLeft = 3 };
-    constexpr int kResourceReward = 0;
     constexpr int kCityInContext = 3;
     Kingdom& helper = call.namedKingdom();
     Kingdom* ally = findKingdom(call.realm.world, call.params.getLong(Ally));
@@ -81,8 +81,8 @@ SFSDataWrapper help(const Call& call) {
     require(own != nullptr);
     SFSArray reward;
     for (const content::Record& row : call.tables["R_AllyHelp"].records())
-        if (row["rewardKind"] == kResourceReward && row["amount"] > 0) {
-            own->resources[row["rewardId"]] += row["amount"];
+        if (row["rewardKind"] == static_cast<int>(RewardKind::Resource) && row["amount"] > 0) {
+            credit(helper, *own, {row["rewardKind"], row["rewardId"], row["amount"]});
             reward = SFSArray{Int(row["rewardKind"]), Int(row["rewardId"]), Int(row["amount"])};
         }
     helper.helpsLeft -= 1;
