@@ -1,16 +1,21 @@
 #include "realm/net/Server.h"
 
+#include "realm/Log.h"
 #include "realm/net/Connection.h"
 #include "realm/net/WebServer.h"
 
 #include <asio/io_context.hpp>
 #include <asio/steady_timer.hpp>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace realm {
 
@@ -24,6 +29,41 @@ namespace {
 constexpr auto kLookedAtEvery = 250ms;
 // After a failed accept (descriptors run out), the acceptor waits before it tries again.
 constexpr auto kAcceptAgainAfter = 100ms;
+// How often the realm logs how fast it answered.
+constexpr auto kPaceLoggedEvery = 60s;
+
+// How long the commands of the last while took to answer, from the request read to the answer made.
+class Pace {
+public:
+    void note(std::string_view command, std::chrono::steady_clock::duration took) {
+        times_.push_back(took);
+        if (took > slowest_) {
+            slowest_ = took;
+            slowestCommand_ = command;
+        }
+    }
+
+    // A line for the log, and the figures begin again; none when nothing was asked.
+    std::optional<std::string> takeLine() {
+        if (times_.empty())
+            return std::nullopt;
+        const auto percentile = times_.begin() + static_cast<std::ptrdiff_t>(times_.size() * 99 / 100);
+        std::ranges::nth_element(times_, percentile);
+        const auto ms = [](std::chrono::steady_clock::duration took) {
+            return std::chrono::duration<double, std::milli>(took).count();
+        };
+        std::string line = fmt::format("{} commands answered, the 99th percentile in {:.2f} ms, the slowest in {:.2f} "
+                                       "ms ({:.80})",
+                                       times_.size(), ms(*percentile), ms(slowest_), slowestCommand_);
+        *this = {};
+        return line;
+    }
+
+private:
+    std::vector<std::chrono::steady_clock::duration> times_;
+    std::chrono::steady_clock::duration slowest_{};
+    std::string slowestCommand_;
+};
 
 } // namespace
 
@@ -36,6 +76,7 @@ struct Server::Running {
           realm(withOwnPorts(std::move(options))) {
         accept(entry, ServerKind::Entry);
         accept(game, ServerKind::Game);
+        logPace();
         ready = true;
         thread = std::jthread([this] { context.run(); });
     }
@@ -109,7 +150,10 @@ struct Server::Running {
                     return;
                 served->heard = std::chrono::steady_clock::now();
                 const std::scoped_lock lock(mutex);
-                connection.send({request.command, realm.answer(served->session, request.command, request.payload)});
+                const auto asked = std::chrono::steady_clock::now();
+                Bytes answer = realm.answer(served->session, request.command, request.payload);
+                pace.note(request.command, std::chrono::steady_clock::now() - asked);
+                connection.send({request.command, std::move(answer)});
             },
             [this, weak = std::weak_ptr(served)] {
                 if (const auto served = weak.lock())
@@ -133,6 +177,17 @@ struct Server::Running {
         });
     }
 
+    void logPace() {
+        paceTimer.expires_after(kPaceLoggedEvery);
+        paceTimer.async_wait([this](std::error_code error) {
+            if (error)
+                return;
+            if (std::optional<std::string> line = pace.takeLine())
+                log(std::move(*line));
+            logPace();
+        });
+    }
+
     void forget(Served& served) {
         if (std::exchange(served.gone, true))
             return;
@@ -148,6 +203,8 @@ struct Server::Running {
     std::atomic<bool> ready = false;
     std::mutex mutex;
     asio::io_context context;
+    Pace pace; // of the commands, on the socket thread
+    asio::steady_timer paceTimer{context};
     tcp::acceptor entry{context, {asio::ip::make_address(kLoopback), 0}};
     tcp::acceptor game{context, {asio::ip::make_address(kLoopback), 0}};
     std::optional<WebServer> web;
