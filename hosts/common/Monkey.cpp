@@ -5,6 +5,7 @@
 #include "hosts/common/Screen.h"
 
 #include "hosts/common/ScriptedGame.h"
+#include <algorithm>
 #include <random>
 
 void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps) {
@@ -26,7 +27,12 @@ void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps) {
         } else if (percent < 92) {
             game.pinch(0.5f + fraction());
         } else if (percent < 94) {
-            game.skip(static_cast<double>(random() % 15));
+            // A realm elsewhere keeps its own time, so the monkey only lingers there.
+            const auto seconds = static_cast<double>(random() % 15);
+            if (game.movesClock())
+                game.skip(seconds);
+            else
+                game.wait(std::min(seconds, 1.0));
         } else {
             game.pressBack();
         }

@@ -50,8 +50,10 @@ public:
     // Whether the condition holds once the screen has caught up with the last step: on a stepped clock it has, so
     // this only looks; a real window may lag behind under load, and is given a few seconds.
     virtual bool settle(const std::function<bool()>& condition) { return condition(); }
-    // Moves the clocks of the game and of the realm on, and nothing else.
+    // Moves the clocks of the game and of the realm on, and nothing else; only where movesClock().
     virtual void skip(double seconds) = 0;
+    // False on a realm that runs elsewhere, whose clock is its own.
+    virtual bool movesClock() const { return true; }
 
     // Real touches, at points of the scene.
     virtual void tap(Point point) = 0;

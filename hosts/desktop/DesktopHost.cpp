@@ -1,73 +1,8 @@
 #include "hosts/desktop/DesktopHost.h"
 
-#include "app/NativeEntry.h"
-#include "host/Deployment.h"
-
 #include <SDL_misc.h>
-
-#include <chrono>
-#include <cmath>
-
-namespace {
-
-Http::Done chatReply(void (*onText)(std::string_view), void (*onFinish)(), void (*onError)(std::string_view)) {
-    return [=](const std::optional<std::string>& page) {
-        if (!page)
-            return onError("the chat page did not answer");
-        onText(*page);
-        onFinish();
-    };
-}
-
-} // namespace
-
-DesktopHost::DesktopHost(const std::filesystem::path& dataFolder, const std::string& serverAddress, int serverPort)
-    : StandInHost(dataFolder), site_("http://" + serverAddress + ':' + std::to_string(serverPort) + '/') {
-    Deployment& settings = deployment();
-    settings.tessilyEntryHost = settings.fenmoorEntryHost = serverAddress;
-    settings.helpServer = settings.logServer = "http://" + serverAddress + ':' + std::to_string(serverPort);
-}
-
-void DesktopHost::poll() {
-    http_.poll();
-    deliverEvents();
-}
-
-bool DesktopHost::connectProudNet(std::string_view address, int port, ServerKind server) {
-    sockets_.connect(std::string(address), port, server);
-    return true;
-}
-
-bool DesktopHost::sendProudNet(std::string_view command, ByteView bytes, ServerKind server) {
-    if (recording_)
-        sent_.emplace_back(command);
-    sockets_.send(std::string(command), {bytes.begin(), bytes.end()}, server);
-    return true;
-}
-
-void DesktopHost::downloadWebFile(std::string_view address, std::string_view, std::string_view) {
-    http_.get(address, [this](const std::optional<std::string>& page) { finishDownload(page); });
-}
-
-void DesktopHost::sendChatURL(std::string_view address, std::string_view postData) {
-    http_.post(address, postData,
-               chatReply(nativeConnectionChat, nativeConnectionChatDidFinishLoading, nativeConnectionChatError));
-}
-
-void DesktopHost::sendWorldChatURL(std::string_view address, std::string_view postData) {
-    http_.post(address, postData,
-               chatReply(nativeConnectionWorldChat, nativeConnectionWorldChatDidFinishLoading,
-                         nativeConnectionWorldChatError));
-}
 
 void DesktopHost::openURL(std::string_view address) {
     if (!isWebAddress(address) || SDL_OpenURL(std::string(address).c_str()) != 0)
         showToastMessage("The page could not be opened.");
-}
-
-std::int64_t DesktopHost::getCurrentTimeMills() {
-    if (clock_)
-        return std::llround(clock_() * 1000);
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

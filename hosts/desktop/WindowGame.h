@@ -35,6 +35,7 @@ public:
     bool waitUntil(const std::function<bool()>& condition) override;
     bool settle(const std::function<bool()>& condition) override;
     void skip(double seconds) override;
+    bool movesClock() const override { return !server_; }
 
     void tap(Point point) override;
     void drag(Point from, Point to) override;

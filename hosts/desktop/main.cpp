@@ -76,11 +76,9 @@ struct Settings {
     }
 
     void setServer(const std::string& text) {
-        const std::size_t colon = text.rfind(':');
-        if (colon == std::string::npos || colon == 0)
-            throw std::runtime_error("a server is written like 127.0.0.1:20180");
-        serverAddress = text.substr(0, colon);
-        serverPort = realm::parseNumber(text.substr(colon + 1), 1, UINT16_MAX);
+        const ServerAddress server = ServerAddress::parse(text);
+        serverAddress = server.host;
+        serverPort = server.port;
     }
 };
 

@@ -4,17 +4,11 @@
 //     game.play("enter-city\n tap-building 0\n expect tUpgrade");
 #pragma once
 
-#include "engine/Geometry.h"
-#include "hosts/common/Arguments.h"
-#include "hosts/common/ScriptedGame.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/SteppedGame.h"
 
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
-
-class OffscreenSurface;
 
 struct HeadlessOptions {
     SurfaceSize size;
@@ -28,7 +22,7 @@ struct HeadlessOptions {
     bool laterTutorials = false; // a new kingdom that skips it begins the later tutorials
 };
 
-class HeadlessGame : public ScriptedGame {
+class HeadlessGame : public SteppedGame {
 public:
     explicit HeadlessGame(HeadlessOptions options = {});
     ~HeadlessGame() override;
@@ -40,19 +34,7 @@ public:
     // Runs the lines of a script (Script.h); throws at the first step that fails.
     void play(std::string_view script);
 
-    // Game seconds, frame by frame.
-    void wait(double seconds) override;
-    bool waitUntil(const std::function<bool()>& condition) override;
     void skip(double seconds) override { host_->advanceClock(seconds); }
-
-    void tap(Point point) override;
-    void drag(Point from, Point to) override;
-    void pinch(float factor) override;
-    void pressBack() override;
-    void type(std::string_view text) override { host_->typeText(text); }
-
-    // Throws without EGL, or when the file cannot be written.
-    void saveScreenshot(const std::filesystem::path& file) override;
 
     std::size_t sentCount() const override { return host_->sent().size(); }
     const std::string& sentCommand(std::size_t index) const override { return host_->sent().at(index).command; }
@@ -61,11 +43,9 @@ public:
 private:
     void launch();
     void quit();
-    void runFrame();
+    void runFrame() override;
 
     HeadlessOptions options_;
-    bool ownsDataFolder_ = false;
     double clockAtQuit_ = 0; // seconds since 1970 when the game last quit
     std::unique_ptr<HeadlessHost> host_;
-    std::unique_ptr<OffscreenSurface> surface_;
 };

@@ -1,7 +1,9 @@
 // orrimund-drive: plays a script against the game, without a window.
 #include "hosts/common/Script.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/RemoteGame.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +16,10 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
 
   --size WxH       the surface in pixels (default 1280x720)
   --data-dir DIR   keeps the preferences and the kingdom (default: a fresh folder)
+  --server HOST:PORT
+                   plays on that realm (orrimund-realm's web pages), on the real clock, and starts no practice realm;
+                   the realm's options below are then its own, and a script may neither move its clock nor make it
+                   misbehave
   --zones COUNT    how many zones the realm has (default 1)
   --notice TEXT    a notice that the realm shows every player
   --old-market     the realm runs the market without opening hours, priced in gold, instead of the market of
@@ -30,6 +36,15 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
 int run(realm::CommandLine arguments) {
     HeadlessOptions options{.newMarket = true};
     ScriptOptions script;
+    std::optional<ServerAddress> server;
+    std::optional<std::string> realmOption; // the first option given to the practice realm
+    const auto forRealm = [&](std::string_view name) {
+        if (arguments.accept(name)) {
+            realmOption = realmOption.value_or(std::string(name));
+            return true;
+        }
+        return false;
+    };
     while (!arguments.done()) {
         if (arguments.accept("--help"))
             return !(std::cout << kUsage << kScriptHelp);
@@ -37,21 +52,23 @@ int run(realm::CommandLine arguments) {
             return !(std::cout << "orrimund-drive " ORRIMUND_VERSION "\n");
         if (arguments.accept("--size"))
             options.size = SurfaceSize::parse(arguments.value());
+        else if (arguments.accept("--server"))
+            server = ServerAddress::parse(arguments.value());
         else if (arguments.accept("--data-dir"))
             options.dataFolder = arguments.value();
-        else if (arguments.accept("--zones"))
+        else if (forRealm("--zones"))
             options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
-        else if (arguments.accept("--notice"))
+        else if (forRealm("--notice"))
             options.notice = arguments.value();
-        else if (arguments.accept("--old-market"))
+        else if (forRealm("--old-market"))
             options.newMarket = false;
-        else if (arguments.accept("--jewels"))
+        else if (forRealm("--jewels"))
             options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
-        else if (arguments.accept("--events"))
+        else if (forRealm("--events"))
             options.events = true;
-        else if (arguments.accept("--tutorial"))
+        else if (forRealm("--tutorial"))
             options.firstTutorial = true;
-        else if (arguments.accept("--chapters"))
+        else if (forRealm("--chapters"))
             options.laterTutorials = true;
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
@@ -66,6 +83,14 @@ int run(realm::CommandLine arguments) {
     if (!fromInput && !file)
         throw std::runtime_error("cannot read the script \"" + script.name + "\"; see --help");
 
+    if (server) {
+        if (realmOption)
+            throw std::runtime_error(*realmOption + " is for the practice realm; a --server has options of its own");
+        std::signal(SIGPIPE, SIG_IGN);
+        RemoteGame game(options.size, options.dataFolder, *server);
+        runScript(game, fromInput ? std::cin : file, script);
+        return 0;
+    }
     HeadlessGame game(options);
     runScript(game, fromInput ? std::cin : file, script);
     return 0;

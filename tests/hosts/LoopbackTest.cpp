@@ -1,8 +1,11 @@
 // The desktop host's real sockets and HTTP against the real server.
 #include "app/NativeEntry.h"
 #include "engine/system/Resources.h"
+#include "hosts/common/Script.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/headless/RemoteGame.h"
 #include "model/OM_Country.h"
+#include "realm/Folders.h"
 #include "realm/net/Connection.h"
 #include "realm/net/Server.h"
 #include "tests/realm/Client.h"
@@ -11,6 +14,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -45,6 +49,28 @@ TEST(Loopback, TheGameLogsInOverRealSocketsAndHttp) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(data / "store-key").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_FALSE(std::filesystem::exists(data / "temp.plist"));
+}
+
+// orrimund-drive --server: the game without a window, on a realm of its own elsewhere, where a script plays on its
+// clock and cannot move it.
+TEST(Loopback, TheDriverPlaysOnARealmElsewhere) {
+    realm::Options options = realmOptions();
+    options.saveFile = outputDir() + "/driven-realm/" + realm::kSaveFileName;
+    std::filesystem::remove_all(options.saveFile.parent_path());
+    const realm::Server server(std::move(options), 0);
+    const std::filesystem::path data = outputDir() + "/driven";
+    std::filesystem::remove_all(data);
+    {
+        RemoteGame game({}, data, {"127.0.0.1", server.port()});
+        std::istringstream script("enter-city\nmonkey 3 20\nuntil-idle\n");
+        runScript(game, script, {.name = "driven"});
+        ASSERT_TRUE(g_Country);
+        EXPECT_EQ(g_Country->name, "Avenmoor Wealds") << "the realm's first kingdom";
+        EXPECT_FALSE(game.movesClock());
+        EXPECT_THROW(game.skip(60), std::runtime_error);
+        EXPECT_GT(game.sentCount(), 3u);
+        EXPECT_TRUE(game.takeFaults().empty());
+    }
 }
 
 TEST(Loopback, HttpReportsMissingPagesAndOpensNoFiles) {

@@ -1,4 +1,4 @@
-#include "hosts/desktop/Http.h"
+#include "hosts/network/Http.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "hosts/desktop/Sockets.h"
+#include "hosts/network/Sockets.h"
 
 #include "app/NativeEntry.h"
 #include "hosts/common/StandInHost.h"
