@@ -91,6 +91,15 @@ Names namesOfNewKingdom(const Call& call) {
             return {std::move(name), rows.front().text("city")};
 }
 
+// The hero who answers a new ruler's call, with a few soldiers marching with him, so that his first battle is fought,
+// and the set of equipment that a young kingdom is lent.
+void hireFirstHero(const Call& call, City& city) {
+    Hero& hero = city.heroes.emplace_back(Hero{
+        .id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
+    hero.troops = {{.line = 0, .soldierType = kFootman, .count = 3}, {.line = 2, .soldierType = kArcher, .count = 2}};
+    city.equipment = starterEquipment(call, hero.id);
+}
+
 bool onTutorialPlot(const Call& call, const Building& building) {
     const int side = call.tables["B_BuildingType"].find(kTutorialBarrack.type)["size"];
     const int x = kAreaOrigin + kTutorialBarrack.x;
@@ -107,12 +116,9 @@ City foundCity(const Call& call, std::string name) {
     city.soldiers = {{kFootman, 20}, {kArcher, 10}};
     // Back from a skirmish before the kingdom was handed over: they wait for a hospital.
     city.wounded = {{kFootman, 6}, {kArcher, 4}};
-    city.heroes.push_back(
-        {.id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
-    // Besides those at home, a few march with the hero, so that his first battle is fought.
-    city.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 3},
-                                  {.line = 2, .soldierType = kArcher, .count = 2}};
-    city.equipment = starterEquipment(call, city.heroes.front().id);
+    // A kingdom about to play the first tutorial hires him there.
+    if (call.realm.options.skipFirstTutorial)
+        hireFirstHero(call, city);
 
     for (const Plot& plot : kPlots)
         build(call, city, plot);
@@ -136,6 +142,8 @@ void handOverFirstTutorialCity(const Call& call, Kingdom& kingdom) {
     if (kingdom.cities.empty())
         return;
     City& city = kingdom.cities.front();
+    if (city.heroes.empty())
+        hireFirstHero(call, city);
     if (std::ranges::any_of(city.buildings, [](const Building& each) { return each.type == building::Barrack; }))
         return;
     std::erase_if(city.buildings, [&](const Building& building) { return onTutorialPlot(call, building); });

@@ -3,12 +3,14 @@
 #include "core/GameTime.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
+#include "messages/TutorialHero.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/heroes/OM_RecruitHeroOfCity.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/SoldierColumns.h"
@@ -155,7 +157,7 @@ TEST_F(CityAnswerTest, ARefusedCompletionCorrectsOnlyItsOwnCity) {
     EXPECT_TRUE(city.getBuildingOfCity(1));
 }
 
-TEST_F(CityAnswerTest, TheFirstTutorialBuildsAndTrainsWithoutAServer) {
+TEST_F(CityAnswerTest, TheFirstTutorialBuildsCollectsTrainsAndHiresWithoutAServer) {
     constexpr int kBarrack = 10000;
     const SFSDataWrapper country = Long(kCountry);
     g_Country->tutorialFinished = false;
@@ -202,6 +204,22 @@ TEST_F(CityAnswerTest, TheFirstTutorialBuildsAndTrainsWithoutAServer) {
     request("product.get2", {country, here, Int(kFarm), Short(500)});
     EXPECT_EQ(city.getResourceQty(Resource::Food), ready * 3 / 2);
     EXPECT_EQ(city.getBuildingOfCity(kFarm)->getProducedQty(), 0);
+
+    // The Hall of Heroes offers the tutorial's hero for nothing, and he is hired as offered.
+    request("city.info.recruit", {country, here});
+    const OM_RecruitHeroOfCity* offer = city.getRecruitHeroOfCity(0);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->cost, 0);
+    request("hero.hire", {country, here, Int(kFarm), Byte(0), Int(0), Int(0), Int(0)});
+    ASSERT_EQ(city.getHeroCount(), 1);
+    const OM_HeroOfCity* hired = city.getHeroOfCity(kTutorialHeroId);
+    ASSERT_TRUE(hired);
+    EXPECT_EQ(hired->getLevel(), offer->getLevel());
+    EXPECT_EQ(hired->getATK(), offer->getATK());
+    EXPECT_EQ(hired->getCMD(), offer->getCMD());
+    EXPECT_TRUE(offer->hired);
+    request("hero.hire", {country, here, Int(kFarm), Byte(0), Int(0), Int(0), Int(0)});
+    EXPECT_EQ(city.getHeroCount(), 1) << "an offer is hired once";
     EXPECT_TRUE(host.requests.empty());
 }
 

@@ -61,6 +61,8 @@ TEST_F(RealmTutorials, ANewKingdomPlaysTheFirstTutorialAndItsEndOpensTheFirstCha
         });
     };
     EXPECT_TRUE(barracks().empty()) << "the tutorial builds it";
+    EXPECT_TRUE(player.city().heroes.empty()) << "and hires the first hero";
+    EXPECT_TRUE(player.city().equipment.empty());
     EXPECT_EQ(finishedColumn(), 0);
     EXPECT_TRUE(chapters().empty());
     EXPECT_NE(step(kFirstChapter, 2).error(), 0) << "no chapter goes on before the first tutorial is over";
@@ -73,11 +75,16 @@ TEST_F(RealmTutorials, ANewKingdomPlaysTheFirstTutorialAndItsEndOpensTheFirstCha
     EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, 1}}));
     EXPECT_EQ(barracks(), (std::vector<std::pair<int, int>>{{26, 26}})) << "where the tutorial built it";
     EXPECT_EQ(pathsUnderTheBarrack(), 0);
+    ASSERT_EQ(player.city().heroes.size(), 1u);
+    EXPECT_EQ(player.city().heroes.front().name, "Aldric");
+    EXPECT_FALSE(player.city().heroes.front().troops.empty()) << "with a few soldiers for his first battles";
+    EXPECT_FALSE(player.city().equipment.empty());
 
     ASSERT_EQ(step(kFirstChapter, 4).error(), 0);
     ASSERT_EQ(player.send("country.tuto.end", tutorialEnd()).error(), 0) << "an answer lost on the way is asked again";
     EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, 4}})) << "and changes nothing more";
     EXPECT_EQ(barracks().size(), 1u);
+    EXPECT_EQ(player.city().heroes.size(), 1u);
 }
 
 TEST_F(RealmTutorials, TheEndOfTheFirstTutorialIsCheckedAgainstTheSession) {

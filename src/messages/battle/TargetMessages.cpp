@@ -7,6 +7,7 @@
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "messages/Routes.h"
+#include "messages/TutorialHero.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/alliance/OM_AllianceMember.h"
@@ -134,8 +135,9 @@ public:
 private:
     static constexpr int kTutorialResources = 8;
 
+    // The hero whom the tutorial hired, raised for a battle that he must win.
     static void giveTutorialHero(OM_City& city) {
-        constexpr std::int64_t kHero = 10000;
+        constexpr std::int64_t kHero = kTutorialHeroId;
         const SFSArray hero{Long(kHero), Byte(0),  Int(1),   Utf(getStringForIPhone("tTutorial_HeroName")),
                             Int(80),     Int(0),   Int(3),   Int(-1),
                             Int(4000),   Int(320), Int(160), Int(78),

@@ -1,13 +1,17 @@
 // The requests that refresh one part of the selected city.
 #include "core/Assert.h"
 #include "core/GameStatus.h"
+#include "core/GameTime.h"
 #include "core/Globals.h"
+#include "core/Texts.h"
 #include "messages/Routes.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/chat/OM_SystemNotice.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+
+#include <array>
 
 namespace {
 
@@ -195,6 +199,24 @@ public:
         return 0;
     }
 
+    // In the first tutorial the Hall of Heroes offers the hero who answers a new ruler's call, for nothing; the realm
+    // hands him over with the kingdom when the tutorial ends.
+    static std::optional<SFSArray> makeResponseBody(const Outgoing&) {
+        constexpr int kOffer = 0;
+        constexpr int kPortrait = 103500;
+        constexpr int kLevel = 1;
+        constexpr std::array kStats{12, 9, 8, 5, 7, 6}; // command, attack, defence, magic, politics, speed
+        if (!currentCity())
+            return std::nullopt;
+        SFSArray offer{Byte(kOffer), Byte(0), Int(kPortrait), Utf(getStringForIPhone("tTutorial_HeroName")),
+                       Byte(kLevel), Byte(0)};
+        for (const int stat : kStats)
+            offer.addInt(stat);
+        for (const SFSDataWrapper& value : {Int(0), Byte(0), Int(0), Utf(getServerDateString(serverNow()))})
+            offer.add(value);
+        return SFSArray{Nested(SFSArray{Nested(offer)}), Nested(SFSArray{})};
+    }
+
 private:
     static void showRecruits(GameScene& scene) {
         if (isFullPopupOpen(FullPopupKind::RecruitHero)) {
@@ -214,5 +236,7 @@ void addCityInfoRoutes(Routes& routes) {
     routes.add<MsgCityInfoResource>(
         {.tutorial = {.action = InTutorial::Drop, .instead = MsgCityInfoResource::showOwnCount}});
     routes.add<MsgCityInfoBuff>({.tutorial = {.action = InTutorial::Drop}});
-    routes.add<MsgCityInfoHero, MsgCityInfoBldg, MsgCityInfoTraining, MsgCityInfoSoldier, MsgCityInfoRecruit>();
+    routes.add<MsgCityInfoHero, MsgCityInfoBldg, MsgCityInfoTraining, MsgCityInfoSoldier>();
+    routes.add<MsgCityInfoRecruit>(
+        {.tutorial = {.action = InTutorial::Answer, .echoesFlags = true, .nextScriptAfter = 1.0}});
 }

@@ -9,11 +9,13 @@
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "messages/Shortages.h"
+#include "messages/TutorialHero.h"
 #include "messages/heroes/HeroSteps.h"
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTroop.h"
+#include "model/heroes/OM_RecruitHeroOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
@@ -56,7 +58,9 @@ public:
             scene->requestCityInfoRefresh();
             if (answer.paidJewels())
                 scene->requestCountryInfoRefresh();
-            scene->showAnimationForHeroHire(hero.getLong(OM_HeroOfCity::Col::Id));
+            // The first tutorial shows the new hero in its own way.
+            if (!g_bTutorial)
+                scene->showAnimationForHeroHire(hero.getLong(OM_HeroOfCity::Col::Id));
         }
         return 0;
     }
@@ -70,6 +74,22 @@ public:
         }
         showError(Show::CheckInfo, code);
         return true;
+    }
+
+    // The first tutorial hires its offer without the server, as the hero the offer describes.
+    static std::optional<SFSArray> makeResponseBody(const Outgoing& asked) {
+        const OM_City* city = currentCity();
+        const OM_RecruitHeroOfCity* recruit = city ? city->getRecruitHeroOfCity(asked.getInt("slot")) : nullptr;
+        if (!recruit || recruit->hired)
+            return std::nullopt;
+        const OM_CommonHeroInfo& card = recruit->info;
+        SFSArray hero{Long(kTutorialHeroId), Byte(card.sex),   Int(card.imageId),
+                      Utf(card.name),        Byte(card.level), Int(0),
+                      Byte(card.grade),      Int(-1),          Int(card.command)};
+        for (const int stat : {card.stats.atk, card.stats.def, card.stats.mag, card.stats.pol, card.stats.spd})
+            hero.addInt(stat);
+        hero.addInt(card.statPoints);
+        return SFSArray{Nested(hero), Nested(SFSArray{})};
     }
 };
 
@@ -351,7 +371,7 @@ public:
 } // namespace
 
 void addHeroRoutes(Routes& routes) {
-    routes.add<MsgHeroHire>();
+    routes.add<MsgHeroHire>({.tutorial = {.action = InTutorial::Answer, .nextScriptAfter = 0.5}});
     routes.add<MsgHeroFire>({.duringDungeon = DuringDungeon::Warn});
     routes.add<MsgHeroManage>({.duringDungeon = DuringDungeon::Warn});
     routes.add<MsgHeroExp>();

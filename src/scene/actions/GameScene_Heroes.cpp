@@ -330,7 +330,7 @@ void GameScene::selectorShowConfirmHire(Node* sender) {
         addNotEnoughResourceCost(Resource::Gold, recruit->cost, 1);
     }
     callIf(confirmation, &UI_ConfirmWithTitle::setConfirmButtonTag, index);
-    if (g_bNewTutorial)
+    if (g_bNewTutorial || g_bTutorial)
         doNextScript();
 }
 
