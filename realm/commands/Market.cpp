@@ -1,14 +1,17 @@
-// The market: the lots that the rivals offer, and the city's own sale slots. Prices, commissions and jewels are the
-// realm's to reckon; what the client sends is compared with them. A stand-in buyer takes the player's lots that are
-// fairly priced, a while after they were put up.
+// The market: the lots that the other players and the rivals offer, and the city's own sale slots. Prices,
+// commissions and jewels are the realm's to reckon; what the client sends is compared with them. Beside the players, a
+// stand-in buyer takes the lots that are fairly priced, a while after they were put up.
 #include "realm/world/Market.h"
 #include "realm/Costs.h"
 #include "realm/Equipment.h"
 #include "realm/Rows.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace realm {
 
@@ -174,9 +177,67 @@ SFSDataWrapper marketInfo(const Call& call) {
 
 // --- The lots on offer ---
 
+// A lot as the buyers' lists show it: a seeded seller's, or another player's sale. A player's lot stays in its slot
+// once bought, marked sold, until its seller collects what it fetched.
+struct Lot {
+    Offer offer;
+    Kingdom* seller = nullptr; // a player's
+    bool* sold = nullptr;      // of a player's sale
+};
+
+// A player's sale in the form of an offer; none where it is sold, was put up before lots had ids, or is priced in a
+// form that the market of today does not take.
+std::optional<Offer> offerOf(const Tables&, const Kingdom& seller, const ResourceSale& sale) {
+    if (sale.sold || sale.id <= 0)
+        return std::nullopt;
+    return Offer{.id = sale.id,
+                 .zone = seller.zone,
+                 .seller = seller.id,
+                 .resourceType = sale.type,
+                 .quantity = sale.quantity,
+                 .price = sale.price};
+}
+
+std::optional<Offer> offerOf(const Tables& tables, const Kingdom& seller, const EquipmentSale& sale) {
+    if (sale.sold || sale.id <= 0 || (sale.costItem != -1) != isNewMarket(tables))
+        return std::nullopt;
+    Offer offer{.id = sale.id, .zone = seller.zone, .seller = seller.id, .piece = sale.piece};
+    if (sale.costItem == -1) {
+        offer.price = sale.price;
+    } else {
+        offer.costItem = sale.costItem;
+        offer.costCount = sale.price;
+    }
+    return offer;
+}
+
+// The lots of the caller's zone: the other players' first, then the seeded sellers'.
+std::vector<Offer> lotsOnOffer(const Call& call) {
+    const World& world = call.realm.world;
+    const Id buyer = call.kingdom().id;
+    std::vector<Offer> lots;
+    for (const Account& account : world.accounts)
+        for (const Kingdom& kingdom : account.kingdoms) {
+            if (kingdom.zone != call.session.zone || kingdom.id == buyer)
+                continue;
+            for (const City& city : kingdom.cities) {
+                for (const ResourceSale& sale : city.sales.resources)
+                    if (std::optional<Offer> offer = offerOf(call.tables, kingdom, sale))
+                        lots.push_back(std::move(*offer));
+                for (const EquipmentSale& sale : city.sales.equipment)
+                    if (std::optional<Offer> offer = offerOf(call.tables, kingdom, sale))
+                        lots.push_back(std::move(*offer));
+            }
+        }
+    for (const Offer& offer : world.market.offers)
+        if (offer.zone == call.session.zone)
+            lots.push_back(offer);
+    return lots;
+}
+
 std::string sellerName(const Call& call, Id seller) {
-    const Kingdom* rival = findRival(call.realm.world, seller);
-    return rival ? rival->name : std::string();
+    const Kingdom* kingdom = findKingdom(std::as_const(call.realm.world), seller);
+    return kingdom ? kingdom->name : std::string();
 }
 
 SFSArray resourceOfferRow(const Call& call, const Offer& offer) {
@@ -205,16 +266,17 @@ SFSArray equipmentOfferRow(const Call& call, const Offer& offer) {
 
 // Page sizes are the tables'; a page past the last is empty.
 template <class Match>
-std::vector<const Offer*> pageOf(const Call& call, int pageSize, int page, Match matches, int& total) {
+std::vector<Offer> pageOf(const Call& call, int pageSize, int page, Match matches, int& total) {
     require(pageSize > 0 && page >= 1);
-    std::vector<const Offer*> found;
-    for (const Offer& offer : call.realm.world.market.offers)
-        if (offer.zone == call.session.zone && matches(offer))
-            found.push_back(&offer);
+    std::vector<Offer> found;
+    for (Offer& offer : lotsOnOffer(call))
+        if (matches(offer))
+            found.push_back(std::move(offer));
     total = static_cast<int>(found.size());
     const std::size_t first = std::min(found.size(), static_cast<std::size_t>(page - 1) * pageSize);
     const std::size_t last = std::min(found.size(), first + pageSize);
-    return {found.begin() + static_cast<std::ptrdiff_t>(first), found.begin() + static_cast<std::ptrdiff_t>(last)};
+    return {std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(first)),
+            std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(last))};
 }
 
 SFSDataWrapper resourceOffers(const Call& call) {
@@ -223,13 +285,13 @@ SFSDataWrapper resourceOffers(const Call& call) {
     const int quantity = call.params.getInt(3);
     require(call.params.getInt(4) == call.tables.setting(kResourcePageSize));
     int total = 0;
-    std::vector<const Offer*> page = pageOf(
+    const std::vector<Offer> page = pageOf(
         call, call.params.getInt(4), call.params.getInt(5),
         [&](const Offer& offer) {
             return !offer.isPiece() && offer.resourceType == type && offer.quantity >= quantity;
         },
         total);
-    return bodyOf(Int(total), rowsOf(page, [&](const Offer* offer) { return resourceOfferRow(call, *offer); }));
+    return bodyOf(Int(total), rowsOf(page, [&](const Offer& offer) { return resourceOfferRow(call, offer); }));
 }
 
 SFSDataWrapper equipmentOffers(const Call& call) {
@@ -261,38 +323,69 @@ SFSDataWrapper equipmentOffers(const Call& call) {
                (!topGradesOnly || piece.grade >= 2);
     };
     int total = 0;
-    std::vector<const Offer*> page = pageOf(call, call.params.getInt(6), call.params.getInt(7), matches, total);
+    const std::vector<Offer> page = pageOf(call, call.params.getInt(6), call.params.getInt(7), matches, total);
     SFSArray bonuses;
-    for (const Offer* offer : page)
-        for (const SFSDataWrapper& row : bonusRows(offer->piece))
+    for (const Offer& offer : page)
+        for (const SFSDataWrapper& row : bonusRows(offer.piece))
             bonuses.add(row);
-    return bodyOf(Int(total), rowsOf(page, [&](const Offer* offer) { return equipmentOfferRow(call, *offer); }),
+    return bodyOf(Int(total), rowsOf(page, [&](const Offer& offer) { return equipmentOfferRow(call, offer); }),
                   std::move(bonuses));
 }
 
-// The lot named by parameters 2 and 3, still on offer in the caller's zone.
-std::vector<Offer>::iterator offerOf(const Call& call, int goneError) {
-    std::vector<Offer>& offers = call.realm.world.market.offers;
-    const auto offer = std::ranges::find_if(
-        offers, [&](const Offer& each) { return each.id == call.params.getLong(2) && each.zone == call.session.zone; });
-    require(offer != offers.end() && call.params.getInt(3) == offer->zone, goneError);
-    return offer;
+// The lot named by parameters 2 and 3, still on offer in the caller's zone. One's own lots are not on offer to
+// oneself, and a lot that another bought first is gone.
+Lot lotOf(const Call& call, int goneError) {
+    World& world = call.realm.world;
+    const Id id = call.params.getLong(2);
+    const auto listedAs = [&](const Offer& offer) {
+        require(offer.zone == call.session.zone && call.params.getInt(3) == offer.zone, goneError);
+    };
+    for (Account& account : world.accounts)
+        for (Kingdom& kingdom : account.kingdoms)
+            for (City& city : kingdom.cities) {
+                const auto found = [&](auto& sale) -> Lot {
+                    require(kingdom.id != call.kingdom().id);
+                    std::optional<Offer> offer = offerOf(call.tables, kingdom, sale);
+                    require(offer.has_value(), goneError);
+                    listedAs(*offer);
+                    return {std::move(*offer), &kingdom, &sale.sold};
+                };
+                if (ResourceSale* sale = findBy(city.sales.resources, &ResourceSale::id, id); sale && id > 0)
+                    return found(*sale);
+                if (EquipmentSale* sale = findBy(city.sales.equipment, &EquipmentSale::id, id); sale && id > 0)
+                    return found(*sale);
+            }
+    const Offer* offer = findBy(world.market.offers, &Offer::id, id);
+    require(offer != nullptr, goneError);
+    listedAs(*offer);
+    return {*offer};
+}
+
+// The lot leaves every buyer's list: a seeded one for good, a player's as sold, for its seller to collect.
+void take(const Call& call, const Lot& lot) {
+    if (lot.sold) {
+        *lot.sold = true;
+        call.realm.world.reach(lot.seller);
+    } else {
+        std::erase_if(call.realm.world.market.offers, [&](const Offer& offer) { return offer.id == lot.offer.id; });
+    }
 }
 
 SFSDataWrapper buyResources(const Call& call) {
     enum { kShortOfGold = 2, kOfferGone = 3 };
     City& city = call.city();
-    const auto offer = offerOf(call, kOfferGone);
-    require(!offer->isPiece() && call.params.getUnsignedByte(4) == offer->resourceType &&
-                call.params.getInt(5) == offer->quantity,
+    const Lot lot = lotOf(call, kOfferGone);
+    const Offer& offer = lot.offer;
+    require(!offer.isPiece() && call.params.getUnsignedByte(4) == offer.resourceType &&
+                call.params.getInt(5) == offer.quantity,
             kOfferGone);
-    require(call.params.getInt(6) == offer->price, kNotAsReckoned);
-    require(city.resources[resource::Gold] >= offer->price, kShortOfGold);
-    require(hasRoomFor(call, offer->resourceType, offer->quantity));
+    require(call.params.getInt(6) == offer.price, kNotAsReckoned);
+    require(city.resources[resource::Gold] >= offer.price, kShortOfGold);
+    require(hasRoomFor(call, offer.resourceType, offer.quantity));
 
-    city.resources[resource::Gold] -= offer->price;
-    city.resources[offer->resourceType] += offer->quantity;
-    call.realm.world.market.offers.erase(offer);
+    city.resources[resource::Gold] -= offer.price;
+    city.resources[offer.resourceType] += offer.quantity;
+    take(call, lot);
     return bodyOf(resourceRows(city));
 }
 
@@ -307,29 +400,30 @@ SFSDataWrapper buyEquipment(const Call& call) {
     enum { kShortOfPrice = 2, kOfferGone = 3, kInventoryFull = 4 };
     City& city = call.city();
     Kingdom& kingdom = call.kingdom();
-    const auto offer = offerOf(call, kOfferGone);
-    require(offer->isPiece() && call.params.getLong(4) == offer->piece.id, kOfferGone);
+    const Lot lot = lotOf(call, kOfferGone);
+    const Offer& offer = lot.offer;
+    require(offer.isPiece() && call.params.getLong(4) == offer.piece.id, kOfferGone);
     require(inventoryCount(city) < city.equipmentCapacity, kInventoryFull);
 
     if (isNewMarket(call.tables)) {
         require(isMarketOpen(call.tables, call.now));
         // The cost items that are missing are bought with jewels, at the tables' price.
-        const int missing = std::max(offer->costCount - kingdom.items[offer->costItem], 0);
-        const int jewelsForItems = missing > 0 ? realm::jewelsForItems(call.tables, offer->costItem, missing) : 0;
+        const int missing = std::max(offer.costCount - kingdom.items[offer.costItem], 0);
+        const int jewelsForItems = missing > 0 ? realm::jewelsForItems(call.tables, offer.costItem, missing) : 0;
         require(missing == 0 || jewelsForItems > 0, kShortOfPrice);
         const int jewels = jewelsForTrade(call) + jewelsForItems;
         require(call.params.getInt(5) == jewels, kNotAsReckoned);
         payJewels(call, jewels, kShortOfPrice);
-        kingdom.items[offer->costItem] -= offer->costCount - missing;
+        kingdom.items[offer.costItem] -= offer.costCount - missing;
     } else {
-        require(call.params.getInt(5) == offer->price, kNotAsReckoned);
-        require(city.resources[resource::Gold] >= offer->price, kShortOfPrice);
-        city.resources[resource::Gold] -= offer->price;
+        require(call.params.getInt(5) == offer.price, kNotAsReckoned);
+        require(city.resources[resource::Gold] >= offer.price, kShortOfPrice);
+        city.resources[resource::Gold] -= offer.price;
     }
     ++tradesToday(kingdom, call.now);
-    Piece& piece = city.equipment.emplace_back(offer->piece);
+    Piece& piece = city.equipment.emplace_back(offer.piece);
     piece.wearer = kNotWorn;
-    call.realm.world.market.offers.erase(offer);
+    take(call, lot);
     return bodyOf(pieceRow(call.tables, piece), bonusRows(piece), resourceRows(city));
 }
 
@@ -366,8 +460,12 @@ SFSDataWrapper registerResources(const Call& call) {
 
     city.resources[type] -= quantity;
     city.resources[resource::Gold] -= static_cast<int>(commission);
-    city.sales.resources.push_back(
-        {.slot = slot, .type = type, .quantity = quantity, .price = static_cast<int>(total), .listed = call.now});
+    city.sales.resources.push_back({.id = call.realm.world.newId(),
+                                    .slot = slot,
+                                    .type = type,
+                                    .quantity = quantity,
+                                    .price = static_cast<int>(total),
+                                    .listed = call.now});
     return resourceSlotsAnswer(call);
 }
 
@@ -458,7 +556,7 @@ SFSDataWrapper registerEquipment(const Call& call) {
     const int slot = freeSlot(city.sales.equipment, openEquipmentSlots(call.tables, city));
     require(slot != -1, kNoFreeSlot);
 
-    EquipmentSale sale{.slot = slot, .piece = *piece, .listed = call.now};
+    EquipmentSale sale{.id = call.realm.world.newId(), .slot = slot, .piece = *piece, .listed = call.now};
     priceForSale(call, *piece, sale);
     const Id id = piece->id;
     std::erase_if(city.equipment, [&](const Piece& each) { return each.id == id; });

@@ -13,6 +13,8 @@ inline constexpr int kNoResourceOnSale = 255;
 
 // A lot in one of the city's resource slots; a slot without a lot is empty.
 struct ResourceSale {
+    std::int64_t id =
+        0; // the lot's id on the market; 0 for a lot put up before lots had ids, which only the stand-in buyer sees
     int slot = 0;
     int type = kNoResourceOnSale;
     int quantity = 0;
@@ -21,6 +23,7 @@ struct ResourceSale {
     std::int64_t listed = 0;
 
     void fields(auto& field) {
+        field("id", id);
         field("slot", slot);
         field("type", type);
         field("quantity", quantity);
@@ -33,6 +36,7 @@ struct ResourceSale {
 
 // A piece in one of the city's equipment slots. Its price is gold, or a count of the cost item.
 struct EquipmentSale {
+    std::int64_t id = 0; // as a resource lot's
     int slot = 0;
     Piece piece;
     int price = 0;
@@ -41,6 +45,7 @@ struct EquipmentSale {
     std::int64_t listed = 0;
 
     void fields(auto& field) {
+        field("id", id);
         field("slot", slot);
         field("piece", piece);
         field("price", price);
@@ -66,7 +71,8 @@ struct SaleSlots {
     bool operator==(const SaleSlots&) const = default;
 };
 
-// What a seeded seller offers: a lot of resources, or a piece (its id above 0).
+// What a seeded seller offers: a lot of resources, or a piece (its id above 0). A player's sale is offered to others
+// in the same form.
 struct Offer {
     std::int64_t id = 0;
     int zone = 0;

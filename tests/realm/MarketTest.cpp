@@ -3,6 +3,9 @@
 #include "tests/realm/Client.h"
 
 #include <climits>
+#include <deque>
+#include <filesystem>
+#include <memory>
 #include <ranges>
 
 namespace {
@@ -258,6 +261,167 @@ TEST(MarketRealm, NewMarketRegistrationAsksACostItemInRangeAndTakesTheFee) {
     const int before = market.player.kingdom().items[range.item];
     ASSERT_EQ(market.player.sendForCity("market.collect.equip", {Int(0)}).error(), 0);
     EXPECT_EQ(market.player.kingdom().items[range.item], before + range.minimum);
+}
+
+// Players of one realm, saved to a file and looked at only where a command reached, as a shared realm is.
+struct SharedMarket {
+    explicit SharedMarket(bool newMarket) : newMarket(newMarket) {
+        const std::filesystem::path folder =
+            std::filesystem::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        saveFile = folder / "realm.db";
+        open();
+        for (Client& player : players) {
+            player.logIn();
+            City& city = player.city();
+            city.buildings.push_back({.id = city.nextBuildingId++, .type = kMarket, .level = 1, .x = 30, .y = 30});
+        }
+    }
+
+    // The realm again from its file; the players sign in anew.
+    void open() {
+        realm.reset();
+        Options options = realmOptions(saveFile);
+        options.clock = [this] { return now; };
+        options.newMarket = newMarket;
+        options.lookAtEverything = false;
+        realm = std::make_unique<Realm>(options);
+        players.clear();
+        for (const char* device : {"device-of-the-seller-01", "device-of-the-buyer-002", "device-of-the-third-03"})
+            players.emplace_back(*realm, device);
+    }
+
+    Client& seller() { return players[0]; }
+    Client& buyer() { return players[1]; }
+    Client& third() { return players[2]; }
+    int gold(Client& player) { return player.city().resources[resource::Gold]; }
+
+    // The rows of a page whose seller is that player; they read from the page, which must outlive them.
+    std::vector<Row> lotsOf(const Reply& page, Client& owner, int sellerColumn) {
+        std::vector<Row> rows;
+        for (const Row row : page.body().getRows(1))
+            if (row.getLong(sellerColumn) == owner.kingdomId)
+                rows.push_back(row);
+        return rows;
+    }
+
+    bool newMarket = false;
+    Time now = kMondayNoon;
+    std::filesystem::path saveFile;
+    std::unique_ptr<Realm> realm;
+    std::deque<Client> players;
+};
+
+TEST(MarketRealm, APlayersResourcesAreBoughtByAnotherAtTheRealmsPriceOnceAndPaidToTheSeller) {
+    SharedMarket market(false);
+    // Wood at 40 a unit, above what the stand-in buyer pays, so that only a player takes it.
+    const int total = 100 * 40;
+    const int commission = static_cast<int>(
+        market.realm->tables["B_BuildingLevelAbility"].find({{"type", kMarket}, {"level", 1}})["value"] * total / 100);
+    ASSERT_EQ(market.seller()
+                  .sendForCity("market.reg.res", {Byte(resource::Wood), Int(100), Int(total), Int(commission)})
+                  .error(),
+              0);
+    const auto search = [&](Client& who) {
+        return who.sendForCity("market.info.res", {Byte(resource::Wood), Int(100), Int(20), Int(1)});
+    };
+    EXPECT_TRUE(market.lotsOf(search(market.seller()), market.seller(), kSellerId).empty()) << "not offered to oneself";
+    const Reply page = search(market.buyer());
+    const std::vector<Row> lots = market.lotsOf(page, market.seller(), kSellerId);
+    ASSERT_EQ(lots.size(), 1);
+    const Row lot = lots[0];
+    EXPECT_EQ(lot.getUtfString(kSellerName), market.seller().kingdom().name);
+    EXPECT_EQ(lot.getInt(kOfferPrice), total);
+    EXPECT_EQ(lot.getInt(kOfferQuantity), 100);
+
+    const SFSArray buy{Long(lot.getLong(kOfferId)), Int(lot.getInt(kOfferValue)), Byte(resource::Wood), Int(100),
+                       Int(total)};
+    const auto with = [&](int index, SFSDataWrapper value) {
+        SFSArray forged = buy;
+        forged.set(index, std::move(value));
+        return forged;
+    };
+    const World before = market.realm->world;
+    const struct {
+        Client* who;
+        SFSArray body;
+        int error;
+        const char* why;
+    } refusals[] = {
+        {&market.buyer(), with(4, Int(total - 1)), 1, "a price of the buyer's own"},
+        {&market.buyer(), with(3, Int(1000)), 3, "a count of the buyer's own"},
+        {&market.buyer(), with(2, Byte(resource::Food)), 3, "another resource"},
+        {&market.buyer(), with(1, Int(2)), 3, "listed in another zone"},
+        {&market.seller(), buy, 255, "the seller's own lot"},
+    };
+    for (const auto& refusal : refusals)
+        EXPECT_EQ(refusal.who->sendForCity("market.buy.res", refusal.body).error(), refusal.error) << refusal.why;
+    EXPECT_TRUE(market.realm->world == before);
+
+    const int buyerGold = market.gold(market.buyer());
+    const int buyerWood = market.buyer().city().resources[resource::Wood];
+    ASSERT_EQ(market.buyer().sendForCity("market.buy.res", buy).error(), 0);
+    EXPECT_EQ(market.gold(market.buyer()), buyerGold - total);
+    EXPECT_EQ(market.buyer().city().resources[resource::Wood], buyerWood + 100);
+    // The second buyer finds it gone, and so does every list.
+    EXPECT_EQ(market.third().sendForCity("market.buy.res", buy).error(), 3);
+    EXPECT_TRUE(market.lotsOf(search(market.third()), market.seller(), kSellerId).empty());
+
+    // The sale is the seller's to collect, after the realm has started again too.
+    market.open();
+    market.seller().logIn();
+    const Reply info = market.seller().sendForCity("city.info.market");
+    const Rows slots = info.body().getRows(1);
+    ASSERT_FALSE(slots.empty());
+    EXPECT_EQ(slots[0].getUnsignedByte(kSlotSold), 1);
+    const int sellerGold = market.gold(market.seller());
+    ASSERT_EQ(market.seller().sendForCity("market.collect.res", {Int(0)}).error(), 0);
+    EXPECT_EQ(market.gold(market.seller()), sellerGold + total);
+    EXPECT_TRUE(market.seller().city().sales.resources.empty());
+}
+
+TEST(MarketRealm, InTheNewMarketAPlayersPieceIsBoughtForItsCostItemsWhichTheSellerCollects) {
+    SharedMarket market(true);
+    Piece& piece = market.seller().city().equipment.front();
+    piece.identified = true;
+    piece.wearer = kNotWorn;
+    const Id pieceId = piece.id;
+    const Tables& tables = market.realm->tables;
+    const int level = levelOf(tables, piece.type);
+    const CostRange range = costRange(tables, 0, piece.grade, level, piece.step);
+    const CostRange fee = feeOf(tables, piece.grade, level, piece.step);
+    ASSERT_NE(range.item, -1);
+    market.seller().kingdom().items[fee.item] = fee.maximum;
+    const int price = range.item * 100'000 + range.maximum;
+    ASSERT_EQ(market.seller().sendForCity("market.reg.equip", {Long(pieceId), Int(price), Int(0)}).error(), 0);
+
+    const auto search = [&](Client& who) {
+        return who.sendForCity("market.info.equip",
+                               {Byte(255), Byte(1), Byte(255), Int(99 * 10'000 + 99), Int(20), Int(1)});
+    };
+    constexpr int kPieceSellerId = 12;
+    EXPECT_TRUE(market.lotsOf(search(market.seller()), market.seller(), kPieceSellerId).empty());
+    const Reply page = search(market.buyer());
+    const std::vector<Row> lots = market.lotsOf(page, market.seller(), kPieceSellerId);
+    ASSERT_EQ(lots.size(), 1);
+    const Row lot = lots[0];
+    EXPECT_EQ(lot.getLong(kPieceId), pieceId);
+    EXPECT_EQ(lot.getInt(kPiecePrice), price);
+
+    const SFSArray buy{Long(lot.getLong(kPieceOfferId)), Int(lot.getInt(kPieceOfferValue)), Long(pieceId), Int(0)};
+    market.buyer().kingdom().items[range.item] = range.maximum;
+    for (Client* buyer : {&market.buyer(), &market.third()})
+        buyer->city().equipmentCapacity = 99;
+    ASSERT_EQ(market.buyer().sendForCity("market.buy.equip", buy).error(), 0);
+    EXPECT_EQ(market.buyer().kingdom().items[range.item], 0);
+    EXPECT_NE(findPiece(market.buyer().city(), pieceId), nullptr);
+    market.third().kingdom().items[range.item] = range.maximum;
+    EXPECT_EQ(market.third().sendForCity("market.buy.equip", buy).error(), 3) << "one lot, one buyer";
+
+    const int before = market.seller().kingdom().items[range.item];
+    ASSERT_EQ(market.seller().sendForCity("market.collect.equip", {Int(0)}).error(), 0);
+    EXPECT_EQ(market.seller().kingdom().items[range.item], before + range.maximum);
 }
 
 } // namespace
