@@ -1,10 +1,21 @@
-// Every full popup that the HUD shows, opened and closed in turn on a new kingdom's city: each shows, goes with the
-// home button, and a second round gives back every node and texture that the first one left, at both sizes.
+// Every full popup that the HUD shows, and its social popup, opened and closed in turn: each shows, goes with the
+// home button, and a second round gives back every node and texture that the first one left, at both sizes. The
+// kingdom is a new one given what some popups need and a new one lacks: an alliance that it leads, a research centre,
+// a tower and a time dungeon, a letter, a notice, a battle's report and its sale slots.
 #include "engine/system/Stats.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/items/OM_Equipment.h"
+#include "model/mail/OM_Mail.h"
+#include "model/mail/OM_MailBox.h"
+#include "model/market/OM_EquipmentMarket.h"
+#include "model/market/OM_ResourceMarket.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_Report.h"
+#include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenModes.h"
 #include "scene/SystemMenu.h"
@@ -16,6 +27,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 using testing::IsEmpty;
@@ -43,7 +55,80 @@ OM_HeroOfCity* firstHero() {
     return city().heroes ? city().heroes->getFirstHeroOfCity() : nullptr;
 }
 
-std::vector<Shown> everyFullPopup() {
+OM_Equipment* firstPiece() {
+    if (city().equipment)
+        for (OM_Equipment& piece : *city().equipment)
+            return &piece;
+    return nullptr;
+}
+
+// What the popups below show that a new kingdom lacks, and the client's own records that a test may hand them.
+struct Fixtures {
+    OM_Mail letter;
+    OM_Mail battle;
+    OM_Notice notice;
+    OM_Report report;
+};
+
+// The buildings that a new kingdom lacks, on free ground of its first city, and an alliance that it leads, in the
+// realm's world; the game is then started again on it.
+void giveTheKingdomWhatItLacks(HeadlessGame& game) {
+    realm::Realm& realm = game.host().realm();
+    realm::World& world = realm.world;
+    realm::Kingdom& kingdom = world.accounts.front().kingdoms.front();
+    realm::City& first = kingdom.cities.front();
+    const struct {
+        BuildingType type;
+        int level;
+        int x;
+        int y;
+    } plots[] = {
+        {BuildingType::ResearchCenter, 1, 15, 12},
+        {BuildingType::TowerOfDoom, 2, 19, 12},
+        {BuildingType::TimeDungeon, 1, 16, 16},
+        {BuildingType::AllianceOffice, 1, 19, 16},
+    };
+    for (const auto& plot : plots) {
+        const int type = static_cast<int>(plot.type);
+        first.buildings.push_back({.id = first.nextBuildingId++,
+                                   .type = type,
+                                   .level = plot.level,
+                                   .x = realm::kAreaOrigin + plot.x,
+                                   .y = realm::kAreaOrigin + plot.y,
+                                   .size = realm.tables["B_BuildingType"].find(type)["size"]});
+    }
+    world.allianceBook.alliances.push_back({.id = world.newId(),
+                                            .zone = kingdom.zone,
+                                            .name = "Lantern Watch",
+                                            .description = "Builders of the eastern shore.",
+                                            .leader = kingdom.id,
+                                            .members = {{.kingdom = kingdom.id, .manager = true}}});
+    ASSERT_TRUE(realm::saveWorld(realm.options.saveFile, world));
+    game.play("restart\nenter-city");
+}
+
+// A letter, a won city battle with its report, a notice and a report of the client's own making.
+void fillIn(Fixtures& fixtures) {
+    fixtures.letter.id = 1;
+    fixtures.letter.type = MailType::Letter;
+    fixtures.letter.title = "Terms of the truce";
+    fixtures.letter.senderName = "Brightwater";
+    fixtures.battle.id = 2;
+    fixtures.battle.type = MailType::AttackWon;
+    fixtures.battle.title = "Avenmoor|Morrowdale|Oakhaven|Rivertown|0";
+    fixtures.battle.report = std::make_unique<OM_Report>();
+    fixtures.battle.report->brief = std::make_unique<OM_BattleBrief>();
+    fixtures.notice.timeText = "20270115080000";
+    fixtures.notice.title = "The fair opens";
+    fixtures.notice.body = "Come to the square at noon.";
+    fixtures.report.kind = BattleKind::NewLand;
+    fixtures.report.brief = std::make_unique<OM_BattleBrief>();
+    fixtures.report.brief->kind = BriefKind::NewLand;
+    fixtures.report.brief->valueBefore = 60;
+    fixtures.report.brief->valueAfter = 40;
+}
+
+std::vector<Shown> everyFullPopup(Fixtures& fixtures) {
     const std::int64_t here = city().id;
     const auto transfer = [here](void (UILayer::*show)(TransferOrigin, std::int64_t, std::int64_t)) {
         return [show, here] { (hud().*show)(TransferOrigin::Hud, here, -1); };
@@ -92,6 +177,53 @@ std::vector<Shown> everyFullPopup() {
         {"flags", [] { hud().showFullPopupSelectFlag(0); }},
         {"hero synthesis", [] { hud().showFullPopupHeroSynthesis(-1, -1); }},
         {"heroes to merge", [] { hud().showFullPopupHeroSynthesisSelectHero(); }},
+        // What needs the state that the fixtures give.
+        {"a supervisor for the iron works",
+         [] {
+             hud().showFullPopupManageHero(HeroPopupMode::Supervisor, 0, building(BuildingType::IronWorks), 0,
+                                           firstHero());
+         }},
+        {"a hero to dispatch",
+         [] { hud().showFullPopupManageHeroFromBattle(HeroPopupMode::Dispatch, BattlePage::Kingdoms, firstHero()); }},
+        {"a hero to dispatch from a report",
+         [] { hud().showFullPopupManageHeroFromReport(HeroPopupMode::DispatchFromReport, firstHero()); }},
+        {"a hero for the time dungeon",
+         [] {
+             hud().showFullPopupManageHeroFromTimeDungeon(HeroPopupMode::TimeDungeon,
+                                                          building(BuildingType::TimeDungeon), firstHero());
+         }},
+        {"intensifying a piece", [] { hud().showFullPopupBlacksmith(BlacksmithPage::Intensify, firstPiece()); }},
+        {"synthesis of a piece", [] { hud().showFullPopupSynthesisEquip(firstPiece()); }},
+        {"a battle's report", [&fixtures] { hud().showFullPopupReport(0, &fixtures.report); }},
+        {"own stalls",
+         [] {
+             hud().showFullPopupMarketMySaleList(
+                 std::make_unique<OM_EquipmentMarketForSellerHeader>(Rows{}, Rows{}, Rows{}, EquipmentRowForm::Blessed),
+                 std::make_unique<OM_ResourceMarketForSellerHeader>(Rows{}));
+         }},
+        {"the alliance", [] { hud().showFullPopupAllianceInformation(0); }},
+        {"the alliance's forum", [] { hud().showFullPopupAllianceForum(); }},
+        {"inviting members", [] { hud().showFullPopupInviteMembers(); }},
+        {"the alliance's members", [] { hud().showFullPopupAllianceMembers(0); }},
+        {"the alliance's description", [] { hud().showFullPopupEditAllianceInformation(0, "Builders."); }},
+        {"the waiting list", [] { hud().showFullPopupAllianceWaitingList(); }},
+        {"the alliance's buffs", [] { hud().showFullPopupAllianceBuffList(); }},
+        {"a letter", [&fixtures] { hud().showFullPopupMailDetail(&fixtures.letter); }},
+        {"a shared battle", [&fixtures] { hud().showFullPopupMailDetailForShareBattle(&fixtures.battle, 1); }},
+        {"a notice", [&fixtures] { hud().showFullPopupNoticeDetail(&fixtures.notice); }},
+        {"scouts",
+         [] {
+             const OM_BuildingOfCity* tower = building(BuildingType::TowerOfDoom);
+             hud().showFullPopupManageScouter(tower->level, static_cast<int>(tower->id), static_cast<int>(tower->type));
+         }},
+        {"magic flyers",
+         [] {
+             const OM_BuildingOfCity* tower = building(BuildingType::TowerOfDoom);
+             hud().showFullPopupManageMagicFly(tower->level, static_cast<int>(tower->id),
+                                               static_cast<int>(tower->type));
+         }},
+        {"research", [] { hud().showFullPopupResearchCenter(building(BuildingType::ResearchCenter)); }},
+        {"the new gift boxes", [] { hud().showNewGiftBoxList(); }},
     };
 }
 
@@ -108,6 +240,17 @@ protected:
         return shown && hud().getUIFullPopup() == nullptr;
     }
 
+    // The social popup is held apart from the full popups, and goes with its own hide.
+    bool openAndCloseTheSocialPopup() {
+        const int nodesBefore = engineStats().liveNodes;
+        hud().showNewFacebookPopup();
+        game.wait(1);
+        const bool shown = hud().isPopupOpened() && engineStats().liveNodes > nodesBefore;
+        hud().hideNewFacebookPopup();
+        game.wait(1);
+        return shown && !hud().isPopupOpened();
+    }
+
     HeadlessGame game{{.size = GetParam()}};
 };
 
@@ -115,13 +258,30 @@ protected:
 
 TEST_P(EveryFullPopup, ShowsGoesAndGivesBackItsNodesAndTextures) {
     game.play("enter-city");
+    giveTheKingdomWhatItLacks(game);
     ASSERT_NE(firstHero(), nullptr);
-    for (const Shown& popup : everyFullPopup()) {
+    ASSERT_NE(firstPiece(), nullptr);
+    ASSERT_TRUE(g_Country->hasAlliance());
+    for (const BuildingType type : {BuildingType::ResearchCenter, BuildingType::TowerOfDoom, BuildingType::TimeDungeon})
+        ASSERT_NE(building(type), nullptr) << static_cast<int>(type);
+    Fixtures fixtures;
+    fillIn(fixtures);
+    for (const Shown& popup : everyFullPopup(fixtures)) {
         SCOPED_TRACE(popup.name);
-        // The first round fills the picture caches and the lists that the realm sends.
+        // The first round fills the picture caches and the lists that the realm sends; what it slid in to tell,
+        // such as the alliance's new grade, is let go.
         ASSERT_TRUE(openAndClose(popup));
+        game.wait(3);
         const EngineStats before = engineStats();
         ASSERT_TRUE(openAndClose(popup));
+        EXPECT_EQ(engineStats().liveNodes, before.liveNodes);
+        EXPECT_EQ(engineStats().liveTextures, before.liveTextures);
+    }
+    {
+        SCOPED_TRACE("the social popup");
+        ASSERT_TRUE(openAndCloseTheSocialPopup());
+        const EngineStats before = engineStats();
+        ASSERT_TRUE(openAndCloseTheSocialPopup());
         EXPECT_EQ(engineStats().liveNodes, before.liveNodes);
         EXPECT_EQ(engineStats().liveTextures, before.liveTextures);
     }
