@@ -50,6 +50,16 @@ int heroLimit(const Tables& tables, const City& city) {
     return own + city.extraHeroSlots;
 }
 
+bool castleLetsGo(const Tables& tables, const City& city) {
+    constexpr int kCastleLevelSetting = 194;
+    constexpr int kFirstCity = 0;
+    const int level = tables.setting(kCastleLevelSetting);
+    if (level <= 1 || city.type != kFirstCity)
+        return true;
+    const auto castle = std::ranges::find(city.buildings, building::Castle, &Building::type);
+    return castle != city.buildings.end() && castle->level >= level;
+}
+
 int storageOf(const Tables& tables, const City& city, StorageGroup group) {
     const auto capacityAt = [&](int level) {
         return tables["B_Storage"].find(

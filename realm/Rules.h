@@ -58,6 +58,9 @@ StorageGroup storageGroupOf(int resourceType);
 int abilityOf(const Tables& tables, const Building& building, int index = 0);
 // The castle's own limit at its level and the slots bought on top of it.
 int heroLimit(const Tables& tables, const City& city);
+// Whether the city may lose a building or a hero: a first city keeps them until its castle reaches the level of
+// setting 194, when that is above 1.
+bool castleLetsGo(const Tables& tables, const City& city);
 int storageOf(const Tables& tables, const City& city, StorageGroup group);
 bool isMonster(const Tables& tables, int soldierType);
 Supply supplyCapacity(const Tables& tables, const City& city);

@@ -151,7 +151,7 @@ SFSDataWrapper move(const Call& call) {
 
 SFSDataWrapper demolish(const Call& call) {
     const Building building = buildingAt(call, 2);
-    require(building.type != building::Castle, kNotAllowed);
+    require(building.type != building::Castle && castleLetsGo(call.tables, call.city()), kNotAllowed);
     std::erase(call.city().buildings, building);
     return bodyOf();
 }

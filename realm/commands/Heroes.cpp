@@ -161,6 +161,7 @@ SFSDataWrapper fireHero(const Call& call) {
     City& city = call.city();
     const Hero& hero = heroAt(call, 2, kStale);
     require(hero.managedBuilding == -1, kStale);
+    require(castleLetsGo(call.tables, city));
     removeHero(city, hero.id);
     return bodyOf();
 }

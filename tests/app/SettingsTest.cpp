@@ -131,7 +131,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::NewTutorial, 1},
     {Setting::TutorialTargetKingdom, kAbsent},
     {Setting::AttackerMemory, 10},
-    {Setting::CastleLevelCondition, 0},
+    {Setting::CastleLevelCondition, 2},
     {Setting::MarketGradeFilter, kAbsent},
     {Setting::LootingLimit, 2000},
     {Setting::ManagerSlotsByCastleLevel, 1},

@@ -33,6 +33,21 @@ protected:
     Client player{world};
 };
 
+TEST_F(RealmBuildings, AFirstCityKeepsItsBuildingsAndHeroesUntilItsCastleIsRaised) {
+    const int farm = first(building::Farm).id;
+    const Id hero = player.city().heroes.front().id;
+    const auto demolish = [&] { return player.sendForCity("bldg.destruct", {Int(farm)}).error(); };
+    const auto fire = [&] { return player.sendForCity("hero.fire", {Long(hero)}).error(); };
+    first(building::Castle).level = 1; // as a kingdom that plays the first tutorial starts
+    EXPECT_EQ(demolish(), 2);
+    EXPECT_EQ(fire(), kGeneralError);
+    first(building::Castle).level = 2;
+    EXPECT_EQ(demolish(), 0);
+    EXPECT_EQ(fire(), 0);
+    EXPECT_EQ(findBy(player.city().buildings, &Building::id, farm), nullptr);
+    EXPECT_TRUE(player.city().heroes.empty());
+}
+
 TEST_F(RealmBuildings, AConstructionIsChargedAndTakesItsTime) {
     const int wood = player.city().resources[resource::Wood];
     const content::Record cost = costOf(building::Hospital, 1);

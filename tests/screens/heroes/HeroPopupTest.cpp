@@ -4,6 +4,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "realm/Rules.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
@@ -125,6 +126,22 @@ TEST_F(HeroPopup, StatPointsAreSpentUpToWhatTheHeroHasAndSentAsHeHadThem) {
     EXPECT_EQ(hero().statPoints, 1);
     status->removeFromParent();
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// Below the castle level that the realm's settings ask, the first city's hero cannot be fired: the alert names the
+// level and nothing is sent.
+TEST_F(HeroPopup, AFirstCityWhoseCastleIsLowKeepsItsHero) {
+    for (realm::Building& building :
+         game.host().realm().world.accounts.front().kingdoms.front().cities.front().buildings)
+        if (building.type == realm::building::Castle)
+            building.level = 1;
+    ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, game.host().realm().world));
+    game.play("restart\nenter-city\ntap-picture ui_basic_menu_1D_manage.png\n"
+              "tap-picture ui_basic_menu_2D_herose.png\nuntil tTabTitleStatus\nwait 1\ntap tButtonTextFire\n"
+              "until \"Your castle must reach level 2 first.\"\nexpect-no tConfirmMsg_Fire\nwait 1");
+    for (std::size_t sent = 0; sent < game.sentCount(); ++sent)
+        EXPECT_NE(game.sentCommand(sent), "hero.fire");
+    EXPECT_TRUE(currentCity()->getFirstHeroOfCity() != nullptr);
 }
 
 } // namespace
