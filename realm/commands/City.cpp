@@ -4,7 +4,10 @@
 #include "realm/Heroes.h"
 #include "realm/Lands.h"
 #include "realm/Rows.h"
+#include "realm/world/Events.h"
 #include "realm/world/Sales.h"
+
+#include <limits>
 
 namespace realm {
 
@@ -45,9 +48,28 @@ SFSArray noticeRows(const Call& call) {
                             Utf(*call.realm.options.notice)})};
 }
 
+// While an event sells a jewel package at its special price, the refresh's count of new reports carries the offer in
+// its higher digits: the seconds it has left, then two for the package's kind.
+SFSArray refreshWithJewelOffer(const Call& call) {
+    enum { kReportsColumn = 1 };
+    constexpr int kReportDigits = 100;
+    constexpr int kKindDigits = 100;
+    constexpr int kPackagesOfAKind = 10;
+    constexpr Time kLongestOffer = std::numeric_limits<int>::max() / (kReportDigits * kKindDigits);
+    SFSArray row = refreshRow(call.realm.world, call.kingdom());
+    const std::optional<JewelOffer> offer =
+        call.realm.options.events ? runningJewelOffer(call.tables, call.now) : std::nullopt;
+    if (offer) {
+        const auto left = static_cast<int>(std::min(offer->left, kLongestOffer));
+        const int kind = offer->package / kPackagesOfAKind % kKindDigits;
+        row.set(kReportsColumn, Int((left * kKindDigits + kind) * kReportDigits + row.getInt(kReportsColumn)));
+    }
+    return row;
+}
+
 SFSDataWrapper refresh(const Call& call) {
     postTheRealmsNotice(call, call.kingdom());
-    return bodyOf(refreshRow(call.realm.world, call.kingdom()), resourceRows(call.city()), noticeRows(call),
+    return bodyOf(refreshWithJewelOffer(call), resourceRows(call.city()), noticeRows(call),
                   dailyEventRows(call.kingdom(), call.now));
 }
 

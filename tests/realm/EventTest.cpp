@@ -71,3 +71,21 @@ TEST(EventTest, ARealmWithoutEventsTellsOfNone) {
     ASSERT_EQ(reply.error(), 0);
     EXPECT_EQ(reply.body().getRows(3).size(), 0U);
 }
+
+// The week's sale sells its jewel package at the special price: the city's refresh carries the seconds it has left and
+// the package's kind in the digits above the count of new reports, as many seconds as those digits can hold.
+TEST(EventTest, TheCitysRefreshCarriesTheWeeksJewelOffer) {
+    const auto reportsColumn = [](bool events, Time now) {
+        Options options = realmOptionsAt(now);
+        options.events = events;
+        Realm world{options};
+        Client player{world};
+        player.logIn();
+        return player.sendForCity("city.info.refresh").body().getRow(0).getInt(1);
+    };
+    const Time sundayLastHour = kMondayNoon + 6 * 24 * kHour + 11 * kHour;
+    EXPECT_EQ(reportsColumn(true, sundayLastHour), (3600 * 100 + 1) * 100);
+    EXPECT_EQ(reportsColumn(true, sundayLastHour + kHour - 1), (1 * 100 + 1) * 100);
+    EXPECT_EQ(reportsColumn(true, kMondayNoon), (214748 * 100 + 1) * 100) << "the most an int holds";
+    EXPECT_EQ(reportsColumn(false, sundayLastHour), 0);
+}
