@@ -2,6 +2,7 @@
 // step as it was; a lost connection changes nothing; a spell in the background begins the tutorial again from its
 // story, whose skip goes to the steward. The skip is the story's only: every later step waits for its own tap.
 #include "core/Globals.h"
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "model/quests/OM_ScriptInterpreter.h"
@@ -86,6 +87,7 @@ TEST_F(FirstTutorialInterrupted, BackAtAnyStepOnlyAsksAndStayingGoesOn) {
     for (std::size_t step = 0; step < std::size(kSteps); ++step) {
         SCOPED_TRACE(kSteps[step].shows);
         game.play(kSteps[step].shows);
+        EXPECT_FALSE(findPicture("bg_skip")) << "no skip past the story";
         game.play("wait 0.3\nback\nuntil \"Leave Orrimund?\"\ntap \"Stay\"\nwait 0.3");
         ASSERT_TRUE(g_bTutorial && g_ScriptHeader);
         game.play(kSteps[step].does);
@@ -117,6 +119,28 @@ TEST_F(FirstTutorialInterrupted, TheBackgroundAtAnyStepBeginsTheTutorialAgain) {
     }
     playUpTo(std::size(kSteps) - 1);
     game.play(kSteps[std::size(kSteps) - 1].does);
+    expectTheKingdomBegins();
+}
+
+// The story's skip, whenever in the story it is tapped, leads to the steward, and the tutorial plays on from there.
+TEST_F(FirstTutorialInterrupted, ASkipAtAnyMomentOfTheStoryLeadsToTheStewardAndThePlayGoesOn) {
+    game.play(kSteps[0].shows);
+    for (const std::string_view moment :
+         {"wait 1", R"(until "Three winters ago")", R"(until "Now the banners")", "wait 3"}) {
+        SCOPED_TRACE(moment);
+        game.play("background\nskip 30\nforeground");
+        game.play(moment);
+        game.play("tap-picture bg_skip");
+        game.play(kSteps[0].shows);
+        ASSERT_TRUE(g_bTutorial && g_ScriptHeader);
+        EXPECT_FALSE(findPicture("bg_skip"));
+    }
+    for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+        SCOPED_TRACE(kSteps[step].shows);
+        game.play(kSteps[step].shows);
+        game.play("wait 0.3");
+        game.play(kSteps[step].does);
+    }
     expectTheKingdomBegins();
 }
 
