@@ -328,12 +328,17 @@ void takeLayer(const Call& call, City& city, Hero& hero, bool entering) {
     const int stage = hero.battle.stage;
     require(hero.battle.open && (stage == 1) == entering);
     const SFSArray run = closeBattle(call, hero, HeroBattle::Dungeon, dungeonType, CertificationAt);
-    takeRun(call, hero.battle, run, kHeader, {kHeader, kAttackerTroops, LogAt, Exp0At});
+    const FoughtBattle fought = takeRun(call, hero.battle, run, kHeader, {kHeader, kAttackerTroops, LogAt, Exp0At});
     deliverDungeonMail(call, run, city, dungeonType, ActionTimeAt, kHeader, LogAt);
     const std::vector<TroopLine> before = hero.troops;
     require(takeOutcome(call.tables, nullptr, hero, Row(run).getRow(kAttacker), Row(run).getRows(kAttackerTroops),
                         Row(run).getInt(Exp0At)));
     noteDungeonWounded(hero, before, Row(run).getRows(kAttackerTroops), entering);
+    // Only a won layer leads on to the next, and to a heal before it; a lost one ends the run and its wounded with it.
+    if (!fought.attackerWon) {
+        hero.dungeonWounded.clear();
+        endBattle(hero);
+    }
 }
 
 SFSDataWrapper dungeonEnterSubmit(const Call& call) {

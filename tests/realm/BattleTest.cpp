@@ -158,6 +158,30 @@ TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
     EXPECT_EQ(player.kingdom().quests.daily[daily::DungeonAttacked], 1) << "the day's battle, for the daily quest";
 }
 
+// A hero of one footman who claims every layer goes on losing them in the realm's run: no reward, no next layer.
+TEST_F(RealmBattles, ALayerThatTheRealmsRunLostPaysNothingHoweverOftenItIsClaimed) {
+    player.city().resources[resource::Gold] = 1'000'000;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 1}};
+        ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
+        ASSERT_NE(Row(hero().battle.run).getRow(7).getInt(14), 0) << "one footman loses the first layer";
+        const int gold = player.city().resources[resource::Gold];
+        ASSERT_EQ(submitLayer(true).error(), 0) << "a claim that the layer was won, with 15 of 20 left";
+        EXPECT_EQ(player.city().resources[resource::Gold], gold) << attempt;
+        EXPECT_EQ(soldiers(), 0) << attempt;
+        EXPECT_NE(player.sendForCity("attack.dungeon.n.q3", {Long(hero().id), Int(kFirstDungeon), Int(1)}).error(), 0)
+            << "no second layer after a lost first";
+        player.kingdom().jewels = 100;
+        EXPECT_NE(player
+                      .sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
+                                                           Int(kFirstDungeon), Int(1), Int(1), Int(3)})
+                      .error(),
+                  0)
+            << "no heal either";
+        EXPECT_TRUE(hero().troops.empty()) << attempt;
+    }
+}
+
 TEST_F(RealmBattles, EnteringADungeonCostsTheGoldOrTheJewelsOfItsType) {
     const auto enter = [&](int dungeon) {
         return player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(dungeon)});

@@ -309,8 +309,10 @@ TEST_F(RealmBattleMail, ADungeonLayerLeavesAReportForTheAttackerOnly) {
 }
 
 TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
-    ASSERT_EQ(enterDungeon().error(), 0);
-    ASSERT_TRUE(hero().troops.empty()) << "all 5 fell";
+    ASSERT_EQ(enterDungeon(15).error(), 0);
+    ASSERT_EQ(Row(hero().battle.run).getRow(7).getInt(14), 0) << "15 footmen win the layer";
+    ASSERT_EQ(hero().troops.size(), 1U);
+    const int left = hero().troops.front().count;
     ASSERT_EQ(hero().dungeonWounded.size(), 1U);
     const int wounded = hero().dungeonWounded.front().count;
     ASSERT_GT(wounded, 0);
@@ -326,10 +328,10 @@ TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
 
     const Reply healed = heal(0, 3);
     ASSERT_EQ(healed.error(), 0);
-    EXPECT_EQ(hero().troops.front().count, wounded);
+    EXPECT_EQ(hero().troops.front().count, left + wounded);
     EXPECT_EQ(player.kingdom().jewels, jewels - 3);
     EXPECT_EQ(healed.body().getRow(0).getInt(0), jewels - 3) << "the refresh row";
-    EXPECT_EQ(healed.body().getRows(1)[0].getInt(3), wounded);
+    EXPECT_EQ(healed.body().getRows(1)[0].getInt(3), left + wounded);
     EXPECT_EQ(healed.body().getRows(1)[0].getInt(4), 0) << "no one is left wounded";
     EXPECT_EQ(heal(0, 3).error(), 3) << "a line is healed once";
 }
@@ -337,11 +339,11 @@ TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
 // However many a layer's submit calls wounded, on whatever line and of whatever soldiers, the run keeps for the
 // heal no more than the realm's own run took from each of the hero's lines.
 TEST_F(RealmBattleMail, ALayersWoundedAreAtMostWhatTheRunTookFromEachLine) {
-    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 5}};
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 15}}; // who win the layer
     ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
     SFSArray body = fairSubmit();
     constexpr int kWild = 60;
-    body.set(9, SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(5), Int(1'000'000), Int(0)}),
+    body.set(9, SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(15), Int(1'000'000), Int(0)}),
                          Nested(SFSArray{Long(hero().id), Byte(3), Byte(kWild), Int(50'000), Int(50'000), Int(0)}),
                          Nested(SFSArray{Long(hero().id), Byte(7), Byte(kFootman), Int(9), Int(9), Int(0)})});
     ASSERT_EQ(player.send("attack.dungeon.e.s3", body).error(), 0);
@@ -350,14 +352,14 @@ TEST_F(RealmBattleMail, ALayersWoundedAreAtMostWhatTheRunTookFromEachLine) {
     EXPECT_EQ(wounded.line, 0);
     EXPECT_EQ(wounded.soldierType, kFootman);
     EXPECT_GT(wounded.count, 0);
-    EXPECT_LE(wounded.count, 5);
+    EXPECT_LE(wounded.count, 15 - hero().troops.front().count);
 
     player.kingdom().jewels = 100;
     for (int line = 0; line < 8; ++line)
         player.sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
                                                    Int(kFirstDungeon), Int(1), Int(line + 1), Int(3)});
     ASSERT_EQ(hero().troops.size(), 1U);
-    EXPECT_LE(hero().troops.front().count, 5) << "no more march again than marched in";
+    EXPECT_LE(hero().troops.front().count, 15) << "no more march again than marched in";
 }
 
 // The heal is priced by the dungeon of the hero's own run, whatever the request names, and there is none without a
@@ -375,7 +377,7 @@ TEST_F(RealmBattleMail, AHealCostsWhatTheHerosOwnRunCosts) {
     hero().dungeonWounded = {{.line = 0, .soldierType = kFootman, .count = 4}};
     EXPECT_NE(heal(kFirstDungeon, cheap).error(), 0) << "no run under way";
 
-    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 5}};
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 5000}}; // who win its first layer
     player.city().resources[resource::Gold] = 1'000'000;
     ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kDearDungeon)}).error(), 0);
     EXPECT_NE(heal(kDearDungeon, price).error(), 0) << "the layer is still being fought";
