@@ -101,9 +101,12 @@ SFSArray allianceColumns(const World& world, const Alliance& alliance) {
 } // namespace
 
 SFSArray allianceRow(const World& world, const Alliance& alliance) {
+    return allianceRow(world, alliance, rankOf(world, alliance));
+}
+
+SFSArray allianceRow(const World& world, const Alliance& alliance, int rank) {
     SFSArray row = allianceColumns(world, alliance);
-    for (const SFSDataWrapper& value :
-         {Int(rankOf(world, alliance)), Int(alliance.flagEmblem), Int(alliance.flagColour)})
+    for (const SFSDataWrapper& value : {Int(rank), Int(alliance.flagEmblem), Int(alliance.flagColour)})
         row.add(value);
     return row;
 }

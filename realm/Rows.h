@@ -46,6 +46,8 @@ SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom);
 
 // An alliance as the lists show it, and as its detail shows it, with its leader.
 SFSArray allianceRow(const World& world, const Alliance& alliance);
+// The same with its rank, for a list that ranked every alliance once.
+SFSArray allianceRow(const World& world, const Alliance& alliance, int rank);
 SFSArray allianceDetailRow(const World& world, const Alliance& alliance);
 // A rival was last seen now.
 SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now);

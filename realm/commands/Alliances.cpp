@@ -109,7 +109,7 @@ SFSDataWrapper allianceList(const Call& call) {
     SFSArray rows;
     for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize;
          at < alliances.size() && rows.size() < pageSize; ++at)
-        rows.add(allianceRow(call.realm.world, *alliances[at]));
+        rows.add(allianceRow(call.realm.world, *alliances[at], static_cast<int>(at) + 1));
     return bodyOf(Int(static_cast<int>(alliances.size())), std::move(rows));
 }
 
@@ -119,9 +119,10 @@ SFSDataWrapper allianceSearch(const Call& call) {
     const std::string part = cleanedText(call.params.getUtfString(1));
     require(std::ssize(part) >= setting(call, kMinNameBytes) && std::ssize(part) <= setting(call, kMaxNameBytes));
     SFSArray rows;
-    for (const Alliance* alliance : rankedAlliances(call, kingdom.zone))
-        if (folded(alliance->name).find(folded(part)) != std::string::npos)
-            rows.add(allianceRow(call.realm.world, *alliance));
+    const std::vector<const Alliance*> alliances = rankedAlliances(call, kingdom.zone);
+    for (std::size_t at = 0; at < alliances.size(); ++at)
+        if (folded(alliances[at]->name).find(folded(part)) != std::string::npos)
+            rows.add(allianceRow(call.realm.world, *alliances[at], static_cast<int>(at) + 1));
     return bodyOf(std::move(rows));
 }
 

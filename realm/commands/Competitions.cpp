@@ -170,12 +170,14 @@ SFSDataWrapper candidates(const Call& call) {
     for (const Alliance& alliance : world.allianceBook.alliances)
         if (alliance.zone == kingdom.zone && alliance.id != own)
             listed.push_back(&alliance);
-    std::ranges::stable_sort(listed, {}, [&](const Alliance* alliance) { return rankOf(world, *alliance); });
+    const std::unordered_map<Id, int> ranks = ranksOf(world);
+    std::ranges::stable_sort(listed, {}, [&](const Alliance* alliance) { return ranks.at(alliance->id); });
     const int most = std::max(0, std::min(call.params.getInt(1), call.tables.setting(186)));
     if (listed.size() > static_cast<std::size_t>(most))
         listed.resize(most);
-    return bodyOf(Int(static_cast<int>(listed.size())),
-                  rowsOf(listed, [&](const Alliance* alliance) { return allianceRow(world, *alliance); }));
+    return bodyOf(Int(static_cast<int>(listed.size())), rowsOf(listed, [&](const Alliance* alliance) {
+                      return allianceRow(world, *alliance, ranks.at(alliance->id));
+                  }));
 }
 
 // Parameters: the kingdom, its alliance and the two enemies, -1 for an empty slot. Only a manager chooses them.

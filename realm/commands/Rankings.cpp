@@ -5,6 +5,8 @@
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
+#include <tuple>
+#include <unordered_map>
 
 namespace realm {
 
@@ -14,27 +16,37 @@ constexpr int kKingdomsShown = 50;
 constexpr int kAlliancePageSetting = 83;
 constexpr Time kRankingPeriod = 24 * 60 * 60; // the rankings are drawn up anew each midnight
 
-// Every kingdom of the zone that has a city, the caller's own among them, the most war medals first.
+// Every kingdom of the zone that has a city, the caller's own among them, the most war medals first, then the
+// highest score. Each kingdom's score is reckoned once, not at every comparison.
 std::vector<const Kingdom*> rankedKingdoms(const Call& call) {
-    std::vector<const Kingdom*> kingdoms;
+    struct Standing {
+        std::int64_t medals = 0;
+        std::int64_t score = 0;
+        Id id = 0;
+        const Kingdom* kingdom = nullptr;
+    };
+    std::vector<Standing> standings;
+    const auto add = [&](const Kingdom& kingdom) {
+        standings.push_back({kingdom.warMedals, scoreOf(kingdom), kingdom.id, &kingdom});
+    };
     for (const Account& account : call.realm.world.accounts)
         for (const Kingdom& kingdom : account.kingdoms)
             if (kingdom.zone == call.session.zone && !kingdom.cities.empty())
-                kingdoms.push_back(&kingdom);
+                add(kingdom);
     for (const Kingdom& rival : call.realm.world.rivals)
         if (rival.zone == call.session.zone)
-            kingdoms.push_back(&rival);
-    std::ranges::stable_sort(kingdoms, [](const Kingdom* a, const Kingdom* b) {
-        if (a->warMedals != b->warMedals)
-            return a->warMedals > b->warMedals;
-        const int scoreA = scoreOf(*a);
-        const int scoreB = scoreOf(*b);
-        return scoreA != scoreB ? scoreA > scoreB : a->id < b->id;
-    });
+            add(rival);
+    std::ranges::sort(standings, {},
+                      [](const Standing& each) { return std::tuple(-each.medals, -each.score, each.id); });
+    std::vector<const Kingdom*> kingdoms;
+    kingdoms.reserve(standings.size());
+    for (const Standing& each : standings)
+        kingdoms.push_back(each.kingdom);
     return kingdoms;
 }
 
-SFSArray rankedRow(const World& world, const Kingdom& kingdom, int rank) {
+SFSArray rankedRow(const World& world, const std::unordered_map<Id, int>& allianceRanks, const Kingdom& kingdom,
+                   int rank) {
     const Alliance* alliance = allianceOf(world, kingdom.id);
     return {Long(kingdom.id),
             Utf(kingdom.name),
@@ -44,7 +56,7 @@ SFSArray rankedRow(const World& world, const Kingdom& kingdom, int rank) {
             Int(scoreOf(kingdom)),
             Int(rank),
             Int(kingdom.warMedals),
-            Int(alliance ? rankOf(world, *alliance) : 0),
+            Int(alliance ? allianceRanks.at(alliance->id) : 0),
             Int(kingdom.flag)};
 }
 
@@ -54,12 +66,13 @@ SFSDataWrapper kingdomRanking(const Call& call) {
     SFSArray rows;
     int ownRank = 0;
     const std::vector<const Kingdom*> kingdoms = rankedKingdoms(call);
+    const std::unordered_map<Id, int> allianceRanks = ranksOf(call.realm.world);
     for (int place = 1; place <= std::ssize(kingdoms); ++place) {
         const Kingdom& kingdom = *kingdoms[place - 1];
         if (kingdom.id == own.id)
             ownRank = place;
         if (place <= kKingdomsShown)
-            rows.add(rankedRow(call.realm.world, kingdom, place));
+            rows.add(rankedRow(call.realm.world, allianceRanks, kingdom, place));
     }
     return bodyOf(std::move(rows), Int(ownRank));
 }
@@ -85,10 +98,11 @@ SFSDataWrapper allianceRanking(const Call& call) {
     SFSArray rows;
     for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize; at < ranked.size() && rows.size() < pageSize;
          ++at)
-        rows.add(allianceRow(world, *ranked[at].second));
+        rows.add(allianceRow(world, *ranked[at].second, ranked[at].first));
     const Alliance* own = allianceOf(world, kingdom.id);
     return bodyOf(std::move(rows), Int(static_cast<int>(ranked.size())),
-                  own ? SFSDataWrapper(allianceRow(world, *own)) : Null(), timeText(nextRankingTime(call.now)));
+                  own ? SFSDataWrapper(allianceRow(world, *own, ranks.at(own->id))) : Null(),
+                  timeText(nextRankingTime(call.now)));
 }
 
 constexpr Command kCommands[] = {
