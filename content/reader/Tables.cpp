@@ -207,6 +207,14 @@ void Tables::translate(int language, const Table& translation) {
         translation.name(), Table(english.name(), english.columns(), std::move(rows), english.header()));
 }
 
+const Table* Tables::translation(int language, std::string_view name) const {
+    const auto translated = translations_.find(language);
+    if (translated == translations_.end())
+        return nullptr;
+    const auto found = translated->second.find(name);
+    return found == translated->second.end() ? nullptr : &found->second;
+}
+
 int Tables::setting(int id) const {
     return (*this)["B_Setting"].find(id)["value"];
 }
@@ -216,15 +224,12 @@ SFSObject Tables::body(const std::string& prefix, int version, int language) con
     SFSArray versions;
     versions.add(SFSArray{Utf(versionsName), Int(version)});
 
-    const auto translated = translations_.find(language);
     SFSObject body;
     for (const auto& [name, table] : tables_) {
         if (!name.starts_with(prefix))
             continue;
-        const Table* chosen = &table;
-        if (translated != translations_.end())
-            if (const auto found = translated->second.find(name); found != translated->second.end())
-                chosen = &found->second;
+        const Table* translated = translation(language, name);
+        const Table* chosen = translated ? translated : &table;
         versions.add(SFSArray{Utf(name), Int(version)});
         body.putSFSArray(name, chosen->rows());
     }

@@ -29,6 +29,8 @@ public:
     void put(Table table);
     // A translation has the English table's columns and no other keys; a row it lacks stays English.
     void translate(int language, const Table& translation);
+    // A text table in that language, its missing rows English; null where the language has no file of it.
+    const Table* translation(int language, std::string_view name) const;
 
     int setting(int id) const; // 0 when absent
 

@@ -6,6 +6,8 @@
 #include "widgets/scrolling/ScrollList.h"
 #include "widgets/text/UI_TextField.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isOnScreen(const Node& node) {
@@ -82,10 +84,11 @@ TextPattern TextPattern::fromFormat(std::string_view format) {
 }
 
 bool TextPattern::matches(std::string_view text) const {
+    const std::string_view whole = text;
     for (const std::string& piece : pieces) {
         const std::size_t start = text.find(piece);
         if (start == std::string_view::npos)
-            return false;
+            return std::ranges::any_of(otherwise, [whole](const TextPattern& other) { return other.matches(whole); });
         text.remove_prefix(start + piece.size());
     }
     return true;

@@ -14,6 +14,8 @@ class TextLabel;
 // What a label must contain: these pieces, in this order.
 struct TextPattern {
     std::vector<std::string> pieces;
+    // Patterns that do as well, if it is not matched.
+    std::vector<TextPattern> otherwise;
 
     static TextPattern literal(std::string text) { return {{std::move(text)}}; }
     // Each placeholder of the format matches anything.

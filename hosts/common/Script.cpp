@@ -67,7 +67,7 @@ void require(bool condition, const std::string& otherwise) {
 // The arguments of one step.
 class Words {
 public:
-    explicit Words(const std::string& line) : in_(line) {}
+    Words(const std::string& line, const ScriptOptions& options) : in_(line), options_(options) {}
 
     bool done() { return peek() == EOF || peek() == '#'; }
     bool atNumber() { return std::isdigit(peek()) != 0; }
@@ -89,14 +89,18 @@ public:
     Point point() { return {number(), number()}; }
 
     TextPattern text() {
-        const bool quoted = peek() == '"';
-        return quoted ? TextPattern::literal(word()) : TextPattern::fromFormat(getStringForIPhone_DBFirst(word()));
+        if (peek() != '"')
+            return TextPattern::fromFormat(getStringForIPhone_DBFirst(word()));
+        std::string literal = word();
+        auto translated = options_.translate ? options_.translate(literal) : std::nullopt;
+        return translated ? std::move(*translated) : TextPattern::literal(std::move(literal));
     }
 
 private:
     int peek() { return (in_ >> std::ws).peek(); }
 
     std::istringstream in_;
+    const ScriptOptions& options_;
 };
 
 class Player {
@@ -518,7 +522,7 @@ void runScript(ScriptedGame& game, std::istream& lines, const ScriptOptions& opt
     std::string report;
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        Words words(line);
+        Words words(line, options);
         if (words.done())
             continue;
 

@@ -64,6 +64,9 @@ public:
     void gsReLogin() override;
     void gsLogOut() override { reportSignedOut(); }
 
+    // The phone's own language, which a player's game speaks until another is chosen: an index of the game's list.
+    void setDefaultLanguage(int language) { defaultLanguage_ = language; }
+    int getDefaultLanguage() override { return defaultLanguage_; }
     std::string getLocaleCountryCode() override { return "US"; }
     std::string getLocaleCountryCodeIOS3() override { return "USA"; }
     std::string getAppVersionName() override;
@@ -105,4 +108,5 @@ private:
     Weak<Node> webView_;
     Weak<Node> exitQuestion_;
     bool wantsToQuit_ = false;
+    int defaultLanguage_ = 0;
 };

@@ -28,6 +28,7 @@ void HeadlessGame::launch() {
                                                                     .jewels = options_.jewels,
                                                                     .skipFirstTutorial = !options_.firstTutorial,
                                                                     .beginLaterTutorials = options_.laterTutorials});
+    host_->setDefaultLanguage(options_.language);
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.
     const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
     if (clockAtQuit_ > now)

@@ -2,6 +2,7 @@
 #include "hosts/common/Script.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/RemoteGame.h"
+#include "hosts/headless/Translations.h"
 
 #include <csignal>
 #include <fstream>
@@ -28,6 +29,8 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --events         the realm runs its events, which the player is told of on entering the game
   --tutorial       a new kingdom plays the first tutorial, which is otherwise taken as done
   --chapters       a new kingdom begins the later tutorials, as when the first one has just ended
+  --language CODE  the phone's language (en, ko, ja, ...), which a new kingdom's game speaks; the script's quoted
+                   English texts stand for their translations in it
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
@@ -70,6 +73,8 @@ int run(realm::CommandLine arguments) {
             options.firstTutorial = true;
         else if (forRealm("--chapters"))
             options.laterTutorials = true;
+        else if (arguments.accept("--language"))
+            options.language = languageNumbered(arguments.value());
         else if (arguments.accept("--shots"))
             script.screenshotFolder = arguments.value();
         else if (script.name.empty())
@@ -83,7 +88,11 @@ int run(realm::CommandLine arguments) {
     if (!fromInput && !file)
         throw std::runtime_error("cannot read the script \"" + script.name + "\"; see --help");
 
+    if (options.language != 0)
+        script.translate = Translations(options.language);
     if (server) {
+        if (options.language != 0)
+            throw std::runtime_error("--language is for the practice realm's games");
         if (realmOption)
             throw std::runtime_error(*realmOption + " is for the practice realm; a --server has options of its own");
         std::signal(SIGPIPE, SIG_IGN);

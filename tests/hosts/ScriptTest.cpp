@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Translations.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
@@ -91,4 +92,37 @@ TEST(Script, OfTwoButtonsWithOneCaptionTheOneThatCanBePressedIsFound) {
     EXPECT_EQ(findLabel(twin), live->getCaption());
     live->setEnabled(false);
     EXPECT_EQ(findLabel(twin), dead->getCaption()) << "with none live, as before";
+}
+
+TEST(Script, EnglishTextsStandForTheirTranslations) {
+    const Translations korean(1);
+    struct Case {
+        const char* english;
+        const char* shown; // what a label shows in Korean
+        const char* other; // what it does not
+    };
+    for (const auto& [english, shown, other] : {
+             Case{"Stone Cutter", "채석장", "성"},
+             Case{"Lv.1 Stone Cutter", "Lv.1 채석장", "Lv.2 채석장"},
+             Case{"Demolish the Oak Tree?", "참나무을(를) 철거하시겠습니까?", "채석장을(를) 철거하시겠습니까?"},
+             Case{"Heroes: 1/3", "영웅: 1/3", "영웅: 1/4"},
+             Case{"At the next level:", "다음 레벨:", "현재 레벨:"},
+             // A name that the game keeps in English.
+             Case{"Aldric", "Aldric", "Wystan"},
+         }) {
+        const std::optional<TextPattern> pattern = korean(english);
+        ASSERT_TRUE(pattern) << english;
+        EXPECT_TRUE(pattern->matches(shown)) << english;
+        EXPECT_FALSE(pattern->matches(other)) << english;
+    }
+    EXPECT_FALSE(korean("Holwood")) << "no table says it";
+    EXPECT_FALSE(Translations(0)("Stone Cutter")) << "English stands for itself";
+    EXPECT_THROW(languageNumbered("xx"), std::runtime_error);
+}
+
+TEST(Script, ANewKingdomSpeaksThePhonesLanguage) {
+    HeadlessGame game({.language = languageNumbered("ja")});
+    game.play("enter-city\ntap-building 3\ntap-building 3\nexpect tButtonTextUpgrade");
+    EXPECT_NO_THROW(game.play("expect \"アップグレード\""));
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
 }

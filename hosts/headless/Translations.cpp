@@ -1,0 +1,289 @@
+#include "hosts/headless/Translations.h"
+
+#include "content/reader/Tables.h"
+#include "engine/system/PropertyList.h"
+#include "realm/Folders.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find("\\n", start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return lines;
+        start = end + 2;
+    }
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789.,+-") == std::string_view::npos;
+}
+
+} // namespace
+
+Translations::Format Translations::formatOf(std::string_view text) {
+    Format format;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%' || i + 1 == text.size()) {
+            format.pieces.back() += text[i];
+            continue;
+        }
+        if (text[i + 1] == '%') {
+            format.pieces.back() += '%';
+            ++i;
+            continue;
+        }
+        const std::size_t end = text.find_first_of("diusf@", i + 1);
+        if (end == std::string_view::npos) {
+            format.pieces.back() += text[i];
+            continue;
+        }
+        const std::string_view inside = text.substr(i + 1, end - i - 1);
+        const std::size_t dollar = inside.find('$');
+        format.arguments.push_back(dollar == std::string_view::npos
+                                       ? static_cast<int>(format.arguments.size())
+                                       : std::atoi(std::string(inside.substr(0, dollar)).c_str()) - 1);
+        format.numbers.push_back(text[end] != 's' && text[end] != '@');
+        format.pieces.emplace_back();
+        i = end;
+    }
+    for (const std::string& piece : format.pieces)
+        format.fixed += piece.size();
+    return format;
+}
+
+namespace {
+
+// What the placeholders of the format stand for in the text, if the text is made from it; numbers stand for numbers.
+std::optional<std::vector<std::string>> argumentsIn(std::string_view text, const Translations::Format& format) {
+    if (!text.starts_with(format.pieces.front()))
+        return std::nullopt;
+    std::vector<std::string> arguments;
+    std::size_t at = format.pieces.front().size();
+    for (std::size_t piece = 1; piece < format.pieces.size(); ++piece) {
+        const std::string& fixed = format.pieces[piece];
+        std::size_t end = 0;
+        if (piece + 1 == format.pieces.size()) {
+            if (!text.ends_with(fixed) || text.size() < at + fixed.size() + 1)
+                return std::nullopt;
+            end = text.size() - fixed.size();
+        } else if (end = fixed.empty() ? at + 1 : text.find(fixed, at + 1); end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view argument = text.substr(at, end - at);
+        if (format.numbers[piece - 1] && !isNumber(argument))
+            return std::nullopt;
+        arguments.emplace_back(argument);
+        at = end + fixed.size();
+    }
+    return arguments;
+}
+
+std::optional<PropertyList> readList(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return in ? PropertyList::fromString(text.str(), file.string()) : std::nullopt;
+}
+
+// Each pair, those that stay English too, whose formats make texts of translated pieces ("Lv.%d %s"); and each line
+// of a text of several lines as a pair of its own.
+void add(Pairs& pairs, const std::string& english, const std::string& translated) {
+    if (english.empty())
+        return;
+    pairs.emplace_back(english, translated);
+    const auto englishLines = linesOf(english);
+    const auto translatedLines = linesOf(translated);
+    if (englishLines.size() > 1 && englishLines.size() == translatedLines.size())
+        for (std::size_t line = 0; line < englishLines.size(); ++line)
+            if (!englishLines[line].empty())
+                pairs.emplace_back(englishLines[line], translatedLines[line]);
+}
+
+// The game's own texts: every language has every table, its untranslated texts in English.
+void addGameTexts(Pairs& pairs, std::string_view code) {
+    const std::filesystem::path texts = realm::bundledFolder("resources") / "Text";
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(texts / "en.lproj", error)) {
+        const auto english = readList(file.path());
+        const auto translated = readList(texts / (std::string(code) + ".lproj") / file.path().filename());
+        if (!english || !translated)
+            continue;
+        for (const auto& [key, value] : english->entries())
+            if (const PropertyList* other = translated->find(key))
+                add(pairs, value.text(), other->text());
+    }
+}
+
+// The realm's texts, the names of buildings, items and heroes among them.
+void addRealmTexts(Pairs& pairs, int language) {
+    const content::Tables tables = content::Tables::load(realm::bundledFolder("tables"));
+    for (const auto& [name, english] : tables.all()) {
+        const content::Table* translated = tables.translation(language, name);
+        if (!translated)
+            continue;
+        for (int index = 0; index < english.rows().size(); ++index) {
+            const Row original = english.rows().getSFSArray(index);
+            const Row other = translated->rows().getSFSArray(index);
+            for (int column = 0; column < original.size(); ++column)
+                if (original.at(column).type() == SFSDataType::UtfString)
+                    add(pairs, original.getUtfString(column), other.getUtfString(column));
+        }
+    }
+}
+
+TextPattern patternOf(std::string text) {
+    return Translations::formatOf(text).arguments.empty() ? TextPattern::literal(text) : TextPattern::fromFormat(text);
+}
+
+// Any of the texts will do.
+TextPattern anyOf(const std::vector<std::string>& texts, TextPattern (*pattern)(std::string)) {
+    TextPattern first = pattern(texts.front());
+    for (std::size_t other = 1; other < texts.size(); ++other)
+        first.otherwise.push_back(pattern(texts[other]));
+    return first;
+}
+
+} // namespace
+
+int languageNumbered(std::string_view code) {
+    const auto found = std::ranges::find(content::kLanguageCodes, code);
+    if (found == std::end(content::kLanguageCodes))
+        throw std::runtime_error("there is no language \"" + std::string(code) +
+                                 "\"; the languages are en, ko, ja, fr, ru, de, zh-Hant, es, pt-BR and zh-Hans");
+    return static_cast<int>(found - std::begin(content::kLanguageCodes));
+}
+
+Translations::Translations(int language) {
+    if (language == 0)
+        return;
+    Pairs pairs;
+    addGameTexts(pairs, content::kLanguageCodes[language]);
+    addRealmTexts(pairs, language);
+    for (auto& [english, translated] : pairs) {
+        std::vector<std::string>& known = whole_[english];
+        if (std::ranges::find(known, translated) != known.end())
+            continue;
+        known.push_back(translated);
+        if (Format format = formatOf(english); !format.arguments.empty())
+            formats_.push_back({std::move(format), formatOf(translated)});
+    }
+}
+
+std::optional<TextPattern> Translations::operator()(const std::string& english) const {
+    std::optional<TextPattern> translated = translate(english);
+    // What the game leaves in English, such as the names of rivals and heroes, does as well.
+    if (translated)
+        translated->otherwise.push_back(TextPattern::literal(english));
+    return translated;
+}
+
+std::optional<TextPattern> Translations::translate(const std::string& english) const {
+    if (whole_.empty())
+        return std::nullopt;
+    if (const auto found = whole_.find(english); found != whole_.end())
+        return anyOf(found->second, TextPattern::literal);
+    if (auto made = filled(english))
+        return TextPattern::literal(std::move(*made));
+    if (auto text = named(english))
+        return TextPattern::literal(std::move(*text));
+    return within(english);
+}
+
+std::string Translations::piece(const std::string& english) const {
+    const auto found = whole_.find(english);
+    return found != whole_.end() ? found->second.front() : filled(english).value_or(english);
+}
+
+// Of the formats that could have made the text, the one with the most fixed text, its arguments translated.
+std::optional<std::string> Translations::filled(const std::string& english) const {
+    constexpr std::size_t kLeastFixed = 3; // so that "%s %s" does not stand for everything
+    const FormatPair* best = nullptr;
+    std::vector<std::string> arguments;
+    std::size_t bestLength = kLeastFixed - 1;
+    for (const FormatPair& pair : formats_) {
+        if (pair.english.fixed <= bestLength)
+            continue;
+        if (auto found = argumentsIn(english, pair.english)) {
+            best = &pair;
+            bestLength = pair.english.fixed;
+            arguments = std::move(*found);
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    const Format& translated = best->translated;
+    std::string text = translated.pieces.front();
+    for (std::size_t slot = 0; slot < translated.arguments.size(); ++slot) {
+        const auto argument = static_cast<std::size_t>(translated.arguments[slot]);
+        if (argument >= arguments.size())
+            return std::nullopt;
+        text += piece(arguments[argument]) + translated.pieces[slot + 1];
+    }
+    return text;
+}
+
+// The names of the tables that the text holds, word by word, the longest first: "Lv.1 Stone Cutter".
+std::optional<std::string> Translations::named(const std::string& english) const {
+    constexpr std::size_t kShortest = 3;
+    std::vector<std::string> words;
+    for (std::istringstream in(english); in;)
+        if (std::string word; in >> word)
+            words.push_back(std::move(word));
+    std::string text;
+    bool changed = false;
+    for (std::size_t first = 0; first < words.size();) {
+        std::size_t end = words.size();
+        std::optional<std::string> translation;
+        for (; end > first && !translation; --end) {
+            std::string name = words[first];
+            for (std::size_t word = first + 1; word < end; ++word)
+                name += ' ' + words[word];
+            // A caption takes a colon after it: "Heroes: 1/3".
+            const bool colon = name.ends_with(':') && !whole_.contains(name);
+            if (colon)
+                name.pop_back();
+            if (const auto found = whole_.find(name);
+                name.size() >= kShortest && found != whole_.end() && found->second.front() != name)
+                translation = (colon ? found->second.front() + ':' : found->second.front());
+        }
+        text += text.empty() ? "" : " ";
+        if (translation) {
+            text += *translation;
+            changed = true;
+            first = end + 1;
+        } else {
+            text += words[first++];
+        }
+    }
+    return changed ? std::optional(text) : std::nullopt;
+}
+
+// A part of the English: the translations of the few texts that hold it stand for it.
+std::optional<TextPattern> Translations::within(const std::string& english) const {
+    constexpr std::size_t kShortest = 4;
+    constexpr std::size_t kMostTexts = 4;
+    if (english.size() < kShortest)
+        return std::nullopt;
+    std::vector<std::string> translations;
+    for (const auto& [whole, translated] : whole_) {
+        if (whole.find(english) == std::string::npos)
+            continue;
+        for (const std::string& text : translated)
+            if (std::ranges::find(translations, text) == translations.end())
+                translations.push_back(text);
+        if (translations.size() > kMostTexts)
+            return std::nullopt;
+    }
+    if (translations.empty())
+        return std::nullopt;
+    return anyOf(translations, patternOf);
+}
