@@ -1,5 +1,7 @@
 #include "hosts/common/PageView.h"
 
+#include "core/Format.h"
+#include "core/Texts.h"
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "hosts/common/PageRenderer.h"
@@ -68,7 +70,7 @@ bool PageView::isOnTheSite(const std::string& address) const {
 void PageView::open(const std::string& address) {
     const int generation = ++generation_;
     if (!isOnTheSite(address)) {
-        showMessage("This page is not on the practice realm's web site, and does not open here:\n" + address);
+        showMessage(getStringForIPhone("tHostText_PageElsewhere") + "\n" + address);
         return;
     }
     address_ = address;
@@ -80,14 +82,14 @@ void PageView::open(const std::string& address) {
 
 void PageView::read(const std::string& address, const std::optional<std::string>& html) {
     if (!html) {
-        showMessage("The page could not be loaded:\n" + address);
+        showMessage(getStringForIPhone("tHostText_PageNotLoaded") + "\n" + address);
         return;
     }
     try {
         page_ = std::make_unique<PageRenderer>(*html, address);
     } catch (const PageFault& fault) {
         page_.reset();
-        showMessage(std::string("The page cannot be shown: ") + fault.what() + ".");
+        showMessage(formatText(getStringForIPhone("tHostText_PageCannotBeShown"), fault.what()));
         return;
     }
     std::vector<std::string> pictures = page_->pictures();

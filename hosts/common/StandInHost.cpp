@@ -1,6 +1,8 @@
 #include "hosts/common/StandInHost.h"
 
 #include "app/NativeEntry.h"
+#include "core/Format.h"
+#include "core/Texts.h"
 #include "engine/Engine.h"
 #include "engine/system/Resources.h"
 #include "engine/text/Strings.h"
@@ -76,7 +78,7 @@ void StandInHost::dismissKeyboard() {
 void StandInHost::showMessageBox(std::string_view text, std::string_view title, int buttonId) {
     std::string message = title.empty() ? std::string(text) : std::string(title) + "\n\n" + std::string(text);
     post([message = std::move(message), buttonId] {
-        showHostDialog(message, {{"OK", [buttonId] { nativeAlertView(buttonId); }}});
+        showHostDialog(message, {{getStringForIPhone("tHostText_OK"), [buttonId] { nativeAlertView(buttonId); }}});
     });
 }
 
@@ -87,8 +89,9 @@ void StandInHost::showToastMessage(std::string_view text) {
 void StandInHost::showExitPopup() {
     post([this] {
         if (!exitQuestion_ || !exitQuestion_->isInScene())
-            exitQuestion_ =
-                showHostDialog("Leave Orrimund?", {{"Stay", {}}, {"Leave", [this] { wantsToQuit_ = true; }}});
+            exitQuestion_ = showHostDialog(getStringForIPhone("tHostText_LeaveGame"),
+                                           {{getStringForIPhone("tHostText_Stay"), {}},
+                                            {getStringForIPhone("tHostText_Leave"), [this] { wantsToQuit_ = true; }}});
     });
 }
 
@@ -147,14 +150,14 @@ void StandInHost::gcmRegister() {
 void StandInHost::openActiveSessionWithPermissions(bool allowLoginUI, std::string_view) {
     constexpr int kOpened = 1;
     if (!network_.exists()) {
-        showToastMessage("The social network is unavailable on this device.");
+        showToastMessage(getStringForIPhone("tHostText_NoSocialNetwork"));
         post([] { nativeOnOpenSessionWithAllowLoginUI(0, 0, "", "", "unavailable"); });
         return;
     }
     if (!network_.isSignedIn() && !allowLoginUI)
         return;
     if (!network_.isSignedIn())
-        showToastMessage("Signed in to the practice network as " + network_.player().name + ".");
+        showToastMessage(formatText(getStringForIPhone("tHostText_SignedIn"), network_.player().name));
     network_.signIn();
     post([] { nativeOnOpenSessionWithAllowLoginUI(kOpened, 0, "", "", ""); });
 }
@@ -183,22 +186,23 @@ void StandInHost::loadThumbnail(std::string_view, std::string_view id) {
 
 void StandInHost::fbSharer(std::string_view, std::string_view, std::string_view story, std::string_view title) {
     if (!network_.isSignedIn()) {
-        showToastMessage("Sign in to the practice network to share.");
+        showToastMessage(getStringForIPhone("tHostText_SignInToShare"));
         return post(nativeOnSharerDidError);
     }
-    post([text = "Share with your practice friends?\n\n" + std::string(title) + "\n" + std::string(story)] {
-        showHostDialog(text,
-                       {{"Cancel", [] { nativeOnSharerDidCancel(); }}, {"Share", [] { nativeOnSharer("posted"); }}});
+    post([text =
+              getStringForIPhone("tHostText_ShareQuestion") + "\n\n" + std::string(title) + "\n" + std::string(story)] {
+        showHostDialog(text, {{getStringForIPhone("tButtonTextCancel"), [] { nativeOnSharerDidCancel(); }},
+                              {getStringForIPhone("tHostText_Share"), [] { nativeOnSharer("posted"); }}});
     });
 }
 
 void StandInHost::inviteFacebookFriends(std::string_view) {
-    showToastMessage(network_.isSignedIn() ? "Your practice friends have been invited."
-                                           : "Sign in to the practice network to invite friends.");
+    showToastMessage(
+        getStringForIPhone(network_.isSignedIn() ? "tHostText_FriendsInvited" : "tHostText_SignInToInvite"));
 }
 
 void StandInHost::gsReLogin() {
-    showToastMessage("The game services are unavailable on this device.");
+    showToastMessage(getStringForIPhone("tHostText_NoGameServices"));
     reportSignedOut();
 }
 

@@ -111,7 +111,9 @@ TEST(PageRenderer, ALinkResolvesAgainstItsPage) {
 } // namespace
 
 #include "engine/TextLabel.h"
+#include "engine/system/Resources.h"
 #include "hosts/common/PageView.h"
+#include "tests/support/paths/TestPaths.h"
 
 namespace {
 
@@ -123,8 +125,9 @@ std::vector<std::string> labelsOf(const Node& node) {
     return texts;
 }
 
-// Only the realm's own pages open; a page that cannot be had or read says so in the frame.
+// Only the realm's own pages open; a page that cannot be had or read says so in the frame, in the game's words.
 TEST(PageView, ItOpensOnlyPagesOfItsSiteAndSaysWhatWentWrong) {
+    setResourceFolders({resourceDir()});
     std::vector<std::string> fetched;
     std::optional<std::string> served;
     Ref<PageView> view = make<PageView>(Rect{0, 0, 400, 300}, "http://127.0.0.1:9/",
@@ -156,6 +159,8 @@ TEST(PageView, ItOpensOnlyPagesOfItsSiteAndSaysWhatWentWrong) {
     view->open("http://127.0.0.1:9/help/0/1.html");
     EXPECT_THAT(labelsOf(*view), Contains("Welcome, ruler"));
     EXPECT_THAT(labelsOf(*view), Not(Contains(HasSubstr("cannot be shown"))));
+    view = nullptr;
+    releaseFrameObjects(); // as a frame would, so that this page is gone for the next test
 }
 
 // The wheel over a long page scrolls it, and nowhere else.
