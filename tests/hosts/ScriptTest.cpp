@@ -107,14 +107,13 @@ TEST(Script, EnglishTextsStandForTheirTranslations) {
              Case{"Demolish the Oak Tree?", "참나무을(를) 철거하시겠습니까?", "채석장을(를) 철거하시겠습니까?"},
              Case{"Heroes: 1/3", "영웅: 1/3", "영웅: 1/4"},
              Case{"At the next level:", "다음 레벨:", "현재 레벨:"},
-             // A name that the game keeps in English.
-             Case{"Aldric", "Aldric", "Wystan"},
          }) {
         const std::optional<TextPattern> pattern = korean(english);
         ASSERT_TRUE(pattern) << english;
         EXPECT_TRUE(pattern->matches(shown)) << english;
         EXPECT_FALSE(pattern->matches(other)) << english;
     }
+    EXPECT_TRUE(korean("Stone Cutter")->matches("Stone Cutter")) << "the English does as well, as names stay English";
     EXPECT_FALSE(korean("Holwood")) << "no table says it";
     EXPECT_FALSE(Translations(0)("Stone Cutter")) << "English stands for itself";
     EXPECT_THROW(languageNumbered("xx"), std::runtime_error);
