@@ -82,7 +82,7 @@ int run(realm::CommandLine arguments) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const realm::Server server(std::move(options), port);
+    const realm::Server server(std::move(options), port, {}, realm::PaceLog::EachMinute);
     std::cout << "The realm is open at 127.0.0.1:" << server.port() << std::endl;
     int signal = 0;
     return sigwait(&stopSignals, &signal);

@@ -70,13 +70,14 @@ private:
 // Commands run on the one socket thread, and the chat pages on the web threads, one at a time under the lock. The
 // other pages only read what never changes: options and tables.
 struct Server::Running {
-    Running(Options options, int port, ConnectionLimits given)
+    Running(Options options, int port, ConnectionLimits given, PaceLog paceLog)
         : limits(given),
           web(std::in_place, port, [this](std::string_view path, std::string_view body) { return page(path, body); }),
           realm(withOwnPorts(std::move(options))) {
         accept(entry, ServerKind::Entry);
         accept(game, ServerKind::Game);
-        logPace();
+        if (paceLog == PaceLog::EachMinute)
+            logPace();
         ready = true;
         thread = std::jthread([this] { context.run(); });
     }
@@ -212,8 +213,8 @@ struct Server::Running {
     std::jthread thread;
 };
 
-Server::Server(Options options, int port, ConnectionLimits limits)
-    : running_(std::make_unique<Running>(std::move(options), port, limits)) {}
+Server::Server(Options options, int port, ConnectionLimits limits, PaceLog paceLog)
+    : running_(std::make_unique<Running>(std::move(options), port, limits, paceLog)) {}
 
 Server::~Server() = default;
 
