@@ -635,6 +635,8 @@ private:
     void presentLoginScreen(Node* screen, int zOrder = SceneZ::kLoginScreen);
     void presentView(Node* view, int zOrder);
     void presentAttendanceChart(bool startMode);
+    bool mayShowNewGuide(int guide, bool fromList);
+    bool presentNewGuide(int guide, UI_NewGuide* panel);
     bool isScreenTakenForViews() const;
     bool closeTopmostPopup();
     bool backOutOfCity();

@@ -178,7 +178,7 @@ bool OrrimundLayer::isUnlockEquipExperience() {
            hasEarnedEquipExperience();
 }
 
-bool OrrimundLayer::showNewGuide(int guide, bool fromList) {
+bool OrrimundLayer::mayShowNewGuide(int guide, bool fromList) {
     if (newGuide_ || g_bTutorial)
         return false;
     checkNewGuideOpen(false);
@@ -187,28 +187,42 @@ bool OrrimundLayer::showNewGuide(int guide, bool fromList) {
     g_bCheckStartNewTutorial = true;
     if (callIf(g_GameScene, &GameScene::checkStartNewTutorial, true, true))
         return false;
-    if (!fromList && !isDueByItself(guide))
-        return false;
+    return fromList || isDueByItself(guide);
+}
 
-    // A guide counts as shown only once its panel is up.
-    if (!newGuide_.show(this, UI_NewGuide::allocUI_NewGuide(guide), SceneZ::kNewGuide))
+// A guide counts as shown only once its panel is up.
+bool OrrimundLayer::presentNewGuide(int guide, UI_NewGuide* panel) {
+    if (!panel)
         return false;
+    newGuide_.show(this, panel, SceneZ::kNewGuide);
     setNewStyleGuideTrigger(guide - 1, 0);
     setNewStyleGuideConfig(guide - 1, 1);
     return true;
 }
 
+bool OrrimundLayer::showNewGuide(int guide, bool fromList) {
+    return mayShowNewGuide(guide, fromList) && presentNewGuide(guide, UI_NewGuide::allocUI_NewGuide(guide));
+}
+
+// The list stays where it is when there is no such guide to show in its place.
 bool OrrimundLayer::showNewGuideFromList(int guide) {
+    UI_NewGuide* panel = UI_NewGuide::allocUI_NewGuide(guide);
+    if (!panel)
+        return false;
     hideNewGuide();
-    return showNewGuide(guide, true);
+    return mayShowNewGuide(guide, true) && presentNewGuide(guide, panel);
 }
 
 void OrrimundLayer::showNewGuideList() {
-    g_nPrevNewGuideOpenCount = g_nCurrentNewGuideOpenCount;
-    setPreferenceConfig(Preference::SeenGuideCount, g_nCurrentNewGuideOpenCount);
+    const int openCount = g_nCurrentNewGuideOpenCount;
     checkNewGuideOpen(false);
-    hideNewGuide();
-    newGuide_.show(this, UI_NewGuide::allocUI_NewGuideList(), SceneZ::kNewGuide);
+    UI_NewGuide* list = UI_NewGuide::allocUI_NewGuideList();
+    if (!list)
+        return;
+    // The title bars stop blinking for the guides that were open when the player came to look.
+    g_nPrevNewGuideOpenCount = openCount;
+    setPreferenceConfig(Preference::SeenGuideCount, openCount);
+    newGuide_.show(this, list, SceneZ::kNewGuide);
 }
 
 void OrrimundLayer::hideNewGuide() {
