@@ -7,8 +7,6 @@ public:
     virtual void startMusicReplayCheck() = 0;
     virtual void stopMusicReplayCheck() = 0;
     virtual bool isShowingEventView() const = 0;
-    // Ends the spinner and tells the player that the screen is not available yet.
-    virtual void showNotAvailableYet() = 0;
 
 protected:
     ~CoreListener() = default;

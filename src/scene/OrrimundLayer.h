@@ -125,8 +125,6 @@ public:
     void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& options = {});
     // Puts an alert that the caller made in place of the current one.
     void presentAlert(UI_CustomAlert* alert);
-    // Tells the player that the screen they asked for is not part of this version.
-    void showNotAvailableYet();
     void hideAlert();
     void hideAlertNAttackAnimation();
     void hideAlert_Reconnect();

@@ -40,7 +40,6 @@ class CoreLink final : public CoreListener, public TamperListener {
     }
     void stopMusicReplayCheck() override { onScene(&Node::stopActionByTag, SceneActionTag::kReplayMusic); }
     bool isShowingEventView() const override { return onScene(&OrrimundLayer::isEventViewShown); }
-    void showNotAvailableYet() override { onScene(&OrrimundLayer::showNotAvailableYet); }
     void showNeedUpdateBaseInfoDueToInvalidBase() override {
         onScene(&OrrimundLayer::showNeedUpdateBaseInfoDueToInvalidBase);
     }

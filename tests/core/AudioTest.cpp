@@ -50,7 +50,6 @@ private:
     void startMusicReplayCheck() override { replayCheckRuns = true; }
     void stopMusicReplayCheck() override { replayCheckRuns = false; }
     bool isShowingEventView() const override { return false; }
-    void showNotAvailableYet() override {}
 };
 
 TEST_F(AudioTest, TheSelectedMusicRestartsOnlyOnceItHasEnded) {

@@ -5,7 +5,6 @@
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/MsgTimers.h"
-#include "core/NotBuiltYet.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "model/OM_Country.h"
@@ -133,15 +132,6 @@ TEST_F(ServicesTest, ABrokenExpectationOfTheWireLayerShowsTheBox) {
     SFSObject().getSFSArrayWithNullException("body");
     EXPECT_THAT(host.calls, testing::ElementsAre(testing::ContainsRegex(
                                 "Assert error: SFSObject.cpp function:.*getSFSArrayWithNullException.* line:[0-9]+")));
-}
-
-TEST_F(ServicesTest, AnOperationNotBuiltIsLoggedOnce) {
-    int lines = 0;
-    setLogSink([&](LogSeverity, std::string_view) { ++lines; });
-    notBuiltYet();
-    screenNotBuiltYet();
-    setLogSink({});
-    EXPECT_EQ(lines, 1);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "core/Globals.h"
-#include "core/NotBuiltYet.h"
 #include "core/Slots.h"
 #include "engine/TextLabel.h"
 #include "tests/scene/SceneTest.h"
@@ -58,13 +57,6 @@ TEST_F(DialogTest, InATutorialTheBackKeyOnlyAsksToExit) {
     pressBack();
     EXPECT_EQ(alertText(), "stays");
     EXPECT_THAT(takeCalls("exit"), SizeIs(1));
-}
-
-TEST_F(DialogTest, AScreenThatIsNotBuiltEndsTheSpinnerAndSaysSo) {
-    OrrimundLayer::showSpinner();
-    screenNotBuiltYet();
-    EXPECT_FALSE(scene->isSpinnerShown());
-    EXPECT_THAT(alertText(), HasSubstr("not available yet"));
 }
 
 TEST_F(DialogTest, AnErrorCodeIsShownInTheRangeOfItsSource) {

@@ -58,12 +58,6 @@ void OrrimundLayer::showQuestion(std::string_view text, MenuHandler yes, const A
     showAlert(text, AlertButtons::yesNo(std::move(yes), {this, &OrrimundLayer::hideAlert}), options);
 }
 
-void OrrimundLayer::showNotAvailableYet() {
-    hideSpinner();
-    g_bOnGoingRequestFromMainMenu = false;
-    showAlert(getStringForIPhone("tStringNotAvailableYet"));
-}
-
 void OrrimundLayer::hideAlert() {
     alert_.hide();
     showUIViewForTextField();
