@@ -148,6 +148,9 @@ void GameScene::selectorMenu_goto_MyCountry() {
     hideAlert();
     hideAnimationAttack();
     hideFullPopupAllianceMembers();
+    // The heroes of the kingdom being visited are not to stay open over the player's own city.
+    if (dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup()))
+        hideFullPopupManageHero();
     requestCityInfo("city.info.general", MsgFlags::Busy);
 }
 
