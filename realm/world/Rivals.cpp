@@ -12,6 +12,7 @@ namespace {
 constexpr int kZoneSpan = 100'000; // ids of one zone's rivals
 constexpr int kKingdomSpan = 100;  // ids of one rival: its cities and its heroes
 constexpr int kFirstHero = 10;
+constexpr int kWornPiece = 90; // the id of the one piece that a rival's hero may wear
 constexpr Time kProtection = 3 * 24 * 3600;
 constexpr Time kHour = 3600;
 constexpr int kPeoples = 4;
@@ -203,6 +204,10 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
             for (City& city : kingdom.cities)
                 for (int h = 0; h < (city.type == 0 ? rivalClass["heroes"] : 1); ++h)
                     city.heroes.push_back(makeHero(heroId++, take(heroes, nextHero), rivalClass, classNumber, dice));
+            // Drawn from no dice, so that the rest of the world is seeded as it would be without it.
+            if (City& first = kingdom.cities.front(); rivalClass["wornPiece"] > 0 && !first.heroes.empty())
+                first.equipment.push_back(
+                    {.id = id + kWornPiece, .type = rivalClass["wornPiece"], .wearer = first.heroes.front().id});
 
             world.rivals.push_back(std::move(kingdom));
             world.rivalBook.notes.push_back({.kingdom = id, .rivalClass = classNumber, .grownAt = now});

@@ -1,4 +1,5 @@
 #include "realm/world/Rivals.h"
+#include "realm/Bonuses.h"
 #include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 
@@ -53,6 +54,30 @@ TEST(RealmRivals, FortyDifferentKingdomsOfEveryPeopleAndClass) {
     EXPECT_EQ(peoples.size(), 4u);
     EXPECT_EQ(classes.size(), 10u);
     EXPECT_EQ(realm.world.rivals.size(), 80u) << "each zone has its own";
+}
+
+TEST(RealmRivals, OnlyTheStrongestKingdomsFirstHeroWearsAPiece) {
+    const Realm realm(seeded(7));
+    int dressed = 0;
+    for (const Kingdom& rival : realm.world.rivals) {
+        const content::Record rivalClass =
+            realm.tables["R_RivalClass"].find({{"class", rivalNote(realm.world, rival.id)->rivalClass}});
+        for (const City& city : rival.cities) {
+            if (rivalClass["wornPiece"] <= 0 || &city != &rival.cities.front()) {
+                EXPECT_TRUE(city.equipment.empty()) << rival.name;
+                continue;
+            }
+            ASSERT_EQ(city.equipment.size(), 1u) << rival.name;
+            const Piece& piece = city.equipment.front();
+            EXPECT_EQ(piece.type, rivalClass["wornPiece"]);
+            EXPECT_EQ(piece.wearer, city.heroes.front().id);
+            EXPECT_TRUE(realm.tables["B_EquipmentType"].find(piece.type)) << "a piece the game knows";
+            EXPECT_GT(heroStat(realm.tables, rival, city, city.heroes.front(), 1, kStart), city.heroes.front().stats[1])
+                << "the piece counts in his stats";
+            ++dressed;
+        }
+    }
+    EXPECT_EQ(dressed, 1);
 }
 
 TEST(RealmRivals, ASavedWorldKeepsItsRivalsWhateverTheSeed) {
