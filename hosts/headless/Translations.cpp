@@ -5,6 +5,7 @@
 #include "realm/Folders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -191,11 +192,23 @@ std::optional<TextPattern> Translations::translate(const std::string& english) c
         return std::nullopt;
     if (const auto found = whole_.find(english); found != whole_.end())
         return anyOf(found->second, TextPattern::literal);
+    // Each reading that fits stands for it: a name inside a longer text ("Robber Baron" of "Robber Baron's Keep")
+    // reads as a text of its own too ("Baron").
+    std::vector<TextPattern> readings;
     if (auto made = filled(english))
-        return TextPattern::literal(std::move(*made));
+        readings.push_back(TextPattern::literal(std::move(*made)));
     if (auto text = named(english))
-        return TextPattern::literal(std::move(*text));
-    return within(english);
+        readings.push_back(TextPattern::literal(std::move(*text)));
+    if (auto part = within(english))
+        readings.push_back(std::move(*part));
+    if (auto part = withinFormat(english))
+        readings.push_back(std::move(*part));
+    if (readings.empty())
+        return std::nullopt;
+    TextPattern first = std::move(readings.front());
+    for (std::size_t other = 1; other < readings.size(); ++other)
+        first.otherwise.push_back(std::move(readings[other]));
+    return first;
 }
 
 std::string Translations::piece(const std::string& english) const {
@@ -235,9 +248,22 @@ std::optional<std::string> Translations::filled(const std::string& english) cons
 std::optional<std::string> Translations::named(const std::string& english) const {
     constexpr std::size_t kShortest = 3;
     std::vector<std::string> words;
+    std::vector<bool> glued; // to the word before it, with no space
     for (std::istringstream in(english); in;)
-        if (std::string word; in >> word)
+        if (std::string word; in >> word) {
+            // A count glued to its caption's colon: "Premium Points:0".
+            const std::size_t colon = word.find(':');
+            if (colon != std::string::npos && colon + 1 < word.size() && isNumber(word.substr(colon + 1))) {
+                words.push_back(word.substr(0, colon + 1));
+                glued.push_back(false);
+                word.erase(0, colon + 1);
+                words.push_back(std::move(word));
+                glued.push_back(true);
+                continue;
+            }
             words.push_back(std::move(word));
+            glued.push_back(false);
+        }
     std::string text;
     bool changed = false;
     for (std::size_t first = 0; first < words.size();) {
@@ -255,7 +281,7 @@ std::optional<std::string> Translations::named(const std::string& english) const
                 name.size() >= kShortest && found != whole_.end() && found->second.front() != name)
                 translation = (colon ? found->second.front() + ':' : found->second.front());
         }
-        text += text.empty() ? "" : " ";
+        text += text.empty() || glued[first] ? "" : " ";
         if (translation) {
             text += *translation;
             changed = true;
@@ -267,23 +293,118 @@ std::optional<std::string> Translations::named(const std::string& english) const
     return changed ? std::optional(text) : std::nullopt;
 }
 
-// A part of the English: the translations of the few texts that hold it stand for it.
+// A part of the English: the translations of the few texts that hold it stand for it; where many hold it, all at
+// their beginning ("Tip: ..."), the beginning that all their translations share.
 std::optional<TextPattern> Translations::within(const std::string& english) const {
     constexpr std::size_t kShortest = 4;
     constexpr std::size_t kMostTexts = 4;
     if (english.size() < kShortest)
         return std::nullopt;
     std::vector<std::string> translations;
+    bool allBegin = true;
     for (const auto& [whole, translated] : whole_) {
         if (whole.find(english) == std::string::npos)
+            continue;
+        allBegin = allBegin && whole.starts_with(english);
+        for (const std::string& text : translated)
+            if (std::ranges::find(translations, text) == translations.end())
+                translations.push_back(text);
+    }
+    if (translations.empty())
+        return std::nullopt;
+    if (translations.size() <= kMostTexts)
+        return anyOf(translations, patternOf);
+    if (!allBegin)
+        return std::nullopt;
+    std::string shared = translations.front();
+    for (const std::string& text : translations)
+        shared.resize(std::ranges::mismatch(shared, text).in1 - shared.begin());
+    // Not in the middle of a character.
+    while (!shared.empty() && (static_cast<unsigned char>(shared.back()) & 0xC0) == 0x80)
+        shared.pop_back();
+    if (!shared.empty() && static_cast<unsigned char>(shared.back()) >= 0xC0)
+        shared.pop_back();
+    if (shared.size() < 2)
+        return std::nullopt;
+    return TextPattern::literal(shared);
+}
+
+namespace {
+
+bool isPlaceholderWord(std::string_view word) {
+    return word.find('%') != std::string_view::npos;
+}
+
+// A placeholder of a number ("%d", "%3$d%%") stands for one word that begins with a figure.
+bool isNumberPlaceholder(std::string_view word) {
+    const std::size_t start = word.find('%');
+    const std::size_t end = word.find_first_of("diusf@", start);
+    return end != std::string_view::npos && word[end] != 's' && word[end] != '@';
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    for (std::istringstream in{std::string(text)}; in;)
+        if (std::string word; in >> word)
+            words.push_back(std::move(word));
+    return words;
+}
+
+// Whether the words of a part of a text follow the format's words from one of them on; a placeholder takes one word
+// or more, and the part may begin inside a word and end inside one. At least one word of the part must be one of the
+// format's own, not only what its placeholders stand for.
+bool follows(const std::vector<std::string>& part, std::size_t at, const std::vector<std::string>& format,
+             std::size_t from, bool ownWord = false) {
+    constexpr std::size_t kShortestWord = 3;
+    if (at == part.size())
+        return ownWord;
+    if (from == format.size())
+        return false;
+    const std::string& word = format[from];
+    if (isNumberPlaceholder(word)) {
+        const char figure = part[at].front();
+        return (std::isdigit(static_cast<unsigned char>(figure)) || figure == '+' || figure == '-') &&
+               follows(part, at + 1, format, from + 1, ownWord);
+    }
+    if (isPlaceholderWord(word)) {
+        for (std::size_t taken = at + 1; taken <= part.size(); ++taken)
+            if (follows(part, taken, format, from + 1, ownWord))
+                return true;
+        return false;
+    }
+    const std::string& mine = part[at];
+    const bool fits =
+        mine == word || (at + 1 == part.size() && word.starts_with(mine)) || (at == 0 && word.ends_with(mine));
+    const bool own = ownWord || (fits && mine.size() >= kShortestWord && !isNumber(mine));
+    return fits && follows(part, at + 1, format, from + 1, own);
+}
+
+} // namespace
+
+// A part of a text that a format makes ("plundered Oakhaven" of "%1$s plundered %4$s"): the translations of the few
+// formats that it fits stand for it, their placeholders matching anything.
+std::optional<TextPattern> Translations::withinFormat(const std::string& english) const {
+    constexpr std::size_t kMostFormats = 6;
+    const std::vector<std::string> part = wordsOf(english);
+    if (part.empty())
+        return std::nullopt;
+    std::vector<std::string> translations;
+    for (const auto& [whole, translated] : whole_) {
+        if (formatOf(whole).arguments.empty())
+            continue;
+        const std::vector<std::string> format = wordsOf(whole);
+        bool fits = false;
+        for (std::size_t from = 0; from < format.size() && !fits; ++from)
+            fits = follows(part, 0, format, from);
+        if (!fits)
             continue;
         for (const std::string& text : translated)
             if (std::ranges::find(translations, text) == translations.end())
                 translations.push_back(text);
-        if (translations.size() > kMostTexts)
+        if (translations.size() > kMostFormats)
             return std::nullopt;
     }
     if (translations.empty())
         return std::nullopt;
-    return anyOf(translations, patternOf);
+    return anyOf(translations, [](std::string text) { return TextPattern::fromFormat(text); });
 }

@@ -29,8 +29,8 @@ public:
     // What a label shows in that language where it shows the English text: a text of the tables (any of its
     // translations, where the tables translate it in several ways), one line of one, a text made from one with its
     // pieces translated ("%s Lv.%d,"), the text with the names of the tables that it holds translated ("Lv.2 Stone
-    // Cutter"), or else a part of a few texts, whose whole translations stand for it; and the English itself, which
-    // the game keeps for names. None: nothing of the tables says it.
+    // Cutter"), or else a part of a few texts or formats, whose whole translations stand for it; and the English
+    // itself, which the game keeps for names. None: nothing of the tables says it.
     std::optional<TextPattern> operator()(const std::string& english) const;
 
 private:
@@ -43,6 +43,7 @@ private:
     std::optional<std::string> filled(const std::string& english) const;
     std::optional<std::string> named(const std::string& english) const;
     std::optional<TextPattern> within(const std::string& english) const;
+    std::optional<TextPattern> withinFormat(const std::string& english) const;
     std::string piece(const std::string& english) const;
 
     std::map<std::string, std::vector<std::string>, std::less<>> whole_; // by the English

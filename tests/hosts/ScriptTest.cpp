@@ -107,6 +107,11 @@ TEST(Script, EnglishTextsStandForTheirTranslations) {
              Case{"Demolish the Oak Tree?", "참나무을(를) 철거하시겠습니까?", "채석장을(를) 철거하시겠습니까?"},
              Case{"Heroes: 1/3", "영웅: 1/3", "영웅: 1/4"},
              Case{"At the next level:", "다음 레벨:", "현재 레벨:"},
+             // A part of a longer name, of a text that a format makes, and the beginning that many texts share.
+             Case{"Robber Baron", "도적 남작의 성", "도적 소굴"},
+             Case{"plundered Oakhaven", "Dunreach이(가) Oakhaven을(를) 약탈", "Dunreach 정찰"},
+             Case{"Premium Points:0", "프리미엄 포인트:0", "프리미엄 포인트:10"},
+             Case{"Tip:", "팁: 성은 도시 전체의 성장을 이끕니다.", "성은 도시 전체의 성장을 이끕니다."},
          }) {
         const std::optional<TextPattern> pattern = korean(english);
         ASSERT_TRUE(pattern) << english;
