@@ -10,6 +10,8 @@
 #include "scene/GameScene.h"
 #include "scene/NewGuides.h"
 #include "screens/help/UI_NewGuide.h"
+#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/targets/UI_FullPopupBattle.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -149,6 +151,37 @@ TEST_F(NewGuide, AGuideLeadsToTheListExceptTheWarningBeforeTheDragons) {
             game.tap(button->worldBox().centre());
     game.wait(0.2);
     EXPECT_FALSE(shown());
+}
+
+// The warning before the dragons holds the attack back until it is closed; closing any other guide leaves the battle
+// popup as it was.
+TEST_F(NewGuide, ClosingTheWarningBeforeTheDragonsGoesOnWithTheAttack) {
+    for (const int guide : {DragonLandAttack, DefenseTower, EquipExperience}) {
+        game.play("tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3");
+        ASSERT_TRUE(dynamic_cast<UI_FullPopupBattle*>(g_GameScene->getUIFullPopup())) << guide;
+        setTSlotValue(TSlot::UnlockCityType, 0);
+        ASSERT_TRUE(scene().showNewGuideFromList(guide)) << guide;
+
+        // The close button stands out over the box's upper corner, above the list button.
+        std::vector<UI_Button*> buttons = allOf<UI_Button>(shown());
+        ASSERT_FALSE(buttons.empty()) << guide;
+        std::ranges::sort(buttons, {}, [](const UI_Button* button) { return button->worldBox().y; });
+        game.tap(buttons.back()->worldBox().centre());
+        game.wait(1);
+        EXPECT_FALSE(shown()) << guide;
+
+        UI_FullPopup* popup = g_GameScene->getUIFullPopup();
+        if (guide == DragonLandAttack) {
+            EXPECT_TRUE(dynamic_cast<UI_FullPopupManageHero*>(popup));
+            EXPECT_EQ(getTSlotValue(TSlot::UnlockCityType), OrrimundLayer::getDragonLandCityType());
+        } else {
+            EXPECT_TRUE(dynamic_cast<UI_FullPopupBattle*>(popup)) << guide;
+            EXPECT_EQ(getTSlotValue(TSlot::UnlockCityType), 0) << guide;
+        }
+        for (int backs = 0; backs < 3 && g_GameScene->getUIFullPopup(); ++backs)
+            game.play("back\nwait 1");
+        ASSERT_FALSE(g_GameScene->getUIFullPopup()) << guide;
+    }
 }
 
 // There is no such guide: the list stays, and the guide is not marked as shown.
