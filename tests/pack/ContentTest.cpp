@@ -1,13 +1,17 @@
-// The game's own sources: every number in the design tables has its pictures, and every sound can be heard.
+// The game's own sources: every number in the design tables has its pictures, every sound can be heard, and every
+// tutorial's script runs and speaks each language.
 #include "content/reader/Tables.h"
 #include "paint/Paint.h"
 #include "sound/Score.h"
+#include "source/Texts.h"
 #include "tables/PictureNames.h"
 #include "tests/support/Tables.h"
 #include "tests/support/paths/TestPaths.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 
 namespace pack {
 namespace {
@@ -88,6 +92,53 @@ TEST_F(Content, EveryEffectIsShortAndAudible) {
     }
     for (int effect = 1; effect <= 30; ++effect)
         EXPECT_TRUE(played.contains(std::to_string(effect))) << effect;
+}
+
+// A script's commands are five fields each and all known to the interpreter, and every word that it says is in
+// English, Korean and Japanese: a word missing would show its key, or English, over a Korean or Japanese city.
+TEST_F(Content, EveryScriptRunsOnKnownCommandsAndSpeaksEachLanguage) {
+    static const std::set<std::string, std::less<>> keywords{
+        "START",  "END",     "LOCKON",     "LOCKOFF",      "TEXT",       "FOCUS", "BGON",  "BGOFF",
+        "BGTEXT", "BGTEXT2", "AFOCUS",     "QUEST",        "WAIT",       "SET",   "MENU2", "BGON2",
+        "BGOFF2", "FTEXT",   "BATTLE_ANI", "FILLON",       "FILLOFF",    "DELAY", "TAP",   "MENU",
+        "ACTION", "IMAGEON", "IMAGEOFF",   "IMAGEOPACITY", "LETTERTEXT", "IF"};
+    const auto texts = readTexts(folder_ / "texts");
+    const auto wordsIn = [&](std::string_view language) -> const Dictionary& {
+        return texts.at("Text/" + std::string(language) + ".lproj/ScriptText.plist");
+    };
+    const Dictionary& english = wordsIn("en");
+    const auto expectSaid = [&](const std::string& key) {
+        ASSERT_TRUE(english.contains(key)) << key;
+        for (const std::string_view language : {"ko", "ja"})
+            EXPECT_NE(wordsIn(language).at(key), english.at(key)) << key << " in " << language;
+    };
+
+    int scripts = 0;
+    for (const auto& [name, text] : texts.at("Text/Script.plist")) {
+        if (!name.starts_with("kScript_"))
+            continue;
+        SCOPED_TRACE(name);
+        ++scripts;
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream lines(replaced(replaced(text, "\\n", ","), "\n", ","));
+        while (std::getline(lines, field, ','))
+            fields.push_back(field.erase(0, std::min(field.find_first_not_of(' '), field.size())));
+        ASSERT_EQ(fields.size() % 5, 0U);
+        ASSERT_EQ(fields.front(), "START");
+        EXPECT_EQ(fields[fields.size() - 5], "END");
+        for (std::size_t at = 0; at < fields.size(); at += 5) {
+            const std::string& keyword = fields[at];
+            ASSERT_TRUE(keywords.contains(keyword)) << "command " << at / 5 + 1 << ": " << keyword;
+            if (keyword == "TEXT" || keyword == "FTEXT")
+                expectSaid("kText_" + fields[at + 3]);
+            if (keyword == "BGTEXT" || keyword == "BGTEXT2" || keyword == "LETTERTEXT")
+                expectSaid("kText_" + fields[at + 1]);
+            if (keyword == "BGTEXT2")
+                expectSaid("kText_" + fields[at + 2]);
+        }
+    }
+    EXPECT_GE(scripts, 6) << "the first tutorial, the chapters and the guides";
 }
 
 } // namespace
