@@ -78,10 +78,13 @@ bool isTriggered(Row trigger) {
     return quest && quest->isAchieved() && (until == -1 || g_Country->isMissionQuestIncomplete(until));
 }
 
+// A chapter tells the server of its start and locks the screen: with the connection gone, it would lock the player out
+// of the alert that offers to reconnect, and the chapter starts again once the server is back.
 bool mayStartChapter() {
     const OM_City* city = currentCity();
-    return city && city->cityType == CityType::Home && isOn(Setting::NewTutorial) && g_pNewTutorialHeader &&
-           g_pNewTutorialHeader->isCompletedTutorial(Opening) && !g_pNewTutorialHeader->getOnGoingTutorialInfo();
+    return g_Country && g_Country->connected && city && city->cityType == CityType::Home &&
+           isOn(Setting::NewTutorial) && g_pNewTutorialHeader && g_pNewTutorialHeader->isCompletedTutorial(Opening) &&
+           !g_pNewTutorialHeader->getOnGoingTutorialInfo();
 }
 
 bool isJewelGuideDue() {
