@@ -104,10 +104,23 @@ SFSDataWrapper buy(const Call& call) {
 }
 
 // The jewel packages, whose columns are the rows' columns. They are only listed: a package is bought from the
-// device's store, of which the realm has none, so it is never credited here.
+// device's store, of which the realm has none, so it is never credited here. A game that speaks Korean shows the
+// price in whole won, which its store asks.
 SFSDataWrapper jewelPackages(const Call& call) {
+    constexpr int kKorean = 1; // among the game's languages
     call.namedKingdom();
-    return bodyOf(call.tables["R_JewelPackage"].rows());
+    const content::Table& packages = call.tables["R_JewelPackage"];
+    if (call.session.language != kKorean)
+        return bodyOf(packages.rows());
+    const int price = packages.column("price");
+    const int won = packages.column("won");
+    SFSArray rows;
+    for (int index = 0; index < packages.rows().size(); ++index) {
+        SFSArray row = *packages.rows().getSFSArray(index);
+        row.set(price, Int(row.getInt(won)));
+        rows.add(std::move(row));
+    }
+    return bodyOf(rows);
 }
 
 constexpr Command kCommands[] = {{"item.buy", buy},
