@@ -69,14 +69,20 @@ Node* ScoutDispatchContent::setCostInfoNode() {
         capBy(item->getMaxProductionQty(), buyable && baseTable().getItem2Jewel(itemId, 1) >= 1);
         cells.push_back(item);
     }
-    if (const int weight = scout.getInt(SoldierCol::SupplyWeight); weight > 0) {
-        auto* limit = UI_SoldierLimitResource::allocUI_SoldierLimitResource(weight, true);
-        limit_ = limit;
-        cells.push_back(limit);
-    }
     trainableMaximum_ = std::max(trainableMaximum_, 0);
     affordableMaximum_ = std::max(affordableMaximum_, 0);
-    return makeCostGrid(cells, kPerLine, kGap);
+    Node* grid = makeCostGrid(cells, kPerLine, kGap);
+    const int weight = scout.getInt(SoldierCol::SupplyWeight);
+    if (weight <= 0)
+        return grid;
+    // The supply after the training stands on top, a line of its own: beside the costs it would pass the width.
+    auto* limit = UI_SoldierLimitResource::allocUI_SoldierLimitResource(weight, true);
+    limit_ = limit;
+    Node* block = makeNode();
+    place(block, grid, kAnchorBottomLeft, {});
+    place(block, limit, kAnchorBottomLeft, {0, topOf(grid) + kGap});
+    block->setContentSize({std::max(widthOf(grid), widthOf(limit)), topOf(limit)});
+    return block;
 }
 
 void ScoutDispatchContent::showTrainingCost(int count) {

@@ -104,10 +104,12 @@ void UI_DispatchScouterContentNew::initUI_DispatchScouterContent() {
     if (ExSlider* slider = control->slider(); slider && upper_ > 0) {
         slider->addLimitSprite(Sprite::fromFrame("ui_amountGauge_red.png"), Sprite::fromFrame("bar_scout.png"),
                                static_cast<double>(lower_) / upper_);
+        // Under the slider, clear of its thumb, at the middle of the estimate.
         const float share = (static_cast<float>(lower_ + upper_) / 2) / static_cast<float>(upper_);
-        UI_Common::addLabel(slider, getStringForIPhone("tST_20141124_001"), {0.5f, 1},
-                            slider->getInnerSpritePosition() + Point(slider->getInnerSpriteWidth() * share, 0),
-                            {.size = 18});
+        UI_Common::addLabel(
+            slider, getStringForIPhone("tST_20141124_001"), {0.5f, 1},
+            {slider->getInnerSpritePosition().x + slider->getInnerSpriteWidth() * share, -slider->getThumbOverhang()},
+            {.size = 18});
     }
     y = topOf(control) + 3 * kGap;
 

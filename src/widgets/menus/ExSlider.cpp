@@ -8,6 +8,7 @@
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/sprites/Gauge.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -98,6 +99,10 @@ float ExSlider::getInnerSpriteWidth() const {
 
 Point ExSlider::getInnerSpritePosition() const {
     return fill_->position();
+}
+
+float ExSlider::getThumbOverhang() const {
+    return std::max(heightOf(thumb()) - contentHeight(), 0.0f) / 2;
 }
 
 bool ExSlider::onTouchBegan(const Touch& touch) {

@@ -41,6 +41,8 @@ public:
     void addLimitSprite(Sprite* overlay, Sprite* marker, double limit);
     float getInnerSpriteWidth() const;
     Point getInnerSpritePosition() const;
+    // How far below the slider's own box the thumb reaches, where it is taller than the track.
+    float getThumbOverhang() const;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
