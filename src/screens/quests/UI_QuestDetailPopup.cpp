@@ -156,7 +156,7 @@ void UI_QuestDetailPopup::initUI_QuestDetailPopup(OM_Quest* quest, int category)
                       heightOf(contentBox) - 2 * kClipInset};
     Node* content = makeNode({kContentWidth, 0});
     if (quest) {
-        addTitleRow(*quest, frame, contentBox);
+        const float underPicture = addTitleRow(*quest, frame, contentBox);
         addClaimButton(*quest, frame);
 
         // Stacked upwards: the progress, the rewards, the guide's hints and the description on top.
@@ -174,7 +174,8 @@ void UI_QuestDetailPopup::initUI_QuestDetailPopup(OM_Quest* quest, int category)
                   2 * kMargin);
         stack(makeLabel(quest->getQuestDesc(), {.size = 20, .width = kContentWidth - 4 * kMargin}), kAnchorBottomLeft,
               2 * kMargin);
-        content->setContentSize({kContentWidth, y});
+        // The description begins under the picture, which hangs over the box's top.
+        content->setContentSize({kContentWidth, y + underPicture});
     }
     scroll_ = ExClippingScrollLayer::addList(frame, content, window, TouchPriority::Alert);
     callIf(scroll_, &Node::setZOrder, 1);
@@ -185,7 +186,7 @@ void UI_QuestDetailPopup::initUI_QuestDetailPopup(OM_Quest* quest, int category)
         markRead(*quest, category);
 }
 
-void UI_QuestDetailPopup::addTitleRow(const OM_Quest& quest, Node* frame, Node* contentBox) {
+float UI_QuestDetailPopup::addTitleRow(const OM_Quest& quest, Node* frame, Node* contentBox) {
     const Size box = frame->contentSize();
     Sprite* picture =
         addSprite(frame, "ui_quest_image.png", kAnchorTopLeft, {-kPictureOverlap, box.height + kPictureOverlap}, 1);
@@ -214,6 +215,7 @@ void UI_QuestDetailPopup::addTitleRow(const OM_Quest& quest, Node* frame, Node* 
 
     UI_Common::addLabel(frame, quest.getQuestName(), kAnchorLeft, {titleLeft, rowMiddle},
                         {.size = 22, .colour = kTitleColour, .width = std::max(titleRight - titleLeft, 1.0f)});
+    return picture ? std::max(topOf(contentBox) - kClipInset - bottomOf(picture), 0.0f) : 0.0f;
 }
 
 void UI_QuestDetailPopup::addClaimButton(const OM_Quest& quest, Node* frame) {

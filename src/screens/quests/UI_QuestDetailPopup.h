@@ -48,7 +48,8 @@ private:
     static double addRewardLine(Node* parent, bool withHelp, int type, int id, int count, double x, double y,
                                 bool hidden);
 
-    void addTitleRow(const OM_Quest& quest, Node* frame, Node* contentBox);
+    // Returns how far the quest's picture reaches down into the content box.
+    float addTitleRow(const OM_Quest& quest, Node* frame, Node* contentBox);
     void addClaimButton(const OM_Quest& quest, Node* frame);
     Node* makeProgressBar(const OM_Quest& quest) const;
     Node* makeRewardBox(const OM_Quest& quest);
