@@ -19,6 +19,7 @@
 #include "scene/GameScene.h"
 #include "scene/ScreenModes.h"
 #include "scene/SystemMenu.h"
+#include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
 #include "tables/Catalogues.h"
@@ -37,10 +38,15 @@ namespace {
 struct Shown {
     std::string name;
     std::function<void()> open;
+    std::function<bool()> inItsView = [] { return true; };
 };
 
 UILayer& hud() {
     return *g_GameScene->getuiLayer();
+}
+
+const UI_FullPopupManageHero* heroPopup() {
+    return dynamic_cast<const UI_FullPopupManageHero*>(hud().getUIFullPopup());
 }
 
 OM_City& city() {
@@ -138,7 +144,26 @@ std::vector<Shown> everyFullPopup(Fixtures& fixtures) {
         {"decorations", [] { hud().showFullPopupConstruction(static_cast<int>(ConstructionPage::Decorations)); }},
         {"expansion", [] { hud().showFullPopupConstruction(static_cast<int>(ConstructionPage::Expansion)); }},
         {"recruiting", [] { hud().showFullPopupRecruitHero(0); }},
+        {"recruiting premium heroes", [] { hud().refreshRecruitHeroForBuyHero(); }},
+        {"premium heroes while recruiting",
+         [] {
+             hud().showFullPopupRecruitHero(0);
+             hud().refreshRecruitHeroForBuyHero();
+         }},
         {"hero list", [] { hud().showFullPopupManageHero(HeroPopupMode::List, 0, firstHero()); }},
+        // The hero popup's own views, into which the HUD switches the popup it holds.
+        {"a hero's troops",
+         [] {
+             hud().showFullPopupManageHero(HeroPopupMode::List, 0, firstHero());
+             hud().showFullPopupSetTroops(firstHero(), 0);
+         },
+         [] { return heroPopup() && heroPopup()->isSetTroopMode(); }},
+        {"a hero's equipment",
+         [] {
+             hud().showFullPopupManageHero(HeroPopupMode::List, 0, firstHero());
+             hud().showFullPopupSetEquip(firstHero());
+         },
+         [] { return heroPopup() && heroPopup()->isSetEquipMode(); }},
         {"training", [] { hud().showFullPopupTrainingSoldier(building(BuildingType::Barrack)); }},
         {"blacksmith shop", [] { hud().showFullPopupBlacksmith(BlacksmithPage::Shop); }},
         {"blacksmith sale", [] { hud().showFullPopupBlacksmith(BlacksmithPage::Sell); }},
@@ -229,12 +254,13 @@ std::vector<Shown> everyFullPopup(Fixtures& fixtures) {
 
 class EveryFullPopup : public testing::TestWithParam<SurfaceSize> {
 protected:
-    // Whether the popup showed, and went with the home button.
+    // Whether the popup showed, in its view, and went with the home button.
     bool openAndClose(const Shown& popup) {
         const int nodesBefore = engineStats().liveNodes;
         popup.open();
         game.wait(1);
-        const bool shown = hud().getUIFullPopup() != nullptr && engineStats().liveNodes > nodesBefore;
+        const bool shown =
+            hud().getUIFullPopup() != nullptr && engineStats().liveNodes > nodesBefore && popup.inItsView();
         g_GameScene->selectorHome(false);
         game.wait(1);
         return shown && hud().getUIFullPopup() == nullptr;
