@@ -60,7 +60,9 @@ TEST_F(EventView, ANoticeIsSeenOnceOpenedAndNewInAnotherLanguage) {
     game.wait(0.5);
     ASSERT_TRUE(g_GameScene->isEventViewShown());
     EXPECT_FALSE(UI_EventView::isNewEvent(kJewelSale, 0));
-    EXPECT_EQ(getPreference64Config(Preference64::EventShowTime + kJewelSale), serverNow());
+    // Within the half second waited, which may have begun a new second.
+    EXPECT_LE(getPreference64Config(Preference64::EventShowTime + kJewelSale), serverNow());
+    EXPECT_GE(getPreference64Config(Preference64::EventShowTime + kJewelSale), serverNow() - 1);
 
     g_User->setLanguageType(1);
     EXPECT_TRUE(UI_EventView::isNewEvent(kJewelSale, 0));
