@@ -52,6 +52,7 @@ private:
 // A record type provides what the operations in use need of it:
 //   filling   a default constructor and  void setData(Row, extra arguments...)
 //   keys      Key key() const  and  static Key keyOf(Row); with a kKeyColumn, rows without a number there are skipped
+//   checking  static bool accepts(Row): a row it refuses, damaged or out of every bound, is skipped like a null one
 //   sorting   bool compareNode(const T& other[, int order]) const, true when it belongs after the other
 template <class T>
 class OM_LinkedList : public OM_LinkedListBase {
@@ -148,7 +149,7 @@ public:
 
     template <class... Args>
     T* appendRow(Row row, const Args&... args) {
-        if (!row)
+        if (!row || !accepted(row))
             return nullptr;
         auto record = std::make_unique<T>();
         record->setData(row, args...);
@@ -163,6 +164,9 @@ public:
             if (!row.isNumber(T::kKeyColumn))
                 return nullptr;
         }
+        // A refused row leaves the record of its key as it was.
+        if (row && !accepted(row))
+            return nullptr;
         T* record = row ? find(T::keyOf(row)) : nullptr;
         if (!record)
             return appendRow(row, args...);
@@ -221,6 +225,13 @@ public:
     template <class Order>
     void sortWithOrder(Order order) {
         sortBy([order](const T& record, const T& other) { return record.compareNode(other, order); });
+    }
+
+private:
+    static bool accepted(Row row) {
+        if constexpr (requires { T::accepts(row); })
+            return T::accepts(row);
+        return true;
     }
 };
 

@@ -26,6 +26,15 @@ BuildingDisplay* displayOf(const OM_BuildingOfCity& building) {
 
 } // namespace
 
+bool OM_BuildingOfCity::accepts(Row row) {
+    const auto within = [&](Col column, int least, int most) {
+        const std::int64_t value = row.getLong(column);
+        return value >= least && value <= most;
+    };
+    return within(Col::Id, kPlacingId, kMostId) && within(Col::X1, 0, kMostTile) && within(Col::Y1, 0, kMostTile) &&
+           within(Col::X2, row.getInt(Col::X1), kMostTile) && within(Col::Y2, row.getInt(Col::Y1), kMostTile);
+}
+
 void OM_BuildingOfCity::setData(Row row) {
     helperName.clear();
     maxLevel = lockedManagerSlots = managerUnlockCost = 0;

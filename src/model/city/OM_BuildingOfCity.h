@@ -61,6 +61,12 @@ public:
     static constexpr Col kKeyColumn = Col::Id;
     int key() const { return id; }
     static int keyOf(Row row) { return row.getInt(Col::Id); }
+    // A city holds a few hundred buildings on a map of less than a hundred tiles across; ids and corners beyond these
+    // bounds, or corners out of order, come only from a damaged answer. The building being placed has no id yet.
+    static constexpr int kPlacingId = -1;
+    static constexpr int kMostId = 1 << 24;
+    static constexpr int kMostTile = 255;
+    static bool accepts(Row row);
 
     void setStatus(IdOf<BuildingStatus> newStatus);
     const OM_RemainTimeInfo* getProgressRemainInfo() const { return jobTime ? &*jobTime : nullptr; }

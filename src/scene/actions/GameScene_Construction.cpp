@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kPlaceholderId = -1;
+constexpr int kPlaceholderId = OM_BuildingOfCity::kPlacingId;
 constexpr Point kTutorialTile{26, 26};
 constexpr int kErrorTrainingInProgress = 23;
 constexpr Color3B kLinkColour{125, 167, 236};

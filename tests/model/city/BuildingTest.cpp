@@ -47,6 +47,35 @@ TEST_F(Buildings, ListSkipsGroundAndCountsOnlyWhatTheCastleLimits) {
     EXPECT_EQ(scene.take(), (Notes{"reset 1", "add 4", "delete 4"}));
 }
 
+// The map draws a building by its corners and tags its balloons by its id, so a damaged row with either far out of
+// bounds is refused, and the building of that id stays as it was.
+TEST_F(Buildings, RowsWithAnIdOrCornersBeyondTheCitysBoundsAreRefused) {
+    setBuildings({building(1, Castle, 2)});
+    const auto damaged = [&](int id, int x1, int y1, int x2, int y2) {
+        Cells cells = building(id, Farm, 1);
+        cells[2] = 4;
+        cells[3] = x1, cells[4] = y1, cells[5] = x2, cells[6] = y2;
+        return cells;
+    };
+    for (const Cells& cells :
+         {damaged(1, 10, 10, 2'000'000'000, 12), damaged(1, -3, 10, 0, 12), damaged(1, 12, 10, 10, 12),
+          damaged(1, 10, 10, 12, 9), damaged(INT32_MAX, 10, 10, 12, 12), damaged(-7, 10, 10, 12, 12),
+          damaged(1, 10, 10, 12, 256)}) {
+        city->updateBuildingOfCity(row(cells));
+        city->addBuildingOfCity(row(cells));
+        city->setBuildingArrayOfCity(toRows({cells}), g_Country.get(), false);
+    }
+    ASSERT_EQ(city->buildings->count(), 1);
+    const OM_BuildingOfCity& castle = *city->getBuildingOfCity(1);
+    EXPECT_EQ(castle.type, Castle);
+    EXPECT_EQ(castle.level, 2);
+    EXPECT_EQ(castle.tiles.x2, 12);
+
+    city->addBuildingOfCity(row(damaged(2, 0, 0, 255, 255)));
+    city->addBuildingOfCity(row(damaged(OM_BuildingOfCity::kPlacingId, 10, 10, 12, 12)));
+    EXPECT_EQ(city->buildings->count(), 3) << "the edges themselves are in bounds, and so is the building being placed";
+}
+
 TEST_F(Buildings, PicksAmongBuildingsOfOneType) {
     setBuildings({building(1, Farm, 2), building(2, Farm, 5), building(3, Farm, 5), building(4, Farm, 3)});
     EXPECT_EQ(city->getBuilding(Farm)->id, 1);

@@ -14,6 +14,9 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 
+// Every tag of the highest id that a city's building may bear is a number.
+static_assert(OM_BuildingOfCity::kMostId <= (INT32_MAX - 1) / GetResourceUILayer::kTagsPerBuilding - 1);
+
 namespace {
 
 using Holder = UI_BuildingCompleteProduction;

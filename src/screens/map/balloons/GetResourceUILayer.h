@@ -54,10 +54,10 @@ public:
     // Shows how long the market stays open, or waits for it to open.
     void showMarketOpenTimer(OM_BuildingOfCity* market);
 
-private:
     static constexpr int kRewardSlots = 4;
     static constexpr int kTagsPerBuilding = kRewardSlots + 2;
 
+private:
     struct Balloon;
     Balloon prepareBallon(OM_BuildingOfCity* building);
     void showBallon(const Balloon& balloon);
