@@ -60,6 +60,9 @@ public:
         callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
         if (g_Country)
             g_Country->setDataWithACityType(answer.rows(Lands), CityRowForm::NewLand);
+        // The city box lists the city of the land just opened.
+        if (GameScene* scene = g_GameScene)
+            scene->makeCityListView();
         callIf(g_GameScene, &GameScene::showAnimationNewLandUnlock);
         callIf(g_GameScene, &GameScene::startRefreshTimeForRegen);
         return 0;
