@@ -24,6 +24,11 @@ void send(std::string_view command, MsgFlags flags, const SFSArray& body, int sw
 int sendWithSwitch(std::string_view command, MsgFlags flags, const SFSArray& body) {
     if (!g_Country)
         return kNoMsgSwitch;
+    // Only an answer to a request sent with a switch sets the switch free again: any other would hold it for good.
+    if (!hasFlag(flags, MsgFlags::Switch)) {
+        send(command, flags, body);
+        return kNoMsgSwitch;
+    }
     const int switchId = g_Country->getEmptyMsgSwitch();
     send(command, flags, body, switchId);
     return switchId;

@@ -11,7 +11,8 @@
 // Sends the body as it stands, through the running scene.
 void send(std::string_view command, MsgFlags flags, const SFSArray& body, int switchId = kNoMsgSwitch);
 
-// Ties the request to a free message switch and returns it; without a country nothing is sent (kNoMsgSwitch).
+// Ties the request to a free message switch and returns it; without a country nothing is sent (kNoMsgSwitch). A
+// request without MsgFlags::Switch is sent tied to none.
 int sendWithSwitch(std::string_view command, MsgFlags flags, const SFSArray& body);
 
 // These put the country's id in front of the values, followed by the id of its current city or of its alliance.

@@ -22,6 +22,26 @@ TEST_F(BaseRequestTest, NothingIsSentWithoutACountry) {
     EXPECT_THAT(host.requests, IsEmpty());
 }
 
+// Only the answer to a request sent with a switch frees it, so one sent without, as the list after a report is, must
+// take none: one taken would wait on the realm for good.
+TEST_F(BaseRequestTest, OnlyARequestSentWithASwitchHoldsOne) {
+    enterGame();
+    const auto held = [] {
+        std::vector<int> positions;
+        for (int position = 0; position < kMsgSwitchCount; ++position)
+            if (g_Country->isStartedMsgSwitch(position))
+                positions.push_back(position);
+        return positions;
+    };
+    EXPECT_EQ(scene->requestKingdomListForBattle(MsgFlags::AfterReport | MsgFlags::Busy), kNoMsgSwitch);
+    EXPECT_THAT(takeSent("battle.info.target"), SizeIs(1));
+    EXPECT_THAT(held(), IsEmpty());
+
+    const int position = scene->requestKingdomListForBattle(MsgFlags::Switch);
+    EXPECT_THAT(takeSent("battle.info.target"), SizeIs(1));
+    EXPECT_THAT(held(), ElementsAre(position));
+}
+
 TEST_F(BaseRequestTest, OnlyProducingBuildingsAreAskedFor) {
     OM_City& city = enterGame();
     for (int id : {4, 5, 6})
