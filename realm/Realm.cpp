@@ -87,7 +87,21 @@ void nameTheWebPages(Tables& tables, const std::string& address) {
             rows.add(*row.array());
     for (const auto& [id, page] : named)
         rows.add(SFSArray{Int(id), Utf(page)});
+
+    // The shared moments' pages are on the game's web site, which the realm serves as its own.
+    enum { OfficialSite = 45 };
+    const std::string official = strings.find(OfficialSite).text("text");
+    const content::Table& shares = tables["B_FacebookShare"];
+    const int column = shares.column("address");
+    SFSArray moments;
+    for (Row share : Rows(shares.rows())) {
+        SFSArray row = *share.array();
+        if (const std::string page = row.getUtfString(column); !official.empty() && page.starts_with(official))
+            row.set(column, Utf(address + page.substr(official.size())));
+        moments.add(std::move(row));
+    }
     tables.put(content::Table(strings.name(), strings.columns(), std::move(rows), strings.header()));
+    tables.put(content::Table(shares.name(), shares.columns(), std::move(moments), shares.header()));
 }
 
 } // namespace

@@ -128,6 +128,20 @@ TEST(RealmSocial, AShareIsRewardedOnceAsItsRowSays) {
     EXPECT_EQ(network.player.send("fb.share.history", {Long(network.player.kingdomId)}).body().getRows(0).size(), 1);
 }
 
+// The page that a shared moment shows is the realm's own, in the web view that opens only the realm's site.
+TEST(RealmSocial, ASharedMomentsPageIsOneOfTheRealmsOwn) {
+    Options options = realmOptions();
+    options.webAddress = "http://127.0.0.1:4321/";
+    options.siteFolder = sourceDir() + "/content/site";
+    options.picturesFolder = resourceDir();
+    const Realm world{options};
+    const std::string address = world.tables["B_FacebookShare"].find(1).text("address");
+    ASSERT_EQ(address, "http://127.0.0.1:4321/moments/0/alliance.html");
+    const std::optional<std::string> page = world.page(address.substr(options.webAddress.size() - 1));
+    ASSERT_TRUE(page);
+    EXPECT_THAT(*page, testing::HasSubstr("/pictures/"));
+}
+
 TEST(RealmSocial, NoMoreSharesADayAreRewardedThanTheSettingAllows) {
     Network network;
     const content::Table& shares = network.world.tables["B_FacebookShare"];
