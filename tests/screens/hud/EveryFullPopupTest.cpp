@@ -22,7 +22,9 @@
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
+#include "screens/research/UI_FullPopupResearchCenter.h"
 #include "tables/Catalogues.h"
+#include "tests/support/Tables.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 #include <gmock/gmock.h>
@@ -248,6 +250,14 @@ std::vector<Shown> everyFullPopup(Fixtures& fixtures) {
                                                static_cast<int>(tower->type));
          }},
         {"research", [] { hud().showFullPopupResearchCenter(building(BuildingType::ResearchCenter)); }},
+        // A centre whose researches are all of one category has no tabs: here the two trap researches alone.
+        {"research of one category",
+         [] {
+             const int centre = static_cast<int>(BuildingType::ResearchCenter);
+             installTable(Table::BaseResearch, {{0, centre, 5, 0, 0, 0, 0, 0}, {1, centre, 5, 0, 0, 1, 0, 1}});
+             hud().showFullPopupResearchCenter(building(BuildingType::ResearchCenter));
+         },
+         [] { return dynamic_cast<const UI_FullPopupResearchCenter*>(hud().getUIFullPopup()) != nullptr; }},
         {"the new gift boxes", [] { hud().showNewGiftBoxList(); }},
     };
 }
