@@ -4,6 +4,8 @@
 #include "realm/net/Server.h"
 #include "realm/state/SaveFile.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -74,6 +76,11 @@ int run(realm::CommandLine arguments) {
         std::cout << *lines;
         return 0;
     }
+
+    // The server's threads mostly take turns under one lock, so one pool of memory serves them all. With a pool each,
+    // the world read on this thread and changed on the socket thread leaves its old blocks held in one pool while its
+    // new ones grow another, and the realm's memory grows for as long as it runs.
+    mallopt(M_ARENA_MAX, 1);
 
     // Blocked before the server's threads start, so that only the wait below hears them.
     sigset_t stopSignals;
