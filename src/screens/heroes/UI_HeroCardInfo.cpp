@@ -46,6 +46,8 @@ constexpr float kStatValueOffset = 100;
 constexpr float kRightColumnInset = 108;
 constexpr float kFirstRowBase = 92;
 constexpr float kGradeMarkX = 34;
+// The clear strip below the well of the small resource box, a share of its height.
+constexpr float kSmallWellFoot = 3.0f / 36;
 constexpr float kSkillRowY = 12;
 constexpr float kHelpRowGap = 66;
 constexpr float kHelpIconColumn = 58;
@@ -119,6 +121,11 @@ void UI_HeroCardInfo::refresh(OM_CommonHeroInfo* hero, int equipCollection) {
     removeAllChildren();
     clearWidgets();
     setPage(hero, equipCollection, offset_);
+}
+
+Rect UI_HeroCardInfo::portraitBounds() const {
+    const Sprite* portrait = portrait_.get();
+    return portrait ? portrait->boundingBox() : Rect{Point{}, contentSize()};
 }
 
 float UI_HeroCardInfo::portraitScale() const {
@@ -311,8 +318,10 @@ void UI_HeroCardInfo::addInfoBox() {
         UI_Common::addGreenHelpButton(this, {g_GameScene, &OrrimundLayer::showHelpForHeroStat}, {24, boxBottom_ + 8},
                                       {.priority = TouchPriority::Default});
         if (mode_ == HeroCardMode::Recruit && hero->statPoints > 0 && gradeMark) {
+            // The counter's well stands on the box like the grade mark, not above it on the portrait: its picture
+            // keeps a clear strip below the well.
             Point at{rightOf(gradeMark) + kMargin, boxBottom_ + boxHeight};
-            Sprite* points = addSprite(this, "ui_Full_black_resource_small.png", kAnchorBottomLeft, at, 2);
+            Sprite* points = addSprite(this, "ui_Full_black_resource_small.png", {0, kSmallWellFoot}, at, 2);
             UI_Common::addNumberWithValue(points, hero->statPoints, kAnchorRight,
                                           {widthOf(points) - kMargin, heightOf(points) / 2});
             Node* mark = UI_Common::addHeroStatMark(this, kAnchorBottomLeft,

@@ -41,6 +41,8 @@ public:
                                                                                      bool attackerSide, bool enemy);
     static UI_HeroCardInfo* allocUI_LastHeroCardInfoForBattleAnimationWithMonsterType(int monsterType);
     void initUI_LastHeroCardInfo(HeroCardMode mode, OM_CommonHeroInfo* hero, int equipCollection, bool statSource);
+    // Where the portrait and its frame are drawn, in the card's own space: a recruit offer's is smaller than the card.
+    Rect portraitBounds() const;
     void initV();
     void setHeroCardFrame(OM_CommonHeroInfo* info, int equipCollection, bool attackerSide);
     void setHeroStatUI(const OM_CommonHeroInfo* info, Node* picture, bool attackerSide);

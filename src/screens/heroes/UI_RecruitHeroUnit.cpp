@@ -19,13 +19,14 @@
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kMargin = 8;
 constexpr float kButtonWidth = 144;
 constexpr float kPhoneButtonScale = 0.7f;
 constexpr float kPhoneExtra = 26;
-constexpr float kCostLine = 20;
 constexpr Opacity kWellOpacity = 200;
 constexpr Color3B kShortRed{255, 25, 25};
 constexpr Color3B kPointsYellow{255, 255, 0};
@@ -83,7 +84,7 @@ void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
         UI_Common::addTapArea(card, onCard, {.tag = recruit->index, .priority = TouchPriority::Default});
 
     // The price sits in the room that the card leaves below its information box.
-    const float y = kCostLine;
+    const float y = phoneExtra();
     const Point buttonAt{cardSize.width - kMargin, y};
     if (premium) {
         hireButton_ = UI_Common::addNewButton(card, "tButtonTextHire", ButtonLook::SmallJewel, kButtonWidth,
@@ -105,9 +106,14 @@ void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
     } else {
         Node* hired = UI_Common::addLabel(card, getErrorMsg(11), kAnchorRight, buttonAt, {.size = 22});
         hired->setZOrder(3);
-        // On the same dark well as a price, which the card's light rim under it would otherwise swallow.
-        UI_Common::addBlackBoxWithWidth(card, {widthOf(hired) + 1.5f * kMargin, heightOf(hired) + 4}, kWellOpacity,
-                                        kAnchorRight, buttonAt + Point{kMargin / 2, 0}, 2);
+        // On the same dark well as a price, which the card's light rim under it would otherwise swallow; the well
+        // keeps inside the frame, which is drawn smaller than the card.
+        const Rect frame = card->portraitBounds();
+        const float right = std::min(buttonAt.x + kMargin / 2, frame.right());
+        const float bottom = std::max(y - (heightOf(hired) + 4) / 2, frame.y);
+        const float top = y + (heightOf(hired) + 4) / 2;
+        UI_Common::addBlackBoxWithWidth(card, {right - leftOf(hired) + kMargin, top - bottom}, kWellOpacity,
+                                        kAnchorBottomRight, {right, bottom}, 2);
     }
     if (hireButton_)
         hireButton_->setScale(kPhoneButtonScale);
