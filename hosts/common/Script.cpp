@@ -43,7 +43,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label; tap-picture NAME beside TEXT the picture nearest to the label
                             (below TEXT: the nearest of those under it, as a list's row puts its buttons under its title)
-  tap-picture NAME near NAME  the picture nearest to another: a city's button by the mark it bears
+  tap-picture NAME near NAME  the picture nearest to another: a city's button by the mark it bears; under NAME the
+                            nearest of those under it, the row below a marked one
   tap-field TEXT            taps the text field nearest to the label: the input of a form
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
   drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left (or back)
@@ -308,10 +309,10 @@ private:
         if (words.done())
             return settled([&] { return findPicture(name); });
         const std::string how = words.word();
-        require(how == "beside" || how == "near" || how == "below",
-                "tap-picture NAME takes only \"beside TEXT\", \"below TEXT\" or \"near NAME\"");
+        require(how == "beside" || how == "near" || how == "below" || how == "under",
+                "tap-picture NAME takes only \"beside TEXT\", \"below TEXT\", \"near NAME\" or \"under NAME\"");
         const Node* mark = nullptr;
-        if (how == "near") {
+        if (how == "near" || how == "under") {
             // The mark must show inside its list's frame, as the picture tapped must.
             mark = settled([other = words.word()]() -> const Sprite* {
                 const std::vector<Sprite*> marks = visiblePictures(other);
@@ -326,7 +327,8 @@ private:
         const auto rank = [at](const Sprite* sprite) { return distance(centreOf(sprite), at); };
         const Sprite* nearest = nullptr;
         for (const Sprite* sprite : visiblePictures(name))
-            if ((how != "below" || centreOf(sprite).y < at.y) && (!nearest || rank(sprite) < rank(nearest)))
+            if ((how == "beside" || how == "near" || centreOf(sprite).y < at.y) &&
+                (!nearest || rank(sprite) < rank(nearest)))
                 nearest = sprite;
         return nearest;
     }
