@@ -168,7 +168,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     world.reached = {};
     // The game's own realm is changed from outside too, by its host and by tests: that is kept before the command.
     if (options.lookAtEverything)
-        store_->commit(world, {.everything = true});
+        write({.everything = true});
     try {
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
@@ -200,13 +200,13 @@ Look lookOf(const Session& session, const World& world, bool everything) {
 } // namespace
 
 bool Realm::keep(const Session& session) {
-    if (!store_->commit(world, lookOf(session, world, options.lookAtEverything)))
+    if (!write(lookOf(session, world, options.lookAtEverything)))
         return false;
     // A change that no command showed the store would otherwise wait for the next restart to be lost.
     constexpr Time kLookAtEverythingEvery = 60;
     if (!options.lookAtEverything && now() - lookedAtEverything_ >= kLookAtEverythingEvery) {
         lookedAtEverything_ = now();
-        if (store_->commit(world, {.everything = true}) && store_->written() > 0)
+        if (write({.everything = true}) && store_->written() > 0)
             log(fmt::format("{} records changed that no command showed the store", store_->written()));
     }
     return true;
@@ -214,6 +214,14 @@ bool Realm::keep(const Session& session) {
 
 void Realm::undo(const Session& session) {
     store_->restore(world, lookOf(session, world, options.lookAtEverything));
+    ++world.drawings.changes;
+}
+
+bool Realm::write(const Look& look) {
+    const bool kept = store_->commit(world, look);
+    if (!kept || store_->written() > 0)
+        ++world.drawings.changes;
+    return kept;
 }
 
 Bytes Realm::refuse(std::span<const std::uint8_t> request, int errorCode) const {

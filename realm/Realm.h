@@ -17,6 +17,7 @@ namespace realm {
 struct Call;
 class Site;
 class Store;
+struct Look;
 
 constexpr int kMaxZones = 5;
 
@@ -132,6 +133,8 @@ private:
     // The command's changes go to the store, or back out of the world.
     bool keep(const Session& session);
     void undo(const Session& session);
+    // Commits what the look covers; a change makes what was drawn up from the world stale.
+    bool write(const Look& look);
 
     std::unique_ptr<Store> store_;
     std::unique_ptr<Site> site_;

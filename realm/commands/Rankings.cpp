@@ -17,32 +17,48 @@ constexpr int kAlliancePageSetting = 83;
 constexpr Time kRankingPeriod = 24 * 60 * 60; // the rankings are drawn up anew each midnight
 
 // Every kingdom of the zone that has a city, the caller's own among them, the most war medals first, then the
-// highest score. Each kingdom's score is reckoned once, not at every comparison.
-std::vector<const Kingdom*> rankedKingdoms(const Call& call) {
+// highest score; drawn up once for each change of the world, so that the requests in between only read it.
+const Drawings::KingdomRanking& rankedKingdoms(const Call& call) {
+    World& world = call.realm.world;
+    Drawings::KingdomRanking& ranking = world.drawings.kingdomRankings[call.session.zone];
+    if (ranking.drawnAt == world.drawings.changes)
+        return ranking;
     struct Standing {
         std::int64_t medals = 0;
         std::int64_t score = 0;
         Id id = 0;
-        const Kingdom* kingdom = nullptr;
     };
     std::vector<Standing> standings;
     const auto add = [&](const Kingdom& kingdom) {
-        standings.push_back({kingdom.warMedals, scoreOf(kingdom), kingdom.id, &kingdom});
+        standings.push_back({kingdom.warMedals, scoreOf(kingdom), kingdom.id});
     };
-    for (const Account& account : call.realm.world.accounts)
+    for (const Account& account : world.accounts)
         for (const Kingdom& kingdom : account.kingdoms)
             if (kingdom.zone == call.session.zone && !kingdom.cities.empty())
                 add(kingdom);
-    for (const Kingdom& rival : call.realm.world.rivals)
+    for (const Kingdom& rival : world.rivals)
         if (rival.zone == call.session.zone)
             add(rival);
     std::ranges::sort(standings, {},
                       [](const Standing& each) { return std::tuple(-each.medals, -each.score, each.id); });
-    std::vector<const Kingdom*> kingdoms;
-    kingdoms.reserve(standings.size());
-    for (const Standing& each : standings)
-        kingdoms.push_back(each.kingdom);
-    return kingdoms;
+    ranking.order.clear();
+    ranking.places.clear();
+    for (const Standing& each : standings) {
+        ranking.order.push_back(each.id);
+        ranking.places[each.id] = static_cast<int>(ranking.order.size());
+    }
+    ranking.drawnAt = world.drawings.changes;
+    return ranking;
+}
+
+// Every alliance's place in its zone, drawn up as the kingdoms' ranking is.
+const std::unordered_map<Id, int>& allianceRanks(const World& world) {
+    Drawings& drawings = const_cast<World&>(world).drawings;
+    if (drawings.allianceRanksDrawnAt != drawings.changes) {
+        drawings.allianceRanks = ranksOf(world);
+        drawings.allianceRanksDrawnAt = drawings.changes;
+    }
+    return drawings.allianceRanks;
 }
 
 SFSArray rankedRow(const World& world, const std::unordered_map<Id, int>& allianceRanks, const Kingdom& kingdom,
@@ -63,18 +79,15 @@ SFSArray rankedRow(const World& world, const std::unordered_map<Id, int>& allian
 SFSDataWrapper kingdomRanking(const Call& call) {
     const Kingdom& own = call.namedKingdom();
     regrowRivals(call.realm.world, call.tables, call.now);
+    const Drawings::KingdomRanking& ranking = rankedKingdoms(call);
+    const World& world = call.realm.world;
+    const std::unordered_map<Id, int>& ranks = allianceRanks(world);
     SFSArray rows;
-    int ownRank = 0;
-    const std::vector<const Kingdom*> kingdoms = rankedKingdoms(call);
-    const std::unordered_map<Id, int> allianceRanks = ranksOf(call.realm.world);
-    for (int place = 1; place <= std::ssize(kingdoms); ++place) {
-        const Kingdom& kingdom = *kingdoms[place - 1];
-        if (kingdom.id == own.id)
-            ownRank = place;
-        if (place <= kKingdomsShown)
-            rows.add(rankedRow(call.realm.world, allianceRanks, kingdom, place));
-    }
-    return bodyOf(std::move(rows), Int(ownRank));
+    for (int place = 1; place <= std::min<int>(kKingdomsShown, std::ssize(ranking.order)); ++place)
+        if (const Kingdom* kingdom = findKingdom(world, ranking.order[place - 1]))
+            rows.add(rankedRow(world, ranks, *kingdom, place));
+    const auto ownPlace = ranking.places.find(own.id);
+    return bodyOf(std::move(rows), Int(ownPlace == ranking.places.end() ? 0 : ownPlace->second));
 }
 
 Time nextRankingTime(Time now) {
@@ -89,7 +102,7 @@ SFSDataWrapper allianceRanking(const Call& call) {
     const int page = call.params.getInt(Page);
     require(pageSize > 0 && call.params.getInt(PageSize) == pageSize && page >= 1);
     const World& world = call.realm.world;
-    const std::unordered_map<Id, int> ranks = ranksOf(world);
+    const std::unordered_map<Id, int>& ranks = allianceRanks(world);
     std::vector<std::pair<int, const Alliance*>> ranked;
     for (const Alliance& alliance : world.allianceBook.alliances)
         if (alliance.zone == kingdom.zone)

@@ -323,6 +323,26 @@ struct KingdomIndex {
     bool operator==(const KingdomIndex&) const { return true; }
 };
 
+// What the rankings are drawn up from is the whole zone, so each is drawn once and kept until the world changes:
+// the realm counts every commit that changed a record, and a drawing made at another count is drawn again. No part
+// of the world.
+struct Drawings {
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+
+    struct KingdomRanking {
+        std::uint64_t drawnAt = kNever;
+        std::vector<Id> order;              // the zone's kingdoms, the first first
+        std::unordered_map<Id, int> places; // each one's place in it, from 1
+    };
+
+    std::uint64_t changes = 0;
+    std::map<int, KingdomRanking> kingdomRankings; // by zone
+    std::uint64_t allianceRanksDrawnAt = kNever;
+    std::unordered_map<Id, int> allianceRanks; // every alliance's place in its zone, from 1
+
+    bool operator==(const Drawings&) const { return true; }
+};
+
 struct World {
     Id lastId = kLastComputerRunId;
     std::vector<Account> accounts;
@@ -338,6 +358,7 @@ struct World {
     ChatBook chat;
     Reached reached;
     KingdomIndex kingdomIndex;
+    Drawings drawings;
 
     // A kingdom of another that a command may change; none stays none.
     template <class Found>

@@ -91,4 +91,30 @@ TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
     EXPECT_LT(took, std::chrono::seconds(2));
 }
 
+// The ranking is drawn up once and read by the requests after it; a change to what it ranks on is seen at once.
+TEST_F(RealmRankings, TheKingdomRankingIsDrawnOnceAndDrawnAgainAfterAChange) {
+    const auto ownRank = [&] { return player.send("rank.country2", {Long(player.kingdomId)}).body().getInt(1); };
+    player.kingdom().warMedals = 1'000'000;
+    ASSERT_EQ(ownRank(), 1);
+    const std::uint64_t drawnAt = realm.world.drawings.kingdomRankings.at(player.kingdom().zone).drawnAt;
+    for (int request = 0; request < 20; ++request)
+        ASSERT_EQ(ownRank(), 1);
+    EXPECT_EQ(realm.world.drawings.kingdomRankings.at(player.kingdom().zone).drawnAt, drawnAt)
+        << "requests that change nothing read the ranking already drawn";
+
+    // A rival's score passes the player's by a building raised, its medals equal.
+    Kingdom& rival = realm.world.rivals.front();
+    ASSERT_EQ(rival.zone, player.kingdom().zone);
+    ASSERT_FALSE(rival.cities.empty());
+    rival.warMedals = 1'000'000;
+    player.kingdom().warMedals = 1'000'000;
+    rival.cities.front().buildings.push_back({.level = 1'000, .size = 2});
+    EXPECT_EQ(ownRank(), 2);
+    const Reply reply = player.send("rank.country2", {Long(player.kingdomId)});
+    const Rows rows = reply.body().getRows(0);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0].getLong(0), rival.id);
+    EXPECT_EQ(rows[1].getLong(0), player.kingdomId);
+}
+
 } // namespace
