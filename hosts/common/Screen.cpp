@@ -3,6 +3,7 @@
 #include "engine/AtlasLabel.h"
 #include "engine/Engine.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/popups/UI_FullPopup.h"
 #include "widgets/scrolling/ScrollList.h"
 #include "widgets/text/UI_TextField.h"
 
@@ -15,17 +16,40 @@ bool isOnScreen(const Node& node) {
            Rect{Point(), windowSize()}.contains(node.toWorld(node.contentSize().centre()));
 }
 
-std::vector<Node*> everyNode() {
+// The scene's nodes in drawing order, and what covers them. A full popup dims the whole window, and its frame hides
+// what it is drawn over: the HUD around the frame still shows, dimmed, but nothing under the frame does.
+struct Walk {
+    std::vector<Node*> nodes;
+    std::size_t beneathPopup = 0; // how many of the nodes come before the topmost full popup
+    Rect frame;                   // and its frame, in the window
+
+    bool isCovered(std::size_t index, Point at) const { return index < beneathPopup && frame.contains(at); }
+    bool isCovered(std::size_t index) const {
+        const Node* node = nodes[index];
+        return isCovered(index, node->toWorld(node->contentSize().centre()));
+    }
+};
+
+Walk everyNode() {
     const Scene* scene = director().runningScene();
-    return scene ? scene->descendants() : std::vector<Node*>();
+    Walk walk{scene ? scene->descendants() : std::vector<Node*>()};
+    for (std::size_t index = walk.nodes.size(); index-- > 0;)
+        if (const auto* popup = dynamic_cast<const UI_FullPopup*>(walk.nodes[index]);
+            popup && popup->isVisibleInTree() && popup->frameNode()) {
+            walk.beneathPopup = index;
+            walk.frame = popup->frameNode()->worldBox();
+            break;
+        }
+    return walk;
 }
 
 // Of the nodes that are wanted, which is cheap to tell, those that are on the screen, which is not.
 template <class T, class Wanted>
-std::vector<T*> onScreen(const Wanted& wanted, const std::vector<Node*>& nodes = everyNode()) {
+std::vector<T*> onScreen(const Wanted& wanted, const Walk& walk = everyNode()) {
     std::vector<T*> found;
-    for (Node* node : nodes)
-        if (auto* match = dynamic_cast<T*>(node); match && wanted(*match) && isOnScreen(*node))
+    for (std::size_t index = 0; index < walk.nodes.size(); ++index)
+        if (auto* match = dynamic_cast<T*>(walk.nodes[index]);
+            match && wanted(*match) && isOnScreen(*match) && !walk.isCovered(index))
             found.push_back(match);
     // What a list's frame hides counts as lying under everything else.
     std::stable_partition(found.begin(), found.end(), isScrolledAway);
@@ -38,9 +62,9 @@ std::vector<Label*> onScreenWithText() {
 }
 
 template <class Label>
-std::vector<Label*> onScreenSaying(const TextPattern& pattern, const std::vector<Node*>& nodes) {
+std::vector<Label*> onScreenSaying(const TextPattern& pattern, const Walk& walk) {
     return onScreen<Label>([&](const Label& label) { return !label.text().empty() && pattern.matches(label.text()); },
-                           nodes);
+                           walk);
 }
 
 std::vector<Sprite*> picturesNamed(std::string_view name) {
@@ -60,12 +84,14 @@ bool isScrolledAway(const Node* node) {
 // A list is longer than its frame, so it is its frame that must be on the screen.
 ScrollList* topmostList() {
     ScrollList* topmost = nullptr;
-    if (const Scene* scene = director().runningScene())
-        for (Node* node : scene->descendants())
-            if (auto* list = dynamic_cast<ScrollList*>(node);
-                list && list->isVisibleInTree() && !list->getBoundaryRect().isZero() &&
-                Rect{Point(), windowSize()}.contains(list->parent()->toWorld(list->getBoundaryRect().centre())))
+    const Walk walk = everyNode();
+    for (std::size_t index = 0; index < walk.nodes.size(); ++index)
+        if (auto* list = dynamic_cast<ScrollList*>(walk.nodes[index]);
+            list && list->isVisibleInTree() && !list->getBoundaryRect().isZero()) {
+            const Point centre = list->parent()->toWorld(list->getBoundaryRect().centre());
+            if (Rect{Point(), windowSize()}.contains(centre) && !walk.isCovered(index, centre))
                 topmost = list;
+        }
     return topmost;
 }
 
@@ -105,12 +131,13 @@ std::vector<AtlasLabel*> visibleDigits() {
 // A field draws nothing itself, so only where it lies counts.
 std::vector<Node*> visibleTextFields() {
     std::vector<Node*> fields;
-    if (const Scene* scene = director().runningScene())
-        for (Node* node : scene->descendants())
-            if (auto* field = dynamic_cast<UI_TextField*>(node);
-                field && field->isVisibleInTree() &&
-                Rect{Point(), windowSize()}.contains(field->toWorld(field->contentSize().centre())))
-                fields.push_back(field);
+    const Walk walk = everyNode();
+    for (std::size_t index = 0; index < walk.nodes.size(); ++index)
+        if (auto* field = dynamic_cast<UI_TextField*>(walk.nodes[index]);
+            field && field->isVisibleInTree() &&
+            Rect{Point(), windowSize()}.contains(field->toWorld(field->contentSize().centre())) &&
+            !walk.isCovered(index))
+            fields.push_back(field);
     return fields;
 }
 
@@ -135,12 +162,12 @@ bool onDeadButton(const Node* node) {
 
 namespace {
 
-TextLabel* findLabelAmong(const TextPattern& pattern, const std::vector<Node*>& nodes) {
+TextLabel* findLabelAmong(const TextPattern& pattern, const Walk& walk) {
     const auto rank = [&](const TextLabel* label) {
         return std::pair(!onDeadButton(label), label->text() == pattern.pieces.front());
     };
     TextLabel* best = nullptr;
-    for (TextLabel* label : onScreenSaying<TextLabel>(pattern, nodes))
+    for (TextLabel* label : onScreenSaying<TextLabel>(pattern, walk))
         if (!best || rank(label) >= rank(best))
             best = label;
     return best;
@@ -154,10 +181,10 @@ TextLabel* findLabel(const TextPattern& pattern) {
 
 // Looked for on every frame of a wait, so the scene is walked once for both kinds of label.
 Node* findText(const TextPattern& pattern) {
-    const std::vector<Node*> nodes = everyNode();
-    if (TextLabel* label = findLabelAmong(pattern, nodes))
+    const Walk walk = everyNode();
+    if (TextLabel* label = findLabelAmong(pattern, walk))
         return label;
-    const std::vector<AtlasLabel*> digits = onScreenSaying<AtlasLabel>(pattern, nodes);
+    const std::vector<AtlasLabel*> digits = onScreenSaying<AtlasLabel>(pattern, walk);
     return digits.empty() ? nullptr : digits.front();
 }
 

@@ -130,3 +130,24 @@ TEST(Script, ANewKingdomSpeaksThePhonesLanguage) {
     EXPECT_NO_THROW(game.play("expect \"アップグレード\""));
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
+
+// A full popup dims the whole window and its frame hides what lies under it: the kingdom's name on the HUD is not seen
+// while the mail shows, but the resources above the frame are, and once the mail closes the name is seen again.
+TEST(Script, WhatAFullPopupsFrameCoversIsNotOnTheScreen) {
+    HeadlessGame game;
+    game.play("enter-city");
+    const TextPattern kingdom = TextPattern::literal("Avenmoor Wealds");
+    ASSERT_NE(findLabel(kingdom), nullptr);
+
+    game.play("tap-picture ui_basic_menu_1D_mail");
+    game.play("until tTabTitleLetters");
+    EXPECT_NE(findLabel(TextPattern::literal("There is no mail here.")), nullptr);
+    EXPECT_EQ(findLabel(kingdom), nullptr);
+    EXPECT_THROW(game.play("tap \"Avenmoor Wealds\""), std::runtime_error);
+    EXPECT_NO_THROW(game.play("expect \"5000\""));
+
+    game.play("back");
+    game.play("wait 0.5");
+    EXPECT_NE(findLabel(kingdom), nullptr);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
