@@ -472,7 +472,11 @@ private:
         if (game_.waitUntil([this] { return !game_.showsSpinner() && !isWaitingOnAnswer(); }))
             return;
         require(!game_.showsSpinner(), "the spinner still shows");
-        require(false, "a request still waits on its answer");
+        std::string held;
+        for (int position = 0; position < kMsgSwitchCount; ++position)
+            if (g_Country && g_Country->isStartedMsgSwitch(position))
+                held += ' ' + std::to_string(position);
+        require(false, "a request still waits on its answer (switch" + held + ')');
     }
 
     // A message switch that is still started holds the screen that sent it until the answer comes.
