@@ -9,6 +9,7 @@
 #include "hosts/offscreen/OffscreenSurface.h"
 
 #include <stb_image_write.h>
+#include <zlib.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -23,6 +24,21 @@ std::string jpegOf(const Image& image) {
     };
     stbi_write_jpg_to_func(append, &jpeg, image.width, image.height, 4, image.bytes.data(), 90);
     return jpeg;
+}
+
+// As the resource packer writes it: the CRC-32 of the rest of the file in a comment right after the start marker.
+std::string withChecksum(const std::string& jpeg) {
+    const auto crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(jpeg.data()), jpeg.size()));
+    std::string file = jpeg.substr(0, 2) + std::string("\xFF\xFE\x00\x0C"
+                                                       "crc32:",
+                                                       10);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file += static_cast<char>(crc >> shift & 0xFF);
+    return file + jpeg.substr(2);
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
 }
 
 std::string sheetWith(const std::string& frames) {
@@ -82,7 +98,8 @@ TEST(PngTest, APictureReadsBackPixelForPixel) {
 
 TEST_F(FileTest, AMissingOrCutFileGivesNullAndOneLogLine) {
     const std::pair<std::string, std::string> files[] = {
-        {"a.png", pngOf(art)}, {"a.jpg", jpegOf(art)}, {"a.json", kSheet}, {"a.tmx", kMap}, {"a.plist", kParticles}};
+        {"a.png", pngOf(art)}, {"a.jpg", jpegOf(art)}, {"b.jpg", withChecksum(jpegOf(art))},
+        {"a.json", kSheet},    {"a.tmx", kMap},        {"a.plist", kParticles}};
     for (const auto& [name, contents] : files) {
         expectRefused(name);
         for (std::size_t length = 0; length < contents.size(); ++length) {
@@ -92,6 +109,25 @@ TEST_F(FileTest, AMissingOrCutFileGivesNullAndOneLogLine) {
         }
         writeFile(name, contents);
         EXPECT_TRUE(loads(name)) << name;
+    }
+}
+
+TEST_F(FileTest, AJpegIsTrustedByItsChecksumAndRefusedWhenAnyByteDiffers) {
+    const std::string plain = jpegOf(art);
+    const std::string checked = withChecksum(plain);
+    EXPECT_FALSE(Image::hasChecksums(bytesOf(plain))) << "decoded to be found whole";
+    EXPECT_TRUE(Image::hasChecksums(bytesOf(checked)));
+    EXPECT_EQ(Image::measure(bytesOf(checked)), Size(16, 8));
+    ASSERT_TRUE(Image::decode(bytesOf(checked)));
+    EXPECT_EQ(Image::decode(bytesOf(checked))->bytes, Image::decode(bytesOf(plain))->bytes);
+
+    for (const std::size_t at : {std::size_t{14}, checked.size() / 2, checked.size() - 3}) {
+        std::string damaged = checked;
+        damaged[at] ^= 1;
+        SCOPED_TRACE(at);
+        EXPECT_FALSE(Image::measure(bytesOf(damaged)));
+        writeFile("damaged.jpg", damaged);
+        expectRefused("damaged.jpg");
     }
 }
 

@@ -1,5 +1,6 @@
 // The packer on small made-up sources: what it writes, what it leaves alone, and how it reports faults.
 #include "Pack.h"
+#include "engine/render/Image.h"
 #include "paint/Paint.h"
 #include "sound/Score.h"
 #include "source/Texts.h"
@@ -102,6 +103,12 @@ TEST_F(Packer, WritesOnlyWhatHasChanged) {
     fs::remove(out_ / "Textures/other-hd.png");
     EXPECT_EQ(run(), 1u);
     EXPECT_EQ(run("2"), all);
+
+    // The game trusts the JPEGs it is given by their checksums, as it trusts the PNGs.
+    const std::string jpeg = readFile(out_ / "Big/b.jpg");
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+    EXPECT_TRUE(::Image::hasChecksums(bytes));
+    EXPECT_EQ(::Image::measure(bytes), Size(8, 8));
 
     source("pictures/a.pic", "");
     run("2");

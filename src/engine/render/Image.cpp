@@ -40,10 +40,29 @@ bool isWholePng(std::span<const std::uint8_t> file) {
     return false;
 }
 
+// The resource packer writes a comment right after a JPEG's start marker: the CRC-32 of the rest of the file, big
+// endian, which vouches for the file as a PNG's checksums do.
+constexpr std::string_view kJpegChecksum{"\xFF\xD8\xFF\xFE\x00\x0C"
+                                         "crc32:",
+                                         12};
+constexpr std::size_t kStartMarker = 2;
+constexpr std::size_t kCrcLength = 4;
+
+bool hasJpegChecksum(std::span<const std::uint8_t> file) {
+    return asText(file).starts_with(kJpegChecksum) && file.size() >= kJpegChecksum.size() + kCrcLength;
+}
+
+bool jpegChecksumHolds(std::span<const std::uint8_t> file) {
+    const auto rest = file.subspan(kJpegChecksum.size() + kCrcLength);
+    const auto crc = crc32_z(crc32_z(0, file.data(), kStartMarker), rest.data(), rest.size());
+    return crc == bigEndian(file.subspan(kJpegChecksum.size()));
+}
+
 // The decoder would fill the rest of a cut file with grey; a whole one has an end marker after its last scan.
 bool isWholeJpeg(std::span<const std::uint8_t> file) {
     const std::string_view bytes = asText(file);
-    return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos;
+    return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != std::string_view::npos &&
+           (!hasJpegChecksum(file) || jpegChecksumHolds(file));
 }
 
 } // namespace
@@ -69,7 +88,7 @@ std::optional<Size> Image::measure(std::span<const std::uint8_t> file) {
 }
 
 bool Image::hasChecksums(std::span<const std::uint8_t> file) {
-    return asText(file).starts_with("\x89PNG");
+    return asText(file).starts_with("\x89PNG") || hasJpegChecksum(file);
 }
 
 std::optional<Image> Image::decode(std::span<const std::uint8_t> file) {

@@ -20,6 +20,7 @@ struct Image {
     static std::optional<Image> decode(std::span<const std::uint8_t> file);
     // The size of such a file's picture, without decoding it; nothing when the file is cut or fails a checksum.
     static std::optional<Size> measure(std::span<const std::uint8_t> file);
+    // A PNG, or a JPEG that carries the packer's checksum: measure() has then vouched for every byte.
     static bool hasChecksums(std::span<const std::uint8_t> file);
 
     Color4B pixel(int x, int y) const;

@@ -5,17 +5,25 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace pack {
 namespace {
 
 constexpr int kJpegQuality = 93;
+// A comment right after the start marker that holds the CRC-32 of the rest of the file, big endian: the game then
+// trusts the file as it trusts a PNG by its checksums, and need not decode it to find it whole.
+constexpr std::string_view kChecksumComment{"\xFF\xFE\x00\x0C"
+                                            "crc32:",
+                                            10};
+constexpr std::size_t kStartMarker = 2;
 
 Colour unpack(uint32_t pixel) {
     const double alpha = pixel >> 24;
@@ -210,7 +218,13 @@ std::string Image::jpeg() const {
     jpeg_finish_compress(&job);
     jpeg_destroy_compress(&job);
     const std::unique_ptr<unsigned char, decltype(&std::free)> owner(buffer, std::free);
-    return {buffer, buffer + size};
+    const auto crc = static_cast<std::uint32_t>(crc32_z(0, buffer, size));
+    std::string file(buffer, buffer + kStartMarker);
+    file += kChecksumComment;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file += static_cast<char>(crc >> shift & 0xFF);
+    file.append(buffer + kStartMarker, buffer + size);
+    return file;
 }
 
 } // namespace pack
