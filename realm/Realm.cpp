@@ -15,8 +15,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
+#include <map>
+#include <mutex>
 
 namespace realm {
 
@@ -104,6 +107,44 @@ void nameTheWebPages(Tables& tables, const std::string& address) {
     tables.put(content::Table(shares.name(), shares.columns(), std::move(moments), shares.header()));
 }
 
+// What identifies the files of the tables as they are: each one's name, size and time of writing.
+std::string stampOf(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::string> files;
+    for (std::filesystem::recursive_directory_iterator file(folder, error), end; !error && file != end;
+         file.increment(error))
+        if (file->is_regular_file(error))
+            files.push_back(fmt::format("{} {} {}", file->path().string(), file->file_size(error),
+                                        file->last_write_time(error).time_since_epoch().count()));
+    if (error)
+        return {};
+    std::ranges::sort(files);
+    std::string stamp;
+    for (const std::string& file : files)
+        stamp += file + '\n';
+    return stamp;
+}
+
+// Reading the tables is a good part of a start. A process that starts a realm again (a game restarted by its tests)
+// copies what it read before, as long as the files are as they were.
+Tables tablesOf(const std::filesystem::path& folder) {
+    struct Read {
+        std::string stamp;
+        Tables tables;
+    };
+    static std::mutex lock;
+    static std::map<std::filesystem::path, Read> read;
+    const std::string stamp = stampOf(folder);
+    const std::scoped_lock held(lock);
+    Read& last = read[folder];
+    if (stamp.empty() || last.stamp != stamp) {
+        last = {};
+        last.tables = Tables::load(folder);
+        last.stamp = stamp;
+    }
+    return last.tables;
+}
+
 } // namespace
 
 std::span<const Commands> commandFamilies() {
@@ -123,7 +164,7 @@ std::span<const Commands> commandFamilies() {
 
 Realm::Realm(Options given)
     : options(std::move(given)), secret(options.secret.value_or(randomSecret())),
-      tables(Tables::load(options.tablesFolder)) {
+      tables(tablesOf(options.tablesFolder)) {
     // The notice reaches every kingdom's mail and its city's news, so it may be no longer than a letter.
     if (options.notice &&
         !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(kLongestLetterSetting)))
