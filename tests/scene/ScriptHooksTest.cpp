@@ -103,7 +103,8 @@ TEST_F(ScriptHooksTest, EveryGuidanceStartsWithTheOverlayOpenToTaps) {
     g_nCurrentTutorialID = 8200;
     run({"LOCKON,0,0,0,0", "TAP,0,0,0,0"}, Guidance::NewTutorial, 8200);
     ASSERT_TRUE(overlay->isTouchLocked());
-    overlay->startNewTutorial(8300);
+    // A chapter without a script of its own, so that nothing of it locks the overlay again.
+    overlay->startNewTutorial(8999);
     EXPECT_FALSE(overlay->isTouchLocked()) << "the next chapter does not start with the last one's lock";
 }
 
