@@ -33,6 +33,9 @@ void UILayer::showFullPopupBattle(BattlePage page, bool restoreScroll) {
     setTSlotValue(TSlot::BattlePage, static_cast<int>(page));
     const int saved = getTSlotValue(TSlot::KingdomListScroll);
     const double scroll = restoreScroll && saved != -1 ? static_cast<double>(saved) : kNoScrollPosition;
+    // A battle popup that is held goes first: its going frees the new-land sheets, which the new page then needs.
+    if (!makeWayFor(FullPopupKind::Battle))
+        return;
     if (page == BattlePage::NewLands)
         UI_Common::loadNewLandUI();
     auto* popup = dynamic_cast<UI_FullPopupBattle*>(showFullPopup(FullPopupKind::Battle, [page, scroll] {

@@ -1,6 +1,7 @@
 // The new-land page of the battle popup: which land each carousel item stands for, the land that an attack carries
 // into the battle, and the base-line cards of a land's map.
 #include "core/Slots.h"
+#include "engine/render/PictureCaches.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "scene/GameScene.h"
@@ -9,7 +10,11 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <string>
+
+using testing::IsEmpty;
 
 namespace {
 
@@ -58,6 +63,24 @@ TEST(NewLandPage, OpensOnTheLandShownLastAndRemembersTheLandNotTheItem) {
     game.play("tap-picture ui_NewTTR_Island02\nwait 2");
     EXPECT_EQ(landPage()->getSelectedNewLandType(), 2);
     EXPECT_EQ(getPreferenceConfig(Preference::NewLand), 2);
+}
+
+// The battle popup that is open on another page goes before the new lands open in its place, and takes with it no
+// picture that the new lands show.
+TEST(NewLandPage, OpensWithItsPicturesInPlaceOfTheBattlePopupsOtherPages) {
+    HeadlessGame game;
+    game.play("enter-city");
+    for (const char* page : {"ui_basic_menu_2D_emperors", "ui_basic_menu_2D_monster"}) {
+        SCOPED_TRACE(page);
+        game.play(std::string("tap-picture ui_basic_menu_1D_battle\ntap-picture ") + page + "\nwait 3");
+        ASSERT_NE(g_GameScene->getUIFullPopup(), nullptr);
+        game.play("tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3");
+        ASSERT_NE(landPage(), nullptr);
+        EXPECT_NE(frameCache().find("ui_NewTTR_Island01.png"), nullptr);
+        EXPECT_THAT(game.takeFaults(), IsEmpty());
+        g_GameScene->selectorHome(false);
+        game.wait(1);
+    }
 }
 
 TEST(NewLandPage, AnAttackCarriesItsOwnLandEvenWhereNoCostRowWasShown) {
