@@ -48,6 +48,7 @@ public:
                                      .errorEndsTutorial = true};
     enum Body { Hero, Skills };
     enum Error { Stale = 2 };
+    static constexpr double kCardTurnSeconds = 2.0;
 
     static int doBodyAction(const Answer& answer) {
         const Row hero = answer.row(Hero);
@@ -61,6 +62,9 @@ public:
             // The first tutorial shows the new hero in its own way.
             if (!g_bTutorial)
                 scene->showAnimationForHeroHire(hero.getLong(OM_HeroOfCity::Col::Id));
+            // A chapter that waits on the hire goes on once the new hero's card has turned.
+            if (g_bNewTutorial)
+                scene->doNextScriptWithDelay(kCardTurnSeconds);
         }
         return 0;
     }
