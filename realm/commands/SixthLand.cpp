@@ -21,8 +21,17 @@ SixthLandDungeon& dungeonOf(const Call& call, int element, int missingError) {
     return *dungeon;
 }
 
+// The 6th Land's chapter of the later tutorials, and where it stands once the kingdom has gone through the gate: a
+// return to the land goes on from there, a return to the city from the way to the gate.
+constexpr int kSixthLandChapter = 8900;
+constexpr int kThroughTheGate = 5;
+
 SFSDataWrapper dungeons(const Call& call) {
-    return bodyOf(sixthLandRows(call.tables, call.namedKingdom()));
+    Kingdom& kingdom = call.namedKingdom();
+    if (TutorialChapter* chapter = findBy(kingdom.tutorials, &TutorialChapter::id, kSixthLandChapter);
+        chapter && chapter->step != TutorialChapter::kComplete)
+        chapter->step = kThroughTheGate;
+    return bodyOf(sixthLandRows(call.tables, kingdom));
 }
 
 SFSDataWrapper unlock(const Call& call) {

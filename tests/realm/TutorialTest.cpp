@@ -124,6 +124,26 @@ TEST_F(RealmTutorials, AChapterThatHasEndedStaysEnded) {
     EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, -1}, {8300, -1}, {8200, -1}}));
 }
 
+// The 6th Land's chapter is taken up again inside the land once the kingdom has gone through its gate.
+TEST_F(RealmTutorials, GoingIntoTheSixthLandMovesItsChapterThroughTheGate) {
+    constexpr int kSixthLandChapter = 8900;
+    ASSERT_EQ(player.send("country.tuto.end", tutorialEnd()).error(), 0);
+    ASSERT_EQ(step(kFirstChapter, -1).error(), 0);
+    const auto intoTheLand = [&] { ASSERT_EQ(player.send("country.info.c6", {Long(player.kingdomId)}).error(), 0); };
+
+    intoTheLand();
+    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, -1}})) << "no chapter is begun there";
+
+    ASSERT_EQ(step(kSixthLandChapter, 1).error(), 0);
+    intoTheLand();
+    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, -1}, {kSixthLandChapter, 5}}));
+
+    ASSERT_EQ(step(kSixthLandChapter, -1).error(), 0);
+    intoTheLand();
+    EXPECT_EQ(chapters(), (std::vector<std::pair<int, int>>{{kFirstChapter, -1}, {kSixthLandChapter, -1}}))
+        << "an ended chapter stays ended";
+}
+
 TEST(RealmTutorialOption, AKingdomCanStartPastTheFirstTutorial) {
     Realm realm{realmOptions()};
     Client player{realm};
