@@ -1,5 +1,6 @@
 // A popup opened and closed many times by real taps leaves nothing behind: once the first opening has filled the
 // picture caches, the numbers of live nodes and textures come back to where they were after every round.
+#include "core/GuideFlags.h"
 #include "engine/system/Stats.h"
 #include "hosts/headless/HeadlessGame.h"
 
@@ -10,6 +11,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr int kRounds = 200;
+constexpr int kQuestsGuide = 11;
 
 struct Popup {
     const char* name;
@@ -60,7 +62,10 @@ constexpr Popup kPopups[] = {
 
 class PopupCounts : public testing::TestWithParam<Popup> {
 protected:
-    void SetUp() override { game.play("enter-city"); }
+    void SetUp() override {
+        game.play("enter-city");
+        setFirstGuideConfig(kQuestsGuide, 1); // seen: it would take the first back key
+    }
 
     // A production building's first tap may gather its harvest instead of opening the popup.
     void openAndClose() {

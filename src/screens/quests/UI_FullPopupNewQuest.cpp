@@ -3,6 +3,7 @@
 #include "core/Assert.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
+#include "scene/GameScene.h"
 #include "screens/quests/UI_NewQuestCategory.h"
 #include "screens/quests/UI_NewQuestList.h"
 #include "tables/OM_BaseTable.h"
@@ -14,6 +15,7 @@ namespace {
 using Popup = UI_FullPopupNewQuest;
 
 constexpr float kListGap = 4;
+constexpr int kQuestsGuide = 11;  // the first look at the quests
 constexpr int kFirstLandKey = 61; // the item that opens the second land, and one for each land after it
 constexpr int kLastLandKey = 65;
 
@@ -47,6 +49,8 @@ void UI_FullPopupNewQuest::initUI_FullPopupNewQuest(Node* /*target*/, MenuHandle
     listOrigin_ = toLocal(listBackground->toWorld({}));
 
     setupPage(categories_->getSelectedCategoryIndex());
+    if (g_GameScene)
+        g_GameScene->startFirstScreenGuide(kQuestsGuide);
 }
 
 void UI_FullPopupNewQuest::setupPage(int category) {

@@ -1,3 +1,4 @@
+#include "core/GuideFlags.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/input/TouchDispatcher.h"
@@ -65,11 +66,14 @@ protected:
     HeadlessGame game{{.size = GetParam()}};
 };
 
+constexpr int kQuestsGuide = 11;
+
 } // namespace
 
 // A tab of a full popup answers a tap itself, even where the HUD beneath was built again after the popup opened.
 TEST_P(PopupTabs, EveryTabOfEveryFullPopupTakesItsOwnTaps) {
     game.play("enter-city\n skip 172800");
+    setFirstGuideConfig(kQuestsGuide, 1); // seen: its words would lie over the tabs
     const Opening openings[] = {
         {"mail", "tap-picture ui_basic_menu_1D_mail\n until \"plundered\""},
         {"items",

@@ -1,4 +1,5 @@
-// The guides' scripts, played by taps to their ends: the jewel shop's quest guide and the first look at the quests.
+// The guides' scripts, played by taps to their ends: the jewel shop's quest guide and the first look at the quests,
+// which the quests' popup starts when it first opens.
 #include "core/Globals.h"
 #include "core/GuideFlags.h"
 #include "core/Texts.h"
@@ -40,7 +41,7 @@ TEST_F(TutorialGuides, TheJewelShopsGuideSpeaksOnceAndEndsWithATap) {
 }
 
 TEST_F(TutorialGuides, TheQuestsFirstScreenGuideSpeaksOnlyTheFirstTime) {
-    g_GameScene->startFirstScreenGuide(11);
+    game.play("tap-picture ui_basic_menu_1D_quest");
     game.wait(0.5);
     EXPECT_EQ(g_nFirstScreenGuide, 11);
     EXPECT_TRUE(shows("kText_A11_01"));
@@ -54,8 +55,11 @@ TEST_F(TutorialGuides, TheQuestsFirstScreenGuideSpeaksOnlyTheFirstTime) {
     EXPECT_EQ(g_nFirstScreenGuide, -1);
     EXPECT_EQ(getFirstGuideConfig(11), 1) << "seen";
 
-    g_GameScene->startFirstScreenGuide(11);
+    game.play("back");
     game.wait(0.5);
+    game.play("tap-picture ui_basic_menu_1D_quest");
+    game.wait(0.5);
+    EXPECT_TRUE(findLabel(TextPattern::literal(getStringForIPhone("tTitleTextQuest")))) << "the quests open";
     EXPECT_FALSE(shows("kText_A11_01"));
 }
 
