@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
+#include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/GameScene.h"
 #include "scene/SceneLayout.h"
 #include "tables/Settings.h"
@@ -42,6 +43,23 @@ TEST_F(TutorialScene, AResumeFromAStepThatIsNoResumePointClosesTheChapter) {
         EXPECT_EQ(body.getInt(1), resume.chapter);
         EXPECT_EQ(body.getInt(2), -1);
     }
+}
+
+// Saved at the 6th Land's gate and taken up in the city, the chapter points at Battle again, then at its New Lands.
+TEST_F(TutorialScene, TheSixthLandsChapterTakenUpInTheCityLeadsToItsGateAgain) {
+    g_GameScene->startNewTutorialWithStep(8900, 5);
+    game.wait(0.5);
+    ASSERT_TRUE(g_bNewTutorial);
+    const OM_Script* command = g_GameScene->getCurrentScript();
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->is("MENU")) << command->keyword;
+    EXPECT_EQ(g_nCurrentTutorialStep, 7);
+    EXPECT_EQ(g_GameScene->getTutorialFocusType(), 0) << "over a button of the main menu";
+
+    game.play("tap-picture ui_basic_menu_1D_battle");
+    game.wait(1);
+    EXPECT_EQ(g_nCurrentTutorialStep, 9);
+    EXPECT_EQ(g_GameScene->getTutorialFocusType(), 1) << "over an entry of its second level";
 }
 
 TEST_F(TutorialScene, NothingStartsWhileTheLaterTutorialsAreOff) {
