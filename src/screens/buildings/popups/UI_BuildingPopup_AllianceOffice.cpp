@@ -58,6 +58,7 @@ void UI_BuildingPopup_AllianceOffice::addMemberButtons() {
     }
     addPopupMenuButton("tButtonTextTrapList_ForAllianceOffice",
                        {this, &UI_BuildingPopup_AllianceOffice::selectorShowTrapList});
+    addPopupMenuButton("tTitleTextAllianceForum", {this, &UI_BuildingPopup_AllianceOffice::selectorAllianceForum});
 }
 
 void UI_BuildingPopup_AllianceOffice::refreshWaitingListCountBadge() {
@@ -95,6 +96,10 @@ void UI_BuildingPopup_AllianceOffice::selectorWaitingList() {
 void UI_BuildingPopup_AllianceOffice::selectorInviteMembers() {
     callIf(g_GameScene, &GameScene::deselectBuilding);
     callIf(g_GameScene, &GameScene::showFullPopupInviteMembers);
+}
+
+void UI_BuildingPopup_AllianceOffice::selectorAllianceForum() {
+    callIf(g_GameScene, &GameScene::showFullPopupAllianceForum);
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorAllianceInformation() {

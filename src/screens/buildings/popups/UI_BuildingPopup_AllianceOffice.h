@@ -1,4 +1,5 @@
-// The alliance office's popup: joining or founding an alliance, or running the one the player is in.
+// The alliance office's popup: joining or founding an alliance, or running the one the player is in and reaching its
+// forum.
 #pragma once
 
 #include "screens/buildings/UI_BuildingPopup.h"
@@ -23,6 +24,7 @@ private:
     void selectorWaitingList();
     void selectorInviteMembers();
     void selectorAllianceInformation();
+    void selectorAllianceForum();
 
     Weak<UI_OMBadge> waitingListBadge_;
 };
