@@ -2,8 +2,10 @@
 #include "core/Slots.h"
 #include "engine/TextLabel.h"
 #include "tests/scene/SceneTest.h"
+#include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/menus/UI_Button.h"
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -129,4 +131,33 @@ TEST_F(DialogTest, TheQuestionsAboutSavedKingdomsSurviveASignOut) {
     EXPECT_EQ(alertText(), "Save this kingdom to the account ?");
     tapButton("tButtonTextNo");
     EXPECT_FALSE(g_User->getCheckLinkPrivateAccountFlag());
+}
+
+TEST_F(DialogTest, AnotherKingdomIsLoadedOnlyPastItsWarningAndTheTypedWord) {
+    enterGame();
+    const auto textsOf = [](Node* node) {
+        std::string texts;
+        for (Node* each : node->descendants())
+            if (const auto* label = dynamic_cast<TextLabel*>(each))
+                texts += label->text() + "\n";
+        return texts;
+    };
+    g_User->setPrivateAccountInfo_ForLoadConfirm("ada@example.org");
+    scene->loadDataConfirm_LoginEntry();
+    ASSERT_TRUE(scene->getConfirmWithTitle());
+    const std::string first = textsOf(scene->getConfirmWithTitle());
+    EXPECT_THAT(first, HasSubstr("The account ada@example.org (Tessily) has another kingdom. Load it?"));
+    EXPECT_THAT(first, HasSubstr("Unless it is saved to an account, the kingdom on this device will be lost."));
+
+    tapButton("tButtonTextConfirm");
+    UI_ConfirmWithTitle* second = scene->getConfirmWithTitle();
+    ASSERT_TRUE(second);
+    EXPECT_THAT(textsOf(second),
+                HasSubstr("To load the kingdom of ada@example.org in place of this one, type CONFIRM."));
+    EXPECT_FALSE(second->getConfirmButton()->isEnabled());
+
+    // Turned down, nothing is asked again and the kingdom stays.
+    tapButton("tButtonTextCancel");
+    EXPECT_FALSE(scene->getConfirmWithTitle());
+    EXPECT_THAT(takeSent("login.entry.j"), IsEmpty());
 }
