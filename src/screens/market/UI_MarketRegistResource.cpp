@@ -91,8 +91,15 @@ void UI_MarketRegistResourceUnit::initUI_MarketRegistResourceUnit(int kind, int 
     slider->setValueHandler([this](float value) { observeValueForKeyPath(value); });
     slider_ = slider;
     Sprite* box = addSprite(this, "ui_enterbox_white.png", kAnchorLeft, {rightOf(slider) + kGap, slider->position().y});
-    if (box)
+    if (box) {
         box->setScaleX(fieldWidth / std::max(box->contentWidth(), 1.0f));
+        // The box stands taller than the slider: the row rises until the box clears the Max button.
+        const float rise = topOf(maxButton_) + kGap - (box->position().y - heightOf(box) / 2);
+        if (rise > 0) {
+            slider->setPositionY(slider->position().y + rise);
+            box->setPositionY(box->position().y + rise);
+        }
+    }
     inputBox_ = box;
     const std::string caption = getStringForIPhone(kind == Quantity ? "tMySaleList_Quantity" : "tMySaleList_UnitPrice");
     caption_ = UI_Common::addLabel(this, formatText(caption, minimum_), kAnchorBottomLeft,
