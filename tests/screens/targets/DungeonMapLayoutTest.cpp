@@ -1,0 +1,69 @@
+// Where the dungeons stand on the monster map: a selected dungeon's buttons and price keep clear of its neighbours.
+#include "engine/Sprite.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "scene/GameScene.h"
+#include "screens/targets/UI_MonsterInfoInMonsterMap.h"
+#include "widgets/costs/UI_ProductionCostResource.h"
+#include "widgets/menus/UI_Button.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kClearance = 4;
+
+Rect inflated(Rect box) {
+    return {box.x - kClearance, box.y - kClearance, box.width + 2 * kClearance, box.height + 2 * kClearance};
+}
+
+// What a dungeon shows while another is selected: its shield and its contest's trophy.
+std::vector<Rect> standingParts(const UI_MonsterInfoInMonsterMap& frame) {
+    std::vector<Rect> parts;
+    for (const Node* child : frame.children())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child);
+            sprite && sprite->isVisible() && !sprite->pictureName().starts_with("Map_Frame_halo"))
+            parts.push_back(sprite->worldBox());
+    return parts;
+}
+
+// What a dungeon adds once it is selected: its advice and enter buttons and its price, with a little room round them.
+std::vector<Rect> selectedParts(const UI_MonsterInfoInMonsterMap& frame) {
+    std::vector<Rect> parts;
+    for (const Node* node : frame.descendants())
+        if (dynamic_cast<const UI_Button*>(node) || dynamic_cast<const UI_ProductionCostResource*>(node))
+            parts.push_back(inflated(node->worldBox()));
+    return parts;
+}
+
+} // namespace
+
+TEST(DungeonMapLayout, ASelectedDungeonsButtonsAndPriceCoverNoOtherDungeon) {
+    HeadlessGame game;
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\n"
+              "until \"Monster Dungeons\"\nwait 3");
+    std::vector<const UI_MonsterInfoInMonsterMap*> frames;
+    for (const Node* node : g_CurrentScene->descendants())
+        if (const auto* frame = dynamic_cast<const UI_MonsterInfoInMonsterMap*>(node))
+            frames.push_back(frame);
+    ASSERT_GE(frames.size(), 8u);
+
+    int checked = 0;
+    for (const UI_MonsterInfoInMonsterMap* selected : frames) {
+        const std::vector<Rect> added = selectedParts(*selected);
+        checked += !added.empty();
+        for (const UI_MonsterInfoInMonsterMap* other : frames) {
+            if (other == selected)
+                continue;
+            for (const Rect& part : added)
+                for (const Rect& standing : standingParts(*other))
+                    EXPECT_FALSE(part.intersects(standing))
+                        << "dungeon " << selected->getDungeonType() << " over dungeon " << other->getDungeonType();
+        }
+    }
+    // The dungeons that the first quests have not yet opened have no buttons; the first has.
+    EXPECT_GE(checked, 1);
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
