@@ -203,4 +203,29 @@ TEST_F(MenuTest, AHelpAreaWearsItsFocusFrameUntilItsHelpHasBeenSeen) {
     EXPECT_EQ(seen->childCount(), 1);
 }
 
+// Round a reward's line of text the frame is four corners, each side open in its middle, not a pair of brackets.
+TEST_F(MenuTest, AFocusFrameRoundALineOfTextLeavesTheMiddleOfEachSideOpen) {
+    Node* line = UI_Common::addLabel(scene, "Small Hourglass x 2", kAnchorBottomLeft, {100, 100}, {.size = 18});
+    UI_Common::addHelpButtonOnNode(line, {}, {.clickHelpID = 4});
+    std::vector<Rect> corners;
+    for (const Node* node : line->descendants())
+        if (const auto* corner = dynamic_cast<const Sprite*>(node);
+            corner && corner->pictureName() == "ui_guideBtn_square.png")
+            corners.push_back(corner->worldBox());
+    ASSERT_EQ(corners.size(), 4u);
+
+    float left = corners.front().x, bottom = corners.front().y, right = left, top = bottom;
+    for (const Rect& corner : corners) {
+        left = std::min(left, corner.x);
+        bottom = std::min(bottom, corner.y);
+        right = std::max(right, corner.right());
+        top = std::max(top, corner.top());
+    }
+    EXPECT_GT(top - bottom, line->worldBox().height);
+    for (const Rect& corner : corners) {
+        EXPECT_LE(corner.height, (top - bottom) / 3);
+        EXPECT_LE(corner.width, (right - left) / 3);
+    }
+}
+
 } // namespace
