@@ -1,3 +1,4 @@
+#include "engine/Director.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -185,7 +186,7 @@ protected:
 TEST_P(BlacksmithInfoPopup, StaysOnTheScreenWithItsCloseButton) {
     game.play(
         "enter-city \n tap-building 13 \n tap tButtonTextEquipmentShop \n until tTitleTextEquipments \n wait 0.5");
-    const float screenWidth = static_cast<float>(GetParam().width);
+    const float screenWidth = windowSize().width;
     for (const char* box : {"Equipment icon_100.png", "Equipment icon_300.png"}) {
         SCOPED_TRACE(box);
         game.play(std::string("tap-picture \"") + box + "\" \n wait 0.5");

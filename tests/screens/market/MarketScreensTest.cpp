@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "engine/Director.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -6,6 +7,7 @@
 #include "model/market/OM_ResourceMarket.h"
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/GameScene.h"
+#include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/hud/UILayer.h"
 #include "screens/market/MarketRules.h"
 #include "screens/market/UI_FullPopupMarketMySaleList.h"
@@ -286,5 +288,34 @@ TEST(NewMarketRegistration, RegisterWaitsForACostItemAndNeverOffersANegativePric
     EXPECT_EQ(countSent(game, before, "market.reg.equip"), 0U);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
+
+// At either size the information popup of a piece that could go on offer, and the close button on its corner, stay
+// on the screen.
+class MarketPieceInfo : public testing::TestWithParam<SurfaceSize> {
+protected:
+    HeadlessGame game{{.size = GetParam()}};
+};
+
+TEST_P(MarketPieceInfo, StaysOnTheScreenWithItsCloseButton) {
+    game.play("enter-city");
+    g_GameScene->sendRequestCityInfoMarket();
+    game.play("until tTitleTextMarketMySaleList \n wait 0.5");
+    const OM_Equipment* piece = nullptr;
+    for (const OM_Equipment& each : *currentCity()->equipment)
+        if (!each.isWorn() && each.identified)
+            piece = &each;
+    ASSERT_TRUE(piece);
+    game.play(formatText("tap-picture \"Equipment icon_%d.png\" \n wait 0.5", piece->type));
+    const UI_EquipmentInfoPopup* info = nullptr;
+    for (Node* node : g_GameScene->descendants())
+        if (auto* found = dynamic_cast<UI_EquipmentInfoPopup*>(node); found && found->isVisible())
+            info = found;
+    ASSERT_TRUE(info);
+    EXPECT_GE(info->toWorld({}).x, 0);
+    EXPECT_LE(info->toWorld({info->contentWidth() + UI_EquipmentInfoPopup::kCloseOverhang, 0}).x, windowSize().width);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MarketPieceInfo, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 } // namespace
