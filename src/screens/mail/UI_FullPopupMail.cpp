@@ -39,6 +39,7 @@ constexpr float kStripRoom = 60;
 constexpr float kBarHeight = 60;
 constexpr float kButtonWidth = 250;
 constexpr float kInset = 8;
+constexpr float kTabGap = 6;
 constexpr int kNoRowChecked = 48;
 constexpr int kArchiveFull = 50;
 constexpr Color4B kBarColour{0, 0, 0, 100};
@@ -159,8 +160,16 @@ void UI_FullPopupMail::initPage() {
         UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_write", {this, &Popup::selectorGotoComposeMail},
                                         kAnchorTopRight, bar->nextButtonCorner());
     bar->addTitleBarContentWidth(widthOf(composeButton_));
-    UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_options", {this, &Popup::selectorOption}, kAnchorTopLeft,
-                                    {bar->getButtonX_LeftAlign(), bar->getButtonTY()});
+    UI_Button* options =
+        UI_Common::addButtonForMainMenu(bar, "ui_2Dpop_topBtn_options", {this, &Popup::selectorOption}, kAnchorTopLeft,
+                                        {bar->getButtonX_LeftAlign(), bar->getButtonTY()});
+    // On a narrow screen the folder tabs leave the middle as far as the Options button allows, to clear Write.
+    if (folderTabs_ && composeButton_ && options) {
+        const float overlap = rightOf(folderTabs_) + kTabGap - leftOf(composeButton_);
+        const float room = leftOf(folderTabs_) - kTabGap - rightOf(options);
+        if (overlap > 0)
+            folderTabs_->setPositionX(folderTabs_->position().x - std::min(overlap, std::max(room, 0.0f)));
+    }
 
     Node* background = makeNode();
     UI_Common::addFullPopupListBG(background, popupHeight());
