@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,6 +103,49 @@ TEST(Realm, AKingdomSurvivesARestart) {
     Client returning(second);
     returning.logIn();
     EXPECT_EQ(returning.kingdomId, player.kingdomId);
+}
+
+// What this process has handed to the system to write so far.
+std::int64_t bytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:")
+            return value;
+    return -1;
+}
+
+// A command that changes one kingdom writes about that kingdom, not the whole world again.
+TEST(Realm, ACommandWritesWhatItChangedNotTheWorld) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::Realm realm(options);
+    Client player(realm);
+    player.logIn();
+    for (int number = 0; number < 200; ++number) {
+        realm::Account& other =
+            realm.world.accounts.emplace_back(realm::Account{.name = "other" + std::to_string(number)});
+        realm::Kingdom& kingdom = other.kingdoms.emplace_back(
+            realm::Kingdom{.id = realm.world.newId(), .name = "Other " + std::to_string(number)});
+        kingdom.zone = player.kingdom().zone;
+        for (int letter = 0; letter < 10; ++letter)
+            kingdom.mail.push_back({.id = realm.world.newId(), .title = "trade", .text = std::string(400, 'x')});
+    }
+    const auto letter = [&](const std::string& to) {
+        return player.send("mail.send",
+                           {Long(player.kingdomId), Int(1), Long(-1), Utf(to), Utf("Iron"), Utf("Trade?")});
+    };
+    ASSERT_EQ(letter("Other 0").error(), 0);
+    std::int64_t world = 0; // what the folder of the save holds
+    for (const fs::directory_entry& file : fs::directory_iterator(options.saveFile.parent_path()))
+        world += static_cast<std::int64_t>(file.file_size());
+    ASSERT_GT(world, 800'000);
+
+    const std::int64_t before = bytesWritten();
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(letter("Other 1").error(), 0);
+    EXPECT_LT(bytesWritten() - before, world / 10);
+    EXPECT_TRUE(realm::Realm(options).world == realm.world);
 }
 
 // A byte of a record flipped in the closed save, where the record's own text lies.
