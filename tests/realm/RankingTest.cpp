@@ -62,9 +62,10 @@ TEST_F(RealmRankings, ACallerAsksOnlyForItsOwnKingdomAndTheRealmsPageSize) {
 }
 
 // Each rank once weighed every other alliance by points found by walking every account: hundreds of alliances took
-// the realm seconds a page.
+// the realm seconds a page. A thousand of them are ranked in well under a second, even in a build without
+// optimisation; weighing each against all took over two.
 TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
-    constexpr int kAlliances = 400;
+    constexpr int kAlliances = 1000;
     constexpr int kMembers = 3;
     World& world = realm.world;
     Id id = 70'000'000; // above the seeded alliances' ids
@@ -88,7 +89,7 @@ TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
     for (int place = 0; place < rows.size(); ++place)
         EXPECT_EQ(rows[place].getInt(8), place + 1);
     EXPECT_GT(reply.body().getInt(1), kAlliances);
-    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_LT(took, std::chrono::seconds(1));
 }
 
 // The ranking is drawn up once and read by the requests after it; a change to what it ranks on is seen at once.
