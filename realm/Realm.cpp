@@ -207,8 +207,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     const Call call{
         *this, tables, session, request.at("body"), request.getSFSArray("body"), now(), request.getSFSArray("ps")};
     world.reached = {};
-    // The game's own realm is changed from outside too, by its host and by tests: that is kept before the command.
-    if (options.lookAtEverything)
+    // What was changed from outside since the last command is kept before this one.
+    if (options.lookAtEverything && options.changedFromOutside)
         write({.everything = true});
     try {
         if (command->access == Access::InZone)

@@ -59,6 +59,10 @@ struct Options {
     // After each command the store compares every record with what it holds. A realm of many players looks only at
     // what the command reached, and at everything once a minute.
     bool lookAtEverything = true;
+    // Whoever holds the realm may change its world between commands, as tests do: before each command the store then
+    // takes in what changed, so that a refused command gives back only what it did itself. A realm that only its
+    // commands change looks at its world once a command.
+    bool changedFromOutside = true;
     // What a new kingdom starts with; none: the usual.
     std::optional<int> jewels;
     // A new kingdom starts past the first tutorial, which it would otherwise play on its first launch.
@@ -118,6 +122,8 @@ public:
     std::string newChatToken(const std::string& account, int zone);
 
     Time now() const;
+    // From now on the world may be changed between commands (changedFromOutside).
+    void expectOutsideChanges() { options.changedFromOutside = true; }
 
     Options options;
     std::uint64_t secret = 0;

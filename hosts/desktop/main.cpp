@@ -69,6 +69,7 @@ struct Settings {
                 .newMarket = newMarket,
                 .events = events,
                 .secret = realm::kOwnRealmSecret,
+                .changedFromOutside = false, // only the game's commands change its world
                 .jewels = jewels,
                 // A new player begins with the tutorial; a script only where it asks for it.
                 .skipFirstTutorial = skipTutorial || (!script.empty() && !tutorial),

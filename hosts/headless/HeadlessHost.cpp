@@ -23,6 +23,8 @@ realm::Options savingIn(const std::filesystem::path& dataFolder, realm::Options 
     if (options.webAddress.empty())
         options.webAddress = kChatPages;
     options.clock = std::move(clock);
+    // Only the game's commands change the world, unless a test asks for the realm (realm()).
+    options.changedFromOutside = false;
     return options;
 }
 

@@ -19,7 +19,11 @@ public:
     // The realm saves its kingdoms in the data folder too.
     HeadlessHost(const std::filesystem::path& dataFolder, realm::Options realmOptions);
 
-    realm::Realm& realm() { return realm_; }
+    // Whoever asks for the realm may change its world between commands.
+    realm::Realm& realm() {
+        realm_.expectOutsideChanges();
+        return realm_;
+    }
     const std::vector<Request>& sent() const { return sent_; }
     bool showsSpinner() const { return spinner_; }
     void advanceClock(double seconds) { secondsSince1970_ += seconds; }

@@ -105,6 +105,24 @@ TEST(Realm, AKingdomSurvivesARestart) {
     EXPECT_EQ(returning.kingdomId, player.kingdomId);
 }
 
+// The game's own realm looks at its world once a command; what a command does is saved all the same, and a change
+// from outside is kept once the realm has been told to expect one.
+TEST(Realm, ARealmThatOnlyItsCommandsChangeSavesEachCommand) {
+    realm::Options options = realmOptions(freshSaveFile());
+    options.changedFromOutside = false;
+    realm::Realm realm(options);
+    Client player(realm);
+    player.logIn();
+    ASSERT_EQ(player.send("country.type.c", {Byte(2)}).error(), 0);
+    EXPECT_TRUE(realm::Realm(options).world == realm.world);
+
+    realm.expectOutsideChanges();
+    player.kingdom().jewels = 4321;
+    EXPECT_NE(player.send("country.type.c", {Byte(77)}).error(), 0);
+    EXPECT_EQ(player.kingdom().jewels, 4321) << "a refused command gives back only what it did";
+    EXPECT_TRUE(realm::Realm(options).world == realm.world);
+}
+
 // What this process has handed to the system to write so far.
 std::int64_t bytesWritten() {
     std::ifstream io("/proc/self/io");
