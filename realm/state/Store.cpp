@@ -9,8 +9,11 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 namespace realm {
@@ -81,6 +84,36 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
     Bytes body(digest.begin(), digest.end());
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
     return {std::move(body), fingerprint};
+}
+
+// The bodies last written for the rows that belong to nobody (the rivals, the alliances, the offers and the rest of
+// the world), with the fingerprints of what they were made of. A process that starts a realm again on a fresh
+// world, as the game's tests do, seeds the same records, and writes them without encoding them again.
+class WrittenBodies {
+public:
+    std::optional<Bytes> find(Table table, const std::string& key, std::uint64_t fingerprint) {
+        const std::scoped_lock held(lock_);
+        const auto found = bodies_[table].find(key);
+        if (found == bodies_[table].end() || found->second.first != fingerprint)
+            return std::nullopt;
+        return found->second.second;
+    }
+    void keep(Table table, const std::string& key, std::uint64_t fingerprint, const Bytes& body) {
+        constexpr std::size_t kMostRows = 20'000;
+        const std::scoped_lock held(lock_);
+        if (bodies_[table].size() >= kMostRows)
+            bodies_[table].clear();
+        bodies_[table].insert_or_assign(key, std::pair{fingerprint, body});
+    }
+
+private:
+    std::mutex lock_;
+    std::array<std::unordered_map<std::string, std::pair<std::uint64_t, Bytes>>, kTables> bodies_;
+};
+
+WrittenBodies& writtenBodies() {
+    static WrittenBodies bodies;
+    return bodies;
 }
 
 // A damaged row damages the whole world: the store then starts afresh.
@@ -342,9 +375,20 @@ struct Store::Database {
         journal.clear();
     }
 
+    // A row that is new to the store may have been written by an earlier one in this process.
     template <class Record>
-    void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record) {
-        const auto [body, fingerprint] = bodyOf(record);
+    void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record,
+             bool isNew = false) {
+        std::uint64_t fingerprint = 0;
+        Bytes body;
+        if (owner != kNobody || !isNew) {
+            std::tie(body, fingerprint) = bodyOf(record);
+        } else if (fingerprint = fingerprintOf(record); auto known = writtenBodies().find(table, key, fingerprint)) {
+            body = std::move(*known);
+        } else {
+            std::tie(body, fingerprint) = bodyOf(record);
+            writtenBodies().keep(table, key, fingerprint, body);
+        }
         upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
         noteUndo(table, key);
         remember(table, key, {owner, position, fingerprint});
@@ -386,7 +430,7 @@ struct Store::Database {
             if (changed && mode == Mode::Check)
                 return true;
             if (changed)
-                put(table, key, owner, position, record);
+                put(table, key, owner, position, record, !isKnown);
             last = position;
             known += isKnown ? 1 : 0;
             if (isLooked)
@@ -456,7 +500,7 @@ struct Store::Database {
         if (stored != caches[Rest].rows.end() && stored->second.fingerprint == fingerprintOf(world))
             return false;
         if (mode == Mode::Write)
-            put(Rest, kTheWorld, kNobody, 0, world);
+            put(Rest, kTheWorld, kNobody, 0, world, stored == caches[Rest].rows.end());
         return true;
     }
 

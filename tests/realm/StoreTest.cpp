@@ -132,6 +132,21 @@ TEST(RealmStore, ARefusedCommandOfAWorldLookedAtByReachChangesNothing) {
     EXPECT_TRUE(realm.world == before);
 }
 
+// A fresh world of the same seed is written again from the rows written before; one that differs is written as it is.
+TEST(RealmStore, AFreshWorldIsWrittenAsItIsWhateverWasWrittenBefore) {
+    const fs::path folder = freshFolder();
+    World world = smallWorld(1);
+    ASSERT_TRUE(saveWorld(folder / "first.db", world));
+    ASSERT_TRUE(saveWorld(folder / "again.db", world));
+    EXPECT_TRUE(loadWorld(folder / "again.db") == world);
+
+    world.rivals[0].name = "Morrowmere";
+    world.market.offers[0].quantity = 9;
+    world.lastId = 2'000'000;
+    ASSERT_TRUE(saveWorld(folder / "other.db", world));
+    EXPECT_TRUE(loadWorld(folder / "other.db") == world);
+}
+
 // Over 32,767 accounts the single-file save wrapped, and the reload lost the kingdoms of others.
 TEST(RealmStore, ThirtyTwoThousandAccountsReloadWhole) {
     const fs::path file = freshFolder() / "realm.db";
