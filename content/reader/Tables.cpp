@@ -160,12 +160,12 @@ const Table& Tables::operator[](std::string_view name) const {
     const auto found = tables_.find(name);
     if (found == tables_.end())
         throw Error("there is no table " + std::string(name));
-    return found->second;
+    return *found->second;
 }
 
 void Tables::put(Table table) {
     std::string name = table.name();
-    tables_.insert_or_assign(std::move(name), std::move(table));
+    tables_.insert_or_assign(std::move(name), std::make_shared<const Table>(std::move(table)));
 }
 
 void Tables::translate(int language, const Table& translation) {
@@ -204,7 +204,8 @@ void Tables::translate(int language, const Table& translation) {
         rows.setSFSArray(found->second, *row.array());
     }
     translations_[language].insert_or_assign(
-        translation.name(), Table(english.name(), english.columns(), std::move(rows), english.header()));
+        translation.name(),
+        std::make_shared<const Table>(english.name(), english.columns(), std::move(rows), english.header()));
 }
 
 const Table* Tables::translation(int language, std::string_view name) const {
@@ -212,7 +213,7 @@ const Table* Tables::translation(int language, std::string_view name) const {
     if (translated == translations_.end())
         return nullptr;
     const auto found = translated->second.find(name);
-    return found == translated->second.end() ? nullptr : &found->second;
+    return found == translated->second.end() ? nullptr : found->second.get();
 }
 
 int Tables::setting(int id) const {
@@ -229,7 +230,7 @@ SFSObject Tables::body(const std::string& prefix, int version, int language) con
         if (!name.starts_with(prefix))
             continue;
         const Table* translated = translation(language, name);
-        const Table* chosen = translated ? translated : &table;
+        const Table* chosen = translated ? translated : table.get();
         versions.add(SFSArray{Utf(name), Int(version)});
         body.putSFSArray(name, chosen->rows());
     }

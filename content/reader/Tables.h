@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string_view>
 
 namespace content {
@@ -40,7 +41,8 @@ public:
     SFSObject textBody(int language = 0, int version = kVersion) const { return body("T_", version, language); }
 
 private:
-    using ByName = std::map<std::string, Table, std::less<>>;
+    // A copy of the tables shares what it did not replace.
+    using ByName = std::map<std::string, std::shared_ptr<const Table>, std::less<>>;
 
     SFSObject body(const std::string& prefix, int version, int language) const;
 

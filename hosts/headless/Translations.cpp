@@ -131,8 +131,8 @@ void addRealmTexts(Pairs& pairs, int language) {
         const content::Table* translated = tables.translation(language, name);
         if (!translated)
             continue;
-        for (int index = 0; index < english.rows().size(); ++index) {
-            const Row original = english.rows().getSFSArray(index);
+        for (int index = 0; index < english->rows().size(); ++index) {
+            const Row original = english->rows().getSFSArray(index);
             const Row other = translated->rows().getSFSArray(index);
             for (int column = 0; column < original.size(); ++column)
                 if (original.at(column).type() == SFSDataType::UtfString)

@@ -51,7 +51,7 @@ void installTables(const content::Tables& tables) {
     g_BaseTable = std::make_unique<OM_BaseTable>();
     for (const auto& [name, table] : tables.all())
         if (const TableDescription* description = findTable(name))
-            g_BaseTable->setTable(description->table, table.rows());
+            g_BaseTable->setTable(description->table, table->rows());
 }
 
 // The attacker is the one country of this client; its city holds the hero and nothing else that the battle reads.

@@ -57,5 +57,5 @@ const content::Tables& shippedTables() {
 void installShippedTables() {
     for (const auto& [name, table] : shippedTables().all())
         if (const TableDescription* description = findTable(name))
-            registry().setTable(description->table, table.rows());
+            registry().setTable(description->table, table->rows());
 }
