@@ -196,13 +196,13 @@ Node* UI_MySaleListContents::setMySaleListResourceDesc(int index) {
     const OM_ResourceMarketForSeller* slot = saleList_ ? saleList_->getResourceSlot(index) : nullptr;
     if (!slot)
         return desc;
-    const Node* cost = UI_Common::addLabel(desc, "Cost", kAnchorBottomLeft, {0, 0});
+    const Size cost = UI_Common::addStatLabel(desc, "Cost", kAnchorBottomLeft, {0, 0});
     Sprite* gold =
-        UI_Common::addResourceIcon(desc, Resource::Gold, kAnchorLeft, {rightOf(cost) + 8, heightOf(cost) / 2}, 0.7f);
+        UI_Common::addResourceIcon(desc, Resource::Gold, kAnchorLeft, {cost.width + 8, cost.height / 2}, 0.7f);
     UI_Common::addLabel(desc, formatText("%d", slot->price), kAnchorLeft,
-                        {(gold ? rightOf(gold) : rightOf(cost)) + 8, heightOf(cost) / 2});
+                        {(gold ? rightOf(gold) : cost.width) + 8, cost.height / 2});
     const Node* quantity =
-        UI_Common::addLabel(desc, getStringForIPhone("tStringQuantity"), kAnchorBottomLeft, {0, topOf(cost) + 8});
+        UI_Common::addLabel(desc, getStringForIPhone("tStringQuantity"), kAnchorBottomLeft, {0, cost.height + 8});
     UI_Common::addLabel(desc, formatText("%d", slot->quantity), kAnchorBottomLeft,
                         {rightOf(quantity) + 8, bottomOf(quantity)});
     desc->setContentSize({kDescWidth, topOf(quantity)});
@@ -215,21 +215,23 @@ Node* UI_MySaleListContents::setMySaleListEquipmentDesc(int index) {
     if (!slot)
         return desc;
     float y = 0;
-    const Node* price = nullptr;
+    Size price;
     if (slot->costItemId != -1) {
-        price = UI_Common::addLabel(desc, getStringForIPhone_DBFirst("tST_20151019_007"), kAnchorBottomLeft, {0, y});
+        const Node* label =
+            UI_Common::addLabel(desc, getStringForIPhone_DBFirst("tST_20151019_007"), kAnchorBottomLeft, {0, y});
+        price = {widthOf(label), heightOf(label)};
         Sprite* item = UI_EquipmentCommon::addItemIcon(desc, slot->costItemId, kAnchorLeft,
-                                                       {rightOf(price) + 8, heightOf(price) / 2}, 0.7f);
+                                                       {price.width + 8, price.height / 2}, 0.7f);
         UI_Common::addLabel(desc, formatText("%d", slot->price), kAnchorLeft,
-                            {(item ? rightOf(item) : rightOf(price)) + 8, heightOf(price) / 2});
+                            {(item ? rightOf(item) : price.width) + 8, price.height / 2});
     } else {
-        price = UI_Common::addLabel(desc, "Cost", kAnchorBottomLeft, {0, y});
-        Sprite* gold = UI_Common::addResourceIcon(desc, Resource::Gold, kAnchorLeft,
-                                                  {rightOf(price) + 8, heightOf(price) / 2}, 0.7f);
+        price = UI_Common::addStatLabel(desc, "Cost", kAnchorBottomLeft, {0, y});
+        Sprite* gold =
+            UI_Common::addResourceIcon(desc, Resource::Gold, kAnchorLeft, {price.width + 8, price.height / 2}, 0.7f);
         UI_Common::addLabel(desc, formatText("%d", slot->price), kAnchorLeft,
-                            {(gold ? rightOf(gold) : rightOf(price)) + 8, heightOf(price) / 2});
+                            {(gold ? rightOf(gold) : price.width) + 8, price.height / 2});
     }
-    y = topOf(price) + 8;
+    y = price.height + 8;
     const std::vector<EquipStatLine> stats = UI_EquipmentCommon::setEquipStatInfo(slot, false);
     // Stacked upwards, so that the first stat is on top.
     for (auto stat = stats.rbegin(); stat != stats.rend(); ++stat) {
