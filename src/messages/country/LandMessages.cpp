@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -60,6 +61,8 @@ public:
         callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
         if (g_Country)
             g_Country->setDataWithACityType(answer.rows(Lands), CityRowForm::NewLand);
+        // The city founded there may meet a quest, which the realm has found met already.
+        checkQuests({MissionType::NewLandCount});
         // The city box lists the city of the land just opened.
         if (GameScene* scene = g_GameScene)
             scene->makeCityListView();
