@@ -206,12 +206,13 @@ void UI_SpecialOfferNode::initUI_SpecialOfferNode(int index) {
     place(box, bar, kAnchorBottom, {width / 2, kListBottom + kMargin}, 1);
     registAction({this, &UI_SpecialOfferNode::refreshRemainTime});
 
+    // The tail text lines up with the item rows above it, clear of the frame's inner edge.
+    const float listWidth = width - 4 * kMargin;
     Node* tail = UI_Common::addLabel(box, getStringForIPhone("tTailText_SpecialOffer"), kAnchorBottom,
-                                     {width / 2, topOf(bar) + kMargin}, {.size = 18, .width = width - 4 * kMargin});
+                                     {width / 2, topOf(bar) + kMargin}, {.size = 18, .width = listWidth - kRowInset});
 
     // Between the story and the tail text, the offer's items in slot order, across the whole frame: the merchant
     // stands above them.
-    const float listWidth = width - 4 * kMargin;
     RowStack* rows = RowStack::create(listWidth, kRowGap);
     for (int column = kFirstItemColumn; column <= kLastItemColumn; ++column)
         if (const int item = offer.getInt(column); item != kEmptySlot && baseTable().getBaseItemInfo(item))

@@ -1,4 +1,5 @@
 // The special offers as the realm runs them from a kingdom's founding, and item rows with and without an offer price.
+#include "core/Texts.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
@@ -9,8 +10,12 @@
 #include "screens/items/UI_ItemUnit_SpecialOffer.h"
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "tables/OM_BaseTable.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 using testing::IsEmpty;
 
@@ -73,6 +78,31 @@ TEST_F(SpecialOffers, APageWithoutItsOfferOpensTheListInstead) {
     EXPECT_FALSE(page);
     EXPECT_TRUE(list);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The words under an offer's items start where the items do, not against the frame's inner edge.
+TEST(SpecialOfferPage, TheTailTextLinesUpWithTheItems) {
+    for (SurfaceSize size : {SurfaceSize{1280, 720}, SurfaceSize{1024, 768}}) {
+        HeadlessGame sized({.size = size});
+        sized.play("enter-city\ntap-picture ui_specialoffericon.png\nuntil tTitleText_SpecialOffer\nwait 1\n"
+                   "tap tButtonTextDetail beside \"Builder's Kit\"\nuntil \"Builder's Bundle\"\nwait 1");
+        const std::string tailText = getStringForIPhone("tTailText_SpecialOffer");
+        const Node* tail = nullptr;
+        std::vector<const Node*> items;
+        for (const Node* node : director().runningScene()->descendants()) {
+            if (const auto* label = dynamic_cast<const ExLabelTTF*>(node); label && label->text() == tailText)
+                tail = label;
+            if (dynamic_cast<const UI_ItemUnit_SpecialOffer*>(node))
+                items.push_back(node);
+        }
+        ASSERT_TRUE(tail);
+        ASSERT_FALSE(items.empty());
+        for (const Node* item : items) {
+            EXPECT_GE(tail->worldBox().x, item->worldBox().x - 0.5f) << size.width << "x" << size.height;
+            EXPECT_LE(tail->worldBox().right(), item->worldBox().right() + 0.5f) << size.width << "x" << size.height;
+        }
+        EXPECT_THAT(sized.takeFaults(), IsEmpty());
+    }
 }
 
 } // namespace
