@@ -49,20 +49,21 @@ SFSArray noticeRows(const Call& call) {
 }
 
 // While an event sells a jewel package at its special price, the refresh's count of new reports carries the offer in
-// its higher digits: the seconds it has left, then two for the package's kind.
+// its higher digits: the seconds it has left, then two for the package's kind. The column stays an int while the
+// value fits one, and is a long for an offer of more than about two and a half days.
 SFSArray refreshWithJewelOffer(const Call& call) {
     enum { kReportsColumn = 1 };
-    constexpr int kReportDigits = 100;
-    constexpr int kKindDigits = 100;
+    constexpr std::int64_t kReportDigits = 100;
+    constexpr std::int64_t kKindDigits = 100;
     constexpr int kPackagesOfAKind = 10;
-    constexpr Time kLongestOffer = std::numeric_limits<int>::max() / (kReportDigits * kKindDigits);
     SFSArray row = refreshRow(call.realm.world, call.kingdom());
     const std::optional<JewelOffer> offer =
         call.realm.options.events ? runningJewelOffer(call.tables, call.now) : std::nullopt;
     if (offer) {
-        const auto left = static_cast<int>(std::min(offer->left, kLongestOffer));
         const int kind = offer->package / kPackagesOfAKind % kKindDigits;
-        row.set(kReportsColumn, Int((left * kKindDigits + kind) * kReportDigits + row.getInt(kReportsColumn)));
+        const std::int64_t packed = (offer->left * kKindDigits + kind) * kReportDigits + row.getInt(kReportsColumn);
+        row.set(kReportsColumn,
+                packed <= std::numeric_limits<int>::max() ? Int(static_cast<int>(packed)) : Long(packed));
     }
     return row;
 }

@@ -185,11 +185,12 @@ void OM_Country::setRefreshDataForCountry3(Row row) {
     if (!hasColumn(row, RefreshCol::NewMail0))
         return;
 
-    // In decimal digits: the offer's seconds left, two for its product type, two for the new reports.
-    const int packed = getNewMail(MailFolder::Reports);
+    // In decimal digits: the offer's seconds left, two for its product type, two for the new reports. An offer of
+    // more than a few days no longer fits an int, and comes as a long.
+    const std::int64_t packed = row.getLong(RefreshCol::NewMail0);
     specialOfferEnd = serverNow() + packed / 10000;
-    specialProductType = packed / 100 % 100;
-    setNewMail(MailFolder::Reports, packed % 100);
+    specialProductType = static_cast<int>(packed / 100 % 100);
+    setNewMail(MailFolder::Reports, static_cast<int>(packed % 100));
 }
 
 int OM_Country::getFlagIndex() const {

@@ -73,7 +73,7 @@ TEST(EventTest, ARealmWithoutEventsTellsOfNone) {
 }
 
 // The week's sale sells its jewel package at the special price: the city's refresh carries the seconds it has left and
-// the package's kind in the digits above the count of new reports, as many seconds as those digits can hold.
+// the package's kind in the digits above the count of new reports; an int while that fits one, a long beyond it.
 TEST(EventTest, TheCitysRefreshCarriesTheWeeksJewelOffer) {
     const auto reportsColumn = [](bool events, Time now) {
         Options options = realmOptionsAt(now);
@@ -81,11 +81,14 @@ TEST(EventTest, TheCitysRefreshCarriesTheWeeksJewelOffer) {
         Realm world{options};
         Client player{world};
         player.logIn();
-        return player.sendForCity("city.info.refresh").body().getRow(0).getInt(1);
+        const SFSDataWrapper column = player.sendForCity("city.info.refresh").body().getRow(0).at(1);
+        return std::pair(column.type(), column.toLong());
     };
     const Time sundayLastHour = kMondayNoon + 6 * 24 * kHour + 11 * kHour;
-    EXPECT_EQ(reportsColumn(true, sundayLastHour), (3600 * 100 + 1) * 100);
-    EXPECT_EQ(reportsColumn(true, sundayLastHour + kHour - 1), (1 * 100 + 1) * 100);
-    EXPECT_EQ(reportsColumn(true, kMondayNoon), (214748 * 100 + 1) * 100) << "the most an int holds";
-    EXPECT_EQ(reportsColumn(false, sundayLastHour), 0);
+    using enum SFSDataType;
+    EXPECT_EQ(reportsColumn(true, sundayLastHour), std::pair(Int, std::int64_t{3600 * 100 + 1} * 100));
+    EXPECT_EQ(reportsColumn(true, sundayLastHour + kHour - 1), std::pair(Int, std::int64_t{1 * 100 + 1} * 100));
+    // Six and a half days are left at noon on Monday.
+    EXPECT_EQ(reportsColumn(true, kMondayNoon), std::pair(Long, (std::int64_t{(6 * 24 + 12) * 3600} * 100 + 1) * 100));
+    EXPECT_EQ(reportsColumn(false, sundayLastHour), std::pair(Int, std::int64_t{0}));
 }

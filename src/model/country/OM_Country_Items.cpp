@@ -11,6 +11,7 @@
 #include "tables/OM_BaseTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -97,7 +98,8 @@ OM_IAP* OM_Country::getIAPInfo(int productId) const {
 }
 
 int OM_Country::getIapSpecailRemainTime() const {
-    return static_cast<int>(std::max<std::int64_t>(specialOfferEnd - serverNow(), 0));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(specialOfferEnd - serverNow(), 0, std::numeric_limits<int>::max()));
 }
 
 int OM_Country::getIapSpecailProductType() const {

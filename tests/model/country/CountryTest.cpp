@@ -86,6 +86,16 @@ TEST_F(CountryTest, ARefreshRowSetsOnlyTheColumnsItHas) {
     EXPECT_EQ(country.getIapSpecailProductType(), 0);
 }
 
+// The week's jewel sale on its first day: more seconds left than an int's digits can carry with the kind and reports.
+TEST_F(CountryTest, AJewelOfferOfSeveralDaysCountsDownFromAllOfThem) {
+    constexpr std::int64_t kSixAndAHalfDays = (6 * 24 + 12) * 3600;
+    country.setIAPInfoArray(toRows({{123}}));
+    country.setRefreshDataForCountry3(SFSArray{Int(240), Long((kSixAndAHalfDays * 100 + 12) * 100 + 3)});
+    EXPECT_EQ(country.getIapSpecailRemainTime(), kSixAndAHalfDays);
+    EXPECT_EQ(country.getIapSpecailProductType(), 12);
+    EXPECT_EQ(country.getNewMail(MailFolder::Reports), 3);
+}
+
 TEST_F(CountryTest, MessageSwitchesAreHandedOutFromTheTop) {
     for (int position = kMsgSwitchCount - 1; position >= 0; --position)
         ASSERT_EQ(country.getEmptyMsgSwitch(), position);
