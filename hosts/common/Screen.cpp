@@ -2,6 +2,7 @@
 
 #include "engine/AtlasLabel.h"
 #include "engine/Engine.h"
+#include "model/OM_User.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_FullPopup.h"
 #include "widgets/scrolling/ScrollList.h"
@@ -68,9 +69,18 @@ std::vector<Label*> onScreenSaying(const TextPattern& pattern, const Walk& walk)
 }
 
 std::vector<Sprite*> picturesNamed(std::string_view name) {
-    return onScreen<Sprite>([name](const Sprite& sprite) {
-        return sprite.pictureName() == name || sprite.pictureName() == std::string(name) + ".png";
-    });
+    const auto named = [](std::string_view wanted) {
+        return onScreen<Sprite>([wanted](const Sprite& sprite) {
+            return sprite.pictureName() == wanted || sprite.pictureName() == std::string(wanted) + ".png";
+        });
+    };
+    std::vector<Sprite*> found = named(name);
+    // A picture with its words drawn in has one for each language, numbered by it: the English one's name
+    // ("0_dungeonText_Btn_recommend") stands for the one of the language that the game speaks.
+    if (const int language = g_User ? g_User->getLanguageType() : 0;
+        found.empty() && language != 0 && name.starts_with("0_"))
+        found = named(std::to_string(language) + std::string(name.substr(1)));
+    return found;
 }
 
 } // namespace

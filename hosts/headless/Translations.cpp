@@ -362,8 +362,17 @@ bool follows(const std::vector<std::string>& part, std::size_t at, const std::ve
         return false;
     const std::string& word = format[from];
     if (isNumberPlaceholder(word)) {
-        const char figure = part[at].front();
-        return (std::isdigit(static_cast<unsigned char>(figure)) || figure == '+' || figure == '-') &&
+        // What stands before the number is the format's own: "+%d%%" is not "-3%". The part's first word may have
+        // begun after it.
+        const std::string_view before = std::string_view(word).substr(0, word.find('%'));
+        std::string_view mine = part[at];
+        if (mine.starts_with(before))
+            mine.remove_prefix(before.size());
+        else if (at != 0)
+            return false;
+        const char figure = mine.empty() ? '\0' : mine.front();
+        const bool sign = before.empty() && (figure == '+' || figure == '-');
+        return (std::isdigit(static_cast<unsigned char>(figure)) || sign) &&
                follows(part, at + 1, format, from + 1, ownWord);
     }
     if (isPlaceholderWord(word)) {

@@ -112,6 +112,8 @@ TEST(Script, EnglishTextsStandForTheirTranslations) {
              Case{"plundered Oakhaven", "Dunreach이(가) Oakhaven을(를) 약탈", "Dunreach 정찰"},
              Case{"Premium Points:0", "프리미엄 포인트:0", "프리미엄 포인트:10"},
              Case{"Tip:", "팁: 성은 도시 전체의 성장을 이끕니다.", "성은 도시 전체의 성장을 이끕니다."},
+             // Of two formats that differ in their signs only, the one whose signs the text has.
+             Case{"ATK +3%, HP -3%", "공격력 +3%, HP -3%", "공격력 -3%, HP +3%"},
          }) {
         const std::optional<TextPattern> pattern = korean(english);
         ASSERT_TRUE(pattern) << english;
