@@ -170,6 +170,13 @@ bool onDeadButton(const Node* node) {
 
 } // namespace
 
+bool isOnButton(const Node* node) {
+    for (; node; node = node->parent())
+        if (dynamic_cast<const UI_Button*>(node) || dynamic_cast<const MenuItem*>(node))
+            return true;
+    return false;
+}
+
 namespace {
 
 TextLabel* findLabelAmong(const TextPattern& pattern, const Walk& walk) {

@@ -31,6 +31,8 @@ std::vector<MenuItem*> liveButtons();
 // The inputs of forms.
 std::vector<Node*> visibleTextFields();
 
+// Whether the node is a button's or a part of one: a caption rather than a title that says the same.
+bool isOnButton(const Node* node);
 // Of several, one on a button that can be pressed, then one that says nothing else, and of those the topmost.
 TextLabel* findLabel(const TextPattern& pattern);
 // A label, or else digits, that match.

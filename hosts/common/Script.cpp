@@ -23,6 +23,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <type_traits>
 
 const char* const kScriptHelp =
@@ -294,12 +295,15 @@ private:
         const TextPattern beside = words.text();
         const TextLabel* row = settled([&] { return findLabel(beside); });
         require(row, "the label beside it is not on the screen");
-        const auto distance = [level = centreOf(row).y](const TextLabel* label) {
-            return std::abs(centreOf(label).y - level);
+        // A button's caption comes first, then one that says nothing else, as in findLabel: neither a title nor a
+        // toast that holds the word is what is meant.
+        const auto rank = [&, level = centreOf(row).y](const TextLabel* label) {
+            return std::tuple(!isOnButton(label), label->text() != wanted.pieces.front(),
+                              std::abs(centreOf(label).y - level));
         };
         TextLabel* nearest = nullptr;
         for (TextLabel* label : visibleLabels())
-            if (label != row && wanted.matches(label->text()) && (!nearest || distance(label) < distance(nearest)))
+            if (label != row && wanted.matches(label->text()) && (!nearest || rank(label) < rank(nearest)))
                 nearest = label;
         return nearest;
     }

@@ -141,6 +141,80 @@ void addRealmTexts(Pairs& pairs, int language) {
     }
 }
 
+// The words of a line of the web site as its page shows them: without the markup.
+std::string withoutMarkup(std::string_view line) {
+    std::string text;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] != '<') {
+            text += line[at];
+            continue;
+        }
+        const std::size_t end = line.find('>', at);
+        if (end == std::string_view::npos)
+            return text + std::string(line.substr(at));
+        at = end;
+    }
+    return text;
+}
+
+// A page of the web site: its title, then its headings, points and paragraphs in their order.
+struct SitePage {
+    std::vector<std::string> shortLines; // the title and the headings, each on a line of its own
+    std::vector<std::string> paragraphs; // the points and paragraphs, which the page wraps
+};
+
+// The pages of a language's file of the site, by "help/12"; the words of the frame round them as a page of "".
+std::map<std::string, SitePage> sitePagesOf(std::string_view code) {
+    std::map<std::string, SitePage> pages;
+    std::ifstream in(realm::bundledFolder("site") / (std::string(code) + ".txt"));
+    SitePage* page = &pages[""];
+    for (std::string line; std::getline(in, line);) {
+        const std::string_view text = line;
+        if (text.starts_with("= ")) {
+            const std::size_t key = text.find(' ', 2);
+            if (key == std::string_view::npos)
+                continue;
+            page = &pages[std::string(text.substr(2, key - 2))];
+            page->shortLines.push_back(withoutMarkup(text.substr(key + 1)));
+        } else if (text.starts_with("word ")) {
+            if (const std::size_t equals = text.find("= "); equals != std::string_view::npos)
+                pages[""].shortLines.push_back(std::string(text.substr(equals + 2)));
+        } else if (text.starts_with("## ")) {
+            page->shortLines.push_back(withoutMarkup(text.substr(3)));
+        } else if (text.starts_with("- ")) {
+            page->paragraphs.push_back(withoutMarkup(text.substr(2)));
+        } else if (!text.empty() && !text.starts_with('#') && !text.starts_with("picture ") &&
+                   !text.starts_with("see ")) {
+            page->paragraphs.push_back(withoutMarkup(text));
+        }
+    }
+    return pages;
+}
+
+// Where each sentence of a paragraph begins.
+std::vector<std::size_t> sentenceStarts(std::string_view paragraph) {
+    std::vector<std::size_t> starts{0};
+    for (const std::string_view end : {". ", "! ", "? ", "\u3002", "\uff01", "\uff1f"})
+        for (std::size_t at = paragraph.find(end); at != std::string_view::npos; at = paragraph.find(end, at + 1)) {
+            const std::size_t next = paragraph.find_first_not_of(' ', at + end.size());
+            if (next != std::string_view::npos)
+                starts.push_back(next);
+        }
+    std::ranges::sort(starts);
+    return starts;
+}
+
+// The first few characters from there: a page that wraps a paragraph shows at least those on one line.
+std::string opening(std::string_view text) {
+    constexpr int kCharacters = 6;
+    std::size_t end = 0;
+    for (int characters = 0; end < text.size() && characters < kCharacters; ++characters)
+        do
+            ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    return std::string(text.substr(0, end));
+}
+
 TextPattern patternOf(std::string text) {
     return Translations::formatOf(text).arguments.empty() ? TextPattern::literal(text) : TextPattern::fromFormat(text);
 }
@@ -151,6 +225,24 @@ TextPattern anyOf(const std::vector<std::string>& texts, TextPattern (*pattern)(
     for (std::size_t other = 1; other < texts.size(); ++other)
         first.otherwise.push_back(pattern(texts[other]));
     return first;
+}
+
+// The site's pages in both languages: their titles and headings as texts of their own, and their paragraphs, which
+// only the page's lines show piece by piece.
+void readSite(Pairs& pairs, Pairs& paragraphs, std::string_view code) {
+    const auto english = sitePagesOf("en");
+    const auto translated = sitePagesOf(code);
+    for (const auto& [key, page] : english) {
+        const auto other = translated.find(key);
+        if (other == translated.end())
+            continue;
+        if (page.shortLines.size() == other->second.shortLines.size())
+            for (std::size_t line = 0; line < page.shortLines.size(); ++line)
+                add(pairs, page.shortLines[line], other->second.shortLines[line]);
+        if (page.paragraphs.size() == other->second.paragraphs.size())
+            for (std::size_t line = 0; line < page.paragraphs.size(); ++line)
+                paragraphs.emplace_back(page.paragraphs[line], other->second.paragraphs[line]);
+    }
 }
 
 } // namespace
@@ -169,6 +261,7 @@ Translations::Translations(int language) {
     Pairs pairs;
     addGameTexts(pairs, content::kLanguageCodes[language]);
     addRealmTexts(pairs, language);
+    readSite(pairs, paragraphs_, content::kLanguageCodes[language]);
     for (auto& [english, translated] : pairs) {
         std::vector<std::string>& known = whole_[english];
         if (std::ranges::find(known, translated) != known.end())
@@ -202,6 +295,8 @@ std::optional<TextPattern> Translations::translate(const std::string& english) c
     if (auto part = within(english))
         readings.push_back(std::move(*part));
     if (auto part = withinFormat(english))
+        readings.push_back(std::move(*part));
+    if (auto part = onPage(english))
         readings.push_back(std::move(*part));
     if (readings.empty())
         return std::nullopt;
@@ -416,4 +511,26 @@ std::optional<TextPattern> Translations::withinFormat(const std::string& english
     if (translations.empty())
         return std::nullopt;
     return anyOf(translations, [](std::string text) { return TextPattern::fromFormat(text); });
+}
+
+// The beginning of a paragraph of the web site, or of one of its sentences where both languages have as many: the
+// opening of the translated one stands for it, which the page shows on the line where it begins.
+std::optional<TextPattern> Translations::onPage(const std::string& english) const {
+    std::vector<std::string> openings;
+    for (const auto& [paragraph, translated] : paragraphs_) {
+        const std::size_t at = paragraph.find(english);
+        if (at == std::string::npos)
+            continue;
+        const std::vector<std::size_t> starts = sentenceStarts(paragraph);
+        const std::vector<std::size_t> others = sentenceStarts(translated);
+        const auto sentence = std::ranges::find(starts, at);
+        if (sentence == starts.end() || (at != 0 && starts.size() != others.size()))
+            continue;
+        std::string text = opening(std::string_view(translated).substr(others[sentence - starts.begin()]));
+        if (std::ranges::find(openings, text) == openings.end())
+            openings.push_back(std::move(text));
+    }
+    if (openings.empty())
+        return std::nullopt;
+    return anyOf(openings, TextPattern::literal);
 }

@@ -94,6 +94,27 @@ TEST(Script, OfTwoButtonsWithOneCaptionTheOneThatCanBePressedIsFound) {
     EXPECT_EQ(findLabel(twin), dead->getCaption()) << "with none live, as before";
 }
 
+// A card's Hire button is tapped beside the hero's name, though the popup's title and a toast say "Hire" nearer to it.
+TEST(Script, ATapBesideALabelIsOnTheButtonThatSaysIt) {
+    HeadlessGame game;
+    game.play("enter-city");
+    Node* scene = director().runningScene();
+    const auto label = [&](const char* text, Point at) {
+        ExLabelTTF* made = ExLabelTTF::labelWithString(text, 20);
+        made->setPosition(at);
+        scene->addChild(made, 100);
+    };
+    label("Sir Aldric", {300, 400});
+    label("Hire", {640, 420});
+    label("Hire: Sir Aldric", {900, 400});
+    int pressed = 0;
+    UI_Button* button = UI_Common::addNewButton(scene, "tButtonTextHire", ButtonLook::Small, 100,
+                                                {scene, [&pressed] { ++pressed; }}, kAnchorCentre, {300, 150});
+    button->setButtonText("Hire");
+    game.play("tap \"Hire\" beside \"Sir Aldric\"\nwait 0.5");
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST(Script, EnglishTextsStandForTheirTranslations) {
     const Translations korean(1);
     struct Case {
@@ -114,6 +135,12 @@ TEST(Script, EnglishTextsStandForTheirTranslations) {
              Case{"Tip:", "팁: 성은 도시 전체의 성장을 이끕니다.", "성은 도시 전체의 성장을 이끕니다."},
              // Of two formats that differ in their signs only, the one whose signs the text has.
              Case{"ATK +3%, HP -3%", "공격력 +3%, HP -3%", "공격력 -3%, HP +3%"},
+             // A web page's title, and the beginning of a paragraph and of a sentence in it, on the line of the page
+             // where the translation begins.
+             Case{"The week's jewel sale", "이번 주 보석 세일", "보석 상점"},
+             Case{"Every building has a level.", "건물마다 레벨이 있습니다. 업그레이드하면",
+                  "업그레이드하면 생산량이나"},
+             Case{"Upgrading raises what it makes", "있습니다. 업그레이드하면 생산량이나", "건물마다 레벨이 있습니다."},
          }) {
         const std::optional<TextPattern> pattern = korean(english);
         ASSERT_TRUE(pattern) << english;
