@@ -1,9 +1,13 @@
 // Where the dungeons stand on the monster map: a selected dungeon's buttons and price keep clear of its neighbours.
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "scene/GameScene.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
+#include "screens/targets/UI_MonsterMapForBattle.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
+#include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
@@ -67,3 +71,58 @@ TEST(DungeonMapLayout, ASelectedDungeonsButtonsAndPriceCoverNoOtherDungeon) {
     EXPECT_GE(checked, 1);
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
+
+// Whichever dungeon is selected, the map brings its enter button clear of the dungeon's information below it, on a
+// phone's screen and on a tablet's, before the dungeon has been explored and after, when the information is taller.
+class DungeonInformation : public testing::TestWithParam<SurfaceSize> {};
+
+TEST_P(DungeonInformation, LeavesTheSelectedDungeonsEnterButtonClear) {
+    HeadlessGame game({.size = GetParam()});
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\n"
+              "until \"Monster Dungeons\"\nwait 3");
+    UI_MonsterMapForBattle* map = nullptr;
+    std::vector<int> types;
+    for (Node* node : g_CurrentScene->descendants()) {
+        if (auto* found = dynamic_cast<UI_MonsterMapForBattle*>(node))
+            map = found;
+        if (const auto* frame = dynamic_cast<const UI_MonsterInfoInMonsterMap*>(node))
+            types.push_back(frame->getDungeonType());
+    }
+    ASSERT_TRUE(map);
+    ASSERT_GE(types.size(), 8u);
+
+    for (const bool explored : {false, true}) {
+        if (explored) {
+            // What the realm tells of a dungeon once a hero has been in: its levels.
+            SFSArray dungeons;
+            for (const int type : types)
+                dungeons.add(SFSArray{Int(type), Int(1), Int(5)});
+            currentCity()->setDungeonInfo(SFSArray{}, dungeons, SFSArray{});
+        }
+        int checked = 0;
+        for (int slot = 0; slot < static_cast<int>(types.size()); ++slot) {
+            map->selectDungeon(slot, false);
+            game.play("wait 3");
+            const Size size = map->getFocusEnterDungeonButtonSize();
+            const Point top = map->getFocusEnterDungeonButtonPosition();
+            if (size.width <= 0)
+                continue;
+            const Rect button{top.x - size.width / 2, top.y - size.height, size.width, size.height};
+            const UI_HelpSimpleDesc* information = nullptr;
+            for (Node* node : g_CurrentScene->descendants())
+                if (auto* help = dynamic_cast<UI_HelpSimpleDesc*>(node); help && help->isVisible() && help->boxNode())
+                    information = help;
+            ASSERT_TRUE(information) << "slot " << slot;
+            EXPECT_GE(button.y, information->boxNode()->worldBox().top() + kClearance)
+                << "dungeon " << types[static_cast<std::size_t>(slot)] << (explored ? ", explored" : "");
+            ++checked;
+        }
+        EXPECT_GE(checked, 1);
+    }
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, DungeonInformation,
+                         testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
