@@ -80,6 +80,20 @@ TEST_F(Content, NoBuildingIsCutOffAtTheTop) {
         }
 }
 
+// A quest row's tick is anchored at its right edge where the quest's name begins: its last columns stay clear.
+TEST_F(Content, TheCompletedQuestsTickLeavesRoomBeforeTheName) {
+    const auto recipe = std::ranges::find(recipes_.pictures, std::string("ui_quest_completed"), &Recipe::name);
+    ASSERT_NE(recipe, recipes_.pictures.end());
+    const auto image = paintFrames(*recipe).front().image;
+    const auto pixels = image.pixels();
+    constexpr int kClearColumns = 4;
+    uint32_t strongest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() - kClearColumns; x < image.width(); ++x)
+            strongest = std::max(strongest, pixels[static_cast<std::size_t>(y * image.width() + x)] >> 24);
+    EXPECT_LT(strongest, 16u);
+}
+
 TEST_F(Content, EveryEffectIsShortAndAudible) {
     std::set<std::string> played;
     for (const auto& statement : readStatements(folder_ / "sounds/effects.snd")) {
