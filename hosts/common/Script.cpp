@@ -36,6 +36,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   clock DAY HH:MM           moves the clocks on to the coming DAY (monday to sunday, or a day of the month from
                             1 to 28) at HH:MM UTC; not at all when they read that minute already
   until TEXT                until-sent COMMAND looks at what was sent since its last match
+  until-shown NAME          until the picture shows at its full strength: a blinking arrow between its blinks
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
@@ -127,6 +128,12 @@ private:
             require(game_.waitUntil([text = words.text()] { return findText(text); }), "it never showed");
         else if (step == "until-sent")
             waitUntilSent(words.word());
+        else if (step == "until-shown")
+            require(game_.waitUntil([name = words.word()] {
+                return std::ranges::any_of(visiblePictures(name),
+                                           [](const Sprite* picture) { return picture->opacity() == kOpaque; });
+            }),
+                    "it never showed");
         else if (step == "until-idle")
             untilIdle();
         else if (step == "expect")
