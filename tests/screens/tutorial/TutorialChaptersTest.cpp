@@ -52,6 +52,11 @@ protected:
         ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world()));
         game.play("restart\nenter-city");
     }
+    // A step that points somewhere is shot while its blinking arrow shows, which it must.
+    void arrowShot(std::string_view name) {
+        game.play("until-shown ui_tutorial_arrow_right.png");
+        shot(name);
+    }
     void shot(std::string_view name) {
         game.saveScreenshot(outputDir() + "/" + std::to_string(static_cast<int>(GetParam().width)) + "_" +
                             std::string(name));
@@ -75,7 +80,7 @@ TEST_P(TutorialChapters, AHeroOfLevelTenLeadsToTheNewLands) {
     game.play("until \"Your kingdom holds the keys to a second land!\"\nuntil-sent new.tuto.step\nwait 0.5");
     shot("newland_welcome.png");
     game.play("tap 300 300\nwait 0.5");
-    shot("newland_battle_menu.png");
+    arrowShot("newland_battle_menu.png");
     game.play("tap-picture ui_basic_menu_1D_battle\nuntil \"New Lands, under Battle, lead to them.\"\nwait 0.5");
     shot("newland_entry.png");
     endsWithTheServerTold("New Lands, under Battle, lead to them.");
@@ -101,11 +106,11 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     game.play("tap \"Equipment\"\nuntil \"A hero wears a weapon, armour and jewels\"\nwait 0.5");
     shot("equipment_places.png");
     game.play("tap 300 300\nwait 1");
-    shot("equipment_manage.png");
+    arrowShot("equipment_manage.png");
     game.play("tap-picture ui_Full_hero_equip_itemBox.png beside \"Ring\"\nwait 2");
     shot("equipment_dressing.png");
     game.play("tap 300 300\nwait 1");
-    shot("equipment_equip.png");
+    arrowShot("equipment_equip.png");
     game.play("tap tButtonTextEquip\nuntil-sent hero.equip\nuntil \"The piece is his now\"\nwait 0.5");
     shot("equipment_equipped.png");
     endsWithTheServerTold("The piece is his now");
@@ -116,9 +121,9 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     game.play("until-sent new.tuto.step\nwait 0.5");
     shot("blacksmith_welcome.png");
     game.play("tap 300 300\nwait 1");
-    shot("blacksmith_building.png");
+    arrowShot("blacksmith_building.png");
     game.play("tap-building 13\nwait 1");
-    shot("blacksmith_popup.png");
+    arrowShot("blacksmith_popup.png");
     game.play("tap \"Intensify\"\nuntil \"Choose a piece and the Blacksmith shows\"\nwait 0.5");
     shot("blacksmith_intensify.png");
     game.play("tap 300 300\nuntil \"The piece is on the anvil.\"\nwait 0.5");
