@@ -6,11 +6,13 @@
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -236,18 +238,22 @@ constexpr std::array<std::string_view, 211> kCommands{
     "user.ver",
 };
 
-// Reads the fuzzer's bytes as values a command's body is made of: the player's own ids, small and extreme numbers,
-// texts and nested rows.
+// Reads the fuzzer's bytes as values a command's body is made of: what the player's world names (its ids, a rival's,
+// the certification of an open battle), small and extreme numbers, texts and nested rows.
 class Reader {
 public:
-    Reader(ByteView bytes, realm::Id kingdom, realm::Id city) : bytes_(bytes), kingdom_(kingdom), city_(city) {}
+    explicit Reader(ByteView bytes) : bytes_(bytes) {}
+
+    // What the world names just now, which a forger sends to be heard at all.
+    void know(std::vector<SFSDataWrapper> named) { named_ = std::move(named); }
 
     bool done() const { return at_ >= bytes_.size(); }
     std::uint8_t byte() { return done() ? 0 : bytes_[at_++]; }
 
+    // A command's body may be as long as a battle's submit; the rows inside it are short.
     SFSArray row(int depth) {
         SFSArray values;
-        for (int count = byte() % 8; count > 0 && !done(); --count)
+        for (int count = byte() % (depth == 0 ? 64 : 8); count > 0 && !done(); --count)
             values.add(value(depth));
         return values;
     }
@@ -255,8 +261,8 @@ public:
 private:
     SFSDataWrapper value(int depth) {
         switch (byte() % 10) {
-        case 0: return Long(kingdom_);
-        case 1: return Long(city_);
+        case 0:
+        case 1: return named_.empty() ? Null() : named_[byte() % named_.size()];
         case 2: return Int(byte() % 16);
         case 3: return Int(static_cast<std::int8_t>(byte()));
         case 4: return Int(byte() % 2 ? INT_MAX : INT_MIN);
@@ -275,8 +281,7 @@ private:
 
     ByteView bytes_;
     std::size_t at_ = 0;
-    realm::Id kingdom_;
-    realm::Id city_;
+    std::vector<SFSDataWrapper> named_;
 };
 
 SFSObject answerOf(realm::Realm& realm, realm::Session& session, std::string_view command, SFSDataWrapper body) {
@@ -301,21 +306,42 @@ struct Player {
         answerOf(*realm, session, "zone.select", SFSArray{Int(1)});
         session = {.server = realm::ServerKind::Game};
         answerOf(*realm, session, "login.zone", SFSArray{Utf(key), Short(-999), Short(-999), Byte(0)});
+    }
+
+    // The player's kingdom, cities, heroes and buildings, the certifications of its heroes' open battles, and the
+    // kingdoms and capitals of a few rivals of its zone.
+    std::vector<SFSDataWrapper> named() const {
+        std::vector<SFSDataWrapper> values;
         const realm::Kingdom& own = realm->world.accounts.front().kingdoms.front();
-        kingdom = own.id;
-        city = own.cities.front().id;
+        values.push_back(Long(own.id));
+        for (const realm::City& city : own.cities) {
+            values.push_back(Long(city.id));
+            for (const realm::Hero& hero : city.heroes) {
+                values.push_back(Long(hero.id));
+                if (!hero.battle.certification.empty())
+                    values.push_back(Utf(hero.battle.certification));
+            }
+            for (std::size_t building = 0; building < std::min<std::size_t>(city.buildings.size(), 8); ++building)
+                values.push_back(Long(city.buildings[building].id));
+        }
+        int rivals = 0;
+        for (const realm::Kingdom& rival : realm->world.rivals)
+            if (rival.zone == own.zone && !rival.cities.empty() && rivals++ < 3) {
+                values.push_back(Long(rival.id));
+                values.push_back(Long(rival.cities.front().id));
+            }
+        return values;
     }
 
     std::unique_ptr<realm::Realm> realm;
     realm::Session session;
-    realm::Id kingdom = 0;
-    realm::Id city = 0;
 };
 
 void playCommands(ByteView input) {
     static Player player;
-    Reader reader(input, player.kingdom, player.city);
+    Reader reader(input);
     while (!reader.done()) {
+        reader.know(player.named());
         const std::string_view command = kCommands[reader.byte() % kCommands.size()];
         const SFSObject answer = answerOf(*player.realm, player.session, command, reader.row(0));
         require(answer.getSFSArray("ps") != nullptr);
