@@ -12,6 +12,11 @@ namespace {
 constexpr int kFrontLines = 4; // the fifth line neither grows back nor counts towards the strength
 constexpr int kNoItem = -1;
 constexpr int kItemIds = 3;
+constexpr int kGateInBattleMenuSetting = 236;
+constexpr int kOpenOnSundaySetting = 90; // and on to Saturday
+constexpr Time kDay = 86'400;
+constexpr Time kDaysPerWeek = 7;
+constexpr Time kThursday = 4; // 1970-01-01, counted from Sunday
 
 std::string numbered(std::string_view name, int line) {
     return std::string(name) + std::to_string(line + 1);
@@ -96,6 +101,13 @@ SixthLandCounts countsOf(const SixthLandDungeon& dungeon) {
 
 bool isResting(const SixthLandDungeon& dungeon, Time now) {
     return dungeon.restUntil >= now;
+}
+
+bool isSixthLandOpen(const Tables& tables, Time now) {
+    if (tables.setting(kGateInBattleMenuSetting) <= 0)
+        return true;
+    const Time weekday = (now / kDay + kThursday) % kDaysPerWeek;
+    return tables.setting(kOpenOnSundaySetting + static_cast<int>(weekday)) != 0;
 }
 
 // One is due when the period ends, and one more each time a whole period has gone by after that.

@@ -28,6 +28,9 @@ std::vector<int> dungeonsOfGroup(const Tables& tables, int landGroup);
 SixthLandDungeon newSixthLandDungeon(const Tables& tables, int dungeon, Time now);
 SixthLandCounts countsOf(const SixthLandDungeon& dungeon);
 bool isResting(const SixthLandDungeon& dungeon, Time now);
+// Once the isle's gate stands in the battle menu, its groups open and its dungeons are fought only on the days of its
+// week plan, counted in UTC as the client counts them.
+bool isSixthLandOpen(const Tables& tables, Time now);
 
 int sixthLandRegrowthsDue(const Tables& tables, const SixthLandDungeon& dungeon, Time now);
 // The counts after so many regrowths, each a share of the full strength spent on the emptiest lines.

@@ -515,17 +515,20 @@ SixthLandDungeon& sixthLandDungeonOf(const Call& call, int element) {
     return *dungeon;
 }
 
-// A dungeon is fought from the city of its land group, while it is not resting, for the cost of its type.
+// A dungeon is fought from the city of its land group, on a day that the isle is open, while it is not resting, for
+// the cost of its type.
 SFSDataWrapper sixthLandQuery(const Call& call) {
     enum Body { Dungeon = 3 };
     enum CostKind { Resource = 0, Item = 2, Jewels = 3 };
     constexpr int kResting = 2;
     constexpr int kShortOfCost = 4;
+    constexpr int kClosedToday = 5;
     Kingdom& kingdom = call.kingdom();
     City& city = call.city();
     Hero& hero = heroOf(call, city);
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
     require(designOf(call.tables, dungeon.type, dungeon.stage).landGroup == city.type);
+    require(isSixthLandOpen(call.tables, call.now), kClosedToday);
     require(!isResting(dungeon, call.now), kResting);
 
     const content::Record type = call.tables["B_C6_DungeonType"].find(dungeon.type);

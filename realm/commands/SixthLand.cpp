@@ -39,12 +39,14 @@ SFSDataWrapper unlock(const Call& call) {
     constexpr int kNoSuchGroup = 1;
     constexpr int kAlreadyOpen = 2;
     constexpr int kNoChart = 3;
+    constexpr int kClosedToday = 4;
     Kingdom& kingdom = call.namedKingdom();
     const int group = call.params.getInt(LandGroup);
     const content::Record rules = call.tables["B_C6_CityType"].find(group);
     require(group >= 0 && group < kLandGroups && rules, kNoSuchGroup);
     const std::vector<int> types = dungeonsOfGroup(call.tables, group);
     require(!types.empty(), kNoSuchGroup);
+    require(isSixthLandOpen(call.tables, call.now), kClosedToday);
     require(
         std::ranges::none_of(types, [&](int type) { return findBy(kingdom.sixthLand, &SixthLandDungeon::type, type); }),
         kAlreadyOpen);

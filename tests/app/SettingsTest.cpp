@@ -60,7 +60,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::PresentCount, 5},
     {Setting::HelpBonusPercent, 10},
     {Setting::RankingPageSize, 20},
-    {Setting::SixthLandOpenDayFirst, kAbsent},
+    {Setting::SixthLandOpenDayFirst, 1},
     {Setting::ManagerSlotJewelCost, 100},
     {Setting::BattleScoreDivisor, 10},
     {Setting::CreateAllianceGoldCost, 2000},
@@ -166,7 +166,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::LandCarouselCount, 5},
     {Setting::MonsterRegen, 1},
     {Setting::MonsterRegenWarning, 1800},
-    {Setting::SixthLandUnlocked, 0},
+    {Setting::SixthLandUnlocked, 1},
     {Setting::TargetListSharePercent, 20},
     {Setting::TowerNotifications, 60},
     {Setting::DragonLandCityType, 4},
@@ -194,7 +194,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::CompetitionItemLimit2, kAbsent},
     {Setting::SpecialOfferWarning, 600},
     {Setting::SixthLandView, 1},
-    {Setting::SixthLandNoticePeriod, kAbsent},
+    {Setting::SixthLandNoticePeriod, 86400},
     {Setting::AttackerMemory2, 30},
     {Setting::CityDungeonInfo, 1},
     {Setting::AbsenceReminderDelay, 259200},
@@ -214,6 +214,9 @@ TEST(Settings, ThePracticeRealmSendsWhatTheListSays) {
     game.play("enter-city");
     for (const auto& [id, value] : kSent)
         EXPECT_EQ(settingOrMinus1(id), value) << "setting " << static_cast<int>(id);
+    // The days of the week after Sunday, which the list does not name.
+    for (int day = 1; day < 7; ++day)
+        EXPECT_EQ(settingOrMinus1(Setting::SixthLandOpenDayFirst + day), 1) << "the isle opens on day " << day + 1;
 }
 
 TEST(Settings, TheListHoldsEverySettingThatTheGameReads) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "realm/Realm.h"
+#include "tests/support/RealmSettings.h"
 #include "tests/support/paths/TestPaths.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"

@@ -134,6 +134,26 @@ TEST_F(RealmSixthLand, ABattleLeavesItsReportWithTheAttacker) {
         << "a dungeon report is no city battle";
 }
 
+TEST_F(RealmSixthLand, OnADayOffItsWeekTheIsleOpensNoGroupAndFightsNoDungeon) {
+    constexpr int kGateInBattleMenu = 236;
+    constexpr int kOpenOnFriday = 95; // the realm's clock stands on a Friday
+    constexpr int kDay = 86'400;
+    changeSettings(world, {{kOpenOnFriday, 0}});
+    EXPECT_EQ(unlock(0).error(), 4);
+    EXPECT_EQ(shore(), nullptr);
+
+    now += kDay;
+    ASSERT_EQ(unlock(0).error(), 0) << "Saturday";
+    now += 6 * kDay;
+    const auto resources = player.city().resources;
+    EXPECT_EQ(attack({}).error(), 5) << "Friday again";
+    EXPECT_EQ(player.city().resources, resources) << "the dungeon's gold";
+    EXPECT_FALSE(isResting(*shore(), now));
+
+    changeSettings(world, {{kOpenOnFriday, 0}, {kGateInBattleMenu, 0}});
+    EXPECT_EQ(attack({}).error(), 0) << "an isle reached from the city box keeps no days";
+}
+
 TEST_F(RealmSixthLand, BeatingEveryFrontLineTakesTheDungeonToItsNextStage) {
     ASSERT_EQ(unlock(0).error(), 0);
     strengthen();

@@ -9,6 +9,7 @@
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
+#include "tests/support/Tables.h"
 
 #include <gmock/gmock.h>
 
@@ -37,23 +38,28 @@ UI_FullPopupBattle* landPage() {
     return popup && popup->getCurrentPage() == BattlePage::NewLands ? popup : nullptr;
 }
 
-TEST(NewLandPage, TheLastItemOfTheCarouselIsTheSixthLandAndTheOthersTheirOwnIndex) {
+TEST(NewLandPage, EachItemOfTheCarouselIsItsOwnLandUnlessTheIsleIsReachedFromTheLastOne) {
     const struct {
+        int isleInBattleMenu;
         int index;
         int land;
-    } cases[] = {{0, 0}, {1, 1}, {3, 3}, {4, kSixthLand}};
+    } cases[] = {{1, 0, 0}, {1, 3, 3}, {1, 4, 4}, {0, 0, 0}, {0, 3, 3}, {0, 4, kSixthLand}};
     HeadlessGame game;
     game.play("enter-city");
     for (const auto& each : cases) {
+        setSetting(Setting::SixthLandUnlocked, each.isleInBattleMenu);
         EXPECT_EQ(UI_FullPopupBattle::landOfCarouselIndex(each.index, kCarouselCount), each.land) << each.index;
         EXPECT_EQ(UI_FullPopupBattle::carouselIndexOfLand(each.land, kCarouselCount), each.index) << each.land;
     }
     EXPECT_EQ(UI_FullPopupBattle::carouselIndexOfLand(4, kCarouselCount), 0) << "a land that no item shows";
+    setSetting(Setting::SixthLandUnlocked, 1);
+    EXPECT_EQ(UI_FullPopupBattle::carouselIndexOfLand(kSixthLand, kCarouselCount), 0);
 }
 
 TEST(NewLandPage, OpensOnTheLandShownLastAndRemembersTheLandNotTheItem) {
     HeadlessGame game;
     game.play("enter-city");
+    setSetting(Setting::SixthLandUnlocked, 0); // the last item stands for the isle
     setPreferenceConfig(Preference::NewLand, kSixthLand);
     game.play("tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3");
     ASSERT_NE(landPage(), nullptr);

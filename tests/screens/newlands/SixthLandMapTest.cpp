@@ -10,9 +10,8 @@
 namespace {
 
 constexpr const char* kOpenIsle = R"(enter-city
-tap-picture ui_basic_infobox_coordinates
-wait 1
-tap "The Shrouded Isle"
+tap-picture ui_basic_menu_1D_battle
+tap-picture ui_basic_menu_2D_Island05
 wait 3
 tap "Unlock"
 wait 3
