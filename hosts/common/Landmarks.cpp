@@ -51,11 +51,15 @@ bool enterCity(ScriptedGame& game) {
     });
     game.wait(kSecondsToSettle);
 
-    // The advice that greets the player would take the first taps.
-    for (int notes = 0; arrived && g_GameScene->isAnimationHelp() && notes < kMostNotes; ++notes) {
+    // The advice that greets the player would take the first taps. A note put away ends the quest guide, which the
+    // city takes up again once it has looked at itself.
+    int notes = 0;
+    for (; arrived && g_GameScene->isAnimationHelp() && notes < kMostNotes; ++notes) {
         g_GameScene->hideAndNextCityStatus();
         game.wait(kSecondsBetweenNotes);
     }
+    if (notes > 0)
+        game.wait(kSecondsToSettle);
     return arrived;
 }
 
