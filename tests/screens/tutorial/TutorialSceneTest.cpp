@@ -45,7 +45,8 @@ TEST_F(TutorialScene, AResumeFromAStepThatIsNoResumePointClosesTheChapter) {
     }
 }
 
-// Saved at the 6th Land's gate and taken up in the city, the chapter points at Battle again, then at its New Lands.
+// Saved at the 6th Land's gate and taken up in the city, the chapter points at Battle again, then at the gate in
+// its column.
 TEST_F(TutorialScene, TheSixthLandsChapterTakenUpInTheCityLeadsToItsGateAgain) {
     g_GameScene->startNewTutorialWithStep(8900, 5);
     game.wait(0.5);
