@@ -161,9 +161,9 @@ void UI_MonsterInfoInMonsterMap::refreshWithDungeonInfo(int priority) {
         const IdOf<Resource> resource = jewel ? Resource::Jewel : Resource::Gold;
         auto* cost = UI_ProductionCostResource::allocUI_ProductionCostResource(
             resource, jewel ? jewelCost_ : dungeon.getInt(DungeonCol::Gold), {});
+        // The price stands just above the enter button.
         if (enter)
-            place(selected, cost, kAnchorBottom,
-                  {leftOf(enter) + widthOf(enter) / 2, bottomOf(enter) + heightOf(enter) / 2 + 4}, 2);
+            place(selected, cost, kAnchorBottom, {leftOf(enter) + widthOf(enter) / 2, topOf(enter) + 4}, 2);
         if (jewel)
             jewelCostWidget_ = cost;
         notEnoughResource_ = cost->isNotEnoughResource();

@@ -1,4 +1,6 @@
-// Where the dungeons stand on the monster map: a selected dungeon's buttons and price keep clear of its neighbours.
+// Where the dungeons stand on the monster map: a selected dungeon's buttons and price keep clear of its neighbours and
+// of each other, and every dungeon's level shows in the map's window as the page opens.
+#include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
@@ -124,5 +126,73 @@ TEST_P(DungeonInformation, LeavesTheSelectedDungeonsEnterButtonClear) {
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, DungeonInformation,
                          testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// The price of a selected dungeon stands above its enter button, not on it.
+TEST(DungeonMapLayout, ASelectedDungeonsPriceStandsAboveItsEnterButton) {
+    HeadlessGame game;
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\n"
+              "until \"Monster Dungeons\"\nwait 3");
+    int checked = 0;
+    for (const Node* node : g_CurrentScene->descendants()) {
+        const auto* frame = dynamic_cast<const UI_MonsterInfoInMonsterMap*>(node);
+        if (!frame)
+            continue;
+        const Node* price = nullptr;
+        for (const Node* part : frame->descendants())
+            if (dynamic_cast<const UI_ProductionCostResource*>(part))
+                price = part;
+        const Size size = frame->getFocusEnterDungeonButtonSize();
+        if (!price || size.width <= 0)
+            continue;
+        const Point top = frame->getFocusEnterDungeonButtonPosition();
+        const Rect enter{top.x - size.width / 2, top.y - size.height, size.width, size.height};
+        EXPECT_FALSE(price->worldBox().intersects(enter)) << "dungeon " << frame->getDungeonType();
+        EXPECT_GE(price->worldBox().y, enter.top()) << "dungeon " << frame->getDungeonType();
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// As the page opens, before the map has been dragged, every dungeon's level stands inside the map's window from top
+// to bottom, on either screen; across, the map is wider than its window and is dragged sideways.
+class DungeonLevels : public testing::TestWithParam<SurfaceSize> {};
+
+TEST_P(DungeonLevels, AreInsideTheMapsWindowAsThePageOpens) {
+    HeadlessGame game({.size = GetParam()});
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\n"
+              "until \"Monster Dungeons\"\nwait 3");
+    const UI_MonsterMapForBattle* map = nullptr;
+    for (Node* node : g_CurrentScene->descendants())
+        if (auto* found = dynamic_cast<UI_MonsterMapForBattle*>(node))
+            map = found;
+    ASSERT_TRUE(map && map->parent());
+    const Rect window = map->parent()->toWorldTransform().apply(map->getClippingRegion());
+    int checked = 0;
+    for (const Node* node : map->descendants()) {
+        const auto* frame = dynamic_cast<const UI_MonsterInfoInMonsterMap*>(node);
+        if (!frame)
+            continue;
+        for (const Node* part : frame->descendants()) {
+            const auto* level = dynamic_cast<const AtlasLabel*>(part);
+            bool shown = level != nullptr;
+            for (const Node* up = part; shown && up != frame; up = up->parent())
+                shown = up->isVisible();
+            if (!shown)
+                continue;
+            const Rect box = level->worldBox();
+            EXPECT_LE(box.top(), window.top()) << "dungeon " << frame->getDungeonType();
+            EXPECT_GE(box.y, window.y) << "dungeon " << frame->getDungeonType();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 8);
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, DungeonLevels, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}),
+                         [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
