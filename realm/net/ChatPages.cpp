@@ -7,6 +7,7 @@
 #include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Rivals.h"
 #include "wire/Base64.h"
 #include "wire/Row.h"
 
@@ -351,27 +352,59 @@ const City* capitalOf(const Kingdom& kingdom) {
     return findBy(kingdom.cities, &City::type, 0);
 }
 
-// Now and then a rival of the room says one of the realm's lines.
-void letRivalsTalk(Realm& realm, ChatRoom& room, const std::vector<const Kingdom*>& rivals, bool world) {
+// A language's bit in the world chat's language filter.
+int languageBit(int language) {
+    return 1 << language;
+}
+
+// The language that a rival speaks: the languages of the realm's lines are dealt out to a zone's rivals in turn, so
+// that each is spoken by some of them.
+int languageOf(const Kingdom& rival, const std::vector<int>& spoken) {
+    return spoken[static_cast<std::size_t>(placeInZone(rival.id)) % spoken.size()];
+}
+
+// Now and then a rival of the room says one of the realm's lines, in a language that the reader reads where the lines
+// have one, and in the language that the rival speaks.
+void letRivalsTalk(Realm& realm, ChatRoom& room, const std::vector<const Kingdom*>& rivals, int readerLanguages,
+                   bool world) {
     const Time now = realm.now();
     if (rivals.empty() || !realm.tables.contains("R_ChatLine") || now - room.rivalsSpoke < kRivalsTalkEvery)
         return;
     const Rows lines(realm.tables["R_ChatLine"].rows());
     if (lines.size() == 0)
         return;
+    std::vector<int> spoken;
+    std::vector<Row> read;
+    for (Row line : lines) {
+        const int language = std::clamp(line.getInt(1), 0, kLanguages - 1);
+        if (std::ranges::find(spoken, language) == spoken.end())
+            spoken.push_back(language);
+        if ((readerLanguages & languageBit(language)) != 0)
+            read.push_back(line);
+    }
+    std::ranges::sort(spoken);
+    if (read.empty())
+        read.assign(lines.begin(), lines.end());
     room.rivalsSpoke = now;
     const auto draw = static_cast<std::size_t>(room.owner) * 7919 + static_cast<std::size_t>(room.posts.size()) +
                       static_cast<std::size_t>(realm.world.chat.lastId);
-    const Kingdom& rival = *rivals[draw % rivals.size()];
+    const Row line = read[draw % read.size()];
+    const int language = std::clamp(line.getInt(1), 0, kLanguages - 1);
+    std::vector<const Kingdom*> speakers;
+    std::ranges::copy_if(rivals, std::back_inserter(speakers),
+                         [&](const Kingdom* rival) { return languageOf(*rival, spoken) == language; });
+    if (speakers.empty())
+        speakers = rivals;
+    const Kingdom& rival = *speakers[draw % speakers.size()];
     const City* capital = capitalOf(rival);
     ChatPost post{.kingdom = rival.id,
                   .capital = capital ? capital->id : 0,
                   .kingdomType = rival.type,
                   .name = rival.name,
-                  .text = lines[static_cast<int>(draw % static_cast<std::size_t>(lines.size()))].getUtfString(1),
+                  .text = line.getUtfString(2),
                   .kind = kMessage,
                   .alliance = allianceIdOf(realm.world, rival.id),
-                  .languages = world ? 1 : 0};
+                  .languages = world ? languageBit(language) : 0};
     addPost(realm, room, std::move(post));
 }
 
@@ -409,7 +442,7 @@ public:
         else if (page == "deleteChat.php")
             erase(room);
         else
-            letRivalsTalk(realm_, room, rivalsOfAlliance(realm_.world, *poster_.alliance), false);
+            letRivalsTalk(realm_, room, rivalsOfAlliance(realm_.world, *poster_.alliance), kEveryLanguage, false);
         return read(room);
     }
 
@@ -551,7 +584,8 @@ public:
         if (page == "writeWChat.php")
             write(room);
         else
-            letRivalsTalk(realm_, room, rivalsOfZone(realm_.world, poster_.zone), true);
+            letRivalsTalk(realm_, room, rivalsOfZone(realm_.world, poster_.zone),
+                          static_cast<int>(request_.numberOr("ChatLangType", kEveryLanguage)), true);
         return read(room);
     }
 

@@ -255,6 +255,10 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
     }
 }
 
+int placeInZone(Id rivalId) {
+    return static_cast<int>((rivalId - kFirstRivalId) % kZoneSpan / kKingdomSpan);
+}
+
 bool isRival(const World& world, Id kingdomId) {
     return rivalNote(world, kingdomId) != nullptr;
 }

@@ -17,5 +17,7 @@ void regrowRivals(World& world, const Tables& tables, Time now);
 bool isRival(const World& world, Id kingdomId);
 Kingdom* findRival(World& world, Id kingdomId);
 const RivalNote* rivalNote(const World& world, Id kingdomId);
+// Where a rival stands among its zone's rivals, in the order they were grown: 0 for the first.
+int placeInZone(Id rivalId);
 
 } // namespace realm

@@ -5,7 +5,9 @@
 #include <cJSON.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -79,12 +81,13 @@ protected:
         return {};
     }
 
-    std::string worldRequest(const Client& client) const {
+    // Of the world chat in the languages of that filter, English alone by default.
+    std::string worldRequest(const Client& client, int languages = 1) const {
         return json({{"TrnID", "1"},
                      {"LastID", "0"},
                      {"MaxChatListCount", "100"},
                      {"ZoneID", "1"},
-                     {"ChatLangType", "1"},
+                     {"ChatLangType", std::to_string(languages)},
                      {"MaxNoticeListCount", "3"},
                      {"NoticeLangType", "0"},
                      {"ChatToken", tokenOf(client)}});
@@ -293,6 +296,33 @@ TEST_F(RealmChatPages, RivalsOfTheZoneSpeakInItsWorldChat) {
     const cJSON* row = cJSON_GetObjectItem(root.get(), "r1");
     const Id speaker = std::stoll(cJSON_GetObjectItem(row, "CountryID")->valuestring);
     EXPECT_NE(findBy(realm.world.rivals, &Kingdom::id, speaker), nullptr);
+}
+
+// A reader of any language finds the rivals talking in it: the line is one of the realm's in a language of the
+// reader's filter, and bears that language. Each rival keeps to one language.
+TEST_F(RealmChatPages, RivalsSpeakTheReadersLanguage) {
+    const Rows lines(realm.tables["R_ChatLine"].rows());
+    std::map<Id, int> spokenBy;
+    const struct {
+        int filter;
+        std::set<int> languages;
+    } cases[] = {{1, {0}}, {2, {1}}, {4, {2}}, {1 << 9, {9}}, {2 | 4, {1, 2}}, {2, {1}}, {4, {2}}, {2 | 4, {1, 2}}};
+    for (const auto& [filter, languages] : cases) {
+        now += 60 * 60;
+        const auto root = post("readWChat.php", worldRequest(first, filter)).world();
+        const cJSON* row = cJSON_GetObjectItem(root.get(), "r1");
+        ASSERT_NE(row, nullptr) << "filter " << filter;
+        const std::string text = fromBase64(cJSON_GetObjectItem(row, "ChatMsg")->valuestring);
+        const int bit = std::stoi(cJSON_GetObjectItem(row, "WriteLangType")->valuestring);
+        const Id speaker = std::stoll(cJSON_GetObjectItem(row, "CountryID")->valuestring);
+        ASSERT_NE(findBy(realm.world.rivals, &Kingdom::id, speaker), nullptr);
+        const auto line = std::ranges::find_if(lines, [&](Row r) { return r.getUtfString(2) == text; });
+        ASSERT_NE(line, lines.end()) << text;
+        const int language = (*line).getInt(1);
+        EXPECT_TRUE(languages.contains(language)) << "filter " << filter << ": " << text;
+        EXPECT_EQ(bit, 1 << language) << text;
+        EXPECT_EQ(spokenBy.try_emplace(speaker, language).first->second, language) << "rival " << speaker;
+    }
 }
 
 TEST_F(RealmChatPages, NamesThatHoldQuotesStayData) {
