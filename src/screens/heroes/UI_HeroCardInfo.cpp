@@ -148,10 +148,10 @@ void UI_HeroCardInfo::setPage(OM_CommonHeroInfo* hero, int equipCollection, doub
         return;
     }
     addRecruitMarks();
+    addName(replay_ ? std::string() : hero->getName());
+    // The naming card of a hire shows its portrait, marks and name plate only: its stats stand beside it.
     if (mode_ == HeroCardMode::Naming)
         return;
-
-    addName(replay_ ? std::string() : hero->getName());
     if (mode_ == HeroCardMode::Manage && g_Country) {
         cityHero_ = hero->hero;
         const OM_Country* country =

@@ -1,9 +1,11 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "model/heroes/OM_CommonHeroInfo.h"
 #include "scene/GameScene.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,39 @@ TEST_P(HireReveal, TheGrownCardItsPlateAndItsMarkStayInsideTheWindow) {
     EXPECT_TRUE(card);
     // The card, the plate, its text and the grade mark.
     EXPECT_GE(shown, 4);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The card beside the hire question carries the offered hero's name on its plate, inside the card's top edge.
+TEST_P(HireReveal, TheConfirmationsCardNamesTheHeroOnItsPlate) {
+    game.play(R"(enter-city
+                 tap-building 8
+                 until tButtonTextHire
+                 tap tButtonTextHire
+                 until tTitleText_Recruit_NormalHero
+                 tap tButtonTextHire
+                 until tTitleTextHire)");
+    const UI_HeroCardInfo* card = nullptr;
+    for (Node* node : g_CurrentScene->descendants())
+        if (auto* found = dynamic_cast<UI_HeroCardInfo*>(node); found && found->getMode() == HeroCardMode::Naming)
+            card = found;
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->getHeroInfo(), nullptr);
+    const std::string name = card->getHeroInfo()->getName();
+    ASSERT_FALSE(name.empty());
+
+    const Rect face = card->worldBox();
+    const ExLabelTTF* plate = nullptr;
+    for (Node* node : card->descendants())
+        if (auto* label = dynamic_cast<const ExLabelTTF*>(node);
+            label && label->isVisibleInTree() && label->text() == name)
+            plate = label;
+    ASSERT_NE(plate, nullptr);
+    const Rect box = plate->worldBox();
+    EXPECT_GE(box.x, face.x);
+    EXPECT_LE(box.right(), face.right());
+    EXPECT_LE(box.top(), face.top());
+    EXPECT_GE(box.y, face.top() - face.height / 5);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
