@@ -19,11 +19,12 @@ constexpr float kPhoneTopGap = 36;
 // The close button's centre, in from the title bar's top-right corner.
 constexpr Point kCloseButtonInset{18, 22};
 
-// A button on a corner of the frame would hang over the edge of the narrowest windows.
-void keepInWindow(Node* button) {
+// A button on a corner of the frame would hang over the edge of the narrowest windows. Returns how far it moved.
+float keepInWindow(Node* button) {
     const Rect box = button->worldBox();
     const float x = std::min(std::max(box.x, 0.0f), windowSize().width - box.width);
     button->setPositionX(button->position().x + x - box.x);
+    return x - box.x;
 }
 
 } // namespace
@@ -73,10 +74,12 @@ void UI_FullPopup::addGuideButton() {
     UI_Button* button = UI_Common::addButton(titleBar_, "btn_infoguide", {this, &UI_FullPopup::selectorShowGuideList},
                                              kAnchorCentre, {12, titleBar_->contentHeight() - 22},
                                              {.priority = TouchPriority::PopupButton, .normalAlwaysOn = true});
-    keepInWindow(button);
+    const float moved = keepInWindow(button);
     if (g_nCurrentNewGuideOpenCount < 1 || g_bNewTutorial)
         button->setVisible(false);
-    else if (g_nPrevNewGuideOpenCount < g_nCurrentNewGuideOpenCount)
+    else if (moved > 0)
+        titleBar_->moveLeftColumn(moved);
+    if (button->isVisible() && g_nPrevNewGuideOpenCount < g_nCurrentNewGuideOpenCount)
         startFocusBlink(button->getMenuItemSprite()->normalImage());
 }
 

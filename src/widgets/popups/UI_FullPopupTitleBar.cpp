@@ -59,6 +59,7 @@ UI_FullPopupTitleBar* UI_FullPopupTitleBar::allocUI_FullPopupTitleBar(std::strin
 void UI_FullPopupTitleBar::initUI_FullPopupTitleBar(std::string_view title, MenuHandler help, float width,
                                                     bool showHelp) {
     setContentSize({width, kBarHeight});
+    leftAlignX_ = kMargin;
     rightAlignX_ = width - kMargin;
     addTitleBarContentWidth(kCloseButtonRoom);
 
@@ -97,10 +98,6 @@ UI_Button* UI_FullPopupTitleBar::addRightColumnButton(std::string_view picture, 
         UI_Common::addButtonForMainMenu(this, picture, std::move(handler), kAnchorTopRight, nextButtonCorner());
     addTitleBarContentWidth(widthOf(button));
     return button;
-}
-
-float UI_FullPopupTitleBar::getButtonX_LeftAlign() const {
-    return kMargin;
 }
 
 float UI_FullPopupTitleBar::getButtonTY() const {
@@ -206,7 +203,7 @@ void UI_FullPopupTitleBar::addDungeonEquipBonusButton() {
 
 void UI_FullPopupTitleBar::addDungeonSpeedupBuffButton() {
     speedupButton_ = UI_Common::addButton(this, kSpeedupOff, {this, &UI_FullPopupTitleBar::showUseSpeedupBuffItem},
-                                          kAnchorTopLeft, {kMargin, getButtonTY() + 4}, {.tag = kNoTag});
+                                          kAnchorTopLeft, {leftAlignX_, getButtonTY() + 4}, {.tag = kNoTag});
     speedupTimeNode_ =
         place(this, UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", 120, kMirrored),
               kAnchorLeft, {rightOf(speedupButton_), buttonCenterY_});

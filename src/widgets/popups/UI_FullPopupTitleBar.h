@@ -32,7 +32,9 @@ public:
     void addTitleBarContentWidth(float width);
     // The next button of the right column, with the room it takes reserved.
     UI_Button* addRightColumnButton(std::string_view picture, MenuHandler handler);
-    float getButtonX_LeftAlign() const;
+    float getButtonX_LeftAlign() const { return leftAlignX_; }
+    // A corner button pushed inward to stay in the window pushes the left column with it.
+    void moveLeftColumn(float by) { leftAlignX_ += by; }
     float getButtonX_RightAlign() const { return rightAlignX_; }
     float getButtonX_RightAlignOrigin() const { return rightAlignOriginX_; }
     float getButtonCY() const { return buttonCenterY_; }
@@ -64,6 +66,7 @@ private:
     void showUseSpeedupBuffItem();
 
     Weak<Node> titleLabel_;
+    float leftAlignX_ = 0;
     float rightAlignX_ = 0;
     float rightAlignOriginX_ = 0;
     float buttonCenterY_ = 0;

@@ -1,6 +1,8 @@
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "scene/GameScene.h"
+#include "scene/ScreenModes.h"
 #include "screens/city/menus/UI_Menu_MyCity.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/hud/UILayer.h"
@@ -8,7 +10,9 @@
 #include "tables/Catalogues.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_FullPopup.h"
+#include "widgets/popups/UI_FullPopupTitleBar.h"
 #include "widgets/scrolling/ScrollList.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
 
@@ -110,6 +114,45 @@ TEST_P(FullPopupLayout, TheHeroSynthesisFitsAboveTheMainMenu) {
             ++buttons;
         }
     EXPECT_GT(buttons, 0);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The guide button keeps its corner inside the window, and what the title bar lines up from the left starts clear of
+// it: the options' version, the market's status, the kingdom's buttons.
+TEST_P(FullPopupLayout, TheTitleBarsLeftColumnStartsClearOfTheGuideButton) {
+    game.play("enter-city");
+    const Opened popups[] = {
+        {"options", [] { hud().showFullPopupOption(OptionMode::FromKingdom); }},
+        {"kingdom", [] { hud().showFullPopupKingdomInformation(); }},
+        {"market of equipment", [] { hud().showFullPopupMarketTrade(MarketPage::Equipment); }},
+    };
+    for (const Opened& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(0.3);
+        const UI_FullPopup* held = hud().getUIFullPopup();
+        ASSERT_NE(held, nullptr);
+        const UI_FullPopupTitleBar* bar = held->titleBar();
+        ASSERT_NE(bar, nullptr);
+
+        const Sprite* guide = nullptr;
+        for (const Node* node : bar->descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->pictureName() == "btn_infoguide.png" && sprite->isVisibleInTree())
+                guide = sprite;
+        ASSERT_NE(guide, nullptr);
+        const Rect button = guide->worldBox();
+        EXPECT_GE(button.x, 0);
+        EXPECT_LT(button.right(), bar->toWorld({bar->getButtonX_LeftAlign(), 0}).x);
+        for (const Node* node : bar->descendants())
+            if (const auto* label = dynamic_cast<const ExLabelTTF*>(node); label && label->isVisibleInTree()) {
+                SCOPED_TRACE(label->text());
+                EXPECT_FALSE(label->worldBox().intersects(button));
+            }
+
+        g_GameScene->selectorHome(false);
+        game.wait(0.3);
+    }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
