@@ -180,7 +180,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::DispatchChecks, 1},
     {Setting::FacebookPush, kAbsent},
     {Setting::FacebookGiftsPerDay, 3},
-    {Setting::FacebookSuggestScore, kAbsent},
+    {Setting::FacebookSuggestScore, 500},
     {Setting::HeroRenameJewelCost, 10},
     {Setting::SynthesisExtraItemPercent, 50},
     {Setting::DetailedLevelUp, 1},
