@@ -5,6 +5,7 @@
 #include "realm/Costs.h"
 #include "realm/Equipment.h"
 #include "realm/Rows.h"
+#include "realm/rules/Rewards.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
@@ -161,6 +162,11 @@ bool hasRoomFor(const Call& call, int resourceType, std::int64_t amount) {
     if (call.tables.setting(kPerResourceStorageSetting) <= 0)
         return true;
     return call.city().resources[resourceType] + amount <= storageFor(call, resourceType);
+}
+
+// What a sale fetched is paid as any reward is: a count that would pass the largest the game holds stops there.
+void payProceeds(const Call& call, RewardKind kind, int id, int amount) {
+    credit(call.kingdom(), call.city(), {static_cast<int>(kind), id, amount});
 }
 
 void requireFitsInAnInt(std::int64_t value) {
@@ -497,7 +503,7 @@ SFSDataWrapper collectResources(const Call& call) {
     const auto sale = saleIn(call, city.sales.resources);
     require(sale->sold);
     require(hasRoomFor(call, resource::Gold, sale->price));
-    city.resources[resource::Gold] += sale->price;
+    payProceeds(call, RewardKind::Resource, resource::Gold, sale->price);
     city.sales.resources.erase(sale);
     return resourceSlotsAnswer(call);
 }
@@ -584,9 +590,9 @@ SFSDataWrapper collectEquipment(const Call& call) {
     require(sale->sold);
     if (sale->costItem == -1) {
         require(hasRoomFor(call, resource::Gold, sale->price));
-        city.resources[resource::Gold] += sale->price;
+        payProceeds(call, RewardKind::Resource, resource::Gold, sale->price);
     } else {
-        call.kingdom().items[sale->costItem] += sale->price;
+        payProceeds(call, RewardKind::Item, sale->costItem, sale->price);
     }
     city.sales.equipment.erase(sale);
     return equipmentSlotsAnswer(call, resourceRows(city));

@@ -155,6 +155,30 @@ TEST(MarketRealm, ResourcesOnSaleAreReckonedSoldByTheBuyerAndCollected) {
     EXPECT_TRUE(market.player.city().sales.resources.empty());
 }
 
+TEST(MarketRealm, WhatASaleFetchedStopsAtTheLargestCountTheGameHolds) {
+    constexpr int kPrice = 1000;
+    const struct {
+        const char* command;
+        int costItem; // -1: gold
+    } cases[] = {{"market.collect.res", -1}, {"market.collect.equip", -1}, {"market.collect.equip", kAppraisersLens}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.command) + " paid in " + std::to_string(each.costItem));
+        Market market;
+        changeSettings(market.world, {{kPerResourceStorageSetting, 0}}); // gold without a warehouse's limit
+        City& city = market.player.city();
+        if (std::string_view(each.command) == "market.collect.res")
+            city.sales.resources.push_back(
+                {.id = 1, .type = resource::Wood, .quantity = 100, .price = kPrice, .sold = true});
+        else
+            city.sales.equipment.push_back(
+                {.id = 1, .piece = market.inventoryPiece(), .price = kPrice, .costItem = each.costItem, .sold = true});
+        int& held = each.costItem == -1 ? city.resources[resource::Gold] : market.player.kingdom().items[each.costItem];
+        held = INT_MAX - kPrice / 2;
+        ASSERT_EQ(market.player.sendForCity(each.command, {Int(0)}).error(), 0);
+        EXPECT_EQ(held, INT_MAX);
+    }
+}
+
 TEST(MarketRealm, PiecesOnSaleInGoldLeaveTheCityAndComeBackOnCancel) {
     Market market;
     Piece& piece = market.inventoryPiece();
