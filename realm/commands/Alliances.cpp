@@ -44,20 +44,6 @@ Alliance& allianceOfZone(const Call& call, const Kingdom& kingdom, Id allianceId
     return *alliance;
 }
 
-// The alliances of the kingdom's zone, the first in rank first.
-std::vector<const Alliance*> rankedAlliances(const Call& call, int zone) {
-    const std::unordered_map<Id, int> ranks = ranksOf(call.realm.world);
-    std::vector<std::pair<int, const Alliance*>> ranked;
-    for (const Alliance& alliance : call.realm.world.allianceBook.alliances)
-        if (alliance.zone == zone)
-            ranked.emplace_back(ranks.at(alliance.id), &alliance);
-    std::ranges::sort(ranked, {}, &std::pair<int, const Alliance*>::first);
-    std::vector<const Alliance*> alliances;
-    for (const auto& entry : ranked)
-        alliances.push_back(entry.second);
-    return alliances;
-}
-
 bool isFull(const Call& call, const Alliance& alliance) {
     return static_cast<int>(alliance.members.size()) >= setting(call, kMemberLimit);
 }
@@ -105,7 +91,7 @@ SFSDataWrapper allianceList(const Call& call) {
     const int pageSize = setting(call, kListPageSize);
     const int page = call.params.getInt(2);
     require(pageSize > 0 && call.params.getInt(1) == pageSize && page >= 1);
-    const std::vector<const Alliance*> alliances = rankedAlliances(call, kingdom.zone);
+    const std::vector<const Alliance*> alliances = rankedAlliances(call.realm.world, kingdom.zone);
     SFSArray rows;
     for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize;
          at < alliances.size() && rows.size() < pageSize; ++at)
@@ -119,7 +105,7 @@ SFSDataWrapper allianceSearch(const Call& call) {
     const std::string part = cleanedText(call.params.getUtfString(1));
     require(std::ssize(part) >= setting(call, kMinNameBytes) && std::ssize(part) <= setting(call, kMaxNameBytes));
     SFSArray rows;
-    const std::vector<const Alliance*> alliances = rankedAlliances(call, kingdom.zone);
+    const std::vector<const Alliance*> alliances = rankedAlliances(call.realm.world, kingdom.zone);
     for (std::size_t at = 0; at < alliances.size(); ++at)
         if (folded(alliances[at]->name).find(folded(part)) != std::string::npos)
             rows.add(allianceRow(call.realm.world, *alliances[at], static_cast<int>(at) + 1));

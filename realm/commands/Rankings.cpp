@@ -51,16 +51,6 @@ const Drawings::KingdomRanking& rankedKingdoms(const Call& call) {
     return ranking;
 }
 
-// Every alliance's place in its zone, drawn up as the kingdoms' ranking is.
-const std::unordered_map<Id, int>& allianceRanks(const World& world) {
-    Drawings& drawings = const_cast<World&>(world).drawings;
-    if (drawings.allianceRanksDrawnAt != drawings.changes) {
-        drawings.allianceRanks = ranksOf(world);
-        drawings.allianceRanksDrawnAt = drawings.changes;
-    }
-    return drawings.allianceRanks;
-}
-
 SFSArray rankedRow(const World& world, const std::unordered_map<Id, int>& allianceRanks, const Kingdom& kingdom,
                    int rank) {
     const Alliance* alliance = allianceOf(world, kingdom.id);
@@ -81,7 +71,7 @@ SFSDataWrapper kingdomRanking(const Call& call) {
     regrowRivals(call.realm.world, call.tables, call.now);
     const Drawings::KingdomRanking& ranking = rankedKingdoms(call);
     const World& world = call.realm.world;
-    const std::unordered_map<Id, int>& ranks = allianceRanks(world);
+    const std::unordered_map<Id, int>& ranks = drawnRanksOf(world);
     SFSArray rows;
     for (int place = 1; place <= std::min<int>(kKingdomsShown, std::ssize(ranking.order)); ++place)
         if (const Kingdom* kingdom = findKingdom(world, ranking.order[place - 1]))
@@ -102,16 +92,12 @@ SFSDataWrapper allianceRanking(const Call& call) {
     const int page = call.params.getInt(Page);
     require(pageSize > 0 && call.params.getInt(PageSize) == pageSize && page >= 1);
     const World& world = call.realm.world;
-    const std::unordered_map<Id, int>& ranks = allianceRanks(world);
-    std::vector<std::pair<int, const Alliance*>> ranked;
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        if (alliance.zone == kingdom.zone)
-            ranked.emplace_back(ranks.at(alliance.id), &alliance);
-    std::ranges::sort(ranked, {}, &std::pair<int, const Alliance*>::first);
+    const std::unordered_map<Id, int>& ranks = drawnRanksOf(world);
+    const std::vector<const Alliance*> ranked = rankedAlliances(world, kingdom.zone);
     SFSArray rows;
     for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize; at < ranked.size() && rows.size() < pageSize;
          ++at)
-        rows.add(allianceRow(world, *ranked[at].second, ranked[at].first));
+        rows.add(allianceRow(world, *ranked[at], static_cast<int>(at) + 1));
     const Alliance* own = allianceOf(world, kingdom.id);
     return bodyOf(std::move(rows), Int(static_cast<int>(ranked.size())),
                   own ? SFSDataWrapper(allianceRow(world, *own, ranks.at(own->id))) : Null(),

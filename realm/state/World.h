@@ -338,7 +338,8 @@ struct Drawings {
     std::uint64_t changes = 0;
     std::map<int, KingdomRanking> kingdomRankings; // by zone
     std::uint64_t allianceRanksDrawnAt = kNever;
-    std::unordered_map<Id, int> allianceRanks; // every alliance's place in its zone, from 1
+    std::unordered_map<Id, int> allianceRanks;     // every alliance's place in its zone, from 1
+    std::map<int, std::vector<Id>> allianceOrders; // by zone: its alliances, the first first
 
     bool operator==(const Drawings&) const { return true; }
 };

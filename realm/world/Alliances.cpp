@@ -209,4 +209,45 @@ std::unordered_map<Id, int> ranksOf(const World& world) {
     return ranks;
 }
 
+namespace {
+
+const Drawings& drawnAlliances(const World& world) {
+    Drawings& drawings = const_cast<World&>(world).drawings;
+    if (drawings.allianceRanksDrawnAt == drawings.changes)
+        return drawings;
+    drawings.allianceRanks = ranksOf(world);
+    drawings.allianceOrders.clear();
+    for (const Alliance& alliance : world.allianceBook.alliances) {
+        const auto rank = static_cast<std::size_t>(drawings.allianceRanks.at(alliance.id));
+        std::vector<Id>& order = drawings.allianceOrders[alliance.zone];
+        order.resize(std::max(order.size(), rank));
+        order[rank - 1] = alliance.id;
+    }
+    drawings.allianceRanksDrawnAt = drawings.changes;
+    return drawings;
+}
+
+} // namespace
+
+const std::unordered_map<Id, int>& drawnRanksOf(const World& world) {
+    return drawnAlliances(world).allianceRanks;
+}
+
+std::vector<const Alliance*> rankedAlliances(const World& world, int zone) {
+    const Drawings& drawings = drawnAlliances(world);
+    const auto order = drawings.allianceOrders.find(zone);
+    if (order == drawings.allianceOrders.end())
+        return {};
+    std::unordered_map<Id, const Alliance*> byId;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        if (alliance.zone == zone)
+            byId.emplace(alliance.id, &alliance);
+    std::vector<const Alliance*> alliances;
+    alliances.reserve(order->second.size());
+    for (const Id id : order->second)
+        if (const auto found = byId.find(id); found != byId.end())
+            alliances.push_back(found->second);
+    return alliances;
+}
+
 } // namespace realm

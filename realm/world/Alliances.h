@@ -35,5 +35,9 @@ int pointsOf(const World& world, const Alliance& alliance);
 int rankOf(const World& world, const Alliance& alliance);
 // Every alliance's rank at once, by id, for a list in their order.
 std::unordered_map<Id, int> ranksOf(const World& world);
+// The same ranks, drawn up once for each change of the world, so that the requests in between only read them.
+const std::unordered_map<Id, int>& drawnRanksOf(const World& world);
+// The zone's alliances, the first in rank first, from that drawing.
+std::vector<const Alliance*> rankedAlliances(const World& world, int zone);
 
 } // namespace realm

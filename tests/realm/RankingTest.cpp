@@ -1,6 +1,9 @@
+#include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -119,3 +122,36 @@ TEST_F(RealmRankings, TheKingdomRankingIsDrawnOnceAndDrawnAgainAfterAChange) {
 }
 
 } // namespace
+
+// The alliance list reads the ranking drawn up for the world as it is, and the order follows a change at once.
+TEST_F(RealmRankings, TheAllianceListReadsTheDrawnRankingAndFollowsAChangeAtOnce) {
+    const int size = realm.tables.setting(71);
+    const auto listed = [&] {
+        const Reply reply = player.send("guild.info.list", {Long(player.kingdomId), Int(size), Int(1)});
+        EXPECT_EQ(reply.error(), 0);
+        std::vector<Id> ids;
+        const Rows rows = reply.body().getRows(1);
+        for (int at = 0; at < rows.size(); ++at)
+            ids.push_back(rows[at].getLong(0));
+        return ids;
+    };
+    const std::vector<Id> before = listed();
+    ASSERT_GE(before.size(), 2);
+    const std::uint64_t drawnAt = realm.world.drawings.allianceRanksDrawnAt;
+    ASSERT_NE(drawnAt, Drawings::kNever) << "the list is drawn from the ranking";
+    for (int request = 0; request < 5; ++request)
+        ASSERT_EQ(listed(), before);
+    EXPECT_EQ(realm.world.drawings.allianceRanksDrawnAt, drawnAt) << "lists that change nothing read the drawing";
+
+    // The last alliance's member wins medals enough to lead the zone.
+    const Alliance* last = findAlliance(realm.world, before.back());
+    ASSERT_TRUE(last && !last->members.empty());
+    Kingdom* member = findKingdom(realm.world, last->members.front().kingdom);
+    ASSERT_TRUE(member);
+    member->warMedals = 1'000'000;
+    const std::vector<Id> after = listed();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.front(), before.back());
+    EXPECT_TRUE(std::equal(after.begin() + 1, after.end(), before.begin())) << "the others keep their order";
+    EXPECT_NE(realm.world.drawings.allianceRanksDrawnAt, drawnAt) << "drawn again after the change";
+}
