@@ -11,6 +11,8 @@ constexpr std::array kHumanHomes{4, 5, 6, 81, 82, 91, 103};
 constexpr std::array kMonsterHomes{27, 83, 84, 92, 104};
 constexpr std::array kGoldVaults{300, 301};
 constexpr std::array kBedDecorations{85, 86, 93};
+constexpr std::array kSharedStorage{10, 79, 80, 90, 102}; // the warehouse and its decorations
+constexpr int kSharedStorageBaseSetting = 13;
 constexpr int kHospitalBeds = 1; // the hospital's ability that counts its beds
 
 int totalAbility(const Tables& tables, const City& city, std::span<const int> types) {
@@ -71,6 +73,10 @@ int storageOf(const Tables& tables, const City& city, StorageGroup group) {
             capacity += capacityAt(building.level);
     const int vaults = group == StorageGroup::Gold ? totalAbility(tables, city, kGoldVaults) : 0;
     return vaults + (capacity > 0 ? capacity : capacityAt(0));
+}
+
+int sharedStorageOf(const Tables& tables, const City& city) {
+    return tables.setting(kSharedStorageBaseSetting) + totalAbility(tables, city, kSharedStorage);
 }
 
 Supply supplyCapacity(const Tables& tables, const City& city) {

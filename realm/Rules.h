@@ -62,6 +62,9 @@ int heroLimit(const Tables& tables, const City& city);
 // setting 194, when that is above 1.
 bool castleLetsGo(const Tables& tables, const City& city);
 int storageOf(const Tables& tables, const City& city, StorageGroup group);
+// The one warehouse for every resource, while storage is not kept per resource: the tables' base and what the
+// warehouse and its decorations add.
+int sharedStorageOf(const Tables& tables, const City& city);
 bool isMonster(const Tables& tables, int soldierType);
 Supply supplyCapacity(const Tables& tables, const City& city);
 // The soldiers at home, those in the heroes' troops and those in the slots of the training buildings.

@@ -154,12 +154,20 @@ void sellWhatTheBuyerTakes(const Call& call) {
     std::ranges::for_each(city.sales.equipment, take);
 }
 
-int storageFor(const Call& call, int resourceType) {
-    return storageOf(call.tables, call.city(), storageGroupOf(resourceType));
+bool storesPerResource(const Call& call) {
+    return call.tables.setting(kPerResourceStorageSetting) > 0;
 }
 
+// What the city's warehouse holds of a resource: its own group's share, or the one warehouse for all but gold.
+std::int64_t storageFor(const Call& call, int resourceType) {
+    if (storesPerResource(call))
+        return storageOf(call.tables, call.city(), storageGroupOf(resourceType));
+    return resourceType == resource::Gold ? std::numeric_limits<int>::max() : sharedStorageOf(call.tables, call.city());
+}
+
+// Gold is never too much for the one warehouse; the reward cap stops it at the largest count.
 bool hasRoomFor(const Call& call, int resourceType, std::int64_t amount) {
-    if (call.tables.setting(kPerResourceStorageSetting) <= 0)
+    if (!storesPerResource(call) && resourceType == resource::Gold)
         return true;
     return call.city().resources[resourceType] + amount <= storageFor(call, resourceType);
 }
@@ -390,7 +398,7 @@ SFSDataWrapper buyResources(const Call& call) {
     require(hasRoomFor(call, offer.resourceType, offer.quantity));
 
     city.resources[resource::Gold] -= offer.price;
-    city.resources[offer.resourceType] += offer.quantity;
+    credit(call.kingdom(), city, {static_cast<int>(RewardKind::Resource), offer.resourceType, offer.quantity});
     take(call, lot);
     return bodyOf(resourceRows(city));
 }
@@ -488,11 +496,10 @@ SFSDataWrapper cancelResources(const Call& call) {
     City& city = call.city();
     const auto sale = saleIn(call, city.sales.resources);
     require(!sale->sold);
-    // What the warehouse cannot hold is lost; the player was asked first.
+    // What the warehouse cannot hold is lost; the player was asked first. A stock already beyond it stays.
     int& stock = city.resources[sale->type];
-    stock = call.tables.setting(kPerResourceStorageSetting) > 0
-                ? std::max(stock, std::min(stock + sale->quantity, storageFor(call, sale->type)))
-                : stock + sale->quantity;
+    stock = static_cast<int>(
+        std::max<std::int64_t>(stock, std::min(std::int64_t{stock} + sale->quantity, storageFor(call, sale->type))));
     city.sales.resources.erase(sale);
     return resourceSlotsAnswer(call);
 }
