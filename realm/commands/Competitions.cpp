@@ -166,12 +166,9 @@ SFSDataWrapper candidates(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
     const World& world = call.realm.world;
     const Id own = allianceIdOf(world, kingdom.id);
-    std::vector<const Alliance*> listed;
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        if (alliance.zone == kingdom.zone && alliance.id != own)
-            listed.push_back(&alliance);
-    const std::unordered_map<Id, int> ranks = ranksOf(world);
-    std::ranges::stable_sort(listed, {}, [&](const Alliance* alliance) { return ranks.at(alliance->id); });
+    std::vector<const Alliance*> listed = rankedAlliances(world, kingdom.zone);
+    std::erase_if(listed, [&](const Alliance* alliance) { return alliance->id == own; });
+    const std::unordered_map<Id, int>& ranks = drawnRanksOf(world);
     const int most = std::max(0, std::min(call.params.getInt(1), call.tables.setting(186)));
     if (listed.size() > static_cast<std::size_t>(most))
         listed.resize(most);

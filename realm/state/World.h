@@ -338,8 +338,10 @@ struct Drawings {
     std::uint64_t changes = 0;
     std::map<int, KingdomRanking> kingdomRankings; // by zone
     std::uint64_t allianceRanksDrawnAt = kNever;
-    std::unordered_map<Id, int> allianceRanks;     // every alliance's place in its zone, from 1
-    std::map<int, std::vector<Id>> allianceOrders; // by zone: its alliances, the first first
+    std::unordered_map<Id, int> allianceRanks;           // every alliance's place in its zone, from 1
+    std::unordered_map<Id, std::int64_t> alliancePoints; // and the points it stood on
+    std::size_t alliancesDrawn = 0;                      // how many there were
+    std::map<int, std::vector<Id>> allianceOrders;       // by zone: its alliances, the first first
 
     bool operator==(const Drawings&) const { return true; }
 };

@@ -3,6 +3,7 @@
 #include "realm/world/Dice.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -159,75 +160,84 @@ bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other)
     return alliance && one.id != other.id && memberOf(*alliance, other.id);
 }
 
-int pointsOf(const World& world, const Alliance& alliance) {
-    int points = 0;
+namespace {
+
+// The sum of the members' medals, in 64 bits: a few members near the largest count would pass it.
+std::int64_t medalsOf(const World& world, const Alliance& alliance) {
+    std::int64_t points = 0;
     for (const AllianceMember& member : alliance.members)
         if (const Kingdom* kingdom = findKingdom(world, member.kingdom))
             points += kingdom->warMedals;
     return points;
 }
 
-namespace {
-
 // What an alliance's place in its zone goes by: the most points first, the older first among equals.
 struct Standing {
-    int points = 0;
+    std::int64_t points = 0;
     std::int64_t founded = 0;
     Id id = 0;
 
     bool operator<(const Standing& other) const {
-        return std::tuple(-std::int64_t{points}, founded, id) <
-               std::tuple(-std::int64_t{other.points}, other.founded, other.id);
+        return std::tuple(-points, founded, id) < std::tuple(-other.points, other.founded, other.id);
     }
 };
 
-Standing standingOf(const World& world, const Alliance& alliance) {
-    return {pointsOf(world, alliance), alliance.founded, alliance.id};
-}
-
-} // namespace
-
-int rankOf(const World& world, const Alliance& alliance) {
-    const Standing own = standingOf(world, alliance);
-    int rank = 1;
-    for (const Alliance& other : world.allianceBook.alliances)
-        if (other.zone == alliance.zone && other.id != alliance.id && standingOf(world, other) < own)
-            ++rank;
-    return rank;
-}
-
-std::unordered_map<Id, int> ranksOf(const World& world) {
+// Every alliance's place, drawn up from the world as it is.
+void draw(const World& world, Drawings& drawings) {
     std::map<int, std::vector<Standing>> byZone;
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        byZone[alliance.zone].push_back(standingOf(world, alliance));
-    std::unordered_map<Id, int> ranks;
+    drawings.alliancePoints.clear();
+    for (const Alliance& alliance : world.allianceBook.alliances) {
+        const Standing standing{medalsOf(world, alliance), alliance.founded, alliance.id};
+        byZone[alliance.zone].push_back(standing);
+        drawings.alliancePoints[alliance.id] = standing.points;
+    }
+    drawings.allianceRanks.clear();
+    drawings.allianceOrders.clear();
     for (auto& [zone, standings] : byZone) {
         std::sort(standings.begin(), standings.end());
-        for (std::size_t at = 0; at < standings.size(); ++at)
-            ranks[standings[at].id] = static_cast<int>(at) + 1;
+        std::vector<Id>& order = drawings.allianceOrders[zone];
+        for (const Standing& standing : standings) {
+            order.push_back(standing.id);
+            drawings.allianceRanks[standing.id] = static_cast<int>(order.size());
+        }
     }
-    return ranks;
+    drawings.alliancesDrawn = world.allianceBook.alliances.size();
+    drawings.allianceRanksDrawnAt = drawings.changes;
 }
 
-namespace {
-
+// The ranking as drawn for the world's last change; a command's own changes are counted once it is kept.
 const Drawings& drawnAlliances(const World& world) {
     Drawings& drawings = const_cast<World&>(world).drawings;
-    if (drawings.allianceRanksDrawnAt == drawings.changes)
-        return drawings;
-    drawings.allianceRanks = ranksOf(world);
-    drawings.allianceOrders.clear();
-    for (const Alliance& alliance : world.allianceBook.alliances) {
-        const auto rank = static_cast<std::size_t>(drawings.allianceRanks.at(alliance.id));
-        std::vector<Id>& order = drawings.allianceOrders[alliance.zone];
-        order.resize(std::max(order.size(), rank));
-        order[rank - 1] = alliance.id;
-    }
-    drawings.allianceRanksDrawnAt = drawings.changes;
+    if (drawings.allianceRanksDrawnAt != drawings.changes)
+        draw(world, drawings);
     return drawings;
 }
 
+// Whether the alliance stands where the drawing put it: the same points among as many alliances.
+bool standsAsDrawn(const World& world, const Drawings& drawings, const Alliance& alliance) {
+    const auto points = drawings.alliancePoints.find(alliance.id);
+    return drawings.alliancesDrawn == world.allianceBook.alliances.size() && points != drawings.alliancePoints.end() &&
+           points->second == medalsOf(world, alliance);
+}
+
 } // namespace
+
+int pointsOf(const World& world, const Alliance& alliance) {
+    return static_cast<int>(std::clamp<std::int64_t>(medalsOf(world, alliance), std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+int rankOf(const World& world, const Alliance& alliance) {
+    const Drawings* drawings = &drawnAlliances(world);
+    // A command that changed the alliance, its members or their medals answers with its new place.
+    if (!standsAsDrawn(world, *drawings, alliance)) {
+        Drawings& again = const_cast<World&>(world).drawings;
+        draw(world, again);
+        drawings = &again;
+    }
+    const auto rank = drawings->allianceRanks.find(alliance.id);
+    return rank != drawings->allianceRanks.end() ? rank->second : 0;
+}
 
 const std::unordered_map<Id, int>& drawnRanksOf(const World& world) {
     return drawnAlliances(world).allianceRanks;

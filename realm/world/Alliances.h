@@ -29,13 +29,13 @@ const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 // Two kingdoms are allies when both are members of one alliance.
 bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other);
 
-// The war medals of its members; the ranking goes by them.
+// The war medals of its members, shown as at most the largest count; the ranking goes by their whole sum.
 int pointsOf(const World& world, const Alliance& alliance);
-// 1 for the first of its zone by points, the older first among equals.
+// 1 for the first of its zone by points, the older first among equals; 0 for one that is not in the world. The ranks
+// are drawn up once for each change of the world, so that the requests in between only read them; an alliance that
+// the command under way changed is found at its new place before the change is kept.
 int rankOf(const World& world, const Alliance& alliance);
 // Every alliance's rank at once, by id, for a list in their order.
-std::unordered_map<Id, int> ranksOf(const World& world);
-// The same ranks, drawn up once for each change of the world, so that the requests in between only read them.
 const std::unordered_map<Id, int>& drawnRanksOf(const World& world);
 // The zone's alliances, the first in rank first, from that drawing.
 std::vector<const Alliance*> rankedAlliances(const World& world, int zone);

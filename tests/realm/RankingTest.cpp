@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -119,6 +120,124 @@ TEST_F(RealmRankings, TheKingdomRankingIsDrawnOnceAndDrawnAgainAfterAChange) {
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[0].getLong(0), rival.id);
     EXPECT_EQ(rows[1].getLong(0), player.kingdomId);
+}
+
+// Alliances of equal points stand by age, and those of one age by id; each zone ranks its own. Every reader of a
+// rank, row by row or list by list, finds the same places, and a read sees a change made since the last command.
+TEST_F(RealmRankings, EveryReaderFindsTheSamePlacesAmongTiesAndSeesAChangeAtOnce) {
+    World& world = realm.world;
+    const int zone = player.kingdom().zone;
+    world.allianceBook.alliances.clear();
+    Id id = 80'000'000;
+    const auto found = [&](int allianceZone, std::int64_t founded, std::vector<int> medals) -> Id {
+        Alliance& alliance = world.allianceBook.alliances.emplace_back(
+            Alliance{.id = ++id, .zone = allianceZone, .name = "Band " + std::to_string(id), .founded = founded});
+        for (const int each : medals) {
+            Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
+            account.kingdoms.push_back({.id = ++id, .zone = allianceZone, .warMedals = each});
+            account.kingdoms.back().cities.push_back({.id = ++id});
+            alliance.members.push_back({.kingdom = id - 1});
+        }
+        return alliance.id;
+    };
+    const Id fifty = found(zone, 10, {20, 30});
+    const Id olderFifty = found(zone, 5, {50});
+    const Id olderFiftyLater = found(zone, 5, {50});
+    const Id eighty = found(zone, 20, {80});
+    const Id empty = found(zone, 1, {});
+    const Id elsewhere = found(zone + 1, 10, {50});
+    const std::vector<std::pair<Id, int>> expected{{eighty, 1}, {olderFifty, 2}, {olderFiftyLater, 3},
+                                                   {fifty, 4},  {empty, 5},      {elsewhere, 1}};
+    player.kingdom().warMedals = 0;
+    ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
+
+    const auto candidates = [&] {
+        const Reply reply = player.send("guild.info.list3", {Long(player.kingdomId), Int(20)});
+        EXPECT_EQ(reply.error(), 0);
+        std::vector<std::pair<Id, int>> listed;
+        const Rows rows = reply.body().getRows(1);
+        for (int at = 0; at < rows.size(); ++at)
+            listed.emplace_back(rows[at].getLong(0), rows[at].getInt(8));
+        return listed;
+    };
+    EXPECT_EQ(candidates(), std::vector(expected.begin(), expected.end() - 1)) << "the zone's own, first first";
+    const std::uint64_t drawnAt = world.drawings.allianceRanksDrawnAt;
+    EXPECT_NE(drawnAt, Drawings::kNever) << "the candidates are read from the drawn ranking";
+    EXPECT_EQ(candidates(), std::vector(expected.begin(), expected.end() - 1));
+    EXPECT_EQ(world.drawings.allianceRanksDrawnAt, drawnAt) << "a second list reads the same drawing";
+    for (const auto& [alliance, rank] : expected) {
+        SCOPED_TRACE(alliance);
+        EXPECT_EQ(rankOf(world, *findAlliance(world, alliance)), rank);
+        EXPECT_EQ(drawnRanksOf(world).at(alliance), rank);
+    }
+
+    // The player joins the alliance of fifty points in fourth place, bringing none, and its rows say so.
+    const auto ownRank = [&] {
+        const Reply reply = player.send("country.info.refresh", {Long(player.kingdomId)});
+        EXPECT_EQ(reply.error(), 0);
+        return reply.body().getRow(0).getInt(5);
+    };
+    findAlliance(world, fifty)->members.push_back({.kingdom = player.kingdomId});
+    EXPECT_EQ(ownRank(), 4);
+
+    // Its medals lift it to the top: a read in the same command, before anything is kept, sees it.
+    player.kingdom().warMedals = 31;
+    EXPECT_EQ(rankOf(world, *findAlliance(world, fifty)), 1);
+    EXPECT_EQ(ownRank(), 1);
+    EXPECT_EQ(candidates(),
+              (std::vector<std::pair<Id, int>>{{eighty, 2}, {olderFifty, 3}, {olderFiftyLater, 4}, {empty, 5}}));
+}
+
+// Two members near the largest count lead their zone: their medals are summed in full, and shown as the largest.
+TEST_F(RealmRankings, MembersNearTheLargestCountLeadTheirZoneAndShowTheLargest) {
+    World& world = realm.world;
+    Alliance& alliance = world.allianceBook.alliances.emplace_back(
+        Alliance{.id = 90'000'000, .zone = player.kingdom().zone, .name = "Hoarders", .founded = 1'000'000'000});
+    Id id = 90'000'000;
+    for (int member = 0; member < 2; ++member) {
+        Account& account = world.accounts.emplace_back(Account{.name = "hoarder" + std::to_string(++id)});
+        account.kingdoms.push_back({.id = ++id, .zone = alliance.zone, .warMedals = INT_MAX - member});
+        account.kingdoms.back().cities.push_back({.id = ++id});
+        alliance.members.push_back({.kingdom = id - 1});
+    }
+    const Reply reply = player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)});
+    ASSERT_EQ(reply.error(), 0);
+    const Row first = reply.body().getRows(0)[0];
+    EXPECT_EQ(first.getLong(0), alliance.id);
+    EXPECT_EQ(first.getInt(3), INT_MAX);
+    EXPECT_EQ(first.getInt(8), 1);
+    EXPECT_EQ(rankOf(world, world.allianceBook.alliances.back()), 1);
+}
+
+// A thousand alliances, each one's rank read on its own as the rows of a thousand answers read them: weighing each
+// against all took seconds; reading a ranking drawn once takes a small part of one.
+TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
+    constexpr int kAlliances = 1000;
+    constexpr int kMembers = 3;
+    World& world = realm.world;
+    Id id = 70'000'000;
+    for (int number = 0; number < kAlliances; ++number) {
+        Alliance& alliance = world.allianceBook.alliances.emplace_back(
+            Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
+        for (int member = 0; member < kMembers; ++member) {
+            Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
+            account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
+            account.kingdoms.back().cities.push_back({.id = ++id});
+            alliance.members.push_back({.kingdom = id - 1});
+        }
+    }
+    ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<int> ranks;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        if (alliance.zone == 1)
+            ranks.push_back(rankOf(world, alliance));
+    const auto took = std::chrono::steady_clock::now() - started;
+    std::ranges::sort(ranks);
+    for (std::size_t at = 0; at < ranks.size(); ++at)
+        ASSERT_EQ(ranks[at], static_cast<int>(at) + 1) << "one place each";
+    EXPECT_GT(ranks.size(), kAlliances);
+    EXPECT_LT(took, std::chrono::milliseconds(250));
 }
 
 } // namespace
