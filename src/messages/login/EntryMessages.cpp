@@ -179,6 +179,9 @@ public:
     static constexpr Request request{.command = "new.entry.j", .body = kNewEntryBody, .guard = Guard::Body};
 
     static int doBodyAction(const Answer& answer) {
+        // The account lives in the world that made it, which the next launch goes back to: the world asked first
+        // may not know it, and the records kept per zone in a world are read under that world's keys.
+        saveLastLoginServer();
         setTSlotValue(TSlot::AccountCreationPending, false);
         storeSignIn(answer.body());
         g_User->setAccount(answer.body().getOptionalString(SignIn::Account));

@@ -76,8 +76,7 @@ TEST(SixthLandGate, OnADayOffTheGateIsShutCountsDownToItsOpeningAndSendsNothing)
 TEST(SixthLandGate, TheCityTellsOfTheOpenIsleOnceADay) {
     constexpr std::int64_t kHour = 3600;
     HeadlessGame game;
-    // A kingdom played before: the launch that makes it keeps the zone's preferences apart from the later ones'.
-    game.play("enter-city\nrestart\nenter-city");
+    game.play("enter-city");
     EXPECT_GE(getPreference64Config(Preference64::SixthLandNoticeTime), serverNow() - 5) << "on entering the city";
     // Closing a popup looks at the city again; the notice is not given twice while the gate stays open.
     game.play("tap-picture ui_basic_menu_1D_mail\nuntil tTabTitleLetters\nback\nwait 2\nexpect-no tST_20150318_002");

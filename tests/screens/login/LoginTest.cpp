@@ -1,3 +1,4 @@
+#include "core/Slots.h"
 #include "core/Texts.h"
 #include "engine/TextLabel.h"
 #include "hosts/common/Screen.h"
@@ -82,6 +83,26 @@ TEST(Login, TheChosenPeopleSurvivesARebuildAndTheKingdomARestart) {
 
     EXPECT_EQ(g_Country->id, id);
     EXPECT_EQ(g_Country->countryType, 2);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A new player starts in Fenmoor, which Tessily sends him to, and every later launch signs in there again: what he
+// chose in his zone is read back under the keys it was written with.
+TEST(Login, AZonesPreferencesOutlastEveryRestart) {
+    HeadlessGame game;
+    game.play("enter-city");
+    setPreferenceConfig(Preference::RatingNever, 1);
+    setPreference64Config(Preference64::PvpRangeTime, 1'234'567);
+    const std::int64_t toldOfTheIsle = getPreference64Config(Preference64::SixthLandNoticeTime);
+    ASSERT_NE(toldOfTheIsle, 0) << "the first launch tells of the open isle";
+
+    for (const int launch : {2, 3}) {
+        game.play("restart \n enter-city");
+        EXPECT_EQ(g_User->worldFlag, World::Fenmoor) << "launch " << launch;
+        EXPECT_EQ(getPreferenceConfig(Preference::RatingNever), 1) << "launch " << launch;
+        EXPECT_EQ(getPreference64Config(Preference64::PvpRangeTime), 1'234'567) << "launch " << launch;
+        EXPECT_EQ(getPreference64Config(Preference64::SixthLandNoticeTime), toldOfTheIsle) << "launch " << launch;
+    }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 

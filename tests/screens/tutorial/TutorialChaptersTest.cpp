@@ -115,9 +115,10 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     shot("equipment_equipped.png");
     endsWithTheServerTold("The piece is his now");
 
-    // Back in the city, which tells that the Shrouded Isle is open, the next look at a quest starts the Blacksmith's
-    // chapter.
-    game.play("back\nwait 1\nback\nwait 1\nuntil tST_20150318_002\nwait 1\ntap 300 300\nwait 3");
+    // Back in the city, which tells that a new quest awaits and that the Shrouded Isle is open, the next look at a
+    // quest starts the Blacksmith's chapter.
+    game.play("back\nwait 1\nback\nwait 1\nuntil tST_20150309_013\nwait 1\ntap 300 300");
+    game.play("until tST_20150318_002\nwait 1\ntap 300 300\nwait 3");
     game.play("tap-picture ui_Btn_quest_detail.png\nuntil \"The Blacksmith makes good equipment better.\"");
     game.play("until-sent new.tuto.step\nwait 0.5");
     shot("blacksmith_welcome.png");
