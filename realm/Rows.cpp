@@ -284,9 +284,13 @@ SFSArray buffRows(const City& city) {
     });
 }
 
-// A listed kingdom's row ends with the flag it flies.
+// A listed kingdom's row ends with the flag it flies. Its column 9 tells the game what kind of target it is: the game
+// lets another player's kingdoms head a target list, up to their share of it, before the realm's own rivals.
 SFSArray listedCountryRow(const World& world, const Kingdom& kingdom) {
+    constexpr int kCategoryColumn = 9;
+    enum TargetKind { RivalKingdom = 1, PlayerKingdom = 3 };
     SFSArray row = countryRow(world, kingdom);
+    row.set(kCategoryColumn, Int(isRival(world, kingdom.id) ? RivalKingdom : PlayerKingdom));
     row.add(Int(kingdom.flag));
     return row;
 }

@@ -1,9 +1,11 @@
 // The kingdoms that a city may attack or scout: the target lists by war medals and by a special resource, one
 // kingdom by id and the attacker named in a report for a revenge.
 #include "realm/Call.h"
+#include "realm/Competitions.h"
 #include "realm/Rows.h"
 #include "realm/TypedText.h"
 #include "realm/state/Post.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
@@ -51,8 +53,9 @@ Kingdom& otherKingdom(const Call& call, Id id) {
     throw Refusal{kGeneralError};
 }
 
-// The body of every target list: the kingdoms, their cities, their stocks, their trophies and no enemy alliance.
-SFSDataWrapper listBody(const World& world, const std::vector<Kingdom*>& kingdoms) {
+// The body of every target list: the kingdoms, their cities, their stocks, their trophies and, for the list by war
+// medals, the alliances at war with the caller's.
+SFSDataWrapper listBody(const World& world, const std::vector<Kingdom*>& kingdoms, SFSArray enemies = {}) {
     SFSArray countries;
     SFSArray cities;
     SFSArray resources;
@@ -67,7 +70,7 @@ SFSDataWrapper listBody(const World& world, const std::vector<Kingdom*>& kingdom
         const auto trophies = kingdom->items.find(kTrophyItem);
         items.add(SFSArray{Long(kingdom->id), Int(trophies == kingdom->items.end() ? 0 : trophies->second)});
     }
-    return bodyOf(std::move(countries), std::move(cities), std::move(resources), std::move(items), SFSArray{});
+    return bodyOf(std::move(countries), std::move(cities), std::move(resources), std::move(items), std::move(enemies));
 }
 
 int listSize(const Call& call) {
@@ -146,15 +149,48 @@ SFSDataWrapper targetList(const Call& call) {
     return listBody(call.realm.world, nearest(call, std::move(kingdoms)));
 }
 
+struct MedalRange {
+    int lowest = 0;
+    int highest = 0;
+};
+
+// The war medals of the classes that the game's search may reach from the caller's own class, however it widens.
+MedalRange reachableMedals(const Call& call) {
+    const std::vector<content::Record> classes = call.tables["B_QtyNotationWM"].records();
+    if (classes.empty())
+        return {0, 0};
+    const int own = medalClass(call, call.kingdom().warMedals);
+    const int last = static_cast<int>(classes.size()) - 1;
+    const int floor = std::clamp(own + call.tables.setting(kWidestLowSetting), 0, last);
+    const int ceiling = std::clamp(own + call.tables.setting(kWidestHighSetting), floor, last);
+    return {classes[static_cast<std::size_t>(floor)]["low"], classes[static_cast<std::size_t>(ceiling)]["high"]};
+}
+
+// Only the alliances named: an empty slot would mark every kingdom without an alliance.
+SFSArray enemiesOfCaller(const Call& call) {
+    const Alliance* own = allianceOf(call.realm.world, call.kingdom().id);
+    SFSArray enemies;
+    if (!own)
+        return enemies;
+    for (const Id enemy : enemiesOf(call.realm.world, own->id))
+        if (const Alliance* alliance = findAlliance(call.realm.world, enemy))
+            enemies.add(allianceRow(call.realm.world, *alliance));
+    return enemies;
+}
+
+// The list by war medals: the kingdoms whose medals lie in the range that the game asks for, which widens on its own
+// while too few show; the range counts only as far as the caller's own medals let the search reach.
 SFSDataWrapper targetListByMedals(const Call& call) {
+    enum Param { Lowest = 2, Highest };
     call.city();
     regrowRivals(call.realm.world, call.tables, call.now);
-    const int lowest = call.params.getInt(2);
-    const int highest = call.params.getInt(3);
+    const MedalRange reach = reachableMedals(call);
+    const int lowest = std::max(call.params.getInt(Lowest), reach.lowest);
+    const int highest = std::min(call.params.getInt(Highest), reach.highest);
     std::vector<Kingdom*> kingdoms = othersInZone(call);
     std::erase_if(kingdoms,
                   [&](const Kingdom* kingdom) { return kingdom->warMedals < lowest || kingdom->warMedals > highest; });
-    return listBody(call.realm.world, nearest(call, std::move(kingdoms)));
+    return listBody(call.realm.world, nearest(call, std::move(kingdoms)), enemiesOfCaller(call));
 }
 
 SFSDataWrapper oneKingdom(const Call& call) {

@@ -3,6 +3,7 @@
 #include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -190,6 +191,78 @@ TEST_F(RealmTargets, AFilterKeepsTheKingdomsOfOneSpecialResource) {
     ASSERT_FALSE(reply.body().getRows(0).empty());
     for (Row row : reply.body().getRows(0))
         EXPECT_EQ(row.getUnsignedByte(3), resource::Essence);
+}
+
+// The list by war medals from a zone of five rivals and one other player: the kingdoms of the asked range, nearest
+// to the caller's medals first, however wide a range the game asks for no further than its search may reach from the
+// caller's class; another player's kingdom is marked to head the list, and an enemy alliance's kingdoms come with it.
+TEST_F(RealmTargets, TheWarMedalListHoldsTheAskedRangeNearestFirst) {
+    Client other{realm, "device-other-player"};
+    other.logIn();
+    const int zone = player.kingdom().zone;
+    ASSERT_EQ(other.kingdom().zone, zone);
+    struct Kept {
+        const char* name;
+        int medals;
+    };
+    // Classes of 100 n^2 medals up: the caller's 100 is class 1, whose search reaches classes 0 to 4 (0 to 2499).
+    constexpr Kept kKept[] = {{"A", 0}, {"B", 150}, {"C", 120}, {"D", 950}, {"E", 5000}};
+    std::map<Id, std::string> names{{other.kingdomId, "P"}};
+    std::size_t kept = 0;
+    Id rivalC = 0;
+    for (Kingdom& rival : realm.world.rivals) {
+        if (rival.zone != zone)
+            continue;
+        if (kept == std::size(kKept)) {
+            rival.zone = zone + 1000;
+            continue;
+        }
+        rival.warMedals = kKept[kept].medals;
+        if (kKept[kept].name == std::string_view("C"))
+            rivalC = rival.id;
+        names[rival.id] = kKept[kept++].name;
+    }
+    ASSERT_EQ(kept, std::size(kKept));
+    player.kingdom().warMedals = 100;
+    other.kingdom().warMedals = 95;
+
+    player.flags = 0x40; // as the popup opens, which keeps the list where it was
+    const auto list = [&](int lowest, int highest) {
+        const Reply reply = player.sendForCity("battle.info.target1", {Int(lowest), Int(highest)});
+        EXPECT_EQ(reply.error(), 0);
+        std::string shown;
+        for (Row row : reply.body().getRows(0))
+            shown += names.contains(row.getLong(0)) ? names[row.getLong(0)] : "?";
+        return shown;
+    };
+    EXPECT_EQ(list(0, 899), "PCBA");
+    EXPECT_EQ(list(100, 200), "CB");
+    EXPECT_EQ(list(0, 1'000'000), "PCBAD") << "never beyond class 4";
+    EXPECT_EQ(list(2500, 1'000'000), "");
+    player.kingdom().warMedals = 5000;
+    EXPECT_EQ(list(0, 1'000'000), "E") << "class 7 reaches down to class 5 only";
+
+    player.kingdom().warMedals = 100;
+    const Reply reply = player.sendForCity("battle.info.target1", {Int(0), Int(899)});
+    for (Row row : reply.body().getRows(0))
+        EXPECT_EQ(row.getInt(9), row.getLong(0) == other.kingdomId ? 3 : 1) << names[row.getLong(0)];
+    EXPECT_TRUE(reply.body().getRows(4).empty()) << "no alliance, no enemies";
+
+    // The caller's alliance at war with C's: that alliance alone is named, not the empty slot.
+    auto& alliances = realm.world.allianceBook.alliances;
+    alliances.push_back({.id = 901,
+                         .zone = zone,
+                         .name = "Own",
+                         .leader = player.kingdomId,
+                         .members = {{.kingdom = player.kingdomId, .manager = true}}});
+    alliances.push_back(
+        {.id = 902, .zone = zone, .name = "Foe", .leader = rivalC, .members = {{.kingdom = rivalC, .manager = true}}});
+    realm.world.competitions.rivalries.push_back({.alliance = 901, .enemies = {902, -1}});
+    const Reply atWar = player.sendForCity("battle.info.target1", {Int(0), Int(899)});
+    ASSERT_EQ(atWar.error(), 0);
+    const Rows enemies = atWar.body().getRows(4);
+    ASSERT_EQ(enemies.size(), 1);
+    EXPECT_EQ(enemies[0].getLong(0), 902);
 }
 
 // A kingdom by id; its city is for allies to look into, not for a target list.
