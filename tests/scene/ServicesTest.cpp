@@ -3,6 +3,7 @@
 #include "core/Slots.h"
 #include "core/Strings.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "model/country/OM_CountryHeader.h"
 #include "scene/NewGuides.h"
 #include "tests/scene/SceneTest.h"
 
@@ -126,6 +127,22 @@ TEST_F(SceneServicesTest, TheWindowOfTargetClassesFollowsThePlayersWins) {
                   std::pair(c.low, c.high))
             << c.outcome << " " << c.wins << " " << c.waited;
     }
+}
+
+// With the search by war medals on, the kingdom list asks by classes; but the first tutorial's list, which the game
+// answers itself with the tutorial's kingdom, is still the plain one.
+TEST_F(SceneServicesTest, TheListByWarMedalsWaitsForTheFirstTutorialsEnd) {
+    OM_City& city = enterGame();
+    setSetting(Setting::TargetSearchByWarMedal, 1);
+    scene->requestKingdomListForBattle(MsgFlags::Switch);
+    EXPECT_THAT(takeSent("battle.info.target1"), SizeIs(1));
+
+    g_bTutorial = true;
+    scene->requestKingdomListForBattle(MsgFlags::Switch);
+    g_bTutorial = false;
+    EXPECT_THAT(takeSent("battle.info.target1"), IsEmpty());
+    ASSERT_TRUE(city.kingdoms);
+    EXPECT_NE(city.kingdoms->getCountry(kCountryId + 1), nullptr) << "the tutorial's kingdom";
 }
 
 TEST_F(SceneServicesTest, ARepeatedSignInChangesNothing) {

@@ -1,6 +1,7 @@
 // The requests for kingdoms to attack and for battle logs. The list by war medals searches a window of medal classes,
 // which climbs while the player wins and sinks while they do not.
 #include "core/GameTime.h"
+#include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_Country.h"
 #include "model/reports/OM_BattleBrief.h"
@@ -93,7 +94,8 @@ void OrrimundLayer::initPvpTargetListConfig(int warMedalClass) {
 }
 
 int OrrimundLayer::requestKingdomListForBattle(MsgFlags flags) {
-    if (isOn(Setting::TargetSearchByWarMedal))
+    // The first tutorial's kingdom and hero come only with the plain list, which the game answers itself then.
+    if (isOn(Setting::TargetSearchByWarMedal) && !g_bTutorial)
         return requestKingdomListForBattleWithWarMedalClass(flags);
     if (!canAskForTargets())
         return kNoMsgSwitch;
