@@ -158,7 +158,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::TargetLimitPeriod, 3600},
     {Setting::TargetLimitAttacks, 5},
     {Setting::TargetListEnough, 5},
-    {Setting::TargetSearchByWarMedal, kAbsent},
+    {Setting::TargetSearchByWarMedal, 1},
     {Setting::MagicFlyerTowerLevel, 2},
     {Setting::BuffNamesWithValue, 1},
     {Setting::AllianceMemberPaging, 1},
