@@ -1,0 +1,58 @@
+#include "engine/Sprite.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/country/OM_CountryHeader.h"
+#include "screens/targets/UI_KingdomListForBattle.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
+#include "tests/support/Tables.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+// The kingdoms marked with fire in the list: those whose war-medal class is more than two above the player's, and
+// only while targets are searched by war medals.
+std::vector<std::string> markedKingdoms() {
+    const Node* list = UI_KingdomListForBattle::allocUI_KingdomListForBattle({886, 600}, kNoScrollPosition);
+    std::vector<std::string> marked;
+    for (Node* node : list->descendants()) {
+        const auto* row = dynamic_cast<UI_KingdomUnit*>(node);
+        if (!row)
+            continue;
+        for (const Node* part : row->descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(part);
+                sprite && sprite->pictureName() == "ui_pvplist_warmedal_fire.png")
+                marked.push_back(row->getCountry()->name);
+    }
+    std::ranges::sort(marked);
+    return marked;
+}
+
+TEST(KingdomList, AKingdomThreeClassesAboveThePlayersBearsTheFireMark) {
+    HeadlessGame game;
+    game.play("enter-city");
+    g_Country->warMedals = 150; // 100 medals and more are a class of their own
+    const int own = baseTable().getBaseWarMedalClassFromQtyNotationWM(g_Country->warMedals);
+    ASSERT_GE(own, 1);
+    const auto band = [](int medalClass) { return baseTable().getBaseQtyNotationWMWithWarMedalClass(medalClass); };
+    ASSERT_TRUE(band(own + 4));
+    const auto kingdom = [](int id, const char* name, int medals) {
+        return sparse({{0, id}, {1, name}, {12, -1}, {16, medals}});
+    };
+    const SFSArray rows =
+        toRows({kingdom(5001, "Lower", 0), kingdom(5002, "Two up", band(own + 2).getInt(1)),
+                kingdom(5003, "Three up", band(own + 3).getInt(0)), kingdom(5004, "Four up", band(own + 4).getInt(0))});
+    currentCity()->setKingdomArrayOfCity(rows, {}, CountryForm::Listed, CityRowForm::Listed, true, false);
+    ASSERT_EQ(currentCity()->kingdoms->count(), 4);
+
+    setSetting(Setting::TargetSearchByWarMedal, 0);
+    EXPECT_THAT(markedKingdoms(), ElementsAre());
+    setSetting(Setting::TargetSearchByWarMedal, 1);
+    EXPECT_THAT(markedKingdoms(), ElementsAre("Four up", "Three up"));
+}
+
+} // namespace
