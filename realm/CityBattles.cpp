@@ -2,6 +2,7 @@
 
 #include "realm/Heroes.h"
 #include "realm/Rows.h"
+#include "realm/state/Counts.h"
 #include "realm/state/Soldiers.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ void moveMedals(const Tables& tables, Kingdom& attacker, Kingdom& defender, Row 
         static_cast<int>(std::clamp<std::int64_t>(claimed, 0, std::max(1, tables.setting(kBattleScoreCap))));
     Kingdom& winner = won ? attacker : defender;
     Kingdom& loser = won ? defender : attacker;
-    winner.warMedals += score;
+    addUpToTheLargest(winner.warMedals, score);
     loser.warMedals = std::max(0, loser.warMedals - score);
 }
 

@@ -3,6 +3,7 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <climits>
 #include <functional>
 #include <stdexcept>
 
@@ -340,6 +341,28 @@ TEST_F(RealmBattles, AWonCitySubmitLootsTheRealmsShare) {
     EXPECT_GT(looted, 0);
     EXPECT_LE(looted, 60000) << "no more than the city's share";
     EXPECT_LT(looted, stock);
+}
+
+// A winner who holds the largest count of war medals keeps it; the loser still gives up the score.
+TEST_F(RealmBattles, AWinnerAtTheLargestCountOfMedalsKeepsIt) {
+    Kingdom& rival = strongRival(world);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    hero().troops.clear();
+    for (int line = 0; line < 4; ++line)
+        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    // The loser as rich in medals, so that the score is not nought.
+    player.kingdom().warMedals = INT_MAX;
+    rival.warMedals = INT_MAX;
+    ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
+                  .error(),
+              0);
+    ASSERT_EQ(Row(hero().battle.run).getRow(submit::Header).getInt(14), 0) << "the attacker wins";
+    const Reply reply = submitAttack(rival, target);
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_LT(rival.warMedals, INT_MAX) << "the score moves";
+    EXPECT_EQ(player.kingdom().warMedals, INT_MAX);
+    EXPECT_EQ(reply.body().getInt(6), INT_MAX);
 }
 
 TEST_F(RealmBattles, ACityQueryNeedsATargetOfAnotherKingdom) {

@@ -1,0 +1,15 @@
+// The counts that the world stores (resources, soldiers, items, jewels, medals) are 32 bits wide.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace realm {
+
+// Adds a gain to a count in 64 bits: a count that would pass the largest the game holds stops there.
+inline void addUpToTheLargest(int& count, std::int64_t gain) {
+    count = static_cast<int>(std::min<std::int64_t>(count + gain, std::numeric_limits<int>::max()));
+}
+
+} // namespace realm
