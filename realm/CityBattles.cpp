@@ -71,7 +71,7 @@ SFSArray takeLoot(const Tables& tables, City& from, City& to, Rows claimed, bool
         const int taken = std::clamp(row.getInt(1), 0, std::min(left, std::max(0, from.resources[type])));
         left -= taken;
         from.resources[type] -= taken;
-        to.resources[type] += taken;
+        addUpToTheLargest(to.resources[type], taken);
         looted.add(SFSArray{Byte(type), Int(taken)});
     }
     return looted;

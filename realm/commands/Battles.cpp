@@ -16,6 +16,7 @@
 #include "realm/SixthLand.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
+#include "realm/state/Counts.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Raids.h"
@@ -309,7 +310,7 @@ void deliverDungeonMail(const Call& call, Row run, City& city, int dungeonType, 
     std::iota(elements.begin(), elements.end(), header);
     BattleMail battle = battleMail(run, call.now, BattleMail::Kind::Dungeon, time, elements, log);
     const int reward = battle.attackerWon ? rewardOf(call, dungeonType) : 0;
-    city.resources[resource::Gold] += reward;
+    addUpToTheLargest(city.resources[resource::Gold], reward);
     constexpr int kRewardElement = 5;
     if (battle.report.size() > kRewardElement)
         battle.report.set(kRewardElement, Int(reward));

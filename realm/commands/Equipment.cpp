@@ -2,6 +2,7 @@
 #include "realm/Equipment.h"
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+#include "realm/state/Counts.h"
 
 #include <algorithm>
 
@@ -73,13 +74,15 @@ SFSDataWrapper sell(const Call& call) {
     const int price = salePrice(call.tables, piece);
     require(call.params.getInt(3) == price, kOutOfStep);
     if (call.tables.setting(kPerResourceStorage) > 0)
-        require(city.resources[resource::Gold] + price <= storageOf(call.tables, city, StorageGroup::Gold), kOutOfStep);
+        require(std::int64_t{city.resources[resource::Gold]} + price <=
+                    storageOf(call.tables, city, StorageGroup::Gold),
+                kOutOfStep);
 
     if (piece.identified && call.tables.setting(kEquipmentTradeCost) > 0)
         for (const content::Record& cost : call.tables["B_EquipmentTradeCost"].records())
             if (cost["lowStep"] <= piece.step && piece.step <= cost["highStep"] && cost["item"] != -1)
-                call.kingdom().items[cost["item"]] += cost["count"];
-    city.resources[resource::Gold] += price;
+                addUpToTheLargest(call.kingdom().items[cost["item"]], cost["count"]);
+    addUpToTheLargest(city.resources[resource::Gold], price);
     std::erase_if(city.equipment, [&](const Piece& other) { return other.id == piece.id; });
     return bodyOf(resourceRows(city));
 }

@@ -6,6 +6,9 @@
 #include "realm/Rows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
 
 namespace realm {
 
@@ -127,12 +130,13 @@ SFSDataWrapper setTroops(const Call& call) {
             refuseWithLines(city, hero, kLinesStale);
     }
 
-    // Each soldier type: those at home and those the hero gives back must cover what the new lines take.
-    Amounts available = city.soldiers;
+    // Each soldier type: those at home and those the hero gives back must cover what the new lines take, added in 64
+    // bits since a city may hold the largest count.
+    std::map<int, std::int64_t> available(city.soldiers.begin(), city.soldiers.end());
     for (const TroopLine& line : hero.troops)
         if (line.count > 0)
             available[line.soldierType] += line.count;
-    Amounts taken;
+    std::map<int, std::int64_t> taken;
     std::int64_t leadership = 0;
     int dragonLines = 0;
     std::vector<TroopLine> lines;
@@ -165,10 +169,11 @@ SFSDataWrapper setTroops(const Call& call) {
         std::ranges::none_of(lines, [](const TroopLine& line) { return line.line < kLines - 1; }))
         refuseWithLines(city, hero, kNotOnThisLine);
 
+    // What stays at home stops at the largest count.
     for (auto& [type, count] : available) {
         count -= taken[type];
         if (count > 0)
-            city.soldiers[type] = count;
+            city.soldiers[type] = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
         else
             city.soldiers.erase(type);
     }

@@ -2,6 +2,7 @@
 #include "realm/Costs.h"
 #include "realm/Rows.h"
 #include "realm/rules/Rewards.h"
+#include "realm/state/Counts.h"
 #include "realm/world/Sales.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ SFSDataWrapper buy(const Call& call) {
     const int each = onSale ? item["salePrice"] : item["price"];
     require(each > 0);
     payJewels(call, each * count, kShortOfJewels);
-    kingdom.items[item["id"]] += count;
+    addUpToTheLargest(kingdom.items[item["id"]], count);
     return bodyOf(refreshRow(call.realm.world, kingdom), itemRows(kingdom));
 }
 

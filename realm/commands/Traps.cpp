@@ -3,6 +3,7 @@
 #include "realm/AllyBoxes.h"
 #include "realm/Costs.h"
 #include "realm/Rows.h"
+#include "realm/state/Counts.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/AllyGifts.h"
 #include "realm/world/Sales.h"
@@ -89,7 +90,7 @@ SFSDataWrapper openTrap(const Call& call) {
 
     const int item = kFirstTrapItem + std::clamp(box->grade, 1, 4);
     received.erase(box);
-    kingdom.items[item] += 1;
+    addUpToTheLargest(kingdom.items[item], 1);
     constexpr int kHeldAnItem = 2;
     return bodyOf(SFSArray{Int(kHeldAnItem), Int(item)}, itemRows(kingdom), receivedRows(kingdom));
 }

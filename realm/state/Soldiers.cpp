@@ -1,5 +1,6 @@
 #include "realm/state/Soldiers.h"
 
+#include "realm/state/Counts.h"
 #include "realm/state/World.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ int woundedSoldiers(const City& city, int type) {
 
 void addSoldiers(City& city, int type, int count) {
     if (count > 0)
-        city.soldiers[type] += count;
+        addUpToTheLargest(city.soldiers[type], count);
 }
 
 int removeSoldiers(City& city, int type, int count) {

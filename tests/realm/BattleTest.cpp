@@ -365,6 +365,46 @@ TEST_F(RealmBattles, AWinnerAtTheLargestCountOfMedalsKeepsIt) {
     EXPECT_EQ(reply.body().getInt(6), INT_MAX);
 }
 
+// The gold that a won battle brings, a city's loot or a dungeon layer's reward, stops at the largest count.
+TEST_F(RealmBattles, AWonBattlesGoldStopsAtTheLargestCount) {
+    Kingdom& rival = strongRival(world);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    const struct {
+        const char* battle;
+        int header; // in the realm's run
+        std::function<Reply()> query, submit;
+    } cases[] = {
+        {"a city's loot", submit::Header,
+         [&] {
+             return player.sendForCity("attack.city.q31",
+                                       {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)});
+         },
+         [&] { return submitAttack(rival, target); }},
+        {"a dungeon layer's reward", 7,
+         [&] {
+             return player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)});
+         },
+         [&] { return submitLayer(true); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.battle);
+        hero().troops.clear();
+        for (int line = 0; line < 4; ++line)
+            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+        hero().battle = {};
+        player.city().resources[resource::Gold] = 100'000; // for a dungeon's entry
+        const int targetGold = target.resources[resource::Gold];
+        ASSERT_EQ(each.query().error(), 0);
+        ASSERT_EQ(Row(hero().battle.run).getRow(each.header).getInt(14), 0) << "the attacker wins";
+        player.city().resources[resource::Gold] = INT_MAX;
+        ASSERT_EQ(each.submit().error(), 0);
+        EXPECT_EQ(player.city().resources[resource::Gold], INT_MAX);
+        if (std::string_view(each.battle) == "a city's loot")
+            EXPECT_LT(target.resources[resource::Gold], targetGold) << "the loot is taken all the same";
+    }
+}
+
 TEST_F(RealmBattles, ACityQueryNeedsATargetOfAnotherKingdom) {
     EXPECT_NE(player
                   .sendForCity("attack.city.q31",

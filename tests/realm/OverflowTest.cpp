@@ -1,12 +1,14 @@
 // Counts at the ends of their range, in every element of every command: whatever the realm takes in, no count of
 // the world wraps below zero or past what the game could hold.
 #include "realm/Call.h"
+#include "realm/Equipment.h"
 #include "realm/Rules.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -14,6 +16,14 @@ using namespace realm;
 
 constexpr int kFootman = 1;
 constexpr int kArcher = 2;
+constexpr int kScout = 5;
+constexpr int kFlyer = 61;
+constexpr int kNoSoldier = 255;
+constexpr int kStone = 67;       // what an identified piece's sale gives back
+constexpr int kMinuteGlass = 76; // one jewel in the shop
+constexpr int kPerResourceStorage = 204;
+constexpr int kTowerId = 901;
+constexpr int kTower = 11;
 constexpr int kElements = 16;
 constexpr std::int64_t kMost = 1'000'000'000; // more than any count a kingdom of this world comes to
 
@@ -82,6 +92,94 @@ INSTANTIATE_TEST_SUITE_P(RealmCounts, EveryFamily, testing::Range<std::size_t>(0
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+// A count that stands at the largest the game holds keeps it through whatever adds to it, and a check of room is
+// reckoned without wrapping.
+TEST(RealmCounts, ACountAtTheLargestStaysThereWhatAddsToIt) {
+    struct Case {
+        const char* why;
+        bool perResourceStorage;
+        std::function<int&(Client&)> count;
+        std::function<Reply(Client&)> send;
+        bool accepted;
+    };
+    const auto gold = [](Client& player) -> int& { return player.city().resources[resource::Gold]; };
+    const auto forTower = [](Client& player, std::string_view command, const SFSArray& rest) {
+        SFSArray body{Int(kTowerId), Short(kTower)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.sendForCity(command, body);
+    };
+    const Case cases[] = {
+        {"a piece sold without a warehouse's limit", false, gold, nullptr, true},
+        {"a piece sold with gold beyond the vaults", true, gold, nullptr, false},
+        {"the stones that an identified piece's sale gives back", true,
+         [](Client& player) -> int& { return player.kingdom().items[kStone]; }, nullptr, true},
+        {"items bought in the shop", true, [](Client& player) -> int& { return player.kingdom().items[kMinuteGlass]; },
+         [](Client& player) {
+             player.kingdom().jewels = 10;
+             return player.send("item.buy", {Long(player.kingdomId), Int(kMinuteGlass), Int(2), Int(0)});
+         },
+         true},
+        {"a trap box opened", true, [](Client& player) -> int& { return player.kingdom().items[203]; },
+         [](Client& player) {
+             player.kingdom().traps.received = {{.giver = 77, .giverName = "Ally", .grade = 3}};
+             return player.sendForCity("trap.open", {Long(77)});
+         },
+         true},
+        {"scouts called home from the tower", true,
+         [](Client& player) -> int& { return player.city().soldiers[kScout]; },
+         [&](Client& player) {
+             player.city().scouts.assigned = 8;
+             return forTower(player, "def.scout.troop", {Int(8), Int(0)});
+         },
+         true},
+        {"magic flyers called home from the tower", true,
+         [](Client& player) -> int& { return player.city().soldiers[kFlyer]; },
+         [&](Client& player) {
+             player.city().magicFlyers.soldierType = kFlyer;
+             player.city().magicFlyers.count = 20;
+             return forTower(player, "def.magic.troop", {Byte(MagicFlyers::kNone), Int(0)});
+         },
+         true},
+        {"soldiers a hero gives back to the city", true,
+         [](Client& player) -> int& { return player.city().soldiers[kFootman]; },
+         [](Client& player) {
+             Hero& hero = player.city().heroes.front();
+             hero.troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+             SFSArray types, counts, newTypes, newCounts;
+             for (int line = 0; line < 5; ++line) {
+                 types.add(Byte(line == 0 ? kFootman : kNoSoldier));
+                 counts.addInt(line == 0 ? 20 : 0);
+                 newTypes.add(Byte(line == 0 ? kFootman : kNoSoldier));
+                 newCounts.addInt(line == 0 ? 10 : 0);
+             }
+             return player.sendForCity("hero.troop", {Long(hero.id), Nested(types), Nested(counts), Nested(newTypes),
+                                                      Nested(newCounts), Int(0), Int(0)});
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.why);
+        Realm world{realmOptions()};
+        Client player{world};
+        player.logIn();
+        changeSettings(world, {{kPerResourceStorage, each.perResourceStorage ? 1 : 0}});
+        player.city().buildings.push_back({.id = kTowerId, .type = kTower, .level = 4, .x = 40, .y = 40});
+        int& count = each.count(player);
+        count = INT_MAX;
+        Reply reply;
+        if (each.send) {
+            reply = each.send(player);
+        } else {
+            Piece& piece = player.city().equipment.emplace_back(
+                Piece{.id = world.world.newId(), .type = 200, .grade = 2, .step = 6, .identified = true});
+            reply = player.sendForCity("equip.sell", {Long(piece.id), Int(salePrice(world.tables, piece))});
+        }
+        EXPECT_EQ(reply.error() == 0, each.accepted) << reply.error();
+        EXPECT_EQ(each.count(player), INT_MAX);
+    }
+}
 
 // The realm's own run of a battle as a forger sends it back: every other count in it at the extreme, and a million
 // between them, so that sums of two wrap.
