@@ -395,7 +395,8 @@ SFSDataWrapper buyResources(const Call& call) {
             kOfferGone);
     require(call.params.getInt(6) == offer.price, kNotAsReckoned);
     require(city.resources[resource::Gold] >= offer.price, kShortOfGold);
-    require(hasRoomFor(call, offer.resourceType, offer.quantity));
+    // As the game reckons before it asks: a lot that would fill the warehouse to the brim is refused.
+    require(hasRoomFor(call, offer.resourceType, std::int64_t{offer.quantity} + 1));
 
     city.resources[resource::Gold] -= offer.price;
     credit(call.kingdom(), city, {static_cast<int>(RewardKind::Resource), offer.resourceType, offer.quantity});

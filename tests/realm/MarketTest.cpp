@@ -1,5 +1,6 @@
 #include "realm/world/Market.h"
 #include "realm/Equipment.h"
+#include "realm/Rules.h"
 #include "tests/realm/Client.h"
 
 #include <climits>
@@ -179,63 +180,67 @@ TEST(MarketRealm, WhatASaleFetchedStopsAtTheLargestCountTheGameHolds) {
     }
 }
 
-// While storage is not kept per resource, a city holds at most what its one warehouse holds of any resource but gold:
-// a lot bought must fit, and what a lot taken back brings beyond it is lost. A stock above it (left from a bigger
-// warehouse) stays as it is, and no count passes the largest the game holds.
-TEST(MarketRealm, WithOneWarehouseForAllResourcesABuyOrACancelStopsAtItAndNoCountWraps) {
-    const auto capacityOf = [](Market& market) {
+// A city holds at most what its warehouse holds of a resource: the share of its storage group, or, while storage is not
+// kept per resource, the one warehouse for all but gold. A lot bought must leave room, as the game checks before it
+// asks: one that would fill the warehouse to the brim is refused. What a lot taken back brings beyond the warehouse is
+// lost; a stock already above it (left from a bigger warehouse) stays as it is, and no count passes the largest.
+TEST(MarketRealm, ABuyLeavesRoomInTheWarehouseACancelStopsAtItAndNoCountWraps) {
+    const auto capacityOf = [](Market& market, bool perResource) {
+        if (perResource)
+            return storageOf(market.world.tables, market.player.city(), storageGroupOf(resource::Food));
         const Building* warehouse = findBy(market.player.city().buildings, &Building::type, 10);
         EXPECT_TRUE(warehouse);
         return market.world.tables.setting(13) +
                market.world.tables["B_BuildingLevelAbility"].find(
                    {{"type", 10}, {"index", 0}, {"level", warehouse->level}})["value"];
     };
-    enum Stock { kRoomForTheLot, kOneShortOfRoom, kNearTheLargestCount };
+    constexpr int kNearTheLargest = INT_MIN; // a stock of the largest count less half the lot
     const struct {
         const char* why;
-        Stock stock;
+        int roomLeft; // after the lot
         bool bought;
-    } cases[] = {{"room for the whole lot", kRoomForTheLot, true},
-                 {"one short of room", kOneShortOfRoom, false},
-                 {"beyond the warehouse, near the largest count", kNearTheLargestCount, false}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.why);
-        for (const bool buying : {true, false}) {
-            SCOPED_TRACE(buying ? "market.buy.res" : "market.cancel.res");
-            Market market;
-            changeSettings(market.world, {{kPerResourceStorageSetting, 0}});
-            const int capacity = capacityOf(market);
-            City& city = market.player.city();
-            const Reply page =
-                market.player.sendForCity("market.info.res", {Byte(resource::Food), Int(100), Int(20), Int(1)});
-            ASSERT_GT(page.body().getRows(1).size(), 0);
-            const Row lot = page.body().getRows(1)[0];
-            const int quantity = lot.getInt(kOfferQuantity);
-            int& food = city.resources[resource::Food];
-            food = each.stock == kRoomForTheLot    ? capacity - quantity
-                   : each.stock == kOneShortOfRoom ? capacity - quantity + 1
-                                                   : INT_MAX - quantity / 2;
-            const int before = food;
-            if (buying) {
-                city.resources[resource::Gold] = lot.getInt(kOfferPrice);
-                const Reply reply = market.player.sendForCity(
-                    "market.buy.res", {Long(lot.getLong(kOfferId)), Int(lot.getInt(kOfferValue)), Byte(resource::Food),
-                                       Int(quantity), Int(lot.getInt(kOfferPrice))});
-                EXPECT_EQ(reply.error() == 0, each.bought);
-                EXPECT_EQ(food, each.bought ? capacity : before);
-            } else {
-                city.sales.resources.push_back({.id = 1,
-                                                .slot = 0,
-                                                .type = resource::Food,
-                                                .quantity = quantity,
-                                                .price = INT_MAX,
-                                                .listed = market.now});
-                ASSERT_EQ(market.player.sendForCity("market.cancel.res", {Int(0)}).error(), 0);
-                EXPECT_EQ(food, std::max(before, capacity));
-                EXPECT_TRUE(city.sales.resources.empty());
+        int afterCancel; // less the capacity, or the stock as it was
+    } cases[] = {{"room for the lot and one more", 1, true, -1},
+                 {"the lot fills the warehouse to the brim", 0, false, 0},
+                 {"one short of room", -1, false, 0},
+                 {"beyond the warehouse, near the largest count", kNearTheLargest, false, kNearTheLargest}};
+    for (const bool perResource : {false, true})
+        for (const auto& each : cases) {
+            SCOPED_TRACE(std::string(each.why) + (perResource ? ", storage per resource" : ", one warehouse"));
+            for (const bool buying : {true, false}) {
+                SCOPED_TRACE(buying ? "market.buy.res" : "market.cancel.res");
+                Market market;
+                changeSettings(market.world, {{kPerResourceStorageSetting, perResource ? 1 : 0}});
+                const int capacity = capacityOf(market, perResource);
+                City& city = market.player.city();
+                const Reply page =
+                    market.player.sendForCity("market.info.res", {Byte(resource::Food), Int(100), Int(20), Int(1)});
+                ASSERT_GT(page.body().getRows(1).size(), 0);
+                const Row lot = page.body().getRows(1)[0];
+                const int quantity = lot.getInt(kOfferQuantity);
+                int& food = city.resources[resource::Food];
+                food = each.roomLeft == kNearTheLargest ? INT_MAX - quantity / 2 : capacity - quantity - each.roomLeft;
+                const int before = food;
+                if (buying) {
+                    city.resources[resource::Gold] = lot.getInt(kOfferPrice);
+                    const Reply reply = market.player.sendForCity(
+                        "market.buy.res", {Long(lot.getLong(kOfferId)), Int(lot.getInt(kOfferValue)),
+                                           Byte(resource::Food), Int(quantity), Int(lot.getInt(kOfferPrice))});
+                    EXPECT_EQ(reply.error() == 0, each.bought);
+                    EXPECT_EQ(food, each.bought ? before + quantity : before);
+                } else {
+                    city.sales.resources.push_back({.id = 1,
+                                                    .slot = 0,
+                                                    .type = resource::Food,
+                                                    .quantity = quantity,
+                                                    .price = INT_MAX,
+                                                    .listed = market.now});
+                    ASSERT_EQ(market.player.sendForCity("market.cancel.res", {Int(0)}).error(), 0);
+                    EXPECT_EQ(food, each.afterCancel == kNearTheLargest ? before : capacity + each.afterCancel);
+                    EXPECT_TRUE(city.sales.resources.empty());
+                }
             }
         }
-    }
 }
 
 TEST(MarketRealm, PiecesOnSaleInGoldLeaveTheCityAndComeBackOnCancel) {
