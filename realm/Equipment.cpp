@@ -109,17 +109,18 @@ void identify(const Tables& tables, Piece& piece) {
     }
 }
 
-std::vector<Piece> starterEquipment(const Call& call, Id heroId) {
+std::vector<Piece> starterEquipment(const Call& call) {
     World& world = call.realm.world;
-    enum Type { kShortSword = 100, kLongSword = 101, kLeatherArmour = 200, kRobe = 300, kCirclet = 400, kBoots = 500 };
+    enum Type { kShortSword = 100, kLeatherArmour = 200, kCuirass = 201, kRobe = 300, kCirclet = 400, kBoots = 500 };
+    // Nothing is worn yet: the first box of the inventory is the sword, which a hero of any level may put on, and the
+    // cuirass beside it waits for a hero of the tenth level.
     return {
         {.id = world.newId(),
          .type = kShortSword,
-         .wearer = heroId,
          .grade = 1,
          .step = 2,
          .bonuses = {{.line = 0, .type = 0, .value = 6}}},
-        {.id = world.newId(), .type = kLongSword, .step = 2},
+        {.id = world.newId(), .type = kCuirass, .step = 2},
         {.id = world.newId(), .type = kLeatherArmour, .step = 8},
         {.id = world.newId(), .type = kRobe, .identified = false},
         {.id = world.newId(), .type = kCirclet, .step = 8},

@@ -33,7 +33,7 @@ int draw(Piece& piece, int bound);
 // Reveals the grade and draws the bonus lines that go with it.
 void identify(const Tables& tables, Piece& piece);
 
-// What a new city starts with: a few pieces, one of them worn by the hero.
-std::vector<Piece> starterEquipment(const Call& call, Id heroId);
+// What a new city starts with: a few pieces in its inventory, none of them worn.
+std::vector<Piece> starterEquipment(const Call& call);
 
 } // namespace realm

@@ -97,7 +97,7 @@ void hireFirstHero(const Call& call, City& city) {
     Hero& hero = city.heroes.emplace_back(Hero{
         .id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
     hero.troops = {{.line = 0, .soldierType = kFootman, .count = 3}, {.line = 2, .soldierType = kArcher, .count = 2}};
-    city.equipment = starterEquipment(call, hero.id);
+    city.equipment = starterEquipment(call);
 }
 
 bool onTutorialPlot(const Call& call, const Building& building) {

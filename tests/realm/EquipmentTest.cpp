@@ -48,7 +48,8 @@ TEST_F(Blacksmith, ANewKingdomOwnsAFewPiecesWithTheirBonusLines) {
     const Rows pieces = reply.body().getRows(0);
     ASSERT_EQ(pieces.size(), static_cast<int>(player.city().equipment.size()));
     ASSERT_GE(pieces.size(), 3);
-    EXPECT_EQ(pieces[0].getLong(kWearer), player.city().heroes.front().id);
+    for (int index = 0; index < pieces.size(); ++index)
+        EXPECT_EQ(pieces[index].getLong(kWearer), kNotWorn) << "the hero puts on what he chooses";
     EXPECT_EQ(pieces[0].getInt(kAtk), world.tables["B_EquipmentType"].find(pieces[0].getInt(kType))["atk"]);
     const Rows bonuses = reply.body().getRows(1);
     ASSERT_EQ(bonuses.size(), 1);
@@ -181,7 +182,7 @@ TEST_F(Blacksmith, SynthesisUsesUpTheMaterialWhateverComesOfIt) {
     refused(3, "equip.synthesis", {Long(target), Int(2), Long(piece(200).id)}, "steps that differ");
     refused(2, "equip.synthesis", {Long(target), Int(2), Long(target)}, "itself");
     // Fifty levels and three grades apart take off all of the chance.
-    Piece& high = piece(101);
+    Piece& high = piece(201);
     high.type = 105;
     high.grade = 3;
     Piece& low = piece(200);

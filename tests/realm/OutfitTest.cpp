@@ -8,6 +8,7 @@ using namespace realm;
 
 constexpr Time kStart = 1'800'000'000;
 constexpr int kExtensionItem = 160;
+constexpr int kWeapon = 0;
 
 struct Fixture {
     Fixture()
@@ -37,6 +38,17 @@ struct Fixture {
     Reply equip(Id takeOff, Id putOn) {
         return player.sendForCity("hero.equip", {Long(takeOff), Long(putOn), Long(hero().id), Int(0), Int(0)});
     }
+    // A new hero wears nothing; the kingdom's sword goes on as a player would put it on.
+    Id wearSword() {
+        const Piece* sword = lying(kWeapon);
+        if (!sword) {
+            ADD_FAILURE() << "a new kingdom keeps a sword";
+            return -1;
+        }
+        const Id id = sword->id;
+        EXPECT_EQ(equip(-1, id).error(), 0);
+        return id;
+    }
 
     Time now;
     Realm world;
@@ -45,9 +57,9 @@ struct Fixture {
 
 TEST(RealmOutfit, APieceComesOffIntoTheInventoryAndGoesOnAgain) {
     Fixture game;
-    Piece* sword = game.worn();
-    ASSERT_NE(sword, nullptr) << "a new hero wears a piece";
-    const Id id = sword->id;
+    EXPECT_EQ(game.worn(), nullptr) << "a new hero wears nothing";
+    const Id id = game.wearSword();
+    ASSERT_NE(game.worn(), nullptr);
     const int lying = inventoryCount(game.city());
 
     ASSERT_EQ(game.equip(id, -1).error(), 0);
@@ -61,6 +73,7 @@ TEST(RealmOutfit, APieceComesOffIntoTheInventoryAndGoesOnAgain) {
 
 TEST(RealmOutfit, APieceInAnOccupiedSlotNeedsTheWornOneToMakeWay) {
     Fixture game;
+    game.wearSword();
     Piece* sword = game.worn();
     ASSERT_NE(sword, nullptr);
     const int category = categoryOf(game.world.tables, sword->type);
@@ -78,7 +91,7 @@ TEST(RealmOutfit, APieceInAnOccupiedSlotNeedsTheWornOneToMakeWay) {
 
 TEST(RealmOutfit, AFullInventoryTakesNothingOff) {
     Fixture game;
-    const Id sword = game.worn()->id;
+    const Id sword = game.wearSword();
     game.city().equipmentCapacity = inventoryCount(game.city());
     const World before = game.world.world;
     EXPECT_EQ(game.equip(sword, -1).error(), 5);
@@ -88,7 +101,7 @@ TEST(RealmOutfit, AFullInventoryTakesNothingOff) {
 TEST(RealmOutfit, TheRentedSetGoesOnAHeroWhoseOwnPiecesMakeWayAndLastsLongerForAnItem) {
     Fixture game;
     ASSERT_TRUE(game.player.kingdom().rental.exists()) << "a young kingdom is lent the set";
-    const Id sword = game.worn()->id;
+    const Id sword = game.wearSword();
 
     const Reply lent = game.player.sendForCity("rentalequip.hero", {Long(game.hero().id)});
     ASSERT_EQ(lent.error(), 0);

@@ -73,6 +73,14 @@ protected:
 
     City& target() { return player.kingdom().cities.back(); }
     Hero& hero() { return player.city().heroes.front(); }
+    // A new hero wears nothing: he puts on the kingdom's sword as a player would.
+    bool wearSword() {
+        constexpr int kSword = 100;
+        const auto sword = std::ranges::find(player.city().equipment, kSword, &Piece::type);
+        return sword != player.city().equipment.end() &&
+               player.sendForCity("hero.equip", {Long(-1), Long(sword->id), Long(hero().id), Int(0), Int(0)}).error() ==
+                   0;
+    }
 
     Reply ask(std::string_view command, Id targetCity, SFSArray rest = {}) {
         SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(targetCity == kNoCity ? -1 : player.kingdomId),
@@ -313,6 +321,7 @@ TEST_F(RealmTransfers, AHeroMovesWithHisTroopsAndWhatHeWearsUnlessHeIsBusyOrTheT
     EXPECT_EQ(send(), 4) << "no room for another hero";
     target().extraHeroSlots = 0;
 
+    ASSERT_TRUE(wearSword());
     const auto worn = std::ranges::count(player.city().equipment, heroId, &Piece::wearer);
     ASSERT_GT(worn, 0);
     ASSERT_EQ(send(), 0);
@@ -326,6 +335,7 @@ TEST_F(RealmTransfers, AHeroMovesWithHisTroopsAndWhatHeWearsUnlessHeIsBusyOrTheT
 
 TEST_F(RealmTransfers, APieceMovesUnlessItIsWornOrTheTargetsInventoryIsFull) {
     target().equipment.clear();
+    ASSERT_TRUE(wearSword());
     const auto idOf = [&](bool worn) { return std::ranges::find(player.city().equipment, worn, &Piece::isWorn)->id; };
     const auto send = [&](Id piece) {
         return ask("move.exec.equip", target().id, {Nested(SFSArray{Long(piece)})}).error();

@@ -107,13 +107,13 @@ TEST_F(EquipmentScreens, AMagicStoneWithoutSlotRowsCannotBeExpandedEvenWithNoSlo
 }
 
 TEST_F(EquipmentScreens, ABonusWhoseTextHasNotComeIsLeftOut) {
-    OM_Equipment* worn = pieceOfType(100);
-    ASSERT_TRUE(worn && worn->bonuses);
+    OM_Equipment* sword = pieceOfType(100);
+    ASSERT_TRUE(sword && sword->bonuses);
     Node* parent = makeNode();
-    EXPECT_GT(UI_EquipmentCommon::addEquipSkillDesc(parent, worn->bonuses.get(), 300, {}), 0);
+    EXPECT_GT(UI_EquipmentCommon::addEquipSkillDesc(parent, sword->bonuses.get(), 300, {}), 0);
     installTable(Table::TextEquipmentBonusType, {});
     Node* bare = makeNode();
-    EXPECT_EQ(UI_EquipmentCommon::addEquipSkillDesc(bare, worn->bonuses.get(), 300, {}), 0);
+    EXPECT_EQ(UI_EquipmentCommon::addEquipSkillDesc(bare, sword->bonuses.get(), 300, {}), 0);
     EXPECT_THAT(bare->children(), IsEmpty());
 }
 
@@ -150,15 +150,15 @@ TEST_F(EquipmentScreens, AFullInventoryOrAnEmptyPurseStopsAPurchaseBeforeItIsSen
 
 TEST_F(EquipmentScreens, SynthesisListsPiecesOfTheSameStepAndLetsGoOfAMaterialThatIsGone) {
     OM_Equipment* target = pieceOfType(100);
-    OM_Equipment* material = pieceOfType(101);
+    OM_Equipment* material = pieceOfType(201);
     ASSERT_TRUE(target && material);
     g_GameScene->showFullPopupSynthesisEquip(target);
-    game.play("until tTitleTextEquipSynthesis \n expect \"Soldier's Blade\" \n expect-no \"Padded Jerkin\"");
+    game.play("until tTitleTextEquipSynthesis \n expect \"Leather Cuirass\" \n expect-no \"Padded Jerkin\"");
     auto* popup = dynamic_cast<UI_FullPopupSynthesisEquip*>(g_GameScene->getUIFullPopup());
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->getSuccessRatio(), 0);
 
-    game.play("tap-row \"Soldier's Blade\" tButtonTextSelectMaterailForEquipSynthesis \n wait 1");
+    game.play("tap-row \"Leather Cuirass\" tButtonTextSelectMaterailForEquipSynthesis \n wait 1");
     EXPECT_EQ(popup->getSuccessRatio(), 100 - baseTable().getDecreaseRatioForSynthesis(target, material));
     EXPECT_GT(popup->getSuccessRatio(), 0);
 

@@ -49,7 +49,7 @@ TroopCopies lines(std::initializer_list<std::pair<SoldierType, int>> filled) {
 TEST_F(HeroPopup, ALineTakesTheFewerOfItsSoldiersAndWhatTheCommandLeftAllowsInWholeSoldiers) {
     ASSERT_EQ(baseTable().getSoldierStat(kTwoPoints, SoldierCol::LDS), 2);
     ASSERT_EQ(baseTable().getSoldierStat(kThreePoints, SoldierCol::LDS), 3);
-    ASSERT_EQ(hero().getCMD(), 18) << "the hero's command with his sword";
+    ASSERT_EQ(hero().getCMD(), 12) << "a new hero's command, who wears nothing";
     const struct {
         const char* why;
         TroopCopies lines;
@@ -58,12 +58,12 @@ TEST_F(HeroPopup, ALineTakesTheFewerOfItsSoldiersAndWhatTheCommandLeftAllowsInWh
         int idle;
         int max;
     } cases[] = {
-        {"8 points left, 3 a soldier: 2, not 3", lines({{kTwoPoints, 5}}), 1, kThreePoints, 50, 2},
+        {"8 points left, 3 a soldier: 2, not 3", lines({{kTwoPoints, 2}}), 1, kThreePoints, 50, 2},
         {"the other lines take more than there is", lines({{kTwoPoints, 12}}), 1, kThreePoints, 50, 0},
-        {"the soldiers are the fewer: those idle and those on the line", lines({{kTwoPoints, 5}, {kMilitia, 2}}), 1,
+        {"the soldiers are the fewer: those idle and those on the line", lines({{kTwoPoints, 2}, {kMilitia, 2}}), 1,
          kMilitia, 3, 5},
-        {"the line's own soldiers do not count against it", lines({{SoldierType::None, 0}, {kTwoPoints, 9}}), 1,
-         kTwoPoints, 100, 9},
+        {"the line's own soldiers do not count against it", lines({{SoldierType::None, 0}, {kTwoPoints, 6}}), 1,
+         kTwoPoints, 100, 6},
         {"no type chosen", lines({}), 0, SoldierType::None, 100, 0},
     };
     for (const auto& c : cases) {

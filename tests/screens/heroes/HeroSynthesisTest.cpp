@@ -2,7 +2,9 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/items/OM_Equipment.h"
 #include "scene/GameScene.h"
+#include "scene/Requests.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
 #include "screens/items/UI_ConfirmUseItem.h"
@@ -20,6 +22,7 @@ using testing::ElementsAre;
 constexpr std::int64_t kFirst = 9001;
 constexpr std::int64_t kSecond = 9002;
 enum SkillType { kFire = 10, kStone = 11, kGold = 12, kBow = 13 };
+constexpr int kSword = 100;
 
 // Two heroes fit to be merged, of the second grade, without equipment, post or troops.
 OM_HeroOfCity* addHero(std::int64_t id, std::initializer_list<int> skills) {
@@ -127,6 +130,16 @@ TEST_F(HeroSynthesis, AfterAMergeTheHelpListsTheMergedHerosOwnSkills) {
 }
 
 TEST_F(HeroSynthesis, TheChooserTogglesTheMaterialsAndMovesToTheEmptyBox) {
+    // The seeded hero puts on the kingdom's sword.
+    const auto sword = [] {
+        return currentCity()->equipment->findIf([](const OM_Equipment& piece) { return piece.type == kSword; });
+    };
+    const OM_HeroOfCity* seeded = currentCity()->getFirstHeroOfCity();
+    ASSERT_TRUE(seeded && sword());
+    sendForCity("hero.equip", MsgFlags::Busy, {Long(-1), Long(sword()->id), Long(seeded->id), Int(0), Int(0)});
+    game.play("until-sent hero.equip\nuntil-idle");
+    ASSERT_TRUE(sword() && sword()->isWorn());
+
     g_GameScene->showFullPopupHeroSynthesisSelectHero();
     auto* chooser = open<UI_FullPopupHeroSynthesisSelectHero>();
     ASSERT_TRUE(chooser);

@@ -264,7 +264,7 @@ TEST(NewMarketRegistration, RegisterWaitsForACostItemAndNeverOffersANegativePric
     HeadlessGame game({.newMarket = true});
     game.play("clock monday 12:00 \n enter-city");
     g_GameScene->sendRequestCityInfoMarket();
-    game.play("until-sent city.info.market \n wait 1 \n tap-picture \"Equipment icon_101.png\" \n wait 0.5 \n"
+    game.play("until-sent city.info.market \n wait 1 \n tap-picture \"Equipment icon_201.png\" \n wait 0.5 \n"
               "tap tButtonTextRegister \n wait 1");
     auto* sale = dynamic_cast<UI_FullPopupMarketMySaleList*>(g_GameScene->getUIFullPopup());
     ASSERT_TRUE(sale);
