@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using testing::IsEmpty;
 
 namespace {
@@ -92,12 +94,6 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     kingdom().quests.rewarded = kFirstQuests;
     kingdom().quests.achieved.push_back(kIntoTheDark);
     aldric().level = 5;
-    // The guide picks the first piece of the inventory, which the hero must be able to wear: the long sword wants
-    // level 10, and goes.
-    constexpr int kLongSword = 101;
-    std::erase_if(capital().equipment, [](const realm::Piece& piece) { return piece.type == kLongSword; });
-    for (realm::Piece& piece : capital().equipment)
-        piece.wearer = realm::kNotWorn;
     launchAgain();
     game.play("until \"Your hero has grown strong enough to wear equipment\"\nuntil-sent new.tuto.step\nwait 0.5");
     shot("equipment_welcome.png");
@@ -114,6 +110,7 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     game.play("tap tButtonTextEquip\nuntil-sent hero.equip\nuntil \"The piece is his now\"\nwait 0.5");
     shot("equipment_equipped.png");
     endsWithTheServerTold("The piece is his now");
+    EXPECT_TRUE(std::ranges::any_of(capital().equipment, &realm::Piece::isWorn)) << "the first box's piece, the sword";
 
     // Back in the city, which tells that a new quest awaits and that the Shrouded Isle is open, the next look at a
     // quest starts the Blacksmith's chapter.
@@ -142,7 +139,7 @@ TEST_P(TutorialChapters, TheEquipmentChapterHoldsBackThoseAfterItUntilAHeroReach
     kingdom().quests.achieved.push_back(kIntoTheDark);
     launchAgain();
     game.play("wait 2\ntap-picture ui_Btn_quest_detail.png\nwait 2");
-    EXPECT_FALSE(g_bNewTutorial) << "a hero of level 1, who wears his sword";
+    EXPECT_FALSE(g_bNewTutorial) << "a hero of level 1";
 
     aldric().level = 10;
     launchAgain();
