@@ -1,5 +1,6 @@
 #include "tests/engine/EngineTest.h"
 
+#include "engine/render/Checksum.h"
 #include "engine/render/PictureCaches.h"
 #include "engine/system/PropertyList.h"
 #include "engine/system/Resources.h"
@@ -94,6 +95,31 @@ TEST(PngTest, APictureReadsBackPixelForPixel) {
     EXPECT_EQ(read->height, 9);
     EXPECT_EQ(read->bytes, picture.bytes);
     EXPECT_TRUE(encodePng(Image{}).empty());
+}
+
+// The folded checksum agrees with zlib's at every length around the block and lane edges, from any start, on
+// bytes that are not aligned, and for a run as long as a sheet.
+TEST(ChecksumTest, AgreesWithZlibAtEveryLengthAndStart) {
+    std::vector<std::uint8_t> bytes(3 * 1024 * 1024 + 77);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : bytes) {
+        state = state * 1'103'515'245 + 12'345;
+        byte = static_cast<std::uint8_t>(state >> 16);
+    }
+    const auto zlibs = [](std::span<const std::uint8_t> run, std::uint32_t crc) {
+        return static_cast<std::uint32_t>(crc32_z(crc, run.data(), run.size()));
+    };
+    for (const std::size_t offset : {0, 1, 7}) {
+        for (std::size_t length = 0; length <= 300; ++length) {
+            const auto run = std::span(bytes).subspan(offset, length);
+            for (const std::uint32_t start : {0U, 0xFFFF'FFFFU, 0x1234'5678U})
+                ASSERT_EQ(crc32Of(run, start), zlibs(run, start)) << offset << " + " << length << " from " << start;
+        }
+    }
+    EXPECT_EQ(crc32Of(bytes), zlibs(bytes, 0));
+    EXPECT_EQ(crc32Of(std::span(bytes).subspan(1000), crc32Of(std::span(bytes).first(1000))), zlibs(bytes, 0));
+    bytes[bytes.size() / 2] ^= 0x10;
+    EXPECT_EQ(crc32Of(bytes), zlibs(bytes, 0));
 }
 
 TEST_F(FileTest, AMissingOrCutFileGivesNullAndOneLogLine) {

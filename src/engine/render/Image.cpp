@@ -1,7 +1,8 @@
 #include "engine/render/Image.h"
 
+#include "engine/render/Checksum.h"
+
 #include <stb_image.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <limits>
@@ -31,7 +32,7 @@ bool isWholePng(std::span<const std::uint8_t> file) {
         if (length > file.size() - 3 * kField)
             return false;
         const auto typeAndData = file.subspan(kField, kField + length);
-        if (crc32_z(0, typeAndData.data(), typeAndData.size()) != bigEndian(file.subspan(2 * kField + length)))
+        if (crc32Of(typeAndData) != bigEndian(file.subspan(2 * kField + length)))
             return false;
         if (asText(typeAndData).starts_with("IEND"))
             return true;
@@ -54,7 +55,7 @@ bool hasJpegChecksum(std::span<const std::uint8_t> file) {
 
 bool jpegChecksumHolds(std::span<const std::uint8_t> file) {
     const auto rest = file.subspan(kJpegChecksum.size() + kCrcLength);
-    const auto crc = crc32_z(crc32_z(0, file.data(), kStartMarker), rest.data(), rest.size());
+    const auto crc = crc32Of(rest, crc32Of(file.first(kStartMarker)));
     return crc == bigEndian(file.subspan(kJpegChecksum.size()));
 }
 
