@@ -56,14 +56,13 @@ Texture* TextureCache::load(std::string_view path, IfMissing ifMissing) {
     if (const auto known = entries_.find(path); known != entries_.end() && known->second.alive)
         return known->second.cached = known->second.alive.get();
 
-    const auto file = readResource(path);
+    auto file = readResource(path);
     if (!file) {
         if (ifMissing == IfMissing::Report)
             reportMissingPicture(path);
         return nullptr;
     }
-    Texture* texture =
-        Texture::decode({reinterpret_cast<const std::uint8_t*>(file->data()), file->size()}, std::string(path));
+    Texture* texture = Texture::decode(std::move(*file), std::string(path));
     if (texture) {
         TexturePage::admit(*texture);
         entries_[texture->name()] = {texture, texture};

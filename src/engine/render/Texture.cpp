@@ -6,10 +6,15 @@
 #include "engine/system/Stats.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 constexpr std::ptrdiff_t kChannels = 4;
+
+std::span<const std::uint8_t> bytesOf(std::string_view file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
 
 void multiplyByAlpha(std::vector<std::uint8_t>& bytes) {
     for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += kChannels) {
@@ -40,15 +45,20 @@ Texture::~Texture() {
 }
 
 Texture* Texture::decode(std::span<const std::uint8_t> file, std::string name) {
+    return decode(std::string(reinterpret_cast<const char*>(file.data()), file.size()), std::move(name));
+}
+
+Texture* Texture::decode(std::string file, std::string name) {
     // Checksums vouch for a file, which then need not be decoded until it is drawn.
-    const std::optional<Size> size = Image::measure(file);
-    if (!size || (!Image::hasChecksums(file) && !Image::decode(file))) {
+    const auto bytes = bytesOf(file);
+    const std::optional<Size> size = Image::measure(bytes);
+    if (!size || (!Image::hasChecksums(bytes) && !Image::decode(bytes))) {
         logBadFile(name, "not a whole PNG or JPEG picture");
         return nullptr;
     }
     auto* texture = make<Texture>(Image(), std::move(name));
     texture->size_ = *size;
-    texture->file_.assign(file.begin(), file.end());
+    texture->file_ = std::move(file);
     return texture;
 }
 
@@ -68,7 +78,7 @@ std::vector<std::uint8_t> Texture::pixelsOf(Rows rows) const {
     std::vector<std::uint8_t> bytes;
     if (file_.empty()) {
         bytes.assign(image_.bytes.begin() + rows.first * rowLength, image_.bytes.begin() + rows.end * rowLength);
-    } else if (auto image = Image::decode(file_)) {
+    } else if (auto image = Image::decode(bytesOf(file_))) {
         bytes = std::move(image->bytes);
     } else {
         logBadFile(name_, "the picture cannot be decoded");

@@ -14,6 +14,8 @@ public:
 
     // From the bytes of a PNG or JPEG file; null, and a log line with the name, when they are not that.
     static Texture* decode(std::span<const std::uint8_t> file, std::string name);
+    // The same, keeping the file's bytes without a copy.
+    static Texture* decode(std::string file, std::string name);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
@@ -51,7 +53,7 @@ private:
     Size size_;
     // One of the two: a file is decoded for each upload.
     Image image_;
-    std::vector<std::uint8_t> file_;
+    std::string file_;
     Rows changedRows_;
     unsigned handle_ = 0;
     unsigned context_ = 0;
