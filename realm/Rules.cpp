@@ -90,7 +90,7 @@ bool isMonster(const Tables& tables, int soldierType) {
 Supply supplyUsed(const Tables& tables, const City& city) {
     Supply used;
     const auto use = [&](int type, int count) {
-        const int supply = count * tables["B_SoldierType"].find(type)["supply"];
+        const std::int64_t supply = std::int64_t{count} * tables["B_SoldierType"].find(type)["supply"];
         (isMonster(tables, type) ? used.monsters : used.humans) += supply;
     };
     for (auto [type, count] : city.soldiers)

@@ -4,6 +4,8 @@
 #include "content/reader/Tables.h"
 #include "realm/state/World.h"
 
+#include <cstdint>
+
 namespace realm {
 
 using content::Tables;
@@ -39,9 +41,10 @@ enum {
 
 enum class StorageGroup { Gold, Stone, Common, Special };
 
+// Soldiers' supply, in 64 bits: a count at the largest the game holds times its supply passes 32 bits.
 struct Supply {
-    int humans = 0;
-    int monsters = 0;
+    std::int64_t humans = 0;
+    std::int64_t monsters = 0;
 };
 
 bool trainsSoldiers(int buildingType);

@@ -4,6 +4,7 @@
 #include "realm/NewKingdom.h"
 #include "realm/Quests.h"
 #include "realm/Rows.h"
+#include "realm/state/Counts.h"
 #include "realm/state/Secrets.h"
 
 #include <algorithm>
@@ -39,9 +40,11 @@ SFSArray cityOverviewRow(const Call& call, const City& city) {
     const Supply capacity = supplyCapacity(call.tables, city);
     const Supply used = supplyUsed(call.tables, city);
     const auto storage = [&](StorageGroup group) { return storageOf(call.tables, city, group); };
-    for (int value : {heroLimit(call.tables, city), capacity.humans, capacity.monsters, storage(StorageGroup::Stone),
-                      static_cast<int>(city.heroes.size()), used.humans, used.monsters, 0, 0, // equipment, threat
-                      storage(StorageGroup::Gold), storage(StorageGroup::Common), storage(StorageGroup::Special)})
+    for (int value :
+         {heroLimit(call.tables, city), cappedAtTheLargest(capacity.humans), cappedAtTheLargest(capacity.monsters),
+          storage(StorageGroup::Stone), static_cast<int>(city.heroes.size()), cappedAtTheLargest(used.humans),
+          cappedAtTheLargest(used.monsters), 0, 0, // equipment, threat
+          storage(StorageGroup::Gold), storage(StorageGroup::Common), storage(StorageGroup::Special)})
         row.addInt(value);
     return row;
 }

@@ -6,6 +6,7 @@
 #include "realm/Equipment.h"
 #include "realm/Rows.h"
 #include "realm/Rules.h"
+#include "realm/state/Counts.h"
 
 #include <array>
 #include <set>
@@ -54,7 +55,8 @@ struct Pair {
     // One figure for each side, 0 for a side left out.
     template <class Figure>
     std::array<SFSDataWrapper, 2> figures(const Figure& figure) const {
-        return {Int(source ? figure(*source) : 0), Int(target ? figure(*target) : 0)};
+        return {Int(cappedAtTheLargest(source ? figure(*source) : 0)),
+                Int(cappedAtTheLargest(target ? figure(*target) : 0))};
     }
     // The rows of one side, none for a side left out.
     template <class Rows>
@@ -268,7 +270,8 @@ SFSDataWrapper moveSoldiers(const Call& call) {
         supply += std::int64_t{count} * std::max(0, static_cast<int>(row["supply"]));
     }
     const auto ofGroup = [monsters](Supply of) { return monsters ? of.monsters : of.humans; };
-    const int free = ofGroup(supplyCapacity(call.tables, move.target)) - ofGroup(supplyUsed(call.tables, move.target));
+    const std::int64_t free =
+        ofGroup(supplyCapacity(call.tables, move.target)) - ofGroup(supplyUsed(call.tables, move.target));
     require(supply <= free, kNoRoom);
     for (const auto& [type, count] : chosen) {
         take(move.source.soldiers, type, count);
@@ -294,7 +297,8 @@ SFSDataWrapper moveHero(const Call& call) {
 
     Supply troops;
     for (const TroopLine& line : hero->troops) {
-        const int supply = line.count * call.tables["B_SoldierType"].find(line.soldierType)["supply"];
+        const std::int64_t supply =
+            std::int64_t{line.count} * call.tables["B_SoldierType"].find(line.soldierType)["supply"];
         (isMonster(call.tables, line.soldierType) ? troops.monsters : troops.humans) += supply;
     }
     const Supply capacity = supplyCapacity(call.tables, move.target);

@@ -16,6 +16,7 @@ using namespace realm;
 
 constexpr int kFootman = 1;
 constexpr int kArcher = 2;
+constexpr int kKnight = 4; // of two supply each
 constexpr int kScout = 5;
 constexpr int kFlyer = 61;
 constexpr int kNoSoldier = 255;
@@ -178,6 +179,66 @@ TEST(RealmCounts, ACountAtTheLargestStaysThereWhatAddsToIt) {
         }
         EXPECT_EQ(reply.error() == 0, each.accepted) << reply.error();
         EXPECT_EQ(each.count(player), INT_MAX);
+    }
+}
+
+// A count at the largest times its supply passes 32 bits: the room it takes up is reckoned in full, and a figure of
+// it is the largest, never a wrapped one.
+TEST(RealmCounts, TheSupplyOfTheLargestCountIsReckonedInFull) {
+    enum { kNoRoom = 4, kNoRoomForTroops = 5 };
+    enum { kSupplyUsed = 21 }; // of a city's row in the kingdom's overview
+    struct Case {
+        const char* why;
+        std::function<void(City& home, City& other, Hero& hero)> hold;
+        std::function<void(Client&, Id other, Id hero)> check;
+    };
+    const auto toOther = [](Client& player, Id other, std::string_view command, SFSArray rest) {
+        SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(player.kingdomId), Long(other)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.send(command, body);
+    };
+    const Case cases[] = {
+        {"soldiers sent to a city that holds the largest count of knights",
+         [](City&, City& other, Hero&) { other.soldiers[kKnight] = INT_MAX; },
+         [&](Client& player, Id other, Id) {
+             SFSArray chosen;
+             chosen.add(SFSArray{Byte(kFootman), Int(1)});
+             EXPECT_EQ(toOther(player, other, "move.exec.soldier", {Byte(0), Nested(chosen)}).error(), kNoRoom);
+         }},
+        {"a hero who leads the largest count of knights",
+         [](City&, City&, Hero& hero) { hero.troops = {{.line = 0, .soldierType = kKnight, .count = INT_MAX}}; },
+         [&](Client& player, Id other, Id hero) {
+             EXPECT_EQ(toOther(player, other, "move.exec.hero", {Nested(SFSArray{Long(hero)})}).error(),
+                       kNoRoomForTroops);
+         }},
+        {"the figures of a city that holds the largest count of knights",
+         [](City& home, City&, Hero&) { home.soldiers[kKnight] = INT_MAX; },
+         [&](Client& player, Id other, Id) {
+             const Reply transfer = toOther(player, other, "move.info.soldier", {Byte(0)});
+             ASSERT_EQ(transfer.error(), 0);
+             EXPECT_EQ(transfer.body().getInt(2), INT_MAX);
+             const Reply overview = player.send("country.info.general2", {Long(player.kingdomId)});
+             ASSERT_EQ(overview.error(), 0);
+             EXPECT_EQ(overview.body().getRows(1).find(0, player.cityId).getInt(kSupplyUsed), INT_MAX);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.why);
+        Realm world{realmOptions()};
+        Client player{world};
+        player.logIn();
+        City other = player.city();
+        other.id = world.world.newId();
+        other.heroes.clear();
+        other.equipment.clear();
+        other.soldiers.clear();
+        player.kingdom().cities.push_back(std::move(other));
+        City& home = player.kingdom().cities.front();
+        Hero& hero = home.heroes.front();
+        hero.troops.clear();
+        each.hold(home, player.kingdom().cities.back(), hero);
+        each.check(player, player.kingdom().cities.back().id, hero.id);
     }
 }
 
