@@ -1,5 +1,8 @@
 #include "realm/Costs.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace realm {
 
 namespace {
@@ -44,7 +47,7 @@ Cost costOf(const content::Record& level) {
 }
 
 void pay(const Call& call, const Cost& cost, int jewelsAgreed) {
-    int jewelsForMissing = 0;
+    std::int64_t jewelsForMissing = 0;
     const auto buy = [&](int price, int errorCode) {
         jewelsForMissing += price;
         require(price > 0 && jewelsForMissing <= jewelsAgreed, errorCode);
@@ -56,7 +59,10 @@ void pay(const Call& call, const Cost& cost, int jewelsAgreed) {
     if (cost.itemCount > 0)
         if (const int missing = take(call.kingdom().items[cost.item], cost.itemCount))
             buy(priceInRange(call.tables["B_Item2Jewel"].records({{"item", cost.item}}), missing), kShortOfItems);
-    payJewels(call, cost.jewels + jewelsForMissing, kShortOfJewels);
+    // No kingdom holds more jewels than a count of the game: a total beyond it is short of them.
+    const std::int64_t jewels = cost.jewels + jewelsForMissing;
+    require(jewels <= std::numeric_limits<int>::max(), kShortOfJewels);
+    payJewels(call, static_cast<int>(jewels), kShortOfJewels);
 }
 
 void payJewels(const Call& call, int jewels, int errorCode) {
