@@ -394,7 +394,8 @@ SFSDataWrapper buyResources(const Call& call) {
                 call.params.getInt(5) == offer.quantity,
             kOfferGone);
     require(call.params.getInt(6) == offer.price, kNotAsReckoned);
-    require(city.resources[resource::Gold] >= offer.price, kShortOfGold);
+    // As the game reckons before it asks, gold only equal to the price is short of it.
+    require(city.resources[resource::Gold] > offer.price, kShortOfGold);
     // As the game reckons before it asks: a lot that would fill the warehouse to the brim is refused.
     require(hasRoomFor(call, offer.resourceType, std::int64_t{offer.quantity} + 1));
 
@@ -432,7 +433,7 @@ SFSDataWrapper buyEquipment(const Call& call) {
         kingdom.items[offer.costItem] -= offer.costCount - missing;
     } else {
         require(call.params.getInt(5) == offer.price, kNotAsReckoned);
-        require(city.resources[resource::Gold] >= offer.price, kShortOfPrice);
+        require(city.resources[resource::Gold] > offer.price, kShortOfPrice); // as for resources
         city.resources[resource::Gold] -= offer.price;
     }
     ++tradesToday(kingdom, call.now);

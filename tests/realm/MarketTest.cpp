@@ -86,12 +86,14 @@ TEST(MarketRealm, SeededSellersOfferLotsByPagesAndTheRealmChargesTheirPrice) {
     market.player.city().resources[resource::Gold] = lot.getInt(kOfferPrice) - 1;
     market.refused(2, "market.buy.res", buy, "gold short of the price");
     market.player.city().resources[resource::Gold] = lot.getInt(kOfferPrice);
+    market.refused(2, "market.buy.res", buy, "gold equal to the price does not suffice");
+    market.player.city().resources[resource::Gold] = lot.getInt(kOfferPrice) + 1;
     SFSArray cheaper = buy;
     cheaper.set(4, Int(lot.getInt(kOfferPrice) - 1));
     market.refused(1, "market.buy.res", cheaper, "a price of the client's own");
 
-    ASSERT_EQ(market.player.sendForCity("market.buy.res", buy).error(), 0) << "gold equal to the price suffices";
-    EXPECT_EQ(market.gold(), 0);
+    ASSERT_EQ(market.player.sendForCity("market.buy.res", buy).error(), 0) << "one gold more than the price";
+    EXPECT_EQ(market.gold(), 1);
     EXPECT_EQ(market.player.city().resources[resource::Food], food + lot.getInt(kOfferQuantity));
     market.refused(3, "market.buy.res", buy, "the lot is gone");
 }
@@ -112,6 +114,25 @@ TEST(MarketRealm, OldMarketSearchesByCategoryLevelGradeAndStep) {
     EXPECT_NE(
         market.player.sendForCity("market.info.equip", {Byte(0), Byte(1), Byte(0), Int(0), Int(500), Int(1)}).error(),
         0);
+}
+
+TEST(MarketRealm, OldMarketPieceCostsMoreGoldThanItsPrice) {
+    Market market;
+    const Reply page = market.equipmentPage(0, 50, 0, 0);
+    ASSERT_EQ(page.error(), 0);
+    ASSERT_GT(page.body().getRows(1).size(), 0);
+    const Row offer = page.body().getRows(1)[0];
+    const int price = offer.getInt(kPiecePrice);
+    const SFSArray buy{Long(offer.getLong(kPieceOfferId)), Int(offer.getInt(kPieceOfferValue)),
+                       Long(offer.getLong(kPieceId)), Int(price)};
+    market.player.city().equipmentCapacity = 99;
+
+    market.player.city().resources[resource::Gold] = price;
+    market.refused(2, "market.buy.equip", buy, "gold equal to the price does not suffice");
+    market.player.city().resources[resource::Gold] = price + 1;
+    ASSERT_EQ(market.player.sendForCity("market.buy.equip", buy).error(), 0);
+    EXPECT_EQ(market.gold(), 1);
+    EXPECT_NE(findPiece(market.player.city(), offer.getLong(kPieceId)), nullptr);
 }
 
 TEST(MarketRealm, ResourcesOnSaleAreReckonedSoldByTheBuyerAndCollected) {
@@ -222,7 +243,7 @@ TEST(MarketRealm, ABuyLeavesRoomInTheWarehouseACancelStopsAtItAndNoCountWraps) {
                 food = each.roomLeft == kNearTheLargest ? INT_MAX - quantity / 2 : capacity - quantity - each.roomLeft;
                 const int before = food;
                 if (buying) {
-                    city.resources[resource::Gold] = lot.getInt(kOfferPrice);
+                    city.resources[resource::Gold] = lot.getInt(kOfferPrice) + 1;
                     const Reply reply = market.player.sendForCity(
                         "market.buy.res", {Long(lot.getLong(kOfferId)), Int(lot.getInt(kOfferValue)),
                                            Byte(resource::Food), Int(quantity), Int(lot.getInt(kOfferPrice))});
