@@ -1,5 +1,6 @@
 // The script player's own steps, where they judge what is on the screen.
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/Translations.h"
@@ -158,6 +159,25 @@ TEST(Script, ANewKingdomSpeaksThePhonesLanguage) {
     game.play("enter-city\ntap-building 3\ntap-building 3\nexpect tButtonTextUpgrade");
     EXPECT_NO_THROW(game.play("expect \"アップグレード\""));
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A picture that the pack lacks fails the step during which it was asked for, by name, while a probe for a picture
+// that may be absent does not.
+TEST(Script, AMissingPictureFailsTheStepThatAskedForIt) {
+    HeadlessGame game;
+    game.play("enter-city");
+    EXPECT_EQ(Sprite::fromFrame("no_such_picture.png", IfMissing::StayQuiet), nullptr);
+    EXPECT_NO_THROW(game.play("wait 0.1"));
+
+    EXPECT_EQ(Sprite::fromFrame("no_such_picture.png"), nullptr);
+    EXPECT_EQ(Sprite::fromFile("no_such_file.png"), nullptr);
+    try {
+        game.play("wait 0.1");
+        ADD_FAILURE() << "the step passed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("wait 0.1: missing picture no_such_picture.png"));
+        EXPECT_THAT(error.what(), HasSubstr("missing picture no_such_file.png"));
+    }
 }
 
 // A full popup dims the whole window and its frame hides what lies under it: the kingdom's name on the HUD is not seen
