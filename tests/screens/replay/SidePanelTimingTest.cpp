@@ -1,6 +1,7 @@
 // The side panels' own animations frame by frame, at speed 1 and at the fast speed: where the defense cursor stands
 // and when it moves, which freezing frame shows and which way it faces, which buffs get an icon and when the replay
 // goes on after each, and how long the filled defender panel waits before the first entry.
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
@@ -60,13 +61,18 @@ class SidePanelTiming : public testing::TestWithParam<double> {
 protected:
     void SetUp() override {
         game.play("enter-city");
-        UI_Common::loadPlist("newUI-NewBattleAnimation_Common_0.json");
+        // The sheets that the replay loads before it builds its panels.
+        for (int sheet = 0; sheet < 3; ++sheet)
+            UI_Common::loadPlist(formatText("newUI-NewBattleAnimation_Common_%d.json", sheet));
         g_nReplaySpeed = GetParam();
         g_bStopReplay = false;
         report.defender = heroWithFourLines();
         report.brief = std::make_unique<OM_BattleBrief>();
     }
-    void TearDown() override { g_nReplaySpeed = 1; }
+    void TearDown() override {
+        g_nReplaySpeed = 1;
+        EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+    }
 
     double speed() const { return GetParam(); }
     static double base(double n = 1) { return replayStep(n); }
