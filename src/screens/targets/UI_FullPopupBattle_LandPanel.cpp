@@ -205,8 +205,9 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
             Node* box = makeNode();
             UI_Common::addHorizonStretchingBox(box, "black_resource_result_smallsize", frameSize.width);
             place(frame, box, kAnchorBottom, {frameSize.width / 2, frameSize.height});
-            UI_Common::addLabel(box, formatText("Wave %d", waveNumberOf(progress)), kAnchorCentre,
-                                box->contentSize().centre(),
+            // The battle's own words for a wave, in the player's language.
+            UI_Common::addLabel(box, formatText(getStringForIPhone("tStringBattle_Wave"), waveNumberOf(progress)),
+                                kAnchorCentre, box->contentSize().centre(),
                                 {.size = 16, .width = frameSize.width - scaled(12), .align = Align::Centre});
         }
 

@@ -1,8 +1,13 @@
 // The new-land page of the battle popup: which land each carousel item stands for, the land that an attack carries
 // into the battle, and the base-line cards of a land's map.
+#include "core/Format.h"
 #include "core/Slots.h"
+#include "core/Texts.h"
+#include "engine/Director.h"
+#include "engine/TextLabel.h"
 #include "engine/render/PictureCaches.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Translations.h"
 #include "model/OM_City.h"
 #include "scene/GameScene.h"
 #include "screens/newlands/UI_NewLand.h"
@@ -99,6 +104,27 @@ TEST(NewLandPage, AnAttackCarriesItsOwnLandEvenWhereNoCostRowWasShown) {
     EXPECT_EQ(getTSlotValue(TSlot::UnlockCityType), 1);
     EXPECT_EQ(getTSlotValue(TSlot::NewLandLocked), 0);
     EXPECT_EQ(getTSlotValue(TSlot::NewLandThreat), 100);
+}
+
+// A land's panel counts its waves in the words of the battle that fights them, on one line in the box above the wave
+// gauge, in the languages whose word is longer than the English.
+TEST(NewLandPage, TheWaveIsNamedInThePlayersLanguageOnOneLine) {
+    for (const char* language : {"ko", "ja"}) {
+        SCOPED_TRACE(language);
+        HeadlessGame game({.size = {1024, 768}, .language = languageNumbered(language)});
+        game.play("enter-city");
+        game.play("tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3\n"
+                  "tap-picture ui_NewTTR_Island01\nwait 2\ntap \"" +
+                  getStringForIPhone("tButtonTextUnlock_NewLand") + "\"\nwait 3");
+        const std::string wave = formatText(getStringForIPhone("tStringBattle_Wave"), 1);
+        const TextLabel* shown = nullptr;
+        for (const Node* node : director().runningScene()->descendants())
+            if (const auto* label = dynamic_cast<const TextLabel*>(node); label && label->text() == wave)
+                shown = label;
+        ASSERT_NE(shown, nullptr) << wave;
+        EXPECT_EQ(shown->lineCount(), 1) << "the box is as wide as the gauge, and the word stays whole on it";
+        EXPECT_THAT(game.takeFaults(), IsEmpty());
+    }
 }
 
 TEST(NewLandMap, ABaseLineWithoutACardIsChosenAtOnceAndLeavesTheCardsFree) {
