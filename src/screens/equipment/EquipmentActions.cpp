@@ -30,7 +30,7 @@ void offerInventoryRoom() {
 
 std::vector<std::string> equipmentCategoryChoices() {
     constexpr int kCategories = 5;
-    std::vector<std::string> names{"All"};
+    std::vector<std::string> names{getStringForIPhone("tStringAllForFilter")}; // the market's word for no filter
     for (int category = 0; category < kCategories; ++category)
         names.push_back(baseTable().getEquipmentCategoryText(category));
     return names;

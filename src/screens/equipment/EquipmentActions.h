@@ -19,5 +19,5 @@ void offerItemForPiece(std::string_view titleKey, IdOf<ItemId> item, UseItemType
 void resetImprovementResult();
 // Offers the item that makes room in the inventory.
 void offerInventoryRoom();
-// The choices of a list of the city's pieces: "All", then each category by its name.
+// The choices of a list of the city's pieces: all of them ("All" in English), then each category by its name.
 std::vector<std::string> equipmentCategoryChoices();

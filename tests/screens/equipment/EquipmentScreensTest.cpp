@@ -1,9 +1,11 @@
 #include "engine/Director.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Translations.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/GameScene.h"
+#include "screens/equipment/EquipmentActions.h"
 #include "screens/equipment/UI_EquipmentBoxes.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/equipment/UI_FullPopupBlacksmith.h"
@@ -18,6 +20,10 @@
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -202,5 +208,19 @@ TEST_P(BlacksmithInfoPopup, StaysOnTheScreenWithItsCloseButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BlacksmithInfoPopup, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
+
+// The category lists of the blacksmith and of the equipment popup begin with the word the market's filters use for
+// no filter, in the player's language, before the categories' own names.
+TEST(EquipmentCategories, TheFirstChoiceSaysAllInThePlayersLanguage) {
+    for (const auto& [language, all, weapons] :
+         {std::tuple{"en", "All", "Weapon"}, std::tuple{"ko", "전체", "무기"}, std::tuple{"ja", "すべて", "武器"}}) {
+        HeadlessGame game({.language = languageNumbered(language)});
+        game.play("enter-city");
+        const std::vector<std::string> choices = equipmentCategoryChoices();
+        ASSERT_EQ(choices.size(), 6U) << language;
+        EXPECT_EQ(choices[0], all) << language;
+        EXPECT_EQ(choices[1], weapons) << language;
+    }
+}
 
 } // namespace
