@@ -84,7 +84,8 @@ void UI_MarketRegistResourceUnit::initUI_MarketRegistResourceUnit(int kind, int 
     maxButton_ = UI_Common::addNumberButton(this, "ui_Full_hero_stetBtn_max", maximum_, {this, &Unit::selectorMax},
                                             kAnchorBottomRight, {kWidth - kInset, kGap});
     const float middle = kGap + heightOf(maxButton_) / 2;
-    UI_Common::addLabel(this, "Max", kAnchorRight, {leftOf(maxButton_) - 4, middle}, {.size = 18, .colour = kNoteGrey});
+    UI_Common::addLabel(this, getStringForIPhone("tStringMax"), kAnchorRight, {leftOf(maxButton_) - 4, middle},
+                        {.size = 18, .colour = kNoteGrey});
     auto* slider = ExSlider::sliderWithBackgroundSpriteFrameName("ui_amountGauge_back_02.png", "ui_amountGauge_btn.png",
                                                                  "ui_amountGauge_color2.png", 0.8f);
     place(this, slider, kAnchorLeft, {kInset, middle + heightOf(maxButton_) / 2 + 16}, 1);
