@@ -5,6 +5,7 @@
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
+#include "wire/JewelOfferDigits.h"
 
 #include <algorithm>
 #include <ctime>
@@ -14,8 +15,8 @@ namespace realm {
 namespace {
 
 constexpr int kPointsPerLevel = 10;
-// The client finds the new reports in the last two decimal digits of their column.
-constexpr int kMostNewReports = 99;
+// The client finds the new reports in the lowest digits of their column, below a jewel offer's.
+constexpr int kMostNewReports = kReportDigits - 1;
 
 int maxHeroLevel(const Kingdom& kingdom) {
     int level = 0;

@@ -6,6 +6,7 @@
 #include "realm/Rows.h"
 #include "realm/world/Events.h"
 #include "realm/world/Sales.h"
+#include "wire/JewelOfferDigits.h"
 
 #include <limits>
 
@@ -53,8 +54,6 @@ SFSArray noticeRows(const Call& call) {
 // value fits one, and is a long for an offer of more than about two and a half days.
 SFSArray refreshWithJewelOffer(const Call& call) {
     enum { kReportsColumn = 1 };
-    constexpr std::int64_t kReportDigits = 100;
-    constexpr std::int64_t kKindDigits = 100;
     constexpr int kPackagesOfAKind = 10;
     SFSArray row = refreshRow(call.realm.world, call.kingdom());
     const std::optional<JewelOffer> offer =

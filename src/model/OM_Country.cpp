@@ -27,6 +27,7 @@
 #include "model/reports/OM_Report.h"
 #include "model/social/OM_FBRewards.h"
 #include "tables/Settings.h"
+#include "wire/JewelOfferDigits.h"
 
 #include <algorithm>
 #include <utility>
@@ -185,12 +186,12 @@ void OM_Country::setRefreshDataForCountry3(Row row) {
     if (!hasColumn(row, RefreshCol::NewMail0))
         return;
 
-    // In decimal digits: the offer's seconds left, two for its product type, two for the new reports. An offer of
-    // more than a few days no longer fits an int, and comes as a long.
+    // In decimal digits: the offer's seconds left, its product type, the new reports. An offer of more than a few days
+    // no longer fits an int, and comes as a long.
     const std::int64_t packed = row.getLong(RefreshCol::NewMail0);
-    specialOfferEnd = serverNow() + packed / 10000;
-    specialProductType = static_cast<int>(packed / 100 % 100);
-    setNewMail(MailFolder::Reports, static_cast<int>(packed % 100));
+    specialOfferEnd = serverNow() + packed / (kKindDigits * kReportDigits);
+    specialProductType = static_cast<int>(packed / kReportDigits % kKindDigits);
+    setNewMail(MailFolder::Reports, static_cast<int>(packed % kReportDigits));
 }
 
 int OM_Country::getFlagIndex() const {
