@@ -1,5 +1,6 @@
 #include "hosts/common/Landmarks.h"
 
+#include "core/Globals.h"
 #include "core/Texts.h"
 #include "engine/Director.h"
 #include "engine/TextLabel.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-constexpr double kSecondsToSettle = 2;
-constexpr double kSecondsBetweenNotes = 0.5;
 constexpr int kMostNotes = 8;
+constexpr int kTicksBetweenGuideLooks = 10; // the game ticks ten times a second, and its quest guide looks once
 constexpr int kMostDrags = 4;
 
 bool tapIfShown(ScriptedGame& game, std::string_view key) {
@@ -42,6 +42,15 @@ std::optional<Point> placeOfBuilding(int type, std::optional<int> level) {
 
 } // namespace
 
+bool isWaitingOnAnswer() {
+    if (!g_Country)
+        return false;
+    for (int position = 0; position < kMsgSwitchCount; ++position)
+        if (g_Country->isStartedMsgSwitch(position))
+            return true;
+    return false;
+}
+
 bool enterCity(ScriptedGame& game) {
     const bool arrived = game.waitUntil([&] {
         const bool asked =
@@ -49,18 +58,33 @@ bool enterCity(ScriptedGame& game) {
         return !asked && g_GameScene && !g_GameScene->isLoginMode() &&
                !g_GameScene->childByTag(SceneChildTag::kLoginScreen) && !game.showsSpinner();
     });
-    game.wait(kSecondsToSettle);
+    if (!arrived)
+        return false;
 
-    // The advice that greets the player would take the first taps. A note put away ends the quest guide, which the
-    // city takes up again once it has looked at itself.
+    // The city greets the player: the attendance chart, the day's events, then a round of checks that shows one
+    // warning or notice at a time, each of which would take the next tap wherever it fell. The greeting is over when
+    // that round has run, or when a chart, a view, a popup or a tutorial waits on the player; and nothing sent waits
+    // on its answer. A warning put away ends the quest guide, which the city takes up again at the round's end.
     int notes = 0;
-    for (; arrived && g_GameScene->isAnimationHelp() && notes < kMostNotes; ++notes) {
-        g_GameScene->hideAndNextCityStatus();
-        game.wait(kSecondsBetweenNotes);
-    }
-    if (notes > 0)
-        game.wait(kSecondsToSettle);
-    return arrived;
+    const bool greeted = game.waitUntil([&] {
+        GameScene* scene = g_GameScene;
+        if (!scene)
+            return false;
+        if (scene->isAnimationHelp() && notes < kMostNotes) {
+            ++notes;
+            scene->hideAndNextCityStatus();
+            return false;
+        }
+        const bool waitsOnPlayer = g_bTutorial || g_bNewTutorial || scene->isAttendanceChartShown() ||
+                                   scene->isEventViewShown() || scene->isPopupOpened();
+        return (scene->hasCheckedCityStatus() || waitsOnPlayer) && !game.showsSpinner() && !isWaitingOnAnswer();
+    });
+    // The quest guide that the round took up again shows its quest at the game tick's next look.
+    const int greetedAt = g_nAnimateBuildingCounter;
+    return greeted && game.waitUntil([&] {
+        return !g_bMonitoringQuestGuide || g_nAnimateBuildingCounter - greetedAt >= kTicksBetweenGuideLooks ||
+               g_nAnimateBuildingCounter < greetedAt;
+    });
 }
 
 bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level) {

@@ -5,8 +5,11 @@
 
 class ScriptedGame;
 
-// Waits through the login, choosing a zone and a country type when asked, until the city stands idle.
+// Waits through the login, choosing a zone and a country type when asked, and through the city's greeting, until
+// the city stands idle or waits on the player.
 bool enterCity(ScriptedGame& game);
+// Whether a request that holds its screen still waits on its answer.
+bool isWaitingOnAnswer();
 // Taps the first building of the type, or of the type at that level, after dragging the map if it is out of reach.
 bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level = {});
 // Drags the selected building (one being placed or moved) so many tiles down the map's x and y axes.

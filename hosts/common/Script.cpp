@@ -490,16 +490,6 @@ private:
         require(false, "a request still waits on its answer (switch" + held + ')');
     }
 
-    // A message switch that is still started holds the screen that sent it until the answer comes.
-    static bool isWaitingOnAnswer() {
-        if (!g_Country)
-            return false;
-        for (int position = 0; position < kMsgSwitchCount; ++position)
-            if (g_Country->isStartedMsgSwitch(position))
-                return true;
-        return false;
-    }
-
     void waitUntilSent(const std::string& command) {
         const auto wasSent = [&] {
             while (sentSeen_ < game_.sentCount())

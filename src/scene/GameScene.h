@@ -776,6 +776,9 @@ public:
     void restartQuestGuideMonitoring();
     void selectorForCheckCityStatusGoNext();
     void showTappedWarningMessage(const std::string& text);
+    // Whether a round of checks has begun since the city was entered; it goes on by itself until a warning waits on
+    // the player's tap.
+    bool hasCheckedCityStatus() const { return cityStatusChecked_; }
 
     // --- Guide checks ---
     bool checkEquipExperienceGuide();
@@ -931,6 +934,7 @@ private:
 
     int unguidedQuestId_ = -1;
     int cityStatusStep_ = -1;
+    bool cityStatusChecked_ = false;
     bool cityStatusWithEvents_ = false;
     NodeCallback cityStatusDone_;
 

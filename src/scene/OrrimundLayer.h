@@ -387,6 +387,7 @@ public:
     void showAttendanceChart_ForButtonMode();
     void showAttendanceChart_ForStartMode();
     void hideAttendanceChart();
+    bool isAttendanceChartShown() const { return attendanceChart_.isShown(); }
     void selectorDoActionAfterAttendanceReward();
     void selectorShowUseItemFromResourceBar(Node* sender);
     void refreshUseItemForDiscountTimeOver();

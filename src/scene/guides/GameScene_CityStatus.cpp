@@ -130,6 +130,7 @@ bool showEventNotice(UILayer& hud, int step) {
 } // namespace
 
 void GameScene::checkNewCityStatus(bool withEvents, int firstStep, NodeCallback done) {
+    cityStatusChecked_ = true;
     cityStatusWithEvents_ = withEvents;
     cityStatusDone_ = std::move(done);
     cityStatusStep_ = firstStep - 1;
