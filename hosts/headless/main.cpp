@@ -4,9 +4,12 @@
 #include "hosts/headless/RemoteGame.h"
 #include "hosts/headless/Translations.h"
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -34,74 +37,164 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --shots DIR      where screenshots go (default: here)
   --help, --version
 
+A line of SCRIPT "# options: ..." adds its options after these, as the journeys' tests give them; quotes make one
+option of a text with spaces.
+
 )";
 
-int run(realm::CommandLine arguments) {
+// What the command line and the script's options line set.
+struct Settings {
     HeadlessOptions options{.newMarket = true};
     ScriptOptions script;
     std::optional<ServerAddress> server;
     std::optional<std::string> realmOption; // the first option given to the practice realm
+};
+
+// Takes one option; false when the next argument is none (the script's name).
+bool takeOption(realm::CommandLine& arguments, Settings& settings) {
+    HeadlessOptions& options = settings.options;
     const auto forRealm = [&](std::string_view name) {
         if (arguments.accept(name)) {
-            realmOption = realmOption.value_or(std::string(name));
+            settings.realmOption = settings.realmOption.value_or(std::string(name));
             return true;
         }
         return false;
     };
+    if (arguments.accept("--size"))
+        options.size = SurfaceSize::parse(arguments.value());
+    else if (arguments.accept("--server"))
+        settings.server = ServerAddress::parse(arguments.value());
+    else if (arguments.accept("--data-dir"))
+        options.dataFolder = arguments.value();
+    else if (forRealm("--zones"))
+        options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
+    else if (forRealm("--notice"))
+        options.notice = arguments.value();
+    else if (forRealm("--old-market"))
+        options.newMarket = false;
+    else if (forRealm("--jewels"))
+        options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
+    else if (forRealm("--events"))
+        options.events = true;
+    else if (forRealm("--tutorial"))
+        options.firstTutorial = true;
+    else if (forRealm("--chapters"))
+        options.laterTutorials = true;
+    else if (arguments.accept("--language"))
+        options.language = languageNumbered(arguments.value());
+    else if (arguments.accept("--shots"))
+        settings.script.screenshotFolder = arguments.value();
+    else
+        return false;
+    return true;
+}
+
+// The words of an options line, split as a shell splits them: quotes make one word of a text with spaces, and a
+// backslash takes the next character as it is.
+std::vector<std::string> wordsOf(std::string_view line) {
+    std::vector<std::string> words;
+    std::optional<std::string> word;
+    char quote = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char letter = line[at];
+        const bool escaped = letter == '\\' && quote != '\'' && at + 1 < line.size();
+        if (escaped) {
+            word = word.value_or("") + line[++at];
+        } else if (quote != 0) {
+            if (letter == quote)
+                quote = 0;
+            else
+                *word += letter;
+        } else if (letter == '"' || letter == '\'') {
+            quote = letter;
+            word = word.value_or("");
+        } else if (std::isspace(static_cast<unsigned char>(letter)) != 0) {
+            if (word)
+                words.push_back(*std::exchange(word, std::nullopt));
+        } else {
+            word = word.value_or("") + letter;
+        }
+    }
+    if (quote != 0)
+        throw std::runtime_error("a quote is not closed");
+    if (word)
+        words.push_back(*word);
+    return words;
+}
+
+// The first line of a script that starts "# options: " adds its options after those of the command line.
+void takeScriptOptions(std::string_view text, Settings& settings) {
+    constexpr std::string_view kMark = "# options: ";
+    std::optional<std::string_view> line;
+    for (std::size_t start = 0; start < text.size() && !line;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (text.substr(start, end - start).starts_with(kMark))
+            line = text.substr(start + kMark.size(), end - start - kMark.size());
+        start = end + 1;
+    }
+    if (!line)
+        return;
+    try {
+        std::vector<std::string> words = wordsOf(*line);
+        std::vector<char*> pointers{nullptr};
+        for (std::string& word : words)
+            pointers.push_back(word.data());
+        realm::CommandLine arguments(static_cast<int>(pointers.size()), pointers.data());
+        while (!arguments.done())
+            if (!takeOption(arguments, settings))
+                arguments.reject();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(settings.script.name + ": " + std::string(kMark) + std::string(*line) + ": " +
+                                 error.what());
+    }
+}
+
+int run(realm::CommandLine arguments) {
+    Settings settings;
+    ScriptOptions& script = settings.script;
     while (!arguments.done()) {
         if (arguments.accept("--help"))
             return !(std::cout << kUsage << kScriptHelp);
         if (arguments.accept("--version"))
             return !(std::cout << "orrimund-drive " ORRIMUND_VERSION "\n");
-        if (arguments.accept("--size"))
-            options.size = SurfaceSize::parse(arguments.value());
-        else if (arguments.accept("--server"))
-            server = ServerAddress::parse(arguments.value());
-        else if (arguments.accept("--data-dir"))
-            options.dataFolder = arguments.value();
-        else if (forRealm("--zones"))
-            options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
-        else if (forRealm("--notice"))
-            options.notice = arguments.value();
-        else if (forRealm("--old-market"))
-            options.newMarket = false;
-        else if (forRealm("--jewels"))
-            options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
-        else if (forRealm("--events"))
-            options.events = true;
-        else if (forRealm("--tutorial"))
-            options.firstTutorial = true;
-        else if (forRealm("--chapters"))
-            options.laterTutorials = true;
-        else if (arguments.accept("--language"))
-            options.language = languageNumbered(arguments.value());
-        else if (arguments.accept("--shots"))
-            script.screenshotFolder = arguments.value();
-        else if (script.name.empty())
+        if (takeOption(arguments, settings))
+            continue;
+        if (script.name.empty())
             script.name = arguments.value();
         else
             arguments.reject();
     }
 
+    // A script from a file is read whole, for its options line; one from standard input is played as it comes.
     const bool fromInput = script.name == "-";
-    std::ifstream file(script.name);
-    if (!fromInput && !file)
-        throw std::runtime_error("cannot read the script \"" + script.name + "\"; see --help");
+    std::istringstream file;
+    if (!fromInput) {
+        std::ifstream in(script.name);
+        if (!in)
+            throw std::runtime_error("cannot read the script \"" + script.name + "\"; see --help");
+        std::ostringstream text;
+        text << in.rdbuf();
+        file.str(text.str());
+        takeScriptOptions(file.str(), settings);
+    }
+    std::istream& lines = fromInput ? std::cin : file;
 
+    const HeadlessOptions& options = settings.options;
     if (options.language != 0)
         script.translate = Translations(options.language);
-    if (server) {
+    if (settings.server) {
         if (options.language != 0)
             throw std::runtime_error("--language is for the practice realm's games");
-        if (realmOption)
-            throw std::runtime_error(*realmOption + " is for the practice realm; a --server has options of its own");
+        if (settings.realmOption)
+            throw std::runtime_error(*settings.realmOption +
+                                     " is for the practice realm; a --server has options of its own");
         std::signal(SIGPIPE, SIG_IGN);
-        RemoteGame game(options.size, options.dataFolder, *server);
-        runScript(game, fromInput ? std::cin : file, script);
+        RemoteGame game(options.size, options.dataFolder, *settings.server);
+        runScript(game, lines, script);
         return 0;
     }
     HeadlessGame game(options);
-    runScript(game, fromInput ? std::cin : file, script);
+    runScript(game, lines, script);
     return 0;
 }
 
