@@ -196,3 +196,54 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, DungeonLevels, testing::Values(SurfaceSize
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// Where the map stands once it has centred a dungeon, as the page opens and as each dungeon is chosen, lies within the
+// bounds that a drag keeps it in: the window shows nothing beyond the map's picture, and a drag never has to jump it
+// back.
+class DungeonMapBounds : public testing::TestWithParam<SurfaceSize> {};
+
+TEST_P(DungeonMapBounds, KeepTheMapWhereADragMayTakeIt) {
+    HeadlessGame game({.size = GetParam()});
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\n"
+              "until \"Monster Dungeons\"\nwait 3");
+    UI_MonsterMapForBattle* map = nullptr;
+    for (Node* node : g_CurrentScene->descendants())
+        if (auto* found = dynamic_cast<UI_MonsterMapForBattle*>(node))
+            map = found;
+    ASSERT_TRUE(map);
+    const Sprite* picture = nullptr;
+    for (const Node* child : map->children())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child);
+            sprite && sprite->pictureName().ends_with("map.jpg"))
+            picture = sprite;
+    ASSERT_TRUE(picture);
+    const Size shown = picture->contentSize() * picture->scale();
+    const Rect window = map->getClippingRegion();
+    ASSERT_GT(shown.width, window.width);
+    ASSERT_GT(shown.height, window.height);
+
+    const auto expectInBounds = [&](const std::string& when) {
+        const Point at = map->position();
+        EXPECT_LE(at.x, window.x + 0.5f) << when;
+        EXPECT_LE(at.y, window.y + 0.5f) << when;
+        EXPECT_GE(at.x, window.right() - shown.width - 0.5f) << when;
+        EXPECT_GE(at.y, window.top() - shown.height - 0.5f) << when;
+    };
+    expectInBounds("as the page opens");
+    std::vector<int> slots;
+    for (const Node* node : map->descendants())
+        if (const auto* frame = dynamic_cast<const UI_MonsterInfoInMonsterMap*>(node))
+            slots.push_back(frame->getSlotIndex());
+    ASSERT_GE(slots.size(), 8u);
+    for (const int slot : slots) {
+        map->selectDungeon(slot, false);
+        game.play("wait 2");
+        expectInBounds("slot " + std::to_string(slot));
+    }
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, DungeonMapBounds, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
