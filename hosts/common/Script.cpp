@@ -37,6 +37,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
                             1 to 28) at HH:MM UTC; not at all when they read that minute already
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   until-shown NAME          until the picture shows at its full strength: a blinking arrow between its blinks
+  until-gone NAME           until the picture no longer shows: a replay's stop button once the replay is over
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
@@ -134,6 +135,8 @@ private:
                                            [](const Sprite* picture) { return picture->opacity() == kOpaque; });
             }),
                     "it never showed");
+        else if (step == "until-gone")
+            require(game_.waitUntil([name = words.word()] { return visiblePictures(name).empty(); }), "it never went");
         else if (step == "until-idle")
             untilIdle();
         else if (step == "expect")
