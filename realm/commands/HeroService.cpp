@@ -4,10 +4,10 @@
 #include "realm/Equipment.h"
 #include "realm/Heroes.h"
 #include "realm/Rows.h"
+#include "realm/state/Counts.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <map>
 
 namespace realm {
@@ -173,7 +173,7 @@ SFSDataWrapper setTroops(const Call& call) {
     for (auto& [type, count] : available) {
         count -= taken[type];
         if (count > 0)
-            city.soldiers[type] = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+            city.soldiers[type] = cappedAtTheLargest(count);
         else
             city.soldiers.erase(type);
     }
