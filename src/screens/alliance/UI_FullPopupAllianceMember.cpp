@@ -29,6 +29,8 @@ constexpr float kHeaderWidth = 886;
 constexpr float kBoxWidth = 80;
 constexpr float kCaptionRoom = 110; // the captions left of the right column's boxes
 constexpr float kButtonWidth = 186;
+constexpr float kPanelMargin = 3; // between the panel's edges and the boxes and buttons nearest them
+constexpr float kBoxGap = 3;
 constexpr float kSlideSeconds = 0.3f;
 constexpr Opacity kShade = 200;
 
@@ -164,7 +166,12 @@ float UI_FullPopupAllianceMember::addHeader(float y) {
                                                           kAnchorBottomLeft, {8, 4});
     const float height = panel.height + 12;
     pane->setContentSize({panel.width, height});
-    const float top = height - 4 - 8;
+    const float panelTop = 4 + panel.height;
+    const float top = panelTop - 4;
+    // The waiting-list button stands under the right column's boxes, so they keep to the panel's top and the
+    // buttons to its bottom.
+    const float boxesTop = panelTop - kPanelMargin;
+    const float lowerLine = 4 + kPanelMargin;
     const float rightColumn = 8 + kHeaderWidth - 16;
 
     // The name, with the grade in front, and the description under it.
@@ -191,11 +198,11 @@ float UI_FullPopupAllianceMember::addHeader(float y) {
                             {boxesLeft - 8, boxTop - size.height / 2}, {.size = 16});
         return std::pair{Point{boxesLeft + kBoxWidth / 2, boxTop - size.height / 2}, size.height};
     };
-    const auto [rank, rankHeight] = box(top, "tButtonTextRank");
+    const auto [rank, rankHeight] = box(boxesTop, "tButtonTextRank");
     if (alliance.rank > 0)
         if (AtlasLabel* number = UI_Common::addNumberWithValue(pane, alliance.rank, kAnchorCentre, rank))
             number->setScale(0.9f);
-    const auto [count, countHeight] = box(top - rankHeight - 4, "tStringMember");
+    const auto [count, countHeight] = box(boxesTop - rankHeight - kBoxGap, "tStringMember");
     (void)countHeight;
     if (alliance.memberCount > 0)
         if (AtlasLabel* number = UI_Common::addNumberWithString(
@@ -207,13 +214,13 @@ float UI_FullPopupAllianceMember::addHeader(float y) {
     if (ownAlliance) {
         const int priority = getScrollLayerTouchPriority();
         UI_Button* leave = UI_Common::addNewButton(pane, "tButtonTextLeaveAlliance", ButtonLook::Small, kButtonWidth,
-                                                   {this, &Popup::selectorLeave}, kAnchorBottomRight, {columnLeft, 14},
-                                                   {.priority = priority});
+                                                   {this, &Popup::selectorLeave}, kAnchorBottomRight,
+                                                   {columnLeft, lowerLine}, {.priority = priority});
         leaveButton_ = leave;
         if (g_Country->allianceManager || g_Country->allianceOwner) {
             UI_Button* waiting = UI_Common::addNewButton(pane, "tButtonTextWaitngList", ButtonLook::Small, kButtonWidth,
                                                          {this, &Popup::selectorWaitingList}, kAnchorBottomLeft,
-                                                         {rightOf(leave) + 8, 14}, {.priority = priority});
+                                                         {rightOf(leave) + 8, lowerLine}, {.priority = priority});
             waitingListButton_ = waiting;
             waitingListBadge_ = place(waiting, UI_OMBadge::allocUI_OMBadge("0"), {0.5f, 0},
                                       {widthOf(waiting), heightOf(waiting) / 2}, 1);

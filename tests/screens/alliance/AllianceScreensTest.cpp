@@ -1,6 +1,7 @@
 // The alliance screens of the player's own alliance and of others: what each offers by the player's rights.
 #include "core/Texts.h"
 #include "engine/AtlasLabel.h"
+#include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
@@ -145,6 +146,46 @@ TEST_F(AllianceScreens, APageSelectsOnlyTheRowOfTheSelectedId) {
     EXPECT_EQ(dimmed(), 1) << "the other member's row";
     popup->refresh(kLeader + 99);
     EXPECT_EQ(dimmed(), 0) << "an id that no row bears selects nothing";
+}
+
+// The master's header has both its buttons on the lower line, the waiting list's under the right column: neither
+// may cover the rank and the member count there.
+TEST_F(AllianceScreens, TheHeadersButtonsLeaveTheRankAndMemberCountClear) {
+    standAs(Master);
+    g_Country->allianceDetail->memberCount = 9;
+    g_Country->allianceDetail->rank = 2;
+    g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
+    g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain))}));
+    g_GameScene->showFullPopupAllianceMembers();
+    game.play("until tTitleTextAllinaceMembers\nwait 0.5");
+    const auto* popup = dynamic_cast<UI_FullPopupAllianceMember*>(g_GameScene->getUIFullPopup());
+    ASSERT_TRUE(popup);
+    const Node* header = nullptr;
+    for (const Node* node : popup->descendants())
+        if (const auto* label = dynamic_cast<const TextLabel*>(node);
+            label && label->text() == getStringForIPhone("tStringMember"))
+            header = node->parent();
+    ASSERT_TRUE(header);
+    std::vector<Rect> column;
+    std::vector<Rect> buttons;
+    for (const Node* node : header->descendants())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+            sprite && sprite->pictureName().starts_with("black_resource_result_smallsize"))
+            column.push_back(node->worldBox());
+    for (const Node* node : header->children()) {
+        const auto* label = dynamic_cast<const TextLabel*>(node);
+        if ((label && (label->text() == getStringForIPhone("tButtonTextRank") ||
+                       label->text() == getStringForIPhone("tStringMember"))) ||
+            dynamic_cast<const AtlasLabel*>(node))
+            column.push_back(node->worldBox());
+        if (dynamic_cast<const UI_Button*>(node))
+            buttons.push_back(node->worldBox());
+    }
+    ASSERT_GE(column.size(), 10u) << "two boxes of three pieces, their captions and numbers";
+    ASSERT_EQ(buttons.size(), 2u) << "leave and waiting list";
+    for (const Rect& button : buttons)
+        for (const Rect& part : column)
+            EXPECT_FALSE(button.intersects(part));
 }
 
 TEST_F(AllianceScreens, TheInformationOffersItsButtonsByWhereItWasOpened) {
