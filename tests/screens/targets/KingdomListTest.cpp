@@ -1,12 +1,16 @@
+#include "core/Slots.h"
 #include "engine/Sprite.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_CountryHeader.h"
 #include "screens/targets/UI_KingdomListForBattle.h"
+#include "screens/targets/UI_KingdomListSearch.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
+#include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +57,38 @@ TEST(KingdomList, AKingdomThreeClassesAboveThePlayersBearsTheFireMark) {
     EXPECT_THAT(markedKingdoms(), ElementsAre());
     setSetting(Setting::TargetSearchByWarMedal, 1);
     EXPECT_THAT(markedKingdoms(), ElementsAre("Four up", "Three up"));
+}
+
+// The mark of the chosen sort item lies behind all of it: the arrow of its direction, and its name to the end.
+TEST(KingdomList, TheSortMarkCoversTheWholeOfTheChosenItem) {
+    HeadlessGame game;
+    game.play("enter-city");
+    for (const int key : {0, 1, 2}) {
+        SCOPED_TRACE(key);
+        setPreferenceConfig(Preference::KingdomSortKey, key);
+        const Node* filter = UI_KingdomListSearch_Filter::allocUI_KingdomListSearch_Filter({878, 48});
+        const Sprite* mark = nullptr;
+        const Sprite* arrow = nullptr;
+        std::vector<Rect> names;
+        for (const Node* node : filter->descendants()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+                if (sprite->pictureName() == "btn_sort.png")
+                    mark = sprite;
+                if (sprite->pictureName().starts_with("ui_Full_inven_arrow") && sprite->isVisible())
+                    arrow = sprite;
+            }
+            if (dynamic_cast<const TextLabel*>(node) && !dynamic_cast<const UI_Button*>(node->parent()))
+                names.push_back(node->worldBox());
+        }
+        ASSERT_TRUE(mark);
+        ASSERT_TRUE(arrow);
+        ASSERT_EQ(names.size(), 3u);
+        std::ranges::sort(names, {}, &Rect::x);
+        const Rect covered = mark->worldBox();
+        EXPECT_LE(covered.x, arrow->worldBox().x);
+        EXPECT_GE(covered.right(), names[key].right());
+    }
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
 } // namespace
