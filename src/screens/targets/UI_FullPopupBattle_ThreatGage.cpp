@@ -109,6 +109,9 @@ void animateChange(Node* parent, const Bar& bar, int step, int threat) {
     };
     bar.green->runAction(scaleTo(kChangeSeconds, scaleOf(bar.green, kFullThreat - threat), 1));
     bar.red->runAction(scaleTo(kChangeSeconds, scaleOf(bar.red, threat), 1));
+    const int change = step - threat;
+    if (change == 0)
+        return; // a battle that moved nothing: no flash, and no "0" rising over the bar
 
     const float middle = bar.green->position().y - heightOf(bar.green) / 2;
     if (Sprite* flash = addSprite(parent, "ui_NewTTR_Gage_white.png", kAnchorLeft, {lo, middle}, 2)) {
@@ -116,7 +119,6 @@ void animateChange(Node* parent, const Bar& bar, int step, int threat) {
         flash->setOpacity(0);
         flash->runAction(sequence(delay(0.8f), fadeTo(0.3f, 255), delay(0.3f), fadeTo(0.3f, 0)));
     }
-    const int change = step - threat;
     ExLabelTTF* label =
         UI_Common::addLabel(parent, formatText(threat < step ? "+%d" : "%d", change), kAnchorBottom,
                             {lo + span / 2, bar.green->position().y - scaled(24)}, {.size = 22, .colour = kWhite});

@@ -1,6 +1,7 @@
 // The threat gauge of a new land, as its report and its panel draw it.
 #include "engine/AtlasLabel.h"
 #include "engine/Engine.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "scene/OrrimundLayer.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -33,6 +34,36 @@ TEST(ThreatGauge, TheHelpButtonLeavesBothNumbersClear) {
         for (const AtlasLabel* number : numbers)
             EXPECT_FALSE(number->worldBox().intersects(help->worldBox()));
         gauge->removeFromParent();
+    }
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// After a battle the change rises over the bar; a battle that left the threat where it was has no change to show.
+TEST(ThreatGauge, OnlyAChangedThreatRisesOverTheBar) {
+    HeadlessGame game;
+    game.play("enter-city");
+    struct Case {
+        int before;
+        int after;
+        std::vector<std::string> risen;
+    };
+    for (const Case& battle : {Case{100, 100, {}}, Case{100, 80, {"+20"}}, Case{40, 55, {"-15"}}}) {
+        SCOPED_TRACE(battle.before);
+        for (const bool sixthLand : {false, true}) {
+            Node* gauge = place(g_CurrentScene, makeNode(), kAnchorBottomLeft, {});
+            if (sixthLand)
+                UI_FullPopupBattle::addMonsterThreatGageFor6thDungeon(gauge, 1, 600, {100, 300}, 1, battle.before,
+                                                                      battle.after);
+            else
+                UI_FullPopupBattle::addMonsterThreatGage(gauge, 1, 600, {100, 300}, 0, nullptr, 1, nullptr, 0,
+                                                         battle.before, battle.after, -1);
+            std::vector<std::string> risen;
+            for (const Node* child : gauge->children())
+                if (const auto* label = dynamic_cast<const TextLabel*>(child))
+                    risen.push_back(label->text());
+            EXPECT_EQ(risen, battle.risen) << (sixthLand ? "the isle's gauge" : "a land's gauge");
+            gauge->removeFromParent();
+        }
     }
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
