@@ -313,7 +313,9 @@ void GameScene::sendResetRecruit(PayKind pay) {
 }
 
 void GameScene::selectorShowConfirmHire(Node* sender) {
-    hideMenuInNewTutorial();
+    // Either tutorial moves on from here, so neither may leave its arrow and frame on the card under the confirmation.
+    if (g_bNewTutorial || g_bTutorial)
+        hideMenu();
     const int index = tagOf(sender);
     OM_RecruitHeroOfCity* recruit = callIf(currentCity(), &OM_City::getRecruitHeroOfCity, index);
     if (!recruit)
