@@ -77,6 +77,9 @@ SFSArray UI_FullPopupTransferGoldNResources::getAddParams() {
 }
 
 void UI_FullPopupTransferGoldNResources::selectorTransfer() {
+    // The tutorial's arrow and frame on Send go with the tap, as the soldiers' popup does, before the carts set off.
+    if (g_bNewTutorial && g_GameScene)
+        g_GameScene->hideMenu();
     const SFSArray rows = getAddParams();
     if (UI_HeroUnitForTransfer::checkValidation(rows) && g_GameScene)
         g_GameScene->doActionSystemMenu(SystemScreen::GoldAndResources, SystemAction::Transfer, rows);
