@@ -1,11 +1,13 @@
 // The chapters whose quests lie far along a kingdom's road, played by taps to their ends on both screens: the realm's
 // saved world is brought to the state that meets each quest, and the game is launched again on it.
 #include "core/Globals.h"
+#include "core/Texts.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
+#include "tests/screens/tutorial/TutorialArrows.h"
 #include "tests/support/paths/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +66,14 @@ protected:
                             std::string(name));
     }
     bool shows(std::string_view text) { return findLabel(TextPattern::literal(std::string(text))) != nullptr; }
+    // The step's one arrow points at the button with that caption.
+    void expectTheArrowAt(std::string_view caption) {
+        const TextLabel* label = findLabel(TextPattern::literal(std::string(caption)));
+        const Tutorial_FocusLayer* layer = tutorial_arrows::focusLayer();
+        ASSERT_TRUE(label && layer);
+        ASSERT_EQ(layer->children().size(), 1U);
+        EXPECT_TRUE(tutorial_arrows::pointsAt(*layer->children().front(), tutorial_arrows::buttonBoxOf(label)));
+    }
     void endsWithTheServerTold(std::string_view lastWords) {
         game.play("tap 300 300\nuntil-sent new.tuto.step\nwait 1");
         EXPECT_FALSE(shows(lastWords));
@@ -107,6 +117,7 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     shot("equipment_dressing.png");
     game.play("tap 300 300\nwait 1");
     arrowShot("equipment_equip.png");
+    expectTheArrowAt(getStringForIPhone("tButtonTextEquip"));
     game.play("tap tButtonTextEquip\nuntil-sent hero.equip\nuntil \"The piece is his now\"\nwait 0.5");
     shot("equipment_equipped.png");
     endsWithTheServerTold("The piece is his now");

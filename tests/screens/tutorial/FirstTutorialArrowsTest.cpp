@@ -1,0 +1,94 @@
+// The steward's arrows in the first tutorial, played by taps on both screens: at each step that has the player tap a
+// button, every arrow on the screen points at that button from the side it stands on, and none of an earlier step is
+// left over.
+#include "core/Texts.h"
+#include "engine/Sprite.h"
+#include "hosts/common/Screen.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "tests/screens/tutorial/FirstTutorialSteps.h"
+#include "tests/screens/tutorial/TutorialArrows.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using first_tutorial::kSteps;
+using tutorial_arrows::buttonBoxOf;
+using tutorial_arrows::focusLayer;
+using tutorial_arrows::pointsAt;
+
+// The button that a step taps, by a picture of it, its caption's text key or the caption's words.
+struct Target {
+    std::size_t step;
+    std::string_view picture;
+    std::string_view key;
+    std::string_view words;
+    // That the step shows: the newest points at the button, any other at what the same popup offers first.
+    std::size_t arrows = 1;
+};
+
+constexpr Target kTargets[] = {
+    {.step = 2, .picture = "ui_basic_menu_1D_build"},
+    {.step = 3, .picture = "ui_basic_menu_2D_buildings"},
+    {.step = 6, .picture = "ui_minipop_ok.png"},
+    {.step = 9, .key = "tButtonTextSpeedup"},
+    {.step = 10, .words = "Finish"},
+    {.step = 16, .key = "tButtonTextTrain"},
+    // How many is chosen with the count's Max, pointed at too, before Confirm.
+    {.step = 18, .key = "tButtonTextConfirm", .arrows = 2},
+    {.step = 20, .words = "Collect"},
+    {.step = 21, .picture = "ui_btn_main_home"},
+    {.step = 24, .key = "tButtonTextHire"},
+    {.step = 26, .key = "tButtonTextHire"},
+    {.step = 27, .key = "tButtonTextConfirm"},
+    {.step = 30, .picture = "ui_basic_menu_1D_battle"},
+    {.step = 31, .picture = "ui_basic_menu_2D_emperors"},
+    {.step = 33, .words = "Attack"},
+};
+
+std::optional<Rect> boxOf(const Target& target) {
+    if (!target.picture.empty()) {
+        const Sprite* picture = findPicture(target.picture);
+        return picture ? std::optional(buttonBoxOf(picture)) : std::nullopt;
+    }
+    const std::string words = target.key.empty() ? std::string(target.words) : getStringForIPhone(target.key);
+    const TextLabel* label = findLabel(TextPattern::literal(words));
+    return label ? std::optional(buttonBoxOf(label)) : std::nullopt;
+}
+
+class FirstTutorialArrows : public testing::TestWithParam<SurfaceSize> {
+protected:
+    HeadlessGame game{{.size = GetParam(), .firstTutorial = true}};
+};
+
+TEST_P(FirstTutorialArrows, EachPointsAtTheButtonItsStepTaps) {
+    const Target* target = std::begin(kTargets);
+    for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+        game.play(kSteps[step].shows);
+        if (target != std::end(kTargets) && target->step == step) {
+            SCOPED_TRACE(kSteps[step].does);
+            game.play("until-shown ui_tutorial_arrow_right.png");
+            const std::optional<Rect> box = boxOf(*target);
+            const Tutorial_FocusLayer* layer = focusLayer();
+            ASSERT_TRUE(box && layer);
+            const auto& arrows = layer->children();
+            ASSERT_EQ(arrows.size(), target->arrows) << "an arrow of an earlier step stays behind";
+            const Node& arrow = *arrows.back();
+            EXPECT_TRUE(pointsAt(arrow, *box))
+                << "the arrow at " << arrow.position().x << ", " << arrow.position().y << " turned by "
+                << arrow.rotation() << " misses the button at " << box->x << ", " << box->y << " of " << box->width
+                << " by " << box->height;
+            ++target;
+        }
+        game.play("wait 0.3");
+        game.play(kSteps[step].does);
+    }
+    EXPECT_EQ(target, std::end(kTargets)) << "every step in the table was played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstTutorialArrows, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
+
+} // namespace
