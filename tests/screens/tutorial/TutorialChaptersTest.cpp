@@ -98,6 +98,23 @@ TEST_P(TutorialChapters, AHeroOfLevelTenLeadsToTheNewLands) {
     endsWithTheServerTold("New Lands, under Battle, lead to them.");
 }
 
+// A city founded in a new land starts the transfers' chapter: the guide fills the loads and points at Send, and the
+// carts' setting off takes the arrow and its frame away with the tap, before the guide's last words.
+TEST_P(TutorialChapters, SendingTheLoadsTakesTheArrowAwayBeforeTheLastWords) {
+    game.play("tap \"Tap anywhere to continue\"\nwait 1\nuntil tST_20150318_002\nwait 1\ntap 640 500\nwait 2");
+    game.play("tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3");
+    game.play("tap-picture ui_NewTTR_Island01\nwait 2\ntap \"Unlock\"\nuntil-sent quest.mission.achieve\nwait 3");
+    game.play(
+        "tap-picture ui_btn_main_home\nuntil \"Your kingdom has two cities now.\"\nwait 0.5\ntap 300 300\nwait 1");
+    game.play("tap-picture ui_basic_menu_1D_transfer\nuntil \"Choose the goods and how much of each goes.\"");
+    game.play("wait 0.5\ntap 300 300\nwait 4\nuntil-shown ui_tutorial_arrow_right.png");
+    expectTheArrowAt("Send");
+    game.play("tap \"Send\"\nuntil-sent move.exec.res\nuntil \"The carts have set off\"\nwait 0.5");
+    EXPECT_THAT(tutorial_arrows::focusLayer()->children(), IsEmpty());
+    EXPECT_FALSE(findPicture("ui_tutorial_arrow_right.png"));
+    endsWithTheServerTold("The carts have set off");
+}
+
 // Past the road's first six quests and with a first fight in the Bandit Hideout, a hero of level 5 who wears nothing
 // starts the equipment chapter; the Blacksmith's chapter follows on the same quest.
 TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters) {
