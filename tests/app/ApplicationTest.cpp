@@ -17,6 +17,7 @@
 #include "tests/support/FakeHost.h"
 #include "tests/support/Tables.h"
 #include "tests/support/paths/TestPaths.h"
+#include "widgets/UI_Common.h"
 #include "wire/SFSObject.h"
 
 #include <filesystem>
@@ -42,6 +43,9 @@ protected:
         setResourceFolders({std::filesystem::path(resourceDir()).string()});
         nativeInit(1280, 720);
         nativeStep(0);
+        // The end of the splash loads the sheets that every dialog is made of, and then begins the login; the tests
+        // play the login's parts themselves, before that, so they load the sheets without it.
+        UI_Common::loadBasicUI();
         host.calls.clear();
     }
     ~ApplicationTest() override { nativeShutdown(); }

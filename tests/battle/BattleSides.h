@@ -37,6 +37,7 @@ enum : int {
     kSiege = 70,
 };
 inline constexpr int kTrapItem = 900;
+inline constexpr int kSiegePicture = 10; // the game's first siege weapon
 
 // Fighters have a critical chance of 25 per cent; the magic units' ATK and DEF are their bonus per mille.
 inline Cells battleSoldier(int type, int soldierClass, int lds, int atk = 0, int def = 0) {
@@ -53,13 +54,15 @@ inline Cells battleSoldier(int type, int soldierClass, int lds, int atk = 0, int
 
 // The soldier types above and the dragons' missing ratio, in place of the game's own.
 inline void installBattleSoldiers() {
-    installTable(
-        Table::BaseSoldierType,
-        {battleSoldier(kAssault, 1, 1), battleSoldier(kGuard, 2, 2), battleSoldier(kArcher, 3, 3),
-         battleSoldier(kDragon, 4, 4), battleSoldier(kWizardA, 51, 0, 200), battleSoldier(kWizardD, 52, 0, 0, 300),
-         battleSoldier(kWizardR, 53, 0), battleSoldier(kFlyerA, 61, 0, 100), battleSoldier(kFlyerD, 62, 0, 0, 100),
-         battleSoldier(kFlyerR, 63, 0),
-         sparse({{SoldierCol::Type, kSiege}, {SoldierCol::Kind, SoldierKind::SiegeWeapon}, {SoldierCol::LDS, 1}})});
+    installTable(Table::BaseSoldierType, {battleSoldier(kAssault, 1, 1), battleSoldier(kGuard, 2, 2),
+                                          battleSoldier(kArcher, 3, 3), battleSoldier(kDragon, 4, 4),
+                                          battleSoldier(kWizardA, 51, 0, 200), battleSoldier(kWizardD, 52, 0, 0, 300),
+                                          battleSoldier(kWizardR, 53, 0), battleSoldier(kFlyerA, 61, 0, 100),
+                                          battleSoldier(kFlyerD, 62, 0, 0, 100), battleSoldier(kFlyerR, 63, 0),
+                                          sparse({{SoldierCol::Type, kSiege},
+                                                  {SoldierCol::Picture, kSiegePicture},
+                                                  {SoldierCol::Kind, SoldierKind::SiegeWeapon},
+                                                  {SoldierCol::LDS, 1}})});
     installTable(Table::BaseDragonMissingRatio, {{-1000, 1000, 30}});
 }
 

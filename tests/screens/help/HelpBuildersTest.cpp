@@ -51,12 +51,15 @@ struct HelpBuilders : testing::Test {
         hero->info.skills.freeList();
         hero->managedBuildingId = -1;
         installTable(Table::BaseHeroStatFactor, {{0, -2, -1, 0}}); // no factor for any stat
+        // Each with the game's picture of its type.
         installTable(Table::BaseSoldierType, {sparse({{SoldierCol::Type, kPikemen},
+                                                      {SoldierCol::Picture, kPikemen},
                                                       {SoldierCol::HP, 50},
                                                       {SoldierCol::ATK, 100},
                                                       {SoldierCol::DEF, 40},
                                                       {SoldierCol::SPD, 10}}),
                                               sparse({{SoldierCol::Type, kCatapult},
+                                                      {SoldierCol::Picture, kCatapult},
                                                       {SoldierCol::Kind, static_cast<int>(SoldierKind::SiegeWeapon)},
                                                       {SoldierCol::ATK, 300}})});
         currentCity()->buffs.reset();

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kFire = 30;
-constexpr int kGuard = 10;
+constexpr int kGuard = 26;
 
 std::unique_ptr<OM_BattleHero> battleHero(std::initializer_list<int> skills) {
     auto hero = std::make_unique<OM_BattleHero>();

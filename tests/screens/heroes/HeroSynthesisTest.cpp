@@ -1,4 +1,5 @@
 #include "core/Slots.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
@@ -21,7 +22,8 @@ using testing::ElementsAre;
 
 constexpr std::int64_t kFirst = 9001;
 constexpr std::int64_t kSecond = 9002;
-enum SkillType { kFire = 10, kStone = 11, kGold = 12, kBow = 13 };
+// Skills of the design table, whose icons the game has.
+enum SkillType { kFireball = 31, kShieldWall = 26, kSteward = 2, kBattleCry = 25 };
 constexpr int kSword = 100;
 
 // Two heroes fit to be merged, of the second grade, without equipment, post or troops.
@@ -45,8 +47,8 @@ struct HeroSynthesis : testing::Test {
     HeadlessGame game;
     void SetUp() override {
         game.play("enter-city");
-        addHero(kFirst, {kFire, kStone, kGold});
-        addHero(kSecond, {kBow});
+        addHero(kFirst, {kFireball, kShieldWall, kSteward});
+        addHero(kSecond, {kBattleCry});
     }
     template <class Popup>
     Popup* open() {
@@ -103,11 +105,12 @@ TEST_F(HeroSynthesis, PartsMoveBetweenTheHeroesAndTheLastSkillGivesWayAtTheLimit
 }
 
 TEST_F(HeroSynthesis, AProhibitedPairIsRefusedOnlyWhenThePlayerChoosesIt) {
-    installTable(Table::BaseHeroSynthesisSkill, {{kStone, kBow, -1}});
+    installTable(Table::BaseHeroSynthesisSkill, {{kShieldWall, kBattleCry, -1}});
     UI_FullPopupHeroSynthesis* popup = openSynthesis();
     popup->doSelectHeroOption(12, 1);
     popup->doSelectHeroOption(3, 1);
-    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 12, -1, -1)) << "bow and stone, in either order";
+    EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 12, -1, -1))
+        << "the battle cry and the shield wall, in either order";
     popup->doSelectHeroOption(2, 1);
     EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, 12, 2, -1));
 
@@ -124,7 +127,8 @@ TEST_F(HeroSynthesis, AfterAMergeTheHelpListsTheMergedHerosOwnSkills) {
     popup->setSuccessHeroInfo(currentCity()->getHeroOfCity(kSecond));
     Node* help = popup->makeHelpForHeroSkill();
     ASSERT_TRUE(help);
-    EXPECT_EQ(outermostBelow<Sprite>(help).size(), 1u) << "one skill, one icon";
+    EXPECT_EQ(outermostBelow<TextLabel>(help).size(), 1u) << "one skill, one line";
+    EXPECT_EQ(outermostBelow<Sprite>(help).size(), 2u) << "and its icon";
     popup->doSelectHeroOption(3, 1);
     EXPECT_EQ(popup->getOptionSlot(3), 12);
 }

@@ -6,6 +6,8 @@
 #include "scene/OrrimundLayer.h"
 #include "screens/items/UI_AttendanceNode.h"
 #include "screens/items/UI_SpinTargetNode.h"
+#include "tests/support/Tables.h"
+#include "widgets/UI_Common.h"
 
 #include <gmock/gmock.h>
 
@@ -41,8 +43,12 @@ TEST_F(AttendanceChart, AStampWithoutItsCellStillLetsThePlayerLeave) {
 }
 
 TEST_F(AttendanceChart, ADrawThatHitsNoPrizeClaimsNothingRatherThanAnEarlierReward) {
+    // Only the bronze set has a prize, and it wins every draw.
+    constexpr int kBronze = 0, kSetWithoutPrizes = 3;
+    installTable(Table::BaseRewardSelection, {{kBronze, 1, 0, 0, 1000, 1, 10000}});
+    // The chart loads the set's sheet before it builds the target.
+    UI_Common::loadPlist("newUI_attendance_ArrowSet_3.json");
     g_Country->chosenAttendanceReward = {3, 10, 10};
-    constexpr int kSetWithoutPrizes = 9;
     const auto* target = UI_SpinTargetNode::allocUI_SpinTargetNode(kSetWithoutPrizes, false);
     EXPECT_EQ(target->drawnSector(), -1);
     const auto [kind, id, quantity] = g_Country->chosenAttendanceReward;
