@@ -76,10 +76,11 @@ public:
     std::set<std::string> takeFaults() { return std::exchange(faults_, {}); }
 
 protected:
-    // Collects the faults until forgetFaults.
+    // Collects the faults until forgetFaults, which puts back the missing-picture hook that was there before.
     void watchForFaults();
     void forgetFaults();
 
 private:
     std::set<std::string> faults_;
+    std::function<void(std::string_view)> outerPictureHook_;
 };

@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/system/Log.h"
 
+#include <utility>
+
 namespace {
 
 struct MissingPictures {
@@ -20,8 +22,8 @@ const SpriteFrame* findFrame(std::string_view name, IfMissing ifMissing) {
 
 } // namespace
 
-void setMissingPictureHook(std::function<void(std::string_view name)> hook) {
-    immortal<MissingPictures>().hook = std::move(hook);
+std::function<void(std::string_view name)> setMissingPictureHook(std::function<void(std::string_view name)> hook) {
+    return std::exchange(immortal<MissingPictures>().hook, std::move(hook));
 }
 
 void reportMissingPicture(std::string_view name) {

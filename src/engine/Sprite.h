@@ -11,8 +11,8 @@
 // Whether a picture that is not there is worth a report, or the caller was only probing.
 enum class IfMissing : bool { Report, StayQuiet };
 
-// Hears the name of every picture that is reported missing.
-void setMissingPictureHook(std::function<void(std::string_view name)> hook);
+// Hears the name of every picture that is reported missing. Gives back the hook that it replaces.
+std::function<void(std::string_view name)> setMissingPictureHook(std::function<void(std::string_view name)> hook);
 void reportMissingPicture(std::string_view name);
 
 class Sprite : public Node {

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -178,6 +179,26 @@ TEST(Script, AMissingPictureFailsTheStepThatAskedForIt) {
         EXPECT_THAT(error.what(), HasSubstr("wait 0.1: missing picture no_such_picture.png"));
         EXPECT_THAT(error.what(), HasSubstr("missing picture no_such_file.png"));
     }
+}
+
+// What no step took is handed, when the game ends, to the hook that heard missing pictures before it, which hears
+// them again from then on; what a step took is not.
+TEST(Script, TheMissingPicturesThatNoStepTookGoBackToTheHookBeforeTheGame) {
+    std::vector<std::string> heard;
+    const auto before = setMissingPictureHook([&heard](std::string_view name) { heard.emplace_back(name); });
+    {
+        HeadlessGame game;
+        game.play("enter-city");
+        Sprite::fromFrame("taken.png");
+        EXPECT_THAT(game.takeFaults(), ElementsAre("missing picture taken.png"));
+        Sprite::fromFrame("left.png");
+        game.restart();
+        EXPECT_THAT(heard, IsEmpty()) << "the game hears them while it runs, across a restart";
+    }
+    EXPECT_THAT(heard, ElementsAre("left.png"));
+    Sprite::fromFrame("after.png");
+    EXPECT_THAT(heard, ElementsAre("left.png", "after.png"));
+    setMissingPictureHook(before);
 }
 
 // A full popup dims the whole window and its frame hides what lies under it: the kingdom's name on the HUD is not seen

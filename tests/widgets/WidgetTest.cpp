@@ -10,7 +10,6 @@
 WidgetTest::WidgetTest() {
     resetEngine();
     setResourceFolders({resourceDir()});
-    setMissingPictureHook([this](std::string_view name) { missingPictures_.emplace_back(name); });
     director().setSurfaceSize(kWindow * kPixelsPerPoint);
     director().setDesignSize(kWindow);
     gfScaleForClipping = kPixelsPerPoint;
@@ -23,9 +22,7 @@ WidgetTest::WidgetTest() {
 }
 
 WidgetTest::~WidgetTest() {
-    EXPECT_THAT(missingPictures_, testing::IsEmpty());
     resetEngine();
-    setMissingPictureHook({});
 }
 
 void WidgetTest::wait(double seconds) {

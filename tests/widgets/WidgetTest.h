@@ -1,8 +1,10 @@
-// A running scene with the game's pictures and texts, and fingers to touch it with.
+// A running scene with the game's pictures and texts, and fingers to touch it with. A missing picture fails the test
+// unless it takes the names (takeMissingPictures).
 #pragma once
 
 #include "engine/Engine.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/game/MissingPictures.h"
 #include "widgets/UI_Common.h"
 #include "widgets/WidgetListener.h"
 
@@ -15,7 +17,6 @@ protected:
     static constexpr float kPixelsPerPoint = 1.5f;
 
     WidgetTest();
-    // Fails the test for a missing picture that it has not taken.
     ~WidgetTest() override;
 
     // Runs frames of a fiftieth of a second.
@@ -36,7 +37,6 @@ protected:
     // A handler that appends the name to `events`.
     MenuHandler note(std::string name);
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
-    std::vector<std::string> takeMissingPictures() { return std::exchange(missingPictures_, {}); }
 
     // What the widgets ask of the scene is noted in `events` too.
     class NotingListener : public WidgetListener {
@@ -64,8 +64,6 @@ protected:
 
 private:
     void touch(TouchPhase phase, Point location, int finger);
-
-    std::vector<std::string> missingPictures_;
 };
 
 // Within a hundredth of a point.

@@ -121,6 +121,7 @@ TEST_P(TutorialLayers, AFacedBoxOverlapsItsPictureAndStandsAloneWithoutOne) {
     game.wait(0.5);
     EXPECT_FALSE(findPicture("BigBG/image_99.png"));
     EXPECT_TRUE(findLabel(TextPattern::literal(said("kText_8100_01")))) << "the words show without the picture";
+    EXPECT_THAT(game.takeFaults(), testing::ElementsAre("missing picture BigBG/image_99.png"));
 }
 
 // --- Captions ---
@@ -197,6 +198,7 @@ TEST_P(TutorialLayers, AMissingBackgroundShowsNothingAndPicturesNeedABackground)
     text->showBG(77);
     game.wait(1.1);
     EXPECT_FALSE(findPicture("BigBG/bg_tutorial_77.jpg"));
+    EXPECT_THAT(game.takeFaults(), testing::ElementsAre("missing picture BigBG/bg_tutorial_77.jpg"));
     text->showImage(1, {});
     EXPECT_FALSE(findPicture("BigBG/image_1.png")) << "no background to lay it on";
 }
