@@ -14,6 +14,8 @@
 #include "widgets/menus/ExMenuItem.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,8 +27,11 @@ constexpr float kPointsY = 10;
 constexpr float kIconY = 50;
 constexpr float kBannerDrop = 14;
 constexpr float kPointsScale = 0.8f;
-constexpr float kMarkStep = 24;
-constexpr Opacity kUnlitMark = 70;
+
+// The help marks of a city in the member list.
+constexpr float kPlateOverlap = 8; // how far a plate reaches back over the button
+constexpr float kPlateRim = 8;     // a mark is this much narrower than its plate
+constexpr float kStackedPlates = 3;
 
 // The city line of the alliance screens.
 constexpr float kLineIconX = 94.4f; // 8 + 0.8 x 108: beside the column of kingdom icons
@@ -116,22 +121,35 @@ void UI_KingdomCityUnit::initUI_KingdomCityUnitForAllianceMemberList(const OM_Al
                                                                      OM_Country* country, OM_City* city) {
     country_ = country;
     city_ = city;
-    addBackground(this, "ui_islandselect_Btn.png");
+    addBackground(this, "ui_islandselect_alliance_Btn.png");
     const Size size = contentSize();
-    const float middle = size.width / 2 - kCentreShift;
-    UI_Common::addCityTypeIcon(this, city->cityType, kAnchorCentre, {middle, kIconY});
-    selectionFrame_ = addSprite(this, "ui_islandselect_Btn_sel.png", kAnchorBottomLeft, {});
+    UI_Common::addCityTypeIcon(this, city->cityType, kAnchorCentre, size.centre());
 
-    // The marks along the foot of the button, lit where they hold.
+    // The help marks stand on plates across the button's right edge: help wanted in this city, and on the main city
+    // also presents and traps above and below it. The plates shrink until three of them stand within the button.
     const int type = static_cast<int>(city->cityType);
-    const bool lit[] = {member && type >= 0 && type < std::ssize(member->cityHelpFlags) && member->cityHelpFlags[type],
-                        member && member->helpValue > 0, member && member->trapValue > 0};
-    constexpr int kMarks[] = {4, 5, 7};
-    float x = middle - kMarkStep;
-    for (int index = 0; index < 3; ++index, x += kMarkStep)
-        if (Sprite* mark = addSprite(this, formatText("ui_alliance_city_mark_%d.png", kMarks[index]), kAnchorCentre,
-                                     {x, kPointsY + 6}, 1))
-            mark->setOpacity(lit[index] ? kOpaque : kUnlitMark);
+    const bool wanted = member && type >= 0 && type < std::ssize(member->cityHelpFlags) && member->cityHelpFlags[type];
+    struct Mark {
+        int sign;
+        bool lit;
+        int step; // plates from the middle one, upwards
+    };
+    std::vector<Mark> marks{{4, wanted, 0}};
+    if (city->cityType == CityType::Home)
+        marks.insert(marks.end(), {{5, member && member->helpValue > 0, 1}, {7, member && member->trapValue > 0, -1}});
+    for (const Mark& mark : marks) {
+        Sprite* plate = addSprite(this, "ui_result_itemicon_back.png", kAnchorLeft, {}, 2);
+        if (!plate)
+            continue;
+        plate->setScale(std::min(1.0f, size.height / (kStackedPlates * plate->contentSize().height)));
+        const float y = size.height / 2 + static_cast<float>(mark.step) * heightOf(plate);
+        plate->setPosition({size.width - kPlateOverlap, y});
+        const std::string frame =
+            formatText(mark.lit ? "%d_ui_TouchSign.png" : "%d_ui_TouchSign_disable.png", mark.sign);
+        if (Sprite* sign = addSprite(this, frame, kAnchorCentre, {leftOf(plate) + widthOf(plate) / 2, y}, 2))
+            sign->setScale(std::max(0.0f, widthOf(plate) - kPlateRim) / std::max(1.0f, sign->contentSize().width));
+    }
+    selectionFrame_ = addSprite(this, "ui_islandselect_alliance_Btn_sel.png", kAnchorBottomLeft, {});
     selectCityForPvpList(false);
 }
 

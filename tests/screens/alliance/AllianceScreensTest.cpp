@@ -12,6 +12,9 @@
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_UnitForAllianceMember.h"
+#include "screens/targets/UI_KingdomCityUnit.h"
+#include "tests/support/Tables.h"
+#include "widgets/menus/ExMenuItem.h"
 #include "widgets/menus/UI_Button.h"
 #include "wire/SFSArray.h"
 
@@ -186,6 +189,81 @@ TEST_F(AllianceScreens, TheHeadersButtonsLeaveTheRankAndMemberCountClear) {
     for (const Rect& button : buttons)
         for (const Rect& part : column)
             EXPECT_FALSE(button.intersects(part));
+}
+
+// An ally's unfolded row: its city buttons, the help plates on them and the Visit under the chosen city all stand
+// within the row, and none of them covers another.
+TEST_F(AllianceScreens, AnAllysCitiesTheirHelpPlatesAndVisitStayInsideTheRow) {
+    standAs(Plain);
+    constexpr std::int64_t kAlly = kLeader + 7;
+    member_.setData(memberRow(kAlly, "Ivormark", Plain));
+    member_.helpValue = 1;
+    member_.setCountryDetail(toRows({sparse({{0, kAlly}, {1, "Ivormark"}})}),
+                             toRows({sparse({{0, kAlly}, {1, 71}, {2, "Ivorhold"}, {3, 0}}),
+                                     sparse({{0, kAlly}, {1, 72}, {2, "Pinewatch"}, {3, 1}})}));
+    member_.expanded = true;
+    UI_UnitForAllianceMember* row =
+        UI_UnitForAllianceMember::allocUI_UnitForAllianceMemberNewStyle(nullptr, &member_, true, true);
+
+    std::vector<UI_KingdomCityUnit*> cities;
+    for (Node* child : row->children())
+        if (auto* city = dynamic_cast<UI_KingdomCityUnit*>(child))
+            cities.push_back(city);
+    ASSERT_EQ(cities.size(), 2u);
+    std::ranges::sort(cities, {}, [](const Node* city) { return city->position().x; });
+    const auto tapOf = [](const Node* city) -> Node* {
+        for (Node* node : city->descendants())
+            if (dynamic_cast<ExMenuItem*>(node))
+                return node;
+        return nullptr;
+    };
+    row->selectCity(tapOf(cities[0]));
+    const UI_Button* visit = nullptr;
+    for (const Node* node : row->descendants())
+        if (const auto* label = dynamic_cast<const TextLabel*>(node);
+            label && label->text() == getStringForIPhone("tButtonTextVisit"))
+            for (const Node* up = node; up && !visit; up = up->parent())
+                visit = dynamic_cast<const UI_Button*>(up);
+    ASSERT_TRUE(visit && visit->isVisible());
+
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+    };
+    const auto covers = [](const Rect& a, const Rect& b) {
+        const Rect shared = a.intersection(b);
+        return shared.width > 0.5f && shared.height > 0.5f;
+    };
+    const Rect rowBox = row->worldBox();
+    const Rect visitBox = visit->worldBox();
+    EXPECT_TRUE(inside(rowBox, visitBox));
+    std::vector<std::vector<std::string>> signs(cities.size());
+    for (std::size_t index = 0; index < cities.size(); ++index) {
+        const Rect cityBox = cities[index]->worldBox();
+        EXPECT_TRUE(inside(rowBox, cityBox)) << "city " << index;
+        EXPECT_FALSE(covers(cityBox, visitBox)) << "city " << index;
+        for (const Node* node : cities[index]->children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (!sprite)
+                continue;
+            if (sprite->pictureName().find("_ui_TouchSign") != std::string::npos)
+                signs[index].push_back(sprite->pictureName());
+            if (sprite->pictureName() != "ui_result_itemicon_back.png")
+                continue;
+            const Rect plate = sprite->worldBox();
+            EXPECT_TRUE(plate.y >= cityBox.y && plate.top() <= cityBox.top()) << "a plate of city " << index;
+            EXPECT_FALSE(covers(plate, visitBox)) << "a plate of city " << index;
+            if (index + 1 < cities.size())
+                for (const Node* next : cities[index + 1]->children())
+                    if (const auto* icon = dynamic_cast<const Sprite*>(next);
+                        icon && icon->pictureName().ends_with("_city_type_icon.png"))
+                        EXPECT_FALSE(covers(plate, icon->worldBox())) << "a plate of city " << index;
+        }
+    }
+    // The main city also shows whether presents and traps are allowed; the other only whether help is wanted.
+    std::ranges::sort(signs[0]);
+    EXPECT_EQ(signs[0], (std::vector<std::string>{"4_ui_TouchSign_disable.png", "5_ui_TouchSign.png",
+                                                  "7_ui_TouchSign_disable.png"}));
+    EXPECT_EQ(signs[1], std::vector<std::string>{"4_ui_TouchSign_disable.png"});
 }
 
 TEST_F(AllianceScreens, TheInformationOffersItsButtonsByWhereItWasOpened) {
