@@ -291,13 +291,14 @@ void UI_NewLand::addBaseLineInfo(int land) {
         if (!baseLineInfo_)
             baseLineInfo_ = place(this, makeNode(contentSize()), kAnchorBottomLeft, {}, 3);
         Node* info = baseLineInfo_.get();
-        const Point bottom{circle->position().x, circle->position().y - heightOf(circle) + scaled(kLabelRise)};
+        // The label's centre sits a little above the circle's lowest point.
+        const Point at{circle->position().x, circle->position().y - heightOf(circle) + scaled(kLabelRise)};
         Node* label =
-            UI_Common::addNumberWithValueWithPercentageUnit(info, kPercentages[k], kAnchorBottom, bottom, kWhite, 0.7f);
+            UI_Common::addNumberWithValueWithPercentageUnit(info, kPercentages[k], kAnchorCentre, at, kWhite, 0.7f);
         const Size labelSize = label ? Size{widthOf(label), heightOf(label)} : Size{};
         if (popup && label) {
-            Node* area = place(info, makeNode({labelSize.width + scaled(kTapMargin), labelSize.height * 2}),
-                               kAnchorCentre, {bottom.x, bottom.y + labelSize.height / 2});
+            Node* area =
+                place(info, makeNode({labelSize.width + scaled(kTapMargin), labelSize.height * 2}), kAnchorCentre, at);
             UI_Common::addHelpButtonOnNode(area, {g_CurrentScene, &OrrimundLayer::selBaseLineForNewLandUI},
                                            {.clickHelpID = -1,
                                             .allowedInNewTutorial = true,
@@ -307,7 +308,7 @@ void UI_NewLand::addBaseLineInfo(int land) {
         }
 
         const Point anchors[] = {kAnchorBottomLeft, kAnchorBottomLeft, kAnchorLeft, kAnchorTopLeft, kAnchorTopLeft};
-        const Point lineStart{bottom.x + labelSize.width / 2 + 2, bottom.y + labelSize.height / 2};
+        const Point lineStart{at.x + labelSize.width / 2 + 2, at.y};
         Sprite* line = addSprite(info, formatText("ui_NewTTR_dottedLine_%d.png", k), anchors[k], lineStart);
         dottedLines_[k] = line;
         Point cardAt = lineStart;

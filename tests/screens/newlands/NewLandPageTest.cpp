@@ -1,9 +1,11 @@
 // The new-land page of the battle popup: which land each carousel item stands for, the land that an attack carries
 // into the battle, and the base-line cards of a land's map.
 #include "core/Format.h"
+#include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "engine/render/PictureCaches.h"
 #include "hosts/headless/HeadlessGame.h"
@@ -145,6 +147,18 @@ TEST(NewLandMap, ABaseLineWithoutACardIsChosenAtOnceAndLeavesTheCardsFree) {
     EXPECT_FALSE(map->isAniControlTroop()) << "taps on the base lines still count";
     EXPECT_EQ(map->getSelectedBaseLine(), 1);
     EXPECT_FALSE(map->getBaseLineCard(0)->isVisible());
+}
+
+TEST(NewLandMap, EachPercentageIsCentredJustAboveTheFootOfItsCircle) {
+    HeadlessGame game({.size = {1024, 768}});
+    game.play(kOpenFirstLand);
+    UI_NewLand* map = UI_NewLand::allocUI_NewLand(1, 1, 0, 0, 0, 0, 100, nullptr, {});
+    // The middle card's dotted line runs level from the middle of the label, so the card stands at its height.
+    const Sprite* ring = Sprite::fromFrame("ui_NewTTR_Red03.png");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(map->getBaseLineCard(2), nullptr);
+    const float foot = map->contentSize().height / 2 + UI_NewLand::getCircleY(2) - ring->contentSize().height;
+    EXPECT_NEAR(map->getBaseLineCard(2)->position().y, foot + 6 * gfMultiply, 0.5);
 }
 
 TEST(NewLandMap, CirclesFollowTheThreatAndTheAreaHeld) {
