@@ -2,6 +2,7 @@
 
 #include "app/NativeEntry.h"
 #include "core/Format.h"
+#include "core/Globals.h"
 #include "core/Texts.h"
 #include "engine/Engine.h"
 #include "engine/system/Resources.h"
@@ -202,7 +203,9 @@ void StandInHost::inviteFacebookFriends(std::string_view) {
 }
 
 void StandInHost::gsReLogin() {
-    showToastMessage(getStringForIPhone("tHostText_NoGameServices"));
+    // Only a player who asked hears that there are none; the login's own sign-in at launch just finds no one.
+    if (g_bGameCenterLoginMode_FromUI)
+        showToastMessage(getStringForIPhone("tHostText_NoGameServices"));
     reportSignedOut();
 }
 
