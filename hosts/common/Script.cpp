@@ -11,7 +11,9 @@
 #include "hosts/common/ScriptedGame.h"
 #include "hosts/common/StandInHost.h"
 #include "model/OM_Country.h"
+#include "model/quests/OM_ScriptInterpreter.h"
 #include "realm/CommandLine.h"
+#include "scene/GameScene.h"
 #include "widgets/scrolling/ScrollList.h"
 
 #include <algorithm>
@@ -38,6 +40,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   until-shown NAME          until the picture shows at its full strength: a blinking arrow between its blinks
   until-gone NAME           until the picture no longer shows: a replay's stop button once the replay is over
+  until-tap-asked           until a tutorial's or a guide's words, popped up, wait for the tap that moves them on
+  until-replayed            until no battle replay shows: played out or stopped, and its result gone from the report
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
   tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
@@ -137,6 +141,11 @@ private:
                     "it never showed");
         else if (step == "until-gone")
             require(game_.waitUntil([name = words.word()] { return visiblePictures(name).empty(); }), "it never went");
+        else if (step == "until-replayed")
+            require(game_.waitUntil([] { return !g_GameScene || !g_GameScene->isAnimationAttack(); }),
+                    "the replay never ended");
+        else if (step == "until-tap-asked")
+            require(game_.waitUntil(isTapAsked), "no tap was asked for");
         else if (step == "until-idle")
             untilIdle();
         else if (step == "expect")
@@ -480,6 +489,13 @@ private:
     void monkey(Words& words) {
         const int seed = words.integer();
         playLikeAMonkey(game_, seed, words.integer());
+    }
+
+    // A tap on a tutorial's words moves them on only once they have popped up and the script waits for it; one that
+    // comes sooner is lost.
+    static bool isTapAsked() {
+        const OM_ScriptHeader* script = g_ScriptHeader.get();
+        return script && !script->paused && script->currentScript && script->currentScript->is("TAP");
     }
 
     void untilIdle() {

@@ -1,9 +1,12 @@
 // The script player's own steps, where they judge what is on the screen.
+#include "app/NativeEntry.h"
+#include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/Translations.h"
+#include "scene/GameScene.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
@@ -219,5 +222,52 @@ TEST(Script, WhatAFullPopupsFrameCoversIsNotOnTheScreen) {
     game.play("back");
     game.play("wait 0.5");
     EXPECT_NE(findLabel(kingdom), nullptr);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A guide's words show as their box starts to pop up; a tap before the box has done so is lost. The script's own taps
+// rest half a second after each, which hides that here: a quicker finger shows it.
+TEST(Script, AGuidesWordsAreTappedOnceTheyAskForIt) {
+    HeadlessGame game;
+    game.play("enter-city");
+    const auto tapAtOnce = [&game](Point point) {
+        const Point at = director().sceneToSurface(point);
+        const std::array finger{HostTouch{0, at.x, at.y}};
+        nativeTouchesBegin(finger);
+        game.wait(0);
+        nativeTouchesEnd(finger);
+        game.wait(0);
+    };
+    const Sprite* quests = findPicture("ui_basic_menu_1D_quest.png");
+    ASSERT_NE(quests, nullptr);
+    tapAtOnce(quests->toWorld(quests->contentSize().centre()));
+    game.play("until \"Every quest pays a reward\"");
+    const auto shown = game.host().getCurrentTimeMills();
+    game.play("until-tap-asked");
+    const auto asked = game.host().getCurrentTimeMills();
+    EXPECT_GT(asked, shown) << "the box was still popping up";
+    EXPECT_LT(asked - shown, 1000);
+
+    tapAtOnce({640, 600});
+    game.play("until \"A quest that is done says so\"");
+    tapAtOnce({640, 600});
+    game.play("wait 1");
+    EXPECT_NO_THROW(game.play("expect \"A quest that is done says so\"")) << "a tap too soon moved it on";
+    game.play("until-tap-asked\ntap 640 600");
+    EXPECT_NO_THROW(game.play("expect-no \"A quest that is done says so\"\nexpect tTitleTextQuest"));
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A battle's report shows as its replay ends, under the result that still plays over it.
+TEST(Script, AReplayIsWaitedOnUntilItHasGone) {
+    HeadlessGame game;
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\nwait 4\n"
+              "tap-picture Map_Frame_Btn\nwait 2\ntap-picture btn_basicmonsterdungeon\n"
+              "until tButtonTextDispatch_Attack\nwait 3\ntap tButtonTextDispatch_Attack\nuntil tButtonTextYes\n"
+              "tap tButtonTextYes\nuntil \"Robber Baron\"");
+    ASSERT_TRUE(g_GameScene->isAnimationAttack());
+    game.play("until-replayed");
+    EXPECT_FALSE(g_GameScene->isAnimationAttack());
+    EXPECT_NO_THROW(game.play("expect \"Robber Baron\"\nuntil-replayed"));
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
