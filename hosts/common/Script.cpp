@@ -481,8 +481,9 @@ private:
         game_.pinch(factor);
     }
 
+    // The field that a tap opened for editing; in a real window the tap may take a moment to reach it.
     void type(const std::string& text) {
-        require(game_.host().isTextFieldVisible(), "no text field is being edited");
+        require(game_.settle([this] { return game_.host().isTextFieldVisible(); }), "no text field is being edited");
         game_.type(text);
     }
 
@@ -491,11 +492,12 @@ private:
         playLikeAMonkey(game_, seed, words.integer());
     }
 
-    // A tap on a tutorial's words moves them on only once they have popped up and the script waits for it; one that
-    // comes sooner is lost.
+    // A tap on a tutorial's words moves them on only once they have popped up and the script waits for it, or while
+    // a caption shows; one that comes sooner is lost.
     static bool isTapAsked() {
         const OM_ScriptHeader* script = g_ScriptHeader.get();
-        return script && !script->paused && script->currentScript && script->currentScript->is("TAP");
+        const OM_Script* command = script && !script->paused ? script->currentScript : nullptr;
+        return command && (command->is("TAP") || command->is("BGTEXT") || command->is("BGTEXT2"));
     }
 
     void untilIdle() {
