@@ -45,10 +45,10 @@ public:
 
     // Plays on for so many seconds.
     virtual void wait(double seconds) = 0;
-    // False when the condition has not come true in a minute.
+    // False when the condition has not come true in a minute of the game's time.
     virtual bool waitUntil(const std::function<bool()>& condition) = 0;
     // Whether the condition holds once the screen has caught up with the last step: on a stepped clock it has, so
-    // this only looks; a real window may lag behind under load, and is given a few seconds.
+    // this only looks; a real window may lag behind under load, and is given a few seconds of the game's time.
     virtual bool settle(const std::function<bool()>& condition) { return condition(); }
     // Moves the clocks of the game and of the realm on, and nothing else; only where movesClock().
     virtual void skip(double seconds) = 0;

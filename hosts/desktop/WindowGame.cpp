@@ -1,5 +1,6 @@
 #include "hosts/desktop/WindowGame.h"
 
+#include "app/NativeEntry.h"
 #include "engine/Director.h"
 #include "engine/render/Image.h"
 #include "hosts/common/SavedTime.h"
@@ -15,8 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Of the game's time, which a busy machine slows: a replay that takes a minute there may take several of the real
+// clock. A game that no longer moves on at all still gives up after the longest real wait.
 constexpr double kPatience = 60;
 constexpr double kSettling = 5;
+constexpr auto kLongestRealWait = std::chrono::minutes(5);
 constexpr auto kDeliveryPatience = 5s;
 constexpr double kPauseAfterInput = 0.5; // long enough for most popups to open
 constexpr double kDragStep = 1.0 / 30;
@@ -107,9 +111,10 @@ bool WindowGame::settle(const std::function<bool()>& condition) {
 }
 
 bool WindowGame::waitFor(const std::function<bool()>& condition, double seconds) {
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    const double end = nativeRenderedSeconds() + seconds;
+    const auto latest = Clock::now() + kLongestRealWait;
     while (!condition()) {
-        if (Clock::now() >= end)
+        if (nativeRenderedSeconds() >= end || Clock::now() >= latest)
             return false;
         frame();
     }

@@ -28,6 +28,7 @@ constexpr std::pair kTabletWithBars{64, 45};
 enum class RunState { Stopped, Active, Away };
 RunState runState = RunState::Stopped;
 std::chrono::steady_clock::time_point lastFrame;
+double renderedSeconds = 0;
 
 class HostEditor final : public TextEditor {
 public:
@@ -116,8 +117,15 @@ void nativeShutdown() {
 void nativeRender() {
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
-    nativeStep(std::min(elapsed.count(), kLongestFrameSeconds));
+    const float seconds = std::min(elapsed.count(), kLongestFrameSeconds);
+    if (isLaunched())
+        renderedSeconds += seconds;
+    nativeStep(seconds);
     nativeDraw();
+}
+
+double nativeRenderedSeconds() {
+    return renderedSeconds;
 }
 
 void nativeStep(float seconds) {

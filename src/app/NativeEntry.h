@@ -17,6 +17,9 @@ bool isWideScreen(float width, float height);
 
 // One frame: advances by the real time since the last, and draws.
 void nativeRender();
+// How far nativeRender has moved the game on, in seconds, since the program started. After a stall it moves on by
+// a quarter of a second at most, so on a busy machine the game's time falls behind the real one.
+double nativeRenderedSeconds();
 // For hosts with a clock of their own: the two halves of a frame.
 void nativeStep(float seconds);
 void nativeDraw();
