@@ -37,8 +37,8 @@ double systemSeconds() {
 WindowGame::WindowGame(Window& window, std::filesystem::path dataFolder, realm::Options realmOptions)
     : window_(window), dataFolder_(std::move(dataFolder)), realmOptions_(std::move(realmOptions)),
       input_(window.sdlWindow()),
-      start_(std::max(systemSeconds(),
-                      static_cast<double>(latestSavedTime(realm::loadWorld(dataFolder_ / realm::kSaveFileName))))) {
+      start_(static_cast<double>(
+          std::max(kFirstLaunch, latestSavedTime(realm::loadWorld(dataFolder_ / realm::kSaveFileName))))) {
     watchForFaults();
     launch();
 }

@@ -70,6 +70,8 @@ private:
     std::filesystem::path dataFolder_;
     realm::Options realmOptions_;
     XInput input_;
+    // The game's clock: where the folder's kingdoms left it (or the first launch's moment), moved on by the real time
+    // played and the skips.
     double start_;
     Clock::time_point started_ = Clock::now();
     std::atomic<std::int64_t> skippedMilliseconds_ = 0;

@@ -10,8 +10,6 @@
 
 namespace {
 
-// 2026-03-02 12:00 UTC. The game seeds its random stream from the clock, so this fixes that too.
-constexpr realm::Time kFirstLaunch = 1'772'452'800;
 constexpr int kConnectionLost = 1;
 
 // The chat pages' address only needs to name them; the host hands every post to the realm.
