@@ -100,8 +100,9 @@ void TextInput::onClickTrackNode(bool clicked) {
         text_->closeEditor();
         return;
     }
+    // A tap on another field while one is being typed into takes the editor over, so the keys follow the tap.
     const UI_TextField* field = owner();
-    if (!field || isTextFieldVisibleJNI())
+    if (!field || (isEditing() && isTextFieldVisibleJNI()))
         return;
 
     TextEditorRequest request;
