@@ -183,9 +183,11 @@ Kingdom* findRecipient(const Call& call, const Kingdom& sender) {
     return found;
 }
 
-// What a ruler typed: text, not bytes that only count as few letters.
+// What a ruler typed: words, not blanks alone, nor bytes that only count as few letters. The game sends a word of
+// its own for a title or a letter left out, and sends no letter with both left out.
 bool isTyped(std::string_view text, int longest) {
-    return !text.empty() && utf16Length(text) >= 0 && lengthOf(text) <= longest;
+    return text.find_first_not_of(" \t\r\n") != std::string_view::npos && utf16Length(text) >= 0 &&
+           lengthOf(text) <= longest;
 }
 
 SFSDataWrapper send(const Call& call) {

@@ -125,6 +125,8 @@ TEST_F(RealmMail, ALetterThatCannotGoIsRefusedAndLeavesNoMail) {
     EXPECT_NE(letter(player, "Morrowdale", std::string(41, 't')).error(), 0) << "title over setting 66";
     EXPECT_NE(letter(player, "Morrowdale", "Hi", std::string(501, 'b')).error(), 0) << "letter over setting 67";
     EXPECT_NE(letter(player, "Morrowdale", "", "text").error(), 0);
+    EXPECT_NE(letter(player, "Morrowdale", " \t", "\n ").error(), 0) << "blanks say nothing";
+    EXPECT_NE(letter(player, "Morrowdale", "Hi", "  ").error(), 0);
     EXPECT_TRUE(world.world == before);
     EXPECT_EQ(letter(player, "Morrowdale", "Hi", std::string(500, 'b')).error(), 0);
     EXPECT_EQ(letter(player, "Morrowdale", "Hi", "\xC3\xA9" + std::string(499, 'b')).error(), 0)

@@ -155,6 +155,9 @@ std::optional<std::string> UI_FullPopupComposeMail::refusalOf(const std::string&
     const int shortest = setting(Setting::MinKingdomNameLength);
     if (checkSpace(name) || lengthOf(name) < static_cast<unsigned>(shortest))
         return formatText(getErrorMsg(kNameTooShort), shortest);
+    // Either half may be left out, but a letter says something.
+    if (checkSpace(title) && checkSpace(body))
+        return getStringForIPhone("tErrorMsg_MailEmpty");
     if (checkSpace(title))
         title = getStringForIPhone("tStringMailNoTitle");
     if (lengthOf(title) > static_cast<unsigned>(setting(Setting::MaxMailTitleLength)))

@@ -91,6 +91,14 @@ TEST_F(MailScreens, ALetterIsCheckedBeforeItGoes) {
                 testing::Optional(testing::HasSubstr("500")));
     std::string fullBody(500, 'b');
     EXPECT_EQ(UI_FullPopupComposeMail::refusalOf("Avenmoor", title, fullBody), std::nullopt);
+    std::string blankTitle = " ";
+    std::string blankBody = "  ";
+    EXPECT_THAT(UI_FullPopupComposeMail::refusalOf("Avenmoor", blankTitle, blankBody),
+                testing::Optional(testing::HasSubstr("title or a few words")))
+        << "a letter with neither";
+    std::string noTitle;
+    std::string someBody = "Hello";
+    EXPECT_EQ(UI_FullPopupComposeMail::refusalOf("Avenmoor", noTitle, someBody), std::nullopt);
 }
 
 TEST_F(MailScreens, AShareNamesTheBattleAndItsSides) {
