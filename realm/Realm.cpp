@@ -269,6 +269,10 @@ Bytes Realm::refuse(std::span<const std::uint8_t> request, int errorCode) const 
     return envelope(SFSObject::newFromBinaryData(request), now(), Result::Error, errorCode, SFSArray{});
 }
 
+void Realm::endSession(const Session& session) {
+    chatTickets.erase(session.chatToken);
+}
+
 std::optional<std::string> Realm::page(std::string_view path) const {
     // The log pages take what they are given and keep none of it.
     if (path.ends_with(".php"))

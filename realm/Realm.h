@@ -65,6 +65,8 @@ struct Options {
     bool changedFromOutside = true;
     // What a new kingdom starts with; none: the usual.
     std::optional<int> jewels;
+    // How many new accounts the realm opens a minute, whoever asks.
+    int newAccountsPerMinute = 600;
     // A new kingdom starts past the first tutorial, which it would otherwise play on its first launch.
     bool skipFirstTutorial = false;
     // Such a kingdom begins the later tutorials at their first chapter, as the first tutorial's end would.
@@ -79,7 +81,8 @@ struct Session {
     std::string account; // empty until signed in
     int zone = 0;
     int language = 0;
-    std::string address; // where the connection comes from; empty for the game's own realm
+    std::string address;   // where the connection comes from; empty for the game's own realm
+    std::string chatToken; // that the connection was given; it ends with the connection
 };
 
 // What a chat token stands for: the kingdom that signed in to a zone. A zone login hands out a new one, which ends the
@@ -120,6 +123,8 @@ public:
     // world, and read who is posting from the chat token alone.
     std::optional<std::string> chatPage(std::string_view path, std::string_view form);
     std::string newChatToken(const std::string& account, int zone);
+    // The connection has closed: what it was given ends.
+    void endSession(const Session& session);
 
     Time now() const;
     // From now on the world may be changed between commands (changedFromOutside).
@@ -130,8 +135,10 @@ public:
     Tables tables;
     World world;
     std::map<std::string, Pass, std::less<>> passes; // by credential key
-    // The accounts that each address opened within the hour, by the hour they started counting.
+    // The accounts that each address of its own opened within the hour, by the hour they started counting; and all
+    // that were opened within the minute.
     std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
+    std::pair<Time, int> newAccountsOfTheMinute;
     BattleCounts battles;
     std::map<std::string, ChatTicket, std::less<>> chatTickets;
 

@@ -5,6 +5,7 @@
 #include "realm/state/SaveFile.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <iostream>
@@ -25,6 +26,8 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
                    prices equipment in items
   --events         runs the events, which players are told of when they enter a zone
   --skip-tutorial  a new kingdom starts past the first tutorial
+  --new-accounts-per-minute COUNT
+                   how many new accounts the realm opens a minute, from all who ask (default 600)
   --show-save      print what the data folder's save holds, one "path value" line a field, and stop
   --help, --version
 )";
@@ -61,6 +64,8 @@ int run(realm::CommandLine arguments) {
             options.events = true;
         else if (arguments.accept("--skip-tutorial"))
             options.skipFirstTutorial = true;
+        else if (arguments.accept("--new-accounts-per-minute"))
+            options.newAccountsPerMinute = realm::parseNumber(arguments.value(), 0, INT32_MAX);
         else if (arguments.accept("--show-save"))
             showSave = true;
         else
@@ -81,6 +86,13 @@ int run(realm::CommandLine arguments) {
     // the world read on this thread and changed on the socket thread leaves its old blocks held in one pool while its
     // new ones grow another, and the realm's memory grows for as long as it runs.
     mallopt(M_ARENA_MAX, 1);
+
+    // Each player holds a connection to each server: the usual thousand descriptors would serve some five hundred.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < descriptors.rlim_max) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
 
     // Blocked before the server's threads start, so that only the wait below hears them.
     sigset_t stopSignals;

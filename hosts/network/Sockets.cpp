@@ -39,7 +39,7 @@ struct Link : std::enable_shared_from_this<Link> {
         const auto opened = std::make_shared<realm::Connection>(std::move(socket));
         connection = opened;
         opened->start(
-            [self = shared_from_this()](realm::Connection&, realm::Frame frame) {
+            [self = shared_from_this()](realm::Connection&, realm::Frame frame, auto) {
                 self->tell([frame = std::move(frame), kind = self->server] {
                     nativeOnExtensionResponse(frame.command, frame.payload, kind);
                 });

@@ -14,9 +14,13 @@ constexpr std::array<const char*, kMaxZones> kZoneNames{"Highmarch", "Thornvale"
                                                         "Goldenreach"};
 constexpr std::size_t kOptionCount = 9;
 constexpr std::size_t kShortestDeviceId = 8;
-// A device has one account; an address may open so many new ones an hour, so that no client grows the realm at will.
+// A device has one account, and a connection opens one at most. An address of a player's own may open so many new
+// ones an hour; on the loopback every player has the same address, which would make one client's spending everyone's.
+// The realm-wide rate bounds how fast the world grows, and a client that spends it holds the others back for a minute
+// at most, not for the hour.
 constexpr int kNewAccountsPerHour = 60;
 constexpr Time kHour = 3600;
+constexpr Time kMinute = 60;
 
 enum Error { kUnknownAccount = 1, kInvalidZone = 1, kInvalidKey = 1, kWrongDevice = 2 };
 
@@ -55,15 +59,27 @@ SFSDataWrapper accountInfo(const Call& call) {
     return bodyOf(Utf(account ? account->name : ""), Utf(""), Utf(""), Utf(""), Int(0));
 }
 
+bool isLoopback(std::string_view address) {
+    return address.starts_with("127.") || address == "::1";
+}
+
 void countNewAccount(const Call& call) {
     const std::string& address = call.session.address;
     if (address.empty())
         return; // the game's own realm, which serves one player
-    auto& [since, count] = call.realm.newAccounts[address];
-    if (call.now - since >= kHour)
-        std::tie(since, count) = std::pair{call.now, 0};
-    require(count < kNewAccountsPerHour);
-    ++count;
+    require(call.session.account.empty());
+    auto& [minute, inTheMinute] = call.realm.newAccountsOfTheMinute;
+    if (call.now - minute >= kMinute)
+        std::tie(minute, inTheMinute) = std::pair{call.now, 0};
+    require(inTheMinute < call.realm.options.newAccountsPerMinute);
+    if (!isLoopback(address)) {
+        auto& [since, count] = call.realm.newAccounts[address];
+        if (call.now - since >= kHour)
+            std::tie(since, count) = std::pair{call.now, 0};
+        require(count < kNewAccountsPerHour);
+        ++count;
+    }
+    ++inTheMinute;
 }
 
 // An account is signed in by its name, so no two may ever share one, whatever ids a world went on from.
@@ -131,9 +147,10 @@ SFSDataWrapper loginZone(const Call& call) {
         kingdoms.push_back(foundKingdom(call));
     comeBack(call, call.kingdom());
     // The chat pages know the kingdom by this token alone.
+    call.realm.chatTickets.erase(call.session.chatToken);
+    call.session.chatToken = call.realm.newChatToken(call.session.account, call.session.zone);
     const Options& options = call.realm.options;
-    return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion),
-                  Utf(call.realm.newChatToken(call.session.account, call.session.zone)),
+    return bodyOf(Short(Tables::kVersion), Short(Tables::kVersion), Utf(call.session.chatToken),
                   options.events && !options.webAddress.empty()
                       ? runningEventRows(call.tables, call.now, options.webAddress + "events")
                       : SFSArray{});

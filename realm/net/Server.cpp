@@ -9,12 +9,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace realm {
@@ -32,7 +35,7 @@ constexpr auto kAcceptAgainAfter = 100ms;
 // How often the realm logs how fast it answered.
 constexpr auto kPaceLoggedEvery = 60s;
 
-// How long the commands of the last while took to answer, from the request read to the answer made.
+// How long the players of the last while waited for their answers, from a request's last byte to its answer's.
 class Pace {
 public:
     void note(std::string_view command, std::chrono::steady_clock::duration took) {
@@ -126,35 +129,61 @@ struct Server::Running {
         std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
         std::chrono::steady_clock::time_point heard = opened;
         Session session;
+        std::string signedInAs; // the account this connection holds in its server's book
         bool gone = false;
     };
 
+    // The connections of one server.
+    struct Book {
+        std::map<std::string, std::weak_ptr<Served>, std::less<>> signedIn; // by account
+        std::deque<std::weak_ptr<Served>> notSignedIn;                      // oldest first, some since signed in
+        int waiting = 0;                                                    // not signed in
+    };
+
+    Book& bookOf(const Served& served) { return books[served.session.server == ServerKind::Game]; }
+
+    static bool isOwnAddress(const asio::ip::address& address) { return !address.is_loopback(); }
+
     void serve(tcp::socket socket, ServerKind kind) {
         std::error_code unknown;
-        std::string address = socket.remote_endpoint(unknown).address().to_string();
-        // Past the limits a new connection is closed at once.
-        const auto from = fromAddress.find(address);
-        if (open >= limits.mostConnections ||
-            (from != fromAddress.end() && from->second >= limits.mostFromOneAddress)) {
+        const asio::ip::address address = socket.remote_endpoint(unknown).address();
+        const std::string addressText = address.to_string();
+        const auto from = fromAddress.find(addressText);
+        if (isOwnAddress(address) && from != fromAddress.end() && from->second >= limits.mostFromOneAddress) {
             socket.close(unknown);
             return;
         }
-        ++open;
-        ++fromAddress[address];
-        auto served = std::make_shared<Served>(Served{.connection = std::make_shared<Connection>(std::move(socket)),
-                                                      .timer = asio::steady_timer(context),
-                                                      .session = {.server = kind, .address = std::move(address)}});
+        ++fromAddress[addressText];
+        auto served = std::make_shared<Served>(
+            Served{.connection = std::make_shared<Connection>(
+                       std::move(socket), Connection::Limits{.largestFrame = limits.largestFrameBeforeSignIn,
+                                                             .readsPausedPast = limits.answersPausingReads,
+                                                             .mostQueued = limits.mostQueued,
+                                                             .largeFrames = &largeFrames}),
+                   .timer = asio::steady_timer(context),
+                   .session = {.server = kind, .address = addressText}});
+        Book& book = bookOf(*served);
+        if (book.waiting >= limits.mostNotSignedIn)
+            letGoOfOldestWaiting(book);
+        ++book.waiting;
+        book.notSignedIn.push_back(served);
         served->connection->start(
-            [this, weak = std::weak_ptr(served)](Connection& connection, const Frame& request) {
+            [this, weak = std::weak_ptr(served)](Connection& connection, const Frame& request,
+                                                 Connection::Clock::time_point arrived) {
                 const auto served = weak.lock();
-                if (!served)
+                if (!served || served->gone)
                     return;
                 served->heard = std::chrono::steady_clock::now();
-                const std::scoped_lock lock(mutex);
-                const auto asked = std::chrono::steady_clock::now();
-                Bytes answer = realm.answer(served->session, request.command, request.payload);
-                pace.note(request.command, std::chrono::steady_clock::now() - asked);
-                connection.send({request.command, std::move(answer)});
+                Bytes answer = [&] {
+                    const std::scoped_lock lock(mutex);
+                    return realm.answer(served->session, request.command, request.payload);
+                }();
+                // What a player waits: from the request's last byte to the answer's.
+                connection.send({request.command, std::move(answer)}, [this, arrived, command = request.command] {
+                    pace.note(command, Connection::Clock::now() - arrived);
+                });
+                if (!served->gone && served->session.account != served->signedInAs)
+                    signIn(served);
             },
             [this, weak = std::weak_ptr(served)] {
                 if (const auto served = weak.lock())
@@ -163,17 +192,68 @@ struct Server::Running {
         watch(served);
     }
 
+    void letGoOfOldestWaiting(Book& book) {
+        while (!book.notSignedIn.empty()) {
+            const auto oldest = book.notSignedIn.front().lock();
+            book.notSignedIn.pop_front();
+            if (oldest && !oldest->gone && oldest->signedInAs.empty())
+                return letGo(*oldest);
+        }
+    }
+
+    // The book keeps one connection an account: a newer sign-in ends the older one, which its game shows as a lost
+    // connection.
+    void signIn(const std::shared_ptr<Served>& served) {
+        Book& book = bookOf(*served);
+        if (served->signedInAs.empty()) {
+            --book.waiting;
+            // What has signed in since is let go of as the book's front reaches it.
+            if (book.notSignedIn.size() > 2 * static_cast<std::size_t>(limits.mostNotSignedIn))
+                std::erase_if(book.notSignedIn, [](const std::weak_ptr<Served>& weak) {
+                    const auto waiting = weak.lock();
+                    return !waiting || waiting->gone || !waiting->signedInAs.empty();
+                });
+        } else
+            book.signedIn.erase(served->signedInAs);
+        served->signedInAs = served->session.account;
+        if (served->signedInAs.empty()) // signed out: counted as waiting again
+            return void(++book.waiting);
+        served->connection->allowFramesUpTo(kMaxFrameSize);
+
+        std::weak_ptr<Served>& held = book.signedIn[served->signedInAs];
+        if (const auto older = held.lock(); older && older != served)
+            letGo(*older);
+        held = served;
+        if (static_cast<int>(book.signedIn.size()) > limits.mostSignedIn)
+            letGoOfQuietest(book, *served);
+    }
+
+    void letGoOfQuietest(Book& book, const Served& newcomer) {
+        std::shared_ptr<Served> quietest;
+        for (const auto& [account, weak] : book.signedIn)
+            if (const auto served = weak.lock(); served && served.get() != &newcomer)
+                if (!quietest || served->heard < quietest->heard)
+                    quietest = served;
+        if (quietest)
+            letGo(*quietest);
+    }
+
+    void letGo(Served& served) {
+        served.connection->close();
+        forget(served);
+    }
+
     void watch(const std::shared_ptr<Served>& served) {
         served->timer.expires_after(kLookedAtEvery);
         served->timer.async_wait([this, served](std::error_code error) {
             if (error || served->gone)
                 return;
             const auto now = std::chrono::steady_clock::now();
-            const bool notSignedIn = served->session.account.empty() && now - served->opened >= limits.signInWithin;
-            if (notSignedIn || now - served->heard >= limits.quietAtMost) {
-                served->connection->close();
-                return forget(*served);
-            }
+            const bool notSignedIn = served->signedInAs.empty() && now - served->opened >= limits.signInWithin;
+            const auto unwritten = served->connection->unwrittenSince();
+            const bool notReading = unwritten && now - *unwritten >= limits.readAnswersWithin;
+            if (notSignedIn || notReading || now - served->heard >= limits.quietAtMost)
+                return letGo(*served);
             watch(served);
         });
     }
@@ -193,14 +273,23 @@ struct Server::Running {
         if (std::exchange(served.gone, true))
             return;
         served.timer.cancel();
-        --open;
+        Book& book = bookOf(served);
+        if (served.signedInAs.empty())
+            --book.waiting;
+        else if (const auto held = book.signedIn.find(served.signedInAs);
+                 held != book.signedIn.end() && (held->second.expired() || held->second.lock().get() == &served))
+            book.signedIn.erase(held);
         if (--fromAddress[served.session.address] == 0)
             fromAddress.erase(served.session.address);
+        // What the connection was given ends with it.
+        const std::scoped_lock lock(mutex);
+        realm.endSession(served.session);
     }
 
-    int open = 0;
+    std::array<Book, 2> books; // of the entry server and the game server
     std::map<std::string, int> fromAddress;
     ConnectionLimits limits;
+    ReadBudget largeFrames{limits.largeFramesInAll};
     std::atomic<bool> ready = false;
     std::mutex mutex;
     asio::io_context context;

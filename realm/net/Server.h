@@ -8,12 +8,27 @@
 
 namespace realm {
 
-// What the servers grant a connection before they close it.
+// What the servers grant a connection before they close it. Every player comes from the loopback, so no limit may be
+// one that a single client can fill for the others: an account has one connection to each server, a connection that
+// has not signed in is let go for a newer one, and one that has is let go for a newer sign-in.
 struct ConnectionLimits {
-    std::chrono::milliseconds signInWithin = std::chrono::seconds(20);
+    std::chrono::milliseconds signInWithin = std::chrono::seconds(10);
     std::chrono::milliseconds quietAtMost = std::chrono::minutes(15);
-    int mostConnections = 1024;
+    // A connection whose oldest answer waits this long to be written is not reading.
+    std::chrono::milliseconds readAnswersWithin = std::chrono::seconds(30);
+    // Of each server. Past it, the connection that has said nothing for longest goes for the newcomer.
+    int mostSignedIn = 1024;
+    // Of each server. Past it, the oldest of them goes for the newcomer.
+    int mostNotSignedIn = 64;
+    // Only where players have addresses of their own: on the loopback, every player has the same.
     int mostFromOneAddress = 256;
+    // Before a sign-in; a sign-in is small.
+    std::size_t largestFrameBeforeSignIn = 4096;
+    // Of answers not yet written, before the connection reads no more requests; and before it is closed.
+    std::size_t answersPausingReads = std::size_t{256} << 10;
+    std::size_t mostQueued = std::size_t{16} << 20;
+    // What the connections hold together of large requests still arriving.
+    std::size_t largeFramesInAll = std::size_t{64} << 20;
 };
 
 // Whether the realm logs, each minute, how many commands it answered and how fast. The realm's own server does; a game

@@ -1,35 +1,44 @@
-// Serves pages on loopback, on threads of its own until it is destroyed.
+// Serves pages on loopback, on threads of its own until it is destroyed. One thread reads what clients send, and the
+// others serve only requests that have arrived whole, so that connections that say nothing hold no thread.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace realm {
 
 constexpr const char* kLoopback = "127.0.0.1";
+
+struct WebLimits {
+    // Past it, the oldest connection that has not yet asked for anything is closed for the newcomer; when every
+    // one is being served, the newcomer is.
+    int mostOpen = 256;
+    // Only where clients have addresses of their own: on the loopback, every client has the same. Past it, the
+    // newcomer is closed.
+    int mostFromOneAddress = 32;
+    // For the whole request, from the connection's opening.
+    std::chrono::milliseconds askWithin = std::chrono::seconds(2);
+};
 
 class WebServer {
 public:
     // None: no such page. The body is what was posted, empty for a GET.
     using Pages = std::function<std::optional<std::string>(std::string_view path, std::string_view body)>;
 
+    using Limits = WebLimits;
+
     // Port 0 takes any free one. Throws when the port is taken.
-    WebServer(int port, const Pages& pages);
+    WebServer(int port, Pages pages, Limits limits = {});
     ~WebServer();
 
-    int port() const { return port_; }
+    int port() const;
 
 private:
-    std::unique_ptr<httplib::Server> server_;
-    int port_ = 0;
-    std::jthread thread_;
+    struct Running;
+    std::unique_ptr<Running> running_;
 };
 
 } // namespace realm

@@ -3,12 +3,20 @@
 
 #include "realm/net/Frame.h"
 #include "realm/net/Server.h"
+#include "realm/net/WebServer.h"
+#include "wire/Base64.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <atomic>
+#include <fstream>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,6 +25,7 @@
 namespace {
 
 using asio::ip::tcp;
+using realm::Bytes;
 using realm::Frame;
 using namespace std::chrono_literals;
 
@@ -42,6 +51,13 @@ bool isClosedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
     }
 }
 
+// The same, without reading what the realm sent before.
+bool hasEndedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
+    pollfd watched{.fd = socket.native_handle(), .events = POLLRDHUP};
+    return poll(&watched, 1, static_cast<int>(time.count())) == 1 &&
+           (watched.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
 bool isAnswered(tcp::socket& socket, const Frame& frame) {
     socket.non_blocking(false);
     std::array<std::uint8_t, realm::kFrameHeaderSize> header{};
@@ -51,33 +67,187 @@ bool isAnswered(tcp::socket& socket, const Frame& frame) {
     return !error;
 }
 
-Frame signingIn() {
-    SFSArray body;
-    for (int column = 0; column < 8; ++column)
-        body.add(Utf("undef"));
-    body.add(Utf("device-of-the-connection-test"));
-    const SFSObject request{{"body", body}};
-    const NSData bytes = request.toBinary();
-    return {"new.entry.j", {bytes.bytes().begin(), bytes.bytes().end()}};
+// A player over the realm's sockets, as the game speaks to it.
+struct Player {
+    Player(asio::io_context& context, const realm::Server& server, std::string device)
+        : entry(connectTo(context, server.entryPort())), device(std::move(device)) {}
+
+    static Reply ask(tcp::socket& socket, std::string_view command, SFSArray body) {
+        const NSData request =
+            SFSObject{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}}.toBinary();
+        asio::write(socket, asio::buffer(*realm::encodeFrame(
+                                {std::string(command), {request.bytes().begin(), request.bytes().end()}})));
+        std::array<std::uint8_t, realm::kFrameHeaderSize> header{};
+        asio::read(socket, asio::buffer(header));
+        Bytes frame(*realm::frameSize(header));
+        asio::read(socket, asio::buffer(frame));
+        const auto answer = std::span(frame).subspan(1 + frame[0]);
+        return {SFSObject::newFromBinaryData(answer)};
+    }
+
+    // Signed in on the entry server, with an account of its own.
+    void signIn() {
+        SFSArray body;
+        for (int column = 0; column < 8; ++column)
+            body.add(Utf("undef"));
+        body.add(Utf(device));
+        const Reply entered = ask(entry, "new.entry.j", body);
+        ASSERT_EQ(entered.error(), 0);
+        key = entered.body().getUtfString(0);
+        account = entered.body().getUtfString(entered.body().size() - 1);
+    }
+
+    // And on the game server, in the first zone; the game connection is new each time.
+    void enterZone(asio::io_context& context) {
+        if (key.empty()) {
+            const Reply entered = ask(entry, "login.entry.j",
+                                      SFSArray{Utf(account), Utf("undef"), Utf("undef"), Utf("undef"), Utf("undef"),
+                                               Utf("undef"), Utf("undef"), Utf(device)});
+            ASSERT_EQ(entered.error(), 0);
+            key = entered.body().getUtfString(0);
+        }
+        const Reply zone = ask(entry, "zone.select", {Int(1)});
+        ASSERT_EQ(zone.error(), 0);
+        const std::string address = zone.body().getUtfString(0);
+        game = connectTo(context, std::stoi(address.substr(address.rfind(':') + 1)));
+        const Reply entered = ask(*game, "login.zone", {Utf(key), Short(-999), Short(-999), Byte(0)});
+        ASSERT_EQ(entered.error(), 0);
+        chatToken = entered.body().getUtfString(2);
+        key.clear();
+    }
+
+    tcp::socket entry;
+    std::optional<tcp::socket> game;
+    std::string device;
+    std::string account;
+    std::string key;
+    std::string chatToken;
+};
+
+std::string post(int port, std::string_view path, std::string_view body) {
+    asio::io_context context;
+    tcp::socket socket = connectTo(context, port);
+    const std::string request =
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body);
+    asio::write(socket, asio::buffer(request));
+    std::string response;
+    std::error_code end;
+    asio::read(socket, asio::dynamic_buffer(response), end);
+    return response;
 }
 
-TEST(RealmConnections, ThoseThatCrowdTheRealmOrNeverSignInAreClosed) {
-    const realm::Server server(
-        realmOptions(), 0, {.signInWithin = 600ms, .quietAtMost = 1min, .mostConnections = 8, .mostFromOneAddress = 3});
-    asio::io_context context;
-    std::vector<tcp::socket> sockets;
-    for (int count = 0; count < 3; ++count)
-        sockets.push_back(connectTo(context, server.entryPort()));
-    tcp::socket crowding = connectTo(context, server.entryPort());
-    EXPECT_TRUE(isClosedWithin(crowding, 300ms)) << "one more than an address may have";
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
-    ASSERT_TRUE(isAnswered(sockets[0], signingIn()));
-    EXPECT_TRUE(isClosedWithin(sockets[1], 3s)) << "it never signed in";
-    EXPECT_TRUE(isClosedWithin(sockets[2], 3s));
-    EXPECT_FALSE(isClosedWithin(sockets[0], 0ms));
-    EXPECT_TRUE(isAnswered(sockets[0], {"account.info", {0x12, 0x00, 0x00}}));
-    tcp::socket later = connectTo(context, server.entryPort());
-    EXPECT_TRUE(isAnswered(later, {"account.info", {0x12, 0x00, 0x00}})) << "the closed ones count no more";
+// Every player comes from the loopback: 256 connections of one client that never signed in locked every newcomer
+// out, for as long as it renewed them.
+TEST(RealmConnections, ThoseNotSignedInMakeRoomForANewcomer) {
+    const realm::Server server(realmOptions(), 0, {.signInWithin = 600ms, .mostNotSignedIn = 16});
+    asio::io_context context;
+    std::vector<tcp::socket> crowd;
+    for (int count = 0; count < 300; ++count)
+        crowd.push_back(connectTo(context, server.entryPort()));
+    EXPECT_TRUE(isClosedWithin(crowd.front(), 1s)) << "the oldest went for the newer ones";
+    EXPECT_FALSE(isClosedWithin(crowd.back(), 0ms));
+
+    Player newcomer(context, server, "device-of-the-newcomer");
+    newcomer.signIn();
+    EXPECT_TRUE(isClosedWithin(crowd.back(), 3s)) << "it never signed in";
+    EXPECT_FALSE(isClosedWithin(newcomer.entry, 0ms)) << "the one signed in stays";
+    EXPECT_TRUE(isAnswered(newcomer.entry, {"account.info", {0x12, 0x00, 0x00}}));
+}
+
+// A second sign-in to an account left the first game playing beside it, and its chat token lived on after it.
+TEST(RealmConnections, ASecondSignInClosesTheFirstAndATokenEndsWithItsConnection) {
+    const realm::Server server(realmOptions(), 0);
+    asio::io_context context;
+    Player first(context, server, "device-signed-in-twice");
+    first.signIn();
+    first.enterZone(context);
+    const auto worldChat = [&](const std::string& token) {
+        const std::string request = fmt::format(R"({{"TrnID":"1","LastID":"0","MaxChatListCount":"10","ZoneID":"1",)"
+                                                R"("ChatLangType":"1","MaxNoticeListCount":"3","NoticeLangType":"0",)"
+                                                R"("ChatToken":"{}"}})",
+                                                token);
+        const auto bytes = std::as_bytes(std::span(request));
+        return post(server.port(), "/readWChat.php",
+                    "CData=" + base64Encode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    };
+    const std::string firstToken = first.chatToken;
+    ASSERT_THAT(worldChat(firstToken), testing::HasSubstr(R"("error":"0")"));
+
+    tcp::socket older = std::move(*first.game);
+    first.enterZone(context);
+    EXPECT_TRUE(isClosedWithin(older, 1s)) << "the older game shows a lost connection";
+    EXPECT_FALSE(isClosedWithin(*first.game, 100ms));
+    EXPECT_TRUE(isAnswered(*first.game, {"account.info", {0x12, 0x00, 0x00}}));
+
+    ASSERT_THAT(worldChat(first.chatToken), testing::HasSubstr(R"("error":"0")"));
+    first.game->close();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_THAT(worldChat(first.chatToken), testing::Not(testing::HasSubstr(R"("error":"0")")));
+}
+
+// A connection's buffer took the size that its header announced, up to 8 MiB, before a byte of the frame came.
+TEST(RealmConnections, AFrameCostsWhatHasArrivedOfIt) {
+    const realm::Server server(realmOptions(), 0, {.largeFramesInAll = std::size_t{1} << 20});
+    asio::io_context context;
+    const Bytes announced{0x00, 0x80, 0x00, 0x00}; // the largest frame there is
+    const Bytes someOfIt(1000, 'x');
+
+    tcp::socket stranger = connectTo(context, server.entryPort());
+    asio::write(stranger, asio::buffer(announced));
+    EXPECT_TRUE(isClosedWithin(stranger, 1s)) << "a sign-in is small";
+
+    std::vector<Player> players;
+    for (int count = 0; count < 24; ++count) {
+        players.emplace_back(context, server, "device-of-a-large-frame-" + std::to_string(count));
+        players.back().signIn();
+    }
+    const std::size_t before = residentBytes();
+    for (Player& player : players) {
+        asio::write(player.entry, asio::buffer(announced));
+        asio::write(player.entry, asio::buffer(someOfIt));
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(residentBytes(), before + (std::size_t{32} << 20)) << "24 times 8 MiB were taken";
+    for (Player& player : players)
+        EXPECT_FALSE(isClosedWithin(player.entry, 0ms));
+
+    // Past what they may hold together, a large frame is refused, and nobody else's.
+    Player& greedy = players.front();
+    const Bytes more(std::size_t{1} << 20, 'x');
+    std::error_code error;
+    asio::write(greedy.entry, asio::buffer(more), error);
+    EXPECT_TRUE(isClosedWithin(greedy.entry, 1s));
+    Player newcomer(context, server, "device-after-the-large-frames");
+    newcomer.signIn();
+}
+
+// Answers that a client never read piled up, 255 a connection.
+TEST(RealmConnections, AClientThatDoesNotReadItsAnswersIsClosed) {
+    const realm::Server server(realmOptions(), 0, {.readAnswersWithin = 500ms});
+    asio::io_context context;
+    Player reader(context, server, "device-that-reads-nothing");
+    reader.signIn();
+    reader.enterZone(context);
+    const int small = 4096;
+    reader.game->set_option(asio::socket_base::receive_buffer_size(small));
+    const NSData request =
+        SFSObject{{"body", SFSArray{Short(-999), Short(-999)}}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}}.toBinary();
+    const Bytes frame = *realm::encodeFrame({"base.info", {request.bytes().begin(), request.bytes().end()}});
+    // Some 240 kB each: more than the sockets' buffers take in all, fewer than the 255 once let pile up.
+    for (int count = 0; count < 100; ++count)
+        asio::write(*reader.game, asio::buffer(frame));
+    EXPECT_TRUE(hasEndedWithin(*reader.game, 5s));
+
+    Player other(context, server, "device-that-reads");
+    other.signIn();
+    other.enterZone(context);
 }
 
 // When the descriptors run out, a failed accept was tried again at once, for ever, on the thread of every command.
@@ -118,12 +288,13 @@ TEST(RealmConnections, AnAcceptThatFailsWaitsBeforeItTriesAgain) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the realm spun for most of a second";
 }
 
-// The web pages had two threads, which two connections that never asked for anything held for seconds at a time.
+// The web pages had eight threads, which eight connections that never asked for anything held for seconds at a time:
+// 200 kept the version list from every game for 15 s.
 TEST(RealmConnections, IdleWebConnectionsKeepNoGameFromItsVersionList) {
     const realm::Server server(realmOptions(), 0);
     asio::io_context context;
     std::vector<tcp::socket> idle;
-    for (int count = 0; count < 3; ++count)
+    for (int count = 0; count < 200; ++count)
         idle.push_back(connectTo(context, server.port()));
     std::this_thread::sleep_for(100ms);
 
@@ -135,6 +306,45 @@ TEST(RealmConnections, IdleWebConnectionsKeepNoGameFromItsVersionList) {
     asio::read(asking, asio::buffer(status));
     EXPECT_EQ(std::string(status.data(), status.size()), "HTTP/1.1 200");
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+}
+
+TEST(RealmConnections, WebConnectionsPastTheLimitMakeRoomForRequests) {
+    std::atomic<int> served = 0;
+    const realm::WebServer web(0,
+                               [&](std::string_view path, std::string_view) -> std::optional<std::string> {
+                                   ++served;
+                                   return path == "/page" ? std::optional<std::string>("words") : std::nullopt;
+                               },
+                               {.mostOpen = 4, .askWithin = 10s});
+    asio::io_context context;
+    std::vector<tcp::socket> idle;
+    for (int count = 0; count < 4; ++count)
+        idle.push_back(connectTo(context, web.port()));
+    tcp::socket asking = connectTo(context, web.port());
+    EXPECT_TRUE(isClosedWithin(idle.front(), 1s)) << "the oldest idle one went";
+    EXPECT_FALSE(isClosedWithin(idle.back(), 0ms));
+
+    const auto asked = [&](std::string_view request) {
+        tcp::socket socket = connectTo(context, web.port());
+        asio::write(socket, asio::buffer(request));
+        std::string response;
+        std::error_code end;
+        asio::read(socket, asio::dynamic_buffer(response), end);
+        return response;
+    };
+    const std::string answered = asked("GET /page?x=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_THAT(answered, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answered, testing::EndsWith("\r\n\r\nwords"));
+    for (const auto& [request, status] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"GET /elsewhere HTTP/1.1\r\n\r\n", "404"},
+             {"DELETE /page HTTP/1.1\r\n\r\n", "405"},
+             {"POST /page HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "413"},
+             {"POST /page HTTP/1.1\r\nContent-Length: 4x\r\n\r\n", "400"},
+             {"POST /page HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "400"},
+             {"nonsense\r\n\r\n", "400"},
+             {"GET /page HTTP/1.1\r\n" + std::string(20'000, 'h'), "400"}})
+        EXPECT_THAT(asked(request), testing::StartsWith("HTTP/1.1 " + status)) << request.substr(0, 40);
+    EXPECT_EQ(served, 2);
 }
 
 } // namespace

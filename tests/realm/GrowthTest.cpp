@@ -92,10 +92,11 @@ TEST_F(RealmGrowth, ABattleReportsTitleKeepsNamesToTheGamesLength) {
     }
 }
 
-TEST_F(RealmGrowth, AnAddressOpensSoManyAccountsAnHour) {
+TEST_F(RealmGrowth, AnAddressOpensSoManyAccountsAnHourAndTheRealmSoManyAMinute) {
     constexpr int kPerHour = 60;
     Session session{.address = "192.0.2.7"};
     const auto newAccount = [&](int number) {
+        session.account.clear(); // a connection of its own each
         Client client(realm, "device-from-afar-" + std::to_string(number));
         const SFSObject request{{"body", client.entryBody("undef", 8)}};
         return Reply{SFSObject::newFromBinaryData(realm.answer(session, "new.entry.j", request.toBinary().bytes()))};
@@ -110,6 +111,28 @@ TEST_F(RealmGrowth, AnAddressOpensSoManyAccountsAnHour) {
     session.address = "192.0.2.7";
     now += 3600;
     EXPECT_EQ(newAccount(kPerHour + 2).error(), 0) << "and the next hour";
+
+    // On the loopback every player has the same address: one client that opened an hour's accounts left none for
+    // anyone else. Only the realm's rate holds there, for a minute.
+    session.address = "127.0.0.1";
+    realm.options.newAccountsPerMinute = 2 * kPerHour;
+    for (int number = 0; number < kPerHour; ++number)
+        ASSERT_EQ(newAccount(100 + number).error(), 0) << number;
+    EXPECT_EQ(newAccount(200).error(), 0) << "a newcomer after one client's hour";
+    for (int number = 0; number < kPerHour - 1; ++number)
+        newAccount(300 + number);
+    EXPECT_NE(newAccount(400).error(), 0) << "the realm's minute";
+    now += 60;
+    EXPECT_EQ(newAccount(401).error(), 0) << "and the next minute";
+
+    session.address = "127.0.0.1";
+    ASSERT_FALSE(session.account.empty());
+    Client client(realm, "device-on-a-used-connection");
+    const SFSObject request{{"body", client.entryBody("undef", 8)}};
+    EXPECT_NE(
+        Reply{SFSObject::newFromBinaryData(realm.answer(session, "new.entry.j", request.toBinary().bytes()))}.error(),
+        0)
+        << "a connection opens one account";
 }
 
 // A world whose last id fell behind its accounts once named a new device like an old account, which it then ruled.
