@@ -149,8 +149,17 @@ void countForCompetition(World& world, const Tables& tables, Id kingdomId, int t
             return design.on && design.target == targetType;
         });
         if (counts) {
-            int& count = entryOf(world, competition, kingdomId).counts[targetType];
+            CompetitionEntry& entry = entryOf(world, competition, kingdomId);
+            int& count = entry.counts[targetType];
             count = clampedInt(std::int64_t{count} + 1);
+            if (const CompetitionPart design = partOf(tables, competition, kAlliancePart);
+                design.on && design.target == targetType)
+                if (const Id alliance = allianceIdOf(world, kingdomId); alliance != kNoAlliance) {
+                    auto wins = std::ranges::find(entry.forAlliances, alliance, &AllianceWins::alliance);
+                    if (wins == entry.forAlliances.end())
+                        wins = entry.forAlliances.insert(wins, AllianceWins{.alliance = alliance});
+                    wins->count = clampedInt(std::int64_t{wins->count} + 1);
+                }
             if (targetType == target::DungeonLayer && dungeonType >= 0 &&
                 stockOf(tables, competition, dungeonType).left > 0)
                 ++competition.layersWon[dungeonType];
@@ -170,11 +179,27 @@ int kingdomProgress(const World& world, const Tables& tables, const Competition&
     return 0;
 }
 
+int winsFor(const World& world, const Tables& tables, const Competition& competition, Id allianceId, Id kingdomId) {
+    if (!partOf(tables, competition, kAlliancePart).on)
+        return 0;
+    for (const CompetitionEntry& entry : world.competitions.entries)
+        if (entry.kingdom == kingdomId && entry.competition == competition.id) {
+            const auto wins = std::ranges::find(entry.forAlliances, allianceId, &AllianceWins::alliance);
+            return wins == entry.forAlliances.end() ? 0 : wins->count;
+        }
+    return 0;
+}
+
 int allianceProgress(const World& world, const Tables& tables, const Competition& competition,
                      const Alliance& alliance) {
+    if (!partOf(tables, competition, kAlliancePart).on)
+        return 0;
     std::int64_t sum = 0;
-    for (const AllianceMember& member : alliance.members)
-        sum += kingdomProgress(world, tables, competition, kAlliancePart, member.kingdom);
+    for (const CompetitionEntry& entry : world.competitions.entries)
+        if (entry.competition == competition.id)
+            for (const AllianceWins& wins : entry.forAlliances)
+                if (wins.alliance == alliance.id)
+                    sum += wins.count;
     return clampedInt(sum);
 }
 

@@ -41,8 +41,10 @@ CompetitionPart partOf(const Tables& tables, const Competition& competition, int
 void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now,
                          int dungeonType = -1);
 
-// What the kingdom did in the part of the competition: its own count, or its alliance's members' together.
+// What the kingdom did in the part of the competition: its own count. An alliance's is what its members won while they
+// were its members, each one's as it is counted by winsFor.
 int kingdomProgress(const World& world, const Tables& tables, const Competition& competition, int part, Id kingdomId);
+int winsFor(const World& world, const Tables& tables, const Competition& competition, Id allianceId, Id kingdomId);
 int allianceProgress(const World& world, const Tables& tables, const Competition& competition,
                      const Alliance& alliance);
 bool kingdomClaimed(const World& world, const Competition& competition, Id kingdomId);

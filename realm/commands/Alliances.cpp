@@ -190,6 +190,8 @@ SFSDataWrapper create(const Call& call) {
     enum Error { kNameTaken = 2, kAlreadyMember = 3, kShortOfGold = 4, kForbiddenName = 5 };
     Kingdom& kingdom = call.namedKingdom();
     require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
+    // An alliance of one's own is joined as well: a kingdom that just left waits as it would to join another.
+    require(!waitsAfterLeaving(call, kingdom.id));
 
     constexpr int kCityInContext = 3;
     const Id cityId = call.context.size() > kCityInContext ? call.context.getLong(kCityInContext) : -1;

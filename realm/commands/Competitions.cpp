@@ -62,7 +62,8 @@ SFSArray memberRowsOf(const World& world, const Tables& tables, const Competitio
                         Int(0),
                         Int(0),
                         Int(0),
-                        Int(kingdomProgress(world, tables, competition, part, member.kingdom))};
+                        Int(part == kAlliancePart ? winsFor(world, tables, competition, alliance.id, member.kingdom)
+                                                  : kingdomProgress(world, tables, competition, part, member.kingdom))};
     });
 }
 
@@ -136,11 +137,15 @@ SFSDataWrapper rewardAlliance(const Call& call) {
         const Id member = share.getLong(Member);
         require(memberOf(*alliance, member) != nullptr && std::ranges::find(seen, member) == seen.end());
         require(share.getInt(Kind) == prize.kind && share.getInt(RewardId) == prize.id && share.getInt(Count) > 0);
+        // A kingdom takes a share of one alliance's prize only, whichever alliances it was a member of.
+        require(!entryOf(world, competition, member).shareTaken, kAlreadyTaken);
         seen.push_back(member);
         given += share.getInt(Count);
     }
     require(given == prize.amount);
 
+    for (const Row share : shares)
+        entryOf(world, competition, share.getLong(Member)).shareTaken = true;
     for (const Row share : shares)
         for (Account& account : world.accounts)
             for (const Kingdom& each : account.kingdoms)

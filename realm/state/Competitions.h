@@ -29,18 +29,35 @@ struct Competition {
     bool operator==(const Competition&) const = default;
 };
 
+// What a kingdom won for the alliance part while it was a member of one alliance.
+struct AllianceWins {
+    std::int64_t alliance = 0;
+    int count = 0;
+
+    void fields(auto& field) {
+        field("alliance", alliance);
+        field("count", count);
+    }
+    bool operator==(const AllianceWins&) const = default;
+};
+
 // A kingdom's part in one competition.
 struct CompetitionEntry {
     std::int64_t kingdom = 0;
     int competition = 0;
     std::map<int, int> counts; // by target type, while the competition was on
     bool claimed = false;
+    // What counts for an alliance is what the kingdom won while it was its member, wherever it went since.
+    std::vector<AllianceWins> forAlliances;
+    bool shareTaken = false; // of an alliance's prize: one alliance's only
 
     void fields(auto& field) {
         field("kingdom", kingdom);
         field("competition", competition);
         field("counts", counts);
         field("claimed", claimed);
+        field("forAlliances", forAlliances);
+        field("shareTaken", shareTaken);
     }
     bool operator==(const CompetitionEntry&) const = default;
 };

@@ -286,6 +286,8 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
     EXPECT_EQ(send("guild.apply", {Long(free)}).error(), 5) << "within the wait";
 
     player.city().resources[resource::Gold] = realm.tables.setting(108);
+    EXPECT_NE(create("Riverwatch").error(), 0) << "founding one's own waits as well";
+    realm.world.allianceBook.leavings.back().at -= Time{realm.tables.setting(187)} * 3600;
     ASSERT_EQ(create("Riverwatch").error(), 0);
     const Id own = allianceIdOf(realm.world, player.kingdomId);
     byId(own).members.push_back({.kingdom = byId(free).members.back().kingdom});

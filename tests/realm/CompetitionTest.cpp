@@ -186,6 +186,53 @@ TEST_F(RealmCompetitions, TheLeaderSharesAllOfTheAlliancePrizeAmongItsMembersAsG
     EXPECT_EQ(progress(AllianceClaimed), 1);
 }
 
+// Founding again after the prize was shared used to bring the same standing to each new alliance, for a new prize.
+TEST_F(RealmCompetitions, AWinnersStandingCountsForTheAllianceItWonInAndItTakesOneShare) {
+    const Id own = found().id;
+    info();
+    for (int layer = 0; layer < 3; ++layer)
+        winALayer();
+    now = first().end;
+    const auto share = [&](Client& leader, Id alliance, std::initializer_list<std::pair<Id, int>> given) {
+        SFSArray shares;
+        for (const auto& [member, count] : given)
+            shares.add(SFSArray{Long(member), Int(0), Int(0), Int(count)});
+        return leader.send(
+            "comp.reward.guild",
+            {Long(leader.kingdomId), Long(alliance), Int(first().id),
+             Int(allianceProgress(world.world, world.tables, first(), *findAlliance(world.world, alliance))), shares});
+    };
+    ASSERT_EQ(share(player, own, {{player.kingdomId, 20'000}}).error(), 0);
+    ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(own)}).error(), 0);
+
+    const auto create = [&] {
+        const SFSObject request{{"body", SFSArray{Long(player.kingdomId), Utf("Second Oath"), Utf(" ")}},
+                                {"ps", SFSArray{Int(2), Int(-1), Int(49), Long(player.cityId)}}};
+        return Reply{
+            SFSObject::newFromBinaryData(world.answer(player.session, "guild.create", request.toBinary().bytes()))};
+    };
+    EXPECT_NE(create().error(), 0) << "founding waits after leaving, as joining does";
+    now += kHour;
+    ASSERT_EQ(create().error(), 0);
+    EXPECT_EQ(progress(Alliance_), 0) << "the layers were won for the alliance that is gone";
+    EXPECT_NE(share(player, ownAlliance(), {{player.kingdomId, 20'000}}).error(), 0);
+
+    // Another alliance's leader, whose members won while they were in it, shares its prize with the newcomer too.
+    ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(ownAlliance())}).error(), 0);
+    Client other(world, "device-of-another-leader-77");
+    other.logIn();
+    Alliance& theirs = world.world.allianceBook.alliances.emplace_back(
+        Alliance{.id = world.world.newId(),
+                 .zone = player.kingdom().zone,
+                 .name = "Iron Vow",
+                 .leader = other.kingdomId,
+                 .members = {{.kingdom = other.kingdomId, .manager = true}, {.kingdom = player.kingdomId}}});
+    entryOf(world.world, first(), other.kingdomId).forAlliances = {{.alliance = theirs.id, .count = 3}};
+    const Id theirsId = theirs.id;
+    EXPECT_EQ(share(other, theirsId, {{other.kingdomId, 10'000}, {player.kingdomId, 10'000}}).error(), kAlreadyTaken);
+    EXPECT_EQ(share(other, theirsId, {{other.kingdomId, 20'000}}).error(), 0);
+}
+
 TEST_F(RealmCompetitions, TheDungeonsOfTheLandCountWhileTheCompetitionOfTheirLayersIsOn) {
     constexpr int kBoth = 3;
     const auto land = [&] { return player.sendForCity("comp.info.dungeon1", {Int(0)}); };
