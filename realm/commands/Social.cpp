@@ -3,6 +3,7 @@
 // realm answers which friends play, lists the gifts sent to them today and pays a share's reward, all from its own
 // records; the ids, rewards and counts that the game sends are checked against them.
 #include "realm/Call.h"
+#include "realm/Quests.h"
 #include "realm/Rows.h"
 #include "realm/rules/Rewards.h"
 
@@ -133,14 +134,22 @@ SFSDataWrapper shareHistory(const Call& call) {
     return bodyOf(rewardedShareRows(call.namedKingdom()));
 }
 
+// The mission whose completion offers the share is met; a share that no mission offers is never offered.
+bool offered(const Call& call, Kingdom& kingdom, const content::Record& share) {
+    const int mission = share["mission"];
+    const content::Record quest = call.tables["B_MissionQuest"].find(mission);
+    return quest && (missionState(call.tables, kingdom, mission) == QuestState::Rewarded ||
+                     missionProgress(call.tables, call.realm.world, kingdom, mission) >= int{quest["goal"]});
+}
+
 // Parameters: the kingdom, the city that receives, the share and its reward as its row has it, and whether the game
-// shows it. A share is rewarded once, and no more shares a day than the settings allow.
+// shows it. A share is rewarded once, when its mission offered it, and no more shares a day than the settings allow.
 SFSDataWrapper shareReward(const Call& call) {
     Kingdom& kingdom = call.kingdom();
     City& city = call.city();
     const int shareId = call.params.getInt(2);
     const content::Record share = call.tables["B_FacebookShare"].find(shareId);
-    require(static_cast<bool>(share));
+    require(static_cast<bool>(share) && offered(call, kingdom, share));
     require(call.params.getInt(3) == share["rewardKind"] && call.params.getInt(4) == share["rewardId"] &&
             call.params.getInt(5) == share["amount"]);
 

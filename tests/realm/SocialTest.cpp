@@ -41,6 +41,11 @@ struct Network {
         return player.send("fb2.e.gift", {Long(player.kingdomId), Long(from), Utf("Rowan Ashdown"), Long(friendKingdom),
                                           Long(friendId)});
     }
+    // The share's mission asks the kingdom to join an alliance, which offers the share.
+    void completeTheSharesMission() {
+        Alliance& alliance = world.world.allianceBook.alliances.front();
+        alliance.members.push_back({.kingdom = player.kingdomId, .joined = now});
+    }
     Reply shareReward(int kind, int id, int amount, int share = kShare) {
         return player.sendForCity("fb.share.reward", {Int(share), Int(kind), Int(id), Int(amount), Int(1)});
     }
@@ -111,6 +116,9 @@ TEST(RealmSocial, AGiftGoesOnceADayToAListedFriendAndNoMoreThanTheSettingAllows)
 TEST(RealmSocial, AShareIsRewardedOnceAsItsRowSays) {
     Network network;
     const int jewels = network.player.kingdom().jewels;
+    EXPECT_EQ(network.shareReward(kJewels, 0, 5).error(), kGeneralError) << "before its mission offered it";
+    EXPECT_EQ(network.player.kingdom().jewels, jewels);
+    network.completeTheSharesMission();
     EXPECT_EQ(network.shareReward(kJewels, 0, 500).error(), kGeneralError) << "more than the row gives";
     EXPECT_EQ(network.shareReward(0, 0, 5).error(), kGeneralError) << "another reward";
     EXPECT_EQ(network.shareReward(kJewels, 0, 5, 99).error(), kGeneralError) << "no such share";
@@ -146,8 +154,9 @@ TEST(RealmSocial, NoMoreSharesADayAreRewardedThanTheSettingAllows) {
     Network network;
     const content::Table& shares = network.world.tables["B_FacebookShare"];
     SFSArray rows = shares.rows();
-    rows.add(SFSArray{Int(2), Int(kJewels), Int(0), Int(7), Int(-1), Utf("https://www.orrimund.example/moments/b")});
+    rows.add(SFSArray{Int(2), Int(kJewels), Int(0), Int(7), Int(22), Utf("https://www.orrimund.example/moments/b")});
     network.world.tables.put(content::Table(shares.name(), shares.columns(), rows, shares.header()));
+    network.completeTheSharesMission();
 
     ASSERT_EQ(network.shareReward(kJewels, 0, 5).error(), 0);
     EXPECT_EQ(network.shareReward(kJewels, 0, 7, 2).error(), kGeneralError) << "one a day";
