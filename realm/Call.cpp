@@ -1,6 +1,7 @@
 #include "realm/Call.h"
 
 #include "realm/world/Alliances.h"
+#include "realm/world/Names.h"
 
 namespace realm {
 
@@ -15,7 +16,7 @@ T& owned(T* record) {
 } // namespace
 
 Account& Call::account() const {
-    return owned(findBy(realm.world.accounts, &Account::name, session.account));
+    return owned(findAccount(realm.world, session.account));
 }
 
 Kingdom& Call::kingdom() const {

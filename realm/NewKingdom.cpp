@@ -1,6 +1,7 @@
 #include "realm/NewKingdom.h"
 
 #include "realm/Equipment.h"
+#include "realm/world/Names.h"
 
 #include <algorithm>
 
@@ -71,11 +72,7 @@ struct Names {
 };
 
 bool nameTaken(const Call& call, std::string_view name) {
-    const auto same = [&](const Kingdom& kingdom) { return kingdom.zone == call.session.zone && kingdom.name == name; };
-    for (const Account& account : call.realm.world.accounts)
-        if (std::ranges::any_of(account.kingdoms, same))
-            return true;
-    return std::ranges::any_of(call.realm.world.rivals, same);
+    return kingdomNameTaken(call.realm.world, call.session.zone, name, Letters::Exact);
 }
 
 // The first names of the table that no kingdom of the zone bears; past the table, its first names with a number.
@@ -85,10 +82,8 @@ Names namesOfNewKingdom(const Call& call) {
     for (const content::Record& row : rows)
         if (!nameTaken(call, row.text("kingdom")))
             return {row.text("kingdom"), row.text("city")};
-    const std::string first = rows.front().text("kingdom");
-    for (int number = 2;; ++number)
-        if (std::string name = first + " " + std::to_string(number); !nameTaken(call, name))
-            return {std::move(name), rows.front().text("city")};
+    return {firstFreeNumberedName(call.realm.world, call.session.zone, rows.front().text("kingdom")),
+            rows.front().text("city")};
 }
 
 // The hero who answers a new ruler's call, with a few soldiers marching with him, so that his first battle is fought,

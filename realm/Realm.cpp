@@ -10,6 +10,7 @@
 #include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Market.h"
+#include "realm/world/Names.h"
 #include "realm/world/Rivals.h"
 #include "wire/NSData.h"
 
@@ -207,9 +208,13 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     const Call call{
         *this, tables, session, request.at("body"), request.getSFSArray("body"), now(), request.getSFSArray("ps")};
     world.reached = {};
-    // What was changed from outside since the last command is kept before this one.
-    if (options.lookAtEverything && options.changedFromOutside)
+    world.kingdomNames.touched = false;
+    // What was changed from outside since the last command is kept before this one, and may have moved or renamed
+    // anything.
+    if (options.lookAtEverything && options.changedFromOutside) {
+        forgetNameIndexes(world);
         write({.everything = true});
+    }
     try {
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
@@ -254,7 +259,10 @@ bool Realm::keep(const Session& session) {
 }
 
 void Realm::undo(const Session& session) {
+    const bool renamedOrAdded = world.kingdomNames.touched || world.accountIndex.indexed != world.accounts.size();
     store_->restore(world, lookOf(session, world, options.lookAtEverything));
+    if (renamedOrAdded)
+        forgetNameIndexes(world);
     ++world.drawings.changes;
 }
 

@@ -4,6 +4,7 @@
 #include "realm/Rows.h"
 #include "realm/state/Secrets.h"
 #include "realm/world/Events.h"
+#include "realm/world/Names.h"
 #include "realm/world/Raids.h"
 
 namespace realm {
@@ -36,7 +37,7 @@ SFSArray zoneRows(const Call& call) {
 }
 
 Account* accountOfDevice(const Call& call, std::string_view deviceId) {
-    return findBy(call.realm.world.accounts, &Account::deviceDigest, digestOf(deviceId));
+    return findAccountOfDevice(call.realm.world, digestOf(deviceId));
 }
 
 // Hands out a new credential key, which ends the account's earlier one.
@@ -85,7 +86,7 @@ void countNewAccount(const Call& call) {
 // An account is signed in by its name, so no two may ever share one, whatever ids a world went on from.
 std::string newAccountName(World& world) {
     std::string name;
-    while (name.empty() || findBy(world.accounts, &Account::name, name))
+    while (name.empty() || findAccount(world, name))
         name = "player" + std::to_string(world.newId());
     return name;
 }
@@ -101,12 +102,13 @@ SFSDataWrapper newEntry(const Call& call) {
         account = &call.realm.world.accounts.emplace_back(Account{.name = newAccountName(call.realm.world),
                                                                   .deviceDigest = digestOf(deviceId),
                                                                   .options = std::vector<int>(kOptionCount, 0)});
+        noteAccount(call.realm.world, *account);
     }
     return signIn(call, *account, account->name);
 }
 
 SFSDataWrapper loginEntry(const Call& call) {
-    const Account* account = findBy(call.realm.world.accounts, &Account::name, call.params.getUtfString(0));
+    const Account* account = findAccount(call.realm.world, call.params.getUtfString(0));
     require(account != nullptr, kUnknownAccount);
     require(account == accountOfDevice(call, call.params.getUtfString(7)), kWrongDevice);
     return signIn(call, *account, "undef");
@@ -144,7 +146,7 @@ SFSDataWrapper loginZone(const Call& call) {
 
     std::vector<Kingdom>& kingdoms = call.account().kingdoms;
     if (!findBy(kingdoms, &Kingdom::zone, call.session.zone))
-        kingdoms.push_back(foundKingdom(call));
+        noteKingdomName(call.realm.world, kingdoms.emplace_back(foundKingdom(call)), false);
     comeBack(call, call.kingdom());
     // The chat pages know the kingdom by this token alone.
     call.realm.chatTickets.erase(call.session.chatToken);
@@ -194,7 +196,7 @@ constexpr Command kCommands[] = {
 void noteTheRulerIsHere(const Call& call) {
     // A game left running but idle talks to the realm now and then; one silent for hours was put away.
     constexpr Time kSeenEvery = 3600;
-    Account* account = findBy(call.realm.world.accounts, &Account::name, call.session.account);
+    Account* account = findAccount(call.realm.world, call.session.account);
     Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, call.session.zone) : nullptr;
     if (kingdom && call.now - kingdom->lastPlayed >= kSeenEvery)
         comeBack(call, *kingdom);

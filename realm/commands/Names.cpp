@@ -1,5 +1,6 @@
 // New names for a kingdom and its cities. The first change of a name that the realm gave is free; the game tells such
 // a name by its being longer than a ruler may choose.
+#include "realm/world/Names.h"
 #include "realm/Call.h"
 #include "realm/Costs.h"
 #include "realm/Heroes.h"
@@ -27,12 +28,6 @@ constexpr NameRules kKingdomRules{28, 27};
 constexpr NameRules kCityRules{30, 29};
 constexpr int kRenameCostSetting = 74;
 
-std::string upperCased(std::string_view text) {
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
-
 // The name as the ruler typed it, once it passes the rules; a name that it bears already is no new name.
 std::string newName(const Call& call, const NameRules& rules, std::string_view current, int parameter) {
     const std::optional<std::string> name =
@@ -50,24 +45,14 @@ void payForRename(const Call& call, const NameRules& rules, bool renamed, std::s
     payJewels(call, cost, kStale);
 }
 
-bool kingdomNameTaken(const Call& call, const Kingdom& own, std::string_view name) {
-    const std::string upper = upperCased(name);
-    const auto same = [&](const Kingdom& other) {
-        return other.id != own.id && other.zone == own.zone && upperCased(other.name) == upper;
-    };
-    for (const Account& account : call.realm.world.accounts)
-        if (std::ranges::any_of(account.kingdoms, same))
-            return true;
-    return std::ranges::any_of(call.realm.world.rivals, same);
-}
-
 SFSDataWrapper renameKingdom(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     std::string name = newName(call, kKingdomRules, kingdom.name, 1);
-    require(!kingdomNameTaken(call, kingdom, name), kNameTaken);
+    require(!kingdomNameTaken(call.realm.world, kingdom.zone, name, Letters::AnyCase, kingdom.id), kNameTaken);
     payForRename(call, kKingdomRules, kingdom.renamed, kingdom.name, 2);
     kingdom.name = std::move(name);
     kingdom.renamed = true;
+    noteKingdomName(call.realm.world, kingdom, true);
     return bodyOf(countryRow(call.realm.world, kingdom));
 }
 

@@ -7,6 +7,7 @@
 #include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Names.h"
 #include "realm/world/Rivals.h"
 #include "wire/Base64.h"
 #include "wire/Row.h"
@@ -285,7 +286,7 @@ struct Poster {
 Poster posterOf(Realm& realm, const Members& request) {
     const auto ticket = realm.chatTickets.find(request.text("ChatToken"));
     require(ticket != realm.chatTickets.end());
-    Account* account = findBy(realm.world.accounts, &Account::name, ticket->second.account);
+    Account* account = findAccount(realm.world, ticket->second.account);
     Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, ticket->second.zone) : nullptr;
     require(kingdom != nullptr);
     return {kingdom, allianceOf(realm.world, kingdom->id), ticket->second.zone};

@@ -323,6 +323,26 @@ struct KingdomIndex {
     bool operator==(const KingdomIndex&) const { return true; }
 };
 
+// Where each account lies, by its name and by its device's digest. No part of the world.
+struct AccountIndex {
+    std::unordered_map<std::string, std::size_t> byName;
+    std::unordered_map<std::string, std::size_t> byDevice;
+    std::size_t indexed = 0; // how many accounts it covers
+
+    bool operator==(const AccountIndex&) const { return true; }
+};
+
+// The kingdoms by zone and name in capitals, each under every name it bore since the index was built; and, by zone and
+// first name, the number from which a numbered name may be free. No part of the world.
+struct KingdomNames {
+    bool built = false;
+    bool touched = false; // the command under way founded or renamed a kingdom
+    std::unordered_map<std::string, std::vector<Id>> ids;
+    std::map<std::pair<int, std::string>, int> firstNumbers;
+
+    bool operator==(const KingdomNames&) const { return true; }
+};
+
 // What the rankings are drawn up from is the whole zone, so each is drawn once and kept until the world changes:
 // the realm counts every commit that changed a record, and a drawing made at another count is drawn again. No part
 // of the world.
@@ -361,6 +381,8 @@ struct World {
     ChatBook chat;
     Reached reached;
     KingdomIndex kingdomIndex;
+    AccountIndex accountIndex;
+    KingdomNames kingdomNames;
     Drawings drawings;
 
     // A kingdom of another that a command may change; none stays none.

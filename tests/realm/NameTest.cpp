@@ -2,6 +2,7 @@
 #include "realm/Heroes.h"
 #include "tests/realm/Client.h"
 
+#include <chrono>
 #include <filesystem>
 #include <tuple>
 
@@ -143,6 +144,73 @@ TEST(RealmNames, NewNamesAreKept) {
     const Kingdom& kept = findBy(second.world.accounts, &Account::name, player.account)->kingdoms.front();
     EXPECT_EQ(std::tuple(kept.name, kept.renamed, kept.cities.front().name, kept.cities.front().renamed),
               std::tuple("Nightfall", true, "Lowbridge", true));
+}
+
+// A world whose first zone holds so many kingdoms, named as the realm names new ones: the table's names, then its
+// first name numbered from 2.
+void peopleTheFirstZone(Realm& world, int kingdoms) {
+    const std::vector<content::Record> names = world.tables["R_NewKingdom"].records();
+    const std::string first = names.front().text("kingdom");
+    for (int number = 0; number < kingdoms; ++number) {
+        const std::string name = number < std::ssize(names)
+                                     ? names[number].text("kingdom")
+                                     : first + " " + std::to_string(number - std::ssize(names) + 2);
+        Account& account = world.world.accounts.emplace_back(
+            Account{.name = "settler" + std::to_string(number), .deviceDigest = "settler" + std::to_string(number)});
+        account.kingdoms.push_back({.id = world.world.newId(), .zone = 1, .name = name});
+    }
+}
+
+std::string newcomersName(Realm& world, int number) {
+    Client newcomer(world, "device-of-newcomer-" + std::to_string(number));
+    newcomer.logIn();
+    return newcomer.kingdom().name;
+}
+
+// As a realm of many players runs: the store looks only at what a command reached, and nothing else changes the world.
+Options manyPlayers() {
+    Options options = realmOptions();
+    options.lookAtEverything = false;
+    return options;
+}
+
+TEST(RealmNames, ANewKingdomTakesTheFirstNumberThatNoneBears) {
+    Realm world(manyPlayers());
+    const std::string first = world.tables["R_NewKingdom"].records().front().text("kingdom");
+    const int given = static_cast<int>(world.tables["R_NewKingdom"].records().size());
+    peopleTheFirstZone(world, given + 5); // up to "first 6"
+    EXPECT_EQ(newcomersName(world, 0), first + " 7");
+
+    // A name given up is the first one free again.
+    Client settler(world, "device-of-the-settler");
+    settler.logIn();
+    ASSERT_EQ(settler.kingdom().name, first + " 8");
+    ASSERT_EQ(settler.send("country.name", {Long(settler.kingdomId), Utf("Nightfall"), Int(0)}).error(), 0);
+    EXPECT_EQ(newcomersName(world, 1), first + " 8");
+    EXPECT_EQ(newcomersName(world, 2), first + " 9");
+    ASSERT_NE(settler.send("country.name", {Long(settler.kingdomId), Utf(first + " 9"), Int(50)}).error(), 0)
+        << "borne by another";
+}
+
+// Each try of a numbered name once walked every kingdom, so the thousandth newcomer cost millions of comparisons:
+// a newcomer among thousands costs what one among a hundred does.
+TEST(RealmNames, ANewKingdomAmongThousandsCostsWhatOneAmongAHundredDoes) {
+    const auto secondsForNewcomers = [](int kingdoms) {
+        Realm world(manyPlayers());
+        peopleTheFirstZone(world, kingdoms);
+        newcomersName(world, -1); // the first command writes the whole world
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int number = 0; number < 10; ++number)
+                newcomersName(world, round * 10 + number);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const double few = secondsForNewcomers(100);
+    const double many = secondsForNewcomers(3000);
+    EXPECT_LT(many, 4 * few) << few << " s for 10 among 100, " << many << " s among 3,000";
 }
 
 } // namespace
