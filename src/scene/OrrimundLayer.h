@@ -379,8 +379,10 @@ public:
     void hideSpecialOfferNode();
     void showSpecialOfferList();
     void hideSpecialOfferList();
+    bool isSpecialOfferShown() const { return specialOffer_.isShown(); }
     void showGuideForNewLandAttack(int cityType);
     void hideNewLandGuide();
+    bool isNewLandGuideShown() const { return newLandGuide_.isShown(); }
     void hideIntensifyFail();
     void hidePvpGuide() {}
     void showAttendanceChart(bool startMode);

@@ -1,8 +1,12 @@
 // Every full popup that the HUD shows, and its social popup, opened and closed in turn: each shows, goes with the
-// home button, and a second round gives back every node and texture that the first one left, at both sizes. The
+// home button, and a second round gives back every node and texture that the first one left, at both sizes. Each, and
+// the popups that the scene lays over the HUD, also goes with the back key, which then does not ask to leave. The
 // kingdom is a new one given what some popups need and a new one lacks: an alliance that it leads, a research centre,
 // a tower and a time dungeon, a letter, a notice, a battle's report and its sale slots.
+#include "core/GuideFlags.h"
+#include "core/Texts.h"
 #include "engine/system/Stats.h"
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -287,8 +291,54 @@ protected:
         return shown && !hud().isPopupOpened();
     }
 
+    static constexpr int kMostLaidOver = 3;
+
+    // Whether the back key took the popup away, or the view of it that it was in, and left the game playing.
+    bool goesWithTheBackKey(const Shown& popup) {
+        popup.open();
+        game.wait(1);
+        const Weak<UI_FullPopup> shown = hud().getUIFullPopup();
+        if (!shown || !popup.inItsView())
+            return false;
+        // What the game slid in over it, such as an offer to share a feat, goes first. Some go back to the popup
+        // that they were opened from.
+        bool closed = false;
+        for (int presses = 0; presses < kMostLaidOver && !closed && !asksToLeave(); ++presses) {
+            game.pressBack();
+            game.wait(1);
+            closed = !shown || hud().getUIFullPopup() != shown.get() || !popup.inItsView();
+        }
+        g_GameScene->selectorHome(false);
+        game.wait(1);
+        return closed && !asksToLeave();
+    }
+
+    static bool asksToLeave() {
+        return findLabel(TextPattern::literal(getStringForIPhone("tHostText_LeaveGame"))) != nullptr;
+    }
+
     HeadlessGame game{{.size = GetParam()}};
 };
+
+// What the scene lays over the HUD, apart from the full popups.
+struct OverTheHud {
+    std::string name;
+    std::function<void()> open;
+    std::function<bool()> shown;
+};
+
+std::vector<OverTheHud> everyPopupOverTheHud() {
+    OrrimundLayer* scene = g_GameScene;
+    return {
+        {"the social popup", [] { hud().showNewFacebookPopup(); }, [] { return hud().isPopupOpened(); }},
+        {"the special offers", [scene] { scene->showSpecialOfferList(); },
+         [scene] { return scene->isSpecialOfferShown(); }},
+        {"a special offer", [scene] { scene->showSpecialOfferNode(0); },
+         [scene] { return scene->isSpecialOfferShown(); }},
+        {"the guide to a new land", [scene] { scene->showGuideForNewLandAttack(1); },
+         [scene] { return scene->isNewLandGuideShown(); }},
+    };
+}
 
 } // namespace
 
@@ -321,6 +371,34 @@ TEST_P(EveryFullPopup, ShowsGoesAndGivesBackItsNodesAndTextures) {
         EXPECT_EQ(engineStats().liveNodes, before.liveNodes);
         EXPECT_EQ(engineStats().liveTextures, before.liveTextures);
     }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+TEST_P(EveryFullPopup, GoesWithTheBackKeyWhichThenDoesNotAskToLeave) {
+    constexpr int kQuestsGuide = 11;
+    game.play("enter-city");
+    giveTheKingdomWhatItLacks(game);
+    // Seen: the quests' guide would begin a lesson, during which the back key asks to leave.
+    setFirstGuideConfig(kQuestsGuide, 1);
+    Fixtures fixtures;
+    fillIn(fixtures);
+    for (const Shown& popup : everyFullPopup(fixtures)) {
+        SCOPED_TRACE(popup.name);
+        EXPECT_TRUE(goesWithTheBackKey(popup));
+    }
+    for (const OverTheHud& popup : everyPopupOverTheHud()) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(1);
+        ASSERT_TRUE(popup.shown());
+        game.pressBack();
+        game.wait(1);
+        EXPECT_FALSE(popup.shown());
+        EXPECT_FALSE(asksToLeave());
+    }
+    game.pressBack();
+    game.wait(1);
+    EXPECT_TRUE(asksToLeave()) << "from the city itself";
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
