@@ -3,6 +3,7 @@
 #include "realm/NewKingdom.h"
 #include "realm/Rows.h"
 #include "realm/state/Secrets.h"
+#include "realm/world/Alliances.h"
 #include "realm/world/Events.h"
 #include "realm/world/Names.h"
 #include "realm/world/Raids.h"
@@ -144,9 +145,12 @@ SFSDataWrapper loginZone(const Call& call) {
     call.session.zone = pass->second.zone;
     call.session.language = call.params.getUnsignedByte(3);
 
-    std::vector<Kingdom>& kingdoms = call.account().kingdoms;
-    if (!findBy(kingdoms, &Kingdom::zone, call.session.zone))
-        noteKingdomName(call.realm.world, kingdoms.emplace_back(foundKingdom(call)), false);
+    Account& account = call.account();
+    if (!findBy(account.kingdoms, &Kingdom::zone, call.session.zone)) {
+        const Kingdom& founded = account.kingdoms.emplace_back(foundKingdom(call));
+        noteKingdomName(call.realm.world, founded, false);
+        noteKingdomPlace(call.realm.world, account, founded);
+    }
     comeBack(call, call.kingdom());
     // The chat pages know the kingdom by this token alone.
     call.realm.chatTickets.erase(call.session.chatToken);

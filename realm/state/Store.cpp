@@ -318,6 +318,7 @@ struct Store::Database {
         for (const RowRead& row : rowsOf(Rest, kNobody))
             world = readRow<World>(Rest, row);
         world.accounts = listOf<Account>(Accounts, kNobody);
+        placeAccounts(world.accounts);
         world.rivals = listOf<Kingdom>(Kingdoms, kNobody);
         world.allianceBook.alliances = listOf<Alliance>(Alliances, kNobody);
         world.market.offers = listOf<Offer>(Offers, kNobody);
@@ -418,6 +419,7 @@ struct Store::Database {
         std::size_t known = 0;
         std::int64_t last = -1;
         for (Record& record : list) {
+            ++visited;
             const std::string key = keyOf(record);
             const auto stored = cache.rows.find(key);
             const bool isKnown = stored != cache.rows.end() && stored->second.owner == owner;
@@ -495,7 +497,23 @@ struct Store::Database {
                     record = readRow<Record>(table, row);
     }
 
+    template <class Looked>
+    void restoreAccounts(std::vector<Account>& accounts, const Look& look, const Looked& lookedAt) {
+        if (const std::optional<std::size_t> inPlace = look.everything ? std::nullopt : accountsInPlace(accounts)) {
+            accounts.erase(accounts.begin() + static_cast<std::ptrdiff_t>(*inPlace), accounts.end());
+            for (const std::string& name : look.accounts)
+                if (Account* account = placed(accounts, name); account && differs(Accounts, kNobody, *account))
+                    for (const RowRead& row : rowOf(Accounts, name))
+                        *account = readRow<Account>(Accounts, row);
+            if (std::ranges::all_of(look.accounts, [&](const std::string& name) { return placed(accounts, name); }))
+                return;
+        }
+        restoreList(Accounts, kNobody, accounts, lookedAt);
+        placeAccounts(accounts);
+    }
+
     bool walkRest(World& world, Mode mode) {
+        ++visited;
         const auto stored = caches[Rest].rows.find(kTheWorld);
         if (stored != caches[Rest].rows.end() && stored->second.fingerprint == fingerprintOf(world))
             return false;
@@ -504,12 +522,102 @@ struct Store::Database {
         return true;
     }
 
-    bool walkAll(World& world, const Look& look, Mode mode) {
+    // --- The accounts looked at, without a walk through the others ---
+
+    // Where each account was in the list when the store last went through it. Accounts are only ever added, at the
+    // end, so while the account that the store knows as its last is still in its place, none has moved, and those
+    // after it are new.
+    void placeAccounts(const std::vector<Account>& accounts) {
+        accountPlaces.clear();
+        for (std::size_t place = 0; place < accounts.size(); ++place)
+            accountPlaces[accounts[place].name] = place;
+    }
+    // How many of the accounts the store holds, in their places; none when some moved or went.
+    std::optional<std::size_t> accountsInPlace(const std::vector<Account>& accounts) const {
+        const Cache& cache = caches[Accounts];
+        const auto ownedRows = cache.byOwner.find(kNobody);
+        const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        if (accounts.size() < stored || accountPlaces.size() != stored)
+            return std::nullopt;
+        if (stored == 0)
+            return 0;
+        const std::string& last = accounts[stored - 1].name;
+        const auto place = accountPlaces.find(last);
+        const auto row = cache.rows.find(last);
+        if (place == accountPlaces.end() || place->second != stored - 1 || row == cache.rows.end() ||
+            row->second.owner != kNobody)
+            return std::nullopt;
+        return stored;
+    }
+    // None when the account is not where the store saw it last.
+    Account* placed(std::vector<Account>& accounts, const std::string& name) const {
+        const auto place = accountPlaces.find(name);
+        return place != accountPlaces.end() && place->second < accounts.size() && accounts[place->second].name == name
+                   ? &accounts[place->second]
+                   : nullptr;
+    }
+    // Only the accounts looked at and those added since, when none went or moved; none when that cannot be done.
+    std::optional<bool> walkLookedAccounts(std::vector<Account>& accounts, const Look& look, Mode mode) {
+        const std::optional<std::size_t> inPlace = look.everything ? std::nullopt : accountsInPlace(accounts);
+        if (!inPlace)
+            return std::nullopt;
+        std::vector<Account*> looked;
+        for (const std::string& name : look.accounts) {
+            Account* account = placed(accounts, name);
+            const auto stored = caches[Accounts].rows.find(name);
+            if (!account || stored == caches[Accounts].rows.end() || stored->second.owner != kNobody) {
+                if (std::ranges::find(accounts.begin() + static_cast<std::ptrdiff_t>(*inPlace), accounts.end(), name,
+                                      &Account::name) != accounts.end())
+                    continue; // added by the command, so written whole below
+                return std::nullopt;
+            }
+            if (std::ranges::find(looked, account) == looked.end())
+                looked.push_back(account);
+        }
+        bool differs = false;
+        for (Account* account : looked) {
+            ++visited;
+            const Stored& stored = caches[Accounts].rows.at(account->name);
+            bool changed = fingerprintOf(*account) != stored.fingerprint;
+            if (changed && mode == Mode::Check)
+                return true;
+            if (changed)
+                put(Accounts, account->name, kNobody, stored.position, *account);
+            changed |= walkInside(*account, mode);
+            if (changed && mode == Mode::Check)
+                return true;
+            differs |= changed;
+        }
+        if (*inPlace == accounts.size())
+            return differs;
+        if (mode == Mode::Check)
+            return true;
+        std::int64_t last = *inPlace == 0 ? -1 : caches[Accounts].rows.at(accounts[*inPlace - 1].name).position;
+        for (std::size_t place = *inPlace; place < accounts.size(); ++place) {
+            ++visited;
+            Account& added = accounts[place];
+            put(Accounts, added.name, kNobody, ++last, added, true);
+            walkInside(added, mode);
+            accountPlaces[added.name] = place;
+        }
+        return true;
+    }
+
+    bool walkAccounts(std::vector<Account>& accounts, const Look& look, Mode mode) {
+        if (const std::optional<bool> differs = walkLookedAccounts(accounts, look, mode))
+            return *differs;
         const auto lookedAt = [&](const Account& account) {
             return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
         };
+        const bool differs = walk(Accounts, kNobody, accounts, mode, lookedAt);
+        if (mode == Mode::Write)
+            placeAccounts(accounts);
+        return differs;
+    }
+
+    bool walkAll(World& world, const Look& look, Mode mode) {
         const auto everything = [](const auto&) { return true; };
-        bool differs = walk(Accounts, kNobody, world.accounts, mode, lookedAt);
+        bool differs = walkAccounts(world.accounts, look, mode);
         differs |= walk(Kingdoms, kNobody, world.rivals, mode, everything);
         differs |= walk(Alliances, kNobody, world.allianceBook.alliances, mode, everything);
         differs |= walk(Offers, kNobody, world.market.offers, mode, everything);
@@ -528,7 +636,9 @@ struct Store::Database {
     std::unique_ptr<Statement> commit;
     std::unique_ptr<Statement> rollback;
     std::vector<Undo> journal;
+    std::unordered_map<std::string, std::size_t> accountPlaces;
     int written = 0;
+    int visited = 0;
 };
 
 namespace {
@@ -587,12 +697,17 @@ int Store::written() const {
     return database_->written;
 }
 
+int Store::visited() const {
+    return database_->visited;
+}
+
 bool Store::commit(World& world, const Look& given) {
     Database& database = *database_;
     const Look look = database.accountsOf(given);
     database.begin->step();
     try {
         database.written = 0;
+        database.visited = 0;
         database.walkAll(world, look, Mode::Write);
         database.commit->step();
         database.journal.clear();
@@ -617,7 +732,7 @@ void Store::restore(World& world, const Look& given) {
     const auto lookedAt = [&](const Account& account) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
     };
-    database.restoreList(Accounts, kNobody, world.accounts, lookedAt);
+    database.restoreAccounts(world.accounts, look, lookedAt);
     database.restoreList(Kingdoms, kNobody, world.rivals, everything);
     database.restoreList(Alliances, kNobody, world.allianceBook.alliances, everything);
     database.restoreList(Offers, kNobody, world.market.offers, everything);

@@ -39,8 +39,9 @@ public:
     bool commit(World& world, const Look& look);
     // Brings the records looked at back to what was last committed.
     void restore(World& world, const Look& look);
-    // Rows written or removed by the last commit.
+    // Rows written or removed by the last commit, and the records that it went through to find them.
     int written() const;
+    int visited() const;
 
 private:
     struct Database;

@@ -115,6 +115,15 @@ Kingdom* locate(World& world, Id kingdomId) {
 
 } // namespace
 
+void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingdom) {
+    if (world.kingdomIndex.places.empty() || world.accounts.empty() || &account < &world.accounts.front() ||
+        &account > &world.accounts.back() || account.kingdoms.empty() || &kingdom < &account.kingdoms.front() ||
+        &kingdom > &account.kingdoms.back())
+        return;
+    world.kingdomIndex.places[kingdom.id] = {static_cast<int>(&account - world.accounts.data()),
+                                             static_cast<int>(&kingdom - account.kingdoms.data())};
+}
+
 Kingdom* findKingdom(World& world, Id kingdomId) {
     return world.reach(locate(world, kingdomId));
 }

@@ -17,6 +17,8 @@ void seedAlliances(World& world, const Tables& tables, std::uint64_t seed, int z
 
 Kingdom* findKingdom(World& world, Id kingdomId); // a player's or a rival
 const Kingdom* findKingdom(const World& world, Id kingdomId);
+// A kingdom just added to its account's list, which is then found without a walk through every account.
+void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingdom);
 
 Alliance* findAlliance(World& world, Id allianceId);
 const Alliance* findAlliance(const World& world, Id allianceId);

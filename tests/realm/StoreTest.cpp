@@ -106,6 +106,37 @@ TEST(RealmStore, AWorldLookedAtByReachReloadsEqual) {
     EXPECT_EQ(findBy(second.world.accounts, &Account::name, reader.account)->kingdoms[0].mail.back().title, "first");
 }
 
+// A command's commit once went through every account to find the few that the command looked at, so that it cost what
+// the world held: it goes through as many records in a world of three accounts as in one of three hundred.
+TEST(RealmStore, ACommitGoesThroughWhatTheCommandReachedWhateverTheWorldHolds) {
+    const auto visitedFor = [](int accounts) {
+        const fs::path file = freshFolder() / "realm.db";
+        World world = smallWorld(accounts);
+        std::vector<int> visited;
+        {
+            Store store(file);
+            store.load();
+            EXPECT_TRUE(store.commit(world, {.everything = true}));
+            const auto commit = [&](const Look& look, int written) {
+                EXPECT_TRUE(store.commit(world, look));
+                EXPECT_EQ(store.written(), written) << accounts << " accounts";
+                visited.push_back(store.visited());
+            };
+            world.accounts[1].kingdoms[0].jewels = 9;
+            commit({.accounts = {"player1"}}, 1);
+            Account& newcomer = world.accounts.emplace_back(Account{.name = "newcomer", .deviceDigest = "n"});
+            newcomer.kingdoms.push_back({.id = 90'000, .name = "Newmarch"});
+            commit({}, 2);
+            world.accounts[2].kingdoms[0].mail.push_back({.id = 95'000, .title = "a letter"});
+            world.accounts[0].kingdoms[0].jewels = 3;
+            commit({.accounts = {"player0"}, .kingdoms = {20'002}}, 2);
+        }
+        EXPECT_EQ(Store::read(file)->accounts, world.accounts);
+        return visited;
+    };
+    EXPECT_EQ(visitedFor(3), visitedFor(300));
+}
+
 TEST(RealmStore, ARecordThatCannotBeKeptKeepsTheLastSave) {
     const fs::path file = freshFolder() / "realm.db";
     World world = smallWorld(2);
