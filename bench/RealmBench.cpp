@@ -1,0 +1,94 @@
+// What one command costs the realm as its world grows: a ruler's city refresh, and the founding of a new kingdom, in a
+// world of few accounts and of thousands, each with its kingdom. Kept in a database, as a running realm keeps them.
+#include "realm/Folders.h"
+#include "realm/Realm.h"
+#include "wire/NSData.h"
+#include "wire/SFSObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class Player {
+public:
+    Player(realm::Realm& realm, std::string device) : realm_(realm), device_(std::move(device)) {}
+
+    // A new account, its kingdom in the first zone, signed in to the game server.
+    void found() {
+        SFSArray entry{Utf("undef")};
+        while (entry.size() < 8)
+            entry.add(Utf("undef"));
+        entry.add(Utf(device_));
+        const SFSObject answer = send("new.entry.j", entry);
+        const std::string key = answer.getSFSArray("body")->getUtfString(0);
+        send("zone.select", {Int(1)});
+        session_.server = realm::ServerKind::Game;
+        send("login.zone", {Utf(key), Short(-999), Short(-999), Byte(0)});
+        const SFSObject country = send("country.info.general", {Long(-1)});
+        const Row body = country.getSFSArray("body");
+        kingdom_ = body.getRow(0).getLong(0);
+        city_ = body.getRows(1)[0].getLong(0);
+    }
+
+    SFSObject refresh() { return send("city.info.refresh", {Long(kingdom_), Long(city_)}); }
+
+private:
+    SFSObject send(std::string_view command, SFSArray body) {
+        const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
+        SFSObject answer = SFSObject::newFromBinaryData(realm_.answer(session_, command, request.toBinary().bytes()));
+        if (answer.getByte("r_cd") != 0)
+            throw std::runtime_error("the realm refused " + std::string(command));
+        return answer;
+    }
+
+    realm::Realm& realm_;
+    std::string device_;
+    realm::Session session_;
+    realm::Id kingdom_ = -1;
+    realm::Id city_ = -1;
+};
+
+struct World {
+    explicit World(int accounts)
+        : file(std::filesystem::temp_directory_path() /
+               ("realm-bench-" + std::to_string(::getpid()) + "-" + std::to_string(accounts) + ".db")),
+          realm(std::make_unique<realm::Realm>(realm::Options{
+              .tablesFolder = realm::bundledFolder("tables"), .saveFile = file, .skipFirstTutorial = true})) {
+        for (int number = 0; number < accounts; ++number)
+            Player(*realm, "bench-device-" + std::to_string(number)).found();
+    }
+    ~World() {
+        realm.reset();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+    }
+
+    std::filesystem::path file;
+    std::unique_ptr<realm::Realm> realm;
+};
+
+void cityRefresh(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)));
+    Player ruler(*world.realm, "bench-ruler");
+    ruler.found();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ruler.refresh());
+}
+BENCHMARK(cityRefresh)->Arg(10)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+void newKingdom(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)));
+    int number = 0;
+    for (auto _ : state)
+        Player(*world.realm, "bench-newcomer-" + std::to_string(number++)).found();
+}
+BENCHMARK(newKingdom)->Arg(10)->Arg(3000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
