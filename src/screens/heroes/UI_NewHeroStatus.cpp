@@ -130,6 +130,7 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
     float y = topOf(apply_) + 14;
     float rowsRight = 0;
     float magicMiddle = 0;
+    float attackMiddle = 0;
     Size rowSize;
     for (int stat = kStats - 1; stat >= 0; --stat) {
         rowSize = addStatInfo(stat, column, {0, y});
@@ -143,15 +144,18 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
                 buffTime_ = time;
             }
         }
+        if (stat == 0)
+            attackMiddle = y + rowSize.height / 2;
         y += rowSize.height + (stat > 0 ? kRowGap : 0);
     }
     const float rowsTop = y;
-    UI_Common::addGreenHelpButton(column, {g_GameScene, &GameScene::showHelpForHeroStatFactor}, {0, rowsTop - 16},
-                                  {.tag = 0, .info = this});
+    // The help stands on the ATK row's line in the stepper's column, above the plus, where it covers no caption.
+    const float stepperX = rowsRight + kStepperGap;
+    UI_Button* help = UI_Common::addGreenHelpButton(column, {g_GameScene, &GameScene::showHelpForHeroStatFactor},
+                                                    {stepperX, attackMiddle}, {.tag = 0, .info = this});
 
-    float boxRight = rowsRight;
+    float boxRight = stepperX + widthOf(help) / 2 + 8;
     if (!visiting) {
-        const float stepperX = rowsRight + kStepperGap;
         minus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_dec", {this, &Status::selectorMinus}, kAnchorBottom,
                                       {stepperX, magicMiddle - 1.5f * rowSize.height});
         plus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_inc", {this, &Status::selectorPlus}, kAnchorTop,
@@ -174,7 +178,7 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
         UI_Common::addHelpButtonOnNode(
             mark, {g_GameScene, &GameScene::showHelpWithClickHelpID},
             {.clickHelpID = kClickHelpStatPoints, .tag = kClickHelpStatPoints, .info = this});
-        boxRight = stepperX + std::max(widthOf(plus_), widthOf(box)) / 2 + 8;
+        boxRight = std::max(boxRight, stepperX + std::max(widthOf(plus_), widthOf(box)) / 2 + 8);
     }
     UI_Common::addBlackBoxWithWidth(column, {boxRight + 16, rowsTop - topOf(apply_) - 6}, 255, kAnchorBottomLeft,
                                     {-8, topOf(apply_) + 6}, -1);
