@@ -38,13 +38,17 @@ constexpr float kNameBoxInset = 66;
 constexpr float kNameBoxLeft = 18;
 constexpr float kPremiumLift = 26;
 constexpr float kBoxBottom = 14;
-constexpr float kBoxExtra = 80 + 4 * 6;
+constexpr float kSkillBand = 80; // the skill icons' room under the stats
+// A hero without skills keeps only the room of the help button there, on the cards that have one.
+constexpr float kHelpBand = 32;
+constexpr float kBoxPadding = 4 * 6;
+constexpr float kBoxExtra = kSkillBand + kBoxPadding;
 // The lines of the stat font, less a little: the stat names are pictures of about that height.
 constexpr float kLargeRow = 30 - 4;
 constexpr float kSmallRow = 24 - 4;
 constexpr float kStatValueOffset = 100;
 constexpr float kRightColumnInset = 108;
-constexpr float kFirstRowBase = 92;
+constexpr float kFirstRowBase = kSkillBand + 12;
 constexpr float kGradeMarkX = 34;
 // The clear strip below the well of the small resource box, a share of its height.
 constexpr float kSmallWellFoot = 3.0f / 36;
@@ -282,7 +286,9 @@ void UI_HeroCardInfo::addInfoBox() {
     const float rowHeight = rowHeightFor(mode_);
     const int rows = rowCountFor(mode_);
     boxWidth_ = card.width - 2 * kMargin;
-    const float boxHeight = rows * rowHeight + kBoxExtra;
+    const bool helped = mode_ == HeroCardMode::Recruit || mode_ == HeroCardMode::Manage;
+    const float bandCut = !replay_ && hero->getSkillCount() == 0 ? kSkillBand - (helped ? kHelpBand : 0) : 0;
+    const float boxHeight = rows * rowHeight + kBoxExtra - bandCut;
     const OM_HeroOfCity* cityHero = hero->hero;
     const bool premium = (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Announcement) && !visiting() &&
                          cityHero && settingOrMinus1(Setting::PremiumPointUserGrade) != -1 &&
@@ -314,7 +320,7 @@ void UI_HeroCardInfo::addInfoBox() {
         UI_Common::addHeroGradeMark(this, grade, kAnchorBottomLeft, {kGradeMarkX, boxBottom_ + boxHeight});
     if (gradeMark)
         gradeMark->setZOrder(2);
-    if (mode_ == HeroCardMode::Recruit || mode_ == HeroCardMode::Manage) {
+    if (helped) {
         UI_Common::addGreenHelpButton(this, {g_GameScene, &OrrimundLayer::showHelpForHeroStat}, {24, boxBottom_ + 8},
                                       {.priority = TouchPriority::Default});
         if (mode_ == HeroCardMode::Recruit && hero->statPoints > 0 && gradeMark) {
@@ -344,7 +350,7 @@ void UI_HeroCardInfo::addInfoBox() {
 
     const float leftX = 16;
     const float rightX = boxWidth_ - kRightColumnInset;
-    float y = kFirstRowBase + (rows - 1) * rowHeight;
+    float y = kFirstRowBase - bandCut + (rows - 1) * rowHeight;
     const auto addStat = [&](std::string_view name, float x, int value, int statIndex) {
         const Size label = UI_Common::addStatLabel(content, name, kAnchorBottomLeft, {x, y});
         AtlasLabel* number =

@@ -104,16 +104,15 @@ void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
         cost_ = place(card, UI_ProductionCostGold::allocUI_ProductionCostGold(recruit->cost, "ui_Full_black_gold.png"),
                       kAnchorLeft, {kMargin, y}, 3);
     } else {
-        Node* hired = UI_Common::addLabel(card, getErrorMsg(11), kAnchorRight, buttonAt, {.size = 22});
-        hired->setZOrder(3);
-        // On the same dark well as a price, which the card's light rim under it would otherwise swallow; the well
-        // keeps inside the frame, which is drawn smaller than the card.
+        // On the same dark well as a price, which the card's light rim under it would otherwise swallow. The frame
+        // of a recruit's card is drawn smaller than the card, so the well keeps its margin inside the frame.
         const Rect frame = card->portraitBounds();
-        const float right = std::min(buttonAt.x + kMargin / 2, frame.right());
-        const float bottom = std::max(y - (heightOf(hired) + 4) / 2, frame.y);
-        const float top = y + (heightOf(hired) + 4) / 2;
-        UI_Common::addBlackBoxWithWidth(card, {right - leftOf(hired) + kMargin, top - bottom}, kWellOpacity,
-                                        kAnchorBottomRight, {right, bottom}, 2);
+        const float right = std::min(buttonAt.x, frame.right() - kMargin);
+        Node* hired = UI_Common::addLabel(card, getErrorMsg(11), kAnchorRight, {right - kMargin / 2, y}, {.size = 22});
+        hired->setZOrder(3);
+        const float height = heightOf(hired) + 4;
+        UI_Common::addBlackBoxWithWidth(card, {right - leftOf(hired) + kMargin / 2, height}, kWellOpacity, kAnchorRight,
+                                        {right, y}, 2);
     }
     if (hireButton_)
         hireButton_->setScale(kPhoneButtonScale);

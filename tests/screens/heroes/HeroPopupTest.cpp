@@ -1,4 +1,8 @@
 // The hero popup's troop editor and status tab, on the first kingdom's own hero.
+#include "core/Globals.h"
+#include "engine/AtlasLabel.h"
+#include "engine/Sprite.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_City.h"
@@ -7,11 +11,14 @@
 #include "realm/Rules.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
+#include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
+#include "widgets/menus/ExMenuItemSprite.h"
+#include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
 
@@ -125,6 +132,81 @@ TEST_F(HeroPopup, StatPointsAreSpentUpToWhatTheHeroHasAndSentAsHeHadThem) {
     EXPECT_EQ(realmHero().statPoints, 1);
     EXPECT_EQ(hero().statPoints, 1);
     status->removeFromParent();
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// What a page draws in words and figures, and its buttons.
+std::vector<Rect> labelBoxes(const Node& page) {
+    std::vector<Rect> boxes;
+    for (const Node* node : page.descendants())
+        if ((dynamic_cast<const TextLabel*>(node) || dynamic_cast<const AtlasLabel*>(node)) && node->isVisibleInTree() &&
+            !dynamic_cast<const UI_Button*>(node->parent()))
+            boxes.push_back(node->worldBox());
+    return boxes;
+}
+
+std::vector<const UI_Button*> buttonsOf(const Node& page) {
+    std::vector<const UI_Button*> buttons;
+    for (const Node* node : page.descendants())
+        if (const auto* button = dynamic_cast<const UI_Button*>(node); button && button->isVisibleInTree())
+            buttons.push_back(button);
+    return buttons;
+}
+
+// No button of the status tab lies over a stat's row, caption or figure: the stat help among them, with points to
+// spend and without.
+TEST_F(HeroPopup, TheStatusTabsButtonsCoverNoStatCaption) {
+    for (const int points : {0, 3}) {
+        SCOPED_TRACE(points);
+        hero().statPoints = points;
+        auto* status = UI_NewHeroStatus::allocUI_NewHeroStatus(&hero(), 500, 500);
+        g_GameScene->addChild(status);
+        const std::vector<const UI_Button*> buttons = buttonsOf(*status);
+        ASSERT_GE(buttons.size(), 2u) << "the help and Apply";
+        std::vector<Rect> parts = labelBoxes(*status);
+        for (const Node* node : status->descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->pictureName() == "ui_Full_hero_stetBack.png")
+                parts.push_back(sprite->worldBox());
+        ASSERT_GE(parts.size(), 10u) << "five rows and their figures";
+        for (const UI_Button* button : buttons)
+            for (const Rect& label : parts)
+                EXPECT_FALSE(button->worldBox().intersection(label).width > 0.5f &&
+                             button->worldBox().intersection(label).height > 0.5f);
+        status->removeFromParent();
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A hero without skills has no empty band under his stats: the black box ends less than a stat row below the last
+// stat, or below the help button where the card has one, which covers no stat.
+TEST_F(HeroPopup, ASkilllessHerosCardLeavesNoEmptyBandUnderItsStats) {
+    ASSERT_EQ(hero().info.getSkillCount(), 0);
+    for (const HeroCardMode mode : {HeroCardMode::Manage, HeroCardMode::Announcement}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto* card = UI_HeroCardInfo::allocUI_HeroCardInfo(mode, &hero().info, -1);
+        g_GameScene->addChild(card);
+        float boxBottom = 0;
+        for (const Node* node : card->descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->parent() == card && sprite->pictureName().starts_with("blackblock"))
+                boxBottom = sprite->worldBox().y;
+        ASSERT_GT(boxBottom, 0);
+        float lowest = 1e9f;
+        for (const Rect& label : labelBoxes(*card))
+            if (label.y > boxBottom)
+                lowest = std::min(lowest, label.y);
+        float room = 0;
+        for (const UI_Button* button : buttonsOf(*card))
+            if (const auto* face = dynamic_cast<const Sprite*>(button->getMenuItemSprite()->normalImage());
+                face && face->pictureName().starts_with("Icon_box_buildingPop_helpBtn")) {
+                room = std::max(room, button->worldBox().top() - boxBottom);
+                EXPECT_LT(button->worldBox().top(), lowest);
+            }
+        EXPECT_EQ(room > 0, mode == HeroCardMode::Manage);
+        EXPECT_LE(lowest - boxBottom, room + 24 * static_cast<float>(gfMultiply));
+        card->removeFromParent();
+    }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
