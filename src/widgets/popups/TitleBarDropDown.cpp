@@ -10,6 +10,9 @@ namespace {
 
 constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
 constexpr float kArrowWidth = 26;
+// Above all that the popup lays out under its title bar, the headings of its list among them, so that the open list
+// covers what it drops over instead of slipping under it.
+constexpr int kListZ = 10;
 
 } // namespace
 
@@ -23,7 +26,7 @@ void TitleBarDropDown::add(UI_FullPopup* popup, std::vector<std::string> names, 
     auto* list =
         UI_CustomDropDownView::allocUI_CustomDropDownView(names_, onRow, widthOf(button_), {.info = button_.get()});
     list->setTouchEnabled(true);
-    list_ = place(popup, list, kAnchorBottomLeft, {listTopLeft.x, listTopLeft.y - heightOf(list)}, 2);
+    list_ = place(popup, list, kAnchorBottomLeft, {listTopLeft.x, listTopLeft.y - heightOf(list)}, kListZ);
     fold();
 }
 

@@ -1,14 +1,17 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "model/OM_City.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenModes.h"
+#include "scene/SystemMenu.h"
 #include "screens/city/menus/UI_Menu_MyCity.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
 #include "tables/Catalogues.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/popups/UI_CustomDropDownView.h"
 #include "widgets/popups/UI_FullPopup.h"
 #include "widgets/popups/UI_FullPopupTitleBar.h"
 #include "widgets/scrolling/ScrollList.h"
@@ -150,6 +153,48 @@ TEST_P(FullPopupLayout, TheTitleBarsLeftColumnStartsClearOfTheGuideButton) {
                 EXPECT_FALSE(label->worldBox().intersects(button));
             }
 
+        g_GameScene->selectorHome(false);
+        game.wait(0.3);
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// An open drop-down of the title bar lies over what the popup draws beneath it: nothing that is painted after the
+// list covers one of its rows.
+TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
+    game.play("enter-city");
+    const Opened popups[] = {
+        {"troops", [] { hud().showFullPopupManageTroops(); }},
+        {"equipment", [] { hud().showFullPopupManageEquipment(); }},
+        {"transfer of heroes",
+         [] { hud().showFullPopupTransferHeroes(TransferOrigin::Hud, currentCity()->id, currentCity()->id); }},
+        {"transfer of soldiers",
+         [] { hud().showFullPopupTransferHumanSoldiers(TransferOrigin::Hud, currentCity()->id, currentCity()->id); }},
+    };
+    for (const Opened& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(0.3);
+        const UI_FullPopup* held = hud().getUIFullPopup();
+        ASSERT_NE(held, nullptr);
+        // The popup's nodes in the order they are painted.
+        const std::vector<Node*> painted = held->descendants();
+        const auto list = std::ranges::find_if(
+            painted, [](const Node* node) { return dynamic_cast<const UI_CustomDropDownView*>(node); });
+        ASSERT_NE(list, painted.end());
+        (*list)->setVisible(true); // as its button opens it
+        ASSERT_TRUE((*list)->isVisibleInTree());
+        const std::vector<Node*> inList = (*list)->descendants();
+        const Rect listBox = (*list)->worldBox();
+        for (auto later = list + 1; later != painted.end(); ++later) {
+            const Node* node = *later;
+            if (std::ranges::find(inList, node) != inList.end() || !node->isVisibleInTree() ||
+                !dynamic_cast<const Sprite*>(node))
+                continue;
+            const Rect shared = node->worldBox().intersection(listBox);
+            EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+                << dynamic_cast<const Sprite*>(node)->pictureName() << " over the open list";
+        }
         g_GameScene->selectorHome(false);
         game.wait(0.3);
     }
