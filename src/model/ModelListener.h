@@ -70,6 +70,8 @@ public:
     virtual void refreshRecruitHero(int /*index*/) {}
     virtual void requestC6Regen(int /*dungeonType*/) {}
     virtual void refresh6thDungeonStatus(int /*dungeonType*/) {}
+    // New reports came: the city's heroes and soldiers are asked for again, as a battle on the city left them.
+    virtual void requestArmyAfterNewReports() {}
 };
 
 // Never null: a silent listener stands in while none is set.

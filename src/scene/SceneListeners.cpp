@@ -2,6 +2,8 @@
 
 #include "app/PNClient.h"
 #include "core/CoreListener.h"
+#include "core/GameStatus.h"
+#include "core/Globals.h"
 #include "core/TheAudioCode.h"
 #include "model/ModelListener.h"
 #include "model/OM_Country.h"
@@ -194,6 +196,13 @@ class ModelLink final : public ModelListener {
     void refreshRecruitHero(int index) override { inGame(&GameScene::refreshRecruitHero, index); }
     void requestC6Regen(int dungeonType) override { inGame(&GameScene::requestC6Regen, dungeonType); }
     void refresh6thDungeonStatus(int dungeonType) override { inGame(&GameScene::refresh6thDungeonStatus, dungeonType); }
+    // The heroes are updated in place: a popup or a battle that holds one keeps it.
+    void requestArmyAfterNewReports() override {
+        if (!g_GameScene || g_bTutorial || hasGameStatus(GameStatus::Visiting))
+            return;
+        g_GameScene->requestCityInfo("city.info.soldier", MsgFlags::Silent);
+        g_GameScene->requestCityInfo("city.info.hero", MsgFlags::Silent | MsgFlags::AfterReport);
+    }
 };
 
 // The script's commands, carried out by the running game scene.

@@ -93,8 +93,11 @@ public:
         if (!city || city->id != answer.echoLong("city") || (visiting && !answer.has(MsgFlags::SecondPath)))
             return 0;
 
+        // Asked again after a battle fought elsewhere, the records are kept and take the realm's values, so that a
+        // popup or a battle that holds a hero holds him still.
+        const bool afterReport = answer.has(MsgFlags::AfterReport);
         city->setHeroArrayOfCity(answer.rows(Heroes), answer.rows(Skills), answer.rows(Troops), HeroRowForm::Synthesis,
-                                 true);
+                                 !afterReport);
         if (visiting)
             callIf(g_CurrentScene, &OrrimundLayer::requestAllianceCityInfo, "city.info.equip",
                    MsgFlags::SecondPath | MsgFlags::Busy);
