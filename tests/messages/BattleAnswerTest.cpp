@@ -7,6 +7,8 @@
 #include "model/country/OM_CountryHeader.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTroop.h"
+#include "model/reports/OM_BattleHero.h"
+#include "model/reports/OM_BattleTroop.h"
 #include "model/reports/OM_Report.h"
 #include "tests/messages/MessageTest.h"
 #include "tests/support/Tables.h"
@@ -60,6 +62,23 @@ TEST_F(BattleAnswerTest, TheTutorialAttackBringsTheHeroBack) {
         EXPECT_EQ(hero->getTroop(1)->count, 1000);
         EXPECT_TRUE(g_Country->report);
     }
+}
+
+// The tutorial's hero takes 900 to a battle that was written for a line of 1000: the line comes back whole, none
+// fallen, and no soldier comes back who did not go.
+TEST_F(BattleAnswerTest, TheTutorialAttackBringsBackNoMoreThanItTook) {
+    g_bTutorial = true;
+    city.setHeroTroops(kHero, SFSArray{troop(0, 1, 400), troop(1, 2, 900)});
+    EXPECT_TRUE(request("attack.city", attackParameters(), MsgFlags::Switch, 3).empty());
+    const OM_HeroOfCity* hero = city.getHeroOfCity(kHero);
+    ASSERT_TRUE(hero->getTroop(0) && hero->getTroop(1));
+    EXPECT_EQ(hero->getTroop(0)->count, 102);
+    EXPECT_EQ(hero->getTroop(1)->count, 900);
+    ASSERT_TRUE(g_Country->report && g_Country->report->attacker && g_Country->report->attacker->troops);
+    const OM_BattleTroopHeader& lines = *g_Country->report->attacker->troops;
+    ASSERT_TRUE(lines.getTroop(0) && lines.getTroop(1));
+    EXPECT_EQ(lines.getTroop(0)->dead, 400 - 102);
+    EXPECT_EQ(lines.getTroop(1)->dead, 0);
 }
 
 TEST_F(BattleAnswerTest, TheTutorialsKingdomListIsTaken) {

@@ -20,6 +20,7 @@
 #include "scene/GameScene.h"
 #include "scene/NewGuides.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -68,6 +69,12 @@ constexpr LogLine kLog[] = {
     {31, "0|1200296|Seba|30|60000|3|65|6|577980|0|6"},
     {51, "0"},
 };
+
+// The battle was written for a second line of a thousand, but the hero is given fewer: a line never comes back with
+// more soldiers than it took, so none is counted as fallen below zero.
+int survivorsOf(int line, const OM_HeroTroop& troop) {
+    return std::min(troop.count, kSurvivors[line]);
+}
 
 SFSDataWrapper nullIfEmpty(SFSArray rows) {
     return rows.empty() ? Null() : SFSDataWrapper(std::move(rows));
@@ -120,7 +127,7 @@ SFSArray report(const OM_City& city, const OM_HeroOfCity& hero) {
     const SFSArray attacker =
         reportHero(hero.id, hero.info.name, hero.getLevel(), hero.info.stats, hero.info.imageId, hero.info.grade);
     const SFSArray attackerTroops = perLine(hero, [&hero](int line, const OM_HeroTroop& troop) {
-        return reportTroop(hero.id, line, troop.soldierType, troop.count, troop.count - kSurvivors[line]);
+        return reportTroop(hero.id, line, troop.soldierType, troop.count, troop.count - survivorsOf(line, troop));
     });
     const SFSArray defenderHero = reportHero(defender, getStringForIPhone("tTutorial_Target_HeroName"), kDefenderLevel,
                                              kDefenderStats, kDefenderImage, kDefenderGrade);
@@ -191,7 +198,8 @@ public:
             return std::nullopt;
 
         const SFSArray survivors = tutorial::perLine(*hero, [hero](int line, const OM_HeroTroop& troop) {
-            return SFSArray{Long(hero->id), Byte(line), Byte(troop.soldierType), Int(tutorial::kSurvivors[line])};
+            return SFSArray{Long(hero->id), Byte(line), Byte(troop.soldierType),
+                            Int(tutorial::survivorsOf(line, troop))};
         });
         SFSArray resources;
         for (int resource = 0; resource < tutorial::kResources; ++resource)

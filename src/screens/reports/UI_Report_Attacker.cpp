@@ -86,7 +86,7 @@ void addCell(Node* parent, float cellRight, float y, std::string_view banner, fl
 // --- What the rows share ---
 
 Node* report_rows::addCount(Node* parent, int value, Point anchor, Point position, Color3B colour) {
-    Node* digits = place(parent, makeNumber(std::to_string(value), colour), anchor, position, 1);
+    Node* digits = place(parent, makeNumber(std::to_string(shownCount(value)), colour), anchor, position, 1);
     if (digits)
         digits->setScale(0.9f);
     return digits;
@@ -300,7 +300,7 @@ float Pane::addReportTroopCountTableForScout(Node* parent, const OM_BattleBrief*
             if (typesShown)
                 type = static_cast<int>(troop->soldierType);
             if (countsShown)
-                count = troop->sent - troop->wounded - troop->dead;
+                count = shownCount(troop->survivors());
         } else if (!troop && !blocked && countsShown) {
             type = kEmptyLine;
             count = 0;
@@ -340,7 +340,7 @@ float Pane::addReportHealInfo(float startHeight, const OM_BattleTroopHeader* hea
         if (troop && static_cast<int>(troop->soldierType) != kEmptyLine) {
             addCell(this, cellRightOf(x), lowerY, "banner_result_killed_wounded", 6, troop->wounded);
             addCell(this, cellRightOf(x), upperY, "banner_result_sent", 0, troop->survivors());
-            wounded_[line] = troop->wounded;
+            wounded_[line] = shownCount(troop->wounded);
         }
         UI_Button* heal = UI_Common::addNewButton(
             this, "tButtonTextHeal", ButtonLook::SmallJewel, kHealButtonWidth, {this, &Pane::selectorHeal},

@@ -71,6 +71,10 @@ inline constexpr float kColumnPitch = 2 * kColumnWidth - 6;
 inline constexpr Color3B kKeyColour{255, 255, 0};
 inline constexpr Color3B kSkillColour{7, 255, 255};
 
+// A count of soldiers, scouts, gold or items as a report shows it: never below zero, whatever the answer said.
+inline int shownCount(int count) {
+    return count < 0 ? 0 : count;
+}
 Node* addCount(Node* parent, int value, Point anchor, Point position, Color3B colour = kWhite);
 Size addValueBox(Node* parent, float width, Point anchor, Point position);
 // A key or value centred in a box of one 16-point line.

@@ -97,9 +97,10 @@ void UI_Report_EarnedFromMonster::initUI_Report_EarnedFromMonster(unsigned width
         for (const OM_Item& item : *report->items) {
             Node* row = makeNode();
             const Sprite* icon = UI_EquipmentCommon::addItemIcon(row, item.id, kAnchorLeft, {0, 0}, 0.4f);
-            UI_Common::addLabel(
-                row, formatText(getStringForIPhone("tPelto_FormatInviteReward_Item"), item.getItemName(), item.count),
-                kAnchorLeft, {40, 0}, {.size = 16, .width = w - 56});
+            UI_Common::addLabel(row,
+                                formatText(getStringForIPhone("tPelto_FormatInviteReward_Item"), item.getItemName(),
+                                           report_rows::shownCount(item.count)),
+                                kAnchorLeft, {40, 0}, {.size = 16, .width = w - 56});
             row->setContentSize({w - 16, icon ? heightOf(icon) : line18()});
             for (Node* child : row->children())
                 child->setPosition({child->position().x, heightOf(row) / 2});
@@ -302,10 +303,10 @@ void UI_Report_EarnedFrom6thLandDungeon::initUI_Report_EarnedFrom6thLandDungeon(
         for (const OM_Item& item : *report->items) {
             const float middle = y + line18() / 2;
             UI_EquipmentCommon::addItemIcon(earnings, item.id, kAnchorLeft, {kColumn, middle}, 0.4f);
-            UI_Common::addLabel(
-                earnings,
-                formatText(getStringForIPhone("tPelto_FormatInviteReward_Item"), item.getItemName(), item.count),
-                kAnchorLeft, {kColumn + 38, middle}, {.size = 16, .width = w - 206});
+            UI_Common::addLabel(earnings,
+                                formatText(getStringForIPhone("tPelto_FormatInviteReward_Item"), item.getItemName(),
+                                           report_rows::shownCount(item.count)),
+                                kAnchorLeft, {kColumn + 38, middle}, {.size = 16, .width = w - 206});
             y += line18();
             earned = true;
         }

@@ -193,7 +193,8 @@ Node* UI_Report_Resource::addEarnedColumn(const OM_Report& report) {
         for (const OM_Item& item : *report.items) {
             addRowBack();
             UI_EquipmentCommon::addItemIcon(column, item.id, kAnchorBottomLeft, {8, y}, 0.5f);
-            if (Node* count = UI_Common::addNumberWithSignValue(column, item.count, kAnchorCentre, {77, y + 15}))
+            if (Node* count = UI_Common::addNumberWithSignValue(column, report_rows::shownCount(item.count),
+                                                                kAnchorCentre, {77, y + 15}))
                 count->setScale(0.9f);
             if (first && report.brief && report.brief->enemyBanner != 0)
                 addScaledSprite(column, "ui_pvplist_banner_enemy.png", 0.75f, kAnchorCentre, {60, y + 15}, 1);
