@@ -4,6 +4,11 @@
 #include "engine/system/Resources.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -17,15 +22,33 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+// Opens the sound device. On a machine without one, the sound libraries that the mixer tries in turn each print
+// their own complaints; those lines say nothing that the one line below does not, so they go nowhere.
+bool openAudio() {
+    std::fflush(stderr);
+    const int terminal = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool quiet = terminal >= 0 && nowhere >= 0 && ::dup2(nowhere, STDERR_FILENO) >= 0;
+    const bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    std::fflush(stderr);
+    if (quiet)
+        ::dup2(terminal, STDERR_FILENO);
+    for (const int fd : {terminal, nowhere})
+        if (fd >= 0)
+            ::close(fd);
+    if (!open)
+        logInfo(std::string("the sound device did not open: ") + SDL_GetError());
+    return open;
+}
+
 } // namespace
 
-Speakers::Speakers()
-    : open_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+Speakers::Speakers() : open_(openAudio()) {
     if (open_)
         setAudioDevice(this);
     else
-        logInfo("no audio device: playing silently");
+        logWarning("No sound device was found: the game plays silently.");
 }
 
 Speakers::~Speakers() {
