@@ -5,10 +5,16 @@
 
 #include "app/NativeEntry.h"
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 class HeldTouches {
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit HeldTouches(Clock clock = &std::chrono::steady_clock::now) : clock_(std::move(clock)) {}
+
     void begin(HostTouch touch);
     // Only for a touch that is held: one cancelled earlier stays ended until it begins again.
     void move(HostTouch touch);
@@ -20,7 +26,13 @@ public:
     bool isHeld(int id) const;
 
 private:
-    std::vector<HostTouch>::iterator find(int id);
+    struct Held {
+        HostTouch touch;
+        std::chrono::steady_clock::time_point moved;
+    };
 
-    std::vector<HostTouch> held_;
+    std::vector<Held>::iterator find(int id);
+
+    Clock clock_;
+    std::vector<Held> held_;
 };

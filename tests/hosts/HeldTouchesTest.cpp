@@ -48,7 +48,9 @@ protected:
 
     FakeHost host;
     Listener listener;
-    HeldTouches touches;
+    // Time stands still unless a test moves it.
+    std::chrono::steady_clock::time_point now;
+    HeldTouches touches{[this] { return now; }};
 };
 
 TEST_F(HeldTouchesTest, FocusLostMidDragCancelsTheTouchAndItsLateReleaseIsDropped) {
@@ -90,6 +92,23 @@ TEST_F(HeldTouchesTest, NothingHeldMeansNothingToCancel) {
     touches.cancelAll();
     touches.cancel(kMouse);
     EXPECT_THAT(listener.heard, IsEmpty());
+}
+
+// A mouse held still before its release is told as a finger at rest: its place again, then the end.
+TEST_F(HeldTouchesTest, AReleaseAfterThePointerRestedComesAtRest) {
+    using std::chrono::milliseconds;
+    touches.begin({kMouse, 100, 100});
+    touches.move({kMouse, 100, 160});
+    now += milliseconds(40);
+    touches.end({kMouse, 100, 160});
+    EXPECT_THAT(listener.heard, ElementsAre("began 99", "moved 99", "ended 99")) << "a flick";
+
+    listener.heard.clear();
+    touches.begin({kMouse, 100, 100});
+    touches.move({kMouse, 100, 160});
+    now += milliseconds(300);
+    touches.end({kMouse, 100, 160});
+    EXPECT_THAT(listener.heard, ElementsAre("began 99", "moved 99", "moved 99", "ended 99"));
 }
 
 } // namespace
