@@ -5,6 +5,7 @@
 #include "hosts/common/Pinch.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/offscreen/OffscreenSurface.h"
+#include "widgets/scrolling/ScrollList.h"
 
 #include <chrono>
 #include <thread>
@@ -130,9 +131,11 @@ void Window::handleMouse(const SDL_Event& event) {
     } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
         touches_.move(mouseAt(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.preciseY != 0 && !SDL_GetMouseState(nullptr, nullptr)) {
-        // Over a web page the wheel scrolls it; elsewhere it zooms.
+        // Over a web page or a list the wheel scrolls it; elsewhere it zooms.
         const HostTouch pointer = mouseAt(event.wheel.mouseX, event.wheel.mouseY);
-        if (!PageView::scrollPageAt(director().surfaceToScene({pointer.x, pointer.y}), event.wheel.preciseY))
+        const Point point = director().surfaceToScene({pointer.x, pointer.y});
+        if (!PageView::scrollPageAt(point, event.wheel.preciseY) &&
+            !ScrollList::scrollListAt(point, event.wheel.preciseY))
             pinch(pointer.x, pointer.y, std::pow(kZoomPerNotch, event.wheel.preciseY));
     } else {
         return;

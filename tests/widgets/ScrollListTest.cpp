@@ -164,4 +164,30 @@ TEST_F(ScrollListTest, AFollowingListNeedsNoOffsets) {
     EXPECT_THAT(events, ElementsAre("row 0"));
 }
 
+// The wheel moves the list under the pointer as a drag would, within its ends; the list of a popup on top takes it
+// before the one beneath, and a list that takes no touch neither moves nor lets the wheel through.
+TEST_F(ScrollListTest, TheWheelScrollsTheListUnderThePointer) {
+    ExClippingScrollLayer* below = addList(20);
+    const Point inside{200, 300};
+    EXPECT_FALSE(ScrollList::scrollListAt({50, 50}, -1)) << "nothing under the pointer";
+    EXPECT_TRUE(ScrollList::scrollListAt(inside, -1));
+    EXPECT_NEAR(scrolled(below), 60, 0.01) << "a notch towards the end";
+    EXPECT_TRUE(ScrollList::scrollListAt(inside, 3));
+    EXPECT_NEAR(scrolled(below), 0, 0.01) << "the start stops it";
+    wait(1);
+    EXPECT_NEAR(scrolled(below), 0, 0.01) << "no glide after a notch";
+
+    ExClippingScrollLayer* above = addList(20, nullptr, TouchPriority::ScrollList - 10);
+    EXPECT_TRUE(ScrollList::scrollListAt(inside, -2));
+    EXPECT_NEAR(scrolled(above), 120, 0.01);
+    EXPECT_NEAR(scrolled(below), 0, 0.01);
+    above->setScrollLock(true);
+    EXPECT_TRUE(ScrollList::scrollListAt(inside, -1));
+    EXPECT_NEAR(scrolled(above), 120, 0.01) << "locked";
+    EXPECT_NEAR(scrolled(below), 0, 0.01) << "nor does the wheel reach through it";
+    above->removeFromParent();
+    below->removeFromParent();
+    EXPECT_FALSE(ScrollList::scrollListAt(inside, -1)) << "gone with the scene";
+}
+
 } // namespace

@@ -20,6 +20,6 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
-private:
-    bool ignoresTouches() const;
+protected:
+    bool ignoresTouches() const override;
 };

@@ -20,6 +20,15 @@ constexpr float kGlideInterval = 0.04f;
 constexpr double kGlideMaxStep = 20;
 constexpr double kGlideDecay = 2;
 
+// A notch of the wheel moves a list as far as a short drag.
+constexpr double kPointsPerNotch = 60;
+
+// The lists in the running scene, in the order they entered it.
+std::vector<Weak<ScrollList>>& listsInScene() {
+    static std::vector<Weak<ScrollList>> lists;
+    return lists;
+}
+
 // The upper bound wins when the two cross.
 double bounded(double value, double lower, double upper) {
     return std::min(std::max(value, lower), upper);
@@ -138,6 +147,37 @@ bool ScrollList::isTouchForMe(const Touch& touch) const {
 void ScrollList::onEnter() {
     Layer::onEnter();
     refreshFollowingClip();
+    listsInScene().emplace_back(this);
+}
+
+void ScrollList::onExit() {
+    std::erase_if(listsInScene(), [this](const Weak<ScrollList>& list) { return !list || list.get() == this; });
+    Layer::onExit();
+}
+
+// Of the lists that a touch there would reach, the dispatcher offers it first to the lowest priority, and among equals
+// to the latest: the list of the popup on top.
+bool ScrollList::scrollListAt(Point point, float notches) {
+    ScrollList* chosen = nullptr;
+    for (const Weak<ScrollList>& weak : listsInScene()) {
+        ScrollList* list = weak.get();
+        const Touch touch{.location = point, .previousLocation = point};
+        if (!list || !list->hasBoundary() || !list->isVisibleInTree() || !list->isTouchForMe(touch))
+            continue;
+        if (!chosen || list->touchPriority() <= chosen->touchPriority())
+            chosen = list;
+    }
+    if (!chosen)
+        return false;
+    // A list that rests keeps the wheel from whatever lies beneath it.
+    if (chosen->ignoresTouches())
+        return true;
+    chosen->unschedule(kGlideSchedule);
+    const double step = notches * kPointsPerNotch;
+    chosen->setPosition(chosen->position() + (chosen->horizontal_ ? Point(step, 0) : Point(0, -step)));
+    chosen->fixPosition();
+    chosen->setPrevPosition();
+    return true;
 }
 
 void ScrollList::visit(Renderer& renderer) {

@@ -47,10 +47,18 @@ public:
     void unselectMenu();
     bool isTouchForMe(const Touch& touch) const;
 
+    // The mouse wheel turned by some notches over a point of the scene: the list that a touch there would reach moves
+    // as a drag would move it, within its ends. Whether there was one.
+    static bool scrollListAt(Point point, float notches);
+
     void onEnter() override;
+    void onExit() override;
     void visit(Renderer& renderer) override;
 
 protected:
+    // Whether the list takes no touch just now.
+    virtual bool ignoresTouches() const { return !isVisible() || locked_; }
+
     void initScrollList(int priority);
     void scrollHorizontally() { horizontal_ = true; }
 
