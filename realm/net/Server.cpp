@@ -220,10 +220,10 @@ struct Server::Running {
             return void(++book.waiting);
         served->connection->allowFramesUpTo(kMaxFrameSize);
 
-        std::weak_ptr<Served>& held = book.signedIn[served->signedInAs];
-        if (const auto older = held.lock(); older && older != served)
-            letGo(*older);
-        held = served;
+        if (const auto held = book.signedIn.find(served->signedInAs); held != book.signedIn.end())
+            if (const auto older = held->second.lock(); older && older != served)
+                letGo(*older); // which takes it out of the book
+        book.signedIn[served->signedInAs] = served;
         if (static_cast<int>(book.signedIn.size()) > limits.mostSignedIn)
             letGoOfQuietest(book, *served);
     }

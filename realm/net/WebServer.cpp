@@ -218,14 +218,15 @@ struct WebServer::Running {
         bool closed = false;
     };
 
-    Running(int port, Pages pages, Limits limits) : pages(std::move(pages)), limits(limits) {
+    Running(int wanted, Pages pages, Limits limits) : port(wanted), pages(std::move(pages)), limits(limits) {
         try {
             acceptor.open(tcp::v4());
             acceptor.set_option(tcp::acceptor::reuse_address(true));
-            acceptor.bind({asio::ip::make_address(kLoopback), static_cast<asio::ip::port_type>(port)});
+            acceptor.bind({asio::ip::make_address(kLoopback), static_cast<asio::ip::port_type>(wanted)});
             acceptor.listen();
+            port = acceptor.local_endpoint().port();
         } catch (const std::system_error&) {
-            throw std::runtime_error("cannot listen on port " + std::to_string(port));
+            throw std::runtime_error("cannot listen on port " + std::to_string(wanted));
         }
         accept();
         thread = std::jthread([this] { context.run(); });
@@ -280,6 +281,7 @@ struct WebServer::Running {
             fromAddress.erase(connection.address);
     }
 
+    int port = 0;
     Pages pages;
     Limits limits;
     asio::io_context context;
@@ -296,7 +298,7 @@ WebServer::WebServer(int port, Pages pages, Limits limits)
 WebServer::~WebServer() = default;
 
 int WebServer::port() const {
-    return running_->acceptor.local_endpoint().port();
+    return running_->port;
 }
 
 } // namespace realm

@@ -146,19 +146,34 @@ std::size_t residentBytes() {
 // Every player comes from the loopback: 256 connections of one client that never signed in locked every newcomer
 // out, for as long as it renewed them.
 TEST(RealmConnections, ThoseNotSignedInMakeRoomForANewcomer) {
-    const realm::Server server(realmOptions(), 0, {.signInWithin = 600ms, .mostNotSignedIn = 16});
+    const realm::Server server(realmOptions(), 0, {.signInWithin = 2s, .mostNotSignedIn = 16});
     asio::io_context context;
     std::vector<tcp::socket> crowd;
     for (int count = 0; count < 300; ++count)
         crowd.push_back(connectTo(context, server.entryPort()));
-    EXPECT_TRUE(isClosedWithin(crowd.front(), 1s)) << "the oldest went for the newer ones";
+    EXPECT_TRUE(isClosedWithin(crowd.front(), 300ms)) << "the oldest went for the newer ones";
     EXPECT_FALSE(isClosedWithin(crowd.back(), 0ms));
 
     Player newcomer(context, server, "device-of-the-newcomer");
     newcomer.signIn();
-    EXPECT_TRUE(isClosedWithin(crowd.back(), 3s)) << "it never signed in";
+    EXPECT_TRUE(isClosedWithin(crowd.back(), 4s)) << "it never signed in";
     EXPECT_FALSE(isClosedWithin(newcomer.entry, 0ms)) << "the one signed in stays";
     EXPECT_TRUE(isAnswered(newcomer.entry, {"account.info", {0x12, 0x00, 0x00}}));
+}
+
+// Room is kept for a new sign-in: one client's many accounts cannot hold every place.
+TEST(RealmConnections, PastTheSignedInLimitTheQuietestGoes) {
+    const realm::Server server(realmOptions(), 0, {.mostSignedIn = 2});
+    asio::io_context context;
+    std::vector<Player> players;
+    for (const char* device : {"device-signed-in-first", "device-signed-in-second", "device-signed-in-third"}) {
+        players.emplace_back(context, server, device);
+        players.back().signIn();
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(isClosedWithin(players[0].entry, 1s));
+    EXPECT_TRUE(isAnswered(players[1].entry, {"account.info", {0x12, 0x00, 0x00}}));
+    EXPECT_TRUE(isAnswered(players[2].entry, {"account.info", {0x12, 0x00, 0x00}}));
 }
 
 // A second sign-in to an account left the first game playing beside it, and its chat token lived on after it.
