@@ -10,6 +10,7 @@
 #include "hosts/common/Screen.h"
 #include "hosts/common/ScriptedGame.h"
 #include "hosts/common/StandInHost.h"
+#include "hosts/common/TutorialPlay.h"
 #include "model/OM_Country.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "realm/CommandLine.h"
@@ -62,6 +63,10 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   realm fail COMMAND CODE   refuses the next COMMAND
   realm garble SEED         damages answers from now on; until mended only a crash or a hang fails the run
   monkey SEED COUNT         random play
+  play-tutorial [astray]    plays a running tutorial to its end by its own taps alone: where its arrow points, or
+                            anywhere when its words ask for a tap; fails at a step that waits in vain. Astray, every
+                            other button on the screen is tapped first at each step that points, and must change
+                            nothing of the step
   until-idle                until no request waits on its answer and no spinner shows
 )";
 
@@ -204,9 +209,17 @@ private:
             misbehave(words);
         else if (step == "monkey")
             monkey(words);
+        else if (step == "play-tutorial")
+            playTutorial(words);
         else
             return false;
         return true;
+    }
+
+    void playTutorial(Words& words) {
+        const bool astray = !words.done();
+        require(!astray || words.word() == "astray", "play-tutorial goes only astray");
+        astray ? playTutorialAstray(game_) : playTutorialToItsEnd(game_);
     }
 
     void misbehave(Words& words) {

@@ -269,6 +269,10 @@ public:
         if (OM_BuildingOfCity* building = echoedBuilding(answer); building && echoedSlot(answer)) {
             g_GameScene->hideUseItem();
             g_GameScene->requestTrainingGet(building, answer.echoInt("slot"), false, MsgFlags::Busy);
+        } else if (g_bTutorial) {
+            // The tutorial's own answer names no slot, and leaves the soldiers to be collected; but the job is done,
+            // and its speed-up popup with it, whose step the script now leaves.
+            g_GameScene->hideUseItem();
         }
         return 0;
     }

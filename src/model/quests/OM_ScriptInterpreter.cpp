@@ -163,6 +163,19 @@ OM_Script* OM_ScriptHeader::nextOf(const OM_Script* command) const {
     return index < 0 ? nullptr : commandList.at(index + 1);
 }
 
+const OM_Script* OM_ScriptHeader::awaitedFocus() const {
+    if (!currentScript || !(currentScript->is("MENU") || currentScript->is("ACTION")))
+        return nullptr;
+    const int index = commandList.indexOf(currentScript);
+    const OM_Script* before = index > 0 ? commandList.at(index - 1) : nullptr;
+    return before && (before->is("FOCUS") || before->is("AFOCUS")) ? before : nullptr;
+}
+
+bool OM_ScriptHeader::awaits(std::string_view focusCode) const {
+    const OM_Script* focus = awaitedFocus();
+    return focus && focus->text2 == focusCode;
+}
+
 void OM_ScriptHeader::setCurrent(OM_Script* command) {
     currentScript = command;
     commandCounter = ++lastTurn;

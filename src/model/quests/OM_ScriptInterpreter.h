@@ -61,6 +61,12 @@ public:
     void rePositioningForAttackDungeon();
 
     OM_Script* nextOf(const OM_Script* command) const;
+    // The focus whose element the current command waits on: the FOCUS or AFOCUS just before a MENU or ACTION. Null
+    // while the script waits on anything else, a tap, a fade or a job.
+    const OM_Script* awaitedFocus() const;
+    // Whether the current command waits on the element of that focus code. A screen whose element more than one
+    // step points at moves the script on only when it is the one awaited: another is a tap that changes nothing.
+    bool awaits(std::string_view focusCode) const;
     // Whether the guidance that started this script still runs.
     bool isGuidanceRunning() const;
     // Whether a turn taken earlier is still the current one.

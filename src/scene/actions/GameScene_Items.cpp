@@ -227,7 +227,7 @@ void GameScene::speedUpTraining(Node* sender) {
         return;
     offerSpeedups(*this, SpeedupKind::Training, &factory->jobTime, building->id, factory->slot);
     if (g_bTutorial)
-        advanceTutorial();
+        leadTutorialToInstantFinish();
 }
 
 void GameScene::sendInstantFinish() {

@@ -2,11 +2,16 @@
 
 #include "core/Globals.h"
 #include "model/OM_Country.h"
+#include "model/quests/OM_ScriptInterpreter.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 
 bool isAnyTutorialRunning() {
     return g_bTutorial || g_bNewTutorial;
+}
+
+bool tutorialAwaits(std::string_view focusCode) {
+    return isAnyTutorialRunning() && g_ScriptHeader && !g_ScriptHeader->paused && g_ScriptHeader->awaits(focusCode);
 }
 
 bool isFreePlay() {

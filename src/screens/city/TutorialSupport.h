@@ -3,9 +3,14 @@
 
 #include "engine/Geometry.h"
 
+#include <string_view>
+
 class UI_Button;
 
 bool isAnyTutorialRunning();
+// A tutorial runs and its current step waits on the element of that focus code: a tap on an element that an arrow of
+// an earlier or a later step points at does what it does in free play, and moves the script on only then.
+bool tutorialAwaits(std::string_view focusCode);
 // The kingdom has been through its first tutorial, and none runs now.
 bool isFreePlay();
 

@@ -1,0 +1,205 @@
+#include "hosts/common/TutorialPlay.h"
+
+#include "core/Globals.h"
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "hosts/common/Screen.h"
+#include "hosts/common/ScriptedGame.h"
+#include "model/quests/OM_ScriptInterpreter.h"
+#include "scene/GameScene.h"
+#include "screens/tutorial/Tutorial_Text.h"
+#include "widgets/menus/UI_Button.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+// A tutorial's script, while it is the one that runs; a quest guide's is not a tutorial.
+const OM_ScriptHeader* tutorialScript() {
+    const OM_ScriptHeader* script = g_ScriptHeader.get();
+    return (g_bTutorial || g_bNewTutorial) && script && script->isGuidanceRunning() ? script : nullptr;
+}
+
+Tutorial_Text* overlay() {
+    if (!g_GameScene)
+        return nullptr;
+    for (Node* child : g_GameScene->children())
+        if (auto* layer = dynamic_cast<Tutorial_Text*>(child))
+            return layer;
+    return nullptr;
+}
+
+// The overlay's buttons that let touches through to the element under them, the newest last.
+std::vector<const UI_Button*> touchButtons(const Tutorial_Text& layer) {
+    std::vector<const UI_Button*> buttons;
+    for (const Node* child : layer.children())
+        if (const auto* button = dynamic_cast<const UI_Button*>(child); button && button != layer.skipButton())
+            buttons.push_back(button);
+    return buttons;
+}
+
+bool isOnOverlay(const Node* node) {
+    for (; node; node = node->parent())
+        if (dynamic_cast<const Tutorial_Text*>(node))
+            return true;
+    return false;
+}
+
+// How long a player looks before a tap.
+constexpr double kPlayerPause = 0.5;
+
+Rect window() {
+    return {Point(), windowSize()};
+}
+
+// A tap asked for anywhere lands where none of the overlay's buttons lies.
+std::optional<Point> freeSpot(const Tutorial_Text& layer) {
+    const std::vector<const UI_Button*> buttons = touchButtons(layer);
+    for (const Point fraction :
+         std::array{Point(0.5f, 0.5f), Point(0.5f, 0.85f), Point(0.15f, 0.5f), Point(0.85f, 0.15f)}) {
+        const Point at = windowSize().at(fraction);
+        if (std::ranges::none_of(buttons, [&](const UI_Button* button) { return button->worldBox().contains(at); }))
+            return at;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TutorialWait tutorialWait() {
+    const OM_ScriptHeader* script = tutorialScript();
+    const OM_Script* command = script && !script->paused ? script->currentScript : nullptr;
+    if (!command)
+        return {};
+    TutorialWait wait{.kind = TutorialWait::Time, .turn = script->commandCounter};
+    if (command->is("TAP") || command->is("BGTEXT") || command->is("BGTEXT2")) {
+        wait.kind = TutorialWait::Tap;
+    } else if (script->awaitedFocus()) {
+        wait.kind = TutorialWait::Element;
+        if (const Tutorial_Text* layer = overlay()) {
+            const std::vector<const UI_Button*> buttons = touchButtons(*layer);
+            if (!buttons.empty())
+                wait.element = buttons.back()->worldBox();
+        }
+    }
+    return wait;
+}
+
+std::optional<std::string> tutorialWedge() {
+    const TutorialWait wait = tutorialWait();
+    const Tutorial_Text* layer = overlay();
+    switch (wait.kind) {
+    case TutorialWait::Nothing:
+    case TutorialWait::Time: return std::nullopt;
+    case TutorialWait::Tap:
+        if (!layer || !layer->isVisible() || !layer->isTouchLocked() || !freeSpot(*layer))
+            return "the step asks for a tap that the overlay does not take";
+        return std::nullopt;
+    case TutorialWait::Element: break;
+    }
+    if (wait.element.width <= 0 || wait.element.height <= 0)
+        return "the step waits on an element that no button lets a tap through to";
+    const Point centre = wait.element.centre();
+    if (!window().contains(centre))
+        return "the step waits on an element outside the window";
+    // A building on the map takes its tap from the map.
+    if (g_GameScene && g_GameScene->getTutorialFocusType() == 2)
+        return std::nullopt;
+    const std::vector<MenuItem*> buttons = liveButtons();
+    const bool takesTap = std::ranges::any_of(
+        buttons, [&](const MenuItem* button) { return !isOnOverlay(button) && button->worldBox().contains(centre); });
+    if (!takesTap)
+        return "nothing under the step's arrow takes a tap";
+    return std::nullopt;
+}
+
+bool playTutorialStep(ScriptedGame& game) {
+    const TutorialWait wait = tutorialWait();
+    const auto movedOn = [&] {
+        const TutorialWait now = tutorialWait();
+        return now.kind == TutorialWait::Nothing || now.turn != wait.turn;
+    };
+    if (wait.kind == TutorialWait::Nothing)
+        return true;
+    if (wait.kind == TutorialWait::Time)
+        return game.waitUntil(movedOn);
+    // As a player taps, once what was pointed at has come to rest, and again when a tap came too early to count: a
+    // tap that counted takes the step's button away, or moves the script on.
+    constexpr int kTries = 3;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        game.wait(kPlayerPause);
+        if (movedOn())
+            return true;
+        if (tutorialWedge())
+            return false;
+        const Tutorial_Text* layer = overlay();
+        if (wait.kind == TutorialWait::Element)
+            game.tap(tutorialWait().element.centre());
+        else if (layer && freeSpot(*layer))
+            game.tap(*freeSpot(*layer));
+        game.wait(kPlayerPause);
+        const TutorialWait now = tutorialWait();
+        if (movedOn() || (wait.kind == TutorialWait::Element && now.element.width <= 0))
+            return game.waitUntil(movedOn);
+    }
+    return game.waitUntil(movedOn);
+}
+
+namespace {
+
+std::string whereTheScriptIs() {
+    const OM_Script* command = g_ScriptHeader ? g_ScriptHeader->currentScript : nullptr;
+    return "step " + std::to_string(g_nCurrentTutorialStep) + " (" + (command ? command->keyword : "none") + ")";
+}
+
+std::string describe(Point at) {
+    return std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y));
+}
+
+// Every button on the screen but the step's own element, as it stands once the step has come to rest.
+void tapEverythingElse(ScriptedGame& game) {
+    game.wait(kPlayerPause);
+    const TutorialWait wait = tutorialWait();
+    if (wait.kind != TutorialWait::Element || tutorialWedge())
+        return;
+    std::vector<Point> others;
+    for (const MenuItem* button : liveButtons())
+        if (const Rect box = button->worldBox();
+            !isOnOverlay(button) && !box.contains(wait.element.centre()) && !wait.element.contains(box.centre()))
+            others.push_back(box.centre());
+    const std::string step = whereTheScriptIs();
+    for (const Point at : others) {
+        game.tap(at);
+        game.wait(kPlayerPause);
+        const TutorialWait now = tutorialWait();
+        if (now.kind == TutorialWait::Nothing || now.turn != wait.turn)
+            throw std::runtime_error("a tap at " + describe(at) + " moved the tutorial on from its " + step +
+                                     " to its " + whereTheScriptIs());
+        if (const auto wedge = tutorialWedge())
+            throw std::runtime_error("after a tap at " + describe(at) + " at its " + step + ": " + *wedge);
+    }
+}
+
+void playToTheEnd(ScriptedGame& game, bool astray) {
+    // Far more steps than the longest script has.
+    constexpr int kMostSteps = 1000;
+    for (int step = 0; step < kMostSteps && tutorialWait().kind != TutorialWait::Nothing; ++step) {
+        if (astray && tutorialWait().kind == TutorialWait::Element)
+            tapEverythingElse(game);
+        if (!playTutorialStep(game))
+            throw std::runtime_error("the tutorial waits in vain at its " + whereTheScriptIs() + ": " +
+                                     tutorialWedge().value_or("nothing moves it on"));
+    }
+}
+
+} // namespace
+
+void playTutorialToItsEnd(ScriptedGame& game) {
+    playToTheEnd(game, false);
+}
+
+void playTutorialAstray(ScriptedGame& game) {
+    playToTheEnd(game, true);
+}
