@@ -3,6 +3,7 @@
 #include "realm/Folders.h"
 #include "realm/net/Server.h"
 #include "realm/state/SaveFile.h"
+#include "realm/state/SetAside.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -29,6 +30,9 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --new-accounts-per-minute COUNT
                    how many new accounts the realm opens a minute, from all who ask (default 600)
   --show-save      print what the data folder's save holds, one "path value" line a field, and stop
+  --set-aside      list the records that were set aside because their rows were damaged, one line an entry, and
+                   stop
+  --restore ENTRY  put the records of that entry back into the world, and stop; with the realm stopped
   --help, --version
 )";
 
@@ -40,6 +44,8 @@ int run(realm::CommandLine arguments) {
     std::filesystem::path dataFolder = realm::defaultDataFolder() / "server";
     int port = kDefaultPort;
     bool showSave = false;
+    bool listAside = false;
+    int restoreEntry = 0;
 
     while (!arguments.done()) {
         if (arguments.accept("--help"))
@@ -68,12 +74,25 @@ int run(realm::CommandLine arguments) {
             options.newAccountsPerMinute = realm::parseNumber(arguments.value(), 0, INT32_MAX);
         else if (arguments.accept("--show-save"))
             showSave = true;
+        else if (arguments.accept("--set-aside"))
+            listAside = true;
+        else if (arguments.accept("--restore"))
+            restoreEntry = realm::parseNumber(arguments.value(), 1, INT32_MAX);
         else
             arguments.reject();
     }
     options.saveFile = dataFolder / realm::kSaveFileName;
     // Many players share this realm: after a command the store looks only at what it reached.
     options.lookAtEverything = false;
+    if (listAside) {
+        for (const std::string& line : realm::listSetAside(options.saveFile))
+            std::cout << line << '\n';
+        return 0;
+    }
+    if (restoreEntry > 0) {
+        std::cout << realm::restoreSetAside(options.saveFile, restoreEntry) << '\n';
+        return 0;
+    }
     if (showSave) {
         const std::optional<std::string> lines = realm::describeSave(options.saveFile);
         if (!lines)

@@ -1,6 +1,7 @@
 #include "realm/state/Store.h"
 
 #include "realm/Log.h"
+#include "realm/state/Database.h"
 #include "realm/state/Files.h"
 #include "realm/state/RecordForm.h"
 #include "realm/state/Secrets.h"
@@ -16,25 +17,13 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <unistd.h>
+
 namespace realm {
 
+using namespace store;
+
 namespace {
-
-enum Table { Accounts, Kingdoms, Mails, Alliances, Offers, Rest, kTables };
-
-// The tables of rows; a kind of record kept apart (RecordForm.h) has its line here. Accounts are keyed by name, the
-// rest of the world is the one row "world", and every other row by its record's id.
-struct TableKind {
-    const char* name;
-    bool numbered;
-};
-constexpr std::array<TableKind, kTables> kTableKinds{
-    {{"accounts", false}, {"kingdoms", true}, {"mail", true}, {"alliances", true}, {"offers", true}, {"world", false}}};
-
-// Who a row belongs to: an account's kingdoms are its name's and a kingdom's mail its id's; the rivals and the world's
-// own lists belong to nobody.
-const std::string kNobody;
-const std::string kTheWorld = "world";
 
 constexpr int kBusyWaitMilliseconds = 5000;
 
@@ -65,6 +54,19 @@ struct Unkept {
 
 enum class Mode { Write, Check };
 
+// A row that does not match its digest: only its owner is set aside.
+struct DamagedRow {};
+
+template <class Record>
+Record recordOf(std::span<const std::uint8_t> body) {
+    if (body.size() <= kDigestLength ||
+        !std::ranges::equal(body.first(kDigestLength), digestOf(body.subspan(kDigestLength))))
+        throw DamagedRow{};
+    Record record;
+    fromWire(SFSObject::newFromBinaryData(body.subspan(kDigestLength)), record, Form::Row);
+    return record;
+}
+
 // The row's body, and the fingerprint of the record it was made of.
 template <class Record>
 std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
@@ -86,131 +88,6 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
     return {std::move(body), fingerprint};
 }
 
-// The bodies last written for the rows that belong to nobody (the rivals, the alliances, the offers and the rest of
-// the world), with the fingerprints of what they were made of. A process that starts a realm again on a fresh
-// world, as the game's tests do, seeds the same records, and writes them without encoding them again.
-class WrittenBodies {
-public:
-    std::optional<Bytes> find(Table table, const std::string& key, std::uint64_t fingerprint) {
-        const std::scoped_lock held(lock_);
-        const auto found = bodies_[table].find(key);
-        if (found == bodies_[table].end() || found->second.first != fingerprint)
-            return std::nullopt;
-        return found->second.second;
-    }
-    void keep(Table table, const std::string& key, std::uint64_t fingerprint, const Bytes& body) {
-        constexpr std::size_t kMostRows = 20'000;
-        const std::scoped_lock held(lock_);
-        if (bodies_[table].size() >= kMostRows)
-            bodies_[table].clear();
-        bodies_[table].insert_or_assign(key, std::pair{fingerprint, body});
-    }
-
-private:
-    std::mutex lock_;
-    std::array<std::unordered_map<std::string, std::pair<std::uint64_t, Bytes>>, kTables> bodies_;
-};
-
-WrittenBodies& writtenBodies() {
-    static WrittenBodies bodies;
-    return bodies;
-}
-
-// A damaged row damages the whole world: the store then starts afresh.
-struct Damaged {};
-
-template <class Record>
-Record recordOf(std::span<const std::uint8_t> body) {
-    if (body.size() <= kDigestLength ||
-        !std::ranges::equal(body.first(kDigestLength), digestOf(body.subspan(kDigestLength))))
-        throw Damaged{};
-    Record record;
-    fromWire(SFSObject::newFromBinaryData(body.subspan(kDigestLength)), record, Form::Row);
-    return record;
-}
-
-// A file that is no database, or a damaged one.
-bool isDamage(int result) {
-    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const std::string& sql) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("the store cannot prepare ") + sql + ": " + sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& bindKey(int index, Table table, const std::string& key) {
-        if (kTableKinds[table].numbered)
-            sqlite3_bind_int64(statement_, index, std::stoll(key));
-        else
-            sqlite3_bind_text(statement_, index, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& bind(int index, const std::string& text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& bind(int index, std::int64_t number) {
-        sqlite3_bind_int64(statement_, index, number);
-        return *this;
-    }
-    Statement& bind(int index, std::span<const std::uint8_t> bytes) {
-        sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    // True while there is a row to read.
-    bool step() {
-        const int result = sqlite3_step(statement_);
-        if (result == SQLITE_ROW)
-            return true;
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-        if (isDamage(result))
-            throw Damaged{};
-        if (result != SQLITE_DONE)
-            throw std::runtime_error(std::string("the store cannot go on: ") +
-                                     sqlite3_errmsg(sqlite3_db_handle(statement_)));
-        return false;
-    }
-    std::string text(int column) const {
-        const auto* text = sqlite3_column_text(statement_, column);
-        return text ? std::string(reinterpret_cast<const char*>(text),
-                                  static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                    : std::string();
-    }
-    std::int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
-    std::span<const std::uint8_t> bytes(int column) const {
-        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
-        return {blob, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
-    }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
-void run(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error); result != SQLITE_OK) {
-        sqlite3_free(error);
-        if (isDamage(result))
-            throw Damaged{};
-        throw std::runtime_error("the store cannot " + sql + ": " + sqlite3_errmsg(db));
-    }
-}
-
-// A row as it was read.
-struct RowRead {
-    std::string key;
-    std::string owner;
-    std::int64_t position = 0;
-    Bytes body;
-};
-
 } // namespace
 
 struct Store::Database {
@@ -218,26 +95,37 @@ struct Store::Database {
         const std::string name = path.empty() ? ":memory:" : path.string();
         if (!path.empty() && !path.parent_path().empty())
             std::filesystem::create_directories(path.parent_path());
-        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        // A database that its keeper made read-only is read as it is, and kept so.
+        const bool existed = !path.empty() && std::filesystem::exists(path);
+        readOnly = existed && ::access(name.c_str(), W_OK) != 0;
+        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
             const std::string message = db ? sqlite3_errmsg(db) : "no memory";
             sqlite3_close(db);
             throw std::runtime_error("the store cannot open " + name + ": " + message);
         }
-        // Only the owner reads the kingdoms; the journal files take the database's rights.
-        if (!path.empty())
+        // Only the owner reads the kingdoms; the journal files take the database's rights. Those of a database that
+        // was there already are its keeper's.
+        if (!path.empty() && !existed)
             std::filesystem::permissions(path,
                                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+        if (readOnly)
+            log(name + " cannot be written: the realm reads its world, and refuses every command that would change it");
         // Readers never wait for the writer, and a killed realm leaves its last whole transaction behind.
-        run(db, "PRAGMA journal_mode = WAL");
-        run(db, "PRAGMA synchronous = NORMAL");
+        if (!readOnly) {
+            run(db, "PRAGMA journal_mode = WAL");
+            run(db, "PRAGMA synchronous = NORMAL");
+        }
         for (const TableKind& kind : kTableKinds)
-            run(db, std::string("CREATE TABLE IF NOT EXISTS ") + kind.name + " (id " +
-                        (kind.numbered ? "INTEGER" : "TEXT") +
-                        " PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL)");
+            if (!readOnly)
+                run(db, std::string("CREATE TABLE IF NOT EXISTS ") + kind.name + " (id " +
+                            (kind.numbered ? "INTEGER" : "TEXT") +
+                            " PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL)");
         for (const Table table : {Kingdoms, Mails})
-            run(db, std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
-                        kTableKinds[table].name + " (owner, position)");
+            if (!readOnly)
+                run(db, std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
+                            kTableKinds[table].name + " (owner, position)");
         for (int table = 0; table < kTables; ++table) {
             const std::string name = kTableKinds[table].name;
             upserts[table] = std::make_unique<Statement>(
@@ -292,11 +180,17 @@ struct Store::Database {
     }
 
     // The records of one owner, in their order; remembered as written.
+    // A row that does not read back is left out, to be set aside with what belongs to it.
     template <class Record>
     std::vector<Record> listOf(Table table, const std::string& owner) {
         std::vector<Record> records;
-        for (const RowRead& row : rowsOf(table, owner))
-            records.push_back(readRow<Record>(table, row));
+        for (const RowRead& row : rowsOf(table, owner)) {
+            try {
+                records.push_back(readRow<Record>(table, row));
+            } catch (const DamagedRow&) {
+                damagedRows.emplace_back(table, row);
+            }
+        }
         return records;
     }
 
@@ -314,9 +208,15 @@ struct Store::Database {
 
     World loadAll() {
         caches = {};
+        damagedRows.clear();
         World world;
-        for (const RowRead& row : rowsOf(Rest, kNobody))
-            world = readRow<World>(Rest, row);
+        for (const RowRead& row : rowsOf(Rest, kNobody)) {
+            try {
+                world = readRow<World>(Rest, row);
+            } catch (const DamagedRow&) {
+                damagedRows.emplace_back(Rest, row);
+            }
+        }
         world.accounts = listOf<Account>(Accounts, kNobody);
         placeAccounts(world.accounts);
         world.rivals = listOf<Kingdom>(Kingdoms, kNobody);
@@ -493,8 +393,15 @@ struct Store::Database {
         }
         for (Record& record : list)
             if (looked(record) && differs(table, owner, record))
-                for (const RowRead& row : rowOf(table, keyOf(record)))
-                    record = readRow<Record>(table, row);
+                for (const RowRead& row : rowOf(table, keyOf(record))) {
+                    try {
+                        record = readRow<Record>(table, row);
+                    } catch (const DamagedRow&) {
+                        // Damaged since it was written: it is set aside at the next start.
+                        log("the row of " + keyOf(record) + " no longer matches its digest");
+                    }
+                }
+        damagedRows.clear();
     }
 
     template <class Looked>
@@ -637,6 +544,8 @@ struct Store::Database {
     std::unique_ptr<Statement> rollback;
     std::vector<Undo> journal;
     std::unordered_map<std::string, std::size_t> accountPlaces;
+    std::vector<std::pair<Table, RowRead>> damagedRows; // found by the last load
+    bool readOnly = false;
     int written = 0;
     int visited = 0;
 };
@@ -676,7 +585,11 @@ std::optional<World> Store::read(const std::filesystem::path& path) {
     if (!std::filesystem::exists(path))
         return std::nullopt;
     try {
-        return Database(path).loadAll();
+        Database database(path);
+        World world = database.loadAll();
+        if (!database.damagedRows.empty())
+            return std::nullopt;
+        return world;
     } catch (const Damaged&) {
         return std::nullopt;
     } catch (const std::runtime_error&) {
@@ -686,7 +599,18 @@ std::optional<World> Store::read(const std::filesystem::path& path) {
 
 World Store::load() {
     try {
-        return database_->loadAll();
+        World world = database_->loadAll();
+        // What a damaged row held is set aside, and the world goes on without it; should that fail, the rows stay
+        // where they are, and are left out again at the next start.
+        for (const auto& [table, row] : database_->damagedRows) {
+            try {
+                setAside(database_->db, path_, table, row, "its row does not match its digest");
+            } catch (const std::runtime_error& error) {
+                log(std::string("a damaged row was left out, but could not be set aside: ") + error.what());
+            }
+        }
+        database_->damagedRows.clear();
+        return world;
     } catch (const Damaged&) {
         startAfresh();
         return {};
@@ -704,10 +628,12 @@ int Store::visited() const {
 bool Store::commit(World& world, const Look& given) {
     Database& database = *database_;
     const Look look = database.accountsOf(given);
-    database.begin->step();
+    database.written = 0;
+    database.visited = 0;
+    if (database.readOnly)
+        return !database.walkAll(world, look, Mode::Check);
     try {
-        database.written = 0;
-        database.visited = 0;
+        database.begin->step();
         database.walkAll(world, look, Mode::Write);
         database.commit->step();
         database.journal.clear();

@@ -22,8 +22,9 @@ struct Look {
 
 class Store {
 public:
-    // Opens the database, or makes an empty one. One that is damaged is reported and set aside under a name of its
-    // own, and an empty one made in its place; throws when that cannot be done.
+    // Opens the database, or makes an empty one. A database that is damaged is reported and set aside under a name of
+    // its own, and an empty one made in its place; throws when that cannot be done. One that cannot be written is read
+    // as it is, and every change is refused.
     explicit Store(const std::filesystem::path& path);
     ~Store();
     Store(const Store&) = delete;
@@ -32,7 +33,8 @@ public:
     // Only reads; none when there is no intact database.
     static std::optional<World> read(const std::filesystem::path& path);
 
-    // What was last committed.
+    // What was last committed. A row that is damaged is left out with all that belongs to it, which is set aside
+    // (SetAside.h), and the rest of the world loads.
     World load();
     // Writes what changed among the records looked at, all or nothing. False when a record cannot be kept whole:
     // then nothing is written.

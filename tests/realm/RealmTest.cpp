@@ -2,10 +2,13 @@
 
 #include "realm/state/Files.h"
 #include "realm/state/SaveFile.h"
+#include "realm/state/SetAside.h"
+#include "realm/world/Alliances.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -177,21 +180,115 @@ realm::Bytes damaged(const fs::path& save, std::string_view inside) {
     return bytes;
 }
 
-TEST(Realm, ADamagedSaveIsSetAside) {
+TEST(Realm, ADamagedDatabaseIsSetAside) {
     const realm::Options options = realmOptions(freshSaveFile());
     for (const char* suffix : {".damaged-1", ".damaged-2"}) {
-        std::string digest;
         {
             realm::Realm before(options);
             Client player(before);
             player.logIn();
-            digest = before.world.accounts.front().deviceDigest;
         }
-        const realm::Bytes save = damaged(options.saveFile, digest);
+        const realm::Bytes save = damaged(options.saveFile, "SQLite format 3");
 
         EXPECT_TRUE(realm::Realm(options).world.accounts.empty());
         EXPECT_EQ(realm::readFile(options.saveFile.string() + suffix), save);
     }
+}
+
+// One damaged row once set the whole world aside, and every player signed in to a new kingdom: now only its owner goes,
+// with what belongs to it, and whoever keeps the realm lists it and puts it back.
+struct DamagedKingdom {
+    // Two players, the first of whom renamed the kingdom, whose row is then damaged in its name.
+    explicit DamagedKingdom(const realm::Options& options) {
+        {
+            realm::Realm before(options);
+            Client player(before);
+            Client other(before, "device-of-the-other-0042");
+            player.logIn();
+            other.logIn();
+            EXPECT_EQ(player.send("country.name", {Long(player.kingdomId), Utf("Quillfern"), Int(0)}).error(), 0);
+            std::tie(mine, theirs, kingdom) = std::tuple(player.account, other.account, player.kingdomId);
+        }
+        damaged(options.saveFile, "Quillfern");
+    }
+
+    std::string mine;
+    std::string theirs;
+    realm::Id kingdom = 0;
+};
+
+TEST(Realm, ADamagedRowSetsAsideOnlyItsOwner) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    const DamagedKingdom damage(options);
+    {
+        const realm::Realm after(options);
+        EXPECT_EQ(findKingdom(after.world, damage.kingdom), nullptr);
+        EXPECT_NE(findBy(after.world.accounts, &realm::Account::name, damage.mine), nullptr) << "the account stays";
+        const realm::Account* other = findBy(after.world.accounts, &realm::Account::name, damage.theirs);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->kingdoms.size(), 1U) << "the other plays on";
+    }
+    const std::vector<std::string> entries = realm::listSetAside(options.saveFile);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_THAT(entries[0], testing::StartsWith("1\t"));
+    EXPECT_THAT(entries[0],
+                testing::HasSubstr("kingdom " + std::to_string(damage.kingdom) + " of account " + damage.mine));
+    EXPECT_THAT(entries[0], testing::HasSubstr("digest"));
+
+    EXPECT_THAT(realm::restoreSetAside(options.saveFile, 1), testing::HasSubstr("is back"));
+    EXPECT_TRUE(realm::listSetAside(options.saveFile).empty());
+    EXPECT_THROW(realm::restoreSetAside(options.saveFile, 1), std::runtime_error) << "no more";
+    realm::Realm restored(options);
+    Client player(restored);
+    player.logIn();
+    EXPECT_EQ(player.account, damage.mine);
+    EXPECT_EQ(player.kingdomId, damage.kingdom);
+}
+
+// A kingdom whose account founded a new one in its zone in the meantime stays set aside.
+TEST(Realm, ASetAsideKingdomWhosePlaceWasTakenStaysAside) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    const DamagedKingdom damage(options);
+    {
+        realm::Realm after(options);
+        Client player(after);
+        player.logIn();
+        EXPECT_NE(player.kingdomId, damage.kingdom);
+    }
+    EXPECT_THROW(realm::restoreSetAside(options.saveFile, 1), std::runtime_error);
+    EXPECT_EQ(realm::listSetAside(options.saveFile).size(), 1U);
+    EXPECT_THROW(realm::restoreSetAside(options.saveFile, 2), std::runtime_error) << "no such entry";
+}
+
+TEST(Realm, ADamagedLetterSetsAsideOnlyTheLetter) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::Id readerKingdom = 0;
+    std::size_t mails = 0;
+    {
+        realm::Realm before(options);
+        Client writer(before);
+        Client reader(before, "device-of-the-reader-0042");
+        writer.logIn();
+        reader.logIn();
+        for (const char* title : {"Iron for grain", "Wool for salt"})
+            ASSERT_EQ(writer
+                          .send("mail.send", {Long(writer.kingdomId), Int(0), Long(reader.kingdomId), Utf(""),
+                                              Utf(title), Utf("Shall we trade?")})
+                          .error(),
+                      0);
+        readerKingdom = reader.kingdomId;
+        mails = reader.kingdom().mail.size();
+    }
+    damaged(options.saveFile, "Wool for salt");
+    const realm::Realm after(options);
+    const realm::Kingdom* reader = realm::findKingdom(after.world, readerKingdom);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->mail.size(), mails - 1);
+    EXPECT_TRUE(
+        std::ranges::any_of(reader->mail, [](const realm::Mail& mail) { return mail.title == "Iron for grain"; }));
+    const std::vector<std::string> entries = realm::listSetAside(options.saveFile);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_THAT(entries[0], testing::HasSubstr("mail "));
 }
 
 TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {

@@ -137,6 +137,23 @@ TEST(RealmStore, ACommitGoesThroughWhatTheCommandReachedWhateverTheWorldHolds) {
     EXPECT_EQ(visitedFor(3), visitedFor(300));
 }
 
+// A new database is its owner's alone; the rights that its keeper gave one that was there already are left as they are.
+TEST(RealmStore, TheRightsOfADatabaseThatWasThereAreLeftAlone) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(1);
+    {
+        Store store(file);
+        store.load();
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+    }
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(file, shared);
+    Store again(file);
+    EXPECT_EQ(again.load().accounts, world.accounts);
+    EXPECT_EQ(fs::status(file).permissions(), shared);
+}
+
 TEST(RealmStore, ARecordThatCannotBeKeptKeepsTheLastSave) {
     const fs::path file = freshFolder() / "realm.db";
     World world = smallWorld(2);

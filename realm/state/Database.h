@@ -1,0 +1,155 @@
+// The store's database, as the store and what it sets aside read and write it: its tables of rows, and statements.
+#pragma once
+
+#include "realm/state/Files.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace realm::store {
+
+enum Table { Accounts, Kingdoms, Mails, Alliances, Offers, Rest, kTables };
+
+// The tables of rows; a kind of record kept apart (RecordForm.h) has its line here. Accounts are keyed by name, the
+// rest of the world is the one row "world", and every other row by its record's id.
+struct TableKind {
+    const char* name;
+    bool numbered;
+};
+constexpr std::array<TableKind, kTables> kTableKinds{
+    {{"accounts", false}, {"kingdoms", true}, {"mail", true}, {"alliances", true}, {"offers", true}, {"world", false}}};
+
+// Who a row belongs to: an account's kingdoms are its name's and a kingdom's mail its id's; the rivals and the world's
+// own lists belong to nobody.
+inline const std::string kNobody;
+inline const std::string kTheWorld = "world";
+
+// The file is no database, or a damaged one.
+struct Damaged {};
+
+// A file that is no database, or a damaged one.
+inline bool isDamage(int result) {
+    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("the store cannot prepare ") + sql + ": " + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bindKey(int index, Table table, const std::string& key) {
+        if (kTableKinds[table].numbered)
+            sqlite3_bind_int64(statement_, index, std::stoll(key));
+        else
+            sqlite3_bind_text(statement_, index, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, const std::string& text) {
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, std::int64_t number) {
+        sqlite3_bind_int64(statement_, index, number);
+        return *this;
+    }
+    Statement& bind(int index, std::span<const std::uint8_t> bytes) {
+        sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // True while there is a row to read.
+    bool step() {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW)
+            return true;
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        if (isDamage(result))
+            throw Damaged{};
+        if (result != SQLITE_DONE)
+            throw std::runtime_error(std::string("the store cannot go on: ") +
+                                     sqlite3_errmsg(sqlite3_db_handle(statement_)));
+        return false;
+    }
+    std::string text(int column) const {
+        const auto* text = sqlite3_column_text(statement_, column);
+        return text ? std::string(reinterpret_cast<const char*>(text),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                    : std::string();
+    }
+    std::int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::span<const std::uint8_t> bytes(int column) const {
+        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
+        return {blob, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+inline void run(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error); result != SQLITE_OK) {
+        sqlite3_free(error);
+        if (isDamage(result))
+            throw Damaged{};
+        throw std::runtime_error("the store cannot " + sql + ": " + sqlite3_errmsg(db));
+    }
+}
+
+// A row as it was read.
+struct RowRead {
+    std::string key;
+    std::string owner;
+    std::int64_t position = 0;
+    Bytes body;
+};
+
+// The bodies last written for the rows that belong to nobody (the rivals, the alliances, the offers and the rest of
+// the world), with the fingerprints of what they were made of. A process that starts a realm again on a fresh
+// world, as the game's tests do, seeds the same records, and writes them without encoding them again.
+class WrittenBodies {
+public:
+    std::optional<Bytes> find(Table table, const std::string& key, std::uint64_t fingerprint) {
+        const std::scoped_lock held(lock_);
+        const auto found = bodies_[table].find(key);
+        if (found == bodies_[table].end() || found->second.first != fingerprint)
+            return std::nullopt;
+        return found->second.second;
+    }
+    void keep(Table table, const std::string& key, std::uint64_t fingerprint, const Bytes& body) {
+        constexpr std::size_t kMostRows = 20'000;
+        const std::scoped_lock held(lock_);
+        if (bodies_[table].size() >= kMostRows)
+            bodies_[table].clear();
+        bodies_[table].insert_or_assign(key, std::pair{fingerprint, body});
+    }
+
+private:
+    std::mutex lock_;
+    std::array<std::unordered_map<std::string, std::pair<std::uint64_t, Bytes>>, kTables> bodies_;
+};
+
+inline WrittenBodies& writtenBodies() {
+    static WrittenBodies bodies;
+    return bodies;
+}
+
+// Moves a damaged row, with all that belongs to it, into the rows set aside, logs what went where, and gives the
+// entry's number.
+int setAside(sqlite3* db, const std::filesystem::path& where, Table table, const RowRead& row, const std::string& why);
+
+} // namespace realm::store
