@@ -158,15 +158,32 @@ void OM_Country::setDataWithACityType(Rows cityRows, IdOf<CityRowForm> cityForm)
     ensure(cities).setData(id, cityRows, cityForm);
 }
 
+// A report that was not there before may tell of a battle fought on one of the kingdom's cities, which the realm has
+// taken from its heroes' lines and sent to its hospital. The count is compared across the whole of an update, since
+// the city's refresh stores a count with the jewel offer packed into it before it takes the count out.
+void OM_Country::watchingReports(const std::function<void()>& update) {
+    const int before = newMail_[static_cast<int>(MailFolder::Reports)];
+    ++reportWatches_;
+    update();
+    if (--reportWatches_ == 0 && newMail_[static_cast<int>(MailFolder::Reports)] > before)
+        modelListener().requestArmyAfterNewReports();
+}
+
 void OM_Country::setRefreshDataForCountry(Row row) {
-    if (hasColumn(row, RefreshCol::Jewels))
-        jewels = row.getInt(RefreshCol::Jewels);
-    for (int folder = 0; folder < kMailFolderCount; ++folder)
-        if (const int column = static_cast<int>(RefreshCol::NewMail0) + folder; column < row.size())
-            setNewMail(folder, row.getInt(column));
+    watchingReports([&] {
+        if (hasColumn(row, RefreshCol::Jewels))
+            jewels = row.getInt(RefreshCol::Jewels);
+        for (int folder = 0; folder < kMailFolderCount; ++folder)
+            if (const int column = static_cast<int>(RefreshCol::NewMail0) + folder; column < row.size())
+                setNewMail(folder, row.getInt(column));
+    });
 }
 
 void OM_Country::setRefreshDataForCountry2(Row row) {
+    watchingReports([&] { setRefreshDataForCountry2Now(row); });
+}
+
+void OM_Country::setRefreshDataForCountry2Now(Row row) {
     setRefreshDataForCountry(row);
     if (hasColumn(row, RefreshCol::AllianceId))
         allianceId = row.getLong(RefreshCol::AllianceId);
@@ -182,16 +199,18 @@ void OM_Country::setRefreshDataForCountry2(Row row) {
 }
 
 void OM_Country::setRefreshDataForCountry3(Row row) {
-    setRefreshDataForCountry2(row);
-    if (!hasColumn(row, RefreshCol::NewMail0))
-        return;
+    watchingReports([&] {
+        setRefreshDataForCountry2(row);
+        if (!hasColumn(row, RefreshCol::NewMail0))
+            return;
 
-    // In decimal digits: the offer's seconds left, its product type, the new reports. An offer of more than a few days
-    // no longer fits an int, and comes as a long.
-    const std::int64_t packed = row.getLong(RefreshCol::NewMail0);
-    specialOfferEnd = serverNow() + packed / (kKindDigits * kReportDigits);
-    specialProductType = static_cast<int>(packed / kReportDigits % kKindDigits);
-    setNewMail(MailFolder::Reports, static_cast<int>(packed % kReportDigits));
+        // In decimal digits: the offer's seconds left, its product type, the new reports. An offer of more than a few
+        // days no longer fits an int, and comes as a long.
+        const std::int64_t packed = row.getLong(RefreshCol::NewMail0);
+        specialOfferEnd = serverNow() + packed / (kKindDigits * kReportDigits);
+        specialProductType = static_cast<int>(packed / kReportDigits % kKindDigits);
+        setNewMail(MailFolder::Reports, static_cast<int>(packed % kReportDigits));
+    });
 }
 
 int OM_Country::getFlagIndex() const {

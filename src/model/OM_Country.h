@@ -9,6 +9,7 @@
 #include "tables/Catalogues.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -524,6 +525,11 @@ private:
     std::unique_ptr<OM_AllianceHeader> allianceRanking_;
     std::unique_ptr<OM_Report> backupReport_;
     std::array<int, 3> newMail_{};
+    int reportWatches_ = 0; // the updates of the new mail under way, one inside another
+
+    // Runs an update of the new mail; once the outermost is done, a grown count of unread reports is told of.
+    void watchingReports(const std::function<void()>& update);
+    void setRefreshDataForCountry2Now(Row row);
     std::unique_ptr<OM_FBGiftHistoryHeader> giftHistory_;
     std::unique_ptr<OM_FBRewardedShareIDListHeader> rewardedShares_;
     std::unique_ptr<OM_FBInviteRewardHeader> inviteRewards_;

@@ -72,4 +72,20 @@ TEST(DefendedCity, AfterARaidTheDefendersHeroHoldsWhatTheRealmLeftHim) {
     EXPECT_EQ(game.takeFaults(), std::set<std::string>{});
 }
 
+// The city's refresh packs the week's jewel offer into the count of new reports; the count alone tells of a battle.
+TEST(DefendedCity, WithoutNewReportsTheRefreshAsksForNoHeroes) {
+    HeadlessGame game({.events = true});
+    game.play("enter-city");
+    game.wait(5);
+    const std::size_t before = game.sentCount();
+    game.wait(130);
+    int refreshes = 0;
+    for (std::size_t sent = before; sent < game.sentCount(); ++sent) {
+        refreshes += game.sentCommand(sent) == "city.info.refresh";
+        EXPECT_NE(game.sentCommand(sent), "city.info.hero");
+    }
+    EXPECT_GE(refreshes, 2);
+    EXPECT_GT(g_Country->specialOfferEnd, 0) << "the offer came with the refresh";
+}
+
 } // namespace

@@ -1,12 +1,10 @@
 #include "model/OM_Country.h"
 
-#include "model/ModelListener.h"
 #include "model/mail/OM_MailBox.h"
 #include "model/social/OM_FBRewards.h"
 #include "tables/Settings.h"
 
 #include <algorithm>
-#include <utility>
 
 using Occasion = OM_FBInviteReward::Occasion;
 
@@ -15,13 +13,10 @@ void OM_Country::setMailBox(IdOf<MailFolder> folder, int total, int unread, Rows
 }
 
 void OM_Country::setNewMail(IdOf<MailFolder> folder, int count) {
-    if (!isMailFolder(folder))
-        return;
-    const int before = std::exchange(newMail_[folder], count);
-    // A report that was not there before may tell of a battle fought on one of the kingdom's cities, which the realm
-    // has taken from its heroes' lines and sent to its hospital.
-    if (folder.is(MailFolder::Reports) && count > before)
-        modelListener().requestArmyAfterNewReports();
+    watchingReports([&] {
+        if (isMailFolder(folder))
+            newMail_[folder] = count;
+    });
 }
 
 int OM_Country::getNewMail(IdOf<MailFolder> folder) const {
