@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,13 @@ public:
         const char* text = rest_.front();
         rest_ = rest_.subspan(1);
         return text;
+    }
+
+    // The next argument when it is a value rather than another option, for an option whose value may be left out.
+    std::optional<std::string> optionalValue() {
+        if (done() || std::string_view(rest_.front()).starts_with("--"))
+            return std::nullopt;
+        return value();
     }
 
     [[noreturn]] void reject() { throw std::runtime_error("unknown option " + value() + "; see --help"); }

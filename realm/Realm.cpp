@@ -19,8 +19,10 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 namespace realm {
 
@@ -63,6 +65,20 @@ Bytes envelope(const SFSObject& request, Time now, Result result, int errorCode,
 }
 
 // The new market's settings replace the rows of B_Setting that the realm and its clients read.
+// Its columns are those of R_Event, each of which the realm reads; a file that lacks one is refused here.
+void useTheCalendar(Tables& tables, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in)
+        throw std::invalid_argument("cannot read the calendar " + file.string());
+    content::Table calendar = content::Table::parse("R_Event", text.str());
+    for (const std::string_view column : {"id", "type", "every", "hours", "interval", "offer"})
+        if (std::ranges::find(calendar.columns(), column) == calendar.columns().end())
+            throw std::invalid_argument(fmt::format("the calendar {} has no column {}", file.string(), column));
+    tables.put(std::move(calendar));
+}
+
 void useTheNewMarket(Tables& tables) {
     const content::Table& settings = tables["B_Setting"];
     constexpr std::pair<int, int> kChanged[] = {{kNewMarket, 1}, {kJewelsPerTrade, 5}};
@@ -178,6 +194,8 @@ Realm::Realm(Options given)
         world.mailBoxSizes.at(folder) = tables.setting(kMailBoxSetting0 + folder);
     if (options.newMarket)
         useTheNewMarket(tables);
+    if (!options.eventCalendar.empty())
+        useTheCalendar(tables, options.eventCalendar);
     if (!options.webAddress.empty())
         nameTheWebPages(tables, options.webAddress);
     site_ = std::make_unique<Site>(options.siteFolder, options.picturesFolder);

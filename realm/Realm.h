@@ -50,6 +50,8 @@ struct Options {
     bool newMarket = false;
     // The events of R_Event run, and players entering a zone are told of them.
     bool events = false;
+    // A calendar of events in R_Event's layout, which runs in place of the tables' own; empty: theirs.
+    std::filesystem::path eventCalendar;
     // How long the realm waits for one battle's run before it gives it up. A run takes a tenth of a second in the
     // release build, but the sanitizer build on a busy machine has taken over ten.
     std::chrono::milliseconds battleTimeLimit{60'000};

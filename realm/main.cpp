@@ -25,7 +25,8 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --notice TEXT    a notice that every player is shown from time to time
   --old-market     the market without opening hours, priced in gold, instead of the market of opening hours that
                    prices equipment in items
-  --events         runs the events, which players are told of when they enter a zone
+  --events [FILE]  runs the events, which players are told of when they enter a zone: those of the tables'
+                   calendar, or of FILE, a calendar in the layout of content/tables/R_Event.tsv
   --skip-tutorial  a new kingdom starts past the first tutorial
   --new-accounts-per-minute COUNT
                    how many new accounts the realm opens a minute, from all who ask (default 600)
@@ -66,9 +67,10 @@ int run(realm::CommandLine arguments) {
             options.notice = arguments.value();
         else if (arguments.accept("--old-market"))
             options.newMarket = false;
-        else if (arguments.accept("--events"))
+        else if (arguments.accept("--events")) {
             options.events = true;
-        else if (arguments.accept("--skip-tutorial"))
+            options.eventCalendar = arguments.optionalValue().value_or("");
+        } else if (arguments.accept("--skip-tutorial"))
             options.skipFirstTutorial = true;
         else if (arguments.accept("--new-accounts-per-minute"))
             options.newAccountsPerMinute = realm::parseNumber(arguments.value(), 0, INT32_MAX);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kMostJewels = 1'000'000;
 
 constexpr const char* kUsage = R"(Usage: orrimund [OPTION]...
-Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes back.
+Rule a kingdom. Click and drag as a finger would; the wheel scrolls a list or zooms, Escape goes back.
 
   --size WxH          the window's size (default 1280x720)
   --server HOST:PORT  play on that realm, and start no practice realm
@@ -27,7 +27,9 @@ Rule a kingdom. Click and drag as a finger would; the wheel zooms, Escape goes b
   --resources DIR     other pictures, texts and sounds
   --old-market        the practice realm runs the market without opening hours, priced in gold, instead of the
                       market of opening hours priced in items
-  --events            the practice realm runs its events, told of on entering the game
+  --events [FILE]     the practice realm runs the events of FILE, a calendar in the layout of
+                      content/tables/R_Event.tsv, instead of its own; a script's realm runs none without this
+  --no-events         the practice realm runs no events
   --notice TEXT       a notice that the practice realm shows every player
   --jewels COUNT      the jewels that a new practice kingdom starts with
   --skip-tutorial     a new practice kingdom begins past the first tutorial
@@ -52,7 +54,8 @@ struct Settings {
     std::filesystem::path script;
     std::filesystem::path shots;
     bool newMarket = true;
-    bool events = false;
+    std::optional<bool> events; // none: a player meets the events, a script does not
+    std::filesystem::path eventCalendar;
     std::optional<std::string> notice;
     std::optional<int> jewels;
     bool tutorial = false;
@@ -67,7 +70,8 @@ struct Settings {
                 .saveFile = dataFolder / realm::kSaveFileName,
                 .notice = notice,
                 .newMarket = newMarket,
-                .events = events,
+                .events = events.value_or(script.empty()),
+                .eventCalendar = eventCalendar,
                 .secret = realm::kOwnRealmSecret,
                 .changedFromOutside = false, // only the game's commands change its world
                 .jewels = jewels,
@@ -169,8 +173,11 @@ int run(realm::CommandLine arguments) {
             settings.shots = arguments.value();
         else if (arguments.accept("--old-market"))
             settings.newMarket = false;
-        else if (arguments.accept("--events"))
+        else if (arguments.accept("--events")) {
             settings.events = true;
+            settings.eventCalendar = arguments.optionalValue().value_or("");
+        } else if (arguments.accept("--no-events"))
+            settings.events = false;
         else if (arguments.accept("--notice"))
             settings.notice = arguments.value();
         else if (arguments.accept("--jewels"))

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace {
 
 using namespace realm;
@@ -91,4 +93,26 @@ TEST(EventTest, TheCitysRefreshCarriesTheWeeksJewelOffer) {
     // Six and a half days are left at noon on Monday.
     EXPECT_EQ(reportsColumn(true, kMondayNoon), std::pair(Long, (std::int64_t{(6 * 24 + 12) * 3600} * 100 + 1) * 100));
     EXPECT_EQ(reportsColumn(false, sundayLastHour), std::pair(Int, std::int64_t{0}));
+}
+
+// Another calendar runs in place of the tables' own; one that lacks a column the realm reads is refused at the start.
+TEST(EventTest, AnotherCalendarRunsInsteadOfTheTablesOwn) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "calendar.tsv";
+    std::ofstream(file) << "id:int\ttype:int\tevery:int\thours:int\tinterval:int\toffer:int\n0\t7\t24\t24\t600\t-1\n";
+    Time now = kMondayNoon;
+    Options options = Events::withEvents(realmOptionsAt(now));
+    options.eventCalendar = file;
+    Realm world{options};
+    Client player{world};
+    player.logIn();
+    const Reply reply = player.send("login.zone", {Utf(player.key), Short(-999), Short(-999), Byte(0)});
+    ASSERT_EQ(reply.error(), 0);
+    ASSERT_EQ(reply.body().getRows(3).size(), 1U);
+    EXPECT_EQ(reply.body().getRows(3)[0].getInt(0), 7);
+    EXPECT_EQ(reply.body().getRows(3)[0].getInt(4), 600);
+
+    std::ofstream(file) << "id:int\ttype:int\tevery:int\n0\t7\t24\n";
+    EXPECT_THROW(Realm{options}, std::invalid_argument);
+    options.eventCalendar = file.string() + ".missing";
+    EXPECT_THROW(Realm{options}, std::invalid_argument);
 }
