@@ -8,6 +8,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
@@ -17,6 +18,8 @@
 #include "widgets/text/UI_CommonTextViewBox.h"
 #include "widgets/text/UI_TextField.h"
 
+#include <algorithm>
+
 namespace {
 
 using Popup = UI_FullPopupComposeMail;
@@ -25,6 +28,8 @@ constexpr float kBoxWidth = 684;
 // Tighter than the boxes' own margins ask, so that the form fits above the city's menu on a wide screen.
 constexpr float kGap = 4;
 constexpr float kSendWidth = 220;
+// The empty band that a one-line box keeps below its field, which the box under it may share.
+constexpr float kOneLineBoxMargin = 16;
 constexpr int kNameTooShort = 16;
 
 // Lengths as the platform counts them, compared as the server's limits are.
@@ -77,17 +82,28 @@ void UI_FullPopupComposeMail::initPage(std::string_view recipientName) {
     UI_Button* send =
         UI_Common::addNewButton(column, "tButtonTextMailSend", ButtonLook::Small, kSendWidth,
                                 {this, &Popup::selectorSend}, kAnchorBottom, {kBoxWidth / 2, 0}, {.fontSize = 18});
+    // The main menu's buttons stand over the lower edge of the list's background: the form keeps above them, and on
+    // a short screen the one-line boxes close up on the box below them, so that Send stays in sight.
+    const Point origin = toLocal(background->toWorld({}));
+    const UILayer* hud = callIf(g_GameScene, &GameScene::getuiLayer);
+    const float bottom = std::max(origin.y, hud ? toLocal({0, hud->getMainMenuCoverTop()}).y : origin.y);
+    const float room = origin.y + heightOf(background) - bottom;
+    const std::initializer_list<Node*> boxes{body, title, recipient};
+    float natural = heightOf(send) + kGap;
+    for (const Node* box : boxes)
+        natural += heightOf(box) + kGap;
+    const float tuck = std::clamp((natural - room) / 2, 0.0f, kOneLineBoxMargin);
     float y = heightOf(send) + kGap;
-    for (Node* box : std::initializer_list<Node*>{body, title, recipient}) {
+    for (Node* box : boxes) {
+        if (box != body)
+            y -= tuck;
         place(column, box, kAnchorBottomLeft, {0, y});
         y += heightOf(box) + kGap;
     }
     column->setContentSize({kBoxWidth, y});
 
-    const Point origin = toLocal(background->toWorld({}));
-    const float height = std::min(heightOf(column), heightOf(background));
-    const Rect view{origin.x + (widthOf(background) - kBoxWidth) / 2, origin.y + (heightOf(background) - height) / 2,
-                    kBoxWidth, height};
+    const float height = std::min(heightOf(column), room);
+    const Rect view{origin.x + (widthOf(background) - kBoxWidth) / 2, bottom + (room - height) / 2, kBoxWidth, height};
     ExClippingScrollLayer* list = ExClippingScrollLayer::addList(this, column, view);
     list->setZOrder(1);
     list->fixPosition();

@@ -159,6 +159,36 @@ TEST_P(FullPopupLayout, TheTitleBarsLeftColumnStartsClearOfTheGuideButton) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+// The letter form shows its three boxes and Send whole, above the main menu and inside its list's window, with no
+// scrolling.
+TEST_P(FullPopupLayout, TheLetterFormShowsSendAboveTheMainMenu) {
+    game.play("enter-city");
+    const float menuTop = mainMenuTop();
+    hud().showFullPopupComposeMail("", -1);
+    game.wait(0.3);
+    const UI_FullPopup* held = hud().getUIFullPopup();
+    ASSERT_NE(held, nullptr);
+    const ScrollList* list = nullptr;
+    for (const Node* node : held->descendants())
+        if (const auto* found = dynamic_cast<const ScrollList*>(node))
+            list = found;
+    ASSERT_NE(list, nullptr);
+    const Rect window = list->getBoundaryRect();
+    const Point low = list->parent()->toWorld(window.origin());
+    const Point high = list->parent()->toWorld({window.right(), window.top()});
+    EXPECT_GE(low.y, menuTop);
+    int buttons = 0;
+    for (const Node* node : list->descendants())
+        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree()) {
+            const Rect box = node->worldBox();
+            EXPECT_GE(box.y, low.y);
+            EXPECT_LE(box.top(), high.y);
+            ++buttons;
+        }
+    EXPECT_EQ(buttons, 1) << "Send";
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 // An open drop-down of the title bar lies over what the popup draws beneath it: nothing that is painted after the
 // list covers one of its rows.
 TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
