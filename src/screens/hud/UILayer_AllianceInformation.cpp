@@ -18,8 +18,7 @@
 namespace {
 
 constexpr float kCounterScale = 0.6f;
-constexpr float kCounterInset = 110; // clear of the title bar's help button
-constexpr float kCounterGap = 12;    // clear of the title
+constexpr float kCounterGap = 24; // clear of the title
 
 MenuHandler backWithSound() {
     return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
@@ -62,12 +61,11 @@ void UILayer::showFullPopupAllianceMembers(int mode) {
     if (!bar)
         return;
     UI_Help_N_Gift_Count* count = UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count();
-    // Between the centred title and the help button, smaller where the frame is narrow.
-    const float right = widthOf(bar) - kCounterInset;
-    const float titleEnd = widthOf(bar) - bar->getTitleLabelLeftCenterPosition().x + kCounterGap;
-    const float room = right - titleEnd;
+    // In the title bar's left column, well apart from the centred title, smaller where the frame is narrow.
+    const float left = bar->getButtonX_LeftAlign();
+    const float room = bar->getTitleLabelLeftCenterPosition().x - kCounterGap - left;
     count->setScale(std::min(kCounterScale, room / std::max(1.0f, count->contentWidth())));
-    place(bar, count, kAnchorRight, {right, heightOf(bar) / 2}, 5);
+    place(bar, count, kAnchorLeft, {left, heightOf(bar) / 2}, 5);
 }
 
 void UILayer::refreshAllianceMembers(int64_t memberId) {

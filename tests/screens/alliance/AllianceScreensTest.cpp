@@ -1,4 +1,5 @@
 // The alliance screens of the player's own alliance and of others: what each offers by the player's rights.
+#include "core/Globals.h"
 #include "core/Texts.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
@@ -12,10 +13,13 @@
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_UnitForAllianceMember.h"
+#include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "tests/support/Tables.h"
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/popups/UI_FullPopup.h"
+#include "widgets/popups/UI_FullPopupTitleBar.h"
 #include "wire/SFSArray.h"
 
 #include <gmock/gmock.h>
@@ -149,6 +153,37 @@ TEST_F(AllianceScreens, APageSelectsOnlyTheRowOfTheSelectedId) {
     EXPECT_EQ(dimmed(), 1) << "the other member's row";
     popup->refresh(kLeader + 99);
     EXPECT_EQ(dimmed(), 0) << "an id that no row bears selects nothing";
+}
+
+// Over one's own alliance, the member list's counters of what may still be given stand in the title bar apart from
+// its title, clear of its buttons.
+TEST_F(AllianceScreens, TheMemberListsCountersKeepApartFromItsTitle) {
+    standAs(Plain);
+    g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
+    g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain))}));
+    g_GameScene->showFullPopupAllianceMembers();
+    game.play("until tTitleTextAllinaceMembers\nwait 0.5");
+    const UI_FullPopup* popup = g_GameScene->getUIFullPopup();
+    ASSERT_TRUE(popup);
+    const Node* counters = nullptr;
+    Rect title;
+    std::vector<Rect> buttons;
+    for (const Node* node : popup->titleBar()->descendants()) {
+        if (dynamic_cast<const UI_Help_N_Gift_Count*>(node))
+            counters = node;
+        if (const auto* label = dynamic_cast<const TextLabel*>(node);
+            label && label->text() == getStringForIPhone("tTitleTextAllinaceMembers"))
+            title = node->worldBox();
+        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree())
+            buttons.push_back(node->worldBox());
+    }
+    ASSERT_TRUE(counters);
+    ASSERT_GT(title.width, 0);
+    const Rect box = counters->worldBox();
+    const float apart = 16 * static_cast<float>(gfMultiply);
+    EXPECT_TRUE(box.right() + apart <= title.x || box.x >= title.right() + apart);
+    for (const Rect& button : buttons)
+        EXPECT_FALSE(box.intersects(button));
 }
 
 // The master's header has both its buttons on the lower line, the waiting list's under the right column: neither
