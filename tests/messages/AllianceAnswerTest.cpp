@@ -106,6 +106,21 @@ TEST_F(AllianceAnswerTest, AnAnswerForAnotherCountryIsIgnored) {
     EXPECT_EQ(g_Country->allianceDetail->description, "We howl");
 }
 
+// A kingdom taken into an alliance learns it from its membership, which names no alliance: the name comes from the
+// alliance's detail in the same answer, so that the alliance's chat and panels can show it.
+TEST_F(AllianceAnswerTest, ANewMembershipTakesItsAlliancesNameFromTheDetail) {
+    g_Country->cleanAllianceID();
+    constexpr std::int64_t kNew = 71;
+    answer("country.info.guild",
+           {Nested(SFSArray{Long(kNew), Long(kCountry), Byte(0), Byte(0), Utf("")}),
+            Nested(SFSArray{Long(kNew), Utf("Amber Oath"), Utf(""), Int(900), Int(0), Int(0), Utf(""), Int(3),
+                            Long(kAlly), Utf("Ally")})},
+           {.echo = {Long(kCountry)}});
+    EXPECT_EQ(g_Country->allianceId, kNew);
+    EXPECT_EQ(g_Country->allianceName, "Amber Oath");
+    EXPECT_FALSE(g_Country->allianceManager);
+}
+
 TEST_F(AllianceAnswerTest, TheRankingKeepsTheRightsInTheSameAlliance) {
     const auto ranking = [](SFSDataWrapper own, std::int64_t country = kCountry) {
         answer("rank.guild", {SFSArray{Nested(allianceRow(kAlliance))}, Int(1), own, Utf("20270101000000")},

@@ -301,6 +301,10 @@ private:
         }
         if (answer.succeeded())
             g_Country->setAllianceDetail(answer.row(Detail), self.manager);
+        // A membership learnt here comes without its alliance's name, which the detail of that alliance carries.
+        const OM_Alliance* detail = g_Country->allianceDetail.get();
+        if (g_Country->allianceName.empty() && detail && detail->id == g_Country->allianceId)
+            g_Country->allianceName = detail->name;
     }
 
     // To the screen for which the membership was asked.
