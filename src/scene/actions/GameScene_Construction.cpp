@@ -168,8 +168,10 @@ void GameScene::constructBuildingOK() {
     OM_City* city = currentCity();
     OM_BuildingOfCity* placeholder = g_ConstructBuildingOfCity.get();
     OM_Building* display = placeholder ? placeholder->display.get() : nullptr;
-    if (!city || !display || !display->moveOK())
+    if (!city || !display)
         return;
+    if (!display->moveOK())
+        return showPlacementBlocked();
 
     const int type = static_cast<int>(placeholder->type);
     const Point corner = display->getTileUpCornerPos();
