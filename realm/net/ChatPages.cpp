@@ -708,9 +708,14 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
         answer = {};
         answer.add("error", refused.code);
     }
-    // The rooms are the world's own, which every commit looks at.
-    if (world.chat != before && !store_->commit(world, {}))
-        log("cannot write " + options.saveFile.string());
+    // The rooms are the world's own, which every commit looks at. A post that cannot be kept is refused, as a
+    // command is, and taken back.
+    if (world.chat != before && !store_->commit(world, {})) {
+        log("cannot write " + options.saveFile.string() + "; the chat is as it was");
+        world.chat = before;
+        answer = {};
+        answer.add("error", kRefused);
+    }
     return alliance ? asPlist(answer) : answer.json();
 }
 

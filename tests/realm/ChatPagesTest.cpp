@@ -171,6 +171,22 @@ TEST_F(RealmChatPages, TwoPlayersOfAZoneReadEachOthersWorldPosts) {
     EXPECT_NE(std::ranges::find(seen, "And from the second"), seen.end());
 }
 
+// A post whose commit failed was answered as kept and shown in the room, and was lost if the realm then ended.
+TEST_F(RealmChatPages, APostThatCannotBeKeptIsRefusedAndTakenBack) {
+    ASSERT_EQ(writeWorld(first, "Kept").worldError(), 0);
+    const ChatBook before = realm.world.chat;
+    // A record that the store cannot write, so that the commit fails.
+    Alliance& unkept = realm.world.allianceBook.alliances.front();
+    unkept.applicants.resize(40'000);
+    EXPECT_NE(writeWorld(first, "Lost").worldError(), 0);
+    EXPECT_TRUE(realm.world.chat == before);
+    realm.world.allianceBook.alliances.front().applicants.clear();
+    EXPECT_EQ(writeWorld(first, "Kept again").worldError(), 0);
+    const std::vector<std::string> seen = post("readWChat.php", worldRequest(second)).worldTexts();
+    EXPECT_EQ(std::ranges::find(seen, "Lost"), seen.end());
+    EXPECT_NE(std::ranges::find(seen, "Kept again"), seen.end());
+}
+
 TEST_F(RealmChatPages, MembersReadTheirAllianceAndOnlyManagersPostNotices) {
     const Id alliance = found(first, second).id;
     const Page message = post("writeChat.php", allianceRequest(second, alliance),
