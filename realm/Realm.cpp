@@ -204,6 +204,9 @@ Realm::Realm(Options given)
     seedMarket(world, tables, options.seed, zones);
     // A world saved before there were alliances grows them from the seed its rivals grew from.
     seedAlliances(world, tables, world.rivalBook.seed, zones, now());
+    // The rooms of alliances that ended before their rooms went with them.
+    std::erase_if(world.chat.alliances,
+                  [&](const ChatRoom& room) { return findAlliance(std::as_const(world), room.owner) == nullptr; });
     if (!store_->commit(world, {.everything = true}))
         log("cannot write " + options.saveFile.string());
     lookedAtEverything_ = now();

@@ -234,6 +234,8 @@ SFSDataWrapper leave(const Call& call) {
         require(standing.alliance.members.size() == 1, kLeaderMustHandOver);
         const Id gone = standing.alliance.id;
         std::erase_if(alliances, [&](const Alliance& alliance) { return alliance.id == gone; });
+        // Its chat room goes with it.
+        std::erase_if(call.realm.world.chat.alliances, [&](const ChatRoom& room) { return room.owner == gone; });
     } else {
         std::erase_if(standing.alliance.members,
                       [&](const AllianceMember& member) { return member.kingdom == standing.kingdom.id; });

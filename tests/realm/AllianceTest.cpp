@@ -294,8 +294,10 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
     byId(free).members.pop_back();
     EXPECT_EQ(send("guild.leave", {Long(own)}).error(), 3) << "a leader with members";
     byId(own).members.pop_back();
+    realm.world.chat.alliances.push_back({.owner = own, .posts = {{.id = 1, .text = "farewell"}}});
     ASSERT_EQ(send("guild.leave", {Long(own)}).error(), 0);
     EXPECT_EQ(findAlliance(realm.world, own), nullptr) << "alone, the alliance ends";
+    EXPECT_EQ(findBy(realm.world.chat.alliances, &ChatRoom::owner, own), nullptr) << "and its chat room with it";
 }
 
 // The leader may do everything to another member; a manager promotes and expels only plain members.
