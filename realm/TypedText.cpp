@@ -43,4 +43,23 @@ bool isPlainText(std::string_view text) {
     return true;
 }
 
+std::string withoutControls(std::string_view text) {
+    constexpr unsigned char kDelete = 0x7F;
+    constexpr unsigned char kLeadOfC1 = 0xC2; // U+0080 to U+009F, the controls beyond ASCII
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < ' ' || byte == kDelete)
+            continue;
+        if (byte == kLeadOfC1 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[at + 1]) <= 0x9F) {
+            ++at;
+            continue;
+        }
+        result += text[at];
+    }
+    return result;
+}
+
 } // namespace realm

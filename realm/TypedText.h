@@ -14,5 +14,8 @@ std::string trimmedBlanks(std::string_view text);
 std::string cleanedText(std::string_view text);
 // Printable UTF-8: no control characters, no broken sequences.
 bool isPlainText(std::string_view text);
+// Without control characters (NUL, escapes, line breaks and the like), which no text that others are shown may carry:
+// a chat post, a letter.
+std::string withoutControls(std::string_view text);
 
 } // namespace realm

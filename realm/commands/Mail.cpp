@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/Heroes.h"
 #include "realm/Rows.h"
+#include "realm/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
@@ -192,8 +193,8 @@ bool isTyped(std::string_view text, int longest) {
 
 SFSDataWrapper send(const Call& call) {
     Kingdom& sender = call.namedKingdom();
-    const std::string title = call.params.getUtfString(4);
-    const std::string text = call.params.getUtfString(5);
+    const std::string title = withoutControls(call.params.getUtfString(4));
+    const std::string text = withoutControls(call.params.getUtfString(5));
     require(lengthOf(call.params.getUtfString(3)) <= setting(call, RecipientNameLength) + 1, kNoSuchKingdom);
     require(isTyped(title, setting(call, TitleLength)));
     require(isTyped(text, setting(call, LetterLength)));

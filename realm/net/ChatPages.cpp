@@ -4,6 +4,7 @@
 #include "realm/Heroes.h"
 #include "realm/Log.h"
 #include "realm/Realm.h"
+#include "realm/TypedText.h"
 #include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
@@ -302,7 +303,7 @@ int lengthOf(std::string_view text) {
 std::string postedText(const Form& form, int longest) {
     const std::string* field = form.find("ChatMsg");
     require(field != nullptr);
-    const std::string text = fromBase64(*field);
+    const std::string text = withoutControls(fromBase64(*field));
     const int length = lengthOf(text);
     require(length > 0 && length <= longest);
     return text;

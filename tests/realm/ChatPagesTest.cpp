@@ -187,6 +187,13 @@ TEST_F(RealmChatPages, APostThatCannotBeKeptIsRefusedAndTakenBack) {
     EXPECT_NE(std::ranges::find(seen, "Kept again"), seen.end());
 }
 
+TEST_F(RealmChatPages, APostReachesOthersWithoutControlCharacters) {
+    ASSERT_EQ(writeWorld(first, std::string("red\x1b[0m\r\nline\0end", 17)).worldError(), 0);
+    EXPECT_NE(writeWorld(first, "\r\n\x07").worldError(), 0) << "nothing left to post";
+    const std::vector<std::string> seen = post("readWChat.php", worldRequest(second)).worldTexts();
+    EXPECT_NE(std::ranges::find(seen, "red[0mlineend"), seen.end());
+}
+
 TEST_F(RealmChatPages, MembersReadTheirAllianceAndOnlyManagersPostNotices) {
     const Id alliance = found(first, second).id;
     const Page message = post("writeChat.php", allianceRequest(second, alliance),

@@ -79,6 +79,14 @@ TEST_F(RealmGrowth, ALetterIsTextWithinTheGamesLengths) {
     EXPECT_EQ(letter(std::string(40, 't'), std::string(500, 'x')).error(), 0);
 }
 
+TEST_F(RealmGrowth, ALetterReachesItsReaderWithoutControlCharacters) {
+    ASSERT_EQ(letter("Iron\r\n", std::string("Shall\x1b[2J we\0 trade?", 20)).error(), 0);
+    EXPECT_NE(letter("\x07\x07").error(), 0) << "a title of nothing but controls";
+    const Mail& kept = reader.kingdom().mail.back();
+    EXPECT_EQ(kept.title, "Iron");
+    EXPECT_EQ(kept.text, "Shall[2J we trade?");
+}
+
 TEST_F(RealmGrowth, ABattleReportsTitleKeepsNamesToTheGamesLength) {
     const std::string huge(30'000, 'n');
     const SFSArray brief{Int(0), Utf(huge), Long(1), Utf(huge), Long(reader.kingdomId), Utf(huge), Long(2), Utf(huge)};

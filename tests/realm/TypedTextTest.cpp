@@ -34,4 +34,24 @@ TEST(RealmTypedText, PlainTextIsPrintableUtf8) {
     EXPECT_FALSE(isPlainText("\xff"));
 }
 
+// Chat posts and letters were taken and shown to others with NUL, escapes and line breaks in them.
+TEST(RealmTypedText, TextsShownToOthersLoseTheirControlCharacters) {
+    using namespace std::string_literals;
+    const struct {
+        std::string typed;
+        std::string shown;
+    } cases[] = {
+        {"plain words", "plain words"},
+        {"a\0b"s, "ab"},
+        {"\x1b[2Jcleared", "[2Jcleared"},
+        {"one\r\ntwo\tthree", "onetwothree"},
+        {"del\x7f", "del"},
+        {"c1\xc2\x9bx \xc2\xa9", "c1x \xc2\xa9"}, // a control beyond ASCII goes, a sign stays
+        {"\xe6\x9d\xb1", "\xe6\x9d\xb1"},
+        {"\n\r", ""},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(withoutControls(typed), shown) << typed;
+}
+
 } // namespace

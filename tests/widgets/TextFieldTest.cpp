@@ -90,6 +90,16 @@ TEST_F(TextFieldTest, NothingOpensOnADragOrForAFieldThatIsDisabledHiddenOrScroll
     EXPECT_FALSE(editor);
 }
 
+// A paste or a keyboard that hands over control characters put them into names, letters and chat lines.
+TEST_F(TextFieldTest, TypedTextTakesNoControlCharacters) {
+    UI_TextField* field = addTextField("");
+    tap(field);
+    keyboard().insertText(std::string("Cam\x1b[1me\0lot\r\n", 14));
+    EXPECT_EQ(field->getInputString(), "Cam[1melot");
+    keyboard().insertText("\n");
+    EXPECT_THAT(events, ElementsAre("Cam[1melot"));
+}
+
 TEST_F(TextFieldTest, WhatAChangeHandlerMakesOfTheTextStands) {
     UI_TextField* field = addTextField("");
     field->setTextFieldWithString("", {0, 0, 284, 48}, 12, {field, [field] { field->setTextFieldText("mended"); }});

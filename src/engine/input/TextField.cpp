@@ -71,7 +71,9 @@ bool TextField::closeEditor() {
     return true;
 }
 
-void TextField::insert(const std::string& text) {
+void TextField::insert(const std::string& typed) {
+    // A lone line break ends the typing; no other control character is ever taken.
+    const std::string text = typed == "\n" ? typed : withoutControls(typed);
     if (delegate_ && !delegate_->onTextFieldInsertText(this, text))
         return;
     if (text == "\n")

@@ -54,6 +54,25 @@ std::size_t utf8Length(std::string_view text) {
     return decodeUtf8(text).size();
 }
 
+std::string withoutControls(std::string_view text) {
+    constexpr unsigned char kDelete = 0x7F;
+    constexpr unsigned char kLeadOfC1 = 0xC2; // U+0080 to U+009F, the controls beyond ASCII
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < ' ' || byte == kDelete)
+            continue;
+        if (byte == kLeadOfC1 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[at + 1]) <= 0x9F) {
+            ++at;
+            continue;
+        }
+        result += text[at];
+    }
+    return result;
+}
+
 std::string_view utf8Prefix(std::string_view text, std::size_t characters) {
     std::string_view rest = text;
     for (; characters > 0 && !rest.empty(); --characters)
