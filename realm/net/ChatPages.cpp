@@ -693,8 +693,26 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
     if (!alliance && !isWorldPage(page))
         return std::nullopt;
 
-    // The pages change nothing but the chat.
-    const ChatBook before = world.chat;
+    // The pages change nothing but the chat: the zones' rooms, and the one of the poster's alliance.
+    ChatBook& chat = world.chat;
+    const std::int64_t lastId = chat.lastId;
+    const std::vector<ChatRoom> zones = chat.zones;
+    std::int64_t owner = kNoAlliance;
+    std::optional<ChatRoom> room; // the alliance's room as it was; none when it had none
+    const auto changed = [&] {
+        const ChatRoom* now = owner == kNoAlliance ? nullptr : findBy(chat.alliances, &ChatRoom::owner, owner);
+        return chat.lastId != lastId || chat.zones != zones || (now == nullptr) != !room || (now && *now != *room);
+    };
+    const auto takeBack = [&] {
+        chat.lastId = lastId;
+        chat.zones = zones;
+        if (owner == kNoAlliance)
+            return;
+        if (ChatRoom* now = findBy(chat.alliances, &ChatRoom::owner, owner); now && room)
+            *now = *room;
+        else if (now)
+            std::erase_if(chat.alliances, [&](const ChatRoom& each) { return each.owner == owner; });
+    };
     Answer answer;
     try {
         const Form fields = Form::parse(form);
@@ -702,18 +720,22 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
         require(data != nullptr);
         const Members request = Members::parse(fromBase64(*data));
         const Poster poster = posterOf(*this, request);
+        if (alliance && poster.alliance) {
+            owner = poster.alliance->id;
+            if (const ChatRoom* was = findBy(chat.alliances, &ChatRoom::owner, owner))
+                room = *was;
+        }
         answer = alliance ? AllianceChat(*this, fields, request, poster).serve(page)
                           : WorldChat(*this, fields, request, poster).serve(page);
     } catch (const Refused& refused) {
-        world.chat = before;
+        takeBack();
         answer = {};
         answer.add("error", refused.code);
     }
-    // The rooms are the world's own, which every commit looks at. A post that cannot be kept is refused, as a
-    // command is, and taken back.
-    if (world.chat != before && !store_->commit(world, {})) {
+    // A post that cannot be kept is refused, as a command is, and taken back.
+    if (changed() && !store_->commit(world, {.allianceRooms = {owner}})) {
         log("cannot write " + options.saveFile.string() + "; the chat is as it was");
-        world.chat = before;
+        takeBack();
         answer = {};
         answer.add("error", kRefused);
     }

@@ -17,16 +17,22 @@
 
 namespace realm::store {
 
-enum Table { Accounts, Kingdoms, Mails, Alliances, Offers, Rest, kTables };
+enum Table { Accounts, Kingdoms, Mails, Alliances, Offers, Rest, AllianceRooms, ZoneRooms, kTables };
 
 // The tables of rows; a kind of record kept apart (RecordForm.h) has its line here. Accounts are keyed by name, the
-// rest of the world is the one row "world", and every other row by its record's id.
+// rest of the world is the one row "world", a chat room by its owner, and every other row by its record's id.
 struct TableKind {
     const char* name;
     bool numbered;
 };
-constexpr std::array<TableKind, kTables> kTableKinds{
-    {{"accounts", false}, {"kingdoms", true}, {"mail", true}, {"alliances", true}, {"offers", true}, {"world", false}}};
+constexpr std::array<TableKind, kTables> kTableKinds{{{"accounts", false},
+                                                      {"kingdoms", true},
+                                                      {"mail", true},
+                                                      {"alliances", true},
+                                                      {"offers", true},
+                                                      {"world", false},
+                                                      {"alliance_rooms", true},
+                                                      {"zone_rooms", true}}};
 
 // Who a row belongs to: an account's kingdoms are its name's and a kingdom's mail its id's; the rivals and the world's
 // own lists belong to nobody.

@@ -30,6 +30,9 @@ inline bool storedApart(const AllianceBook*, std::string_view field) {
 inline bool storedApart(const MarketBook*, std::string_view field) {
     return field == "offers";
 }
+inline bool storedApart(const ChatBook*, std::string_view field) {
+    return field == "alliances" || field == "zones";
+}
 inline bool storedApart(const void*, std::string_view) {
     return false;
 }

@@ -34,6 +34,8 @@ std::string describe(Table table, const std::string& key, const std::string& own
     case Mails: return "mail " + key + " of kingdom " + owner;
     case Alliances: return "alliance " + key;
     case Offers: return "market offer " + key;
+    case AllianceRooms: return "the chat room of alliance " + key;
+    case ZoneRooms: return "the world chat room of zone " + key;
     default: return "the world's own lists";
     }
 }

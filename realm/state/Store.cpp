@@ -4,6 +4,7 @@
 #include "realm/state/Database.h"
 #include "realm/state/Files.h"
 #include "realm/state/RecordForm.h"
+#include "realm/state/RowBody.h"
 #include "realm/state/Secrets.h"
 #include "wire/NSData.h"
 
@@ -30,6 +31,9 @@ constexpr int kBusyWaitMilliseconds = 5000;
 std::string keyOf(const Account& account) {
     return account.name;
 }
+std::string keyOf(const ChatRoom& room) {
+    return std::to_string(room.owner);
+}
 template <class Record>
 std::string keyOf(const Record& record) {
     return std::to_string(record.id);
@@ -47,46 +51,7 @@ struct Cache {
     std::unordered_map<std::string, std::set<std::string>> byOwner;
 };
 
-// A row that cannot be kept whole; the transaction goes back.
-struct Unkept {
-    std::string what;
-};
-
 enum class Mode { Write, Check };
-
-// A row that does not match its digest: only its owner is set aside.
-struct DamagedRow {};
-
-template <class Record>
-Record recordOf(std::span<const std::uint8_t> body) {
-    if (body.size() <= kDigestLength ||
-        !std::ranges::equal(body.first(kDigestLength), digestOf(body.subspan(kDigestLength))))
-        throw DamagedRow{};
-    Record record;
-    fromWire(SFSObject::newFromBinaryData(body.subspan(kDigestLength)), record, Form::Row);
-    return record;
-}
-
-// The row's body, and the fingerprint of the record it was made of.
-template <class Record>
-std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
-    NSData wire;
-    try {
-        wire = toWire(record, Form::Row).object()->toBinary();
-    } catch (const WireOverflow& overflow) {
-        throw Unkept{overflow.what()};
-    }
-    // A row replaces the last one only when it reads back as the record it was made of.
-    Record reread;
-    fromWire(SFSObject::newFromBinaryData(wire), reread, Form::Row);
-    const std::uint64_t fingerprint = fingerprintOf(record);
-    if (fingerprintOf(reread) != fingerprint)
-        throw Unkept{"a record that does not read back as it was"};
-    const std::string digest = digestOf(wire.bytes());
-    Bytes body(digest.begin(), digest.end());
-    body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
-    return {std::move(body), fingerprint};
-}
 
 } // namespace
 
@@ -222,6 +187,10 @@ struct Store::Database {
         world.rivals = listOf<Kingdom>(Kingdoms, kNobody);
         world.allianceBook.alliances = listOf<Alliance>(Alliances, kNobody);
         world.market.offers = listOf<Offer>(Offers, kNobody);
+        world.chat.alliances = listOf<ChatRoom>(AllianceRooms, kNobody);
+        world.chat.zones = listOf<ChatRoom>(ZoneRooms, kNobody);
+        if (world.chat.alliances.empty() && world.chat.zones.empty())
+            takeRoomsFromTheWorldRow(world.chat);
         return world;
     }
 
@@ -238,6 +207,21 @@ struct Store::Database {
         if (const auto row = cache.rows.find(key); row != cache.rows.end()) {
             cache.byOwner[row->second.owner].erase(key);
             cache.rows.erase(row);
+        }
+    }
+
+    // A world written before the chat rooms had rows of their own kept them in its own row; they go to their rows at
+    // the next commit.
+    void takeRoomsFromTheWorldRow(ChatBook& chat) {
+        for (const RowRead& row : rowsOf(Rest, kNobody)) {
+            if (row.body.size() <= kDigestLength)
+                continue;
+            const SFSObject world =
+                SFSObject::newFromBinaryData(std::span<const std::uint8_t>(row.body).subspan(kDigestLength));
+            ChatBook whole;
+            fromWire(world.at("chat"), whole, Form::Whole);
+            chat.alliances = std::move(whole.alliances);
+            chat.zones = std::move(whole.zones);
         }
     }
 
@@ -522,12 +506,21 @@ struct Store::Database {
         return differs;
     }
 
+    // The alliances' rooms are many, and only the chat pages write into them.
+    static auto roomsLookedAt(const Look& look) {
+        return [&look](const ChatRoom& room) {
+            return look.everything || std::ranges::find(look.allianceRooms, room.owner) != look.allianceRooms.end();
+        };
+    }
+
     bool walkAll(World& world, const Look& look, Mode mode) {
         const auto everything = [](const auto&) { return true; };
         bool differs = walkAccounts(world.accounts, look, mode);
         differs |= walk(Kingdoms, kNobody, world.rivals, mode, everything);
         differs |= walk(Alliances, kNobody, world.allianceBook.alliances, mode, everything);
         differs |= walk(Offers, kNobody, world.market.offers, mode, everything);
+        differs |= walk(AllianceRooms, kNobody, world.chat.alliances, mode, roomsLookedAt(look));
+        differs |= walk(ZoneRooms, kNobody, world.chat.zones, mode, everything);
         differs |= walkRest(world, mode);
         return differs;
     }
@@ -662,6 +655,8 @@ void Store::restore(World& world, const Look& given) {
     database.restoreList(Kingdoms, kNobody, world.rivals, everything);
     database.restoreList(Alliances, kNobody, world.allianceBook.alliances, everything);
     database.restoreList(Offers, kNobody, world.market.offers, everything);
+    database.restoreList(AllianceRooms, kNobody, world.chat.alliances, Database::roomsLookedAt(look));
+    database.restoreList(ZoneRooms, kNobody, world.chat.zones, everything);
     if (database.walkRest(world, Mode::Check)) {
         World rest;
         for (const RowRead& row : database.rowsOf(Rest, kNobody))
@@ -670,6 +665,8 @@ void Store::restore(World& world, const Look& given) {
         rest.rivals = std::move(world.rivals);
         rest.allianceBook.alliances = std::move(world.allianceBook.alliances);
         rest.market.offers = std::move(world.market.offers);
+        rest.chat.alliances = std::move(world.chat.alliances);
+        rest.chat.zones = std::move(world.chat.zones);
         rest.mailBoxSizes = world.mailBoxSizes;
         world = std::move(rest);
     }

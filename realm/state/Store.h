@@ -12,12 +12,14 @@
 
 namespace realm {
 
-// Which records a command may have changed: the accounts named and those of the kingdoms named, the rivals and what
-// all kingdoms share; or all.
+// Which records a command may have changed: the accounts named and those of the kingdoms named, the chat rooms of the
+// alliances named, the rivals and what all kingdoms share; or all. An alliance's room that was added or removed is
+// found without being named.
 struct Look {
     std::vector<std::string> accounts;
     std::vector<Id> kingdoms;
     bool everything = false;
+    std::vector<Id> allianceRooms;
 };
 
 class Store {

@@ -154,6 +154,28 @@ TEST(RealmStore, TheRightsOfADatabaseThatWasThereAreLeftAlone) {
     EXPECT_EQ(fs::status(file).permissions(), shared);
 }
 
+// The alliances' chat rooms were part of the world's own row, which every commit fingerprinted whole: each is a row
+// of its own now, written when its page changed it or when it came or went.
+TEST(RealmStore, AChatRoomIsARowOfItsOwn) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(1);
+    for (int number = 0; number < 50; ++number)
+        world.chat.alliances.push_back({.owner = 100 + number, .posts = {{.id = number + 1, .text = "hello"}}});
+    world.chat.zones.push_back({.owner = 1, .posts = {{.id = 60, .text = "to the zone"}}});
+    {
+        Store store(file);
+        store.load();
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+        world.chat.alliances[7].posts.push_back({.id = 61, .text = "a new post"});
+        ASSERT_TRUE(store.commit(world, {.allianceRooms = {107}}));
+        EXPECT_EQ(store.written(), 1);
+        std::erase_if(world.chat.alliances, [](const ChatRoom& room) { return room.owner == 120; });
+        ASSERT_TRUE(store.commit(world, {}));
+        EXPECT_EQ(store.written(), 1) << "the room of an alliance that ended";
+    }
+    EXPECT_TRUE(Store::read(file)->chat == world.chat);
+}
+
 TEST(RealmStore, ARecordThatCannotBeKeptKeepsTheLastSave) {
     const fs::path file = freshFolder() / "realm.db";
     World world = smallWorld(2);
