@@ -12,7 +12,7 @@ namespace realm {
 // one that a single client can fill for the others: an account has one connection to each server, a connection that
 // has not signed in is let go for a newer one, and one that has is let go for a newer sign-in.
 struct ConnectionLimits {
-    std::chrono::milliseconds signInWithin = std::chrono::seconds(10);
+    std::chrono::milliseconds signInWithin = std::chrono::seconds(20);
     std::chrono::milliseconds quietAtMost = std::chrono::minutes(15);
     // A connection whose oldest answer waits this long to be written is not reading.
     std::chrono::milliseconds readAnswersWithin = std::chrono::seconds(30);
