@@ -86,6 +86,7 @@ void CountContent::initUI_CountControlContentForTrainingSoldier(Row soldier, OM_
     auto* control = CountControl::allocCountControl({.maximum = static_cast<int>(maximum_),
                                                      .limit = limit_,
                                                      .count = count_,
+                                                     .limitMarkBesideMax = false,
                                                      .changed = [this](int count) { showCount(count); },
                                                      .afterMax = tutorial ? std::function<void()>([this] {
                                                          // Max is pointed at beside Confirm too, where it only

@@ -62,7 +62,7 @@ void CountControl::initCountControl(Setup setup) {
                                    {this, &CountControl::changedTextField}, {.keyboardOffset = 0});
     // A limit short of the maximum is marked twice: beside the Max caption and at its place on the slider.
     if (limit_ < maximum_) {
-        if (const Node* caption = maxCaption_.get())
+        if (const Node* caption = maxCaption_.get(); caption && setup.limitMarkBesideMax)
             addSprite(this, "timedungeon_redarrow.png", {1, 0.5f},
                       {leftOf(caption) - kGap, bottomOf(caption) + heightOf(caption) / 2}, 2);
         addSprite(this, "timedungeon_redarrow.png", kAnchorBottom,

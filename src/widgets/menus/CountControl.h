@@ -23,6 +23,8 @@ public:
         Node* scrollTarget = nullptr;
         ColorLayer* hostView = nullptr; // the rows of a list share one host for their inputs
         bool withMax = true;
+        // A screen that marks a short limit elsewhere (beside a name) keeps the mark off the Max caption.
+        bool limitMarkBesideMax = true;
         float sliderScale = 1;
         int digits = 4; // that the field takes
         // The field and the slider report to their owner through this; it is not called once the control is gone.

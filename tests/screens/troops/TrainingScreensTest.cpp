@@ -141,6 +141,11 @@ TEST_F(TrainingScreens, ALimitShortOfTheMaximumIsMarkedTwiceAndMaxAlwaysMovesThe
         CountControl::allocCountControl({.maximum = 40, .limit = 25, .count = 25, .afterMax = [&told] { ++told; }});
     EXPECT_EQ(arrows(control), 2) << "beside the Max caption and on the slider";
     EXPECT_EQ(arrows(CountControl::allocCountControl({.maximum = 40, .limit = 40, .count = 1})), 0);
+    // The training screen marks a short limit beside the soldier's name in place of beside Max.
+    currentCity()->addResourceQty(Resource::Wood, -currentCity()->getResourceQty(Resource::Wood));
+    UI_CountControlContentForTrainingSoldier* training = countFor(archer(), 9999);
+    ASSERT_LT(training->getLimit(), static_cast<int>(training->getMaximum()));
+    EXPECT_EQ(arrows(training), 2) << "beside the name and on the slider";
 
     // The count is at the limit already while the thumb stands elsewhere.
     control->slider()->setValue(0.1);
