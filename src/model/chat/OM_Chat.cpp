@@ -154,8 +154,17 @@ void OM_ChatHeader::cleanNotice(std::span<const std::uint64_t> keepIds) {
         return entry.allianceKind == AllianceChatKind::Notice &&
                std::find(keepIds.begin(), keepIds.end(), entry.id) == keepIds.end();
     };
-    if (deleteIf(isWithdrawn) > 0)
-        noticesChanged = true;
+    if (deleteIf(isWithdrawn) == 0)
+        return;
+    noticesChanged = true;
+    // The next poll tells the pages how many notices are left, so the count follows the list at once.
+    std::array<std::uint64_t, kMaxNotices> keptIds{};
+    int kept = 0;
+    for (const OM_Chat& entry : *this)
+        if (entry.allianceKind == AllianceChatKind::Notice && kept < kMaxNotices)
+            keptIds[kept++] = entry.id;
+    noticeCount = kept;
+    noticeIds_ = keptIds;
 }
 
 void OM_ChatHeader::cleanNotice_W() {

@@ -8,6 +8,7 @@
 #include "screens/chat/UI_Chat.h"
 #include "screens/chat/WorldChatDelegate.h"
 #include "screens/hud/UILayer.h"
+#include "wire/SFSArray.h"
 
 #include <cJSON.h>
 #include <gmock/gmock.h>
@@ -57,6 +58,35 @@ TEST_F(ChatPanel, AManagersNoticeReachesTheAllianceRoomAndItsList) {
     EXPECT_EQ(allianceRoom()->posts[0].kind, 1);
     ASSERT_NE(g_pChatHeader, nullptr);
     EXPECT_EQ(g_pChatHeader->noticeCount, 1);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The poll tells the pages how many notices the list holds; one that a reply withdrew is no longer among them.
+TEST_F(ChatPanel, ANoticeThatAReplyWithdrawsLeavesThePollsCount) {
+    leadAnAlliance();
+    ASSERT_TRUE(g_Country->hasAlliance());
+    const auto notice = [](std::int64_t id) {
+        return SFSArray{Long(id), Long(5), Long(50), Int(1), Utf("Far"), Utf("hear ye"), Int(1), Long(id)};
+    };
+    SFSArray rows;
+    rows.add(notice(900011));
+    rows.add(notice(900012));
+    setChatArray(Rows(rows));
+    ASSERT_EQ(g_pChatHeader->noticeCount, 2);
+
+    chat().connectionChat("<plist><dict><key>error</key><string>0</string><key>TrnID</key><string>2000000</string>"
+                          "<key>NoticeCount</key><string>1</string><key>NoticeID1</key><string>900012</string>"
+                          "</dict></plist>");
+    chat().connectionChatDidFinishLoading();
+    ASSERT_EQ(g_pChatHeader->getChat(900011), nullptr) << "withdrawn";
+
+    const std::string data = chat().getCData();
+    const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(data.c_str()), cJSON_Delete);
+    ASSERT_NE(root, nullptr) << data;
+    const auto member = [&](const char* key) { return std::stoll(cJSON_GetObjectItem(root.get(), key)->valuestring); };
+    EXPECT_EQ(member("NoticeCount"), 1) << data;
+    EXPECT_EQ(member("NoticeID1"), 900012) << data;
+    EXPECT_EQ(member("NoticeID2"), 0) << data;
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
