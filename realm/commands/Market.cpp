@@ -6,6 +6,7 @@
 #include "realm/Equipment.h"
 #include "realm/Rows.h"
 #include "realm/rules/Rewards.h"
+#include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
@@ -146,12 +147,21 @@ bool isFairlyPriced(const Tables& tables, const ResourceSale& sale) {
 // The stand-in buyer comes by whenever the city's slots are looked at.
 void sellWhatTheBuyerTakes(const Call& call) {
     City& city = call.city();
-    const auto take = [&](auto& sale) {
-        if (!sale.sold && call.now - sale.listed >= kBuyerComesAfter && isFairlyPriced(call.tables, sale))
-            sale.sold = true;
+    const auto takes = [&](const auto& sale) {
+        return !sale.sold && call.now - sale.listed >= kBuyerComesAfter && isFairlyPriced(call.tables, sale);
     };
-    std::ranges::for_each(city.sales.resources, take);
-    std::ranges::for_each(city.sales.equipment, take);
+    World& world = call.realm.world;
+    for (ResourceSale& sale : city.sales.resources)
+        if (takes(sale)) {
+            sale.sold = true;
+            deliverSaleNotice(world, call.kingdom(), mail::ResourcesSold, sale.type, sale.quantity, sale.price,
+                              call.now);
+        }
+    for (EquipmentSale& sale : city.sales.equipment)
+        if (takes(sale)) {
+            sale.sold = true;
+            deliverSaleNotice(world, call.kingdom(), mail::EquipmentSold, sale.piece.type, 1, sale.price, call.now);
+        }
 }
 
 bool storesPerResource(const Call& call) {
@@ -380,6 +390,13 @@ void take(const Call& call, const Lot& lot) {
     if (lot.sold) {
         *lot.sold = true;
         call.realm.world.reach(lot.seller);
+        const Offer& offer = lot.offer;
+        if (lot.seller && offer.isPiece())
+            deliverSaleNotice(call.realm.world, *lot.seller, mail::EquipmentSold, offer.piece.type, 1,
+                              offer.costItem == -1 ? offer.price : offer.costCount, call.now);
+        else if (lot.seller)
+            deliverSaleNotice(call.realm.world, *lot.seller, mail::ResourcesSold, offer.resourceType, offer.quantity,
+                              offer.price, call.now);
     } else {
         std::erase_if(call.realm.world.market.offers, [&](const Offer& offer) { return offer.id == lot.offer.id; });
     }

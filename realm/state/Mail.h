@@ -17,6 +17,8 @@ constexpr int kFolders = 3;
 // What the client makes of a mail: its formats, its folder and the command that opens it.
 enum Type {
     Letter = 0,
+    EquipmentSold = 3, // a piece that the player put up at the market found a buyer
+    ResourcesSold = 4, // and a lot of resources
     AttackWon = 5,
     AttackLost = 6,
     DungeonWon = 7,

@@ -106,6 +106,13 @@ Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std
                     .text = std::move(text)});
 }
 
+Mail& deliverSaleNotice(World& world, Kingdom& seller, int type, int what, int quantity, int price, Time now) {
+    // The formats of both kinds name the goods by their third field.
+    std::string fields = std::to_string(quantity) + '|' + std::to_string(price) + '|' + std::to_string(what);
+    return deliver(world, seller,
+                   {.time = mailTime(now), .type = type, .folder = mail::Letters, .title = fields, .text = fields});
+}
+
 Mail& deliverFromTheRealm(World& world, Kingdom& recipient, std::string_view text, Time now) {
     return deliver(
         world, recipient,

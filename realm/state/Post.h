@@ -27,6 +27,9 @@ struct BattleMail {
 void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle);
 Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
                     Time now);
+// The market's word to a seller whose lot was bought: what it was (an equipment or a resource type), how much of it
+// and for what price, among the letters.
+Mail& deliverSaleNotice(World& world, Kingdom& seller, int type, int what, int quantity, int price, Time now);
 // A message of the realm's, shown in the reports.
 Mail& deliverFromTheRealm(World& world, Kingdom& recipient, std::string_view text, Time now);
 

@@ -167,6 +167,15 @@ TEST(MarketRealm, ResourcesOnSaleAreReckonedSoldByTheBuyerAndCollected) {
     ASSERT_EQ(slots.size(), 2);
     EXPECT_EQ(slots[0].getUnsignedByte(kSlotSold), 1);
     EXPECT_EQ(slots[1].getUnsignedByte(kSlotSold), 0);
+    // The seller hears of it by a letter of the market's, once, however often the slots are looked at again.
+    market.player.sendForCity("city.info.market");
+    const auto saleLetters = [](const Kingdom& kingdom) {
+        return std::ranges::count_if(kingdom.mail, [](const Mail& mail) { return mail.type == mail::ResourcesSold; });
+    };
+    EXPECT_EQ(saleLetters(market.player.kingdom()), 1);
+    const Mail& letter = market.player.kingdom().mail.back();
+    EXPECT_EQ(letter.folder, mail::Letters);
+    EXPECT_EQ(letter.title, "100|" + std::to_string(total) + "|" + std::to_string(resource::Wood));
 
     const int before = market.gold();
     ASSERT_EQ(market.player.sendForCity("market.collect.res", {Int(0)}).error(), 0);
@@ -484,6 +493,8 @@ TEST(MarketRealm, APlayersResourcesAreBoughtByAnotherAtTheRealmsPriceOnceAndPaid
     const Rows slots = info.body().getRows(1);
     ASSERT_FALSE(slots.empty());
     EXPECT_EQ(slots[0].getUnsignedByte(kSlotSold), 1);
+    ASSERT_FALSE(market.seller().kingdom().mail.empty());
+    EXPECT_EQ(market.seller().kingdom().mail.back().type, mail::ResourcesSold) << "the market told the seller";
     const int sellerGold = market.gold(market.seller());
     ASSERT_EQ(market.seller().sendForCity("market.collect.res", {Int(0)}).error(), 0);
     EXPECT_EQ(market.gold(market.seller()), sellerGold + total);
