@@ -20,6 +20,8 @@ constexpr Id kFirstOfferId = 3'000'000;
 constexpr int kLotsOfEachResource = 24;
 constexpr int kPiecesOnSale = 90;
 constexpr int kTopSeededStep = 6;
+constexpr int kLowestTopGrade = 2; // the lowest of the grades that the old market may keep to
+constexpr int kMostRedraws = 30;   // of a piece's grade, for such a market
 
 SFSArray settingsRow(const content::Record& record) {
     SFSArray row{Byte(record["kind"])};
@@ -120,6 +122,7 @@ void seedMarket(World& world, const Tables& tables, std::uint64_t seed, int zone
     Id nextId = kFirstOfferId;
     const std::vector<content::Record> types = tables["B_EquipmentType"].records();
     const content::Table& limits = tables["R_MarketSetting"];
+    const bool topGradesOnly = !isNewMarket(tables) && tables.setting(kOldMarketTopGrades) > 0;
     for (int zone = 1; zone <= zoneCount; ++zone) {
         std::vector<const Kingdom*> sellers;
         for (const Kingdom& rival : world.rivals)
@@ -153,6 +156,13 @@ void seedMarket(World& world, const Tables& tables, std::uint64_t seed, int zone
             Piece piece{.id = ++nextId, .type = type["type"], .identified = false};
             piece.draws = dice.between(0, 1000);
             identify(tables, piece);
+            // Where the old market deals only in the top grades, its sellers bring nothing else.
+            for (int redraw = 0; topGradesOnly && piece.grade < kLowestTopGrade && redraw < kMostRedraws; ++redraw) {
+                piece.draws = dice.between(0, 1000);
+                identify(tables, piece);
+            }
+            if (topGradesOnly && piece.grade < kLowestTopGrade)
+                continue;
             piece.step = std::min(dice.between(0, kTopSeededStep), topStep(tables, type["category"]));
             const int gold = salePrice(tables, piece) * dice.between(100, 200) / 100;
             const int slot = dice.between(0, kCostSlots - 1);

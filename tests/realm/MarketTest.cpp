@@ -100,6 +100,12 @@ TEST(MarketRealm, SeededSellersOfferLotsByPagesAndTheRealmChargesTheirPrice) {
 
 TEST(MarketRealm, OldMarketSearchesByCategoryLevelGradeAndStep) {
     Market market;
+    // Its sellers bring only the top grades, which are all that it deals in.
+    for (const Offer& offer : market.world.world.market.offers)
+        if (offer.isPiece())
+            EXPECT_GE(offer.piece.grade, 2) << offer.id;
+    EXPECT_TRUE(market.equipmentPage(0, 50, 1, 0).body().getRows(1).empty());
+    EXPECT_FALSE(market.equipmentPage(0, 50, 2, 0).body().getRows(1).empty());
     for (int category = 0; category < 5; ++category)
         for (int grade = 0; grade < 4; ++grade) {
             const Reply page = market.equipmentPage(category, 50, grade, 2);
@@ -118,7 +124,7 @@ TEST(MarketRealm, OldMarketSearchesByCategoryLevelGradeAndStep) {
 
 TEST(MarketRealm, OldMarketPieceCostsMoreGoldThanItsPrice) {
     Market market;
-    const Reply page = market.equipmentPage(0, 50, 0, 0);
+    const Reply page = market.equipmentPage(0, 50, 2, 0);
     ASSERT_EQ(page.error(), 0);
     ASSERT_GT(page.body().getRows(1).size(), 0);
     const Row offer = page.body().getRows(1)[0];
@@ -278,6 +284,10 @@ TEST(MarketRealm, PiecesOnSaleInGoldLeaveTheCityAndComeBackOnCancel) {
     Piece& piece = market.inventoryPiece();
     const Id id = piece.id;
     const int price = 1000;
+    ASSERT_LT(piece.grade, 2);
+    market.refused(255, "market.reg.equip", {Long(id), Int(price), Int(market.commission(price))},
+                   "the old market deals only in the top grades");
+    piece.grade = 2;
     market.refused(1, "market.reg.equip", {Long(id), Int(price), Int(0)}, "the commission is reckoned");
     market.refused(84, "market.reg.equip", {Long(id), Int(99), Int(market.commission(99))}, "below the lowest price");
     ASSERT_EQ(

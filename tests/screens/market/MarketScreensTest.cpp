@@ -31,6 +31,7 @@ using testing::IsEmpty;
 constexpr int kOpenDays = 'f';
 constexpr int kHours = 'g';
 constexpr int kCostItems = 'e';
+constexpr int kLowestGradeOnSale = 2; // the old market deals in nothing below
 
 std::size_t countSent(const HeadlessGame& game, std::size_t from, std::string_view command) {
     std::size_t count = 0;
@@ -216,6 +217,7 @@ TEST_F(MarketScreens, ANewInventoryClosesTheOfferOfAPieceAndTheOfferStopsWhenThe
         if (!each.isWorn() && each.identified)
             piece = &each;
     ASSERT_TRUE(piece);
+    piece->grade = kLowestGradeOnSale;
     game.play(formatText("tap-picture \"Equipment icon_%d.png\" \n wait 0.5 \n tap tButtonTextRegister \n wait 1",
                          piece->type));
     ASSERT_TRUE(sale->contents()->equipmentView());
@@ -243,6 +245,7 @@ TEST_F(MarketScreens, TheOldMarketStartsAPieceAtItsSaleValueMultipliedFirst) {
         if (!each.isWorn() && each.identified)
             piece = &each;
     ASSERT_TRUE(piece);
+    piece->grade = kLowestGradeOnSale;
     // A factor at which dividing it by 100 first would lose a gold piece.
     const int typePrice = baseTable().getEquipmentPriceWithType(piece->type);
     int factor = 1;
