@@ -29,7 +29,11 @@ bool tapIfShown(ScriptedGame& game, std::string_view key) {
     return true;
 }
 
-// The middle of the footprint, in the scene.
+} // namespace
+
+// Halfway between the footprint's bottom corner and its middle, in the scene. The middle is where the building's
+// balloon stands, on its lower edge, and bobs up from: a tap there would be the balloon's or the building's by a
+// fraction of a pixel and the moment of the bob.
 std::optional<Point> placeOfBuilding(int type, std::optional<int> level) {
     OM_City* city = g_Country && g_GameScene ? g_Country->getCurrentVisitCity() : nullptr;
     const OM_BuildingOfCity* building = !city   ? nullptr
@@ -37,10 +41,10 @@ std::optional<Point> placeOfBuilding(int type, std::optional<int> level) {
                                                 : city->getBuilding(type);
     if (!building || !building->display)
         return std::nullopt;
-    return g_GameScene->getBuildingPositionWindowSpace(building->display, true);
+    const Point bottom = g_GameScene->getBuildingPositionWindowSpace(building->display, false);
+    const Point middle = g_GameScene->getBuildingPositionWindowSpace(building->display, true);
+    return (bottom + middle) * 0.5f;
 }
-
-} // namespace
 
 bool isWaitingOnAnswer() {
     if (!g_Country)

@@ -1,6 +1,8 @@
 // The steps that need to know the game from inside, to tell where things are. They still act by real touches.
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <optional>
 
 class ScriptedGame;
@@ -10,6 +12,8 @@ class ScriptedGame;
 bool enterCity(ScriptedGame& game);
 // Whether a request that holds its screen still waits on its answer.
 bool isWaitingOnAnswer();
+// Where a tap on the first building of the type (at that level) falls: on its footprint, clear of its balloon.
+std::optional<Point> placeOfBuilding(int type, std::optional<int> level = {});
 // Taps the first building of the type, or of the type at that level, after dragging the map if it is out of reach.
 bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level = {});
 // Drags the selected building (one being placed or moved) so many tiles down the map's x and y axes.

@@ -3,15 +3,25 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "hosts/common/Landmarks.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/Translations.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
+#include "screens/map/MapLayer.h"
+#include "screens/map/OM_Building.h"
+#include "screens/map/balloons/GetResourceUILayer.h"
+#include "screens/map/balloons/UI_BuildingCompleteProduction.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -270,4 +280,36 @@ TEST(Script, AReplayIsWaitedOnUntilItHasGone) {
     EXPECT_FALSE(g_GameScene->isAnimationAttack());
     EXPECT_NO_THROW(game.play("expect \"Robber Baron\"\nuntil-replayed"));
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A balloon stands on the middle of its building's footprint and bobs up from there: the tap of a step on a building
+// falls on the footprint below it, whatever the moment of the bob and however a window rounds the point to a pixel.
+TEST(Script, ATapOnABuildingFallsOnItsFootprintClearOfItsBalloon) {
+    HeadlessGame game;
+    game.play("enter-city");
+    const GetResourceUILayer* balloons = nullptr;
+    for (Node* node : g_GameScene->descendants())
+        if (const auto* layer = dynamic_cast<const GetResourceUILayer*>(node))
+            balloons = layer;
+    ASSERT_NE(balloons, nullptr);
+    const MapLayer* map = g_GameScene->getMapLayer();
+    ASSERT_NE(map, nullptr);
+
+    int checked = 0;
+    for (const OM_BuildingOfCity& building : *currentCity()->buildings) {
+        const UI_BuildingCompleteProduction* balloon = balloons->getBallon(building.id);
+        if (!building.display || !balloon || !balloon->isVisible() ||
+            currentCity()->getBuilding(building.type) != &building)
+            continue;
+        const std::optional<Point> tap = placeOfBuilding(static_cast<int>(building.type));
+        ASSERT_TRUE(tap);
+        EXPECT_TRUE(building.display->isBuildingInArea(map->toLocal(*tap))) << static_cast<int>(building.type);
+        float lowest = std::numeric_limits<float>::max();
+        for (const Node* node : balloon->descendants())
+            if (node->isVisible())
+                lowest = std::min(lowest, node->worldBox().y);
+        EXPECT_LT(tap->y, lowest - 1) << static_cast<int>(building.type);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a new city shows a balloon on some building";
 }
