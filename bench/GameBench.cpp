@@ -10,7 +10,7 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/state/SaveFile.h"
 
 #include <benchmark/benchmark.h>

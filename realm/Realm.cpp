@@ -1,9 +1,9 @@
 #include "realm/Realm.h"
 
 #include "realm/Call.h"
-#include "realm/Heroes.h"
 #include "realm/Log.h"
-#include "realm/Rows.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/site/Site.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/Secrets.h"

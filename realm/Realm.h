@@ -2,7 +2,7 @@
 // net/Server can put it on loopback and the headless host can call it directly.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/state/Files.h"
 #include "realm/state/World.h"
 

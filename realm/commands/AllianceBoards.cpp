@@ -1,8 +1,8 @@
 // What the managers of an alliance keep: its waiting list, whom it invites, and its description. The caller's rights
 // are read from the alliance's own members, never from what the game believes.
 #include "realm/Call.h"
-#include "realm/Rows.h"
-#include "realm/TypedText.h"
+#include "realm/rules/Rows.h"
+#include "realm/rules/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"

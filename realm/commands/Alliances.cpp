@@ -2,8 +2,8 @@
 // the managers decide about the members. Every right, price and limit is the realm's own.
 #include "realm/world/Alliances.h"
 #include "realm/Call.h"
-#include "realm/Rows.h"
-#include "realm/TypedText.h"
+#include "realm/rules/Rows.h"
+#include "realm/rules/TypedText.h"
 #include "realm/world/AllianceCalls.h"
 
 #include <algorithm>

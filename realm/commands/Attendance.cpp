@@ -1,8 +1,8 @@
 // The attendance chart: each day of the month on which a kingdom comes by is stamped, and the stamp's reward is
 // claimed once, or once an arrow for a day of bonus arrows.
 #include "realm/Call.h"
-#include "realm/Rows.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 
 #include <ctime>
 

@@ -1,6 +1,6 @@
 // The buffs of a city: started with items or with jewels, extended while they run where their type allows it.
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Sales.h"
 
 #include <algorithm>

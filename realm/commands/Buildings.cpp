@@ -1,7 +1,7 @@
 // Raising, upgrading, moving and pulling down buildings, hurrying the builders, and widening the city.
-#include "realm/Bonuses.h"
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Bonuses.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/AllianceCalls.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // What there is to know about one city.
 #include "realm/Call.h"
-#include "realm/Equipment.h"
-#include "realm/Heroes.h"
-#include "realm/Lands.h"
-#include "realm/Rows.h"
+#include "realm/rules/EquipmentRules.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/LandRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Events.h"
 #include "realm/world/Sales.h"
 #include "wire/JewelOfferDigits.h"

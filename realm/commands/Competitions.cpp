@@ -1,9 +1,9 @@
 // Competitions: the announced ones with the kingdom's standing, the members' part in an alliance's, the prizes of an
 // ended one, and an alliance's two enemies. Every figure is the realm's own; what the client sends is compared.
-#include "realm/Competitions.h"
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 
 #include <numeric>

@@ -1,11 +1,11 @@
 // The kingdom as a whole, its tutorials, and the two choices that a ruler makes once.
-#include "realm/AllyBoxes.h"
 #include "realm/Call.h"
-#include "realm/NewKingdom.h"
-#include "realm/Quests.h"
-#include "realm/Rows.h"
+#include "realm/rules/AllyBoxes.h"
+#include "realm/rules/QuestRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 #include "realm/state/Secrets.h"
+#include "realm/world/NewKingdom.h"
 
 #include <algorithm>
 

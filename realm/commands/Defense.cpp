@@ -1,6 +1,6 @@
 // The defense tower's scouts and magic flyers: posting them from the city's soldiers and raising how many it holds.
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Soldiers.h"
 
 namespace realm {

@@ -1,8 +1,8 @@
 // What a city knows of the dungeons on its map: for each one that its heroes have entered, the level of the
 // equipment that the dungeon's table names and the monsters of each of its stages.
 #include "realm/Call.h"
-#include "realm/Dungeons.h"
-#include "realm/Rows.h"
+#include "realm/rules/Dungeons.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

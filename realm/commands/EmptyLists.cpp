@@ -1,7 +1,7 @@
 // What the client asks at every login about things that the practice realm has none of: gifts,
 // competitions and so on. The true answer is an empty list, or no row.
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

@@ -1,11 +1,11 @@
 // From the first word to the entry server until the player stands in a zone.
 #include "realm/Call.h"
-#include "realm/NewKingdom.h"
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Secrets.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Events.h"
 #include "realm/world/Names.h"
+#include "realm/world/NewKingdom.h"
 #include "realm/world/Raids.h"
 
 namespace realm {

@@ -1,7 +1,7 @@
 // The blacksmith: buying and selling pieces, intensifying, blessing, identifying and merging them.
-#include "realm/Equipment.h"
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/EquipmentRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The flags that a kingdom and its alliance fly. Each comes from the flag table; the first is free, and every change
 // after it costs what the settings ask, which also switch the flags off when they ask less than nothing.
 #include "realm/Call.h"
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 
 namespace realm {

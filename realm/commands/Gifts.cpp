@@ -1,7 +1,7 @@
 // The account's gift box: a new account finds the practice gifts in it, and each is taken once before it expires.
 #include "realm/Call.h"
-#include "realm/Rows.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

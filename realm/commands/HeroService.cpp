@@ -1,9 +1,9 @@
 // What heroes in service are given: the soldiers of their five lines, their stat points, and the buildings they
 // supervise.
 #include "realm/Call.h"
-#include "realm/Equipment.h"
-#include "realm/Heroes.h"
-#include "realm/Rows.h"
+#include "realm/rules/EquipmentRules.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 
 #include <algorithm>

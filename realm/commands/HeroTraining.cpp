@@ -1,10 +1,10 @@
 // The time dungeon: a hero sent in for some hours, brought out early, finished for jewels, and collected with the
 // experience that the stay gave.
 #include "realm/Call.h"
-#include "realm/Costs.h"
-#include "realm/Heroes.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
 #include "realm/rules/Draws.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 #include <cmath>

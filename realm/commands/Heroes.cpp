@@ -1,9 +1,9 @@
 // Hiring heroes for gold, jewels or premium points, naming them, letting them go or selling them back, their battle
 // types, and merging two heroes into one.
-#include "realm/Heroes.h"
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
 #include "realm/rules/Draws.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
 
 #include <random>
 

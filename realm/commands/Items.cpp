@@ -1,7 +1,7 @@
 // Buying items, opening the items that hold rewards, starting buffs, and using the items that make a city roomier.
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 #include "realm/world/Sales.h"
 

@@ -1,8 +1,8 @@
 // The new lands beside a kingdom: the list of them, opening one with its key, and the monsters that grow back.
-#include "realm/Lands.h"
 #include "realm/Call.h"
-#include "realm/NewKingdom.h"
-#include "realm/Rows.h"
+#include "realm/rules/LandRules.h"
+#include "realm/rules/Rows.h"
+#include "realm/world/NewKingdom.h"
 
 namespace realm {
 

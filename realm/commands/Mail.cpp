@@ -1,9 +1,9 @@
 // The mail box: a folder's page, marking, deleting and keeping mails, letters between rulers, and what one mail
 // holds when it is opened. Every id names one of the caller's own mails; anything else is not there.
 #include "realm/Call.h"
-#include "realm/Heroes.h"
-#include "realm/Rows.h"
-#include "realm/TypedText.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
+#include "realm/rules/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"

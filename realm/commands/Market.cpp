@@ -2,10 +2,10 @@
 // commissions and jewels are the realm's to reckon; what the client sends is compared with them. Beside the players, a
 // stand-in buyer takes the lots that are fairly priced, a while after they were put up.
 #include "realm/world/Market.h"
-#include "realm/Costs.h"
-#include "realm/Equipment.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"

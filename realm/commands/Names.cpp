@@ -2,10 +2,10 @@
 // a name by its being longer than a ruler may choose.
 #include "realm/world/Names.h"
 #include "realm/Call.h"
-#include "realm/Costs.h"
-#include "realm/Heroes.h"
-#include "realm/Rows.h"
-#include "realm/TypedText.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
+#include "realm/rules/TypedText.h"
 
 #include <algorithm>
 

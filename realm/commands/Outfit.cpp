@@ -1,9 +1,9 @@
 // What heroes wear: their own pieces put on and taken off, and the rented set lent to one of them and made to last.
 #include "realm/Call.h"
-#include "realm/Costs.h"
-#include "realm/Equipment.h"
-#include "realm/Heroes.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/EquipmentRules.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 

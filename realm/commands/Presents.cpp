@@ -1,9 +1,9 @@
 // The presents at a kingdom's alliance statue: boxes that other kingdoms left, each opened once for its reward, and
 // the box a kingdom leaves at an ally's statue.
-#include "realm/AllyBoxes.h"
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/AllyBoxes.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/AllyGifts.h"
 #include "realm/world/Rivals.h"

@@ -1,7 +1,7 @@
 // Collecting what the buildings have made.
-#include "realm/Bonuses.h"
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/Bonuses.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

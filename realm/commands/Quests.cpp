@@ -1,9 +1,9 @@
 // Missions and daily quests: the client reports what it found achieved, and collects a reward once. The realm measures
 // every condition on the kingdom itself, and gives what the quest table gives.
-#include "realm/Quests.h"
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 

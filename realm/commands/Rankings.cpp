@@ -1,6 +1,6 @@
 // The kingdom ranking of a zone, by war medals, and the alliance ranking, a page at a time.
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 

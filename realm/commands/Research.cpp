@@ -1,7 +1,7 @@
 // Research at the research centre: a level is started for its costs, runs its time, can be hurried with jewels or
 // speed-up items, and counts once it is completed.
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

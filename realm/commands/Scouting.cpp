@@ -1,8 +1,8 @@
 // Sending scouts against another kingdom's city: scouts missing at home are trained for their costs on the spot, the
 // scouts' power is measured against the tower's, and both sides find the report in their mail.
-#include "realm/Costs.h"
-#include "realm/Heroes.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/state/Soldiers.h"
 #include "realm/world/Alliances.h"

@@ -1,9 +1,9 @@
 // The Shrouded Isle: its dungeons as the kingdom has them, opening a land group with its chart, ending a dungeon's
 // rest for jewels or with an item, and its monsters growing back.
-#include "realm/SixthLand.h"
 #include "realm/Call.h"
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
+#include "realm/rules/SixthLandRules.h"
 
 #include <algorithm>
 

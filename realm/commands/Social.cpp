@@ -3,9 +3,9 @@
 // realm answers which friends play, lists the gifts sent to them today and pays a share's reward, all from its own
 // records; the ids, rewards and counts that the game sends are checked against them.
 #include "realm/Call.h"
-#include "realm/Quests.h"
-#include "realm/Rows.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 

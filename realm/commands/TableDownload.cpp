@@ -1,6 +1,6 @@
 // The design tables and their texts.
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

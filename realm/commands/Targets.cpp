@@ -1,9 +1,9 @@
 // The kingdoms that a city may attack or scout: the target lists by war medals and by a special resource, one
 // kingdom by id and the attacker named in a report for a revenge.
 #include "realm/Call.h"
-#include "realm/Competitions.h"
-#include "realm/Rows.h"
-#include "realm/TypedText.h"
+#include "realm/rules/CompetitionRules.h"
+#include "realm/rules/Rows.h"
+#include "realm/rules/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"

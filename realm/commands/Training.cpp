@@ -1,7 +1,7 @@
 // Training soldiers in the barracks and the monster tower, healing them in the hospital, sending them home, and what
 // goes with it: the slots of those buildings, the academy's special resources and the slots of the magic stones.
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 #include <cmath>

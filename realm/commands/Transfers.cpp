@@ -3,9 +3,9 @@
 // request leaves out (city -1) gets zeros and empty lists. The execute commands move what the client chose, within
 // what the source has and the target has room for, and answer with the information of the pair as it now stands.
 #include "realm/Call.h"
-#include "realm/Equipment.h"
-#include "realm/Rows.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
+#include "realm/rules/EquipmentRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // Traps: those a defense tower holds in its slots, and the trap boxes that alliance members give one another, kept
 // by the alliance office until they are opened.
-#include "realm/AllyBoxes.h"
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/AllyBoxes.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/AllyGifts.h"

@@ -1,9 +1,9 @@
 // Visits to an ally: its kingdom with the city first shown, and then any other city of it, as a visitor sees them;
 // and the help that a visitor gives at one of its production buildings.
-#include "realm/AllyBoxes.h"
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/AllyBoxes.h"
 #include "realm/rules/Rewards.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 
 namespace realm {

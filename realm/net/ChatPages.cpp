@@ -1,10 +1,10 @@
 // The chat pages: the alliance chat answers in a property list, the world chat in JSON. A form carries base64 JSON
 // objects; who posts is read from the chat token that the zone login handed out, and every id the form names is
 // checked against it, never taken on its word.
-#include "realm/Heroes.h"
 #include "realm/Log.h"
 #include "realm/Realm.h"
-#include "realm/TypedText.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/TypedText.h"
 #include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
 #include "realm/world/Alliances.h"

@@ -1,6 +1,6 @@
 #include "realm/world/AllianceCalls.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Dice.h"

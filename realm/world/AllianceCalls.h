@@ -3,7 +3,7 @@
 // is drawn from the realm's seed, so one seed gives the same calls every time.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 namespace realm {
 

@@ -2,7 +2,7 @@
 // the tables R_Alliance and R_AllianceName; and what every alliance command asks of them.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
 #include "realm/world/AllyGifts.h"
 
-#include "realm/AllyBoxes.h"
+#include "realm/rules/AllyBoxes.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 

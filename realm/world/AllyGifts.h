@@ -2,7 +2,7 @@
 // says, by the rules that players give by. Each gift of the table goes once for each alliance the player joins.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 namespace realm {
 

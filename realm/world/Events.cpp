@@ -1,6 +1,6 @@
 #include "realm/world/Events.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

@@ -1,6 +1,6 @@
 #include "realm/world/Market.h"
 
-#include "realm/Equipment.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/world/Dice.h"
 #include "realm/world/Rivals.h"
 

@@ -2,7 +2,7 @@
 // that the rivals of each zone offer, grown once from the realm's seed and saved with the world.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "wire/SFSArray.h"
 
 namespace realm {

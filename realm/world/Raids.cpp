@@ -1,7 +1,7 @@
 #include "realm/world/Raids.h"
 
-#include "realm/CityBattles.h"
 #include "realm/Log.h"
+#include "realm/rules/CityBattles.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/Files.h"

@@ -4,7 +4,7 @@
 // player. The raids follow from the realm's seed and secret, the kingdom and the time it left.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 #include <chrono>
 #include <filesystem>

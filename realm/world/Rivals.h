@@ -2,7 +2,7 @@
 // and R_RivalClass, saved with the world, and regrowing what battles took from them.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 namespace realm {
 

@@ -1,6 +1,6 @@
 #include "realm/world/Sales.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

@@ -7,7 +7,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/reports/OM_BattleInfo.h"
 #include "model/reports/OM_Report.h"
-#include "realm/Quests.h"
+#include "realm/rules/QuestRules.h"
 #include "scene/GameScene.h"
 
 #include <gtest/gtest.h>

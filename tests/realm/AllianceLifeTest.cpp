@@ -1,6 +1,6 @@
 // What the realm's alliances do as time passes, the help that allies give at each other's buildings, and what a city
 // knows of the dungeons it has entered.
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"

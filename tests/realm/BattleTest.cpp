@@ -1,5 +1,5 @@
-#include "realm/CityBattles.h"
-#include "realm/Quests.h"
+#include "realm/rules/CityBattles.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 

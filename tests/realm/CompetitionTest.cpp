@@ -1,4 +1,4 @@
-#include "realm/Competitions.h"
+#include "realm/rules/CompetitionRules.h"
 #include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
 

@@ -1,4 +1,4 @@
-#include "realm/Equipment.h"
+#include "realm/rules/EquipmentRules.h"
 #include "tests/realm/Client.h"
 
 namespace {

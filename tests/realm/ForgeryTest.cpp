@@ -1,7 +1,7 @@
 // Requests as a forging client sends them: other kingdoms' ids, rights it lacks, ids that are no ids, texts where
 // numbers go, replays. Each is refused with the code the game knows, and the world is as it was.
 #include "realm/Call.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
 

@@ -1,5 +1,5 @@
 #include "realm/Call.h"
-#include "realm/Heroes.h"
+#include "realm/rules/HeroRules.h"
 #include "tests/realm/Client.h"
 
 namespace {

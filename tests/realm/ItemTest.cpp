@@ -1,5 +1,5 @@
-#include "realm/Costs.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
+#include "realm/rules/Costs.h"
 #include "tests/realm/Client.h"
 
 namespace {

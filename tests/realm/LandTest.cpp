@@ -1,4 +1,4 @@
-#include "realm/Lands.h"
+#include "realm/rules/LandRules.h"
 #include "tests/realm/Client.h"
 
 namespace {

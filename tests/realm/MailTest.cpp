@@ -1,6 +1,6 @@
 #include "tests/realm/Client.h"
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/state/Post.h"
 #include "realm/state/Soldiers.h"
 

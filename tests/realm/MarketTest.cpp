@@ -1,6 +1,6 @@
 #include "realm/world/Market.h"
-#include "realm/Equipment.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
+#include "realm/rules/EquipmentRules.h"
 #include "tests/realm/Client.h"
 
 #include <climits>

@@ -1,5 +1,5 @@
 #include "realm/Call.h"
-#include "realm/Equipment.h"
+#include "realm/rules/EquipmentRules.h"
 #include "tests/realm/Client.h"
 
 namespace {

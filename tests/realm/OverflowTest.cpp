@@ -1,8 +1,8 @@
 // Counts at the ends of their range, in every element of every command: whatever the realm takes in, no count of
 // the world wraps below zero or past what the game could hold.
 #include "realm/Call.h"
-#include "realm/Equipment.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
+#include "realm/rules/EquipmentRules.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>

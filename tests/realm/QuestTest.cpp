@@ -1,5 +1,5 @@
 #include "realm/Call.h"
-#include "realm/Quests.h"
+#include "realm/rules/QuestRules.h"
 #include "tests/realm/Client.h"
 #include "tests/support/paths/TestPaths.h"
 

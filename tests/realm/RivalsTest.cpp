@@ -1,5 +1,5 @@
 #include "realm/world/Rivals.h"
-#include "realm/Bonuses.h"
+#include "realm/rules/Bonuses.h"
 #include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 

@@ -1,6 +1,6 @@
-#include "realm/SixthLand.h"
-#include "realm/Costs.h"
-#include "realm/Rows.h"
+#include "realm/rules/Costs.h"
+#include "realm/rules/Rows.h"
+#include "realm/rules/SixthLandRules.h"
 #include "tests/realm/Client.h"
 
 namespace {

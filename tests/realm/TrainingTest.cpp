@@ -1,5 +1,5 @@
 #include "realm/Call.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "tests/realm/Client.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTroop.h"
-#include "realm/CityBattles.h"
+#include "realm/rules/CityBattles.h"
 #include "scene/GameScene.h"
 #include "tests/realm/Client.h"
 

@@ -8,7 +8,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
@@ -139,8 +139,8 @@ TEST_F(HeroPopup, StatPointsAreSpentUpToWhatTheHeroHasAndSentAsHeHadThem) {
 std::vector<Rect> labelBoxes(const Node& page) {
     std::vector<Rect> boxes;
     for (const Node* node : page.descendants())
-        if ((dynamic_cast<const TextLabel*>(node) || dynamic_cast<const AtlasLabel*>(node)) && node->isVisibleInTree() &&
-            !dynamic_cast<const UI_Button*>(node->parent()))
+        if ((dynamic_cast<const TextLabel*>(node) || dynamic_cast<const AtlasLabel*>(node)) &&
+            node->isVisibleInTree() && !dynamic_cast<const UI_Button*>(node->parent()))
             boxes.push_back(node->worldBox());
     return boxes;
 }

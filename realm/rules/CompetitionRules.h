@@ -2,7 +2,7 @@
 // each kingdom does in them from the battles that it takes in, and works out the prizes from the prize tables.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "wire/SFSArray.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // never from what a client reports.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/state/World.h"
 #include "wire/SFSArray.h"
 

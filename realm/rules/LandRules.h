@@ -2,7 +2,7 @@
 // them gives. They follow the city-monster table, as the client reads it, so that both reckon alike.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "wire/SFSArray.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "realm/Heroes.h"
+#include "realm/rules/HeroRules.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 #include <random>

@@ -1,7 +1,7 @@
 // What the design tables make of a piece of equipment, and the rows that carry pieces to a client.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "wire/SFSArray.h"
 
 namespace realm {

@@ -1,7 +1,7 @@
 // The realm's records as the rows that answers carry. A list is never NULL: that would delete it in the client.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/state/World.h"
 #include "wire/SFSArray.h"
 

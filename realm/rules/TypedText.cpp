@@ -1,4 +1,4 @@
-#include "realm/TypedText.h"
+#include "realm/rules/TypedText.h"
 
 namespace realm {
 

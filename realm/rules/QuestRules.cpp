@@ -1,6 +1,6 @@
-#include "realm/Quests.h"
+#include "realm/rules/QuestRules.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Sales.h"
 

@@ -1,6 +1,6 @@
-#include "realm/SixthLand.h"
+#include "realm/rules/SixthLandRules.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "realm/NewKingdom.h"
+#include "realm/world/NewKingdom.h"
 
-#include "realm/Equipment.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/world/Names.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "realm/AllyBoxes.h"
+#include "realm/rules/AllyBoxes.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 namespace realm {
 

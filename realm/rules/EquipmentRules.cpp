@@ -1,7 +1,7 @@
-#include "realm/Equipment.h"
+#include "realm/rules/EquipmentRules.h"
 
 #include "realm/Call.h"
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 #include <algorithm>
 

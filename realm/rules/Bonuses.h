@@ -2,7 +2,7 @@
 // to show them and sends them with its requests; the realm works them out again from what it keeps.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 namespace realm {
 

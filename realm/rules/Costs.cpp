@@ -1,4 +1,4 @@
-#include "realm/Costs.h"
+#include "realm/rules/Costs.h"
 
 #include <cstdint>
 #include <limits>

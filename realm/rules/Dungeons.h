@@ -1,7 +1,7 @@
 // The monster dungeons of a city's map: how many monsters stand on each line of a stage.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 namespace realm {
 

@@ -2,7 +2,7 @@
 // the names that players give them, and the offers from which they are hired.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "wire/SFSArray.h"
 
 #include <optional>

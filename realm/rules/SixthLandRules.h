@@ -2,7 +2,7 @@
 // rests, and the rows that answers carry. The regrowth is reckoned as the client reckons it, so that both agree.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "wire/SFSArray.h"
 
 #include <array>

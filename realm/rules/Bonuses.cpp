@@ -1,6 +1,6 @@
-#include "realm/Bonuses.h"
+#include "realm/rules/Bonuses.h"
 
-#include "realm/Equipment.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/world/Alliances.h"
 
 #include <algorithm>

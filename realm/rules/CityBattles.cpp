@@ -1,7 +1,7 @@
-#include "realm/CityBattles.h"
+#include "realm/rules/CityBattles.h"
 
-#include "realm/Heroes.h"
-#include "realm/Rows.h"
+#include "realm/rules/HeroRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 #include "realm/state/Soldiers.h"
 

@@ -1,7 +1,7 @@
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
-#include "realm/Heroes.h"
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
+#include "realm/rules/HeroRules.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"

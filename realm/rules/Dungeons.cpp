@@ -1,4 +1,4 @@
-#include "realm/Dungeons.h"
+#include "realm/rules/Dungeons.h"
 
 #include <algorithm>
 #include <string>

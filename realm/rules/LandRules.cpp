@@ -1,6 +1,6 @@
-#include "realm/Lands.h"
+#include "realm/rules/LandRules.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 
 #include <cmath>
 #include <numeric>

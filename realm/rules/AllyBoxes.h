@@ -2,7 +2,7 @@
 // player leaves them by command, a rival of the player's alliance by the realm's own table; both keep these rules.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 
 namespace realm {
 

@@ -1,6 +1,6 @@
-#include "realm/Competitions.h"
+#include "realm/rules/CompetitionRules.h"
 
-#include "realm/Rows.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // within its own bounds: the fallen of both, the loot, the war medals, the spent trap and flyers, the mails.
 #pragma once
 
-#include "realm/Rules.h"
+#include "realm/rules/CityRules.h"
 #include "realm/state/Post.h"
 #include "wire/Row.h"
 #include "wire/SFSArray.h"
