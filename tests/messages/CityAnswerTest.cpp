@@ -176,6 +176,7 @@ TEST_F(CityAnswerTest, TheFirstTutorialBuildsCollectsTrainsAndHiresWithoutAServe
     EXPECT_FALSE(g_bTutorialTimerStopped);
     request("bldg.complete", {country, here, Int(kBarrack)});
     EXPECT_FALSE(city.getBuildingOfCity(kBarrack)->busy);
+    EXPECT_EQ(city.getBuildingOfCity(kBarrack)->level, 1) << "a new Barracks, finished by its speed-up";
     EXPECT_EQ(city.getBuildingOfCity(kBarrack)->tiles, (TileRect{30, 31, 33, 34}));
 
     request("training.start", {country, here, Int(kBarrack), Int(0), Short(BuildingType::Barrack), Byte(1), Int(100)});

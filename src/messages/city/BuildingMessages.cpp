@@ -71,12 +71,13 @@ bool closeItemUseIfUnknown(int code) {
     return false;
 }
 
-// For the first tutorial: the building's row one level up.
-SFSArray nextLevelRow(const OM_BuildingOfCity& building, bool busy, const std::string& start, const std::string& end) {
+// For the first tutorial: the building's row at a level.
+SFSArray tutorialBuildingRow(const OM_BuildingOfCity& building, int level, bool busy, const std::string& start,
+                             const std::string& end) {
     const TileRect& tiles = building.tiles;
     return {Int(building.id),
             Short(building.type),
-            Byte(building.level + 1),
+            Byte(level),
             Int(tiles.x1),
             Int(tiles.y1),
             Int(tiles.x2),
@@ -361,9 +362,9 @@ public:
         if (!building)
             return std::nullopt;
         const std::int64_t start = building->jobTime ? building->jobTime->start : serverNow();
-        return SFSArray{
-            nextLevelRow(*building, true, getServerDateString(start), getServerDateString(serverNow() - kLongOver)),
-            SFSArray{Int(g_Country->jewels - asked.getInt("jewels"))}};
+        return SFSArray{tutorialBuildingRow(*building, building->level + 1, true, getServerDateString(start),
+                                            getServerDateString(serverNow() - kLongOver)),
+                        SFSArray{Int(g_Country->jewels - asked.getInt("jewels"))}};
     }
 };
 
@@ -460,7 +461,9 @@ public:
         const OM_BuildingOfCity* building = findBuilding(asked.getInt("building"));
         if (!building)
             return std::nullopt;
-        return SFSArray{Nested(nextLevelRow(*building, false, "", ""))};
+        // The tutorial finishes a job only with a speed-up, whose answer has already brought the building to its
+        // new level: one level more made a new Barracks read level 2.
+        return SFSArray{Nested(tutorialBuildingRow(*building, building->level, false, "", ""))};
     }
 
     static SFSArray makeResponsePS(const Outgoing& message) { return makeShortResponsePS(message, 1); }
