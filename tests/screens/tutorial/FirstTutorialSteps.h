@@ -19,7 +19,7 @@ inline constexpr Step kSteps[] = {
     {"wait 1.5", R"(tap tButtonTextConstruct beside "Barracks")"},
     {R"(until "where the streets cross")", "tap 500 300"},
     {"wait 0.5", "tap-picture ui_minipop_ok.png"},
-    {R"(until "builders will hurry")", "tap 500 300"},
+    {R"(until "a jewel finishes it")", "tap 500 300"},
     {"wait 0.5", "tap-building 9"},
     {"wait 0.8", "tap tButtonTextSpeedup"},
     {"wait 0.8", R"(tap "Finish")"},
