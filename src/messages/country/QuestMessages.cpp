@@ -9,12 +9,15 @@
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/city/TutorialSupport.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/QuestColumns.h"
 
 namespace {
 
 constexpr int kShownCategory = -1;
+// The tutorials' focus code of the quest detail's Claim.
+constexpr std::string_view kClaimFocus = "F23";
 
 void setMissions(Rows rows, bool clear) {
     for (int list = 0; list < kQuestListCount; ++list)
@@ -127,7 +130,8 @@ public:
         scene.setRewardedQuestForSpecialOffer(questId);
         if (landKey != -1)
             scene.checkCanAttackNewLandType(landKey);
-        if (g_bNewTutorial)
+        // A chapter may point at Claim beside the step it waits on: that claim only claims.
+        if (tutorialAwaits(kClaimFocus))
             scene.doNextScriptWithDelay(0.2);
         scene.restartRefreshTimeForRegen();
         return 0;

@@ -38,6 +38,8 @@ constexpr float kTitleBand = 28;
 constexpr float kClaimWidth = 220;
 constexpr float kClaimBottom = 20;
 constexpr float kRibbonInset = 8;
+// The tutorials' focus code of Claim.
+constexpr std::string_view kClaimFocus = "F23";
 constexpr float kRewardTextOffset = 46;
 constexpr float kRewardIconHeight = 30;
 constexpr float kRewardGap = 8;
@@ -403,7 +405,7 @@ void UI_QuestDetailPopup::selectorClaim() {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    if (g_bNewTutorial)
+    if (tutorialAwaits(kClaimFocus))
         scene->hideMenu();
     scene->sendQuestReward(quest_.get());
 }
