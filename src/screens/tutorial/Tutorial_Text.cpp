@@ -226,6 +226,10 @@ bool Tutorial_Text::onTouchBegan(const Touch& touch) {
             callIf(g_GameScene, &GameScene::hideMenu);
         return false;
     }
+    // An alert that comes up over a step (a refusal, a lost answer) is answered before the step goes on: the overlay
+    // would leave it standing for good.
+    if (g_GameScene && g_GameScene->getAlert())
+        return false;
     return touchLocked && inAreaForTouch(location);
 }
 
