@@ -1,13 +1,16 @@
 #include "hosts/common/TutorialPlay.h"
 
 #include "core/Globals.h"
+#include "core/Texts.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
+#include "engine/TextLabel.h"
 #include "hosts/common/Screen.h"
 #include "hosts/common/ScriptedGame.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/GameScene.h"
 #include "screens/tutorial/Tutorial_Text.h"
+#include "widgets/dialogs/UI_CustomAlert.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <algorithm>
@@ -66,6 +69,37 @@ std::optional<Point> freeSpot(const Tutorial_Text& layer) {
     return std::nullopt;
 }
 
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// What lies over the game and asks to be answered first: the device's own questions (to stay, not to leave) and the
+// game's alerts.
+std::optional<Point> answerOnTop() {
+    for (const char* key : {"tHostText_Stay", "tHostText_OK"})
+        if (const TextLabel* label = findLabel(TextPattern::literal(getStringForIPhone(key)));
+            label && isOnButton(label))
+            return label->worldBox().centre();
+    if (const Node* alert = g_GameScene ? g_GameScene->getAlert() : nullptr)
+        for (const MenuItem* button : liveButtons())
+            if (isWithin(button, alert))
+                return button->worldBox().centre();
+    return std::nullopt;
+}
+
+void answerWhatIsOnTop(ScriptedGame& game) {
+    for (int tries = 0; tries < 3; ++tries) {
+        const std::optional<Point> answer = answerOnTop();
+        if (!answer)
+            return;
+        game.tap(*answer);
+        game.wait(kPlayerPause);
+    }
+}
+
 } // namespace
 
 TutorialWait tutorialWait() {
@@ -116,6 +150,7 @@ std::optional<std::string> tutorialWedge() {
 }
 
 bool playTutorialStep(ScriptedGame& game) {
+    answerWhatIsOnTop(game);
     const TutorialWait wait = tutorialWait();
     const auto movedOn = [&] {
         const TutorialWait now = tutorialWait();
