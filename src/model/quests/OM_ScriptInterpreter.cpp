@@ -166,9 +166,16 @@ OM_Script* OM_ScriptHeader::nextOf(const OM_Script* command) const {
 const OM_Script* OM_ScriptHeader::awaitedFocus() const {
     if (!currentScript || !(currentScript->is("MENU") || currentScript->is("ACTION")))
         return nullptr;
-    const int index = commandList.indexOf(currentScript);
-    const OM_Script* before = index > 0 ? commandList.at(index - 1) : nullptr;
-    return before && (before->is("FOCUS") || before->is("AFOCUS")) ? before : nullptr;
+    // The newest focus of this step: commands that prepare a screen (SET) may stand between it and the wait, but
+    // not the wait of an earlier step.
+    for (int index = commandList.indexOf(currentScript) - 1; index >= 0; --index) {
+        const OM_Script* before = commandList.at(index);
+        if (before->is("FOCUS") || before->is("AFOCUS"))
+            return before;
+        if (before->is("MENU") || before->is("ACTION") || before->is("MENU2") || before->is("TAP"))
+            return nullptr;
+    }
+    return nullptr;
 }
 
 bool OM_ScriptHeader::awaits(std::string_view focusCode) const {

@@ -61,8 +61,8 @@ public:
     void rePositioningForAttackDungeon();
 
     OM_Script* nextOf(const OM_Script* command) const;
-    // The focus whose element the current command waits on: the FOCUS or AFOCUS just before a MENU or ACTION. Null
-    // while the script waits on anything else, a tap, a fade or a job.
+    // The focus whose element the current command waits on: the newest FOCUS or AFOCUS of a MENU's or an ACTION's
+    // step. Null while the script waits on anything else, a tap, a fade or a job.
     const OM_Script* awaitedFocus() const;
     // Whether the current command waits on the element of that focus code. A screen whose element more than one
     // step points at moves the script on only when it is the one awaited: another is a tap that changes nothing.
