@@ -35,7 +35,7 @@ using List = UI_KingdomListForBattle;
 constexpr float kRowWidth = 886;
 constexpr float kBoxWidth = 878;
 constexpr float kGap = 8;
-constexpr float kCityLift = 6; // the cities stand on the row's box, not below it
+constexpr float kCityLift = 2; // the cities stand on the row's box, not below it
 constexpr float kIconColumn = 0.8f * 108;
 constexpr float kPlateX = 3 * 8 + kIconColumn; // 110.4
 constexpr float kPlateWidth = 250;
@@ -237,7 +237,8 @@ void UI_KingdomUnit::addNewCityInfo(Point point) {
         auto* unit =
             UI_KingdomCityUnit::allocUI_KingdomCityUnitForNewPvpList(list_.get(), selected, revenge_, kingdom, city);
         place(this, unit, kAnchorBottomLeft, {x, point.y}, 1);
-        x += heightOf(unit);
+        // Side by side: a city button is wider than it is tall, so stepping by its height would overlap them.
+        x += std::max(widthOf(unit), heightOf(unit));
     }
 }
 
