@@ -8,6 +8,8 @@
 #include "widgets/scrolling/ScrollList.h"
 
 #include <chrono>
+#include <fstream>
+#include <iomanip>
 #include <thread>
 
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr int kMouseFinger = 99;
 constexpr float kZoomPerNotch = 1.1f;
 constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
+// Blinks and bobs change the picture, and so cost a frame, this often; what the player does moves each frame.
+constexpr double kAmbientInterval = 1.0 / 12;
 
 [[noreturn]] void failToStart(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -52,6 +56,7 @@ Window::Window(SurfaceSize size) {
     parts_ = std::make_unique<ScreenParts>(window_.get());
     // A window that is not swapped goes on showing its last picture, so a frame without change is not drawn.
     director().setKeepsUnchangedFrames(true);
+    director().setAmbientInterval(kAmbientInterval);
 }
 
 void Window::run(DesktopHost& host) {
@@ -80,13 +85,30 @@ bool Window::frame(DesktopHost& host, Image* picture) {
         nativeRender();
         if (picture)
             *picture = readDrawnPixels(drawable_.width, drawable_.height);
-        if (director().frameChanged())
+        if (director().frameChanged()) {
             parts_->show(director().paintedParts(), drawable_);
+            ++framesDrawn_;
+        }
     }
+    writeFrameCount();
     host.poll();
     showHostState(host);
     std::this_thread::sleep_until(frameEnd);
     return !closed_ && !host.wantsToQuit();
+}
+
+void Window::writeFrameCount() {
+    const auto now = std::chrono::steady_clock::now();
+    if (frameCountFile_.empty() || now - frameCountWritten_ < std::chrono::seconds(1))
+        return;
+    frameCountWritten_ = now;
+    // Whole or not at all, for a reader at any moment.
+    std::filesystem::path writing = frameCountFile_;
+    writing += ".new";
+    std::ofstream(writing) << framesDrawn_ << ' ' << std::fixed << std::setprecision(3)
+                           << std::chrono::duration<double>(now.time_since_epoch()).count() << '\n';
+    std::error_code ignored;
+    std::filesystem::rename(writing, frameCountFile_, ignored);
 }
 
 void Window::handle(const SDL_Event& event, DesktopHost& host) {

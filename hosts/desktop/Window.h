@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 struct Image;
@@ -35,6 +37,9 @@ public:
     Point windowPointOf(Point scenePoint) const;
     // How many presses, releases, moves with the button held, wheel notches and keys have reached the game.
     int inputCount() const { return inputs_; }
+    // Once a second, writes into the file the frames drawn so far and the moment of the count, in seconds of a steady
+    // clock: "FRAMES SECONDS". A frame that changes nothing is not drawn.
+    void countFramesInto(std::filesystem::path file) { frameCountFile_ = std::move(file); }
 
 private:
     struct Video {
@@ -51,6 +56,7 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleKey(SDL_Keycode key, DesktopHost& host);
     void showHostState(DesktopHost& host);
+    void writeFrameCount();
     // Centres the picture in the window, as large as its shape allows.
     void fitPicture();
     // From fractions of the window to pixels of the picture.
@@ -65,6 +71,9 @@ private:
     SurfaceSize drawable_;
     HeldTouches touches_;
     int inputs_ = 0;
+    long framesDrawn_ = 0;
+    std::filesystem::path frameCountFile_;
+    std::chrono::steady_clock::time_point frameCountWritten_;
     bool closed_ = false;
     bool minimised_ = false;
 };

@@ -43,6 +43,7 @@ For tests:
   --shots DIR         where the script's screenshots go (default: here)
   --tutorial          a new practice kingdom plays the first tutorial, which a script otherwise takes as done
   --chapters          a script's new practice kingdom begins the later tutorials, as after the first one
+  --frame-count FILE  keeps in FILE, once a second, the frames drawn so far and the moment: "FRAMES SECONDS"
 )";
 
 struct Settings {
@@ -61,6 +62,7 @@ struct Settings {
     bool tutorial = false;
     bool skipTutorial = false;
     bool chapters = false;
+    std::filesystem::path frameCount;
 
     // The practice realm's, when there is one.
     realm::Options practiceRealm() const {
@@ -130,6 +132,8 @@ void play(const Settings& settings) {
     }
 
     Window window(settings.size);
+    if (!settings.frameCount.empty())
+        window.countFramesInto(settings.frameCount);
     Speakers speakers;
     if (script.is_open()) {
         const auto played = [&](WindowGame&& game) {
@@ -188,6 +192,8 @@ int run(realm::CommandLine arguments) {
             settings.skipTutorial = true;
         else if (arguments.accept("--chapters"))
             settings.chapters = true;
+        else if (arguments.accept("--frame-count"))
+            settings.frameCount = arguments.value();
         else
             arguments.reject();
     }

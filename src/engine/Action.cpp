@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -20,6 +21,15 @@ struct Run {
 
 std::vector<Run>& runs() {
     return immortal<std::vector<Run>>();
+}
+
+struct AmbientClock {
+    double sinceStep = 0;
+    bool stepsNow = true;
+};
+
+AmbientClock& ambientClock() {
+    return immortal<AmbientClock>();
 }
 
 } // namespace
@@ -56,7 +66,17 @@ void enrolAction(Action* action) {
     runs().push_back({action, action->runNumber()});
 }
 
-void advanceActions(double seconds) {
+bool ambientStepsNow() {
+    return ambientClock().stepsNow;
+}
+
+void advanceActions(double seconds, double ambientInterval) {
+    AmbientClock& ambient = ambientClock();
+    ambient.sinceStep += seconds;
+    ambient.stepsNow = ambientInterval <= 0 || ambient.sinceStep >= ambientInterval - kTimeTolerance;
+    if (ambient.stepsNow)
+        ambient.sinceStep =
+            ambientInterval <= 0 ? 0 : std::fmod(std::max(0.0, ambient.sinceStep - ambientInterval), ambientInterval);
     // What a callback starts is appended, and waits for the next frame.
     for (std::size_t index = 0, end = runs().size(); index < std::min(end, runs().size()); ++index) {
         const Run run = runs()[index];
@@ -76,6 +96,7 @@ void advanceActions(double seconds) {
 }
 
 void stopEveryAction() {
+    ambientClock() = {};
     for (const Run& run : std::exchange(runs(), {}))
         if (!run.isOver())
             run.action->target()->stopAction(run.action);

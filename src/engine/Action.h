@@ -54,7 +54,11 @@ private:
     unsigned timedRun_ = 0;
 };
 
-// The engine's side: every running action, in order of starting.
+// The engine's side: every running action, in order of starting. Decoration (`ambient` in Actions.h) moves on only
+// once each `ambientInterval` seconds, all of it in the same frame, holding its time in between; with 0 it moves on
+// in every frame.
 void enrolAction(Action* action);
-void advanceActions(double seconds);
+void advanceActions(double seconds, double ambientInterval = 0);
 void stopEveryAction();
+// Whether decoration moves on in the frame being stepped.
+bool ambientStepsNow();

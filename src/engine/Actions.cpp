@@ -204,7 +204,34 @@ private:
     Ref<Action> body_;
 };
 
+// Holds the time of the frames in which decoration does not move, and gives it all at once when it does.
+class Ambient final : public Action {
+public:
+    explicit Ambient(Action* body) : body_(body) {}
+
+    std::optional<double> advance(double seconds) override {
+        held_ += seconds;
+        if (!ambientStepsNow())
+            return std::nullopt;
+        return body_->advance(std::exchange(held_, 0));
+    }
+
+private:
+    void onStart() override {
+        held_ = 0;
+        body_->start(target());
+    }
+    void onStop() override { body_->stop(); }
+
+    Ref<Action> body_;
+    double held_ = 0;
+};
+
 } // namespace
+
+Action* ambient(Action* body) {
+    return make<Ambient>(body);
+}
 
 void MoveBy::onStart() {
     start_ = target()->position();

@@ -59,6 +59,9 @@ Action* sequence(Action* first, Steps... rest) {
     return sequence(std::vector<Action*>{first, rest...});
 }
 Action* repeatForever(Action* body);
+// Decoration that goes on while nothing else moves (a bob, a blink): it moves on at the director's ambient pace, not
+// in every frame, so that a screen left alone changes, and is drawn, only a few times a second.
+Action* ambient(Action* body);
 
 IntervalAction* moveTo(float seconds, Point destination);
 MoveBy* moveBy(float seconds, Point offset);

@@ -67,7 +67,7 @@ void Director::step(double seconds) {
         switchScene(next);
     if (!paused_) {
         seconds = std::max(seconds, 0.0);
-        advanceActions(seconds);
+        advanceActions(seconds, ambientInterval_);
         scheduler().advance(seconds);
     }
     releaseFrameObjects();
@@ -93,6 +93,7 @@ void Director::drawFrame() {
         return;
     buildFrame();
     frameChanged_ = gpu().drawFrame(frameList(), keepsUnchangedFrames_);
+    engineStats().framesDrawn += frameChanged_ ? 1 : 0;
 }
 
 void Director::redrawAll() {
@@ -126,8 +127,10 @@ void Director::handleBackKey() {
 void resetEngine() {
     director().switchScene(nullptr);
     const bool keepsUnchangedFrames = director().keepsUnchangedFrames_;
+    const double ambientInterval = director().ambientInterval_;
     director() = {};
     director().keepsUnchangedFrames_ = keepsUnchangedFrames;
+    director().ambientInterval_ = ambientInterval;
     gpu().forgetFrame();
     stopEveryAction();
     scheduler().reset();

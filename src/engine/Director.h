@@ -48,6 +48,11 @@ public:
     // The pace that the application asks of its host, in seconds.
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    // How often decoration (`ambient` in Actions.h) moves on, in seconds; 0, the start, is each step. A host whose
+    // frames cost it, as a window's do, sets a slow pace, since a screen that is left alone is drawn only when it
+    // changes; one that steps its clock for screenshots keeps each step. It stays across resetEngine.
+    double ambientInterval() const { return ambientInterval_; }
+    void setAmbientInterval(double seconds) { ambientInterval_ = seconds; }
 
     // One frame without drawing: actions, schedules, then the release of the frame's objects. Needs no GL.
     void step(double seconds);
@@ -85,6 +90,7 @@ private:
     Ref<Scene> scene_;
     Ref<Scene> nextScene_;
     double frameInterval_ = 1.0 / 60;
+    double ambientInterval_ = 0;
     bool paused_ = false;
     bool animating_ = true;
     bool keepsUnchangedFrames_ = false;

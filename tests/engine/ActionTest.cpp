@@ -89,6 +89,50 @@ TEST_F(ActionTest, LeftOverTimeCarriesThroughSequencesAndRepeats) {
     EXPECT_EQ(instant, 6000);
 }
 
+TEST_F(ActionTest, DecorationMovesOnlyAtTheAmbientPaceAllOfItInTheSameFrames) {
+    struct Pace {
+        explicit Pace(double seconds) { director().setAmbientInterval(seconds); }
+        ~Pace() { director().setAmbientInterval(0); }
+    } pace(0.1);
+    Node* later = addToScene();
+    Node* plain = addToScene();
+    node->runAction(ambient(repeatForever(sequence(moveBy(0.5f, {50, 0}), moveBy(0.5f, {-50, 0})))));
+    plain->runAction(moveBy(1, {100, 0}));
+    runFrames(2);
+    later->runAction(ambient(moveBy(1, {100, 0})));
+
+    // Six frames make a step; between steps the decoration holds its time, and gives all of it at the step.
+    std::vector<int> moved;
+    for (int frame = 3; frame <= 24; ++frame) {
+        const float was = node->position().x;
+        const float laterWas = later->position().x;
+        runFrames(1);
+        EXPECT_EQ(node->position().x != was, later->position().x != laterWas) << frame;
+        if (node->position().x != was)
+            moved.push_back(frame);
+    }
+    EXPECT_THAT(moved, ElementsAre(6, 12, 18, 24));
+    EXPECT_THAT(node->position().x, FloatNear(40, 1e-3f)); // 0.4 s of the way out
+    EXPECT_THAT(later->position().x, FloatNear(100 * 22 * kFrame, 1e-3f));
+    EXPECT_THAT(plain->position().x, FloatNear(100 * 24 * kFrame, 1e-3f));
+
+    // A long frame is one step, whatever it holds.
+    director().step(0.7);
+    EXPECT_THAT(later->position().x, FloatNear(100, 1e-3f));
+    EXPECT_THAT(node->position().x, FloatNear(10, 1e-3f)); // 0.1 s into the second round
+    EXPECT_EQ(later->actionCount(), 0);
+}
+
+TEST_F(ActionTest, WithoutAnAmbientPaceDecorationMovesAsItsBodyWould) {
+    Node* bare = addToScene();
+    node->runAction(ambient(repeatForever(sequence(delay(0.05f), moveBy(0.3f, {0, 4}), moveBy(0.3f, {0, -4})))));
+    bare->runAction(repeatForever(sequence(delay(0.05f), moveBy(0.3f, {0, 4}), moveBy(0.3f, {0, -4}))));
+    for (int frame = 0; frame < 100; ++frame) {
+        runFrames(1);
+        ASSERT_EQ(node->position(), bare->position()) << frame;
+    }
+}
+
 TEST_F(ActionTest, ActionsWaitOutsideTheSceneAndEndWithCleanUp) {
     const Ref<Node> parent = make<Node>();
     auto* child = make<Node>();

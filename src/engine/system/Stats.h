@@ -13,6 +13,8 @@ struct EngineStats {
     int triangles = 0;
     // Since the last reset. A label is rasterised when it is first drawn after a change.
     int textRasterisations = 0;
+    // Frames that drew anything: one whose picture did not change is not drawn.
+    int framesDrawn = 0;
     int textureUploads = 0;
     int filesRead = 0;
 };

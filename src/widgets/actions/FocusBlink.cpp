@@ -8,6 +8,7 @@ void startFocusBlink(Node* node) {
         return;
     node->stopAllActions();
     node->setVisible(true);
-    node->runAction(repeatForever(sequence(delay(0.1f), FadeToIncludeChildren::actionWithDuration(1, 75), delay(0.1f),
-                                           FadeToIncludeChildren::actionWithDuration(1, kOpaque))));
+    node->runAction(
+        ambient(repeatForever(sequence(delay(0.1f), FadeToIncludeChildren::actionWithDuration(1, 75), delay(0.1f),
+                                       FadeToIncludeChildren::actionWithDuration(1, kOpaque)))));
 }

@@ -71,7 +71,7 @@ void ExSprite_ForZZZAni::stopAni() {
 
 void ExSprite_ForZZZAni::loop(Action* animation) {
     stopAni();
-    runAction(repeatForever(animation), kAnimationTag);
+    runAction(ambient(repeatForever(animation)), kAnimationTag);
 }
 
 void ExSprite_ForZZZAni::setOpacity(Opacity opacity) {

@@ -41,7 +41,8 @@ void UI_OMBadge::startAni() {
         return;
     stopAni();
     step_ = 0;
-    mark_->runAction(repeatForever(sequence(delay(kPulseStepSeconds), call(this, &UI_OMBadge::doAnimationZZZ))));
+    mark_->runAction(
+        ambient(repeatForever(sequence(delay(kPulseStepSeconds), call(this, &UI_OMBadge::doAnimationZZZ)))));
 }
 
 void UI_OMBadge::stopAni() {

@@ -23,8 +23,8 @@ constexpr float kSecondsBeforeSending = 0.5f;
 constexpr float kSecondsToWaitForAnswer = 10;
 
 Action* bob(float rest, float height) {
-    return repeatForever(
-        sequence(delay(rest), moveBy(1.5f, {0, height}), delay(0.3f), moveBy(1.5f, {0, -height}), delay(0.3f)));
+    return ambient(repeatForever(
+        sequence(delay(rest), moveBy(1.5f, {0, height}), delay(0.3f), moveBy(1.5f, {0, -height}), delay(0.3f))));
 }
 
 std::string warehouseFullText(BuildingType type) {
@@ -135,7 +135,8 @@ void UI_BuildingGetResourceMenu::runIconScaleAction() {
     stopMoving();
     setBallonFrameVisible(false);
     runAction(bob(0.5f, 20));
-    icon_->runAction(repeatForever(sequence(scaleTo(0.1f, 1.3f), delay(3.6f), scaleTo(0.1f, 1.0f), delay(0.3f))));
+    icon_->runAction(
+        ambient(repeatForever(sequence(scaleTo(0.1f, 1.3f), delay(3.6f), scaleTo(0.1f, 1.0f), delay(0.3f)))));
 }
 
 void UI_BuildingGetResourceMenu::clearCompletedBuildingStatus() {
