@@ -80,8 +80,11 @@ void Director::buildFrame() {
     list.vertices.clear();
     list.batches.clear();
     if (scene_) {
-        Renderer renderer(list, windowSize());
-        scene_->visit(renderer);
+        {
+            Renderer renderer(list, windowSize());
+            scene_->visit(renderer);
+        }
+        takeBackground(list);
     }
     engineStats().drawCalls = static_cast<int>(list.batches.size());
     engineStats().triangles = static_cast<int>(list.vertices.size() / 3);

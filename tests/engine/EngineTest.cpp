@@ -5,6 +5,8 @@
 #include "engine/system/Stats.h"
 #include "hosts/offscreen/OffscreenSurface.h"
 
+#include <stb_image_write.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -69,6 +71,24 @@ NodeCallback EngineTest::note(std::string event) {
 std::string pngOf(const Image& image) {
     const auto png = encodePng(image);
     return {png.begin(), png.end()};
+}
+
+std::string pngOf(const Image& image, int channels) {
+    std::vector<std::uint8_t> pixels;
+    for (std::size_t at = 0; at < image.bytes.size(); at += 4) {
+        if (channels <= 2)
+            pixels.push_back(image.bytes[at]);
+        else
+            pixels.insert(pixels.end(), &image.bytes[at], &image.bytes[at + 3]);
+        if (channels % 2 == 0)
+            pixels.push_back(image.bytes[at + 3]);
+    }
+    std::string png;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &png, image.width, image.height, channels, pixels.data(), 0);
+    return png;
 }
 
 void PrintTo(const Point& point, std::ostream* out) {

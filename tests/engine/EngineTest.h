@@ -44,6 +44,8 @@ protected:
 };
 
 std::string pngOf(const Image& image);
+// With that many of the image's channels: 1 grey, 2 grey and alpha, 3 colour, 4 colour and alpha.
+std::string pngOf(const Image& image, int channels);
 
 void PrintTo(const Point& point, std::ostream* out);
 void PrintTo(const Size& size, std::ostream* out);

@@ -38,6 +38,17 @@ std::string withChecksum(const std::string& jpeg) {
     return file + jpeg.substr(2);
 }
 
+// A transparency chunk right after the header.
+std::string withTransparentColour(const std::string& png) {
+    constexpr std::size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;
+    const std::string chunk = std::string("tRNS\0\0\0\0\0\0", 10);
+    const auto crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()));
+    std::string file = png.substr(0, kAfterHeader) + std::string("\0\0\0\6", 4) + chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file += static_cast<char>(crc >> shift & 0xFF);
+    return file + png.substr(kAfterHeader);
+}
+
 std::span<const std::uint8_t> bytesOf(const std::string& file) {
     return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
 }
@@ -154,6 +165,31 @@ TEST_F(FileTest, AJpegIsTrustedByItsChecksumAndRefusedWhenAnyByteDiffers) {
         EXPECT_FALSE(Image::measure(bytesOf(damaged)));
         writeFile("damaged.jpg", damaged);
         expectRefused("damaged.jpg");
+    }
+}
+
+TEST_F(FileTest, APictureIsOpaqueWhenItsFormatLeavesNoPixelTransparent) {
+    const struct {
+        const char* name;
+        std::string file;
+        bool opaque;
+    } cases[] = {
+        {"jpeg", withChecksum(jpegOf(art)), true},
+        {"grey", pngOf(art, 1), true},
+        {"colour", pngOf(art, 3), true},
+        {"grey and alpha", pngOf(art, 2), false},
+        {"colour and alpha", pngOf(art, 4), false},
+        {"colour with a transparent one", withTransparentColour(pngOf(art, 3)), false},
+    };
+    for (const auto& [name, file, opaque] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Image::measure(bytesOf(file)));
+        EXPECT_EQ(Image::isOpaque(bytesOf(file)), opaque);
+        const std::string path = std::string(name) + ".png";
+        writeFile(path, file);
+        Texture* texture = textureCache().load(path);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->isOpaque(), opaque);
     }
 }
 

@@ -467,6 +467,128 @@ TEST_F(RenderTest, LaysTilesOutIsometrically) {
     EXPECT_EQ(boxOf(kWhite), Rect());
 }
 
+// A background over the whole window hides everything drawn before it, which is then not drawn at all; but only a
+// picture that leaves nothing of what lies under it. (Too large for a page, as such backgrounds are.)
+TEST_F(RenderTest, WhatAnOpaquePictureOverTheWholeTargetHidesIsNotDrawn) {
+    constexpr int kLarge = 8 * kSide;
+    writePicture("see-through.png", Image::filled(kLarge, kLarge, withAlpha(kYellow)));
+    writeFile("opaque.png", pngOf(Image::filled(kLarge, kLarge, withAlpha(kYellow)), 3));
+    const struct {
+        const char* name;
+        std::function<void(Sprite&)> change;
+        bool hides;
+    } cases[] = {
+        {"covers", [](Sprite&) {}, true},
+        {"tinted", [](Sprite& cover) { cover.setColor(kGreen); }, true},
+        {"a pixel short",
+         [](Sprite& cover) {
+             cover.setPosition({1, 0});
+         },
+         false},
+        {"see-through", [](Sprite& cover) { cover.setOpacity(254); }, false},
+        {"with an alpha channel", [](Sprite& cover) { cover.showFile("see-through.png"); }, false},
+        {"added", [](Sprite& cover) { cover.setBlend(kBlendAdditive); }, false},
+    };
+    // Painted whole straight onto the surface, the draw calls played are the batches drawn.
+    ASSERT_TRUE(director().setScreenKeepsPicture(true));
+    struct Undo {
+        ~Undo() { director().setScreenKeepsPicture(false); }
+    } undo;
+    for (const auto& [name, change, hides] : cases) {
+        SCOPED_TRACE(name);
+        scene->removeAllChildren();
+        addQuarters({0, 0});
+        addQuarters({40, 40});
+        addToScene<ColorLayer>(withAlpha(kRed), Size(10, 10))->setPosition({90, 10});
+        Sprite* cover = addQuarters({0, 0});
+        cover->showFile("opaque.png");
+        cover->setScale(1.0f / 8);
+        change(*cover);
+        addQuarters({60, 60});
+        director().redrawAll();
+        draw();
+        // The small pictures and the plain colour share a page's batch.
+        EXPECT_EQ(engineStats().drawCalls, 3);
+        EXPECT_EQ(engineStats().drawCallsPlayed, hides ? 2 : 3);
+        EXPECT_EQ(at(65, 75), kRed);
+        EXPECT_EQ(at(75, 65), kWhite);
+        if (hides) {
+            const Color3B shown = name == std::string_view("tinted") ? kGreen : kYellow;
+            for (const Point point : {Point(5, 5), Point(45, 45), Point(95, 15), Point(127, 127)})
+                EXPECT_EQ(at(static_cast<int>(point.x), static_cast<int>(point.y)), shown);
+        }
+    }
+}
+
+// Plain colour under everything becomes what the target is cleared to, and a frame painted again by parts still
+// shows it.
+TEST_F(RenderTest, PlainColourUnderTheWholeTargetIsItsBackground) {
+    addToScene<ColorLayer>(withAlpha(Color3B{90, 90, 90}), Size(2 * kSide, 2 * kSide))->setPosition({-10, -10});
+    Sprite* moving = addQuarters({10, 10});
+    addToScene<ColorLayer>(withAlpha(kRed, 128), Size(kSide, 4));
+    draw();
+    EXPECT_EQ(engineStats().drawCalls, 1); // the page's pictures and plain colour, less the background
+    EXPECT_EQ(at(0, 100), Color3B(90, 90, 90));
+    EXPECT_EQ(at(127, 127), Color3B(90, 90, 90));
+    EXPECT_EQ(at(15, 25), kRed);
+    moving->setPosition({50, 50});
+    draw();
+    EXPECT_LT(engineStats().pixelsPainted, kSide * kSide / 2);
+    const Image byParts = picture;
+    director().redrawAll();
+    draw();
+    EXPECT_EQ(picture.bytes, byParts.bytes);
+    EXPECT_EQ(at(15, 25), Color3B(90, 90, 90));
+    EXPECT_THAT(at(60, 2), IsAbout(Color3B{173, 45, 45}));
+}
+
+// A tile layer keeps the quads of its last draw while it is drawn the same way: the frames that it draws again are
+// those it would have drawn afresh, and a move, a clip or a new colour is drawn anew.
+TEST_F(RenderTest, ATileLayerDrawsItsKeptQuadsWhileNothingChanges) {
+    writePicture("maps/tiles.png", quartered(32, 16));
+    writeFile("maps/city.tmx", R"(<map orientation="isometric" width="4" height="4" tilewidth="16" tileheight="8">
+        <tileset firstgid="1" tilewidth="16" tileheight="8"><image source="tiles.png"/></tileset>
+        <layer name="ground" width="4" height="4"><data encoding="csv">1,2,3,4, 4,3,2,1, 1,0,3,9, 2,4,1,3</data>
+        </layer></map>)");
+    TiledMap* map = TiledMap::fromFile("maps/city.tmx");
+    ASSERT_TRUE(map);
+    auto* clip = addToScene<Clip>(Rect(0, 0, kSide, kSide));
+    clip->addChild(map);
+    const auto drawn = [this] {
+        draw();
+        return picture.bytes;
+    };
+    const auto afresh = [&] {
+        auto* fresh = TiledMap::fromFile("maps/city.tmx");
+        fresh->setPosition(map->position());
+        fresh->setScale(map->scale());
+        fresh->layerNamed("ground")->setOpacity(map->layerNamed("ground")->opacity());
+        map->setVisible(false);
+        clip->addChild(fresh);
+        const auto bytes = drawn();
+        fresh->removeFromParent();
+        map->setVisible(true);
+        return bytes;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            map->setPosition({30, 20});
+        },
+        [&] { map->setScale(2); },
+        [&] { clip->box = Rect(10, 10, 50, 40); },
+        [&] { map->layerNamed("ground")->setOpacity(100); },
+        [&] { map->setPosition({}); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        const auto kept = drawn();
+        EXPECT_EQ(drawn(), kept);
+        EXPECT_EQ(afresh(), kept);
+    }
+}
+
 TEST_F(RenderTest, EmittedParticlesStayPutUnlessASubclassMovesThem) {
     struct Emitter : ParticleSystem {
         using ParticleSystem::moveParticles;

@@ -125,7 +125,8 @@ private:
 } // namespace
 
 Damage findDamage(const DrawList& before, const DrawList& after, const std::function<bool(const Texture&)>& changes) {
-    if (before.targetSize != after.targetSize || before.targetOrigin != after.targetOrigin)
+    if (before.targetSize != after.targetSize || before.targetOrigin != after.targetOrigin ||
+        before.background != after.background)
         return {.whole = true};
 
     const std::vector<Triangle> old = trianglesOf(before);

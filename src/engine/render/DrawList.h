@@ -30,6 +30,8 @@ struct Batch {
 struct DrawList {
     Size targetSize;
     Point targetOrigin;
+    // What the target is cleared to before the batches are drawn, for a frame: an opaque colour.
+    Color4B background = withAlpha(kBlack);
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

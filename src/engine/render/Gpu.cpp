@@ -191,6 +191,7 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
         engineStats().pixelsPainted = 0;
         return false;
     }
+    seen_ = seenPart(list);
     glUseProgram(program_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -221,16 +222,14 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
                 painted += static_cast<int>(rect.width * rect.height);
         }
     } else if ((damage.whole && paintedWholeLast_) || (damage.isEmpty() && !frameHoldsShown_)) {
-        play(list, withAlpha(kBlack), RowOrder::BottomUp, list.targetOrigin);
-        calls = static_cast<int>(list.batches.size());
+        calls = play(list, list.background, RowOrder::BottomUp, list.targetOrigin, seen_);
         frameHoldsShown_ = false;
     } else {
         if (damage.isEmpty()) {
             painted = 0;
         } else if (damage.whole || !frameHoldsShown_ || frameSize_ != list.targetSize) {
             useFrameTexture(list.targetSize);
-            play(list, withAlpha(kBlack), RowOrder::BottomUp, {});
-            calls = static_cast<int>(list.batches.size());
+            calls = play(list, list.background, RowOrder::BottomUp, {}, seen_);
         } else {
             useFrameTexture(list.targetSize);
             calls = repaint(list, damage.rects, {});
@@ -256,13 +255,13 @@ int Gpu::paintOntoKeptScreen(const DrawList& list, const Damage& damage) {
     if (damage.isEmpty())
         return 0;
     if (damage.whole) {
-        play(list, withAlpha(kBlack), RowOrder::BottomUp, list.targetOrigin);
+        const int calls = play(list, list.background, RowOrder::BottomUp, list.targetOrigin, seen_);
         // What was left in the stencil would let a later repaint reach outside its rectangles.
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
         screenHoldsShown_ = true;
         painted_ = {.whole = true};
-        return static_cast<int>(list.batches.size());
+        return calls;
     }
     const int calls = repaint(list, damage.rects, list.targetOrigin);
     painted_ = damage;
@@ -321,7 +320,7 @@ void Gpu::paintInto(const RenderTexture& texture) {
     glDeleteFramebuffers(1, &framebuffer);
 }
 
-void Gpu::play(const DrawList& list, Color4B background, RowOrder order, Point origin) {
+int Gpu::play(const DrawList& list, Color4B background, RowOrder order, Point origin, Seen seen) {
     // First, since painting a render texture changes all the state set below.
     for (const Batch& batch : list.batches)
         if (batch.texture)
@@ -341,16 +340,19 @@ void Gpu::play(const DrawList& list, Color4B background, RowOrder order, Point o
     glClear(GL_COLOR_BUFFER_BIT);
 
     glEnable(GL_SCISSOR_TEST);
-    for (const Batch& batch : list.batches) {
+    for (std::size_t index = seen.batch; index < list.batches.size(); ++index) {
+        const Batch& batch = list.batches[index];
+        const int first = index == seen.batch ? std::max(seen.vertex, batch.firstVertex) : batch.firstVertex;
         const Rect& clip = batch.clip;
         glScissor(static_cast<GLint>(left + clip.x),
                   static_cast<GLint>(bottom + (up > 0 ? clip.y : height - clip.top())),
                   static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
         glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->handle_ : whiteTexture_);
         applyBlend(batch.blend);
-        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+        glDrawArrays(GL_TRIANGLES, first, batch.firstVertex + batch.vertexCount - first);
     }
     glDisable(GL_SCISSOR_TEST);
+    return static_cast<int>(list.batches.size() - std::min(seen.batch, list.batches.size()));
 }
 
 void Gpu::useFrameTexture(Size size) {
@@ -412,10 +414,13 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
     std::vector<Part> parts;
     std::vector<Reach> reached;
     repainted_.clear();
-    for (const Batch& batch : list.batches) {
+    // What lies under an opaque picture over the whole target is covered there too.
+    for (std::size_t index = seen_.batch; index < list.batches.size(); ++index) {
+        const Batch& batch = list.batches[index];
         reached.clear();
         std::uint32_t reachedByBatch = 0;
-        for (int vertex = batch.firstVertex; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
+        const int first = index == seen_.batch ? std::max(seen_.vertex, batch.firstVertex) : batch.firstVertex;
+        for (int vertex = first; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
             const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
             const Rect box = boxOf(corners);
             if (!reaches(box, batch.clip))
@@ -486,7 +491,8 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
     };
 
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / kOpaque; };
+    glClearColor(unit(list.background.r), unit(list.background.g), unit(list.background.b), 1);
     clearRects(1, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 1, 0xff);

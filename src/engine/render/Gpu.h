@@ -3,6 +3,7 @@
 
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 #include <vector>
 
@@ -34,7 +35,8 @@ private:
     bool changesWhenPrepared(const Texture& texture) const;
     void prepare(Texture& texture);
     void paintInto(const RenderTexture& texture);
-    void play(const DrawList& list, Color4B background, RowOrder order, Point origin);
+    // The part of the list that can be seen, whole. Gives the draw calls it made.
+    int play(const DrawList& list, Color4B background, RowOrder order, Point origin, Seen seen = {});
     // Into the framebuffer bound, its picture at `origin`. Gives the draw calls it made.
     int repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin);
     // Paints straight onto a screen that keeps its picture. Gives the draw calls.
@@ -65,6 +67,7 @@ private:
     bool screenKeepsPicture_ = false;
     bool screenHoldsShown_ = false;
     Damage painted_;
+    Seen seen_;                     // of the list being drawn
     std::vector<Vertex> repainted_; // kept for its capacity
 };
 

@@ -92,6 +92,28 @@ bool Image::hasChecksums(std::span<const std::uint8_t> file) {
     return asText(file).starts_with("\x89PNG") || hasJpegChecksum(file);
 }
 
+bool Image::isOpaque(std::span<const std::uint8_t> file) {
+    if (asText(file).starts_with("\xFF\xD8"))
+        return true;
+    // The header's colour type follows the signature, the chunk's length and type, the width, the height and the
+    // depth: 0 grey, 2 colour, 3 a palette, each opaque unless a transparency chunk says otherwise.
+    constexpr std::size_t kSignature = 8, kField = 4, kColourType = kSignature + 4 * kField + 1;
+    if (!asText(file).starts_with("\x89PNG") || file.size() <= kColourType)
+        return false;
+    if (const std::uint8_t type = file[kColourType]; type != 0 && type != 2 && type != 3)
+        return false;
+    for (auto rest = file.subspan(kSignature); rest.size() >= 3 * kField;) {
+        const std::size_t length = bigEndian(rest);
+        const std::string_view type = asText(rest.subspan(kField, kField));
+        if (type == "tRNS")
+            return false;
+        if (type == "IDAT" || type == "IEND" || length > rest.size() - 3 * kField)
+            return true;
+        rest = rest.subspan(3 * kField + length);
+    }
+    return true;
+}
+
 std::optional<Image> Image::decode(std::span<const std::uint8_t> file) {
     if (!measure(file))
         return std::nullopt;

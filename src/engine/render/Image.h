@@ -22,6 +22,9 @@ struct Image {
     static std::optional<Size> measure(std::span<const std::uint8_t> file);
     // A PNG, or a JPEG that carries the packer's checksum: measure() has then vouched for every byte.
     static bool hasChecksums(std::span<const std::uint8_t> file);
+    // Whether such a file's format leaves no pixel transparent: a JPEG, or a PNG with neither an alpha channel nor a
+    // transparent colour.
+    static bool isOpaque(std::span<const std::uint8_t> file);
 
     Color4B pixel(int x, int y) const;
     void setPixel(int x, int y, Color4B color);

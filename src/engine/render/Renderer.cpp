@@ -64,7 +64,8 @@ Renderer::Renderer(DrawList& list, Size points, Pages pages)
 Renderer::~Renderer() {
     if (!reordered_)
         return;
-    // Each batch's vertices together, in the order of the batches; within a batch, in the order they came.
+    // Each batch's vertices together, in the order of the batches; within a batch, in the order they came. The
+    // pieces before the first that moves stay where they are.
     std::vector<int> next(list_.batches.size() - firstBatch_);
     int first = firstVertex_;
     for (std::size_t batch = firstBatch_; batch < list_.batches.size(); ++batch) {
@@ -72,11 +73,17 @@ Renderer::~Renderer() {
         next[batch - firstBatch_] = first;
         first += list_.batches[batch].vertexCount;
     }
-    const std::vector<Vertex> came(list_.vertices.begin() + firstVertex_, list_.vertices.end());
-    for (const Piece& piece : pieces_) {
-        int& to = next[piece.batch - firstBatch_];
-        std::copy_n(came.begin() + (piece.firstVertex - firstVertex_), piece.vertexCount, list_.vertices.begin() + to);
-        to += piece.vertexCount;
+    auto piece = pieces_.begin();
+    for (; piece != pieces_.end() && next[piece->batch - firstBatch_] == piece->firstVertex; ++piece)
+        next[piece->batch - firstBatch_] += piece->vertexCount;
+    if (piece == pieces_.end())
+        return;
+    const int moved = piece->firstVertex;
+    const std::vector<Vertex> came(list_.vertices.begin() + moved, list_.vertices.end());
+    for (; piece != pieces_.end(); ++piece) {
+        int& to = next[piece->batch - firstBatch_];
+        std::copy_n(came.begin() + (piece->firstVertex - moved), piece->vertexCount, list_.vertices.begin() + to);
+        to += piece->vertexCount;
     }
 }
 
@@ -157,11 +164,17 @@ void Renderer::join(std::size_t joined, Texture* texture, Blend blend, const Rec
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint) {
+    if (Quad quad; makeQuad(texture, source, destination, paint, quad))
+        drawQuad(quad);
+}
+
+bool Renderer::makeQuad(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint,
+                        Quad& quad) const {
     if (!texture || destination.width <= 0 || destination.height <= 0 || leavesNoTrace(paint.color, paint.blend))
-        return;
+        return false;
     const auto corners = cornersOf(destination, toPixels_);
     if (!reachesInto(corners, clip_))
-        return;
+        return false;
 
     Texture* drawn = pages_ == Pages::Shared ? texture->drawnTexture() : texture;
     const Point origin = drawn == texture ? Point() : texture->originInDrawnTexture();
@@ -179,10 +192,12 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& des
     const auto& [bottomLeft, bottomRight, topRight, topLeft] = corners;
     const Vertex lowerLeft{bottomLeft.x, bottomLeft.y, left, bottom, color};
     const Vertex upperRight{topRight.x, topRight.y, right, top, color};
-    const std::array<Vertex, 6> quad{lowerLeft,  {bottomRight.x, bottomRight.y, right, bottom, color},
-                                     upperRight, lowerLeft,
-                                     upperRight, {topLeft.x, topLeft.y, left, top, color}};
-    add(drawn, paint.blend, quad);
+    quad.texture = drawn;
+    quad.blend = paint.blend;
+    quad.vertices = {lowerLeft,  Vertex{bottomRight.x, bottomRight.y, right, bottom, color},
+                     upperRight, lowerLeft,
+                     upperRight, Vertex{topLeft.x, topLeft.y, left, top, color}};
+    return true;
 }
 
 void Renderer::addPlainPolygon(std::span<const Point> pixels, Color4B color, Blend blend) {
@@ -223,6 +238,65 @@ void Renderer::drawLine(Point from, Point to, Color4B color, float width, Blend 
     const float thickness = std::max(width * pixelsPerPoint_, 1.f);
     const Point aside = Point(-along.y, along.x) * (thickness / 2 / along.length());
     addPlainPolygon(std::array{from - aside, to - aside, to + aside, from + aside}, color, blend);
+}
+
+namespace {
+
+// Whatever lay under a picture drawn so is lost.
+bool covers(Blend blend) {
+    return (blend.source == BlendFactor::One || blend.source == BlendFactor::SourceAlpha) &&
+           (blend.destination == BlendFactor::Zero || blend.destination == BlendFactor::OneMinusSourceAlpha);
+}
+
+// Two triangles, as drawTexture makes them, of a rectangle in line with the axes that holds the target, each corner
+// opaque.
+bool coversTarget(const Vertex* corners, Size target) {
+    const auto at = [corners](int i) { return Point(corners[i].x, corners[i].y); };
+    if (at(3) != at(0) || at(4) != at(2))
+        return false;
+    const Point a = at(0), c = at(2), b = at(1), d = at(5);
+    const bool rectangle =
+        (b == Point(a.x, c.y) && d == Point(c.x, a.y)) || (b == Point(c.x, a.y) && d == Point(a.x, c.y));
+    if (!rectangle || std::min(a.x, c.x) > 0 || std::min(a.y, c.y) > 0 || std::max(a.x, c.x) < target.width ||
+        std::max(a.y, c.y) < target.height)
+        return false;
+    return std::all_of(corners, corners + 6, [](const Vertex& vertex) { return vertex.color.a == kOpaque; });
+}
+
+} // namespace
+
+Seen seenPart(const DrawList& list) {
+    const Rect target(Point(), list.targetSize);
+    for (std::size_t index = list.batches.size(); index-- > 0;) {
+        const Batch& batch = list.batches[index];
+        if (!batch.texture || !batch.texture->isOpaque() || batch.clip != target || !covers(batch.blend))
+            continue;
+        for (int first = batch.firstVertex + (batch.vertexCount / 3 - 2) * 3; first >= batch.firstVertex; first -= 3)
+            if (coversTarget(&list.vertices[static_cast<std::size_t>(first)], list.targetSize))
+                return {index, first};
+    }
+    return {0, list.batches.empty() ? 0 : list.batches.front().firstVertex};
+}
+
+void takeBackground(DrawList& list) {
+    if (list.batches.empty() || list.batches.front().vertexCount < 6)
+        return;
+    Batch& first = list.batches.front();
+    const Vertex* corners = &list.vertices[static_cast<std::size_t>(first.firstVertex)];
+    const bool plain = !first.texture || (first.texture->hasPlainTexel() &&
+                                          std::all_of(corners, corners + 6, [&first](const Vertex& vertex) {
+                                              return Point(vertex.u, vertex.v) == first.texture->plainTexel();
+                                          }));
+    const bool oneColour =
+        std::all_of(corners, corners + 6, [corners](const Vertex& vertex) { return vertex.color == corners[0].color; });
+    if (!plain || !oneColour || first.clip != Rect(Point(), list.targetSize) || !covers(first.blend) ||
+        !coversTarget(corners, list.targetSize))
+        return;
+    list.background = corners[0].color;
+    first.firstVertex += 6;
+    first.vertexCount -= 6;
+    if (first.vertexCount == 0)
+        list.batches.erase(list.batches.begin());
 }
 
 TransformScope::TransformScope(Renderer& renderer, const Transform& transform)

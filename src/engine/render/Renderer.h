@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <span>
 
 struct Paint {
@@ -29,6 +30,15 @@ public:
 
     // The source is in texture pixels, y down.
     void drawTexture(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint = {});
+    // A picture as drawTexture draws it, for a node that draws many of them the same way frame after frame and keeps
+    // them while its space, clip and looks are as they were (TileLayer). False when it would not be seen.
+    struct Quad {
+        Texture* texture = nullptr;
+        Blend blend;
+        std::array<Vertex, 6> vertices;
+    };
+    bool makeQuad(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint, Quad& quad) const;
+    void drawQuad(const Quad& quad) { add(quad.texture, quad.blend, quad.vertices); }
     void fillRect(const Rect& rect, Color4B color, Blend blend = {});
     // The polygon is convex.
     void fillPolygon(std::span<const Point> corners, Color4B color, Blend blend = {});
@@ -41,6 +51,9 @@ public:
     Rect visibleRect() const { return toPixels_.inverse().apply(clip_); }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     const Transform& toPixels() const { return toPixels_; }
+    // In target pixels.
+    const Rect& clip() const { return clip_; }
+    Pages pages() const { return pages_; }
 
 private:
     friend class TransformScope;
@@ -68,6 +81,17 @@ private:
     float pixelsPerPoint_;
     Pages pages_;
 };
+
+// Where the part of a list that can be seen begins: an opaque picture over the whole target hides the batches drawn
+// before its own, and what its own batch drew before it. What is hidden need not be drawn, so a frame under a
+// full-screen picture costs only what lies over it; it is still compared, so what is painted again is as before.
+struct Seen {
+    std::size_t batch = 0;
+    int vertex = 0; // of that batch, the first drawn
+};
+Seen seenPart(const DrawList& list);
+// Plain colour over the whole target, drawn first, becomes what the target is cleared to. Not a pixel changes.
+void takeBackground(DrawList& list);
 
 // While it lives, drawing happens in a space that the transform maps to the current one.
 class TransformScope {

@@ -58,6 +58,7 @@ Texture* Texture::decode(std::string file, std::string name) {
     }
     auto* texture = make<Texture>(Image(), std::move(name));
     texture->size_ = *size;
+    texture->opaque_ = Image::isOpaque(bytes);
     texture->file_ = std::move(file);
     return texture;
 }

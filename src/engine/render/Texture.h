@@ -32,6 +32,8 @@ public:
     // `plainTexel`, in texture coordinates.
     bool hasPlainTexel() const { return plainTexel_.x >= 0; }
     Point plainTexel() const { return plainTexel_; }
+    // Every pixel is opaque, as the file's format says (Image::isOpaque).
+    bool isOpaque() const { return opaque_; }
 
 protected:
     Texture(Size size, std::string name);
@@ -60,6 +62,7 @@ private:
     Ref<Texture> page_;
     Point originInPage_;
     Point plainTexel_{-1, -1};
+    bool opaque_ = false;
 };
 
 // A named rectangle of a texture: pixels, y down.

@@ -17,6 +17,26 @@ TileLayer::TileLayer(TileLayerDescription layer, TilesetDescription tileset, Tex
     : layer_(std::move(layer)), tileset_(std::move(tileset)), texture_(texture), mapTileSize_(mapTileSize) {
     Node::setContentSize({layerSize().width * mapTileSize.width, layerSize().height * mapTileSize.height});
     Node::setOpacity(static_cast<Opacity>(layer_.opacity * kOpaque));
+    if (!texture_)
+        return;
+    const auto margin = static_cast<float>(tileset_.margin);
+    const auto spacing = static_cast<float>(tileset_.spacing);
+    const Size pitch{tileset_.tileSize.width + spacing, tileset_.tileSize.height + spacing};
+    const auto columns = static_cast<int>((texture_->size().width - 2 * margin + spacing) / pitch.width);
+    std::uint32_t last = 0;
+    for (const std::uint32_t tile : layer_.tiles)
+        last = std::max(last, tile & kTileIdMask);
+    if (columns <= 0 || last < tileset_.firstId)
+        return;
+    // The places of the ids that the layer shows whose top lies within the picture.
+    for (std::uint32_t index = 0; index <= last - tileset_.firstId; ++index) {
+        const auto column = static_cast<float>(index % static_cast<std::uint32_t>(columns));
+        const auto row = static_cast<float>(index / static_cast<std::uint32_t>(columns));
+        const Rect source{Point(margin, margin) + pitch.at({column, row}), tileset_.tileSize};
+        if (source.top() > texture_->size().height)
+            break;
+        sources_.push_back(source);
+    }
 }
 
 Point TileLayer::positionAt(Point tile) const {
@@ -25,25 +45,32 @@ Point TileLayer::positionAt(Point tile) const {
             mapTileSize_.height / 2 * (2 * tiles.height - tile.x - tile.y - 2)};
 }
 
-// The zero rectangle for an id that the tileset's picture does not hold.
 Rect TileLayer::sourceRect(std::uint32_t id) const {
-    const auto margin = static_cast<float>(tileset_.margin);
-    const auto spacing = static_cast<float>(tileset_.spacing);
-    const Size pitch{tileset_.tileSize.width + spacing, tileset_.tileSize.height + spacing};
-    const auto columns = static_cast<int>((texture_->size().width - 2 * margin + spacing) / pitch.width);
-    if (id < tileset_.firstId || columns <= 0)
+    if (id < tileset_.firstId || id - tileset_.firstId >= sources_.size())
         return {};
-
-    const auto index = static_cast<int>(id - tileset_.firstId);
-    const Rect source{Point(margin, margin) + pitch.at({index % columns, index / columns}), tileset_.tileSize};
-    return source.top() <= texture_->size().height ? source : Rect();
+    return sources_[id - tileset_.firstId];
 }
 
 void TileLayer::draw(Renderer& renderer) {
     if (!texture_)
         return;
+    const Color4B color = withAlpha(this->color(), opacity());
+    Drawn now{renderer.toPixels(),
+              renderer.clip(),
+              color,
+              renderer.pages(),
+              texture_->drawnTexture(),
+              texture_->originInDrawnTexture(),
+              texture_->drawnTexture()->size()};
+    if (now == drawn_) {
+        for (const Renderer::Quad& quad : quads_)
+            renderer.drawQuad(quad);
+        return;
+    }
+    drawn_ = std::move(now);
+    quads_.clear();
     const Rect visible = renderer.visibleRect();
-    Paint paint{.color = withAlpha(color(), opacity())};
+    Paint paint{.color = color};
     for (int y = 0; y < layer_.height; ++y) {
         for (int x = 0; x < layer_.width; ++x) {
             const std::uint32_t tile = layer_.tiles[x + y * layer_.width];
@@ -55,7 +82,10 @@ void TileLayer::draw(Renderer& renderer) {
             paint.flipX = (tile & kTileFlippedX) != 0;
             paint.flipY = (tile & kTileFlippedY) != 0;
             if (const Rect source = sourceRect(tile & kTileIdMask); source.width > 0)
-                renderer.drawTexture(texture_, source, box, paint);
+                if (Renderer::Quad quad; renderer.makeQuad(texture_, source, box, paint, quad)) {
+                    renderer.drawQuad(quad);
+                    quads_.push_back(quad);
+                }
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/render/Renderer.h"
 #include "engine/world/MapDescription.h"
 
 class Texture;
@@ -22,12 +23,30 @@ public:
     void draw(Renderer& renderer) override;
 
 private:
+    // What the quads of the last draw were made for: while it is the same, they are drawn again as they were.
+    struct Drawn {
+        Transform toPixels;
+        Rect clip;
+        Color4B color;
+        Pages pages = Pages::Shared;
+        Ref<Texture> texture;
+        Point origin;
+        Size size;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
+    // The zero rectangle for an id that the tileset's picture does not hold.
     Rect sourceRect(std::uint32_t id) const;
 
     TileLayerDescription layer_;
     TilesetDescription tileset_;
     Ref<Texture> texture_;
     Size mapTileSize_;
+    // By id, from the tileset's first.
+    std::vector<Rect> sources_;
+    Drawn drawn_;
+    std::vector<Renderer::Quad> quads_;
 };
 
 class TiledMap : public Node {
