@@ -10,7 +10,10 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -18,14 +21,19 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr double kFrame = 1.0 / 30; // the headless host's frame
+constexpr double kFrame = 1.0 / 30;             // the headless host's frame
+constexpr double kWindowAmbientPace = 1.0 / 12; // how often the window moves blinks and bobs on
 
 std::unique_ptr<OffscreenSurface> surface;
 
-// Made once: the driver starts slowly, and the city's textures are uploaded on its first frame.
+// Made once: the driver starts slowly, and the city's textures are uploaded on its first frame. Its picture is kept
+// from frame to frame and painted by parts, as the window's is, instead of being copied whole from a frame texture.
 bool haveSurface() {
-    if (!surface)
+    if (!surface) {
         surface = OffscreenSurface::create(kWidth, kHeight);
+        if (surface && !director().setScreenKeepsPicture(true))
+            return false;
+    }
     return surface != nullptr;
 }
 
@@ -52,6 +60,42 @@ void city_frame_gl(benchmark::State& state) {
     state.counters["batches"] = engineStats().drawCalls;
     state.counters["draw_calls"] = frames ? static_cast<double>(drawCalls) / static_cast<double>(frames) : 0;
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+// What the process holds in memory, in megabytes: the game, the realm that it plays on, and the driver's copies.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// The city left alone, its blinks and bobs moving at the window's pace: the frames a second that change, and so are
+// drawn, and the memory held once it has been shown.
+void city_idle(benchmark::State& state) {
+    HeadlessGame& game = cityStage();
+    if (!haveSurface()) {
+        state.SkipWithError("no EGL");
+        return;
+    }
+    const double pace = director().ambientInterval();
+    director().setAmbientInterval(kWindowAmbientPace);
+    director().drawFrame();
+    glFinish();
+    const int drawnBefore = engineStats().framesDrawn;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.wait(kFrame);
+        state.ResumeTiming();
+        director().drawFrame();
+        glFinish();
+        ++frames;
+    }
+    const double seconds = static_cast<double>(frames) * kFrame;
+    state.counters["frames_drawn_a_second"] = seconds > 0 ? (engineStats().framesDrawn - drawnBefore) / seconds : 0;
+    state.counters["resident_mb"] = residentMegabytes();
+    director().setAmbientInterval(pace);
 }
 
 GLuint compile(GLenum kind, const char* source) {
@@ -122,4 +166,5 @@ void screen_blit(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(city_frame_gl)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(city_idle)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(screen_blit)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
