@@ -134,6 +134,38 @@ void Renderer::add(Texture* texture, Blend blend, std::span<const Vertex> vertic
     join(joined, texture, blend, box, vertices);
 }
 
+void Renderer::drawQuads(Texture* texture, Blend blend, std::span<const Vertex> quads) {
+    constexpr std::size_t kQuad = 6;
+    if (quads.size() < kQuad)
+        return;
+    add(texture, blend, quads.first(kQuad));
+    const auto rest = quads.subspan(kQuad);
+    // Once the first has gone into the last batch, each of the rest would find that batch first and join it.
+    const bool inLast = !list_.batches.empty() && list_.batches.back().texture == texture &&
+                        list_.batches.back().blend == blend && list_.batches.back().clip == clip_ &&
+                        pieces_.back().batch == list_.batches.size() - 1;
+    if (!inLast) {
+        for (std::size_t first = 0; first + kQuad <= rest.size(); first += kQuad)
+            add(texture, blend, rest.subspan(first, kQuad));
+        return;
+    }
+    if (rest.empty())
+        return;
+    Rect& box = batchBoxes_.back();
+    float left = box.x, right = box.right(), bottom = box.y, top = box.top();
+    for (const Vertex& vertex : rest) {
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        bottom = std::min(bottom, vertex.y);
+        top = std::max(top, vertex.y);
+    }
+    box = {left, bottom, right - left, top - bottom};
+    const int count = static_cast<int>(rest.size() - rest.size() % kQuad);
+    list_.batches.back().vertexCount += count;
+    pieces_.back().vertexCount += count;
+    list_.vertices.insert(list_.vertices.end(), rest.begin(), rest.begin() + count);
+}
+
 void Renderer::drawFromPlainBlock(std::span<Vertex> vertices, const Texture& texture) {
     const Point texel = texture.plainTexel();
     for (Vertex& vertex : vertices) {

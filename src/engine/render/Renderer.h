@@ -39,6 +39,8 @@ public:
     };
     bool makeQuad(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint, Quad& quad) const;
     void drawQuad(const Quad& quad) { add(quad.texture, quad.blend, quad.vertices); }
+    // Quads of one texture and blending, six vertices each, as drawQuad would draw them one after the other.
+    void drawQuads(Texture* texture, Blend blend, std::span<const Vertex> quads);
     void fillRect(const Rect& rect, Color4B color, Blend blend = {});
     // The polygon is convex.
     void fillPolygon(std::span<const Point> corners, Color4B color, Blend blend = {});

@@ -63,8 +63,7 @@ void TileLayer::draw(Renderer& renderer) {
               texture_->originInDrawnTexture(),
               texture_->drawnTexture()->size()};
     if (now == drawn_) {
-        for (const Renderer::Quad& quad : quads_)
-            renderer.drawQuad(quad);
+        renderer.drawQuads(quadTexture_, quadBlend_, quads_);
         return;
     }
     drawn_ = std::move(now);
@@ -84,7 +83,9 @@ void TileLayer::draw(Renderer& renderer) {
             if (const Rect source = sourceRect(tile & kTileIdMask); source.width > 0)
                 if (Renderer::Quad quad; renderer.makeQuad(texture_, source, box, paint, quad)) {
                     renderer.drawQuad(quad);
-                    quads_.push_back(quad);
+                    quadTexture_ = quad.texture;
+                    quadBlend_ = quad.blend;
+                    quads_.insert(quads_.end(), quad.vertices.begin(), quad.vertices.end());
                 }
         }
     }

@@ -46,7 +46,10 @@ private:
     // By id, from the tileset's first.
     std::vector<Rect> sources_;
     Drawn drawn_;
-    std::vector<Renderer::Quad> quads_;
+    // Six vertices a tile, all of the texture and blending of the first.
+    Texture* quadTexture_ = nullptr;
+    Blend quadBlend_;
+    std::vector<Vertex> quads_;
 };
 
 class TiledMap : public Node {
