@@ -258,7 +258,10 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
 namespace {
 
 Look lookOf(const Session& session, const World& world, bool everything) {
-    Look look{.kingdoms = world.reached.kingdoms, .everything = everything};
+    Look look{.kingdoms = world.reached.kingdoms,
+              .everything = everything,
+              .alliances = world.reached.alliances,
+              .allAlliances = world.reached.allAlliances};
     if (!session.account.empty())
         look.accounts.push_back(session.account);
     return look;

@@ -70,6 +70,7 @@ SFSDataWrapper invite(const Call& call) {
     const bool applied =
         std::ranges::find(alliance.applicants, invited->id, &AllianceCall::kingdom) != alliance.applicants.end();
     if (applied || isRival(world, invited->id)) {
+        world.reached.allAlliances = true;
         for (Alliance& other : world.allianceBook.alliances) {
             std::erase_if(other.applicants, [&](const AllianceCall& one) { return one.kingdom == invited->id; });
             std::erase_if(other.invitations, [&](const AllianceCall& one) { return one.kingdom == invited->id; });

@@ -55,6 +55,7 @@ bool waitsAfterLeaving(const Call& call, Id kingdomId) {
 }
 
 void forgetCalls(World& world, Id kingdomId) {
+    world.reached.allAlliances = true;
     for (Alliance& alliance : world.allianceBook.alliances) {
         std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
         std::erase_if(alliance.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });

@@ -1,4 +1,5 @@
-// A record as the body of its row: its wire form behind the digest that tells a damaged row.
+// A record as the row that keeps it: its key, and its body, the wire form behind the digest that tells a damaged
+// row; and what the store remembers of the rows it wrote.
 #pragma once
 
 #include "realm/state/Files.h"
@@ -7,8 +8,10 @@
 #include "wire/NSData.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace realm::store {
@@ -51,5 +54,29 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
     return {std::move(body), fingerprint};
 }
+
+// A row's key: an account's name, a room's owner, any other record's id.
+inline std::string keyOf(const Account& account) {
+    return account.name;
+}
+inline std::string keyOf(const ChatRoom& room) {
+    return std::to_string(room.owner);
+}
+template <class Record>
+std::string keyOf(const Record& record) {
+    return std::to_string(record.id);
+}
+
+// What the store knows of a row it wrote, so that an unchanged record costs no write.
+struct Stored {
+    std::string owner;
+    std::int64_t position = 0;
+    std::uint64_t fingerprint = 0;
+};
+
+struct Cache {
+    std::unordered_map<std::string, Stored> rows;
+    std::unordered_map<std::string, std::set<std::string>> byOwner;
+};
 
 } // namespace realm::store

@@ -28,29 +28,6 @@ namespace {
 
 constexpr int kBusyWaitMilliseconds = 5000;
 
-std::string keyOf(const Account& account) {
-    return account.name;
-}
-std::string keyOf(const ChatRoom& room) {
-    return std::to_string(room.owner);
-}
-template <class Record>
-std::string keyOf(const Record& record) {
-    return std::to_string(record.id);
-}
-
-// What the store knows of a row it wrote, so that an unchanged record costs no write.
-struct Stored {
-    std::string owner;
-    std::int64_t position = 0;
-    std::uint64_t fingerprint = 0;
-};
-
-struct Cache {
-    std::unordered_map<std::string, Stored> rows;
-    std::unordered_map<std::string, std::set<std::string>> byOwner;
-};
-
 enum class Mode { Write, Check };
 
 } // namespace
@@ -183,7 +160,6 @@ struct Store::Database {
             }
         }
         world.accounts = listOf<Account>(Accounts, kNobody);
-        placeAccounts(world.accounts);
         world.rivals = listOf<Kingdom>(Kingdoms, kNobody);
         world.allianceBook.alliances = listOf<Alliance>(Alliances, kNobody);
         world.market.offers = listOf<Offer>(Offers, kNobody);
@@ -191,6 +167,9 @@ struct Store::Database {
         world.chat.zones = listOf<ChatRoom>(ZoneRooms, kNobody);
         if (world.chat.alliances.empty() && world.chat.zones.empty())
             takeRoomsFromTheWorldRow(world.chat);
+        place(Accounts, world.accounts);
+        place(Alliances, world.allianceBook.alliances);
+        place(AllianceRooms, world.chat.alliances);
         return world;
     }
 
@@ -388,21 +367,6 @@ struct Store::Database {
         damagedRows.clear();
     }
 
-    template <class Looked>
-    void restoreAccounts(std::vector<Account>& accounts, const Look& look, const Looked& lookedAt) {
-        if (const std::optional<std::size_t> inPlace = look.everything ? std::nullopt : accountsInPlace(accounts)) {
-            accounts.erase(accounts.begin() + static_cast<std::ptrdiff_t>(*inPlace), accounts.end());
-            for (const std::string& name : look.accounts)
-                if (Account* account = placed(accounts, name); account && differs(Accounts, kNobody, *account))
-                    for (const RowRead& row : rowOf(Accounts, name))
-                        *account = readRow<Account>(Accounts, row);
-            if (std::ranges::all_of(look.accounts, [&](const std::string& name) { return placed(accounts, name); }))
-                return;
-        }
-        restoreList(Accounts, kNobody, accounts, lookedAt);
-        placeAccounts(accounts);
-    }
-
     bool walkRest(World& world, Mode mode) {
         ++visited;
         const auto stored = caches[Rest].rows.find(kTheWorld);
@@ -413,97 +377,137 @@ struct Store::Database {
         return true;
     }
 
-    // --- The accounts looked at, without a walk through the others ---
+    // --- The records looked at, without a walk through the others ---
 
-    // Where each account was in the list when the store last went through it. Accounts are only ever added, at the
-    // end, so while the account that the store knows as its last is still in its place, none has moved, and those
-    // after it are new.
-    void placeAccounts(const std::vector<Account>& accounts) {
-        accountPlaces.clear();
-        for (std::size_t place = 0; place < accounts.size(); ++place)
-            accountPlaces[accounts[place].name] = place;
+    // Where each record of a long list was when the store last went through it. Records are added at the end, so
+    // while the one that the store knows as its last is still in its place and the store holds as many as that, none
+    // went or moved, and those after it are new. A list that lost one is gone through whole.
+    template <class Record>
+    void place(Table table, const std::vector<Record>& list) {
+        places[table].clear();
+        for (std::size_t at = 0; at < list.size(); ++at)
+            places[table][keyOf(list[at])] = at;
     }
-    // How many of the accounts the store holds, in their places; none when some moved or went.
-    std::optional<std::size_t> accountsInPlace(const std::vector<Account>& accounts) const {
-        const Cache& cache = caches[Accounts];
+    // How many of the records the store holds, in their places; none when some moved or went.
+    template <class Record>
+    std::optional<std::size_t> inPlace(Table table, const std::vector<Record>& list) const {
+        const Cache& cache = caches[table];
         const auto ownedRows = cache.byOwner.find(kNobody);
         const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
-        if (accounts.size() < stored || accountPlaces.size() != stored)
+        if (list.size() < stored || places[table].size() != stored)
             return std::nullopt;
         if (stored == 0)
             return 0;
-        const std::string& last = accounts[stored - 1].name;
-        const auto place = accountPlaces.find(last);
+        const std::string last = keyOf(list[stored - 1]);
+        const auto at = places[table].find(last);
         const auto row = cache.rows.find(last);
-        if (place == accountPlaces.end() || place->second != stored - 1 || row == cache.rows.end() ||
+        if (at == places[table].end() || at->second != stored - 1 || row == cache.rows.end() ||
             row->second.owner != kNobody)
             return std::nullopt;
         return stored;
     }
-    // None when the account is not where the store saw it last.
-    Account* placed(std::vector<Account>& accounts, const std::string& name) const {
-        const auto place = accountPlaces.find(name);
-        return place != accountPlaces.end() && place->second < accounts.size() && accounts[place->second].name == name
-                   ? &accounts[place->second]
+    // None when the record is not where the store saw it last.
+    template <class Record>
+    Record* placed(Table table, std::vector<Record>& list, const std::string& key) const {
+        const auto at = places[table].find(key);
+        return at != places[table].end() && at->second < list.size() && keyOf(list[at->second]) == key
+                   ? &list[at->second]
                    : nullptr;
     }
-    // Only the accounts looked at and those added since, when none went or moved; none when that cannot be done.
-    std::optional<bool> walkLookedAccounts(std::vector<Account>& accounts, const Look& look, Mode mode) {
-        const std::optional<std::size_t> inPlace = look.everything ? std::nullopt : accountsInPlace(accounts);
-        if (!inPlace)
+    // Only the records looked at and those added since; none when that cannot be done.
+    template <class Record>
+    std::optional<bool> walkLooked(Table table, std::vector<Record>& list, const std::vector<std::string>& keys,
+                                   Mode mode) {
+        const std::optional<std::size_t> known = inPlace(table, list);
+        if (!known)
             return std::nullopt;
-        std::vector<Account*> looked;
-        for (const std::string& name : look.accounts) {
-            Account* account = placed(accounts, name);
-            const auto stored = caches[Accounts].rows.find(name);
-            if (!account || stored == caches[Accounts].rows.end() || stored->second.owner != kNobody) {
-                if (std::ranges::find(accounts.begin() + static_cast<std::ptrdiff_t>(*inPlace), accounts.end(), name,
-                                      &Account::name) != accounts.end())
+        std::vector<Record*> looked;
+        for (const std::string& key : keys) {
+            Record* record = placed(table, list, key);
+            const auto stored = caches[table].rows.find(key);
+            if (!record || stored == caches[table].rows.end() || stored->second.owner != kNobody) {
+                if (std::ranges::any_of(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end(),
+                                        [&](const Record& added) { return keyOf(added) == key; }))
                     continue; // added by the command, so written whole below
+                if (std::ranges::none_of(list, [&](const Record& any) { return keyOf(any) == key; }))
+                    continue; // none such in the list, nor in the store
                 return std::nullopt;
             }
-            if (std::ranges::find(looked, account) == looked.end())
-                looked.push_back(account);
+            if (std::ranges::find(looked, record) == looked.end())
+                looked.push_back(record);
         }
         bool differs = false;
-        for (Account* account : looked) {
+        for (Record* record : looked) {
             ++visited;
-            const Stored& stored = caches[Accounts].rows.at(account->name);
-            bool changed = fingerprintOf(*account) != stored.fingerprint;
+            const Stored& stored = caches[table].rows.at(keyOf(*record));
+            bool changed = fingerprintOf(*record) != stored.fingerprint;
             if (changed && mode == Mode::Check)
                 return true;
             if (changed)
-                put(Accounts, account->name, kNobody, stored.position, *account);
-            changed |= walkInside(*account, mode);
+                put(table, keyOf(*record), kNobody, stored.position, *record);
+            changed |= walkInside(*record, mode);
             if (changed && mode == Mode::Check)
                 return true;
             differs |= changed;
         }
-        if (*inPlace == accounts.size())
+        if (*known == list.size())
             return differs;
         if (mode == Mode::Check)
             return true;
-        std::int64_t last = *inPlace == 0 ? -1 : caches[Accounts].rows.at(accounts[*inPlace - 1].name).position;
-        for (std::size_t place = *inPlace; place < accounts.size(); ++place) {
+        std::int64_t last = *known == 0 ? -1 : caches[table].rows.at(keyOf(list[*known - 1])).position;
+        for (std::size_t at = *known; at < list.size(); ++at) {
             ++visited;
-            Account& added = accounts[place];
-            put(Accounts, added.name, kNobody, ++last, added, true);
+            Record& added = list[at];
+            put(table, keyOf(added), kNobody, ++last, added, true);
             walkInside(added, mode);
-            accountPlaces[added.name] = place;
+            places[table][keyOf(added)] = at;
         }
         return true;
     }
 
-    bool walkAccounts(std::vector<Account>& accounts, const Look& look, Mode mode) {
-        if (const std::optional<bool> differs = walkLookedAccounts(accounts, look, mode))
-            return *differs;
-        const auto lookedAt = [&](const Account& account) {
-            return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
-        };
-        const bool differs = walk(Accounts, kNobody, accounts, mode, lookedAt);
+    // A list of records that belong to nobody, looked at only where keys name them, or whole without keys.
+    template <class Record, class Looked>
+    bool walkList(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
+                  Mode mode, const Looked& looked) {
+        if (keys)
+            if (const std::optional<bool> differs = walkLooked(table, list, *keys, mode))
+                return *differs;
+        const bool differs = walk(table, kNobody, list, mode, looked);
         if (mode == Mode::Write)
-            placeAccounts(accounts);
+            place(table, list);
         return differs;
+    }
+
+    template <class Record, class Looked>
+    void restoreLooked(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
+                       const Looked& looked) {
+        if (const std::optional<std::size_t> known = keys ? inPlace(table, list) : std::nullopt) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());
+            for (const std::string& key : *keys)
+                if (Record* record = placed(table, list, key); record && differs(table, kNobody, *record))
+                    for (const RowRead& row : rowOf(table, key))
+                        *record = readRow<Record>(table, row);
+            if (std::ranges::all_of(*keys, [&](const std::string& key) {
+                    return placed(table, list, key) || !caches[table].rows.contains(key);
+                }))
+                return;
+        }
+        restoreList(table, kNobody, list, looked);
+        place(table, list);
+    }
+
+    // The keys of the records that a look names in a list, or none for the whole list.
+    static std::optional<std::vector<std::string>> keysOf(const Look& look, Table table) {
+        if (look.everything || (table == Alliances && look.allAlliances))
+            return std::nullopt;
+        std::vector<std::string> keys;
+        if (table == Accounts)
+            keys = look.accounts;
+        for (const Id id : table == Alliances       ? look.alliances
+                           : table == AllianceRooms ? look.allianceRooms
+                                                    : std::vector<Id>{})
+            keys.push_back(std::to_string(id));
+        return keys;
     }
 
     // The alliances' rooms are many, and only the chat pages write into them.
@@ -513,13 +517,25 @@ struct Store::Database {
         };
     }
 
+    static auto alliancesLookedAt(const Look& look) {
+        return [&look](const Alliance& alliance) {
+            return look.everything || look.allAlliances ||
+                   std::ranges::find(look.alliances, alliance.id) != look.alliances.end();
+        };
+    }
+
     bool walkAll(World& world, const Look& look, Mode mode) {
         const auto everything = [](const auto&) { return true; };
-        bool differs = walkAccounts(world.accounts, look, mode);
+        const auto accountsLookedAt = [&](const Account& account) {
+            return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
+        };
+        bool differs = walkList(Accounts, world.accounts, keysOf(look, Accounts), mode, accountsLookedAt);
         differs |= walk(Kingdoms, kNobody, world.rivals, mode, everything);
-        differs |= walk(Alliances, kNobody, world.allianceBook.alliances, mode, everything);
+        differs |=
+            walkList(Alliances, world.allianceBook.alliances, keysOf(look, Alliances), mode, alliancesLookedAt(look));
         differs |= walk(Offers, kNobody, world.market.offers, mode, everything);
-        differs |= walk(AllianceRooms, kNobody, world.chat.alliances, mode, roomsLookedAt(look));
+        differs |=
+            walkList(AllianceRooms, world.chat.alliances, keysOf(look, AllianceRooms), mode, roomsLookedAt(look));
         differs |= walk(ZoneRooms, kNobody, world.chat.zones, mode, everything);
         differs |= walkRest(world, mode);
         return differs;
@@ -536,7 +552,7 @@ struct Store::Database {
     std::unique_ptr<Statement> commit;
     std::unique_ptr<Statement> rollback;
     std::vector<Undo> journal;
-    std::unordered_map<std::string, std::size_t> accountPlaces;
+    std::array<std::unordered_map<std::string, std::size_t>, kTables> places;
     std::vector<std::pair<Table, RowRead>> damagedRows; // found by the last load
     bool readOnly = false;
     int written = 0;
@@ -651,11 +667,13 @@ void Store::restore(World& world, const Look& given) {
     const auto lookedAt = [&](const Account& account) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
     };
-    database.restoreAccounts(world.accounts, look, lookedAt);
+    database.restoreLooked(Accounts, world.accounts, Database::keysOf(look, Accounts), lookedAt);
     database.restoreList(Kingdoms, kNobody, world.rivals, everything);
-    database.restoreList(Alliances, kNobody, world.allianceBook.alliances, everything);
+    database.restoreLooked(Alliances, world.allianceBook.alliances, Database::keysOf(look, Alliances),
+                           Database::alliancesLookedAt(look));
     database.restoreList(Offers, kNobody, world.market.offers, everything);
-    database.restoreList(AllianceRooms, kNobody, world.chat.alliances, Database::roomsLookedAt(look));
+    database.restoreLooked(AllianceRooms, world.chat.alliances, Database::keysOf(look, AllianceRooms),
+                           Database::roomsLookedAt(look));
     database.restoreList(ZoneRooms, kNobody, world.chat.zones, everything);
     if (database.walkRest(world, Mode::Check)) {
         World rest;

@@ -20,6 +20,9 @@ struct Look {
     std::vector<Id> kingdoms;
     bool everything = false;
     std::vector<Id> allianceRooms;
+    // The alliances that the command reached; an alliance that was added or removed is found without being named.
+    std::vector<Id> alliances;
+    bool allAlliances = false;
 };
 
 class Store {

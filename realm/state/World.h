@@ -307,6 +307,9 @@ constexpr Id kLastComputerRunId = 10'000;
 // command reached is no part of the world.
 struct Reached {
     std::vector<Id> kingdoms;
+    // Alliances likewise, found through findAlliance() or allianceOf(); or all of them, for a command that walks them.
+    std::vector<Id> alliances;
+    bool allAlliances = false;
 
     bool operator==(const Reached&) const { return true; }
 };
@@ -391,6 +394,12 @@ struct World {
         if (kingdom)
             reached.kingdoms.push_back(kingdom->id);
         return kingdom;
+    }
+
+    Alliance* reachAlliance(Alliance* alliance) {
+        if (alliance)
+            reached.alliances.push_back(alliance->id);
+        return alliance;
     }
 
     // A world saved when ids started lower goes on above them.

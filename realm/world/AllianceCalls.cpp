@@ -99,6 +99,7 @@ bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, T
 }
 
 void takeIn(World& world, Alliance& alliance, Id kingdomId, Time now) {
+    world.reached.allAlliances = true;
     for (Alliance& other : world.allianceBook.alliances) {
         std::erase_if(other.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
         std::erase_if(other.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
@@ -188,6 +189,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, Alliance& alliance,
 } // namespace
 
 void passAllianceTime(World& world, const Tables& tables, Time now) {
+    world.reached.allAlliances = true;
     for (Alliance& alliance : world.allianceBook.alliances) {
         answerApplications(world, tables, alliance, now);
         stirPlayersAlliance(world, tables, alliance, now);
@@ -211,7 +213,8 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
     if (hosts.empty())
         return;
     Dice dice(streamOf(world, kInvitationStream, kingdom.id));
-    Alliance& host = *hosts[static_cast<std::size_t>(dice.between(0, static_cast<int>(hosts.size()) - 1))];
+    Alliance& host =
+        *world.reachAlliance(hosts[static_cast<std::size_t>(dice.between(0, static_cast<int>(hosts.size()) - 1))]);
     const Kingdom* leader = findKingdom(world, host.leader);
     if (!leader)
         return;

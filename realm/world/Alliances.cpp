@@ -133,23 +133,24 @@ const Kingdom* findKingdom(const World& world, Id kingdomId) {
     return locate(const_cast<World&>(world), kingdomId);
 }
 
-Alliance* findAlliance(World& world, Id allianceId) {
+// Only read, so the store need not look at it.
+const Alliance* findAlliance(const World& world, Id allianceId) {
     return findBy(world.allianceBook.alliances, &Alliance::id, allianceId);
 }
 
-const Alliance* findAlliance(const World& world, Id allianceId) {
-    return findAlliance(const_cast<World&>(world), allianceId);
+Alliance* findAlliance(World& world, Id allianceId) {
+    return world.reachAlliance(const_cast<Alliance*>(findAlliance(std::as_const(world), allianceId)));
 }
 
-Alliance* allianceOf(World& world, Id kingdomId) {
-    for (Alliance& alliance : world.allianceBook.alliances)
+const Alliance* allianceOf(const World& world, Id kingdomId) {
+    for (const Alliance& alliance : world.allianceBook.alliances)
         if (memberOf(alliance, kingdomId))
             return &alliance;
     return nullptr;
 }
 
-const Alliance* allianceOf(const World& world, Id kingdomId) {
-    return allianceOf(const_cast<World&>(world), kingdomId);
+Alliance* allianceOf(World& world, Id kingdomId) {
+    return world.reachAlliance(const_cast<Alliance*>(allianceOf(std::as_const(world), kingdomId)));
 }
 
 Id allianceIdOf(const World& world, Id kingdomId) {

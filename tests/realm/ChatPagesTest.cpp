@@ -175,12 +175,11 @@ TEST_F(RealmChatPages, TwoPlayersOfAZoneReadEachOthersWorldPosts) {
 TEST_F(RealmChatPages, APostThatCannotBeKeptIsRefusedAndTakenBack) {
     ASSERT_EQ(writeWorld(first, "Kept").worldError(), 0);
     const ChatBook before = realm.world.chat;
-    // A record that the store cannot write, so that the commit fails.
-    Alliance& unkept = realm.world.allianceBook.alliances.front();
-    unkept.applicants.resize(40'000);
+    // What all share grows past what the store can write, so that the commit fails.
+    realm.world.competitions.entries.resize(40'000);
     EXPECT_NE(writeWorld(first, "Lost").worldError(), 0);
     EXPECT_TRUE(realm.world.chat == before);
-    realm.world.allianceBook.alliances.front().applicants.clear();
+    realm.world.competitions.entries.clear();
     EXPECT_EQ(writeWorld(first, "Kept again").worldError(), 0);
     const std::vector<std::string> seen = post("readWChat.php", worldRequest(second)).worldTexts();
     EXPECT_EQ(std::ranges::find(seen, "Lost"), seen.end());

@@ -176,6 +176,43 @@ TEST(RealmStore, AChatRoomIsARowOfItsOwn) {
     EXPECT_TRUE(Store::read(file)->chat == world.chat);
 }
 
+// The store compares only the alliances that a command reached: what the alliance commands change is kept all the
+// same, and what a refused one changed goes back.
+TEST(RealmStore, AlliancesLookedAtByReachReloadEqual) {
+    Time now = 1'800'000'000;
+    Options options = realmOptions(freshFolder() / "realm.db");
+    options.clock = [&now] { return now; };
+    options.lookAtEverything = false;
+    auto first = std::make_unique<Realm>(options);
+    Client leader(*first);
+    Client member(*first, "device-of-the-member-0042");
+    leader.logIn();
+    member.logIn();
+    leader.city().resources[resource::Gold] = 1'000'000;
+    const auto create = [&](std::string_view name) {
+        const SFSObject request{{"body", SFSArray{Long(leader.kingdomId), Utf(name), Utf("Of the hills")}},
+                                {"ps", SFSArray{Int(2), Int(-1), Int(49), Long(leader.cityId)}}};
+        return Reply{
+            SFSObject::newFromBinaryData(first->answer(leader.session, "guild.create", request.toBinary().bytes()))};
+    };
+    ASSERT_EQ(create("Hillwatch").error(), 0);
+    const Id own = first->world.allianceBook.alliances.back().id;
+    first->world.allianceBook.alliances.back().admitsFreely = true; // kept once a command reaches it
+    const Id seeded = first->world.allianceBook.alliances.front().id;
+    ASSERT_EQ(member.send("guild.apply", {Long(member.kingdomId), Long(seeded)}).error(), 0);
+    ASSERT_EQ(member.send("guild.leave", {Long(member.kingdomId), Long(seeded)}).error(), 0);
+    now += 2 * 3600;
+    ASSERT_EQ(member.send("guild.apply", {Long(member.kingdomId), Long(own)}).error(), 0);
+    EXPECT_NE(create("Hillwatch").error(), 0) << "a member already";
+    EXPECT_NE(member.send("guild.apply", {Long(member.kingdomId), Long(seeded)}).error(), 0);
+
+    const World kept = first->world;
+    first.reset();
+    const Realm second(options);
+    EXPECT_TRUE(second.world.allianceBook == kept.allianceBook);
+    EXPECT_EQ(second.world.allianceBook.alliances.back().members.size(), 2U);
+}
+
 TEST(RealmStore, ARecordThatCannotBeKeptKeepsTheLastSave) {
     const fs::path file = freshFolder() / "realm.db";
     World world = smallWorld(2);
