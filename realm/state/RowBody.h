@@ -2,17 +2,21 @@
 // row; and what the store remembers of the rows it wrote.
 #pragma once
 
+#include "realm/state/Database.h"
 #include "realm/state/Files.h"
 #include "realm/state/RecordForm.h"
 #include "realm/state/Secrets.h"
+#include "realm/state/Store.h"
 #include "wire/NSData.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace realm::store {
 
@@ -78,5 +82,19 @@ struct Cache {
     std::unordered_map<std::string, Stored> rows;
     std::unordered_map<std::string, std::set<std::string>> byOwner;
 };
+
+// The keys of the records that a look names in a list, or none for the whole list.
+inline std::optional<std::vector<std::string>> keysOf(const Look& look, Table table) {
+    if (look.everything || (table == Alliances && look.allAlliances))
+        return std::nullopt;
+    std::vector<std::string> keys;
+    if (table == Accounts)
+        keys = look.accounts;
+    for (const Id id : table == Alliances       ? look.alliances
+                       : table == AllianceRooms ? look.allianceRooms
+                                                : std::vector<Id>{})
+        keys.push_back(std::to_string(id));
+    return keys;
+}
 
 } // namespace realm::store

@@ -33,7 +33,18 @@ enum class Mode { Write, Check };
 } // namespace
 
 struct Store::Database {
+    // One that cannot be opened is closed again, whatever it had prepared.
     explicit Database(const std::filesystem::path& file) : path(file) {
+        try {
+            open();
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+    ~Database() { close(); }
+
+    void open() {
         const std::string name = path.empty() ? ":memory:" : path.string();
         if (!path.empty() && !path.parent_path().empty())
             std::filesystem::create_directories(path.parent_path());
@@ -44,6 +55,7 @@ struct Store::Database {
         if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
             const std::string message = db ? sqlite3_errmsg(db) : "no memory";
             sqlite3_close(db);
+            db = nullptr;
             throw std::runtime_error("the store cannot open " + name + ": " + message);
         }
         // Only the owner reads the kingdoms; the journal files take the database's rights. Those of a database that
@@ -91,7 +103,7 @@ struct Store::Database {
         if (!intact)
             throw Damaged{};
     }
-    ~Database() {
+    void close() {
         upserts = {};
         deletes = {};
         owned = {};
@@ -100,6 +112,7 @@ struct Store::Database {
         commit.reset();
         rollback.reset();
         sqlite3_close(db);
+        db = nullptr;
     }
 
     // --- Reading ---
@@ -496,20 +509,6 @@ struct Store::Database {
         place(table, list);
     }
 
-    // The keys of the records that a look names in a list, or none for the whole list.
-    static std::optional<std::vector<std::string>> keysOf(const Look& look, Table table) {
-        if (look.everything || (table == Alliances && look.allAlliances))
-            return std::nullopt;
-        std::vector<std::string> keys;
-        if (table == Accounts)
-            keys = look.accounts;
-        for (const Id id : table == Alliances       ? look.alliances
-                           : table == AllianceRooms ? look.allianceRooms
-                                                    : std::vector<Id>{})
-            keys.push_back(std::to_string(id));
-        return keys;
-    }
-
     // The alliances' rooms are many, and only the chat pages write into them.
     static auto roomsLookedAt(const Look& look) {
         return [&look](const ChatRoom& room) {
@@ -667,12 +666,12 @@ void Store::restore(World& world, const Look& given) {
     const auto lookedAt = [&](const Account& account) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
     };
-    database.restoreLooked(Accounts, world.accounts, Database::keysOf(look, Accounts), lookedAt);
+    database.restoreLooked(Accounts, world.accounts, keysOf(look, Accounts), lookedAt);
     database.restoreList(Kingdoms, kNobody, world.rivals, everything);
-    database.restoreLooked(Alliances, world.allianceBook.alliances, Database::keysOf(look, Alliances),
+    database.restoreLooked(Alliances, world.allianceBook.alliances, keysOf(look, Alliances),
                            Database::alliancesLookedAt(look));
     database.restoreList(Offers, kNobody, world.market.offers, everything);
-    database.restoreLooked(AllianceRooms, world.chat.alliances, Database::keysOf(look, AllianceRooms),
+    database.restoreLooked(AllianceRooms, world.chat.alliances, keysOf(look, AllianceRooms),
                            Database::roomsLookedAt(look));
     database.restoreList(ZoneRooms, kNobody, world.chat.zones, everything);
     if (database.walkRest(world, Mode::Check)) {
