@@ -104,16 +104,27 @@ void TextInput::onClickTrackNode(bool clicked) {
     const UI_TextField* field = owner();
     if (!field || (isEditing() && isTextFieldVisibleJNI()))
         return;
+    text_->openEditor(editorRequest(*field));
+}
 
+TextEditorRequest TextInput::editorRequest(const UI_TextField& field) const {
     TextEditorRequest request;
-    request.inputMode = static_cast<int>(field->getMode());
-    request.maxLength = field->getMaxLength();
+    request.inputMode = static_cast<int>(field.getMode());
+    request.maxLength = field.getMaxLength();
     request.frame = worldBox();
     request.fontSize = text_->fontSize();
-    request.hint = field->getHint();
-    request.singleLine = field->getSingleline();
-    request.defaultText = field->getDefaultString();
-    text_->openEditor(std::move(request));
+    request.hint = field.getHint();
+    request.singleLine = field.getSingleline();
+    request.defaultText = field.getDefaultString();
+    return request;
+}
+
+// The editor is given the text as well, or the next key would bring back what it held: a chat line that was sent
+// and emptied while the keyboard stayed up.
+void TextInput::replaceText(std::string_view text) {
+    setText(text);
+    if (const UI_TextField* field = owner(); field && isEditing())
+        text_->openEditor(editorRequest(*field));
 }
 
 // A field that does not want the keyboard's moves (during a tutorial) can still be typed into.

@@ -40,6 +40,8 @@ public:
 
     const std::string& getText() const { return text_->value(); }
     void setText(std::string_view text) { text_->setValue(text); }
+    // The owner's own text, in place of what was typed.
+    void replaceText(std::string_view text);
     void setTextColor(Color3B colour) { text_->setColor(colour); }
     void setTextVisible(bool visible) { text_->setVisible(visible); }
     void setPasswordMode(bool on) { text_->setSecure(on); }
@@ -58,6 +60,7 @@ private:
     void onClickTrackNode(bool clicked) override;
     bool isEditing() const override { return text_->isEditing(); }
     bool onReturnKey();
+    TextEditorRequest editorRequest(const UI_TextField& field) const;
 
     Ref<TextField> text_;
     std::string toast_;

@@ -143,7 +143,7 @@ void UI_TextField::setTextFieldText(std::string_view text) {
 
 void UI_TextField::setPlaceHolder(std::string_view text) {
     if (input_) {
-        input_->setText(text);
+        input_->replaceText(text);
         showLabelOrInput();
     }
 }

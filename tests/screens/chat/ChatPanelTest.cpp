@@ -137,3 +137,16 @@ TEST_F(ChatPanel, AWorldReplyIsReadOnlyAsFarAsItsRowsGo) {
 }
 
 } // namespace
+
+// The keyboard stays up after a line is sent; the next key begins a new line instead of bringing back the old one.
+TEST_F(ChatPanel, ALineSentLeavesNothingForTheNextKey) {
+    game.play("tap-picture icon_chatt_world1.png\nwait 1\ntap-field \"Peace for now, war after the harvest.\"\n"
+              "type \"Hello realm, anyone near Oakhaven?\"\ntap-picture ui_chatting_Btn_input\n"
+              "until \"Hello realm, anyone near Oakhaven?\"\ntap-picture icon_chatt_alliance_unsel.png\nwait 1");
+    ASSERT_TRUE(game.host().isTextFieldVisible()) << "still typing";
+    game.type("Hi");
+    game.host().pressReturn();
+    game.wait(0.5);
+    game.play("expect \"Hi\"\nexpect-no \"Hello realm\"");
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
