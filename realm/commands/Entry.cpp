@@ -202,7 +202,10 @@ void noteTheRulerIsHere(const Call& call) {
     constexpr Time kSeenEvery = 3600;
     Account* account = findAccount(call.realm.world, call.session.account);
     Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, call.session.zone) : nullptr;
-    if (kingdom && call.now - kingdom->lastPlayed >= kSeenEvery)
+    if (!kingdom)
+        return;
+    call.realm.world.sightings.lastCommands[kingdom->id] = call.now;
+    if (call.now - kingdom->lastPlayed >= kSeenEvery)
         comeBack(call, *kingdom);
 }
 

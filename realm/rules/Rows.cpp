@@ -122,15 +122,21 @@ SFSArray allianceDetailRow(const World& world, const Alliance& alliance) {
     return row;
 }
 
-SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now) {
-    const Kingdom* kingdom = findKingdom(world, member.kingdom);
+Time lastSeen(const World& world, const Kingdom& kingdom, Time now) {
     // A rival was last about when it last regrew, each some minutes of its own before that.
     constexpr Time kMinute = 60;
     constexpr std::int64_t kRivalMinutes = 47;
     constexpr Id kRivalIdStep = 100; // one rival's ids: its cities and heroes
-    Time seen = kingdom ? kingdom->lastPlayed : now;
-    if (const RivalNote* note = kingdom ? rivalNote(world, kingdom->id) : nullptr)
-        seen = std::min(now, note->grownAt - (note->kingdom / kRivalIdStep) % kRivalMinutes * kMinute);
+    if (const RivalNote* note = rivalNote(world, kingdom.id))
+        return std::min(now, note->grownAt - (note->kingdom / kRivalIdStep) % kRivalMinutes * kMinute);
+    const auto command = world.sightings.lastCommands.find(kingdom.id);
+    const Time seen = command != world.sightings.lastCommands.end() ? command->second : kingdom.lastPlayed;
+    return std::min(now, std::max(seen, kingdom.lastPlayed));
+}
+
+SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now) {
+    const Kingdom* kingdom = findKingdom(world, member.kingdom);
+    const Time seen = kingdom ? lastSeen(world, *kingdom, now) : now;
     return {Long(alliance.id),
             Long(member.kingdom),
             Utf(kingdom ? kingdom->name : ""),

@@ -49,7 +49,8 @@ SFSArray allianceRow(const World& world, const Alliance& alliance);
 // The same with its rank, for a list that ranked every alliance once.
 SFSArray allianceRow(const World& world, const Alliance& alliance, int rank);
 SFSArray allianceDetailRow(const World& world, const Alliance& alliance);
-// A rival was last seen now.
+// When the kingdom's ruler last sent a command; a rival's, when it last stirred.
+Time lastSeen(const World& world, const Kingdom& kingdom, Time now);
 SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now);
 SFSArray memberRows(const World& world, const Alliance& alliance, Time now);
 // The kingdom's own membership, as "country.info.guild" tells it.

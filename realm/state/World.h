@@ -369,6 +369,14 @@ struct Drawings {
     bool operator==(const Drawings&) const { return true; }
 };
 
+// When each ruler's game last sent a command, as the alliances' lists tell it. It is kept while the realm runs: after a
+// restart a ruler was last seen when last back, until the next command. No part of the world.
+struct Sightings {
+    std::unordered_map<Id, Time> lastCommands; // by kingdom
+
+    bool operator==(const Sightings&) const { return true; }
+};
+
 struct World {
     Id lastId = kLastComputerRunId;
     std::vector<Account> accounts;
@@ -387,6 +395,7 @@ struct World {
     AccountIndex accountIndex;
     KingdomNames kingdomNames;
     Drawings drawings;
+    Sightings sightings;
 
     // A kingdom of another that a command may change; none stays none.
     template <class Found>

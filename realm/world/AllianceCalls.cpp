@@ -265,10 +265,8 @@ SFSArray applicantRows(const World& world, const Alliance& alliance, Time now) {
         const Kingdom* kingdom = findKingdom(world, call.kingdom);
         if (!kingdom)
             continue;
-        // The realm's rivals are always about.
-        const Time seen = isRival(world, kingdom->id) ? now : kingdom->lastPlayed;
-        rows.add(SFSArray{Long(kingdom->id), Utf(kingdom->name), Utf(""), timeText(seen), Byte(kingdom->type),
-                          Int(kingdom->warMedals), Int(kingdom->flag)});
+        rows.add(SFSArray{Long(kingdom->id), Utf(kingdom->name), Utf(""), timeText(lastSeen(world, *kingdom, now)),
+                          Byte(kingdom->type), Int(kingdom->warMedals), Int(kingdom->flag)});
     }
     return rows;
 }

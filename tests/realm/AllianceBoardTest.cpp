@@ -1,3 +1,4 @@
+#include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
@@ -172,3 +173,52 @@ TEST_F(RealmAllianceBoards, ADescriptionIsKeptCleanedAndBounded) {
 }
 
 } // namespace
+
+// A ruler is last seen at the last command that the game sent, on the waiting list as among the members, whenever
+// the ruler last signed in; a rival, when it last stirred, which the lists do not tell as now.
+TEST(RealmSightings, ARulerIsLastSeenAtTheLastCommandAndARivalWhenItLastStirred) {
+    Time now = kStart;
+    Options options = seeded(7);
+    options.clock = [&now] { return now; };
+    Realm realm{options};
+    Client leader{realm};
+    Client applicant{realm, "device-of-an-applicant-0042"};
+    leader.logIn();
+    applicant.logIn();
+    const Id alliance = realm.world.allianceBook.alliances
+                            .emplace_back(Alliance{.id = realm.world.newId(),
+                                                   .zone = leader.kingdom().zone,
+                                                   .name = "Amber Oath",
+                                                   .leader = leader.kingdomId,
+                                                   .members = {{.kingdom = leader.kingdomId, .manager = true}}})
+                            .id;
+    const auto seenIn = [](const Rows& rows, Id kingdom, int column) {
+        for (Row row : rows)
+            if (row.getLong(0) == kingdom || row.getLong(1) == kingdom)
+                return row.getUtfString(column);
+        return std::string("none");
+    };
+    const auto text = [](Time time) { return std::string(timeText(time).text()); };
+
+    now += 1800;
+    ASSERT_EQ(applicant.send("guild.apply", {Long(applicant.kingdomId), Long(alliance)}).error(), 0);
+    now += 60;
+    const Reply waiting = leader.send("guild.info.apply", {Long(leader.kingdomId), Long(alliance)});
+    ASSERT_EQ(waiting.error(), 0);
+    const Rows applicants = waiting.body().getRows(0);
+    EXPECT_EQ(seenIn(applicants, applicant.kingdomId, 3), text(kStart + 1800)) << "when it applied, not signed in";
+    for (Row row : applicants)
+        if (row.getLong(0) != applicant.kingdomId)
+            EXPECT_NE(row.getUtfString(3), text(now)) << "a rival is not always about";
+
+    ASSERT_EQ(
+        leader.send("guild.admin.invite", {Long(leader.kingdomId), Long(alliance), Long(applicant.kingdomId)}).error(),
+        0);
+    now += 300;
+    ASSERT_EQ(applicant.send("country.info.refresh", {Long(applicant.kingdomId)}).error(), 0);
+    now += 5;
+    const Reply members = leader.send("guild.info.member", {Long(leader.kingdomId), Long(alliance)});
+    ASSERT_EQ(members.error(), 0);
+    EXPECT_EQ(seenIn(members.body().getRows(0), applicant.kingdomId, 6), text(kStart + 2160));
+    EXPECT_EQ(seenIn(members.body().getRows(0), leader.kingdomId, 6), text(now)) << "the caller itself, just now";
+}
