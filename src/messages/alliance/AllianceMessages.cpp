@@ -42,6 +42,8 @@ public:
             currentCity()->setResourceArrayOfCity(answer.rows(Resources));
         if (GameScene* scene = g_GameScene) {
             scene->hideFullPopupCreateAlliance();
+            scene->showSimpleAnimationMessage(
+                formatText(getStringForIPhone("tStringSimpleInfoMessage_AllianceFounded"), g_Country->allianceName));
             scene->refreshBuffIconOfTheMainUI();
             scene->refreshCityInfoResource();
             resetChatAndCompetition(*scene);
@@ -69,8 +71,9 @@ public:
         .guard = Guard::OwnCountry,
         .errors = {{2, kNoSuchAlliance}, {3, kAlreadyInAlliance}, {4, kAllianceFull}, {5, kNoMoreApplications}}};
 
+    // An alliance that admits freely has taken the applicant in already; the membership tells which it was.
     static int doBodyAction(const Answer&) {
-        showAlert(getStringForIPhone("tConfirmMsg_AllianceApply"));
+        callIf(g_GameScene, &GameScene::requestCountryInfoGuild, MsgFlags::Busy | MsgFlags::Variant);
         return 0;
     }
 };
@@ -307,17 +310,34 @@ private:
             g_Country->allianceName = detail->name;
     }
 
+    // An alliance is joined or founded at an office of the city in view.
+    static bool hasOffice() {
+        OM_City* city = g_Country->selectedCity.get();
+        return city && city->getBuilding(BuildingType::AllianceOffice);
+    }
+
+    static void tellApplicationsOutcome(GameScene& scene) {
+        if (!g_Country->hasAlliance())
+            return showAlert(getStringForIPhone("tConfirmMsg_AllianceApply"));
+        showAlert(getStringForIPhone("tConfirmMsg_AllianceTakenIn"));
+        scene.refreshBuffIconOfTheMainUI();
+        scene.refreshAllanceOfficeBallon();
+        resetChatAndCompetition(scene);
+    }
+
     // To the screen for which the membership was asked.
     static void goOn(GameScene& scene, const Answer& answer) {
         if (answer.has(MsgFlags::AllianceShortcut)) {
             if (!g_Country->hasAlliance())
-                showAlert(getStringForIPhone("tConfirmMsg_NoAlliance"));
+                showAlert(getStringForIPhone(hasOffice() ? "tConfirmMsg_NoAlliance" : "tConfirmMsg_NoAllianceOffice"));
             else if (answer.succeeded())
                 scene.requestGuildInfoMemberFromShortcutAllianceMember();
             else
                 scene.requestGuildInfoDetailFromShortcutAllianceMember();
         } else if (answer.has(MsgFlags::AllianceOffice)) {
             scene.showAllianceOfficeBuildingPopup();
+        } else if (answer.has(MsgFlags::Variant)) {
+            tellApplicationsOutcome(scene);
         } else if (answer.has(MsgFlags::AllianceChat)) {
             scene.refreshChatManagerUI();
             scene.resetCompetitionUI(false);

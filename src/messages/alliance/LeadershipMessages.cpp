@@ -28,12 +28,14 @@ public:
         .errors = {LeadsHome({NotAMember, kNotAMember}), {3, kAlreadyMember}}};
 
     static int doBodyAction(const Answer& answer) {
-        // Only the waiting list asks for the applicants that are left.
-        if (answer.has(MsgFlags::Variant)) {
+        // Only the waiting list asks for the applicants that are left; the applicant it names is taken in at once.
+        const bool fromWaitingList = answer.has(MsgFlags::Variant);
+        if (fromWaitingList) {
             g_Country->setApplicantList(answer.rows(0));
             callIf(g_GameScene, &GameScene::showFullPopupAllianceWaitingList);
         }
-        alertWithName("tConfirmMsg_InviteMember", answer.echoText("invitedName"));
+        alertWithName(fromWaitingList ? "tConfirmMsg_TakenIn" : "tConfirmMsg_InviteMember",
+                      answer.echoText("invitedName"));
         return 0;
     }
 };
