@@ -144,6 +144,26 @@ TEST_F(DialogTest, TheContentDecidesHowTheConfirmButtonLooksAndWhetherItWorks) {
     }
 }
 
+// Of two buttons side by side, the one that says no is red and the one that says yes green; three are all green.
+TEST_F(DialogTest, TheButtonThatSaysNoDoesNotLookLikeTheOneThatSaysYes) {
+    const auto leftFrameOf = [this](std::string_view caption) {
+        const UI_Button* button = buttonCaptioned(caption);
+        return button ? outermostBelow<Sprite>(button->getMenuItemSprite()->normalImage()).front()->pictureName()
+                      : std::string("none");
+    };
+    showAlert("Message", AlertButtons::yesNo(note("Yes"), note("No")));
+    EXPECT_EQ(leftFrameOf("Yes"), "ui_Btn_normal_left.png");
+    EXPECT_EQ(leftFrameOf("No"), "ui_Btn_caution_left.png");
+    alert.hide();
+    const DialogButton a{"A", note("A")}, b{"B", note("B")}, c{"C", note("C")};
+    showAlert("Message", AlertButtons::named({a, b, c}));
+    EXPECT_EQ(leftFrameOf("B"), "ui_Btn_normal_left.png");
+    alert.hide();
+    showConfirm(makeNode({100, 40}), {.closeButton = false});
+    EXPECT_EQ(leftFrameOf("Confirm"), "ui_Btn_normal_left.png");
+    EXPECT_EQ(leftFrameOf("Cancel"), "ui_Btn_caution_left.png");
+}
+
 TEST_F(DialogTest, TheSpinnerBlocksTouchesAndTakesTheIndicatorWithItUnlessANewerOneIsUp) {
     const auto showSpinner = [this] {
         UI_Spinner* spinner = place(scene, UI_Spinner::allocUI_Spinner(125), kAnchorBottomLeft, {});
