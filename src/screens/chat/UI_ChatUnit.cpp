@@ -17,6 +17,7 @@
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
+#include "widgets/time/AgoLabel.h"
 
 #include <charconv>
 
@@ -244,10 +245,14 @@ void UI_ChatUnit::initUI_ChatUnit(const OM_Chat& chat, UI_Chat* panel, bool mana
         joinButton_->setEnabled(!(g_Country && g_Country->hasAlliance()) && entry_.allianceId != -1);
     } else {
         timeText_ = timeText();
-        timeLabel_ =
+        ExLabelTTF* time =
             UI_Common::addLabel(content, timeText_, kAnchorTopRight,
                                 {notice ? kNoticeTimeRight : kRightEdge, middle + g_nFontHeight_18 / 2.0f + kMargin},
                                 {.size = kMessageSize, .colour = kTimeColour});
+        AgoLabel::keepTelling(time, [sent = entry_.time] {
+            return formatText(getStringForIPhone("tStringFormat_MailReceivedDate"), getRemainDateString(sent, true));
+        });
+        timeLabel_ = time;
     }
 
     const float top = std::max(middle + iconSlot.height / 2 + kMargin, kShortestRowLines * g_nFontHeight_16);

@@ -11,6 +11,7 @@
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/time/AgoLabel.h"
 
 namespace {
 
@@ -92,8 +93,9 @@ void UI_CheckBoxUnitForMailBox::initUI_CheckBoxUnitForMailBox(OM_Mail* mail, dou
     const float titleWidth = std::max(titleEnd - kTitleEndGap - textLeft, 1.0f);
     UI_Common::addLabel(this, setTitle(mail).value_or(""), kAnchorBottomLeft, {textLeft, centreY},
                         {.size = 18, .width = titleWidth, .height = 24, .shrinkToFit = true});
-    Node* received = UI_Common::addLabel(this, mail->getActionTime_xxxAgo(), kAnchorTopLeft, {textLeft, centreY},
-                                         {.size = 14, .colour = kTimeGrey});
+    ExLabelTTF* received = UI_Common::addLabel(this, mail->getActionTime_xxxAgo(), kAnchorTopLeft, {textLeft, centreY},
+                                               {.size = 14, .colour = kTimeGrey});
+    AgoLabel::keepTelling(received, [time = mail->actionTime] { return receivedAgoText(time); });
     if (!isReport(mail->type) && mail->senderId != -1)
         UI_Common::addLabel(this, formatText(getStringForIPhone("tStringFormat_MailFrom"), mail->senderName),
                             kAnchorTopRight, {textLeft + titleWidth, topOf(received)},

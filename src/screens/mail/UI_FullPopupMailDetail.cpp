@@ -28,6 +28,7 @@
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/tabs/UI_ToggleMenu.h"
+#include "widgets/time/AgoLabel.h"
 
 #include <charconv>
 
@@ -178,8 +179,10 @@ Node* UI_FullPopupMailDetail::setTitle() {
                                                 kShareButtonWidth, {this, &Popup::selectorShare}, kAnchorRight,
                                                 {leftOf(next) - kGap, 0}, {.fontSize = 18});
 
-    Node* received = UI_Common::addLabel(block, mail ? mail->getActionTime_xxxAgo() : "", kAnchorBottomLeft,
-                                         {margin_, kGap}, {.size = fontSize(16, 14)});
+    ExLabelTTF* received = UI_Common::addLabel(block, mail ? mail->getActionTime_xxxAgo() : "", kAnchorBottomLeft,
+                                               {margin_, kGap}, {.size = fontSize(16, 14)});
+    if (mail)
+        AgoLabel::keepTelling(received, [time = mail->actionTime] { return receivedAgoText(time); });
     if (mail && !isReport(mail->type) && mail->senderId != -1)
         UI_Common::addLabel(block, formatText(getStringForIPhone("tStringFormat_MailFrom"), mail->senderName),
                             kAnchorBottomLeft, {width / 2 + margin_ - 80, kGap}, {.size = fontSize(20, 18)});

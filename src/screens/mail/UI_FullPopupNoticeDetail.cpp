@@ -1,10 +1,13 @@
 #include "screens/mail/UI_FullPopupNoticeDetail.h"
 
+#include "core/GameTime.h"
 #include "core/Texts.h"
 #include "engine/Sprite.h"
+#include "model/mail/OM_Mail.h"
 #include "model/mail/OM_MailBox.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/time/AgoLabel.h"
 
 namespace {
 
@@ -47,8 +50,9 @@ Node* UI_FullPopupNoticeDetail::setTitle() {
     float height = 0;
     if (notice) {
         const float width = frameNode()->contentSize().width;
-        Node* time = UI_Common::addLabel(block, notice->getRecordTime_xxxAgo(), kAnchorBottomLeft, {margin_, kGap},
-                                         {.size = 20});
+        ExLabelTTF* time = UI_Common::addLabel(block, notice->getRecordTime_xxxAgo(), kAnchorBottomLeft,
+                                               {margin_, kGap}, {.size = 20});
+        AgoLabel::keepTelling(time, [at = convert2TimeSec(notice->timeText)] { return receivedAgoText(at); });
         Node* title =
             UI_Common::addLabel(block, notice->title, kAnchorBottomLeft, {margin_, kGap + heightOf(time) + kGap},
                                 {.size = 24, .colour = kTitleColour, .width = width - 2 * margin_});
