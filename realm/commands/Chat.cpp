@@ -1,8 +1,11 @@
-// The chat pages: the alliance chat answers in a property list, the world chat in JSON. A form carries base64 JSON
-// objects; who posts is read from the chat token that the zone login handed out, and every id the form names is
-// checked against it, never taken on its word.
+// The chat's rules: who posts, the alliance's and the zone's rooms, the flood limit, the notices that a room keeps,
+// and the rivals' talk. The alliance chat answers in a property list, the world chat in JSON. Who posts is read from
+// the chat token that the zone login handed out, and every id the form names is checked against it, never taken on
+// its word.
+#include "realm/Call.h"
 #include "realm/Log.h"
 #include "realm/Realm.h"
+#include "realm/net/ChatForm.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/TypedText.h"
 #include "realm/state/Secrets.h"
@@ -10,22 +13,26 @@
 #include "realm/world/Alliances.h"
 #include "realm/world/Names.h"
 #include "realm/world/Rivals.h"
-#include "wire/Base64.h"
 #include "wire/Row.h"
 
-#include <cJSON.h>
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <cmath>
-#include <memory>
+#include <optional>
 
 namespace realm {
 
 namespace {
+
+using chatform::Answer;
+using chatform::asPlist;
+using chatform::base64Of;
+using chatform::Fields;
+using chatform::Form;
+using chatform::fromBase64;
+using chatform::Members;
+using chatform::percentEncoded;
 
 enum ChatError {
     kTooManyNotices = 1,
@@ -33,7 +40,7 @@ enum ChatError {
     kNotManagerEdit = 3,
     kNotManagerDelete = 4,
     kNotInAlliance = 6,
-    kRefused = 255, // a forged or malformed post; the client lets it pass and polls again
+    kRefused = kGeneralError, // a forged or malformed post; the client lets it pass and polls again
 };
 
 enum AlliancePost { kMessage = 0, kNotice = 1, kBattleShare = 2 };
@@ -53,223 +60,12 @@ constexpr int kMostNotices = 3;
 constexpr int kMostRows = 203;
 constexpr int kLanguages = 10;
 constexpr int kEveryLanguage = 0x0FFFFFFF;
-constexpr std::size_t kLongestForm = 16 * 1024;
 constexpr Time kRivalsTalkEvery = 60 * 60;
 constexpr int kShareFields = 4;
 // A ruler types a few lines a minute; more from one sender is a flood that pushes everyone else's words out of the
 // room.
 constexpr int kPostsPerMinute = 8;
 constexpr Time kMinute = 60;
-
-struct Refused {
-    int code = kRefused;
-};
-
-void require(bool condition, int code = kRefused) {
-    if (!condition)
-        throw Refused{code};
-}
-
-// --- The form ---
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Only %XX: a "+" is base64's own letter here, not a space.
-std::string percentDecoded(std::string_view text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int high = i + 2 < text.size() && text[i] == '%' ? hexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
-        if (low >= 0) {
-            plain += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
-
-std::string percentEncoded(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~')
-            escaped += c;
-        else
-            escaped += fmt::format("%{:02X}", byte);
-    }
-    return escaped;
-}
-
-std::string base64Of(std::string_view text) {
-    return base64Encode({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
-std::string fromBase64(std::string_view text) {
-    const std::vector<std::uint8_t> bytes = NewBase64Decode(text);
-    return {bytes.begin(), bytes.end()};
-}
-
-struct Form {
-    std::map<std::string, std::string, std::less<>> fields;
-
-    static Form parse(std::string_view text) {
-        require(text.size() <= kLongestForm);
-        Form form;
-        while (!text.empty()) {
-            const std::size_t end = std::min(text.find('&'), text.size());
-            const std::string_view field = text.substr(0, end);
-            const std::size_t equals = field.find('=');
-            require(equals != std::string_view::npos);
-            form.fields[std::string(field.substr(0, equals))] = percentDecoded(field.substr(equals + 1));
-            text.remove_prefix(std::min(end + 1, text.size()));
-        }
-        return form;
-    }
-
-    const std::string* find(std::string_view name) const {
-        const auto found = fields.find(name);
-        return found == fields.end() ? nullptr : &found->second;
-    }
-};
-
-// A flat JSON object whose members are texts or numbers; anything else is malformed.
-class Members {
-public:
-    static Members parse(const std::string& json) {
-        const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(json.c_str()), cJSON_Delete);
-        require(root && cJSON_IsObject(root.get()));
-        Members members;
-        for (const cJSON* member = root->child; member; member = member->next) {
-            require(member->string != nullptr);
-            if (cJSON_IsString(member))
-                members.values_[member->string] = member->valuestring;
-            else if (cJSON_IsNumber(member))
-                members.values_[member->string] = wholeNumber(member->valuedouble);
-            else
-                require(false);
-        }
-        return members;
-    }
-
-    bool has(std::string_view key) const { return values_.contains(key); }
-
-    std::int64_t number(std::string_view key) const {
-        const auto found = values_.find(key);
-        require(found != values_.end());
-        std::int64_t value = 0;
-        const std::string& text = found->second;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        require(error == std::errc() && end == text.data() + text.size());
-        return value;
-    }
-
-    std::int64_t numberOr(std::string_view key, std::int64_t fallback) const {
-        return has(key) ? number(key) : fallback;
-    }
-
-    std::string text(std::string_view key) const {
-        const auto found = values_.find(key);
-        require(found != values_.end());
-        return found->second;
-    }
-
-private:
-    // Ids and counts are whole numbers that 64 bits hold; anything else is malformed.
-    static std::string wholeNumber(double value) {
-        constexpr double kBeyond = 9'223'372'036'854'775'808.0; // 2 to the 63rd
-        require(value == std::floor(value) && value >= -kBeyond && value < kBeyond);
-        return fmt::format("{}", static_cast<std::int64_t>(value));
-    }
-
-    std::map<std::string, std::string, std::less<>> values_;
-};
-
-// --- The answers ---
-
-std::string xmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
-std::string jsonEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '"': escaped += "\\\""; break;
-        case '\\': escaped += "\\\\"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                escaped += fmt::format("\\u{:04x}", static_cast<int>(c));
-            else
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
-// The members of one dictionary or object, in the order they were added.
-struct Fields {
-    std::vector<std::pair<std::string, std::string>> members;
-
-    void add(std::string key, auto value) { members.emplace_back(std::move(key), fmt::format("{}", value)); }
-
-    std::string plist() const {
-        std::string text;
-        for (const auto& [key, value] : members)
-            text += fmt::format("<key>{}</key><string>{}</string>\n", xmlEscaped(key), xmlEscaped(value));
-        return text;
-    }
-
-    std::vector<std::string> jsonMembers() const {
-        std::vector<std::string> parts;
-        for (const auto& [key, value] : members)
-            parts.push_back(fmt::format("\"{}\":\"{}\"", jsonEscaped(key), jsonEscaped(value)));
-        return parts;
-    }
-};
-
-// A page's answer: its own members, then the rows "r1", "r2", ... as dictionaries of their own.
-struct Answer : Fields {
-    std::vector<Fields> rows;
-
-    std::string plist() const {
-        std::string text = Fields::plist();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            text += fmt::format("<key>r{}</key><dict>\n{}</dict>\n", i + 1, rows[i].plist());
-        return text;
-    }
-
-    std::string json() const {
-        std::vector<std::string> parts = jsonMembers();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            parts.push_back(fmt::format("\"r{}\":{{{}}}", i + 1, fmt::join(rows[i].jsonMembers(), ",")));
-        return fmt::format("{{{}}}", fmt::join(parts, ","));
-    }
-};
-
-std::string asPlist(const Answer& answer) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n" + answer.plist() +
-           "</dict></plist>\n";
-}
 
 // --- Who posts ---
 
@@ -727,7 +523,7 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
         }
         answer = alliance ? AllianceChat(*this, fields, request, poster).serve(page)
                           : WorldChat(*this, fields, request, poster).serve(page);
-    } catch (const Refused& refused) {
+    } catch (const Refusal& refused) {
         takeBack();
         answer = {};
         answer.add("error", refused.code);
