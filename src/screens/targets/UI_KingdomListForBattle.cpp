@@ -35,7 +35,7 @@ using List = UI_KingdomListForBattle;
 constexpr float kRowWidth = 886;
 constexpr float kBoxWidth = 878;
 constexpr float kGap = 8;
-constexpr float kFirstRowGap = 80; // room below the lowest row for its hanging buttons
+constexpr float kCityLift = 2; // the cities stand on the row's box, not below it
 constexpr float kIconColumn = 0.8f * 108;
 constexpr float kPlateX = 3 * 8 + kIconColumn; // 110.4
 constexpr float kPlateWidth = 250;
@@ -92,13 +92,14 @@ Unit* UI_KingdomUnit::allocUI_KingdomUnit(Node* list, int playerWarMedalClass, b
     return row;
 }
 
-void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, bool revenge, bool firstRow,
-                                        OM_Country* kingdom) {
+void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, bool revenge,
+                                        [[maybe_unused]] bool firstRow, OM_Country* kingdom) {
     revenge_ = revenge;
     kingdom_ = kingdom;
     list_ = list;
 
-    const float gap = firstRow ? kFirstRowGap : kGap;
+    // Scout and Attack sit inside the row's box, so that the lowest row needs no more room below it than the others.
+    const float gap = kGap;
     Node* box = UI_Common::makeHorizonBox("ui_pvplist_contents_Btn", kBoxWidth);
     place(this, box, kAnchorBottomLeft, {kGap, gap + 10});
     const float boxTop = gap + 10 + heightOf(box);
@@ -124,9 +125,9 @@ void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, boo
     }
     overlay_ = overlay;
 
-    cityBaseLine_ = gap - 8;
+    cityBaseLine_ = gap + 10 + kCityLift;
     addNewCityInfo({kPlateX, cityBaseLine_});
-    addAttackButton({kPlateX, gap + 8});
+    addAttackButton({kGap + kBoxWidth - kGap, gap + 10 + kGap});
     setContentSize({kRowWidth, height});
 }
 
@@ -236,7 +237,8 @@ void UI_KingdomUnit::addNewCityInfo(Point point) {
         auto* unit =
             UI_KingdomCityUnit::allocUI_KingdomCityUnitForNewPvpList(list_.get(), selected, revenge_, kingdom, city);
         place(this, unit, kAnchorBottomLeft, {x, point.y}, 1);
-        x += heightOf(unit);
+        // Side by side: a city button is wider than it is tall, so stepping by its height would overlap them.
+        x += std::max(widthOf(unit), heightOf(unit));
     }
 }
 
@@ -253,7 +255,8 @@ void UI_KingdomUnit::addAttackButton(Point point) {
     group->setContentSize({rightOf(attack), std::max(heightOf(scout), heightOf(attack))});
     scoutButton_ = scout;
     attackButton_ = attack;
-    buttonGroup_ = place(this, group, kAnchorTop, point, 1);
+    // In the row's lower right corner, under the alliance plate and clear of the cities.
+    buttonGroup_ = place(this, group, kAnchorBottomRight, point, 1);
     group->setVisible(false);
     if (OM_City* city = initialCity_.get())
         selectCityForPvpList(kingdom_.get(), city);
@@ -268,13 +271,11 @@ void UI_KingdomUnit::selectCityForPvpList(OM_Country* country, OM_City* city) {
         const bool chosen = mine && row->getCity() == city && row->getCountry() == country;
         row->selectCityForPvpList(chosen);
         row->setPosition({row->position().x, cityBaseLine_ + (chosen ? kCityRaise : 0)});
-        // The chosen city stands in front of the buttons tucked under it, so that its points stay readable.
+        // The chosen city's name banner stands in front of its neighbours.
         row->setZOrder(chosen ? kChosenCityZ : kCityZ);
         if (!chosen)
             continue;
         selectedCityRow_ = row;
-        if (Node* group = buttonGroup_.get())
-            group->setPosition({row->position().x + widthOf(row) / 2, group->position().y});
     }
 }
 

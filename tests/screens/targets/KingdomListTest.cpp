@@ -5,6 +5,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_CountryHeader.h"
+#include "screens/targets/UI_KingdomCityUnit.h"
 #include "screens/targets/UI_KingdomListForBattle.h"
 #include "screens/targets/UI_KingdomListSearch.h"
 #include "tables/OM_BaseTable.h"
@@ -90,5 +91,63 @@ TEST(KingdomList, TheSortMarkCoversTheWholeOfTheChosenItem) {
     }
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
+
+// A kingdom row of four cities, as the list makes it; with each city chosen in turn, Scout and Attack and every city
+// button stand inside the row's box, and no city lies under the buttons.
+class KingdomRowLayout : public testing::TestWithParam<SurfaceSize> {
+protected:
+    HeadlessGame game{{.size = GetParam()}};
+};
+
+TEST_P(KingdomRowLayout, ItsCitiesAndButtonsStayInsideTheRowsBox) {
+    game.play("enter-city");
+    const auto city = [](int type) { return sparse({{0, 5001}, {1, 900 + type}, {2, "Hold"}, {3, type}}); };
+    currentCity()->setKingdomArrayOfCity(toRows({sparse({{0, 5001}, {1, "Fourholds"}, {12, -1}})}),
+                                         toRows({city(0), city(1), city(2), city(3)}), CountryForm::Listed,
+                                         CityRowForm::Listed, true, false);
+    Node* list = UI_KingdomListForBattle::allocUI_KingdomListForBattle({886, 600}, kNoScrollPosition);
+    UI_KingdomUnit* row = nullptr;
+    for (Node* node : list->descendants())
+        if (auto* found = dynamic_cast<UI_KingdomUnit*>(node))
+            row = found;
+    ASSERT_TRUE(row);
+
+    Rect box;
+    std::vector<UI_KingdomCityUnit*> units;
+    std::vector<const UI_Button*> buttons;
+    for (Node* node : row->descendants()) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+            sprite && sprite->pictureName().starts_with("ui_pvplist_contents_Btn"))
+            box = sprite->parent()->worldBox();
+        if (auto* unit = dynamic_cast<UI_KingdomCityUnit*>(node))
+            units.push_back(unit);
+        if (const auto* button = dynamic_cast<const UI_Button*>(node))
+            buttons.push_back(button);
+    }
+    ASSERT_EQ(units.size(), 4u);
+    ASSERT_EQ(buttons.size(), 2u) << "scout and attack";
+    const auto inside = [&box](const Rect& inner) {
+        return box.contains(inner.origin()) && box.contains({inner.right(), inner.top()});
+    };
+    const auto covers = [](const Rect& a, const Rect& b) {
+        const Rect shared = a.intersection(b);
+        return shared.width > 0.5f && shared.height > 0.5f;
+    };
+    for (UI_KingdomCityUnit* chosen : units) {
+        SCOPED_TRACE(chosen->getCity()->id);
+        row->selectCityForPvpList(chosen->getCountry(), chosen->getCity());
+        for (const UI_Button* button : buttons) {
+            ASSERT_TRUE(button->isVisibleInTree());
+            EXPECT_TRUE(inside(button->worldBox()));
+            for (const UI_KingdomCityUnit* unit : units)
+                EXPECT_FALSE(covers(unit->worldBox(), button->worldBox()));
+        }
+        for (const UI_KingdomCityUnit* unit : units)
+            EXPECT_TRUE(inside(unit->worldBox()));
+    }
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KingdomRowLayout, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 } // namespace
