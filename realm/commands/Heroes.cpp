@@ -27,6 +27,8 @@ constexpr int kRenameCostSetting = 253;
 constexpr int kSynthesisHallLevelSetting = 259;
 constexpr int kBattleTypeRuleSetting = 258;
 constexpr int kFirstStanceResearch = 18; // the defensive stance; the offensive one follows it
+constexpr int kDefensiveStanceTarget = 8;
+constexpr int kOffensiveStanceTarget = 9;
 constexpr int kSynthesisLeastGradeSetting = 260;
 constexpr int kDefaultSynthesisHallLevel = 6;
 constexpr int kDefaultSynthesisLeastGrade = 2;
@@ -178,12 +180,23 @@ SFSDataWrapper renameHero(const Call& call) {
     return bodyOf(heroRow(hero));
 }
 
-// Under the old rule each stance but the balanced one is learnt at the research centre; the new rule frees them all.
-bool stanceLearnt(const Call& call, int type) {
-    if (type == 0 || call.tables.setting(kBattleTypeRuleSetting) > 0)
-        return true;
-    const Research* research = findBy(call.kingdom().research, &Research::id, type + kFirstStanceResearch - 1);
+bool finished(const Research* research) {
     return research && research->level > 0;
+}
+
+// Each stance but the balanced one is learnt at the research centre. Under the old rule each has a research of its own;
+// under the new one any soldier's stance research, of either stance, opens both, as the hero's card offers them.
+bool stanceLearnt(const Call& call, int type) {
+    if (type == 0)
+        return true;
+    if (call.tables.setting(kBattleTypeRuleSetting) <= 0)
+        return finished(findBy(call.kingdom().research, &Research::id, type + kFirstStanceResearch - 1));
+    const content::Table& designs = call.tables["B_Research"];
+    return std::ranges::any_of(call.kingdom().research, [&](const Research& research) {
+        const content::Record design = designs.find(research.id);
+        return finished(&research) && design &&
+               (design["targetType"] == kDefensiveStanceTarget || design["targetType"] == kOffensiveStanceTarget);
+    });
 }
 
 SFSDataWrapper setBattleType(const Call& call) {

@@ -186,7 +186,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::DetailedLevelUp, 1},
     {Setting::MaxHeroNameLength, 14},
     {Setting::ChatBase64Names, 1},
-    {Setting::BattleTypes, kAbsent},
+    {Setting::BattleTypes, 1},
     {Setting::SynthesisHallLevel, 1},
     {Setting::SynthesisLeastGrade, 1},
     {Setting::AcademySynthesis, 1},

@@ -245,9 +245,11 @@ TEST(RealmHeroes, APremiumHeroSellsForItsOwnPointsWhateverGradeTheClientClaims) 
     EXPECT_EQ(findBy(game.player.city().heroes, &Hero::id, hero), nullptr);
 }
 
-// Each stance but the balanced one waits for its research; a research started and not yet finished is not enough.
-TEST(RealmHeroes, BattleTypesNeedTheirResearch) {
+// Under the old rule each stance but the balanced one waits for a research of its own; a research started and not yet
+// finished is not enough.
+TEST(RealmHeroes, UnderTheOldRuleEachStanceNeedsItsOwnResearch) {
     Fixture game;
+    changeSettings(game.world, {{258, 0}});
     const Id hero = game.player.city().heroes.front().id;
     game.player.kingdom().research = {{.id = 18, .level = 0, .running = true}, {.id = 19, .level = 2}};
     const auto choose = [&](int type) { return game.player.sendForCity("hero.battletype", {Long(hero), Int(type)}); };
@@ -255,16 +257,45 @@ TEST(RealmHeroes, BattleTypesNeedTheirResearch) {
     EXPECT_EQ(game.player.city().heroes.front().battleType, 0);
     EXPECT_EQ(choose(2).error(), 0);
     EXPECT_EQ(choose(0).error(), 0) << "the balanced stance needs nothing";
-    game.player.kingdom().research.clear();
-    EXPECT_EQ(choose(2).error(), 4);
+    game.player.kingdom().research = {{.id = 20, .level = 3}};
+    EXPECT_EQ(choose(2).error(), 4) << "a soldier's stance research opens nothing under the old rule";
     EXPECT_EQ(game.player.city().heroes.front().battleType, 0);
+}
+
+// Under the shipped rule any finished soldier's stance research opens both stances; other research, research still
+// running or the old stance researches open none, whatever the client offers.
+TEST(RealmHeroes, UnderTheNewRuleASoldiersStanceResearchOpensBothStances) {
+    struct Case {
+        const char* what;
+        std::vector<Research> research;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"nothing researched", {}, 4},
+        {"a research that is no stance", {{.id = 16, .level = 5}}, 4},
+        {"the old stance researches", {{.id = 18, .level = 5}, {.id = 19, .level = 5}}, 4},
+        {"a stance research still running", {{.id = 20, .level = 0, .running = true}}, 4},
+        {"an unknown research", {{.id = 9999, .level = 1}}, 4},
+        {"the militia's defensive stance", {{.id = 20, .level = 1}}, 0},
+        {"the archers' offensive stance", {{.id = 23, .level = 2}}, 0},
+    };
+    for (const Case& each : cases)
+        for (int type : {1, 2}) {
+            Fixture game;
+            const Id hero = game.player.city().heroes.front().id;
+            game.player.kingdom().research = each.research;
+            EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(type)}).error(), each.error)
+                << each.what << ", stance " << type;
+            EXPECT_EQ(game.player.city().heroes.front().battleType, each.error == 0 ? type : 0) << each.what;
+        }
 }
 
 TEST(RealmHeroes, FiringAndBattleTypesTouchOnlyTheCallersHeroes) {
     Fixture game;
     const Id hero = game.player.city().heroes.front().id;
     EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(3)}).error(), kGeneralError);
-    game.player.kingdom().research = {{.id = 19, .level = 1}};
+    game.player.kingdom().research = {{.id = 21, .level = 1}};
+    EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero + 1000), Int(2)}).error(), kGeneralError);
     EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(2)}).error(), 0);
     EXPECT_EQ(game.player.city().heroes.front().battleType, 2);
     EXPECT_EQ(game.player.sendForCity("hero.fire", {Long(hero + 1000)}).error(), 2);

@@ -25,7 +25,7 @@ TEST_F(HeroStances, AStanceIsTakenOnlyOnceItsResearchIsDone) {
     EXPECT_EQ(hero->battleType, ::HeroBattleType::Normal);
     game.play("tap 640 360\nwait 1");
 
-    realmKingdom().research.push_back({.id = 18, .level = 1});
+    realmKingdom().research.push_back({.id = 20, .level = 1}); // the militia's defensive stance
     g_GameScene->sendMsg_HeroBattleType(hero->id, 1);
     game.play("until-sent hero.battletype\nwait 1");
     EXPECT_EQ(storedType(), 1);
