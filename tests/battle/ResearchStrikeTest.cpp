@@ -94,6 +94,89 @@ TEST_F(ResearchStrike, ADefensiveHeroSoldiersHaveMoreHP) {
     EXPECT_EQ(lastFields()[9], "6"); // 100 damage against 15 HP
 }
 
+// Where the settings give each soldier its own stance researches, a stance acts through the research of the striking
+// or struck soldier alone: the old stance researches and another soldier's do nothing, and the one that acts is noted.
+TEST_F(ResearchStrike, UnderPerSoldierStancesOnlyTheLinesOwnStanceResearchActs) {
+    struct Case {
+        const char* what;
+        int side; // whose hero takes the stance: 0 the striking one, 1 the struck one
+        HeroBattleType stance;
+        Done research;
+        int killed;
+        int noted; // the research that the strike notes for that side, -1 for none
+    };
+    constexpr int kGuardsOwn = 1000 + kGuard;
+    constexpr int kAssaultsOwn = 1000 + kAssault;
+    const Case cases[] = {
+        {"no stance", 1, HeroBattleType::Normal, {.id = 20, .hpValue = 50, .category = kGuardsOwn, .kind = 8}, 10, -1},
+        {"struck, defensive",
+         1,
+         HeroBattleType::Defensive,
+         {.id = 20, .hpValue = 50, .category = kGuardsOwn, .kind = 8},
+         6,
+         20},
+        {"struck, offensive",
+         1,
+         HeroBattleType::Offensive,
+         {.id = 21, .hpValue = 50, .category = kGuardsOwn, .kind = 9},
+         20,
+         21},
+        {"struck, the other stance's research",
+         1,
+         HeroBattleType::Offensive,
+         {.id = 20, .hpValue = 50, .category = kGuardsOwn, .kind = 8},
+         10,
+         -1},
+        {"struck, another soldier's research",
+         1,
+         HeroBattleType::Defensive,
+         {.id = 22, .hpValue = 50, .category = kAssaultsOwn, .kind = 8},
+         10,
+         -1},
+        {"struck, the old stance research",
+         1,
+         HeroBattleType::Defensive,
+         {.id = 18, .value = 50, .hpValue = 50},
+         10,
+         -1},
+        {"striking, defensive",
+         0,
+         HeroBattleType::Defensive,
+         {.id = 22, .value = 50, .category = kAssaultsOwn, .kind = 8},
+         5,
+         22},
+        {"striking, offensive",
+         0,
+         HeroBattleType::Offensive,
+         {.id = 23, .value = 50, .category = kAssaultsOwn, .kind = 9},
+         15,
+         23},
+        {"striking, another soldier's research",
+         0,
+         HeroBattleType::Offensive,
+         {.id = 21, .value = 50, .category = kGuardsOwn, .kind = 9},
+         10,
+         -1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        setSetting(Setting::BattleTypes, 1);
+        battle.initBattle();
+        giveResearch(each.side == 0 ? std::vector{each.research} : std::vector<Done>{},
+                     each.side == 1 ? std::vector{each.research} : std::vector<Done>{});
+        OM_HeroOfCity& striking =
+            setSide(0, 1, {{.slot = 0, .soldierType = kAssault, .count = 10, .atk = 10, .hp = 10}});
+        OM_HeroOfCity& struck = setSide(1, 2, {{.slot = 0, .soldierType = kGuard, .count = 100, .hp = 10}});
+        (each.side == 0 ? striking : struck).battleType = each.stance;
+        script({99}); // no critical
+        battle.battleLineVsLine(battle.lineAt(0, 0), battle.lineAt(1, 0), 0, 1, 0, 1, -1);
+        EXPECT_EQ(lastFields()[9], std::to_string(each.killed)); // 100 damage against 10 HP each, or as changed
+        const AppliedResearches& noted = each.side == 0 ? battle.attackerResearch : battle.defenderResearch;
+        EXPECT_EQ(noted.count, each.noted == -1 ? 0 : 1);
+        EXPECT_EQ(noted.ids[0], each.noted);
+    }
+}
+
 TEST_F(ResearchStrike, TheSecondFirstStrikeLogsNoResearchOfAnEarlierBattle) {
     giveResearch({{.id = 16, .value = 0}}, {});
     setSide(0, 1, {{.slot = 2, .soldierType = kAssault, .count = 10, .atk = 10, .spd = 9, .hp = 10}});

@@ -297,7 +297,24 @@ TEST(RealmHeroes, FiringAndBattleTypesTouchOnlyTheCallersHeroes) {
     game.player.kingdom().research = {{.id = 21, .level = 1}};
     EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero + 1000), Int(2)}).error(), kGeneralError);
     EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(2)}).error(), 0);
+    EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(hero), Int(2)}).error(), 0)
+        << "a repeat changes nothing";
     EXPECT_EQ(game.player.city().heroes.front().battleType, 2);
+
+    // A rival's hero is no hero of the caller's, whether named through the caller's city or through the rival's own.
+    const City& theirs = game.world.world.rivals.front().cities.front();
+    ASSERT_FALSE(theirs.heroes.empty());
+    const Id theirHero = theirs.heroes.front().id;
+    const int theirType = theirs.heroes.front().battleType;
+    const int otherType = theirType == 2 ? 1 : 2;
+    EXPECT_EQ(game.player.sendForCity("hero.battletype", {Long(theirHero), Int(otherType)}).error(), kGeneralError);
+    EXPECT_EQ(
+        game.player
+            .send("hero.battletype", {Long(game.player.kingdomId), Long(theirs.id), Long(theirHero), Int(otherType)})
+            .error(),
+        kGeneralError);
+    EXPECT_EQ(theirs.heroes.front().battleType, theirType);
+
     EXPECT_EQ(game.player.sendForCity("hero.fire", {Long(hero + 1000)}).error(), 2);
     EXPECT_EQ(game.player.sendForCity("hero.fire", {Long(hero)}).error(), 0);
     EXPECT_TRUE(game.player.city().heroes.empty());
