@@ -13,6 +13,7 @@
 #include "realm/world/Alliances.h"
 #include "realm/world/Names.h"
 #include "realm/world/Rivals.h"
+#include "wire/Escapes.h"
 #include "wire/Row.h"
 
 #include <fmt/format.h>
@@ -32,7 +33,6 @@ using chatform::Fields;
 using chatform::Form;
 using chatform::fromBase64;
 using chatform::Members;
-using chatform::percentEncoded;
 
 enum ChatError {
     kTooManyNotices = 1,

@@ -2,12 +2,11 @@
 
 #include "realm/Call.h"
 #include "wire/Base64.h"
+#include "wire/Escapes.h"
 
 #include <cJSON.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -18,46 +17,6 @@ namespace {
 
 constexpr std::size_t kLongestForm = 16 * 1024;
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string jsonEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '"': escaped += "\\\""; break;
-        case '\\': escaped += "\\\\"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                escaped += fmt::format("\\u{:04x}", static_cast<int>(c));
-            else
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
-std::string xmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // Ids and counts are whole numbers that 64 bits hold; anything else is malformed.
 std::string wholeNumber(double value) {
     constexpr double kBeyond = 9'223'372'036'854'775'808.0; // 2 to the 63rd
@@ -66,33 +25,6 @@ std::string wholeNumber(double value) {
 }
 
 } // namespace
-
-std::string percentDecoded(std::string_view text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int high = i + 2 < text.size() && text[i] == '%' ? hexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
-        if (low >= 0) {
-            plain += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
-
-std::string percentEncoded(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~')
-            escaped += c;
-        else
-            escaped += fmt::format("%{:02X}", byte);
-    }
-    return escaped;
-}
 
 std::string base64Of(std::string_view text) {
     return base64Encode({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
@@ -152,15 +84,13 @@ std::string Members::text(std::string_view key) const {
 std::string Fields::plist() const {
     std::string text;
     for (const auto& [key, value] : members)
-        text += fmt::format("<key>{}</key><string>{}</string>\n", xmlEscaped(key), xmlEscaped(value));
+        text += fmt::format("<key>{}</key><string>{}</string>\n", markupEscaped(key), markupEscaped(value));
     return text;
 }
 
-std::vector<std::string> Fields::jsonMembers() const {
-    std::vector<std::string> parts;
+void Fields::addTo(cJSON& object) const {
     for (const auto& [key, value] : members)
-        parts.push_back(fmt::format("\"{}\":\"{}\"", jsonEscaped(key), jsonEscaped(value)));
-    return parts;
+        cJSON_AddItemToObject(&object, key.c_str(), cJSON_CreateString(value.c_str()));
 }
 
 std::string Answer::plist() const {
@@ -171,10 +101,15 @@ std::string Answer::plist() const {
 }
 
 std::string Answer::json() const {
-    std::vector<std::string> parts = jsonMembers();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        parts.push_back(fmt::format("\"r{}\":{{{}}}", i + 1, fmt::join(rows[i].jsonMembers(), ",")));
-    return fmt::format("{{{}}}", fmt::join(parts, ","));
+    const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_CreateObject(), cJSON_Delete);
+    addTo(*root);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        cJSON* row = cJSON_CreateObject();
+        rows[i].addTo(*row);
+        cJSON_AddItemToObject(root.get(), fmt::format("r{}", i + 1).c_str(), row);
+    }
+    const std::unique_ptr<char, decltype(&cJSON_free)> text(cJSON_PrintUnformatted(root.get()), cJSON_free);
+    return text.get();
 }
 
 std::string asPlist(const Answer& answer) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+struct cJSON;
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,9 +17,6 @@
 
 namespace realm::chatform {
 
-// Only %XX: a "+" is base64's own letter here, not a space.
-std::string percentDecoded(std::string_view text);
-std::string percentEncoded(std::string_view text);
 std::string base64Of(std::string_view text);
 std::string fromBase64(std::string_view text);
 
@@ -55,7 +54,7 @@ struct Fields {
     void add(std::string key, auto value) { members.emplace_back(std::move(key), fmt::format("{}", value)); }
 
     std::string plist() const;
-    std::vector<std::string> jsonMembers() const;
+    void addTo(cJSON& object) const;
 };
 
 // A page's answer: its own members, then the rows "r1", "r2", ... as dictionaries of their own.

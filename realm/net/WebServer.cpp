@@ -1,6 +1,7 @@
 #include "realm/net/WebServer.h"
 
 #include "realm/site/Site.h"
+#include "wire/Escapes.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -63,17 +64,7 @@ std::optional<std::string> pathOf(std::string_view target) {
     target = target.substr(0, target.find('?'));
     if (!target.starts_with('/'))
         return std::nullopt;
-    std::string path;
-    for (std::size_t at = 0; at < target.size(); ++at) {
-        int value = 0;
-        if (target[at] == '%' && at + 2 < target.size() &&
-            std::from_chars(target.data() + at + 1, target.data() + at + 3, value, 16).ptr == target.data() + at + 3) {
-            path += static_cast<char>(value);
-            at += 2;
-        } else
-            path += target[at];
-    }
-    return path;
+    return percentDecoded(target);
 }
 
 // What a request's head says; none: it is not one.

@@ -1,5 +1,7 @@
 #include "realm/site/Site.h"
 
+#include "wire/Escapes.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -37,46 +39,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
     return text;
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// The pictures' file names have spaces.
-std::string pathEncoded(std::string_view path) {
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || std::string_view("/._-~").find(static_cast<char>(c)) != std::string_view::npos)
-            out += static_cast<char>(c);
-        else
-            out += fmt::format("%{:02X}", c);
-    }
-    return out;
-}
-
-std::string pathDecoded(std::string_view path) {
-    std::string out;
-    for (std::size_t at = 0; at < path.size(); ++at) {
-        int value = 0;
-        if (path[at] == '%' && at + 2 < path.size() + 0 &&
-            std::from_chars(path.data() + at + 1, path.data() + at + 3, value, 16).ptr == path.data() + at + 3) {
-            out += static_cast<char>(value);
-            at += 2;
-        } else
-            out += path[at];
-    }
-    return out;
 }
 
 // "12" of "12.html", none for anything else.
@@ -159,7 +121,8 @@ void Site::read(const std::filesystem::path& file, Language& language) {
             fail("text before the first page");
         } else if (line.starts_with("picture ")) {
             endList();
-            page->body += fmt::format("<img src=\"/pictures/{}\" alt=\"\">\n", pathEncoded(trimmed(line.substr(8))));
+            page->body +=
+                fmt::format("<img src=\"/pictures/{}\" alt=\"\">\n", percentEncoded(trimmed(line.substr(8)), "/"));
         } else if (line.starts_with("## ")) {
             endList();
             page->body += fmt::format("<h2>{}</h2>\n", line.substr(3));
@@ -278,7 +241,7 @@ std::optional<std::string> Site::htmlOf(const std::string& code, std::string_vie
         foot = fmt::format("<p class=\"foot\"><a href=\"\x02help/index\x02\">{}</a></p>\n", word(in, "contents"));
     return fmt::format("<!DOCTYPE html>\n<html lang=\"{}\"><head><meta charset=\"utf-8\"><title>{}</title>\n"
                        "<style>\n{}</style></head>\n<body>\n<h1>{}</h1>\n{}{}</body></html>\n",
-                       in, escaped(page->title), kStyle, page->title, body, foot);
+                       in, markupEscaped(page->title), kStyle, page->title, body, foot);
 }
 
 // Every help page, in the order of their numbers, for a reader of that language.
@@ -299,7 +262,7 @@ Site::Page Site::contents(const std::string& code) const {
 }
 
 std::optional<std::string> Site::picture(std::string_view file) const {
-    const std::string name = pathDecoded(file);
+    const std::string name(file);
     const std::filesystem::path relative(name);
     const bool plain = !name.empty() && !relative.is_absolute() &&
                        std::ranges::none_of(relative, [](const auto& part) { return part == ".." || part == "."; });

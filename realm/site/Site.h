@@ -19,7 +19,7 @@ public:
 
     // "/help/<language>/<page>.html", "/help/<language>/index.html", "/events/<language>/Event_<type>.html",
     // "/forum/<language>/index.html", "/cs/<language>/index.html" and "/pictures/<file of the resources>"; the language
-    // is the game's number of it. None: no such page.
+    // is the game's number of it, and the path's escapes are already undone. None: no such page.
     std::optional<std::string> page(std::string_view path) const;
 
     // What the server should say a page is.

@@ -47,11 +47,6 @@ void appendUtf8(std::string& text, char32_t code) {
         text += static_cast<char>(0x80 | (code >> (6 * followers) & 0x3F));
 }
 
-bool isUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("-._~").find(c) != std::string_view::npos;
-}
-
 std::string hexadecimal(std::uint8_t byte) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     return {kDigits[byte / 16], kDigits[byte % 16]};
@@ -155,42 +150,8 @@ std::string toUtf8(std::u16string_view text) {
     return bytes;
 }
 
-std::string percentEncoded(std::string_view text) {
-    std::string encoded;
-    for (const char character : text) {
-        if (isUnreserved(character))
-            encoded += character;
-        else
-            encoded += '%' + hexadecimal(static_cast<std::uint8_t>(character));
-    }
-    return encoded;
-}
-
 std::string urlEscaped(std::string_view text) {
-    constexpr std::string_view kReserved = ":/?#[]@!$&'()*+,;=";
-    std::string escaped;
-    for (const char character : text) {
-        if (isUnreserved(character) || kReserved.find(character) != std::string_view::npos)
-            escaped += character;
-        else
-            escaped += '%' + hexadecimal(static_cast<std::uint8_t>(character));
-    }
-    return escaped;
-}
-
-std::string percentDecoded(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::uint8_t byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            decoded += static_cast<char>(byte);
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
+    return percentEncoded(text, ":/?#[]@!$&'()*+,;=");
 }
 
 std::string digestOf(std::string_view secret) {

@@ -1,6 +1,8 @@
 // Small operations on UTF-8 text.
 #pragma once
 
+#include "wire/Escapes.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -33,11 +35,8 @@ std::string_view firstCharacters(std::string_view text, int count);
 std::u16string toUtf16(std::string_view text);
 std::string toUtf8(std::u16string_view text);
 
-// Escapes all but letters, digits and "-._~", so that any text is safe as one value of a query or form.
-std::string percentEncoded(std::string_view text);
-// What may not stand in an address, escaped; its parts' separators stay.
+// What may not stand in an address, escaped; its parts' separators stay. `percentEncoded` escapes those too.
 std::string urlEscaped(std::string_view text);
-std::string percentDecoded(std::string_view text);
 
 // A one-way digest (SHA-256, in hexadecimal), to identify a secret in a log without giving it away.
 std::string digestOf(std::string_view secret);

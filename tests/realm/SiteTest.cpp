@@ -59,7 +59,9 @@ TEST(Site, OnlyItsPagesAndPicturesAreServed) {
     folder.write("secret.png", "secret");
     const Site site = siteOf(folder);
 
-    EXPECT_EQ(site.page("/pictures/a/b%20c.png"), "PNG");
+    EXPECT_EQ(site.page("/pictures/a/b c.png"), "PNG");
+    // The web server undid the escapes once; a name that still holds one is taken as it stands.
+    EXPECT_FALSE(site.page("/pictures/a/b%20c.png"));
     EXPECT_TRUE(site.page("/events/0/Event_0.html"));
     for (const char* path : {"/help/0/3.html", "/help/0/1.htm", "/help/x/1.html", "/help/10/1.html", "/help/0/1/1.html",
                              "/help/-1/1.html", "help/0/1.html", "/pictures/a/b.txt", "/pictures/../secret.png",

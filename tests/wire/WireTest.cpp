@@ -1,4 +1,5 @@
 #include "wire/Base64.h"
+#include "wire/Escapes.h"
 #include "wire/NSData.h"
 #include "wire/Row.h"
 #include "wire/SFSObject.h"
@@ -222,6 +223,29 @@ TEST(Base64, RoundTripsAndSkipsForeignCharacters) {
     }
     EXPECT_EQ(NSData::dataFromBase64String("Zm\r\n9v\xE9Y")->toUTFString(), "foo");
     EXPECT_FALSE(NSData::dataFromBase64String("=Z"));
+}
+
+TEST(Escapes, OnlyTwoHexadecimalDigitsMakeAnEscape) {
+    for (const auto& [escaped, plain] : {std::pair{"a%20b%c3%A9", "a b\xC3\xA9"},
+                                         {"%41%4", "A%4"},
+                                         {"%-1%+1", "%-1%+1"},
+                                         {"%zz%%41", "%zz%A"},
+                                         {"1+1%", "1+1%"},
+                                         {"", ""}})
+        EXPECT_EQ(percentDecoded(escaped), plain) << escaped;
+}
+
+TEST(Escapes, WhatIsKeptStaysAndAllElseRoundTrips) {
+    const std::string every = [] {
+        std::string text;
+        for (int byte = 0; byte < 256; ++byte)
+            text += static_cast<char>(byte);
+        return text;
+    }();
+    EXPECT_EQ(percentDecoded(percentEncoded(every)), every);
+    EXPECT_EQ(percentEncoded("a b/c.d~e"), "a%20b%2Fc.d~e");
+    EXPECT_EQ(percentEncoded("a b/c.d~e", "/"), "a%20b/c.d~e");
+    EXPECT_EQ(markupEscaped("<a href=\"x\">&amp;</a>'"), "&lt;a href=&quot;x&quot;&gt;&amp;amp;&lt;/a&gt;'");
 }
 
 } // namespace
