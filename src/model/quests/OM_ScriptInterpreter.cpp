@@ -35,11 +35,6 @@ constexpr double kQuestFocusDelay = 0.5;
 
 enum WaitKind { kWaitConstruction = 1, kWaitTraining = 2 };
 
-constexpr std::array<std::string_view, 30> kKeywords = {
-    "START",   "END",   "LOCKON", "LOCKOFF", "TEXT",   "FOCUS",   "BGON",     "BGOFF",        "BGTEXT",     "BGTEXT2",
-    "AFOCUS",  "QUEST", "WAIT",   "SET",     "MENU2",  "BGON2",   "BGOFF2",   "FTEXT",        "BATTLE_ANI", "FILLON",
-    "FILLOFF", "DELAY", "TAP",    "MENU",    "ACTION", "IMAGEON", "IMAGEOFF", "IMAGEOPACITY", "LETTERTEXT", "IF"};
-
 ScriptListener silentListener;
 ScriptListener* currentListener = &silentListener;
 // Never reset, so that a turn taken before a restart matches nothing after it.
@@ -79,8 +74,184 @@ std::vector<std::string> tokensOf(std::string_view text) {
     return tokens;
 }
 
-bool isOneOf(const OM_Script& command, std::initializer_list<std::string_view> words) {
-    return std::ranges::find(words, command.keyword) != words.end();
+// How a keyword reads the three fields after it.
+enum class Arguments {
+    Number,            // value1
+    TwoNumbers,        // value1, value2
+    ThreeNumbers,      // value1, value2, value3
+    TwoNumbersAndText, // value1, value2, text1
+    Focus,             // value1 (the kind), then the focus code as text2 for kind 3 or a number as value2, and value3
+    ThreeTexts,        // text1, text2, text3
+};
+
+// What a command does with the scene. Whatever the scene calls may run the next command at once, and a chain of them
+// may end the script and delete its header: after a call into the scene, a command touches nothing of it unless the
+// header is still the running one and the turn still its own.
+using Action = void (*)(OM_ScriptHeader& script, const OM_Script& command, ScriptListener& scene);
+
+void nothing(OM_ScriptHeader&, const OM_Script&, ScriptListener&) {}
+
+void lockOn(OM_ScriptHeader& script, const OM_Script&, ScriptListener& scene) {
+    script.locked = true;
+    scene.lockOn();
+}
+
+void lockOff(OM_ScriptHeader& script, const OM_Script&, ScriptListener& scene) {
+    script.locked = false;
+    scene.lockOff();
+}
+
+void fillOn(OM_ScriptHeader&, const OM_Script& command, ScriptListener& scene) {
+    scene.fillOn(command.value1);
+}
+
+void fillOff(OM_ScriptHeader&, const OM_Script&, ScriptListener& scene) {
+    scene.fillOff();
+}
+
+void end(OM_ScriptHeader& script, const OM_Script&, ScriptListener& scene) {
+    const int number = script.scriptNumber;
+    if (g_bNewTutorial)
+        scene.sendTutoEnd();
+    scene.endScript();
+    if (number == OM_ScriptHeader::kFirstTutorial)
+        scene.sendNewLog_FTE(kFirstTutorialEndLog);
+}
+
+// The box reads the flag as the commands before left it.
+template <void (ScriptListener::*show)(int, int, const std::string&)>
+void text(OM_ScriptHeader& script, const OM_Script& command, ScriptListener& scene) {
+    const unsigned turn = script.commandCounter;
+    (scene.*show)(command.value1, command.value2, command.text1.value_or(""));
+    if (g_ScriptHeader.get() == &script && script.isTurn(turn))
+        script.textBoxShown = true;
+}
+
+void focus(OM_ScriptHeader& script, const OM_Script& command, ScriptListener& scene) {
+    const std::string code = command.text2.value_or("");
+    if (g_nCurrentTutorialID == kOpeningChapter && code == kManageHeroFocus)
+        script.rePositioningForAttackDungeon();
+    g_nDForNewTutorial = command.value3;
+    scene.showFocus(command.value1, false, command.value3, command.value2, code);
+}
+
+// Like MENU, but the script goes on at once.
+void menu2(OM_ScriptHeader& script, const OM_Script& command, ScriptListener& scene) {
+    const unsigned turn = script.commandCounter;
+    scene.showMenu(command.value1, command.value2, command.value3, true);
+    if (g_ScriptHeader.get() == &script && script.isTurn(turn))
+        script.doNextScript();
+}
+
+void quest(OM_ScriptHeader& script, const OM_Script& command, ScriptListener& scene) {
+    g_nDForNewTutorial = command.value3;
+    const unsigned turn = script.commandCounter;
+    if (command.value2 == 0)
+        scene.selectorHome();
+    if (g_ScriptHeader.get() == &script && script.isTurn(turn))
+        scene.showFocusForQuestDetailAfter(kQuestFocusDelay);
+}
+
+void wait(OM_ScriptHeader&, const OM_Script& command, ScriptListener& scene) {
+    scene.stopWaitPoll();
+    g_nDForNewTutorial = command.value2;
+    const int kind = command.value1;
+    // The poll goes first, so that a check that finds the job done at once can stop it.
+    if (kind == kWaitTraining) {
+        scene.startWaitPoll(kind);
+        scene.checkTrainCompleteForNewTutorial();
+    } else if (kind == kWaitConstruction) {
+        scene.startWaitPoll(kind);
+        scene.checkConstructCompleteForNewTutorial();
+    }
+}
+
+// A keyword of the scripts: how it reads its arguments, whether a text box shown before it stays up, what it does when
+// it runs, and what it does when a resumed script passes over it (only the overlay's lock and fill are kept then).
+struct Keyword {
+    std::string_view word;
+    Arguments arguments;
+    bool keepsTextBox;
+    Action run;
+    Action skip = nothing;
+};
+
+// clang-format off
+constexpr auto kKeywords = std::to_array<Keyword>({
+    {"START", Arguments::Number, false,
+     [](OM_ScriptHeader& script, const OM_Script&, ScriptListener&) { script.doNextScript(); }},
+    {"END", Arguments::Number, false, end},
+    {"LOCKON", Arguments::Number, false, lockOn, lockOn},
+    {"LOCKOFF", Arguments::Number, false, lockOff, lockOff},
+    {"FILLON", Arguments::Number, false, fillOn, fillOn},
+    {"FILLOFF", Arguments::Number, false, fillOff, fillOff},
+    {"TEXT", Arguments::TwoNumbersAndText, true, text<&ScriptListener::showBoxText>},
+    {"FTEXT", Arguments::TwoNumbersAndText, true, text<&ScriptListener::showBoxFText>},
+    {"BGON", Arguments::Number, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) { scene.showBG(c.value1); }},
+    {"BGOFF", Arguments::Number, false,
+     [](OM_ScriptHeader&, const OM_Script&, ScriptListener& scene) { scene.hideBG(); }},
+    {"BGON2", Arguments::TwoNumbersAndText, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.showBG2(c.value1, c.value2 != 0, c.text1.value_or(""));
+     }},
+    {"BGOFF2", Arguments::Number, false,
+     [](OM_ScriptHeader&, const OM_Script&, ScriptListener& scene) { scene.hideBG2(); }},
+    {"IMAGEON", Arguments::ThreeNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.showImage(c.value1, {static_cast<float>(c.value2), static_cast<float>(c.value3)});
+     }},
+    {"IMAGEOFF", Arguments::Number, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) { scene.hideImage(c.value1); }},
+    {"IMAGEOPACITY", Arguments::TwoNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) { scene.setImageOpacity(c.value1, c.value2); }},
+    {"LETTERTEXT", Arguments::TwoNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) { scene.showLetterText(c.value1, c.value2); }},
+    {"BGTEXT", Arguments::TwoNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) { scene.showBGText(c.value1, c.value2); }},
+    {"BGTEXT2", Arguments::ThreeNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.showBGText(c.value1, c.value2, c.value3);
+     }},
+    {"FOCUS", Arguments::Focus, true, focus},
+    {"AFOCUS", Arguments::Focus, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.showFocus(c.value1, true, c.value3, c.value2, c.text2.value_or(""));
+     }},
+    {"MENU", Arguments::ThreeNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.showMenu(c.value1, c.value2, c.value3, true);
+     }},
+    {"ACTION", Arguments::ThreeNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.showMenu(c.value1, c.value2, c.value3, false);
+     }},
+    {"MENU2", Arguments::ThreeNumbers, false, menu2},
+    {"DELAY", Arguments::Number, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) { scene.delayScript(c.value1); }},
+    // The player's tap on the locked overlay moves on.
+    {"TAP", Arguments::Number, true, nothing},
+    {"IF", Arguments::TwoNumbers, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.ifConditionIsFullfillThenEndScript(c.value1, c.value2);
+     }},
+    {"QUEST", Arguments::ThreeNumbers, false, quest},
+    {"WAIT", Arguments::TwoNumbers, false, wait},
+    {"SET", Arguments::Number, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         g_nDForNewTutorial = c.value1;
+         scene.setDataForNewTutorial(c.value1);
+     }},
+    {"BATTLE_ANI", Arguments::ThreeTexts, false,
+     [](OM_ScriptHeader&, const OM_Script& c, ScriptListener& scene) {
+         scene.showBattleAniWithReportID(c.text1.value_or(""), c.text2.value_or(""), c.text3.value_or(""));
+     }},
+});
+// clang-format on
+
+const Keyword* keywordOf(std::string_view word) {
+    const auto found = std::ranges::find(kKeywords, word, &Keyword::word);
+    return found == kKeywords.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -110,30 +281,36 @@ void OM_Script::setData(std::span<const std::string> tokens, int index) {
     };
     const auto number = [&](int argument) { return readNumber(text(argument).value_or("")); };
 
-    if (isOneOf(*this, {"TEXT", "FTEXT", "BGON2"})) {
+    const Keyword* known = keywordOf(keyword);
+    switch (known ? known->arguments : Arguments::Number) {
+    case Arguments::Number: value1 = number(1); break;
+    case Arguments::TwoNumbers:
+        value1 = number(1);
+        value2 = number(2);
+        break;
+    case Arguments::ThreeNumbers:
+        value1 = number(1);
+        value2 = number(2);
+        value3 = number(3);
+        break;
+    case Arguments::TwoNumbersAndText:
         value1 = number(1);
         value2 = number(2);
         text1 = text(3);
-    } else if (isOneOf(*this, {"FOCUS", "AFOCUS"})) {
+        break;
+    case Arguments::Focus:
         value1 = number(1);
         if (value1 == kFocusCodeKind)
             text2 = text(2);
         else
             value2 = number(2);
         value3 = number(3);
-    } else if (isOneOf(*this, {"MENU", "ACTION", "MENU2", "IMAGEON", "BGTEXT2", "QUEST"})) {
-        value1 = number(1);
-        value2 = number(2);
-        value3 = number(3);
-    } else if (isOneOf(*this, {"BGTEXT", "LETTERTEXT", "IMAGEOPACITY", "IF", "WAIT"})) {
-        value1 = number(1);
-        value2 = number(2);
-    } else if (is("BATTLE_ANI")) {
+        break;
+    case Arguments::ThreeTexts:
         text1 = text(1);
         text2 = text(2);
         text3 = text(3);
-    } else {
-        value1 = number(1);
+        break;
     }
 }
 
@@ -155,7 +332,7 @@ void OM_ScriptHeader::setDataWithScriptName(std::string_view name) {
 }
 
 bool OM_ScriptHeader::isValidCommand(std::string_view token) {
-    return std::ranges::find(kKeywords, token) != kKeywords.end();
+    return keywordOf(token) != nullptr;
 }
 
 OM_Script* OM_ScriptHeader::nextOf(const OM_Script* command) const {
@@ -236,19 +413,8 @@ void OM_ScriptHeader::startScriptWithStep(int step) {
 void OM_ScriptHeader::doScriptForSkip() {
     if (!currentScript)
         return;
-    ScriptListener& scene = scriptListener();
-    const OM_Script& command = *currentScript;
-    if (command.is("LOCKON")) {
-        locked = true;
-        scene.lockOn();
-    } else if (command.is("LOCKOFF")) {
-        locked = false;
-        scene.lockOff();
-    } else if (command.is("FILLON")) {
-        scene.fillOn(command.value1);
-    } else if (command.is("FILLOFF")) {
-        scene.fillOff();
-    }
+    if (const Keyword* known = keywordOf(currentScript->keyword))
+        known->skip(*this, *currentScript, scriptListener());
 }
 
 void OM_ScriptHeader::doNextScript() {
@@ -262,111 +428,24 @@ void OM_ScriptHeader::goToScript(const OM_Script* target) {
     doScript();
 }
 
-// Whatever the scene calls may run the next command at once, and a chain of them may end the script and delete this
-// header: after a call into the scene, nothing of it is touched.
 void OM_ScriptHeader::doScript() {
     if (!currentScript) {
         endAtTheLastCommand();
         return;
     }
     ++g_nCurrentTutorialStep;
-    OM_Script& command = *currentScript;
+    const OM_Script& command = *currentScript;
     ScriptListener& scene = scriptListener();
     if (g_BaseTable && g_nCurrentTutorialID != -1) {
         const int step = command.is("END") ? kEndLogStep : g_nCurrentTutorialStep;
         if (const int log = g_BaseTable->getFTEIDWithTutorialID(g_nCurrentTutorialID, step); log != -1)
             scene.sendNewLog_FTE(log);
     }
-    if (!isOneOf(command, {"TEXT", "FTEXT", "FOCUS", "TAP"}))
+    const Keyword* known = keywordOf(command.keyword);
+    if (!known || !known->keepsTextBox)
         textBoxShown = false;
-
-    const int a1 = command.value1;
-    const int a2 = command.value2;
-    const int a3 = command.value3;
-    const std::string t1 = command.text1.value_or("");
-    const std::string t2 = command.text2.value_or("");
-    const std::string t3 = command.text3.value_or("");
-
-    if (command.is("START")) {
-        doNextScript();
-    } else if (command.is("END")) {
-        const int number = scriptNumber;
-        if (g_bNewTutorial)
-            scene.sendTutoEnd();
-        scene.endScript();
-        if (number == kFirstTutorial)
-            scene.sendNewLog_FTE(kFirstTutorialEndLog);
-    } else if (command.is("LOCKON")) {
-        locked = true;
-        scene.lockOn();
-    } else if (command.is("LOCKOFF")) {
-        locked = false;
-        scene.lockOff();
-    } else if (command.is("TEXT") || command.is("FTEXT")) {
-        // The box reads the flag as the commands before left it.
-        const unsigned turn = commandCounter;
-        if (command.is("TEXT"))
-            scene.showBoxText(a1, a2, t1);
-        else
-            scene.showBoxFText(a1, a2, t1);
-        if (g_ScriptHeader.get() == this && isTurn(turn))
-            textBoxShown = true;
-    } else if (command.is("BGON")) {
-        scene.showBG(a1);
-    } else if (command.is("BGOFF")) {
-        scene.hideBG();
-    } else if (command.is("BGON2")) {
-        scene.showBG2(a1, a2 != 0, t1);
-    } else if (command.is("BGOFF2")) {
-        scene.hideBG2();
-    } else if (command.is("IMAGEON")) {
-        scene.showImage(a1, {static_cast<float>(a2), static_cast<float>(a3)});
-    } else if (command.is("IMAGEOFF")) {
-        scene.hideImage(a1);
-    } else if (command.is("IMAGEOPACITY")) {
-        scene.setImageOpacity(a1, a2);
-    } else if (command.is("LETTERTEXT")) {
-        scene.showLetterText(a1, a2);
-    } else if (command.is("FILLON")) {
-        scene.fillOn(a1);
-    } else if (command.is("FILLOFF")) {
-        scene.fillOff();
-    } else if (command.is("BGTEXT")) {
-        scene.showBGText(a1, a2);
-    } else if (command.is("BGTEXT2")) {
-        scene.showBGText(a1, a2, a3);
-    } else if (command.is("FOCUS")) {
-        if (g_nCurrentTutorialID == kOpeningChapter && t2 == kManageHeroFocus)
-            rePositioningForAttackDungeon();
-        g_nDForNewTutorial = a3;
-        scene.showFocus(a1, false, a3, a2, t2);
-    } else if (command.is("AFOCUS")) {
-        scene.showFocus(a1, true, a3, a2, t2);
-    } else if (command.is("MENU")) {
-        scene.showMenu(a1, a2, a3, true);
-    } else if (command.is("ACTION")) {
-        scene.showMenu(a1, a2, a3, false);
-    } else if (command.is("MENU2")) {
-        const unsigned turn = commandCounter;
-        scene.showMenu(a1, a2, a3, true);
-        if (g_ScriptHeader.get() == this && isTurn(turn))
-            doNextScript();
-    } else if (command.is("DELAY")) {
-        scene.delayScript(a1);
-    } else if (command.is("TAP")) {
-        // The player's tap on the locked overlay moves on.
-    } else if (command.is("IF")) {
-        scene.ifConditionIsFullfillThenEndScript(a1, a2);
-    } else if (command.is("QUEST")) {
-        runQuest(command);
-    } else if (command.is("WAIT")) {
-        runWait(command);
-    } else if (command.is("SET")) {
-        g_nDForNewTutorial = a1;
-        scene.setDataForNewTutorial(a1);
-    } else if (command.is("BATTLE_ANI")) {
-        scene.showBattleAniWithReportID(t1, t2, t3);
-    }
+    if (known)
+        known->run(*this, command, scene);
 }
 
 // A script that has run out ends as its END would, and a new tutorial's chapter is closed.
@@ -379,36 +458,11 @@ void OM_ScriptHeader::endAtTheLastCommand() {
     scene.endScript();
 }
 
-void OM_ScriptHeader::runQuest(const OM_Script& command) {
-    g_nDForNewTutorial = command.value3;
-    ScriptListener& scene = scriptListener();
-    const unsigned turn = commandCounter;
-    if (command.value2 == 0)
-        scene.selectorHome();
-    if (g_ScriptHeader.get() == this && isTurn(turn))
-        scene.showFocusForQuestDetailAfter(kQuestFocusDelay);
-}
-
 // The player has tapped the quest button that QUEST pointed at.
 void OM_ScriptHeader::doScriptForQuestDetail() {
     ScriptListener& scene = scriptListener();
     if (!currentScript || !currentScript->is("QUEST") || !scene.showQuestDetailForNewTutorial(currentScript->value1))
         scene.exceptionTuto();
-}
-
-void OM_ScriptHeader::runWait(const OM_Script& command) {
-    ScriptListener& scene = scriptListener();
-    scene.stopWaitPoll();
-    g_nDForNewTutorial = command.value2;
-    const int kind = command.value1;
-    // The poll goes first, so that a check that finds the job done at once can stop it.
-    if (kind == kWaitTraining) {
-        scene.startWaitPoll(kind);
-        scene.checkTrainCompleteForNewTutorial();
-    } else if (kind == kWaitConstruction) {
-        scene.startWaitPoll(kind);
-        scene.checkConstructCompleteForNewTutorial();
-    }
 }
 
 bool OM_ScriptHeader::doTabProcess() {

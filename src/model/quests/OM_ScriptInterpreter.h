@@ -87,8 +87,6 @@ public:
 private:
     void setCurrent(OM_Script* command);
     void endAtTheLastCommand();
-    void runWait(const OM_Script& command);
-    void runQuest(const OM_Script& command);
 };
 
 // The running script, none when no tutorial or guide runs.
