@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "model/heroes/HeroSkillType.h"
@@ -10,6 +11,7 @@
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
+#include "scene/CallIf.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
@@ -27,23 +29,7 @@ constexpr double kFreezingTick = 0.1; // seconds at speed 1
 constexpr float kFreezingEnd = 0.05f;
 constexpr float kSkippedBuff = 0.05f;
 constexpr float kGap = 10;
-constexpr float kCardScale = 0.8f;
 constexpr float kCardLift = 15;
-
-float g() {
-    return static_cast<float>(gfMultiply);
-}
-
-float t() {
-    return replayStep();
-}
-
-// Calls f on the node while it is there.
-template <class T, class F>
-void callIfPresent(const Weak<T>& node, F f) {
-    if (T* present = node.get())
-        f(*present);
-}
 
 // A side of a report made from the player's own hero, before the battle has been fought.
 std::unique_ptr<OM_BattleHero> battleHeroOf(const OM_HeroOfCity& hero) {
@@ -63,180 +49,6 @@ std::unique_ptr<OM_BattleHero> battleHeroOf(const OM_HeroOfCity& hero) {
 
 } // namespace
 
-// --- The hero's card ---
-
-UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithBattleHero(const OM_BattleHero* hero,
-                                                                                     bool attackerSide, bool enemy) {
-    auto* panel = make<UI_BattleHeroPannel>();
-    panel->setUp(attackerSide, enemy, -1, hero, nullptr);
-    return panel;
-}
-
-UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithMyHero(OM_HeroOfCity* hero) {
-    auto* panel = make<UI_BattleHeroPannel>();
-    panel->setUp(true, false, -1, nullptr, hero);
-    return panel;
-}
-
-UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleDefenderHeroPannelWithReport(const OM_Report* report,
-                                                                                         int monsterType) {
-    const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
-    auto* panel = make<UI_BattleHeroPannel>();
-    panel->setUp(false, brief ? brief->isAttacker() : true, monsterType, report ? report->defender.get() : nullptr,
-                 nullptr);
-    return panel;
-}
-
-void UI_BattleHeroPannel::setUp(bool attackerSide, bool enemy, int monsterType, const OM_BattleHero* battleHero,
-                                OM_HeroOfCity* cityHero) {
-    card_ = nullptr;
-    enemy_ = enemy;
-    UI_HeroCardInfo* card = nullptr;
-    if (enemy && monsterType == -1) {
-        card = UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(battleHero, 0, attackerSide,
-                                                                                         true);
-    } else if (enemy) {
-        card = UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithMonsterType(monsterType);
-    } else if (cityHero) {
-        const int collection = cityHero->resetCurrentEquipCollection(false);
-        card = UI_HeroCardInfo::allocUI_LastHeroCardInfo(HeroCardMode::Battle, &cityHero->info, collection, false);
-    } else {
-        card = UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(
-            battleHero, battleHero ? battleHero->equipCollection : 0, attackerSide, false);
-    }
-    hold(card);
-}
-
-void UI_BattleHeroPannel::hold(UI_HeroCardInfo* card) {
-    if (!card)
-        return;
-    card_ = card;
-    // The card is drawn for a screen of its own; beside the lines it stands a little smaller.
-    card->setScale(kCardScale);
-    place(this, card, kAnchorBottomLeft, {}, 1);
-    setContentSize(card->scaledSize());
-}
-
-void UI_BattleHeroPannel::refreshWithBattleHeroForLast(const OM_BattleHero* hero, bool attackerSide,
-                                                       bool showCollection) {
-    UI_HeroCardInfo* card = card_.get();
-    if (!hero || !card)
-        return;
-    card->refreshForLast(hero->info.get(), attackerSide, showCollection ? hero->equipCollection : 0);
-    setContentSize(card->scaledSize());
-}
-
-UI_HeroCardInfo* UI_BattleHeroPannel::card() const {
-    return card_.get();
-}
-
-void UI_BattleHeroPannel::setHeroCardSelectForLast(bool on) {
-    callIfPresent(card_, [on](UI_HeroCardInfo& card) { card.setHeroCardSelectForLast(on); });
-}
-
-void UI_BattleHeroPannel::showHeroSkillSelectForLast(int skillType, std::string_view style) {
-    callIfPresent(card_, [&](UI_HeroCardInfo& card) { card.showHeroSkillSelectForLast(skillType, style); });
-}
-
-void UI_BattleHeroPannel::hideHeroSkillSelectForLast() {
-    callIfPresent(card_, [](UI_HeroCardInfo& card) { card.hideHeroSkillSelectForLast(); });
-}
-
-void UI_BattleHeroPannel::setupHeroForActiveSkillForLast(int skillType) {
-    setHeroCardSelectForLast(true);
-    showHeroSkillSelectForLast(skillType, "HeroAttack");
-}
-
-void UI_BattleHeroPannel::setupHeroForActiveSkillForLastForInvalidate(int skillType) {
-    setHeroCardSelectForLast(true);
-    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "invalid_defence" : "invalid");
-}
-
-void UI_BattleHeroPannel::hidePassiveSkill() {
-    for (int tag : {100, 101, 1100, 1101, 1102})
-        removeChildByTag(tag);
-}
-
-void UI_BattleHeroPannel::hideHeroCardSelect() {
-    setHeroCardSelectForLast(false);
-    hideHeroSkillSelectForLast();
-    stopAnimationBuffEffectForLast();
-}
-
-void UI_BattleHeroPannel::stopAnimationBuffEffectForLast() {
-    callIfPresent(card_, [](UI_HeroCardInfo& card) { card.stopAnimationBuffEffectForLast(); });
-}
-
-void UI_BattleHeroPannel::resetMAGBuff(int value) {
-    callIfPresent(card_, [value](UI_HeroCardInfo& card) { card.resetMAGBuff(value); });
-}
-
-void UI_BattleHeroPannel::resetMagickAttackDecrease(int value) {
-    callIfPresent(card_, [value](UI_HeroCardInfo& card) { card.resetMagickAttackDecrease(value); });
-}
-
-void UI_BattleHeroPannel::resetHeroStatValueForTrapExplosion(int percent, int stat) {
-    callIfPresent(card_, [&](UI_HeroCardInfo& card) { card.resetHeroStatValueForTrapExplosion(percent, stat); });
-}
-
-void UI_BattleHeroPannel::moveClippingRect(Point offset) {
-    callIfPresent(card_, [offset](UI_HeroCardInfo& card) { card.moveClippingRect(offset); });
-}
-
-// The card nudges toward the middle and back, twice; the centre's circle goes once the card has settled.
-void UI_BattleHeroPannel::doAnimationPassiveSkillOfHeroPannel(int skillType, bool attackerSide,
-                                                              const ActionCallback& hideCentre,
-                                                              const ActionCallback& done) {
-    UI_HeroCardInfo* card = card_.get();
-    if (!card) {
-        done();
-        return;
-    }
-    const float d = (attackerSide ? -8.0f : 8.0f) * g();
-    setHeroCardSelectForLast(true);
-    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "defence" : "attack");
-    card->showAnimationBuffEffectForLast();
-    card->runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), moveBy(t(), {d, 0}),
-                             moveBy(t(), {-d, 0}), call(this, &UI_BattleHeroPannel::hideHeroCardSelect), delay(5 * t()),
-                             call(hideCentre), delay(5 * t()), call(done)));
-}
-
-void UI_BattleHeroPannel::doAnimationPassiveSkillFailOfHeroPannel(int skillType, bool attackerSide,
-                                                                  const ActionCallback& done) {
-    UI_HeroCardInfo* card = card_.get();
-    if (!card) {
-        done();
-        return;
-    }
-    const float d = (attackerSide ? -8.0f : 8.0f) * g();
-    setHeroCardSelectForLast(true);
-    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "defence" : "attack");
-    card->showAnimationBuffEffectForLast();
-    card->runAction(sequence(delay(t()), moveBy(t(), {d, 0}), moveBy(t(), {-d, 0}), call(done)));
-}
-
-void UI_BattleHeroPannel::moveHero(float dx) {
-    callIfPresent(card_, [dx](UI_HeroCardInfo& card) { card.setPosition(card.position() + Point{dx, 0}); });
-}
-
-Point UI_BattleHeroPannel::getSkillIconWorldPosition(int slot) const {
-    const UI_HeroCardInfo* card = card_.get();
-    return card ? card->getSkillIconWorldPosition(slot) : Point();
-}
-
-int UI_BattleHeroPannel::getSkillTypeForAnimating(int slot) const {
-    const UI_HeroCardInfo* card = card_.get();
-    return card ? card->getSkillTypeForAnimating(slot) : -1;
-}
-
-void UI_BattleHeroPannel::stopAllActionsForStopReplay() {
-    for (int tag : {100, 101})
-        if (Node* child = childByTag(tag))
-            child->stopAllActions();
-    callIfPresent(card_, [](UI_HeroCardInfo& card) { card.stopAllActions(); });
-    stopAllActions();
-}
-
 // --- A side ---
 
 void UI_BattleUnitInfo::setupPanel(UI_BattleHeroPannel* heroPannel, UI_BattleTroopsInfo* troops, bool alignment) {
@@ -253,10 +65,10 @@ void UI_BattleUnitInfo::layOut() {
     UI_BattleTroopsInfo* troops = troopsInfo_.get();
     if (!hero || !troops)
         return;
-    const float gap = kGap * g();
+    const float gap = kGap * uiScale();
     const float height = std::max(troops->contentHeight(), hero->contentHeight());
     const float width = hero->contentWidth() + gap + troops->contentWidth();
-    const float heroY = height / 2 - hero->contentHeight() / 2 + kCardLift * g();
+    const float heroY = height / 2 - hero->contentHeight() / 2 + kCardLift * uiScale();
     if (isAttackerSide()) {
         hero->setAnchor(kAnchorBottomLeft);
         hero->setPosition({0, heroY});
@@ -298,7 +110,7 @@ UI_BattleTroopUnit* UI_BattleUnitInfo::magicUnit() const {
 }
 
 void UI_BattleUnitInfo::moveClippingRect(Point offset) {
-    callIfPresent(heroPannel_, [offset](UI_BattleHeroPannel& hero) { hero.moveClippingRect(offset); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::moveClippingRect, offset);
 }
 
 Point UI_BattleUnitInfo::getSlotCenterPosition(int slot) const {
@@ -328,31 +140,31 @@ int UI_BattleUnitInfo::getShieldImageIndex(float y, const Node* space) const {
 
 void UI_BattleUnitInfo::scaleAttackCursor(int slot, float scale) {
     if (slot == kFifthSlot)
-        callIfPresent(fifthUnit_, [scale](UI_BattleTroopUnit& unit) { unit.scaleAttackCursor(scale); });
+        callIf(fifthUnit_, &UI_BattleTroopUnit::scaleAttackCursor, scale);
     else
-        callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.scaleAttackCursor(slot, scale); });
+        callIf(troopsInfo_, &UI_BattleTroopsInfo::scaleAttackCursor, slot, scale);
 }
 
 void UI_BattleUnitInfo::moveTroopCursor(int slot, float dx) {
     if (slot == kFifthSlot)
-        callIfPresent(fifthUnit_, [dx](UI_BattleTroopUnit& unit) { unit.moveTroopCursor(dx); });
+        callIf(fifthUnit_, &UI_BattleTroopUnit::moveTroopCursor, dx);
     else
-        callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.moveTroopCursor(slot, dx); });
+        callIf(troopsInfo_, &UI_BattleTroopsInfo::moveTroopCursor, slot, dx);
 }
 
 void UI_BattleUnitInfo::moveTroopUnit(int slot, float dx) {
     if (slot == kFifthSlot)
-        callIfPresent(fifthUnit_, [dx](UI_BattleTroopUnit& unit) { unit.moveTroopUnit(dx); });
+        callIf(fifthUnit_, &UI_BattleTroopUnit::moveTroopUnit, dx);
     else
-        callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.moveTroopUnit(slot, dx); });
+        callIf(troopsInfo_, &UI_BattleTroopsInfo::moveTroopUnit, slot, dx);
 }
 
 void UI_BattleUnitInfo::setAttackUnitSlotForLast(int slot) {
     attackCursorSlot_ = slot;
     if (slot == kFifthSlot)
-        callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.showAttackCursorStep1(); });
+        callIf(fifthUnit_, &UI_BattleTroopUnit::showAttackCursorStep1);
     else
-        callIfPresent(troopsInfo_, [slot](UI_BattleTroopsInfo& troops) { troops.showAttackCursorStep1(slot); });
+        callIf(troopsInfo_, &UI_BattleTroopsInfo::showAttackCursorStep1, slot);
 }
 
 // The line or unit makes the callback; without one the animation goes on at once.
@@ -373,76 +185,74 @@ void UI_BattleUnitInfo::prepareSoldierAttackForLast(int slot, const ActionCallba
 void UI_BattleUnitInfo::setRemainCountForLast(int count, int slot) {
     if (slot == kFifthSlot) {
         if (!isAttackerSide())
-            callIfPresent(fifthUnit_, [count](UI_BattleTroopUnit& unit) { unit.changeCountToForDefenseTower(count); });
+            callIf(fifthUnit_, &UI_BattleTroopUnit::changeCountToForDefenseTower, count);
         return;
     }
-    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.changeCountToForLast(slot, count); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::changeCountToForLast, slot, count);
 }
 
 void UI_BattleUnitInfo::hideTroopAttackSelCursor() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideAttackSelCursor(); });
-    callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.hideAttackSelCursor(); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::hideAttackSelCursor);
+    callIf(fifthUnit_, &UI_BattleTroopUnit::hideAttackSelCursor);
 }
 
 void UI_BattleUnitInfo::hideAttackCursor() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideAttackCursorForLast(); });
-    callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.hideAttackCursor(); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::hideAttackCursorForLast);
+    callIf(fifthUnit_, &UI_BattleTroopUnit::hideAttackCursor);
 }
 
 void UI_BattleUnitInfo::showDefenseTowerHighlight(int rgb) {
     if (!isAttackerSide())
-        callIfPresent(fifthUnit_, [rgb](UI_BattleTroopUnit& unit) { unit.showDefenseTowerHighlight(rgb); });
+        callIf(fifthUnit_, &UI_BattleTroopUnit::showDefenseTowerHighlight, rgb);
 }
 
 void UI_BattleUnitInfo::hideDefenseTowerHighlight() {
     if (!isAttackerSide())
-        callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.hideDefenseTowerHighlight(); });
+        callIf(fifthUnit_, &UI_BattleTroopUnit::hideDefenseTowerHighlight);
 }
 
 void UI_BattleUnitInfo::moveHero(float dx) {
-    callIfPresent(heroPannel_, [dx](UI_BattleHeroPannel& hero) { hero.moveHero(dx); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::moveHero, dx);
 }
 
 void UI_BattleUnitInfo::showTroopDamageSelCursor(int slot) {
-    callIfPresent(troopsInfo_, [slot](UI_BattleTroopsInfo& troops) { troops.showDamageSelCursor(slot); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::showDamageSelCursor, slot);
 }
 
 void UI_BattleUnitInfo::hideDamageSelCursor() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideDamageSelCursor(); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::hideDamageSelCursor);
 }
 
 void UI_BattleUnitInfo::hideDefenseCursor() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideDefenseCursorForLast(); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::hideDefenseCursorForLast);
 }
 
 void UI_BattleUnitInfo::showMagicDamageFrame(int slot, int opacity, int picture) {
-    callIfPresent(troopsInfo_,
-                  [&](UI_BattleTroopsInfo& troops) { troops.showMagicDamageFrame(slot, opacity, picture); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::showMagicDamageFrame, slot, opacity, picture);
 }
 
 void UI_BattleUnitInfo::hideMagicDamageFrame() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideMagicDamageFrame(); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::hideMagicDamageFrame);
 }
 
 void UI_BattleUnitInfo::hideFreezingFrame() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideFreezeSkillBufFrame(); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::hideFreezeSkillBufFrame);
 }
 
 void UI_BattleUnitInfo::hideResearchIcons() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.hideResearchIcons(); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::hideResearchIcons);
 }
 
 void UI_BattleUnitInfo::addResearchIcons(bool attack, int slot, int count, const std::array<int, 5>& researchIds) {
-    callIfPresent(troopsInfo_,
-                  [&](UI_BattleTroopsInfo& troops) { troops.addResearchIcons(slot, attack, count, researchIds); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::addResearchIcons, slot, attack, count, researchIds);
 }
 
 void UI_BattleUnitInfo::moveTroopCamera(int slot, float dx) {
-    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.moveTroopCamera(slot, dx); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::moveTroopCamera, slot, dx);
 }
 
 void UI_BattleUnitInfo::endAllMagicAttackForLast(int slotA, int slotB) {
-    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.endAllMagicAttackForLast(slotA, slotB); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::endAllMagicAttackForLast, slotA, slotB);
 }
 
 void UI_BattleUnitInfo::startSoldierRebirthForLast(const std::vector<int>& slots, const ActionCallback& done) {
@@ -453,13 +263,11 @@ void UI_BattleUnitInfo::startSoldierRebirthForLast(const std::vector<int>& slots
 }
 
 void UI_BattleUnitInfo::resetAttackCursorOriginalPosition(int slot) {
-    callIfPresent(troopsInfo_, [slot](UI_BattleTroopsInfo& troops) { troops.resetAttackCursorOriginalPosition(slot); });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::resetAttackCursorOriginalPosition, slot);
 }
 
 void UI_BattleUnitInfo::resetDefenseCursorOriginalPosition() {
-    callIfPresent(troopsInfo_, [this](UI_BattleTroopsInfo& troops) {
-        troops.resetDefenseCursorOriginalPosition(defenseCursorSlot_);
-    });
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::resetDefenseCursorOriginalPosition, defenseCursorSlot_);
 }
 
 void UI_BattleUnitInfo::setDefenseUnitSlotForLastForActiveSkill(int slot, const ActionCallback& done) {
@@ -470,46 +278,42 @@ void UI_BattleUnitInfo::setDefenseUnitSlotForLastForActiveSkill(int slot, const 
 }
 
 void UI_BattleUnitInfo::doAnimationMagicMarkOnSoldierForLast(int mark, int lineA, int lineB) {
-    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) {
-        troops.addMagicMarkForLast(mark, lineA);
-        troops.addMagicMarkForLast(mark, lineB);
-    });
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get()) {
+        troops->addMagicMarkForLast(mark, lineA);
+        troops->addMagicMarkForLast(mark, lineB);
+    }
 }
 
 void UI_BattleUnitInfo::setupHeroForActiveSkillForLast(int skillType) {
-    callIfPresent(heroPannel_,
-                  [skillType](UI_BattleHeroPannel& hero) { hero.setupHeroForActiveSkillForLast(skillType); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::setupHeroForActiveSkillForLast, skillType);
 }
 
 void UI_BattleUnitInfo::setupHeroForActiveSkillForLastForInvalidate(int skillType) {
-    callIfPresent(heroPannel_, [skillType](UI_BattleHeroPannel& hero) {
-        hero.setupHeroForActiveSkillForLastForInvalidate(skillType);
-    });
+    callIf(heroPannel_, &UI_BattleHeroPannel::setupHeroForActiveSkillForLastForInvalidate, skillType);
 }
 
 void UI_BattleUnitInfo::hidePassiveSkill() {
-    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.hidePassiveSkill(); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::hidePassiveSkill);
 }
 
 void UI_BattleUnitInfo::hideHeroCardSelect() {
-    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.hideHeroCardSelect(); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::hideHeroCardSelect);
 }
 
 void UI_BattleUnitInfo::stopAnimationBuffEffectForLast() {
-    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.stopAnimationBuffEffectForLast(); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::stopAnimationBuffEffectForLast);
 }
 
 void UI_BattleUnitInfo::resetMAGBuff(int value) {
-    callIfPresent(heroPannel_, [value](UI_BattleHeroPannel& hero) { hero.resetMAGBuff(value); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::resetMAGBuff, value);
 }
 
 void UI_BattleUnitInfo::resetMagickAttackDecrease(int value) {
-    callIfPresent(heroPannel_, [value](UI_BattleHeroPannel& hero) { hero.resetMagickAttackDecrease(value); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::resetMagickAttackDecrease, value);
 }
 
 void UI_BattleUnitInfo::resetHeroStatValueForTrapExplosion(int percent, int stat) {
-    callIfPresent(heroPannel_,
-                  [&](UI_BattleHeroPannel& hero) { hero.resetHeroStatValueForTrapExplosion(percent, stat); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::resetHeroStatValueForTrapExplosion, percent, stat);
 }
 
 // --- Animated ---
@@ -570,10 +374,8 @@ void UI_BattleUnitInfo::doAnimationFreezingStep() {
         return;
     ++freezingStep_;
     if (freezingStep_ <= kFreezingFrames) {
-        callIfPresent(troopsInfo_, [this](UI_BattleTroopsInfo& troops) {
-            troops.showFreezingSkillBufFrame(formatText("freeze_skill%d.png", freezingStep_), freezingSide_,
-                                             freezingSlot_);
-        });
+        callIf(troopsInfo_, &UI_BattleTroopsInfo::showFreezingSkillBufFrame,
+               formatText("freeze_skill%d.png", freezingStep_), freezingSide_, freezingSlot_);
     } else if (freezingStep_ == kFreezingFrames + 1) {
         stopAllActions();
         runAction(sequence(delay(kFreezingEnd), call(std::exchange(freezingDone_, {}))));
@@ -625,16 +427,17 @@ void UI_BattleUnitInfo::addBuffAniNodeWithBuffType(int buffType, int value, cons
         return;
     }
     const Node* previous = buffCount_ > 0 ? buffIcons_[buffCount_ - 1].get() : nullptr;
-    icon->setPosition(previous ? Point{previous->position().x + icon->contentWidth() + 8 * g(), previous->position().y}
-                               : icon->contentSize().centre());
+    icon->setPosition(previous
+                          ? Point{previous->position().x + icon->contentWidth() + 8 * uiScale(), previous->position().y}
+                          : icon->contentSize().centre());
     icon->setScale(2.0f);
     buffIcons_[buffCount_] = icon;
     row->setContentSize({icon->position().x + icon->contentWidth() / 2, icon->contentHeight()});
     if (buffCount_ == 0) {
         // The row stands beside the card's top, on the side away from the lines' middle.
-        const float x =
-            isAttackerSide() ? hero->position().x + hero->contentWidth() + 30 * g() : hero->position().x - 30 * g();
-        place(this, row, kAnchorCentre, {x, hero->position().y + hero->contentHeight() - 4 * g()}, 0);
+        const float x = isAttackerSide() ? hero->position().x + hero->contentWidth() + 30 * uiScale()
+                                         : hero->position().x - 30 * uiScale();
+        place(this, row, kAnchorCentre, {x, hero->position().y + hero->contentHeight() - 4 * uiScale()}, 0);
         buffRow_ = row;
     }
     ++buffCount_;
@@ -658,10 +461,9 @@ void UI_BattleUnitInfo::doAnimationPassiveSkillForLast(int skillType, bool attac
 
 void UI_BattleUnitInfo::doAnimationPassiveSkillFailForLast(int skillType, bool attackerSide,
                                                            const ActionCallback& done) {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) {
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
         for (int line = 0; line < kReplayLines; ++line)
-            troops.doAnimationBuffEffectFailForLast(line);
-    });
+            troops->doAnimationBuffEffectFailForLast(line);
     if (UI_BattleHeroPannel* hero = heroPannel_.get())
         hero->doAnimationPassiveSkillFailOfHeroPannel(skillType, attackerSide, done);
     else
@@ -669,19 +471,18 @@ void UI_BattleUnitInfo::doAnimationPassiveSkillFailForLast(int skillType, bool a
 }
 
 void UI_BattleUnitInfo::doAnimationBuffEffectOfTroops() {
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) {
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
         for (int line = 0; line < kReplayLines; ++line)
-            if (UI_BattleTroopUnit* unit = troops.unitAt(line);
+            if (UI_BattleTroopUnit* unit = troops->unitAt(line);
                 unit && unit->soldierType() != UI_BattleTroopUnit::kEmpty)
-                troops.doAnimationBuffEffectForLast(line);
-    });
+                troops->doAnimationBuffEffectForLast(line);
 }
 
 void UI_BattleUnitInfo::stopAllActionsForStopReplay() {
-    callIfPresent(heroPannel_, [](UI_BattleHeroPannel& hero) { hero.stopAllActionsForStopReplay(); });
-    callIfPresent(troopsInfo_, [](UI_BattleTroopsInfo& troops) { troops.stopAllActionsForStopReplay(); });
-    callIfPresent(fifthUnit_, [](UI_BattleTroopUnit& unit) { unit.stopAllActionsForStopReplay(); });
-    callIfPresent(magicUnit_, [](UI_BattleTroopUnit& unit) { unit.stopAllActionsForStopReplay(); });
+    callIf(heroPannel_, &UI_BattleHeroPannel::stopAllActionsForStopReplay);
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::stopAllActionsForStopReplay);
+    callIf(fifthUnit_, &UI_BattleTroopUnit::stopAllActionsForStopReplay);
+    callIf(magicUnit_, &UI_BattleTroopUnit::stopAllActionsForStopReplay);
     stopAllActions();
 }
 
@@ -782,21 +583,15 @@ void UI_BattleDefenderInfo::setDefenderWithReportForLast(const OM_Report* report
     const OM_BattleHero* hero = report ? report->defender.get() : nullptr;
     const OM_BattleBrief* brief = report ? report->brief.get() : nullptr;
     if (monsterType_ < 0)
-        callIfPresent(heroPannel_, [&](UI_BattleHeroPannel& card) {
-            card.refreshWithBattleHeroForLast(hero, false, brief && !brief->isAttacker());
-        });
-    callIfPresent(troopsInfo_, [&](UI_BattleTroopsInfo& troops) { troops.refreshWithBattleHeroForLast(hero, false); });
+        callIf(heroPannel_, &UI_BattleHeroPannel::refreshWithBattleHeroForLast, hero, false,
+               brief && !brief->isAttacker());
+    callIf(troopsInfo_, &UI_BattleTroopsInfo::refreshWithBattleHeroForLast, hero, false);
     if (monsterType_ < 0 && brief) {
         const BuildingType tower = brief->getDefenseTowerType();
-        callIfPresent(fifthUnit_, [&](UI_BattleTroopUnit& unit) {
-            unit.refreshWithDefenseTowerTypeForLast(static_cast<int>(tower), std::max(1, brief->towerLevel),
-                                                    report->getDefenseTowerEndurance());
-        });
-        callIfPresent(magicUnit_, [&](UI_BattleTroopUnit& unit) {
-            if (brief->magicUnitType != SoldierType::None)
-                unit.refreshWithDefenseMagicUnitTypeForLast(static_cast<int>(brief->magicUnitType),
-                                                            brief->magicUnitCount);
-        });
+        callIf(fifthUnit_, &UI_BattleTroopUnit::refreshWithDefenseTowerTypeForLast, static_cast<int>(tower),
+               std::max(1, brief->towerLevel), report->getDefenseTowerEndurance());
+        if (UI_BattleTroopUnit* unit = magicUnit_.get(); unit && brief->magicUnitType != SoldierType::None)
+            unit->refreshWithDefenseMagicUnitTypeForLast(static_cast<int>(brief->magicUnitType), brief->magicUnitCount);
     }
     layOut();
     // The filled panel is seen a moment before the first entry plays.
