@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
@@ -27,10 +28,7 @@ constexpr int kFullSight = 5;
 constexpr Opacity kEntranceStart = 25;
 constexpr Opacity kEntranceStep = 25;
 constexpr int kTelescopeTag = 10;
-
-float g() {
-    return static_cast<float>(gfMultiply);
-}
+constexpr int kScoutArrowFrames = 6;
 
 } // namespace
 
@@ -178,7 +176,7 @@ void UI_AnimationAttack::runScopeSightNavigateAction(int direction) {
     UI_ScopeSight* sight = scopeSight_.get();
     if (!sight)
         return;
-    const float m = 20 * g();
+    const float m = 20 * uiScale();
     const float cx = windowSize().width / 2;
     const float x = sight->position().x;
     const float range = direction == 0 ? (cx + m) - x : x - (cx - m);
@@ -266,6 +264,51 @@ void UI_AnimationAttack::startScoutAniSet() {
     runAnimationArrow();
 }
 
+// --- The enemy's arrows ---
+
+void UI_AnimationAttack::runAnimationArrow() {
+    runAction(repeatForever(sequence(delay(0.1f), call(this, &UI_AnimationAttack::showArrow))),
+              ReplayTag::kScoutRepeat);
+}
+
+void UI_AnimationAttack::showArrow() {
+    if (++scoutArrowFrame_ > kScoutArrowFrames)
+        return;
+    if (scoutArrowFrame_ == kScoutArrowFrames) {
+        removeChildByTag(ReplayTag::kScoutArrowLeft);
+        removeChildByTag(ReplayTag::kScoutArrowRight);
+        showDamageForScout();
+        return;
+    }
+    const std::string left = formatText("ani_scout_arrow%02d_left.png", scoutArrowFrame_);
+    const std::string right = formatText("ani_scout_arrow%02d_right.png", scoutArrowFrame_);
+    auto* leftArrow = childByTag<Sprite>(ReplayTag::kScoutArrowLeft);
+    auto* rightArrow = childByTag<Sprite>(ReplayTag::kScoutArrowRight);
+    if (leftArrow && rightArrow) {
+        leftArrow->showFrame(left, IfMissing::StayQuiet);
+        rightArrow->showFrame(right, IfMissing::StayQuiet);
+        return;
+    }
+    if (Sprite* made = Sprite::fromFrame(left, IfMissing::StayQuiet)) {
+        made->setScale(2);
+        made->setTag(ReplayTag::kScoutArrowLeft);
+        place(this, made, {1, 0}, contentSize().centre(), 1);
+    }
+    if (Sprite* made = Sprite::fromFrame(right, IfMissing::StayQuiet)) {
+        made->setScale(2);
+        made->setTag(ReplayTag::kScoutArrowRight);
+        place(this, made, kAnchorBottomLeft, contentSize().centre(), 1);
+    }
+}
+
+void UI_AnimationAttack::startDamage(float duration, int count) {
+    UI_ScopeSight* sight = scopeSight_.get();
+    if (!sight)
+        return;
+    Action* jolt = sequence(scaleTo(duration, 1.18f), scaleTo(duration, 1.2f));
+    sight->runAction(count == 1 ? jolt : sequence(jolt, scaleTo(duration, 1.18f), scaleTo(duration, 1.2f)));
+}
+
 void UI_AnimationAttack::showDamageForScout() {
     stopAllActions();
     if (scoutResult_ == kFullSight) {
@@ -278,15 +321,15 @@ void UI_AnimationAttack::showDamageForScout() {
     int arrows = 0;
     if (leftOut != 0) {
         addSprite(pieces, "ani_scout_blood.png", kAnchorTopRight,
-                  {window.width / 2 - 234 * g(), window.height / 2 + 118 * g()});
+                  {window.width / 2 - 234 * uiScale(), window.height / 2 + 118 * uiScale()});
         addSprite(pieces, "ani_scout_arrow01.png", kAnchorBottomLeft, {0, window.height / 2});
         ++arrows;
     }
     if (leftOut != 1) {
         addSprite(pieces, "ani_scout_blood.png", kAnchorTopLeft,
-                  {window.width / 2 + 66 * g(), window.height / 2 - 54 * g()});
+                  {window.width / 2 + 66 * uiScale(), window.height / 2 - 54 * uiScale()});
         addSprite(pieces, "ani_scout_arrow02.png", kAnchorTopLeft,
-                  {window.width / 2 + 130 * g(), window.height / 2 + 30 * g()});
+                  {window.width / 2 + 130 * uiScale(), window.height / 2 + 30 * uiScale()});
         ++arrows;
     }
     if (leftOut != 2) {

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Random.h"
 #include "core/TheAudioCode.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
@@ -29,15 +30,6 @@ constexpr int kSiegeFrames = 6;
 constexpr int kTowerOfDoom = 11;
 constexpr int kTowerSkill = 998;
 constexpr int kOtherTowerSkill = 999;
-constexpr int kScoutArrowFrames = 6;
-
-float g() {
-    return static_cast<float>(gfMultiply);
-}
-
-float step() {
-    return replayStep();
-}
 
 void playHit() {
     playEffect(nextRandom() % 2 == 0 ? SoundEffect::Hit1 : SoundEffect::Hit2);
@@ -126,9 +118,9 @@ void showNumber(UI_AnimationAttack& layer, const std::string& text, std::string_
     place(&layer, label, kAnchorCentre, position, 6);
     const auto hide = [&layer] { return call(&layer, &UI_AnimationAttack::hideDamageNumber); };
     if (fade)
-        label->runAction(sequence(delay(step()), fadeOut(2 * step()), hide()));
+        label->runAction(sequence(delay(replayStep()), fadeOut(2 * replayStep()), hide()));
     else if (tag == 0)
-        label->runAction(sequence(delay(step()), hide()));
+        label->runAction(sequence(delay(replayStep()), hide()));
 }
 
 } // namespace
@@ -151,22 +143,23 @@ void UI_AnimationAttack::showAttackNumber(int value, int atlas, Point position, 
     const char* picture = atlas == 1   ? "LabelAtlas/attack_critical_number-hd.png"
                           : atlas == 2 ? "LabelAtlas/attack_magicSkill_number-hd.png"
                                        : "LabelAtlas/attack_number-hd.png";
-    showNumber(*this, formatText("%d", value), picture, {34 * g(), 40 * g()}, '0', position, opacity, scale, fade, tag);
+    showNumber(*this, formatText("%d", value), picture, {34 * uiScale(), 40 * uiScale()}, '0', position, opacity, scale,
+               fade, tag);
 }
 
 void UI_AnimationAttack::showDamageNumber(int value, Point position, Opacity opacity, float scale, bool fade, int tag) {
     if (!running())
         return;
-    showNumber(*this, formatText("%d", value), "LabelAtlas/damage_number-hd.png", {34 * g(), 40 * g()}, '0', position,
-               opacity, scale, fade, tag);
+    showNumber(*this, formatText("%d", value), "LabelAtlas/damage_number-hd.png", {34 * uiScale(), 40 * uiScale()}, '0',
+               position, opacity, scale, fade, tag);
 }
 
 void UI_AnimationAttack::showDecreaseSoldierNumber(int value, Point position, Opacity opacity, float scale, bool fade,
                                                    int tag) {
     if (!running())
         return;
-    showNumber(*this, formatText("-%d", value), "LabelAtlas/ui_basic_infobox_number-hd.png", {12 * g(), 18 * g()}, '+',
-               position, opacity, scale, fade, tag, Color3B{255, 0, 0});
+    showNumber(*this, formatText("-%d", value), "LabelAtlas/ui_basic_infobox_number-hd.png",
+               {12 * uiScale(), 18 * uiScale()}, '+', position, opacity, scale, fade, tag, Color3B{255, 0, 0});
 }
 
 // --- A line strikes a line ---
@@ -193,9 +186,9 @@ void UI_AnimationAttack::startActionForSoldierShootArrowForLast() {
         return;
     shotFrame_ = 0;
     stopActionByTag(ReplayTag::kFrameScript);
-    runAction(
-        repeatForever(sequence(call(this, &UI_AnimationAttack::doAnimationForSoldierShootArrowForLast), delay(step()))),
-        ReplayTag::kFrameScript);
+    runAction(repeatForever(sequence(call(this, &UI_AnimationAttack::doAnimationForSoldierShootArrowForLast),
+                                     delay(replayStep()))),
+              ReplayTag::kFrameScript);
 }
 
 void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
@@ -213,7 +206,7 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
     if (shotFrame_ <= 4)
         removeChildByTag(ReplayTag::kAttackNumber);
     if (shotFrame_ == 1) {
-        shotStart_ = toLocal(from.getSlotCenterPosition(attackSlot_)) + Point{42 * g() * toward, 0};
+        shotStart_ = toLocal(from.getSlotCenterPosition(attackSlot_)) + Point{42 * uiScale() * toward, 0};
         shotTarget_ = toLocal(to.getSlotCenterPosition(targetSlot_));
     }
     const ShotLine line(shotStart_, shotTarget_, contentWidth() / 2);
@@ -225,10 +218,10 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
     int shotClass = critical ? 3 : 2;
     if (shotFrame_ >= 5 && !blow.noDamage && reduced)
         --shotClass;
-    const Point above{shotStart_.x, shotStart_.y + 44 * g()};
-    const Point hitAt{shotTarget_.x - 20 * g() * toward, shotTarget_.y + 10 * g()};
-    const Point damageAt{shotTarget_.x, shotTarget_.y + 44 * g()};
-    const Point lostAt{shotTarget_.x + 70 * g() * toward, shotTarget_.y - 30 * g()};
+    const Point above{shotStart_.x, shotStart_.y + 44 * uiScale()};
+    const Point hitAt{shotTarget_.x - 20 * uiScale() * toward, shotTarget_.y + 10 * uiScale()};
+    const Point damageAt{shotTarget_.x, shotTarget_.y + 44 * uiScale()};
+    const Point lostAt{shotTarget_.x + 70 * uiScale() * toward, shotTarget_.y - 30 * uiScale()};
     const int lost = blow.noDamage ? 0 : to.getDecreaseSoldierCount(targetSlot_, remainCount_);
     // A reduced blow meets both shields as it leaves and, once it flies, only the second, at the crossing point.
     const auto shield = [&](int stage, int magicStage, float secondAlong) {
@@ -254,24 +247,24 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
         playEffect(SoundEffect::SoldierAttack);
         from.addResearchIcons(true, attackSlot_, blow.attackerResearches.count, blow.attackerResearches.ids);
         to.addResearchIcons(false, targetSlot_, blow.defenderResearches.count, blow.defenderResearches.ids);
-        shield(1, 4, 34 * g());
+        shield(1, 4, 34 * uiScale());
         if (blow.attackValue > 0)
             showAttackNumber(blow.attackValue, 0, above, 255, raised ? 0.84f : 1.0f, false, ReplayTag::kAttackNumber);
         if (critical)
-            addCriticalMark({shotStart_.x + 52 * g() * toward, shotStart_.y});
+            addCriticalMark({shotStart_.x + 52 * uiScale() * toward, shotStart_.y});
         if (!reduced && !critical)
             shotFrame_ = 2;
         break;
     case 2:
-        shield(1, 4, 10 * g());
+        shield(1, 4, 10 * uiScale());
         if (critical)
-            addCriticalMark({shotStart_.x - 52 * g() * toward, shotStart_.y});
+            addCriticalMark({shotStart_.x - 52 * uiScale() * toward, shotStart_.y});
         if (blow.attackValue > 0)
             showAttackNumber(blow.attackValue, 0, above, raised ? 125 : 255, raised ? 0.84f : 1.0f, false,
                              ReplayTag::kAttackNumber);
         break;
     case 3:
-        from.moveTroopUnit(attackSlot_, 42 * g() * toward);
+        from.moveTroopUnit(attackSlot_, 42 * uiScale() * toward);
         from.scaleAttackCursor(attackSlot_, 1.13f);
         if (blow.attackValue > 0)
             showAttackNumber(blow.criticalAttackValue > 0 ? blow.criticalAttackValue : blow.attackValue, raised ? 1 : 0,
@@ -280,26 +273,26 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
             addCriticalMark(shotStart_);
         shield(1, 4, 0);
         addShotImageWithShotMode(blow.attackerMagicUnit == -1 ? 1 : 2, shotClass,
-                                 line.along(shotStart_, (blow.attackerMagicUnit == -1 ? 20 : 40) * g()), line.degrees(),
-                                 ReplayTag::kShot);
-        break;
-    case 4:
-        from.moveTroopUnit(attackSlot_, -8 * g() * toward);
-        from.moveTroopCursor(attackSlot_, 50 * g() * toward);
-        if (critical)
-            addCriticalMark({shotStart_.x + 20 * g() * toward, shotStart_.y});
-        shield(1, 4, 0);
-        addShotImageWithShotMode(blow.attackerMagicUnit == -1 ? 1 : 2, shotClass, line.along(line.crossing, -55 * g()),
+                                 line.along(shotStart_, (blow.attackerMagicUnit == -1 ? 20 : 40) * uiScale()),
                                  line.degrees(), ReplayTag::kShot);
         break;
+    case 4:
+        from.moveTroopUnit(attackSlot_, -8 * uiScale() * toward);
+        from.moveTroopCursor(attackSlot_, 50 * uiScale() * toward);
+        if (critical)
+            addCriticalMark({shotStart_.x + 20 * uiScale() * toward, shotStart_.y});
+        shield(1, 4, 0);
+        addShotImageWithShotMode(blow.attackerMagicUnit == -1 ? 1 : 2, shotClass,
+                                 line.along(line.crossing, -55 * uiScale()), line.degrees(), ReplayTag::kShot);
+        break;
     case 5:
-        from.moveTroopUnit(attackSlot_, -30 * g() * toward);
-        from.moveTroopCursor(attackSlot_, 16 * g() * toward);
+        from.moveTroopUnit(attackSlot_, -30 * uiScale() * toward);
+        from.moveTroopCursor(attackSlot_, 16 * uiScale() * toward);
         from.scaleAttackCursor(attackSlot_, 1);
         critical ? playEffect(SoundEffect::Damage) : playHit();
         shield(2, 5, 0);
-        addShotImageWithShotMode(blow.attackerMagicUnit == -1 ? 1 : 2, shotClass, line.along(shotTarget_, -55 * g()),
-                                 line.degrees(), ReplayTag::kShot);
+        addShotImageWithShotMode(blow.attackerMagicUnit == -1 ? 1 : 2, shotClass,
+                                 line.along(shotTarget_, -55 * uiScale()), line.degrees(), ReplayTag::kShot);
         if (!blow.noDamage) {
             to.showTroopDamageSelCursor(targetSlot_);
             hitEffect();
@@ -312,16 +305,17 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
         break;
     case 6:
         from.hideTroopAttackSelCursor();
-        from.moveTroopUnit(attackSlot_, 16 * g() * toward);
+        from.moveTroopUnit(attackSlot_, 16 * uiScale() * toward);
         from.resetAttackCursorOriginalPosition(attackSlot_);
         shield(3, 6, 0);
         if (blow.noDamage) {
-            addShotImageWithShotMode(1, shotClass, line.along(shotTarget_, 55 * g()), line.degrees(), ReplayTag::kShot);
+            addShotImageWithShotMode(1, shotClass, line.along(shotTarget_, 55 * uiScale()), line.degrees(),
+                                     ReplayTag::kShot);
             if (Node* shot = childByTag(ReplayTag::kShot))
                 shot->setOpacity(75);
         } else {
             addShotImageWithShotMode(blow.attackerMagicUnit == -1 ? 1 : 2, shotClass,
-                                     line.along(shotTarget_, -41 * g()), line.degrees(), ReplayTag::kShot);
+                                     line.along(shotTarget_, -41 * uiScale()), line.degrees(), ReplayTag::kShot);
             hitEffect();
         }
         showDamageNumber(damage_, damageAt, 255, 1.0f, false, 0);
@@ -330,21 +324,21 @@ void UI_AnimationAttack::doAnimationForSoldierShootArrowForLast() {
         break;
     case 7:
         if (!blow.noDamage)
-            to.moveTroopUnit(targetSlot_, 40 * g() * toward);
+            to.moveTroopUnit(targetSlot_, 40 * uiScale() * toward);
         showDamageNumber(damage_, damageAt, 255, 1.0f, true, 0);
         if (lost > 0)
             showDecreaseSoldierNumber(lost, lostAt, 255, 1.1f, true, 0);
         if (Node* number = childByTag(ReplayTag::kAttackNumber))
-            number->runAction(sequence(delay(step()), fadeOut(step())));
+            number->runAction(sequence(delay(replayStep()), fadeOut(replayStep())));
         break;
     case 8:
         if (blow.noDamage) {
             to.moveTroopCamera(targetSlot_, -2.5e-7f);
-            to.moveTroopUnit(targetSlot_, 20 * g() * toward);
+            to.moveTroopUnit(targetSlot_, 20 * uiScale() * toward);
         } else {
             to.hideDamageSelCursor();
             to.setRemainCountForLast(remainCount_, targetSlot_);
-            to.moveTroopUnit(targetSlot_, -20 * g() * toward);
+            to.moveTroopUnit(targetSlot_, -20 * uiScale() * toward);
         }
         break;
     default:
@@ -389,8 +383,9 @@ void UI_AnimationAttack::startActionForShootArrowForLast() {
         return;
     shotFrame_ = 0;
     stopActionByTag(ReplayTag::kFrameScript);
-    runAction(repeatForever(sequence(delay(step()), call(this, &UI_AnimationAttack::doAnimationForShootArrowForLast))),
-              ReplayTag::kFrameScript);
+    runAction(
+        repeatForever(sequence(delay(replayStep()), call(this, &UI_AnimationAttack::doAnimationForShootArrowForLast))),
+        ReplayTag::kFrameScript);
 }
 
 void UI_AnimationAttack::doAnimationForShootArrowForLast() {
@@ -409,8 +404,8 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
 
     if (shotFrame_ == 1) {
         if (skillAttackValue_ > 0)
-            showAttackNumber(skillAttackValue_, 2, toLocal(from.getSlotCenterPosition(1)) + Point{0, 8 * g()}, 255,
-                             1.0f, false, ReplayTag::kAttackNumber);
+            showAttackNumber(skillAttackValue_, 2, toLocal(from.getSlotCenterPosition(1)) + Point{0, 8 * uiScale()},
+                             255, 1.0f, false, ReplayTag::kAttackNumber);
         doAnimationForActiveSkillStep1(card);
     }
     if (shotFrame_ == 2 || shotFrame_ == 3) {
@@ -418,7 +413,7 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         doAnimationForActiveSkillStep2(card);
     }
     if (shotFrame_ == 4)
-        moveHeroForShoot(&from, 30 * g(), actingSideFlag_);
+        moveHeroForShoot(&from, 30 * uiScale(), actingSideFlag_);
     if (shotFrame_ == 6)
         playEffect(SoundEffect::Shot);
     for (int k = 0; k < targets; ++k) {
@@ -437,12 +432,12 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
                                   ? getActiveSkillWeaponIndex(hit.damage, hit.value1, 3)
                                   : 3;
         const int lost = noDamage ? 0 : to.getDecreaseSoldierCount(hit.line, hit.remainCount);
-        const Point damageAt{aim.x, aim.y + 44 * g()};
-        const Point lostAt{aim.x + 70 * g() * toward, aim.y - 30 * g()};
+        const Point damageAt{aim.x, aim.y + 44 * uiScale()};
+        const Point lostAt{aim.x + 70 * uiScale() * toward, aim.y - 30 * uiScale()};
         const auto shield = [&](int stage) {
             if (reduced)
                 addShieldWithShieldIndex(shieldIndex, 0, 0, {}, stage, ReplayTag::kBackShield + k,
-                                         line.along(line.crossing, 10 * g()));
+                                         line.along(line.crossing, 10 * uiScale()));
             else
                 addShieldWithShieldIndex(shieldIndex, stage, ReplayTag::kShield + k, line.crossing, 0, 0, {});
         };
@@ -453,19 +448,20 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
                 to.addResearchIcons(false, hit.line, lineResearches_[hit.line].count, lineResearches_[hit.line].ids);
             addShieldWithShieldIndex(shieldIndex, 1, ReplayTag::kShield + k, line.crossing, reduced ? 1 : 0,
                                      ReplayTag::kBackShield + k,
-                                     line.along(line.crossing, (shotFrame_ == 2 ? 34 : 10) * g()));
+                                     line.along(line.crossing, (shotFrame_ == 2 ? 34 : 10) * uiScale()));
             break;
         case 4:
             shield(1);
-            addShotImageWithShotMode(3, 3, line.along(start, 100 * g()), line.degrees(), ReplayTag::kShot + k);
+            addShotImageWithShotMode(3, 3, line.along(start, 100 * uiScale()), line.degrees(), ReplayTag::kShot + k);
             break;
         case 5:
             shield(1);
-            addShotImageWithShotMode(3, 3, line.along(aim, -66 * g()), line.degrees(), ReplayTag::kShot + k);
+            addShotImageWithShotMode(3, 3, line.along(aim, -66 * uiScale()), line.degrees(), ReplayTag::kShot + k);
             break;
         case 6:
             shield(2);
-            addShotImageWithShotMode(3, shotFrame, line.along(aim, -66 * g()), line.degrees(), ReplayTag::kShot + k);
+            addShotImageWithShotMode(3, shotFrame, line.along(aim, -66 * uiScale()), line.degrees(),
+                                     ReplayTag::kShot + k);
             if (noDamage) {
                 to.moveTroopCamera(hit.line, 2.5e-7f);
             } else {
@@ -473,7 +469,7 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
                 if (Sprite* effect = Sprite::fromFrame("ani_battleAttack3_heroAttack.png", IfMissing::StayQuiet)) {
                     effect->setFlippedX(actingSideFlag_);
                     effect->setTag(ReplayTag::kHitEffect + k);
-                    place(this, effect, kAnchorCentre, {aim.x - 4 * g() * toward, aim.y}, 5);
+                    place(this, effect, kAnchorCentre, {aim.x - 4 * uiScale() * toward, aim.y}, 5);
                 }
             }
             showDamageNumber(hit.damage, damageAt, 125, 0.8f, false, 0);
@@ -483,11 +479,12 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         case 7:
             shield(3);
             if (noDamage) {
-                addShotImageWithShotMode(3, shotFrame, line.along(aim, 55 * g()), line.degrees(), ReplayTag::kShot + k);
+                addShotImageWithShotMode(3, shotFrame, line.along(aim, 55 * uiScale()), line.degrees(),
+                                         ReplayTag::kShot + k);
                 if (Node* shot = childByTag(ReplayTag::kShot + k))
                     shot->setOpacity(75);
             } else {
-                addShotImageWithShotMode(3, shotFrame, line.along(aim, -41 * g()), line.degrees(),
+                addShotImageWithShotMode(3, shotFrame, line.along(aim, -41 * uiScale()), line.degrees(),
                                          ReplayTag::kShot + k);
                 to.showMagicDamageFrame(hit.line, 255, skillType_);
             }
@@ -497,7 +494,7 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
             break;
         case 8:
             if (!noDamage)
-                to.moveTroopUnit(hit.line, 40 * g() * toward);
+                to.moveTroopUnit(hit.line, 40 * uiScale() * toward);
             showDamageNumber(hit.damage, damageAt, 255, 1.0f, true, 0);
             if (lost > 0)
                 showDecreaseSoldierNumber(lost, lostAt, 255, 1.1f, true, 0);
@@ -505,11 +502,11 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
         case 9:
             if (noDamage) {
                 to.moveTroopCamera(hit.line, -2.5e-7f);
-                to.moveTroopUnit(hit.line, 20 * g() * toward);
+                to.moveTroopUnit(hit.line, 20 * uiScale() * toward);
             } else {
                 to.hideDamageSelCursor();
                 to.hideMagicDamageFrame();
-                to.moveTroopUnit(hit.line, -20 * g() * toward);
+                to.moveTroopUnit(hit.line, -20 * uiScale() * toward);
             }
             to.setRemainCountForLast(hit.remainCount, hit.line);
             break;
@@ -518,7 +515,7 @@ void UI_AnimationAttack::doAnimationForShootArrowForLast() {
     }
     if (shotFrame_ == 8)
         if (Node* number = childByTag(ReplayTag::kAttackNumber))
-            number->runAction(sequence(delay(step()), fadeTo(2 * step(), 125)));
+            number->runAction(sequence(delay(replayStep()), fadeTo(2 * replayStep(), 125)));
     if (shotFrame_ == 9) {
         from.hideHeroCardSelect();
         hideAddedSkillEffectOnCenterForLast();
@@ -557,9 +554,9 @@ void UI_AnimationAttack::startActionForSeigeShootArrowForLast() {
         return;
     shotFrame_ = 0;
     stopActionByTag(ReplayTag::kFrameScript);
-    runAction(
-        repeatForever(sequence(call(this, &UI_AnimationAttack::doAnimationForSeigeShootArrowForLast), delay(step()))),
-        ReplayTag::kFrameScript);
+    runAction(repeatForever(
+                  sequence(call(this, &UI_AnimationAttack::doAnimationForSeigeShootArrowForLast), delay(replayStep()))),
+              ReplayTag::kFrameScript);
 }
 
 void UI_AnimationAttack::doAnimationForSeigeShootArrowForLast() {
@@ -572,35 +569,35 @@ void UI_AnimationAttack::doAnimationForSeigeShootArrowForLast() {
     for (int tag : {ReplayTag::kShot, ReplayTag::kHitEffect, ReplayTag::kShield})
         removeChildByTag(tag);
     if (shotFrame_ == 1) {
-        shotStart_ = toLocal(from.getSlotCenterPosition(kFifthSlot)) + Point{42 * g(), 0};
+        shotStart_ = toLocal(from.getSlotCenterPosition(kFifthSlot)) + Point{42 * uiScale(), 0};
         shotTarget_ = toLocal(to.getSlotCenterPosition(kFifthSlot));
     }
     const ShotLine line(shotStart_, shotTarget_, contentWidth() / 2);
     const int shieldIndex = to.getShieldImageIndex(line.crossing.y, this);
-    const Point damageAt{shotTarget_.x, shotTarget_.y + 44 * g()};
-    const Point lostAt{shotTarget_.x + 70 * g(), shotTarget_.y - 30 * g()};
+    const Point damageAt{shotTarget_.x, shotTarget_.y + 44 * uiScale()};
+    const Point lostAt{shotTarget_.x + 70 * uiScale(), shotTarget_.y - 30 * uiScale()};
     const int lost = to.getDecreaseSoldierCount(kFifthSlot, remainCount_);
     const auto hitEffect = [&] {
         if (Sprite* hit = Sprite::fromFrame("ani_battleAttack3_soldierAttack.png", IfMissing::StayQuiet)) {
             hit->setFlippedX(true);
             hit->setTag(ReplayTag::kHitEffect);
-            place(this, hit, kAnchorCentre, {shotTarget_.x - 20 * g(), shotTarget_.y + 10 * g()}, 5);
+            place(this, hit, kAnchorCentre, {shotTarget_.x - 20 * uiScale(), shotTarget_.y + 10 * uiScale()}, 5);
         }
     };
     switch (shotFrame_) {
     case 1:
         playEffect(SoundEffect::SoldierAttack);
-        from.moveTroopUnit(kFifthSlot, 42 * g());
+        from.moveTroopUnit(kFifthSlot, 42 * uiScale());
         from.scaleAttackCursor(kFifthSlot, 1.13f);
         addShieldWithShieldIndex(shieldIndex, 1, ReplayTag::kShield, line.crossing, 0, 0, {});
-        addShotImageWithShotMode(1, 2, line.along(shotStart_, 20 * g()), line.degrees(), ReplayTag::kShot);
+        addShotImageWithShotMode(1, 2, line.along(shotStart_, 20 * uiScale()), line.degrees(), ReplayTag::kShot);
         break;
     case 2:
         playHit();
-        from.moveTroopUnit(kFifthSlot, -8 * g());
-        from.moveTroopCursor(kFifthSlot, 50 * g());
+        from.moveTroopUnit(kFifthSlot, -8 * uiScale());
+        from.moveTroopCursor(kFifthSlot, 50 * uiScale());
         addShieldWithShieldIndex(shieldIndex, 2, ReplayTag::kShield, line.crossing, 0, 0, {});
-        addShotImageWithShotMode(1, 2, line.along(shotTarget_, -55 * g()), line.degrees(), ReplayTag::kShot);
+        addShotImageWithShotMode(1, 2, line.along(shotTarget_, -55 * uiScale()), line.degrees(), ReplayTag::kShot);
         to.showDefenseTowerHighlight(0xff0000);
         hitEffect();
         showDamageNumber(damage_, damageAt, 125, 0.8f, false, 0);
@@ -608,11 +605,11 @@ void UI_AnimationAttack::doAnimationForSeigeShootArrowForLast() {
             showDecreaseSoldierNumber(lost, lostAt, 125, 1.1f, false, 0);
         break;
     case 3:
-        from.moveTroopUnit(kFifthSlot, -30 * g());
-        from.moveTroopCursor(kFifthSlot, 16 * g());
+        from.moveTroopUnit(kFifthSlot, -30 * uiScale());
+        from.moveTroopCursor(kFifthSlot, 16 * uiScale());
         from.scaleAttackCursor(kFifthSlot, 1);
         addShieldWithShieldIndex(shieldIndex, 3, ReplayTag::kShield, line.crossing, 0, 0, {});
-        addShotImageWithShotMode(1, 2, line.along(shotTarget_, -41 * g()), line.degrees(), ReplayTag::kShot);
+        addShotImageWithShotMode(1, 2, line.along(shotTarget_, -41 * uiScale()), line.degrees(), ReplayTag::kShot);
         hitEffect();
         showDamageNumber(damage_, damageAt, 255, 1.0f, false, 0);
         if (lost > 0)
@@ -620,7 +617,7 @@ void UI_AnimationAttack::doAnimationForSeigeShootArrowForLast() {
         break;
     case 4:
         from.hideTroopAttackSelCursor();
-        from.moveTroopUnit(kFifthSlot, 16 * g());
+        from.moveTroopUnit(kFifthSlot, 16 * uiScale());
         from.resetAttackCursorOriginalPosition(kFifthSlot);
         showDamageNumber(damage_, damageAt, 255, 1.0f, true, 0);
         if (lost > 0)
@@ -663,49 +660,4 @@ void UI_AnimationAttack::doAnimationStartDefenseTowerBufForLast() {
             {this, &UI_AnimationAttack::goNextBattleLog_ForDefenseTowerBufForLast});
     else
         goNextBattleLog_ForDefenseTowerBufForLast();
-}
-
-// --- The scout's arrows ---
-
-void UI_AnimationAttack::runAnimationArrow() {
-    runAction(repeatForever(sequence(delay(0.1f), call(this, &UI_AnimationAttack::showArrow))),
-              ReplayTag::kScoutRepeat);
-}
-
-void UI_AnimationAttack::showArrow() {
-    if (++scoutArrowFrame_ > kScoutArrowFrames)
-        return;
-    if (scoutArrowFrame_ == kScoutArrowFrames) {
-        removeChildByTag(ReplayTag::kScoutArrowLeft);
-        removeChildByTag(ReplayTag::kScoutArrowRight);
-        showDamageForScout();
-        return;
-    }
-    const std::string left = formatText("ani_scout_arrow%02d_left.png", scoutArrowFrame_);
-    const std::string right = formatText("ani_scout_arrow%02d_right.png", scoutArrowFrame_);
-    auto* leftArrow = childByTag<Sprite>(ReplayTag::kScoutArrowLeft);
-    auto* rightArrow = childByTag<Sprite>(ReplayTag::kScoutArrowRight);
-    if (leftArrow && rightArrow) {
-        leftArrow->showFrame(left, IfMissing::StayQuiet);
-        rightArrow->showFrame(right, IfMissing::StayQuiet);
-        return;
-    }
-    if (Sprite* made = Sprite::fromFrame(left, IfMissing::StayQuiet)) {
-        made->setScale(2);
-        made->setTag(ReplayTag::kScoutArrowLeft);
-        place(this, made, {1, 0}, contentSize().centre(), 1);
-    }
-    if (Sprite* made = Sprite::fromFrame(right, IfMissing::StayQuiet)) {
-        made->setScale(2);
-        made->setTag(ReplayTag::kScoutArrowRight);
-        place(this, made, kAnchorBottomLeft, contentSize().centre(), 1);
-    }
-}
-
-void UI_AnimationAttack::startDamage(float duration, int count) {
-    UI_ScopeSight* sight = scopeSight_.get();
-    if (!sight)
-        return;
-    Action* jolt = sequence(scaleTo(duration, 1.18f), scaleTo(duration, 1.2f));
-    sight->runAction(count == 1 ? jolt : sequence(jolt, scaleTo(duration, 1.18f), scaleTo(duration, 1.2f)));
 }
