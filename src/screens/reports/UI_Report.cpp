@@ -42,12 +42,7 @@ namespace {
 
 constexpr float kGap = 16;
 constexpr float kStartY = 14;
-constexpr float kEdge = 8;
-constexpr int kMostLogFields = 100;
 constexpr std::int64_t kSecondsADay = 86400;
-constexpr Color3B kLogTitle{255, 255, 0};
-constexpr Color3B kLogSkill{0, 255, 0};
-constexpr Color3B kLogItem{160, 255, 232};
 constexpr float kThreatRowHeight = 46;
 constexpr float kAttackWidth = 186;
 constexpr float kGaugeBoxWidth = 894;
@@ -59,10 +54,6 @@ constexpr int kLastC6Stage = 2;
 
 // How a 6th-land dungeon asks to be paid for its next attack.
 enum class C6Cost { Resource = 0, Item = 2, Jewels = 3 };
-
-float logFontSize() {
-    return g_User && g_User->isShortLanguageType() ? 20 : 18;
-}
 
 int truncated(float value) {
     return static_cast<int>(value);
@@ -459,112 +450,6 @@ void UI_Report::addThreatGauge(Node* page, const OM_BattleBrief* brief) {
                                                  animate, nullptr, 0, before, after, city ? city->threat : -1);
     }
     y_ = static_cast<float>(truncated(y_ + box.height));
-}
-
-// --- The log page ---
-
-void UI_Report::addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred) {
-    const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
-    Node* label = UI_Common::addLabel(page, text, kAnchorBottomLeft, {x, y_},
-                                      {.size = logFontSize(),
-                                       .colour = colour,
-                                       .width = centred ? w - 2 * kEdge : w - x - kEdge,
-                                       .align = centred ? Align::Centre : Align::Left});
-    y_ = static_cast<float>(truncated(y_ + heightOf(label)));
-}
-
-void UI_Report::setupLogPage(OM_Report* report) {
-    report_ = report;
-    Node* page = makeNode();
-    y_ = static_cast<float>(truncated(28));
-    if (report && !report->showBattleInfo) {
-        addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, true);
-        y_ = static_cast<float>(truncated(y_ + 14));
-        addLogLabel(page, getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"), 40, kWhite, false);
-        y_ = static_cast<float>(truncated(y_ + 14));
-        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, true);
-        y_ = static_cast<float>(truncated(y_ + 28));
-        finishPage(logPage_, page, y_);
-        return;
-    }
-
-    std::vector<const OM_BattleLog*> entries;
-    if (report && report->battleLog)
-        for (const OM_BattleLog& entry : *report->battleLog)
-            entries.push_back(&entry);
-    const bool viewerAttacks = [&] { return g_Country != nullptr; }();
-    int lastTurn = -1;
-    bool turnSpacing = true;
-    bool anyLine = false;
-    bool endPending = true;
-    for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
-        const OM_BattleLog& entry = **at;
-        if (entry.text.empty())
-            continue;
-        const int type = static_cast<int>(entry.type);
-        std::vector<std::string> fields = split(entry.text, "|");
-        if (fields.size() > kMostLogFields)
-            fields.resize(kMostLogFields);
-        std::vector<std::string> texts(kMostLogFields);
-        const std::optional<std::string> first = getBattleLogEncoding(fields, 1, type);
-        if (!first)
-            continue;
-        texts[0] = *first;
-        for (std::size_t field = 2; field <= fields.size(); ++field)
-            texts[field - 1] = getBattleLogEncoding(fields, static_cast<int>(field), type).value_or("");
-
-        const bool mine = viewerAttacks && g_Country->id == entry.countryId;
-        const int side = std::atoi(fields.empty() ? "0" : fields[0].c_str());
-        const bool ownSide = mine ? side != 1 : side != 0;
-        bool shown = true;
-        if (type == 22 || type == 23)
-            shown = ownSide;
-        else if (type == 71)
-            texts[2] = formatText("+%s", texts[2]);
-        else if (type == 70) {
-            const int kind = fields.size() >= 4 ? std::atoi(fields[3].c_str()) : 0;
-            if (kind == -1) {
-                shown = !ownSide;
-                texts[2] = formatText("-%s", texts[2]);
-            } else if (kind == -2) {
-                texts[2] = formatText(ownSide ? "+%s" : "-%s", texts[2]);
-            } else {
-                shown = ownSide;
-                texts[2] = formatText("+%s", texts[2]);
-            }
-        }
-        if (!shown)
-            continue;
-        if (endPending) {
-            addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, true);
-            y_ = static_cast<float>(truncated(y_ + 14));
-            endPending = false;
-        }
-        const std::optional<std::string> format = baseTable().getLogTypeText(type == 71 ? 70 : type);
-        anyLine = true;
-        if (!format)
-            continue;
-        const std::string line = formatTextWith(replaceAll(*format, "\\n", "\n"), texts);
-        if (turnSpacing && (type == 40 || type == 41)) {
-            if (const std::optional<int> turn = entry.getTurnBySoldierInfo()) {
-                if (*turn != lastTurn && lastTurn != -1)
-                    y_ = static_cast<float>(truncated(y_ + 32));
-                lastTurn = *turn;
-            }
-        }
-        if (type == 50)
-            turnSpacing = false;
-        const Color3B colour = (type >= 20 && type <= 23) || (type >= 30 && type <= 36) ? kLogSkill
-                               : type == 70 || type == 71                               ? kLogItem
-                                                                                        : kWhite;
-        addLogLabel(page, line, type == 50 || type == 51 ? kEdge : 40, colour, false);
-    }
-    if (anyLine) {
-        y_ = static_cast<float>(truncated(y_ + 14));
-        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, true);
-        y_ = static_cast<float>(truncated(y_ + 28));
-    }
-    finishPage(logPage_, page, y_);
 }
 
 // --- Buttons ---

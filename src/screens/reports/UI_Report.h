@@ -65,6 +65,8 @@ public:
     void onEnter() override;
 
 private:
+    static constexpr float kEdge = 8; // the pages' margin
+
     void initUI_Report(int mode, OM_Mail* mail, OM_Report* report, double height);
     void setupReportPage(OM_Report* report);
     void setupLogPage(OM_Report* report);
