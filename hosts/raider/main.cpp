@@ -6,9 +6,11 @@
 // which a game sharing the realm's process is using.
 //
 // Input, one array: the random seed (long), the attacking hero's id (long), the query's answer body (array), then,
-// for any battle but a city's, the query (utf) and what its request told (array of ints: the dungeon and the layer
-// fought, the land's city type, or the isle's dungeon) and the attacker's city (array: its id and name), which these
-// answers do not bring. A certification that names a seed draws from it instead.
+// but for a raid without a competition, the query (utf, empty for a raid) and what its request told (array of ints:
+// the dungeon and the layer fought, the land's city type, or the isle's dungeon), the attacker's city (array: its id
+// and name), which these answers do not bring, and the competition as the attacker's client knows it (array: byte on,
+// the competition's row, the progress row, int the progress that limits the second target, the fought dungeon's
+// competition row or null; or null while none is current). A certification that names a seed draws from it instead.
 // Output: the submit's body; nothing, and a non-zero exit, when there was no battle to fight.
 #include "battle/OM_ClientBattle.h"
 #include "content/reader/Tables.h"
@@ -20,6 +22,7 @@
 #include "messages/battle/MonsterAttackAnswers.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/events/OM_Competition.h"
 #include "model/local/ModelLink.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/TableList.h"
@@ -32,7 +35,9 @@
 
 namespace {
 
-enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity };
+enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity, Competition };
+enum KnownCompetition { On, CompetitionRow, Progress, ProgressForLimit, Dungeon };
+constexpr int kPersonalProgress = 1; // of the progress row
 
 // The realm answers the third version of every query, and takes its submit.
 constexpr int kQueryVersion = 3;
@@ -52,6 +57,27 @@ void installTables(const content::Tables& tables) {
     for (const auto& [name, table] : tables.all())
         if (const TableDescription* description = findTable(name))
             g_BaseTable->setTable(description->table, table->rows());
+}
+
+// The competition's rules in the battle read what the player's client holds of it: the rows that the realm sent.
+BattleCompetitionSnapshot competitionOf(Row input) {
+    BattleCompetitionSnapshot snapshot;
+    const Row known = input.size() > Competition ? input.getRow(Competition) : Row();
+    if (!known)
+        return snapshot;
+    OM_Competition competition;
+    competition.setData(known.getRow(CompetitionRow));
+    snapshot.current = true;
+    snapshot.on = known.getBool(On);
+    snapshot.parts = competition.parts;
+    snapshot.personalProgress = known.getRow(Progress).getInt(kPersonalProgress);
+    snapshot.progressForLimit = known.getInt(ProgressForLimit);
+    if (const Row dungeon = known.getRow(Dungeon)) {
+        SFSArray rows;
+        rows.add(*dungeon.array());
+        setCompetitionDungeon(rows);
+    }
+    return snapshot;
 }
 
 // The attacker is the one country of this client; its city holds the hero and nothing else that the battle reads.
@@ -74,7 +100,7 @@ std::optional<SFSArray> fightCity(Row input) {
         return std::nullopt;
 
     seedBattleDraws(battle);
-    battle.startBattle(BattleKind::City);
+    battle.startBattle(BattleKind::City, competitionOf(input));
     battle.setBattleResult_AttackCity();
     SFSArray submit = battle.makeSubmitBody_AttackCity(kSubmit);
     battle.clean();
@@ -119,7 +145,7 @@ std::optional<SFSArray> fightMonsters(Row input, std::string_view query) {
         return std::nullopt;
 
     seedBattleDraws(battle);
-    battle.startBattle(kind);
+    battle.startBattle(kind, competitionOf(input));
     SFSArray submit;
     switch (kind) {
     case BattleKind::NewLand:

@@ -80,7 +80,7 @@ Referee refereeOf(const Call& call) {
 // The realm fights the battle that a query opened itself, from the answer it gives and with a seed drawn from its
 // secret, which the answer's certification names so that a fair client fights the same battle.
 void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_view query, SFSDataWrapper& answer,
-                 int certification, std::vector<int> request = {}) {
+                 int certification, std::vector<int> request = {}, SFSDataWrapper competition = Null()) {
     const std::uint64_t drawn = secretSeed(
         call.realm.secret, {static_cast<std::uint64_t>(hero.id), static_cast<std::uint64_t>(hero.battle.fought)});
     const auto seed = static_cast<std::int64_t>(drawn >> 33);
@@ -92,7 +92,8 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                                                 .answer = answer,
                                                                 .request = std::move(request),
                                                                 .city = city.id,
-                                                                .cityName = city.name});
+                                                                .cityName = city.name,
+                                                                .competition = std::move(competition)});
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};
@@ -116,10 +117,8 @@ FoughtBattle takeRun(const Call& call, const HeroBattle& battle, Row run, int he
                               .target = battle.target,
                               .stage = battle.stage,
                               .attackerWon = attackerWon(run.getRow(header))};
-    // A competition counts the cities conquered and the dungeon layers won.
-    if (fought.attackerWon && fought.kind == HeroBattle::City)
-        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::KingdomVictory, call.now);
-    else if (fought.attackerWon && fought.kind == HeroBattle::Dungeon)
+    // A competition counts the dungeon layers won; what battles with kingdoms count is their competition items.
+    if (fought.attackerWon && fought.kind == HeroBattle::Dungeon)
         countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now,
                             static_cast<int>(fought.target));
     return fought;
@@ -153,7 +152,8 @@ SFSDataWrapper cityQuery(const Call& call) {
     openBattle(hero, HeroBattle::City, target.city->id);
     SFSDataWrapper answer = cityQueryBody(call.realm.world, call.now, own, city, hero, *target.kingdom, *target.city);
     constexpr int kCertificationAt = 20;
-    fightOwnRun(call, city, hero, "attack.city.q31", answer, kCertificationAt);
+    fightOwnRun(call, city, hero, "attack.city.q31", answer, kCertificationAt, {},
+                battleCompetition(call.realm.world, call.tables, call.now, own));
     return answer;
 }
 
@@ -206,7 +206,8 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
                Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own), heroRowOf(city, hero),
                troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
     constexpr int kCertificationAt = 17;
-    fightOwnRun(call, city, hero, "attack.dungeon.e.q3", answer, kCertificationAt, {dungeonType});
+    fightOwnRun(call, city, hero, "attack.dungeon.e.q3", answer, kCertificationAt, {dungeonType},
+                battleCompetition(call.realm.world, call.tables, call.now, own, dungeonType));
     return answer;
 }
 
@@ -229,7 +230,8 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
                Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own), heroRowOf(city, hero), left,
                heroSkillRows(hero), Null(), Null(), Utf(kCertification), SFSArray{});
     constexpr int kCertificationAt = 16;
-    fightOwnRun(call, city, hero, "attack.dungeon.n.q3", answer, kCertificationAt, {dungeonType, fought});
+    fightOwnRun(call, city, hero, "attack.dungeon.n.q3", answer, kCertificationAt, {dungeonType, fought},
+                battleCompetition(call.realm.world, call.tables, call.now, own, dungeonType));
     return answer;
 }
 
@@ -278,8 +280,10 @@ SFSDataWrapper citySubmit(const Call& call) {
     require(target.city != nullptr && target.kingdom->id != own.id);
     require(target.city->protectedUntil <= call.now, kProtected);
     const SFSArray run = closeBattle(call, hero, HeroBattle::City, target.city->id, submit::Certification);
+    using submit::CompetitionItems;
     takeRun(call, hero.battle, run, submit::Header,
-            {submit::Header, submit::AttackerTroops, submit::DefenderTroops, submit::Looted, submit::Log});
+            {submit::Header, submit::AttackerTroops, submit::DefenderTroops, submit::Looted, submit::Log,
+             CompetitionItems, CompetitionItems + 1, CompetitionItems + 2, CompetitionItems + 3});
     endBattle(hero);
     Mail* avenged = avengedMail(call, call.params.getLong(submit::RevengeMail), target.kingdom->id);
     if (avenged)
@@ -329,7 +333,11 @@ void takeLayer(const Call& call, City& city, Hero& hero, bool entering) {
     const int stage = hero.battle.stage;
     require(hero.battle.open && (stage == 1) == entering);
     const SFSArray run = closeBattle(call, hero, HeroBattle::Dungeon, dungeonType, CertificationAt);
-    const FoughtBattle fought = takeRun(call, hero.battle, run, kHeader, {kHeader, kAttackerTroops, LogAt, Exp0At});
+    // The run's competition items follow the certification arrays.
+    constexpr int kItems = CertificationAt + 4;
+    const FoughtBattle fought =
+        takeRun(call, hero.battle, run, kHeader, {kHeader, kAttackerTroops, LogAt, Exp0At, kItems, kItems + 1});
+    countItemsForCompetition(call.realm.world, call.tables, call.kingdom().id, sideItemsAt(run, kItems), call.now);
     deliverDungeonMail(call, run, city, dungeonType, ActionTimeAt, kHeader, LogAt);
     const std::vector<TroopLine> before = hero.troops;
     require(takeOutcome(call.tables, nullptr, hero, Row(run).getRow(kAttacker), Row(run).getRows(kAttackerTroops),

@@ -203,31 +203,6 @@ SFSDataWrapper setEnemies(const Call& call) {
     return bodyOf(enemyRows(world, own));
 }
 
-// The dungeons of a land count for the competition that is on while one of its parts counts their layers: each
-// such dungeon's row tells which parts it serves, its stock for the competition and what is left of it.
-SFSArray competitionDungeonRow(const Tables& tables, const Competition& competition, int dungeonType) {
-    enum Kind { None = 0, Personal = 1, Alliance = 2, Both = 3 };
-    int kind = None;
-    if (const CompetitionPart part = partOf(tables, competition, kPersonalPart);
-        part.on && part.target == target::DungeonLayer)
-        kind |= Personal;
-    if (const CompetitionPart part = partOf(tables, competition, kAlliancePart);
-        part.on && part.target == target::DungeonLayer)
-        kind |= Alliance;
-    if (kind == None)
-        return {};
-    const DungeonStock stock = stockOf(tables, competition, dungeonType);
-    return SFSArray{Int(dungeonType),
-                    Int(kind),
-                    Int(stock.total),
-                    Int(0),
-                    Int(stock.stepPercent),
-                    Int(stock.capPercent),
-                    Int(0),
-                    Int(stock.left),
-                    timeText(competition.end)};
-}
-
 const Competition* runningCompetition(const Call& call) {
     scheduleCompetitions(call.realm.world, call.tables, call.now);
     const Competition* competition = currentCompetition(call.realm.world, call.now);

@@ -1,5 +1,6 @@
 #include "realm/rules/CityBattles.h"
 
+#include "realm/rules/CompetitionRules.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
@@ -220,6 +221,12 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
     taken.attackerMedals = battle.attacker.warMedals;
     taken.defenderMedals = battle.defender.warMedals;
     takeDefenseOutcome(battle.target, submit);
+    // What the winner took from the loser, and what each side's kills earned, as the run counted them.
+    using submit::CompetitionItems;
+    countItemsForCompetition(battle.world, battle.tables, battle.attacker.id, sideItemsAt(submit, CompetitionItems),
+                             battle.now);
+    countItemsForCompetition(battle.world, battle.tables, battle.defender.id, sideItemsAt(submit, CompetitionItems + 2),
+                             battle.now);
     // Who attacks gives up the protection of a new or rebuilt city.
     battle.city.protectedUntil = std::min(battle.city.protectedUntil, battle.now);
 

@@ -35,6 +35,7 @@ enum Element {
     Exp0 = 23,
     Certification = 25,
     SurvivingLoad = 35,
+    CompetitionItems = 40, // four: the attacker's for the first and the second target, then the defender's
     MagicFlies = 44,
     MailBrief
 };

@@ -167,6 +167,48 @@ void countForCompetition(World& world, const Tables& tables, Id kingdomId, int t
     }
 }
 
+SideItems sideItemsAt(Row submit, int first) {
+    return {.first = submit.getInt(first), .second = submit.getInt(first + 1)};
+}
+
+void countItemsForCompetition(World& world, const Tables& tables, Id kingdomId, SideItems items, Time now) {
+    const auto add = [](int& count, int items) { count = clampedInt(std::int64_t{count} + items); };
+    for (Competition& competition : world.competitions.competitions) {
+        if (!isOn(competition, now) || (items.first == 0 && items.second == 0))
+            continue;
+        const CompetitionPart personal = partOf(tables, competition, kPersonalPart);
+        const CompetitionPart alliance = partOf(tables, competition, kAlliancePart);
+        if (!personal.on && !alliance.on)
+            continue;
+        CompetitionEntry& entry = entryOf(world, competition, kingdomId);
+        if (personal.on)
+            add(entry.counts[personal.target], items.first);
+        // Where both parts count one target, the kingdom's own count is the first part's.
+        if (alliance.on && !(personal.on && personal.target == alliance.target))
+            add(entry.counts[alliance.target], items.second);
+        if (const Id allianceId = allianceIdOf(world, kingdomId); alliance.on && allianceId != kNoAlliance) {
+            auto wins = std::ranges::find(entry.forAlliances, allianceId, &AllianceWins::alliance);
+            if (wins == entry.forAlliances.end())
+                wins = entry.forAlliances.insert(wins, AllianceWins{.alliance = allianceId});
+            add(wins->count, items.second);
+        }
+    }
+}
+
+SFSDataWrapper battleCompetition(const World& world, const Tables& tables, Time now, const Kingdom& kingdom,
+                                 int dungeonType) {
+    const Competition* competition = currentCompetition(world, now);
+    if (!competition)
+        return Null();
+    const Id alliance = allianceIdOf(world, kingdom.id);
+    // The progress that limits the second part's items is the kingdom's own share of its alliance's.
+    const int forLimit = alliance == kNoAlliance ? 0 : winsFor(world, tables, *competition, alliance, kingdom.id);
+    SFSArray dungeon = dungeonType < 0 ? SFSArray{} : competitionDungeonRow(tables, *competition, dungeonType);
+    return SFSArray{Byte(isOn(*competition, now) ? 1 : 0), competitionRow(tables, *competition),
+                    progressRow(world, tables, now, kingdom), Int(forLimit),
+                    dungeon.empty() ? Null() : SFSDataWrapper(std::move(dungeon))};
+}
+
 int kingdomProgress(const World& world, const Tables& tables, const Competition& competition, int part, Id kingdomId) {
     const CompetitionPart design = partOf(tables, competition, part);
     if (!design.on)
@@ -226,22 +268,24 @@ std::array<Id, 2> enemiesOf(const World& world, Id allianceId) {
     return enemies;
 }
 
+SFSArray competitionRow(const Tables& tables, const Competition& competition) {
+    SFSArray row{Int(competition.id), timeText(competition.displayStart), timeText(competition.displayEnd),
+                 timeText(competition.start), timeText(competition.end)};
+    for (int part : {kPersonalPart, kAlliancePart}) {
+        const CompetitionPart design = partOf(tables, competition, part);
+        for (const SFSDataWrapper& value : {Byte(design.on ? 1 : 0), Int(design.target), Int(design.goal),
+                                            Int(design.text), Int(design.ratioList), Int(design.bonusList)})
+            row.add(value);
+    }
+    return row;
+}
+
 SFSArray competitionRows(const World& world, const Tables& tables, Time now) {
     SFSArray rows;
-    for (const Competition& competition : world.competitions.competitions) {
-        // The client shows a competition from its display start on, so the coming one goes with the list too.
-        if (competition.displayEnd <= now)
-            continue;
-        SFSArray row{Int(competition.id), timeText(competition.displayStart), timeText(competition.displayEnd),
-                     timeText(competition.start), timeText(competition.end)};
-        for (int part : {kPersonalPart, kAlliancePart}) {
-            const CompetitionPart design = partOf(tables, competition, part);
-            for (const SFSDataWrapper& value : {Byte(design.on ? 1 : 0), Int(design.target), Int(design.goal),
-                                                Int(design.text), Int(design.ratioList), Int(design.bonusList)})
-                row.add(value);
-        }
-        rows.add(std::move(row));
-    }
+    // The client shows a competition from its display start on, so the coming one goes with the list too.
+    for (const Competition& competition : world.competitions.competitions)
+        if (competition.displayEnd > now)
+            rows.add(competitionRow(tables, competition));
     return rows;
 }
 
@@ -283,6 +327,31 @@ std::vector<Prize> prizesOf(const Tables& tables, const CompetitionPart& part, i
         if (row.amount > 0)
             prizes.push_back({row.kind, row.id, row.amount});
     return prizes;
+}
+
+// The dungeons of a land count for the competition that is on while one of its parts counts their layers: each
+// such dungeon's row tells which parts it serves, its stock for the competition and what is left of it.
+SFSArray competitionDungeonRow(const Tables& tables, const Competition& competition, int dungeonType) {
+    enum Kind { None = 0, Personal = 1, Alliance = 2, Both = 3 };
+    int kind = None;
+    if (const CompetitionPart part = partOf(tables, competition, kPersonalPart);
+        part.on && part.target == target::DungeonLayer)
+        kind |= Personal;
+    if (const CompetitionPart part = partOf(tables, competition, kAlliancePart);
+        part.on && part.target == target::DungeonLayer)
+        kind |= Alliance;
+    if (kind == None)
+        return {};
+    const DungeonStock stock = stockOf(tables, competition, dungeonType);
+    return SFSArray{Int(dungeonType),
+                    Int(kind),
+                    Int(stock.total),
+                    Int(0),
+                    Int(stock.stepPercent),
+                    Int(stock.capPercent),
+                    Int(0),
+                    Int(stock.left),
+                    timeText(competition.end)};
 }
 
 Prize sharedPrizeOf(const Tables& tables, const CompetitionPart& part, int progress) {

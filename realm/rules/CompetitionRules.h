@@ -3,6 +3,7 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "wire/Row.h"
 #include "wire/SFSArray.h"
 
 #include <optional>
@@ -41,6 +42,22 @@ CompetitionPart partOf(const Tables& tables, const Competition& competition, int
 void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now,
                          int dungeonType = -1);
 
+// The competition items that one side of a battle took or lost, for the first and the second part's target, as the
+// realm's own run of the battle counted them. A loss may take a kingdom's progress below 0.
+struct SideItems {
+    int first = 0;
+    int second = 0;
+};
+// A side's two counts as a battle's submit carries them, from the first.
+SideItems sideItemsAt(Row submit, int first);
+void countItemsForCompetition(World& world, const Tables& tables, Id kingdomId, SideItems items, Time now);
+
+// The competition as the attacker's client knows it when a battle starts, for the realm's own run of it: whether it
+// is on, its row, the kingdom's progress in each part, and the row of the dungeon fought (null for none). Null while
+// no competition is current.
+SFSDataWrapper battleCompetition(const World& world, const Tables& tables, Time now, const Kingdom& kingdom,
+                                 int dungeonType = -1);
+
 // What the kingdom did in the part of the competition: its own count. An alliance's is what its members won while they
 // were its members, each one's as it is counted by winsFor.
 int kingdomProgress(const World& world, const Tables& tables, const Competition& competition, int part, Id kingdomId);
@@ -55,6 +72,7 @@ AllianceRivalry& rivalryOf(World& world, Id allianceId);
 std::array<Id, 2> enemiesOf(const World& world, Id allianceId);
 
 // The rows the client keeps: the competitions not yet over, the kingdom's standing in the current one, its enemies.
+SFSArray competitionRow(const Tables& tables, const Competition& competition);
 SFSArray competitionRows(const World& world, const Tables& tables, Time now);
 SFSArray progressRow(const World& world, const Tables& tables, Time now, const Kingdom& kingdom);
 SFSArray enemyRows(const World& world, Id allianceId);
@@ -67,6 +85,9 @@ struct DungeonStock {
     int left = 0;
 };
 DungeonStock stockOf(const Tables& tables, const Competition& competition, int dungeonType);
+// The dungeon as a competition serves it: which parts count its layers, its stock and what is left. Empty for a dungeon
+// that counts for neither part.
+SFSArray competitionDungeonRow(const Tables& tables, const Competition& competition, int dungeonType);
 
 // A prize of a part for a progress: the ratio rows whose range holds the share of the goal, and the bonus rows whose
 // threshold the progress stands at. Nothing for a progress below 1.

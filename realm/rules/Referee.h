@@ -30,6 +30,7 @@ struct BattleToFight {
     std::vector<int> request; // the dungeon and the layer fought, the land's city type or the isle's dungeon
     std::int64_t city = -1;   // the attacker's, which a battle with monsters names in its report
     std::string cityName;
+    SFSDataWrapper competition = Null(); // as the attacker's client knows it (battleCompetition)
 };
 
 // The submit of the realm's own run; none when no battle was fought.

@@ -2,6 +2,7 @@
 
 #include "realm/Log.h"
 #include "realm/rules/CityBattles.h"
+#include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/Files.h"
@@ -46,7 +47,8 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
         fightBattle({.program = place.raider, .tablesFolder = place.tablesFolder, .timeLimit = place.timeLimit},
                     {.seed = static_cast<std::int64_t>(seed >> 16),
                      .hero = hero->id,
-                     .answer = cityQueryBody(place.world, at, rival, from, *hero, kingdom, target)});
+                     .answer = cityQueryBody(place.world, at, rival, from, *hero, kingdom, target),
+                     .competition = battleCompetition(place.world, place.tables, at, rival)});
     if (!submit) {
         log("the raider fought no battle for " + rival.name);
         return Raided::Failed;

@@ -1,6 +1,12 @@
+#include "realm/rules/CityBattles.h"
 #include "realm/rules/CompetitionRules.h"
+#include "realm/rules/Referee.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Raids.h"
+#include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -55,6 +61,51 @@ protected:
         return reply;
     }
 
+    // An attack on the rival's capital with so many footmen in each of the lines. The submit claims fifty items for
+    // the attacker and takes fifty from the defender, which the realm never believes.
+    Reply attack(Kingdom& rival, int footmen, int lines = 4) {
+        City& target = rival.cities.front();
+        target.protectedUntil = 0;
+        hero().troops.clear();
+        for (int line = 0; line < lines; ++line)
+            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = footmen});
+        const Reply query =
+            player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)});
+        EXPECT_EQ(query.error(), 0);
+        run = hero().battle.run;
+        SFSArray body{Long(hero().id), Long(rival.id), Long(target.id), Long(-1)};
+        while (body.size() < submit::Certification - 2)
+            body.addInt(0);
+        body.add(Utf(hero().battle.certification));
+        while (body.size() < submit::CompetitionItems - 2)
+            body.addInt(0);
+        for (int claimed : {50, 50, -50, -50})
+            body.addInt(claimed);
+        return player.sendForCity("attack.city.s3", body);
+    }
+    // A rival of the strongest class, whose defenders beat a lone footman.
+    Kingdom& neighbour() {
+        for (Kingdom& rival : world.world.rivals)
+            if (rivalNote(world.world, rival.id)->rivalClass == 9)
+                return rival;
+        throw std::logic_error("no rival of the last class");
+    }
+    bool attackerWon() { return realm::attackerWon(Row(run).getRow(submit::Header)); }
+    // The texts of the competition item entries of the realm's run.
+    std::vector<std::string> itemEntries() {
+        constexpr int kType = 3;
+        constexpr int kText = 4;
+        constexpr int kItemEntry = 70;
+        std::vector<std::string> texts;
+        for (const Row entry : Row(run).getRows(submit::Log))
+            if (entry.getInt(kType) == kItemEntry)
+                texts.push_back(entry.getUtfString(kText));
+        return texts;
+    }
+    int progressOf(const Kingdom& kingdom, int part = kPersonalPart) {
+        return kingdomProgress(world.world, world.tables, first(), part, kingdom.id);
+    }
+
     Alliance& found() {
         return world.world.allianceBook.alliances.emplace_back(
             Alliance{.id = world.world.newId(),
@@ -69,6 +120,7 @@ protected:
     Time now = 1'800'000'000;
     Realm world{realmOptions()};
     Client player{world};
+    SFSArray run; // the realm's own run of the last attack
 };
 
 TEST_F(RealmCompetitions, ANewRealmRunsOneCompetitionAndAnnouncesTheNextBeforeTheFirstEnds) {
@@ -266,6 +318,95 @@ TEST_F(RealmCompetitions, TheDungeonsOfTheLandCountWhileTheCompetitionOfTheirLay
     now = first().end;
     EXPECT_EQ(land().body().getRows(0).size(), 0) << "ended, none counts";
     EXPECT_NE(player.sendForCity("comp.info.dungeon2", {Int(3)}).error(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The first competition counts dungeon layers in both parts; a battle between kingdoms moves one of its items.
+TEST_F(RealmCompetitions, ABattleBetweenKingdomsMovesOneItemFromItsLoserToItsWinner) {
+    info();
+    Kingdom& rival = neighbour();
+    const Id allianceId = found().id;
+    ASSERT_EQ(attack(rival, 100'000).error(), 0);
+    ASSERT_TRUE(attackerWon());
+    EXPECT_EQ(itemEntries(), std::vector<std::string>{"0|2|1|-2"}) << "the winner took one of target 2";
+    EXPECT_EQ(progress(Personal), 1) << "one, whatever the submit claimed";
+    EXPECT_EQ(progress(Alliance_), 1);
+    EXPECT_EQ(progressOf(rival), -1) << "a loser without items falls below none";
+
+    ASSERT_EQ(attack(rival, 1, 1).error(), 0);
+    ASSERT_FALSE(attackerWon());
+    EXPECT_EQ(progress(Personal), 0) << "the rival took it back";
+    EXPECT_EQ(progressOf(rival), 0);
+    EXPECT_EQ(winsFor(world.world, world.tables, first(), allianceId, player.kingdomId), 0);
+}
+
+TEST_F(RealmCompetitions, AWinnerAtItsGoalOrACompetitionThatHasEndedMovesNoItems) {
+    info();
+    Kingdom& rival = neighbour();
+    const int goal = partOf(world.tables, first(), kPersonalPart).goal;
+    entryOf(world.world, first(), player.kingdomId).counts[target::DungeonLayer] = goal;
+    ASSERT_EQ(attack(rival, 100'000).error(), 0);
+    ASSERT_TRUE(attackerWon());
+    EXPECT_TRUE(itemEntries().empty());
+    EXPECT_EQ(progress(Personal), goal) << "at 100 % of its goal a kingdom takes no more";
+    EXPECT_EQ(progressOf(rival), 0) << "and its loser keeps what it has";
+
+    // The same battle asked again after the end: none is on, and the realm's run moves nothing.
+    now = first().end;
+    ASSERT_EQ(attack(rival, 100'000).error(), 0);
+    ASSERT_TRUE(attackerWon());
+    EXPECT_TRUE(itemEntries().empty());
+    EXPECT_EQ(progressOf(rival), 0);
+}
+
+TEST_F(RealmCompetitions, ARepeatedSubmitMovesNoFurtherItem) {
+    info();
+    Kingdom& rival = neighbour();
+    ASSERT_EQ(attack(rival, 100'000).error(), 0);
+    SFSArray again{Long(hero().id), Long(rival.id), Long(rival.cities.front().id), Long(-1)};
+    while (again.size() < submit::Certification - 2)
+        again.addInt(0);
+    again.add(Utf(std::string(kCertification)));
+    EXPECT_NE(player.sendForCity("attack.city.s3", again).error(), 0);
+    EXPECT_EQ(progress(Personal), 1);
+    EXPECT_EQ(progressOf(rival), -1);
+}
+
+// What the realm hands its run of a battle as the attacker's competition may come damaged from a store: the battle
+// is fought all the same, and moves no item.
+TEST_F(RealmCompetitions, ADamagedCompetitionIsFoughtAsNone) {
+    info();
+    Kingdom& rival = neighbour();
+    City& target = rival.cities.front();
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 100'000}};
+    const SFSDataWrapper sound = battleCompetition(world.world, world.tables, now, player.kingdom());
+    ASSERT_FALSE(sound.isNull());
+    const Referee referee{.program = defaultRaider(), .tablesFolder = world.options.tablesFolder};
+    const auto fight = [&](SFSDataWrapper competition) {
+        return fightBattle(
+            referee, {.query = "attack.city.q31",
+                      .seed = 7,
+                      .hero = hero().id,
+                      .answer = cityQueryBody(world.world, now, player.kingdom(), player.city(), hero(), rival, target),
+                      .city = player.cityId,
+                      .cityName = player.city().name,
+                      .competition = std::move(competition)});
+    };
+    const std::optional<SFSArray> fair = fight(sound);
+    ASSERT_TRUE(fair.has_value());
+    ASSERT_EQ(Row(*fair).getInt(submit::CompetitionItems), 1) << "the sound one moves its item";
+    for (const SFSDataWrapper& damaged :
+         {SFSDataWrapper(Utf("on")), SFSDataWrapper(SFSArray{Int(1)}),
+          SFSDataWrapper(SFSArray{Byte(1), Utf("row"), Null(), Utf("x")}),
+          SFSDataWrapper(SFSArray{Byte(1), SFSArray{Int(1), Utf("20270115080000")}, SFSArray{}, Int(0), Int(0)})}) {
+        const std::optional<SFSArray> fought = fight(damaged);
+        ASSERT_TRUE(fought.has_value());
+        for (int element = submit::CompetitionItems; element < submit::CompetitionItems + 4; ++element)
+            EXPECT_EQ(Row(*fought).getInt(element), 0);
+    }
 }
 
 } // namespace

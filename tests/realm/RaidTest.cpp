@@ -1,3 +1,4 @@
+#include "realm/rules/CompetitionRules.h"
 #include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 
@@ -5,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -79,6 +81,42 @@ TEST_F(RealmRaids, ARulerWhoStaysAwayFindsARaidFoughtByTheEngineWithItsReportAnd
     const Reply revenge =
         player.sendForCity("battle.info.target4", {Long(rival->id), Long(report.id), Int(report.folder), Int(0)});
     EXPECT_EQ(revenge.error(), 0) << "the raid can be avenged";
+}
+
+// A rival's raid is a battle between kingdoms like any other: while a competition is on, its winner takes one of
+// the competition's items from its loser, as the realm's run of it counted.
+TEST_F(RealmRaids, ARaidWhileACompetitionIsOnMovesOneOfItsItems) {
+    ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(-1)}).error(), 0);
+    // Back once the second competition has started, and away again while it runs.
+    now = world.world.competitions.competitions.at(1).start;
+    player.logIn();
+    comeBackAfter(2);
+    ASSERT_FALSE(world.world.raids.empty());
+    std::map<int, int> expected; // by competition
+    int moved = 0;
+    for (const Raid& raid : world.world.raids) {
+        const Mail* report = findBy(player.kingdom().mail, &Mail::id, raid.mail);
+        ASSERT_NE(report, nullptr);
+        constexpr int kType = 3;
+        constexpr int kItemEntry = 70;
+        bool itemMoved = false;
+        for (const Row entry : Rows(report->log))
+            itemMoved = itemMoved || entry.getInt(kType) == kItemEntry;
+        const Competition* on = nullptr;
+        for (const Competition& competition : world.world.competitions.competitions)
+            if (isOn(competition, raid.time))
+                on = &competition;
+        EXPECT_EQ(itemMoved, on != nullptr) << "an item moves while a competition is on";
+        if (on) {
+            expected[on->id] += raid.attackerWon ? -1 : 1;
+            ++moved;
+        }
+    }
+    ASSERT_GT(moved, 0) << "a raid fell while a competition was on";
+    for (const auto& [id, items] : expected) {
+        const Competition* competition = findBy(world.world.competitions.competitions, &Competition::id, id);
+        EXPECT_EQ(kingdomProgress(world.world, world.tables, *competition, kPersonalPart, player.kingdomId), items);
+    }
 }
 
 TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
