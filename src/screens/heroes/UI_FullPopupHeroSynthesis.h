@@ -9,10 +9,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class ExClippingScrollLayer;
 class Gauge;
 class OM_HeroOfCity;
+class OM_HeroSkill;
 class Sprite;
 class UI_Button;
 
@@ -67,6 +69,14 @@ private:
         Weak<Node> blink;
         Weak<Node> selected;
     };
+
+    static constexpr float kMargin = 8;
+    static constexpr std::string_view kCardBackground = "Heroes/hero_card_background.png";
+    static constexpr int sideOf(int tag) { return tag / 10; }
+    static constexpr int indexOf(int tag) { return tag % 10; }
+    // A skill's icon with its value beside it, at the left of a row.
+    static void addSkillLine(Node* parent, const OM_HeroSkill& skill, int index, const OM_HeroOfCity& hero, float y,
+                             float height);
 
     OM_HeroOfCity* heroOfSide(int side) const;
     OM_HeroOfCity* heroOfTag(int tag) const;
