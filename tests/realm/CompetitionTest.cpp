@@ -6,7 +6,10 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +21,32 @@ constexpr int kFirstDungeon = 1;
 constexpr int kAlreadyTaken = 2;
 constexpr int kNotAManager = 2;
 enum ProgressCol { Id_, Personal, Alliance_, PersonalClaimed, AllianceClaimed };
+
+// A layer of the first dungeon as a client submits it: the first, or the one after the layer fought. It claims that
+// the battle earned 99 competition items for each target, which the realm never believes.
+SFSArray layerSubmit(const Hero& hero, int fought = 0) {
+    SFSArray header;
+    while (header.size() < 16)
+        header.addInt(0);
+    SFSArray body{Long(hero.id), Int(kFirstDungeon)};
+    if (fought > 0)
+        body.addInt(fought);
+    for (const SFSDataWrapper& value : {Int(1), Int(0), SFSDataWrapper(Utf("20270115080000"))})
+        body.add(value);
+    body.add(header);
+    body.add(SFSArray{Long(hero.id), Utf("Aldric"), Byte(1), Byte(1)});
+    body.add(SFSArray{Nested(SFSArray{Long(hero.id), Byte(0), Byte(kFootman), Int(20), Int(0), Int(0)})});
+    for (int n = 0; n < 6; ++n)
+        body.add(Null());
+    body.add(SFSArray{});
+    body.addInt(0);
+    body.add(Utf(hero.battle.certification));
+    for (int n = 0; n < 3; ++n) // the certification arrays
+        body.add(SFSArray{});
+    body.addInt(99);
+    body.addInt(99);
+    return body;
+}
 
 class RealmCompetitions : public testing::Test {
 protected:
@@ -45,18 +74,7 @@ protected:
     Reply winALayer() {
         hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}}; // whatever raids took from them
         EXPECT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
-        SFSArray header;
-        while (header.size() < 16)
-            header.addInt(0);
-        SFSArray body{Long(hero().id), Int(kFirstDungeon), Int(1), Int(0), Utf("20270115080000"), header};
-        body.add(SFSArray{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)});
-        body.add(SFSArray{Nested(SFSArray{Long(hero().id), Byte(0), Byte(kFootman), Int(20), Int(0), Int(0)})});
-        for (int n = 0; n < 6; ++n)
-            body.add(Null());
-        body.add(SFSArray{});
-        body.addInt(0);
-        body.add(Utf(hero().battle.certification));
-        Reply reply = player.sendForCity("attack.dungeon.e.s3", body);
+        Reply reply = player.sendForCity("attack.dungeon.e.s3", layerSubmit(hero()));
         player.sendForCity("attack.dungeon.exit", {Long(hero().id)});
         return reply;
     }
@@ -407,6 +425,64 @@ TEST_F(RealmCompetitions, ADamagedCompetitionIsFoughtAsNone) {
         for (int element = submit::CompetitionItems; element < submit::CompetitionItems + 4; ++element)
             EXPECT_EQ(Row(*fought).getInt(element), 0);
     }
+}
+
+// The shipped tables earn no competition items in a dungeon. A realm whose rules give four items for the last layer
+// of a dungeon that counts for the competition counts them as its own run earned them, beside the layers won.
+TEST(RealmCompetitionDungeons, ALastLayerEarnsTheItemsOfTheRealmsRun) {
+    const std::filesystem::path tables =
+        std::filesystem::path(testing::TempDir()) / ("competition-rules-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(tables);
+    std::filesystem::copy(sourceDir() + "/content/tables", tables, std::filesystem::copy_options::recursive);
+    {
+        // Rule 30 of the dungeons' set for dungeons of both parts: four items to a hero of any level, every time.
+        std::ofstream rules(tables / "B_CompetitionRule.tsv");
+        rules << "id:int";
+        for (int column = 1; column <= 20; ++column)
+            rules << "\tc" << column << ":int";
+        rules << "\n1";
+        for (int value : {30, 3, 2, 1, 0, 4, 0, 0, 99, 0, 1, 0, 9, 100, 0, 0, 0, 0, 0, 0})
+            rules << '\t' << value;
+        rules << '\n';
+    }
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.tablesFolder = tables;
+    Realm world(options);
+    Client player{world};
+    player.logIn();
+    Hero& hero = player.city().heroes.front();
+    hero.troops.clear();
+    for (int line = 0; line < 4; ++line)
+        hero.troops.push_back({.line = line, .soldierType = kFootman, .count = 10'000});
+    player.city().resources[resource::Gold] = 1'000'000;
+    ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(-1)}).error(), 0);
+
+    const auto itemEntries = [&] {
+        constexpr int kLog = 17; // of a later layer's submit
+        constexpr int kType = 3;
+        constexpr int kText = 4;
+        constexpr int kItemEntry = 70;
+        std::vector<std::string> texts;
+        for (const Row entry : Row(hero.battle.run).getRows(kLog))
+            if (entry.getInt(kType) == kItemEntry)
+                texts.push_back(entry.getUtfString(kText));
+        return texts;
+    };
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero.id), Int(kFirstDungeon)}).error(), 0);
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.s3", layerSubmit(hero)).error(), 0);
+    const int layers = world.tables["B_DungeonType"].find(kFirstDungeon)["stages"];
+    for (int fought = 1; fought < layers; ++fought) {
+        ASSERT_EQ(player.sendForCity("attack.dungeon.n.q3", {Long(hero.id), Int(kFirstDungeon), Int(fought)}).error(),
+                  0);
+        const std::vector<std::string> earned =
+            fought + 1 < layers ? std::vector<std::string>{} : std::vector<std::string>{"0|2|4|30"};
+        EXPECT_EQ(itemEntries(), earned) << "only the last layer earns, for both targets alike";
+        ASSERT_EQ(player.sendForCity("attack.dungeon.n.s3", layerSubmit(hero, fought)).error(), 0);
+    }
+    const Reply standing = player.send("comp.refresh", {Long(player.kingdomId), Long(-1)});
+    EXPECT_EQ(standing.body().getRow(0).getInt(Personal), layers + 4) << "each layer, and the last one's four items";
+    std::filesystem::remove_all(tables);
 }
 
 } // namespace
