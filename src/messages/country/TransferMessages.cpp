@@ -13,6 +13,7 @@
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/kingdom/KingdomDoor.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ protected:
     }
 
     static void showScreen(SystemScreen screen, const Answer& answer) {
-        if (g_GameScene)
-            g_GameScene->doActionSystemMenu(screen, SystemAction::Show, cityId(answer, Source), cityId(answer, Target));
+        showTransfer(screen, cityId(answer, Source), cityId(answer, Target));
     }
 
     // Counts and announces a transfer. False when there are no screens to refresh.

@@ -375,7 +375,7 @@ public:
     void refreshThumbnailImageForNewFacebookPopup(const std::string& friendId);
     void refreshFBGiftInfoForNewFacebookPopup();
 
-    // --- System menu ---
+    // --- System menu: the kingdom's road, in screens/kingdom/; its work is done behind KingdomDoor.h ---
     struct TransferEndpoints {
         int64_t fromCountryId = -1;
         int64_t fromCityId = -1;
@@ -386,13 +386,14 @@ public:
     void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId,
                             const SFSArray* rows);
     static TransferEndpoints setFromToCityInfo(SystemAction action, int64_t fromCityId, int64_t toCityId);
-    void requestTransferInfo(std::string_view command, SystemAction action, int64_t fromCityId, int64_t toCityId);
-    void requestTransferSoldierInfo(std::string_view command, SystemAction action, int64_t fromCityId, int64_t toCityId,
-                                    bool monsters);
-    void requestTransferExec(std::string_view command, const SFSArray* rows);
-    void requestTransferSoldierExec(std::string_view command, const SFSArray* rows, bool monsters);
-    void requestChangeCountryName(std::string_view command, const SFSArray* rows);
-    void requestChangeCityName(std::string_view command, const SFSArray* rows);
+    static void requestTransferInfo(std::string_view command, SystemAction action, int64_t fromCityId,
+                                    int64_t toCityId);
+    static void requestTransferSoldierInfo(std::string_view command, SystemAction action, int64_t fromCityId,
+                                           int64_t toCityId, bool monsters);
+    static void requestTransferExec(std::string_view command, const SFSArray* rows);
+    static void requestTransferSoldierExec(std::string_view command, const SFSArray* rows, bool monsters);
+    static void requestChangeCountryName(std::string_view command, const SFSArray* rows);
+    static void requestChangeCityName(std::string_view command, const SFSArray* rows);
 
     // --- Popup refreshes ---
     void refreshCostJewelColor();

@@ -13,10 +13,6 @@
 #include "screens/kingdom/UI_FullPopupKingdomInformation.h"
 #include "screens/kingdom/UI_FullPopupKingdomInformationGeneral.h"
 #include "screens/kingdom/UI_FullPopupSelectFlag.h"
-#include "screens/kingdom/UI_FullPopupTransferEquipment.h"
-#include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
-#include "screens/kingdom/UI_FullPopupTransferHeroes.h"
-#include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
 #include "screens/options/UI_FullPopupOption.h"
 #include "screens/social/UI_FullPopupNewGiftBoxList.h"
 #include "screens/social/UI_NewFacebookPopup.h"
@@ -170,77 +166,6 @@ void UILayer::refreshFullPopupOption() {
         held->refresh();
     else
         showFullPopupOption(OptionMode::FromKingdom);
-}
-
-// --- Transfers: whichever of them is open takes the two cities ---
-
-// The same screen takes the new figures; any other gives way to it.
-template <class Popup>
-Popup* UILayer::showTransferPopup(FullPopupKind kind, int64_t fromCityId, int64_t toCityId,
-                                  Popup* (*create)(int backMode, MenuHandler back)) {
-    if (auto* held = dynamic_cast<Popup*>(fullPopup_.get())) {
-        held->refresh(fromCityId, toCityId);
-        return nullptr;
-    }
-    const int backMode = getTSlotValue(TSlot::TransferOrigin);
-    return static_cast<Popup*>(showFullPopup(kind, [&] { return create(backMode, backWithSound()); }));
-}
-
-void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    if (showTransferPopup(FullPopupKind::TransferHeroes, fromCityId, toCityId,
-                          &UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes))
-        callIf(g_GameScene, &GameScene::show6thLandMainMenu, false);
-}
-
-void UILayer::showFullPopupTransferEquipment(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferEquipment, fromCityId, toCityId,
-                      &UI_FullPopupTransferEquipment::allocUI_FullPopupTransferEquipment);
-}
-
-void UILayer::showFullPopupTransferHumanSoldiers(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferHumanSoldiers, fromCityId, toCityId,
-                      &UI_FullPopupTransferHumanSoldiers::allocUI_FullPopupTransferHumanSoldiers);
-}
-
-void UILayer::showFullPopupTransferMonsterSoldiers(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferMonsterSoldiers, fromCityId, toCityId,
-                      &UI_FullPopupTransferMonsterSoldiers::allocUI_FullPopupTransferMonsterSoldiers);
-}
-
-void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferGoldNResources, fromCityId, toCityId,
-                      &UI_FullPopupTransferGoldNResources::allocUI_FullPopupTransferGoldNResources);
-}
-
-Point UILayer::getFocusTransferBtnPopupPosition() {
-    const auto* popup = dynamic_cast<UI_FullPopupTransferGoldNResources*>(fullPopup_.get());
-    return popup ? popup->getFocusTransferBtnPopupPosition() : Point();
-}
-
-Size UILayer::getFocusTransferBtnPopupSize() {
-    const auto* popup = dynamic_cast<UI_FullPopupTransferGoldNResources*>(fullPopup_.get());
-    return popup ? popup->getFocusTransferBtnPopupSize() : Size();
-}
-
-void UILayer::refreshFullPopupTransferHeroes(int64_t fromCityId, int64_t toCityId) {
-    if (auto* held = dynamic_cast<UI_FullPopupSystemContentsBase*>(fullPopup_.get()))
-        held->refresh(fromCityId, toCityId);
-}
-
-void UILayer::refreshFullPopupTransferEquipment(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
-}
-
-void UILayer::refreshFullPopupTransferHumanSoldiers(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
-}
-
-void UILayer::refreshFullPopupTransferMonsterSoldiers(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
-}
-
-void UILayer::refreshFullPopupTransferGoldNResources(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
 }
 
 // --- Friends ---

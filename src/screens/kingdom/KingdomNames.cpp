@@ -7,6 +7,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_KingdomInformation.h"
 #include "screens/kingdom/UI_KingdomInformationCityUnit.h"
 #include "tables/Settings.h"
@@ -100,8 +101,8 @@ void UI_KingdomInformation::sendChangeName() {
     if (!g_Country)
         return;
     const int cost = renameCost();
-    if (GameScene* scene = g_GameScene; scene && checkedName(g_Country->name, cost))
-        scene->doActionSystemMenu(SystemScreen::KingdomInformation, SystemAction::RenameKingdom, getAddParams(cost));
+    if (const auto name = checkedName(g_Country->name, cost))
+        renameKingdom(*name, cost);
 }
 
 SFSArray UI_KingdomInformation::getAddParams(int cost) const {
@@ -118,8 +119,8 @@ void UI_KingdomInformationCityUnit::sendChangeName() {
     if (!g_Country || !city_)
         return;
     const int cost = renameCost();
-    if (GameScene* scene = g_GameScene; scene && checkedName(city_->name, cost))
-        scene->doActionSystemMenu(SystemScreen::KingdomInformation, SystemAction::RenameCity, getAddParams(cost));
+    if (const auto name = checkedName(city_->name, cost))
+        renameCity(city_->id, *name, cost);
 }
 
 SFSArray UI_KingdomInformationCityUnit::getAddParams(int cost) const {

@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -157,7 +157,7 @@ void TransferPopup::refresh(std::int64_t fromCityId, std::int64_t toCityId) {
 // --- Stepping the cities ---
 
 void TransferPopup::step(TransferSide side, bool next) {
-    if (!g_Country || !g_GameScene)
+    if (!g_Country)
         return;
     OM_Country& country = *g_Country;
     const bool from = side == TransferSide::From;
@@ -169,7 +169,7 @@ void TransferPopup::step(TransferSide side, bool next) {
     if (found == -1 || found == current)
         return;
     current = found;
-    g_GameScene->doActionSystemMenu(screen_, from ? SystemAction::SourceChanged : SystemAction::DestinationChanged);
+    stepTransferCity(screen_, from);
 }
 
 void TransferPopup::selectorFromPrev() {

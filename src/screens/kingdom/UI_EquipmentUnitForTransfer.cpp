@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
-#include "scene/GameScene.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
@@ -86,8 +86,8 @@ SFSArray UI_EquipmentUnitForTransfer::getAddParams() const {
 
 void UI_EquipmentUnitForTransfer::selectorTransfer() {
     const SFSArray rows = getAddParams();
-    if (piece_ && UI_HeroUnitForTransfer::checkValidation(rows) && g_GameScene)
-        g_GameScene->doActionSystemMenu(SystemScreen::Equipment, SystemAction::Transfer, rows);
+    if (piece_ && UI_HeroUnitForTransfer::checkValidation(rows))
+        sendTransfer(SystemScreen::Equipment, rows);
 }
 
 OM_Equipment* UI_EquipmentUnitForTransfer::getMaterialEquipment() const {

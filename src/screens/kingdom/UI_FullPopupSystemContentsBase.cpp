@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/tabs/UI_FullPopupTabBG.h"
@@ -116,9 +116,8 @@ void UI_FullPopupSystemContentsBase::selectorCategory(Node* sender) {
     selectedCategory_ = tagOf(sender);
     showCategoryName();
     setPreferenceConfig(Preference::TransferCategory, selectedCategory_);
-    if (g_GameScene && g_Country)
-        g_GameScene->doActionSystemMenu(screenOfCategory(selectedCategory_), SystemAction::Open,
-                                        g_Country->transferFromCityId, g_Country->transferToCityId);
+    if (g_Country)
+        openTransfer(screenOfCategory(selectedCategory_), g_Country->transferFromCityId, g_Country->transferToCityId);
 }
 
 void UI_FullPopupSystemContentsBase::onTouchEnded(const Touch& touch) {

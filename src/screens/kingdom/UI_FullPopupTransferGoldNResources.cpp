@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "scene/GameScene.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "screens/kingdom/UI_ResourceUnitForTransfer.h"
 #include "widgets/UI_Common.h"
@@ -78,11 +78,11 @@ SFSArray UI_FullPopupTransferGoldNResources::getAddParams() {
 
 void UI_FullPopupTransferGoldNResources::selectorTransfer() {
     // The tutorial's arrow and frame on Send go with the tap, as the soldiers' popup does, before the carts set off.
-    if (g_bNewTutorial && g_GameScene)
-        g_GameScene->hideMenu();
+    if (g_bNewTutorial)
+        hideTutorialMenu();
     const SFSArray rows = getAddParams();
-    if (UI_HeroUnitForTransfer::checkValidation(rows) && g_GameScene)
-        g_GameScene->doActionSystemMenu(SystemScreen::GoldAndResources, SystemAction::Transfer, rows);
+    if (UI_HeroUnitForTransfer::checkValidation(rows))
+        sendTransfer(SystemScreen::GoldAndResources, rows);
 }
 
 // --- The new tutorial ---
@@ -91,8 +91,7 @@ bool UI_FullPopupTransferGoldNResources::chooseForNewTutorial(int type) {
     const int index = getResourceIndexForNewTutorial(type);
     UI_ResourceUnitForTransfer* row = index >= 0 ? rows_[static_cast<std::size_t>(index)].get() : nullptr;
     if (!row) {
-        if (g_GameScene)
-            g_GameScene->exceptionTuto();
+        abortTutorial();
         return false;
     }
     row->setCountForNewTutorial(kTutorialAmount);
@@ -120,8 +119,7 @@ void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep3() {
 }
 
 void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep4() {
-    if (g_GameScene)
-        g_GameScene->doNextScript();
+    nextTutorialStep();
 }
 
 Point UI_FullPopupTransferGoldNResources::getFocusTransferBtnPopupPosition() const {

@@ -5,8 +5,8 @@
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
@@ -188,16 +188,12 @@ SFSArray SoldierTransferPopup::getAddParams() const {
 }
 
 void SoldierTransferPopup::selectorTransfer() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     if (!monsters_ && g_bNewTutorial)
-        scene->hideMenu();
+        hideTutorialMenu();
     const SFSArray chosen = getAddParams();
     if (!UI_HeroUnitForTransfer::checkValidation(chosen))
         return;
     if (checkOverflow())
-        return scene->showAlertWithErrorCode(kTooManySoldiers);
-    scene->doActionSystemMenu(monsters_ ? SystemScreen::MonsterSoldiers : SystemScreen::HumanSoldiers,
-                              SystemAction::Transfer, chosen);
+        return refuseTransfer(kTooManySoldiers);
+    sendTransfer(monsters_ ? SystemScreen::MonsterSoldiers : SystemScreen::HumanSoldiers, chosen);
 }

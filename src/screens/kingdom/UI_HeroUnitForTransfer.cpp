@@ -14,6 +14,7 @@
 #include "scene/HeroActions.h"
 #include "scene/SystemMenu.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/options/UI_ConfirmInputPopup.h"
 #include "tables/Catalogues.h"
 #include "tables/FieldTexts.h"
@@ -282,7 +283,7 @@ void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
         return alert(getStringForIPhone("tErrorMsg_CannotTransferManagerHero"));
     const SFSArray rows = getAddParams();
     if (checkValidation(rows))
-        scene->doActionSystemMenu(SystemScreen::Heroes, SystemAction::Transfer, rows);
+        sendTransfer(SystemScreen::Heroes, rows);
 }
 
 // --- Premium-hero sale ---

@@ -1,0 +1,40 @@
+// The kingdom's door to the game: what its information screen, its renames and its five transfer screens ask. A
+// request sends one command and shows nothing; the answer, through the country and transfer messages, shows the
+// screen. A screen is shown only from an answer. The screens reach the game through here, not through the scene.
+#pragma once
+
+#include "scene/SystemMenu.h"
+
+#include <cstdint>
+#include <string>
+
+class SFSArray;
+
+// --- Requests ---
+
+// Both sides of a transfer screen that opens; a city left at -1 is the selected one, or the next after the source.
+void openTransfer(SystemScreen screen, int64_t fromCityId = -1, int64_t toCityId = -1);
+// The one side whose city the player stepped to, as the country now remembers it.
+void stepTransferCity(SystemScreen screen, bool source);
+// Any of the two: Open, SourceChanged or DestinationChanged.
+void askTransfer(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
+// Moves the rows from the city that the country remembers as the source to the one it remembers as the target.
+void sendTransfer(SystemScreen screen, const SFSArray& rows);
+void askKingdomInformation();
+void renameKingdom(const std::string& name, int jewels);
+void renameCity(int64_t cityId, const std::string& name, int jewels);
+
+// --- Screens ---
+
+// The transfer screen of the kind over the answer's two cities; an open one of the same kind takes the new figures.
+void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId);
+void showKingdomInformation();
+
+// --- What a transfer screen needs of the rest of the game ---
+
+// The alert that says why a transfer cannot be made.
+void refuseTransfer(int errorCode);
+// The new tutorial's hand on the gold transfer: its menu hidden, its next step, or its end when it cannot go on.
+void hideTutorialMenu();
+void nextTutorialStep();
+void abortTutorial();

@@ -1,0 +1,186 @@
+// The HUD's part of the kingdom's road: its system-menu action, which the kingdom's door does the work of, and the
+// bodies of the transfer requests.
+#include "core/Slots.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
+#include "screens/kingdom/KingdomDoor.h"
+#include "screens/kingdom/UI_FullPopupTransferEquipment.h"
+#include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
+#include "screens/kingdom/UI_FullPopupTransferHeroes.h"
+#include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
+#include "wire/Row.h"
+
+namespace {
+
+constexpr std::string_view kMoveResources = "move.exec.res";
+
+MenuHandler backWithSound() {
+    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+}
+
+SFSArray endpointsBody(SystemAction action, int64_t fromCityId, int64_t toCityId) {
+    const auto ends = UILayer::setFromToCityInfo(action, fromCityId, toCityId);
+    return {Long(ends.fromCountryId), Long(ends.fromCityId), Long(ends.toCountryId), Long(ends.toCityId)};
+}
+
+SFSArray transferBody() {
+    return endpointsBody(SystemAction::Transfer, g_Country->transferFromCityId, g_Country->transferToCityId);
+}
+
+} // namespace
+
+void UILayer::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId,
+                                 const SFSArray* rows) {
+    switch (action) {
+    case SystemAction::RenameKingdom: return requestChangeCountryName("country.name", rows);
+    case SystemAction::RenameCity: return requestChangeCityName("city.name", rows);
+    case SystemAction::Show:
+        return screen == SystemScreen::KingdomInformation ? showKingdomInformation()
+                                                          : showTransfer(screen, fromCityId, toCityId);
+    case SystemAction::Transfer:
+        if (rows)
+            sendTransfer(screen, *rows);
+        return;
+    case SystemAction::Open:
+    case SystemAction::SourceChanged:
+    case SystemAction::DestinationChanged: return askTransfer(screen, action, fromCityId, toCityId);
+    }
+}
+
+// A screen that opens asks for both its sides; stepping one of its cities asks for that side alone.
+UILayer::TransferEndpoints UILayer::setFromToCityInfo(SystemAction action, int64_t fromCityId, int64_t toCityId) {
+    if (!g_Country)
+        return {};
+    const OM_Country& country = *g_Country;
+
+    if (action == SystemAction::Open || action == SystemAction::Transfer) {
+        if (fromCityId == -1)
+            fromCityId = country.searchFromToCityID(CityDirection::Selected, -1);
+        if (toCityId == -1)
+            toCityId = country.searchFromToCityID(CityDirection::Next, fromCityId);
+        return {country.id, fromCityId, toCityId == -1 ? -1 : country.id, toCityId};
+    }
+    if (action == SystemAction::SourceChanged) {
+        setPreference64Config(Preference64::TransferSource, -1);
+        return {.fromCountryId = country.id, .fromCityId = country.transferFromCityId};
+    }
+    setPreference64Config(Preference64::TransferDestination, country.transferToCityId);
+    return {.toCountryId = country.id, .toCityId = country.transferToCityId};
+}
+
+void UILayer::requestTransferInfo(std::string_view command, SystemAction action, int64_t fromCityId, int64_t toCityId) {
+    if (g_Country)
+        send(command, MsgFlags::Busy, endpointsBody(action, fromCityId, toCityId));
+}
+
+void UILayer::requestTransferSoldierInfo(std::string_view command, SystemAction action, int64_t fromCityId,
+                                         int64_t toCityId, bool monsters) {
+    if (!g_Country)
+        return;
+    SFSArray body = endpointsBody(action, fromCityId, toCityId);
+    body.add(Byte(monsters));
+    send(command, MsgFlags::Busy, body);
+}
+
+void UILayer::requestTransferExec(std::string_view command, const SFSArray* rows) {
+    if (!g_Country || !rows)
+        return;
+    SFSArray body = transferBody();
+    body.add(Nested(*rows));
+    send(command, MsgFlags::Busy, command == kMoveResources ? withTutorialProgress(body) : body);
+}
+
+void UILayer::requestTransferSoldierExec(std::string_view command, const SFSArray* rows, bool monsters) {
+    if (!g_Country || !rows)
+        return;
+    SFSArray body = transferBody();
+    body.add(Byte(monsters));
+    body.add(Nested(*rows));
+    send(command, MsgFlags::Busy, body);
+}
+
+void UILayer::requestChangeCountryName(std::string_view, const SFSArray* rows) {
+    enum { Name, Jewels };
+    if (const Row row{rows})
+        renameKingdom(row.getUtfString(Name), row.getInt(Jewels));
+}
+
+void UILayer::requestChangeCityName(std::string_view, const SFSArray* rows) {
+    enum { City, Name, Jewels };
+    if (const Row row{rows})
+        renameCity(row.getLong(City), row.getUtfString(Name), row.getInt(Jewels));
+}
+
+// --- Transfers: whichever of them is open takes the two cities ---
+
+// The same screen takes the new figures; any other gives way to it.
+template <class Popup>
+Popup* UILayer::showTransferPopup(FullPopupKind kind, int64_t fromCityId, int64_t toCityId,
+                                  Popup* (*create)(int backMode, MenuHandler back)) {
+    if (auto* held = dynamic_cast<Popup*>(fullPopup_.get())) {
+        held->refresh(fromCityId, toCityId);
+        return nullptr;
+    }
+    const int backMode = getTSlotValue(TSlot::TransferOrigin);
+    return static_cast<Popup*>(showFullPopup(kind, [&] { return create(backMode, backWithSound()); }));
+}
+
+void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
+    if (showTransferPopup(FullPopupKind::TransferHeroes, fromCityId, toCityId,
+                          &UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes))
+        callIf(g_GameScene, &GameScene::show6thLandMainMenu, false);
+}
+
+void UILayer::showFullPopupTransferEquipment(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferEquipment, fromCityId, toCityId,
+                      &UI_FullPopupTransferEquipment::allocUI_FullPopupTransferEquipment);
+}
+
+void UILayer::showFullPopupTransferHumanSoldiers(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferHumanSoldiers, fromCityId, toCityId,
+                      &UI_FullPopupTransferHumanSoldiers::allocUI_FullPopupTransferHumanSoldiers);
+}
+
+void UILayer::showFullPopupTransferMonsterSoldiers(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferMonsterSoldiers, fromCityId, toCityId,
+                      &UI_FullPopupTransferMonsterSoldiers::allocUI_FullPopupTransferMonsterSoldiers);
+}
+
+void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferGoldNResources, fromCityId, toCityId,
+                      &UI_FullPopupTransferGoldNResources::allocUI_FullPopupTransferGoldNResources);
+}
+
+Point UILayer::getFocusTransferBtnPopupPosition() {
+    const auto* popup = dynamic_cast<UI_FullPopupTransferGoldNResources*>(fullPopup_.get());
+    return popup ? popup->getFocusTransferBtnPopupPosition() : Point();
+}
+
+Size UILayer::getFocusTransferBtnPopupSize() {
+    const auto* popup = dynamic_cast<UI_FullPopupTransferGoldNResources*>(fullPopup_.get());
+    return popup ? popup->getFocusTransferBtnPopupSize() : Size();
+}
+
+void UILayer::refreshFullPopupTransferHeroes(int64_t fromCityId, int64_t toCityId) {
+    if (auto* held = dynamic_cast<UI_FullPopupSystemContentsBase*>(fullPopup_.get()))
+        held->refresh(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferEquipment(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferHumanSoldiers(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferMonsterSoldiers(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
+
+void UILayer::refreshFullPopupTransferGoldNResources(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+}
