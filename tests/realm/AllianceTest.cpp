@@ -45,7 +45,7 @@ TEST(RealmAlliances, TheRivalsKeepAFewAlliancesGrownFromTheSeed) {
 }
 
 TEST(RealmAlliances, ASavedWorldKeepsItsAlliancesAndAnOlderSaveGrowsThem) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "alliances-save";
+    const auto file = scratchFile("alliances-save");
     std::filesystem::remove(file);
     AllianceBook book;
     {

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 struct Reply {
     SFSObject envelope;
 
@@ -20,6 +22,11 @@ struct Reply {
     int error() const { return envelope.getByte("r_cd") == 0 ? 0 : envelope.getUnsignedByte("e_cd"); }
     Row body() const { return envelope.getSFSArray("body"); }
 };
+
+// A file of this run's own in the machine's temporary folder, which every run on the machine shares.
+inline std::filesystem::path scratchFile(const std::string& name) {
+    return std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+}
 
 inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
     // A secret of its own, so that every battle the realm fights comes out the same each time. Its kingdoms are

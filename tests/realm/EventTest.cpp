@@ -97,7 +97,7 @@ TEST(EventTest, TheCitysRefreshCarriesTheWeeksJewelOffer) {
 
 // Another calendar runs in place of the tables' own; one that lacks a column the realm reads is refused at the start.
 TEST(EventTest, AnotherCalendarRunsInsteadOfTheTablesOwn) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "calendar.tsv";
+    const std::filesystem::path file = scratchFile("calendar.tsv");
     std::ofstream(file) << "id:int\ttype:int\tevery:int\thours:int\tinterval:int\toffer:int\n0\t7\t24\t24\t600\t-1\n";
     Time now = kMondayNoon;
     Options options = Events::withEvents(realmOptionsAt(now));
@@ -115,4 +115,5 @@ TEST(EventTest, AnotherCalendarRunsInsteadOfTheTablesOwn) {
     EXPECT_THROW(Realm{options}, std::invalid_argument);
     options.eventCalendar = file.string() + ".missing";
     EXPECT_THROW(Realm{options}, std::invalid_argument);
+    std::filesystem::remove(file);
 }

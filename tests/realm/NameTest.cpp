@@ -128,7 +128,7 @@ TEST(RealmNames, ANameWithinTheLimitsIsChosenAlreadyAndCosts) {
 }
 
 TEST(RealmNames, NewNamesAreKept) {
-    const Options options = realmOptions(std::filesystem::path(testing::TempDir()) / "names.save");
+    const Options options = realmOptions(scratchFile("names.save"));
     std::filesystem::remove(options.saveFile);
     Realm first(options);
     Client player(first);

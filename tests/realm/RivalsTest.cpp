@@ -82,7 +82,7 @@ TEST(RealmRivals, OnlyTheStrongestKingdomsFirstHeroWearsAPiece) {
 }
 
 TEST(RealmRivals, ASavedWorldKeepsItsRivalsWhateverTheSeed) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "rivals-save";
+    const auto file = scratchFile("rivals-save");
     std::filesystem::remove(file);
     std::vector<Kingdom> rivals;
     {
