@@ -45,8 +45,7 @@ TEST(RealmAlliances, TheRivalsKeepAFewAlliancesGrownFromTheSeed) {
 }
 
 TEST(RealmAlliances, ASavedWorldKeepsItsAlliancesAndAnOlderSaveGrowsThem) {
-    const auto file = scratchFile("alliances-save");
-    std::filesystem::remove(file);
+    const ScratchFile file("alliances-save");
     AllianceBook book;
     {
         Realm realm(seeded(7, file));

@@ -23,10 +23,27 @@ struct Reply {
     Row body() const { return envelope.getSFSArray("body"); }
 };
 
-// A file of this run's own in the machine's temporary folder, which every run on the machine shares.
-inline std::filesystem::path scratchFile(const std::string& name) {
-    return std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-}
+// A file of this run's own in the machine's temporary folder, which every run on the machine shares. It is gone,
+// with a database's side files, before the test and after it.
+struct ScratchFile {
+    explicit ScratchFile(const std::string& name)
+        : path(std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()))) {
+        clear();
+    }
+    ~ScratchFile() { clear(); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    operator const std::filesystem::path&() const { return path; }
+
+    void clear() const {
+        std::error_code ignored;
+        for (const char* side : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(path.string() + side, ignored);
+    }
+
+    std::filesystem::path path;
+};
 
 inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
     // A secret of its own, so that every battle the realm fights comes out the same each time. Its kingdoms are

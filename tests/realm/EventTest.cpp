@@ -97,8 +97,9 @@ TEST(EventTest, TheCitysRefreshCarriesTheWeeksJewelOffer) {
 
 // Another calendar runs in place of the tables' own; one that lacks a column the realm reads is refused at the start.
 TEST(EventTest, AnotherCalendarRunsInsteadOfTheTablesOwn) {
-    const std::filesystem::path file = scratchFile("calendar.tsv");
-    std::ofstream(file) << "id:int\ttype:int\tevery:int\thours:int\tinterval:int\toffer:int\n0\t7\t24\t24\t600\t-1\n";
+    const ScratchFile file("calendar.tsv");
+    std::ofstream(file.path)
+        << "id:int\ttype:int\tevery:int\thours:int\tinterval:int\toffer:int\n0\t7\t24\t24\t600\t-1\n";
     Time now = kMondayNoon;
     Options options = Events::withEvents(realmOptionsAt(now));
     options.eventCalendar = file;
@@ -111,9 +112,8 @@ TEST(EventTest, AnotherCalendarRunsInsteadOfTheTablesOwn) {
     EXPECT_EQ(reply.body().getRows(3)[0].getInt(0), 7);
     EXPECT_EQ(reply.body().getRows(3)[0].getInt(4), 600);
 
-    std::ofstream(file) << "id:int\ttype:int\tevery:int\n0\t7\t24\n";
+    std::ofstream(file.path) << "id:int\ttype:int\tevery:int\n0\t7\t24\n";
     EXPECT_THROW(Realm{options}, std::invalid_argument);
-    options.eventCalendar = file.string() + ".missing";
+    options.eventCalendar = file.path.string() + ".missing";
     EXPECT_THROW(Realm{options}, std::invalid_argument);
-    std::filesystem::remove(file);
 }

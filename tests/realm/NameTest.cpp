@@ -128,8 +128,8 @@ TEST(RealmNames, ANameWithinTheLimitsIsChosenAlreadyAndCosts) {
 }
 
 TEST(RealmNames, NewNamesAreKept) {
-    const Options options = realmOptions(scratchFile("names.save"));
-    std::filesystem::remove(options.saveFile);
+    const ScratchFile names("names.save");
+    const Options options = realmOptions(names);
     Realm first(options);
     Client player(first);
     player.logIn();

@@ -82,8 +82,7 @@ TEST(RealmRivals, OnlyTheStrongestKingdomsFirstHeroWearsAPiece) {
 }
 
 TEST(RealmRivals, ASavedWorldKeepsItsRivalsWhateverTheSeed) {
-    const auto file = scratchFile("rivals-save");
-    std::filesystem::remove(file);
+    const ScratchFile file("rivals-save");
     std::vector<Kingdom> rivals;
     {
         Realm realm(seeded(7, 1, file));

@@ -215,8 +215,7 @@ TEST_F(RealmVisits, TheAllysRivalsLeaveAPresentAndATrapBoxHalfAnHourAfterJoining
 
 TEST_F(RealmVisits, ATrapBoxWaitsForAnOfficeWithRoomAndTheGiftsAreSaved) {
     ASSERT_TRUE(findRival(realm.world, allyId));
-    const auto file = scratchFile("ally-gifts-save");
-    std::filesystem::remove(file);
+    const ScratchFile file("ally-gifts-save");
     const auto trapBoxes = [](Client& client) {
         const Reply reply = client.send("country.info.trap", {Long(client.kingdomId)});
         return reply.body().getRows(0).size();
