@@ -60,6 +60,10 @@ protected:
     virtual void refreshBuyButtons(int) {}
 
 private:
+    // The touch priority of the popup's own controls, over its list's.
+    static constexpr int kConditionPriority = -128;
+    static float captionSize();
+
     void makeColumnTexts();
     void setPageHeader(Point topLeft);
     void setPageHeaderForNewMarket(Point topLeft);
