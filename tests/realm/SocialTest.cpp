@@ -154,7 +154,9 @@ TEST(RealmSocial, NoMoreSharesADayAreRewardedThanTheSettingAllows) {
     Network network;
     const content::Table& shares = network.world.tables["B_FacebookShare"];
     SFSArray rows = shares.rows();
-    rows.add(SFSArray{Int(2), Int(kJewels), Int(0), Int(7), Int(22), Utf("https://www.orrimund.example/moments/b")});
+    const int mission = shares.find(1)["mission"];
+    rows.add(
+        SFSArray{Int(2), Int(kJewels), Int(0), Int(7), Int(mission), Utf("https://www.orrimund.example/moments/b")});
     network.world.tables.put(content::Table(shares.name(), shares.columns(), rows, shares.header()));
     network.completeTheSharesMission();
 

@@ -101,7 +101,7 @@ TEST_P(TutorialChapters, AHeroOfLevelTenLeadsToTheNewLands) {
 // A city founded in a new land starts the transfers' chapter: the guide fills the loads and points at Send, and the
 // carts' setting off takes the arrow and its frame away with the tap, before the guide's last words.
 TEST_P(TutorialChapters, SendingTheLoadsTakesTheArrowAwayBeforeTheLastWords) {
-    game.play("tap \"Tap anywhere to continue\"\nwait 1\nuntil tST_20150318_002\nwait 1\ntap 640 500\nwait 2");
+    game.play("until tST_20150318_002\nwait 1\ntap 640 500\nwait 2");
     game.play("tap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3");
     game.play("tap-picture ui_NewTTR_Island01\nwait 2\ntap \"Unlock\"\nuntil-sent quest.mission.achieve\nwait 3");
     game.play(
@@ -140,10 +140,9 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     endsWithTheServerTold("The piece is his now");
     EXPECT_TRUE(std::ranges::any_of(capital().equipment, &realm::Piece::isWorn)) << "the first box's piece, the sword";
 
-    // Back in the city, which tells that a new quest awaits and that the Shrouded Isle is open, the next look at a
-    // quest starts the Blacksmith's chapter.
-    game.play("back\nwait 1\nback\nwait 1\nuntil tST_20150309_013\nwait 1\ntap 300 300");
-    game.play("until tST_20150318_002\nwait 1\ntap 300 300\nwait 3");
+    // Back in the city, which tells that a new quest awaits (the Shrouded Isle's notice of the day came before the
+    // launch), the next look at a quest starts the Blacksmith's chapter.
+    game.play("back\nwait 1\nback\nwait 1\nuntil tST_20150309_013\nwait 1\ntap 300 300\nwait 3");
     game.play("tap-picture ui_Btn_quest_detail.png\nuntil \"The Blacksmith makes good equipment better.\"");
     game.play("until-sent new.tuto.step\nwait 0.5");
     shot("blacksmith_welcome.png");
