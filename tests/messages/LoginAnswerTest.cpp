@@ -1,12 +1,16 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
+#include "core/Texts.h"
 #include "core/VersionInfoRecord.h"
+#include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
+#include "scene/OrrimundLayer.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tests/messages/MessageTest.h"
 #include "tests/support/Tables.h"
+#include "widgets/dialogs/UI_CustomAlert.h"
 
 namespace {
 
@@ -112,6 +116,31 @@ TEST_F(LoginAnswerTest, ANewCountryGetsNeitherQuestsNorACity) {
     EXPECT_EQ(g_Country->id, 77);
     EXPECT_FALSE(currentCity());
     EXPECT_FALSE(g_Country->getQuestHeader(0));
+}
+
+// An answer to the choice of a world that neither gives an address nor refuses, of a result that the game does not
+// know, ends the wait: the player is told, and the world list stays to try again, which enters the game.
+TEST(ZoneChoice, AnAnswerOfNoKnownResultLetsThePlayerTryAgain) {
+    for (const int result : {5, 6, 9, 255}) {
+        HeadlessGame game({.zoneCount = 2});
+        game.play("until tTitleWorldListPopup");
+        game.host().setMuted(true);
+        game.play("tap tButtonTextEnterToGameServer \n until-sent zone.select");
+        SFSObject envelope = answerEnvelope(SFSArray{Utf("127.0.0.1:20101")});
+        envelope.put("r_cd", Byte(result));
+        deliver("zone.select", envelope);
+        game.host().setMuted(false);
+        game.play("wait 30");
+
+        EXPECT_FALSE(game.host().showsSpinner()) << result;
+        ASSERT_TRUE(g_CurrentScene->getAlert()) << result;
+        EXPECT_EQ(g_CurrentScene->getAlert()->getMessage(), getStringForIPhone("tError_InvalidGameServerData"))
+            << result;
+        game.play("tap tButtonTextClose \n until tTitleWorldListPopup \n tap tButtonTextEnterToGameServer");
+        game.play("enter-city");
+        EXPECT_TRUE(g_Country && g_Country->connected) << result;
+        EXPECT_THAT(game.takeFaults(), testing::IsEmpty()) << result;
+    }
 }
 
 } // namespace

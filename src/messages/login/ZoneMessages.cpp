@@ -53,6 +53,13 @@ public:
         return 0;
     }
 
+    // An answer of a result that neither gives the address nor refuses is as useless as one without an address;
+    // left alone, it would keep the login waiting for good.
+    static void afterAnswer(int code, const Answer& answer) {
+        if (code == 0 && !answer.succeeded())
+            handleError(kNoData, answer);
+    }
+
     static bool handleError(int code, const Answer& answer) {
         callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
         if (code == InvalidZone && answer.rows(Zones))
