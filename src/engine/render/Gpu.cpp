@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -383,11 +384,11 @@ void Gpu::useFrameTexture(Size size) {
 }
 
 int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin) {
-    // Only the triangles that reach into the rectangles are drawn, each batch in its order. The stencil keeps them
-    // inside the rectangles, which are cleared first. A batch is drawn once, cut to the rectangles that it reaches;
-    // but where that would have the driver fill large triangles across much of the room between rectangles far
-    // apart, it is drawn once a rectangle, cut to each. The rectangles do not overlap, so either way every pixel in
-    // them sees the triangles that it saw when painted whole.
+    // Only the triangles that reach into the rectangles are drawn, each batch in its order, which are cleared first.
+    // A batch is drawn once for each group of the rectangles that it reaches, cut to a scissor round the group; where
+    // that scissor holds more than one rectangle, the stencil keeps the triangles inside them. The rectangles do not
+    // overlap, nor does a group's scissor reach another group's rectangle, so every pixel in them sees the triangles
+    // that it saw when painted whole.
     const auto boxOf = [](const Vertex* corners) {
         const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
         const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
@@ -410,8 +411,10 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
         int first = 0;
         int count = 0;
         Rect scissor;
+        bool stencil = false;
     };
     std::vector<Part> parts;
+    bool needsStencil = false;
     std::vector<Reach> reached;
     repainted_.clear();
     // What lies under an opaque picture over the whole target is covered there too.
@@ -436,40 +439,74 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
         if (reachedByBatch == 0)
             continue;
 
-        Rect around;
-        int reachedRects = 0;
+        // The rectangles that the batch reaches go into groups, each drawn in one call under a scissor round its
+        // rectangles: two groups merge while the pixels that the merged scissor adds to the triangles' fill cost
+        // less than the call saved, and as long as the merged scissor holds no rectangle of another group, so that
+        // no pixel is drawn twice. A group of one rectangle needs no stencil: its scissor is the rectangle.
+        struct Group {
+            std::uint32_t rects = 0;
+            Rect scissor;
+            float fill = 0;
+        };
+        // Stops counting past the limit: such a merge does not pay.
+        const auto fillOf = [&reached, &filled](std::uint32_t within, const Rect& scissor,
+                                                float limit = std::numeric_limits<float>::max()) {
+            float fill = 0;
+            for (const Reach& triangle : reached)
+                if ((triangle.rects & within) && (fill += filled(triangle.box, scissor)) > limit)
+                    break;
+            return fill;
+        };
+        std::vector<Group> groups;
         for (std::size_t i = 0; i < rects.size(); ++i)
             if (reachedByBatch & (1u << i)) {
-                around = around.isZero() ? rects[i] : enclosingRect(around, rects[i]);
-                ++reachedRects;
+                const Rect scissor = rects[i].intersection(batch.clip);
+                groups.push_back({1u << i, scissor, fillOf(1u << i, scissor)});
             }
-        around = around.intersection(batch.clip);
-        float fillAround = 0;
-        float fillEach = 0;
-        for (const Reach& triangle : reached) {
-            fillAround += filled(triangle.box, around);
+        const auto holdsOthers = [&rects, reachedByBatch, &reaches](const Rect& scissor, std::uint32_t own) {
             for (std::size_t i = 0; i < rects.size(); ++i)
-                if (triangle.rects & (1u << i))
-                    fillEach += filled(triangle.box, rects[i].intersection(batch.clip));
+                if ((reachedByBatch & ~own & (1u << i)) && reaches(scissor, rects[i]))
+                    return true;
+            return false;
+        };
+        for (;;) {
+            float bestGain = -1;
+            std::size_t bestA = 0, bestB = 0;
+            Group best;
+            for (std::size_t a = 0; a < groups.size(); ++a)
+                for (std::size_t b = a + 1; b < groups.size(); ++b) {
+                    const std::uint32_t both = groups[a].rects | groups[b].rects;
+                    const Rect scissor = enclosingRect(groups[a].scissor, groups[b].scissor).intersection(batch.clip);
+                    if (holdsOthers(scissor, both))
+                        continue;
+                    const float most = groups[a].fill + groups[b].fill + kPixelsWorthADrawCall;
+                    const float fill = fillOf(both, scissor, most - std::max(bestGain, 0.0f));
+                    const float gain = most - fill;
+                    if (gain >= 0 && gain > bestGain) {
+                        bestGain = gain;
+                        bestA = a;
+                        bestB = b;
+                        best = {both, scissor, fill};
+                    }
+                }
+            if (bestGain < 0)
+                break;
+            groups[bestA] = best;
+            groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(bestB));
         }
 
         // A triangle may reach a rectangle and the clip beside it, and nothing of their meeting.
-        const auto addPart = [&](const Rect& scissor, std::uint32_t within) {
-            if (scissor.width <= 0 || scissor.height <= 0)
-                return;
+        for (const Group& group : groups) {
+            if (group.scissor.width <= 0 || group.scissor.height <= 0)
+                continue;
             const int first = static_cast<int>(repainted_.size());
             for (const Reach& triangle : reached)
-                if (triangle.rects & within)
+                if (triangle.rects & group.rects)
                     repainted_.insert(repainted_.end(), triangle.corners, triangle.corners + 3);
-            parts.push_back({&batch, first, static_cast<int>(repainted_.size()) - first, scissor});
-        };
-        if (fillAround - fillEach <= kPixelsWorthADrawCall * static_cast<float>(reachedRects - 1)) {
-            addPart(around, reachedByBatch);
-            continue;
+            const bool single = (group.rects & (group.rects - 1)) == 0;
+            parts.push_back({&batch, first, static_cast<int>(repainted_.size()) - first, group.scissor, !single});
+            needsStencil |= !single;
         }
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            if (reachedByBatch & (1u << i))
-                addPart(rects[i].intersection(batch.clip), 1u << i);
     }
 
     const auto [width, height] = list.targetSize;
@@ -493,11 +530,15 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
     glEnable(GL_SCISSOR_TEST);
     const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / kOpaque; };
     glClearColor(unit(list.background.r), unit(list.background.g), unit(list.background.b), 1);
-    clearRects(1, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
+    clearRects(1, needsStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     glStencilFunc(GL_EQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    bool stencilOn = false;
     for (const Part& part : parts) {
+        if (part.stencil != stencilOn) {
+            stencilOn = part.stencil;
+            (stencilOn ? glEnable : glDisable)(GL_STENCIL_TEST);
+        }
         scissor(part.scissor);
         glBindTexture(GL_TEXTURE_2D, part.batch->texture ? part.batch->texture->handle_ : whiteTexture_);
         applyBlend(part.batch->blend);
@@ -505,7 +546,8 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
     }
     glDisable(GL_STENCIL_TEST);
     // The stencil is left empty for the next frame.
-    clearRects(0, GL_STENCIL_BUFFER_BIT);
+    if (needsStencil)
+        clearRects(0, GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     return static_cast<int>(parts.size());
 }
