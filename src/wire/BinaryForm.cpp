@@ -5,10 +5,14 @@
 #include "wire/SFSObject.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
 constexpr int kMaxDepth = 64;
+
 constexpr std::size_t kEmptyContainerSize = 3;
 
 void encode(NSData& out, const SFSDataWrapper& value);
@@ -82,22 +86,42 @@ private:
         }
     }
 
-    // Rows of numbers are most of what comes, so a number is made where it goes, without a call.
+    // Rows of numbers are most of what comes, so a number is made where it goes, without a call, and the position is
+    // kept in a local, which the compiler can hold in a register while values are stored. Read as ByteReader reads: a
+    // number cut short reads as 0, and the position does not move.
     SFSArray decodeArray(int depth) {
         tooDeep_ |= depth > kMaxDepth;
         SFSArray array;
         const std::size_t count = readCount();
         auto& values = array.values_;
         values.reserve(std::min(count, in_.remaining()));
+        const std::uint8_t* const begin = in_.bytes().data();
+        const std::uint8_t* const end = begin + in_.bytes().size();
+        const std::uint8_t* at = begin + std::min(in_.position(), in_.bytes().size());
+        const auto number = [&at, end]<class Number>(Number) {
+            if (static_cast<std::size_t>(end - at) < sizeof(Number))
+                return Number{0};
+            std::make_unsigned_t<Number> bits = 0;
+            std::memcpy(&bits, at, sizeof(Number));
+            at += sizeof(Number);
+            if constexpr (std::endian::native == std::endian::little)
+                bits = ByteReader::swapped(bits);
+            return static_cast<Number>(bits);
+        };
         for (std::size_t i = 0; i < count && !tooDeep_; ++i) {
-            switch (const SFSDataType type = readType()) {
-            case SFSDataType::Byte: values.emplace_back(in_.read<std::uint8_t>()); break;
-            case SFSDataType::Short: values.emplace_back(in_.read<std::int16_t>()); break;
-            case SFSDataType::Int: values.emplace_back(in_.read<std::int32_t>()); break;
-            case SFSDataType::Long: values.emplace_back(in_.read<std::int64_t>()); break;
-            default: values.push_back(decode(type, depth + 1));
+            const auto type = static_cast<SFSDataType>(number(std::uint8_t{}));
+            switch (type) {
+            case SFSDataType::Byte: values.emplace_back(number(std::uint8_t{})); break;
+            case SFSDataType::Short: values.emplace_back(number(std::int16_t{})); break;
+            case SFSDataType::Int: values.emplace_back(number(std::int32_t{})); break;
+            case SFSDataType::Long: values.emplace_back(number(std::int64_t{})); break;
+            default:
+                in_.moveTo(static_cast<std::size_t>(at - begin));
+                values.push_back(decode(type, depth + 1));
+                at = begin + in_.position();
             }
         }
+        in_.moveTo(static_cast<std::size_t>(at - begin));
         return array;
     }
 

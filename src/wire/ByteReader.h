@@ -15,6 +15,9 @@ public:
         : bytes_(bytes), position_(position) {}
 
     std::size_t position() const { return position_; }
+    // For a loop that keeps its own position in a local: where the bytes are, and a way back.
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+    void moveTo(std::size_t position) { position_ = position; }
     std::size_t remaining() const { return position_ < bytes_.size() ? bytes_.size() - position_ : 0; }
 
     template <std::integral Number>
@@ -44,7 +47,7 @@ public:
         return text;
     }
 
-private:
+    // The bytes of a number in the other order.
     template <class Bits>
     static Bits swapped(Bits bits) {
         if constexpr (sizeof(Bits) == 8)
@@ -57,6 +60,7 @@ private:
             return bits;
     }
 
+private:
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;
 };
