@@ -68,19 +68,25 @@ std::vector<Label*> onScreenSaying(const TextPattern& pattern, const Walk& walk)
                            walk);
 }
 
-std::vector<Sprite*> picturesNamed(std::string_view name) {
-    const auto named = [](std::string_view wanted) {
-        return onScreen<Sprite>([wanted](const Sprite& sprite) {
-            return sprite.pictureName() == wanted || sprite.pictureName() == std::string(wanted) + ".png";
-        });
-    };
-    std::vector<Sprite*> found = named(name);
-    // A picture with its words drawn in has one for each language, numbered by it: the English one's name
-    // ("0_dungeonText_Btn_recommend") stands for the one of the language that the game speaks.
+bool isNamed(const Sprite& sprite, std::string_view wanted) {
+    return sprite.pictureName() == wanted || sprite.pictureName() == std::string(wanted) + ".png";
+}
+
+// The pictures that FIND gives for a name. A picture with its words drawn in has one for each language, numbered by
+// it: the English one's name ("0_dungeonText_Btn_recommend") stands for the one of the language that the game speaks.
+template <class Find>
+std::vector<Sprite*> inAnyLanguage(std::string_view name, const Find& find) {
+    std::vector<Sprite*> found = find(name);
     if (const int language = g_User ? g_User->getLanguageType() : 0;
         found.empty() && language != 0 && name.starts_with("0_"))
-        found = named(std::to_string(language) + std::string(name.substr(1)));
+        found = find(std::to_string(language) + std::string(name.substr(1)));
     return found;
+}
+
+std::vector<Sprite*> picturesNamed(std::string_view name) {
+    return inAnyLanguage(name, [](std::string_view wanted) {
+        return onScreen<Sprite>([wanted](const Sprite& sprite) { return isNamed(sprite, wanted); });
+    });
 }
 
 } // namespace
@@ -216,4 +222,15 @@ std::vector<Sprite*> visiblePictures(std::string_view name) {
 Sprite* findPicture(std::string_view name) {
     const std::vector<Sprite*> pictures = picturesNamed(name);
     return pictures.empty() ? nullptr : pictures.back();
+}
+
+std::vector<Sprite*> picturesWithin(const Node& root, std::string_view name) {
+    return inAnyLanguage(name, [&root](std::string_view wanted) {
+        std::vector<Sprite*> found;
+        for (Node* node : root.descendants())
+            if (auto* sprite = dynamic_cast<Sprite*>(node);
+                sprite && isNamed(*sprite, wanted) && sprite->isVisibleInTree() && sprite->opacity() > 0)
+                found.push_back(sprite);
+        return found;
+    });
 }

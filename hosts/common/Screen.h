@@ -45,3 +45,5 @@ ScrollList* topmostList();
 Sprite* findPicture(std::string_view name);
 // Every one of that name that lies within a list's frame, if it is in one.
 std::vector<Sprite*> visiblePictures(std::string_view name);
+// Every one of that name in the node's tree that is drawn, also where a list's frame or the window's edge hides it.
+std::vector<Sprite*> picturesWithin(const Node& root, std::string_view name);

@@ -4,7 +4,9 @@
 #include "core/Texts.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/TextLabel.h"
+#include "engine/Weak.h"
 #include "hosts/common/Landmarks.h"
 #include "hosts/common/Monkey.h"
 #include "hosts/common/Screen.h"
@@ -50,7 +52,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
   tap TEXT beside TEXT      of several, the one on the level of the second label; tap-picture NAME beside TEXT the picture nearest to the label
-                            (below TEXT: the nearest of those under it, as a list's row puts its buttons under its title)
+                            (below TEXT: the nearest of those under it, as a list's row puts its buttons under its title);
+                            on a list's row, one of the row's own, dragged into view if the list's frame hides it
   tap-picture NAME near NAME  the picture nearest to another: a city's button by the mark it bears; under NAME the
                             nearest of those under it, the row below a marked one
   tap-field TEXT            taps the text field nearest to the label: the input of a form
@@ -356,8 +359,11 @@ private:
             });
             require(mark, "the picture near it is not on the screen");
         } else {
-            mark = settled([beside = words.text()] { return findLabel(beside); });
-            require(mark, "the label beside it is not on the screen");
+            const TextLabel* label = settled([beside = words.text()] { return findLabel(beside); });
+            require(label, "the label beside it is not on the screen");
+            if (const Sprite* own = pictureOfRow(name, *label, how == "below"))
+                return own;
+            mark = label;
         }
         const Point at = centreOf(mark);
         const auto rank = [at](const Sprite* sprite) { return distance(centreOf(sprite), at); };
@@ -367,6 +373,63 @@ private:
                 (!nearest || rank(sprite) < rank(nearest)))
                 nearest = sprite;
         return nearest;
+    }
+
+    // A row of a list holds its own pictures, and the frame may hide them while the row's label shows, as a kingdom's
+    // cities under its name at the list's lower edge: the picture nearest to the label among the row's own, those that
+    // show before those that the frame hides, and one that it hides is first dragged into view. The row is the
+    // label's nearest holder of such a picture within the list. Null where the label lies in no list, or its row
+    // holds none.
+    const Sprite* pictureOfRow(std::string_view name, const TextLabel& label, bool below) {
+        const ScrollList* list = label.nearestAncestor<ScrollList>();
+        if (!list)
+            return nullptr;
+        const Point at = centreOf(&label);
+        for (const Node* row = label.parent(); row && row != list; row = row->parent()) {
+            std::vector<Sprite*> pictures = picturesWithin(*row, name);
+            std::erase_if(pictures, [&](const Sprite* picture) { return below && centreOf(picture).y >= at.y; });
+            if (pictures.empty())
+                continue;
+            const auto rank = [at](const Sprite* picture) {
+                return std::pair(!showsInItsList(picture), distance(centreOf(picture), at));
+            };
+            Sprite* nearest = *std::ranges::min_element(pictures, {}, rank);
+            return bringIntoView(nearest);
+        }
+        return nullptr;
+    }
+
+    static bool showsInItsList(const Node* node) {
+        return !isScrolledAway(node) && Rect{Point(), windowSize()}.contains(centreOf(node));
+    }
+
+    // Drags the picture's list, a step at a time, until the picture's middle lies inside the list's frame.
+    const Sprite* bringIntoView(Sprite* picture) {
+        constexpr int kMostDrags = 40;
+        const Weak<Sprite> held(picture);
+        for (int drags = 0; drags < kMostDrags; ++drags) {
+            const Sprite* now = held.get();
+            require(now, "the row went while its list was dragged");
+            // Once dragged, where it comes to rest.
+            if (showsInItsList(now))
+                return drags == 0 ? now : settled([&held] { return held.get(); });
+            const ScrollList* list = now->nearestAncestor<ScrollList>();
+            require(list, "it left its list");
+            const Rect frame = list->getBoundaryRect();
+            const float height = list->parent()->toLocal(centreOf(now)).y;
+            require(height < frame.y || height > frame.top(), "it lies beside the list's frame, not above or below it");
+            dragList(*list, height < frame.y);
+        }
+        require(false, "its list never brought it into view");
+        return nullptr;
+    }
+
+    // Half the frame's height, about its middle: onwards draws the list's later rows up into the frame.
+    void dragList(const ScrollList& list, bool onwards) {
+        const Rect frame = list.getBoundaryRect();
+        const Point centre = list.parent()->toWorld(frame.centre());
+        const Point quarter = list.parent()->toWorld(frame.centre() + Point(0, frame.height / 4)) - centre;
+        onwards ? game_.drag(centre - quarter, centre + quarter) : game_.drag(centre + quarter, centre - quarter);
     }
 
     // What the search finds once the screen has settled, or null. In a real window a popup may still be gliding in
@@ -425,10 +488,7 @@ private:
                 return;
             const ScrollList* list = topmostList();
             require(list, "there is no list to scroll");
-            const Rect frame = list->getBoundaryRect();
-            const Point centre = list->parent()->toWorld(frame.centre());
-            const Point quarter = list->parent()->toWorld(frame.centre() + Point(0, frame.height / 4)) - centre;
-            game_.drag(centre - quarter, centre + quarter);
+            dragList(*list, true);
         }
         require(false, "it never came into view");
     }

@@ -16,7 +16,9 @@
 #include "screens/map/balloons/GetResourceUILayer.h"
 #include "screens/map/balloons/UI_BuildingCompleteProduction.h"
 #include "widgets/UI_Common.h"
+#include "widgets/layout/RowStack.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +130,44 @@ TEST(Script, ATapBesideALabelIsOnTheButtonThatSaysIt) {
     button->setButtonText("Hire");
     game.play("tap \"Hire\" beside \"Sir Aldric\"\nwait 0.5");
     EXPECT_EQ(pressed, 1);
+}
+
+// Rows of a list with a name at the top and a city's picture button at the foot, the list so scrolled that the third
+// row's name shows at the frame's lower edge while its button lies beyond it and the second row's shows above: the
+// tap beside or below the name is on the third row's own button, which the list is dragged to show, never on the
+// second's.
+TEST(Script, APictureBesideARowsLabelIsTheRowsOwnThoughTheFrameHidesIt) {
+    constexpr Rect kFrame{300, 150, 600, 400};
+    constexpr float kRowHeight = 200;
+    for (const char* how : {"beside", "below"}) {
+        SCOPED_TRACE(how);
+        HeadlessGame game;
+        game.play("enter-city");
+        std::vector<int> pressed;
+        RowStack* rows = RowStack::create(kFrame.width);
+        for (int index = 0; index < 4; ++index) {
+            auto* row = make<Node>();
+            row->setContentSize({kFrame.width, kRowHeight});
+            rows->addLeft(row);
+            ExLabelTTF* name = ExLabelTTF::labelWithString("Holding " + std::to_string(index), 20);
+            name->setPosition({300, 170});
+            row->addChild(name);
+            UI_Common::addButton(row, "ui_islandselect_Btn", {row, [&pressed, index] { pressed.push_back(index); }},
+                                 kAnchorBottomLeft, {20, 10});
+        }
+        ExClippingScrollLayer* list = ExClippingScrollLayer::addList(director().runningScene(), rows, kFrame);
+        list->setZOrder(100);
+        // The third row from 0 to 200: its name at 170 inside the frame, whose lower edge is at 150, and its button's
+        // middle at about 57, outside it; the first's and the second's buttons show.
+        const float scrolled = kFrame.y - 2 * kRowHeight + 50;
+        list->setPosition({kFrame.x, scrolled});
+        ASSERT_EQ(visiblePictures("ui_islandselect_Btn").size(), 2u);
+
+        game.play(std::string("tap-picture ui_islandselect_Btn ") + how + " \"Holding 2\"\nwait 0.5");
+        EXPECT_THAT(pressed, ElementsAre(2));
+        EXPECT_GT(list->position().y, scrolled) << "dragged on";
+        EXPECT_THAT(game.takeFaults(), IsEmpty());
+    }
 }
 
 TEST(Script, EnglishTextsStandForTheirTranslations) {
