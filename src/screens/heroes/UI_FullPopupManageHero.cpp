@@ -43,7 +43,6 @@ constexpr float kGrowSeconds = 0.1f;
 constexpr float kShrunk = 0.1f;
 constexpr float kGrowFrom = 0.6f;
 constexpr float kBadgeWidth = 160;
-constexpr float kRentalRowGap = 4;
 constexpr Color3B kVisitedNameColour{255, 232, 104};
 constexpr int kFirstTutorialData = 200;
 constexpr int kSecondTutorialData = 201;
@@ -56,15 +55,15 @@ int clampedTab(int tab) {
     return std::clamp(tab, 0, kPageCount - 1);
 }
 
+} // namespace
+
 // The badge of the city on screen takes the title bar's left column when the kingdom has a second city.
-bool showsCityBadge() {
+bool UI_FullPopupManageHero::showsCityBadge() {
     if (!g_Country || isVisiting() || !cityOnScreen())
         return false;
     const OM_City* second = g_Country->getCityByCityType(CityType{1});
     return second && second->id != -1;
 }
-
-} // namespace
 
 // --- Creators ---
 
@@ -400,123 +399,6 @@ void UI_FullPopupManageHero::moveClippingRect(Point offset) {
     callIf(list_, &UI_ManageHeroList::moveClippingRect, offset);
     callIf(setEquip_, &UI_SetEquipContents::moveClippingRect, offset);
     callIf(setTroops_, &UI_SetTroopsContents::moveClippingRect, offset);
-}
-
-// --- The rented set ---
-
-void UI_FullPopupManageHero::refreshEquipExperienceUI() {
-    if (Node* old = rentalLine_.get())
-        old->removeFromParent();
-    rentalLine_ = nullptr;
-    rentalTime_ = nullptr;
-    UI_FullPopupTitleBar* bar = titleBar();
-    if (!bar || !g_Country || !isOn(Setting::EquipmentRental) || !g_Country->isValidEquipmentRental())
-        return;
-    const std::int64_t left = g_Country->getRemainTimeForEquipExperience();
-    if (left <= 0 && !UI_SetEquipContents::isRentalOffered())
-        return;
-    // Two rows: what is lent and for how long above, the time and the button that extends it below.
-    Node* line = makeNode();
-    if (g_Country->getEquipmentRentalStatus() != RentalStatus::None) {
-        auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
-        UI_Button* apply =
-            UI_Common::addButton(line, "ui_apply_Btn", {this, &Popup::selectorExtendEquipExperience}, kAnchorLeft, {});
-        const float lower = heightOf(apply) / 2;
-        const float upper = heightOf(apply) + kRentalRowGap;
-        const ExLabelTTF* mark = UI_Common::addLabel(line, getStringForIPhone("tString_EquipmentRentalMark"),
-                                                     kAnchorBottomLeft, {0, upper}, {.size = 18});
-        const float middle = upper + heightOf(mark) / 2;
-        const ExLabelTTF* caption = UI_Common::addLabel(line, getStringForIPhoneWithColon("tRemain"), kAnchorLeft,
-                                                        {rightOf(mark) + 4, middle}, {.size = 18});
-        time->setAnchor(kAnchorLeft);
-        time->setPosition({0, lower});
-        if (heightOf(caption) > 0 && heightOf(caption) < time->contentHeight())
-            time->setScale(heightOf(caption) / time->contentHeight());
-        apply->setPosition({rightOf(time) + 8, lower});
-        line->addChild(time, 1);
-        rentalTime_ = time;
-        if (left > 0)
-            registActionForRefreshEquipExperienceRemainTime();
-        else
-            time->setColor(kSoftRed);
-        line->setContentSize({std::max(rightOf(caption), rightOf(apply)), topOf(mark)});
-        constexpr std::int64_t kNoticeSeconds = 10800;
-        if (g_Country->getEquipmentRentalStatus() == RentalStatus::Running && left < kNoticeSeconds) {
-            const OM_EquipmentRental* rental = g_Country->equipmentRental.get();
-            const OM_HeroOfCity* selected = getSelectedHeroOfCity();
-            const int chance = !rental || rental->getRemainTime() <= 0 || rental->heroId == -1 ? 3
-                               : selected && selected->id == rental->heroId                    ? 10
-                                                                                               : 5;
-            if (GameScene* scene = g_GameScene; scene && nextRandom() % 10 < chance)
-                scene->showSimpleAnimationMessage(getStringForIPhone("tExpireNoticeEquipExperience"), 0xff7f00,
-                                                  ToastStyle::FromTop, 2.0);
-        }
-    }
-    // Inside the title bar, beside the tabs: in the left column against them, or right of them where the city's badge
-    // holds the left column; made smaller where the room is narrow, so that it covers neither tabs nor resources.
-    const UI_ToggleMenu* tabs = tabs_.get();
-    const bool leftColumn = !showsCityBadge();
-    const float from =
-        leftColumn ? bar->getButtonX_LeftAlign() + 3 * kRentalRowGap : (tabs ? rightOf(tabs) : 0) + kRentalRowGap;
-    const float to = leftColumn ? (tabs ? leftOf(tabs) : bar->contentWidth() / 2) - kRentalRowGap
-                                : bar->getButtonX_RightAlign() - kRentalRowGap;
-    if (line->contentWidth() > 0 && to > from)
-        line->setScale(std::min(
-            1.0f, std::min((to - from) / line->contentWidth(), (bar->contentHeight() - 4) / line->contentHeight())));
-    line->setAnchor({leftColumn ? 1.0f : 0.0f, 0.5f});
-    line->setPosition({leftColumn ? to : from, bar->getButtonCY()});
-    bar->addChild(line, 2);
-    rentalLine_ = line;
-}
-
-void UI_FullPopupManageHero::registActionForRefreshEquipExperienceRemainTime() {
-    UI_RemainTime_HHMMSS* time = rentalTime_.get();
-    if (!time)
-        return;
-    rentalTimeOver_ = false;
-    time->stopAllActions();
-    time->runAction(repeatForever(sequence(delay(0.5f), call(this, &Popup::refreshRemainTime))));
-}
-
-void UI_FullPopupManageHero::refreshRemainTime() {
-    UI_RemainTime_HHMMSS* time = rentalTime_.get();
-    if (!g_Country || rentalTimeOver_ || !time)
-        return;
-    const std::int64_t left = g_Country->getRemainTimeForEquipExperience();
-    if (left > 0) {
-        time->setTime(left);
-        time->setColor(kWhite);
-        return;
-    }
-    rentalTimeOver_ = true;
-    time->setTime(0);
-    time->setColor(kSoftRed);
-    // Read what is needed before the line, and maybe the popup, is made anew.
-    runAction(call(this, &Popup::selectorTimeOver));
-    time->stopAllActions();
-}
-
-void UI_FullPopupManageHero::selectorTimeOver() {
-    GameScene* scene = g_GameScene;
-    const OM_EquipmentRental* rental = g_Country ? g_Country->equipmentRental.get() : nullptr;
-    if (!scene)
-        return;
-    if (!rental || rental->heroId == -1) {
-        scene->showSimpleAnimationMessage(getStringForIPhone("tMsgTimeOverForEquipExperience"), 0xff7f00,
-                                          ToastStyle::FromTop, 2.0);
-        refreshEquipExperienceUI();
-        return;
-    }
-    scene->showAlert(getStringForIPhone("tMsgTimeOverForEquipExperience"));
-    scene->refreshFullPopupManageHero(kEquipmentPage);
-}
-
-void UI_FullPopupManageHero::selectorExtendEquipExperience() {
-    constexpr int kExtensionGroup = 6;
-    const RowList items = baseTable().getBaseItemAryWithGroup(ItemGroup{kExtensionGroup});
-    if (GameScene* scene = g_GameScene; scene && !items.empty())
-        scene->showUseItem(getStringForIPhone("tTitleTextExtendTimeForEquipExperience"), items,
-                           UseItemType::ExtendRental);
 }
 
 // --- Views ---

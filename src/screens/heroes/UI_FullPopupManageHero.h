@@ -141,6 +141,7 @@ public:
 private:
     void initUI_FullPopupManageHero(const Opening& opening, Node* target, MenuHandler back,
                                     const HeroListActions& actions);
+    static bool showsCityBadge();
     void addCityBadge();
     void addTabs();
     void addAllianceMarker();
