@@ -1,5 +1,6 @@
-// What one command costs the realm as its world grows: a ruler's city refresh, and the founding of a new kingdom, in a
-// world of few accounts and of thousands, each with its kingdom. Kept in a database, as a running realm keeps them.
+// What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, and the founding
+// of a new kingdom, in a world of few accounts and of thousands, each with its kingdom. Kept in a database, as a
+// running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "wire/NSData.h"
@@ -20,12 +21,13 @@ class Player {
 public:
     Player(realm::Realm& realm, std::string device) : realm_(realm), device_(std::move(device)) {}
 
-    // A new account, its kingdom in the first zone, signed in to the game server.
+    // A new account, its kingdom in the first zone, signed in to the game server; again, a return to it.
     void found() {
         SFSArray entry{Utf("undef")};
         while (entry.size() < 8)
             entry.add(Utf("undef"));
         entry.add(Utf(device_));
+        session_.server = realm::ServerKind::Entry;
         const SFSObject answer = send("new.entry.j", entry);
         const std::string key = answer.getSFSArray("body")->getUtfString(0);
         send("zone.select", {Int(1)});
@@ -55,12 +57,19 @@ private:
     realm::Id city_ = -1;
 };
 
+// Shared: as orrimund-realm runs it, whose commits look only at what a command reached and whose world only commands
+// change.
+enum class Kept { LookingAtEverything, Shared };
+
 struct World {
-    explicit World(int accounts)
+    explicit World(int accounts, Kept kept = Kept::LookingAtEverything)
         : file(std::filesystem::temp_directory_path() /
                ("realm-bench-" + std::to_string(::getpid()) + "-" + std::to_string(accounts) + ".db")),
-          realm(std::make_unique<realm::Realm>(realm::Options{
-              .tablesFolder = realm::bundledFolder("tables"), .saveFile = file, .skipFirstTutorial = true})) {
+          realm(std::make_unique<realm::Realm>(realm::Options{.tablesFolder = realm::bundledFolder("tables"),
+                                                              .saveFile = file,
+                                                              .lookAtEverything = kept != Kept::Shared,
+                                                              .changedFromOutside = kept != Kept::Shared,
+                                                              .skipFirstTutorial = true})) {
         for (int number = 0; number < accounts; ++number)
             Player(*realm, "bench-device-" + std::to_string(number)).found();
     }
@@ -82,6 +91,16 @@ void cityRefresh(benchmark::State& state) {
         benchmark::DoNotOptimize(ruler.refresh());
 }
 BENCHMARK(cityRefresh)->Arg(10)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+// Each of the world's accounts has signed in since the realm started, so it holds a key and a chat token.
+void returnToTheGame(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)), Kept::Shared);
+    Player ruler(*world.realm, "bench-ruler");
+    ruler.found();
+    for (auto _ : state)
+        ruler.found();
+}
+BENCHMARK(returnToTheGame)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void newKingdom(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));

@@ -2,6 +2,7 @@
 // net/Server can put it on loopback and the headless host can call it directly.
 #pragma once
 
+#include "realm/KeyBook.h"
 #include "realm/rules/CityRules.h"
 #include "realm/state/Files.h"
 #include "realm/state/World.h"
@@ -92,12 +93,16 @@ struct Session {
 struct ChatTicket {
     std::string account;
     int zone = 0;
+
+    std::pair<std::string, int> holder() const { return {account, zone}; }
 };
 
 // What a credential key stands for. Keys are not saved: after a restart, clients sign in again.
 struct Pass {
     std::string account;
-    int zone = 0;
+    int zone = 0; // chosen after the key was handed out
+
+    const std::string& holder() const { return account; }
 };
 
 // The battles whose submits the realm took since it started, and those whose submit told another outcome than its
@@ -136,13 +141,13 @@ public:
     std::uint64_t secret = 0;
     Tables tables;
     World world;
-    std::map<std::string, Pass, std::less<>> passes; // by credential key
+    KeyBook<Pass> passes; // credential keys
     // The accounts that each address of its own opened within the hour, by the hour they started counting; and all
     // that were opened within the minute.
     std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
     std::pair<Time, int> newAccountsOfTheMinute;
     BattleCounts battles;
-    std::map<std::string, ChatTicket, std::less<>> chatTickets;
+    KeyBook<ChatTicket> chatTickets;
 
 private:
     // The command's changes go to the store, or back out of the world.

@@ -81,12 +81,12 @@ struct Poster {
 };
 
 Poster posterOf(Realm& realm, const Members& request) {
-    const auto ticket = realm.chatTickets.find(request.text("ChatToken"));
-    require(ticket != realm.chatTickets.end());
-    Account* account = findAccount(realm.world, ticket->second.account);
-    Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, ticket->second.zone) : nullptr;
+    const ChatTicket* ticket = realm.chatTickets.find(request.text("ChatToken"));
+    require(ticket != nullptr);
+    Account* account = findAccount(realm.world, ticket->account);
+    Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, ticket->zone) : nullptr;
     require(kingdom != nullptr);
-    return {kingdom, allianceOf(realm.world, kingdom->id), ticket->second.zone};
+    return {kingdom, allianceOf(realm.world, kingdom->id), ticket->zone};
 }
 
 // Letters, not bytes, as the client counts what a ruler types; -1 for bytes that are not UTF-8, which no ruler types.
@@ -476,10 +476,8 @@ bool isWorldPage(std::string_view page) {
 } // namespace
 
 std::string Realm::newChatToken(const std::string& account, int zone) {
-    std::erase_if(chatTickets,
-                  [&](const auto& ticket) { return ticket.second.account == account && ticket.second.zone == zone; });
     std::string token = randomKey();
-    chatTickets[token] = {account, zone};
+    chatTickets.give(token, {account, zone});
     return token;
 }
 

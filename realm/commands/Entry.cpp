@@ -43,9 +43,8 @@ Account* accountOfDevice(const Call& call, std::string_view deviceId) {
 
 // Hands out a new credential key, which ends the account's earlier one.
 SFSDataWrapper signIn(const Call& call, const Account& account, std::string_view lastElement) {
-    std::erase_if(call.realm.passes, [&](const auto& pass) { return pass.second.account == account.name; });
     const std::string key = randomKey();
-    call.realm.passes[key] = {account.name};
+    call.realm.passes.give(key, {account.name});
     call.session.account = account.name;
 
     const auto ownZone = [](const Kingdom& kingdom) {
@@ -120,9 +119,8 @@ SFSDataWrapper selectZone(const Call& call) {
     if (zone < 1 || zone > zoneCount(call))
         throw Refusal{kInvalidZone, bodyOf(Utf(""), zoneRows(call))};
 
-    for (auto& [key, pass] : call.realm.passes)
-        if (pass.account == call.session.account)
-            pass.zone = zone;
+    if (Pass* pass = call.realm.passes.ofHolder(call.session.account))
+        pass->zone = zone;
     return bodyOf(Utf(call.realm.options.gameAddress));
 }
 
@@ -139,10 +137,10 @@ void comeBack(const Call& call, Kingdom& kingdom) {
 }
 
 SFSDataWrapper loginZone(const Call& call) {
-    const auto pass = call.realm.passes.find(call.params.getUtfString(0));
-    require(pass != call.realm.passes.end() && pass->second.zone != 0, kInvalidKey);
-    call.session.account = pass->second.account;
-    call.session.zone = pass->second.zone;
+    const Pass* pass = call.realm.passes.find(call.params.getUtfString(0));
+    require(pass != nullptr && pass->zone != 0, kInvalidKey);
+    call.session.account = pass->account;
+    call.session.zone = pass->zone;
     call.session.language = call.params.getUnsignedByte(3);
 
     Account& account = call.account();
