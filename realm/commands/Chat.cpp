@@ -67,6 +67,56 @@ constexpr int kShareFields = 4;
 constexpr int kPostsPerMinute = 8;
 constexpr Time kMinute = 60;
 
+// --- Battle shares ---
+
+// A kept report's elements and columns, as the game reads them: a city battle's sides are a hero row each.
+enum ReportPart { kBrief = 0, kAttackingHero = 1, kDefendingHero = 3 };
+enum ShareBriefCol {
+    kAttackerName = 1,
+    kDefender = 4,
+    kDefenderName = 5,
+    kDefenderCity = 6,
+    kValueBefore = 10,
+    kValueAfter = 11,
+    kAttackerValueAfter = 17
+};
+enum ShareHeroCol { kLevelBefore = 2 };
+
+// The text that shares a battle report in the alliance chat, as the game writes it from the report: the battle, its
+// time and the mail's type, then what the chat's row tells of it; none for a mail that offers no share.
+std::optional<std::string> shareOf(const Mail& mail) {
+    const Row report(mail.report);
+    const Row brief = report.getRow(kBrief);
+    if (!brief)
+        return std::nullopt;
+    const auto levelOf = [&](ReportPart hero) {
+        const Row row = report.getRow(hero);
+        return row ? row.getUnsignedByte(kLevelBefore) : -1;
+    };
+    const auto number = [&](ShareBriefCol column) { return static_cast<std::int32_t>(brief.getLong(column)); };
+    std::string text = fmt::format("{}|{}|{}", mail.battleKey, mail.time, mail.type);
+    switch (mail.type) {
+    case mail::AttackWon:
+    case mail::AttackLost:
+        return text + fmt::format("|{}|{}|{}", brief.getUtfString(kDefenderName), levelOf(kDefendingHero),
+                                  brief.getInt(kValueAfter));
+    case mail::DefenseWon:
+    case mail::DefenseLost:
+        return text + fmt::format("|{}|{}|{}", brief.getUtfString(kAttackerName), levelOf(kAttackingHero),
+                                  brief.getInt(kAttackerValueAfter));
+    case mail::DungeonWon:
+    case mail::DungeonLost:
+    case mail::SixthLand: return text + fmt::format("|{}|{}", number(kDefender), number(kDefenderCity));
+    case mail::NewLandWon:
+    case mail::NewLandLost: {
+        const int v = 100 - std::min(brief.getInt(kValueBefore), 100);
+        const int rating = v > 79 ? 5 : v > 59 ? 4 : v > 39 ? 3 : v > 19 ? 2 : 1;
+        return text + fmt::format("|{}|{}", number(kDefender), rating);
+    }
+    default: return std::nullopt;
+    }
+}
+
 // --- Who posts ---
 
 struct Poster {
@@ -265,10 +315,9 @@ private:
             require(poster_.isManager(), kNotManagerWrite);
             require(noticeCount(room) < std::min(setting(kAllianceNoticesKept), kMostNotices), kTooManyNotices);
         }
-        const std::string text =
-            postedText(form_, kind == kNotice ? setting(kMaxNoticeLength) : setting(kMaxChatLength));
+        std::string text = postedText(form_, kind == kNotice ? setting(kMaxNoticeLength) : setting(kMaxChatLength));
         if (kind == kBattleShare)
-            requireOwnReport(text);
+            text = sharedReport(text);
         const City* capital = capitalOf(*poster_.kingdom);
         addPost(realm_, room,
                 {.kingdom = poster_.kingdom->id,
@@ -280,8 +329,9 @@ private:
         keepNewest(room, setting(kAllianceChatKept), [](const ChatPost& p) { return p.kind == kNotice; });
     }
 
-    // A share names a report of the writer's own: its battle, and the time that finds its log.
-    void requireOwnReport(const std::string& text) const {
+    // A share names a report of the writer's own: its battle, and the time that finds its log. What it tells of the
+    // battle is read from that report as the realm kept it, whatever the writer said.
+    std::string sharedReport(const std::string& text) const {
         require(setting(kBattleShares) >= 1);
         std::vector<std::string> fields;
         for (std::size_t start = 0;;) {
@@ -295,10 +345,13 @@ private:
         std::int64_t battle = -1;
         const auto [end, error] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), battle);
         require(error == std::errc() && battle != -1);
-        const bool own = std::ranges::any_of(poster_.kingdom->mail, [&](const Mail& mail) {
+        const auto own = std::ranges::find_if(poster_.kingdom->mail, [&](const Mail& mail) {
             return mail.battleKey == battle && mail.time == fields[1] && mail.log.size() > 0;
         });
-        require(own);
+        require(own != poster_.kingdom->mail.end());
+        const std::optional<std::string> share = shareOf(*own);
+        require(share.has_value());
+        return *share;
     }
 
     ChatPost& ownNotice(ChatRoom& room, const Members& adata) const {

@@ -210,6 +210,49 @@ TEST_F(RealmChatPages, MembersReadTheirAllianceAndOnlyManagersPostNotices) {
     EXPECT_NE(notice.text->find("<key>NoticeCount</key><string>1</string>"), std::string::npos);
 }
 
+// A share told the alliance whatever names, levels and medals its writer typed beside the report it named.
+TEST_F(RealmChatPages, ABattleShareTellsWhatTheKeptReportSays) {
+    const Id alliance = found(first, second).id;
+    constexpr int kColumns = 21;
+    SFSArray brief;
+    for (int column = 0; column < kColumns; ++column)
+        brief.add(Int(0));
+    brief.set(1, Utf("Amberlyn"));
+    brief.set(4, Long(second.kingdomId));
+    brief.set(5, Utf("Morrowdale"));
+    brief.set(11, Int(7));
+    const SFSArray defender{Long(41), Utf("Hald"), Byte(12), Byte(13)};
+    Kingdom& own = findBy(realm.world.accounts, &Account::name, first.account)->kingdoms.front();
+    const auto keep = [&](std::int64_t battle, int type) {
+        own.mail.push_back({.id = realm.world.newId(),
+                            .battleKey = battle,
+                            .time = "20270115120000",
+                            .type = type,
+                            .folder = mail::Reports,
+                            .report = SFSArray{Nested(brief), Null(), SFSArray{}, Nested(defender)},
+                            .log = SFSArray{Int(1)}});
+    };
+    keep(77, mail::AttackWon);
+    keep(78, mail::Scouting);
+    const auto share = [&](std::string_view text) {
+        return post("writeChat.php", allianceRequest(first, alliance), writer(first, first.kingdomId, "NoticeFlag", 2),
+                    std::string(text))
+            .allianceError();
+    };
+    const ChatRoom* room = [&] {
+        EXPECT_EQ(share("77|20270115120000|5|Emperor of All|99|99999"), 0);
+        return findBy(realm.world.chat.alliances, &ChatRoom::owner, alliance);
+    }();
+    ASSERT_NE(room, nullptr);
+    ASSERT_FALSE(room->posts.empty());
+    EXPECT_EQ(room->posts.back().text, "77|20270115120000|5|Morrowdale|12|7");
+
+    const std::size_t posts = room->posts.size();
+    EXPECT_EQ(share("78|20270115120000|13|Spies|1|1"), kRefused) << "a mail that offers no share";
+    EXPECT_EQ(share("79|20270115120000|5|Nobody|1|1"), kRefused) << "a report it does not hold";
+    EXPECT_EQ(room->posts.size(), posts);
+}
+
 TEST_F(RealmChatPages, ForgedPostsAreRefused) {
     const Id alliance = found(first, first).id;
     const Alliance& other = realm.world.allianceBook.alliances.front();
