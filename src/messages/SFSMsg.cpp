@@ -198,8 +198,3 @@ void showError(Show how, int code) {
     case Show::ErrorText: return;
     }
 }
-
-void showAlert(std::string_view text) {
-    if (g_CurrentScene)
-        g_CurrentScene->showAlert(text);
-}

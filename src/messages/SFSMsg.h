@@ -8,6 +8,7 @@
 
 #include "messages/Answer.h"
 #include "messages/Outgoing.h"
+#include "scene/Alerts.h"
 
 class SFSMsg {
 public:
@@ -64,6 +65,5 @@ inline constexpr MessageClass kMessageClass{Msg::request,      Msg::onRequest,  
 
 SFSObject makeResponseDataWithBody(SFSArray body, SFSArray ps);
 
-// These do nothing without a scene.
+// This does nothing without a scene.
 void showError(Show how, int code);
-void showAlert(std::string_view text);
