@@ -14,6 +14,7 @@
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/mail/MailDoor.h"
 
 #include <algorithm>
 
@@ -24,10 +25,9 @@ constexpr ErrorText kArchiveFull{50};
 constexpr ErrorText kNoSuchKingdom{52};
 
 void refreshBadgeIfCounted(IdOf<MailFolder> folder, int unread) {
-    GameScene* scene = g_GameScene;
-    if (scene && scene->isChangeMailCount()) {
+    if (g_GameScene && mailCountChanged()) {
         g_Country->setNewMail(folder, unread);
-        scene->refreshNewMailBadge();
+        refreshMailBadge();
     }
 }
 
@@ -39,7 +39,7 @@ void countAsRead(OM_Mail& mail, IdOf<MailFolder> folder) {
     const int unread = std::max(g_Country->mailBox->getMailNewCount(folder) - 1, 0);
     g_Country->mailBox->setMailNewCount(folder, unread);
     g_Country->setNewMail(folder, unread);
-    callIf(g_GameScene, &GameScene::refreshNewMailBadge);
+    refreshMailBadge();
 }
 
 OM_Mail* findMail(IdOf<MailFolder> folder, std::int64_t mailId) {
@@ -51,7 +51,7 @@ void open(OM_Mail& mail, IdOf<MailFolder> folder) {
     if (!g_GameScene)
         return;
     countAsRead(mail, folder);
-    callIf(g_GameScene, &GameScene::showFullPopupMailDetail, &mail);
+    showMail(&mail);
 }
 
 // The mail or notice has gone since the list was shown.
@@ -82,7 +82,7 @@ public:
         if (!g_GameScene)
             return 0;
         refreshBadgeIfCounted(folderOf(answer), answer.body().getInt(Unread));
-        callIf(g_GameScene, &GameScene::refreshFullPopupMail, answer.echoInt("folder"));
+        refreshMailBox(answer.echoInt("folder"));
         return 0;
     }
 
@@ -112,7 +112,7 @@ public:
             return 0;
         refreshBadgeIfCounted(folderOf(answer), unread);
         g_GameScene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_ReadMailOK"));
-        g_GameScene->refreshFullPopupMail(answer.echoInt("folder"));
+        refreshMailBox(answer.echoInt("folder"));
         return 0;
     }
 };
@@ -132,11 +132,11 @@ public:
         const int unread = answer.body().getInt(Unread);
         if (isMailFolder(folder) && unread != g_Country->getNewMail(folder)) {
             g_Country->setNewMail(folder, unread);
-            callIf(g_GameScene, &GameScene::refreshNewMailBadge);
+            refreshMailBadge();
         }
         if (GameScene* scene = g_GameScene) {
             scene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_DeleteMailOK"));
-            scene->refreshFullPopupMail(answer.echoInt("folder"));
+            refreshMailBox(answer.echoInt("folder"));
         }
         return 0;
     }
@@ -167,17 +167,17 @@ public:
         GameScene* scene = g_GameScene;
         if (!scene)
             return 0;
-        if (scene->isChangeMailCount()) {
+        if (mailCountChanged()) {
             g_Country->setNewMail(folder, answer.body().getInt(Unread));
             g_Country->setNewMail(kArchive, archiveUnread);
-            scene->refreshNewMailBadge();
+            refreshMailBadge();
         }
 
         if (!answer.has(MsgFlags::SecondPath)) {
             g_Country->setMailBox(folder, answer.body().getInt(Total), answer.body().getInt(Unread), answer.rows(Mails),
                                   {});
             scene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_SaveMailOK"));
-            scene->refreshFullPopupMail(folder);
+            refreshMailBox(folder);
             return 0;
         }
         // A shared report cannot be shared again.
@@ -185,7 +185,7 @@ public:
         const int listed = folder == kFromArchive ? kArchive : static_cast<int>(MailFolder::Reports);
         if (OM_Mail* mail = findMail(listed, answer.echoLong("mail"))) {
             mail->shareMark = 1;
-            scene->showFullPopupMailDetail(mail);
+            showMail(mail);
         }
         return 0;
     }
@@ -293,7 +293,7 @@ public:
         g_pMailForShareBattle = std::make_unique<OM_Mail>(static_cast<MailType>(answer.echoInt("kind")),
                                                           answer.echoLong("battleKey"), answer.echoText("time"));
         Self::fill(*g_pMailForShareBattle, answer);
-        callIf(g_GameScene, &GameScene::showFullPopupMailDetailForShareBattle, g_pMailForShareBattle.get(), 1);
+        showSharedBattleMail(g_pMailForShareBattle.get(), 1);
         return 0;
     }
 
@@ -348,8 +348,8 @@ public:
         OM_NoticeHeader* notices = g_Country->mailBox ? g_Country->mailBox->notices.get() : nullptr;
         OM_Notice* notice = body && notices ? notices->updateNoticeBody(body) : nullptr;
         if (notice && g_GameScene) {
-            g_GameScene->hideFullPopupMail();
-            g_GameScene->showFullPopupNoticeDetail(notice);
+            hideMailBox();
+            showNotice(notice);
         }
         return 0;
     }

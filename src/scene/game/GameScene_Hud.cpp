@@ -1,6 +1,4 @@
 // What answers and screens ask of the HUD's panels, menus and badges.
-#include "model/OM_Country.h"
-#include "model/mail/OM_MailBox.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
@@ -103,10 +101,6 @@ void GameScene::refreshHelpNGift() {
     callIf(hud_, &UILayer::refreshHelpNGift);
 }
 
-void GameScene::refreshNewMailBadge() {
-    callIf(hud_, &UILayer::refreshNewMailBadge);
-}
-
 void GameScene::refreshQuestBadge() {
     callIf(hud_, &UILayer::refreshQuestBadge);
 }
@@ -167,15 +161,6 @@ void GameScene::refreshChatBadge() {
 
 void GameScene::refreshBuyJewelBtn() {
     callIf(hud_, &UILayer::refreshBuyJewelBtn);
-}
-
-bool GameScene::isChangeMailCount() const {
-    if (!g_Country || !g_Country->mailBox)
-        return false;
-    for (int folder = 0; folder < kMailFolderCount; ++folder)
-        if (g_Country->getNewMail(folder) != g_Country->mailBox->getMailNewCount(folder))
-            return true;
-    return false;
 }
 
 // --- Chat ---

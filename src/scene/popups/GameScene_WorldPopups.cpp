@@ -1,4 +1,4 @@
-// Opening, refreshing and closing the popups about battles, the kingdom, alliances and mail.
+// Opening, refreshing and closing the popups about battles, the kingdom and alliances.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
@@ -242,43 +242,4 @@ void GameScene::showFullPopupAllianceForum() {
 
 void GameScene::showAllianceOfficeBuildingPopup() {
     callIf(hud_, &UILayer::showAllianceOfficeBuildingPopup);
-}
-
-// --- Mail ---
-
-void GameScene::refreshFullPopupMail(int folder) {
-    callIf(hud_, &UILayer::refreshFullPopupMail, folder);
-    deselectBuilding();
-}
-
-void GameScene::hideFullPopupMail() {
-    callIf(hud_, &UILayer::hideFullPopupMail);
-}
-
-void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
-    deselectBuilding();
-    callIf(hud_, &UILayer::showFullPopupMailDetail, mail);
-}
-
-void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
-    callIf(hud_, &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
-}
-
-void GameScene::refreshFullPopupMailDetailReport(int part) {
-    deselectBuilding();
-    callIf(hud_, &UILayer::refreshFullPopupMailDetailReport, part);
-}
-
-void GameScene::hideFullPopupMailDetail() {
-    callIf(hud_, &UILayer::hideFullPopupMailDetail);
-}
-
-void GameScene::showFullPopupNoticeDetail(OM_Notice* notice) {
-    callIf(hud_, &UILayer::showFullPopupNoticeDetail, notice);
-    deselectBuilding();
-}
-
-void GameScene::showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId) {
-    callIf(hud_, &UILayer::showFullPopupComposeMail, recipientName, recipientId);
-    deselectBuilding();
 }

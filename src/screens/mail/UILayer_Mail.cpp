@@ -1,5 +1,4 @@
-// The HUD's popups of the mail box (the folders, one mail, a notice, a letter being written) and of the report
-// that follows one's own battle.
+// The HUD's popups of the mail box: the folders, one mail, a notice, a letter being written.
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_Country.h"
@@ -10,8 +9,6 @@
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
 #include "screens/mail/UI_FullPopupNoticeDetail.h"
-#include "screens/reports/UI_FullPopupReport.h"
-#include "screens/targets/UI_FullPopupBattle.h"
 
 namespace {
 
@@ -76,45 +73,4 @@ void UILayer::showFullPopupNoticeDetail(OM_Notice* notice) {
 void UILayer::refreshFullPopupMailDetailReport(int tab) {
     if (auto* held = dynamic_cast<UI_FullPopupMailDetail*>(fullPopup_.get()))
         held->refreshDetailReport(tab);
-}
-
-// --- The report after a battle ---
-
-void UILayer::showFullPopupReport(int mode, OM_Report* report) {
-    showFullPopup(FullPopupKind::Report, [mode, report] {
-        return UI_FullPopupReport::allocUI_FullPopupReport(mode, report, backWithSound());
-    });
-}
-
-void UILayer::refreshFullPopupReport(int tab) {
-    if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
-        held->refresh(g_Country ? g_Country->report.get() : nullptr, tab);
-}
-
-// A dungeon's cool-down shows on the battle popup's dungeon page and on a dungeon's report.
-void UILayer::refreshDungeonSpeedupStatus() {
-    if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
-        held->refreshDungeonSpeedupStatus();
-    else
-        callIf(battlePopup(), &UI_FullPopupBattle::refreshDungeonSpeedupStatus);
-}
-
-Point UILayer::getFocusNextDungeonButtonPosition() {
-    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
-    return held ? held->getFocusNextDungeonButtonPosition() : Point{};
-}
-
-Size UILayer::getFocusNextDungeonButtonSize() {
-    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
-    return held ? held->getFocusNextDungeonButtonSize() : Size{};
-}
-
-Point UILayer::getFocusExitDungeonButtonPosition() {
-    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
-    return held ? held->getFocusExitDungeonButtonPosition() : Point{};
-}
-
-Size UILayer::getFocusExitDungeonButtonSize() {
-    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
-    return held ? held->getFocusExitDungeonButtonSize() : Size{};
 }

@@ -5,7 +5,7 @@
 #include "core/Texts.h"
 #include "engine/Sprite.h"
 #include "model/mail/OM_Mail.h"
-#include "scene/GameScene.h"
+#include "screens/mail/MailDoor.h"
 #include "screens/mail/MailTexts.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -143,8 +143,8 @@ void UI_CheckBoxUnitForMailBox::selectorDetail() {
     if (!mail)
         return;
     setTSlot64Value(TSlot64::ShownMail, mail->id);
-    if (g_GameScene)
-        g_GameScene->requestMailDetail(mail, getTSlotValue(TSlot::MailFolder));
+    if (askMail(mail, getTSlotValue(TSlot::MailFolder)))
+        showMail(mail);
 }
 
 OM_Mail* UI_CheckBoxUnitForMailBox::getMail() const {

@@ -5,10 +5,10 @@
 #include "core/Strings.h"
 #include "core/Texts.h"
 #include "host/HostCalls.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
-#include "screens/hud/UILayer.h"
+#include "screens/mail/MailDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
@@ -85,8 +85,8 @@ void UI_FullPopupComposeMail::initPage(std::string_view recipientName) {
     // The main menu's buttons stand over the lower edge of the list's background: the form keeps above them, and on
     // a short screen the one-line boxes close up on the box below them, so that Send stays in sight.
     const Point origin = toLocal(background->toWorld({}));
-    const UILayer* hud = callIf(g_GameScene, &GameScene::getuiLayer);
-    const float bottom = std::max(origin.y, hud ? toLocal({0, hud->getMainMenuCoverTop()}).y : origin.y);
+    const std::optional<float> menuTop = mainMenuTop();
+    const float bottom = std::max(origin.y, menuTop ? toLocal({0, *menuTop}).y : origin.y);
     const float room = origin.y + heightOf(background) - bottom;
     const std::initializer_list<Node*> boxes{body, title, recipient};
     float natural = heightOf(send) + kGap;
@@ -190,8 +190,7 @@ void UI_FullPopupComposeMail::selectorSend() {
     std::string title = trimmed(getTitle());
     std::string body = trimmed(getBody());
     if (const std::optional<std::string> refusal = refusalOf(name, title, body)) {
-        if (g_GameScene)
-            g_GameScene->showAlert(*refusal);
+        showAlert(*refusal);
         return;
     }
     if (recipientId_ == -1)

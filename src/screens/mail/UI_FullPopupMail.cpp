@@ -8,9 +8,11 @@
 #include "model/OM_Country.h"
 #include "model/mail/OM_Mail.h"
 #include "model/mail/OM_MailBox.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/FullPopupKind.h"
 #include "scene/Requests.h"
+#include "screens/mail/MailDoor.h"
 #include "screens/mail/UI_CheckBoxUnitForMailBox.h"
 #include "screens/options/OptionMode.h"
 #include "tables/OM_BaseTable.h"
@@ -244,7 +246,7 @@ void UI_FullPopupMail::resetMenuSetting(int folder) {
 }
 
 void UI_FullPopupMail::requestMailList(int folder) {
-    callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
+    refreshCityInfo();
     sendForCountry("mail.list", MsgFlags::Busy, {Int(folder), Int(setting(Setting::MailListSize0 + folder)), Int(1)});
 }
 
@@ -361,12 +363,12 @@ void UI_FullPopupMail::setEmptyPage() {
 
 void UI_FullPopupMail::refreshTab() {
     OM_MailBox* box = mailBox();
-    if (!g_Country || !g_GameScene || !box)
+    if (!g_Country || !box)
         return;
-    if (g_GameScene->isChangeMailCount()) {
+    if (mailCountChanged()) {
         for (int folder = 0; folder < kFolders; ++folder)
             box->setMailNewCount(folder, g_Country->getNewMail(folder));
-        g_GameScene->refreshNewMailBadge();
+        refreshMailBadge();
     }
     const std::array counts{g_Country->getNewMail(0), g_Country->getNewMail(1), g_Country->getNewMail(2)};
     callIf(folderTabs_, &UI_ToggleMenu::setBadgeNumbersForMenu3, std::span<const int>(counts));
@@ -425,15 +427,13 @@ void UI_FullPopupMail::selectorCheckboxAll() {
 void UI_FullPopupMail::sendForChecked(std::string_view command) {
     const std::optional<SFSArray> ids = getSelectedList();
     if (!ids) {
-        if (g_GameScene)
-            g_GameScene->showAlert(getErrorMsg(kNoRowChecked));
+        showAlert(getErrorMsg(kNoRowChecked));
         return;
     }
     if (command == "mail.save") {
         const int archived = mailBox() ? mailBox()->getMailTotalCount(kArchive) : 0;
         if (setting(Setting::MailListSize2) - archived < ids->size()) {
-            if (g_GameScene)
-                g_GameScene->showAlert(getErrorMsg(kArchiveFull));
+            showAlert(getErrorMsg(kArchiveFull));
             return;
         }
     }
@@ -454,18 +454,15 @@ void UI_FullPopupMail::selectorAchieve() {
 }
 
 void UI_FullPopupMail::selectorGotoComposeMail() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     const int folder = folder_;
-    scene->hideFullPopupMail();
+    hideMailBox();
     setTSlotValue(TSlot::MailFolder, folder);
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::Mail);
-    scene->showFullPopupComposeMail("", -1);
+    writeMail("", -1);
 }
 
 void UI_FullPopupMail::selectorOption() {
-    callIf(g_GameScene, &GameScene::showFullPopupOption, OptionMode::FromMailBox);
+    showOptionsFrom(OptionMode::FromMailBox);
 }
 
 void UI_FullPopupMail::moveClippingRect(Point offset) {

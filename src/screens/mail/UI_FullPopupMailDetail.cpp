@@ -15,9 +15,11 @@
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/FullPopupKind.h"
 #include "scene/Requests.h"
+#include "screens/mail/MailDoor.h"
 #include "screens/mail/MailTexts.h"
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/options/OptionMode.h"
@@ -361,7 +363,7 @@ void UI_FullPopupMailDetail::moveClippingRect(Point offset) {
 void UI_FullPopupMailDetail::selectorMovePage(Node* sender) {
     OM_MailHeader* mails = folderList(folder_);
     const OM_Mail* shown = mail_.get();
-    if (!mails || !shown || !g_GameScene)
+    if (!mails || !shown)
         return;
     std::vector<OM_Mail*> order;
     for (OM_Mail& mail : *mails)
@@ -379,23 +381,21 @@ void UI_FullPopupMailDetail::selectorMovePage(Node* sender) {
             if (UI_FullPopupMail::checkMailType(*each, folder_, subFilter_))
                 found = *each;
     }
-    if (found)
-        g_GameScene->requestMailDetail(found, folder_);
+    if (found && askMail(found, folder_))
+        showMail(found);
 }
 
 void UI_FullPopupMailDetail::selectorDelete() {
-    if (g_GameScene)
-        g_GameScene->showAlert(
-            getStringForIPhone("tConfirmMsg_DeleteMail"),
-            AlertButtons::yesNo({this, &Popup::selectorDeleteYes}, {this, &Popup::selectorDeleteNo}));
+    showAlert(getStringForIPhone("tConfirmMsg_DeleteMail"),
+              AlertButtons::yesNo({this, &Popup::selectorDeleteYes}, {this, &Popup::selectorDeleteNo}));
 }
 
 void UI_FullPopupMailDetail::selectorDeleteNo() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }
 
 void UI_FullPopupMailDetail::selectorDeleteYes() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
     const OM_Mail* mail = mail_.get();
     if (!mail)
         return;
@@ -405,19 +405,18 @@ void UI_FullPopupMailDetail::selectorDeleteYes() {
 }
 
 void UI_FullPopupMailDetail::selectorReply() {
-    GameScene* scene = g_GameScene;
     const OM_Mail* mail = mail_.get();
-    if (!scene || !mail)
+    if (!mail)
         return;
     const std::string name = mail->senderName;
     const std::int64_t id = mail->senderId;
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::MailDetail);
-    scene->hideFullPopupMailDetail();
-    scene->showFullPopupComposeMail(name, id);
+    hideMail();
+    writeMail(name, id);
 }
 
 void UI_FullPopupMailDetail::selectorOption() {
-    callIf(g_GameScene, &GameScene::showFullPopupOption, OptionMode::FromMail);
+    showOptionsFrom(OptionMode::FromMail);
 }
 
 // The alliance is named by the first field of the invitation; nothing goes out unless it is a real id.
@@ -475,10 +474,10 @@ std::optional<std::string> UI_FullPopupMailDetail::shareText(const OM_Mail* mail
 void UI_FullPopupMailDetail::selectorShare() {
     const OM_Mail* mail = mail_.get();
     const std::optional<std::string> text = shareText(mail);
-    if (!text || !g_GameScene)
+    if (!text)
         return;
-    g_GameScene->sendBattleShare(*text);
-    g_GameScene->sendBattleShareToGameServer(mail->id, static_cast<int>(mail->folder));
+    shareBattleInChat(*text);
+    shareBattleMail(mail->id, static_cast<int>(mail->folder));
 }
 
 OM_Mail* UI_FullPopupMailDetail::getMail() const {

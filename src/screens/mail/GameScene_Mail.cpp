@@ -1,0 +1,65 @@
+// The scene's part of the mail box's road: each of its names stands for a step of MailDoor.h.
+#include "scene/GameScene.h"
+#include "screens/mail/MailDoor.h"
+
+// --- Requests ---
+
+void GameScene::requestMailDetailWithMailType(int mailType, int64_t mailId, const std::string& reportKey) {
+    askBattleMail(mailType, mailId, reportKey);
+}
+
+// A mail whose title says it all is shown at once; any other on the answer.
+void GameScene::requestMailDetail(OM_Mail* mail, int folder) {
+    if (askMail(mail, folder))
+        showFullPopupMailDetail(mail);
+}
+
+void GameScene::requestNoticeDetail(OM_Notice* notice) {
+    askNotice(notice);
+}
+
+void GameScene::sendBattleShareToGameServer(int64_t reportId, int folder) {
+    shareBattleMail(reportId, folder);
+}
+
+// --- Screens ---
+
+void GameScene::refreshFullPopupMail(int folder) {
+    refreshMailBox(folder);
+}
+
+void GameScene::hideFullPopupMail() {
+    hideMailBox();
+}
+
+void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
+    showMail(mail);
+}
+
+void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
+    showSharedBattleMail(mail, mode);
+}
+
+void GameScene::refreshFullPopupMailDetailReport(int part) {
+    refreshMailReport(part);
+}
+
+void GameScene::hideFullPopupMailDetail() {
+    hideMail();
+}
+
+void GameScene::showFullPopupNoticeDetail(OM_Notice* notice) {
+    showNotice(notice);
+}
+
+void GameScene::showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId) {
+    writeMail(recipientName, recipientId);
+}
+
+void GameScene::refreshNewMailBadge() {
+    refreshMailBadge();
+}
+
+bool GameScene::isChangeMailCount() const {
+    return mailCountChanged();
+}

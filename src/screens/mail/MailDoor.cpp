@@ -1,0 +1,172 @@
+#include "screens/mail/MailDoor.h"
+
+#include "core/Slots.h"
+#include "model/OM_Country.h"
+#include "model/mail/OM_Mail.h"
+#include "model/mail/OM_MailBox.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
+#include "tables/OM_BaseTable.h"
+
+namespace {
+
+constexpr int kFirstPage = 1;
+// What "mail.save" takes for a folder: it keeps a copy for the chat, from the archive or from another folder.
+constexpr int kShareFromFolder = 2;
+constexpr int kShareFromArchive = 3;
+
+// The command that fetches the report of a battle; empty for any other mail.
+std::string_view battleReportCommand(MailType type) {
+    switch (type) {
+    case MailType::AttackWon:
+    case MailType::AttackLost:
+    case MailType::DefenseWon:
+    case MailType::DefenseLost: return "mail.battle.city";
+    case MailType::DungeonWon:
+    case MailType::DungeonLost:
+    case MailType::NewLandWon:
+    case MailType::NewLandLost:
+    case MailType::C6Dungeon: return "mail.battle.monster";
+    default: return {};
+    }
+}
+
+std::string_view reportCommand(const OM_Mail& mail) {
+    if (mail.type == MailType::Scouting || mail.type == MailType::Scouted)
+        return mail.scoutVariant ? "mail.scout.city2" : "mail.scout.city";
+    return battleReportCommand(mail.type);
+}
+
+void forgetRevenge() {
+    setTSlotValue(TSlot::Revenge, 0);
+    setTSlot64Value(TSlot64::RevengeMail, -1);
+}
+
+void sendForMail(std::string_view command, MsgFlags flags, int target, int folder, int64_t mailId) {
+    sendForCountry(
+        command, flags,
+        {Int(target), Int(setting(Setting::MailListSize0 + folder)), Int(kFirstPage), Nested({Long(mailId)})});
+}
+
+UILayer* hud() {
+    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
+}
+
+// A mail screen opening over the city lets go of the building that was selected.
+void deselectBuilding() {
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+}
+
+} // namespace
+
+// --- Requests ---
+
+bool askMail(OM_Mail* mail, int folder) {
+    forgetRevenge();
+    if (!mail || !g_Country)
+        return false;
+
+    if (mail->type >= MailType::Letter && mail->type <= MailType::System2) {
+        sendForCountry("mail.letter.body", MsgFlags::Busy, {Int(folder), Long(mail->id)});
+    } else if (const auto command = reportCommand(*mail); !command.empty()) {
+        if (command == "mail.battle.city")
+            setTSlotValue(TSlot::RevengeMailFolder, folder);
+        sendForCountry(command, MsgFlags::Busy,
+                       {Int(folder), Long(mail->id), Long(mail->battleKey), Utf(mail->timeText)});
+    } else {
+        sendForMail("mail.read", MsgFlags::None, folder, folder, mail->id);
+        return true;
+    }
+    return false;
+}
+
+void askBattleMail(int mailType, int64_t mailId, const std::string& reportKey) {
+    forgetRevenge();
+    if (const auto command = battleReportCommand(static_cast<MailType>(mailType)); !command.empty())
+        sendForCountry(command, MsgFlags::Busy,
+                       {Int(MailFolder::Reports), Long(-1), Long(mailId), Utf(reportKey), Int(mailType)});
+}
+
+void askNotice(OM_Notice* notice) {
+    if (notice)
+        sendForCountry("notice.body", MsgFlags::Busy, {Utf(notice->timeText)});
+}
+
+void shareBattleMail(int64_t reportId, int folder) {
+    const int target = folder == static_cast<int>(MailFolder::Archive) ? kShareFromArchive : kShareFromFolder;
+    sendForMail("mail.save", MsgFlags::SecondPath | MsgFlags::Busy, target, folder, reportId);
+}
+
+// --- Screens ---
+
+void showMail(OM_Mail* mail) {
+    deselectBuilding();
+    callIf(hud(), &UILayer::showFullPopupMailDetail, mail);
+}
+
+void showSharedBattleMail(OM_Mail* mail, int mode) {
+    callIf(hud(), &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
+}
+
+void refreshMailReport(int tab) {
+    deselectBuilding();
+    callIf(hud(), &UILayer::refreshFullPopupMailDetailReport, tab);
+}
+
+void hideMail() {
+    callIf(hud(), &UILayer::hideFullPopupMailDetail);
+}
+
+void refreshMailBox(int folder) {
+    callIf(hud(), &UILayer::refreshFullPopupMail, folder);
+    deselectBuilding();
+}
+
+void hideMailBox() {
+    callIf(hud(), &UILayer::hideFullPopupMail);
+}
+
+void showNotice(OM_Notice* notice) {
+    callIf(hud(), &UILayer::showFullPopupNoticeDetail, notice);
+    deselectBuilding();
+}
+
+void writeMail(const std::string& recipientName, int64_t recipientId) {
+    callIf(hud(), &UILayer::showFullPopupComposeMail, recipientName, recipientId);
+    deselectBuilding();
+}
+
+void refreshMailBadge() {
+    callIf(hud(), &UILayer::refreshNewMailBadge);
+}
+
+bool mailCountChanged() {
+    if (!g_Country || !g_Country->mailBox)
+        return false;
+    for (int folder = 0; folder < kMailFolderCount; ++folder)
+        if (g_Country->getNewMail(folder) != g_Country->mailBox->getMailNewCount(folder))
+            return true;
+    return false;
+}
+
+// --- What a mail screen needs of the rest of the game ---
+
+void refreshCityInfo() {
+    callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
+}
+
+void showOptionsFrom(int mode) {
+    callIf(hud(), &UILayer::showFullPopupOption, mode);
+}
+
+void shareBattleInChat(const std::string& text) {
+    callIf(hud(), &UILayer::sendBattleShare, text);
+}
+
+std::optional<float> mainMenuTop() {
+    if (const UILayer* layer = hud())
+        return layer->getMainMenuCoverTop();
+    return std::nullopt;
+}

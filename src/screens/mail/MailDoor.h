@@ -1,0 +1,48 @@
+// The mail box's door to the game: what its folders, a mail's page, a notice and the letter being written ask. A
+// request sends one command and shows nothing; a screen is shown and nothing is sent. The mail screens and messages
+// reach the game through here, not through the scene.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class OM_Mail;
+class OM_Notice;
+
+// --- Requests ---
+
+// Asks for what a mail holds: a letter's text, or the report of a battle or a look. A mail whose title says it all
+// needs nothing: the server only hears that it has been read, and the result is true, for the caller to show it.
+bool askMail(OM_Mail* mail, int folder);
+// The report of a battle that a chat line shares, by the mail's kind, id and the key of its report.
+void askBattleMail(int mailType, int64_t mailId, const std::string& reportKey);
+void askNotice(OM_Notice* notice);
+// Keeps a copy of a battle's mail for the chat, from its folder or from the archive.
+void shareBattleMail(int64_t reportId, int folder);
+
+// --- Screens ---
+
+void showMail(OM_Mail* mail);
+// A mail shown from a replay or a shared battle, in the mode the replay gives.
+void showSharedBattleMail(OM_Mail* mail, int mode);
+void refreshMailReport(int tab);
+void hideMail();
+void refreshMailBox(int folder);
+void hideMailBox();
+void showNotice(OM_Notice* notice);
+// The letter form; a recipient id of -1 leaves the name to be typed.
+void writeMail(const std::string& recipientName, int64_t recipientId);
+void refreshMailBadge();
+// Whether a folder's count of new mail differs from what the box last showed.
+bool mailCountChanged();
+
+// --- What a mail screen needs of the rest of the game ---
+
+// The city's figures asked again, as the box opens a folder.
+void refreshCityInfo();
+
+void showOptionsFrom(int mode);
+void shareBattleInChat(const std::string& text);
+// The highest point of the main menu's buttons, in the window; none without a HUD.
+std::optional<float> mainMenuTop();

@@ -1,0 +1,54 @@
+// The HUD's popup of the report that follows one's own battle or a dungeon's layer.
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/reports/UI_FullPopupReport.h"
+#include "screens/targets/UI_FullPopupBattle.h"
+
+namespace {
+
+MenuHandler backWithSound() {
+    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+}
+
+} // namespace
+
+void UILayer::showFullPopupReport(int mode, OM_Report* report) {
+    showFullPopup(FullPopupKind::Report, [mode, report] {
+        return UI_FullPopupReport::allocUI_FullPopupReport(mode, report, backWithSound());
+    });
+}
+
+void UILayer::refreshFullPopupReport(int tab) {
+    if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
+        held->refresh(g_Country ? g_Country->report.get() : nullptr, tab);
+}
+
+// A dungeon's cool-down shows on the battle popup's dungeon page and on a dungeon's report.
+void UILayer::refreshDungeonSpeedupStatus() {
+    if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
+        held->refreshDungeonSpeedupStatus();
+    else
+        callIf(battlePopup(), &UI_FullPopupBattle::refreshDungeonSpeedupStatus);
+}
+
+Point UILayer::getFocusNextDungeonButtonPosition() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusNextDungeonButtonPosition() : Point{};
+}
+
+Size UILayer::getFocusNextDungeonButtonSize() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusNextDungeonButtonSize() : Size{};
+}
+
+Point UILayer::getFocusExitDungeonButtonPosition() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusExitDungeonButtonPosition() : Point{};
+}
+
+Size UILayer::getFocusExitDungeonButtonSize() {
+    auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get());
+    return held ? held->getFocusExitDungeonButtonSize() : Size{};
+}
