@@ -81,12 +81,10 @@ void spendBuffItems(const Call& call, const content::Record& item) {
         require(onSale);
         jewels = missing * item["salePrice"];
         break;
-    case kMissingBought: {
-        const int listed = jewelsForItems(call.tables, item["id"], missing);
-        jewels = listed > 0 ? listed : missing * (onSale ? item["salePrice"] : item["price"]);
+    case kMissingBought:
+        jewels = jewelsForMissingItems(call, item, missing);
         require(call.params.getInt(6) == owned && call.params.getInt(7) == jewels);
         break;
-    }
     default: require(false);
     }
     require(item["price"] > 0 && jewels > 0);

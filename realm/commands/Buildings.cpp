@@ -4,6 +4,7 @@
 #include "realm/rules/Rows.h"
 #include "realm/world/AllianceCalls.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace realm {
@@ -214,16 +215,30 @@ SFSDataWrapper expand(const Call& call) {
     return bodyOf(cityRow(city, call.now));
 }
 
-SFSDataWrapper unlockManagerSlot(const Call& call) {
-    constexpr int kTooFewJewels = 2;
+// A locked manager slot costs jewels, or, where items open slots, the item that the cost names (its id times 100,
+// plus how many); what the kingdom lacks of it is bought with jewels, as the game offers.
+void payForManagerSlot(const Call& call, int cost) {
+    constexpr int kShortOfPayment = 2;
+    constexpr int kItemsOpenSlotsSetting = 275;
+    constexpr int kItemCostBase = 100;
+    if (call.tables.setting(kItemsOpenSlotsSetting) < 1)
+        return payJewels(call, cost, kShortOfPayment);
+    const content::Record item = call.tables["B_Item"].find(cost / kItemCostBase);
+    spendItemsOrTheirPrice(call, item, std::max(cost % kItemCostBase, 1), kShortOfPayment);
+}
 
+// Parameters: the building type and the slots of it that the player saw unlocked; a request sent twice finds the
+// count moved on, and is refused.
+SFSDataWrapper unlockManagerSlot(const Call& call) {
+    City& city = call.city();
     const int type = call.params.getInt(2);
     const content::Record rules = rulesFor(call, type);
-    int& unlocked = call.city().unlockedManagerSlots[type];
+    require(rules && findBy(city.buildings, &Building::type, type) != nullptr, kNoSuchBuilding);
+    int& unlocked = city.unlockedManagerSlots[type];
     require(unlocked == call.params.getInt(3) && unlocked < rules["lockedManagerSlots"], kNoSuchBuilding);
-    payJewels(call, rules["managerSlotJewels"], kTooFewJewels);
+    payForManagerSlot(call, rules["managerSlotCost"]);
     ++unlocked;
-    return bodyOf(managerUnlockRow(call.city(), type), refreshRow(call.realm.world, call.kingdom()));
+    return bodyOf(managerUnlockRow(city, type), refreshRow(call.realm.world, call.kingdom()));
 }
 
 constexpr Command kCommands[] = {

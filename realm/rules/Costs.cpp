@@ -1,5 +1,8 @@
 #include "realm/rules/Costs.h"
 
+#include "realm/world/Sales.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -83,6 +86,28 @@ int jewelsToFinish(const Tables& tables, Time secondsLeft) {
 
 int jewelsForItems(const Tables& tables, int item, int count) {
     return priceInRange(tables["B_Item2Jewel"].records({{"item", item}}), count);
+}
+
+int jewelsForMissingItems(const Call& call, const content::Record& item, int missing) {
+    if (!item || item["price"] <= 0 || missing <= 0)
+        return 0;
+    if (const int listed = jewelsForItems(call.tables, item["id"], missing); listed > 0)
+        return listed;
+    const bool onSale = isDiscountSaleOn(call.kingdom(), call.now);
+    const std::int64_t jewels = std::int64_t{missing} * (onSale ? item["salePrice"] : item["price"]);
+    return static_cast<int>(std::min<std::int64_t>(jewels, std::numeric_limits<int>::max()));
+}
+
+void spendItemsOrTheirPrice(const Call& call, const content::Record& item, int count, int shortError) {
+    require(item && count > 0, shortError);
+    int& owned = call.kingdom().items[item["id"]];
+    const int used = std::clamp(owned, 0, count);
+    if (const int missing = count - used) {
+        const int jewels = jewelsForMissingItems(call, item, missing);
+        require(jewels > 0, shortError);
+        payJewels(call, jewels, shortError);
+    }
+    owned -= used;
 }
 
 } // namespace realm

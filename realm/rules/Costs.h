@@ -29,5 +29,10 @@ void spendItem(const Call& call, const content::Record& item, bool buy, int noIt
 int jewelsToFinish(const Tables& tables, Time secondsLeft);
 // What B_Item2Jewel asks for so many of the item; 0 when it names no price.
 int jewelsForItems(const Tables& tables, int item, int count);
+// The jewels that buy so many of an item that the player lacks: B_Item2Jewel's price, or else so many at the shop's
+// price, its sale price while the kingdom's sale runs; 0 when the item is not sold.
+int jewelsForMissingItems(const Call& call, const content::Record& item, int missing);
+// Uses up so many of the item: those owned first, and the missing ones bought at jewelsForMissingItems.
+void spendItemsOrTheirPrice(const Call& call, const content::Record& item, int count, int shortError);
 
 } // namespace realm

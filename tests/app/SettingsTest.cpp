@@ -198,7 +198,7 @@ constexpr std::pair<Setting, int> kSent[] = {
     {Setting::AttackerMemory2, 30},
     {Setting::CityDungeonInfo, 1},
     {Setting::AbsenceReminderDelay, 259200},
-    {Setting::HeroSlotUnlockAnimation, kAbsent},
+    {Setting::HeroSlotUnlockAnimation, 1},
     {Setting::RecommendedDungeon, 1},
     {Setting::FreeMarketTrades, 10},
     {Setting::MarketTradeJewelCost, 5},

@@ -209,4 +209,80 @@ TEST_F(RealmBuildings, ATimeCutOrABonusThatIsNotTheRealmsIsRefused) {
     EXPECT_EQ(taken[2].body().getRow(1).getInt(1), 120 * (1000 + bonus) / 1000) << "the wood with the realm's bonus";
 }
 
+// The castle's third manager slot is locked; the shipped tables open it with an item, or with its price in jewels.
+class RealmManagerSlots : public RealmBuildings {
+protected:
+    Reply unlock(int type, int seen) { return player.sendForCity("city.capa.manager2", {Short(type), Int(seen)}); }
+    int unlocked() { return player.city().unlockedManagerSlots[building::Castle]; }
+
+    const int cost =
+        world.tables["B_BuildingCityType"].find({{"type", building::Castle}, {"cityType", 0}})["managerSlotCost"];
+    const content::Record seal = world.tables["B_Item"].find(cost / 100);
+    const int count = cost % 100;
+};
+
+TEST_F(RealmManagerSlots, TheItemIsSpentFirstAndWhatIsMissingIsBoughtAtItsShopPrice) {
+    ASSERT_TRUE(seal) << "the castle's slot names an item";
+    ASSERT_EQ(count, 1);
+    const int price = seal["price"];
+    ASSERT_GT(price, 0) << "the item is sold, so that a player can get it";
+    const struct {
+        const char* why;
+        int items, jewels, error, itemsAfter, jewelsAfter;
+    } cases[] = {
+        {"the item, and jewels too", 1, 5000, 0, 0, 5000},
+        {"two of the item", 2, 0, 0, 1, 0},
+        {"no item, and its price", 0, price, 0, 0, 0},
+        {"no item, and a jewel short", 0, price - 1, 2, 0, price - 1},
+        {"a negative count held", -3, price - 1, 2, -3, price - 1},
+    };
+    for (const auto& c : cases) {
+        player.city().unlockedManagerSlots.clear();
+        player.kingdom().items[seal["id"]] = c.items;
+        player.kingdom().jewels = c.jewels;
+        const Reply reply = unlock(building::Castle, 0);
+        EXPECT_EQ(reply.error(), c.error) << c.why;
+        EXPECT_EQ(unlocked(), c.error == 0 ? 1 : 0) << c.why;
+        EXPECT_EQ(player.kingdom().items[seal["id"]], c.itemsAfter) << c.why;
+        EXPECT_EQ(player.kingdom().jewels, c.jewelsAfter) << c.why;
+        if (c.error == 0) {
+            EXPECT_EQ(reply.body().getRow(0).getUnsignedByte(2), 1) << c.why;
+            EXPECT_EQ(reply.body().getRow(1).getInt(0), c.jewelsAfter) << c.why << ": the jewels the answer tells";
+        }
+    }
+}
+
+TEST_F(RealmManagerSlots, ARepeatedOrForgedUnlockIsRefusedAndCostsNothing) {
+    player.kingdom().items[seal["id"]] = 3;
+    ASSERT_EQ(unlock(building::Castle, 0).error(), 0);
+    const struct {
+        const char* why;
+        int type, seen;
+    } cases[] = {
+        {"sent again", building::Castle, 0},
+        {"past the locked slots", building::Castle, 1},
+        {"a count never seen", building::Castle, -1},
+        {"a building with no locked slot", building::Farm, 0},
+        {"a building the city lacks", building::AllianceStatue, 0},
+        {"no such building", 250, 0},
+    };
+    const World before = world.world;
+    for (const auto& c : cases) {
+        EXPECT_EQ(unlock(c.type, c.seen).error(), 1) << c.why;
+        EXPECT_TRUE(world.world == before) << c.why;
+    }
+    EXPECT_EQ(player.kingdom().items[seal["id"]], 2);
+}
+
+TEST_F(RealmManagerSlots, WithoutTheItemRuleTheCostIsInJewels) {
+    changeSettings(world, {{275, 0}});
+    player.kingdom().items[seal["id"]] = 1;
+    player.kingdom().jewels = cost - 1;
+    EXPECT_EQ(unlock(building::Castle, 0).error(), 2);
+    player.kingdom().jewels = cost;
+    EXPECT_EQ(unlock(building::Castle, 0).error(), 0);
+    EXPECT_EQ(player.kingdom().jewels, 0);
+    EXPECT_EQ(player.kingdom().items[seal["id"]], 1);
+}
+
 } // namespace

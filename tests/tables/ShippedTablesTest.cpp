@@ -54,7 +54,7 @@ TEST_F(ShippedTables, EveryTableArrivesAndNoneIsUnknown) {
 
 TEST_F(ShippedTables, TheLastColumnsStandWhereTheClientReadsThem) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"B_BuildingType", "managerSlotJewels", BuildingTypeCol::ManagerSlotCost},
+        {"B_BuildingType", "managerSlotCost", BuildingTypeCol::ManagerSlotCost},
         {"B_BuildingCityType", "listed", BuildingCityTypeCol::Listed},
         {"B_BuildingLevelCost", "jewels", BuildingLevelCol::Jewels},
         {"B_CityType", "heroLevel", CityTypeCol::RequiredHeroLevel},
