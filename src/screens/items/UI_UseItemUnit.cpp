@@ -28,6 +28,8 @@ constexpr int kItemIconHelp = 16;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kUnlockCountModulus = 100;
 constexpr int kPlainSynthesisLimit = 2;
+// A tap sooner than this after a popup opened comes before the player can have read it.
+constexpr float kReadingSeconds = 0.75f;
 
 constexpr float kButtonWidth = 120;
 constexpr float kWideButtonWidth = 180;
@@ -99,6 +101,12 @@ void UI_UseItemUnit::initUI_UseItemUnit(Row item, UseItemType type) {
     const int needed = neededCount(item, type);
     const ItemPrice price(item);
     const auto [use, buyAndUse] = actionsFor(type);
+    // The slot's popup opens over its lock, with the button under the finger: a second tap on the lock must not
+    // spend the item, or its price in jewels, before the player has seen them.
+    if (type == UseItemType::UnlockManagerSlot) {
+        settled_ = false;
+        runAfter(kReadingSeconds, {this, &UI_UseItemUnit::settleAfterOpening});
+    }
 
     const bool buysMissing = type == UseItemType::Buff || type == UseItemType::UnlockManagerSlot;
     const bool showsCount = buysMissing || type == UseItemType::Intensify;

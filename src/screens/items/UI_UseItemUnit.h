@@ -76,6 +76,7 @@ private:
     void selectorUse();
     void selectorBuyNUse();
     void selectorUseForUnlocckManager();
+    void settleAfterOpening();
     void selectorInstantFinish();
     void selectorExtendBuff(int buffType);
     void selectorHeroSynthesis();
@@ -100,6 +101,7 @@ private:
     bool discounted_ = false;
     std::optional<int> ownedTowardsPurchase_; // set when only the missing items are bought
     int synthesisCount_ = 0;
+    bool settled_ = true; // false while a tap may still be the second of the one that opened the popup
     Weak<OM_BuildingOfCity> building_;
     Weak<OM_Equipment> equipment_;
     Weak<UI_ConfirmUseItem> synthesisPopup_;

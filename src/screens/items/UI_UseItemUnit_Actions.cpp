@@ -92,9 +92,13 @@ void UI_UseItemUnit::selectorBuyNUse() {
 }
 
 void UI_UseItemUnit::selectorUseForUnlocckManager() {
-    if (building_)
+    if (building_ && settled_)
         callIf(g_GameScene, &GameScene::sendBuildingCapaManager, building_.get(),
                UI_BuildingPopupHiredHero::firstLockedSlot(*building_));
+}
+
+void UI_UseItemUnit::settleAfterOpening() {
+    settled_ = true;
 }
 
 // The first tutorial finishes its jobs for nothing.
