@@ -111,6 +111,9 @@ void RootViewController::onExtensionResponse(std::string_view command, ByteView 
     const SFSObject envelope = SFSObject::newFromBinaryData(bytes);
     if (!envelope.at("r_cd").isNumber()) {
         logText("Dropped an answer to %s that has no result code", command);
+        // The login waits on each of its answers, most of them unwatched: it starts again instead of waiting for good.
+        if (g_nGameMode == GameMode::Login)
+            callIf(g_CurrentScene, &OrrimundLayer::showConnectionFail);
         return;
     }
     route->message->doAction(route->command, envelope);

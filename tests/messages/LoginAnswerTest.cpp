@@ -143,4 +143,18 @@ TEST(ZoneChoice, AnAnswerOfNoKnownResultLetsThePlayerTryAgain) {
     }
 }
 
+// An answer of the login that cannot be read at all, as when a table download comes back damaged, does not leave the
+// title waiting for good: the login starts again and reaches the city.
+TEST(DamagedLogin, AnUnreadableAnswerStartsTheLoginAgain) {
+    HeadlessGame game;
+    game.play("until-sent login.zone");
+    game.host().setMuted(true);
+    game.play("until-sent base.text");
+    deliver("base.text", SFSObject{});
+    game.host().setMuted(false);
+    game.play("wait 5 \n enter-city");
+    EXPECT_TRUE(g_Country && g_Country->connected);
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
 } // namespace
