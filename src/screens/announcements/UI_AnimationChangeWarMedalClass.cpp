@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "scene/GameScene.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr float kStep = 0.5f;
 constexpr Color3B kPromotionColour{255, 255, 0};
-
-float g() {
-    return static_cast<float>(gfMultiply);
-}
 
 int presentValue(int warMedalClass) {
     const Row present = baseTable().getBasePresentInfoWithWarMedalClass(warMedalClass);
@@ -71,7 +68,7 @@ void UI_AnimationChangeWarMedalClass::doAnimation(Row newRow, Row oldRow) {
 void UI_AnimationChangeWarMedalClass::changeNewStar() {
     const Size window = contentSize();
     if (Node* previous = oldEmblem_.get()) {
-        previous->runAction(moveTo(0.2f, {window.width + 100 * g(), previous->position().y}));
+        previous->runAction(moveTo(0.2f, {window.width + 100 * uiScale(), previous->position().y}));
         previous->runAction(fadeOut(0.3f));
     }
     Node* next = newEmblem_.get();
@@ -96,10 +93,10 @@ void UI_AnimationChangeWarMedalClass::showNewStar() {
         if (g_GameScene)
             g_GameScene->startHarvestParticle(this, next->position(), 0);
     }
-    promotionLabel_ =
-        UI_Common::addLabel(this, getStringForIPhone_DBFirst("tST_20141125_005"), {0.5f, 1},
-                            {next->position().x, next->position().y + next->contentHeight() * next->scale() + 32 * g()},
-                            {.size = static_cast<float>(static_cast<unsigned>(36 * g())), .colour = kPromotionColour});
+    promotionLabel_ = UI_Common::addLabel(
+        this, getStringForIPhone_DBFirst("tST_20141125_005"), {0.5f, 1},
+        {next->position().x, next->position().y + next->contentHeight() * next->scale() + 32 * uiScale()},
+        {.size = static_cast<float>(static_cast<unsigned>(36 * uiScale())), .colour = kPromotionColour});
     next->runAction(sequence(delay(kStep), call(this, &UI_AnimationChangeWarMedalClass::showPrestigeMessage)));
 }
 
@@ -123,16 +120,16 @@ void UI_AnimationChangeWarMedalClass::showPrestigeMessage() {
             formatText(percent > 0 ? "%s +%d%%" : "%s %d%%", getStringForIPhone_DBFirst("tST_20150210_002"), percent));
     if (presents != 0)
         texts.push_back(formatText(presents > 0 ? "%s ▲" : "%s ▼", getStringForIPhone_DBFirst("tST_20150210_003")));
-    float y = next->position().y - next->contentHeight() / 2 - 16 * g();
+    float y = next->position().y - next->contentHeight() / 2 - 16 * uiScale();
     for (std::size_t k = 0; k < texts.size(); ++k) {
         ExLabelTTF* line = UI_Common::addLabel(this, texts[k], kAnchorTopLeft, {window.width, y},
-                                               {.size = static_cast<float>(static_cast<unsigned>(30 * g()))});
+                                               {.size = static_cast<float>(static_cast<unsigned>(30 * uiScale()))});
         if (!line)
             continue;
         changeLines_[k] = line;
         line->runAction(sequence(delay(static_cast<float>(k + 1) * kStep),
                                  moveBy(0.3f, {-(window.width / 2 + line->contentWidth() / 2), 0})));
-        y -= line->contentHeight() + 8 * g();
+        y -= line->contentHeight() + 8 * uiScale();
     }
     runAfter(static_cast<float>(texts.size() + 1) * kStep,
              {this, &UI_AnimationChangeWarMedalClass::endPrestigeMessage});

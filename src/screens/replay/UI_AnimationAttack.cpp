@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "model/OM_City.h"
@@ -42,10 +43,6 @@ constexpr double kTopSpeed = 4;
 constexpr double kScriptedSpeed = 2;
 constexpr float kPoll = 0.1f;
 constexpr float kMailStart = 0.4f;
-
-float g() {
-    return static_cast<float>(gfMultiply);
-}
 
 bool isMonsterMail(MailType type) {
     return type == MailType::DungeonWon || type == MailType::DungeonLost || type == MailType::C6Dungeon ||
@@ -220,7 +217,7 @@ void UI_AnimationAttack::layOutPanels(int wave) {
     if (!attacker || !defender)
         return;
     const Size window = windowSize();
-    const float margin = 120 * g();
+    const float margin = 120 * uiScale();
     Node* content = makeNode();
     contentNode_ = content;
     const float attackerX = window.width / 2 - attacker->contentWidth() - margin;
@@ -231,7 +228,7 @@ void UI_AnimationAttack::layOutPanels(int wave) {
     defender->setNewLandMode(newLandMode_);
     auto* top = UI_BattleTopPannel::allocUI_LastBattleTopPannel(newLandMode_);
     topPanel_ = top;
-    const float topY = std::min(530 * g(), window.height - top->contentHeight());
+    const float topY = std::min(530 * uiScale(), window.height - top->contentHeight());
     place(content, top, {0.5f, 0}, {window.width / 2, topY}, 4);
     if (newLandMode_)
         top->addWaveNumberForLast(wave);
@@ -247,9 +244,9 @@ void UI_AnimationAttack::layOutPanels(int wave) {
 }
 
 void UI_AnimationAttack::addSpeedButton(bool shown) {
-    UI_Button* button = UI_Common::addButtonStretching(this, ButtonLook::Small, 60 * g(),
-                                                       {this, &UI_AnimationAttack::selectorChangeReplaySpeed},
-                                                       kAnchorBottomLeft, {8 * g(), 8 * g()}, {.fontSize = 20 * g()});
+    UI_Button* button = UI_Common::addButtonStretching(
+        this, ButtonLook::Small, 60 * uiScale(), {this, &UI_AnimationAttack::selectorChangeReplaySpeed},
+        kAnchorBottomLeft, {8 * uiScale(), 8 * uiScale()}, {.fontSize = 20 * uiScale()});
     speedButton_ = button;
     if (button) {
         button->setButtonText(getReplaySpeedButtonText(), static_cast<int>(20 * gfMultiply));
@@ -358,10 +355,10 @@ void UI_AnimationAttack::setupLastAnimationAttackForAnimationWithMail() {
     callIf(topPanel_, &UI_BattleTopPannel::setTopIconWithReadyForResultAnimationForLast);
     addSpeedButton(true);
     const UI_Button* speed = speedButton_.get();
-    const float stopY = speed ? speed->position().y + speed->contentHeight() + 10 * g() : 8 * g();
+    const float stopY = speed ? speed->position().y + speed->contentHeight() + 10 * uiScale() : 8 * uiScale();
     if (UI_Button* stop =
             UI_Common::addButton(this, "ui_Btn_stop", {this, &UI_AnimationAttack::selectorStopReplayForLast},
-                                 kAnchorBottomLeft, {8 * g(), stopY}))
+                                 kAnchorBottomLeft, {8 * uiScale(), stopY}))
         stop->setZOrder(9);
     later(static_cast<float>(static_cast<double>(kMailStart) / g_nReplaySpeed),
           &UI_AnimationAttack::goNextOkResultForLast);
@@ -374,7 +371,7 @@ void UI_AnimationAttack::setupLastAnimationAttackForAnimationWithMail() {
                 stretchTo(back, title->contentSize());
             node->setContentSize(title->contentSize());
         }
-        place(this, node, kAnchorTopLeft, {8 * g(), windowSize().height - 8 * g()}, 8);
+        place(this, node, kAnchorTopLeft, {8 * uiScale(), windowSize().height - 8 * uiScale()}, 8);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/TheAudioCode.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "model/heroes/HeroSkillType.h"
@@ -24,10 +25,6 @@ constexpr int kCancelTicks = 7;
 constexpr int kCancelAttackTicks = 8;
 constexpr int kLightningFrames = 3;
 constexpr float kSweepStep = 300;
-
-float g() {
-    return static_cast<float>(gfMultiply);
-}
 
 struct CentreImages {
     const char* big;
@@ -85,8 +82,8 @@ void UI_AnimationAttack::startAddedSkillEffectOnCenter(int skillType) {
     if (images.letter && big)
         if (Sprite* letter = Sprite::fromFrame(images.letter, IfMissing::StayQuiet)) {
             const Size own = letter->contentSize();
-            if (Sprite* arrow =
-                    addSprite(letter, "ani_buffEffect_arrow.png", {0, 0.5f}, {own.width + 8 * g(), own.height / 2})) {
+            if (Sprite* arrow = addSprite(letter, "ani_buffEffect_arrow.png", {0, 0.5f},
+                                          {own.width + 8 * uiScale(), own.height / 2})) {
                 arrow->runAction(repeatForever(sequence(delay(0.05f), moveBy(0.1f, {0, own.height / 2}), delay(0.05f),
                                                         moveBy(0.1f, {0, -own.height / 2}))));
                 letter->setContentSize(
@@ -208,14 +205,14 @@ void UI_AnimationAttack::doAnimationForActiveSkillStep2(Point at) {
         height += size.height;
         width = size.width;
     }
-    column->setContentSize({width, std::max(0.0f, height - 8 * g())});
+    column->setContentSize({width, std::max(0.0f, height - 8 * uiScale())});
     column->setTag(ReplayTag::kShot);
     place(this, column, kAnchorCentre, at, 5);
     for (Node* image : column->children())
         if (image->tag() >= 0 && image->tag() < kMostSkillTargets)
             skillTargetPoints_[image->tag()] = toLocal(image->toWorld(image->contentSize().centre()));
     const bool second = stepCounter_ == 2;
-    const double offset = (second ? 40 : 70) * g();
+    const double offset = (second ? 40 : 70) * uiScale();
     const int sideFlag = second ? actingSideFlag_ : !actingSideFlag_;
     moveHeroForShoot(actingPanel(), offset, sideFlag);
     column->setPosition(column->position() + Point{static_cast<float>(sideFlag ? -offset : offset), 0});
@@ -289,7 +286,7 @@ struct CancelImages {
     }
     void breaks(int frame) const {
         add(formatText("ani_magicSkill_invalid_%d.png", frame), ReplayTag::kCancelBack, {0.5f, 0},
-            {acting.x, opposing.y - 130 * static_cast<float>(gfMultiply)});
+            {acting.x, opposing.y - 130 * uiScale()});
     }
 };
 
@@ -306,19 +303,19 @@ void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
     const CancelImages images{*this, toLocal(actingPanel()->getHeroCardCenterPosition()),
                               toLocal(targetPanel()->getHeroCardCenterPosition()), side == 1};
     switch (stepCounter_) {
-    case 1: moveHeroForShoot(targetPanel(), 40 * g(), side == 0); break;
+    case 1: moveHeroForShoot(targetPanel(), 40 * uiScale(), side == 0); break;
     case 2:
-        moveHeroForShoot(targetPanel(), 70 * g(), side);
+        moveHeroForShoot(targetPanel(), 70 * uiScale(), side);
         images.lunge();
         break;
     case 3:
-        moveHeroForShoot(targetPanel(), 30 * g(), side == 0);
+        moveHeroForShoot(targetPanel(), 30 * uiScale(), side == 0);
         actingPanel()->stopAnimationBuffEffectForLast();
-        moveHeroForShoot(actingPanel(), 40 * g(), side);
+        moveHeroForShoot(actingPanel(), 40 * uiScale(), side);
         images.strike();
         break;
     case 4:
-        moveHeroForShoot(actingPanel(), 40 * g(), side == 0);
+        moveHeroForShoot(actingPanel(), 40 * uiScale(), side == 0);
         actingPanel()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
         images.breaks(1);
         break;
@@ -351,15 +348,15 @@ void UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation() {
         break;
     case 2:
         doAnimationForActiveSkillStep2(a);
-        moveHeroForShoot(targetPanel(), 40 * g(), side == 0);
+        moveHeroForShoot(targetPanel(), 40 * uiScale(), side == 0);
         break;
     case 3:
         doAnimationForActiveSkillStep2(a);
-        moveHeroForShoot(targetPanel(), 70 * g(), side);
+        moveHeroForShoot(targetPanel(), 70 * uiScale(), side);
         for (const SkillTarget& hit : groupArray_) {
             if (!isTroopLine(hit.line))
                 continue;
-            targetPanel()->moveTroopUnit(hit.line, 20 * g() * (side == 0 ? -1.0f : 1.0f));
+            targetPanel()->moveTroopUnit(hit.line, 20 * uiScale() * (side == 0 ? -1.0f : 1.0f));
             targetPanel()->hideDefenseCursor();
             targetPanel()->hideDamageSelCursor();
             targetPanel()->hideMagicDamageFrame();
@@ -367,12 +364,12 @@ void UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation() {
         images.lunge();
         break;
     case 4:
-        moveHeroForShoot(targetPanel(), 30 * g(), side == 0);
-        moveHeroForShoot(actingPanel(), 40 * g(), side);
+        moveHeroForShoot(targetPanel(), 30 * uiScale(), side == 0);
+        moveHeroForShoot(actingPanel(), 40 * uiScale(), side);
         images.strike();
         break;
     case 5:
-        moveHeroForShoot(actingPanel(), 10 * g(), side == 0);
+        moveHeroForShoot(actingPanel(), 10 * uiScale(), side == 0);
         actingPanel()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
         images.breaks(1);
         break;
@@ -466,7 +463,7 @@ void UI_AnimationAttack::doAnimationForMoveFreezeScannerForLast() {
     if (!sweep || !running())
         return;
     const Size window = windowSize();
-    const float d = kSweepStep * g();
+    const float d = kSweepStep * uiScale();
     const float x = sweep->position().x + (actingSideFlag_ ? d : -d);
     sweep->setPositionX(x);
     const bool gone = actingSideFlag_ ? x >= window.width : x <= 0;

@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/TheAudioCode.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Layer.h"
@@ -26,11 +27,7 @@ constexpr int kBoardFadeFrame = 6;
 constexpr int kHeroSPD = 4;
 constexpr Opacity kDim = 150;
 
-float g() {
-    return static_cast<float>(gfMultiply);
-}
-
-float s() {
+float replaySpeed() {
     return static_cast<float>(g_nReplaySpeed);
 }
 
@@ -58,8 +55,8 @@ void UI_AnimationAttack::startTrapAnimationForLast() {
     icon->setScale(6);
     icon->setTag(ReplayTag::kTrapIcon);
     place(this, icon, kAnchorCentre, {contentWidth() / 2, (contentHeight() - topEdge) / 2 + lineY}, 4);
-    icon->runAction(
-        sequence(scaleTo(std::max(0.2f / s(), 0.1f), 1.0f), call(this, &UI_AnimationAttack::showTrapEffectFrame)));
+    icon->runAction(sequence(scaleTo(std::max(0.2f / replaySpeed(), 0.1f), 1.0f),
+                             call(this, &UI_AnimationAttack::showTrapEffectFrame)));
 }
 
 void UI_AnimationAttack::showTrapEffectFrame() {
@@ -80,7 +77,8 @@ void UI_AnimationAttack::showTrapEffectFrame() {
     if (Sprite* half = addSprite(board, "ani_trap_backboard.png", kAnchorBottomLeft, {board->contentWidth(), 0}))
         half->setFlippedX(true);
     board->setOpacity(125);
-    board->runAction(sequence(fadeIn(std::max(0.2f / s(), 0.1f)), call(this, &UI_AnimationAttack::showTrapRandomText)));
+    board->runAction(
+        sequence(fadeIn(std::max(0.2f / replaySpeed(), 0.1f)), call(this, &UI_AnimationAttack::showTrapRandomText)));
 }
 
 void UI_AnimationAttack::showTrapRandomText() {
@@ -96,13 +94,14 @@ void UI_AnimationAttack::showTrapRandomText() {
         text->showFrame(frame, IfMissing::StayQuiet);
     else if (Sprite* made = Sprite::fromFrame(frame, IfMissing::StayQuiet)) {
         made->setTag(ReplayTag::kTrapText);
-        place(board, made, {1, 0.5f}, {board->contentWidth() - 20 * g(), 170 * g()}, 1);
+        place(board, made, {1, 0.5f}, {board->contentWidth() - 20 * uiScale(), 170 * uiScale()}, 1);
     }
     const bool more = trapCounter_ < kRandomTexts;
     if (more)
         ++trapCounter_;
-    runAfter(std::max(0.1f / s(), 0.05f), more ? NodeCallback(this, &UI_AnimationAttack::showTrapRandomText)
-                                               : NodeCallback(this, &UI_AnimationAttack::showTrapEffectValue));
+    runAfter(std::max(0.1f / replaySpeed(), 0.05f), more
+                                                        ? NodeCallback(this, &UI_AnimationAttack::showTrapRandomText)
+                                                        : NodeCallback(this, &UI_AnimationAttack::showTrapEffectValue));
 }
 
 // The lowered stats, at most four, row 0 on top; the attacker's card shows each lowered value.
@@ -122,22 +121,23 @@ void UI_AnimationAttack::showTrapEffectValue() {
             if (trap.stat == TrapStat::Unknown)
                 continue;
             Sprite* stat = addSprite(list, formatText("ani_trap_stat_%d.png", static_cast<int>(trap.stat)), {1, 0},
-                                     {width - 20 * g(), y});
-            const float statHeight = stat ? stat->contentHeight() : 30 * g();
+                                     {width - 20 * uiScale(), y});
+            const float statHeight = stat ? stat->contentHeight() : 30 * uiScale();
             const Point minusAt{width, y + statHeight / 2};
             Sprite* minus = addSprite(list, "ani_trap_minus.png", kAnchorLeft, minusAt);
-            const float valueX = minusAt.x + (minus ? minus->contentWidth() : 0) + 8 * g();
-            AtlasLabel* value = AtlasLabel::fromFile(formatText("%d", trap.percent),
-                                                     "LabelAtlas/ani_trap_number-hd.png", {40 * g(), 44 * g()}, '0');
+            const float valueX = minusAt.x + (minus ? minus->contentWidth() : 0) + 8 * uiScale();
+            AtlasLabel* value =
+                AtlasLabel::fromFile(formatText("%d", trap.percent), "LabelAtlas/ani_trap_number-hd.png",
+                                     {40 * uiScale(), 44 * uiScale()}, '0');
             place(list, value, kAnchorLeft, {valueX, minusAt.y});
             addSprite(list, "ani_trap_percent.png", kAnchorLeft,
-                      {valueX + (value ? value->contentWidth() : 0) + 8 * g(), minusAt.y});
-            y += statHeight + 8 * g();
+                      {valueX + (value ? value->contentWidth() : 0) + 8 * uiScale(), minusAt.y});
+            y += statHeight + 8 * uiScale();
             callIf(attackerPanel_, &UI_BattleUnitInfo::resetHeroStatValueForTrapExplosion, trap.percent,
                    heroStatOf(trap.stat));
         }
         list->setContentSize({width, y});
-        place(board, list, {1, 0.5f}, {width, 170 * g()}, 2);
+        place(board, list, {1, 0.5f}, {width, 170 * uiScale()}, 2);
     }
     trapCounter_ = 0;
     showTrapExplode();
@@ -146,7 +146,7 @@ void UI_AnimationAttack::showTrapEffectValue() {
 void UI_AnimationAttack::showTrapExplode() {
     if (!running())
         return;
-    const float frame = std::max(0.05f / s(), 0.05f);
+    const float frame = std::max(0.05f / replaySpeed(), 0.05f);
     if (trapCounter_ == 0) {
         if (g_audio)
             g_audio->startEffect(SoundEffect::TrapExplosion);
@@ -165,13 +165,15 @@ void UI_AnimationAttack::showTrapExplode() {
         made->setTag(ReplayTag::kTrapExplosion);
         made->setScale(5.7f);
         made->setBlend(kBlendAdditive);
-        const Point at = board ? Point{board->position().x, board->position().y - board->contentHeight() + 200 * g()}
-                               : contentSize().centre();
+        const Point at =
+            board ? Point{board->position().x, board->position().y - board->contentHeight() + 200 * uiScale()}
+                  : contentSize().centre();
         place(this, made, kAnchorCentre, at, 3);
     }
     ++trapCounter_;
     if (trapCounter_ == kBoardFadeFrame && board)
-        board->runAction(sequence(delay(std::max(0.3f / s(), 0.05f)), fadeOut(std::max(0.2f / s(), 0.05f)),
+        board->runAction(sequence(delay(std::max(0.3f / replaySpeed(), 0.05f)),
+                                  fadeOut(std::max(0.2f / replaySpeed(), 0.05f)),
                                   call(this, &UI_AnimationAttack::hideTrapEffectValue)));
     later(frame, &UI_AnimationAttack::showTrapExplode);
 }
@@ -234,7 +236,6 @@ void startFlag(UI_AnimationAttack& layer, FlagKind kind, int itemId, int amount)
         return;
     }
     const float t = flagTime();
-    const float g = static_cast<float>(gfMultiply);
     const UI_BattleTopPannel* top = layer.topPanel();
     const UI_BattleUnitInfo* attacker = layer.attackerPanel();
     const float topEdge = top ? top->position().y + top->contentHeight() : layer.contentHeight();
@@ -254,14 +255,14 @@ void startFlag(UI_AnimationAttack& layer, FlagKind kind, int itemId, int amount)
     const float height = picture->contentHeight();
     if (kind == FlagKind::Win || kind == FlagKind::Lose)
         if (Sprite* title = addScaledSprite(&layer, kind == FlagKind::Win ? "txt_victory.png" : "txt_defeat.png", 0.4f,
-                                            {0.5f, 0}, {centre.x, centre.y + height + 16 * g}, 8)) {
+                                            {0.5f, 0}, {centre.x, centre.y + height + 16 * uiScale()}, 8)) {
             title->setTag(ReplayTag::kFlagTitle);
             title->runAction(elasticOut(scaleTo(t, 1.0f), t));
         }
     const bool lose = kind == FlagKind::Lose;
-    if (ExLabelTTF* label = UI_Common::addLabel(&layer, formatText(lose ? "-%d" : "+%d", amount), {0.5f, 1},
-                                                {centre.x, centre.y - height - 16 * g},
-                                                {.size = 48 * g, .colour = lose ? Color3B{255, 0, 0} : kWhite})) {
+    if (ExLabelTTF* label = UI_Common::addLabel(
+            &layer, formatText(lose ? "-%d" : "+%d", amount), {0.5f, 1}, {centre.x, centre.y - height - 16 * uiScale()},
+            {.size = 48 * uiScale(), .colour = lose ? Color3B{255, 0, 0} : kWhite})) {
         label->setScale(0.4f);
         label->setTag(ReplayTag::kFlagAmount);
         label->setZOrder(8);

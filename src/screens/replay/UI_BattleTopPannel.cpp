@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
@@ -21,12 +22,8 @@ constexpr int kCancelSkill = 29;
 constexpr Color3B kKillColour{192, 161, 35};
 constexpr Color3B kWaveColour{244, 219, 75};
 
-float g() {
-    return static_cast<float>(gfMultiply);
-}
-
 float fontSize() {
-    return static_cast<float>(static_cast<int>(20 * g()));
+    return static_cast<float>(static_cast<int>(20 * uiScale()));
 }
 
 std::string skillText(int skillType) {
@@ -40,8 +37,8 @@ std::string skillText(int skillType) {
 UI_KillPointsUnit* UI_KillPointsUnit::allocUI_LastKillPointsUnit() {
     auto* unit = make<UI_KillPointsUnit>();
     Sprite* box = addSprite(unit, "ui_killpts_bottom_new.png", kAnchorBottomLeft, {}, 1);
-    const Size size = box ? box->contentSize() : Size{96 * g(), 34 * g()};
-    unit->icon_ = addSprite(unit, "ui_killpts_top01.png", {0.5f, 0}, {size.width / 2, size.height - 4 * g()}, 0);
+    const Size size = box ? box->contentSize() : Size{96 * uiScale(), 34 * uiScale()};
+    unit->icon_ = addSprite(unit, "ui_killpts_top01.png", {0.5f, 0}, {size.width / 2, size.height - 4 * uiScale()}, 0);
     unit->number_ = UI_Common::addNumberWithValue(unit, 0, kAnchorCentre, size.centre(), kKillColour);
     unit->setContentSize(size);
     return unit;
@@ -93,10 +90,10 @@ UI_BattleTopStatusLabel::allocUI_LastBattleTopStatusLabel(const std::optional<st
     if (!icon)
         return status;
     if (iconOnLeft) {
-        place(status, icon, {1, 0.5f}, {-8 * g(), size.height / 2});
+        place(status, icon, {1, 0.5f}, {-8 * uiScale(), size.height / 2});
     } else {
         icon->setFlippedX(mirror);
-        place(status, icon, {0, 0.5f}, {size.width + 8 * g(), size.height / 2});
+        place(status, icon, {0, 0.5f}, {size.width + 8 * uiScale(), size.height / 2});
     }
     return status;
 }
@@ -113,11 +110,11 @@ UI_BattleTopStatusLabel::allocUI_LastBattleTopStatusForSoldierAttack(const std::
     status->text_ = leftText + " " + rightText;
     ExLabelTTF* first = UI_Common::addLabel(status, leftText, kAnchorBottomLeft, {}, {.size = fontSize()});
     const Size firstSize = first ? first->contentSize() : Size{};
-    float x = firstSize.width + 8 * g();
+    float x = firstSize.width + 8 * uiScale();
     if (Sprite* icon = Sprite::fromFrame(iconName, IfMissing::StayQuiet)) {
         icon->setFlippedX(mirror);
         place(status, icon, {0, 0.5f}, {x, firstSize.height / 2});
-        x += icon->contentWidth() + 8 * g();
+        x += icon->contentWidth() + 8 * uiScale();
     }
     ExLabelTTF* second = UI_Common::addLabel(status, rightText, kAnchorBottomLeft, {x, 0}, {.size = fontSize()});
     const Size secondSize = second ? second->contentSize() : Size{};
@@ -138,23 +135,23 @@ void UI_BattleTopPannel::setupForLast(bool newLandMode) {
     const float half = width / 2;
     Sprite* left = Sprite::fromFrame("top_left_new.png");
     const Size frameSize = left ? left->contentSize() : Size{};
-    Sprite* centre = addSprite(this, "top_center_new.png", {0.5f, 0}, {half, frameSize.height - 15 * g()});
+    Sprite* centre = addSprite(this, "top_center_new.png", {0.5f, 0}, {half, frameSize.height - 15 * uiScale()});
     place(this, left, {1, 0}, {half, 0});
     leftFrame_ = left;
     if (Sprite* right = addSprite(this, "top_left_new.png", kAnchorBottomLeft, {half, 0}))
         right->setFlippedX(true);
     if (!newLandMode) {
         leftKills_ = place(this, UI_KillPointsUnit::allocUI_LastKillPointsUnit(), {1, 0.5f},
-                           {half - frameSize.width - 8 * g(), frameSize.height / 2});
+                           {half - frameSize.width - 8 * uiScale(), frameSize.height / 2});
         rightKills_ = place(this, UI_KillPointsUnit::allocUI_LastKillPointsUnit(), {0, 0.5f},
-                            {half + frameSize.width + 8 * g(), frameSize.height / 2});
+                            {half + frameSize.width + 8 * uiScale(), frameSize.height / 2});
     }
     setContentSize({width, centre ? centre->position().y + centre->contentHeight() : frameSize.height});
 }
 
 void UI_BattleTopPannel::placeStatus(UI_BattleTopStatusLabel* status) {
     hideStatusLabel();
-    status_ = place(this, status, kAnchorCentre, {contentWidth() / 2, 24 * g()}, 2);
+    status_ = place(this, status, kAnchorCentre, {contentWidth() / 2, 24 * uiScale()}, 2);
 }
 
 void UI_BattleTopPannel::setStatusLabelForLastWithIcon(const std::optional<std::string>& iconName, bool iconOnLeft,
@@ -233,9 +230,9 @@ void UI_BattleTopPannel::showRoundForLast(int round, const ActionCallback& done)
     if (Sprite* sprite = roundSprite_.get())
         sprite->showFrame(frame, IfMissing::StayQuiet);
     else
-        roundSprite_ = addSprite(this, frame, kAnchorCentre, {contentWidth() / 2, 60 * g()}, 2);
+        roundSprite_ = addSprite(this, frame, kAnchorCentre, {contentWidth() / 2, 60 * uiScale()}, 2);
     if (!roundFlash_) {
-        const Point at = roundSprite_ ? roundSprite_->position() : Point{contentWidth() / 2, 60 * g()};
+        const Point at = roundSprite_ ? roundSprite_->position() : Point{contentWidth() / 2, 60 * uiScale()};
         roundFlash_ = addSprite(this, "top_round_light.png", kAnchorCentre, at, 2);
     }
     const float d = replayTime(0.1f, 0.03f);
@@ -251,13 +248,13 @@ void UI_BattleTopPannel::showRoundForLast(int round, const ActionCallback& done)
 void UI_BattleTopPannel::addWaveNumberForLast(int wave) {
     // In the right kill points' place, clear of the status line between the frames.
     const Sprite* left = leftFrame_.get();
-    const Point at = left ? Point{left->position().x + left->contentWidth() + 8 * g(), left->contentHeight() / 2}
-                          : Point{contentWidth() / 2 + 8 * g(), 0};
+    const Point at = left ? Point{left->position().x + left->contentWidth() + 8 * uiScale(), left->contentHeight() / 2}
+                          : Point{contentWidth() / 2 + 8 * uiScale(), 0};
     Sprite* box = addSprite(this, "ui_killpts_bottom_new.png", {0, 0.5f}, at);
     if (!box)
         return;
     ExLabelTTF* label = UI_Common::addLabel(box, "", kAnchorCentre, box->contentSize().centre(),
-                                            {.size = 20 * g(), .colour = kWaveColour});
+                                            {.size = 20 * uiScale(), .colour = kWaveColour});
     waveLabel_ = label;
     if (label && wave == -1)
         label->setVisible(false);
