@@ -134,12 +134,37 @@ void Renderer::add(Texture* texture, Blend blend, std::span<const Vertex> vertic
     join(joined, texture, blend, box, vertices);
 }
 
-void Renderer::drawQuads(Texture* texture, Blend blend, std::span<const Vertex> quads) {
+void Renderer::QuadRun::add(const Quad& quad) {
+    if (vertices_.empty()) {
+        texture_ = quad.texture;
+        blend_ = quad.blend;
+    } else {
+        for (const Vertex& vertex : quad.vertices) {
+            left_ = std::min(left_, vertex.x);
+            right_ = std::max(right_, vertex.x);
+            bottom_ = std::min(bottom_, vertex.y);
+            top_ = std::max(top_, vertex.y);
+        }
+    }
+    vertices_.insert(vertices_.end(), quad.vertices.begin(), quad.vertices.end());
+}
+
+void Renderer::QuadRun::clear() {
+    vertices_.clear();
+    texture_ = nullptr;
+    blend_ = {};
+    left_ = bottom_ = std::numeric_limits<float>::infinity();
+    right_ = top_ = -std::numeric_limits<float>::infinity();
+}
+
+void Renderer::drawQuads(const QuadRun& quads) {
     constexpr std::size_t kQuad = 6;
-    if (quads.size() < kQuad)
+    if (quads.vertices_.size() < kQuad)
         return;
-    add(texture, blend, quads.first(kQuad));
-    const auto rest = quads.subspan(kQuad);
+    Texture* const texture = quads.texture_;
+    const Blend blend = quads.blend_;
+    add(texture, blend, std::span(quads.vertices_).first(kQuad));
+    const auto rest = std::span(quads.vertices_).subspan(kQuad);
     // Once the first has gone into the last batch, each of the rest would find that batch first and join it.
     const bool inLast = !list_.batches.empty() && list_.batches.back().texture == texture &&
                         list_.batches.back().blend == blend && list_.batches.back().clip == clip_ &&
@@ -152,18 +177,15 @@ void Renderer::drawQuads(Texture* texture, Blend blend, std::span<const Vertex> 
     if (rest.empty())
         return;
     Rect& box = batchBoxes_.back();
-    float left = box.x, right = box.right(), bottom = box.y, top = box.top();
-    for (const Vertex& vertex : rest) {
-        left = std::min(left, vertex.x);
-        right = std::max(right, vertex.x);
-        bottom = std::min(bottom, vertex.y);
-        top = std::max(top, vertex.y);
-    }
+    const float left = std::min(box.x, quads.left_);
+    const float right = std::max(box.right(), quads.right_);
+    const float bottom = std::min(box.y, quads.bottom_);
+    const float top = std::max(box.top(), quads.top_);
     box = {left, bottom, right - left, top - bottom};
-    const int count = static_cast<int>(rest.size() - rest.size() % kQuad);
+    const int count = static_cast<int>(rest.size());
     list_.batches.back().vertexCount += count;
     pieces_.back().vertexCount += count;
-    list_.vertices.insert(list_.vertices.end(), rest.begin(), rest.begin() + count);
+    list_.vertices.insert(list_.vertices.end(), rest.begin(), rest.end());
 }
 
 void Renderer::drawFromPlainBlock(std::span<Vertex> vertices, const Texture& texture) {

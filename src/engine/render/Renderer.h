@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 
 #include <array>
+#include <limits>
 #include <span>
 
 struct Paint {
@@ -39,8 +40,27 @@ public:
     };
     bool makeQuad(Texture* texture, const Rect& source, const Rect& destination, const Paint& paint, Quad& quad) const;
     void drawQuad(const Quad& quad) { add(quad.texture, quad.blend, quad.vertices); }
-    // Quads of one texture and blending, six vertices each, as drawQuad would draw them one after the other.
-    void drawQuads(Texture* texture, Blend blend, std::span<const Vertex> quads);
+    // Quads of one texture and blending, kept as they were made, with the extremes of the corners of all but the
+    // first, so that drawing them again need not look at each.
+    class QuadRun {
+    public:
+        // Of the texture and blending of the first.
+        void add(const Quad& quad);
+        // Keeps the room it has.
+        void clear();
+
+    private:
+        friend class Renderer;
+        Texture* texture_ = nullptr;
+        Blend blend_;
+        std::vector<Vertex> vertices_;
+        float left_ = std::numeric_limits<float>::infinity();
+        float right_ = -std::numeric_limits<float>::infinity();
+        float bottom_ = std::numeric_limits<float>::infinity();
+        float top_ = -std::numeric_limits<float>::infinity();
+    };
+    // As drawQuad would draw them one after the other.
+    void drawQuads(const QuadRun& quads);
     void fillRect(const Rect& rect, Color4B color, Blend blend = {});
     // The polygon is convex.
     void fillPolygon(std::span<const Point> corners, Color4B color, Blend blend = {});

@@ -63,7 +63,7 @@ void TileLayer::draw(Renderer& renderer) {
               texture_->originInDrawnTexture(),
               texture_->drawnTexture()->size()};
     if (now == drawn_) {
-        renderer.drawQuads(quadTexture_, quadBlend_, quads_);
+        renderer.drawQuads(quads_);
         return;
     }
     drawn_ = std::move(now);
@@ -83,9 +83,7 @@ void TileLayer::draw(Renderer& renderer) {
             if (const Rect source = sourceRect(tile & kTileIdMask); source.width > 0)
                 if (Renderer::Quad quad; renderer.makeQuad(texture_, source, box, paint, quad)) {
                     renderer.drawQuad(quad);
-                    quadTexture_ = quad.texture;
-                    quadBlend_ = quad.blend;
-                    quads_.insert(quads_.end(), quad.vertices.begin(), quad.vertices.end());
+                    quads_.add(quad);
                 }
         }
     }

@@ -46,10 +46,7 @@ private:
     // By id, from the tileset's first.
     std::vector<Rect> sources_;
     Drawn drawn_;
-    // Six vertices a tile, all of the texture and blending of the first.
-    Texture* quadTexture_ = nullptr;
-    Blend quadBlend_;
-    std::vector<Vertex> quads_;
+    Renderer::QuadRun quads_;
 };
 
 class TiledMap : public Node {
