@@ -5,12 +5,13 @@
 // submit that the game would send. It runs apart from the realm because the engine keeps the game's state in globals,
 // which a game sharing the realm's process is using.
 //
-// Input, one array: the random seed (long), the attacking hero's id (long), the query's answer body (array), then,
-// but for a raid without a competition, the query (utf, empty for a raid) and what its request told (array of ints:
-// the dungeon and the layer fought, the land's city type, or the isle's dungeon), the attacker's city (array: its id
-// and name), which these answers do not bring, and the competition as the attacker's client knows it (array: byte on,
-// the competition's row, the progress row, int the progress that limits the second target, the fought dungeon's
-// competition row or null; or null while none is current). A certification that names a seed draws from it instead.
+// Input, one array: the random seed (long), the attacking hero's id (long), the query's answer body (array), the query
+// (utf, empty for a raid), what its request told (array of ints: the dungeon and the layer fought, the land's city
+// type, or the isle's dungeon), the attacker's city (array: its id and name), which these answers do not bring, the
+// competition as the attacker's client knows it (array: byte on, the competition's row, the progress row, int the
+// progress that limits the second target, the fought dungeon's competition row or null; or null while none is
+// current), and the attacker's research rows (array), which a game keeps from its research list. A certification
+// that names a seed draws from it instead.
 // Output: the submit's body; nothing, and a non-zero exit, when there was no battle to fight.
 #include "battle/OM_ClientBattle.h"
 #include "content/reader/Tables.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity, Competition };
+enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity, Competition, AttackerResearch };
 enum KnownCompetition { On, CompetitionRow, Progress, ProgressForLimit, Dungeon };
 constexpr int kPersonalProgress = 1; // of the progress row
 
@@ -80,6 +81,10 @@ BattleCompetitionSnapshot competitionOf(Row input) {
     return snapshot;
 }
 
+// A game holds its hero from its city's hero list, the stance with the rest, and each answer then brings the hero's
+// changing values only; the realm's answers carry the list's whole row.
+constexpr HeroRowForm kListedHero = HeroRowForm::Full;
+
 // The attacker is the one country of this client; its city holds the hero and nothing else that the battle reads.
 std::optional<SFSArray> fightCity(Row input) {
     const Row body = input.getRow(Answer);
@@ -88,7 +93,7 @@ std::optional<SFSArray> fightCity(Row input) {
     using namespace CityAttackAnswer;
     OM_City city;
     loadCityAttackerState(*g_Country, city, body);
-    city.updateHeroOfCity(body.getRow(Hero), body.getRows(HeroSkills), body.getRows(HeroTroops), HeroRowForm::Plain);
+    city.updateHeroOfCity(body.getRow(Hero), body.getRows(HeroSkills), body.getRows(HeroTroops), kListedHero);
 
     OM_ClientBattle battle;
     battle.clean();
@@ -118,7 +123,7 @@ std::optional<SFSArray> fightMonsters(Row input, std::string_view query) {
     OM_City city;
     city.id = input.getRow(AttackerCity).getLong(0);
     city.name = input.getRow(AttackerCity).getUtfString(1);
-    city.updateHeroOfCity(body.getRow(heroAt), {}, {}, HeroRowForm::Plain);
+    city.updateHeroOfCity(body.getRow(heroAt), {}, {}, kListedHero);
 
     OM_ClientBattle battle;
     battle.clean();
@@ -169,6 +174,8 @@ std::optional<SFSArray> fightMonsters(Row input, std::string_view query) {
 std::optional<SFSArray> fight(Row input) {
     seedRandom(input.getLong(Seed));
     g_Country = std::make_unique<OM_Country>();
+    if (input.size() > AttackerResearch)
+        g_Country->setResearchInfo(input.getRows(AttackerResearch));
     const std::string query = input.size() > Query ? input.getUtfString(Query) : std::string();
     return query.empty() || query.starts_with("attack.city.") ? fightCity(input) : fightMonsters(input, query);
 }

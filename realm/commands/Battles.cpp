@@ -93,7 +93,8 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                                                 .request = std::move(request),
                                                                 .city = city.id,
                                                                 .cityName = city.name,
-                                                                .competition = std::move(competition)});
+                                                                .competition = std::move(competition),
+                                                                .attackerResearch = researchRows(call.kingdom())});
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};

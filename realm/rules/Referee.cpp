@@ -92,16 +92,15 @@ Outcome readAll(int fd, Bytes& bytes, Clock::time_point deadline) {
 SFSArray inputOf(const BattleToFight& battle) {
     SFSArray input{Long(battle.seed), Long(battle.hero)};
     input.add(battle.answer);
-    // A raid names no query, but may bring the rival's competition all the same.
-    if (!battle.query.empty() || !battle.competition.isNull()) {
-        input.addUtfString(battle.query);
-        SFSArray request;
-        for (int value : battle.request)
-            request.addInt(value);
-        input.add(std::move(request));
-        input.add(SFSArray{Long(battle.city), Utf(battle.cityName)});
-        input.add(battle.competition);
-    }
+    // Every element goes, a raid's empty query and request too, so that each has its place.
+    input.addUtfString(battle.query);
+    SFSArray request;
+    for (int value : battle.request)
+        request.addInt(value);
+    input.add(std::move(request));
+    input.add(SFSArray{Long(battle.city), Utf(battle.cityName)});
+    input.add(battle.competition);
+    input.add(battle.attackerResearch);
     return input;
 }
 

@@ -31,6 +31,9 @@ struct BattleToFight {
     std::int64_t city = -1;   // the attacker's, which a battle with monsters names in its report
     std::string cityName;
     SFSDataWrapper competition = Null(); // as the attacker's client knows it (battleCompetition)
+    // The attacker's research rows, as its kingdom's research list gives them: a client keeps its own research apart
+    // from the query's answer, and fights with it.
+    SFSArray attackerResearch;
 };
 
 // The submit of the realm's own run; none when no battle was fought.

@@ -5,6 +5,7 @@
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Files.h"
 #include "realm/world/Dice.h"
 #include "realm/world/Rivals.h"
@@ -48,7 +49,8 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
                     {.seed = static_cast<std::int64_t>(seed >> 16),
                      .hero = hero->id,
                      .answer = cityQueryBody(place.world, at, rival, from, *hero, kingdom, target),
-                     .competition = battleCompetition(place.world, place.tables, at, rival)});
+                     .competition = battleCompetition(place.world, place.tables, at, rival),
+                     .attackerResearch = researchRows(rival)});
     if (!submit) {
         log("the raider fought no battle for " + rival.name);
         return Raided::Failed;

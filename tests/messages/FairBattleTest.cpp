@@ -38,9 +38,19 @@ realm::Kingdom& ownKingdom(HeadlessGame& game) {
     return game.host().realm().world.accounts.front().kingdoms.front();
 }
 
+// The footmen's defensive stance, studied; the client knows its research as the realm does.
+void studyTheFootmensStance(HeadlessGame& game) {
+    constexpr int kFootmensDefensiveStance = 20;
+    ownKingdom(game).research.push_back({.id = kFootmensDefensiveStance, .level = 1});
+    g_Country->setResearchInfo(Rows(SFSArray{Nested(SFSArray{Short(kFootmensDefensiveStance), Byte(1), Byte(0)})}));
+}
+
 // The first hero of the city marches on a rival of the strongest class: a tower, a trap, research and flyers.
-void attackTheStrongestRival(HeadlessGame& game, std::vector<realm::TroopLine> troops) {
+void attackTheStrongestRival(HeadlessGame& game, std::vector<realm::TroopLine> troops,
+                             HeroBattleType stance = HeroBattleType::Normal) {
     game.play("enter-city");
+    if (stance != HeroBattleType::Normal)
+        studyTheFootmensStance(game);
     realm::World& world = game.host().realm().world;
     realm::Kingdom* rival = nullptr;
     for (realm::Kingdom& each : world.rivals)
@@ -59,6 +69,8 @@ void attackTheStrongestRival(HeadlessGame& game, std::vector<realm::TroopLine> t
     currentCity()->setBattleInfoWithTargetCity(BattleKind::City, &country, &city);
     OM_HeroOfCity* hero = currentCity()->heroes->getFirstNode();
     ASSERT_TRUE(hero);
+    ownKingdom(game).cities.front().heroes.front().battleType = static_cast<int>(stance);
+    hero->battleType = stance;
     g_GameScene->dispatchHero_Real(hero);
     game.play("until-sent attack.city.s4\nwait 2");
 }
@@ -80,8 +92,16 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
                                             {.line = 3, .soldierType = kArcher, .count = 3000}});
          },
          1},
+        {"the same city, lost by a hero in the stance that his footmen studied",
+         [](HeadlessGame& game) {
+             attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 20}},
+                                     HeroBattleType::Defensive);
+         },
+         1},
         {"a rival's city from the target list", [](HeadlessGame& game) { game.play(journey("targets/attack")); }, 1},
         {"two layers of a dungeon", [](HeadlessGame& game) { game.play(journey("targets/dungeon_layers")); }, 2},
+        {"a dungeon fought in a stance that the hero's militia studied",
+         [](HeadlessGame& game) { game.play(journey("heroes/stance")); }, 1},
         {"a new land's wave", [](HeadlessGame& game) { game.play(journey("newlands/attack")); }, 1},
         {"a dungeon of the isle", [](HeadlessGame& game) { game.play(journey("replay/isle")); }, 1},
     };
