@@ -5,6 +5,7 @@
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "screens/kingdom/UI_ResourceUnitForTransfer.h"
+#include "tables/Catalogues.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
@@ -15,7 +16,10 @@ namespace {
 using Popup = UI_FullPopupTransferGoldNResources;
 
 constexpr int kCategory = 4;
-constexpr std::array<int, Popup::kResources> kResourceOrder{0, 2, 3, 4, 1, 5, 6, 7};
+// The rows, from the top.
+constexpr std::array<Resource, Popup::kResources> kResourceOrder{Resource::Gold,    Resource::Iron,   Resource::Wood,
+                                                                 Resource::Stone,   Resource::Food,   Resource::Steel,
+                                                                 Resource::Essence, Resource::Crystal};
 constexpr int kTutorialAmount = 5000;
 constexpr float kTutorialStep = 0.7f;
 
@@ -34,7 +38,8 @@ void UI_FullPopupTransferGoldNResources::initUI_FullPopupTransferGoldNResources(
 }
 
 int UI_FullPopupTransferGoldNResources::getResourceType(int index) {
-    return index >= 0 && index < kResources ? kResourceOrder[static_cast<std::size_t>(index)] : -1;
+    return index >= 0 && index < kResources ? static_cast<int>(kResourceOrder[static_cast<std::size_t>(index)])
+                                            : static_cast<int>(Resource::None);
 }
 
 int UI_FullPopupTransferGoldNResources::getResourceIndexForNewTutorial(int type) {
@@ -52,7 +57,8 @@ void UI_FullPopupTransferGoldNResources::setPage(bool create) {
     float height = 0;
     for (int index = kResources - 1; index >= 0; --index) {
         const int type = getResourceType(index);
-        auto* row = UI_ResourceUnitForTransfer::allocUI_ResourceUnitForTransfer(type == 0, type, host);
+        auto* row = UI_ResourceUnitForTransfer::allocUI_ResourceUnitForTransfer(
+            type == static_cast<int>(Resource::Gold), type, host);
         if (!host)
             host = row->getUIView();
         place(list, row, kAnchorBottom, {region.width / 2, height});
