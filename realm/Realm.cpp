@@ -219,6 +219,7 @@ Time Realm::now() const {
 }
 
 Bytes Realm::answer(Session& session, std::string_view name, std::span<const std::uint8_t> bytes) {
+    session.waitsForTurn = false;
     const Command* command = findCommand(name);
     if (!command || !mayUse(session, command->access)) {
         log(fmt::format("{} command \"{:.80}\"", command ? "out-of-order" : "unknown", name));

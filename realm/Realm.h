@@ -68,7 +68,7 @@ struct Options {
     bool changedFromOutside = true;
     // What a new kingdom starts with; none: the usual.
     std::optional<int> jewels;
-    // How many new accounts the realm opens a minute, whoever asks.
+    // How many new accounts the realm opens a minute, whoever asks; a minute's worth at once, then at that pace.
     int newAccountsPerMinute = 600;
     // A new kingdom starts past the first tutorial, which it would otherwise play on its first launch.
     bool skipFirstTutorial = false;
@@ -86,6 +86,18 @@ struct Session {
     int language = 0;
     std::string address;   // where the connection comes from; empty for the game's own realm
     std::string chatToken; // that the connection was given; it ends with the connection
+    // Its request for a new account was refused for now: the realm's pace has none to spare, or others waited first.
+    // The server holds the request and asks again when the connection's turn comes (hasTheTurn).
+    bool waitsForTurn = false;
+    bool hasTheTurn = false;
+};
+
+// The realm-wide pace of new accounts: what the realm may still open, in sixtieths of an account, which each second
+// adds so many of as the pace opens a minute; and how many requests wait for their turn, first come first served.
+struct NewAccountPace {
+    std::int64_t credit = -1; // full before the first
+    Time since = 0;
+    int waiting = 0;
 };
 
 // What a chat token stands for: the kingdom that signed in to a zone. A zone login hands out a new one, which ends the
@@ -142,10 +154,10 @@ public:
     Tables tables;
     World world;
     KeyBook<Pass> passes; // credential keys
-    // The accounts that each address of its own opened within the hour, by the hour they started counting; and all
-    // that were opened within the minute.
+    // The accounts that each address of its own opened within the hour, by the hour they started counting; and the
+    // pace of all.
     std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
-    std::pair<Time, int> newAccountsOfTheMinute;
+    NewAccountPace newAccountPace;
     BattleCounts battles;
     KeyBook<ChatTicket> chatTickets;
 

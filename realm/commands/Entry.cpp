@@ -18,10 +18,11 @@ constexpr std::size_t kOptionCount = 9;
 constexpr std::size_t kShortestDeviceId = 8;
 // A device has one account, and a connection opens one at most. An address of a player's own may open so many new
 // ones an hour; on the loopback every player has the same address, which would make one client's spending everyone's.
-// The realm-wide rate bounds how fast the world grows, and a client that spends it holds the others back for a minute
-// at most, not for the hour.
+// The realm-wide pace bounds how fast the world grows; once it is spent, a request waits its turn behind those that
+// asked before it, so a client that asks for many takes its turns among everyone else's.
 constexpr int kNewAccountsPerHour = 60;
 constexpr Time kHour = 3600;
+constexpr std::int64_t kAccountCredit = 60; // of the pace, a minute's sixtieths
 constexpr Time kMinute = 60;
 
 enum Error { kUnknownAccount = 1, kInvalidZone = 1, kInvalidKey = 1, kWrongDevice = 2 };
@@ -64,23 +65,41 @@ bool isLoopback(std::string_view address) {
     return address.starts_with("127.") || address == "::1";
 }
 
+// Whether the pace lets the caller open an account now; what it has spared fills up again as the minute goes by.
+bool takeTurn(const Call& call) {
+    NewAccountPace& pace = call.realm.newAccountPace;
+    const std::int64_t perMinute = call.realm.options.newAccountsPerMinute;
+    const std::int64_t full = kAccountCredit * perMinute;
+    if (pace.credit < 0)
+        pace.credit = full;
+    else
+        pace.credit = std::min(full, pace.credit + std::clamp<Time>(call.now - pace.since, 0, kMinute) * perMinute);
+    pace.since = call.now;
+    if (pace.credit < kAccountCredit || (pace.waiting > 0 && !call.session.hasTheTurn))
+        return false;
+    pace.credit -= kAccountCredit;
+    return true;
+}
+
 void countNewAccount(const Call& call) {
     const std::string& address = call.session.address;
     if (address.empty())
         return; // the game's own realm, which serves one player
-    require(call.session.account.empty());
-    auto& [minute, inTheMinute] = call.realm.newAccountsOfTheMinute;
-    if (call.now - minute >= kMinute)
-        std::tie(minute, inTheMinute) = std::pair{call.now, 0};
-    require(inTheMinute < call.realm.options.newAccountsPerMinute);
+    require(call.session.account.empty() && call.realm.options.newAccountsPerMinute > 0);
+    std::pair<Time, int>* ownAddress = nullptr;
     if (!isLoopback(address)) {
-        auto& [since, count] = call.realm.newAccounts[address];
+        ownAddress = &call.realm.newAccounts[address];
+        auto& [since, count] = *ownAddress;
         if (call.now - since >= kHour)
             std::tie(since, count) = std::pair{call.now, 0};
         require(count < kNewAccountsPerHour);
-        ++count;
     }
-    ++inTheMinute;
+    if (!takeTurn(call)) {
+        call.session.waitsForTurn = true;
+        throw Refusal{kGeneralError};
+    }
+    if (ownAddress)
+        ++ownAddress->second;
 }
 
 // An account is signed in by its name, so no two may ever share one, whatever ids a world went on from.

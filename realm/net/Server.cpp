@@ -34,6 +34,10 @@ constexpr auto kLookedAtEvery = 250ms;
 constexpr auto kAcceptAgainAfter = 100ms;
 // How often the realm logs how fast it answered.
 constexpr auto kPaceLoggedEvery = 60s;
+// How often the request at the front of those waiting to open an account asks again.
+constexpr auto kTurnsGivenEvery = 100ms;
+// Answers a request that came while the connection's request for an account waits: one at a time.
+constexpr int kBusy = 255;
 
 // How long the players of the last while waited for their answers, from a request's last byte to its answer's.
 class Pace {
@@ -131,6 +135,8 @@ struct Server::Running {
         Session session;
         std::string signedInAs; // the account this connection holds in its server's book
         bool gone = false;
+        // A request for a new account that waits for its turn, and when it arrived.
+        std::optional<std::pair<Frame, Connection::Clock::time_point>> waiting;
     };
 
     // The connections of one server.
@@ -174,22 +180,73 @@ struct Server::Running {
                 if (!served || served->gone)
                     return;
                 served->heard = std::chrono::steady_clock::now();
-                Bytes answer = [&] {
-                    const std::scoped_lock lock(mutex);
-                    return realm.answer(served->session, request.command, request.payload);
-                }();
-                // What a player waits: from the request's last byte to the answer's.
-                connection.send({request.command, std::move(answer)}, [this, arrived, command = request.command] {
-                    pace.note(command, Connection::Clock::now() - arrived);
-                });
-                if (!served->gone && served->session.account != served->signedInAs)
-                    signIn(served);
+                if (served->waiting)
+                    return void(connection.send({request.command, realm.refuse(request.payload, kBusy)}));
+                if (!respond(served, request, arrived)) {
+                    served->waiting.emplace(request, arrived);
+                    waitForTurn(served);
+                }
             },
             [this, weak = std::weak_ptr(served)] {
                 if (const auto served = weak.lock())
                     forget(*served);
             });
         watch(served);
+    }
+
+    // False: the request waits for its turn to open an account, and nothing was sent.
+    bool respond(const std::shared_ptr<Served>& served, const Frame& request, Connection::Clock::time_point arrived) {
+        Bytes answer;
+        {
+            const std::scoped_lock lock(mutex);
+            answer = realm.answer(served->session, request.command, request.payload);
+            if (served->session.waitsForTurn)
+                return false;
+        }
+        // What a player waits: from the request's last byte to the answer's.
+        served->connection->send({request.command, std::move(answer)}, [this, arrived, command = request.command] {
+            pace.note(command, Connection::Clock::now() - arrived);
+        });
+        if (!served->gone && served->session.account != served->signedInAs)
+            signIn(served);
+        return true;
+    }
+
+    // Those who wait for a new account take their turns in the order they asked, whoever holds many connections.
+    void waitForTurn(const std::shared_ptr<Served>& served) {
+        turns.push_back(served);
+        countWaiting();
+        if (turns.size() == 1)
+            giveTurns();
+    }
+
+    void countWaiting() {
+        const std::scoped_lock lock(mutex);
+        realm.newAccountPace.waiting = static_cast<int>(turns.size());
+    }
+
+    void giveTurns() {
+        turnTimer.expires_after(kTurnsGivenEvery);
+        turnTimer.async_wait([this](std::error_code error) {
+            if (error)
+                return;
+            while (!turns.empty()) {
+                const auto front = turns.front().lock();
+                if (front && !front->gone && front->waiting) {
+                    front->session.hasTheTurn = true;
+                    const auto [request, arrived] = *front->waiting;
+                    const bool answered = respond(front, request, arrived);
+                    front->session.hasTheTurn = false;
+                    if (!answered)
+                        break; // the pace has none to spare yet
+                    front->waiting.reset();
+                }
+                turns.pop_front();
+            }
+            countWaiting();
+            if (!turns.empty())
+                giveTurns();
+        });
     }
 
     void letGoOfOldestWaiting(Book& book) {
@@ -295,6 +352,8 @@ struct Server::Running {
     asio::io_context context;
     Pace pace; // of the commands, on the socket thread
     asio::steady_timer paceTimer{context};
+    std::deque<std::weak_ptr<Served>> turns; // waiting to open an account, the first to ask first
+    asio::steady_timer turnTimer{context};
     tcp::acceptor entry{context, {asio::ip::make_address(kLoopback), 0}};
     tcp::acceptor game{context, {asio::ip::make_address(kLoopback), 0}};
     std::optional<WebServer> web;

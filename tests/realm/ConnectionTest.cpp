@@ -176,6 +176,46 @@ TEST(RealmConnections, PastTheSignedInLimitTheQuietestGoes) {
     EXPECT_TRUE(isAnswered(players[2].entry, {"account.info", {0x12, 0x00, 0x00}}));
 }
 
+// On the loopback a client may open as many connections as it likes, each with a device of its choosing: one that spent
+// the realm's minute of new accounts left every newcomer refused for the rest of it.
+TEST(RealmConnections, ANewcomerTakesItsTurnAmongOneClientsManyNewAccounts) {
+    constexpr int kPerMinute = 120;
+    realm::Options options = realmOptions();
+    options.newAccountsPerMinute = kPerMinute;
+    const realm::Server server(options, 0);
+    const auto newAccount = [&](asio::io_context& context, const std::string& device) {
+        Player player(context, server, device);
+        SFSArray body;
+        for (int column = 0; column < 8; ++column)
+            body.add(Utf("undef"));
+        body.add(Utf(device));
+        return Player::ask(player.entry, "new.entry.j", body).error();
+    };
+    std::atomic<int> opened = 0;
+    std::atomic<bool> flooding = true;
+    std::jthread flood([&] {
+        asio::io_context context;
+        for (int number = 0; flooding; ++number)
+            if (newAccount(context, fmt::format("flooding-device-{:06}", number)) == 0)
+                ++opened;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    while (opened < kPerMinute && std::chrono::steady_clock::now() - started < 20s)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GE(opened, kPerMinute) << "a minute's worth at once";
+    std::this_thread::sleep_for(1500ms); // the client asks for more than the pace gives
+
+    asio::io_context context;
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(newAccount(context, "device-of-the-newcomer"), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s) << "behind the one request of the client's that waited";
+    std::this_thread::sleep_for(1s);
+    flooding = false;
+    flood.join();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    EXPECT_LE(opened, kPerMinute + (seconds.count() + 1) * kPerMinute / 60) << "and the pace holds";
+}
+
 // A second sign-in to an account left the first game playing beside it, and its chat token lived on after it.
 TEST(RealmConnections, ASecondSignInClosesTheFirstAndATokenEndsWithItsConnection) {
     const realm::Server server(realmOptions(), 0);
