@@ -8,6 +8,7 @@
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/market/MarketDoor.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct SaleSlots {
         checkQuests({MissionType::EquipmentSaleSlots, MissionType::ResourceSaleSlots});
     }
 
-    void show() { callIf(g_GameScene, &GameScene::refreshMySaleList, std::move(equipment), std::move(resources)); }
+    void show() { showSales(std::move(equipment), std::move(resources)); }
 
     std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipment;
     std::unique_ptr<OM_ResourceMarketForSellerHeader> resources;
@@ -60,7 +61,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         setResourceMarketSetting(answer.rows(Settings));
         if (answer.has(MsgFlags::SecondPath) && g_GameScene) {
-            g_GameScene->showMarketTradeEquipment();
+            showMarketTrade(MarketPage::Equipment);
             return 0;
         }
         SaleSlots slots(answer, EquipmentRowForm::Blessed);
@@ -121,7 +122,7 @@ public:
         if (const int total = answer.body().getInt(Total); total > 0)
             offers = std::make_unique<OM_ResourceMarketHeader>(answer.rows(Offers), pageCount(total, answer),
                                                                answer.echoInt("page"));
-        callIf(g_GameScene, &GameScene::refreshTradeResource, std::move(offers));
+        showTradeOffers(std::move(offers));
         return 0;
     }
 };
@@ -140,7 +141,7 @@ public:
         if (const int total = answer.body().getInt(Total); total > 0)
             offers = std::make_unique<OM_EquipmentMarketHeader>(answer.rows(Offers), answer.rows(Bonuses),
                                                                 pageCount(total, answer), answer.echoInt("page"));
-        callIf(g_GameScene, &GameScene::refreshTradeEquipment, std::move(offers));
+        showTradeOffers(std::move(offers));
         return 0;
     }
 };
@@ -161,7 +162,7 @@ public:
         applyResources(answer.rows(0));
         showToast("tStringSimpleInfoMessage_BuyResource");
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
-        callIf(g_GameScene, &GameScene::requestMarketTrade);
+        askTradePage();
         return 0;
     }
 };
@@ -189,13 +190,13 @@ public:
 
         if (g_pResourceMarketSettingHeader) {
             ++g_pResourceMarketSettingHeader->tradesDone;
-            scene->resetRemainTradeCount();
+            refreshTradeCount();
         }
         scene->requestCountryInfoRefresh();
         scene->requestCountryInfoItem();
         showToast("tStringSimpleInfoMessage_BuyEquip");
         scene->refreshCityInfoResource();
-        scene->requestMarketTrade();
+        askTradePage();
         return 0;
     }
 };
@@ -214,8 +215,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         applyResources(answer.rows(Resources));
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
-        callIf(g_GameScene, &GameScene::refreshMySaleListResource,
-               std::make_unique<OM_ResourceMarketForSellerHeader>(answer.rows(Slots)));
+        showResourceSales(std::make_unique<OM_ResourceMarketForSellerHeader>(answer.rows(Slots)));
         return 0;
     }
 };
@@ -264,10 +264,10 @@ protected:
 
     static void showSlots(const Answer& answer, std::int64_t listedPiece = -1) {
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
-        callIf(g_GameScene, &GameScene::refreshMySaleListEquipment,
-               std::make_unique<OM_EquipmentMarketForSellerHeader>(answer.rows(Slots), answer.rows(Pieces),
-                                                                   answer.rows(Bonuses), EquipmentRowForm::Blessed),
-               listedPiece);
+        showEquipmentSales(std::make_unique<OM_EquipmentMarketForSellerHeader>(answer.rows(Slots), answer.rows(Pieces),
+                                                                               answer.rows(Bonuses),
+                                                                               EquipmentRowForm::Blessed),
+                           listedPiece);
     }
 };
 

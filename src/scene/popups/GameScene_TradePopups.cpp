@@ -1,7 +1,5 @@
-// Opening, refreshing and closing the popups about equipment, the market, gifts, buffs and items.
+// Opening, refreshing and closing the popups about equipment, gifts, buffs and items.
 #include "core/Globals.h"
-#include "model/market/OM_EquipmentMarket.h"
-#include "model/market/OM_ResourceMarket.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
@@ -77,63 +75,6 @@ void GameScene::refreshBlacksmithIntensify(OM_Equipment* equipment) {
 
 void GameScene::hideFullPopupBlacksmith() {
     callIf(hud_, &UILayer::hideFullPopupBlacksmith);
-}
-
-// --- Market ---
-
-void GameScene::showMarketTradeResources() {
-    deselectBuilding();
-    callIf(hud_, &UILayer::showFullPopupMarketTrade, MarketPage::Resources);
-}
-
-void GameScene::showMarketTradeEquipment() {
-    deselectBuilding();
-    callIf(hud_, &UILayer::showFullPopupMarketTrade, MarketPage::Equipment);
-}
-
-void GameScene::refreshTradeResource(std::unique_ptr<OM_ResourceMarketHeader> offers) {
-    callIf(hud_, &UILayer::refreshFullpopupMarketTradeResource, std::move(offers));
-    deselectBuilding();
-}
-
-void GameScene::refreshTradeEquipment(std::unique_ptr<OM_EquipmentMarketHeader> offers) {
-    callIf(hud_, &UILayer::refreshFullpopupMarketTradeEquipment, std::move(offers));
-    deselectBuilding();
-}
-
-void GameScene::refreshMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipmentSales,
-                                  std::unique_ptr<OM_ResourceMarketForSellerHeader> resourceSales) {
-    callIf(hud_, &UILayer::refreshMySaleList, std::move(equipmentSales), std::move(resourceSales));
-    deselectBuilding();
-}
-
-void GameScene::refreshMySaleListResource(std::unique_ptr<OM_ResourceMarketForSellerHeader> sales) {
-    callIf(hud_, &UILayer::refreshMySaleListResource, std::move(sales));
-    deselectBuilding();
-}
-
-void GameScene::refreshMySaleListEquipment(std::unique_ptr<OM_EquipmentMarketForSellerHeader> sales,
-                                           int64_t equipmentId) {
-    callIf(hud_, &UILayer::refreshMySaleListEquipment, std::move(sales), equipmentId);
-    deselectBuilding();
-}
-
-void GameScene::refreshMySaleListInventory() {
-    callIf(hud_, &UILayer::refreshMySaleListInventory);
-    deselectBuilding();
-}
-
-void GameScene::resetRemainTradeCount() {
-    callIf(hud_, &UILayer::resetRemainTradeCount);
-}
-
-void GameScene::requestMarketTrade() {
-    callIf(hud_, &UILayer::requestMarketTrade);
-}
-
-void GameScene::hideAlert_NeedRefreshMarket() {
-    hideAlert();
-    requestMarketTrade();
 }
 
 // --- Gifts, buffs and items ---

@@ -113,23 +113,6 @@ void GameScene::hideAlert_NeedRefreshEquipment() {
     sendRequestCityInfoEquipment();
 }
 
-void GameScene::sendRequestCityInfoMarket() {
-    hideAlert();
-    deselectBuilding();
-    sendForCity("city.info.market", MsgFlags::Busy);
-}
-
-void GameScene::sendRequestCityInfoMarketNGotoTradeEquip() {
-    hideAlert();
-    deselectBuilding();
-    sendForCity("city.info.market", MsgFlags::SecondPath | MsgFlags::Busy);
-}
-
-void GameScene::sendRequestCityInfoMarketForMarketOpenTimer() {
-    if (isOn(Setting::NewMarket))
-        sendForCity("city.info.market", MsgFlags::Silent);
-}
-
 // --- Attendance and quests ---
 
 void GameScene::sendAttendInfo() {
@@ -208,10 +191,6 @@ void GameScene::sendBuildingCapaManager(OM_BuildingOfCity* building, int slot) {
     if (const OM_City* city = currentCity(); city && building && verifyBaseTables())
         sendForCity("city.capa.manager2", MsgFlags::Busy,
                     {Short(building->type), Int(city->getUnlockedManagerSlotCount(building->type)), Int(slot)});
-}
-
-void GameScene::requestExpandMarketSlot(int kind, PayKind pay) {
-    sendForCity("market.slot", MsgFlags::Busy, {Int(getTSlotValue(TSlot::MarketSlotKind)), Int(kind), Int(pay)});
 }
 
 // --- The tower's magic flyers ---

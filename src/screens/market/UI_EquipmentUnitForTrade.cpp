@@ -8,6 +8,7 @@
 #include "model/country/OM_NotEnoughCost.h"
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarketSetting.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
@@ -118,9 +119,9 @@ void UI_EquipmentUnitForTrade::selectorButtonAction(Node* sender) {
     if (!offer || !city || !g_GameScene)
         return;
     if (city->getInventoryEquipmentCount() >= city->equipmentCapacity)
-        return g_GameScene->showAlert(getErrorMsg(kInventoryFull));
+        return showAlert(getErrorMsg(kInventoryFull));
     if (static_cast<unsigned>(city->getResourceQty(Resource::Gold)) <= static_cast<unsigned>(offer->price))
-        return g_GameScene->showAlert(getErrorMsg(kShortOfGold));
+        return showAlert(getErrorMsg(kShortOfGold));
     sendForCity("market.buy.equip", MsgFlags::Busy,
                 {Long(offer->listingId), Int(offer->listingValue), Long(offer->id), Int(offer->price)});
 }
@@ -134,7 +135,7 @@ bool UI_EquipmentUnitForTrade::checkInventory() const {
     if (city->getInventoryEquipmentCount() < city->equipmentCapacity)
         return true;
     if (g_GameScene)
-        g_GameScene->showAlert(getErrorMsg(kInventoryFull));
+        showAlert(getErrorMsg(kInventoryFull));
     return false;
 }
 
@@ -144,19 +145,18 @@ void UI_EquipmentUnitForTrade::selectorButtonActionForNewMarket(Node*) {
     if (!g_pResourceMarketSettingHeader || g_pResourceMarketSettingHeader->getRemainTradeCount() > 0 ||
         setting(Setting::MarketTradeJewelCost) < 1)
         return showEquipBuyConfirm();
-    g_GameScene->showAlert(
-        formatText(getStringForIPhone_DBFirst("tST_20151019_009"), setting(Setting::MarketTradeJewelCost)),
-        AlertButtons::yesNo({this, &Unit::showEquipBuyConfirm}, {this, &Unit::hideAlertForRemainTradeCount}));
+    showAlert(formatText(getStringForIPhone_DBFirst("tST_20151019_009"), setting(Setting::MarketTradeJewelCost)),
+              AlertButtons::yesNo({this, &Unit::showEquipBuyConfirm}, {this, &Unit::hideAlertForRemainTradeCount}));
 }
 
 void UI_EquipmentUnitForTrade::hideAlertForRemainTradeCount() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }
 
 void UI_EquipmentUnitForTrade::showEquipBuyConfirm() {
     if (!g_GameScene)
         return;
-    g_GameScene->hideAlert();
+    hideAlert();
     UI_MarketRegistEquipment* view =
         UI_MarketRegistEquipment::allocUI_MarketBuyEquipment(offer_.get(), {this, &Unit::selectorBuyEquipForNewMarket});
     if (!view)

@@ -11,6 +11,7 @@
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarket.h"
 #include "model/market/OM_ResourceMarketSetting.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
@@ -47,7 +48,7 @@ constexpr int kShortOfCommission = 49;
 
 void showGoldStorageFull() {
     if (g_GameScene)
-        g_GameScene->showAlert(getStringForIPhone_DBFirst("tST_20140901_001"));
+        showAlert(getStringForIPhone_DBFirst("tST_20140901_001"));
 }
 
 } // namespace
@@ -301,15 +302,15 @@ void UI_MySaleListContents::selectorRegistEquipmentPopup(Node* sender) {
         return;
     const bool newMarket = isNewMarketForm();
     if (!newMarket && isOn(Setting::MarketGradeFilter) && piece->grade < 2)
-        return g_GameScene->showAlert(getStringForIPhone_DBFirst("tST_20140822_001"));
+        return showAlert(getStringForIPhone_DBFirst("tST_20140822_001"));
     closeInfoPopups();
     if (!isUsableSlot(kEquipmentSlots))
-        return g_GameScene->showAlert(getErrorMsg(kNoFreeSlot));
+        return showAlert(getErrorMsg(kNoFreeSlot));
     if (newMarket) {
         if (!g_pResourceMarketSettingHeader)
             return;
         if (!g_pResourceMarketSettingHeader->getCostItemQtyAry(piece->grade, piece->getLevel(), piece->step))
-            return g_GameScene->showAlert(getStringForIPhone_DBFirst("tST_20151019_012"));
+            return showAlert(getStringForIPhone_DBFirst("tST_20151019_012"));
     }
     UI_MarketRegistEquipment* view = UI_MarketRegistEquipment::allocUI_MarketRegistEquipment(
         piece, {this, newMarket ? &Contents::selectorRegEquipmentForNewMarket : &Contents::selectorRegEquipment});
@@ -333,7 +334,7 @@ void UI_MySaleListContents::selectorRegistResourcePopup() {
     if (!g_GameScene)
         return;
     if (!isUsableSlot(kResourceSlots))
-        return g_GameScene->showAlert(getErrorMsg(kNoFreeSlot));
+        return showAlert(getErrorMsg(kNoFreeSlot));
     UI_MarketRegistResource* view = UI_MarketRegistResource::allocUI_MarketRegistResource();
     resourceView_ = view;
     confirm_ = g_GameScene->showConfirmWithTitle(
@@ -354,9 +355,9 @@ void UI_MySaleListContents::selectorRegResource() {
     const std::int64_t price = view->getPrice();
     const std::int64_t commission = view->getCommission();
     if (quantity <= 0 || !fitsAnInt(price) || !fitsAnInt(commission))
-        return g_GameScene->showAlert(getErrorMsg(kMarketErrorTooDear));
+        return showAlert(getErrorMsg(kMarketErrorTooDear));
     if (static_cast<std::uint32_t>(commission) > static_cast<std::uint32_t>(city->getResourceQty(Resource::Gold)))
-        return g_GameScene->showAlert(getErrorMsg(kShortOfCommission));
+        return showAlert(getErrorMsg(kShortOfCommission));
     sendForCity("market.reg.res", MsgFlags::Busy,
                 {Byte(view->getResourceType()), Int(quantity), Int(static_cast<int>(price)),
                  Int(static_cast<int>(commission))});
@@ -374,10 +375,10 @@ void UI_MySaleListContents::selectorRegEquipment() {
     const std::int64_t commission = view->getCommission();
     const int price = view->getPrice();
     if (!fitsAnInt(commission))
-        return g_GameScene->showAlert(getErrorMsg(kMarketErrorTooDear));
+        return showAlert(getErrorMsg(kMarketErrorTooDear));
     if (city->getResourceQty(Resource::Gold) < commission) {
         selectorCloseConfirm();
-        return g_GameScene->showAlert(getErrorMsg(kShortOfCommission));
+        return showAlert(getErrorMsg(kShortOfCommission));
     }
     sendForCity("market.reg.equip", MsgFlags::Busy, {Long(piece->id), Int(price), Int(static_cast<int>(commission))});
 }
@@ -426,7 +427,7 @@ void UI_MySaleListContents::selectorCancelRegistEquipment(Node* sender) {
     if (!city || !g_GameScene)
         return;
     if (city->getInventoryEquipmentCount() >= city->equipmentCapacity)
-        return g_GameScene->showAlert(getErrorMsg(kInventoryFull));
+        return showAlert(getErrorMsg(kInventoryFull));
     if (slot == -1)
         return;
     sendForCity("market.cancel.equip", MsgFlags::Busy, {Int(slot)});
@@ -441,10 +442,10 @@ void UI_MySaleListContents::selectorCancelRegistResource(Node* sender) {
         return;
     const std::int64_t after = std::int64_t{city->getResourceQty(slot->resourceType)} + slot->quantity;
     if (storageFor(*city, slot->resourceType) <= after)
-        return g_GameScene->showAlert(getStringForIPhone("tConfirmMsg_Market_MaxResourceQtyOver"),
-                                      AlertButtons::yesNo({this, &Contents::selectorCancelResourceYES},
-                                                          {this, &Contents::selectorCancelResourceNO}),
-                                      {.tag = index});
+        return showAlert(getStringForIPhone("tConfirmMsg_Market_MaxResourceQtyOver"),
+                         AlertButtons::yesNo({this, &Contents::selectorCancelResourceYES},
+                                             {this, &Contents::selectorCancelResourceNO}),
+                         {.tag = index});
     if (index == -1)
         return;
     sendForCity("market.cancel.res", MsgFlags::Busy, {Int(index)});
@@ -452,13 +453,13 @@ void UI_MySaleListContents::selectorCancelRegistResource(Node* sender) {
 
 void UI_MySaleListContents::selectorCancelResourceYES(Node* sender) {
     const int index = tagOf(sender);
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
     if (index != -1)
         sendForCity("market.cancel.res", MsgFlags::Busy, {Int(index)});
 }
 
 void UI_MySaleListContents::selectorCancelResourceNO() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }
 
 bool UI_MySaleListContents::hasRoomForGold(std::int64_t payment) const {

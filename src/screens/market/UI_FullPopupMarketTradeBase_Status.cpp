@@ -5,6 +5,7 @@
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/market/MarketDoor.h"
 #include "screens/market/MarketRules.h"
 #include "screens/market/UI_FullPopupMarketTradeBase.h"
 #include "tables/OM_BaseTable.h"
@@ -95,7 +96,7 @@ void UI_FullPopupMarketTradeBase::registActionForMarketOpenTime() {
         // Only a countdown that runs out asks again; a market without a coming opening waits for nothing.
         if (std::exchange(lastCountdown_, left) > 0 && left <= 0) {
             statusTicker_.stop();
-            callIf(g_GameScene, &GameScene::sendRequestCityInfoMarketNGotoTradeEquip);
+            askMarket(true);
         }
     });
 }
@@ -107,7 +108,7 @@ void UI_FullPopupMarketTradeBase::registActionForMarketCloseTime() {
             g_pResourceMarketSettingHeader ? g_pResourceMarketSettingHeader->getRemainTimeClose() : 0;
         if (std::exchange(lastCountdown_, left) > 0 && left <= 0) {
             statusTicker_.stop();
-            callIf(g_GameScene, &GameScene::sendRequestCityInfoMarketNGotoTradeEquip);
+            askMarket(true);
         }
     });
 }

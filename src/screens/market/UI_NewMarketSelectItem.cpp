@@ -3,7 +3,7 @@
 #include "model/items/OM_Item.h"
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/market/MarketDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 #include "widgets/menus/ExMenu.h"
@@ -100,5 +100,5 @@ void UI_NewMarketSelectItem::selectCostItem(Node* sender) {
 }
 
 void UI_NewMarketSelectItem::decideCostItem() {
-    callIf(g_GameScene, &OrrimundLayer::refreshCostInfoForNewMarket, chosenSlot_);
+    chooseSaleCost(chosenSlot_);
 }

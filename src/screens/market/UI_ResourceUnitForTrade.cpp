@@ -5,7 +5,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/market/OM_ResourceMarket.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
 #include "scene/Requests.h"
 #include "screens/market/MarketRules.h"
 #include "widgets/UI_Common.h"
@@ -60,13 +60,13 @@ void UI_ResourceUnitForTrade::selectorButtonAction(Node* sender) {
     const auto* row = buttonInfoOf<UI_ResourceUnitForTrade>(sender);
     const OM_ResourceMarketForBuyer* offer = row ? row->getResource() : nullptr;
     const OM_City* city = currentCity();
-    if (!offer || !city || !g_GameScene)
+    if (!offer || !city)
         return;
     const std::int64_t after = std::int64_t{city->getResourceQty(offer->resourceType)} + offer->quantity;
     if (storageFor(*city, offer->resourceType) <= after)
-        return g_GameScene->showAlert(getErrorMsg(kWarehouseFull));
+        return showAlert(getErrorMsg(kWarehouseFull));
     if (static_cast<unsigned>(city->getResourceQty(Resource::Gold)) <= static_cast<unsigned>(offer->price))
-        return g_GameScene->showAlert(getErrorMsg(kShortOfGold));
+        return showAlert(getErrorMsg(kShortOfGold));
     sendForCity("market.buy.res", MsgFlags::Busy,
                 {Long(offer->listingId), Int(offer->listingValue), Byte(offer->resourceType), Int(offer->quantity),
                  Int(offer->price)});
