@@ -29,6 +29,8 @@ namespace realm {
 namespace {
 
 enum class Result { Success = 0, Error = 1 };
+// Within which the store has looked at every record, whether or not a command showed it a change.
+constexpr Time kEveryRecordWithin = 60;
 
 constexpr int kAppVersion = 381;
 constexpr int kMailBoxSetting0 = 36; // and on, a folder each
@@ -273,28 +275,77 @@ Look lookOf(const Session& session, const World& world, bool everything) {
 bool Realm::keep(const Session& session) {
     if (!write(lookOf(session, world, options.lookAtEverything)))
         return false;
-    // A change that no command showed the store would otherwise wait for the next restart to be lost.
-    constexpr Time kLookAtEverythingEvery = 60;
-    if (!options.lookAtEverything && now() - lookedAtEverything_ >= kLookAtEverythingEvery) {
+    // A change that no command showed the store would otherwise wait for the next restart to be lost. Each second the
+    // store looks at the next share of the accounts, alliances and their rooms, so that it has looked at every one
+    // within the minute, and no command waits while it looks at them all at once.
+    if (!options.lookAtEverything && now() > lookedAtEverything_) {
+        const Time elapsed = std::min<Time>(now() - lookedAtEverything_, kEveryRecordWithin);
         lookedAtEverything_ = now();
-        if (write({.everything = true}) && store_->written() > 0)
+        if (write(nextShare(elapsed)) && store_->written() > 0)
             log(fmt::format("{} records changed that no command showed the store", store_->written()));
     }
     return true;
 }
 
+namespace {
+
+// The next records of a list, so many from where the last share ended, around to its start.
+template <class Record, class Key>
+std::vector<Key> shareOf(const std::vector<Record>& list, std::size_t& next, std::size_t count,
+                         Key (*keyOf)(const Record&)) {
+    std::vector<Key> keys;
+    count = std::min(count, list.size());
+    for (std::size_t taken = 0; taken < count; ++taken, ++next)
+        keys.push_back(keyOf(list[next % list.size()]));
+    if (!list.empty())
+        next %= list.size();
+    return keys;
+}
+
+std::size_t shareSize(std::size_t records, Time elapsed) {
+    return (records * static_cast<std::size_t>(elapsed) + kEveryRecordWithin - 1) / kEveryRecordWithin;
+}
+
+} // namespace
+
+Look Realm::nextShare(Time elapsed) {
+    return {.accounts = shareOf<Account, std::string>(world.accounts, nextShared_.accounts,
+                                                      shareSize(world.accounts.size(), elapsed),
+                                                      [](const Account& account) { return account.name; }),
+            .allianceRooms = shareOf<ChatRoom, Id>(world.chat.alliances, nextShared_.rooms,
+                                                   shareSize(world.chat.alliances.size(), elapsed),
+                                                   [](const ChatRoom& room) { return room.owner; }),
+            .alliances = shareOf<Alliance, Id>(world.allianceBook.alliances, nextShared_.alliances,
+                                               shareSize(world.allianceBook.alliances.size(), elapsed),
+                                               [](const Alliance& alliance) { return alliance.id; })};
+}
+
 void Realm::undo(const Session& session) {
     const bool renamedOrAdded = world.kingdomNames.touched || world.accountIndex.indexed != world.accounts.size();
-    store_->restore(world, lookOf(session, world, options.lookAtEverything));
+    const Look look = lookOf(session, world, options.lookAtEverything);
+    // What the store gives back: the kingdoms reached, the caller's, and the rivals, before and after.
+    std::vector<Id> givenBack = look.kingdoms;
+    const auto noteOwnAndRivals = [&] {
+        if (const Account* account = findAccount(world, session.account))
+            for (const Kingdom& kingdom : account->kingdoms)
+                givenBack.push_back(kingdom.id);
+        for (const Kingdom& rival : world.rivals)
+            givenBack.push_back(rival.id);
+    };
+    noteOwnAndRivals();
+    store_->restore(world, look);
+    noteOwnAndRivals();
     if (renamedOrAdded)
         forgetNameIndexes(world);
     ++world.drawings.changes;
+    world.drawings.noteChangedKingdoms(look.everything ? std::nullopt : std::optional(std::span<const Id>(givenBack)));
 }
 
 bool Realm::write(const Look& look) {
     const bool kept = store_->commit(world, look);
     if (!kept || store_->written() > 0)
         ++world.drawings.changes;
+    world.drawings.noteChangedKingdoms(kept ? std::optional(store_->kingdomsWritten()) : std::nullopt);
     return kept;
 }
 

@@ -167,10 +167,17 @@ private:
     void undo(const Session& session);
     // Commits what the look covers; a change makes what was drawn up from the world stale.
     bool write(const Look& look);
+    // The records that the store looks at next, whatever the commands showed it, for so many seconds gone by.
+    Look nextShare(Time elapsed);
 
     std::unique_ptr<Store> store_;
     std::unique_ptr<Site> site_;
     Time lookedAtEverything_ = 0;
+    struct Shared {
+        std::size_t accounts = 0;
+        std::size_t alliances = 0;
+        std::size_t rooms = 0;
+    } nextShared_; // where the next share begins
 };
 
 } // namespace realm

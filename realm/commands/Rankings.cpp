@@ -5,7 +5,6 @@
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
-#include <tuple>
 #include <unordered_map>
 
 namespace realm {
@@ -16,37 +15,43 @@ constexpr int kKingdomsShown = 50;
 constexpr int kAlliancePageSetting = 83;
 constexpr Time kRankingPeriod = 24 * 60 * 60; // the rankings are drawn up anew each midnight
 
-// Every kingdom of the zone that has a city, the caller's own among them, the most war medals first, then the
-// highest score; drawn up once for each change of the world, so that the requests in between only read it.
+// Every kingdom of the zone that has a city, the caller's own among them, and every rival of the zone: drawn up once
+// for each change of the world, so that the requests in between only read it, and then only where kingdoms changed.
 const Drawings::KingdomRanking& rankedKingdoms(const Call& call) {
     World& world = call.realm.world;
-    Drawings::KingdomRanking& ranking = world.drawings.kingdomRankings[call.session.zone];
+    const int zone = call.session.zone;
+    Drawings::KingdomRanking& ranking = world.drawings.kingdomRankings[zone];
     if (ranking.drawnAt == world.drawings.changes)
         return ranking;
-    struct Standing {
-        std::int64_t medals = 0;
-        std::int64_t score = 0;
-        Id id = 0;
+    const auto place = [&](const Kingdom& kingdom, bool rival) {
+        if (kingdom.zone != zone || (!rival && kingdom.cities.empty()))
+            return;
+        const Drawings::KingdomStanding standing{kingdom.warMedals, scoreOf(kingdom), kingdom.id};
+        ranking.order.insert(standing);
+        ranking.standings[kingdom.id] = standing;
     };
-    std::vector<Standing> standings;
-    const auto add = [&](const Kingdom& kingdom) {
-        standings.push_back({kingdom.warMedals, scoreOf(kingdom), kingdom.id});
+    const auto isRival = [&](const Kingdom& kingdom) {
+        return !world.rivals.empty() && &kingdom >= &world.rivals.front() && &kingdom <= &world.rivals.back();
     };
-    for (const Account& account : world.accounts)
-        for (const Kingdom& kingdom : account.kingdoms)
-            if (kingdom.zone == call.session.zone && !kingdom.cities.empty())
-                add(kingdom);
-    for (const Kingdom& rival : world.rivals)
-        if (rival.zone == call.session.zone)
-            add(rival);
-    std::ranges::sort(standings, {},
-                      [](const Standing& each) { return std::tuple(-each.medals, -each.score, each.id); });
-    ranking.order.clear();
-    ranking.places.clear();
-    for (const Standing& each : standings) {
-        ranking.order.push_back(each.id);
-        ranking.places[each.id] = static_cast<int>(ranking.order.size());
-    }
+    if (ranking.changedAll) {
+        ranking.order.clear();
+        ranking.standings.clear();
+        for (const Account& account : world.accounts)
+            for (const Kingdom& kingdom : account.kingdoms)
+                place(kingdom, false);
+        for (const Kingdom& rival : world.rivals)
+            place(rival, true);
+    } else
+        for (const Id id : ranking.changed) {
+            if (const auto held = ranking.standings.find(id); held != ranking.standings.end()) {
+                ranking.order.erase(held->second);
+                ranking.standings.erase(held);
+            }
+            if (const Kingdom* kingdom = findKingdom(std::as_const(world), id))
+                place(*kingdom, isRival(*kingdom));
+        }
+    ranking.changed.clear();
+    ranking.changedAll = false;
     ranking.drawnAt = world.drawings.changes;
     return ranking;
 }
@@ -73,11 +78,20 @@ SFSDataWrapper kingdomRanking(const Call& call) {
     const World& world = call.realm.world;
     const std::unordered_map<Id, int>& ranks = drawnRanksOf(world);
     SFSArray rows;
-    for (int place = 1; place <= std::min<int>(kKingdomsShown, std::ssize(ranking.order)); ++place)
-        if (const Kingdom* kingdom = findKingdom(world, ranking.order[place - 1]))
-            rows.add(rankedRow(world, ranks, *kingdom, place));
-    const auto ownPlace = ranking.places.find(own.id);
-    return bodyOf(std::move(rows), Int(ownPlace == ranking.places.end() ? 0 : ownPlace->second));
+    const bool ranked = ranking.standings.contains(own.id);
+    int place = 0;
+    int ownPlace = 0;
+    for (auto standing = ranking.order.begin(); standing != ranking.order.end(); ++standing) {
+        ++place;
+        if (place <= kKingdomsShown)
+            if (const Kingdom* kingdom = findKingdom(world, standing->id))
+                rows.add(rankedRow(world, ranks, *kingdom, place));
+        if (standing->id == own.id)
+            ownPlace = place;
+        if (place >= kKingdomsShown && (ownPlace > 0 || !ranked))
+            break;
+    }
+    return bodyOf(std::move(rows), Int(ownPlace));
 }
 
 Time nextRankingTime(Time now) {

@@ -556,6 +556,7 @@ struct Store::Database {
     bool readOnly = false;
     int written = 0;
     int visited = 0;
+    std::vector<Id> kingdomsWritten; // by the last commit, or removed
 };
 
 namespace {
@@ -633,6 +634,10 @@ int Store::visited() const {
     return database_->visited;
 }
 
+std::span<const Id> Store::kingdomsWritten() const {
+    return database_->kingdomsWritten;
+}
+
 bool Store::commit(World& world, const Look& given) {
     Database& database = *database_;
     const Look look = database.accountsOf(given);
@@ -644,6 +649,10 @@ bool Store::commit(World& world, const Look& given) {
         database.begin->step();
         database.walkAll(world, look, Mode::Write);
         database.commit->step();
+        database.kingdomsWritten.clear();
+        for (const auto& entry : database.journal)
+            if (entry.table == Kingdoms)
+                database.kingdomsWritten.push_back(std::stoll(entry.key));
         database.journal.clear();
         return true;
     } catch (const Unkept& unkept) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace realm {
@@ -49,6 +50,8 @@ public:
     // Rows written or removed by the last commit, and the records that it went through to find them.
     int written() const;
     int visited() const;
+    // The kingdoms, rivals among them, whose rows the last commit wrote or removed.
+    std::span<const Id> kingdomsWritten() const;
 
 private:
     struct Database;

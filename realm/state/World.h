@@ -25,8 +25,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace realm {
@@ -347,16 +352,44 @@ struct KingdomNames {
 };
 
 // What the rankings are drawn up from is the whole zone, so each is drawn once and kept until the world changes:
-// the realm counts every commit that changed a record, and a drawing made at another count is drawn again. No part
-// of the world.
+// the realm counts every commit that changed a record, and a drawing made at another count is drawn again. A kingdom
+// ranking is drawn again only where kingdoms changed: the store tells which ones each commit wrote. No part of the
+// world.
 struct Drawings {
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
+    // The most war medals first, then the highest score, then the lowest id.
+    struct KingdomStanding {
+        std::int64_t medals = 0;
+        std::int64_t score = 0;
+        Id id = 0;
+
+        bool operator<(const KingdomStanding& other) const {
+            return std::tuple(-medals, -score, id) < std::tuple(-other.medals, -other.score, other.id);
+        }
+    };
+
     struct KingdomRanking {
         std::uint64_t drawnAt = kNever;
-        std::vector<Id> order;              // the zone's kingdoms, the first first
-        std::unordered_map<Id, int> places; // each one's place in it, from 1
+        std::set<KingdomStanding> order;                   // the zone's kingdoms, the first first
+        std::unordered_map<Id, KingdomStanding> standings; // where each one stands in it
+        std::unordered_set<Id> changed;                    // kingdoms written since it was drawn
+        bool changedAll = true;                            // or any: it is drawn anew
     };
+
+    // The kingdoms that a commit wrote or a refusal gave back, whose standings may have changed; none: any.
+    void noteChangedKingdoms(std::optional<std::span<const Id>> kingdoms) {
+        constexpr std::size_t kMostNoted = 4096; // past it, a drawing anew costs less
+        for (auto& [zone, ranking] : kingdomRankings) {
+            if (ranking.changedAll)
+                continue;
+            if (!kingdoms || ranking.changed.size() + kingdoms->size() > kMostNoted) {
+                ranking.changedAll = true;
+                ranking.changed.clear();
+            } else
+                ranking.changed.insert(kingdoms->begin(), kingdoms->end());
+        }
+    }
 
     std::uint64_t changes = 0;
     std::map<int, KingdomRanking> kingdomRankings; // by zone
