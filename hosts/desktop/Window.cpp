@@ -19,6 +19,8 @@ constexpr float kZoomPerNotch = 1.1f;
 constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
 // Blinks and bobs change the picture, and so cost a frame, this often; what the player does moves each frame.
 constexpr double kAmbientInterval = 1.0 / 12;
+// Smoke and sparks over the whole window repaint all of it each time they move.
+constexpr double kEffectInterval = 1.0 / 30;
 
 [[noreturn]] void failToStart(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -57,6 +59,7 @@ Window::Window(SurfaceSize size) {
     // A window that is not swapped goes on showing its last picture, so a frame without change is not drawn.
     director().setKeepsUnchangedFrames(true);
     director().setAmbientInterval(kAmbientInterval);
+    director().setEffectInterval(kEffectInterval);
 }
 
 void Window::run(DesktopHost& host) {

@@ -131,9 +131,11 @@ void resetEngine() {
     director().switchScene(nullptr);
     const bool keepsUnchangedFrames = director().keepsUnchangedFrames_;
     const double ambientInterval = director().ambientInterval_;
+    const double effectInterval = director().effectInterval_;
     director() = {};
     director().keepsUnchangedFrames_ = keepsUnchangedFrames;
     director().ambientInterval_ = ambientInterval;
+    director().effectInterval_ = effectInterval;
     gpu().forgetFrame();
     stopEveryAction();
     scheduler().reset();

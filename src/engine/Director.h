@@ -53,6 +53,11 @@ public:
     // changes; one that steps its clock for screenshots keeps each step. It stays across resetEngine.
     double ambientInterval() const { return ambientInterval_; }
     void setAmbientInterval(double seconds) { ambientInterval_ = seconds; }
+    // How often particle effects move on, in seconds; 0, the start, is each step. Smoke or sparks over the whole
+    // window repaint all of it whenever they move, so a window lets them move at half its frame rate; they keep their
+    // pace, given the time held back at once. It stays across resetEngine.
+    double effectInterval() const { return effectInterval_; }
+    void setEffectInterval(double seconds) { effectInterval_ = seconds; }
 
     // One frame without drawing: actions, schedules, then the release of the frame's objects. Needs no GL.
     void step(double seconds);
@@ -91,6 +96,7 @@ private:
     Ref<Scene> nextScene_;
     double frameInterval_ = 1.0 / 60;
     double ambientInterval_ = 0;
+    double effectInterval_ = 0;
     bool paused_ = false;
     bool animating_ = true;
     bool keepsUnchangedFrames_ = false;

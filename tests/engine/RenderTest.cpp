@@ -611,3 +611,39 @@ TEST_F(RenderTest, EmittedParticlesStayPutUnlessASubclassMovesThem) {
 }
 
 } // namespace
+
+// A window lets particles move on at its effect pace: every other frame at sixty frames a second, by the time of both,
+// so that smoke keeps its speed. Each step moves them where the pace is 0.
+TEST_F(RenderTest, ParticlesMoveOnAtTheEffectPaceAndKeepTheirSpeed) {
+    writePicture("dot.png", Image::filled(4, 4, withAlpha(kWhite)));
+    writeFile("dot.plist", R"(<plist><dict><key>texture</key><string>dot.png</string>
+        <key>maxParticles</key><integer>1</integer><key>burst</key><integer>1</integer>
+        <key>life</key><integer>10</integer><key>angle</key><integer>0</integer><key>speed</key><integer>120</integer>
+        <key>startColor</key><string>#00FF00</string><key>endColor</key><string>#00FF00FF</string></dict></plist>)");
+    const auto leftEdges = [this](double pace) {
+        director().setEffectInterval(pace);
+        auto* emitter = addToScene<ParticleSystem>();
+        EXPECT_TRUE(emitter->initWithFile("dot.plist"));
+        emitter->setPosition({20, 64});
+        std::vector<float> edges;
+        for (int frame = 0; frame < 7; ++frame) {
+            draw();
+            edges.push_back(boxOf(kGreen).x);
+        }
+        emitter->removeFromParent();
+        director().setEffectInterval(0);
+        return edges;
+    };
+    const std::vector<float> eachStep = leftEdges(0);
+    const std::vector<float> paced = leftEdges(1.0 / 30);
+    for (std::size_t frame = 2; frame < eachStep.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_GT(eachStep[frame], eachStep[frame - 1]);
+        if (frame % 2 == 1)
+            EXPECT_GT(paced[frame], paced[frame - 1]);
+        else
+            EXPECT_EQ(paced[frame], paced[frame - 1]);
+    }
+    // Once the held time is given, it is a frame's travel (2 pixels) behind at most: it was born a frame later.
+    EXPECT_NEAR(paced[5], eachStep[5], 2);
+}

@@ -1,5 +1,6 @@
 #include "engine/world/ParticleSystem.h"
 
+#include "engine/Director.h"
 #include "engine/render/PictureCaches.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Log.h"
@@ -9,11 +10,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int kParticleLimit = 10000;
 constexpr float kShortestLife = 0.01f;
+// Steps of a frame's length add up to the effect pace less a rounding.
+constexpr double kTimeTolerance = 1e-5;
 
 // "#RRGGBB" or "#RRGGBBAA".
 Color4B readColor(std::string text, Color4B fallback) {
@@ -92,7 +96,12 @@ void ParticleSystem::onEnter() {
     // Seeded by place: emitters differ from each other, yet a screen always looks the same.
     const std::hash<float> hash;
     random_ = static_cast<std::uint32_t>(hash(position().x) * 31 + hash(position().y)) | 1;
-    schedule("particles", kEveryFrame, [this](float seconds) { advance(seconds); });
+    schedule("particles", kEveryFrame, [this](float seconds) {
+        held_ += seconds;
+        if (const double interval = director().effectInterval(); interval > 0 && held_ < interval - kTimeTolerance)
+            return;
+        advance(static_cast<float>(std::exchange(held_, 0)));
+    });
     Node::onEnter();
 }
 

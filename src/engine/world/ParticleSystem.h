@@ -67,6 +67,8 @@ private:
     Ref<Texture> texture_;
     std::vector<Particle> particles_;
     float elapsed_ = 0;
+    // Time not yet given to the particles, at the director's effect pace.
+    double held_ = 0;
     float owed_ = 0;
     // Its own stream, so that effects never disturb the game's random draws.
     std::uint32_t random_ = 1;
