@@ -9,6 +9,8 @@
 #include "realm/Folders.h"
 #include "realm/net/Server.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -157,6 +159,11 @@ void play(const Settings& settings) {
 }
 
 int run(realm::CommandLine arguments) {
+    // A picture is decoded into a block of some megabytes that goes as soon as it is uploaded. Left to itself, the
+    // allocator raises the size that it maps on its own after the first such block is freed, and the later ones come
+    // from the heap, whose holes the window then keeps for as long as it runs (some 20 MB idle in the city). With the
+    // size fixed at the allocator's own start, every large block is handed back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     Settings settings;
     while (!arguments.done()) {
         if (arguments.accept("--help"))
