@@ -339,6 +339,8 @@ void Realm::undo(const Session& session) {
         forgetNameIndexes(world);
     ++world.drawings.changes;
     world.drawings.noteChangedKingdoms(look.everything ? std::nullopt : std::optional(std::span<const Id>(givenBack)));
+    world.drawings.noteChangedAlliances(
+        look.everything || look.allAlliances ? std::nullopt : std::optional(std::span<const Id>(look.alliances)));
 }
 
 bool Realm::write(const Look& look) {
@@ -346,6 +348,7 @@ bool Realm::write(const Look& look) {
     if (!kept || store_->written() > 0)
         ++world.drawings.changes;
     world.drawings.noteChangedKingdoms(kept ? std::optional(store_->kingdomsWritten()) : std::nullopt);
+    world.drawings.noteChangedAlliances(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);
     return kept;
 }
 

@@ -557,6 +557,7 @@ struct Store::Database {
     int written = 0;
     int visited = 0;
     std::vector<Id> kingdomsWritten; // by the last commit, or removed
+    std::vector<Id> alliancesWritten;
 };
 
 namespace {
@@ -638,6 +639,10 @@ std::span<const Id> Store::kingdomsWritten() const {
     return database_->kingdomsWritten;
 }
 
+std::span<const Id> Store::alliancesWritten() const {
+    return database_->alliancesWritten;
+}
+
 bool Store::commit(World& world, const Look& given) {
     Database& database = *database_;
     const Look look = database.accountsOf(given);
@@ -650,9 +655,11 @@ bool Store::commit(World& world, const Look& given) {
         database.walkAll(world, look, Mode::Write);
         database.commit->step();
         database.kingdomsWritten.clear();
+        database.alliancesWritten.clear();
         for (const auto& entry : database.journal)
-            if (entry.table == Kingdoms)
-                database.kingdomsWritten.push_back(std::stoll(entry.key));
+            if (entry.table == Kingdoms || entry.table == Alliances)
+                (entry.table == Kingdoms ? database.kingdomsWritten : database.alliancesWritten)
+                    .push_back(std::stoll(entry.key));
         database.journal.clear();
         return true;
     } catch (const Unkept& unkept) {

@@ -52,6 +52,8 @@ public:
     int visited() const;
     // The kingdoms, rivals among them, whose rows the last commit wrote or removed.
     std::span<const Id> kingdomsWritten() const;
+    // And the alliances.
+    std::span<const Id> alliancesWritten() const;
 
 private:
     struct Database;

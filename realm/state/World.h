@@ -380,6 +380,14 @@ struct Drawings {
     // The kingdoms that a commit wrote or a refusal gave back, whose standings may have changed; none: any.
     void noteChangedKingdoms(std::optional<std::span<const Id>> kingdoms) {
         constexpr std::size_t kMostNoted = 4096; // past it, a drawing anew costs less
+        if (!alliancesChangedAll) {
+            if (!kingdoms || membersChanged.size() + kingdoms->size() > kMostNoted) {
+                alliancesChangedAll = true;
+                alliancesChanged.clear();
+                membersChanged.clear();
+            } else
+                membersChanged.insert(kingdoms->begin(), kingdoms->end());
+        }
         for (auto& [zone, ranking] : kingdomRankings) {
             if (ranking.changedAll)
                 continue;
@@ -393,6 +401,27 @@ struct Drawings {
 
     std::uint64_t changes = 0;
     std::map<int, KingdomRanking> kingdomRankings; // by zone
+    // What the alliance ranking was drawn from: each member's alliance, each alliance's members, and what was written
+    // since, whose points may have changed; all: it is drawn anew.
+    std::unordered_map<Id, Id> allianceOfMember;
+    std::unordered_map<Id, std::vector<Id>> membersDrawn;
+    std::unordered_set<Id> alliancesChanged;
+    std::unordered_set<Id> membersChanged;
+    bool alliancesChangedAll = true;
+
+    // The alliances that a commit wrote or a refusal gave back; none: any.
+    void noteChangedAlliances(std::optional<std::span<const Id>> alliances) {
+        constexpr std::size_t kMostNoted = 1024;
+        if (alliancesChangedAll)
+            return;
+        if (!alliances || alliancesChanged.size() + alliances->size() > kMostNoted) {
+            alliancesChangedAll = true;
+            alliancesChanged.clear();
+            membersChanged.clear();
+        } else
+            alliancesChanged.insert(alliances->begin(), alliances->end());
+    }
+
     std::uint64_t allianceRanksDrawnAt = kNever;
     std::unordered_map<Id, int> allianceRanks;           // every alliance's place in its zone, from 1
     std::unordered_map<Id, std::int64_t> alliancePoints; // and the points it stood on

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 
 namespace realm {
 
@@ -192,15 +193,11 @@ struct Standing {
     }
 };
 
-// Every alliance's place, drawn up from the world as it is.
-void draw(const World& world, Drawings& drawings) {
+// The places from the points drawn, each zone's alliances by their standing.
+void place(const World& world, Drawings& drawings) {
     std::map<int, std::vector<Standing>> byZone;
-    drawings.alliancePoints.clear();
-    for (const Alliance& alliance : world.allianceBook.alliances) {
-        const Standing standing{medalsOf(world, alliance), alliance.founded, alliance.id};
-        byZone[alliance.zone].push_back(standing);
-        drawings.alliancePoints[alliance.id] = standing.points;
-    }
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        byZone[alliance.zone].push_back({drawings.alliancePoints[alliance.id], alliance.founded, alliance.id});
     drawings.allianceRanks.clear();
     drawings.allianceOrders.clear();
     for (auto& [zone, standings] : byZone) {
@@ -213,6 +210,53 @@ void draw(const World& world, Drawings& drawings) {
     }
     drawings.alliancesDrawn = world.allianceBook.alliances.size();
     drawings.allianceRanksDrawnAt = drawings.changes;
+    drawings.alliancesChanged.clear();
+    drawings.membersChanged.clear();
+    drawings.alliancesChangedAll = false;
+}
+
+void drawOne(const World& world, Drawings& drawings, const Alliance& alliance) {
+    drawings.alliancePoints[alliance.id] = medalsOf(world, alliance);
+    std::vector<Id>& members = drawings.membersDrawn[alliance.id];
+    for (const AllianceMember& member : alliance.members) {
+        members.push_back(member.kingdom);
+        drawings.allianceOfMember[member.kingdom] = alliance.id;
+    }
+}
+
+void forgetOne(Drawings& drawings, Id alliance) {
+    if (const auto members = drawings.membersDrawn.find(alliance); members != drawings.membersDrawn.end()) {
+        for (const Id kingdom : members->second)
+            if (const auto member = drawings.allianceOfMember.find(kingdom);
+                member != drawings.allianceOfMember.end() && member->second == alliance)
+                drawings.allianceOfMember.erase(member);
+        drawings.membersDrawn.erase(members);
+    }
+    drawings.alliancePoints.erase(alliance);
+}
+
+// Every alliance's place, drawn up from the world as it is: only the points of the alliances that were written, or
+// whose members were, are summed again.
+void draw(const World& world, Drawings& drawings) {
+    if (!drawings.alliancesChangedAll) {
+        std::unordered_set<Id> affected = drawings.alliancesChanged;
+        for (const Id kingdom : drawings.membersChanged)
+            if (const auto member = drawings.allianceOfMember.find(kingdom); member != drawings.allianceOfMember.end())
+                affected.insert(member->second);
+        for (const Id id : affected) {
+            forgetOne(drawings, id);
+            if (const Alliance* alliance = findAlliance(world, id))
+                drawOne(world, drawings, *alliance);
+        }
+        if (drawings.alliancePoints.size() == world.allianceBook.alliances.size())
+            return place(world, drawings);
+    }
+    drawings.alliancePoints.clear();
+    drawings.allianceOfMember.clear();
+    drawings.membersDrawn.clear();
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        drawOne(world, drawings, alliance);
+    place(world, drawings);
 }
 
 // The ranking as drawn for the world's last change; a command's own changes are counted once it is kept.
@@ -242,6 +286,7 @@ int rankOf(const World& world, const Alliance& alliance) {
     // A command that changed the alliance, its members or their medals answers with its new place.
     if (!standsAsDrawn(world, *drawings, alliance)) {
         Drawings& again = const_cast<World&>(world).drawings;
+        again.alliancesChangedAll = true; // by the command under way, which no commit has shown
         draw(world, again);
         drawings = &again;
     }
