@@ -7,7 +7,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -178,7 +178,7 @@ float UI_CompetitionAllianceDetail::addMember(float y, Node* parent, Row row) {
 }
 
 void UI_CompetitionAllianceDetail::hideSelf() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionAllianceDetail);
+    hideAllianceCompetition();
 }
 
 void UI_CompetitionAllianceDetail::moveClippingRect(Point offset) {

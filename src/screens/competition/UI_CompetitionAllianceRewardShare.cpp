@@ -6,7 +6,7 @@
 #include "model/OM_Country.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionAllianceDetail.h"
 #include "tables/columns/BattleColumns.h"
@@ -129,8 +129,7 @@ void UI_CountryUnitForShare::setListPosition(Node* owner, std::function<void(Poi
 void UI_CountryUnitForShare::sendPushNotificationRequest_NewPhpCallNoti_4() {
     if (!g_Country || countryId_ == g_Country->id)
         return;
-    callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequest, PushKind::Share, nullptr, countryId_,
-           std::optional<std::string>(name_), std::string());
+    notifyRewardShare(countryId_, name_);
 }
 
 // --- The popup ---
@@ -347,24 +346,23 @@ void UI_CompetitionAllianceRewardShare::applyShare() {
     if (lines_.empty())
         return;
     std::int64_t given = 0;
-    SFSArray rewards;
+    std::vector<RewardShare> shares;
     for (const Weak<UI_CountryUnitForShare>& each : lines_) {
         if (!each)
             continue;
         const int count = each->getValue();
         given += count;
         if (count > 0)
-            rewards.add(SFSArray{Long(each->getCountryID()), Int(rewardType_), Int(rewardValue_), Int(count)});
+            shares.push_back({each->getCountryID(), rewardType_, rewardValue_, count});
     }
     if (given != total_)
         return;
-    if (GameScene* scene = g_GameScene)
-        scene->requestCompRewardGuild(
-            g_pCompetitionHeader ? g_pCompetitionHeader->getCompetitionWithID(competitionId_) : nullptr, Rows(rewards));
+    shareAllianceReward(g_pCompetitionHeader ? g_pCompetitionHeader->getCompetitionWithID(competitionId_) : nullptr,
+                        shares);
 }
 
 void UI_CompetitionAllianceRewardShare::hideSelf() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionAllianceRewardShare);
+    hideRewardShare();
 }
 
 void UI_CompetitionAllianceRewardShare::sendPushNotificationRequest_NewPhpCallNoti_4() {

@@ -8,7 +8,7 @@
 #include "model/OM_Country.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionGauge.h"
 #include "tables/Settings.h"
@@ -40,10 +40,6 @@ constexpr ButtonFrames kPanelButton{"box_event", "box_event_sel"};
 
 OM_Competition* currentOrNone() {
     return g_pCompetitionHeader ? g_pCompetitionHeader->getCurrentCompetition() : nullptr;
-}
-
-void resetCompetitionUI() {
-    callIf(g_GameScene, &GameScene::resetCompetitionUI, true);
 }
 
 } // namespace
@@ -135,7 +131,7 @@ void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
         if (shown && remaining > 0)
             refreshRemainTime();
         else
-            resetCompetitionUI();
+            resetCompetitionPanels();
         return;
     }
 
@@ -150,7 +146,7 @@ void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
     if (shown && UI_Competition::getRemainTime(shown) > 0)
         refreshRemainTime();
     else
-        resetCompetitionUI();
+        resetCompetitionPanels();
     refreshCompetitionTargetIcon();
 }
 
@@ -192,9 +188,7 @@ void UI_CompetitionPannel::registRequestCompRefreshAction() {
     stopRequestComPrefreshAction();
     const int period = setting(Setting::CompetitionRefreshPeriod);
     const double wait = period > kLeastRefreshDelay ? period : kLeastRefreshDelay;
-    runAction(
-        sequence(::delay(static_cast<float>(wait)), call([] { callIf(g_GameScene, &GameScene::requestCompRefresh); })),
-        kRefreshTag);
+    runAction(sequence(::delay(static_cast<float>(wait)), call([] { refreshCompetition(); })), kRefreshTag);
 }
 
 void UI_CompetitionPannel::stopRequestComPrefreshAction() {
@@ -202,10 +196,7 @@ void UI_CompetitionPannel::stopRequestComPrefreshAction() {
 }
 
 void UI_CompetitionPannel::selectorTimeOver() {
-    if (!g_GameScene)
-        return;
-    g_GameScene->resetCurrentCompetition();
-    g_GameScene->resetCompetitionUI(true);
+    endCompetitionPanels();
 }
 
 void UI_CompetitionPannel::refreshProgress(int value) {
@@ -241,20 +232,16 @@ float UI_CompetitionPannel::refreshCompetitionTargetIcon() {
 }
 
 void UI_CompetitionPannel::selectorShowCompetition() {
-    if (!g_GameScene)
-        return;
     if (keptValue_ < 2) {
         // The detail opens with the progress of the answer.
         setTSlotValue(TSlot::CompetitionDetail, keptValue_);
-        g_GameScene->requestCompRefreshWithOption(MsgFlags::Busy | MsgFlags::SecondPath);
+        refreshCompetition(MsgFlags::Busy | MsgFlags::SecondPath);
     } else {
         showCompetitionDetail();
     }
 }
 
 void UI_CompetitionPannel::showCompetitionDetail() {
-    if (!g_GameScene)
-        return;
-    g_GameScene->showCompetitionDetail(part_, current_, competition());
-    g_GameScene->stopActionToggleAniCompetitionUI();
+    showCompetition(part_, current_, competition());
+    stopCompetitionPanelToggle();
 }

@@ -11,7 +11,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionAllianceDetail.h"
 #include "screens/competition/UI_CompetitionGauge.h"
@@ -131,7 +131,7 @@ void UI_Competition::initUI_Competition(int part, bool currentFlag, OM_Competiti
                                  {rightOf(text) + kMargin, heightOf(text) / 2});
         const float helpAt = (icon ? rightOf(icon) : rightOf(text)) + kMargin + 16;
         UI_Common::addGreenHelpButton(
-            line, {g_GameScene, &OrrimundLayer::showHelpForCompetition}, {helpAt, heightOf(text) / 2},
+            line, competitionHelp(), {helpAt, heightOf(text) / 2},
             {.tag = kCompetitionHelp, .info = ButtonInfo(this), .priority = TouchPriority::Default});
         line->setContentSize({helpAt + 16, heightOf(text)});
         place(frame, line, kAnchorTop, {width / 2, top}, 2);
@@ -187,8 +187,8 @@ bool UI_Competition::onTouchBegan(const Touch& touch) {
     if (touchBeganOfMenu(touch))
         return true;
     // A touch outside the box closes the history.
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
-    callIf(g_GameScene, &GameScene::hideDungeonEquipBonusHistory);
+    hideCompetitionHelp();
+    hideBonusHistory();
     return true;
 }
 
@@ -210,31 +210,29 @@ void UI_Competition::setNextButtonStatus() {
 }
 
 void UI_Competition::selectorToggleShow(Node* sender) {
-    if (!g_GameScene)
-        return;
     part_ = 1 - tagOf(sender);
-    g_GameScene->showCompetitionDetail(part_, current_, getCompetition());
+    showCompetition(part_, current_, getCompetition());
 }
 
 void UI_Competition::showCurrentCompetition() {
-    if (!g_GameScene || !g_pCompetitionHeader)
+    if (!g_pCompetitionHeader)
         return;
     OM_Competition* current = g_pCompetitionHeader->getCurrentCompetition();
     if (current && current != getCompetition())
-        g_GameScene->showCompetitionDetail(part_, true, current);
+        showCompetition(part_, true, current);
 }
 
 void UI_Competition::showNextCompetition() {
-    if (!g_GameScene || !g_pCompetitionHeader)
+    if (!g_pCompetitionHeader)
         return;
     OM_Competition* next = g_pCompetitionHeader->getNextCompetition();
     if (next && next != getCompetition())
-        g_GameScene->showCompetitionDetail(part_, false, next);
+        showCompetition(part_, false, next);
 }
 
 void UI_Competition::hideCompetitionDetail() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionDetail);
-    callIf(g_GameScene, &GameScene::refreshCompetitionRemainTime);
+    hideCompetition();
+    refreshCompetitionTimes();
 }
 
 // --- The page ---
@@ -276,8 +274,7 @@ float UI_Competition::addRemainingInfo(Node* page, float y) {
 
 float UI_Competition::addGoalInfo(Node* page, float y) {
     Node* title = addTitleLabel(getStringForIPhone("tLabel_CompetitionGoal"), page, {kTitleX, y});
-    UI_Common::addGreenHelpButton(page, {g_GameScene, &OrrimundLayer::showHelpForCompetition},
-                                  {rightOf(title) + 24, y + kLine},
+    UI_Common::addGreenHelpButton(page, competitionHelp(), {rightOf(title) + 24, y + kLine},
                                   {.tag = kGoalHelp, .info = ButtonInfo(this), .priority = TouchPriority::Default});
     const OM_Competition* competition = getCompetition();
     const int type = competition ? competition->part(part_).effectiveTargetType() : -1;
@@ -465,8 +462,7 @@ float UI_Competition::addRewardBonusNode(Node* page, float y, bool first, Node* 
     Node* mark = makeNode();
     Sprite* icon = addSprite(mark, "icon_bonus.png", kAnchorBottomLeft, {});
     const float height = icon ? heightOf(icon) : 34;
-    UI_Common::addGreenHelpButton(mark, {g_GameScene, &OrrimundLayer::showHelpForCompetition},
-                                  {(icon ? rightOf(icon) : 34) + 18, height / 2},
+    UI_Common::addGreenHelpButton(mark, competitionHelp(), {(icon ? rightOf(icon) : 34) + 18, height / 2},
                                   {.tag = kBonusHelp, .info = ButtonInfo(this), .priority = TouchPriority::Default});
     mark->setContentSize({(icon ? rightOf(icon) : 34) + 36, height});
     return addRewardGroup(page, y, first, rows, mark);
@@ -553,7 +549,7 @@ void UI_Competition::selectorTimeOver() {
             return;
         if (getDisplayRemainTime(current) > 0) {
             // Rebuilt, the popup is in its reward phase.
-            callIf(g_GameScene, &OrrimundLayer::showCompetitionDetail, part_, current_, getCompetition());
+            showCompetition(part_, current_, getCompetition());
             return;
         }
     }
@@ -561,48 +557,43 @@ void UI_Competition::selectorTimeOver() {
 }
 
 void UI_Competition::selectorDisplayTimeOver() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
-    scene->hideCompetitionDetail();
-    scene->resetCurrentCompetition();
-    scene->resetCompetitionUI(true);
+    endCompetitionDisplay();
 }
 
 // --- Requests ---
 
 void UI_Competition::selectorClaim() {
-    if (g_GameScene && currentCity())
-        g_GameScene->requestCompRewardCountry(getCompetition());
+    if (currentCity())
+        claimCompetitionReward(getCompetition());
 }
 
 void UI_Competition::showCompetitionAllianceRewardShare() {
-    if (g_GameScene && g_Country)
-        g_GameScene->requestCompGuild(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::RewardShare);
+    if (g_Country)
+        askAllianceCompetition(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::RewardShare);
 }
 
 void UI_Competition::showMyAllianceProgressInfo() {
-    if (g_GameScene && g_Country)
-        g_GameScene->requestCompGuild(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::CompetitionOverall);
+    if (g_Country)
+        askAllianceCompetition(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::CompetitionOverall);
 }
 
 void UI_Competition::showEnemyAllianceProgressInfo(Node* sender) {
     const int slot = tagOf(sender);
-    if (!g_GameScene || slot < 0 || slot > 1 || !g_pEnemyAlliance[slot] || g_pEnemyAlliance[slot]->id == -1)
+    if (slot < 0 || slot > 1 || !g_pEnemyAlliance[slot] || g_pEnemyAlliance[slot]->id == -1)
         return;
-    g_GameScene->requestCompGuild(g_pEnemyAlliance[slot]->id, part_,
-                                  MsgFlags::Busy |
-                                      (slot == 0 ? MsgFlags::CompetitionPersonal : MsgFlags::CompetitionAlliance));
+    askAllianceCompetition(g_pEnemyAlliance[slot]->id, part_,
+                           MsgFlags::Busy |
+                               (slot == 0 ? MsgFlags::CompetitionPersonal : MsgFlags::CompetitionAlliance));
 }
 
 void UI_Competition::setNemeses() {
-    callIf(g_GameScene, &GameScene::requestGuildListForSetEnemy);
+    askEnemyAlliances();
 }
 
 void UI_Competition::selectorDoNothing() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
+    hideCompetitionHelp();
 }
 
 void UI_Competition::selectorCloseDungeonHistory() {
-    callIf(g_GameScene, &GameScene::hideDungeonEquipBonusHistory);
+    hideBonusHistory();
 }

@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "model/lands/OM_DungeonEquipBonus.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
@@ -80,8 +80,8 @@ void UI_Competition::initUI_DungeonEquipBonusHistory() {
     top -= kMargin;
     Node* description = UI_Common::addLabel(box, getStringForIPhone("tST_20141125_002"), kAnchorLeft,
                                             {kRowLeft, top - 14}, {.size = 18});
-    UI_Common::addGreenHelpButton(box, {g_GameScene, &OrrimundLayer::showHelpForEquipmentBonus},
-                                  {rightOf(description) + 24, top - 14}, {.tag = 0, .priority = kBoxPriority});
+    UI_Common::addGreenHelpButton(box, equipmentBonusHelp(), {rightOf(description) + 24, top - 14},
+                                  {.tag = 0, .priority = kBoxPriority});
     setPageForEquipBonusHistory(box, top - 28 - kMargin);
 }
 

@@ -7,7 +7,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -259,12 +259,9 @@ void UI_SetAllianceEnemy::refreshButtonStatus() {
 }
 
 void UI_SetAllianceEnemy::applyNemeses() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     if (chosen_[0] == kNoAlliance && chosen_[1] != kNoAlliance)
         chosen_ = {chosen_[1], kNoAlliance};
-    scene->requestGuildAdminEnemy(chosen_[0], chosen_[1]);
+    setEnemyAlliances(chosen_[0], chosen_[1]);
 }
 
 // --- The order ---
@@ -275,14 +272,14 @@ void UI_SetAllianceEnemy::showToggleView(Node* sender) {
     if (wanted == orderMode_ || switchPending_)
         return;
     switchPending_ = true;
-    OrrimundLayer::showSpinner();
+    showEnemyChoiceSpinner();
     runAfter(kSwitchDelay, wanted == kNameOrder ? NodeCallback{this, &UI_SetAllianceEnemy::showNameOrder}
                                                 : NodeCallback{this, &UI_SetAllianceEnemy::showRankOrder});
 }
 
 void UI_SetAllianceEnemy::endSwitch() {
     switchPending_ = false;
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+    hideEnemyChoiceSpinner();
 }
 
 void UI_SetAllianceEnemy::showNameOrder() {
@@ -311,7 +308,7 @@ void UI_SetAllianceEnemy::refresh(int orderMode) {
 }
 
 void UI_SetAllianceEnemy::hideSelf() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideSetAllianceEnemy);
+    hideEnemyChoice();
 }
 
 // However the popup goes, the spinner of a switch that is still to come goes with it.

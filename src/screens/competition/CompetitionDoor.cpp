@@ -1,0 +1,127 @@
+#include "screens/competition/CompetitionDoor.h"
+
+#include "model/events/OM_Competition.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Notifications.h"
+#include "scene/Requests.h"
+
+// --- Requests ---
+
+void refreshCompetition(MsgFlags flags) {
+    callIf(g_GameScene, &GameScene::stopRequestCompRefreshAction);
+    if (currentCompetition())
+        sendForAlliance("comp.refresh", flags);
+}
+
+void claimCompetitionReward(OM_Competition* competition) {
+    if (competition)
+        sendForCity("comp.reward.country", MsgFlags::Busy,
+                    {Int(competition->id), Int(g_nCompetitionProgress[kPersonalCompetition])});
+}
+
+void askAllianceCompetition(int64_t allianceId, int part, MsgFlags flags) {
+    if (allianceId != -1)
+        sendForCountry("comp.guild", flags, {Long(allianceId), Int(part)});
+}
+
+void askEnemyAlliances() {
+    callIf(g_GameScene, &GameScene::requestGuildListForSetEnemy);
+}
+
+void setEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId) {
+    callIf(g_GameScene, &GameScene::requestGuildAdminEnemy, firstEnemyId, secondEnemyId);
+}
+
+void shareAllianceReward(OM_Competition* competition, std::span<const RewardShare> shares) {
+    if (!competition)
+        return;
+    SFSArray rows;
+    for (const RewardShare& share : shares)
+        rows.add(SFSArray{Long(share.countryId), Int(share.rewardType), Int(share.rewardValue), Int(share.count)});
+    SFSArray values{Int(competition->id), Int(g_nCompetitionProgress[kAllianceCompetition])};
+    values.addSFSArray(rows);
+    sendForAlliance("comp.reward.guild", MsgFlags::Busy, values);
+}
+
+void notifyRewardShare(int64_t countryId, const std::string& name) {
+    callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequest, PushKind::Share, nullptr, countryId,
+           std::optional<std::string>(name), std::string());
+}
+
+// --- Popups ---
+
+void showCompetition(int part, bool isCurrent, OM_Competition* competition) {
+    callIf(g_GameScene, &OrrimundLayer::showCompetitionDetail, part, isCurrent, competition);
+}
+
+void hideCompetition() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionDetail);
+}
+
+void hideAllianceCompetition() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionAllianceDetail);
+}
+
+void hideRewardShare() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionAllianceRewardShare);
+}
+
+void hideEnemyChoice() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideSetAllianceEnemy);
+}
+
+void showEnemyChoiceSpinner() {
+    OrrimundLayer::showSpinner();
+}
+
+void hideEnemyChoiceSpinner() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+}
+
+// --- The HUD's panels ---
+
+void refreshCompetitionTimes() {
+    callIf(g_GameScene, &GameScene::refreshCompetitionRemainTime);
+}
+
+void resetCompetitionPanels() {
+    callIf(g_GameScene, &GameScene::resetCompetitionUI, true);
+}
+
+void stopCompetitionPanelToggle() {
+    callIf(g_GameScene, &GameScene::stopActionToggleAniCompetitionUI);
+}
+
+void endCompetitionPanels() {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    scene->resetCurrentCompetition();
+    scene->resetCompetitionUI(true);
+}
+
+void endCompetitionDisplay() {
+    if (GameScene* scene = g_GameScene) {
+        scene->hideCompetitionDetail();
+        endCompetitionPanels();
+    }
+}
+
+// --- Help ---
+
+MenuHandler competitionHelp() {
+    return {g_GameScene, &OrrimundLayer::showHelpForCompetition};
+}
+
+MenuHandler equipmentBonusHelp() {
+    return {g_GameScene, &OrrimundLayer::showHelpForEquipmentBonus};
+}
+
+void hideCompetitionHelp() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
+}
+
+void hideBonusHistory() {
+    callIf(g_GameScene, &GameScene::hideDungeonEquipBonusHistory);
+}
