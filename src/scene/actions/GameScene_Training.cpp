@@ -177,8 +177,8 @@ void GameScene::selectorCloseConfirmDispatchScouter() {
 
 // --- The academy ---
 
-void GameScene::showConfirmAcademySynthesis(int specialResourceType) {
-    auto* content = UI_AcademySynthesisContent::allocUI_AcademySynthesisContent(specialResourceType);
+void GameScene::showConfirmAcademySynthesis(int uncollected) {
+    auto* content = UI_AcademySynthesisContent::allocUI_AcademySynthesisContent(uncollected);
     academyContent_ = content;
     connectTextField(content,
                      showConfirmWithTitle(getStringForIPhone("tStringConfirmTitle_Academy_Synthesis"), content,

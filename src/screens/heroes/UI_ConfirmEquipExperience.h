@@ -11,10 +11,10 @@ class OM_HeroOfCity;
 
 class UI_EquipmentUnitForEquipExperience : public Node {
 public:
-    static UI_EquipmentUnitForEquipExperience* allocUI_EquipmentUnitForEquipExperience(bool bottomRow, Row rental);
+    static UI_EquipmentUnitForEquipExperience* allocUI_EquipmentUnitForEquipExperience(bool bottomRow, Row row);
 
 private:
-    void initUI_EquipmentUnitForEquipExperience(bool bottomRow, Row rental);
+    void initUI_EquipmentUnitForEquipExperience(bool bottomRow, Row row);
 };
 
 class UI_ConfirmEquipExperience : public ExLayer_ForClip {

@@ -473,7 +473,7 @@ public:
     void refreshDungeonCompetitionInfoWithDungeonType(int dungeonType);
     void refreshNewLandMenuFullPopupBattle();
     void refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold);
-    void refreshFullPopupReport(int part);
+    void refreshFullPopupReport(int tab);
 
     // --- Announcements ---
     void showAnimationMessage(const std::string& text, int switchId);

@@ -96,7 +96,7 @@ public:
     void stopAllActionsForStopReplay();
 
 protected:
-    void setupPanel(UI_BattleHeroPannel* card, UI_BattleTroopsInfo* troops, bool alignment);
+    void setupPanel(UI_BattleHeroPannel* heroPannel, UI_BattleTroopsInfo* troops, bool alignment);
     void layOut();
 
     int side_ = 1;

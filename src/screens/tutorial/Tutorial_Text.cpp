@@ -52,7 +52,7 @@ bool Tutorial_Text::initTutorial_Text() {
 // to tap until the script locks the overlay.
 void Tutorial_Text::startGuidance() {
     g_uiFocusBtnForNewTutorial.reset();
-    touchLocked = false;
+    touchLocked_ = false;
     setTouchEnabled(true);
     setVisible(true);
 }
@@ -105,7 +105,7 @@ void Tutorial_Text::endTutorial() {
     g_nCurrentTutorialID = -1;
     g_nCurrentTutorialStep = 0;
     g_bTutorial = false;
-    touchLocked = false;
+    touchLocked_ = false;
     setTouchEnabled(false);
     setVisible(false);
     hideSkipBtn();
@@ -116,7 +116,7 @@ void Tutorial_Text::endQuestGuide() {
     if (g_nQuestGuide == -1)
         return;
     g_nQuestGuide = -1;
-    touchLocked = false;
+    touchLocked_ = false;
     setTouchEnabled(false);
     setVisible(false);
 }
@@ -126,7 +126,7 @@ void Tutorial_Text::endFirstScreenGuide() {
     if (g_nFirstScreenGuide == -1)
         return;
     g_nFirstScreenGuide = -1;
-    touchLocked = false;
+    touchLocked_ = false;
     setTouchEnabled(false);
     setVisible(false);
 }
@@ -134,12 +134,12 @@ void Tutorial_Text::endFirstScreenGuide() {
 // --- Commands ---
 
 void Tutorial_Text::lockOn() {
-    touchLocked = true;
+    touchLocked_ = true;
     callIf(g_GameScene, &GameScene::doNextScript);
 }
 
 void Tutorial_Text::lockOff() {
-    touchLocked = false;
+    touchLocked_ = false;
     callIf(g_GameScene, &GameScene::doNextScript);
 }
 
@@ -148,13 +148,13 @@ void Tutorial_Text::delayScript(int milliseconds) {
 }
 
 void Tutorial_Text::showMenu(int width, int height, int anchorType, bool blink) {
-    hideMenuOnTouch = false;
-    if (focusMenuSize.width != 0 || focusMenuSize.height != 0) {
-        width = static_cast<int>(focusMenuSize.width);
-        height = static_cast<int>(focusMenuSize.height);
+    hideMenuOnTouch_ = false;
+    if (focusMenuSize_.width != 0 || focusMenuSize_.height != 0) {
+        width = static_cast<int>(focusMenuSize_.width);
+        height = static_cast<int>(focusMenuSize_.height);
     }
-    if (focusMenuAnchorType != kOwnAnchorType)
-        anchorType = focusMenuAnchorType;
+    if (focusMenuAnchorType_ != kOwnAnchorType)
+        anchorType = focusMenuAnchorType_;
     const Point at = g_ScriptHeader ? g_ScriptHeader->focusPoint : Point{};
     UI_Button* button =
         UI_Common::addFocusButton(this, kTouchButton, {static_cast<float>(width), static_cast<float>(height)}, {},
@@ -163,21 +163,21 @@ void Tutorial_Text::showMenu(int width, int height, int anchorType, bool blink) 
         return;
     button->setVisibleImage(false);
     if (blink) {
-        focusMenuSprite = g_uiFocusBtnForNewTutorial.get();
-        startFocusMenuAnimation(focusMenuSprite.get());
+        focusMenuSprite_ = g_uiFocusBtnForNewTutorial.get();
+        startFocusMenuAnimation(focusMenuSprite_.get());
     } else {
-        hideMenuOnTouch = true;
+        hideMenuOnTouch_ = true;
     }
     button->setClaimTouch(false);
 }
 
 void Tutorial_Text::hideMenu() {
     cleanFocusMenuForNewTutorial();
-    hideMenuOnTouch = false;
+    hideMenuOnTouch_ = false;
     for (Node* child : children())
         if (dynamic_cast<UI_Button*>(child))
             child->removeFromParent();
-    focusMenuSprite.reset();
+    focusMenuSprite_.reset();
 }
 
 void Tutorial_Text::cleanFocusMenuForNewTutorial() {
@@ -191,7 +191,7 @@ void Tutorial_Text::cleanFocusMenuForNewTutorial() {
 }
 
 void Tutorial_Text::showAnimationAttackWithReportData(Row report, Row log, Row mail) {
-    if (animationAttack)
+    if (animationAttack_)
         return;
     UI_AnimationAttack* replay =
         UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithReportData(report, log.array(), mail);
@@ -200,17 +200,17 @@ void Tutorial_Text::showAnimationAttackWithReportData(Row report, Row log, Row m
     replay->setAnchor({0, 0});
     replay->setPosition({0, 0});
     addChild(replay, kReplayZ);
-    animationAttack = replay;
+    animationAttack_ = replay;
 }
 
 bool Tutorial_Text::isShowingAnimationAttack() const {
-    return static_cast<bool>(animationAttack);
+    return static_cast<bool>(animationAttack_);
 }
 
 void Tutorial_Text::hideAnimationAttack() {
-    if (UI_AnimationAttack* replay = animationAttack.get()) {
+    if (UI_AnimationAttack* replay = animationAttack_.get()) {
         replay->removeFromParent();
-        animationAttack.reset();
+        animationAttack_.reset();
     }
 }
 
@@ -222,7 +222,7 @@ bool Tutorial_Text::onTouchBegan(const Touch& touch) {
     const Point location = locationFromTouch(touch);
     // The overlay's own buttons, and what lies under its touch buttons, take the touch themselves.
     if (isTouchForMe(location)) {
-        if (hideMenuOnTouch)
+        if (hideMenuOnTouch_)
             callIf(g_GameScene, &GameScene::hideMenu);
         return false;
     }
@@ -230,7 +230,7 @@ bool Tutorial_Text::onTouchBegan(const Touch& touch) {
     // would leave it standing for good.
     if (g_GameScene && g_GameScene->getAlert())
         return false;
-    return touchLocked && inAreaForTouch(location);
+    return touchLocked_ && inAreaForTouch(location);
 }
 
 void Tutorial_Text::onTouchEnded(const Touch& touch) {

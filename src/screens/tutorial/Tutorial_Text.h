@@ -35,8 +35,8 @@ public:
     void showMenu(int width, int height, int anchorType, bool blink);
     void hideMenu();
     void cleanFocusMenuForNewTutorial();
-    void setFocusMenuSize(Size size) { focusMenuSize = size; }
-    void setFocusMenuAnchorType(int anchorType) { focusMenuAnchorType = anchorType; }
+    void setFocusMenuSize(Size size) { focusMenuSize_ = size; }
+    void setFocusMenuAnchorType(int anchorType) { focusMenuAnchorType_ = anchorType; }
     // The scripted battle: the report's row, the rows of its log and the row of its mail.
     void showAnimationAttackWithReportData(Row report, Row log, Row mail);
     bool isShowingAnimationAttack() const;
@@ -47,7 +47,7 @@ public:
     // Makes a button pulse between its looks, given its pressed image.
     static void startFocusMenuAnimation(Node* sprite) { startFocusBlink(sprite); }
 
-    bool isTouchLocked() const { return touchLocked; }
+    bool isTouchLocked() const { return touchLocked_; }
     void startQuestGuide(int guide);
     void hideAnimationAttack();
 
@@ -97,12 +97,12 @@ private:
     Node* addBackground(Node* picture, int tag);
     UI_Button* addSkipButton(int tag, float inset);
 
-    bool touchLocked = false;
-    Weak<UI_AnimationAttack> animationAttack;
-    Size focusMenuSize;
-    int focusMenuAnchorType = 0;
-    bool hideMenuOnTouch = false;
-    Weak<Node> focusMenuSprite;
+    bool touchLocked_ = false;
+    Weak<UI_AnimationAttack> animationAttack_;
+    Size focusMenuSize_;
+    int focusMenuAnchorType_ = 0;
+    bool hideMenuOnTouch_ = false;
+    Weak<Node> focusMenuSprite_;
 
     int backgroundTag_ = kNoBackground;
     int background2Tag_ = kNoBackground;
