@@ -298,11 +298,3 @@ void GameScene::refreshFullPopupTrapList() {
     callIf(hud_, &UILayer::refreshFullPopupTrapList);
     deselectBuilding();
 }
-
-void GameScene::showFullPopupResearchCenter(OM_BuildingOfCity* building) {
-    callIf(hud_, &UILayer::showFullPopupResearchCenter, building);
-}
-
-void GameScene::refreshResearchList() {
-    callIf(hud_, &UILayer::refreshResearchList);
-}

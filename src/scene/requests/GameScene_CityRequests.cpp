@@ -228,11 +228,6 @@ void GameScene::giveAHelpToSomeone(OM_BuildingOfCity* building) {
                        {Long(host->id), Long(host->selectedCity->id), Int(building->id)});
 }
 
-void GameScene::completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
-    if (building)
-        sendForCity("research.complete", flags, {Int(building->id), Short(building->type), Short(researchId)});
-}
-
 void GameScene::completeHeroTrain(int64_t heroId) {
     sendForCity("hero.train.complete", MsgFlags::Busy,
                 {Int(g_nTimeDungeonBuildingID), Short(g_nTimeDungeonBuildingType), Long(heroId)});

@@ -7,8 +7,8 @@
 #include "model/OM_Country.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
+#include "screens/research/ResearchDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -155,8 +155,7 @@ Node* Content::setCostInfoNode(int index, int uncollected) {
         auto* widget =
             UI_ProductionCostItem::allocUI_ProductionCostItem(itemId, price.getInt(SpecialResourceCostCol::ItemCount));
         UI_Common::addHelpButtonOnNode(
-            widget, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
-            {.clickHelpID = kItemCostHelp, .info = widget, .priority = TouchPriority::Dialog});
+            widget, itemHelp(), {.clickHelpID = kItemCostHelp, .info = widget, .priority = TouchPriority::Dialog});
         item_ = widget;
         cap(widget->getMaxProductionQty(), !buyable || baseTable().getItem2Jewel(itemId, 1) <= 0);
         widgets.push_back(widget);

@@ -2,7 +2,7 @@
 
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/research/ResearchDoor.h"
 #include "screens/research/UI_ResearchList.h"
 #include "screens/research/UI_ResearchUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -37,8 +37,7 @@ void UI_FullPopupResearchCenter::initUI_FullPopupResearchCenter(OM_BuildingOfCit
     const Point middle{frameNode()->contentWidth() / 2, getHeightOfFullPopup() / 2};
     listBackground_ = place(this, box, kAnchorCentre, frameNode()->position() + middle);
     setupPage(listHeight_, building);
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kScreenGuide);
+    startResearchGuide(kScreenGuide);
 }
 
 void UI_FullPopupResearchCenter::setupPage(double height, OM_BuildingOfCity* building) {

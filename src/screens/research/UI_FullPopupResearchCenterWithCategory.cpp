@@ -3,8 +3,8 @@
 #include "core/Globals.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "screens/research/ResearchDoor.h"
 #include "screens/research/UI_ResearchCategory.h"
 #include "screens/research/UI_ResearchList.h"
 #include "tables/columns/CommonColumns.h"
@@ -42,7 +42,7 @@ void UI_FullPopupResearchCenterWithCategory::initUI_FullPopupResearchCenterWithC
     listOrigin_ = {leftOf(box), bottomOf(box)};
 
     if (g_nQuickQuestGuideNumber != -1 && isQuestGuideIn(GuideMode::Research))
-        bar->refresh(GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber));
+        bar->refresh(quickQuestGuideCategory(g_nQuickQuestGuideNumber));
     setupPage(bar->getCategoryGroup());
 }
 

@@ -7,10 +7,10 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_Research.h"
 #include "model/city/ResearchEffects.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/items/UI_RemainGauge.h"
+#include "screens/research/ResearchDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -325,13 +325,13 @@ int UI_ResearchUnit::checkMissingResource() {
 
 void UI_ResearchUnit::selectorStartResearch() {
     OM_BuildingOfCity* building = building_.get();
-    if (!g_Country || !currentCity() || !building || !g_GameScene)
+    if (!g_Country || !currentCity() || !building)
         return;
     SFSArray body = cityBody({Int(building->id), Short(buildingType_), Short(researchId_), Byte(currentLevel_)});
     cleanNotEnoughCost();
     if (checkMissingResource() == kResourcesMissing) {
         body.addInt(getNeedJewelForNotEnoughCost());
-        g_GameScene->showBuyMissingResource("research.start", body);
+        offerMissingForResearch(body);
         return;
     }
     body.addInt(0);
@@ -339,16 +339,15 @@ void UI_ResearchUnit::selectorStartResearch() {
 }
 
 void UI_ResearchUnit::selectorSpeedupResearch() {
-    if (!running_ || !progressTime_ || !g_CurrentScene)
+    if (!running_ || !progressTime_)
         return;
-    g_CurrentScene->showUseItem_ForResearch(
-        getStringForIPhone("tTitleUseItem_Speedup"), baseTable().getBaseItemAryWithGroup(ItemGroup::SpeedUp),
-        UseItemType::Speedup, SpeedupKind::Research, &*progressTime_, building_.get(), researchId_);
+    showResearchSpeedups(getStringForIPhone("tTitleUseItem_Speedup"),
+                         baseTable().getBaseItemAryWithGroup(ItemGroup::SpeedUp), &*progressTime_, building_.get(),
+                         researchId_);
 }
 
 void UI_ResearchUnit::selectorCompleteResearch() {
-    if (OM_BuildingOfCity* building = building_.get(); building && g_GameScene)
-        g_GameScene->completeResearch(building, researchId_, MsgFlags::Busy);
+    finishResearch(building_.get(), researchId_);
 }
 
 void UI_ResearchUnit::refreshOnResearch() {
@@ -364,8 +363,8 @@ void UI_ResearchUnit::refreshOnResearch() {
     if (waiting) {
         if (gauge_)
             gauge_->refreshRemainTime();
-    } else if (OM_BuildingOfCity* building = building_.get(); building && g_GameScene) {
-        g_GameScene->refreshGetResourceUI_ForResearchCenter(building);
+    } else if (OM_BuildingOfCity* building = building_.get()) {
+        refreshResearchBalloon(building);
     }
     if (gauge_)
         gauge_->setVisible(waiting);

@@ -1,0 +1,17 @@
+// The scene's part of the research centre's road: its popup and list through the HUD, and the end of a research.
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/research/ResearchDoor.h"
+
+void GameScene::completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
+    finishResearch(building, researchId, flags);
+}
+
+void GameScene::showFullPopupResearchCenter(OM_BuildingOfCity* building) {
+    callIf(hud_, &UILayer::showFullPopupResearchCenter, building);
+}
+
+void GameScene::refreshResearchList() {
+    callIf(hud_, &UILayer::refreshResearchList);
+}

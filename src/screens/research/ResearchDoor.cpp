@@ -1,0 +1,42 @@
+#include "screens/research/ResearchDoor.h"
+
+#include "model/city/OM_BuildingOfCity.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+
+// --- Requests ---
+
+void finishResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
+    if (building)
+        sendForCity("research.complete", flags, {Int(building->id), Short(building->type), Short(researchId)});
+}
+
+// --- Screens ---
+
+void offerMissingForResearch(const SFSArray& body) {
+    callIf(g_GameScene, &GameScene::showBuyMissingResource, "research.start", body);
+}
+
+void showResearchSpeedups(const std::string& title, const RowList& items, const OM_RemainTimeInfo* time,
+                          OM_BuildingOfCity* building, int researchId) {
+    callIf(g_CurrentScene, &OrrimundLayer::showUseItem_ForResearch, title, items, UseItemType::Speedup,
+           SpeedupKind::Research, time, building, researchId);
+}
+
+void refreshResearchBalloon(OM_BuildingOfCity* building) {
+    callIf(g_GameScene, &GameScene::refreshGetResourceUI_ForResearchCenter, building);
+}
+
+void startResearchGuide(int guide) {
+    if (g_GameScene)
+        g_GameScene->startFirstScreenGuide(guide);
+}
+
+int quickQuestGuideCategory(int guideNumber) {
+    return GameScene::getQuickQuestGuideType(guideNumber);
+}
+
+MenuHandler itemHelp() {
+    return {g_CurrentScene, &OrrimundLayer::showHelpForItem};
+}
