@@ -3,7 +3,7 @@
 #include "core/Assert.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/quests/UI_NewQuestCategory.h"
 #include "screens/quests/UI_NewQuestList.h"
 #include "tables/OM_BaseTable.h"
@@ -49,8 +49,7 @@ void UI_FullPopupNewQuest::initUI_FullPopupNewQuest(Node* /*target*/, MenuHandle
     listOrigin_ = toLocal(listBackground->toWorld({}));
 
     setupPage(categories_->getSelectedCategoryIndex());
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kQuestsGuide);
+    startQuestsGuide(kQuestsGuide);
 }
 
 void UI_FullPopupNewQuest::setupPage(int category) {

@@ -3,7 +3,7 @@
 #include "core/FontMetrics.h"
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/quests/UI_NewQuestList.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/QuestColumns.h"
@@ -121,11 +121,11 @@ void UI_NewQuestUnit::initUI_NewQuestUnit(UI_NewQuestList* target, double width,
 }
 
 void UI_NewQuestUnit::selectorDetail() {
-    callIf(g_GameScene, &GameScene::showQuestDetail, quest_.get(), category_);
+    showQuestDetail(quest_.get(), category_);
 }
 
 void UI_NewQuestUnit::selectorClaim() {
-    callIf(g_GameScene, &GameScene::sendQuestReward, quest_.get());
+    claimQuestReward(quest_.get());
 }
 
 void UI_NewQuestUnit::refreshNewQuestBadge() {

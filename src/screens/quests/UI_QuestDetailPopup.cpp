@@ -10,9 +10,9 @@
 #include "model/local/Histories.h"
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
+#include "screens/quests/QuestDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/QuestColumns.h"
@@ -197,12 +197,12 @@ float UI_QuestDetailPopup::addTitleRow(const OM_Quest& quest, Node* frame, Node*
     float titleRight = rightOf(contentBox);
 
     const OM_City* city = g_Country ? g_Country->selectedCity.get() : nullptr;
-    const bool mayGo = g_GameScene && city && city->cityType == CityType::Home &&
+    const std::optional<MenuHandler> guide = questGuide();
+    const bool mayGo = guide && city && city->cityType == CityType::Home &&
                        OM_Quest::isValidGuideNumber(quest.guideNumber) && !isShownAsDone(quest);
     if (mayGo) {
-        UI_Button* go =
-            UI_Common::addButtonForMainMenu(frame, "ui_goTo", {g_GameScene, &GameScene::gotoQuickQuestGuide},
-                                            kAnchorRight, {rightOf(contentBox), rowMiddle}, {.tag = quest.guideNumber});
+        UI_Button* go = UI_Common::addButtonForMainMenu(frame, "ui_goTo", *guide, kAnchorRight,
+                                                        {rightOf(contentBox), rowMiddle}, {.tag = quest.guideNumber});
         titleRight = leftOf(go) - kMargin;
     } else if (isShownAsDone(quest)) {
         Node* ribbon = makeNode();
@@ -324,10 +324,7 @@ void UI_QuestDetailPopup::markRead(OM_Quest& quest, int category) {
         return;
     quest.detailRead = true;
     addOpenedReadDetailQuest(quest.id, true);
-    if (GameScene* scene = g_GameScene) {
-        scene->refreshNewQuestBadge();
-        scene->refreshFullPopupNewQuestBadge(category, quest.id);
-    }
+    refreshQuestBadges(category, quest.id);
 }
 
 void UI_QuestDetailPopup::showAni(NodeCallback callback) {
@@ -391,21 +388,11 @@ void UI_QuestDetailPopup::moveClippingRect(Point offset) {
 
 // In the new tutorial the script goes on before the popup goes.
 void UI_QuestDetailPopup::selectorClose() {
-    GameScene* scene = g_GameScene;
-    if (!expect(scene))
-        return;
-    if (g_bNewTutorial) {
-        scene->hideMenu();
-        scene->doNextScript();
-    }
-    scene->hideQuestDetail();
+    closeQuestDetail();
 }
 
 void UI_QuestDetailPopup::selectorClaim() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     if (tutorialAwaits(kClaimFocus))
-        scene->hideMenu();
-    scene->sendQuestReward(quest_.get());
+        hideQuestTutorialMenu();
+    claimQuestReward(quest_.get());
 }

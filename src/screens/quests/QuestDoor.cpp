@@ -1,0 +1,51 @@
+#include "screens/quests/QuestDoor.h"
+
+#include "core/Assert.h"
+#include "core/Globals.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+
+// --- Requests ---
+
+void claimQuestReward(OM_Quest* quest) {
+    callIf(g_GameScene, &GameScene::sendQuestReward, quest);
+}
+
+// --- Screens ---
+
+void showQuestDetail(OM_Quest* quest, int category) {
+    callIf(g_GameScene, &GameScene::showQuestDetail, quest, category);
+}
+
+void closeQuestDetail() {
+    GameScene* scene = g_GameScene;
+    if (!expect(scene))
+        return;
+    if (g_bNewTutorial) {
+        scene->hideMenu();
+        scene->doNextScript();
+    }
+    scene->hideQuestDetail();
+}
+
+void refreshQuestBadges(int category, int questId) {
+    if (GameScene* scene = g_GameScene) {
+        scene->refreshNewQuestBadge();
+        scene->refreshFullPopupNewQuestBadge(category, questId);
+    }
+}
+
+void startQuestsGuide(int guide) {
+    if (g_GameScene)
+        g_GameScene->startFirstScreenGuide(guide);
+}
+
+std::optional<MenuHandler> questGuide() {
+    if (!g_GameScene)
+        return std::nullopt;
+    return MenuHandler{g_GameScene, &GameScene::gotoQuickQuestGuide};
+}
+
+void hideQuestTutorialMenu() {
+    callIf(g_GameScene, &GameScene::hideMenu);
+}

@@ -1,0 +1,27 @@
+// The quests' door to the game: what their list, units and detail popup ask. A request sends its command and shows
+// nothing; a popup, a badge or a guide is shown without a request. The screens reach the game through here, not
+// through the scene.
+#pragma once
+
+#include "engine/Callback.h"
+
+#include <optional>
+
+class OM_Quest;
+
+// --- Requests ---
+
+void claimQuestReward(OM_Quest* quest);
+
+// --- Screens ---
+
+void showQuestDetail(OM_Quest* quest, int category);
+// The detail goes; in the new tutorial its script goes on first.
+void closeQuestDetail();
+void refreshQuestBadges(int category, int questId);
+// The guide's first screen, the first time the quests open.
+void startQuestsGuide(int guide);
+// The way to the place a quest is done, by the guide number in the sender's tag; none while no game is running.
+std::optional<MenuHandler> questGuide();
+// The new tutorial's hand on the claim: its arrow and frame go with the tap.
+void hideQuestTutorialMenu();
