@@ -10,6 +10,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
 #include "scene/CallIf.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
@@ -73,7 +74,7 @@ public:
 
     // An alliance that admits freely has taken the applicant in already; the membership tells which it was.
     static int doBodyAction(const Answer&) {
-        callIf(g_GameScene, &GameScene::requestCountryInfoGuild, MsgFlags::Busy | MsgFlags::Variant);
+        askAllianceStanding(MsgFlags::Busy | MsgFlags::Variant);
         return 0;
     }
 };
@@ -109,7 +110,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setAllianceHeader(answer.rows(Alliances), answer.body().getInt(Total), answer.echoInt("page"));
-        callIf(g_GameScene, &GameScene::showFullPopupJoinAlliance);
+        showJoinAlliance();
         return 0;
     }
 };
@@ -122,7 +123,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setAllianceHeader(answer.rows(0), 0, 1);
-        callIf(g_GameScene, &GameScene::showFullPopupJoinAlliance);
+        showJoinAlliance();
         return 0;
     }
 };
@@ -151,7 +152,7 @@ public:
         else if (expelled)
             showAlertThenHome(kNotAMember);
         else
-            callIf(g_GameScene, &GameScene::showFullPopupAllianceInformation, answer.echoInt("popupMode"));
+            showAllianceOf(answer.echoInt("popupMode"));
         return 0;
     }
 };
@@ -173,10 +174,10 @@ public:
         }
 
         if (answer.has(MsgFlags::AllianceShortcut))
-            callIf(g_GameScene, &GameScene::hideFullPopupAllianceMembers);
+            hideAllianceMemberList();
         else
             copyOwnRightsToDetail(*g_Country);
-        callIf(g_GameScene, &GameScene::showFullPopupAllianceMembers);
+        showAllianceMemberList();
         return 0;
     }
 
@@ -210,7 +211,7 @@ public:
         if (!member)
             return 0;
         member->setHelpInfo(canGivePresent(answer), canSendTrap(answer), g_Country->helpCount, answer.rows(Helps));
-        callIf(g_GameScene, &GameScene::refreshAllianceMembers, answer.echoLong("member"));
+        refreshAllianceMemberList(answer.echoLong("member"));
         return 0;
     }
 
@@ -252,7 +253,7 @@ public:
         if (answer.has(MsgFlags::Silent))
             return 0;
         g_Country->setApplicantList(answer.rows(0));
-        callIf(g_GameScene, &GameScene::showFullPopupAllianceWaitingList);
+        showAllianceWaitingList();
         return 0;
     }
 };

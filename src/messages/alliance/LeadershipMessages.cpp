@@ -7,6 +7,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
 #include "scene/CallIf.h"
+#include "screens/alliance/AllianceDoor.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ public:
         const bool fromWaitingList = answer.has(MsgFlags::Variant);
         if (fromWaitingList) {
             g_Country->setApplicantList(answer.rows(0));
-            callIf(g_GameScene, &GameScene::showFullPopupAllianceWaitingList);
+            showAllianceWaitingList();
         }
         alertWithName(fromWaitingList ? "tConfirmMsg_TakenIn" : "tConfirmMsg_InviteMember",
                       answer.echoText("invitedName"));
@@ -52,7 +53,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setApplicantList(answer.rows(0));
-        callIf(g_GameScene, &GameScene::showFullPopupAllianceWaitingList);
+        showAllianceWaitingList();
         return 0;
     }
 };
@@ -102,7 +103,7 @@ public:
 
         const bool promoted = member && member->manager;
         const std::string name = member ? member->countryName : "";
-        g_GameScene->refreshAllianceMembers(memberId);
+        refreshAllianceMemberList(memberId);
         if (member)
             alertWithName(promoted ? "tConfirmMsg_CompletePromotion" : "tConfirmMsg_CompleteDemotion", name);
         return 0;
@@ -133,7 +134,7 @@ public:
         if (!g_GameScene)
             return 0;
 
-        g_GameScene->refreshAllianceMembers(-1);
+        refreshAllianceMemberList(-1);
         if (name)
             alertWithName("tConfirmMsg_CompleteKick", *name);
         return 0;
@@ -169,7 +170,7 @@ public:
         if (!g_GameScene)
             return 0;
 
-        g_GameScene->refreshAllianceMembers(ownerId);
+        refreshAllianceMemberList(ownerId);
         if (name)
             alertWithName("tConfirmMsg_CompleteSuccession", *name);
         return 0;

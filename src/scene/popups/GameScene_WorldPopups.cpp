@@ -1,4 +1,4 @@
-// Opening, refreshing and closing the popups about battles, the kingdom and alliances.
+// Opening, refreshing and closing the popups about battles and the kingdom.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
@@ -7,15 +7,12 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/hud/UILayer.h"
 #include "screens/quests/UI_FullPopupNewQuest.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
 namespace {
-
-using MemberPopup = UI_FullPopupAllianceMember;
 
 constexpr int kVisitFromConfirmation = 1;
 
@@ -136,110 +133,4 @@ void GameScene::checkCanAttackNewLandType(int itemId) {
 
 void GameScene::setRewardedQuestForSpecialOffer(int questId) {
     callIf(getUIFullPopup(), &UI_FullPopupNewQuest::setRewardedQuestForSpecialOffer, questId);
-}
-
-// --- Alliances ---
-
-void GameScene::showFullPopupCreateAlliance() {
-    callIf(hud_, &UILayer::showFullPopupCreateAlliance);
-    deselectBuilding();
-}
-
-void GameScene::hideFullPopupCreateAlliance() {
-    callIf(hud_, &UILayer::hideFullPopupCreateAlliance);
-}
-
-void GameScene::showFullPopupJoinAlliance() {
-    callIf(hud_, &UILayer::showFullPopupJoinAlliance);
-    deselectBuilding();
-}
-
-void GameScene::showFullPopupAllianceInformation(int mode) {
-    if (!hud_)
-        return;
-    if (mode == MemberPopup::kJoinListMode) {
-        hud_->hideFullPopupJoinAlliance();
-    } else if (mode == MemberPopup::kOwnAllianceMode && isFullPopupOpen(FullPopupKind::AllianceMembers)) {
-        hud_->hideFullPopupAllianceMembers();
-        callIf(g_Country, &OM_Country::clearAllianceMemberHeader);
-    }
-    hud_->showFullPopupAllianceInformation(mode);
-    deselectBuilding();
-}
-
-void GameScene::hideFullPopupAllianceInformation() {
-    callIf(hud_, &UILayer::hideFullPopupAllianceInformation);
-}
-
-void GameScene::showFullPopupAllianceEditDiscription(const std::string& text) {
-    const int mode = callIf(getUIFullPopup(), &UI_FullPopup::getMode);
-    hideFullPopupAllianceInformation();
-    callIf(hud_, &UILayer::showFullPopupEditAllianceInformation, mode, text);
-    deselectBuilding();
-}
-
-void GameScene::hideFullPopupEditAllianceInformation() {
-    const int mode = callIf(getUIFullPopup(), &UI_FullPopup::getMode);
-    callIf(hud_, &UILayer::hideFullPopupEditAllianceInformation);
-    showFullPopupAllianceInformation(mode);
-}
-
-void GameScene::showFullPopupAllianceMembers() {
-    int mode = getTSlotValue(TSlot::AllianceOpenMode);
-    UI_FullPopup* shown = getUIFullPopup();
-    if (auto* members = dynamic_cast<MemberPopup*>(shown)) {
-        if (mode != MemberPopup::kJoinListMode)
-            members->setMode(mode);
-        members->refresh(-1);
-        return;
-    }
-
-    if (shown && isFullPopupOpen(FullPopupKind::AllianceInformation)) {
-        if (mode != MemberPopup::kShortcutMode)
-            mode = shown->getMode();
-        hideFullPopupAllianceInformation();
-    } else if (shown && selectorHome(false)) {
-        return;
-    }
-    callIf(hud_, &UILayer::showFullPopupAllianceMembers, mode);
-    deselectBuilding();
-}
-
-void GameScene::hideFullPopupAllianceMembers() {
-    if (isFullPopupOpen(FullPopupKind::AllianceMembers))
-        callIf(hud_, &UILayer::hideFullPopupAllianceMembers);
-}
-
-void GameScene::refreshAllianceMembers(int64_t memberId) {
-    callIf(hud_, &UILayer::refreshAllianceMembers, memberId);
-    deselectBuilding();
-}
-
-void GameScene::showFullPopupAllianceWaitingList() {
-    callIf(hud_, &UILayer::showFullPopupAllianceWaitingList);
-    deselectBuilding();
-}
-
-void GameScene::refreshAllianceWaitingList(int64_t countryId) {
-    callIf(hud_, &UILayer::refreshAllianceWaitingList, countryId);
-    deselectBuilding();
-}
-
-void GameScene::showFullPopupInviteMembers() {
-    callIf(hud_, &UILayer::showFullPopupInviteMembers);
-    deselectBuilding();
-}
-
-void GameScene::refreshInviteMembers() {
-    callIf(hud_, &UILayer::refreshInviteMembers);
-    deselectBuilding();
-}
-
-void GameScene::showFullPopupAllianceForum() {
-    callIf(hud_, &UILayer::showFullPopupAllianceForum);
-    deselectBuilding();
-}
-
-void GameScene::showAllianceOfficeBuildingPopup() {
-    callIf(hud_, &UILayer::showAllianceOfficeBuildingPopup);
 }

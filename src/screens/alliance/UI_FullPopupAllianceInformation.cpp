@@ -7,9 +7,10 @@
 #include "messages/alliance/MsgGuildJoin.h"
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -208,7 +209,7 @@ void UI_AllianceInformationContents::selectorMember() {
 
 void UI_AllianceInformationContents::selectorEdit() {
     if (const OM_Alliance* alliance = alliance_.get())
-        callIf(g_GameScene, &GameScene::showFullPopupAllianceEditDiscription, alliance->description);
+        editAllianceDescription(alliance->description);
 }
 
 void UI_AllianceInformationContents::selectorRank() {
@@ -217,20 +218,18 @@ void UI_AllianceInformationContents::selectorRank() {
         g_Country->clearRanking_CountryHeader();
     }
     setTSlotValue(TSlot::RankingTab, kAllianceTab);
-    callIf(g_GameScene, &GameScene::showFullPopupRank, kRankingFromOwnAlliance);
+    showRankings(kRankingFromOwnAlliance);
 }
 
 void UI_AllianceInformationContents::selectorChangeAllianceFlag() {
-    callIf(g_GameScene, &GameScene::showFullPopupSelectFlag, kFlagOfAlliance);
+    chooseFlag(kFlagOfAlliance);
 }
 
 void UI_AllianceInformationContents::selectorLeave() {
     const std::string leave = getStringForIPhone("tConfirmMsg_LeaveAlliance");
     const std::optional<std::string> wait = MsgGuildJoin::getAllianceCoolTimeMsg();
     const std::string text = wait ? formatText("%s\n%s", *wait, leave) : leave;
-    if (g_GameScene)
-        g_GameScene->showAlert(text,
-                               AlertButtons::yesNo({this, &Contents::requestLeave}, {this, &Contents::hideAlert}));
+    showAlert(text, AlertButtons::yesNo({this, &Contents::requestLeave}, {this, &Contents::hideAlert}));
 }
 
 void UI_AllianceInformationContents::requestLeave() {
@@ -239,7 +238,7 @@ void UI_AllianceInformationContents::requestLeave() {
 }
 
 void UI_AllianceInformationContents::hideAlert() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    ::hideAlert();
 }
 
 void UI_AllianceInformationContents::moveClippingRect(Point offset) {

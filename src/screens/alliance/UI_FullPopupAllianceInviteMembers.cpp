@@ -9,9 +9,10 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_CityHeader.h"
 #include "model/country/OM_CountryHeader.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "tables/Settings.h"
@@ -274,18 +275,15 @@ void UI_FullPopupAllianceInviteMembers::changedTextField(UI_TextField* field) {
 
 void UI_FullPopupAllianceInviteMembers::selectorSearchByName() {
     typedName_ = UI_CreateAllianceContents::cleaned(getData());
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     const int shortest = setting(Setting::MinKingdomNameLength);
     if (std::ssize(typedName_) < shortest)
-        return scene->showAlert(formatText(getErrorMsg(kErrorNameTooShort), shortest));
+        return showAlert(formatText(getErrorMsg(kErrorNameTooShort), shortest));
     if (!g_Country)
         return;
     if (upperCased(g_Country->name) == upperCased(typedName_))
-        return scene->showAlert(getErrorMsg(kErrorOwnKingdom));
+        return showAlert(getErrorMsg(kErrorOwnKingdom));
     // The answer comes back to this popup.
-    scene->requestKingdomForBattle(typedName_, MsgFlags::TargetList | MsgFlags::Busy);
+    lookUpKingdomNamed(typedName_, MsgFlags::TargetList | MsgFlags::Busy);
 }
 
 void UI_FullPopupAllianceInviteMembers::moveClippingRect(Point) {

@@ -9,9 +9,11 @@
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_UnitForAllianceMember.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -294,7 +296,7 @@ void UI_FullPopupAllianceMember::selectMemberForExpandMenu(Node* sender) {
     if (g_Country && member->countryId == g_Country->id)
         refresh(g_Country->id);
     else
-        callIf(g_GameScene, &OrrimundLayer::requestGuildInfoMember2, member->countryId, MsgFlags::Busy);
+        lookUpMember(member->countryId, MsgFlags::Busy);
 }
 
 void UI_FullPopupAllianceMember::refreshWaitingListCountBadge() {
@@ -311,15 +313,14 @@ void UI_FullPopupAllianceMember::refreshWaitingListCountBadge() {
 }
 
 void UI_FullPopupAllianceMember::selectorWaitingList() {
-    callIf(g_GameScene, &GameScene::requestAllianceWaitingList, MsgFlags::Busy);
+    askWaitingList(MsgFlags::Busy);
 }
 
 void UI_FullPopupAllianceMember::selectorLeave() {
     const std::string leave = getStringForIPhone("tConfirmMsg_LeaveAlliance");
     const std::optional<std::string> wait = MsgGuildJoin::getAllianceCoolTimeMsg();
-    if (g_GameScene)
-        g_GameScene->showAlert(wait ? formatText("%s\n%s", *wait, leave) : leave,
-                               AlertButtons::yesNo({this, &Popup::requestLeave}, {this, &Popup::hideAlert}));
+    showAlert(wait ? formatText("%s\n%s", *wait, leave) : leave,
+              AlertButtons::yesNo({this, &Popup::requestLeave}, {this, &Popup::hideAlert}));
 }
 
 void UI_FullPopupAllianceMember::requestLeave() {
@@ -329,7 +330,7 @@ void UI_FullPopupAllianceMember::requestLeave() {
 }
 
 void UI_FullPopupAllianceMember::hideAlert() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    ::hideAlert();
 }
 
 void UI_FullPopupAllianceMember::moveClippingRect(Point offset) {

@@ -12,9 +12,10 @@
 #include "model/OM_User.h"
 #include "model/alliance/OM_AllianceMember.h"
 #include "model/city/OM_CityHeader.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -185,8 +186,7 @@ void UI_UnitForAllianceWaitingList::selectorExpand() {
     if (applicant->getCountry())
         return refreshList();
     // The answer unfolds the row with the kingdom's cities.
-    callIf(g_GameScene, &GameScene::requestKingdomForBattleWithID, applicant->countryId,
-           MsgFlags::Variant | MsgFlags::Busy);
+    lookUpKingdom(applicant->countryId, MsgFlags::Variant | MsgFlags::Busy);
 }
 
 // --- The list ---

@@ -5,9 +5,10 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/costs/UI_ProductionCostGold.h"
@@ -128,11 +129,10 @@ void UI_CreateAllianceContents::moveClippingRect(Point offset) {
 
 void UI_CreateAllianceContents::selectorCreateAlliance() {
     const OM_City* city = currentCity();
-    GameScene* scene = g_GameScene;
-    if (!g_Country || !city || !scene)
+    if (!g_Country || !city)
         return;
     if (city->getResourceQty(Resource::Gold) < setting(Setting::CreateAllianceGoldCost)) {
-        scene->showAlertWithErrorCode(kNotEnoughGold);
+        showAlertWithErrorCode(kNotEnoughGold);
         return;
     }
     const std::optional<std::string> description =
@@ -141,10 +141,7 @@ void UI_CreateAllianceContents::selectorCreateAlliance() {
         return;
     const std::string name = cleaned(nameBox_->getData());
 
-    const auto refuse = [](const std::string& text) {
-        if (g_CurrentScene)
-            g_CurrentScene->showAlert(text);
-    };
+    const auto refuse = [](const std::string& text) { showAlert(text); };
     const int shortest = setting(Setting::MinAllianceNameLength);
     const int longest = setting(Setting::MaxAllianceNameLength);
     if (std::ssize(name) < shortest)

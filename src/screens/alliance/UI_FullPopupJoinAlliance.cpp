@@ -5,9 +5,10 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_FullPopupAllianceInformation.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_RankUnit.h"
@@ -203,8 +204,7 @@ void UI_JoinAllianceContents::selectorSearchByName() {
     const std::string name = UI_CreateAllianceContents::cleaned(getData());
     const int shortest = setting(Setting::MinAllianceNameLength);
     if (std::ssize(name) < shortest) {
-        if (g_CurrentScene)
-            g_CurrentScene->showAlert(formatText(getErrorMsg(kNoMatchLength), shortest));
+        showAlert(formatText(getErrorMsg(kNoMatchLength), shortest));
         return;
     }
     if (g_Country)
@@ -226,8 +226,7 @@ void UI_JoinAllianceContents::selectorAllianceDetail(Node* sender) {
     const UI_RankUnit* row = buttonInfoOf<UI_RankUnit>(sender);
     if (!row || row->getTargetID() == -1)
         return;
-    callIf(g_GameScene, &GameScene::requestAllianceInformation, UI_FullPopupAllianceInformation::kJoinListMode,
-           row->getTargetID());
+    askAlliance(UI_FullPopupAllianceInformation::kJoinListMode, row->getTargetID());
 }
 
 void UI_JoinAllianceContents::moveClippingRect(Point offset) {

@@ -9,9 +9,10 @@
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
 #include "model/country/OM_CountryHeader.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_RankUnit.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -372,17 +373,16 @@ void UI_FullPopupRank::selectorGotoMyRank() {
 void UI_FullPopupRank::selectorKingdomDetail(Node* sender) {
     const auto* row = buttonInfoOf<UI_RankUnit>(sender);
     // The player's own kingdom is no one to look up.
-    if (!row || row->getTargetID() == -1 || !g_GameScene || (g_Country && row->getTargetID() == g_Country->id))
+    if (!row || row->getTargetID() == -1 || (g_Country && row->getTargetID() == g_Country->id))
         return;
-    g_GameScene->requestKingdomForBattleWithID(row->getTargetID(), MsgFlags::KingdomInformation | MsgFlags::Busy);
+    lookUpKingdom(row->getTargetID(), MsgFlags::KingdomInformation | MsgFlags::Busy);
 }
 
 void UI_FullPopupRank::selectorAllianceDetail(Node* sender) {
     const auto* row = buttonInfoOf<UI_RankUnit>(sender);
-    if (!row || row->getTargetID() == -1 || !g_GameScene)
+    if (!row || row->getTargetID() == -1)
         return;
     constexpr int kFromAllianceRanking = 3;
     constexpr int kFromKingdomRanking = 4;
-    g_GameScene->requestAllianceInformation(mode_ == FromOwnAlliance ? kFromAllianceRanking : kFromKingdomRanking,
-                                            row->getTargetID());
+    askAlliance(mode_ == FromOwnAlliance ? kFromAllianceRanking : kFromKingdomRanking, row->getTargetID());
 }

@@ -11,9 +11,11 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
 #include "model/city/OM_CityHeader.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "widgets/UI_Common.h"
@@ -212,8 +214,7 @@ void UI_UnitForAllianceMember::selectorExpand() {
         callIf(dynamic_cast<UI_FullPopupAllianceMember*>(owner_.get()), &UI_FullPopupAllianceMember::refresh,
                member_->countryId);
     else
-        callIf(g_GameScene, &OrrimundLayer::requestKingdomForBattleWithID, member_->countryId,
-               MsgFlags::TargetList | MsgFlags::Busy);
+        lookUpKingdom(member_->countryId, MsgFlags::TargetList | MsgFlags::Busy);
 }
 
 // --- The new style ---
@@ -409,22 +410,21 @@ void UI_UnitForAllianceMember::selectorPromotion() {
         return;
     const std::string text = formatText(
         getStringForIPhone(member_->manager ? "tConfirmMsg_Demotion" : "tConfirmMsg_Promotion"), member_->countryName);
-    g_GameScene->showAlert(text, AlertButtons::yesNo({this, &Unit::requestPromotion}, {this, &Unit::hideAlert}));
+    showAlert(text, AlertButtons::yesNo({this, &Unit::requestPromotion}, {this, &Unit::hideAlert}));
 }
 
 void UI_UnitForAllianceMember::selectorKick() {
     if (!g_Country || !g_GameScene || !member_)
         return;
-    g_GameScene->showAlert(formatText(getStringForIPhone("tConfirmMsg_Kick"), member_->countryName),
-                           AlertButtons::yesNo({this, &Unit::requestKick}, {this, &Unit::hideAlert}));
+    showAlert(formatText(getStringForIPhone("tConfirmMsg_Kick"), member_->countryName),
+              AlertButtons::yesNo({this, &Unit::requestKick}, {this, &Unit::hideAlert}));
 }
 
 void UI_UnitForAllianceMember::selectorSuccession() {
     if (!g_Country || !g_GameScene || !member_)
         return;
-    g_GameScene->showAlert(
-        formatText(getStringForIPhone("tConfirmMsg_Succession"), member_->countryName, g_Country->name),
-        AlertButtons::yesNo({this, &Unit::requestSuccession}, {this, &Unit::hideAlert}));
+    showAlert(formatText(getStringForIPhone("tConfirmMsg_Succession"), member_->countryName, g_Country->name),
+              AlertButtons::yesNo({this, &Unit::requestSuccession}, {this, &Unit::hideAlert}));
 }
 
 void UI_UnitForAllianceMember::requestPromotion() {
@@ -447,5 +447,5 @@ void UI_UnitForAllianceMember::requestSuccession() {
 }
 
 void UI_UnitForAllianceMember::hideAlert() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    ::hideAlert();
 }

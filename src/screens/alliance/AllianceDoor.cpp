@@ -1,0 +1,191 @@
+#include "screens/alliance/AllianceDoor.h"
+
+#include "core/Slots.h"
+#include "model/OM_Country.h"
+#include "model/alliance/OM_Alliance.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/hud/UILayer.h"
+#include "tables/Settings.h"
+#include "widgets/popups/UI_FullPopup.h"
+
+namespace {
+
+using MemberPopup = UI_FullPopupAllianceMember;
+
+constexpr int kFirstPage = 1;
+
+UILayer* hud() {
+    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
+}
+
+// An alliance screen opening over the city lets go of the building that was selected.
+void deselectBuilding() {
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+}
+
+// The mode of the full-screen popup that is open, or 0.
+int openPopupMode() {
+    return callIf(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr, &UI_FullPopup::getMode);
+}
+
+} // namespace
+
+// --- Requests ---
+
+void askAllianceMembers(MsgFlags flags) {
+    sendForAlliance("guild.info.member", flags);
+}
+
+void askAllianceDetail(MsgFlags flags) {
+    sendForAlliance("guild.info.detail", flags);
+}
+
+void askAllianceStanding(MsgFlags flags) {
+    sendForAlliance("country.info.guild", flags);
+}
+
+void askShownAllianceMembers() {
+    if (g_Country && g_Country->allianceDetail)
+        sendForCountry("guild.info.member", MsgFlags::Busy, {Long(g_Country->allianceDetail->id)});
+}
+
+void askAlliance(int mode, int64_t allianceId) {
+    sendForCountry("guild.info.detail", MsgFlags::Busy, {Long(allianceId), Int(mode)});
+}
+
+void askAlliancesToJoin() {
+    sendForCountry("guild.info.list", MsgFlags::Busy, {Int(setting(Setting::AllianceListPageSize)), Int(kFirstPage)});
+}
+
+void askWaitingList(MsgFlags flags) {
+    if (g_Country && g_Country->hasAlliance())
+        sendForAlliance("guild.info.apply", flags);
+}
+
+void askNamedEnemies() {
+    sendForAlliance("guild.info.enemy", MsgFlags::Busy);
+}
+
+void askAlliancesForEnemies() {
+    sendForCountry("guild.info.list3", MsgFlags::Busy, {Int(setting(Setting::EnemyAlliancePageSize))});
+}
+
+void nameEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId) {
+    sendForAlliance("guild.admin.enemy", MsgFlags::Busy, {Long(firstEnemyId), Long(secondEnemyId)});
+}
+
+// --- Screens ---
+
+void showCreateAlliance() {
+    callIf(hud(), &UILayer::showFullPopupCreateAlliance);
+    deselectBuilding();
+}
+
+void hideCreateAlliance() {
+    callIf(hud(), &UILayer::hideFullPopupCreateAlliance);
+}
+
+void showJoinAlliance() {
+    callIf(hud(), &UILayer::showFullPopupJoinAlliance);
+    deselectBuilding();
+}
+
+void showAllianceOf(int mode) {
+    UILayer* layer = hud();
+    if (!layer)
+        return;
+    if (mode == MemberPopup::kJoinListMode) {
+        layer->hideFullPopupJoinAlliance();
+    } else if (mode == MemberPopup::kOwnAllianceMode && isFullPopupOpen(FullPopupKind::AllianceMembers)) {
+        layer->hideFullPopupAllianceMembers();
+        callIf(g_Country, &OM_Country::clearAllianceMemberHeader);
+    }
+    layer->showFullPopupAllianceInformation(mode);
+    deselectBuilding();
+}
+
+void hideAllianceInformation() {
+    callIf(hud(), &UILayer::hideFullPopupAllianceInformation);
+}
+
+void editAllianceDescription(const std::string& text) {
+    const int mode = openPopupMode();
+    hideAllianceInformation();
+    callIf(hud(), &UILayer::showFullPopupEditAllianceInformation, mode, text);
+    deselectBuilding();
+}
+
+void hideAllianceDescriptionEditor() {
+    const int mode = openPopupMode();
+    callIf(hud(), &UILayer::hideFullPopupEditAllianceInformation);
+    showAllianceOf(mode);
+}
+
+void showAllianceMemberList() {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    int mode = getTSlotValue(TSlot::AllianceOpenMode);
+    UI_FullPopup* shown = scene->getUIFullPopup();
+    if (auto* members = dynamic_cast<MemberPopup*>(shown)) {
+        if (mode != MemberPopup::kJoinListMode)
+            members->setMode(mode);
+        members->refresh(-1);
+        return;
+    }
+
+    if (shown && isFullPopupOpen(FullPopupKind::AllianceInformation)) {
+        if (mode != MemberPopup::kShortcutMode)
+            mode = shown->getMode();
+        hideAllianceInformation();
+    } else if (shown && scene->selectorHome(false)) {
+        return;
+    }
+    callIf(hud(), &UILayer::showFullPopupAllianceMembers, mode);
+    deselectBuilding();
+}
+
+void hideAllianceMemberList() {
+    if (isFullPopupOpen(FullPopupKind::AllianceMembers))
+        callIf(hud(), &UILayer::hideFullPopupAllianceMembers);
+}
+
+void refreshAllianceMemberList(int64_t memberId) {
+    callIf(hud(), &UILayer::refreshAllianceMembers, memberId);
+    deselectBuilding();
+}
+
+void showAllianceWaitingList() {
+    callIf(hud(), &UILayer::showFullPopupAllianceWaitingList);
+    deselectBuilding();
+}
+
+void refreshAllianceWaitingListOf(int64_t countryId) {
+    callIf(hud(), &UILayer::refreshAllianceWaitingList, countryId);
+    deselectBuilding();
+}
+
+// --- What an alliance screen needs of the rest of the game ---
+
+void lookUpKingdom(int64_t countryId, MsgFlags flags) {
+    callIf(g_GameScene, &OrrimundLayer::requestKingdomForBattleWithID, countryId, flags);
+}
+
+void lookUpKingdomNamed(const std::string& name, MsgFlags flags) {
+    callIf(g_GameScene, &OrrimundLayer::requestKingdomForBattle, name, flags);
+}
+
+void lookUpMember(int64_t memberId, MsgFlags flags) {
+    callIf(g_GameScene, &OrrimundLayer::requestGuildInfoMember2, memberId, flags);
+}
+
+void showRankings(int tab) {
+    callIf(g_GameScene, &GameScene::showFullPopupRank, tab);
+}
+
+void chooseFlag(int kind) {
+    callIf(g_GameScene, &GameScene::showFullPopupSelectFlag, kind);
+}

@@ -1,0 +1,56 @@
+// The alliances' door to the game: what their screens (founding, the list to join, one alliance, its members, its
+// waiting list, the rankings) ask. A request sends one command and shows nothing; the answer, through the alliance
+// messages, shows the screen. A screen is shown and nothing is sent. The alliance screens reach the game through here,
+// not through the scene.
+#pragma once
+
+#include "core/MsgFlags.h"
+
+#include <cstdint>
+#include <string>
+
+// --- Requests ---
+
+// The player's own alliance: its members, its details, or the player's standing in it.
+void askAllianceMembers(MsgFlags flags);
+void askAllianceDetail(MsgFlags flags);
+void askAllianceStanding(MsgFlags flags);
+// The members of the alliance shown, once more.
+void askShownAllianceMembers();
+// One alliance, for the screen of the mode that asked.
+void askAlliance(int mode, int64_t allianceId);
+// The first page of the alliances that one may join.
+void askAlliancesToJoin();
+void askWaitingList(MsgFlags flags);
+// The two alliances that the player's alliance has named its enemies, and the list to name them from.
+void askNamedEnemies();
+void askAlliancesForEnemies();
+void nameEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId);
+
+// --- Screens ---
+
+void showCreateAlliance();
+void hideCreateAlliance();
+void showJoinAlliance();
+void showAllianceOf(int mode);
+void hideAllianceInformation();
+// The editor of the alliance's description, over the same mode as the information it replaces.
+void editAllianceDescription(const std::string& text);
+void hideAllianceDescriptionEditor();
+// The members, in the mode that the transient slot holds; an open list takes it and refreshes.
+void showAllianceMemberList();
+void hideAllianceMemberList();
+void refreshAllianceMemberList(int64_t memberId);
+void showAllianceWaitingList();
+void refreshAllianceWaitingListOf(int64_t countryId);
+
+// --- What an alliance screen needs of the rest of the game ---
+
+// A kingdom looked up by id; the flags say which screen its answer goes to.
+void lookUpKingdom(int64_t countryId, MsgFlags flags);
+// A kingdom looked up by name, for the invitations.
+void lookUpKingdomNamed(const std::string& name, MsgFlags flags);
+// One member's kingdom, for the member list.
+void lookUpMember(int64_t memberId, MsgFlags flags);
+void showRankings(int tab);
+void chooseFlag(int kind);

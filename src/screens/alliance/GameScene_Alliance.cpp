@@ -1,0 +1,129 @@
+// The scene's part of the alliances' road. Most names stand for a step of AllianceDoor.h; the invitations, the board
+// and the office's popup go straight to the HUD.
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/alliance/AllianceDoor.h"
+#include "screens/hud/UILayer.h"
+
+namespace {
+
+constexpr MsgFlags kShortcut = MsgFlags::AllianceShortcut | MsgFlags::Busy;
+
+} // namespace
+
+// --- Requests ---
+
+void GameScene::requestGuildInfoEnemy() {
+    askNamedEnemies();
+}
+
+void GameScene::requestGuildListForSetEnemy() {
+    askNamedEnemies();
+    askAlliancesForEnemies();
+}
+
+void GameScene::requestGuildAdminEnemy(int64_t firstEnemyId, int64_t secondEnemyId) {
+    nameEnemyAlliances(firstEnemyId, secondEnemyId);
+}
+
+void GameScene::requestAllianceWaitingList(MsgFlags flags) {
+    askWaitingList(flags);
+}
+
+void GameScene::requestGuildInfoMemberFromShortcutAllianceMember() {
+    askAllianceMembers(kShortcut);
+}
+
+void GameScene::requestGuildInfoDetailFromShortcutAllianceMember() {
+    askAllianceDetail(kShortcut);
+}
+
+void GameScene::requestCountryInfoGuildFromShortcutAllianceMember() {
+    askAllianceStanding(kShortcut);
+}
+
+void GameScene::hideAlert_NeedRefreshAllianceMember() {
+    hideAlert();
+    askShownAllianceMembers();
+}
+
+void GameScene::requestAllianceInformation(int mode, int64_t allianceId) {
+    askAlliance(mode, allianceId);
+}
+
+void GameScene::requestCountryInfoGuild(MsgFlags flags) {
+    askAllianceStanding(flags);
+}
+
+void GameScene::requestFullPopupJoinAlliance() {
+    askAlliancesToJoin();
+}
+
+// --- Screens ---
+
+void GameScene::showFullPopupCreateAlliance() {
+    showCreateAlliance();
+}
+
+void GameScene::hideFullPopupCreateAlliance() {
+    hideCreateAlliance();
+}
+
+void GameScene::showFullPopupJoinAlliance() {
+    showJoinAlliance();
+}
+
+void GameScene::showFullPopupAllianceInformation(int mode) {
+    showAllianceOf(mode);
+}
+
+void GameScene::hideFullPopupAllianceInformation() {
+    hideAllianceInformation();
+}
+
+void GameScene::showFullPopupAllianceEditDiscription(const std::string& text) {
+    editAllianceDescription(text);
+}
+
+void GameScene::hideFullPopupEditAllianceInformation() {
+    hideAllianceDescriptionEditor();
+}
+
+void GameScene::showFullPopupAllianceMembers() {
+    showAllianceMemberList();
+}
+
+void GameScene::hideFullPopupAllianceMembers() {
+    hideAllianceMemberList();
+}
+
+void GameScene::refreshAllianceMembers(int64_t memberId) {
+    refreshAllianceMemberList(memberId);
+}
+
+void GameScene::showFullPopupAllianceWaitingList() {
+    showAllianceWaitingList();
+}
+
+void GameScene::refreshAllianceWaitingList(int64_t countryId) {
+    refreshAllianceWaitingListOf(countryId);
+}
+
+void GameScene::showFullPopupInviteMembers() {
+    callIf(hud_, &UILayer::showFullPopupInviteMembers);
+    deselectBuilding();
+}
+
+void GameScene::refreshInviteMembers() {
+    callIf(hud_, &UILayer::refreshInviteMembers);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupAllianceForum() {
+    callIf(hud_, &UILayer::showFullPopupAllianceForum);
+    deselectBuilding();
+}
+
+void GameScene::showAllianceOfficeBuildingPopup() {
+    callIf(hud_, &UILayer::showAllianceOfficeBuildingPopup);
+}
