@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +40,9 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
 
 A line of SCRIPT "# options: ..." adds its options after these, as the journeys' tests give them; quotes make one
 option of a text with spaces.
+
+It fails when a step of SCRIPT fails, and, after a script played to its end, when the practice realm overruled the
+outcome that the game told it of any of its battles.
 
 )";
 
@@ -195,6 +199,11 @@ int run(realm::CommandLine arguments) {
     }
     HeadlessGame game(options);
     runScript(game, lines, script);
+    // The realm pays out every battle by its own run; a game that told it another outcome fought another battle than
+    // the realm's, which the screens alone would never show.
+    if (const int overruled = game.host().realm().battles.corrected; overruled > 0)
+        throw std::runtime_error("the realm overruled the outcome of " + std::to_string(overruled) +
+                                 " of the game's battles");
     return 0;
 }
 
