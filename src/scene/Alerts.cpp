@@ -1,5 +1,6 @@
 #include "scene/Alerts.h"
 
+#include "scene/GameScene.h"
 #include "scene/OrrimundLayer.h"
 
 void showAlert(std::string_view text) {
@@ -30,4 +31,21 @@ void hideAlert() {
 void showAlertWithErrorCode(int code) {
     if (g_CurrentScene)
         g_CurrentScene->showAlertWithErrorCode(code);
+}
+
+UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
+                                          MenuHandler cancel, const ConfirmOptions& options) {
+    return g_CurrentScene
+               ? g_CurrentScene->showConfirmWithTitle(title, content, std::move(confirm), std::move(cancel), options)
+               : nullptr;
+}
+
+void hideConfirmWithTitle() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideConfirmWithTitle();
+}
+
+void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds) {
+    if (g_GameScene)
+        g_GameScene->showSimpleAnimationMessage(text, colour, style, holdSeconds);
 }

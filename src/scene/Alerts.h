@@ -2,9 +2,14 @@
 // to answer, the words of an error code. Each does nothing while there is no scene.
 #pragma once
 
+#include "scene/ScreenModes.h"
 #include "widgets/dialogs/DialogOptions.h"
 
+#include <string>
 #include <string_view>
+
+class Node;
+class UI_ConfirmWithTitle;
 
 // The forms with one standard button also close the tooltip.
 void showAlert(std::string_view text);
@@ -15,3 +20,11 @@ void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& op
 void hideAlert();
 // The text of a local error code; after a refused attack its button also closes the replay.
 void showAlertWithErrorCode(int code);
+
+// A titled confirmation around the content; without a content, or without a scene, there is none and it gives null.
+UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
+                                          MenuHandler cancel, const ConfirmOptions& options = {});
+void hideConfirmWithTitle();
+
+// A line of text that passes over the game and goes by itself; shown only while a game runs.
+void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds);

@@ -1,5 +1,4 @@
-// Keeping the city view current between answers: its set-up, the HUD's figures and queues, the chat, the 6th-land
-// switch.
+// Keeping the city view current between answers: its set-up, the HUD's figures and queues, the 6th-land switch.
 #include "core/TheAudioCode.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -161,59 +160,6 @@ void GameScene::hideQueueInfo() {
 
 void GameScene::hideCityListView() {
     callIf(hud_, &UILayer::hideCityListView);
-}
-
-// --- Chat ---
-
-void GameScene::startChattingRefreshAction() {
-    callIf(hud_, &UILayer::startChattingRefreshAction);
-}
-
-void GameScene::stopChattingRefreshAction() {
-    callIf(hud_, &UILayer::stopChattingRefreshAction);
-}
-
-void GameScene::resetChattingRefreshAction() {
-    if (g_Country && g_Country->hasAlliance())
-        startChattingRefreshAction();
-    else
-        stopChattingRefreshAction();
-}
-
-void GameScene::showNewChat(int page) {
-    callIf(hud_, &UILayer::showNewChat, page);
-}
-
-void GameScene::refreshNewChatBadge(int count) {
-    callIf(hud_, &UILayer::refreshNewChatBadge, count);
-}
-
-void GameScene::refreshNewWorldChatBadge(int count) {
-    callIf(hud_, &UILayer::refreshNewWorldChatBadge, count);
-}
-
-void GameScene::hideChattingViewNoAnimation() {
-    callIf(hud_, &UILayer::hideChattingViewNoAnimation);
-}
-
-void GameScene::initWorldChatLangType() {
-    callIf(hud_, &UILayer::initWorldChatLangType);
-}
-
-void GameScene::showWorldChatPreview() {
-    callIf(hud_, &UILayer::showWorldChatPreview);
-}
-
-void GameScene::hideWorldChatPreview() {
-    callIf(hud_, &UILayer::hideWorldChatPreview);
-}
-
-void GameScene::showTapVertical() {
-    callIf(hud_, &UILayer::showTapVertical);
-}
-
-Point GameScene::getChatTabVerticalPosition() {
-    return callIf(hud_, &UILayer::getChatTabVerticalPosition);
 }
 
 // --- 6th land ---

@@ -155,36 +155,6 @@ void GameScene::refreshWaitingListCountBadge() {
     callIf(hud_, &UILayer::refreshWaitingListCountBadge);
 }
 
-void GameScene::refreshChatBadge() {
-    callIf(hud_, &UILayer::refreshChatBadge);
-}
-
 void GameScene::refreshBuyJewelBtn() {
     callIf(hud_, &UILayer::refreshBuyJewelBtn);
-}
-
-// --- Chat ---
-
-void GameScene::hideChattingView(bool stopRefresh) {
-    callIf(hud_, &UILayer::hideChattingView, stopRefresh);
-}
-
-void GameScene::refreshChatManagerUI() {
-    callIf(hud_, &UILayer::refreshChatManagerUI);
-}
-
-void GameScene::cleanupChat() {
-    callIf(hud_, &UILayer::cleanupChat);
-}
-
-void GameScene::cleanChat() {
-    callIf(hud_, &UILayer::cleanChat);
-}
-
-void GameScene::showChatUIForShareBattle() {
-    callIf(hud_, &UILayer::showChatUIForShareBattle);
-}
-
-void GameScene::sendBattleShare(const std::string& text) {
-    callIf(hud_, &UILayer::sendBattleShare, text);
 }

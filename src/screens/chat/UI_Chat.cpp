@@ -8,12 +8,15 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
+#include "screens/alliance/AllianceDoor.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/chat/UI_ChatInputUnit.h"
 #include "screens/chat/UI_ChatUnit.h"
 #include "screens/chat/UI_LanguageFilter.h"
 #include "screens/chat/WorldChatDelegate.h"
+#include "screens/mail/MailDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -40,7 +43,8 @@ UI_Chat* UI_Chat::allocUI_Chat() {
 }
 
 float UI_Chat::getBottomMargin() {
-    return g_GameScene ? g_GameScene->getMainMenuBarHeight() - kBottomLift : 0;
+    const std::optional<float> bar = mainMenuBarHeight();
+    return bar ? *bar - kBottomLift : 0;
 }
 
 Color3B UI_Chat::getChatMsgColor(const ChatEntry& chat) {
@@ -60,7 +64,7 @@ void UI_Chat::initUI_Chat() {
     capitalId_ = -1;
 
     const Size window = windowSize();
-    const float resourceBar = g_GameScene ? g_GameScene->getResourceBarHeight() : 0;
+    const float resourceBar = resourceBarHeight().value_or(0);
     height_ = window.height - resourceBar - getBottomMargin() - kHeaderRoom;
     // The back reaches over the band of tabs above the lists, which covers the HUD's buttons while the chat is open.
     const Size back =
@@ -148,7 +152,7 @@ void UI_Chat::setHidePosition() {
     setPosition({origin_.x + slideDistance_, origin_.y});
     open_ = false;
     callIf(input_, &UI_ChatInputUnit::resetTextFieldPosition);
-    OrrimundLayer::hideUIViewForTextField();
+    closeChatTextField();
     placed_ = true;
 }
 
@@ -178,22 +182,21 @@ void UI_Chat::selectorToggleShowHide() {
 }
 
 void UI_Chat::show() {
-    if (g_GameScene && g_GameScene->isSubWindowAnimationProgress(SubWindow::Chat))
+    if (chatTabSliding())
         return;
-    callIf(g_GameScene, &GameScene::checkEndQuestGuide);
+    checkEndQuestGuide();
     if (placed_) {
         stopRefreshAction();
         stopRefreshAction_W();
         catchUpTransactions();
     }
     if (!worldMode_)
-        if (g_GameScene)
-            g_GameScene->startFirstScreenGuide(kAllianceGuide);
+        startFirstScreenGuide(kAllianceGuide);
     setWorldChatMode(worldMode_);
-    OrrimundLayer::showUIViewForTextField();
-    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, SubWindow::Chat, true);
+    openChatTextField();
+    hideSubWindow(SubWindow::Chat, true);
     if (isInAlliance())
-        callIf(g_GameScene, &GameScene::requestCountryInfoGuild, MsgFlags::AllianceChat);
+        askAllianceStanding(MsgFlags::AllianceChat);
     if (!idle_ || open_)
         return;
     animating_ = true;
@@ -206,10 +209,10 @@ void UI_Chat::show() {
 }
 
 void UI_Chat::hide() {
-    if (animating_ || !placed_ || (g_GameScene && g_GameScene->isSubWindowAnimationProgress(SubWindow::Chat)))
+    if (animating_ || !placed_ || chatTabSliding())
         return;
     catchUpTransactions();
-    OrrimundLayer::hideUIViewForTextField();
+    closeChatTextField();
     closeMenusAndFilter();
     if (!idle_ || !open_)
         return;
@@ -244,7 +247,7 @@ void UI_Chat::finishShowHide() {
     }
     closeHandle_->setVisible(open_);
     if (!open_) {
-        callIf(g_GameScene, &GameScene::showTapVertical);
+        showChatTab();
         callIf(allianceRows_.list, &Node::setVisible, false);
         callIf(worldRows_.list, &Node::setVisible, false);
     }
@@ -261,11 +264,11 @@ void UI_Chat::slideOut(NodeCallback done) {
     badgeMode_ = true;
     stopRefreshAction();
     stopRefreshAction_W();
-    OrrimundLayer::hideUIViewForTextField();
+    closeChatTextField();
     closeMenusAndFilter();
     if (!idle_ || !open_)
         return;
-    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, SubWindow::None, false);
+    hideSubWindow(SubWindow::None, false);
     open_ = false;
     idle_ = false;
     animating_ = true;
@@ -282,7 +285,7 @@ void UI_Chat::finishHideNStop() {
     animating_ = false;
     callIf(input_, &UI_ChatInputUnit::resetTextFieldPosition);
     closeHandle_->setVisible(false);
-    callIf(g_GameScene, &GameScene::showTapVertical);
+    showChatTab();
     callIf(allianceRows_.list, &Node::setVisible, false);
     callIf(worldRows_.list, &Node::setVisible, false);
 }
@@ -291,7 +294,7 @@ void UI_Chat::hideChattingViewNoAnimation() {
     badgeMode_ = true;
     stopRefreshAction();
     stopRefreshAction_W();
-    OrrimundLayer::hideUIViewForTextField();
+    closeChatTextField();
     closeMenusAndFilter();
     stopAllActions();
     idle_ = true;
@@ -300,7 +303,7 @@ void UI_Chat::hideChattingViewNoAnimation() {
     closeHandle_->setVisible(false);
     callIf(allianceRows_.list, &Node::setVisible, false);
     callIf(worldRows_.list, &Node::setVisible, false);
-    callIf(g_GameScene, &GameScene::showTapVertical);
+    showChatTab();
 }
 
 void UI_Chat::hideNGotoMail(const ChatEntry& chat) {
@@ -326,14 +329,14 @@ void UI_Chat::finishGoto() {
     restartRefreshActionForBadge();
     restartRefreshActionForBadge_W();
     const std::optional<ChatEntry> chat = std::exchange(remembered_, std::nullopt);
-    if (!chat || !g_GameScene)
+    if (!chat)
         return;
     if (replayMailType_ != -1) {
-        g_GameScene->requestMailDetailWithMailType(std::exchange(replayMailType_, -1), replayMailId_, replayText_);
+        askBattleMail(std::exchange(replayMailType_, -1), replayMailId_, replayText_);
         return;
     }
     setTSlotValue(TSlot::MailComposerOrigin, 0);
-    g_GameScene->showFullPopupComposeMail(chat->senderName, chat->senderId);
+    writeMail(chat->senderName, chat->senderId);
 }
 
 // --- Tabs ---
@@ -348,8 +351,7 @@ void UI_Chat::selectorGotoAllianceChat() {
     hideAllMenu(false);
     setWorldChatMode(false);
     refreshBadge(0);
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kAllianceGuide);
+    startFirstScreenGuide(kAllianceGuide);
 }
 
 void UI_Chat::setWorldChatMode(bool world) {
@@ -404,11 +406,11 @@ void UI_Chat::setInviteBtnStatus() {
 }
 
 void UI_Chat::refreshBadge(int count) {
-    callIf(g_GameScene, &GameScene::refreshNewChatBadge, count);
+    showAllianceChatBadge(count);
 }
 
 void UI_Chat::refreshBadge_W(int count) {
-    callIf(g_GameScene, &GameScene::refreshNewWorldChatBadge, count);
+    showWorldChatBadge(count);
 }
 
 void UI_Chat::refreshLanguage() {

@@ -4,7 +4,7 @@
 #include "engine/Actions.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/chat/UI_Chat.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -15,7 +15,6 @@ constexpr float kMargin = 12;
 constexpr float kButtonWidth = UI_ChatMenu::kWidth - 32;
 constexpr float kPointerInset = 6;
 constexpr int kHighestCountryIcon = 2;
-constexpr int kVisitFromChat = 1;
 constexpr float kIconScale = 0.25f;
 constexpr float kIconRoom = 28;
 
@@ -65,7 +64,7 @@ void UI_ChatMenu::initUI_ChatMenu(const ChatEntry& chat, UI_Chat* panel) {
 
 void UI_ChatMenu::selectorVisit() {
     if (g_Country && chat_.senderId != g_Country->id)
-        callIf(g_GameScene, &GameScene::visitOtherCountry, chat_.senderId, chat_.capitalId, kVisitFromChat);
+        visitSenderOfChat(chat_.senderId, chat_.capitalId);
     if (UI_Chat* panel = panel_.get())
         panel->runAction(call(panel, &UI_Chat::hide));
 }

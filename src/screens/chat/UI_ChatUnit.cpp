@@ -7,8 +7,8 @@
 #include "core/Texts.h"
 #include "engine/Actions.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/chat/UI_Chat.h"
 #include "tables/OM_BaseTable.h"
@@ -368,7 +368,7 @@ void UI_ChatUnit::selectorShowNoticeMenu() {
 }
 
 void UI_ChatUnit::selectorReplay() {
-    if (!g_GameScene || !share_)
+    if (!share_)
         return;
     g_strSharerName = entry_.senderName;
     g_nSharerCountryID = entry_.senderId;
@@ -376,20 +376,19 @@ void UI_ChatUnit::selectorReplay() {
 }
 
 void UI_ChatUnit::selectorJoin() {
-    if (!g_GameScene || (g_Country && entry_.allianceId == g_Country->allianceId))
+    if (g_Country && entry_.allianceId == g_Country->allianceId)
         return;
-    g_GameScene->showAlert(
-        formatText(getStringForIPhone_DBFirst("tConfirmMsg_GuildJoinForWorldChat"), entry_.senderName),
-        AlertButtons::yesNo({this, &UI_ChatUnit::sendGuildJoinMessage},
-                            {this, &UI_ChatUnit::hideAlertForGuildJoinConfirm}));
+    showAlert(formatText(getStringForIPhone_DBFirst("tConfirmMsg_GuildJoinForWorldChat"), entry_.senderName),
+              AlertButtons::yesNo({this, &UI_ChatUnit::sendGuildJoinMessage},
+                                  {this, &UI_ChatUnit::hideAlertForGuildJoinConfirm}));
 }
 
 void UI_ChatUnit::hideAlertForGuildJoinConfirm() {
-    callIf(g_GameScene, &GameScene::hideAlert);
+    hideAlert();
 }
 
 void UI_ChatUnit::sendGuildJoinMessage() {
-    callIf(g_GameScene, &GameScene::hideAlert);
+    hideAlert();
     if (!g_Country)
         return;
     send("guild.apply", MsgFlags::Busy, {Long(g_Country->id), Long(entry_.allianceId)});

@@ -8,9 +8,9 @@
 #include "engine/Director.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/chat/UI_Chat.h"
 #include "screens/chat/UI_ChatInputUnit.h"
 #include "screens/chat/UI_ChatMenu.h"
@@ -315,13 +315,12 @@ void UI_Chat::selectorNoticeWithInitNotice(const std::optional<ChatEntry>& notic
     hideAllMenu(false);
     if (filter_ && filter_->isVisible())
         hideLanguageFilter();
-    if (!g_GameScene)
-        return;
     auto* input = UI_NoticeInputUnit::allocUI_NoticeInputUnit(notice);
     noticeInput_ = input;
-    auto* confirmation =
-        g_GameScene->showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleForChattingUI_NoticePost"), input,
-                                          std::move(confirm), {this, &UI_Chat::selectorCloseConfirm});
+    auto* confirmation = showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleForChattingUI_NoticePost"), input,
+                                              std::move(confirm), {this, &UI_Chat::selectorCloseConfirm});
+    if (!confirmation)
+        return;
     input->setViewControlTargetForTextField(confirmation);
     input->resetTextFieldPosition();
 }
@@ -330,13 +329,12 @@ void UI_Chat::selectorInvite() {
     callIf(input_, &UI_ChatInputUnit::cleanChatMsg);
     stopRefreshAction_W();
     callIf(input_, &UI_ChatInputUnit::hideKeyPad);
-    if (!g_GameScene)
-        return;
     auto* input = UI_NoticeInputUnit::allocUI_NoticeInputUnit(std::nullopt);
     noticeInput_ = input;
-    auto* confirmation =
-        g_GameScene->showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleForChattingUI_InvitePost"), input,
-                                          {this, &UI_Chat::sendInvite}, {this, &UI_Chat::selectorCloseConfirm});
+    auto* confirmation = showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleForChattingUI_InvitePost"), input,
+                                              {this, &UI_Chat::sendInvite}, {this, &UI_Chat::selectorCloseConfirm});
+    if (!confirmation)
+        return;
     input->setViewControlTargetForTextField(confirmation);
     input->resetTextFieldPosition();
 }
@@ -347,8 +345,8 @@ void UI_Chat::sendNotice() {
         return;
     stopRefreshAction();
     sendChatRequest("writeChat.php", makePostData_ForWriteChat(static_cast<int>(AllianceChatKind::Notice)), text);
-    OrrimundLayer::showUIViewForTextField();
-    callIf(g_GameScene, &GameScene::hideConfirmWithTitle);
+    openChatTextField();
+    hideConfirmWithTitle();
 }
 
 void UI_Chat::editNotice() {
@@ -360,8 +358,8 @@ void UI_Chat::editNotice() {
         return;
     stopRefreshAction();
     sendChatRequest("editChat.php", makePostData_ForEditChat(notice), text);
-    OrrimundLayer::showUIViewForTextField();
-    callIf(g_GameScene, &GameScene::hideConfirmWithTitle);
+    openChatTextField();
+    hideConfirmWithTitle();
 }
 
 void UI_Chat::sendInvite() {
@@ -369,8 +367,8 @@ void UI_Chat::sendInvite() {
     if (text.empty())
         return;
     sendChatRequest_W("writeWChat.php", makePostData_ForWriteChat_W(static_cast<int>(WorldChatKind::Invitation)), text);
-    OrrimundLayer::showUIViewForTextField();
-    callIf(g_GameScene, &GameScene::hideConfirmWithTitle);
+    openChatTextField();
+    hideConfirmWithTitle();
 }
 
 void UI_Chat::selectorDeleteNoticeFromNoticeMenu(const ChatEntry& notice) {
@@ -390,8 +388,8 @@ void UI_Chat::selectorCloseConfirm() {
         requestChat_W();
     else
         requestChat();
-    OrrimundLayer::showUIViewForTextField();
-    callIf(g_GameScene, &GameScene::hideConfirmWithTitle);
+    openChatTextField();
+    hideConfirmWithTitle();
 }
 
 void UI_Chat::sendBattleShare(const std::string& text) {
@@ -402,8 +400,8 @@ void UI_Chat::sendBattleShare(const std::string& text) {
     if (isInAlliance())
         alliance_.stopped = false;
     sendChatRequest("writeChat.php", makePostData_ForWriteChat(static_cast<int>(AllianceChatKind::BattleShare)), text);
-    OrrimundLayer::showUIViewForTextField();
-    callIf(g_GameScene, &GameScene::hideConfirmWithTitle);
+    openChatTextField();
+    hideConfirmWithTitle();
 }
 
 // --- The language filter ---
@@ -428,7 +426,7 @@ void UI_Chat::selectorLanguageFilter() {
     showLanguageFilter();
     if (worldRows_.list)
         worldRows_.list->setScrollLock(true);
-    OrrimundLayer::hideUIViewForTextField();
+    closeChatTextField();
 }
 
 void UI_Chat::showLanguageFilter() {
@@ -443,6 +441,6 @@ void UI_Chat::hideLanguageFilter() {
     callIf(filter_, &Node::setVisible, false);
     if (worldRows_.list)
         worldRows_.list->setScrollLock(false);
-    OrrimundLayer::showUIViewForTextField();
+    openChatTextField();
     callIf(input_, &UI_ChatInputUnit::setEnabled, true);
 }

@@ -11,8 +11,10 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/city/OM_CityHeader.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/alliance/AllianceDoor.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/chat/UI_Chat.h"
 #include "screens/chat/WorldChatDelegate.h"
 #include "tables/OM_BaseTable.h"
@@ -462,7 +464,7 @@ void UI_Chat::applyAllianceReply(const std::string& text) {
     if (!list)
         return;
     if (badgeMode_ && rows.size() > 0)
-        callIf(g_GameScene, &GameScene::refreshNewChatBadge, list->getNewBadgeCount());
+        showAllianceChatBadge(list->getNewBadgeCount());
     if (open_ && !badgeMode_) {
         list->lastReadId = list->newestId;
         setPreference64Config(Preference64::AllianceChatRead, static_cast<std::int64_t>(list->newestId));
@@ -540,7 +542,7 @@ void UI_Chat::applyWorldReply(std::string_view text) {
         if (rows.size() > 0 || list->noticesChanged)
             refresh_W();
     } else if (badgeMode_ && rows.size() > 0) {
-        callIf(g_GameScene, &GameScene::refreshNewWorldChatBadge, list->getNewBadgeCount());
+        showWorldChatBadge(list->getNewBadgeCount());
     }
     refreshRecentWorldChat();
 }
@@ -562,9 +564,8 @@ void UI_Chat::showError(int code) {
     case kTooManyNotices:
         stopRefreshAction();
         alertPending_ = true;
-        if (g_GameScene)
-            g_GameScene->showAlert(formatText(getStringForIPhone("tChatError_Over_MaxNoticeCount"), noticeLimit_),
-                                   MenuHandler{this, &UI_Chat::selectorCloseAlert});
+        showAlert(formatText(getStringForIPhone("tChatError_Over_MaxNoticeCount"), noticeLimit_),
+                  MenuHandler{this, &UI_Chat::selectorCloseAlert});
         break;
     case kNotManagerWrite:
     case kNotManagerEdit:
@@ -574,10 +575,8 @@ void UI_Chat::showError(int code) {
                                                  "tChatError_UAreNotManager_DeleteFail"};
         stopRefreshAction();
         alertPending_ = true;
-        if (g_GameScene)
-            g_GameScene->showAlert(getStringForIPhone(kTexts[code - kNotManagerWrite]),
-                                   MenuHandler{this, &UI_Chat::selectorCloseAlert});
-        callIf(g_GameScene, &GameScene::requestCountryInfoGuild, MsgFlags::AllianceChat);
+        showAlert(getStringForIPhone(kTexts[code - kNotManagerWrite]), MenuHandler{this, &UI_Chat::selectorCloseAlert});
+        askAllianceStanding(MsgFlags::AllianceChat);
         break;
     }
     case kNoAlliance:
@@ -593,7 +592,7 @@ void UI_Chat::showError(int code) {
 
 void UI_Chat::selectorCloseAlert() {
     alertPending_ = false;
-    callIf(g_GameScene, &GameScene::hideAlert);
+    hideAlert();
     requestChatWithTimeInterval();
 }
 

@@ -5,8 +5,8 @@
 #include "core/Texts.h"
 #include "model/OM_User.h"
 #include "model/chat/OM_Chat.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/chat/UI_Chat.h"
 #include "screens/options/pages/UI_OptionUnitLanguage.h"
 #include "widgets/UI_Common.h"
@@ -156,9 +156,8 @@ void UI_LanguageFilterUnit::setCheckBtnStatus() {
 
 void UI_LanguageFilterUnit::selectorCheckLanguage() {
     if (isOwnLanguage(languageType_)) {
-        if (g_GameScene)
-            g_GameScene->showSimpleAnimationMessage(getStringForIPhone("tStringYourLanguageCannotOff"),
-                                                    kOwnLanguageToastColour, ToastStyle::FromTop, kToastSeconds);
+        showSimpleAnimationMessage(getStringForIPhone("tStringYourLanguageCannotOff"), kOwnLanguageToastColour,
+                                   ToastStyle::FromTop, kToastSeconds);
         return;
     }
     checked_ = !checked_;

@@ -1,6 +1,7 @@
+// The HUD's part of the chat's road: the panel that slides in from the side, its tab and its badges.
 #include "core/Globals.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/chat/UI_Chat.h"
 #include "screens/city/panels/UI_ChatTabVertical.h"
 #include "screens/hud/UILayer.h"
@@ -24,7 +25,7 @@ void UILayer::showNewChat(int page) {
 }
 
 void UILayer::showChatUIForShareBattle() {
-    callIf(g_GameScene, &GameScene::hideAlert);
+    hideAlert();
     showNewChat(kNewMessagePage);
     callIf(chatTab_, &Node::setVisible, false);
 }

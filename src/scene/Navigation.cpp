@@ -1,0 +1,8 @@
+#include "scene/Navigation.h"
+
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+
+void hideSubWindow(SubWindow keep, bool deselect) {
+    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, keep, deselect);
+}

@@ -1,0 +1,35 @@
+// The chat's door to the game: what its panel, rows, menus and language filter ask of the HUD around them. The chat
+// talks to its pages itself; here are the panel's place between the HUD's bars, its tab and badges, the host's views
+// that give way to its text field, and a visit to a sender. The chat screens reach the game through here, not
+// through the scene.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class UI_Chat;
+
+// --- The panel in the HUD ---
+
+// The panel of the running game's HUD, for the answers of the chat pages; none while there is no HUD.
+UI_Chat* openChatPanel();
+// The heights of the HUD's bars that the panel fits between; none while there is no HUD.
+std::optional<float> mainMenuBarHeight();
+std::optional<float> resourceBarHeight();
+// Whether the chat's tab is still sliding in or out; the panel waits for it.
+bool chatTabSliding();
+void showChatTab();
+void showAllianceChatBadge(int count);
+void showWorldChatBadge(int count);
+
+// --- The text field ---
+
+// While the panel is open the host's own views make way for its text field; as it closes they come back, and the
+// key pad and a help view go.
+void openChatTextField();
+void closeChatTextField();
+
+// --- Where a line leads ---
+
+// A visit to the kingdom of a line's sender, from the chat.
+void visitSenderOfChat(int64_t countryId, int64_t capitalId);
