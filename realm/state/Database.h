@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -115,6 +116,31 @@ inline void run(sqlite3* db, const std::string& sql) {
         throw std::runtime_error("the store cannot " + sql + ": " + sqlite3_errmsg(db));
     }
 }
+
+// An open database: its file, its tables and the statements prepared on them. One that is damaged throws Damaged, and
+// one that cannot be written is opened only to be read.
+struct OpenDatabase {
+    // One that cannot be opened is closed again, whatever it had prepared.
+    explicit OpenDatabase(const std::filesystem::path& file);
+    ~OpenDatabase();
+    OpenDatabase(const OpenDatabase&) = delete;
+    OpenDatabase& operator=(const OpenDatabase&) = delete;
+
+    std::filesystem::path path;
+    sqlite3* db = nullptr;
+    bool readOnly = false;
+    std::array<std::unique_ptr<Statement>, kTables> upserts;
+    std::array<std::unique_ptr<Statement>, kTables> deletes;
+    std::array<std::unique_ptr<Statement>, kTables> owned;
+    std::array<std::unique_ptr<Statement>, kTables> byId;
+    std::unique_ptr<Statement> begin;
+    std::unique_ptr<Statement> commit;
+    std::unique_ptr<Statement> rollback;
+
+private:
+    void open();
+    void close();
+};
 
 // A row as it was read.
 struct RowRead {

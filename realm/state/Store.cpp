@@ -18,102 +18,18 @@
 #include <tuple>
 #include <unordered_map>
 
-#include <unistd.h>
-
 namespace realm {
 
 using namespace store;
 
 namespace {
 
-constexpr int kBusyWaitMilliseconds = 5000;
-
 enum class Mode { Write, Check };
 
 } // namespace
 
-struct Store::Database {
-    // One that cannot be opened is closed again, whatever it had prepared.
-    explicit Database(const std::filesystem::path& file) : path(file) {
-        try {
-            open();
-        } catch (...) {
-            close();
-            throw;
-        }
-    }
-    ~Database() { close(); }
-
-    void open() {
-        const std::string name = path.empty() ? ":memory:" : path.string();
-        if (!path.empty() && !path.parent_path().empty())
-            std::filesystem::create_directories(path.parent_path());
-        // A database that its keeper made read-only is read as it is, and kept so.
-        const bool existed = !path.empty() && std::filesystem::exists(path);
-        readOnly = existed && ::access(name.c_str(), W_OK) != 0;
-        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-            const std::string message = db ? sqlite3_errmsg(db) : "no memory";
-            sqlite3_close(db);
-            db = nullptr;
-            throw std::runtime_error("the store cannot open " + name + ": " + message);
-        }
-        // Only the owner reads the kingdoms; the journal files take the database's rights. Those of a database that
-        // was there already are its keeper's.
-        if (!path.empty() && !existed)
-            std::filesystem::permissions(path,
-                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
-        if (readOnly)
-            log(name + " cannot be written: the realm reads its world, and refuses every command that would change it");
-        // Readers never wait for the writer, and a killed realm leaves its last whole transaction behind.
-        if (!readOnly) {
-            run(db, "PRAGMA journal_mode = WAL");
-            run(db, "PRAGMA synchronous = NORMAL");
-        }
-        for (const TableKind& kind : kTableKinds)
-            if (!readOnly)
-                run(db, std::string("CREATE TABLE IF NOT EXISTS ") + kind.name + " (id " +
-                            (kind.numbered ? "INTEGER" : "TEXT") +
-                            " PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL)");
-        for (const Table table : {Kingdoms, Mails})
-            if (!readOnly)
-                run(db, std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
-                            kTableKinds[table].name + " (owner, position)");
-        for (int table = 0; table < kTables; ++table) {
-            const std::string name = kTableKinds[table].name;
-            upserts[table] = std::make_unique<Statement>(
-                db, "INSERT INTO " + name +
-                        " (id, owner, position, body) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO "
-                        "UPDATE SET owner = excluded.owner, position = excluded.position, "
-                        "body = excluded.body");
-            deletes[table] = std::make_unique<Statement>(db, "DELETE FROM " + name + " WHERE id = ?");
-            owned[table] = std::make_unique<Statement>(db, "SELECT id, owner, position, body FROM " + name +
-                                                               " WHERE owner = ? ORDER BY position");
-            byId[table] =
-                std::make_unique<Statement>(db, "SELECT id, owner, position, body FROM " + name + " WHERE id = ?");
-        }
-        begin = std::make_unique<Statement>(db, "BEGIN IMMEDIATE");
-        commit = std::make_unique<Statement>(db, "COMMIT");
-        rollback = std::make_unique<Statement>(db, "ROLLBACK");
-        Statement check(db, "PRAGMA quick_check");
-        const bool intact = check.step() && check.text(0) == "ok";
-        while (check.step()) {
-        }
-        if (!intact)
-            throw Damaged{};
-    }
-    void close() {
-        upserts = {};
-        deletes = {};
-        owned = {};
-        byId = {};
-        begin.reset();
-        commit.reset();
-        rollback.reset();
-        sqlite3_close(db);
-        db = nullptr;
-    }
+struct Store::Database : OpenDatabase {
+    explicit Database(const std::filesystem::path& file) : OpenDatabase(file) {}
 
     // --- Reading ---
 
@@ -540,20 +456,10 @@ struct Store::Database {
         return differs;
     }
 
-    std::filesystem::path path;
-    sqlite3* db = nullptr;
     std::array<Cache, kTables> caches;
-    std::array<std::unique_ptr<Statement>, kTables> upserts;
-    std::array<std::unique_ptr<Statement>, kTables> deletes;
-    std::array<std::unique_ptr<Statement>, kTables> owned;
-    std::array<std::unique_ptr<Statement>, kTables> byId;
-    std::unique_ptr<Statement> begin;
-    std::unique_ptr<Statement> commit;
-    std::unique_ptr<Statement> rollback;
     std::vector<Undo> journal;
     std::array<std::unordered_map<std::string, std::size_t>, kTables> places;
     std::vector<std::pair<Table, RowRead>> damagedRows; // found by the last load
-    bool readOnly = false;
     int written = 0;
     int visited = 0;
     std::vector<Id> kingdomsWritten; // by the last commit, or removed

@@ -1,0 +1,98 @@
+#include "realm/state/Database.h"
+
+#include "realm/Log.h"
+
+#include <unistd.h>
+
+namespace realm::store {
+
+namespace {
+
+constexpr int kBusyWaitMilliseconds = 5000;
+
+} // namespace
+
+OpenDatabase::OpenDatabase(const std::filesystem::path& file) : path(file) {
+    try {
+        open();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+OpenDatabase::~OpenDatabase() {
+    close();
+}
+
+void OpenDatabase::open() {
+    const std::string name = path.empty() ? ":memory:" : path.string();
+    if (!path.empty() && !path.parent_path().empty())
+        std::filesystem::create_directories(path.parent_path());
+    // A database that its keeper made read-only is read as it is, and kept so.
+    const bool existed = !path.empty() && std::filesystem::exists(path);
+    readOnly = existed && ::access(name.c_str(), W_OK) != 0;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "no memory";
+        sqlite3_close(db);
+        db = nullptr;
+        throw std::runtime_error("the store cannot open " + name + ": " + message);
+    }
+    // Only the owner reads the kingdoms; the journal files take the database's rights. Those of a database that
+    // was there already are its keeper's.
+    if (!path.empty() && !existed)
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+    if (readOnly)
+        log(name + " cannot be written: the realm reads its world, and refuses every command that would change it");
+    // Readers never wait for the writer, and a killed realm leaves its last whole transaction behind.
+    if (!readOnly) {
+        run(db, "PRAGMA journal_mode = WAL");
+        run(db, "PRAGMA synchronous = NORMAL");
+    }
+    for (const TableKind& kind : kTableKinds)
+        if (!readOnly)
+            run(db, std::string("CREATE TABLE IF NOT EXISTS ") + kind.name + " (id " +
+                        (kind.numbered ? "INTEGER" : "TEXT") +
+                        " PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL)");
+    for (const Table table : {Kingdoms, Mails})
+        if (!readOnly)
+            run(db, std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
+                        kTableKinds[table].name + " (owner, position)");
+    for (int table = 0; table < kTables; ++table) {
+        const std::string name = kTableKinds[table].name;
+        upserts[table] =
+            std::make_unique<Statement>(db, "INSERT INTO " + name +
+                                                " (id, owner, position, body) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO "
+                                                "UPDATE SET owner = excluded.owner, position = excluded.position, "
+                                                "body = excluded.body");
+        deletes[table] = std::make_unique<Statement>(db, "DELETE FROM " + name + " WHERE id = ?");
+        owned[table] = std::make_unique<Statement>(db, "SELECT id, owner, position, body FROM " + name +
+                                                           " WHERE owner = ? ORDER BY position");
+        byId[table] =
+            std::make_unique<Statement>(db, "SELECT id, owner, position, body FROM " + name + " WHERE id = ?");
+    }
+    begin = std::make_unique<Statement>(db, "BEGIN IMMEDIATE");
+    commit = std::make_unique<Statement>(db, "COMMIT");
+    rollback = std::make_unique<Statement>(db, "ROLLBACK");
+    Statement check(db, "PRAGMA quick_check");
+    const bool intact = check.step() && check.text(0) == "ok";
+    while (check.step()) {
+    }
+    if (!intact)
+        throw Damaged{};
+}
+void OpenDatabase::close() {
+    upserts = {};
+    deletes = {};
+    owned = {};
+    byId = {};
+    begin.reset();
+    commit.reset();
+    rollback.reset();
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+} // namespace realm::store
