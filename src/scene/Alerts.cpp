@@ -45,6 +45,11 @@ void hideConfirmWithTitle() {
         g_CurrentScene->hideConfirmWithTitle();
 }
 
+void showSimpleAnimationMessage(const std::string& text, ToastStyle style) {
+    if (g_GameScene)
+        g_GameScene->showSimpleAnimationMessage(text, style);
+}
+
 void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds) {
     if (g_GameScene)
         g_GameScene->showSimpleAnimationMessage(text, colour, style, holdSeconds);

@@ -27,4 +27,5 @@ UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content,
 void hideConfirmWithTitle();
 
 // A line of text that passes over the game and goes by itself; shown only while a game runs.
+void showSimpleAnimationMessage(const std::string& text, ToastStyle style = ToastStyle::FromTop);
 void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds);

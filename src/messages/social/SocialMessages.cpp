@@ -4,9 +4,8 @@
 #include "messages/Routes.h"
 #include "messages/items/Spoils.h"
 #include "model/OM_User.h"
-#include "model/local/Histories.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "screens/social/SocialDoor.h"
 
 namespace {
 
@@ -24,8 +23,8 @@ public:
         g_Country->setFBInviteRewardInfoHeader(answer.rows(InviteRewards));
         g_Country->setFBVisitPageHeader(answer.rows(VisitPages));
         if (answer.has(MsgFlags::SecondPath))
-            callIf(g_GameScene, &GameScene::showNewFacebookPopup);
-        callIf(g_GameScene, &GameScene::resetFacebookBtn);
+            showSocialPopup();
+        resetSocialButton();
         return 0;
     }
 };
@@ -37,7 +36,7 @@ public:
 
     static int doBodyAction(const Answer&) {
         g_User->setFBID(static_cast<std::uint64_t>(g_uPlayerFBID));
-        callIf(g_GameScene, &GameScene::checkFacebookAllowed);
+        checkSocialAllowed();
         return 0;
     }
 };
@@ -62,12 +61,9 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setFBGiftHistory(answer.rows(0), false);
-        if (g_GameScene) {
-            g_GameScene->refreshFBGiftInfoForNewFacebookPopup();
-            g_GameScene->showSimpleAnimationMessage(getStringForIPhone_DBFirst("tFB_20150327_015"));
-        }
-        callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequestForFB, PushKind::SocialGift,
-               g_User->getFBName(), answer.echoLong("friendCountry"), -1);
+        refreshSocialGifts();
+        showSimpleAnimationMessage(getStringForIPhone_DBFirst("tFB_20150327_015"));
+        notifySocialGift(g_User->getFBName(), answer.echoLong("friendCountry"));
         return 0;
     }
 };
@@ -95,22 +91,10 @@ public:
     enum Body { Spoils, History = 4 };
 
     static int doBodyAction(const Answer& answer) {
-        constexpr int kShownCategory = -1;
         g_Country->setFBShareRewardHistory(answer.rows(History), false);
         applySpoils(answer, Spoils);
-        if (!g_GameScene)
-            return 0;
-
-        if (answer.echoInt("showReward") == 1) {
-            deleteFacebookShareMomentHistory(answer.echoInt("share"));
-            const SFSArray reward{answer.echo("rewardKind"), answer.echo("rewardId"), answer.echo("amount")};
-            g_GameScene->showAnimationReward(SFSArray{Nested(reward)}, 0);
-        }
-        g_GameScene->refreshCountryInfoJewel();
-        g_GameScene->restartRefreshTimeForRegen();
-        g_GameScene->refreshCityInfoResource();
-        if (isFullPopupOpen(FullPopupKind::Quest))
-            g_GameScene->refreshQuestInfo(kShownCategory);
+        showShareReward(answer.echoInt("share"), answer.echoInt("showReward") == 1, answer.echoInt("rewardKind"),
+                        answer.echoInt("rewardId"), answer.echoInt("amount"));
         return 0;
     }
 };

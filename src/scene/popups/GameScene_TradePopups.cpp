@@ -84,14 +84,6 @@ void GameScene::refreshFullPopupGiftList(bool opened, int64_t giftId, Rows rewar
     deselectBuilding();
 }
 
-void GameScene::showNewGiftBoxList() {
-    callIf(hud_, &UILayer::showNewGiftBoxList);
-}
-
-void GameScene::refreshNewGiftBoxList() {
-    callIf(hud_, &UILayer::refreshNewGiftBoxList);
-}
-
 void GameScene::showFullPopupBuffListWithBuffType(int buffType) {
     callIf(hud_, &UILayer::showFullPopupBuffListWithBuffType, buffType);
 }

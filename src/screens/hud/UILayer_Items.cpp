@@ -8,7 +8,6 @@
 #include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupGiftList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
-#include "screens/social/UI_FullPopupNewGiftBoxList.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/troops/UI_FullPopupInstallTrap.h"
 #include "tables/OM_BaseTable.h"
@@ -91,20 +90,6 @@ void UILayer::refreshFullPopupBuffListWithBuffType(int buffType) {
         held->refresh();
         held->setListPositionWithBuffType(buffType);
     }
-}
-
-// --- Gifts ---
-
-void UILayer::showNewGiftBoxList() {
-    const OM_NewGiftHeader* gifts = g_User ? g_User->getFriendsGiftHeader() : nullptr;
-    if (!gifts || gifts->getValidGiftCount() < 1) {
-        hideNewGiftBoxList();
-        return refreshGiftBoxBadge();
-    }
-    if (auto* held = dynamic_cast<UI_FullPopupNewGiftBoxList*>(fullPopup_.get()))
-        return held->refresh();
-    showFullPopup(FullPopupKind::NewGiftBoxList,
-                  [] { return UI_FullPopupNewGiftBoxList::allocUI_FullPopupNewGiftBoxList(); });
 }
 
 // --- Presents ---

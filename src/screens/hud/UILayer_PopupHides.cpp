@@ -187,7 +187,3 @@ void UILayer::hideFullPopupHeroSynthesis() {
 void UILayer::hideFullPopupHeroSynthesisSelectHero() {
     hideFullPopup(FullPopupKind::HeroSynthesisSelectHero);
 }
-
-void UILayer::hideNewGiftBoxList() {
-    hideFullPopup(FullPopupKind::NewGiftBoxList);
-}

@@ -14,8 +14,6 @@
 #include "screens/kingdom/UI_FullPopupKingdomInformationGeneral.h"
 #include "screens/kingdom/UI_FullPopupSelectFlag.h"
 #include "screens/options/UI_FullPopupOption.h"
-#include "screens/social/UI_FullPopupNewGiftBoxList.h"
-#include "screens/social/UI_NewFacebookPopup.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -166,43 +164,4 @@ void UILayer::refreshFullPopupOption() {
         held->refresh();
     else
         showFullPopupOption(OptionMode::FromKingdom);
-}
-
-// --- Friends ---
-
-// The last gift may expire while the player looks at another popup, which then stays.
-void UILayer::refreshNewGiftBoxList() {
-    if (g_User && g_User->getReceivedGiftCount() > 0)
-        callIf(fullPopup_, &UI_FullPopupNewGiftBoxList::refresh);
-    else if (isFullPopupOpen(FullPopupKind::NewGiftBoxList))
-        hideNewGiftBoxList();
-    refreshGiftBoxBadge();
-}
-
-bool UILayer::isPopupOpened() const {
-    return facebookPopup_.isShown();
-}
-
-void UILayer::showNewFacebookPopup() {
-    callIf(g_GameScene, &GameScene::hideSubWindow);
-    hideNewFacebookPopup();
-    if (facebookPopup_.isShown())
-        return;
-    UI_Common::loadPlist("newFB.json");
-    facebookPopup_.show(this, UI_NewFacebookPopup::allocUI_NewFacebookPopup(), HudZ::kSocialPopup);
-}
-
-void UILayer::refreshThumbnailImageForNewFacebookPopup(const std::string& friendId) {
-    callIf(facebookPopup_, &UI_NewFacebookPopup::refreshNewFBThumbnail, friendId);
-}
-
-void UILayer::refreshFBGiftInfoForNewFacebookPopup() {
-    callIf(facebookPopup_, &UI_NewFacebookPopup::refreshFBGiftInfoForNewFacebookPopup);
-}
-
-void UILayer::hideNewFacebookPopup() {
-    facebookPopup_.hide();
-    UI_Common::freePlist("newFB.json");
-    if (g_User)
-        g_User->getFBThumbnailInfoHeader()->freeList();
 }

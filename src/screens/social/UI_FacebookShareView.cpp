@@ -11,8 +11,8 @@
 #include "model/events/OM_EventDaily.h"
 #include "model/local/Histories.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
 #include "screens/login/UI_WebViewLayer.h"
+#include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/QuestColumns.h"
@@ -190,9 +190,7 @@ void UI_FacebookShareView::selectorClose() {
     shareShowOK_ = false;
     callIf(webView_, &UI_WebViewLayer::showWebView, false);
     addFacebookShareMomentHistory(shareID_, missionType_);
-    if (g_CurrentScene)
-        OrrimundLayer::registOnceAction(this, {g_CurrentScene, &OrrimundLayer::hideFacebookShareView}, kCloseDelay,
-                                        SceneActionTag::kNone);
+    closeShareViewAfter(this, kCloseDelay);
 }
 
 void UI_FacebookShareView::finishedLoading() {

@@ -7,7 +7,7 @@
 #include "model/OM_User.h"
 #include "model/account/OM_NewGift.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/social/SocialDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -107,8 +107,8 @@ void UI_NewGiftUnit::initUI_NewGiftUnit(OM_NewGift* gift) {
 }
 
 void UI_NewGiftUnit::getGift() {
-    if (gift_ && g_GameScene)
-        g_GameScene->requestMGiftGet2(gift_->id, gift_->claimValue);
+    if (gift_)
+        claimGift(gift_->id, gift_->claimValue);
 }
 
 void UI_NewGiftUnit::refreshRemainTime() {
@@ -134,6 +134,5 @@ void UI_NewGiftUnit::registAction(double seconds) {
 
 // The list is drawn again without the gift, or closes when none is left.
 void UI_NewGiftUnit::selectorTimeOver() {
-    if (g_GameScene)
-        OrrimundLayer::registOnceAction(g_GameScene, {g_GameScene, &GameScene::refreshNewGiftBoxList});
+    refreshGiftBoxesSoon();
 }

@@ -12,10 +12,12 @@
 #include "model/events/OM_EventDaily.h"
 #include "model/local/Histories.h"
 #include "model/social/OM_FBRewards.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/login/UI_WebViewLayer.h"
+#include "screens/mail/MailDoor.h"
 #include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/social/SocialDoor.h"
 #include "screens/social/UI_FacebookShareView.h"
 #include "screens/social/UI_NewFacebookFriendIconUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -98,8 +100,8 @@ void UI_NewFacebookPopup::initUI_NewFacebookPopup() {
     // The friends, under the title.
     Node* friends = UI_Common::makeVerticalBox("ui_3Dpop_contentBox", kFriendsBoxHeight);
     place(panel, friends, kAnchorTop, {widthOf(panel) / 2, bottomOf(title) - kMargin});
-    const float titleBottom = addBoxTitle("tFB_20150327_009", {g_GameScene, &GameScene::showHelpForFacebookGift},
-                                          kTitleWidth, friends, {0, heightOf(friends)});
+    const float titleBottom =
+        addBoxTitle("tFB_20150327_009", socialHelp(SocialHelp::Gift), kTitleWidth, friends, {0, heightOf(friends)});
     const float titleRow = heightOf(friends) - titleBottom + kMargin;
     Sprite* strip = addSprite(friends, "ui_facebook_friendsList.png", kAnchorTopRight,
                               {widthOf(friends) - kMargin, heightOf(friends) - titleRow});
@@ -154,9 +156,9 @@ void UI_NewFacebookPopup::addGiftCount(Node* box, float stripLeft, float stripBo
     Node* bubble = UI_Common::makeHorizonBox("ui_presentFB_bubble", kBubbleWidth);
     place(box, bubble, kAnchorBottomRight, {stripLeft - kStripGap, stripBottom});
     if (const OM_FBInviteReward* gift = callIf(g_Country, &OM_Country::getFBInviteRewardForGift)) {
-        UI_Button* button = UI_Common::addButton(
-            bubble, "ui_Btn_facebook", {g_GameScene, &GameScene::showHelpForFacebookGiftContents}, kAnchorCentre,
-            {widthOf(bubble) / 2, heightOf(bubble) / 2}, {.priority = TouchPriority::Dialog});
+        UI_Button* button =
+            UI_Common::addButton(bubble, "ui_Btn_facebook", socialHelp(SocialHelp::GiftContents), kAnchorCentre,
+                                 {widthOf(bubble) / 2, heightOf(bubble) / 2}, {.priority = TouchPriority::Dialog});
         UI_Common::addRewardUnitOnlyIconAndQty(
             button,
             {.kind = static_cast<RewardKind>(gift->rewardKind), .id = gift->rewardId, .quantity = gift->quantity}, 0.6f,
@@ -172,7 +174,7 @@ void UI_NewFacebookPopup::addGiftCount(Node* box, float stripLeft, float stripBo
 }
 
 void UI_NewFacebookPopup::addShareSection(Node* box) {
-    addBoxTitle("tST_20150723_002", {g_GameScene, &GameScene::showHelpForShareMoment}, widthOf(box) - 2 * kMargin, box,
+    addBoxTitle("tST_20150723_002", socialHelp(SocialHelp::ShareMoment), widthOf(box) - 2 * kMargin, box,
                 {0, heightOf(box)});
     UI_Button* share = UI_FacebookShareView::addFBShareButton(box, {this, &Popup::selectorShare}, kAnchorBottomRight,
                                                               {widthOf(box) - kMargin, kMargin}, TouchPriority::Dialog);
@@ -192,8 +194,7 @@ void UI_NewFacebookPopup::addShareSection(Node* box) {
 }
 
 void UI_NewFacebookPopup::addPageSection(Node* box) {
-    addBoxTitle("tFB_20150327_010", {g_GameScene, &GameScene::showHelpForFacebookPage}, widthOf(box) - 2 * kMargin, box,
-                {0, heightOf(box)});
+    addBoxTitle("tFB_20150327_010", socialHelp(SocialHelp::Page), widthOf(box) - 2 * kMargin, box, {0, heightOf(box)});
     UI_Button* visit = addSmallButton(box, "tFB_20150327_011", {this, &Popup::selectorVisitFacebookPage}, kAnchorBottom,
                                       {widthOf(box) / 2, kMargin * 2});
     const std::string page = visitPage();
@@ -291,48 +292,45 @@ void UI_NewFacebookPopup::selChangeFriend(Node* sender) {
 // --- Gifts and letters ---
 
 void UI_NewFacebookPopup::selectorSendGift() {
-    if (selected_ && g_GameScene)
-        g_GameScene->showAlert(
-            getStringForIPhone_DBFirst("tFB_20150327_014"),
-            AlertButtons::yesNo({this, &Popup::sendGift2FBFriend}, {this, &Popup::selectorCloseAlert}));
+    if (selected_)
+        showAlert(getStringForIPhone_DBFirst("tFB_20150327_014"),
+                  AlertButtons::yesNo({this, &Popup::sendGift2FBFriend}, {this, &Popup::selectorCloseAlert}));
 }
 
 void UI_NewFacebookPopup::sendGift2FBFriend() {
     selectorCloseAlert();
     const OM_FBUserInfo* person = callIf(selected_, &UI_NewFacebookFriendIconUnit::getFBUser);
-    if (person && g_GameScene)
-        g_GameScene->requestFB2EGiftWithToFBID(static_cast<std::int64_t>(person->friendId), person->countryId);
+    if (person)
+        sendSocialGift(static_cast<std::int64_t>(person->friendId), person->countryId);
 }
 
 void UI_NewFacebookPopup::selectorSendMail() {
-    if (selected_ && g_GameScene)
-        g_GameScene->showAlert(
-            getStringForIPhone_DBFirst("tFB_20150327_016"),
-            AlertButtons::yesNo({this, &Popup::sendMail2FBFriend}, {this, &Popup::selectorCloseAlert}));
+    if (selected_)
+        showAlert(getStringForIPhone_DBFirst("tFB_20150327_016"),
+                  AlertButtons::yesNo({this, &Popup::sendMail2FBFriend}, {this, &Popup::selectorCloseAlert}));
 }
 
 void UI_NewFacebookPopup::sendMail2FBFriend() {
     selectorCloseAlert();
     const OM_FBUserInfo* person = callIf(selected_, &UI_NewFacebookFriendIconUnit::getFBUser);
-    if (!person || !g_GameScene)
+    if (!person)
         return;
     setTSlotValue(TSlot::MailComposerOrigin, 0);
-    g_GameScene->showFullPopupComposeMail(person->countryId == -1 ? std::string() : person->countryName,
-                                          person->countryId);
+    writeMail(person->countryId == -1 ? std::string() : person->countryName, person->countryId);
 }
 
 void UI_NewFacebookPopup::selectorCloseAlert() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }
 
 // --- The other buttons ---
 
 void UI_NewFacebookPopup::selectorShare() {
     const Row share = shareId_ != -1 && g_BaseTable ? g_BaseTable->getBaseFacebookShareWithShareID(shareId_) : Row();
-    if (!g_GameScene || !share)
+    if (!share)
         return;
-    g_GameScene->showFacebookShareView(share, g_nFacebookShareRewardFlag);
-    g_GameScene->hideNewFacebookPopup();
+    showShareView(share, g_nFacebookShareRewardFlag);
+    hideSocialPopup();
 }
 
 // Only a page of the web is handed to the host: the page comes from the server.
@@ -350,7 +348,7 @@ void UI_NewFacebookPopup::selectorInviteFacebookFriends() {
 }
 
 void UI_NewFacebookPopup::selectorClose() {
-    callIf(g_GameScene, &GameScene::hideNewFacebookPopup);
+    hideSocialPopup();
 }
 
 // --- Refreshes ---

@@ -203,6 +203,14 @@ void GameScene::setFacebookShareHeroImageIDWithMissionType(int missionType, Rows
 
 // --- The social popup ---
 
+void GameScene::showNewGiftBoxList() {
+    callIf(hud_, &UILayer::showNewGiftBoxList);
+}
+
+void GameScene::refreshNewGiftBoxList() {
+    callIf(hud_, &UILayer::refreshNewGiftBoxList);
+}
+
 void GameScene::showNewFacebookPopup() {
     callIf(hud_, &UILayer::showNewFacebookPopup);
 }

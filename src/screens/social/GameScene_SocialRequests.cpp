@@ -1,9 +1,9 @@
-// Requests about gifts and the social network.
-#include "model/OM_City.h"
+// The scene's requests about gifts and the social network; the gift box's and the friends' stand for SocialDoor.h.
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/QuestColumns.h"
 
@@ -22,9 +22,7 @@ void claimShareReward(Row share, int rewardFlag, MsgFlags flags) {
 // --- Gifts ---
 
 void GameScene::requestMGiftGet2(int64_t giftId, int value) {
-    if (const OM_City* city = currentCity(); city && g_User)
-        send("m.gift.get2", MsgFlags::Busy,
-             {Utf(g_User->getAccount().value_or("")), Long(g_Country->id), Long(giftId), Long(city->id), Int(value)});
+    claimGift(giftId, value);
 }
 
 void GameScene::requestMGiftInfoWithOption(MsgFlags flags) {
@@ -53,10 +51,7 @@ void GameScene::requestFB2IRegister(MsgFlags flags) {
 }
 
 void GameScene::requestFB2EGiftWithToFBID(int64_t friendSocialId, int64_t friendCountryId) {
-    if (g_User)
-        sendForCountry(
-            "fb2.e.gift", MsgFlags::Busy,
-            {Long(g_User->getFBID()), Utf(g_User->getFBName()), Long(friendCountryId), Long(friendSocialId)});
+    sendSocialGift(friendSocialId, friendCountryId);
 }
 
 void GameScene::requestCountryInfoFBShareRewardHistory(MsgFlags flags) {

@@ -1,0 +1,105 @@
+#include "screens/social/SocialDoor.h"
+
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/OM_User.h"
+#include "model/local/Histories.h"
+#include "scene/CallIf.h"
+#include "scene/FullPopupKind.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+
+namespace {
+
+constexpr int kShownCategory = -1;
+
+} // namespace
+
+// --- Requests ---
+
+void claimGift(int64_t giftId, int value) {
+    if (const OM_City* city = currentCity(); city && g_User)
+        send("m.gift.get2", MsgFlags::Busy,
+             {Utf(g_User->getAccount().value_or("")), Long(g_Country->id), Long(giftId), Long(city->id), Int(value)});
+}
+
+void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId) {
+    if (g_User)
+        sendForCountry(
+            "fb2.e.gift", MsgFlags::Busy,
+            {Long(g_User->getFBID()), Utf(g_User->getFBName()), Long(friendCountryId), Long(friendSocialId)});
+}
+
+// --- Screens ---
+
+void showSocialPopup() {
+    callIf(g_GameScene, &GameScene::showNewFacebookPopup);
+}
+
+void hideSocialPopup() {
+    callIf(g_GameScene, &GameScene::hideNewFacebookPopup);
+}
+
+void refreshSocialGifts() {
+    callIf(g_GameScene, &GameScene::refreshFBGiftInfoForNewFacebookPopup);
+}
+
+void resetSocialButton() {
+    callIf(g_GameScene, &GameScene::resetFacebookBtn);
+}
+
+void checkSocialAllowed() {
+    callIf(g_GameScene, &GameScene::checkFacebookAllowed);
+}
+
+void refreshGiftBoxes() {
+    callIf(g_GameScene, &GameScene::refreshNewGiftBoxList);
+}
+
+void refreshGiftBoxesSoon() {
+    if (g_GameScene)
+        OrrimundLayer::registOnceAction(g_GameScene, {g_GameScene, &GameScene::refreshNewGiftBoxList});
+}
+
+void showShareView(Row share, int rewardFlag) {
+    callIf(g_GameScene, &OrrimundLayer::showFacebookShareView, share, rewardFlag);
+}
+
+void closeShareViewAfter(Node* view, double seconds) {
+    if (g_CurrentScene)
+        OrrimundLayer::registOnceAction(view, {g_CurrentScene, &OrrimundLayer::hideFacebookShareView}, seconds,
+                                        SceneActionTag::kNone);
+}
+
+void showShareReward(int shareId, bool shown, int rewardKind, int rewardId, int amount) {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    if (shown) {
+        deleteFacebookShareMomentHistory(shareId);
+        const SFSArray reward{Int(rewardKind), Int(rewardId), Int(amount)};
+        scene->showAnimationReward(SFSArray{Nested(reward)}, 0);
+    }
+    scene->refreshCountryInfoJewel();
+    scene->restartRefreshTimeForRegen();
+    scene->refreshCityInfoResource();
+    if (isFullPopupOpen(FullPopupKind::Quest))
+        scene->refreshQuestInfo(kShownCategory);
+}
+
+// --- What a social screen needs of the rest of the game ---
+
+void notifySocialGift(const std::string& senderName, int64_t countryId) {
+    callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequestForFB, PushKind::SocialGift, senderName,
+           countryId, -1);
+}
+
+MenuHandler socialHelp(SocialHelp topic) {
+    switch (topic) {
+    case SocialHelp::Gift: return {g_GameScene, &GameScene::showHelpForFacebookGift};
+    case SocialHelp::GiftContents: return {g_GameScene, &GameScene::showHelpForFacebookGiftContents};
+    case SocialHelp::ShareMoment: return {g_GameScene, &GameScene::showHelpForShareMoment};
+    case SocialHelp::Page: return {g_GameScene, &GameScene::showHelpForFacebookPage};
+    }
+    return {};
+}

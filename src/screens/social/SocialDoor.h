@@ -1,0 +1,48 @@
+// The social network's door to the game: what its popup of friends, its gift box, its share page and their answers
+// ask. A request sends one command and shows nothing; a popup is shown or drawn again and nothing is sent. The
+// social screens and messages reach the game through here, not through the scene.
+#pragma once
+
+#include "engine/Callback.h"
+#include "wire/Row.h"
+
+#include <cstdint>
+#include <string>
+
+class Node;
+
+// --- Requests ---
+
+// Takes a gift of the gift box, by its id and the value the server gave it.
+void claimGift(int64_t giftId, int value);
+// Sends the day's gift to a friend, by the friend's id on the network and kingdom.
+void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId);
+
+// --- Screens ---
+
+void showSocialPopup();
+void hideSocialPopup();
+// The popup's count of gifts left for today, after one was sent.
+void refreshSocialGifts();
+// The HUD's button of the social network, for the account as it now stands.
+void resetSocialButton();
+// Whether the social network is offered, asked again once the account is registered.
+void checkSocialAllowed();
+void refreshGiftBoxes();
+// The same once the touch that let a gift run out is over.
+void refreshGiftBoxesSoon();
+void showShareView(Row share, int rewardFlag);
+// The share page goes a moment after it closes, on an action of its own so that it goes with it.
+void closeShareViewAfter(Node* view, double seconds);
+// What a share's reward changes on the screens: the reward itself when the share asked for it to be shown (and its
+// reminder goes), the jewels, the resources and the list of quests. Nothing while no game is running.
+void showShareReward(int shareId, bool shown, int rewardKind, int rewardId, int amount);
+
+// --- What a social screen needs of the rest of the game ---
+
+// Tells a friend's kingdom that a gift is on its way, in the sender's name on the network.
+void notifySocialGift(const std::string& senderName, int64_t countryId);
+
+enum class SocialHelp { Gift, GiftContents, ShareMoment, Page };
+// The help tip of a box of the social popup, for its title's button.
+MenuHandler socialHelp(SocialHelp topic);
