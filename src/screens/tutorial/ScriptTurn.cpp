@@ -2,7 +2,8 @@
 
 #include "engine/Actions.h"
 #include "model/quests/OM_ScriptInterpreter.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
+#include "screens/tutorial/TutorialDoor.h"
 
 ScriptTurn ScriptTurn::now() {
     return {.running = static_cast<bool>(g_ScriptHeader), .turn = g_ScriptHeader ? g_ScriptHeader->commandCounter : 0};
@@ -13,9 +14,9 @@ bool ScriptTurn::isCurrent() const {
 }
 
 NodeCallback nextScriptForThisCommand() {
-    return {g_GameScene, [turn = ScriptTurn::now()] {
+    return {tutorialScene(), [turn = ScriptTurn::now()] {
                 if (turn.isCurrent())
-                    g_GameScene->doNextScript();
+                    doNextScript();
             }};
 }
 

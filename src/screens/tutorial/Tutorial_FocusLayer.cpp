@@ -11,8 +11,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/quests/OM_Quest.h"
 #include "model/quests/OM_ScriptInterpreter.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
 #include "screens/map/OM_Building.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/actions/FadeActions.h"
 #include "widgets/layers/ExNode_ForClip.h"
@@ -114,21 +115,20 @@ void Tutorial_FocusLayer::showAFocus(int kind, const std::string& code, NodeCall
 }
 
 void Tutorial_FocusLayer::showFocus(int kind, int angle, int target, const std::string* code, bool tap, bool advance) {
-    GameScene& scene = *g_GameScene;
-    scene.setTutorialFocusType(kind);
-    scene.setFocusMenuSize({});
-    scene.setFocusMenuAnchorType(-1);
-    scene.setFocusMenuBuildingType(-1);
+    keepFocusType(kind);
+    keepFocusSize({});
+    keepFocusAnchorType(-1);
+    keepFocusBuildingType(-1);
     Point point = contentSize().at(kAnchorCentre);
 
     switch (kind) {
     case MainMenu:
     case SubMenu: {
         const bool main = kind == MainMenu;
-        point = main ? scene.getFocusMainMenuPosition(target) : scene.getFocusSubMenuPosition(target);
+        point = main ? focusMainMenuPosition(target) : focusSubMenuPosition(target);
         angle = main ? kMainMenuAngle : kSubMenuAngle;
-        scene.setFocusMenuAnchorType(scene.getFocusMenuUIAnchorType(angle));
-        scene.setFocusMenuSize(main ? scene.getFocusMainMenuSize(target) : scene.getFocusSubMenuSize(target));
+        keepFocusAnchorType(focusMenuUIAnchorType(angle));
+        keepFocusSize(main ? focusMainMenuSize(target) : focusSubMenuSize(target));
         break;
     }
     case Building: {
@@ -143,22 +143,22 @@ void Tutorial_FocusLayer::showFocus(int kind, int angle, int target, const std::
             break;
         point = display->getBuildingPositionWindowSpace(false);
         point.y += kBuildingRaise * m();
-        scene.setFocusMenuBuildingType(static_cast<int>(display->getBuildingType()));
+        keepFocusBuildingType(static_cast<int>(display->getBuildingType()));
         // A building is no button: its picture would blink, and go from the map when the blink is cleared.
         g_uiFocusBtnForNewTutorial.reset();
         const Size frame = windowSize().width > kWideWindow ? kBuildingFrameWide : kBuildingFrameNarrow;
-        scene.setFocusMenuSize({frame.width * m(), frame.height * m()});
+        keepFocusSize({frame.width * m(), frame.height * m()});
         break;
     }
     case Element: {
         const int number = getFocusNumber(code ? *code : std::string_view());
-        const int rotation = scene.getFocusMenuUIRotation(number);
-        point = scene.getFocusMenuUIPosition(number, rotation);
-        const Size size = scene.getFocusMenuUISize(number);
+        const int rotation = focusMenuUIRotation(number);
+        point = focusMenuUIPosition(number, rotation);
+        const Size size = focusMenuUISize(number);
         if (g_bNewTutorial && size.isZero())
-            return scene.exceptionTuto();
-        scene.setFocusMenuAnchorType(scene.getFocusMenuUIAnchorType(rotation));
-        scene.setFocusMenuSize(size);
+            return exceptionTuto();
+        keepFocusAnchorType(focusMenuUIAnchorType(rotation));
+        keepFocusSize(size);
         angle = rotation;
         break;
     }
@@ -167,18 +167,17 @@ void Tutorial_FocusLayer::showFocus(int kind, int angle, int target, const std::
 
     startFocusAnimation(point, tap, angle);
     if (advance)
-        scene.doNextScript();
+        doNextScript();
 }
 
 // The script wants a building that the city does not have: it can only end, and the quest is not guided here again.
 void Tutorial_FocusLayer::failForMissingBuilding() {
-    GameScene& scene = *g_GameScene;
     if (g_bNewTutorial) {
-        scene.sendTutoEnd();
+        sendTutoEnd();
         g_nCurrentTutorialID = -1;
     }
-    scene.doNotCheckQuestGuideOnThisCity();
-    scene.endScript();
+    doNotCheckQuestGuideOnThisCity();
+    endScript();
 }
 
 // --- Arrows ---
@@ -268,9 +267,8 @@ void Tutorial_FocusLayer::startQuestGuide() {
     const Size labelSize = label->contentSize();
     float total = labelSize.width + margin;
     if (g_nQuestGuide != kNoQuestHelpGuide) {
-        UI_Button* help =
-            UI_Common::addBuildingPopupHelpButton(pane, {g_GameScene, &OrrimundLayer::showRecommendQuestDetail},
-                                                  kAnchorLeft, {labelSize.width, labelSize.height / 2});
+        UI_Button* help = UI_Common::addBuildingPopupHelpButton(pane, recommendQuestDetail(), kAnchorLeft,
+                                                                {labelSize.width, labelSize.height / 2});
         help->setCheckEndQuestGuide(false);
         total = help->position().x + help->contentWidth() + margin;
     }
@@ -279,7 +277,7 @@ void Tutorial_FocusLayer::startQuestGuide() {
     pane->setContentSize(box);
 
     Point anchor;
-    const Point position = g_GameScene->getRecommendQuestGuidePosition(&anchor);
+    const Point position = recommendQuestGuidePosition(&anchor);
     pane->setPosition(position, anchor);
     addChild(pane, 1);
     guidePane_ = pane;

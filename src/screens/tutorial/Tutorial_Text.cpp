@@ -6,9 +6,11 @@
 #include "engine/Director.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/tutorial/ScriptTurn.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/UI_Button.h"
@@ -61,8 +63,8 @@ void Tutorial_Text::startTutorial() {
     startGuidance();
     g_bTutorial = true;
     g_bTutorialTimerStopped = true;
-    callIf(g_GameScene, &GameScene::startScript, OM_ScriptHeader::kFirstTutorial);
-    callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_FTE, kFirstTutorialStartLog);
+    startScript(OM_ScriptHeader::kFirstTutorial);
+    sendTutorialLog(kFirstTutorialStartLog);
 }
 
 void Tutorial_Text::startNewTutorial(int tutorialId) {
@@ -71,7 +73,7 @@ void Tutorial_Text::startNewTutorial(int tutorialId) {
     g_bNewTutorial = true;
     g_nCurrentTutorialID = tutorialId;
     g_nCurrentTutorialStep = 0;
-    callIf(g_GameScene, &GameScene::startScript, tutorialId);
+    startScript(tutorialId);
 }
 
 void Tutorial_Text::startNewTutorialWithStep(int tutorialId, int step) {
@@ -80,22 +82,22 @@ void Tutorial_Text::startNewTutorialWithStep(int tutorialId, int step) {
     g_bNewTutorial = true;
     g_nCurrentTutorialID = tutorialId;
     g_nCurrentTutorialStep = step;
-    callIf(g_GameScene, &GameScene::startScriptWithStep, tutorialId, step);
+    startScriptWithStep(tutorialId, step);
     if (g_BaseTable && g_nCurrentTutorialID != -1)
         if (const int log = g_BaseTable->getFTEIDWithTutorialID(g_nCurrentTutorialID, step); log != -1)
-            callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_FTE, log);
+            sendTutorialLog(log);
 }
 
 void Tutorial_Text::startQuestGuide(int guide) {
     startGuidance();
     g_nQuestGuide = guide;
-    callIf(g_GameScene, &GameScene::startScriptForQuestGuide, guide);
+    startScriptForQuestGuide(guide);
 }
 
 void Tutorial_Text::startFirstScreenGuide(int guide) {
     startGuidance();
     g_nFirstScreenGuide = guide;
-    callIf(g_GameScene, &GameScene::startScriptForFirstScreenGuide, guide);
+    startScriptForFirstScreenGuide(guide);
 }
 
 void Tutorial_Text::endTutorial() {
@@ -135,12 +137,12 @@ void Tutorial_Text::endFirstScreenGuide() {
 
 void Tutorial_Text::lockOn() {
     touchLocked_ = true;
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 void Tutorial_Text::lockOff() {
     touchLocked_ = false;
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 void Tutorial_Text::delayScript(int milliseconds) {
@@ -187,7 +189,7 @@ void Tutorial_Text::cleanFocusMenuForNewTutorial() {
         g_uiFocusBtnForNewTutorial.reset();
     }
     if (g_nCurrentTutorialID == kHireChapter)
-        callIf(g_GameScene, &GameScene::cleanHireFocusMenuForNewTutorial);
+        cleanHireFocusMenuForNewTutorial();
 }
 
 void Tutorial_Text::showAnimationAttackWithReportData(Row report, Row log, Row mail) {
@@ -222,13 +224,14 @@ bool Tutorial_Text::onTouchBegan(const Touch& touch) {
     const Point location = locationFromTouch(touch);
     // The overlay's own buttons, and what lies under its touch buttons, take the touch themselves.
     if (isTouchForMe(location)) {
+        // The scene's menu, not this layer's own: it also takes the hand away.
         if (hideMenuOnTouch_)
-            callIf(g_GameScene, &GameScene::hideMenu);
+            ::hideMenu();
         return false;
     }
     // An alert that comes up over a step (a refusal, a lost answer) is answered before the step goes on: the overlay
     // would leave it standing for good.
-    if (g_GameScene && g_GameScene->getAlert())
+    if (alertShown())
         return false;
     return touchLocked_ && inAreaForTouch(location);
 }
@@ -237,6 +240,6 @@ void Tutorial_Text::onTouchEnded(const Touch& touch) {
     if (g_ScriptHeader && g_ScriptHeader->doTabProcess())
         return;
     if (!g_bTutorial && g_nQuestGuide != -1)
-        callIf(g_GameScene, &GameScene::endQuestGuide);
+        endRunningQuestGuide();
     ExLayer::onTouchEnded(touch);
 }

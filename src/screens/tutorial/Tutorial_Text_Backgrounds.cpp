@@ -6,8 +6,9 @@
 #include "engine/render/PictureCaches.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
 #include "screens/tutorial/ScriptTurn.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/UI_Common.h"
 
@@ -113,7 +114,7 @@ void Tutorial_Text::hideBG() {
     hideSkipBtn();
     Node* shown = childByTag(backgroundTag_);
     if (!shown)
-        return callIf(g_GameScene, &GameScene::doNextScript);
+        return doNextScript();
     shown->runAction(sequence(fadeOut(kBackgroundFade), call([next = nextScriptForThisCommand()](Node* picture) {
                                   doNextScript_RemoveBG(picture, next);
                               })));
@@ -123,7 +124,7 @@ void Tutorial_Text::hideBG2() {
     hideSkipBtn();
     Node* shown = childByTag(background2Tag_);
     if (!shown)
-        return callIf(g_GameScene, &GameScene::doNextScript);
+        return doNextScript();
     shown->runAction(sequence(fadeOut(kBackgroundFade), call([next = nextScriptForThisCommand()](Node* picture) {
                                   doNextScript_RemoveBG(picture, next);
                               })));
@@ -147,12 +148,12 @@ void Tutorial_Text::doNextScript_RemoveBG(Node* picture, const NodeCallback& nex
 void Tutorial_Text::selectorSkipBG(UI_Button* sender) {
     if (sender)
         sender->setEnabled(false);
-    if (g_ScriptHeader && g_GameScene) {
-        for (OM_Script* command = g_GameScene->getCurrentScript();
-             command && OM_ScriptHeader::isValidCommand(command->keyword); command = g_ScriptHeader->nextOf(command)) {
+    if (g_ScriptHeader && tutorialScene()) {
+        for (OM_Script* command = currentScript(); command && OM_ScriptHeader::isValidCommand(command->keyword);
+             command = g_ScriptHeader->nextOf(command)) {
             if (command->is("BGOFF") || command->is("LOCKOFF")) {
                 removeBGText();
-                g_GameScene->goToScript(command);
+                goToScript(command);
                 break;
             }
         }
@@ -203,17 +204,17 @@ void Tutorial_Text::showImage(int picture, Point) {
             addChild(image, 0, getAddedImageTag(picture));
         }
     }
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 void Tutorial_Text::hideImage(int picture) {
     if (Node* image = childByTag(getAddedImageTag(picture)))
         removeBG(image);
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 void Tutorial_Text::setImageOpacity(int picture, int percent) {
     if (Node* image = childByTag(getAddedImageTag(picture)))
         image->setOpacity(static_cast<Opacity>(std::clamp(percent, 0, 100) * 255 / 100));
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }

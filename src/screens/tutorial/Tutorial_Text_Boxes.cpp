@@ -6,9 +6,10 @@
 #include "model/OM_User.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/tutorial/ScriptTurn.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
@@ -113,7 +114,7 @@ void Tutorial_Text::showSpeechBox(Node* picture, Size pictureSize, float overlap
     // A box that follows another keeps the guide still and only renews the words.
     const bool follows = !g_ScriptHeader || g_ScriptHeader->textBoxShown;
     Node* popping = follows ? container->children().front() : container;
-    UI_SetAllianceEnemy::showFrameNodeAni(popping, g_GameScene, nextScriptForThisCommand());
+    UI_SetAllianceEnemy::showFrameNodeAni(popping, tutorialScene(), nextScriptForThisCommand());
 }
 
 void Tutorial_Text::hideBoxText() {
@@ -173,8 +174,8 @@ void Tutorial_Text::doNextScript_RemoveBGText(Node*) {
         return;
     bgTextOn_ = false;
     removeBGText();
-    if (g_GameScene)
-        g_GameScene->runAction(sequence(delay(kAfterCaption), callNextScriptForThisCommand()));
+    if (Node* scene = tutorialScene())
+        scene->runAction(sequence(delay(kAfterCaption), callNextScriptForThisCommand()));
 }
 
 void Tutorial_Text::goNextBGText() {
@@ -205,7 +206,7 @@ void Tutorial_Text::showLetterText(int text, int rgb) {
             {.size = static_cast<int>(24 * m()), .colour = ::rgb(rgb), .width = width});
         letter->setTag(kLetter);
     }
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 void Tutorial_Text::removeLetterText() {

@@ -1,3 +1,4 @@
+// The HUD's part of the new tutorial's road: what a step sets up on the popup it happens in.
 #include "core/Slots.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"

@@ -1,0 +1,58 @@
+// The tutorial's door to the game: what its text layer, its focus layer and their timed work ask of the scene that
+// runs the script. The script's interpreter and the focus's geometry stay with the scene; the layers reach them
+// through here, not through the scene.
+#pragma once
+
+#include "engine/Callback.h"
+#include "engine/Geometry.h"
+
+class Node;
+class OM_Script;
+
+// --- The script ---
+
+// The scene, for the actions that the script's next command waits on: they go with the scene, not with a layer.
+Node* tutorialScene();
+void startScript(int scriptId);
+void startScriptWithStep(int scriptId, int step);
+void startScriptForQuestGuide(int guide);
+void startScriptForFirstScreenGuide(int guide);
+OM_Script* currentScript();
+void goToScript(OM_Script* command);
+void endScript();
+void endRunningQuestGuide();
+// The new tutorial ends on the server; its hand is off.
+void sendTutoEnd();
+// The quest guide is not offered again in this city.
+void doNotCheckQuestGuideOnThisCity();
+// The hiring chapter's own focus goes with the rest.
+void cleanHireFocusMenuForNewTutorial();
+// The log of a step of the first tutorial.
+void sendTutorialLog(int step);
+// Whether an alert stands over the step.
+bool alertShown();
+
+// --- The focus ---
+
+// What the hand points at, as the scene keeps it for the screens that ask.
+void keepFocusType(int kind);
+void keepFocusSize(Size size);
+void keepFocusAnchorType(int anchorType);
+void keepFocusBuildingType(int buildingType);
+// Where the main menu's and the sub-menu's buttons are, and how large.
+Point focusMainMenuPosition(int menu);
+Size focusMainMenuSize(int menu);
+Point focusSubMenuPosition(int sub);
+Size focusSubMenuSize(int sub);
+// A screen's element by its focus number: its turn, its place and its size.
+int focusMenuUIRotation(int code);
+Point focusMenuUIPosition(int code, int angle);
+Size focusMenuUISize(int code);
+int focusMenuUIAnchorType(int rotation);
+
+// --- The quest guide ---
+
+// The place of the recommended quest's sign, and the anchor it hangs by.
+Point recommendQuestGuidePosition(Point* anchor);
+// The sign's help button: the recommended quest's detail.
+MenuHandler recommendQuestDetail();
