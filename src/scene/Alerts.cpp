@@ -1,7 +1,8 @@
 #include "scene/Alerts.h"
 
 #include "scene/GameScene.h"
-#include "scene/OrrimundLayer.h"
+
+// --- Alerts ---
 
 void showAlert(std::string_view text) {
     if (g_CurrentScene)
@@ -13,9 +14,19 @@ void showAlert(std::string_view text, MenuHandler close) {
         g_CurrentScene->showAlert(text, std::move(close));
 }
 
+void showAlert(std::string_view text, AlertKind kind, MenuHandler handler, const AlertOptions& options) {
+    if (g_CurrentScene)
+        g_CurrentScene->showAlert(text, kind, std::move(handler), options);
+}
+
 void showAlert(std::string_view text, const AlertButtons& buttons, const AlertOptions& options) {
     if (g_CurrentScene)
         g_CurrentScene->showAlert(text, buttons, options);
+}
+
+void showAlertWithContentNode(Node* content) {
+    if (g_CurrentScene)
+        g_CurrentScene->showAlertWithContentNode(content);
 }
 
 void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& options) {
@@ -33,11 +44,35 @@ void showAlertWithErrorCode(int code) {
         g_CurrentScene->showAlertWithErrorCode(code);
 }
 
+void show99General(int code, bool replay) {
+    if (g_CurrentScene)
+        g_CurrentScene->show99General(code, replay);
+}
+
+void showCheckInfoWithErrorCode(int code, bool replay) {
+    if (g_CurrentScene)
+        g_CurrentScene->showCheckInfoWithErrorCode(code, replay);
+}
+
+void showAlertWithCastleLevel(int level) {
+    if (g_CurrentScene)
+        g_CurrentScene->showAlertWithCastleLevel(level);
+}
+
+// --- Confirmations ---
+
 UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
-                                          MenuHandler cancel, const ConfirmOptions& options) {
-    return g_CurrentScene
-               ? g_CurrentScene->showConfirmWithTitle(title, content, std::move(confirm), std::move(cancel), options)
-               : nullptr;
+                                          MenuHandler cancel, const ConfirmOptions& options, int zOrder) {
+    if (!g_CurrentScene)
+        return nullptr;
+    return g_CurrentScene->showConfirmWithTitle(title, content, std::move(confirm), std::move(cancel), options, zOrder);
+}
+
+UI_ConfirmWithTitle* showConfirmYesNOWithTitle(std::string_view title, Node* content, MenuHandler yes, MenuHandler no,
+                                               const ButtonInfo& info) {
+    if (!g_CurrentScene)
+        return nullptr;
+    return g_CurrentScene->showConfirmYesNOWithTitle(title, content, std::move(yes), std::move(no), info);
 }
 
 void hideConfirmWithTitle() {
@@ -45,12 +80,55 @@ void hideConfirmWithTitle() {
         g_CurrentScene->hideConfirmWithTitle();
 }
 
+UI_ConfirmWithTitle* getConfirmWithTitle() {
+    return g_CurrentScene ? g_CurrentScene->getConfirmWithTitle() : nullptr;
+}
+
+// --- Spinner ---
+
+void showSpinner() {
+    OrrimundLayer::showSpinner();
+}
+
+void hideSpinner() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideSpinner();
+}
+
+// --- Messages that pass ---
+
 void showSimpleAnimationMessage(const std::string& text, ToastStyle style) {
     if (g_GameScene)
         g_GameScene->showSimpleAnimationMessage(text, style);
 }
 
+void showSimpleAnimationMessage(const std::string& text, double holdSeconds, ToastStyle style) {
+    if (g_GameScene)
+        g_GameScene->showSimpleAnimationMessage(text, holdSeconds, style);
+}
+
 void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds) {
     if (g_GameScene)
         g_GameScene->showSimpleAnimationMessage(text, colour, style, holdSeconds);
+}
+
+void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds,
+                                MenuHandler closed) {
+    if (g_GameScene)
+        g_GameScene->showSimpleAnimationMessage(text, colour, style, holdSeconds, std::move(closed));
+}
+
+void showAnimationMessage(const std::string& text, int switchId) {
+    if (g_GameScene)
+        g_GameScene->showAnimationMessage(text, switchId);
+}
+
+void showAnimationMessage(const std::string& text, int switchId, MenuHandler closed) {
+    if (g_GameScene)
+        g_GameScene->showAnimationMessage(text, switchId, std::move(closed));
+}
+
+void showTappedWarningMessage(const std::string& text, int colour) {
+    if (g_GameScene)
+        g_GameScene->showTappedWarningMessage(text, colour);
 }

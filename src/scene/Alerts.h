@@ -1,7 +1,10 @@
-// The scene's one alert, for a screen or a message that needs nothing else of the scene: a text to read, a question
-// to answer, the words of an error code. Each does nothing while there is no scene.
+// The scene's dialogs, for a screen or a message that needs nothing else of the scene: a text to read, a question
+// to answer, a confirmation with a title, the words of an error code, the spinner, and the messages that pass over
+// the city. Each does nothing while there is no scene; the passing messages need the scene of the game.
 #pragma once
 
+#include "core/MsgFlags.h"
+#include "scene/SceneLayout.h"
 #include "scene/ScreenModes.h"
 #include "widgets/dialogs/DialogOptions.h"
 
@@ -11,21 +14,48 @@
 class Node;
 class UI_ConfirmWithTitle;
 
+// --- Alerts ---
+
 // The forms with one standard button also close the tooltip.
 void showAlert(std::string_view text);
 void showAlert(std::string_view text, MenuHandler close);
+void showAlert(std::string_view text, AlertKind kind, MenuHandler handler, const AlertOptions& options = {});
 void showAlert(std::string_view text, const AlertButtons& buttons, const AlertOptions& options = {});
+void showAlertWithContentNode(Node* content);
 // A yes/no alert whose No only closes it.
 void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& options = {});
 void hideAlert();
 // The text of a local error code; after a refused attack its button also closes the replay.
 void showAlertWithErrorCode(int code);
+// `replay`: the button also closes the battle replay that was waiting for the answer.
+void show99General(int code, bool replay = false);
+void showCheckInfoWithErrorCode(int code, bool replay = false);
+void showAlertWithCastleLevel(int level);
 
-// A titled confirmation around the content; without a content, or without a scene, there is none and it gives null.
+// --- Confirmations ---
+
+// A titled confirmation around the content; without a content, or without a scene, there is none and they give
+// null.
 UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
-                                          MenuHandler cancel, const ConfirmOptions& options = {});
+                                          MenuHandler cancel, const ConfirmOptions& options = {},
+                                          int zOrder = SceneZ::kPopup);
+UI_ConfirmWithTitle* showConfirmYesNOWithTitle(std::string_view title, Node* content, MenuHandler yes, MenuHandler no,
+                                               const ButtonInfo& info = {});
 void hideConfirmWithTitle();
+UI_ConfirmWithTitle* getConfirmWithTitle();
 
-// A line of text that passes over the game and goes by itself; shown only while a game runs.
+// --- Spinner ---
+
+void showSpinner();
+void hideSpinner();
+
+// --- Messages that pass ---
+
 void showSimpleAnimationMessage(const std::string& text, ToastStyle style = ToastStyle::FromTop);
+void showSimpleAnimationMessage(const std::string& text, double holdSeconds, ToastStyle style);
 void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds);
+void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle style, double holdSeconds,
+                                MenuHandler closed);
+void showAnimationMessage(const std::string& text, int switchId = kNoMsgSwitch);
+void showAnimationMessage(const std::string& text, int switchId, MenuHandler closed);
+void showTappedWarningMessage(const std::string& text, int colour);

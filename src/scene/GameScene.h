@@ -959,7 +959,5 @@ private:
     NodeCallback firstGuideDone_;
 };
 
-// The scene while the player is in the game; null during the login.
-extern GameScene* g_GameScene;
 // The image of the button that the quick quest guide points at; the screen that holds the button sets it.
 extern Weak<Node> g_uiFocusBtnForQuickQuestGuide;

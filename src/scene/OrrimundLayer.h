@@ -7,6 +7,7 @@
 #include "scene/ItemUse.h"
 #include "scene/Notifications.h"
 #include "scene/SceneLayout.h"
+#include "scene/SceneRefs.h"
 #include "widgets/PopupSlot.h"
 #include "widgets/dialogs/DialogOptions.h"
 #include "widgets/help/TroopStatLines.h"
@@ -671,6 +672,3 @@ private:
     bool networkStatusMode_ = false;
     int specialOfferLevel_ = 0;
 };
-
-// The running scene, from its creation on.
-extern OrrimundLayer* g_CurrentScene;

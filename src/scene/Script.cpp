@@ -1,21 +1,111 @@
 #include "scene/Script.h"
 
-#include "scene/CallIf.h"
 #include "scene/GameScene.h"
 
+// --- Scripts and tutorials ---
+
 void doNextScript() {
-    callIf(g_GameScene, &GameScene::doNextScript);
+    if (g_GameScene)
+        g_GameScene->doNextScript();
+}
+
+void doNextScriptWithDelay(double seconds) {
+    if (g_GameScene)
+        g_GameScene->doNextScriptWithDelay(seconds);
 }
 
 void exceptionTuto() {
-    callIf(g_GameScene, &GameScene::exceptionTuto);
+    if (g_GameScene)
+        g_GameScene->exceptionTuto();
 }
+
+bool checkStartNewTutorial(bool checkScreen, bool testOnly) {
+    return g_GameScene && g_GameScene->checkStartNewTutorial(checkScreen, testOnly);
+}
+
+void showChatUIForNewTutorial(bool show) {
+    if (g_GameScene)
+        g_GameScene->showChatUIForNewTutorial(show);
+}
+
+// --- The focus ---
+
+void showAFocus(int kind, int target, NodeCallback tapped) {
+    if (g_GameScene)
+        g_GameScene->showAFocus(kind, target, std::move(tapped));
+}
+
+void showAFocus(int kind, const std::string& code, NodeCallback tapped) {
+    if (g_GameScene)
+        g_GameScene->showAFocus(kind, code, std::move(tapped));
+}
+
+void hideFocus() {
+    if (g_GameScene)
+        g_GameScene->hideFocus();
+}
+
+void removeNewHelpSqurareFocus() {
+    if (g_CurrentScene)
+        g_CurrentScene->removeNewHelpSqurareFocus();
+}
+
+// --- Guides ---
 
 void startFirstScreenGuide(int guide) {
     if (g_GameScene)
         g_GameScene->startFirstScreenGuide(guide);
 }
 
+void startFirstScreenGuide(int guide, Node* target, NodeCallback done) {
+    if (g_GameScene)
+        g_GameScene->startFirstScreenGuide(guide, target, std::move(done));
+}
+
+void endFirstScreenGuide() {
+    if (g_GameScene)
+        g_GameScene->endFirstScreenGuide();
+}
+
 void checkEndQuestGuide() {
-    callIf(g_GameScene, &GameScene::checkEndQuestGuide);
+    if (g_GameScene)
+        g_GameScene->checkEndQuestGuide();
+}
+
+void setFocusSpriteForQuickQuestGuideWithButton(UI_Button* button) {
+    if (g_GameScene)
+        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
+}
+
+void resetQuickQuestGuide() {
+    if (g_GameScene)
+        g_GameScene->resetQuickQuestGuide();
+}
+
+int getQuickQuestGuideMode(int guideNumber) {
+    return GameScene::getQuickQuestGuideMode(guideNumber);
+}
+
+int getQuickQuestGuideType(int guideNumber) {
+    return GameScene::getQuickQuestGuideType(guideNumber);
+}
+
+// --- New guides ---
+
+void setTriggerNewGuide(int guide) {
+    OrrimundLayer::setTriggerNewGuide(guide);
+}
+
+bool showNewGuide(int guide, bool fromList) {
+    return g_CurrentScene && g_CurrentScene->showNewGuide(guide, fromList);
+}
+
+void showNewGuideList() {
+    if (g_CurrentScene)
+        g_CurrentScene->showNewGuideList();
+}
+
+void hideNewGuide() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideNewGuide();
 }

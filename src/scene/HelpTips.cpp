@@ -1,0 +1,99 @@
+#include "scene/HelpTips.h"
+
+#include "scene/OrrimundLayer.h"
+
+// --- Tooltips ---
+
+void showHelpWithTooltipText(const std::string& text, Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpWithTooltipText(text, sender);
+}
+
+void showHelpWithTooltipTextForBottomAlign(const std::string& text, Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpWithTooltipTextForBottomAlign(text, sender);
+}
+
+void hideHelpSimpleDesc() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideHelpSimpleDesc();
+}
+
+void showHelpForCommonClickHelp(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForCommonClickHelp(sender);
+}
+
+void showHelpWithClickHelpID(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpWithClickHelpID(sender);
+}
+
+// --- Help for items, soldiers and buildings ---
+
+void showHelpForItem(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForItem(sender);
+}
+
+void showHelpForItemWithItemTag(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForItemWithItemTag(sender);
+}
+
+void showHelpForItemDescWithItemID(int itemId, Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForItemDescWithItemID(itemId, sender);
+}
+
+void showHelpForResouce(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForResouce(sender);
+}
+
+void showHelpForEquipment(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForEquipment(sender);
+}
+
+void showHelpForEquipAnimation(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForEquipAnimation(sender);
+}
+
+void showHelpForDragonCommand(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForDragonCommand(sender);
+}
+
+void showHelpForSoldierForDungeonMonster(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForSoldierForDungeonMonster(sender);
+}
+
+void showHelpForNewDungeonUI(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForNewDungeonUI(sender);
+}
+
+void showHelpForSoldier(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForSoldier(sender);
+}
+
+void showHelpForBuilding(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForBuilding(sender);
+}
+
+// --- Help pages ---
+
+void showHelpForWebView(int page) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForWebView(page);
+}
+
+void hideHelp() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideHelp();
+}

@@ -1,0 +1,19 @@
+#include "scene/SceneRefs.h"
+
+#include "scene/GameScene.h"
+
+NodeCallback withGameScene(void (*function)()) {
+    return {g_GameScene, [function] { function(); }};
+}
+
+NodeCallback withGameScene(void (*function)(Node* sender)) {
+    return {g_GameScene, [function](Node* sender) { function(sender); }};
+}
+
+NodeCallback withScene(void (*function)()) {
+    return {g_CurrentScene, [function] { function(); }};
+}
+
+NodeCallback withScene(void (*function)(Node* sender)) {
+    return {g_CurrentScene, [function](Node* sender) { function(sender); }};
+}

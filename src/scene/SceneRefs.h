@@ -1,0 +1,22 @@
+// The running scene as seen by code that only asks whether it is there, or hands a handler bound to it to a button.
+// Calling into the scene goes through the light doors beside this one (Alerts.h, Navigation.h, CityRefresh.h,
+// Script.h, HelpTips.h), so that a screen need not include the scene's whole declaration.
+#pragma once
+
+#include "engine/Callback.h"
+
+class GameScene;
+class OrrimundLayer;
+
+// The running scene, from its creation on.
+extern OrrimundLayer* g_CurrentScene;
+// The scene while the player is in the game; null during the login.
+extern GameScene* g_GameScene;
+
+// A handler bound to the scene in the game, as {g_GameScene, &GameScene::name} is: it does nothing once the scene is
+// gone, and is empty while there is none.
+NodeCallback withGameScene(void (*function)());
+NodeCallback withGameScene(void (*function)(Node* sender));
+// The same, bound to the running scene, as {g_CurrentScene, &OrrimundLayer::name} is.
+NodeCallback withScene(void (*function)());
+NodeCallback withScene(void (*function)(Node* sender));
