@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/options/OptionsDoor.h"
 #include "screens/options/UI_ChangeLanguageUnit.h"
 #include "screens/options/pages/UI_OptionUnitLanguage.h"
 
@@ -42,5 +42,5 @@ void UI_ChangeLanguage::setupPage() {
 }
 
 void UI_ChangeLanguage::selectorClose() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideChangeLanguage);
+    hideChangeLanguage();
 }

@@ -6,9 +6,10 @@
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/options/OptionMode.h"
+#include "screens/options/OptionsDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
@@ -27,8 +28,8 @@ void changeOnDevice(int languageType) {
     g_User->setLanguageType(languageType);
     saveUserInfoFile(true);
     UI_Common::setLanguage();
-    if (g_CurrentScene && g_CurrentScene->isLoginMode())
-        g_CurrentScene->refreshLanguageForLogin();
+    if (isLoginMode())
+        refreshLanguageForLogin();
 }
 
 } // namespace
@@ -57,7 +58,7 @@ void UI_ChangeLanguageUnit::initUI_ChangeLanguageUnit(bool lowest, int mode, int
 }
 
 void UI_ChangeLanguageUnit::selectorChangeLanguage(Node* sender) {
-    callIf(g_CurrentScene, &OrrimundLayer::hideChangeLanguage);
+    hideChangeLanguage();
     const int type = tagOf(sender);
     if (!g_User || type >= g_nMaxLanguageTypeCount || type == g_User->getLanguageType())
         return;

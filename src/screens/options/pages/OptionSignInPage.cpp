@@ -1,8 +1,8 @@
 #include "screens/options/pages/OptionSignInPage.h"
 
 #include "core/Texts.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/SceneRefs.h"
 #include "widgets/UI_Common.h"
 
 void OptionSignInPage::initSignInPage(std::string_view title, bool withDivider, Sprite* icon,
@@ -19,19 +19,16 @@ void OptionSignInPage::setButtonText(std::string_view textKey) {
 }
 
 void OptionSignInPage::askToSignOut(std::string_view questionKey, MenuHandler signOut) {
-    if (g_CurrentScene)
-        g_CurrentScene->showQuestion(getStringForIPhone_DBFirst(questionKey), std::move(signOut),
-                                     {.align = Align::Centre});
+    showQuestion(getStringForIPhone_DBFirst(questionKey), std::move(signOut), {.align = Align::Centre});
 }
 
 void OptionSignInPage::hideAlert() {
-    callIf(g_GameScene, &GameScene::hideAlert);
+    if (g_GameScene)
+        ::hideAlert();
 }
 
 void OptionSignInPage::announceSignOut(std::string_view textKey) {
     constexpr int kYellowText = 0xFFFF00;
     constexpr double kSeconds = 3;
-    if (g_GameScene)
-        g_GameScene->showSimpleAnimationMessage(getStringForIPhone_DBFirst(textKey), kYellowText, ToastStyle::FromTop,
-                                                kSeconds);
+    showSimpleAnimationMessage(getStringForIPhone_DBFirst(textKey), kYellowText, ToastStyle::FromTop, kSeconds);
 }

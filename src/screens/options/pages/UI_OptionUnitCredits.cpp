@@ -1,7 +1,7 @@
 #include "screens/options/pages/UI_OptionUnitCredits.h"
 
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -11,7 +11,7 @@ enum HelpPage { Credits = 42, MoreGames = 43, QuestionsAndAnswers = 44 };
 constexpr float kButtonWidth = 200;
 
 void showHelpPage(int page) {
-    callIf(g_CurrentScene, &OrrimundLayer::showHelpForWebView, page);
+    showHelpForWebView(page);
 }
 
 } // namespace
@@ -57,9 +57,9 @@ void UI_OptionUnitCredits::selectorCredits() {
 }
 
 void UI_OptionUnitCredits::selectorForum() {
-    callIf(g_CurrentScene, &OrrimundLayer::showForumForWebView);
+    showForumForWebView();
 }
 
 void UI_OptionUnitCredits::selectorCustomerService() {
-    callIf(g_CurrentScene, &OrrimundLayer::showCSForWebView);
+    showCSForWebView();
 }

@@ -2,8 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "model/local/GameServices.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/options/OptionsDoor.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void UI_OptionUnitGoogleService::selectorSignInGoogleService() {
     if (gsIsLogin())
         askToSignOut("tST_20151014_002", {this, &UI_OptionUnitGoogleService::gotoSignOut});
     else
-        callIf(g_CurrentScene, &OrrimundLayer::authenticateLocalPlayer, true);
+        authenticateLocalPlayer(true);
 }
 
 void UI_OptionUnitGoogleService::gotoSignOut() {

@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 
 UI_OptionUnitLanguage* UI_OptionUnitLanguage::allocUI_OptionUnitLanguage(std::string_view title, bool withDivider,
@@ -35,5 +35,5 @@ std::string UI_OptionUnitLanguage::getLanguageTypeString(int languageType) {
 }
 
 void UI_OptionUnitLanguage::selectorChangeLanguage() {
-    callIf(g_CurrentScene, &OrrimundLayer::showChangeLanguage, mode_);
+    showChangeLanguage(mode_);
 }

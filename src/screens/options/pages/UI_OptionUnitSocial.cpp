@@ -2,8 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "model/OM_User.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -28,7 +27,7 @@ void UI_OptionUnitSocial::selectorSignIn() {
     }
     application().FB_Login();
     setButtonText(kSignOutKey);
-    callIf(g_GameScene, &GameScene::hideFullPopupOption);
+    hideFullPopupOption();
 }
 
 void UI_OptionUnitSocial::gotoSignOut() {

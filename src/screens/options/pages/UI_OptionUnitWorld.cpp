@@ -2,7 +2,8 @@
 
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -47,7 +48,7 @@ void UI_OptionUnitWorld::selectorChangeWorld() {
         return;
     g_User->worldChangePending = true;
     if (isOnFenmoor())
-        g_CurrentScene->changeServerToTessily(true);
+        changeServerToTessily(true);
     else
-        g_CurrentScene->changeServerToFenmoor(true);
+        changeServerToFenmoor(true);
 }

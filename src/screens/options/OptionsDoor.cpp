@@ -1,0 +1,48 @@
+#include "screens/options/OptionsDoor.h"
+
+#include "scene/GameScene.h"
+
+void showChangeLanguage(int mode) {
+    if (g_CurrentScene)
+        g_CurrentScene->showChangeLanguage(mode);
+}
+
+void hideChangeLanguage() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideChangeLanguage();
+}
+
+void refreshLanguageForLogin() {
+    if (g_CurrentScene)
+        g_CurrentScene->refreshLanguageForLogin();
+}
+
+void changeServerToFenmoor(bool reconnect) {
+    if (g_CurrentScene)
+        g_CurrentScene->changeServerToFenmoor(reconnect);
+}
+
+void changeServerToTessily(bool reconnect) {
+    if (g_CurrentScene)
+        g_CurrentScene->changeServerToTessily(reconnect);
+}
+
+void authenticateLocalPlayer(bool fromInterface) {
+    if (g_CurrentScene)
+        g_CurrentScene->authenticateLocalPlayer(fromInterface);
+}
+
+void showForumForWebView() {
+    if (g_CurrentScene)
+        g_CurrentScene->showForumForWebView();
+}
+
+void showCSForWebView() {
+    if (g_CurrentScene)
+        g_CurrentScene->showCSForWebView();
+}
+
+void hideFullPopupOption() {
+    if (g_GameScene)
+        g_GameScene->hideFullPopupOption();
+}

@@ -1,0 +1,15 @@
+// The option pages' door to the game: the language list, the change of world, the sign-in of the game services, the
+// forum and the customer service of the credits, and closing the options. Each does nothing while there is no
+// running scene; closing the options, while there is no scene of the game.
+#pragma once
+
+void showChangeLanguage(int mode);
+void hideChangeLanguage();
+// The login's screens in the language just chosen.
+void refreshLanguageForLogin();
+void changeServerToFenmoor(bool reconnect);
+void changeServerToTessily(bool reconnect);
+void authenticateLocalPlayer(bool fromInterface = false);
+void showForumForWebView();
+void showCSForWebView();
+void hideFullPopupOption();
