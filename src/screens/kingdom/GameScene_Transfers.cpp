@@ -9,19 +9,6 @@
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/KingdomDoor.h"
 
-namespace {
-
-// The city that a transfer last started from or led to; forgotten once the kingdom no longer has it.
-int64_t rememberedCity(Preference64 slot) {
-    const int64_t cityId = getPreference64Config(slot);
-    if (cityId == -1 || g_Country->getCityByID(cityId))
-        return cityId;
-    setPreference64Config(slot, -1);
-    return -1;
-}
-
-} // namespace
-
 void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
     callIf(hud_, &UILayer::doActionSystemMenu, screen, action, fromCityId, toCityId, nullptr);
 }
@@ -52,28 +39,5 @@ void GameScene::showFullPopupKingdomInformation(SystemAction action) {
 }
 
 void GameScene::gotoTransfer(TransferOrigin origin, SystemScreen screen) {
-    if (!g_Country)
-        return;
-    if (g_bNewTutorial) {
-        const OM_City* home = g_Country->getCityByCityType(CityType::Home);
-        const OM_City* secondLand = g_Country->getCityByCityType(CityType::Land2);
-        if (home && secondLand)
-            openTransfer(SystemScreen::GoldAndResources, home->id, secondLand->id);
-        else
-            exceptionTuto();
-        return;
-    }
-
-    setTSlotValue(TSlot::TransferOrigin, origin);
-    const int64_t from = rememberedCity(Preference64::TransferSource);
-    const int64_t to = rememberedCity(Preference64::TransferDestination);
-    if (screen == SystemScreen::LastUsed) {
-        // The stored category comes from a file; one that names no screen is taken for the last, gold.
-        constexpr int kGoldCategory = 4;
-        int category = getPreferenceConfig(Preference::TransferCategory);
-        if (category < 0 || category > kGoldCategory)
-            category = kGoldCategory;
-        screen = static_cast<SystemScreen>(category + 1);
-    }
-    openTransfer(screen, from, to);
+    openTransferFrom(origin, screen);
 }

@@ -1,10 +1,15 @@
 #include "screens/kingdom/KingdomDoor.h"
 
+#include "core/Globals.h"
 #include "core/Slots.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
+#include "screens/options/OptionMode.h"
+#include "tables/TamperCheck.h"
 
 namespace {
 
@@ -41,6 +46,15 @@ void sendRename(std::string_view command, const SFSArray& values, int jewels) {
         g_CurrentScene->logJewelUse(command, jewels);
 }
 
+// The city that a transfer last started from or led to; forgotten once the kingdom no longer has it.
+int64_t rememberedCity(Preference64 slot) {
+    const int64_t cityId = getPreference64Config(slot);
+    if (cityId == -1 || g_Country->getCityByID(cityId))
+        return cityId;
+    setPreference64Config(slot, -1);
+    return -1;
+}
+
 UILayer* hud() {
     return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
 }
@@ -51,6 +65,33 @@ UILayer* hud() {
 
 void openTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId) {
     askTransfer(screen, SystemAction::Open, fromCityId, toCityId);
+}
+
+void openTransferFrom(TransferOrigin origin, SystemScreen screen) {
+    if (!g_Country)
+        return;
+    if (g_bNewTutorial) {
+        const OM_City* home = g_Country->getCityByCityType(CityType::Home);
+        const OM_City* secondLand = g_Country->getCityByCityType(CityType::Land2);
+        if (home && secondLand)
+            openTransfer(SystemScreen::GoldAndResources, home->id, secondLand->id);
+        else
+            abortTutorial();
+        return;
+    }
+
+    setTSlotValue(TSlot::TransferOrigin, origin);
+    const int64_t from = rememberedCity(Preference64::TransferSource);
+    const int64_t to = rememberedCity(Preference64::TransferDestination);
+    if (screen == SystemScreen::LastUsed) {
+        // The stored category comes from a file; one that names no screen is taken for the last, gold.
+        constexpr int kGoldCategory = 4;
+        int category = getPreferenceConfig(Preference::TransferCategory);
+        if (category < 0 || category > kGoldCategory)
+            category = kGoldCategory;
+        screen = static_cast<SystemScreen>(category + 1);
+    }
+    openTransfer(screen, from, to);
 }
 
 void stepTransferCity(SystemScreen screen, bool source) {
@@ -92,6 +133,19 @@ void renameCity(int64_t cityId, const std::string& name, int jewels) {
     sendRename("city.name", {Long(cityId), Utf(name), Int(jewels)}, jewels);
 }
 
+void changeAllianceFlag(int firstPart, int secondPart, int jewels) {
+    if (verifyBaseTables() &&
+        sendForAlliance("guild.admin.flag", MsgFlags::Busy, {Int(firstPart), Int(secondPart), Int(jewels)}) &&
+        jewels > 0 && g_CurrentScene)
+        g_CurrentScene->logJewelUse("guild.admin.flag", jewels);
+}
+
+void changeKingdomFlag(int flag, int jewels) {
+    if (verifyBaseTables() && sendForCountry("country.flag", MsgFlags::Busy, {Int(flag), Int(jewels)}) && jewels > 0 &&
+        g_CurrentScene)
+        g_CurrentScene->logJewelUse("country.flag", jewels);
+}
+
 // --- Screens ---
 
 void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId) {
@@ -99,6 +153,14 @@ void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId) {
     if (UILayer* layer = hud(); layer && transfer)
         (layer->*transfer->show)(static_cast<TransferOrigin>(getTSlotValue(TSlot::TransferOrigin)), fromCityId,
                                  toCityId);
+}
+
+void hideKingdomInformationGeneral() {
+    callIf(g_GameScene, &GameScene::hideFullPopupKingdomInformationGeneral);
+}
+
+void showKingdomOptions() {
+    callIf(g_GameScene, &GameScene::showFullPopupOption, OptionMode::FromKingdom);
 }
 
 void showKingdomInformation() {
@@ -122,4 +184,30 @@ void nextTutorialStep() {
 
 void abortTutorial() {
     callIf(g_GameScene, &GameScene::exceptionTuto);
+}
+
+// --- What a hero's or a soldier's row needs of the heroes and the troops ---
+
+bool heroFreeOfTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action) {
+    return g_GameScene && g_GameScene->checkHeroOnTimeDungeon(hero, action);
+}
+
+bool heroMaySell(OM_HeroOfCity* hero) {
+    return g_GameScene && g_GameScene->checkSellPreimiumHero(hero);
+}
+
+std::string sellPremiumHeroMessage(OM_HeroOfCity* hero) {
+    return g_GameScene ? g_GameScene->getConfirmMessageForSellPremiumHero(hero) : std::string();
+}
+
+void sellPremiumHero(OM_HeroOfCity* hero) {
+    callIf(g_GameScene, &GameScene::sendSellPreimiumHero, hero);
+}
+
+void refreshHeroSynthesisChoice() {
+    callIf(g_GameScene, &GameScene::refreshFullPopupHeroSynthesisSelectHero);
+}
+
+void confirmSoldierDismiss(int soldierType, int count, Node* unit) {
+    callIf(g_GameScene, &GameScene::showConfirmSoldierDismiss, soldierType, count, unit);
 }

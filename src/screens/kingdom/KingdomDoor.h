@@ -3,17 +3,23 @@
 // screen. A screen is shown only from an answer. The screens reach the game through here, not through the scene.
 #pragma once
 
+#include "scene/HeroActions.h"
 #include "scene/SystemMenu.h"
 
 #include <cstdint>
 #include <string>
 
+class Node;
+class OM_HeroOfCity;
 class SFSArray;
 
 // --- Requests ---
 
 // Both sides of a transfer screen that opens; a city left at -1 is the selected one, or the next after the source.
 void openTransfer(SystemScreen screen, int64_t fromCityId = -1, int64_t toCityId = -1);
+// The transfer screen that the player used last (or the one asked for), between the cities a transfer last went
+// between; in the new tutorial the gold transfer from the home city to the second land.
+void openTransferFrom(TransferOrigin origin, SystemScreen screen);
 // The one side whose city the player stepped to, as the country now remembers it.
 void stepTransferCity(SystemScreen screen, bool source);
 // Any of the two: Open, SourceChanged or DestinationChanged.
@@ -23,12 +29,18 @@ void sendTransfer(SystemScreen screen, const SFSArray& rows);
 void askKingdomInformation();
 void renameKingdom(const std::string& name, int jewels);
 void renameCity(int64_t cityId, const std::string& name, int jewels);
+// A new flag, of the two parts of an alliance's or the one of a kingdom, for the jewels it costs.
+void changeAllianceFlag(int firstPart, int secondPart, int jewels);
+void changeKingdomFlag(int flag, int jewels);
 
 // --- Screens ---
 
 // The transfer screen of the kind over the answer's two cities; an open one of the same kind takes the new figures.
 void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId);
 void showKingdomInformation();
+void hideKingdomInformationGeneral();
+// The options, over the kingdom's information.
+void showKingdomOptions();
 
 // --- What a transfer screen needs of the rest of the game ---
 
@@ -38,3 +50,17 @@ void refuseTransfer(int errorCode);
 void hideTutorialMenu();
 void nextTutorialStep();
 void abortTutorial();
+
+// --- What a hero's or a soldier's row needs of the heroes and the troops ---
+
+// False, with the refusal shown, while the hero is held in the time dungeon; false too while no game is running.
+bool heroFreeOfTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action);
+// False, with the refusal shown, when the hero may not be sold.
+bool heroMaySell(OM_HeroOfCity* hero);
+// The words that the sale of a premium hero is confirmed with.
+std::string sellPremiumHeroMessage(OM_HeroOfCity* hero);
+void sellPremiumHero(OM_HeroOfCity* hero);
+// The chooser of synthesis materials, after a hero was picked or let go.
+void refreshHeroSynthesisChoice();
+// The confirmation of a dismissal of soldiers, for the row that asked.
+void confirmSoldierDismiss(int soldierType, int count, Node* unit);

@@ -5,8 +5,10 @@
 #include "host/HostCalls.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_KingdomInformation.h"
 #include "screens/kingdom/UI_KingdomInformationCityUnit.h"
@@ -42,22 +44,20 @@ std::string upperCased(std::string_view text) {
 }
 
 void showAlertOnScene(const std::string& text) {
-    if (OrrimundLayer* scene = g_CurrentScene)
-        scene->showAlert(text);
+    showAlert(text);
 }
 
 } // namespace
 
 void KingdomPane::openRename(NameKind kind, int iconType, std::string_view currentName, MenuHandler send) {
-    GameScene* scene = g_GameScene;
-    if (!scene)
+    if (!g_GameScene)
         return;
     const NameRules& rules = rulesOf(kind);
     auto* content = UI_ChangeName::allocUI_ChangeName(kind, iconType, setting(rules.longest), currentName);
     const std::string title = getStringForIPhone(rules.titleKey);
     content->setHint(formatText("%s(%s)", title, getStringForIPhone("kStringNewHeroName")));
     UI_ConfirmWithTitle* confirmation =
-        scene->showConfirmWithTitle(title, content, std::move(send), {this, &KingdomPane::selectorCloseConfirm});
+        showConfirmWithTitle(title, content, std::move(send), {this, &KingdomPane::selectorCloseConfirm});
     if (!confirmation)
         return;
     content->setViewControlTargetForTextField(confirmation);
@@ -74,7 +74,7 @@ std::optional<std::string> KingdomPane::checkedName(std::string_view currentName
     if (!g_Country || !renameContent_)
         return std::nullopt;
     if (g_Country->jewels < cost) {
-        callIf(g_GameScene, &GameScene::selectorMenu_BuyJewel);
+        selectorMenu_BuyJewel();
         return std::nullopt;
     }
     const NameRules& rules = rulesOf(renameContent_->getMode());

@@ -2,7 +2,9 @@
 
 #include "core/Globals.h"
 #include "core/Texts.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "widgets/UI_Common.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 
@@ -27,16 +29,15 @@ void KingdomPane::addEditButton(MenuHandler handler, Point left, RenameGuide gui
     UI_Button* button = UI_Common::addNewButton(this, "tStringEdit", ButtonLook::Small, kEditButtonWidth,
                                                 std::move(handler), kAnchorLeft, left, {.priority = buttonPriority_});
     if (g_GameScene && g_bGoingQuickQuestGuide &&
-        GameScene::getQuickQuestGuideMode(g_nQuickQuestGuideNumber) == kRenameGuideMode &&
-        GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber) == static_cast<int>(guide))
-        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
+        getQuickQuestGuideMode(g_nQuickQuestGuideNumber) == kRenameGuideMode &&
+        getQuickQuestGuideType(g_nQuickQuestGuideNumber) == static_cast<int>(guide))
+        setFocusSpriteForQuickQuestGuideWithButton(button);
 }
 
 void KingdomPane::selectorCloseConfirm() {
     confirmation_ = nullptr;
     renameContent_ = nullptr;
-    if (g_CurrentScene)
-        g_CurrentScene->hideConfirmWithTitle();
+    hideConfirmWithTitle();
 }
 
 void KingdomPane::onCleanUp() {

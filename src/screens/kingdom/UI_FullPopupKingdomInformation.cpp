@@ -2,7 +2,9 @@
 
 #include "core/Texts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Script.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_KingdomInformation.h"
 #include "screens/options/OptionMode.h"
 #include "widgets/UI_Common.h"
@@ -34,8 +36,7 @@ void UI_FullPopupKingdomInformation::initUI_FullPopupKingdomInformation(MenuHand
     bar->addRightColumnButton("ui_2Dpop_topBtn_forum", {this, &UI_FullPopupKingdomInformation::selectorForum});
 
     setPage();
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kKingdomInformationGuide);
+    startFirstScreenGuide(kKingdomInformationGuide);
 }
 
 void UI_FullPopupKingdomInformation::setPage() {
@@ -43,13 +44,13 @@ void UI_FullPopupKingdomInformation::setPage() {
 }
 
 void UI_FullPopupKingdomInformation::selectorGotoTransfer() {
-    callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::KingdomInformation, SystemScreen::LastUsed);
+    openTransferFrom(TransferOrigin::KingdomInformation, SystemScreen::LastUsed);
 }
 
 void UI_FullPopupKingdomInformation::selectorForum() {
-    callIf(g_CurrentScene, &OrrimundLayer::showHelpForWebView, kForumPage);
+    showHelpForWebView(kForumPage);
 }
 
 void UI_FullPopupKingdomInformation::selectorOption() {
-    callIf(g_GameScene, &GameScene::showFullPopupOption, OptionMode::FromKingdom);
+    showKingdomOptions();
 }

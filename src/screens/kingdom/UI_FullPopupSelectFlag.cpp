@@ -4,8 +4,11 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/QuestColumns.h"
@@ -306,38 +309,37 @@ void UI_CurrentFlagInfo::selectorRemoveFlag(Node* sender) {
 }
 
 void UI_CurrentFlagInfo::selectorApplyFlag() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
+    if (!g_GameScene)
         return;
     auto* content = UI_ChangeFlag::allocUI_ChangeFlag(mode_, chosen_);
     confirmContent_ = content;
     const char* title = !isAlliance(mode_)         ? "tTitleText_ConfirmSetKingdomFlag"
                         : content->isFirstChange() ? "tTitleText_ConfirmSetAllianceFlag"
                                                    : "tTitleText_ConfirmChangeAllianceFlag";
-    scene->showConfirmWithTitle(getStringForIPhone_DBFirst(title), content, {this, &UI_CurrentFlagInfo::sendChangeFlag},
-                                {this, &UI_CurrentFlagInfo::selectorCloseConfirm});
+    showConfirmWithTitle(getStringForIPhone_DBFirst(title), content, {this, &UI_CurrentFlagInfo::sendChangeFlag},
+                         {this, &UI_CurrentFlagInfo::selectorCloseConfirm});
 }
 
 void UI_CurrentFlagInfo::selectorCancelFlag() {
-    callIf(g_GameScene, &GameScene::selectorBack_WithHomeButtonSound);
+    selectorBack_WithHomeButtonSound();
 }
 
 void UI_CurrentFlagInfo::sendChangeFlag() {
-    GameScene* scene = g_GameScene;
-    if (!scene || !g_Country)
+    if (!g_GameScene || !g_Country)
         return;
     const int cost = UI_ChangeFlag::costFor(mode_);
     if (g_Country->jewels < cost)
-        return scene->selectorMenu_BuyJewel();
-    scene->hideConfirmWithTitle();
+        return selectorMenu_BuyJewel();
+    hideConfirmWithTitle();
     if (isAlliance(mode_))
-        scene->requestChangeGuildFlag(chosen_[0], chosen_[1], cost);
+        changeAllianceFlag(chosen_[0], chosen_[1], cost);
     else
-        scene->requestChangeCountryFlag(chosen_[0], cost);
+        changeKingdomFlag(chosen_[0], cost);
 }
 
 void UI_CurrentFlagInfo::selectorCloseConfirm() {
-    callIf(g_GameScene, &GameScene::hideConfirmWithTitle);
+    if (g_GameScene)
+        hideConfirmWithTitle();
 }
 
 // --- The confirmation ---

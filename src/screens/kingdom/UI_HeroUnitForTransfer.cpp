@@ -9,9 +9,10 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTrainingOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/HeroActions.h"
+#include "scene/SceneRefs.h"
 #include "scene/SystemMenu.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
 #include "screens/kingdom/KingdomDoor.h"
@@ -52,8 +53,7 @@ constexpr int kErrorSameCity = 21;
 constexpr int kErrorNoDestination = 22;
 
 void alert(std::string_view text) {
-    if (OrrimundLayer* scene = g_CurrentScene)
-        scene->showAlert(text);
+    showAlert(text);
 }
 
 std::int64_t materialSlot(TSlot64 slot) {
@@ -276,8 +276,7 @@ bool UI_HeroUnitForTransfer::checkValidation(const SFSArray& rows) {
 
 void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
     OM_HeroOfCity* hero = hero_.get();
-    GameScene* scene = g_GameScene;
-    if (!hero || !scene || !scene->checkHeroOnTimeDungeon(hero, TimeDungeonAction::Transfer))
+    if (!hero || !heroFreeOfTimeDungeon(hero, TimeDungeonAction::Transfer))
         return;
     if (hero->managedBuildingId != kNoBuilding)
         return alert(getStringForIPhone("tErrorMsg_CannotTransferManagerHero"));
@@ -290,12 +289,11 @@ void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
 
 void UI_HeroUnitForTransfer::selectorShowConfirmSellPremiumHero(Node*) {
     OM_HeroOfCity* hero = hero_.get();
-    GameScene* scene = g_GameScene;
-    if (!hero || !scene || !scene->checkSellPreimiumHero(hero))
+    if (!hero || !heroMaySell(hero))
         return;
-    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(scene->getConfirmMessageForSellPremiumHero(hero));
-    auto* confirmation = scene->showConfirmWithTitle("", content, {this, &Unit::selectorSellPremiumHero},
-                                                     {this, &Unit::hideConfirmWithTitle}, {.closeButton = false});
+    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(sellPremiumHeroMessage(hero));
+    auto* confirmation = showConfirmWithTitle("", content, {this, &Unit::selectorSellPremiumHero},
+                                              {this, &Unit::hideConfirmWithTitle}, {.closeButton = false});
     if (!confirmation)
         return;
     content->setViewControlTargetForTextField(confirmation);
@@ -306,16 +304,16 @@ void UI_HeroUnitForTransfer::selectorShowConfirmSellPremiumHero(Node*) {
 
 // The hero is looked up again: an answer may have taken it while the confirmation was up.
 void UI_HeroUnitForTransfer::selectorSellPremiumHero(Node*) {
-    GameScene* scene = g_GameScene;
-    if (!scene)
+    if (!g_GameScene)
         return;
-    scene->hideConfirmWithTitle();
+    ::hideConfirmWithTitle();
     if (OM_HeroOfCity* hero = hero_.get())
-        scene->sendSellPreimiumHero(hero);
+        sellPremiumHero(hero);
 }
 
 void UI_HeroUnitForTransfer::hideConfirmWithTitle(Node*) {
-    callIf(g_GameScene, &OrrimundLayer::hideConfirmWithTitle);
+    if (g_GameScene)
+        ::hideConfirmWithTitle();
 }
 
 // --- Synthesis materials ---
@@ -358,8 +356,8 @@ void UI_HeroUnitForTransfer::selectorSelectHeroForSynthesis(Node*) {
         }
 
     if (!refusal.empty()) {
-        if (GameScene* scene = g_GameScene)
-            scene->showAlert(refusal);
+        if (g_GameScene)
+            showAlert(refusal);
         return;
     }
 
@@ -378,7 +376,7 @@ void UI_HeroUnitForTransfer::selectorSelectHeroForSynthesis(Node*) {
     } else if (id != first) {
         setTSlot64Value(TSlot64::SynthesisHero2, id);
     }
-    callIf(g_GameScene, &GameScene::refreshFullPopupHeroSynthesisSelectHero);
+    refreshHeroSynthesisChoice();
 }
 
 void UI_HeroUnitForTransfer::dealloc() {

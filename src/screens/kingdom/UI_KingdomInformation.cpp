@@ -6,9 +6,12 @@
 #include "model/city/OM_CityHeader.h"
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/alliance/AllianceDoor.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
 #include "screens/kingdom/UI_KingdomInformationCityUnit.h"
+#include "screens/mail/MailDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 
@@ -110,7 +113,7 @@ void UI_KingdomInformation::addFlag(float y, bool own) {
 }
 
 void UI_KingdomInformation::selectorChangeKingdomFlag() {
-    callIf(g_GameScene, &GameScene::showFullPopupSelectFlag, kKingdomFlagMode);
+    chooseFlag(kKingdomFlagMode);
 }
 
 void UI_KingdomInformation::selectorMail() {
@@ -119,6 +122,6 @@ void UI_KingdomInformation::selectorMail() {
     const std::string name = country_->name;
     const std::int64_t id = country_->id;
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::KingdomInformationGeneral);
-    g_GameScene->hideFullPopupKingdomInformationGeneral();
-    g_GameScene->showFullPopupComposeMail(name, id);
+    hideKingdomInformationGeneral();
+    writeMail(name, id);
 }

@@ -5,8 +5,11 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_SoldierOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "tables/BuildingRoles.h"
@@ -199,8 +202,7 @@ void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldi
     float textX = left;
     if (icon) {
         icon->setScale(kIconScale);
-        UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForSoldier},
-                                       {.tag = -1, .info = icon});
+        UI_Common::addHelpButtonOnNode(icon, withScene(&showHelpForSoldier), {.tag = -1, .info = icon});
         textX = rightOf(icon) + kGap;
     }
     const Node* name = UI_Common::addLabel(this, baseTable().getSoldierTypeText(soldierType), kAnchorTopLeft,
@@ -317,9 +319,8 @@ void Unit::setListPosition(Node* owner, std::function<void(Point)> handler, Poin
 void Unit::selectorDismiss(Node* sender) {
     const int count = getValue();
     if (count <= 0) {
-        callIf(g_CurrentScene, &OrrimundLayer::showAlertWithErrorCode, kNoSoldierDismissed);
+        showAlertWithErrorCode(kNoSoldierDismissed);
         return;
     }
-    if (g_GameScene)
-        g_GameScene->showConfirmSoldierDismiss(sender ? sender->tag() : soldierType_, count, this);
+    confirmSoldierDismiss(sender ? sender->tag() : soldierType_, count, this);
 }
