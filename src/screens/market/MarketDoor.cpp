@@ -89,3 +89,11 @@ void refreshTradeCount() {
 void chooseSaleCost(int slot) {
     callIf(g_GameScene, &OrrimundLayer::refreshCostInfoForNewMarket, slot);
 }
+
+MenuHandler saleCostChooser() {
+    return {g_GameScene, &OrrimundLayer::showCostItemListForNewMarket};
+}
+
+void showBuyMissingResource(std::string_view command, const SFSArray& body) {
+    callIf(g_GameScene, &GameScene::showBuyMissingResource, command, body);
+}

@@ -3,16 +3,19 @@
 // the game through here, not through the scene.
 #pragma once
 
+#include "engine/Callback.h"
 #include "scene/ItemUse.h"
 #include "scene/ScreenModes.h"
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class OM_EquipmentMarketForSellerHeader;
 class OM_EquipmentMarketHeader;
 class OM_ResourceMarketForSellerHeader;
 class OM_ResourceMarketHeader;
+class SFSArray;
 
 // --- Requests ---
 
@@ -42,3 +45,7 @@ void refreshSaleInventory();
 void refreshTradeCount();
 // The cost item chosen for a piece being put up for sale: the list of them closes and the form shows it.
 void chooseSaleCost(int slot);
+// The tap on a sale form's cost: the list of cost items to choose from.
+MenuHandler saleCostChooser();
+// The confirmation to buy with jewels what the player lacks, whose yes sends the command with that body.
+void showBuyMissingResource(std::string_view command, const SFSArray& body);

@@ -10,8 +10,11 @@
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "screens/market/MarketDoor.h"
 #include "screens/market/MarketRules.h"
 #include "screens/market/UI_MarketRegistEquipment.h"
 #include "tables/OM_BaseTable.h"
@@ -81,7 +84,7 @@ void UI_EquipmentUnitForTrade::addPriceInfoForMarket(Point upperRight) {
             UI_ProductionCostItem::allocUI_ProductionCostItem(offer->costItemId, offer->price, {.small = true});
         place(block, cost, kAnchorBottomLeft, {});
         block->setContentSize(cost->contentSize());
-        UI_Common::addHelpButtonOnNode(cost, {g_GameScene, &OrrimundLayer::showHelpForItem},
+        UI_Common::addHelpButtonOnNode(cost, withGameScene(&showHelpForItem),
                                        {.clickHelpID = kItemHelp, .info = cost, .priority = kRowPriority});
     }
     const float nameSize = g_User && g_User->isShortLanguageType() ? 16 : 14;
@@ -162,9 +165,9 @@ void UI_EquipmentUnitForTrade::showEquipBuyConfirm() {
     if (!view)
         return;
     purchaseView_ = view;
-    confirm_ = g_GameScene->showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20151019_001"), view, {},
-                                                 {this, &Unit::selectorCloseConfirm},
-                                                 {.confirmTextKey = "", .buttonImage = "ui_Full_Btn_middle"});
+    confirm_ = showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20151019_001"), view, {},
+                                    {this, &Unit::selectorCloseConfirm},
+                                    {.confirmTextKey = "", .buttonImage = "ui_Full_Btn_middle"});
 }
 
 void UI_EquipmentUnitForTrade::selectorBuyEquipForNewMarket(Node*) {
@@ -172,7 +175,7 @@ void UI_EquipmentUnitForTrade::selectorBuyEquipForNewMarket(Node*) {
     if (!g_Country || !g_GameScene)
         return;
     if (jewels > 0 && g_Country->jewels < jewels)
-        return g_GameScene->showBuyJewel();
+        return showBuyJewel();
     const OM_EquipmentMarketForBuyer* offer = purchaseView_ ? purchaseView_->getEquipmentMarketForBuyer() : nullptr;
     if (!offer || !currentCity())
         return;
@@ -180,7 +183,7 @@ void UI_EquipmentUnitForTrade::selectorBuyEquipForNewMarket(Node*) {
     cleanNotEnoughCost();
     if (checkMissingResource(offer) == kMissingCosts) {
         body.addInt(jewels + getNeedJewelForNotEnoughCost());
-        g_GameScene->showBuyMissingResource("market.buy.equip", body);
+        showBuyMissingResource("market.buy.equip", body);
         return;
     }
     body.addInt(jewels);
@@ -196,14 +199,15 @@ int UI_EquipmentUnitForTrade::checkMissingResource(const OM_EquipmentMarketForBu
 }
 
 void UI_EquipmentUnitForTrade::selectorCloseConfirm() {
-    callIf(g_GameScene, &OrrimundLayer::hideConfirmWithTitle);
+    if (g_GameScene)
+        hideConfirmWithTitle();
     confirm_ = nullptr;
     purchaseView_ = nullptr;
 }
 
 void UI_EquipmentUnitForTrade::onExit() {
     // The list is rebuilt after each purchase; a confirmation of this row goes with it.
-    if (confirm_ && g_GameScene && g_GameScene->getConfirmWithTitle() == confirm_.get())
-        g_GameScene->hideConfirmWithTitle();
+    if (confirm_ && g_GameScene && getConfirmWithTitle() == confirm_.get())
+        hideConfirmWithTitle();
     UI_EquipmentUnitForLocal::onExit();
 }

@@ -13,11 +13,14 @@
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/equipment/UI_BlacksmithInvenListContents.h"
 #include "screens/equipment/UI_EquipmentBoxes.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
+#include "screens/market/MarketDoor.h"
 #include "screens/market/MarketRules.h"
 #include "screens/market/UI_MarketMySaleList.h"
 #include "screens/market/UI_MarketRegistEquipment.h"
@@ -318,11 +321,10 @@ void UI_MySaleListContents::selectorRegistEquipmentPopup(Node* sender) {
         return;
     registeringId_ = piece->id;
     equipmentView_ = view;
-    confirm_ = g_GameScene->showConfirmWithTitle(
-        getStringForIPhone_DBFirst("tST_20151019_002"), view,
-        newMarket ? MenuHandler{} : MenuHandler{this, &Contents::selectorRegEquipment},
-        {this, &Contents::selectorCloseConfirm},
-        {.confirmTextKey = "tButtonTextRegister", .buttonImage = "ui_Full_Btn_middle"});
+    confirm_ = showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20151019_002"), view,
+                                    newMarket ? MenuHandler{} : MenuHandler{this, &Contents::selectorRegEquipment},
+                                    {this, &Contents::selectorCloseConfirm},
+                                    {.confirmTextKey = "tButtonTextRegister", .buttonImage = "ui_Full_Btn_middle"});
     if (confirm_) {
         view->setViewControlTargetForTextField(confirm_.get());
         view->resetTextFieldPosition();
@@ -337,9 +339,9 @@ void UI_MySaleListContents::selectorRegistResourcePopup() {
         return showAlert(getErrorMsg(kNoFreeSlot));
     UI_MarketRegistResource* view = UI_MarketRegistResource::allocUI_MarketRegistResource();
     resourceView_ = view;
-    confirm_ = g_GameScene->showConfirmWithTitle(
-        getStringForIPhone("tConfirmTitleForRegistResource"), view, {this, &Contents::selectorRegResource},
-        {this, &Contents::selectorCloseConfirm}, {.confirmTextKey = "tButtonTextRegister"});
+    confirm_ = showConfirmWithTitle(getStringForIPhone("tConfirmTitleForRegistResource"), view,
+                                    {this, &Contents::selectorRegResource}, {this, &Contents::selectorCloseConfirm},
+                                    {.confirmTextKey = "tButtonTextRegister"});
     if (confirm_) {
         view->setViewControlTargetForTextField(confirm_.get());
         view->resetTextFieldPosition();
@@ -398,7 +400,7 @@ void UI_MySaleListContents::selectorRegEquipmentForNewMarket() {
     cleanNotEnoughCost();
     if (checkMissingResource() == kMissingCosts) {
         body.addInt(getNeedJewelForNotEnoughCost());
-        g_GameScene->showBuyMissingResource("market.reg.equip", body);
+        showBuyMissingResource("market.reg.equip", body);
         return;
     }
     body.addInt(0);
@@ -492,8 +494,8 @@ void UI_MySaleListContents::selectorCollectingEquipment(Node* sender) {
 // --- The confirmation ---
 
 void UI_MySaleListContents::closeConfirm() {
-    if (confirm_ && g_GameScene && g_GameScene->getConfirmWithTitle() == confirm_.get())
-        g_GameScene->hideConfirmWithTitle();
+    if (confirm_ && g_GameScene && getConfirmWithTitle() == confirm_.get())
+        hideConfirmWithTitle();
     equipmentView_ = nullptr;
     resourceView_ = nullptr;
 }
@@ -528,13 +530,12 @@ bool UI_FullPopupMarketMySaleList::initUI_FullPopupMarketMySaleList(
     std::unique_ptr<OM_ResourceMarketForSellerHeader> resources) {
     initUI_FullPopup(isNewMarketForm() ? getStringForIPhone_DBFirst("tST_20151019_002")
                                        : getStringForIPhone("tTitleTextMarketMySaleList"),
-                     {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound});
+                     withGameScene(&selectorBack_WithHomeButtonSound));
     if (!expect(frameNode() != nullptr))
         return false;
     auto* contents = Contents::allocUI_MySaleListContents(popupHeight(), std::move(equipment), std::move(resources));
     contents_ = placeInside(frameNode(), contents, kAnchorTop, {0, -static_cast<float>(titleBarHeight())}, 1);
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kSaleListFirstScreenGuide);
+    startFirstScreenGuide(kSaleListFirstScreenGuide);
     return true;
 }
 

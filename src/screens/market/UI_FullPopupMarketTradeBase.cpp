@@ -5,8 +5,9 @@
 #include "model/OM_User.h"
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/market/MarketRules.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -106,9 +107,7 @@ bool UI_FullPopupMarketTradeBase::initUI_FullPopupMarketTradeBase(int kind) {
     refreshNewMarketStatusNode(kind == EquipmentKind ? setting(Setting::NewMarket) : 0);
     setPage(true, 0);
     framePosition_ = frameNode()->position();
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kind == ResourceKind ? kResourceFirstScreenGuide
-                                                                : kEquipmentFirstScreenGuide);
+    startFirstScreenGuide(kind == ResourceKind ? kResourceFirstScreenGuide : kEquipmentFirstScreenGuide);
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include "core/Texts.h"
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/market/MarketDoor.h"
 #include "screens/market/MarketRules.h"
 #include "screens/market/UI_FullPopupMarketTradeBase.h"
@@ -73,7 +74,7 @@ void UI_FullPopupMarketTradeBase::refreshNewMarketStatusNode(int mode) {
             UI_Common::addLabel(gauge, getStringForIPhone_DBFirst("tST_20151019_008"), kAnchorLeft,
                                 {(back ? rightOf(back) : 0) + 4, back ? heightOf(back) / 2 : 10}, caption);
         gauge->setContentSize({rightOf(label), std::max(back ? heightOf(back) : 0.0f, heightOf(label))});
-        UI_Common::addHelpButtonOnNode(gauge, {g_GameScene, &OrrimundLayer::showHelpForCommonClickHelp},
+        UI_Common::addHelpButtonOnNode(gauge, withGameScene(&showHelpForCommonClickHelp),
                                        {.clickHelpID = 47, .tag = 47, .priority = kConditionPriority});
         place(status, gauge, kAnchorBottomLeft, {});
         status->setContentSize(gauge->contentSize());

@@ -6,7 +6,9 @@
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarket.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/equipment/UI_EquipmentBoxes.h"
 #include "screens/market/MarketRules.h"
 #include "tables/OM_BaseTable.h"
@@ -168,7 +170,7 @@ void UI_MarketMySaleList::setEquipmentList(std::int64_t highlightId) {
                                                                                    {.small = true});
                     const float middle = top - heightOf(icon) / 2;
                     place(box, cost, kAnchorRight, {area_.width - 16, middle}, 1);
-                    UI_Common::addHelpButtonOnNode(cost, {g_GameScene, &OrrimundLayer::showHelpForItem},
+                    UI_Common::addHelpButtonOnNode(cost, withGameScene(&showHelpForItem),
                                                    {.clickHelpID = kItemHelp, .info = cost, .priority = kSlotPriority});
                     UI_Common::addLabel(box, getStringForIPhone_DBFirst("tST_20151019_007"), kAnchorRight,
                                         {leftOf(cost) - 8, middle}, {.size = 18});
@@ -248,7 +250,7 @@ void offerSlotItem(ItemId item, int slot) {
     if (!row || !g_GameScene)
         return;
     setTSlotValue(TSlot::MarketSlotKind, slot);
-    g_GameScene->showUseItem(getStringForIPhone("tStringExpandMarketSlot"), RowList(std::vector{row}));
+    showUseItem(getStringForIPhone("tStringExpandMarketSlot"), RowList(std::vector{row}));
 }
 
 } // namespace

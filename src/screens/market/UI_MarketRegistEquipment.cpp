@@ -9,8 +9,9 @@
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/competition/UI_Competition.h"
+#include "screens/market/MarketDoor.h"
 #include "screens/market/MarketRules.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -185,8 +186,7 @@ float UI_MarketRegistEquipment::addNewMarketRows(const MenuHandler& onRegister) 
     UI_EquipmentIcon* costBox =
         place(this, UI_EquipmentIcon::allocUI_ItemIcon(-1), kAnchorBottomLeft, {kInset, y + 24}, 1);
     costItemIcon_ = costBox;
-    ExMenuItem* chooser = UI_Common::addTapArea(costBox, {g_GameScene, &OrrimundLayer::showCostItemListForNewMarket},
-                                                {.info = this, .priority = kCostPriority});
+    ExMenuItem* chooser = UI_Common::addTapArea(costBox, saleCostChooser(), {.info = this, .priority = kCostPriority});
     (void)chooser;
     Sprite* focus = addSprite(this, "ui_Full_inven_equipedBox_sel.png", kAnchorCentre,
                               costBox->position() + Point{widthOf(costBox) / 2, heightOf(costBox) / 2}, 2);
@@ -362,8 +362,7 @@ void UI_MarketRegistEquipment::refreshCostInfo(int slot) {
             icon->setAnchor(old->anchor());
             icon->setPosition(old->position());
             old->parent()->addChild(icon, 1);
-            UI_Common::addTapArea(icon, {g_GameScene, &OrrimundLayer::showCostItemListForNewMarket},
-                                  {.info = this, .priority = kCostPriority});
+            UI_Common::addTapArea(icon, saleCostChooser(), {.info = this, .priority = kCostPriority});
             old->removeFromParent();
             costItemIcon_ = icon;
         }
