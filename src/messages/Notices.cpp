@@ -5,6 +5,7 @@
 #include "messages/SFSMsg.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 
 void showToast(std::string_view textKey) {
     if (g_GameScene)
@@ -33,6 +34,13 @@ void endAlliedVisit(bool noLongerAllied, std::string_view otherKey) {
 void showAlertThen(std::string_view text, void (GameScene::*action)()) {
     if (g_GameScene)
         g_GameScene->showAlert(text, MenuHandler{g_GameScene, action});
+    else
+        showAlert(text);
+}
+
+void showAlertThen(std::string_view text, void (*step)()) {
+    if (g_GameScene)
+        g_GameScene->showAlert(text, withGameScene(step));
     else
         showAlert(text);
 }

@@ -133,8 +133,10 @@ struct ErrorCase {
     int errorText = 0;
     // The answer brings the state as it truly is, and its body is applied before the player is told.
     bool takesBody = false;
-    // For an error told in a text: what the alert's button does besides closing it.
+    // For an error told in a text: what the alert's button does besides closing it, a step of the scene or of a
+    // feature's door.
     void (GameScene::*then)() = nullptr;
+    void (*thenStep)() = nullptr;
 };
 
 // An error whose answer carries a body all the same.
@@ -146,6 +148,11 @@ constexpr ErrorCase WithBody(ErrorCase error) {
 // An error told in a text whose alert's button runs this.
 constexpr ErrorCase AlertThen(ErrorCase error, void (GameScene::*action)()) {
     error.then = action;
+    return error;
+}
+
+constexpr ErrorCase AlertThen(ErrorCase error, void (*step)()) {
+    error.thenStep = step;
     return error;
 }
 

@@ -109,6 +109,8 @@ void doErrorAction(int code, const Answer& answer) {
         error->show == Show::Text ? getStringForIPhone(error->textKey) : getErrorMsg(error->errorText);
     if (error->then)
         showAlertThen(text, error->then);
+    else if (error->thenStep)
+        showAlertThen(text, error->thenStep);
     else
         showAlert(text);
 }

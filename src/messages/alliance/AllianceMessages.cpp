@@ -10,6 +10,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
 #include "scene/CallIf.h"
+#include "scene/GameScene.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "tables/OM_BaseTable.h"
 

@@ -6,6 +6,7 @@
 #include "model/OM_City.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
+#include "scene/GameScene.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
 #include "scene/CallIf.h"
+#include "scene/GameScene.h"
 #include "screens/alliance/AllianceDoor.h"
 
 namespace {
@@ -150,8 +151,7 @@ public:
         .body = {Long("country"), Long("alliance"), Long("owner")},
         .echo = {"country", "owner"},
         .guard = Guard::OwnCountry,
-        .errors = {{2, kNotTheLeader},
-                   AlertThen({MembersChanged, kNotAMember}, &GameScene::hideAlert_NeedRefreshAllianceMember)}};
+        .errors = {{2, kNotTheLeader}, AlertThen({MembersChanged, kNotAMember}, &hideAlert_NeedRefreshAllianceMember)}};
 
     static int doBodyAction(const Answer& answer) {
         OM_AllianceMemberHeader* members = g_Country->allianceMembers.get();

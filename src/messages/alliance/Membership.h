@@ -5,7 +5,7 @@
 #include "messages/Notices.h"
 #include "messages/Request.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 
 inline constexpr ErrorText kNotAManager{42};
 inline constexpr ErrorText kNotTheLeader{43};
@@ -20,10 +20,10 @@ inline void clearAlliance() {
 
 // The screen that the player is on no longer applies, so the alert leads back to the city.
 inline void showAlertThenHome(ErrorText text) {
-    showAlertThen(getErrorMsg(text.number), &GameScene::selectorHome_FromAlert);
+    showAlertThen(getErrorMsg(text.number), &selectorHome_FromAlert);
 }
 
 // The same for an error of the request's table.
 constexpr ErrorCase LeadsHome(ErrorCase error) {
-    return AlertThen(error, &GameScene::selectorHome_FromAlert);
+    return AlertThen(error, &selectorHome_FromAlert);
 }

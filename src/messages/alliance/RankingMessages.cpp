@@ -4,8 +4,8 @@
 #include "messages/Routes.h"
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "screens/alliance/AllianceDoor.h"
 
 namespace {
 
@@ -33,10 +33,8 @@ public:
             checkQuests({MissionType::AlliancePoints});
         }
         OM_Country::setNextRankTime(answer.body().getUtfString(NextUpdate));
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshBuffIconOfTheMainUI();
-            scene->refreshRanking(RankingTab::Alliances, page);
-        }
+        refreshBuffIconOfTheMainUI();
+        refreshRankings(RankingTab::Alliances, page);
         return 0;
     }
 };
@@ -48,7 +46,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRanking_CountryHeader2(answer.rows(Kingdoms), answer.body().getInt(OwnRank));
-        callIf(g_GameScene, &GameScene::refreshRanking, RankingTab::Kingdoms, 1);
+        refreshRankings(RankingTab::Kingdoms, 1);
         return 0;
     }
 };

@@ -52,6 +52,11 @@ void askShownAllianceMembers() {
         sendForCountry("guild.info.member", MsgFlags::Busy, {Long(g_Country->allianceDetail->id)});
 }
 
+void hideAlert_NeedRefreshAllianceMember() {
+    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    askShownAllianceMembers();
+}
+
 void askAlliance(int mode, int64_t allianceId) {
     sendForCountry("guild.info.detail", MsgFlags::Busy, {Long(allianceId), Int(mode)});
 }
@@ -182,10 +187,22 @@ void lookUpMember(int64_t memberId, MsgFlags flags) {
     callIf(g_GameScene, &OrrimundLayer::requestGuildInfoMember2, memberId, flags);
 }
 
+void refreshRankings(int tab, int page) {
+    callIf(g_GameScene, &GameScene::refreshRanking, tab, page);
+}
+
 void showRankings(int tab) {
     callIf(g_GameScene, &GameScene::showFullPopupRank, tab);
 }
 
 void chooseFlag(int kind) {
     callIf(g_GameScene, &GameScene::showFullPopupSelectFlag, kind);
+}
+
+void visitMemberCity(int64_t countryId, int64_t cityId) {
+    callIf(g_GameScene, &OrrimundLayer::requestVisitCityInfo, countryId, cityId);
+}
+
+MenuHandler memberSelectionReset() {
+    return {g_CurrentScene, &OrrimundLayer::resetSelectForAllianceMemberList};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/MsgFlags.h"
+#include "engine/Callback.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,8 @@ void askAllianceDetail(MsgFlags flags);
 void askAllianceStanding(MsgFlags flags);
 // The members of the alliance shown, once more.
 void askShownAllianceMembers();
+// The alert that said the members changed goes, and they are asked for again.
+void hideAlert_NeedRefreshAllianceMember();
 // One alliance, for the screen of the mode that asked.
 void askAlliance(int mode, int64_t allianceId);
 // The first page of the alliances that one may join.
@@ -53,4 +56,10 @@ void lookUpKingdomNamed(const std::string& name, MsgFlags flags);
 // One member's kingdom, for the member list.
 void lookUpMember(int64_t memberId, MsgFlags flags);
 void showRankings(int tab);
+// A page of a ranking that has come, on the rankings' screen if it is open.
+void refreshRankings(int tab, int page);
 void chooseFlag(int kind);
+// A visit to a member's city, from the member list.
+void visitMemberCity(int64_t countryId, int64_t cityId);
+// The tap beside the list's rows: the city chosen in a row is let go.
+MenuHandler memberSelectionReset();

@@ -43,8 +43,7 @@ void GameScene::requestCountryInfoGuildFromShortcutAllianceMember() {
 }
 
 void GameScene::hideAlert_NeedRefreshAllianceMember() {
-    hideAlert();
-    askShownAllianceMembers();
+    ::hideAlert_NeedRefreshAllianceMember();
 }
 
 void GameScene::requestAllianceInformation(int mode, int64_t allianceId) {

@@ -11,7 +11,6 @@
 #include "model/alliance/OM_AllianceMember.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
 #include "scene/Requests.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_UnitForAllianceMember.h"
@@ -234,8 +233,7 @@ float UI_FullPopupAllianceMember::addHeader(float y) {
     if (shade) {
         shade->setOpacity(kShade);
         stretchTo(shade, pane->contentSize());
-        UI_Common::addHelpButtonOnNode(shade, {g_CurrentScene, &OrrimundLayer::resetSelectForAllianceMemberList},
-                                       {.priority = TouchPriority::Default});
+        UI_Common::addHelpButtonOnNode(shade, memberSelectionReset(), {.priority = TouchPriority::Default});
     }
     headerShade_ = shade;
     const bool chosen = selectedMember_ != nullptr;

@@ -13,10 +13,12 @@
 #include "model/city/OM_CityHeader.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/mail/MailDoor.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ButtonInfo.h"
@@ -369,8 +371,7 @@ void UI_UnitForAllianceMember::selectorVisitMember() {
     const UI_KingdomCityUnit* unit = selectedCity_.get();
     OM_Country* country = unit ? unit->getCountry() : nullptr;
     const OM_City* city = unit ? unit->getCity() : nullptr;
-    GameScene* scene = g_GameScene;
-    if (!g_Country || !scene || !country || !city || country->id == g_Country->id)
+    if (!g_Country || !g_GameScene || !country || !city || country->id == g_Country->id)
         return;
     if (hasGameStatus(GameStatus::Visiting) && g_Country->visitedCountry) {
         setTSlot64Value(TSlot64::ReturnCountry, g_Country->visitedCountry->id);
@@ -384,8 +385,8 @@ void UI_UnitForAllianceMember::selectorVisitMember() {
     const std::int64_t countryId = country->id;
     const std::int64_t cityId = city->id;
     g_Country->setCurrentVisitCountry(country);
-    scene->selectorHome(false);
-    scene->requestVisitCityInfo(countryId, cityId);
+    selectorHome(false);
+    visitMemberCity(countryId, cityId);
 }
 
 void UI_UnitForAllianceMember::selectorShowOtherMenu() {
@@ -395,14 +396,13 @@ void UI_UnitForAllianceMember::selectorShowOtherMenu() {
 // --- The actions ---
 
 void UI_UnitForAllianceMember::selectorMail() {
-    GameScene* scene = g_GameScene;
-    if (!scene || !member_)
+    if (!g_GameScene || !member_)
         return;
     const std::string name = member_->countryName;
     const std::int64_t id = member_->countryId;
-    scene->hideFullPopupAllianceMembers();
+    hideAllianceMemberList();
     setTSlotValue(TSlot::MailComposerOrigin, kMailFromMembers);
-    scene->showFullPopupComposeMail(name, id);
+    writeMail(name, id);
 }
 
 void UI_UnitForAllianceMember::selectorPromotion() {
