@@ -12,8 +12,10 @@
 #include "model/mail/OM_MailBox.h"
 #include "model/mail/SharedBattle.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/mail/MailDoor.h"
 
 #include <algorithm>
@@ -55,7 +57,7 @@ void open(OM_Mail& mail, IdOf<MailFolder> folder) {
 }
 
 // The mail or notice has gone since the list was shown.
-constexpr ErrorCase kGone = AlertThen({2, kMailGone}, &GameScene::selectorBack);
+constexpr ErrorCase kGone = AlertThen({2, kMailGone}, &selectorBack);
 
 // The page requests share their body, and the folder that they echo.
 class MailPageMessage : public SFSMsgArray {
@@ -111,7 +113,7 @@ public:
         if (!g_GameScene)
             return 0;
         refreshBadgeIfCounted(folderOf(answer), unread);
-        g_GameScene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_ReadMailOK"));
+        showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_ReadMailOK"));
         refreshMailBox(answer.echoInt("folder"));
         return 0;
     }
@@ -134,8 +136,8 @@ public:
             g_Country->setNewMail(folder, unread);
             refreshMailBadge();
         }
-        if (GameScene* scene = g_GameScene) {
-            scene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_DeleteMailOK"));
+        if (g_GameScene) {
+            showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_DeleteMailOK"));
             refreshMailBox(answer.echoInt("folder"));
         }
         return 0;
@@ -164,8 +166,7 @@ public:
         const int archiveUnread = answer.body().getInt(ArchiveUnread);
         if (g_Country->mailBox)
             g_Country->mailBox->setMailNewCount(kArchive, archiveUnread);
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
         if (mailCountChanged()) {
             g_Country->setNewMail(folder, answer.body().getInt(Unread));
@@ -176,7 +177,7 @@ public:
         if (!answer.has(MsgFlags::SecondPath)) {
             g_Country->setMailBox(folder, answer.body().getInt(Total), answer.body().getInt(Unread), answer.rows(Mails),
                                   {});
-            scene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_SaveMailOK"));
+            showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_SaveMailOK"));
             refreshMailBox(folder);
             return 0;
         }
@@ -203,11 +204,9 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         expect(g_GameScene);
-        callIf(g_GameScene, &GameScene::selectorBack);
+        selectorBack();
         showAlert(getStringForIPhone("tConfirmMsg_SendMailSuccess"));
-        if (g_CurrentScene)
-            g_CurrentScene->sendPushNotificationRequest(PushKind::Mail, nullptr, answer.body().getLong(Recipient),
-                                                        answer.body().getUtfString(RecipientName), "");
+        notifyMailRecipient(answer.body().getLong(Recipient), answer.body().getUtfString(RecipientName));
         return 0;
     }
 };
@@ -299,11 +298,9 @@ public:
 
     static bool handleError(int code, const Answer&) {
         switch (code) {
-        case kNoReport:
-            showAlertThen(getStringForIPhone_DBFirst("tST_20151002_007"), &GameScene::selectorBack);
-            return true;
+        case kNoReport: showAlertThen(getStringForIPhone_DBFirst("tST_20151002_007"), &selectorBack); return true;
         case kNoSharedReport:
-            showAlertThen(getStringForIPhone_DBFirst("tST_20151002_007"), &GameScene::showChatUIForShareBattle);
+            showAlertThen(getStringForIPhone_DBFirst("tST_20151002_007"), &showChatUIForShareBattle);
             return true;
         default: return false;
         }

@@ -42,6 +42,10 @@ void showWorldChatBadge(int count) {
     callIf(g_GameScene, &GameScene::refreshNewWorldChatBadge, count);
 }
 
+void showChatUIForShareBattle() {
+    callIf(g_GameScene, &GameScene::showChatUIForShareBattle);
+}
+
 // --- The text field ---
 
 void openChatTextField() {

@@ -22,6 +22,9 @@ void showChatTab();
 void showAllianceChatBadge(int count);
 void showWorldChatBadge(int count);
 
+// The chat opens on its new messages, for a battle to be shared.
+void showChatUIForShareBattle();
+
 // --- The text field ---
 
 // While the panel is open the host's own views make way for its text field; as it closes they come back, and the

@@ -157,6 +157,11 @@ void refreshCityInfo() {
     callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
 }
 
+void notifyMailRecipient(int64_t recipientId, const std::optional<std::string>& recipientName) {
+    if (g_CurrentScene)
+        g_CurrentScene->sendPushNotificationRequest(PushKind::Mail, nullptr, recipientId, recipientName, "");
+}
+
 void showOptionsFrom(int mode) {
     callIf(hud(), &UILayer::showFullPopupOption, mode);
 }
