@@ -9,23 +9,19 @@
 #include "model/OM_City.h"
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
 
+constexpr MsgFlags kShortcut = MsgFlags::AllianceShortcut | MsgFlags::Busy;
 constexpr ErrorText kAllianceNameTaken{37};
 constexpr ErrorText kNoMoreApplications{54};
 constexpr ErrorText kLeaderMustHandOver{41};
-
-void resetChatAndCompetition(GameScene& scene) {
-    scene.cleanupChat();
-    scene.resetChattingRefreshAction();
-    scene.refreshChatManagerUI();
-    scene.resetCompetitionUI(false);
-}
 
 class MsgGuildCreate final : public SFSMsgArray {
 public:
@@ -42,14 +38,14 @@ public:
         g_Country->setAllianceInfo(answer.row(Alliance), true, true, true);
         if (answer.isForSelectedCity())
             currentCity()->setResourceArrayOfCity(answer.rows(Resources));
-        if (GameScene* scene = g_GameScene) {
-            scene->hideFullPopupCreateAlliance();
-            scene->showSimpleAnimationMessage(
+        if (g_GameScene) {
+            hideCreateAlliance();
+            showSimpleAnimationMessage(
                 formatText(getStringForIPhone("tStringSimpleInfoMessage_AllianceFounded"), g_Country->allianceName));
-            scene->refreshBuffIconOfTheMainUI();
-            scene->refreshCityInfoResource();
-            resetChatAndCompetition(*scene);
-            scene->refreshAllanceOfficeBallon();
+            refreshBuffIconOfTheMainUI();
+            refreshCityInfoResource();
+            resetChatAndCompetition();
+            refreshAllanceOfficeBallon();
         }
         checkQuests({MissionType::AllianceJoined, MissionType::AlliancePoints});
         return 0;
@@ -89,16 +85,15 @@ public:
 
     static int doBodyAction(const Answer&) {
         clearAlliance();
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
         if (isFullPopupOpen(FullPopupKind::AllianceInformation))
-            scene->hideFullPopupAllianceInformation();
+            hideAllianceInformation();
         else if (isFullPopupOpen(FullPopupKind::AllianceMembers))
-            scene->hideFullPopupAllianceMembers();
-        scene->refreshBuffIconOfTheMainUI();
-        scene->refreshAllanceOfficeBallon();
-        resetChatAndCompetition(*scene);
+            hideAllianceMemberList();
+        refreshBuffIconOfTheMainUI();
+        refreshAllanceOfficeBallon();
+        resetChatAndCompetition();
         return 0;
     }
 };
@@ -149,7 +144,7 @@ public:
         const bool expelled = !member && g_Country->allianceId == g_Country->allianceDetail->id;
         checkQuests({MissionType::AlliancePoints});
         if (answer.has(MsgFlags::AllianceShortcut))
-            callIf(g_GameScene, &GameScene::requestGuildInfoMemberFromShortcutAllianceMember);
+            askAllianceMembers(kShortcut);
         else if (expelled)
             showAlertThenHome(kNotAMember);
         else
@@ -250,7 +245,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->applicantCount = answer.rows(0).size();
-        callIf(g_GameScene, &GameScene::refreshWaitingListCountBadge);
+        refreshWaitingListCountBadge();
         if (answer.has(MsgFlags::Silent))
             return 0;
         g_Country->setApplicantList(answer.rows(0));
@@ -276,17 +271,16 @@ public:
     static int doBodyAction(const Answer& answer) {
         takeMembership(answer);
         const bool seesApplicants = g_Country->allianceManager || g_Country->allianceOwner;
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
-        goOn(*scene, answer);
+        goOn(answer);
         if (!answer.succeeded())
             return 0;
         if (seesApplicants)
-            scene->requestAllianceWaitingList(MsgFlags::Silent);
+            askWaitingList(MsgFlags::Silent);
         else
-            scene->refreshWaitingListCountBadge();
+            refreshWaitingListCountBadge();
         return 0;
     }
 
@@ -318,31 +312,30 @@ private:
         return city && city->getBuilding(BuildingType::AllianceOffice);
     }
 
-    static void tellApplicationsOutcome(GameScene& scene) {
+    static void tellApplicationsOutcome() {
         if (!g_Country->hasAlliance())
             return showAlert(getStringForIPhone("tConfirmMsg_AllianceApply"));
         showAlert(getStringForIPhone("tConfirmMsg_AllianceTakenIn"));
-        scene.refreshBuffIconOfTheMainUI();
-        scene.refreshAllanceOfficeBallon();
-        resetChatAndCompetition(scene);
+        refreshBuffIconOfTheMainUI();
+        refreshAllanceOfficeBallon();
+        resetChatAndCompetition();
     }
 
     // To the screen for which the membership was asked.
-    static void goOn(GameScene& scene, const Answer& answer) {
+    static void goOn(const Answer& answer) {
         if (answer.has(MsgFlags::AllianceShortcut)) {
             if (!g_Country->hasAlliance())
                 showAlert(getStringForIPhone(hasOffice() ? "tConfirmMsg_NoAlliance" : "tConfirmMsg_NoAllianceOffice"));
             else if (answer.succeeded())
-                scene.requestGuildInfoMemberFromShortcutAllianceMember();
+                askAllianceMembers(kShortcut);
             else
-                scene.requestGuildInfoDetailFromShortcutAllianceMember();
+                askAllianceDetail(kShortcut);
         } else if (answer.has(MsgFlags::AllianceOffice)) {
-            scene.showAllianceOfficeBuildingPopup();
+            showAllianceOfficeBuildingPopup();
         } else if (answer.has(MsgFlags::Variant)) {
-            tellApplicationsOutcome(scene);
+            tellApplicationsOutcome();
         } else if (answer.has(MsgFlags::AllianceChat)) {
-            scene.refreshChatManagerUI();
-            scene.resetCompetitionUI(false);
+            refreshChatManagerAndCompetition();
         }
     }
 };
@@ -351,12 +344,11 @@ private:
 
 int MsgGuildJoin::doBodyAction(const Answer& answer) {
     g_Country->setAllianceInfo(answer.row(0), true, false, false);
-    if (GameScene* scene = g_GameScene) {
-        scene->showAnimationMessage(getStringForIPhone("tStringMessageGuildJoin"), kNoMsgSwitch,
-                                    {scene, &GameScene::gotoMailListForAnimation});
-        scene->refreshBuffIconOfTheMainUI();
-        resetChatAndCompetition(*scene);
-        scene->refreshAllanceOfficeBallon();
+    if (g_GameScene) {
+        showAnimationMessage(getStringForIPhone("tStringMessageGuildJoin"), kNoMsgSwitch, mailListAfterJoining());
+        refreshBuffIconOfTheMainUI();
+        resetChatAndCompetition();
+        refreshAllanceOfficeBallon();
     }
     checkQuests({MissionType::AllianceJoined, MissionType::AlliancePoints});
     return 0;

@@ -6,8 +6,10 @@
 #include "messages/alliance/Membership.h"
 #include "model/alliance/OM_Alliance.h"
 #include "model/alliance/OM_AllianceMember.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
 
 namespace {
@@ -70,7 +72,8 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->refreshAlliance(answer.row(0));
-        callIf(g_GameScene, &GameScene::hideFullPopupEditAllianceInformation);
+        if (g_GameScene)
+            hideAllianceDescriptionEditor();
         return 0;
     }
 };
@@ -190,9 +193,9 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->refreshAlliance(answer.row(0));
-        if (GameScene* scene = g_GameScene) {
-            scene->requestCountryInfoRefresh();
-            scene->selectorBack();
+        if (g_GameScene) {
+            requestCountryInfoRefresh();
+            selectorBack();
         }
         return 0;
     }
@@ -200,9 +203,9 @@ public:
     static bool handleError(int code, const Answer&) {
         if (code != Stale)
             return false;
-        if (GameScene* scene = g_GameScene) {
-            scene->requestCountryInfoRefresh();
-            scene->showCheckInfoWithErrorCode(Stale);
+        if (g_GameScene) {
+            requestCountryInfoRefresh();
+            showCheckInfoWithErrorCode(Stale);
         }
         return true;
     }

@@ -206,3 +206,39 @@ void visitMemberCity(int64_t countryId, int64_t cityId) {
 MenuHandler memberSelectionReset() {
     return {g_CurrentScene, &OrrimundLayer::resetSelectForAllianceMemberList};
 }
+
+// --- What a change of membership shows ---
+
+void refreshAllanceOfficeBallon() {
+    callIf(g_GameScene, &GameScene::refreshAllanceOfficeBallon);
+}
+
+void showAllianceOfficeBuildingPopup() {
+    callIf(g_GameScene, &GameScene::showAllianceOfficeBuildingPopup);
+}
+
+void refreshWaitingListCountBadge() {
+    callIf(g_GameScene, &GameScene::refreshWaitingListCountBadge);
+}
+
+void resetChatAndCompetition() {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    scene->cleanupChat();
+    scene->resetChattingRefreshAction();
+    scene->refreshChatManagerUI();
+    scene->resetCompetitionUI(false);
+}
+
+void refreshChatManagerAndCompetition() {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    scene->refreshChatManagerUI();
+    scene->resetCompetitionUI(false);
+}
+
+MenuHandler mailListAfterJoining() {
+    return {g_GameScene, &GameScene::gotoMailListForAnimation};
+}

@@ -47,6 +47,19 @@ void refreshAllianceMemberList(int64_t memberId);
 void showAllianceWaitingList();
 void refreshAllianceWaitingListOf(int64_t countryId);
 
+// --- What a change of membership shows ---
+
+// The balloon over the alliance office, and its popup.
+void refreshAllanceOfficeBallon();
+void showAllianceOfficeBuildingPopup();
+void refreshWaitingListCountBadge();
+// The chat and the competitions of an alliance joined, left or founded: the chat starts anew and the panels reset.
+void resetChatAndCompetition();
+// The same for the rights of a member that the chat shows.
+void refreshChatManagerAndCompetition();
+// The tap on the message that one has joined: the mail box, where the welcome is.
+MenuHandler mailListAfterJoining();
+
 // --- What an alliance screen needs of the rest of the game ---
 
 // A kingdom looked up by id; the flags say which screen its answer goes to.
