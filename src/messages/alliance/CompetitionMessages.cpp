@@ -5,8 +5,11 @@
 #include "messages/alliance/Membership.h"
 #include "model/OM_City.h"
 #include "model/events/OM_Competition.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/competition/CompetitionDoor.h"
+#include "screens/social/SocialDoor.h"
 
 namespace {
 
@@ -15,13 +18,13 @@ int currentCompetitionId() {
 }
 
 // The player's share of the alliance's progress must be asked for when it is not the personal progress.
-void requestOwnShareOfAlliance(GameScene& scene) {
+void requestOwnShareOfAlliance() {
     if (currentCompetitionId() == -1 || !g_Country || !g_Country->hasAlliance())
         return;
     const int allianceTarget = currentCompetition()->part(kAllianceCompetition).effectiveTargetType();
     if (allianceTarget != -1 &&
         allianceTarget != currentCompetition()->part(kPersonalCompetition).effectiveTargetType())
-        scene.requestCompGuild(g_Country->allianceId, 1, MsgFlags::SecondPath);
+        askAllianceCompetition(g_Country->allianceId, 1, MsgFlags::SecondPath);
 }
 
 class MsgCompInfo final : public SFSMsgArray {
@@ -37,19 +40,18 @@ public:
         setCompetition(answer.rows(Competitions));
         setCompetitionProgress(answer.row(Progress));
         setEnemyAllianceInfo(answer.rows(Enemies));
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
-        scene->showCompetitionUI(true);
-        scene->resetCurrentCompetition();
-        scene->refreshCompetitionRemainTime();
+        showCompetitionPanels(true);
+        resetShownCompetition();
+        refreshCompetitionTimes();
         const int current = currentCompetitionId();
         if (current != -1 && current != previous)
-            scene->registRequestCompRefreshAction();
+            scheduleCompetitionRefresh();
         if (current == -1 || current != previous)
-            scene->hideCompetitionDetail();
-        requestOwnShareOfAlliance(*scene);
+            hideCompetition();
+        requestOwnShareOfAlliance();
         return 0;
     }
 };
@@ -65,15 +67,14 @@ public:
     static int doBodyAction(const Answer& answer) {
         setCompetitionProgress(answer.row(Progress));
         setEnemyAllianceInfo(answer.rows(Enemies));
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
-        scene->refreshCompetitionProgress();
-        scene->registRequestCompRefreshAction();
+        refreshCompetitionFigures();
+        scheduleCompetitionRefresh();
         if (answer.has(MsgFlags::SecondPath))
-            scene->showCompetitionDetailWithPannel(getTSlotValue(TSlot::CompetitionDetail));
-        requestOwnShareOfAlliance(*scene);
+            showCompetitionPart(getTSlotValue(TSlot::CompetitionDetail));
+        requestOwnShareOfAlliance();
         return 0;
     }
 };
@@ -88,19 +89,18 @@ public:
     enum Body { Progress, Members };
 
     static int doBodyAction(const Answer& answer) {
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
         const Rows members = answer.rows(Members);
         if (answer.has(MsgFlags::CompetitionOverall)) {
-            scene->showCompetitionAllianceDetail(-1, answer.rows(Progress), members);
+            showAllianceCompetition(-1, answer.rows(Progress), members);
         } else if (answer.has(MsgFlags::CompetitionPersonal)) {
-            scene->showCompetitionAllianceDetail(kPersonalCompetition, answer.rows(Progress), members);
+            showAllianceCompetition(kPersonalCompetition, answer.rows(Progress), members);
         } else if (answer.has(MsgFlags::CompetitionAlliance)) {
-            scene->showCompetitionAllianceDetail(kAllianceCompetition, answer.rows(Progress), members);
+            showAllianceCompetition(kAllianceCompetition, answer.rows(Progress), members);
         } else if (answer.has(MsgFlags::RewardShare)) {
             setCompetitionProgress(answer.row(Progress));
-            scene->showCompetitionAllianceRewardShare(members);
+            showRewardShare(members);
         } else if (answer.has(MsgFlags::SecondPath)) {
             setCompetitionProgressForLimit(members);
         }
@@ -124,11 +124,10 @@ public:
         g_Country->setItem(answer.rows(Items));
         applyResources(answer.rows(Resources));
         g_bCompetitionClaimed[kPersonalCompetition] = true;
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshCityInfoResource();
-            scene->hideCompetitionDetail();
-            scene->showConfirmReward(answer.rows(Rewards), 0,
-                                     getStringForIPhone("tTitleText_PersonalCompetitionReward"));
+        if (g_GameScene) {
+            refreshCityInfoResource();
+            hideCompetition();
+            showPersonalReward(answer.rows(Rewards));
         }
         return 0;
     }
@@ -143,14 +142,13 @@ public:
         .guard = Guard::None};
 
     static int doBodyAction(const Answer&) {
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
-        scene->sendPushNotificationRequest_NewPhpCallNoti_4();
-        scene->requestMGiftInfo();
+        tellMembersOfRewardShare();
+        askGifts(MsgFlags::Silent);
         g_bCompetitionClaimed[kAllianceCompetition] = true;
-        scene->hideCompetitionAllianceRewardShare();
-        scene->hideCompetitionDetail();
+        hideRewardShare();
+        hideCompetition();
         showAnnouncement(getStringForIPhone_DBFirst("tMsg_AllianceRewardShareSucess"));
         return 0;
     }
@@ -179,8 +177,9 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         setEnemyAllianceInfo(answer.rows(0));
-        callIf(g_GameScene, &OrrimundLayer::refreshEnemyAllianceInfo);
-        callIf(g_GameScene, &OrrimundLayer::hideSetAllianceEnemy);
+        refreshEnemyAlliances();
+        if (g_GameScene)
+            hideEnemyChoice();
         return 0;
     }
 };
@@ -195,7 +194,7 @@ public:
     enum Body { Total, Alliances };
 
     static int doBodyAction(const Answer& answer) {
-        callIf(g_GameScene, &OrrimundLayer::showSetAllianceEnemy, answer.rows(Alliances));
+        showEnemyChoice(answer.rows(Alliances));
         return 0;
     }
 };
@@ -209,7 +208,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         setCompetitionDungeon(answer.rows(0));
-        callIf(g_GameScene, &GameScene::selectorMenu_MyCity_Battle, BattlePage::Dungeons);
+        selectorMenu_MyCity_Battle(BattlePage::Dungeons);
         return 0;
     }
 };
@@ -223,13 +222,13 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         ensure(g_pCompetitionDungeonHeader).checkExistAndAddNode(answer.row(0));
-        callIf(g_GameScene, &GameScene::refreshDungeonCompetitionInfoWithDungeonType, answer.echoInt("dungeon"));
+        refreshCompetitionDungeon(answer.echoInt("dungeon"));
         return 0;
     }
 
     // The map waits for this answer before it selects the dungeon; a refusal must not leave the dungeon unselectable.
     static bool handleError(int, const Answer& answer) {
-        callIf(g_GameScene, &GameScene::refreshDungeonCompetitionInfoWithDungeonType, answer.echoInt("dungeon"));
+        refreshCompetitionDungeon(answer.echoInt("dungeon"));
         return true;
     }
 };

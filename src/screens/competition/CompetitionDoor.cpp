@@ -1,5 +1,6 @@
 #include "screens/competition/CompetitionDoor.h"
 
+#include "core/Texts.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
@@ -77,6 +78,57 @@ void showEnemyChoiceSpinner() {
 
 void hideEnemyChoiceSpinner() {
     callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+}
+
+// --- What the competitions' answers show ---
+
+void showCompetitionPanels(bool resetSides) {
+    callIf(g_GameScene, &GameScene::showCompetitionUI, resetSides);
+}
+
+void resetShownCompetition() {
+    callIf(g_GameScene, &GameScene::resetCurrentCompetition);
+}
+
+void scheduleCompetitionRefresh() {
+    callIf(g_GameScene, &GameScene::registRequestCompRefreshAction);
+}
+
+void refreshCompetitionFigures() {
+    callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+}
+
+void showCompetitionPart(int part) {
+    callIf(g_GameScene, &OrrimundLayer::showCompetitionDetailWithPannel, part);
+}
+
+void showAllianceCompetition(int part, Rows alliances, Rows members) {
+    callIf(g_GameScene, &OrrimundLayer::showCompetitionAllianceDetail, part, alliances, members);
+}
+
+void showRewardShare(Rows members) {
+    callIf(g_GameScene, &OrrimundLayer::showCompetitionAllianceRewardShare, members);
+}
+
+void showPersonalReward(Rows rewards) {
+    if (g_GameScene)
+        g_GameScene->showConfirmReward(rewards, 0, getStringForIPhone("tTitleText_PersonalCompetitionReward"));
+}
+
+void tellMembersOfRewardShare() {
+    callIf(g_GameScene, &OrrimundLayer::sendPushNotificationRequest_NewPhpCallNoti_4);
+}
+
+void refreshEnemyAlliances() {
+    callIf(g_GameScene, &OrrimundLayer::refreshEnemyAllianceInfo);
+}
+
+void showEnemyChoice(Rows alliances) {
+    callIf(g_GameScene, &OrrimundLayer::showSetAllianceEnemy, alliances);
+}
+
+void refreshCompetitionDungeon(int dungeonType) {
+    callIf(g_GameScene, &GameScene::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
 }
 
 // --- The HUD's panels ---

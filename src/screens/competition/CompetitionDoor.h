@@ -5,6 +5,7 @@
 
 #include "core/MsgFlags.h"
 #include "engine/Callback.h"
+#include "wire/Row.h"
 
 #include <cstdint>
 #include <span>
@@ -45,6 +46,27 @@ void hideEnemyChoice();
 // The spinner over the choice of enemies while its list is made again in another order.
 void showEnemyChoiceSpinner();
 void hideEnemyChoiceSpinner();
+
+// --- What the competitions' answers show ---
+
+// The HUD's panels, with `resetSides` from their first sides; the one shown takes the running competition anew.
+void showCompetitionPanels(bool resetSides);
+void resetShownCompetition();
+// The panels' timed refresh, which asks for the figures again.
+void scheduleCompetitionRefresh();
+void refreshCompetitionFigures();
+// The competition's popup at one of its parts, and one alliance's share of a part (-1: of the whole).
+void showCompetitionPart(int part);
+void showAllianceCompetition(int part, Rows alliances, Rows members);
+// The alliance's prize, to be shared out among these members.
+void showRewardShare(Rows members);
+void showPersonalReward(Rows rewards);
+// Tells the members that the alliance's prize has been shared out.
+void tellMembersOfRewardShare();
+void refreshEnemyAlliances();
+void showEnemyChoice(Rows alliances);
+// The competition's figures for one dungeon of the map.
+void refreshCompetitionDungeon(int dungeonType);
 
 // --- The HUD's panels ---
 

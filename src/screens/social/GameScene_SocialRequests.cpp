@@ -26,8 +26,7 @@ void GameScene::requestMGiftGet2(int64_t giftId, int value) {
 }
 
 void GameScene::requestMGiftInfoWithOption(MsgFlags flags) {
-    if (g_Country && g_User && isOn(Setting::GiftBox))
-        send("m.gift.info2", flags, {Utf(g_User->getAccount().value_or("")), Long(g_Country->id)});
+    askGifts(flags);
 }
 
 void GameScene::requestMGiftInfo() {

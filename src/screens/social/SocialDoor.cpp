@@ -8,6 +8,7 @@
 #include "scene/FullPopupKind.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "tables/Settings.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ void claimGift(int64_t giftId, int value) {
     if (const OM_City* city = currentCity(); city && g_User)
         send("m.gift.get2", MsgFlags::Busy,
              {Utf(g_User->getAccount().value_or("")), Long(g_Country->id), Long(giftId), Long(city->id), Int(value)});
+}
+
+void askGifts(MsgFlags flags) {
+    if (g_Country && g_User && isOn(Setting::GiftBox))
+        send("m.gift.info2", flags, {Utf(g_User->getAccount().value_or("")), Long(g_Country->id)});
 }
 
 void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId) {

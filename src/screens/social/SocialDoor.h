@@ -3,6 +3,7 @@
 // social screens and messages reach the game through here, not through the scene.
 #pragma once
 
+#include "core/MsgFlags.h"
 #include "engine/Callback.h"
 #include "wire/Row.h"
 
@@ -15,6 +16,8 @@ class Node;
 
 // Takes a gift of the gift box, by its id and the value the server gave it.
 void claimGift(int64_t giftId, int value);
+// The gift box's contents, as the server keeps them.
+void askGifts(MsgFlags flags);
 // Sends the day's gift to a friend, by the friend's id on the network and kingdom.
 void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId);
 
