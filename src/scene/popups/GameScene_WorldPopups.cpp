@@ -1,4 +1,4 @@
-// Opening, refreshing and closing the popups about battles and the kingdom.
+// Opening, refreshing and closing the popups about battles, other kingdoms and the options.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
@@ -8,7 +8,6 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
-#include "screens/quests/UI_FullPopupNewQuest.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
@@ -76,19 +75,7 @@ void GameScene::startEarnedEquipAniNode() {
         report->startEarnedEquipAniNode();
 }
 
-// --- Other kingdoms and flags ---
-
-void GameScene::showFullPopupKingdomInformationGeneral(int mode) {
-    callIf(hud_, &UILayer::showFullPopupKingdomInformationGeneral, mode);
-}
-
-void GameScene::hideFullPopupKingdomInformationGeneral() {
-    callIf(hud_, &UILayer::hideFullPopupKingdomInformationGeneral);
-}
-
-void GameScene::showFullPopupSelectFlag(int mode) {
-    callIf(hud_, &UILayer::showFullPopupSelectFlag, mode);
-}
+// --- Other kingdoms ---
 
 void GameScene::showConfirmVisitOtherCountry(int64_t countryId, const std::string& name) {
     setTSlot64Value(TSlot64::CountryToVisit, countryId);
@@ -101,15 +88,7 @@ void GameScene::gotoOtherCountry() {
     visitOtherCountry(getTSlot64Value(TSlot64::CountryToVisit), -1, kVisitFromConfirmation);
 }
 
-// --- Rankings, options and quests ---
-
-void GameScene::showFullPopupRank(int tab) {
-    callIf(hud_, &UILayer::showFullPopupRank, tab);
-}
-
-void GameScene::refreshRanking(int tab, int page) {
-    callIf(hud_, &UILayer::refreshRanking, tab, page);
-}
+// --- Options ---
 
 void GameScene::showFullPopupOption(int mode) {
     callIf(hud_, &UILayer::showFullPopupOption, mode);
@@ -121,16 +100,4 @@ void GameScene::refreshFullPopupOption() {
 
 void GameScene::hideFullPopupOption() {
     callIf(hud_, &UILayer::hideFullPopupOption);
-}
-
-void GameScene::refreshQuestInfo(int category) {
-    callIf(hud_, &UILayer::refreshQuestInfo, category);
-}
-
-void GameScene::checkCanAttackNewLandType(int itemId) {
-    callIf(getUIFullPopup(), &UI_FullPopupNewQuest::checkCanAttackNewLandType, itemId);
-}
-
-void GameScene::setRewardedQuestForSpecialOffer(int questId) {
-    callIf(getUIFullPopup(), &UI_FullPopupNewQuest::setRewardedQuestForSpecialOffer, questId);
 }

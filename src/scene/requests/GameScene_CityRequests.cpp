@@ -1,12 +1,10 @@
-// Requests about the city and the country: their information, quests, capacities, defenses and products.
+// Requests about the city and the country: their information, attendance, capacities, defenses and products.
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "model/quests/OM_NewTutorial.h"
-#include "model/quests/OM_Quest.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "tables/OM_BaseTable.h"
@@ -14,7 +12,6 @@
 
 namespace {
 
-constexpr int kFirstTutorialStep = 1;
 constexpr int kMaxCountedCollections = 100;
 
 // During a visit the screens show the host's presents, researches and traps.
@@ -113,7 +110,7 @@ void GameScene::hideAlert_NeedRefreshEquipment() {
     sendRequestCityInfoEquipment();
 }
 
-// --- Attendance and quests ---
+// --- Attendance ---
 
 void GameScene::sendAttendInfo() {
     sendForCountry("attend.info", MsgFlags::Busy);
@@ -125,45 +122,6 @@ void GameScene::sendAttendReward() {
     const auto [year, month, day] = g_Country->attendanceDate;
     const auto [kind, id, quantity] = g_Country->chosenAttendanceReward;
     sendForCity("attend.reward", MsgFlags::Busy, {Int(year), Int(month), Int(day), Int(kind), Int(id), Int(quantity)});
-}
-
-void GameScene::sendQuestReward(OM_Quest* quest) {
-    if (quest && quest->daily)
-        sendForCity("quest.daily.reward", MsgFlags::Busy, {Int(quest->id)});
-    else if (quest)
-        sendForCity("quest.mission.reward", MsgFlags::Busy, withTutorialProgress({Int(quest->id)}));
-}
-
-void GameScene::sendQuestAchievement(Rows daily, Rows mission) {
-    if (!daily.empty())
-        sendForCountry("quest.daily.achieve", MsgFlags::None, {Nested(*daily.array())});
-    if (!mission.empty())
-        sendForCountry("quest.mission.achieve", MsgFlags::None, {Nested(*mission.array())});
-}
-
-// --- Tutorial progress ---
-
-void GameScene::sendNewTutoStep(int tutorialId, int step, MsgFlags flags) {
-    if (isOn(Setting::NewTutorial))
-        sendForCountry("new.tuto.step", flags, {Int(tutorialId), Int(step)});
-}
-
-void GameScene::sendTutoStart() {
-    if (g_nCurrentTutorialID > 0)
-        sendNewTutoStep(g_nCurrentTutorialID, kFirstTutorialStep, MsgFlags::Silent);
-}
-
-void GameScene::sendTutoEnd() {
-    if (g_nCurrentTutorialID <= 0)
-        return;
-    sendNewTutoStep(g_nCurrentTutorialID, OM_NewTutorial::kCompleteStep, MsgFlags::Silent);
-    if (g_pNewTutorialHeader)
-        g_pNewTutorialHeader->setTutorialComplete(g_nCurrentTutorialID);
-}
-
-bool GameScene::requestCountryInfoTuto(bool quiet) {
-    return isOn(Setting::NewTutorial) &&
-           sendForCountry("country.info.tuto", quiet ? MsgFlags::SecondPath | MsgFlags::Busy : MsgFlags::Busy);
 }
 
 // --- Capacities ---

@@ -126,3 +126,13 @@ void GameScene::showFullPopupAllianceForum() {
 void GameScene::showAllianceOfficeBuildingPopup() {
     callIf(hud_, &UILayer::showAllianceOfficeBuildingPopup);
 }
+
+// --- Rankings ---
+
+void GameScene::showFullPopupRank(int tab) {
+    callIf(hud_, &UILayer::showFullPopupRank, tab);
+}
+
+void GameScene::refreshRanking(int tab, int page) {
+    callIf(hud_, &UILayer::refreshRanking, tab, page);
+}

@@ -3,23 +3,18 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "model/country/OM_CountryHeader.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/FullPopupRules.h"
 #include "screens/hud/UILayer.h"
-#include "screens/kingdom/UI_FullPopupKingdomInformation.h"
-#include "screens/kingdom/UI_FullPopupKingdomInformationGeneral.h"
-#include "screens/kingdom/UI_FullPopupSelectFlag.h"
 #include "screens/options/UI_FullPopupOption.h"
 #include "widgets/UI_Common.h"
 
 namespace {
 
-// Which side of the button the guide's arrow points from.
-constexpr int kArrowFromRight = 0;
+// The guide's arrow points at the button from its left.
 constexpr int kArrowFromLeft = 180;
 
 MenuHandler backWithSound() {
@@ -30,11 +25,6 @@ MenuHandler backWithSound() {
 void pointAtGuideButton(int angle) {
     if (g_uiFocusBtnForQuickQuestGuide)
         callIf(g_GameScene, &GameScene::showQuickQuestGuideFocusArrow, g_uiFocusBtnForQuickQuestGuide.get(), angle);
-}
-
-OM_Country* firstListedKingdom() {
-    const OM_City* city = currentCity();
-    return city && city->kingdoms ? city->kingdoms->getFirstNode() : nullptr;
 }
 
 } // namespace
@@ -113,50 +103,11 @@ bool UILayer::checkFullPopupManageHero(HeroPopupMode mode) {
     return (held && held->getMode() == static_cast<int>(mode)) || !makeWayFor(FullPopupKind::ManageHero);
 }
 
-// --- Kingdom and options ---
-
-void UILayer::showFullPopupKingdomInformation() {
-    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformation*>(fullPopup_.get()))
-        return held->refresh();
-    if (showFullPopup(FullPopupKind::KingdomInformation,
-                      [] { return UI_FullPopupKingdomInformation::allocUI_FullPopupKingdomInformation(); }))
-        pointAtGuideButton(kArrowFromRight);
-}
-
-void UILayer::refreshFullPopupKingdomInformation() {
-    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformation*>(fullPopup_.get()))
-        held->refresh();
-}
-
-void UILayer::showFullPopupKingdomInformationGeneral(int mode) {
-    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformationGeneral*>(fullPopup_.get()))
-        return held->refresh(firstListedKingdom());
-    showFullPopup(FullPopupKind::KingdomInformationGeneral, [mode] {
-        return UI_FullPopupKingdomInformationGeneral::allocUI_FullPopupKingdomInformationGeneral(
-            mode, firstListedKingdom(), backWithSound());
-    });
-}
-
-void UILayer::refreshFullPopupKingdomInformationGeneral(OM_Country* kingdom) {
-    if (auto* held = dynamic_cast<UI_FullPopupKingdomInformationGeneral*>(fullPopup_.get()))
-        held->refresh(kingdom);
-}
+// --- Options ---
 
 void UILayer::showFullPopupOption(int mode) {
     showFullPopup(FullPopupKind::Option,
                   [mode] { return UI_FullPopupOption::allocUI_FullPopupOption(true, backWithSound(), mode); });
-}
-
-void UILayer::showFullPopupSelectFlag(int mode) {
-    showFullPopup(FullPopupKind::SelectFlag,
-                  [mode] { return UI_FullPopupSelectFlag::allocUI_FullPopupSelectFlag(backWithSound(), mode); });
-}
-
-void UILayer::refreshFullPopupSelectFlag(int mode) {
-    if (auto* held = dynamic_cast<UI_FullPopupSelectFlag*>(fullPopup_.get()))
-        held->refresh();
-    else
-        showFullPopupSelectFlag(mode);
 }
 
 void UILayer::refreshFullPopupOption() {
