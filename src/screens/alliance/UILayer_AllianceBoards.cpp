@@ -1,6 +1,7 @@
 // The rankings, and the boards of the player's alliance: opening them, and handing them what the answers bring.
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/alliance/UI_FullPopupAllianceInviteMembers.h"
 #include "screens/alliance/UI_FullPopupAllianceWaitingList.h"
 #include "screens/alliance/UI_FullPopupEditAllianceInformation.h"
@@ -10,7 +11,7 @@
 namespace {
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ void UILayer::refreshRanking(int tab, int page) {
         return ranking->refresh(tab, page);
     // An answer for a popup that is gone opens it again, in place of whatever is open now.
     if (fullPopup_ && g_GameScene)
-        g_GameScene->selectorHome(false);
+        selectorHome(false);
     if (!fullPopup_)
         showFullPopupRank(tab);
 }

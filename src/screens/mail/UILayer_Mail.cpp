@@ -3,7 +3,8 @@
 #include "core/Slots.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/mail/UI_FullPopupComposeMail.h"
 #include "screens/mail/UI_FullPopupMail.h"
@@ -13,7 +14,7 @@
 namespace {
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 } // namespace
@@ -33,7 +34,7 @@ void UILayer::refreshFullPopupMail(int folder) {
         return held->refresh(folder);
     // A mail deleted from its own page: the box it came from shows what is left.
     if (dynamic_cast<UI_FullPopupMailDetail*>(fullPopup_.get()) && !g_bBattleShareReplayMode)
-        callIf(g_GameScene, &GameScene::selectorBack);
+        ::selectorBack();
 }
 
 void UILayer::refreshMailTabCount() {

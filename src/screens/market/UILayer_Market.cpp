@@ -2,7 +2,6 @@
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarket.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/market/UI_FullPopupMarketMySaleList.h"
 #include "screens/market/UI_FullPopupMarketTradeEquipment.h"

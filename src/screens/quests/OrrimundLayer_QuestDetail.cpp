@@ -4,9 +4,11 @@
 #include "model/quests/OM_Quest.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
 #include "scene/SceneLayout.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/quests/UI_QuestDetailPopup.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "widgets/UI_Common.h"
@@ -32,7 +34,7 @@ void OrrimundLayer::showQuestDetail(OM_Quest* quest, int category) {
 
 void OrrimundLayer::showRecommendQuestDetail() {
     showQuestDetail(g_Country ? g_Country->guideQuest.get() : nullptr, kFromQuestGuide);
-    callIf(g_GameScene, &GameScene::checkEndQuestGuide);
+    ::checkEndQuestGuide();
 }
 
 // The script goes on once the popup has popped in.
@@ -43,7 +45,7 @@ bool OrrimundLayer::showQuestDetailForNewTutorial(OM_Quest* quest) {
     UI_Common::loadPlist(kQuestIconSheet);
     UI_QuestDetailPopup* popup = UI_QuestDetailPopup::allocUI_QuestDetailPopup(quest, kFromTutorial);
     questDetail_.show(this, atOrigin(popup), SceneZ::kPopup);
-    popup->showAni({g_GameScene, &GameScene::doNextScript});
+    popup->showAni(withGameScene(&::doNextScript));
     return true;
 }
 
@@ -64,7 +66,7 @@ void OrrimundLayer::hideQuestDetail() {
     UI_Common::freePlist(kQuestIconSheet);
     if (!g_bNewTutorial) {
         g_bCheckStartNewTutorial = true;
-        callIf(g_GameScene, &GameScene::checkStartNewTutorial, true, false);
+        ::checkStartNewTutorial(true, false);
     }
 }
 
@@ -74,21 +76,21 @@ void OrrimundLayer::hideQuestDetail() {
 void OrrimundLayer::showFocusForQuestDetail() {
     if (!g_GameScene)
         return;
-    g_GameScene->hideFocus();
-    g_GameScene->showAFocus(0, kQuestButton, {this, [this, turn = ScriptTurn::now()] {
-                                                  if (turn.isCurrent())
-                                                      doScriptForQuestDetail();
-                                                  else
-                                                      callIf(g_GameScene, &GameScene::hideFocus);
-                                              }});
+    ::hideFocus();
+    ::showAFocus(0, kQuestButton, {this, [this, turn = ScriptTurn::now()] {
+                                       if (turn.isCurrent())
+                                           doScriptForQuestDetail();
+                                       else
+                                           ::hideFocus();
+                                   }});
 }
 
 void OrrimundLayer::doScriptForQuestDetail() {
     if (!g_GameScene)
         return;
-    g_GameScene->hideFocus();
+    ::hideFocus();
     if (g_ScriptHeader)
         g_ScriptHeader->doScriptForQuestDetail();
     else
-        g_GameScene->exceptionTuto();
+        ::exceptionTuto();
 }

@@ -1,6 +1,7 @@
 // The research popups of the HUD: one list, or tabs over lists when a centre's researches have several categories.
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/research/UI_FullPopupResearchCenter.h"
 #include "screens/research/UI_FullPopupResearchCenterWithCategory.h"
@@ -13,7 +14,7 @@ void UILayer::showFullPopupResearchCenter(OM_BuildingOfCity* building) {
     const auto categories = baseTable().getResearchCategoryInfo(building->type, UI_ResearchCategory::kMostTabs);
     if (categories.empty())
         return;
-    const MenuHandler back{g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    const MenuHandler back = withGameScene(&selectorBack_WithHomeButtonSound);
     showFullPopup(FullPopupKind::ResearchCenter, [&]() -> UI_FullPopup* {
         if (categories.size() == 1)
             return UI_FullPopupResearchCenter::allocUI_FullPopupResearchCenter(building, categories.front().category,

@@ -2,7 +2,7 @@
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 #include "screens/social/UI_FullPopupNewGiftBoxList.h"
 #include "screens/social/UI_NewFacebookPopup.h"
@@ -42,7 +42,7 @@ bool UILayer::isPopupOpened() const {
 }
 
 void UILayer::showNewFacebookPopup() {
-    callIf(g_GameScene, &GameScene::hideSubWindow);
+    hideSubWindow();
     hideNewFacebookPopup();
     if (facebookPopup_.isShown())
         return;

@@ -62,6 +62,10 @@ bool alertShown() {
     return g_GameScene && g_GameScene->getAlert();
 }
 
+void showHeroCardStep(int step) {
+    callIf(g_GameScene, &GameScene::showAnimationHeroCardFor8100, step);
+}
+
 // --- The focus ---
 
 void keepFocusType(int kind) {

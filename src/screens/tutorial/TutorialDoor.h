@@ -31,6 +31,8 @@ void cleanHireFocusMenuForNewTutorial();
 void sendTutorialLog(int step);
 // Whether an alert stands over the step.
 bool alertShown();
+// A step of the hero card that the first dungeon chapter turns over: it appears, turns over or fades.
+void showHeroCardStep(int step);
 
 // --- The focus ---
 

@@ -4,13 +4,15 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
+#include "screens/tutorial/TutorialDoor.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ void actOrAbort(UI_FullPopup* held, void (Popup::*action)()) {
     if (auto* popup = dynamic_cast<Popup*>(held))
         (popup->*action)();
     else
-        g_GameScene->exceptionTuto();
+        exceptionTuto();
 }
 
 void chooseHeroToEquip() {
@@ -48,9 +50,9 @@ void chooseHeroToEquip() {
     const auto canWear = [](const OM_HeroOfCity& hero) { return hero.getLevel() >= kFirstEquipmentLevel; };
     const OM_HeroOfCity* hero = city && city->heroes ? city->heroes->findIf(canWear) : nullptr;
     if (!hero)
-        return g_GameScene->exceptionTuto();
+        return exceptionTuto();
     setPreference64Config(Preference64::DispatchedHero, hero->key());
-    g_GameScene->doNextScript();
+    doNextScript();
 }
 
 } // namespace
@@ -65,19 +67,15 @@ void UILayer::setDataForNewTutorial(int step) {
     case SetMoreDungeonTroops: return actOrAbort(held, &UI_FullPopupManageHero::startActionForNewTutorial_ForSetTroop);
     case HeroCardAppears:
     case HeroCardTurnsOver:
-    case HeroCardFades: return g_GameScene->showAnimationHeroCardFor8100(step);
-    case ChooseDungeon:
-        setPreferenceConfig(Preference::CityDungeon, kTutorialDungeon);
-        return g_GameScene->doNextScript();
-    case RefreshRecruits:
-        g_GameScene->exceptionTuto();
-        return callIf(fullPopup_, &UI_FullPopupRecruitHero::refreshAllRecruitHero);
+    case HeroCardFades: return showHeroCardStep(step);
+    case ChooseDungeon: setPreferenceConfig(Preference::CityDungeon, kTutorialDungeon); return doNextScript();
+    case RefreshRecruits: exceptionTuto(); return callIf(fullPopup_, &UI_FullPopupRecruitHero::refreshAllRecruitHero);
     case ChooseEquippedHero: return chooseHeroToEquip();
     case SetEquipment: return actOrAbort(held, &UI_FullPopupManageHero::startActionForNewTutorial_ForSetEquip);
     case Intensify: return actOrAbort(held, &UI_FullPopupBlacksmithIntensify::startActionForNewTutorial_ForIntensify);
     case BuildDefenseTower:
         return actOrAbort(held, &UI_FullPopupConstruction::startActionForNewTutorial_ForGuideDefenseTower);
     case Transfer: return actOrAbort(held, &UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial);
-    default: return g_GameScene->doNextScript();
+    default: return doNextScript();
     }
 }
