@@ -12,13 +12,10 @@
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/hud/UILayer.h"
 #include "screens/targets/UI_FullPopupBattle.h"
-#include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 
 namespace {
-
-constexpr double kScriptedBattleFollowUp = 0.2;
 
 UI_FullPopupBattle* battlePopupOn(BattlePage page, UI_FullPopup* shown) {
     auto* battle = dynamic_cast<UI_FullPopupBattle*>(shown);
@@ -181,44 +178,6 @@ void GameScene::gotoMailListForAnimation() {
 void GameScene::checkChangeWarMedalClass() {
     if (!hasGameStatus(GameStatus::Visiting | GameStatus::SixthLand) && !g_bNewTutorial && !warMedalAnimationRuns_)
         callIf(hud_, &UILayer::checkChangeWarMedalClass);
-}
-
-// --- Battle replay ---
-
-void GameScene::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
-    callIf(hud_, &UILayer::showAnimationAttack, battle, switchId);
-}
-
-void GameScene::showAnimationAttackWithMail(OM_Mail* mail) {
-    callIf(hud_, &UILayer::showAnimationAttackWithMail, mail);
-}
-
-void GameScene::setUIAnimationAttack(UI_AnimationAttack* replay) {
-    callIf(hud_, &UILayer::setUIAnimationAttack, replay);
-}
-
-bool GameScene::isAnimationAttack() {
-    return callIf(hud_, &UILayer::isAnimationAttack);
-}
-
-bool GameScene::isOnAnimationAttack() {
-    return callIf(hud_, &UILayer::isOnAnimationAttack);
-}
-
-void GameScene::endAnimationAttack(int mode) {
-    callIf(hud_, &UILayer::endAnimationAttack, mode);
-}
-
-// A scripted battle plays on the tutorial's overlay. Its end moves the first tutorial on by itself; any other script
-// goes on from here, or from the replay's own follow-up, which takes this one's place.
-void GameScene::hideAnimationAttack() {
-    if (tutorialText_ && tutorialText_->isShowingAnimationAttack()) {
-        tutorialText_->hideAnimationAttack();
-        if (!g_bTutorial)
-            doNextScriptWithDelay(kScriptedBattleFollowUp);
-    } else {
-        callIf(hud_, &UILayer::hideAnimationAttack);
-    }
 }
 
 // --- News from the server ---

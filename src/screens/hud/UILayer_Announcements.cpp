@@ -203,56 +203,6 @@ void UILayer::hideWaitMessageForNewTutorial() {
     newTutorialWaitMessage_.hide();
 }
 
-// --- The battle replay: a second one is refused ---
-
-void UILayer::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
-    if (attackAnimation_)
-        return;
-    startSwitch(switchId);
-    auto* replay = UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimation(battle, switchId);
-    attackAnimation_.adopt(place(this, replay, kAnchorBottomLeft, {}, HudZ::kReplay));
-}
-
-void UILayer::showAnimationAttackWithMail(OM_Mail* mail) {
-    if (attackAnimation_)
-        return;
-    auto* replay = UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithMail(mail);
-    attackAnimation_.adopt(place(this, replay, kAnchorBottomLeft, {}, HudZ::kReplay));
-}
-
-void UILayer::showAnimationScout(OM_BattleInfo* battle, int switchId) {
-    if (attackAnimation_)
-        return;
-    startSwitch(switchId);
-    auto* replay = UI_AnimationAttack::allocUI_AnimationScout(battle, switchId);
-    attackAnimation_.adopt(placeInside(this, replay, kAnchorCentre, {}, HudZ::kReplay));
-}
-
-void UILayer::setUIAnimationAttack(UI_AnimationAttack* replay) {
-    attackAnimation_.adopt(replay);
-}
-
-UI_AnimationAttack* UILayer::getAnimationAttack() const {
-    return attackAnimation_.get();
-}
-
-bool UILayer::isAnimationAttack() const {
-    return attackAnimation_.isShown();
-}
-
-bool UILayer::isOnAnimationAttack() const {
-    return callIf(attackAnimation_, &UI_AnimationAttack::isOnAnimationAttack);
-}
-
-void UILayer::endAnimationAttack(int mode) {
-    callIf(attackAnimation_, &UI_AnimationAttack::endAnimationWithMode, mode);
-}
-
-void UILayer::hideAnimationAttack() {
-    attackAnimation_.hide();
-}
-
 // The reward bar shows through a transparent layer, over the quest guide's place.
 void UILayer::showAnimationReward(Rows rewards, int kind) {
     callIf(g_GameScene, &GameScene::endQuestGuide);

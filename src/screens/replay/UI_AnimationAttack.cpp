@@ -22,6 +22,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_BattleTopPannel.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
 #include "tables/OM_BaseTable.h"
@@ -119,7 +120,7 @@ bool UI_AnimationAttack::initUI_LastAnimation(OM_BattleInfo* battle, int switchI
     setTouchEnabled(true);
     initV();
     tutorialEndFlag_ = false;
-    callIf(g_GameScene, &GameScene::setUIAnimationAttack, this);
+    holdReplay(this);
     const BattleKind kind = battle ? battle->kind : BattleKind::None;
     monsterMode_ = kind != BattleKind::City && kind != BattleKind::Scout;
     newLandMode_ = kind == BattleKind::NewLand;
@@ -139,7 +140,7 @@ bool UI_AnimationAttack::initUI_LastAnimationWithMail(OM_Mail* mail) {
         return false;
     setTouchEnabled(true);
     initV();
-    callIf(g_GameScene, &GameScene::setUIAnimationAttack, this);
+    holdReplay(this);
     const MailType type = mail ? mail->type : MailType::Letter;
     monsterMode_ = isMonsterMail(type);
     newLandMode_ = isNewLandMail(type);
@@ -155,7 +156,7 @@ bool UI_AnimationAttack::initUI_LastAnimationWithBattleLogWithReportData() {
         return false;
     setTouchEnabled(true);
     initV();
-    callIf(g_GameScene, &GameScene::setUIAnimationAttack, this);
+    holdReplay(this);
     setContentSize(windowSize());
     msgSwitchSlot_ = 0;
     return true;
@@ -543,7 +544,7 @@ void UI_AnimationAttack::showResultError(int code) {
         if (row && row.getInt(kHeroLevelLimitColumn) != 0) {
             scene->showAlert(formatText(getStringForIPhone("tStringMaxLevelHero_CanNotAttack"), name,
                                         row.getInt(kHeroLevelLimitColumn)),
-                             {scene, &OrrimundLayer::hideAlertNAttackAnimation});
+                             hideAlertAndReplay());
             return;
         }
         scene->show99General(10, true);
@@ -551,8 +552,7 @@ void UI_AnimationAttack::showResultError(int code) {
         scene->show99General_Reconnection(30, true);
     } else if (code == 4) {
         const std::string item = OM_Item::getItemName(getTSlotValue(TSlot::UnlockItem));
-        scene->showAlert(formatText(getErrorMsg(79), baseTable().getCityTypeText(land, 1), item),
-                         {scene, &OrrimundLayer::hideAlertNAttackAnimation});
+        scene->showAlert(formatText(getErrorMsg(79), baseTable().getCityTypeText(land, 1), item), hideAlertAndReplay());
     } else {
         scene->show99General(code, true);
     }

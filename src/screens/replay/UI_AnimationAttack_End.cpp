@@ -17,10 +17,13 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
+#include "screens/mail/MailDoor.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
 #include "screens/replay/UI_ScopeSight.h"
+#include "screens/reports/ReportDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/layout/Layout.h"
 
@@ -100,8 +103,7 @@ void UI_AnimationAttack::checkNewLandBattleResult() {
     }
     if (stageBefore < now.stage && stageBefore < 1) {
         setTSlotValue(TSlot::RebuildCityList, 1);
-        if (g_Country && g_GameScene)
-            g_GameScene->sendMessage("country.info.general2", SFSArray{Long(g_Country->id)}, MsgFlags::None);
+        askKingdomGeneral();
         if (land == 1)
             g_bCheckStartNewTutorial = true;
     }
@@ -113,10 +115,9 @@ void UI_AnimationAttack::checkNewLandBattleResult() {
 void UI_AnimationAttack::showNewLandReport() {
     callIf(g_GameScene, &GameScene::hideAnimation);
     if (OM_Mail* mail = replayMail_.get()) {
-        callIf(g_GameScene, &GameScene::showFullPopupMailDetailForShareBattle, mail,
-               static_cast<int>(g_bBattleShareReplayMode));
+        showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (OM_Report* report = replayReport_.get()) {
-        callIf(g_GameScene, &GameScene::showFullPopupReport, 2, report);
+        showReport(2, report);
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
     }
     runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
@@ -125,10 +126,9 @@ void UI_AnimationAttack::showNewLandReport() {
 void UI_AnimationAttack::doAnimationShowC6AttackReport() {
     OM_Report* report = replayReport_.get();
     if (OM_Mail* mail = replayMail_.get()) {
-        callIf(g_GameScene, &GameScene::showFullPopupMailDetailForShareBattle, mail,
-               static_cast<int>(g_bBattleShareReplayMode));
+        showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report) {
-        callIf(g_GameScene, &GameScene::showFullPopupReport, 2, report);
+        showReport(2, report);
         callIf(g_GameScene, &GameScene::refreshCityInfoResource);
     }
     // The monsters' threat after the battle, in the report's brief: below 1 they were beaten. The value after the
@@ -144,8 +144,7 @@ void UI_AnimationAttack::doAnimationShowC6AttackReport() {
 void UI_AnimationAttack::doAnimationShowAttackReport() {
     OM_Report* report = replayReport_.get();
     if (OM_Mail* mail = replayMail_.get()) {
-        callIf(g_GameScene, &GameScene::showFullPopupMailDetailForShareBattle, mail,
-               static_cast<int>(g_bBattleShareReplayMode));
+        showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report && g_GameScene) {
         g_GameScene->showFullPopupReport(2, report);
         g_GameScene->refreshCityInfoResource();
@@ -170,9 +169,7 @@ void UI_AnimationAttack::hideAnimation() {
         g_audio->startEffect(winFlag_ ? SoundEffect::Victory : SoundEffect::Defeat);
     Sprite* picture =
         Sprite::fromFile(winFlag_ ? "Scene/battleAni/Battle_Victory.png" : "Scene/battleAni/Battle_Defeat.png");
-    if (g_GameScene)
-        g_GameScene->showParticle(winFlag_ ? "particle/00_Victory.plist" : "particle/00_Defeat.plist",
-                                  ReplayTag::kResultParticle);
+    showResultParticle(winFlag_ ? "particle/00_Victory.plist" : "particle/00_Defeat.plist", ReplayTag::kResultParticle);
     if (!picture) {
         endAnimation();
         return;

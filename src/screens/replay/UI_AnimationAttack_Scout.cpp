@@ -15,6 +15,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_AnimationTelescope.h"
 #include "screens/replay/UI_ScopeSight.h"
@@ -135,7 +136,7 @@ void UI_AnimationAttack::doTelescopeAnimation() {
     if (Sprite* bush = bushLeft_.get())
         bush->runAction(moveBy(0.5f, {-(b + static_cast<float>(c > 1 ? nextRandom() % c : 0)), 0}));
     if (g_GameScene)
-        g_GameScene->showAnimationTelescope();
+        showTelescope();
     else
         showScopeSight();
 }

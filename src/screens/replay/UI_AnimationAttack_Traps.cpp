@@ -8,7 +8,7 @@
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
@@ -277,8 +277,8 @@ void startFlag(UI_AnimationAttack& layer, FlagKind kind, int itemId, int amount)
                                     delay(t / 2), call(&layer, &UI_AnimationAttack::fadeOutFlagBG),
                                     call(&layer, &UI_AnimationAttack::fadeOutAllFlag),
                                     call(&layer, &UI_AnimationAttack::cleanupFlagNGoNext)));
-    if (!lose && g_GameScene)
-        g_GameScene->startHarvestParticle(&layer, {centre.x, centre.y + 2 * height}, 0);
+    if (!lose)
+        startHarvestParticle(&layer, {centre.x, centre.y + 2 * height}, 0);
 }
 
 } // namespace

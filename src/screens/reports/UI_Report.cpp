@@ -20,11 +20,14 @@
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/mail/MailDoor.h"
 #include "screens/newlands/UI_NewLand.h"
+#include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_Report_Attacker.h"
 #include "screens/reports/UI_Report_Defender.h"
 #include "screens/reports/UI_Report_Dungeon.h"
 #include "screens/reports/UI_Report_Resource.h"
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -135,7 +138,7 @@ void UI_Report::showReportPage(int tab) {
     }
     if (mode_ == kPopupMode) {
         if (report && !report->battleLog)
-            callIf(g_CurrentScene, &OrrimundLayer::requestBattleLog);
+            askBattleLog(nullptr, MsgFlags::None);
         else
             refresh(report, kLogPage);
         return;
@@ -152,9 +155,9 @@ void UI_Report::showReportPage(int tab) {
         return;
     }
     if (report && !report->battleLog)
-        callIf(g_CurrentScene, &OrrimundLayer::requestBattleLogForMail, report, MsgFlags::MailLog);
+        askBattleLog(report, MsgFlags::MailLog);
     else
-        callIf(g_GameScene, &GameScene::refreshFullPopupMailDetailReport, kLogPage);
+        refreshMailReport(kLogPage);
 }
 
 void UI_Report::refresh(OM_Report* report, int tab) {
@@ -488,7 +491,7 @@ void UI_Report::selectorReplay() {
     if (!report)
         return;
     if (!report->battleLog)
-        callIf(g_CurrentScene, &OrrimundLayer::requestBattleLogForMail, report, MsgFlags::MailReplay);
+        askBattleLog(report, MsgFlags::MailReplay);
     else
         callIf(g_GameScene, &GameScene::showAnimationAttackWithMail, mail);
 }
@@ -506,33 +509,32 @@ void UI_Report::selectorRevenge() {
         return;
     scene->requestCityInfoBuff(true);
     if (setting(Setting::CityAttackQuery31) < 1) {
-        scene->requestKingdomForBattleWithID(brief.attackerId, MsgFlags::Busy);
+        askKingdom(brief.attackerId, MsgFlags::Busy);
         return;
     }
     const int difference = brief.valueBefore - brief.valueAfter;
     setTSlotValue(TSlot::RevengeQueryValue, difference);
-    scene->requestKingdomForRevenge(brief.attackerId, mail->id, static_cast<int>(mail->folder), difference,
-                                    MsgFlags::Busy);
+    askRevengeTarget(brief.attackerId, mail->id, static_cast<int>(mail->folder), difference, MsgFlags::Busy);
 }
 
 void UI_Report::selectorAttackPvpFromScoutReport() {
     if (OM_City* city = currentCity()) {
         city->setBattleInfoFromReport(BattleKind::City);
-        callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromReport);
+        chooseHeroForReport();
     }
 }
 
 void UI_Report::selectorScoutPvpFromScoutReport() {
     if (OM_City* city = currentCity()) {
         city->setBattleInfoFromReport(BattleKind::Scout);
-        callIf(g_GameScene, &GameScene::showConfirmDispatchScouter);
+        confirmScouting();
     }
 }
 
 void UI_Report::selectorAttackNewLand(Node* button) {
     GameScene* scene = g_GameScene;
     OM_City* city = currentCity();
-    if (!scene || !button || !scene->checkHeroCountIsNonZero() || !city)
+    if (!scene || !button || !hasHeroToSend() || !city)
         return;
     const int land = button->tag();
     city->setBattleInfoWithTargetSlot(BattleKind::NewLand, static_cast<CityType>(land));
@@ -541,7 +543,7 @@ void UI_Report::selectorAttackNewLand(Node* button) {
     setTSlotValue(TSlot::NewLandCleared, info.cleared);
     setTSlotValue(TSlot::NewLandStage, info.areaLevel);
     setTSlotValue(TSlot::NewLandThreat, info.threat);
-    scene->showFullPopupManageHeroFromReport();
+    chooseHeroForReport();
 }
 
 void UI_Report::selectorAttackC6OnReport(Node* button) {
@@ -557,7 +559,7 @@ void UI_Report::selectorAttackC6OnReport(Node* button) {
         return;
     city->setBattleInfoWithDungeonType(BattleKind::C6Dungeon, button->tag());
     setTSlotValue(TSlot::BattlePage, static_cast<int>(BattlePage::SixthLand));
-    scene->showFullPopupManageHeroFromBattle(static_cast<BattlePage>(city->battleTargetType));
+    chooseHeroForBattle(static_cast<BattlePage>(city->battleTargetType));
 }
 
 void UI_Report::selectorExit6thDungeon() {
@@ -596,16 +598,16 @@ void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
         setTSlotValue(TSlot::LeaveDungeon, flag);
         const int stage = report->brief->dungeonStage();
         if (OM_BaseTable::isClientBattleMode())
-            scene->sendMsg_AttackDungeonExit(stage);
+            leaveDungeonAfter(stage);
         else
-            scene->sendMsg_BattleWithMonster("attack.dungeon.next", stage, false, -1, 0);
+            fightMonsters("attack.dungeon.next", stage, false, -1, 0);
         return;
     }
     OrrimundLayer::setTriggerNewGuide(6);
     if (flag == 1)
-        scene->selectorBack_FromDungeonReport();
+        leaveDungeonReportBack();
     else
-        scene->selectorHome_FromDungeonReport();
+        leaveDungeonReportHome();
 }
 
 // --- Forwarded to the panes ---

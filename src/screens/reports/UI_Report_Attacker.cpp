@@ -15,9 +15,8 @@
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_BattleTroop.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/reports/UI_Report_Resource.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -474,8 +473,7 @@ void UI_Report_Attacker::refreshCostJewelColor() {
 
 void UI_Report_Attacker::selectorHeal(Node* sender) {
     const OM_Report* report = report_.get();
-    if (healCost_ <= 0 || !g_GameScene || !report || !report->brief)
+    if (healCost_ <= 0 || !report || !report->brief)
         return;
-    g_GameScene->sendMsg_BattleWithMonster("attack.dungeon.heal", report->brief->dungeonStage(), false, tagOf(sender),
-                                           healCost_);
+    fightMonsters("attack.dungeon.heal", report->brief->dungeonStage(), false, tagOf(sender), healCost_);
 }

@@ -17,6 +17,7 @@
 #include "scene/GameScene.h"
 #include "screens/newlands/UI_GoNextDungeonConfirm.h"
 #include "screens/reports/UI_Report_Attacker.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/HeroColumns.h"
@@ -198,9 +199,9 @@ void UI_Report_EarnedFromMonster::selectorAttackNextLevel() {
         scene->hideAlert();
         const int stage = report->brief->dungeonStage();
         if (OM_BaseTable::isClientBattleMode())
-            scene->sendMsg_AttackDungeonNQ(stage);
+            queryDungeonStage(stage);
         else
-            scene->sendMsg_BattleWithMonster("attack.dungeon.next", stage, true, -1, 0);
+            fightMonsters("attack.dungeon.next", stage, true, -1, 0);
     }
     if (getPreferenceConfig(Preference::NeverAskNextLevel) != 1 &&
         getPreferenceConfig(Preference::SkipNextLevelQuestion) == 1) {

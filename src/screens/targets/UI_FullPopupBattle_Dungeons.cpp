@@ -1,4 +1,5 @@
 // The dungeon page of the battle popup: the monster map, and entering the dungeon that is selected on it.
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
 #include "core/Globals.h"
@@ -64,7 +65,7 @@ Size UI_FullPopupBattle::getFocusEnterDungeonButtonSize() const {
 
 void UI_FullPopupBattle::selectorAttackDungeon() {
     GameScene* scene = g_GameScene;
-    if (!scene || !scene->checkHeroCountIsNonZero())
+    if (!scene || !hasHeroToSend())
         return;
     if (g_bNewTutorial) {
         scene->hideMenu();
@@ -96,7 +97,7 @@ void UI_FullPopupBattle::goAhead() {
     city->setBattleInfoWithDungeonType(BattleKind::Dungeon, dungeonType);
     if (scene) {
         callIf(map, &UI_MonsterMapForBattle::disablePanZoom);
-        scene->showFullPopupManageHeroFromBattle(static_cast<BattlePage>(city->battleTargetType));
+        chooseHeroForBattle(static_cast<BattlePage>(city->battleTargetType));
     }
     const int cityType = static_cast<int>(city->cityType);
     setPreferenceConfig(static_cast<Preference>(static_cast<int>(Preference::CityDungeon) +

@@ -1,5 +1,6 @@
 // The new-land page of the battle popup: the lands on a carousel, and under it the panel of the land in front, from
 // which the player opens, enters or attacks it, or goes over to the 6th land.
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
@@ -370,25 +371,25 @@ void UI_FullPopupBattle::selectorEnter(Node* button) {
         return;
     const OM_City* current = currentCity();
     if (GameScene* scene = g_GameScene) {
-        if (city != current && !scene->checkVisitCityMaxHeroLevel(city))
+        if (city != current && !canVisitWithHeroes(city))
             return;
-        scene->setMonsterRegeion();
+        showMonsterRegion();
         scene->selectorHome(false);
     }
     if (city == current)
         return;
     callIf(g_CurrentScene, &OrrimundLayer::checkLocalNotificationForDefenseTowerStatus);
-    callIf(g_GameScene, &GameScene::hideFullPopupBattle);
+    hideBattlePopup();
     sendForCountry("city.info.general", MsgFlags::Busy, {Long(city->id)});
 }
 
 void UI_FullPopupBattle::selectorAttackNewLand(Node* button) {
     GameScene* scene = g_GameScene;
-    if (!scene || !button || !scene->checkHeroCountIsNonZero())
+    if (!scene || !button || !hasHeroToSend())
         return;
     const int land = button->tag();
     OM_City* city = cityOfLand(land);
-    if (city && city != currentCity() && !scene->checkAttackNewLandMaxHeroLevel(city))
+    if (city && city != currentCity() && !canAttackNewLandWithHeroes(city))
         return;
     if (land == OrrimundLayer::getDragonLandCityType() && scene->showNewGuide(NewGuideId::DragonLandAttack))
         return;
@@ -407,8 +408,7 @@ void UI_FullPopupBattle::goAheadAttackNewLand(int cityType) {
     setTSlotValue(TSlot::NewLandStage, info.areaLevel);
     setTSlotValue(TSlot::NewLandThreat, info.threat);
     setTSlotValue(TSlot::UnlockCityType, cityType);
-    callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromBattle,
-           static_cast<BattlePage>(current->battleTargetType));
+    chooseHeroForBattle(static_cast<BattlePage>(current->battleTargetType));
 }
 
 void UI_FullPopupBattle::selectorGoto6thLand(Node*) {

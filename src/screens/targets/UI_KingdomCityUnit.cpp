@@ -10,6 +10,7 @@
 #include "model/OM_Country.h"
 #include "model/alliance/OM_AllianceMember.h"
 #include "scene/GameScene.h"
+#include "screens/targets/TargetDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExMenuItem.h"
 
@@ -218,5 +219,5 @@ void UI_KingdomCityUnit::selectorVisit() {
     g_Country->setCurrentVisitCountry(country);
     if (scene->selectorHome(false))
         return;
-    scene->requestVisitCityInfo(countryId, cityId);
+    askCityToVisit(countryId, cityId);
 }

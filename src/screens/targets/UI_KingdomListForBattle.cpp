@@ -13,6 +13,7 @@
 #include "model/reports/BattleKind.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "screens/targets/UI_KingdomListSearch.h"
 #include "tables/OM_BaseTable.h"
@@ -303,7 +304,7 @@ void UI_KingdomUnit::selectorNewAttack() {
         g_GameScene->showAlertWithErrorCode(kErrorTargetProtected);
         return;
     }
-    if (!g_GameScene->checkHeroCountIsNonZero())
+    if (!hasHeroToSend())
         return;
     if (auto* list = dynamic_cast<UI_KingdomListForBattle*>(list_.get()))
         setTSlotValue(TSlot::KingdomListScroll, list->getScrollLayerPosition());
@@ -337,9 +338,9 @@ void UI_KingdomUnit::selectorGoAheadAttack() {
     own->setBattleInfoWithTargetCity(BattleKind::City, kingdom, target);
     const auto page = static_cast<BattlePage>(own->battleTargetType);
     if (revenge_)
-        scene->showFullPopupManageHeroFromBattleForRevenge(page);
+        chooseHeroForRevenge(page);
     else
-        scene->showFullPopupManageHeroFromBattle(page);
+        chooseHeroForBattle(page);
     if (g_bTutorial) {
         scene->hideMenu();
         scene->doNextScript();
@@ -370,7 +371,7 @@ void UI_KingdomUnit::selectorNewScout() {
         setTSlotValue(TSlot::KingdomListScroll, list->getScrollLayerPosition());
     if (OM_City* own = currentCity())
         own->setBattleInfoWithTargetCity(BattleKind::Scout, kingdom_.get(), target);
-    scene->showConfirmDispatchScouter();
+    confirmScouting();
     if (g_bNewTutorial)
         scene->doNextScript();
 }

@@ -8,6 +8,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/competition/UI_Competition.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
@@ -127,7 +128,7 @@ void UI_KingdomListSearch_Filter::selChangeForSortBy(Node* sender) {
 
 void UI_KingdomListSearch_Filter::selectorRefreshList() {
     setPreferenceConfig(Preference::KingdomFilter, kNoResourceFilter);
-    callIf(g_GameScene, &GameScene::requestKingdomListForBattle, MsgFlags::Busy);
+    askKingdomList(MsgFlags::Busy);
 }
 
 Point UI_KingdomListSearch_Filter::getFocusBattlePvpRefreshButtonPosition() const {

@@ -10,6 +10,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 #include "tables/OM_BaseTable.h"
@@ -142,7 +143,7 @@ void UI_MonsterMapForBattle::selectDungeon(int slot, bool byTouch) {
     if (isAnimatingSelectDungeon() || !scene)
         return;
     Frame* frame = frameAt(slot);
-    if (frame && byTouch && scene->requestCompInfoDungeon2(frame->getDungeonType()))
+    if (frame && byTouch && askDungeonCompetition(frame->getDungeonType()))
         return;
     if (slot == selectedSlot_)
         return;

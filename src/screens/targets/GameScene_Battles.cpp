@@ -1,5 +1,6 @@
-// The requests that start or continue a battle. A query (".q") brings the opponent, whom the client then fights;
-// with the others the server fights. Both find the target and the hero in the city's battle information.
+// The scene's part of the battles' road: the battle popup, and the requests that start or continue a battle. A query
+// (".q") brings the opponent, whom the client then fights; with the others the server fights. Both find the target and
+// the hero in the city's battle information.
 #include "core/Format.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
@@ -17,6 +18,8 @@
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
+#include "screens/targets/TargetDoor.h"
+#include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/TamperCheck.h"
 #include "tables/columns/BattleColumns.h"
@@ -95,14 +98,41 @@ bool isRevenge() {
 
 } // namespace
 
+// --- The battle popup ---
+
+void GameScene::showFullPopupBattle(BattlePage page, bool useStoredTarget) {
+    showBattlePopup(page, useStoredTarget);
+}
+
+void GameScene::showFullPopupBattle_ForRevenge() {
+    showRevengePopup();
+}
+
+void GameScene::hideFullPopupBattle() {
+    hideBattlePopup();
+}
+
+void GameScene::refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold) {
+    refreshKingdomList(countryId, unfold);
+}
+
+void GameScene::refreshFullPopupPvpListFromSortByMenu() {
+    refreshKingdomListOrder();
+}
+
+void GameScene::selectorAttackDungeon() {
+    callIf(hud_, &UILayer::selectorAttackDungeon);
+}
+
+bool GameScene::isAnimatingSelectDungeon() {
+    const auto* battle = dynamic_cast<UI_FullPopupBattle*>(getUIFullPopup());
+    return battle && battle->getCurrentPage() == BattlePage::Dungeons && battle->isAnimatingSelectDungeon();
+}
+
+// --- Battle requests ---
+
 bool GameScene::sendWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags, bool scouting) {
-    OM_BattleInfo* battle = currentCity() ? currentCity()->battleInfo.get() : nullptr;
-    if (!battle || !verifyBaseTables())
-        return false;
-    const int switchId = g_Country->getEmptyMsgSwitch();
-    callIf(hud_, scouting ? &UILayer::showAnimationScout : &UILayer::showAnimationAttack, battle, switchId);
-    send(command, flags, body, switchId);
-    return true;
+    return sendBattleWithReplay(command, body, flags, scouting);
 }
 
 // --- Dungeons ---

@@ -1,11 +1,9 @@
-// The requests for kingdoms to attack and for battle logs. The list by war medals searches a window of medal classes,
+// The requests for kingdoms to attack. The list by war medals searches a window of medal classes,
 // which climbs while the player wins and sinks while they do not.
 #include "core/GameTime.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_Country.h"
-#include "model/reports/OM_BattleBrief.h"
-#include "model/reports/OM_Report.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "tables/OM_BaseTable.h"
@@ -148,19 +146,4 @@ void OrrimundLayer::requestKingdomForRevenge(int64_t countryId, int64_t cityId, 
                                              MsgFlags flags) {
     if (canAskForTargets())
         sendForCity("battle.info.target4", flags, {Long(countryId), Long(cityId), Int(firstValue), Int(secondValue)});
-}
-
-void OrrimundLayer::requestBattleLogForMail(OM_Report* report, MsgFlags flags) {
-    if (!canAskForTargets())
-        return;
-    if (!report)
-        report = g_Country->report.get();
-    // The server files a log under its attacker and the time of the attack.
-    if (report && report->brief)
-        sendForCity("battle.info.log", flags | MsgFlags::Busy,
-                    {Long(report->brief->attackerId), Utf(report->brief->actionTime)});
-}
-
-void OrrimundLayer::requestBattleLog() {
-    requestBattleLogForMail(nullptr, MsgFlags::None);
 }

@@ -1,0 +1,50 @@
+// The scene's part of the replay's road: most names stand for a step of ReplayDoor.h; the end of a scripted battle,
+// which the tutorial's overlay plays, is the scene's own.
+#include "core/Globals.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/replay/ReplayDoor.h"
+#include "screens/tutorial/Tutorial_Text.h"
+
+namespace {
+
+constexpr double kScriptedBattleFollowUp = 0.2;
+
+} // namespace
+
+void GameScene::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
+    showReplay(battle, switchId);
+}
+
+void GameScene::showAnimationAttackWithMail(OM_Mail* mail) {
+    replayMail(mail);
+}
+
+void GameScene::setUIAnimationAttack(UI_AnimationAttack* replay) {
+    holdReplay(replay);
+}
+
+bool GameScene::isAnimationAttack() {
+    return isReplayShown();
+}
+
+bool GameScene::isOnAnimationAttack() {
+    return callIf(hud_, &UILayer::isOnAnimationAttack);
+}
+
+void GameScene::endAnimationAttack(int mode) {
+    endReplay(mode);
+}
+
+// A scripted battle plays on the tutorial's overlay. Its end moves the first tutorial on by itself; any other script
+// goes on from here, or from the replay's own follow-up, which takes this one's place.
+void GameScene::hideAnimationAttack() {
+    if (tutorialText_ && tutorialText_->isShowingAnimationAttack()) {
+        tutorialText_->hideAnimationAttack();
+        if (!g_bTutorial)
+            doNextScriptWithDelay(kScriptedBattleFollowUp);
+    } else {
+        callIf(hud_, &UILayer::hideAnimationAttack);
+    }
+}

@@ -1,0 +1,70 @@
+#include "screens/replay/ReplayDoor.h"
+
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
+
+namespace {
+
+UILayer* hud() {
+    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
+}
+
+} // namespace
+
+// --- Screens ---
+
+void showReplay(OM_BattleInfo* battle, int switchId) {
+    callIf(hud(), &UILayer::showAnimationAttack, battle, switchId);
+}
+
+void showScoutReplay(OM_BattleInfo* battle, int switchId) {
+    callIf(hud(), &UILayer::showAnimationScout, battle, switchId);
+}
+
+void replayMail(OM_Mail* mail) {
+    callIf(hud(), &UILayer::showAnimationAttackWithMail, mail);
+}
+
+void holdReplay(UI_AnimationAttack* replay) {
+    callIf(hud(), &UILayer::setUIAnimationAttack, replay);
+}
+
+bool isReplayShown() {
+    return callIf(hud(), &UILayer::isAnimationAttack);
+}
+
+void endReplay(int mode) {
+    callIf(hud(), &UILayer::endAnimationAttack, mode);
+}
+
+void hideReplay() {
+    callIf(g_GameScene, &GameScene::hideAnimationAttack);
+}
+
+MenuHandler hideAlertAndReplay() {
+    return {g_CurrentScene, &OrrimundLayer::hideAlertNAttackAnimation};
+}
+
+// --- What a replay needs of the rest of the game ---
+
+void showTelescope() {
+    callIf(g_GameScene, &GameScene::showAnimationTelescope);
+}
+
+void showResultParticle(const std::string& file, int tag) {
+    if (g_GameScene)
+        g_GameScene->showParticle(file, tag);
+}
+
+void startHarvestParticle(Node* parent, Point position, int tag) {
+    if (g_GameScene)
+        g_GameScene->startHarvestParticle(parent, position, tag);
+}
+
+void askKingdomGeneral() {
+    if (g_Country && g_GameScene)
+        send("country.info.general2", MsgFlags::None, SFSArray{Long(g_Country->id)});
+}

@@ -1,0 +1,37 @@
+// The replay's door to the game: what the replay of a battle asks, and what the battle messages and the reports ask
+// of it. The replay is a screen; it opens at once and waits on the request's message switch, so nothing here sends a
+// request. The replay's screens reach the game through here, not through the scene.
+#pragma once
+
+#include "engine/Callback.h"
+#include "engine/Geometry.h"
+
+#include <string>
+
+class OM_BattleInfo;
+class OM_Mail;
+class UI_AnimationAttack;
+
+// --- Screens ---
+
+// A second replay is refused while one is shown.
+void showReplay(OM_BattleInfo* battle, int switchId);
+void showScoutReplay(OM_BattleInfo* battle, int switchId);
+void replayMail(OM_Mail* mail);
+// The replay being made takes the HUD's slot.
+void holdReplay(UI_AnimationAttack* replay);
+bool isReplayShown();
+// Mode 0 ends without a report, a message or a tutorial step.
+void endReplay(int mode);
+// A scripted battle ends on the tutorial's overlay, any other in the HUD.
+void hideReplay();
+// What an alert's button does when it also closes the replay.
+MenuHandler hideAlertAndReplay();
+
+// --- What a replay needs of the rest of the game ---
+
+void showTelescope();
+void showResultParticle(const std::string& file, int tag);
+void startHarvestParticle(Node* parent, Point position, int tag);
+// The kingdom's figures asked again, once a land's first stage has fallen.
+void askKingdomGeneral();

@@ -1,0 +1,23 @@
+// The scene's part of the reports' road: each name stands for a step of ReportDoor.h.
+#include "scene/GameScene.h"
+#include "screens/reports/ReportDoor.h"
+
+void GameScene::showFullPopupReport(int mode, OM_Report* report) {
+    showReport(mode, report);
+}
+
+void GameScene::refreshFullPopupReport(int part) {
+    refreshReport(part);
+}
+
+void GameScene::hideFullPopupReport() {
+    hideReport();
+}
+
+void GameScene::refreshDungeonSpeedupStatus() {
+    refreshDungeonCooldown();
+}
+
+void GameScene::startEarnedEquipAniNode() {
+    playEarnedEquipment();
+}

@@ -1,0 +1,74 @@
+#include "screens/reports/ReportDoor.h"
+
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_Report.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
+#include "screens/reports/UI_FullPopupReport.h"
+
+namespace {
+
+UILayer* hud() {
+    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
+}
+
+void deselectBuilding() {
+    callIf(g_GameScene, &GameScene::deselectBuilding);
+}
+
+} // namespace
+
+// --- Requests ---
+
+void askBattleLog(OM_Report* report, MsgFlags flags) {
+    if (!g_GameScene || !currentCity())
+        return;
+    if (!report)
+        report = g_Country->report.get();
+    // The server files a log under its attacker and the time of the attack.
+    if (report && report->brief)
+        sendForCity("battle.info.log", flags | MsgFlags::Busy,
+                    {Long(report->brief->attackerId), Utf(report->brief->actionTime)});
+}
+
+// --- Screens ---
+
+void showReport(int mode, OM_Report* report) {
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    if (mode == UI_FullPopupReport::kAfterBattleMode)
+        scene->hideFullPopupManageHero();
+    callIf(hud(), &UILayer::showFullPopupReport, mode, report);
+    deselectBuilding();
+}
+
+void refreshReport(int tab) {
+    callIf(hud(), &UILayer::refreshFullPopupReport, tab);
+    deselectBuilding();
+}
+
+void hideReport() {
+    callIf(hud(), &UILayer::hideFullPopupReport);
+}
+
+void refreshDungeonCooldown() {
+    callIf(hud(), &UILayer::refreshDungeonSpeedupStatus);
+}
+
+void playEarnedEquipment() {
+    if (auto* report = dynamic_cast<UI_FullPopupReport*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr))
+        report->startEarnedEquipAniNode();
+}
+
+void leaveDungeonReportHome() {
+    callIf(g_GameScene, &GameScene::selectorHome_FromDungeonReport);
+}
+
+void leaveDungeonReportBack() {
+    callIf(g_GameScene, &GameScene::selectorBack_FromDungeonReport);
+}

@@ -1,0 +1,66 @@
+// The battles' door to the game: what the battle popup, its kingdom list, the dungeon map, the new lands and a
+// report ask to start or go on with a battle, and what the battle messages ask of those screens. A request sends one
+// command and shows nothing; a screen is shown and nothing is sent. The target screens reach the game through here,
+// not through the scene.
+#pragma once
+
+#include "core/MsgFlags.h"
+#include "scene/ScreenModes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class OM_City;
+class OM_Report;
+class SFSArray;
+enum class BattleKind;
+
+// --- Requests for targets ---
+
+// The kingdoms to attack, by the filter or the war-medal window the player has; returns the message switch.
+int askKingdomList(MsgFlags flags);
+// One kingdom, by id or by name; the flags say which screen its answer goes to.
+void askKingdom(int64_t countryId, MsgFlags flags);
+void askKingdomNamed(const std::string& name, MsgFlags flags);
+// The kingdom that attacked, for a revenge from its report.
+void askRevengeTarget(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags);
+// The city of another kingdom, to look at.
+void askCityToVisit(int64_t countryId, int64_t cityId);
+// The standings of a dungeon's competition; false when there is none to ask for.
+bool askDungeonCompetition(int dungeonType);
+
+// --- Requests for battles ---
+
+// A query brings the opponent, whom the client then fights; the plain commands let the server fight. Those that wait
+// on the replay open it first.
+void queryDungeonStage(int stage);
+void leaveDungeonAfter(int stage);
+// `stage` -1 enters the dungeon; `healChoice` is -1 unless the troops are to be healed for `jewels`.
+void fightMonsters(std::string_view command, int stage, bool withSwitch, int healChoice, int jewels);
+// Sends a battle whose replay opens at once to wait for the answer. False when nothing was sent.
+bool sendBattleWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags, bool scouting);
+
+// --- Screens ---
+
+void showBattlePopup(BattlePage page, bool useStoredTarget = false);
+void showRevengePopup();
+void hideBattlePopup();
+void refreshKingdomList(int64_t countryId, bool unfold);
+// The kingdom list in the order that the sort menu chose.
+void refreshKingdomListOrder();
+
+// --- What a target screen needs of the rest of the game ---
+
+// The hero popup, to choose who leads the battle that the city's battle information holds.
+void chooseHeroForBattle(BattlePage page);
+void chooseHeroForRevenge(BattlePage page);
+void chooseHeroForReport();
+// These tell the player why not when they refuse.
+bool hasHeroToSend();
+bool canVisitWithHeroes(OM_City* city);
+bool canAttackNewLandWithHeroes(OM_City* target);
+// The confirmation that sends the scouts to the city that the battle information holds.
+void confirmScouting();
+// The city map shows the monsters' region of the current city.
+void showMonsterRegion();
