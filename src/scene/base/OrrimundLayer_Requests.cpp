@@ -11,11 +11,10 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/Settings.h"
 
 namespace {
-
-constexpr int kDefaultDragonLand = static_cast<int>(CityType::Land5);
 
 SFSArray clientDescription() {
     return {Int(callIf(g_User, &OM_User::getLanguageType)), Short(kClientVersion), Byte(kPlatformCode)};
@@ -179,13 +178,11 @@ void OrrimundLayer::requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
 }
 
 int OrrimundLayer::getDragonLandCityType() {
-    const int type = setting(Setting::DragonLandCityType);
-    return type >= static_cast<int>(CityType::Land2) && type <= kDefaultDragonLand ? type : kDefaultDragonLand;
+    return dragonLandCityType();
 }
 
-// The dragon land keeps its picture whichever land it is.
 int OrrimundLayer::getDragonLandCityImageIndex(int cityType) {
-    return cityType == getDragonLandCityType() ? kDefaultDragonLand : cityType;
+    return dragonLandImageIndex(cityType);
 }
 
 // --- Hero synthesis ---

@@ -7,6 +7,7 @@
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
@@ -66,7 +67,7 @@ void UI_6thDungeonInfoPopup::initUI_6thDungeonInfoPopup(int dungeonId) {
     const Size heroSize = hero ? hero->contentSize() : Size{};
     if (hero) {
         if (lowest != -1 && highest != -1)
-            UI_Common::addHelpButtonOnNode(hero, {g_CurrentScene, &OrrimundLayer::showHelpLevelLimit6thDungeon},
+            UI_Common::addHelpButtonOnNode(hero, newLandHelp(NewLandHelp::LevelLimit6thDungeon),
                                            {.clickHelpID = 20, .tag = highest * 1000 + lowest, .priority = kPriority});
         addBanner(hero, "tStringHeroLevel_ForDungeonUI");
         UI_Common::addLabel(hero, formatText("%d-%d", lowest, highest), kAnchorCentre, heroSize.centre(), {.size = 36});
@@ -104,7 +105,7 @@ void UI_6thDungeonInfoPopup::initUI_6thDungeonInfoPopup(int dungeonId) {
 
     Node* troops = makeNode();
     UI_Common::addHorizonStretchingBox(troops, "insertpopup", scaled(kTroopWidth), kMirrored);
-    UI_Common::addHelpButtonOnNode(troops, {g_CurrentScene, &OrrimundLayer::showHelpSoldierLimit6thDungeon},
+    UI_Common::addHelpButtonOnNode(troops, newLandHelp(NewLandHelp::SoldierLimit6thDungeon),
                                    {.clickHelpID = 21, .tag = landGroup, .priority = kPriority});
     if (Sprite* picture = Sprite::fromFile(formatText("BigBG/ui_6th_dungeon_insertpopup_troop_%d.png", landGroup + 1),
                                            IfMissing::StayQuiet)) {

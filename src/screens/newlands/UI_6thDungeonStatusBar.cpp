@@ -13,6 +13,8 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/ItemUse.h"
+#include "screens/newlands/NewLandDoor.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -334,12 +336,12 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    if (setting(Setting::SixthLandUnlocked) > 0 && !scene->isActiveFor6thLand()) {
+    if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
         if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
             scene->showAlert(text);
         return;
     }
-    if (!g_6thDungeonSelected || !scene->checkHeroCountIsNonZero())
+    if (!g_6thDungeonSelected || !hasHeroToSend())
         return;
     scene->hideAlert();
     scene->hideHelpSimpleDesc();
@@ -347,17 +349,17 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
     if (!dungeon)
         return;
     if (!dungeon->canUEnter())
-        return scene->showUseItem_ForC6Dungeon(getStringForIPhone("tTitleUseItem_Speedup"),
-                                               baseTable().getBaseItemAryWithGroup(kSpeedUpItems), UseItemType::Speedup,
-                                               SpeedupKind::SixthLandDungeon, g_6thDungeonSelected->id);
-    if (scene->isNotEnoughJewelFor6thDungeon())
+        return showSixthDungeonSpeedups(getStringForIPhone("tTitleUseItem_Speedup"),
+                                        baseTable().getBaseItemAryWithGroup(kSpeedUpItems), UseItemType::Speedup,
+                                        SpeedupKind::SixthLandDungeon, g_6thDungeonSelected->id);
+    if (lacksJewelsForSixthDungeon())
         return scene->selectorMenu_BuyJewel();
-    if (scene->isNotEnoughCostFor6thDungeon())
+    if (lacksCostsForSixthDungeon())
         return scene->showAlert(getStringForIPhone("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
     OM_City* city = currentCity();
     if (!city)
         return;
     city->setBattleInfoWithDungeonType(BattleKind::C6Dungeon, g_6thDungeonSelected->id);
     setTSlotValue(TSlot::BattlePage, static_cast<int>(BattlePage::SixthLand));
-    scene->showFullPopupManageHeroFromBattle(BattlePage::SixthLand);
+    chooseHeroForBattle(BattlePage::SixthLand);
 }

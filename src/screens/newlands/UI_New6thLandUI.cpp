@@ -13,6 +13,7 @@
 #include "model/lands/OM_C6Dungeon.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
@@ -98,7 +99,7 @@ void UI_CurrentCityFor6thLand::refresh() {
     nameLabel_ = UI_Common::addLabel(
         this, city->name, kAnchorCentre, namePosition_,
         {.size = 18, .width = nameWidth_, .height = scaled(24), .align = Align::Centre, .shrinkToFit = true});
-    const std::string frame = formatText("%d_city_type_icon.png", OrrimundLayer::getDragonLandCityImageIndex(type));
+    const std::string frame = formatText("%d_city_type_icon.png", dragonLandImageIndex(type));
     if (Sprite* icon = cityIcon_.get()) {
         icon->showFrame(frame);
     } else if (Sprite* made = addScaledSprite(this, frame, 1.3f, kAnchorCentre, iconPosition_, 1)) {
@@ -252,7 +253,7 @@ Node* UI_New6thLandUI::makeDungeonLandGroupSprite(int landGroup, bool forMenu) {
         if (g_6thDungeonHeader)
             g_6thDungeonHeader->addDungeon(type, landGroup, !locked);
         ExMenuItem* tap = UI_Common::addHelpButtonOnNode(
-            dungeon, {g_GameScene, &GameScene::selector6thDungeonSelected},
+            dungeon, sixthDungeonTap(),
             {.clickHelpID = -1, .allowedInNewTutorial = true, .tag = kDungeonTag + type, .priority = kPriority});
         if (tap)
             tap->setEnabled(!locked);
@@ -266,7 +267,7 @@ Node* UI_New6thLandUI::makeDungeonLandGroupSprite(int landGroup, bool forMenu) {
     lock->setTag(kLockTag + landGroup);
     if (!forMenu)
         UI_Common::addHelpButtonOnNode(
-            lock, {g_CurrentScene, &OrrimundLayer::showHelpUnlock6thDungeon},
+            lock, newLandHelp(NewLandHelp::Unlock6thDungeon),
             {.clickHelpID = 17, .allowedInNewTutorial = true, .tag = kLockTag + landGroup, .priority = kPriority});
     const Row rules = baseTable().getC6CityTypeInfo(static_cast<CityType>(landGroup));
     if (rules && g_Country &&
@@ -334,8 +335,8 @@ void UI_New6thLandUI::initLoopingMenuPosition(int frontAngle, int tappedAngle) {
 }
 
 void UI_New6thLandUI::selectorMoveStart(Node*) {
-    callIf(g_CurrentScene, &OrrimundLayer::hide6thDungeonInfo);
-    callIf(g_GameScene, &GameScene::deselect6thDungeon);
+    hideSixthDungeonInfo();
+    deselectSixthDungeon();
     for (Weak<Node>& ground : grounds_)
         if (Node* node = ground.get()) {
             node->setVisible(false);
@@ -345,8 +346,8 @@ void UI_New6thLandUI::selectorMoveStart(Node*) {
 }
 
 void UI_New6thLandUI::selectorMoveEnd(Node*) {
-    callIf(g_CurrentScene, &OrrimundLayer::hide6thDungeonInfo);
-    callIf(g_GameScene, &GameScene::deselect6thDungeon);
+    hideSixthDungeonInfo();
+    deselectSixthDungeon();
     const ExEllipseLoopingMenu* menu = landMenu_.get();
     const MenuItem* front = menu ? menu->getSelectedItem() : nullptr;
     for (int group = 0; group < kLandGroups; ++group)
@@ -375,12 +376,12 @@ void UI_New6thLandUI::selectorUnlock6thDungeonGroup(Node* button) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    if (setting(Setting::SixthLandUnlocked) > 0 && !scene->isActiveFor6thLand()) {
+    if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
         if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
             scene->showAlert(text);
         return;
     }
-    scene->requestC6Unlock(button->tag());
+    unlockSixthLandGroup(button->tag());
 }
 
 void UI_New6thLandUI::remove6thLandLockUI(int land) {
@@ -434,8 +435,8 @@ void UI_New6thLandUI::refreshCurrentCityFor6thLand() {
                                 {left - title.width / 2, window.height - title.height / 2}, {.size = 22}))
         label->setZOrder(5);
     if (setting(Setting::SixthLandView) > 0)
-        UI_Common::addButton(panel, "ui_2Dpop_topBtn_help", {g_GameScene, &GameScene::showWebViewHelpFor6thLand},
-                             kAnchorTopRight, {panel->contentSize().width, 0}, {.tag = -1, .priority = kPriority});
+        UI_Common::addButton(panel, "ui_2Dpop_topBtn_help", sixthLandHelpPages(), kAnchorTopRight,
+                             {panel->contentSize().width, 0}, {.tag = -1, .priority = kPriority});
 }
 
 void UI_New6thLandUI::onCleanUp() {

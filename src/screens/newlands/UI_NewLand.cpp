@@ -7,6 +7,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "scene/GameScene.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "tables/columns/BattleColumns.h"
@@ -144,8 +145,7 @@ void UI_NewLand::initUI_NewLand(int land, unsigned char mode, int animationKind,
     }
 
     Sprite* island =
-        addSprite(this, formatText("ui_NewTTR_Island%02d.png", OrrimundLayer::getDragonLandCityImageIndex(land)),
-                  kAnchorBottomLeft, {});
+        addSprite(this, formatText("ui_NewTTR_Island%02d.png", dragonLandImageIndex(land)), kAnchorBottomLeft, {});
     if (island)
         setContentSize(island->contentSize());
 
@@ -299,7 +299,7 @@ void UI_NewLand::addBaseLineInfo(int land) {
         if (popup && label) {
             Node* area =
                 place(info, makeNode({labelSize.width + scaled(kTapMargin), labelSize.height * 2}), kAnchorCentre, at);
-            UI_Common::addHelpButtonOnNode(area, {g_CurrentScene, &OrrimundLayer::selBaseLineForNewLandUI},
+            UI_Common::addHelpButtonOnNode(area, newLandHelp(NewLandHelp::BaseLine),
                                            {.clickHelpID = -1,
                                             .allowedInNewTutorial = true,
                                             .tag = k,
@@ -337,12 +337,11 @@ void UI_NewLand::addBaseLineInfo(int land) {
                 if (score)
                     score->setScale(kGaugeScale);
                 if (popup)
-                    UI_Common::addHelpButtonOnNode(
-                        red, {g_CurrentScene, &OrrimundLayer::showHelpForNewLandControlScoreForNewUI},
-                        {.clickHelpID = 31,
-                         .allowedInNewTutorial = false,
-                         .tag = land,
-                         .priority = TouchPriority::Default});
+                    UI_Common::addHelpButtonOnNode(red, newLandHelp(NewLandHelp::ControlScoreForNewUI),
+                                                   {.clickHelpID = 31,
+                                                    .allowedInNewTutorial = false,
+                                                    .tag = land,
+                                                    .priority = TouchPriority::Default});
                 x += widthOf(red);
                 height = std::max(height, heightOf(red));
             }
@@ -355,12 +354,11 @@ void UI_NewLand::addBaseLineInfo(int land) {
                 if (score)
                     score->setScale(kIconScale);
                 if (popup)
-                    UI_Common::addHelpButtonOnNode(
-                        blue, {g_CurrentScene, &OrrimundLayer::showHelpForNewLandCityScoreForNewUI},
-                        {.clickHelpID = 30,
-                         .allowedInNewTutorial = false,
-                         .tag = land,
-                         .priority = TouchPriority::Default});
+                    UI_Common::addHelpButtonOnNode(blue, newLandHelp(NewLandHelp::CityScoreForNewUI),
+                                                   {.clickHelpID = 30,
+                                                    .allowedInNewTutorial = false,
+                                                    .tag = land,
+                                                    .priority = TouchPriority::Default});
                 x += widthOf(blue);
             }
         }

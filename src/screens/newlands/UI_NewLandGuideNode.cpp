@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
@@ -58,7 +59,7 @@ void UI_NewLandGuideNode::initUI_NewLandGuideNode(int cityType) {
 }
 
 void UI_NewLandGuideNode::hidePopup(Node*) {
-    callIf(g_CurrentScene, &OrrimundLayer::hideNewLandGuide);
+    hideNewLandGuide();
 }
 
 // The guide is gone before the battle popup opens.

@@ -22,6 +22,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_BattleTopPannel.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
@@ -276,7 +277,7 @@ void UI_AnimationAttack::setupLastAnimationAttackForNewAnimation(OM_BattleInfo* 
         } else {
             const int land = battle ? battle->targetValue : 0;
             monsterType = land + kMonsterStyle;
-            dragonLand = land == OrrimundLayer::getDragonLandCityType();
+            dragonLand = land == dragonLandCityType();
         }
         g_nReplaySpeed = kLiveSpeed;
         g_nInitReplaySpeed = kLiveSpeed;
@@ -332,7 +333,7 @@ void UI_AnimationAttack::setupLastAnimationAttackForAnimationWithMail() {
         } else if (isNewLandMail(type)) {
             const int land = report->brief ? static_cast<int>(report->brief->defenderId) : 0;
             monsterType = land + kMonsterStyle;
-            dragonLand = report->brief && land == OrrimundLayer::getDragonLandCityType();
+            dragonLand = report->brief && land == dragonLandCityType();
         }
         const BattleKind background = type == MailType::AttackWon || type == MailType::AttackLost ||
                                               type == MailType::DefenseWon || type == MailType::DefenseLost

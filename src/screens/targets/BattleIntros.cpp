@@ -8,6 +8,7 @@
 #include "engine/render/PictureCaches.h"
 #include "scene/GameScene.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/ExEllipseLoopingMenu.h"
@@ -205,9 +206,8 @@ void UI_AnimationNewLandUnlock::doAnimation(UI_AnimationControlBase& layer) {
         // The island shows the land that the item stands for, whatever its place on the carousel.
         const int land = popup->getSelectedNewLandType();
         Node* cover = makeNode(picture->contentSize());
-        if (Sprite* island = addSprite(
-                cover, formatText("ui_NewTTR_Island%02d.png", OrrimundLayer::getDragonLandCityImageIndex(land)),
-                kAnchorBottomLeft, {}))
+        if (Sprite* island = addSprite(cover, formatText("ui_NewTTR_Island%02d.png", dragonLandImageIndex(land)),
+                                       kAnchorBottomLeft, {}))
             island->setColor(kLockedTint);
         cover->setTag(Island);
         picture->addChild(cover, 5);

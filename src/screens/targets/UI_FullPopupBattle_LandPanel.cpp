@@ -1,6 +1,7 @@
 // The panel of an opened land on the new-land page: how strong its monsters are, what attacking them costs and asks
 // of the heroes, when they grow back, and the buttons to enter the land's city and to attack it. Where monsters
 // regrow in waves the panel shows the wave and its four lines; otherwise the threat gauge and the troop scores.
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
@@ -297,7 +298,7 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
         UI_Common::addHorizonStretchingBox(panel, "ui_NewTTR_Tittle_BG", widthOf(bar) + scaled(32), {}, kAnchorCentre,
                                            bar->boundingBox().centre());
         UI_Common::addHelpButtonOnNode(
-            bar, {g_CurrentScene, &OrrimundLayer::showHelpForNewLandThreatOfMonsterForNewUI},
+            bar, newLandHelp(NewLandHelp::ThreatOfMonsterForNewUI),
             {.clickHelpID = 29, .allowedInNewTutorial = true, .tag = 0, .priority = TouchPriority::Default});
         const Rect barBox = bar->boundingBox();
         const float barMiddle = barBox.centre().y;
@@ -317,13 +318,12 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
                                 {.size = 18, .colour = short_ ? kShort : kWhite});
             level->setContentSize({blackRight, iconSize.height});
             place(panel, level, kAnchorRight, {barBox.origin().x - scaled(30), barMiddle}, 1);
-            levelHelpButton_ = UI_Common::addHelpButtonOnNode(
-                level, {g_CurrentScene, &OrrimundLayer::showHelpForNewLandRequiredHeroLevel},
-                {.clickHelpID = 27,
-                 .allowedInNewTutorial = true,
-                 .tag = required,
-                 .info = this,
-                 .priority = TouchPriority::Default});
+            levelHelpButton_ = UI_Common::addHelpButtonOnNode(level, newLandHelp(NewLandHelp::RequiredHeroLevel),
+                                                              {.clickHelpID = 27,
+                                                               .allowedInNewTutorial = true,
+                                                               .tag = required,
+                                                               .info = this,
+                                                               .priority = TouchPriority::Default});
         }
 
         if (!sixth && !city->land.cleared && !fullAtLastWave(*city)) {
@@ -345,13 +345,12 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
             regen->setContentSize({blackRight, headSize.height});
             place(panel, regen, kAnchorLeft, {barBox.origin().x + barBox.size().width + scaled(30), barMiddle}, 1);
             regenNode_ = regen;
-            regenHelpButton_ =
-                UI_Common::addHelpButtonOnNode(regen, {g_CurrentScene, &OrrimundLayer::showHelpForNewLandRemainTime},
-                                               {.clickHelpID = 26,
-                                                .allowedInNewTutorial = true,
-                                                .tag = land,
-                                                .info = regen,
-                                                .priority = TouchPriority::Default});
+            regenHelpButton_ = UI_Common::addHelpButtonOnNode(regen, newLandHelp(NewLandHelp::RemainTime),
+                                                              {.clickHelpID = 26,
+                                                               .allowedInNewTutorial = true,
+                                                               .tag = land,
+                                                               .info = regen,
+                                                               .priority = TouchPriority::Default});
         }
     }
 

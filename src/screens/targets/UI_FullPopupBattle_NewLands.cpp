@@ -1,5 +1,6 @@
 // The new-land page of the battle popup: the lands on a carousel, and under it the panel of the land in front, from
 // which the player opens, enters or attacks it, or goes over to the 6th land.
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
@@ -338,9 +339,8 @@ void UI_FullPopupBattle::addUnlockUI(int land) {
 
 void UI_FullPopupBattle::add6thLandUI(int land) {
     Node* panel = landPanel_.get();
-    const auto [list, description] =
-        addSimplePanel(panel, baseTable().getCityTypeText(static_cast<CityType>(land), TextCol::Name),
-                       {g_GameScene, &GameScene::selectorHelpFor6thLandType}, land);
+    const auto [list, description] = addSimplePanel(
+        panel, baseTable().getCityTypeText(static_cast<CityType>(land), TextCol::Name), sixthLandTypeHelp(), land);
     UI_Button* enter = UI_Common::addNewButton(list, "tButtonTextEnter_NewLand", ButtonLook::Small,
                                                scaled(kButtonWidth), {this, &Popup::selectorGoto6thLand}, kAnchorBottom,
                                                {widthOf(list) / 2, 0}, {.fontSize = 18, .tag = land});
@@ -391,7 +391,7 @@ void UI_FullPopupBattle::selectorAttackNewLand(Node* button) {
     OM_City* city = cityOfLand(land);
     if (city && city != currentCity() && !canAttackNewLandWithHeroes(city))
         return;
-    if (land == OrrimundLayer::getDragonLandCityType() && scene->showNewGuide(NewGuideId::DragonLandAttack))
+    if (land == dragonLandCityType() && scene->showNewGuide(NewGuideId::DragonLandAttack))
         return;
     goAheadAttackNewLand(land);
 }
@@ -412,7 +412,7 @@ void UI_FullPopupBattle::goAheadAttackNewLand(int cityType) {
 }
 
 void UI_FullPopupBattle::selectorGoto6thLand(Node*) {
-    callIf(g_GameScene, &GameScene::requestCountryInfoC6, MsgFlags::Busy);
+    askSixthLand(MsgFlags::Busy);
 }
 
 // --- The regrowth countdown ---

@@ -1,5 +1,6 @@
 // The threat gauge of a new land: the kingdom's share in green, the monsters' in red, cut into the five waves,
 // with the troop scores that hold each wave and a blinking strip for what the next regrowth will take.
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
@@ -156,9 +157,8 @@ void UI_FullPopupBattle::addMonsterThreatGage(Node* parent, std::uint8_t helpKin
         if (Node* number =
                 UI_Common::addNumberWithValue(parent, threat, kAnchorCentre, bar.redCap->boundingBox().centre()))
             number->setTag(RedNumber);
-        const MenuHandler help = helpKind == 0
-                                     ? MenuHandler{g_CurrentScene, &OrrimundLayer::showHelpForNewLandThreatOfMonster}
-                                     : MenuHandler{g_CurrentScene, &OrrimundLayer::showHelpForNewLandThreatOfMonster2};
+        const MenuHandler help =
+            helpKind == 0 ? newLandHelp(NewLandHelp::ThreatOfMonster) : newLandHelp(NewLandHelp::ThreatOfMonster2);
         UI_Common::addGreenHelpButton(parent, help,
                                       {origin.x + width - scaled(kHelpInset), origin.y - scaled(kHelpInset)},
                                       {.tag = 0, .info = bar.redCap, .priority = TouchPriority::Default});
@@ -327,7 +327,7 @@ void UI_FullPopupBattle::addBaseTroopsInfo(Node* parent, int troopScore, int col
             return;
         UI_Common::addNumberWithValue(box, troopScore, kAnchorRight,
                                       {box->contentSize().width - scaled(8), box->contentSize().height / 2}, tint);
-        UI_Common::addGreenHelpButton(parent, {g_CurrentScene, &OrrimundLayer::showHelpForNewLandCityScore},
+        UI_Common::addGreenHelpButton(parent, newLandHelp(NewLandHelp::CityScore),
                                       {position.x - widthOf(box) / 2 - scaled(8), position.y - scaled(8)},
                                       {.tag = 0, .info = box, .priority = TouchPriority::Default});
         return;

@@ -1,4 +1,5 @@
-// The monsters that return to a new land. The client works out how many, and reports it.
+// The scene's part of the new lands' road: the monsters that return to a land. The client works out how many, and
+// reports it.
 #include "core/GameTime.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"

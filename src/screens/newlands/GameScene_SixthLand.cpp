@@ -1,4 +1,4 @@
-// The map of the 6th land and the requests about its dungeons.
+// The scene's part of the 6th land's road: the map of the land and the requests about its dungeons.
 #include "core/Globals.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"

@@ -1,0 +1,103 @@
+#include "screens/newlands/NewLandDoor.h"
+
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "tables/Settings.h"
+
+namespace {
+
+constexpr int kDefaultDragonLand = static_cast<int>(CityType::Land5);
+
+using HelpTip = void (OrrimundLayer::*)(Node*);
+
+HelpTip helpTipOf(NewLandHelp tip) {
+    switch (tip) {
+    case NewLandHelp::ThreatOfMonster: return &OrrimundLayer::showHelpForNewLandThreatOfMonster;
+    case NewLandHelp::ThreatOfMonster2: return &OrrimundLayer::showHelpForNewLandThreatOfMonster2;
+    case NewLandHelp::ThreatOfMonsterForNewUI: return &OrrimundLayer::showHelpForNewLandThreatOfMonsterForNewUI;
+    case NewLandHelp::CityScore: return &OrrimundLayer::showHelpForNewLandCityScore;
+    case NewLandHelp::CityScoreForNewUI: return &OrrimundLayer::showHelpForNewLandCityScoreForNewUI;
+    case NewLandHelp::ControlScoreForNewUI: return &OrrimundLayer::showHelpForNewLandControlScoreForNewUI;
+    case NewLandHelp::RequiredHeroLevel: return &OrrimundLayer::showHelpForNewLandRequiredHeroLevel;
+    case NewLandHelp::RemainTime: return &OrrimundLayer::showHelpForNewLandRemainTime;
+    case NewLandHelp::BaseLine: return &OrrimundLayer::selBaseLineForNewLandUI;
+    case NewLandHelp::LevelLimit6thDungeon: return &OrrimundLayer::showHelpLevelLimit6thDungeon;
+    case NewLandHelp::SoldierLimit6thDungeon: return &OrrimundLayer::showHelpSoldierLimit6thDungeon;
+    case NewLandHelp::Unlock6thDungeon: return &OrrimundLayer::showHelpUnlock6thDungeon;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// --- Requests ---
+
+void askSixthLand(MsgFlags flags) {
+    callIf(g_GameScene, &GameScene::requestCountryInfoC6, flags);
+}
+
+void unlockSixthLandGroup(int land) {
+    callIf(g_GameScene, &GameScene::requestC6Unlock, land);
+}
+
+// --- Screens ---
+
+void deselectSixthDungeon() {
+    callIf(g_GameScene, &GameScene::deselect6thDungeon);
+}
+
+void hideSixthDungeonInfo() {
+    callIf(g_CurrentScene, &OrrimundLayer::hide6thDungeonInfo);
+}
+
+MenuHandler sixthDungeonTap() {
+    return {g_GameScene, &GameScene::selector6thDungeonSelected};
+}
+
+void showSixthDungeonSpeedups(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
+                              int dungeonId) {
+    callIf(g_GameScene, &OrrimundLayer::showUseItem_ForC6Dungeon, title, items, type, kind, dungeonId);
+}
+
+void hideNewLandGuide() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideNewLandGuide);
+}
+
+// --- The 6th land's rules ---
+
+bool isSixthLandActive() {
+    return g_GameScene && g_GameScene->isActiveFor6thLand();
+}
+
+bool lacksJewelsForSixthDungeon() {
+    return g_CurrentScene && g_CurrentScene->isNotEnoughJewelFor6thDungeon();
+}
+
+bool lacksCostsForSixthDungeon() {
+    return g_CurrentScene && g_CurrentScene->isNotEnoughCostFor6thDungeon();
+}
+
+// --- The dragon land ---
+
+int dragonLandCityType() {
+    const int type = setting(Setting::DragonLandCityType);
+    return type >= static_cast<int>(CityType::Land2) && type <= kDefaultDragonLand ? type : kDefaultDragonLand;
+}
+
+int dragonLandImageIndex(int cityType) {
+    return cityType == dragonLandCityType() ? kDefaultDragonLand : cityType;
+}
+
+// --- Help ---
+
+MenuHandler newLandHelp(NewLandHelp tip) {
+    return {g_CurrentScene, helpTipOf(tip)};
+}
+
+MenuHandler sixthLandHelpPages() {
+    return {g_GameScene, &GameScene::showWebViewHelpFor6thLand};
+}
+
+MenuHandler sixthLandTypeHelp() {
+    return {g_GameScene, &GameScene::selectorHelpFor6thLandType};
+}

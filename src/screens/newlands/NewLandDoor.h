@@ -1,0 +1,69 @@
+// The new lands' door to the game: what the land panels, the 6th land's map and its dungeons' bar ask, and what the
+// battle messages ask of them. A request sends one command and shows nothing; a screen is shown and nothing is sent.
+// The new-land screens reach the game through here, not through the scene.
+#pragma once
+
+#include "core/MsgFlags.h"
+#include "engine/Callback.h"
+#include "scene/ItemUse.h"
+
+#include <string>
+
+class RowList;
+
+// --- Requests ---
+
+// The 6th land's dungeons and their state; its answer opens the land.
+void askSixthLand(MsgFlags flags);
+// Opens one of the 6th land's groups of dungeons.
+void unlockSixthLandGroup(int land);
+
+// --- Screens ---
+
+// The selected dungeon of the 6th land, and its information over the map.
+void deselectSixthDungeon();
+void hideSixthDungeonInfo();
+// The tap on a dungeon of the 6th land's map.
+MenuHandler sixthDungeonTap();
+// The speed-up items for a dungeon's rest.
+void showSixthDungeonSpeedups(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
+                              int dungeonId);
+// The new lands' guide, gone once the player has followed it.
+void hideNewLandGuide();
+
+// --- The 6th land's rules ---
+
+// False while the land is open to be seen only.
+bool isSixthLandActive();
+bool lacksJewelsForSixthDungeon();
+bool lacksCostsForSixthDungeon();
+
+// --- The dragon land ---
+
+// The land that the dragons hold, which the settings may move.
+int dragonLandCityType();
+// The picture of a land: the dragon land keeps its own wherever it lies.
+int dragonLandImageIndex(int cityType);
+
+// --- Help ---
+
+enum class NewLandHelp {
+    ThreatOfMonster,
+    ThreatOfMonster2,
+    ThreatOfMonsterForNewUI,
+    CityScore,
+    CityScoreForNewUI,
+    ControlScoreForNewUI,
+    RequiredHeroLevel,
+    RemainTime,
+    BaseLine,
+    LevelLimit6thDungeon,
+    SoldierLimit6thDungeon,
+    Unlock6thDungeon,
+};
+
+// What a help button shows of a land.
+MenuHandler newLandHelp(NewLandHelp tip);
+// The web pages on the 6th land, and on one kind of its lands.
+MenuHandler sixthLandHelpPages();
+MenuHandler sixthLandTypeHelp();
