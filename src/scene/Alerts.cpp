@@ -54,6 +54,16 @@ void showCheckInfoWithErrorCode(int code, bool replay) {
         g_CurrentScene->showCheckInfoWithErrorCode(code, replay);
 }
 
+void showCheckInfoWithErrorCode_ForAttackCity(int code, bool replay) {
+    if (g_CurrentScene)
+        g_CurrentScene->showCheckInfoWithErrorCode_ForAttackCity(code, replay);
+}
+
+void show99General_Reconnection(int code, bool replay) {
+    if (g_CurrentScene)
+        g_CurrentScene->show99General_Reconnection(code, replay);
+}
+
 void showAlertWithCastleLevel(int level) {
     if (g_CurrentScene)
         g_CurrentScene->showAlertWithCastleLevel(level);
@@ -73,6 +83,12 @@ UI_ConfirmWithTitle* showConfirmYesNOWithTitle(std::string_view title, Node* con
     if (!g_CurrentScene)
         return nullptr;
     return g_CurrentScene->showConfirmYesNOWithTitle(title, content, std::move(yes), std::move(no), info);
+}
+
+UI_ConfirmWithTitle* showConfirmYesNO(Node* content, MenuHandler yes, MenuHandler no, const ButtonInfo& info) {
+    if (!g_CurrentScene)
+        return nullptr;
+    return g_CurrentScene->showConfirmYesNO(content, std::move(yes), std::move(no), info);
 }
 
 void hideConfirmWithTitle() {
@@ -131,4 +147,14 @@ void showAnimationMessage(const std::string& text, int switchId, MenuHandler clo
 void showTappedWarningMessage(const std::string& text, int colour) {
     if (g_GameScene)
         g_GameScene->showTappedWarningMessage(text, colour);
+}
+
+void showAnimationMessageWithNode(Node* content, int zOrder, int touchPriority, MenuHandler closed) {
+    if (g_GameScene)
+        g_GameScene->showAnimationMessageWithNode(content, zOrder, touchPriority, std::move(closed));
+}
+
+void hideAnimationMessageForGameScene() {
+    if (g_GameScene)
+        g_GameScene->hideAnimationMessageForGameScene();
 }

@@ -30,6 +30,10 @@ void showAlertWithErrorCode(int code);
 // `replay`: the button also closes the battle replay that was waiting for the answer.
 void show99General(int code, bool replay = false);
 void showCheckInfoWithErrorCode(int code, bool replay = false);
+// After a refused attack on a city; its words depend on the code.
+void showCheckInfoWithErrorCode_ForAttackCity(int code, bool replay = false);
+// The general error whose button logs in again.
+void show99General_Reconnection(int code, bool replay = false);
 void showAlertWithCastleLevel(int level);
 
 // --- Confirmations ---
@@ -41,6 +45,8 @@ UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content,
                                           int zOrder = SceneZ::kPopup);
 UI_ConfirmWithTitle* showConfirmYesNOWithTitle(std::string_view title, Node* content, MenuHandler yes, MenuHandler no,
                                                const ButtonInfo& info = {});
+// A yes/no confirmation around the content, without a title.
+UI_ConfirmWithTitle* showConfirmYesNO(Node* content, MenuHandler yes, MenuHandler no, const ButtonInfo& info = {});
 void hideConfirmWithTitle();
 UI_ConfirmWithTitle* getConfirmWithTitle();
 
@@ -59,3 +65,6 @@ void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle 
 void showAnimationMessage(const std::string& text, int switchId = kNoMsgSwitch);
 void showAnimationMessage(const std::string& text, int switchId, MenuHandler closed);
 void showTappedWarningMessage(const std::string& text, int colour);
+// A message made of a node, and its end; they need the scene of the game.
+void showAnimationMessageWithNode(Node* content, int zOrder, int touchPriority, MenuHandler closed);
+void hideAnimationMessageForGameScene();

@@ -19,6 +19,11 @@ void hideHelpSimpleDesc() {
         g_CurrentScene->hideHelpSimpleDesc();
 }
 
+void hideHelpSimpleDescForDungeonInfo() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideHelpSimpleDescForDungeonInfo();
+}
+
 void showHelpForCommonClickHelp(Node* sender) {
     if (g_CurrentScene)
         g_CurrentScene->showHelpForCommonClickHelp(sender);
@@ -34,6 +39,11 @@ void showHelpWithClickHelpID(Node* sender) {
 void showHelpForItem(Node* sender) {
     if (g_CurrentScene)
         g_CurrentScene->showHelpForItem(sender);
+}
+
+void showHelpForItemForBottomAlign(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForItemForBottomAlign(sender);
 }
 
 void showHelpForItemWithItemTag(Node* sender) {

@@ -12,6 +12,7 @@ class Node;
 void showHelpWithTooltipText(const std::string& text, Node* sender);
 void showHelpWithTooltipTextForBottomAlign(const std::string& text, Node* sender);
 void hideHelpSimpleDesc();
+void hideHelpSimpleDescForDungeonInfo();
 void showHelpForCommonClickHelp(Node* sender);
 void showHelpWithClickHelpID(Node* sender);
 
@@ -19,6 +20,7 @@ void showHelpWithClickHelpID(Node* sender);
 
 void showHelpForItem(Node* sender);
 void showHelpForItemWithItemTag(Node* sender);
+void showHelpForItemForBottomAlign(Node* sender);
 void showHelpForItemDescWithItemID(int itemId, Node* sender);
 void showHelpForResouce(Node* sender);
 void showHelpForEquipment(Node* sender);

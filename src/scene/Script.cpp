@@ -72,6 +72,15 @@ void checkEndQuestGuide() {
         g_GameScene->checkEndQuestGuide();
 }
 
+void showQuickQuestGuideFocusArrow(Node* target, int angle) {
+    if (g_GameScene)
+        g_GameScene->showQuickQuestGuideFocusArrow(target, angle);
+}
+
+Node* quickQuestGuideFocus() {
+    return g_uiFocusBtnForQuickQuestGuide.get();
+}
+
 void setFocusSpriteForQuickQuestGuideWithButton(UI_Button* button) {
     if (g_GameScene)
         g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
@@ -94,6 +103,14 @@ int getQuickQuestGuideType(int guideNumber) {
 
 void setTriggerNewGuide(int guide) {
     OrrimundLayer::setTriggerNewGuide(guide);
+}
+
+bool isNewGuideEndCondition(int guide) {
+    return OrrimundLayer::isNewGuideEndCondition(guide);
+}
+
+bool isNewGuideStartCondition(int guide, bool strict) {
+    return OrrimundLayer::isNewGuideStartCondition(guide, strict);
 }
 
 bool showNewGuide(int guide, bool fromList) {

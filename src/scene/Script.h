@@ -35,6 +35,10 @@ void endFirstScreenGuide();
 // A running quest guide ends, unless its script holds it.
 void checkEndQuestGuide();
 void setFocusSpriteForQuickQuestGuideWithButton(UI_Button* button);
+// The quick quest guide's arrow, pointing at the target from the angle given.
+void showQuickQuestGuideFocusArrow(Node* target, int angle);
+// The image of the button that the quick quest guide points at, or null.
+Node* quickQuestGuideFocus();
 void resetQuickQuestGuide();
 // The two halves of a quick quest guide's number.
 int getQuickQuestGuideMode(int guideNumber);
@@ -44,5 +48,9 @@ int getQuickQuestGuideType(int guideNumber);
 
 void setTriggerNewGuide(int guide);
 bool showNewGuide(int guide, bool fromList = false);
+// Whether a guide's chapter is over, or may begin: the strict form decides when a guide is shown, the early form
+// when it counts as open in the list.
+bool isNewGuideEndCondition(int guide);
+bool isNewGuideStartCondition(int guide, bool strict = true);
 void showNewGuideList();
 void hideNewGuide();
