@@ -3,8 +3,11 @@
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/troops/TroopDoor.h"
 
 namespace {
 
@@ -12,9 +15,9 @@ void checkScoutQuests() {
     checkQuests({MissionType::ScoutCount, MissionType::ScoutCapacity});
 }
 
-void confirmAndClosePopup(GameScene& scene, std::string_view textKey) {
-    scene.showSimpleAnimationMessage(getStringForIPhone_DBFirst(textKey));
-    scene.selectorBack();
+void confirmAndClosePopup(std::string_view textKey) {
+    showSimpleAnimationMessage(getStringForIPhone_DBFirst(textKey));
+    selectorBack();
 }
 
 class MsgDefScoutTroop final : public SFSMsgArray {
@@ -32,15 +35,15 @@ public:
     static int doBodyAction(const Answer& answer) {
         currentCity()->setData(answer.row(City), CityRowForm::General);
         currentCity()->setSoldierArrayOfCity(answer.rows(Soldiers));
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshCityInfoSoldier();
+        if (g_GameScene) {
+            refreshCityInfoSoldier();
             if (answer.succeeded())
-                confirmAndClosePopup(*scene, "tST_20140915_001");
+                confirmAndClosePopup("tST_20140915_001");
             else
-                scene->refreshFullPopupManageScouter();
+                refreshScouts();
         }
         checkScoutQuests();
-        callIf(g_GameScene, &GameScene::refreshDefenseTowerBallon);
+        refreshTowerBalloon();
         return 0;
     }
 };
@@ -61,9 +64,9 @@ public:
         currentCity()->setData(answer.row(City), CityRowForm::General);
         g_Country->setItem(answer.rows(Items));
         applyResources(answer.rows(Resources));
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshCityInfoResource();
-            scene->refreshFullPopupManageScouter();
+        if (g_GameScene) {
+            refreshCityInfoResource();
+            refreshScouts();
             checkScoutQuests();
         }
         return 0;
@@ -83,7 +86,7 @@ public:
         if (answer.has(MsgFlags::Silent) || !g_GameScene)
             return 0;
         if (const OM_BuildingOfCity* tower = g_Country->getDefenseTower())
-            g_GameScene->showFullPopupManageMagicFly(tower->level, tower->id, static_cast<int>(tower->type));
+            showMagicFlyers(tower->level, tower->id, static_cast<int>(tower->type));
         return 0;
     }
 };
@@ -101,9 +104,9 @@ public:
     static int doBodyAction(const Answer& answer) {
         currentCity()->setMagicFlyInfo(answer.row(Flyers));
         currentCity()->setSoldierArrayOfCity(answer.rows(Soldiers));
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshCityInfoSoldier();
-            confirmAndClosePopup(*scene, "tST_20140916_006");
+        if (g_GameScene) {
+            refreshCityInfoSoldier();
+            confirmAndClosePopup("tST_20140916_006");
         }
         return 0;
     }
@@ -123,8 +126,8 @@ public:
         currentCity()->setMagicFlyInfo(answer.row(Flyers));
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
-        callIf(g_GameScene, &GameScene::refreshCountryInfoJewel);
-        callIf(g_GameScene, &GameScene::refreshFullPopupManageMagicFly);
+        refreshCountryInfoJewel();
+        refreshMagicFlyers();
         return 0;
     }
 

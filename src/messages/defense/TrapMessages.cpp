@@ -6,8 +6,12 @@
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "model/items/OM_Item.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/troops/TroopDoor.h"
 
 namespace {
 
@@ -36,28 +40,27 @@ public:
         } else {
             takeVisitedTraps(answer);
         }
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
         if (own && isFullPopupOpen(FullPopupKind::InstallTrap))
-            showListFromTower(*scene);
+            showListFromTower();
         else if (!answer.has(MsgFlags::Silent))
-            scene->showFullPopupTrapList(FromOffice);
+            showTrapList(FromOffice);
         if (own && hasGameStatus(GameStatus::Visiting))
-            scene->refreshHelpNGift();
-        scene->refreshAllanceOfficeBallon();
+            refreshHelpNGift();
+        refreshOfficeBalloon();
         return 0;
     }
 
 private:
-    static void showListFromTower(GameScene& scene) {
+    static void showListFromTower() {
         if (!g_Country->isExistReceivedTrap()) {
             showAlert(getStringForIPhone("tMsgNoReceivedTrap_ForDefenseTower"));
             return;
         }
-        scene.hideFullPopupInstallTrap();
-        scene.showFullPopupTrapList(FromTower);
+        hideTrapInstallation();
+        showTrapList(FromTower);
     }
 };
 
@@ -75,17 +78,16 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->setTrapInfo(answer.rows(BoxesLeft));
         g_Country->setItem(answer.rows(Items));
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
-        scene->refreshAllanceOfficeBallon();
-        scene->refreshFullPopupTrapList();
+        refreshOfficeBalloon();
+        refreshTrapList();
         const Row content = answer.row(Content);
         if (content.get<RewardKind>(Kind) != RewardKind::Item)
             return 0;
-        scene->hideAnimation();
-        scene->showAnimationMessage(
+        hideAnimation();
+        showAnimationMessage(
             formatText(getStringForIPhone("tFormatForResult_TrapOpen"), OM_Item::getItemName(content.getInt(Item))));
         countForQuests(MissionType::TrapTaken);
         return 0;
@@ -100,9 +102,9 @@ public:
     static int doBodyAction(const Answer& answer) {
         takeVisitedTraps(answer);
         g_Country->setSentTrapCount(answer.body().getInt(SentCount));
-        callIf(g_GameScene, &GameScene::refreshAllanceOfficeBallon);
-        callIf(g_GameScene, &GameScene::refreshFullPopupTrapList);
-        callIf(g_GameScene, &GameScene::refreshHelpNGift);
+        refreshOfficeBalloon();
+        refreshTrapList();
+        refreshHelpNGift();
         if (answer.succeeded())
             countForQuests(MissionType::TrapGiven);
         return 0;
@@ -119,7 +121,7 @@ public:
         if (code >= NoneToGive && code <= AlreadyGiven)
             answer.applyBody();
         else
-            callIf(g_GameScene, &GameScene::selectorMenu_goto_MyCountry);
+            selectorMenu_goto_MyCountry();
         return true;
     }
 };
@@ -135,7 +137,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         currentCity()->setInstalledTrap(answer.rows(0));
         if (!answer.has(MsgFlags::Silent))
-            callIf(g_GameScene, &GameScene::showFullPopupInstallTrap);
+            showTrapInstallation();
         return 0;
     }
 };
@@ -155,17 +157,17 @@ public:
         currentCity()->setInstalledTrap(answer.rows(Installed));
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
-        callIf(g_GameScene, &GameScene::refreshFullPopupInstallTrap);
+        refreshCityInfoResource();
+        refreshTrapInstallation();
         countItemUse(answer.echoInt("item"));
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         if (code == ShortOfItems)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+            requestCountryInfoItem(MsgFlags::None);
         else if (code == ShortOfJewels)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
         return false;
     }
 };

@@ -1,7 +1,8 @@
 #include "screens/troops/ScoutDispatchContent.h"
 
 #include "model/country/OM_NotEnoughCost.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/city/resources/UI_SoldierLimitResource.h"
 #include "tables/BuildingRoles.h"
@@ -63,8 +64,7 @@ Node* ScoutDispatchContent::setCostInfoNode() {
     const int itemId = scout.getInt(SoldierCol::Item);
     if (itemId != -1 && scout.getInt(SoldierCol::ItemCount) >= 1) {
         auto* item = UI_ProductionCostItem::allocUI_ProductionCostItem(itemId, scout.getInt(SoldierCol::ItemCount));
-        UI_Common::addHelpButtonOnNode(item, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
-                                       {.clickHelpID = kItemCostHelp, .info = item});
+        UI_Common::addHelpButtonOnNode(item, withScene(showHelpForItem), {.clickHelpID = kItemCostHelp, .info = item});
         item_ = item;
         capBy(item->getMaxProductionQty(), buyable && baseTable().getItem2Jewel(itemId, 1) >= 1);
         cells.push_back(item);

@@ -9,7 +9,10 @@
 #include "model/city/OM_SoldierOfCity.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/city/resources/UI_SoldierLimitResource.h"
@@ -94,8 +97,8 @@ void CountContent::initUI_CountControlContentForTrainingSoldier(Row soldier, OM_
                                                          if (!tutorialAwaits(kMaxFocus))
                                                              return;
                                                          callIf(control_->slider(), &ExSlider::setValue, 1.0);
-                                                         callIf(g_GameScene, &GameScene::hideMenu);
-                                                         callIf(g_GameScene, &GameScene::doNextScript);
+                                                         hideMenu();
+                                                         doNextScript();
                                                      })
                                                                           : std::function<void()>{}});
     control_ = place(this, control, kAnchorBottomLeft, {kSliderX, topOf(divider) + 20});
@@ -121,7 +124,7 @@ void CountContent::initUI_CountControlContentForTrainingSoldier(Row soldier, OM_
     UI_SoldierIcon* icon =
         UI_Common::addSoldierIcon(this, row.getUnsignedByte(SoldierCol::Type), kAnchorTopLeft, {0, topOf(name)});
     if (icon)
-        UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForSoldier},
+        UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForSoldier),
                                        {.info = icon, .priority = TouchPriority::Dialog});
     if (maximum_ > 0 && static_cast<unsigned>(limit_) < maximum_)
         addSprite(this, "timedungeon_redarrow.png", kAnchorRight, {nameX - 4, (bottomOf(name) + topOf(name)) / 2});
@@ -170,7 +173,7 @@ Node* CountContent::setCostInfoNode(Row soldier, int initMax) {
             auto* item =
                 UI_ProductionCostItem::allocUI_ProductionCostItem(itemId, soldier.getInt(SoldierCol::ItemCount));
             UI_Common::addHelpButtonOnNode(
-                item, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+                item, withScene(showHelpForItem),
                 {.clickHelpID = kItemCostHelp, .info = item, .priority = TouchPriority::Dialog});
             item_ = item;
             capBy(item->getMaxProductionQty(), buyable && baseTable().getItem2Jewel(itemId, 1) >= 1);

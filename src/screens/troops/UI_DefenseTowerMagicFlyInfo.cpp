@@ -5,9 +5,12 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_FullPopupManageMagicFly.h"
 #include "screens/troops/UI_UpgradeMaxFlyContent.h"
 #include "tables/OM_BaseTable.h"
@@ -140,8 +143,8 @@ void UI_DefenseTowerMagicFlyInfo::selectorUpgradeFlyMaxCapa() {
                                                                           buildingType_);
     upgradeContent_ = content;
     if (g_CurrentScene)
-        g_CurrentScene->showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20140916_003"), content,
-                                             {this, &Info::selectorUpgrade}, {this, &Info::selectorCloseConfirm});
+        showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20140916_003"), content, {this, &Info::selectorUpgrade},
+                             {this, &Info::selectorCloseConfirm});
 }
 
 void UI_DefenseTowerMagicFlyInfo::selectorUpgrade() {
@@ -149,17 +152,17 @@ void UI_DefenseTowerMagicFlyInfo::selectorUpgrade() {
     const UI_UpgradeMaxFlyContent* content = upgradeContent_.get();
     if (content && content->isNotEnoughCost() && !content->isNotEnoughCostItem() && g_Country &&
         g_Country->jewels < content->getCostJewel()) {
-        callIf(g_GameScene, &GameScene::selectorMenu_BuyJewel);
+        selectorMenu_BuyJewel();
         return;
     }
     const bool send = content && g_Country && g_GameScene;
     if (g_CurrentScene)
-        g_CurrentScene->hideConfirmWithTitle();
+        hideConfirmWithTitle();
     if (send)
-        g_GameScene->requestUpgradeMagicFlyCapa();
+        enlargeMagicFlyers();
 }
 
 void UI_DefenseTowerMagicFlyInfo::selectorCloseConfirm() {
     if (g_CurrentScene)
-        g_CurrentScene->hideConfirmWithTitle();
+        hideConfirmWithTitle();
 }

@@ -5,9 +5,12 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/troops/UI_FullPopupManageScouter.h"
 #include "screens/troops/UI_UpgradeMaxSCOContent.h"
@@ -57,8 +60,7 @@ void UI_DefenseTowerScoutInfo::initUI_DefenseTowerScoutInfo(int buildingType, UI
     const float row = rowHeight();
     Node* powerTitle =
         UI_Common::addLabel(this, getStringForIPhone("tBaseSCO_DefenseTower"), kAnchorLeft, {0, y + row / 2});
-    UI_Common::addHelpButtonOnNode(powerTitle, {g_CurrentScene, &OrrimundLayer::showHelpWithClickHelpID},
-                                   {.clickHelpID = kPowerHelp});
+    UI_Common::addHelpButtonOnNode(powerTitle, withScene(showHelpWithClickHelpID), {.clickHelpID = kPowerHelp});
     powerLabel_ = UI_Common::addNumberWithValue(this, basePower_, kAnchorRight, {w, y + row / 2});
     y += row;
 
@@ -67,8 +69,7 @@ void UI_DefenseTowerScoutInfo::initUI_DefenseTowerScoutInfo(int buildingType, UI
     Node* capacityTitle =
         UI_Common::addLabel(this, formatText(getStringForIPhone("tFormatMaxCapaSCO_DefenseTower"), levelCapacity_),
                             kAnchorLeft, {0, y + row / 2}, {.width = w - widthOf(upgradeButton_) - kGap});
-    UI_Common::addHelpButtonOnNode(capacityTitle, {g_CurrentScene, &OrrimundLayer::showHelpWithClickHelpID},
-                                   {.clickHelpID = kCapacityHelp});
+    UI_Common::addHelpButtonOnNode(capacityTitle, withScene(showHelpWithClickHelpID), {.clickHelpID = kCapacityHelp});
     y += std::max(row, heightOf(capacityTitle));
 
     Node* gauge = UI_Common::makeHorizonBox("ui_lds_under", kGaugeWidth);
@@ -129,9 +130,8 @@ void UI_DefenseTowerScoutInfo::selectorUpgradeScouterMaxCapa() {
                                                                           buildingLevel_, buildingType_);
     upgradeContent_ = content;
     if (g_CurrentScene)
-        g_CurrentScene->showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleforUpgrade_CapaSCO_DefenseTower"),
-                                             content, {this, &Info::selectorUpgrade},
-                                             {this, &Info::selectorCloseConfirm});
+        showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleforUpgrade_CapaSCO_DefenseTower"), content,
+                             {this, &Info::selectorUpgrade}, {this, &Info::selectorCloseConfirm});
 }
 
 // The choice is read before the confirmation that holds it goes.
@@ -143,7 +143,7 @@ void UI_DefenseTowerScoutInfo::selectorUpgrade() {
     const int gold = content ? content->getGoldUpgradeCost() : 0;
     const int items = content ? content->getItemUpgradeCost() : 0;
     if (g_CurrentScene)
-        g_CurrentScene->hideConfirmWithTitle();
+        hideConfirmWithTitle();
     if (!content || !g_Country || !g_GameScene || current == after)
         return;
     sendForCity("def.scout.max", MsgFlags::Busy,
@@ -152,10 +152,10 @@ void UI_DefenseTowerScoutInfo::selectorUpgrade() {
 
 void UI_DefenseTowerScoutInfo::selectorCloseConfirm() {
     if (g_CurrentScene)
-        g_CurrentScene->hideConfirmWithTitle();
+        hideConfirmWithTitle();
 }
 
 void UI_DefenseTowerScoutInfo::onCleanUp() {
-    callIf(g_GameScene, &OrrimundLayer::removeNewHelpSqurareFocus);
+    removeNewHelpSqurareFocus();
     Node::onCleanUp();
 }

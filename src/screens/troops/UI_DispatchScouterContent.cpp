@@ -4,8 +4,9 @@
 #include "core/Globals.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/CountControl.h"
@@ -117,8 +118,8 @@ void UI_DispatchScouterContent::changedTextFieldForTraining() {
 
 void UI_DispatchScouterContent::selectorMaxForStanding() {
     if (g_bNewTutorial) {
-        callIf(g_GameScene, &GameScene::hideMenu);
-        callIf(g_GameScene, &GameScene::doNextScript);
+        hideMenu();
+        doNextScript();
     }
     setInitCountForStanding(standing_);
 }

@@ -6,8 +6,9 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/reports/OM_BattleInfo.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/SoldierColumns.h"
@@ -160,8 +161,8 @@ void UI_DispatchScouterContentNew::changedTextFieldForStanding() {
 
 void UI_DispatchScouterContentNew::selectorMax() {
     if (g_bNewTutorial) {
-        callIf(g_GameScene, &GameScene::hideMenu);
-        callIf(g_GameScene, &GameScene::doNextScript);
+        hideMenu();
+        doNextScript();
     }
     if (control_)
         setInitCountForStanding(control_->limit());

@@ -7,7 +7,9 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_Research.h"
 #include "model/city/OM_Trap.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_TrapList.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -60,7 +62,7 @@ void UI_FullPopupInstallTrap::initUI_FullPopupInstallTrap(MenuHandler back) {
 
     refreshInstalledTrap();
     if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kScreenGuide);
+        startFirstScreenGuide(kScreenGuide);
 }
 
 Node* UI_FullPopupInstallTrap::makeResearchBlock() {
@@ -109,8 +111,8 @@ Node* UI_FullPopupInstallTrap::makeResearchBlock() {
                                        {rightOf(name) + kGap, line}, {.size = 14});
         }
         UI_Button* help =
-            UI_Common::addGreenHelpButton(block, {g_CurrentScene, &OrrimundLayer::showHelpForResearch},
-                                          {rightOf(last) + 2 * kGap, line}, {.tag = id, .priority = kHelpPriority});
+            UI_Common::addGreenHelpButton(block, troopHelp(TroopHelp::Research), {rightOf(last) + 2 * kGap, line},
+                                          {.tag = id, .priority = kHelpPriority});
         width = std::max(width, help ? rightOf(help) : rightOf(last));
         y += iconHeight + 2 * kGap;
     }

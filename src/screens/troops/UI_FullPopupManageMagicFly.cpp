@@ -4,7 +4,8 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_DefenseTowerMagicFlyInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
@@ -253,7 +254,7 @@ void UI_SetMagicFlyContents::initUI_SetMagicFlyContents(double height, int build
 
 void UI_SetMagicFlyContents::selectorConfirm() {
     if (info_ && g_GameScene)
-        g_GameScene->requestSetMagicFly(info_->getPrevMagicFlyType(), info_->getPrevMagicFlyCount());
+        setMagicFlyers(info_->getPrevMagicFlyType(), info_->getPrevMagicFlyCount());
 }
 
 void UI_SetMagicFlyContents::refresh() {

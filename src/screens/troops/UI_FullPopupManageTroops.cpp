@@ -9,9 +9,11 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
 #include "screens/kingdom/UI_SoldierUnitForTransfer.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
@@ -58,7 +60,7 @@ void Popup::initUI_FullPopupManageTroops(MenuHandler back) {
 
     UI_FullPopupTitleBar* bar = titleBar();
     bar->addRightColumnButton("ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer});
-    bar->addRightColumnButton("ui_topBtn_assign", {g_GameScene, &GameScene::showFullPopupManageHeroFromManageTroop});
+    bar->addRightColumnButton("ui_topBtn_assign", chooseHeroForTroops());
 
     Node* background = makeNode();
     UI_Common::addFullPopupListBG(background, popupHeight());
@@ -78,7 +80,7 @@ void Popup::initUI_FullPopupManageTroops(MenuHandler back) {
     refreshSoldierLimit();
     setPage(true, false);
     if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kManageTroopsGuide);
+        startFirstScreenGuide(kManageTroopsGuide);
 }
 
 Rect Popup::addSoldierLimitInfo() {
@@ -267,7 +269,7 @@ void Popup::selectorGotoTransfer() {
         reportAssert();
         return;
     }
-    g_GameScene->gotoTransfer(TransferOrigin::Troops, SystemScreen::HumanSoldiers);
+    transferSoldiers();
 }
 
 void Popup::moveClippingRect(Point offset) {

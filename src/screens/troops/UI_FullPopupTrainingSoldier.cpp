@@ -8,7 +8,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "screens/troops/UI_SoldierFactoryUnit.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
@@ -78,7 +80,7 @@ bool Popup::initUI_FullPopupTrainingSoldier(OM_BuildingOfCity* building, Node* t
     const bool hospital = isHospital();
     if (hospital)
         if (g_GameScene)
-            g_GameScene->startFirstScreenGuide(kHospitalGuide);
+            startFirstScreenGuide(kHospitalGuide);
     initUI_FullPopup(getStringForIPhone(hospital ? "tTitleTextHeal" : "tTitleTextTraining"), std::move(back));
     UI_FullPopupFrame* frame = frameNode();
     if (!frame)
@@ -142,8 +144,8 @@ bool Popup::initUI_FullPopupTrainingSoldier(OM_BuildingOfCity* building, Node* t
         else if (g_bTutorial)
             typeToSelect = kFirstTutorialSoldier;
         else if (g_nQuickQuestGuideNumber != -1 &&
-                 GameScene::getQuickQuestGuideMode(g_nQuickQuestGuideNumber) == kQuickGuideOfTraining)
-            typeToSelect = lowByte(GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber));
+                 getQuickQuestGuideMode(g_nQuickQuestGuideNumber) == kQuickGuideOfTraining)
+            typeToSelect = lowByte(getQuickQuestGuideType(g_nQuickQuestGuideNumber));
     }
     Row shown;
     const Rows rows(soldierRows_);
@@ -320,7 +322,7 @@ void Popup::selectorGotoDischargeSoldier() {
     if (!g_GameScene || !building)
         return;
     setPreferenceConfig(Preference::TroopCategory, building->type == BuildingType::MonsterTower ? 1 : 0);
-    g_GameScene->showFullPopupManageTroopsFromTrainingBuilding(building);
+    showTroopsFrom(building);
 }
 
 Point Popup::getFocusTrainingButtonPosition() const {

@@ -7,8 +7,10 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_Trap.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 #include "widgets/menus/ExMenu.h"
@@ -47,7 +49,7 @@ void UI_FullPopupTrapList::initUI_FullPopupTrapList(int mode, MenuHandler back) 
     listOrigin_ = {leftOf(box), bottomOf(box)};
     setupPage();
     if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kScreenGuide);
+        startFirstScreenGuide(kScreenGuide);
 }
 
 void UI_FullPopupTrapList::setupPage() {
@@ -138,7 +140,7 @@ void UI_FullPopupTrapList::selectorVisitGuild(Node* sender) {
     const OM_Trap* trap = visiting() ? g_Country->getOtherCountryTrapWithIndex(sender->tag())
                                      : g_Country->getTrapWithIndex(sender->tag());
     if (trap && trap->giverId != -1 && trap->giverId != g_Country->id && !trap->giverName.empty())
-        g_GameScene->showConfirmVisitOtherCountry(trap->giverId, trap->giverName);
+        offerVisit(trap->giverId, trap->giverName);
 }
 
 void UI_FullPopupTrapList::selectorGive() {

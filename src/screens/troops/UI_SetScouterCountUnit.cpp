@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "core/Texts.h"
-#include "scene/OrrimundLayer.h"
 #include "screens/troops/UI_FullPopupManageScouter.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"

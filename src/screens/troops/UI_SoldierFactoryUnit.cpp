@@ -8,8 +8,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/city/TutorialSupport.h"
+#include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/time/UI_RemainTime.h"
@@ -316,7 +317,7 @@ void UI_SoldierFactoryUnit::refreshTrainingRemainTime() {
         repeat_.stop();
         running_ = false;
         if (!building_)
-            callIf(g_GameScene, &GameScene::hideFullPopupTrainingSoldier);
+            hideTraining();
         return;
     }
     if (kept->getRemainTime() <= 0) {

@@ -9,9 +9,12 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/equipment/UI_OwnedMagicStone.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "tables/BuildingRoles.h"
 #include "tables/CostColumns.h"
@@ -235,8 +238,7 @@ void InfoUnit::refresh(Row soldier) {
     if (x > 0) {
         icons->setContentSize({x - kGap, iconHeight});
         place(detail, icons, kAnchorLeft, {titleSize_.width + kGap, bottomOf(lines) + heightOf(lines) / 2});
-        addHelp(icons, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierResearchNewStyle}, kResearchHelp,
-                type + kResearchCategoryOfSoldiers);
+        addHelp(icons, troopHelp(TroopHelp::SoldierResearch), kResearchHelp, type + kResearchCategoryOfSoldiers);
     }
 
     Node* stats = place(detail, makeStats(row), kAnchorTopLeft, {10, cH - titleSize_.height});
@@ -292,7 +294,7 @@ Node* InfoUnit::makeStats(Row row) {
     }
     node->setContentSize({x, height});
     const HelpIds ids = healing_ ? kHealingHelp : kTrainingHelp;
-    addHelp(node, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierStat}, ids.stats, 0);
+    addHelp(node, troopHelp(TroopHelp::SoldierStat), ids.stats, 0);
     return node;
 }
 
@@ -302,7 +304,7 @@ Node* InfoUnit::makeCostRow(Row row, Node*) {
     const OM_City* city = currentCity();
     const OM_BuildingOfCity* building = building_.get();
     const HelpIds ids = healing_ ? kHealingHelp : kTrainingHelp;
-    const MenuHandler clickHelp{g_CurrentScene, &OrrimundLayer::showHelpWithClickHelpID};
+    const MenuHandler clickHelp = withScene(showHelpWithClickHelpID);
     float x = 0;
     float tallest = 0;
     const auto add = [&](Node* widget, float gap) {
@@ -344,7 +346,7 @@ Node* InfoUnit::makeCostRow(Row row, Node*) {
             auto* widget = UI_ProductionCostItem::allocUI_ProductionCostItem(item, row.getInt(SoldierCol::ItemCount),
                                                                              {.small = true});
             add(widget, 4);
-            addHelp(widget, {g_CurrentScene, &OrrimundLayer::showHelpForItem}, kItemHelp, 0, widget);
+            addHelp(widget, withScene(showHelpForItem), kItemHelp, 0, widget);
             if (g_BaseTable && baseTable().getItemSlotInfo(item))
                 ownedStone_ = UI_OwnedMagicStone::allocUI_OwnedMagicStone(item);
         }
@@ -470,7 +472,7 @@ Node* InfoUnit::makeSoldierInfoForHelp(int soldierType, int mode, float width) {
         y = y0 + heightOf(label);
         if (helpForm)
             UI_Common::addGreenHelpButton(
-                node, {g_CurrentScene, &OrrimundLayer::showHelpForMagicUnitAddedHelp}, {0, y - 8},
+                node, troopHelp(TroopHelp::MagicUnit), {0, y - 8},
                 {.tag = soldierClass - (flyer ? 61 : 51), .priority = TouchPriority::Default});
         contentWidth = x0 + width;
     } else if (row.getUnsignedByte(SoldierCol::Type) == static_cast<int>(SoldierType::Scout)) {
@@ -493,8 +495,8 @@ Node* InfoUnit::makeSoldierInfoForHelp(int soldierType, int mode, float width) {
         statCell("HP", SoldierCol::HP, x0, rowY);
         statCell("SPD", SoldierCol::SPD, x1, rowY);
         if (helpForm)
-            UI_Common::addGreenHelpButton(node, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierStat},
-                                          {0, rowY + h - 8}, {.tag = 0, .priority = TouchPriority::Default});
+            UI_Common::addGreenHelpButton(node, troopHelp(TroopHelp::SoldierStat), {0, rowY + h - 8},
+                                          {.tag = 0, .priority = TouchPriority::Default});
         y = rowY + h;
     }
 
@@ -547,7 +549,7 @@ void InfoUnit::setTrainingButtonStatus(int status) {
 
 void InfoUnit::setFocusSpriteForQuickQuestGuideOnTrainingButton() {
     if (button_)
-        callIf(g_GameScene, &GameScene::setFocusSpriteForQuickQuestGuideWithButton, button_.get());
+        setFocusSpriteForQuickQuestGuideWithButton(button_.get());
 }
 
 void InfoUnit::refreshOwnedMagicStone() {
@@ -611,7 +613,7 @@ std::string InfoUnit::getTrainingErrorMessage(Row soldier, const OM_BuildingOfCi
 }
 
 void InfoUnit::dealloc() {
-    callIf(g_GameScene, &OrrimundLayer::removeNewHelpSqurareFocus);
+    removeNewHelpSqurareFocus();
 }
 
 void InfoUnit::onCleanUp() {

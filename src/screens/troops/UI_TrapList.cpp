@@ -4,8 +4,12 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
 #include "scene/ItemUse.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/ItemColumns.h"
@@ -101,23 +105,22 @@ void UI_TrapListUnit::initUI_TrapListUnit(Row item, Row trap, bool bottom) {
 
 void UI_TrapListUnit::selectorUse(Node* sender) {
     if (g_GameScene && sender)
-        g_GameScene->sendMsgUseItem(sender->tag(), PayKind::Owned);
+        sendMsgUseItem(sender->tag(), PayKind::Owned);
 }
 
 void UI_TrapListUnit::selectorBuyNUse(Node* sender) {
     if (price_ <= 0 || !g_Country || !g_GameScene || !sender)
         return;
     if (g_Country->jewels < price_) {
-        g_GameScene->selectorMenu_BuyJewel();
+        selectorMenu_BuyJewel();
         return;
     }
     if (!discounted_) {
-        g_GameScene->sendMsgUseItem(sender->tag(), PayKind::Buy);
+        sendMsgUseItem(sender->tag(), PayKind::Buy);
     } else if (!g_Country->isOnDiscountSale()) {
-        g_GameScene->showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"),
-                               {g_GameScene, &GameScene::refreshFullPopupInstallTrap});
+        showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"), withGameScene(refreshTrapInstallation));
     } else {
-        g_GameScene->sendMsgUseItem(sender->tag(), PayKind::BuyDiscounted);
+        sendMsgUseItem(sender->tag(), PayKind::BuyDiscounted);
     }
 }
 
@@ -187,5 +190,5 @@ void UI_TrapList::moveClippingRect(Point offset) {
 
 void UI_TrapList::selectorRequestTrapList() {
     if (g_GameScene)
-        g_GameScene->requestCountryInfoTrap(MsgFlags::Busy);
+        requestCountryInfoTrap(MsgFlags::Busy);
 }

@@ -4,7 +4,8 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
@@ -67,7 +68,7 @@ void UI_UpgradeMaxFlyContent::initUI_UpgradeMaxFlyContent(int capacity, int maxC
         const int item = row.getInt(MagicDefenseCol::Item);
         if (const int count = row.getInt(MagicDefenseCol::ItemCount); item != -1 && count > 0) {
             auto* cost = UI_ProductionCostItem::allocUI_ProductionCostItem(item, count);
-            UI_Common::addHelpButtonOnNode(cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+            UI_Common::addHelpButtonOnNode(cost, withScene(showHelpForItem),
                                            {.clickHelpID = kItemCostHelp, .info = cost});
             itemCost_ = place(costs, cost, kAnchorBottomLeft, {x, 0});
             useItem_ = true;

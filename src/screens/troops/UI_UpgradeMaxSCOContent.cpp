@@ -4,7 +4,8 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -56,8 +57,7 @@ void UI_UpgradeMaxSCOContent::initUI_UpgradeMaxSCOContent(int currentCapacity, i
         this, getStringForIPhone("tStringUnitPriceForUpgradeScouterCapacity_DefenseTower"), kAnchorBottomLeft, {0, y});
     place(this, goldUnit, kAnchorLeft, {rightOf(label) + kGap, y + heightOf(label) / 2});
     place(this, itemUnit, kAnchorLeft, {rightOf(goldUnit) + kGap, y + heightOf(label) / 2});
-    UI_Common::addHelpButtonOnNode(itemUnit, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
-                                   {.clickHelpID = kItemHelp, .info = itemUnit});
+    UI_Common::addHelpButtonOnNode(itemUnit, withScene(showHelpForItem), {.clickHelpID = kItemHelp, .info = itemUnit});
     y = std::max(topOf(label), topOf(goldUnit)) + kGap;
 
     label = UI_Common::addLabel(this, getStringForIPhone("tStringUnitUpgradeScouterCapacity_DefenseTower"),
@@ -114,7 +114,7 @@ Node* UI_UpgradeMaxSCOContent::makeStepGroup(bool gold) {
              : UI_ProductionCostItem::allocUI_ProductionCostItem(ItemId::MedalOfValor, 0);
     place(group, cost, kAnchorLeft, {rightOf(less) + kGap / 2, 0});
     if (!gold)
-        UI_Common::addGreenHelpButton(cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+        UI_Common::addGreenHelpButton(cost, withScene(showHelpForItem),
                                       {cost->contentWidth() - kGap, cost->contentHeight() - kGap}, {.info = cost});
     UI_Button* more =
         UI_Common::addButton(group, "ui_Full_hero_stetBtn_inc", plus, kAnchorLeft, {rightOf(cost) + kGap / 2, 0});
