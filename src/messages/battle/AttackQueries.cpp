@@ -13,9 +13,13 @@
 #include "messages/battle/Reports.h"
 #include "model/events/OM_Competition.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
 #include "scene/NewGuides.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/reports/ReportDoor.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
@@ -293,7 +297,7 @@ public:
         if (code == MissingItems && answer.body()) {
             callIf(g_Country, &OM_Country::setItem, answer.rows(Items));
             if (answer.command() == "city.new.attack.q3")
-                callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+                requestCountryInfoRefresh();
         }
         leaveQueryError(code);
         return true;
@@ -364,29 +368,28 @@ public:
         city->addEquipmentOnePiece(answer.row(Piece), answer.rows(PieceBonuses), true, EquipmentRowForm::Blessed);
         g_Country->setItem(answer.rows(Items));
 
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
-        scene->refreshCityInfoResource();
+        refreshCityInfoResource();
         if (const OM_BattleBrief* brief = currentBrief(); brief && !brief->isLastStage() && brief->isWin())
-            OrrimundLayer::setTriggerNewGuide(NewGuideId::AfterDungeon);
+            setTriggerNewGuide(NewGuideId::AfterDungeon);
         callIf(g_Country, &OM_Country::clearReport, true);
         if (g_bNewTutorial) {
-            scene->selectorHome_FromDungeonReport();
-            scene->refreshCityInfoResource();
-            scene->doNextScript();
+            leaveDungeonReportHome();
+            refreshCityInfoResource();
+            doNextScript();
         } else {
             if (getTSlotValue(TSlot::LeaveDungeon) == 0)
-                scene->selectorHome_FromDungeonReport();
+                leaveDungeonReportHome();
             else
-                scene->selectorBack_FromDungeonReport();
-            scene->refreshCityInfoResource();
+                leaveDungeonReportBack();
+            refreshCityInfoResource();
         }
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
-        callIf(g_CurrentScene, &OrrimundLayer::show99General_Reconnection, code, false);
+        show99General_Reconnection(code, false);
         return true;
     }
 };

@@ -19,8 +19,14 @@
 #include "model/mail/OM_MailBox.h"
 #include "model/reports/OM_BattleHero.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
 #include "scene/NewGuides.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/map/MapDoor.h"
+#include "screens/newlands/NewLandDoor.h"
+#include "screens/reports/ReportDoor.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 
@@ -67,8 +73,7 @@ void send(const OM_ClientBattle& battle, std::string_view command, const SFSArra
 }
 
 void countGuide12Battle() {
-    if (!OrrimundLayer::isNewGuideEndCondition(NewGuideId::EquipExperience) &&
-        OrrimundLayer::isNewGuideStartCondition(NewGuideId::EquipExperience) &&
+    if (!isNewGuideEndCondition(NewGuideId::EquipExperience) && isNewGuideStartCondition(NewGuideId::EquipExperience) &&
         getPreferenceConfig(Preference::EquipmentGuideBattles) < kGuide12Battles)
         setPreferenceConfig(Preference::EquipmentGuideBattles,
                             getPreferenceConfig(Preference::EquipmentGuideBattles) + 1);
@@ -175,7 +180,7 @@ protected:
         if constexpr (Kind != BattleAnswerKind::PlayerCity) {
             constexpr bool dungeon = Kind == BattleAnswerKind::DungeonEnter || Kind == BattleAnswerKind::DungeonNext;
             if (dungeon && g_bNewTutorial)
-                callIf(g_GameScene, &GameScene::exceptionTuto);
+                exceptionTuto();
             leaveError(code, Kind);
         } else {
             setTSlotValue(TSlot::BattleResultCode, code);
@@ -246,7 +251,7 @@ protected:
         SentBattle sent = takeSentBattle(answer);
         if (second) {
             setCompetitionProgress(answer.row(Progress));
-            callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+            refreshCompetitionAfterBattle();
         }
         applyArmyOf(answer);
         OM_City* city = currentCity();
@@ -260,7 +265,7 @@ protected:
                                            answer.rows(Bonus).array());
 
         g_Country->setReport(BattleKind::City, rowOf(sent.report));
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         countForQuests(MissionType::CityAttacked);
         countForDailyQuest(DailyQuestId::CityAttacked);
         if (OM_Report* report = currentReport(); report && report->brief)
@@ -271,7 +276,7 @@ protected:
         storeLog(sent);
         if (const OM_Report* report = currentReport())
             report->checkAchievemntFromBattleLog();
-        callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
+        refreshBuffIconOfTheMainUI();
         if (second)
             checkMissionQuest48(answer.echoIfSent("defenderTroops").array());
         return 0;
@@ -284,8 +289,7 @@ private:
         const OM_BattleBrief& brief = *report.brief;
         g_Country->warMedals = brief.attackerValueAfter;
         checkQuests({MissionType::WarMedals});
-        callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequest, PushKind::Battle, currentCity(),
-               brief.defenderId, brief.defenderName, brief.defenderCityName);
+        notifyDefender(currentCity(), brief.defenderId, brief.defenderName, brief.defenderCityName);
         countForQuests(brief.isWin() ? MissionType::CityBattleWon : MissionType::CityBattleLost);
         if (!second || !brief.isWin())
             return;
@@ -344,14 +348,14 @@ public:
             return 0;
         const SentBattle sent = takeSentBattle(answer);
         setCompetitionProgress(answer.row(Progress));
-        callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+        refreshCompetitionAfterBattle();
         applyArmyOf(answer);
         currentCity()->setResourceArrayOfCity(answer.rows(Resources));
         g_Country->jewels = answer.body().getInt(Jewels);
         g_Country->setReportForAttackDungeon_ForClientBattle(BattleKind::Dungeon, rowOf(sent.report),
                                                              rowOf(sent.lootPiece).array(), true);
         storeLog(sent);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         if (const OM_BattleBrief* brief = currentBrief())
             countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
@@ -388,13 +392,13 @@ public:
             return 0;
         const SentBattle sent = takeSentBattle(answer);
         setCompetitionProgress(answer.row(Progress));
-        callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+        refreshCompetitionAfterBattle();
         applyArmyOf(answer);
         g_Country->setReportForAttackDungeon_ForClientBattle(BattleKind::Dungeon, rowOf(sent.report),
                                                              rowOf(sent.lootPiece).array(), false);
         storeLog(sent);
-        callIf(g_GameScene, &GameScene::refreshFullPopupReport, 0);
-        callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        refreshReport(0);
+        refreshCityInfoSoldier();
         refreshCollectionOfRisenHero();
         if (const OM_BattleBrief* brief = currentBrief(); brief && brief->isLastStage() && brief->isWin()) {
             countForQuests(MissionType::DungeonCleared, brief->dungeonType());
@@ -436,16 +440,16 @@ public:
             applyLand(answer);
         // Also after an answer without a hero.
         if (answer.paidJewels())
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
         checkMissionQuest48(answer.echoIfSent("monsters").array());
-        callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
+        requestCityInfoRefresh();
         return 0;
     }
 
     static bool handleError(int code, const Answer& answer) {
         if (code == MissingItems) {
             callIf(g_Country, &OM_Country::setItem, answer.rows(Items));
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
         }
         leaveSubmitError(code);
         return true;
@@ -461,17 +465,15 @@ private:
         OM_City* city = currentCity();
         const int areaSize = city ? city->areaSize : 0;
         g_Country->setDataWithACityType(answer.rows(Cities), CityRowForm::NewLand);
-        if (OM_City* now = currentCity(); now && now->areaSize != areaSize && g_GameScene) {
-            g_GameScene->setAreaStep(now->areaSize - 1);
-            g_GameScene->adjustBuildingUIPosition();
-        }
+        if (OM_City* now = currentCity(); now && now->areaSize != areaSize)
+            showCityArea(now->areaSize);
         g_Country->setReport(BattleKind::NewLand, rowOf(sent.report));
         storeLog(sent);
-        callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        refreshCityInfoSoldier();
         checkQuests(
             {MissionType::NewLandCount, MissionType::CityAreaSize, MissionType::HeroLevel, MissionType::HeroesOfLevel});
         if (const OM_BattleBrief* brief = currentBrief(); brief && brief->valueAfter < kGuideBelowThreat)
-            OrrimundLayer::setTriggerNewGuide(NewGuideId::NewLandAttack);
+            setTriggerNewGuide(NewGuideId::NewLandAttack);
     }
 };
 
@@ -513,10 +515,10 @@ public:
         g_Country->setReportForAttackC6_ForClientBattle(BattleKind::C6Dungeon, rowOf(sent.report),
                                                         rowOf(sent.lootPiece).array());
         storeLog(sent);
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshCityInfoSoldier();
-            scene->requestCityInfoRefresh();
-            scene->refresh6thDungeonStatus(answer.row(Dungeon).getInt(1));
+        if (g_GameScene) {
+            refreshCityInfoSoldier();
+            requestCityInfoRefresh();
+            refreshSixthDungeonStatus(answer.row(Dungeon).getInt(1));
         }
         if (const OM_Report* report = currentReport();
             report && report->attacker && report->attacker->levelAfter > report->attacker->levelBefore) {
@@ -538,7 +540,7 @@ void sendMsg_AttackCity(const OM_ClientBattle& battle, std::string_view command)
                  command, {.revengeMedals = revenge ? getTSlotValue(TSlot::RevengeQueryValue) : 0}));
     }
     if (g_Country && !g_Country->getDefenseTower())
-        OrrimundLayer::setTriggerNewGuide(NewGuideId::DefenseTower);
+        setTriggerNewGuide(NewGuideId::DefenseTower);
     countGuide12Battle();
 }
 
@@ -552,10 +554,9 @@ void sendMsg_AttackDungeon(const OM_ClientBattle& battle, std::string_view comma
     const bool entry = command.starts_with("attack.dungeon.e.");
     if (entry && g_GameScene) {
         const int cost = baseTable().getDungeonInfo(battle.dungeonId).getInt(DungeonCol::Jewels);
-        if (cost > 0) {
-            g_GameScene->sendNewLog_UseJewel(formatText("%s.%d", "attack.dungeon.enter", battle.dungeonId), cost, -1);
-            g_GameScene->sendIAPLog(battle.dungeonId, -1, cost, -1, command);
-        }
+        if (cost > 0)
+            logBattleJewels(formatText("%s.%d", "attack.dungeon.enter", battle.dungeonId), cost, battle.dungeonId, -1,
+                            command);
     }
     if (entry)
         countGuide12Battle();

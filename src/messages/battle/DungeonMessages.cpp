@@ -9,9 +9,15 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_BattleInfo.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
 #include "scene/NewGuides.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/replay/ReplayDoor.h"
+#include "screens/reports/ReportDoor.h"
+#include "screens/targets/TargetDoor.h"
 
 namespace {
 
@@ -50,7 +56,7 @@ public:
         currentCity()->setBuilderLimit();
         applyLoot(answer);
         applyReport(answer);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         if (const OM_BattleBrief* brief = currentBrief()) {
             countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
             countForDailyQuest(DailyQuestId::DungeonAttacked);
@@ -82,30 +88,29 @@ public:
         if (!applyArmy(answer))
             return 0;
         applyLoot(answer);
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
-        scene->refreshCityInfoResource();
+        refreshCityInfoResource();
         if (answer.echoInt("fight") != 0)
-            showStage(*scene, answer);
+            showStage(answer);
         else
-            endRun(*scene);
-        scene->refreshCityInfoResource();
+            endRun();
+        refreshCityInfoResource();
         return 0;
     }
 
     static bool handleError(int code, const Answer& answer) {
         if (answer.echoInt("fight") != 0)
             return leaveError(code, BattleAnswerKind::DungeonNext);
-        callIf(g_GameScene, &OrrimundLayer::show99General_Reconnection, code, false);
+        show99General_Reconnection(code, false);
         return true;
     }
 
 private:
-    static void showStage(GameScene& scene, const Answer& answer) {
+    static void showStage(const Answer& answer) {
         applyReport(answer);
-        scene.refreshFullPopupReport(0);
+        refreshReport(0);
         if (const OM_BattleBrief* brief = currentBrief(); brief && brief->isLastStage() && brief->isWin()) {
             countForQuests(MissionType::DungeonCleared, brief->dungeonType());
             countForDailyQuest(DailyQuestId::DungeonCleared);
@@ -113,14 +118,14 @@ private:
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
     }
 
-    static void endRun(GameScene& scene) {
+    static void endRun() {
         if (const OM_BattleBrief* brief = currentBrief(); brief && !brief->isLastStage() && brief->isWin())
-            OrrimundLayer::setTriggerNewGuide(NewGuideId::AfterDungeon);
+            setTriggerNewGuide(NewGuideId::AfterDungeon);
         callIf(g_Country, &OM_Country::clearReport, true);
         if (getTSlotValue(TSlot::LeaveDungeon) == 0)
-            scene.selectorHome_FromDungeonReport();
+            leaveDungeonReportHome();
         else
-            scene.selectorBack_FromDungeonReport();
+            leaveDungeonReportBack();
     }
 };
 
@@ -138,8 +143,8 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setReportForAttackDungeon(answer.rows(TotalTroops));
-        callIf(g_GameScene, &GameScene::refreshFullPopupReport, 0);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshReport(0);
+        refreshCityInfoResource();
         return 0;
     }
 };
@@ -172,13 +177,13 @@ public:
         else
             resumeRun(answer);
 
-        if (answer.has(MsgFlags::SecondPath) && !callIf(g_GameScene, &GameScene::requestCountryInfoTuto, true))
+        if (answer.has(MsgFlags::SecondPath) && !askTutorialProgress(true))
             MsgLoginZone::doLoginZoneOKProcess();
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
-        callIf(g_CurrentScene, &OrrimundLayer::show99General, code, true);
+        show99General(code, true);
         return true;
     }
 
@@ -187,23 +192,22 @@ public:
 private:
     static void resumeReport(OM_Report& report) {
         constexpr int kAfterBattle = 2;
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return;
         if (!g_bOnAnimationAttack) {
-            scene->showFullPopupReport(kAfterBattle, &report);
+            showReport(kAfterBattle, &report);
             return;
         }
-        scene->refreshFullPopupReport(0);
+        refreshReport(0);
         if (OM_BattleInfo* battle = prepareReplay(currentReport()))
-            replay(*scene, battle);
+            replay(battle);
     }
 
     static void resumeRun(const Answer& answer) {
         const bool wasReplaying = g_bOnAnimationAttack;
         GameScene* scene = g_GameScene;
         if (wasReplaying || !answer.row(Report))
-            callIf(scene, &GameScene::endAnimationAttack, 0);
+            endReplay(0);
         if (!answer.row(Report))
             callIf(g_Country, &OM_Country::clearReport, true);
         if (!answer.row(Report) || !answer.rows(TotalTroops) || !answer.rows(Log) || !scene || !g_Country)
@@ -215,10 +219,10 @@ private:
         OM_BattleInfo* battle = prepareReplay(g_Country->refreshReport.get());
         if (!wasReplaying || g_bNewTutorial) {
             g_Country->restoreReportFromDungeonRefresh();
-            scene->refreshFullPopupReport(0);
+            refreshReport(0);
         } else if (battle) {
             g_Country->restoreReportFromDungeonRefresh();
-            replay(*scene, battle);
+            replay(battle);
         }
     }
 
@@ -242,9 +246,9 @@ private:
         return city->battleInfo.get();
     }
 
-    static void replay(GameScene& scene, OM_BattleInfo* battle) {
+    static void replay(OM_BattleInfo* battle) {
         g_bReplayForDungeonBattle = true;
-        scene.showAnimationAttack(battle, kNoMsgSwitch);
+        showReplay(battle, kNoMsgSwitch);
     }
 };
 

@@ -16,9 +16,16 @@
 #include "model/mail/OM_MailBox.h"
 #include "model/mail/SharedBattle.h"
 #include "model/reports/BattleKind.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
 #include "scene/NewGuides.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/mail/MailDoor.h"
+#include "screens/map/MapDoor.h"
+#include "screens/newlands/NewLandDoor.h"
+#include "screens/replay/ReplayDoor.h"
+#include "screens/reports/ReportDoor.h"
+#include "screens/targets/TargetDoor.h"
 
 #include <algorithm>
 #include <array>
@@ -178,14 +185,14 @@ public:
         city->setBuffArrayOfCity(answer.rows(Buffs), true);
         g_Country->setItem(answer.rows(Items));
         g_Country->setReport(BattleKind::City, answer.row(Report));
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         if (!g_bTutorial)
             countTheBattle();
         if (g_Country)
             g_Country->setBattleLog(answer.rows(Log));
         if (const OM_Report* played = currentReport(); played && !g_bTutorial)
             played->checkAchievemntFromBattleLog();
-        callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
+        refreshBuffIconOfTheMainUI();
         return 0;
     }
 
@@ -227,15 +234,14 @@ private:
             const bool won = played->isWin();
             g_Country->warMedals = brief.attackerValueAfter;
             checkQuests({MissionType::WarMedals});
-            if (g_CurrentScene && g_Country)
-                g_CurrentScene->sendPushNotificationRequest(PushKind::Battle, currentCity(), brief.defenderId,
-                                                            brief.defenderName, brief.defenderCityName);
+            if (g_Country)
+                notifyDefender(currentCity(), brief.defenderId, brief.defenderName, brief.defenderCityName);
             countForQuests(won ? MissionType::CityBattleWon : MissionType::CityBattleLost);
         }
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         markRevengeTaken();
         if (g_Country && !hasDefenseTower(*g_Country))
-            OrrimundLayer::setTriggerNewGuide(NewGuideId::DefenseTower);
+            setTriggerNewGuide(NewGuideId::DefenseTower);
     }
 
     // The country knows once it has looked.
@@ -273,21 +279,19 @@ public:
         g_Country->setItem(answer.rows(Items));
 
         const int areaSize = currentCity()->areaSize;
-        callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
+        stopRegrowthWatch();
         g_Country->setDataWithACityType(answer.rows(Lands), CityRowForm::NewLand);
-        callIf(g_GameScene, &GameScene::startRefreshTimeForRegen);
-        if (const OM_City* city = currentCity(); city && city->areaSize != areaSize && g_GameScene) {
-            g_GameScene->setAreaStep(city->areaSize - 1);
-            g_GameScene->adjustBuildingUIPosition();
-        }
+        startRegrowthWatch();
+        if (const OM_City* city = currentCity(); city && city->areaSize != areaSize)
+            showCityArea(city->areaSize);
 
         g_Country->setReport(BattleKind::NewLand, answer.row(Report));
         checkQuests({MissionType::NewLandCount, MissionType::CityAreaSize});
         if (g_Country)
             g_Country->setBattleLog(answer.rows(Log));
-        callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+        refreshCityInfoSoldier();
         if (const OM_BattleBrief* brief = currentBrief(); brief && brief->valueAfter < kWeakThreat)
-            OrrimundLayer::setTriggerNewGuide(NewGuideId::NewLandAttack);
+            setTriggerNewGuide(NewGuideId::NewLandAttack);
         return 0;
     }
 
@@ -314,13 +318,13 @@ public:
                 return 0;
             mail->setReportLog(log);
             if (forMail)
-                callIf(g_GameScene, &GameScene::refreshFullPopupMailDetailReport, 1);
+                refreshMailReport(1);
             else
-                callIf(g_GameScene, &GameScene::showAnimationAttackWithMail, mail);
+                replayMail(mail);
             return 0;
         }
         g_Country->setBattleLog(log);
-        callIf(g_GameScene, &GameScene::refreshFullPopupReport, 1);
+        refreshReport(1);
         return 0;
     }
 
@@ -354,11 +358,11 @@ public:
         countForQuests(MissionType::ScoutSent);
         if (const OM_BattleBrief* brief = currentBrief(); brief && brief->result == kEverythingSeen)
             countForQuests(MissionType::ScoutRevealedAll);
-        if (GameScene* scene = g_GameScene) {
-            scene->requestCityInfoResource();
-            scene->refreshCityInfoSoldier();
+        if (g_GameScene) {
+            requestCityInfoResource();
+            refreshCityInfoSoldier();
             if (answer.paidJewels())
-                scene->requestCountryInfoRefresh();
+                requestCountryInfoRefresh();
         }
         return 0;
     }

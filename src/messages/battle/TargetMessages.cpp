@@ -15,8 +15,10 @@
 #include "model/country/OM_CountryHeader.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/local/Histories.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "screens/alliance/AllianceDoor.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 
@@ -49,13 +51,12 @@ void forgetHistories() {
 }
 
 void showList(const Answer& answer) {
-    GameScene* scene = g_GameScene;
-    if (!scene)
+    if (!g_GameScene)
         return;
     if (answer.has(MsgFlags::AfterReport))
-        scene->showFullPopupBattle(BattlePage::Kingdoms);
+        showBattlePopup(BattlePage::Kingdoms);
     else
-        scene->refreshKingdomListFullPopupBattle(-1, false);
+        refreshKingdomList(-1, false);
 }
 
 // Asks again as the answer was asked for: a request on a switch on a new one, to which the waiting announcement moves,
@@ -65,14 +66,14 @@ bool askAgain(std::string_view command, const Answer& answer, const SFSArray& pa
     if (!g_GameScene)
         return false;
     if (!answer.has(MsgFlags::Switch)) {
-        g_GameScene->sendMessage(command, parameters, answer.flags());
+        send(command, answer.flags(), parameters);
         return true;
     }
     const int switchId = g_Country->getEmptyMsgSwitch();
     if (switchId == kNoMsgSwitch)
         return false;
-    g_GameScene->resetAnimationMsgSwitch(switchId);
-    g_GameScene->sendMessage(command, parameters, answer.flags(), switchId);
+    moveWaitingTo(switchId);
+    send(command, answer.flags(), parameters, switchId);
     return true;
 }
 
@@ -220,8 +221,7 @@ private:
                 showList(answer);
                 return;
             }
-            OrrimundLayer::initPvpTargetListConfig(
-                baseTable().getBaseWarMedalClassFromQtyNotationWM(g_Country->warMedals));
+            startTargetWindow(baseTable().getBaseWarMedalClassFromQtyNotationWM(g_Country->warMedals));
             newLow = getPreferenceConfig(Preference::PvpLowerMedalClass);
             newHigh = getPreferenceConfig(Preference::PvpUpperMedalClass);
             reset = 1;
@@ -270,7 +270,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         takeKingdoms(answer);
         if (g_GameScene && answer.has(MsgFlags::TargetList))
-            g_GameScene->refreshInviteMembers();
+            refreshAllianceInvitations();
         else
             showList(answer);
         return 0;
@@ -288,37 +288,37 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         const std::int64_t target = answer.echoLong("target");
-        GameScene* scene = g_GameScene;
+        const bool inGame = g_GameScene != nullptr;
         if (answer.has(MsgFlags::Variant)) {
             if (OM_ApplicantHeader* applicants = g_Country->getApplicantList())
                 applicants->addCountryData(answer.rows(Countries), answer.rows(Cities));
-            callIf(scene, &GameScene::refreshAllianceWaitingList, target);
+            refreshAllianceWaitingListOf(target);
         } else if (answer.has(MsgFlags::TargetList)) {
             if (OM_AllianceMemberHeader* members = g_Country->allianceMembers.get())
                 members->addCountryData(answer.rows(Countries), answer.rows(Cities));
-            callIf(scene, &GameScene::refreshAllianceMembers, target);
+            refreshAllianceMemberList(target);
         } else if (answer.has(MsgFlags::UnfoldTarget)) {
             takeKingdoms(answer, false);
-            if (scene) {
+            if (inGame) {
                 unfold(target);
-                scene->refreshKingdomListFullPopupBattle(target, true);
+                refreshKingdomList(target, true);
             }
         } else if (answer.has(MsgFlags::KingdomInformation)) {
             takeKingdoms(answer);
-            callIf(scene, &GameScene::showFullPopupKingdomInformationGeneral, 1);
+            showOtherKingdom(1);
         } else if (g_bNewTutorial) {
             takeKingdoms(answer);
             takeResources(answer);
-            callIf(scene, &GameScene::refreshKingdomListFullPopupBattle, -1, false);
+            refreshKingdomList(-1, false);
         } else if (getTSlotValue(TSlot::Revenge) != 0) {
             takeKingdoms(answer);
-            if (scene) {
+            if (inGame) {
                 unfold(target);
-                scene->showFullPopupBattle_ForRevenge();
+                showRevengePopup();
             }
         } else {
             takeKingdoms(answer);
-            callIf(scene, &GameScene::showFullPopupBattle, BattlePage::Kingdoms, false);
+            showBattlePopup(BattlePage::Kingdoms, false);
         }
         return 0;
     }
@@ -338,7 +338,7 @@ public:
         takeResources(answer);
         if (g_GameScene) {
             unfold(answer.echoLong("target"));
-            g_GameScene->showFullPopupBattle_ForRevenge();
+            showRevengePopup();
         }
         return 0;
     }

@@ -42,6 +42,22 @@ void unlockSixthLandGroup(int land) {
 
 // --- Screens ---
 
+void refreshSixthDungeonStatus(int dungeonId) {
+    callIf(g_GameScene, &GameScene::refresh6thDungeonStatus, dungeonId);
+}
+
+void startRegrowthWatch() {
+    callIf(g_GameScene, &GameScene::startRefreshTimeForRegen);
+}
+
+void stopRegrowthWatch() {
+    callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
+}
+
+void restartRegrowthWatch() {
+    callIf(g_GameScene, &GameScene::restartRefreshTimeForRegen);
+}
+
 void deselectSixthDungeon() {
     callIf(g_GameScene, &GameScene::deselect6thDungeon);
 }

@@ -20,6 +20,13 @@ void unlockSixthLandGroup(int land);
 
 // --- Screens ---
 
+// The bar of the 6th land's dungeon shown, after its state changed.
+void refreshSixthDungeonStatus(int dungeonId);
+// The watch over the monsters' return to the lands, which sends the land's regrowth when it is due.
+void startRegrowthWatch();
+void stopRegrowthWatch();
+void restartRegrowthWatch();
+
 // The selected dungeon of the 6th land, and its information over the map.
 void deselectSixthDungeon();
 void hideSixthDungeonInfo();

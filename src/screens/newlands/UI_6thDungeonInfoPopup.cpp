@@ -5,8 +5,8 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_NotEnoughCost.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -94,7 +94,7 @@ void UI_6thDungeonInfoPopup::initUI_6thDungeonInfoPopup(int dungeonId) {
     case CostKind::OfItem: {
         UI_ProductionCostItem* cost = UI_ProductionCostItem::allocUI_ProductionCostItem(costId, amount);
         place(costBox, cost, kAnchorCentre, costAt, 1);
-        UI_Common::addHelpButtonOnNode(cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+        UI_Common::addHelpButtonOnNode(cost, withScene(showHelpForItem),
                                        {.clickHelpID = 15, .info = cost, .priority = kPriority});
         itemCost_ = cost;
         break;

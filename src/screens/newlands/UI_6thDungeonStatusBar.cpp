@@ -10,9 +10,12 @@
 #include "model/lands/OM_6thDungeon.h"
 #include "model/lands/OM_C6Dungeon.h"
 #include "model/reports/BattleKind.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
 #include "scene/ItemUse.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -90,7 +93,7 @@ void UI_6thDungeonStatusBar::refreshAttackButtonStatus() {
 // The spinner that this bar showed at the end of a rest goes with the redraw; none that others showed.
 void UI_6thDungeonStatusBar::refresh() {
     if (std::exchange(spinnerShown_, false))
-        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+        hideSpinner();
     stopAllActions();
     if (Node* old = box_.get())
         old->removeFromParent();
@@ -163,7 +166,7 @@ void UI_6thDungeonStatusBar::refresh() {
                 continue;
             addScaledSprite(plate, getItemIconSpriteFrameNameWithItemID(item), 0.7f, kAnchorCentre,
                             plate->contentSize().centre());
-            UI_Common::addHelpButtonOnNode(plate, {g_CurrentScene, &OrrimundLayer::showHelpForItemWithItemTag},
+            UI_Common::addHelpButtonOnNode(plate, withScene(showHelpForItemWithItemTag),
                                            {.tag = item, .priority = kPriority});
             x = rightOf(plate) + scaled(4);
         }
@@ -196,7 +199,7 @@ void UI_6thDungeonStatusBar::refresh() {
             if (AtlasLabel* number =
                     UI_Common::addNumberWithValue(badge, line + 1, kAnchorCentre, badge->contentSize().centre()))
                 number->setScale(1.2f);
-        UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierForDungeonMonster},
+        UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForSoldierForDungeonMonster),
                                        {.info = icon, .priority = kPriority});
         monsterIcons_[line] = icon;
         x += widthOf(icon) + scaled(kGap);
@@ -254,7 +257,7 @@ void UI_6thDungeonStatusBar::refreshRemainTimeForCoolTime() {
     }
     regenWatchStopped_ = coolWatchStopped_ = true;
     stopAllActions();
-    OrrimundLayer::showSpinner();
+    showSpinner();
     spinnerShown_ = true;
     runAction(sequence(delay(1), call(this, &Bar::refresh)));
 }
@@ -338,13 +341,13 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
         return;
     if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
         if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
-            scene->showAlert(text);
+            showAlert(text);
         return;
     }
     if (!g_6thDungeonSelected || !hasHeroToSend())
         return;
-    scene->hideAlert();
-    scene->hideHelpSimpleDesc();
+    hideAlert();
+    hideHelpSimpleDesc();
     const OM_C6Dungeon* dungeon = dungeonOf(g_6thDungeonSelected->id);
     if (!dungeon)
         return;
@@ -353,9 +356,9 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
                                         baseTable().getBaseItemAryWithGroup(kSpeedUpItems), UseItemType::Speedup,
                                         SpeedupKind::SixthLandDungeon, g_6thDungeonSelected->id);
     if (lacksJewelsForSixthDungeon())
-        return scene->selectorMenu_BuyJewel();
+        return selectorMenu_BuyJewel();
     if (lacksCostsForSixthDungeon())
-        return scene->showAlert(getStringForIPhone("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
+        return showAlert(getStringForIPhone("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
     OM_City* city = currentCity();
     if (!city)
         return;

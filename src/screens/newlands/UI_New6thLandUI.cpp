@@ -11,8 +11,9 @@
 #include "model/OM_Country.h"
 #include "model/lands/OM_6thDungeon.h"
 #include "model/lands/OM_C6Dungeon.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -378,7 +379,7 @@ void UI_New6thLandUI::selectorUnlock6thDungeonGroup(Node* button) {
         return;
     if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
         if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
-            scene->showAlert(text);
+            showAlert(text);
         return;
     }
     unlockSixthLandGroup(button->tag());
@@ -411,7 +412,7 @@ void UI_New6thLandUI::remove6thLandLockUI(int land) {
 }
 
 void UI_New6thLandUI::selectorReturn2Kingdom(Node*) {
-    callIf(g_CurrentScene, &OrrimundLayer::requestCityInfo, "city.info.general", MsgFlags::Busy);
+    requestCityInfo("city.info.general", MsgFlags::Busy);
 }
 
 void UI_New6thLandUI::show6thLandMainMenu(bool show) {

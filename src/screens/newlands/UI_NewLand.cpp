@@ -6,7 +6,8 @@
 #include "engine/Actions.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
@@ -454,6 +455,6 @@ void UI_NewLand::showExpandMessagePannel() {
     if (Node* circle = expandCircle_.get())
         circle->setVisible(false);
     if (GameScene* scene = g_GameScene)
-        scene->showAnimationMessage(getStringForIPhone("tStringNewLand_ExpandArea"), kNoMsgSwitch,
-                                    target_ ? handler_ : MenuHandler{});
+        showAnimationMessage(getStringForIPhone("tStringNewLand_ExpandArea"), kNoMsgSwitch,
+                             target_ ? handler_ : MenuHandler{});
 }

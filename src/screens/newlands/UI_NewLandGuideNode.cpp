@@ -4,8 +4,8 @@
 #include "core/Globals.h"
 #include "core/Texts.h"
 #include "engine/Director.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -65,5 +65,5 @@ void UI_NewLandGuideNode::hidePopup(Node*) {
 // The guide is gone before the battle popup opens.
 void UI_NewLandGuideNode::gotoNewLandBattle(Node* sender) {
     hidePopup(sender);
-    callIf(g_GameScene, &GameScene::selectorMenu_MyCity_Battle, BattlePage::NewLands);
+    selectorMenu_MyCity_Battle(BattlePage::NewLands);
 }

@@ -54,6 +54,11 @@ void showTelescope() {
     callIf(g_GameScene, &GameScene::showAnimationTelescope);
 }
 
+void showHeroLevelUp(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain, int ldsGain) {
+    callIf(g_GameScene, &GameScene::showAnimationMessageForHeroLevelup, heroId, previousLevel, dragonCommandGain,
+           statPointGain, ldsGain);
+}
+
 void showResultParticle(const std::string& file, int tag) {
     if (g_GameScene)
         g_GameScene->showParticle(file, tag);

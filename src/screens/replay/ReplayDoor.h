@@ -6,6 +6,7 @@
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <string>
 
 class OM_BattleInfo;
@@ -31,6 +32,8 @@ MenuHandler hideAlertAndReplay();
 // --- What a replay needs of the rest of the game ---
 
 void showTelescope();
+// What a hero gained with the level it rose to; a gain of -1 is not shown.
+void showHeroLevelUp(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain, int ldsGain);
 void showResultParticle(const std::string& file, int tag);
 void startHarvestParticle(Node* parent, Point position, int tag);
 // The kingdom's figures asked again, once a land's first stage has fallen.

@@ -1,7 +1,7 @@
 // The battle replay in the HUD, over everything but the alerts: a second one is refused while one is shown.
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "widgets/layout/Layout.h"
@@ -16,7 +16,7 @@ void startSwitch(int switchId) {
 } // namespace
 
 void UILayer::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
+    hideHelp();
     if (attackAnimation_)
         return;
     startSwitch(switchId);

@@ -19,8 +19,10 @@
 #include "model/reports/OM_BattleInfo.h"
 #include "model/reports/OM_BattleLog.h"
 #include "model/reports/OM_Report.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/replay/ReplayDoor.h"
@@ -502,7 +504,7 @@ void UI_AnimationAttack::selectorWaitForResultForNewAnimation() {
             speed->setButtonText(getReplaySpeedButtonText(), static_cast<int>(20 * gfMultiply));
         }
         goNextOkResultForLast();
-        callIf(g_GameScene, &GameScene::restartRefreshTimeForRegen);
+        restartRegrowthWatch();
     } else {
         showResultError(code);
     }
@@ -518,23 +520,22 @@ void UI_AnimationAttack::showResultError(int code) {
         return;
     if (!monsterMode_) {
         switch (code) {
-        case 5: scene->showAlertWithErrorCode(69); break;
-        case 10: scene->showAlertWithErrorCode(70); break;
-        case 11: scene->showAlertWithErrorCode(71); break;
-        case 30: scene->show99General_Reconnection(30, true); break;
-        default: scene->showCheckInfoWithErrorCode_ForAttackCity(code, true); break;
+        case 5: showAlertWithErrorCode(69); break;
+        case 10: showAlertWithErrorCode(70); break;
+        case 11: showAlertWithErrorCode(71); break;
+        case 30: show99General_Reconnection(30, true); break;
+        default: showCheckInfoWithErrorCode_ForAttackCity(code, true); break;
         }
         return;
     }
     const int answerKind = getTSlotValue(TSlot::BattleAnswerKind);
     if (answerKind == 0 || answerKind == 1 || answerKind == 3) {
         if (answerKind == 0 && code == 4)
-            scene->showAlertWithErrorCode(77);
+            showAlertWithErrorCode(77);
         else if (answerKind == 3 && code == 5)
-            scene->showAlert(getStringForIPhone_DBFirst("tST_20150318_001"),
-                             {g_GameScene, &GameScene::selectorMenu_goto_MyCountry});
+            showAlert(getStringForIPhone_DBFirst("tST_20150318_001"), withGameScene(selectorMenu_goto_MyCountry));
         else
-            scene->show99General_Reconnection(code, true);
+            show99General_Reconnection(code, true);
         return;
     }
     const int land = getTSlotValue(TSlot::UnlockCityType);
@@ -543,19 +544,19 @@ void UI_AnimationAttack::showResultError(int code) {
         const std::string name = city && city->id != -1 ? city->name : baseTable().getCityTypeText(land, 1);
         const Row row = baseTable().getBaseCityTypeInfo(land);
         if (row && row.getInt(kHeroLevelLimitColumn) != 0) {
-            scene->showAlert(formatText(getStringForIPhone("tStringMaxLevelHero_CanNotAttack"), name,
-                                        row.getInt(kHeroLevelLimitColumn)),
-                             hideAlertAndReplay());
+            showAlert(formatText(getStringForIPhone("tStringMaxLevelHero_CanNotAttack"), name,
+                                 row.getInt(kHeroLevelLimitColumn)),
+                      hideAlertAndReplay());
             return;
         }
-        scene->show99General(10, true);
+        show99General(10, true);
     } else if (code == 30) {
-        scene->show99General_Reconnection(30, true);
+        show99General_Reconnection(30, true);
     } else if (code == 4) {
         const std::string item = OM_Item::getItemName(getTSlotValue(TSlot::UnlockItem));
-        scene->showAlert(formatText(getErrorMsg(79), baseTable().getCityTypeText(land, 1), item), hideAlertAndReplay());
+        showAlert(formatText(getErrorMsg(79), baseTable().getCityTypeText(land, 1), item), hideAlertAndReplay());
     } else {
-        scene->show99General(code, true);
+        show99General(code, true);
     }
 }
 
@@ -581,7 +582,7 @@ void UI_AnimationAttack::goNextOkResultForLast() {
                                                                       : nullptr;
     if (nothingToShow) {
         if (g_GameScene)
-            g_GameScene->showSimpleAnimationMessage(getStringForIPhone(nothingToShow), ToastStyle::FromTop);
+            showSimpleAnimationMessage(getStringForIPhone(nothingToShow), ToastStyle::FromTop);
         endAnimationBattleLog();
         return;
     }

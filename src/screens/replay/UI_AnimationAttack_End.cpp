@@ -14,8 +14,11 @@
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/replay/ReplayDoor.h"
@@ -92,7 +95,7 @@ void UI_AnimationAttack::setupAnimationNewLandAttackForNewAnimation() {
 
 // What the battle changed on the land: a first stage won, a stronger wave, or nothing; the report follows.
 void UI_AnimationAttack::checkNewLandBattleResult() {
-    callIf(g_GameScene, &GameScene::hideAnimation);
+    ::hideAnimation();
     const int land = getTSlotValue(TSlot::UnlockCityType);
     const LandState now = landNow(land);
     const int stageBefore = getTSlotValue(TSlot::NewLandStage);
@@ -113,12 +116,12 @@ void UI_AnimationAttack::checkNewLandBattleResult() {
 }
 
 void UI_AnimationAttack::showNewLandReport() {
-    callIf(g_GameScene, &GameScene::hideAnimation);
+    ::hideAnimation();
     if (OM_Mail* mail = replayMail_.get()) {
         showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (OM_Report* report = replayReport_.get()) {
         showReport(2, report);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
     }
     runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
 }
@@ -129,7 +132,7 @@ void UI_AnimationAttack::doAnimationShowC6AttackReport() {
         showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report) {
         showReport(2, report);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
     }
     // The monsters' threat after the battle, in the report's brief: below 1 they were beaten. The value after the
     // sides is the stage's outcome, 0 for a lost battle, and says nothing of a victory.
@@ -146,10 +149,10 @@ void UI_AnimationAttack::doAnimationShowAttackReport() {
     if (OM_Mail* mail = replayMail_.get()) {
         showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report && g_GameScene) {
-        g_GameScene->showFullPopupReport(2, report);
-        g_GameScene->refreshCityInfoResource();
+        showReport(2, report);
+        refreshCityInfoResource();
         if (getTSlotValue(TSlot::BattleAnswerKind) == 0)
-            g_GameScene->requestCountryInfoRefresh();
+            requestCountryInfoRefresh();
     }
     // Without a report or its brief there is nothing to call a victory or a defeat: the layer only fades.
     if (!report || !report->brief) {
@@ -190,12 +193,12 @@ void UI_AnimationAttack::showScoutReport() {
         flash->stopAllActions();
     OM_Report* report = replayReport_.get();
     if (g_GameScene && report) {
-        g_GameScene->showFullPopupReport(2, report);
-        g_GameScene->refreshCityInfoResource();
+        showReport(2, report);
+        refreshCityInfoResource();
     }
     if (report && report->brief && g_GameScene) {
         const int level = std::clamp(report->brief->result, 0, 5);
-        g_GameScene->showSimpleAnimationMessage(
+        showSimpleAnimationMessage(
             level > 0 ? formatText(getStringForIPhone("tStringSimpleInfoMessage_ScoutReport_Success"), level * 20)
                       : getStringForIPhone("tStringSimpleInfoMessage_ScoutReport_Fail"),
             ToastStyle::FromTop);
@@ -233,12 +236,12 @@ void UI_AnimationAttack::endAnimationWithMode(int mode) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    scene->hideAnimationAttack();
+    hideReplay();
     if (mode == 0)
         return;
-    scene->startEarnedEquipAniNode();
+    playEarnedEquipment();
     if (tutorial) {
-        scene->doNextScript();
+        doNextScript();
         return;
     }
     if (!report || fromMail)
@@ -259,15 +262,14 @@ void UI_AnimationAttack::endAnimationWithMode(int mode) {
                                 tables.getBaseDragonCommandWithHeroLevel(levelBefore);
         }
         if (statPoints >= 0 || lds >= 0 || dragonCommand >= 0) {
-            scene->showAnimationMessageForHeroLevelup(heroId, levelBefore, dragonCommand, statPoints, lds);
+            showHeroLevelUp(heroId, levelBefore, dragonCommand, statPoints, lds);
         } else {
             std::string name = heroName;
             std::erase(name, '|');
-            scene->showAnimationMessage(
-                formatText(getStringForIPhone("tStringBigInfoMessage_LevelUpHero"), name, levelAfter));
+            showAnimationMessage(formatText(getStringForIPhone("tStringBigInfoMessage_LevelUpHero"), name, levelAfter));
         }
         followUp = 2.5;
     }
     if (g_bNewTutorial)
-        scene->doNextScriptWithDelay(followUp);
+        doNextScriptWithDelay(followUp);
 }

@@ -12,8 +12,10 @@
 #include "model/OM_Country.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
@@ -142,7 +144,7 @@ void UI_AnimationAttack::doTelescopeAnimation() {
 }
 
 void UI_AnimationAttack::showScopeSight() {
-    callIf(g_GameScene, &GameScene::hideAnimation);
+    ::hideAnimation();
     runScopeSightScale(0.8f, 1.2f, 0.5f, {this, &UI_AnimationAttack::navigateScopeSight});
 }
 
@@ -232,21 +234,21 @@ void UI_AnimationAttack::selectorWaitForResultForScout() {
     if (!scene)
         return;
     if (code > 7) {
-        scene->show99General(code, true);
+        show99General(code, true);
     } else if (code == 2 || code == 3 || code == 6 || code == 7) {
         if (code == 6) {
-            scene->requestCityInfoResource();
-            scene->requestCountryInfoItem();
-            scene->requestCountryInfoRefresh();
+            requestCityInfoResource();
+            requestCountryInfoItem();
+            requestCountryInfoRefresh();
         }
-        scene->showCheckInfoWithErrorCode(code, true);
+        showCheckInfoWithErrorCode(code, true);
     } else if (code == 5) {
         endAnimationWithMode(0);
-        scene->showAlert(getStringForIPhone("tErrorMsg_UnderProtectionForScout"));
+        showAlert(getStringForIPhone("tErrorMsg_UnderProtectionForScout"));
     } else if (code == 4) {
-        scene->showAlertWithErrorCode(72);
+        showAlertWithErrorCode(72);
     } else {
-        scene->show99General(1, true);
+        show99General(1, true);
     }
 }
 

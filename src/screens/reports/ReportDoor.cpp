@@ -72,3 +72,10 @@ void leaveDungeonReportHome() {
 void leaveDungeonReportBack() {
     callIf(g_GameScene, &GameScene::selectorBack_FromDungeonReport);
 }
+
+// --- Help ---
+
+MenuHandler reportHelp(ReportHelp tip) {
+    return {g_CurrentScene, tip == ReportHelp::WarMedalClass ? &OrrimundLayer::showHelpForWarMedalClassForPvpReport
+                                                             : &OrrimundLayer::showHelpForEarnedItemOfPvp};
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/MsgFlags.h"
+#include "engine/Callback.h"
 
 class OM_Report;
 
@@ -25,3 +26,9 @@ void playEarnedEquipment();
 // Out of a dungeon's report: home, or back to the screen that the battle began from.
 void leaveDungeonReportHome();
 void leaveDungeonReportBack();
+
+// --- Help ---
+
+enum class ReportHelp { WarMedalClass, EarnedItem };
+
+MenuHandler reportHelp(ReportHelp tip);

@@ -1,7 +1,8 @@
 // The HUD's popup of the report that follows one's own battle or a dungeon's layer.
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -9,7 +10,7 @@
 namespace {
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(selectorBack_WithHomeButtonSound);
 }
 
 } // namespace

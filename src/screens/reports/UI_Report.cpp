@@ -18,10 +18,17 @@
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_BattleLog.h"
 #include "model/reports/OM_Report.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/mail/MailDoor.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/newlands/UI_NewLand.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_Report_Attacker.h"
 #include "screens/reports/UI_Report_Defender.h"
@@ -146,12 +153,12 @@ void UI_Report::showReportPage(int tab) {
     const OM_Mail* mail = mail_.get();
     if (isMailType(mail, MailType::AttackLost) && report && !report->showBattleInfo) {
         if (g_GameScene)
-            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"));
+            showAlert(getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"));
         return;
     }
     if (isMailType(mail, MailType::AttackWon) && report && !report->isExistBattleAnimationInfo()) {
         if (g_GameScene)
-            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_NoDefender_CannotReplay"));
+            showAlert(getStringForIPhone("tStringBattleMsg_NoDefender_CannotReplay"));
         return;
     }
     if (report && !report->battleLog)
@@ -380,7 +387,7 @@ void UI_Report::addNewLandAttack(Node* row, const OM_BattleBrief& brief) {
         setErrorCodeForNotEnoughCost(kResourcesMissing);
         addNotEnoughItemCost(item, quantity, 1);
     }
-    UI_Common::addHelpButtonOnNode(cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+    UI_Common::addHelpButtonOnNode(cost, withScene(showHelpForItem),
                                    {.clickHelpID = kItemHelp, .info = cost, .priority = TouchPriority::Default});
 }
 
@@ -419,7 +426,7 @@ void UI_Report::add6thLandAction(Node* row, const OM_BattleBrief& brief) {
     case C6Cost::Item: {
         UI_ProductionCostItem* cost = UI_ProductionCostItem::allocUI_ProductionCostItem(costId, amount);
         place(row, cost, kAnchorRight, at);
-        UI_Common::addHelpButtonOnNode(cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+        UI_Common::addHelpButtonOnNode(cost, withScene(showHelpForItem),
                                        {.clickHelpID = kItemHelp, .info = cost, .priority = TouchPriority::Default});
         sixthLandItemWidget_ = cost;
         break;
@@ -480,12 +487,12 @@ void UI_Report::selectorReplay() {
         return;
     if (mail->type == MailType::AttackLost && report && !report->showBattleInfo) {
         if (g_GameScene)
-            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"));
+            showAlert(getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"));
         return;
     }
     if (mail->type == MailType::AttackWon && report && !report->isExistBattleAnimationInfo()) {
         if (g_GameScene)
-            g_GameScene->showAlert(getStringForIPhone("tStringBattleMsg_NoDefender_CannotReplay"));
+            showAlert(getStringForIPhone("tStringBattleMsg_NoDefender_CannotReplay"));
         return;
     }
     if (!report)
@@ -493,7 +500,7 @@ void UI_Report::selectorReplay() {
     if (!report->battleLog)
         askBattleLog(report, MsgFlags::MailReplay);
     else
-        callIf(g_GameScene, &GameScene::showAnimationAttackWithMail, mail);
+        replayMail(mail);
 }
 
 void UI_Report::selectorRevenge() {
@@ -507,7 +514,7 @@ void UI_Report::selectorRevenge() {
     OrrimundLayer* scene = g_CurrentScene;
     if (!scene)
         return;
-    scene->requestCityInfoBuff(true);
+    requestCityInfoBuff(true);
     if (setting(Setting::CityAttackQuery31) < 1) {
         askKingdom(brief.attackerId, MsgFlags::Busy);
         return;
@@ -550,10 +557,10 @@ void UI_Report::selectorAttackC6OnReport(Node* button) {
     GameScene* scene = g_GameScene;
     if (!scene || !button)
         return;
-    if (scene->isNotEnoughJewelFor6thDungeon())
-        return scene->selectorMenu_BuyJewel();
-    if (scene->isNotEnoughCostFor6thDungeon())
-        return scene->showAlert(getStringForIPhone_DBFirst("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
+    if (lacksJewelsForSixthDungeon())
+        return selectorMenu_BuyJewel();
+    if (lacksCostsForSixthDungeon())
+        return showAlert(getStringForIPhone_DBFirst("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
     OM_City* city = currentCity();
     if (!city)
         return;
@@ -563,7 +570,7 @@ void UI_Report::selectorAttackC6OnReport(Node* button) {
 }
 
 void UI_Report::selectorExit6thDungeon() {
-    callIf(g_GameScene, &GameScene::selectorHome, false, false);
+    selectorHome(false, false);
 }
 
 // --- Leaving a dungeon ---
@@ -572,19 +579,19 @@ void UI_Report::selectorConfirmLeaveDungeon(std::uint8_t flag) {
     leaveFlag_ = flag;
     const OM_Report* report = report_.get();
     if (g_bNewTutorial) {
-        callIf(g_GameScene, &GameScene::hideMenu);
+        hideMenu();
         return selectorLeaveDungeon(flag);
     }
     if (report && report->brief && report->brief->isLastStage())
         return selectorLeaveDungeon(flag);
     if (g_GameScene)
-        g_GameScene->showAlert(getStringForIPhone("tConfirmMsg_LeaveDungeon"),
-                               AlertButtons::yesNo({this, &UI_Report::selectorLeaveDungeonCheck},
-                                                   {this, &UI_Report::selectorCloseConfirm}));
+        showAlert(getStringForIPhone("tConfirmMsg_LeaveDungeon"),
+                  AlertButtons::yesNo({this, &UI_Report::selectorLeaveDungeonCheck},
+                                      {this, &UI_Report::selectorCloseConfirm}));
 }
 
 void UI_Report::selectorCloseConfirm() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }
 
 void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
@@ -592,7 +599,7 @@ void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    scene->hideAlert();
+    hideAlert();
     const OM_Report* report = report_.get();
     if (report && report->brief && report->brief->isWin()) {
         setTSlotValue(TSlot::LeaveDungeon, flag);
@@ -603,7 +610,7 @@ void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
             fightMonsters("attack.dungeon.next", stage, false, -1, 0);
         return;
     }
-    OrrimundLayer::setTriggerNewGuide(6);
+    setTriggerNewGuide(6);
     if (flag == 1)
         leaveDungeonReportBack();
     else

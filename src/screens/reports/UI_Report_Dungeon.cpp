@@ -13,8 +13,10 @@
 #include "model/items/OM_Item.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/newlands/UI_GoNextDungeonConfirm.h"
 #include "screens/reports/UI_Report_Attacker.h"
 #include "screens/targets/TargetDoor.h"
@@ -106,8 +108,7 @@ void UI_Report_EarnedFromMonster::initUI_Report_EarnedFromMonster(unsigned width
             for (Node* child : row->children())
                 child->setPosition({child->position().x, heightOf(row) / 2});
             place(earnings, row, kAnchorLeft, {kGap, nextLine()});
-            UI_Common::addHelpButtonOnNode(row, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
-                                           {.clickHelpID = kItemHelp, .tag = item.id});
+            UI_Common::addHelpButtonOnNode(row, withScene(showHelpForItem), {.clickHelpID = kItemHelp, .tag = item.id});
             y += line18();
             hasEarnings_ = true;
         }
@@ -166,7 +167,7 @@ void UI_Report_EarnedFromMonster::initUI_Report_EarnedFromMonster(unsigned width
 
 void UI_Report_EarnedFromMonster::selectorConfirmAttackNextLevel() {
     if (g_bNewTutorial) {
-        callIf(g_GameScene, &GameScene::hideMenu);
+        hideMenu();
         return selectorAttackNextLevel();
     }
     if (getPreferenceConfig(Preference::SkipNextLevelQuestion) == 1 || !hasEarnings_ ||
@@ -179,15 +180,15 @@ void UI_Report_EarnedFromMonster::showGoNextDungeonConfirm() {
     if (!g_GameScene)
         return;
     UI_GoNextDungeonConfirm* content = UI_GoNextDungeonConfirm::allocUI_GoNextDungeonConfirm();
-    g_GameScene->showConfirmYesNO(content, {this, &UI_Report_EarnedFromMonster::selectorAttackNextLevel},
-                                  {this, &UI_Report_EarnedFromMonster::selectorCloseConfirm});
+    showConfirmYesNO(content, {this, &UI_Report_EarnedFromMonster::selectorAttackNextLevel},
+                     {this, &UI_Report_EarnedFromMonster::selectorCloseConfirm});
     confirmMode_ = content->getConfirmMode();
 }
 
 void UI_Report_EarnedFromMonster::selectorCloseConfirm() {
     if (GameScene* scene = g_GameScene) {
-        scene->hideConfirmWithTitle();
-        scene->hideAlert();
+        hideConfirmWithTitle();
+        hideAlert();
     }
 }
 
@@ -195,8 +196,8 @@ void UI_Report_EarnedFromMonster::selectorAttackNextLevel() {
     const OM_Report* report = report_.get();
     GameScene* scene = g_GameScene;
     if (scene && report && report->brief) {
-        scene->hideConfirmWithTitle();
-        scene->hideAlert();
+        hideConfirmWithTitle();
+        hideAlert();
         const int stage = report->brief->dungeonStage();
         if (OM_BaseTable::isClientBattleMode())
             queryDungeonStage(stage);

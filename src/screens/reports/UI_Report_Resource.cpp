@@ -8,9 +8,11 @@
 #include "model/items/OM_Item.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_Report_Attacker.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/TableList.h"
@@ -132,8 +134,7 @@ void UI_Report_Resource::initUI_Report_Resource(unsigned width, OM_Report* repor
                 table, baseTable().getBaseWarMedalClassInfoWithWarMedalClass(report->getWarMedalClass()), kAnchorCentre,
                 {8 + kMargin + kTitleColumn / 2, kRowHeight / 2});
             emblem && helpAllowed())
-            UI_Common::addHelpButtonOnNode(emblem,
-                                           {g_CurrentScene, &OrrimundLayer::showHelpForWarMedalClassForPvpReport},
+            UI_Common::addHelpButtonOnNode(emblem, reportHelp(ReportHelp::WarMedalClass),
                                            {.clickHelpID = kMedalHelp, .info = this});
         y = kRowHeight + kRowGap;
         Node* bonusTitle = nullptr;
@@ -141,14 +142,14 @@ void UI_Report_Resource::initUI_Report_Resource(unsigned width, OM_Report* repor
                                       kBonusColour, true,
                                       amountsOf(&OM_Report::getBonusResourceQtyExceptWarMedalClassBonus));
         if (bonusTitle && helpAllowed())
-            UI_Common::addHelpButtonOnNode(bonusTitle, {g_CurrentScene, &OrrimundLayer::showHelpWithClickHelpID},
+            UI_Common::addHelpButtonOnNode(bonusTitle, withScene(showHelpWithClickHelpID),
                                            {.clickHelpID = kBonusHelp, .tag = kBonusHelp, .info = this});
         y += kRowHeight + kRowGap;
         Node* lootTitle = nullptr;
         last = addLootingResourceUnit(table, getStringForIPhone_DBFirst("tST_20141121_001"), &lootTitle, y, kRowHeight,
                                       kWhite, true, amountsOf(&OM_Report::getResourceQty));
         if (lootTitle && helpAllowed())
-            UI_Common::addHelpButtonOnNode(lootTitle, {g_CurrentScene, &OrrimundLayer::showHelpWithClickHelpID},
+            UI_Common::addHelpButtonOnNode(lootTitle, withScene(showHelpWithClickHelpID),
                                            {.clickHelpID = kLootHelp, .tag = kLootHelp, .info = this});
         y += kRowHeight;
     } else {
@@ -211,7 +212,7 @@ Node* UI_Report_Resource::addEarnedColumn(const OM_Report& report) {
     const float height = y + 30;
     column->setContentSize({112, height + 8});
     if (helpAllowed())
-        UI_Common::addHelpButtonOnNode(column, {g_CurrentScene, &OrrimundLayer::showHelpForEarnedItemOfPvp},
+        UI_Common::addHelpButtonOnNode(column, reportHelp(ReportHelp::EarnedItem),
                                        {.clickHelpID = kEarnedHelp, .info = this});
     return column;
 }
@@ -261,6 +262,6 @@ Node* UI_Report_Resource::makeDescForPvpWarMedalClass() const {
 }
 
 void UI_Report_Resource::onExit() {
-    callIf(g_GameScene, &OrrimundLayer::removeNewHelpSqurareFocus);
+    removeNewHelpSqurareFocus();
     Node::onExit();
 }

@@ -6,7 +6,8 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/render/PictureCaches.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -190,7 +191,7 @@ void UI_AnimationNewLandUnlock::doAnimation(UI_AnimationControlBase& layer) {
     const int tick = ++layer.stepIndex;
     if (tick > kUnlockTicks)
         return;
-    auto* popup = dynamic_cast<UI_FullPopupBattle*>(scene->getUIFullPopup());
+    auto* popup = dynamic_cast<UI_FullPopupBattle*>(getUIFullPopup());
     ExEllipseLoopingMenu* menu = popup ? popup->getLoopingMenu() : nullptr;
     auto* item = menu ? dynamic_cast<ExMenuItemSprite*>(menu->getSelectedItem()) : nullptr;
     Node* picture = item ? item->normalImage() : nullptr;

@@ -4,27 +4,14 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
-#include "screens/targets/UI_FullPopupBattle.h"
-#include "screens/targets/UI_FullPopupBattle_ForRevenge.h"
-#include "screens/targets/UI_KingdomCityUnit.h"
-#include "widgets/menus/ExMenuItem.h"
+#include "screens/targets/TargetDoor.h"
 
 void OrrimundLayer::selectCityForPvpList(Node* sender) {
-    GameScene* scene = g_GameScene;
-    auto* item = dynamic_cast<ExMenuItem*>(sender);
-    const UI_KingdomCityUnit* unit = item ? item->getButtonInfo().as<UI_KingdomCityUnit>() : nullptr;
-    if (!scene || !unit || !unit->getCountry() || !unit->getCity())
-        return;
-    UI_FullPopup* popup = scene->getUIFullPopup();
-    if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(popup))
-        battle->selectCityForPvpList(unit->getCountry(), unit->getCity());
-    else if (auto* revenge = dynamic_cast<UI_FullPopupBattle_ForRevenge*>(popup))
-        revenge->selectCityForPvpList(unit->getCountry(), unit->getCity());
+    selectKingdomCity(sender);
 }
 
 void OrrimundLayer::resetSelectForPvpList() {
-    if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr))
-        battle->resetSelectForPvpList();
+    resetKingdomCitySelection();
 }
 
 void OrrimundLayer::resetSelectForAllianceMemberList() {

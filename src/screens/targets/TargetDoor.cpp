@@ -1,5 +1,6 @@
 #include "screens/targets/TargetDoor.h"
 
+#include "engine/Actions.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/reports/OM_BattleInfo.h"
@@ -8,7 +9,11 @@
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/ReplayDoor.h"
+#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/targets/UI_FullPopupBattle_ForRevenge.h"
+#include "screens/targets/UI_KingdomCityUnit.h"
 #include "tables/TamperCheck.h"
+#include "widgets/menus/ExMenuItem.h"
 
 namespace {
 
@@ -38,6 +43,10 @@ void askRevengeTarget(int64_t countryId, int64_t mailId, int folder, int medalsL
 
 void askCityToVisit(int64_t countryId, int64_t cityId) {
     callIf(g_CurrentScene, &OrrimundLayer::requestVisitCityInfo, countryId, cityId);
+}
+
+void startTargetWindow(int warMedalClass) {
+    OrrimundLayer::initPvpTargetListConfig(warMedalClass);
 }
 
 bool askDungeonCompetition(int dungeonType) {
@@ -71,6 +80,23 @@ bool sendBattleWithReplay(std::string_view command, const SFSArray& body, MsgFla
     return true;
 }
 
+void moveWaitingTo(int switchId) {
+    callIf(g_GameScene, &GameScene::resetAnimationMsgSwitch, switchId);
+}
+
+void logBattleJewels(std::string_view message, int jewels, int dungeon, int stage, std::string_view command) {
+    if (!g_GameScene)
+        return;
+    g_GameScene->sendNewLog_UseJewel(message, jewels, -1);
+    g_GameScene->sendIAPLog(dungeon, stage, jewels, -1, command);
+}
+
+void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::string>& defenderName,
+                    const std::string& cityName) {
+    callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequest, PushKind::Battle, city, defenderId,
+           defenderName, cityName);
+}
+
 // --- Screens ---
 
 void showBattlePopup(BattlePage page, bool useStoredTarget) {
@@ -99,6 +125,40 @@ void refreshKingdomListOrder() {
     callIf(hud(), &UILayer::refreshFullPopupPvpListFromSortByMenu);
 }
 
+void refreshKingdomListOrderAfter(double seconds) {
+    if (GameScene* scene = g_GameScene)
+        scene->runAction(sequence(delay(seconds), call(scene, &GameScene::refreshFullPopupPvpListFromSortByMenu)));
+}
+
+void selectKingdomCity(Node* sender) {
+    auto* item = dynamic_cast<ExMenuItem*>(sender);
+    const UI_KingdomCityUnit* unit = item ? item->getButtonInfo().as<UI_KingdomCityUnit>() : nullptr;
+    if (!g_GameScene || !unit || !unit->getCountry() || !unit->getCity())
+        return;
+    UI_FullPopup* popup = g_GameScene->getUIFullPopup();
+    if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(popup))
+        battle->selectCityForPvpList(unit->getCountry(), unit->getCity());
+    else if (auto* revenge = dynamic_cast<UI_FullPopupBattle_ForRevenge*>(popup))
+        revenge->selectCityForPvpList(unit->getCountry(), unit->getCity());
+}
+
+void resetKingdomCitySelection() {
+    if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr))
+        battle->resetSelectForPvpList();
+}
+
+MenuHandler enterDungeonTap() {
+    return {g_GameScene, &GameScene::selectorAttackDungeon};
+}
+
+void showDungeonHelp(Row dungeon) {
+    callIf(g_CurrentScene, &OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo, dungeon);
+}
+
+MenuHandler recommendedTroopsHelp() {
+    return {g_CurrentScene, &OrrimundLayer::showHelpForRecommendSoldierSet};
+}
+
 // --- What a target screen needs of the rest of the game ---
 
 void chooseHeroForBattle(BattlePage page) {
@@ -123,6 +183,26 @@ bool canVisitWithHeroes(OM_City* city) {
 
 bool canAttackNewLandWithHeroes(OM_City* target) {
     return g_GameScene && g_GameScene->checkAttackNewLandMaxHeroLevel(target);
+}
+
+void showOtherKingdom(int mode) {
+    callIf(g_GameScene, &GameScene::showFullPopupKingdomInformationGeneral, mode);
+}
+
+void refreshAllianceInvitations() {
+    callIf(g_GameScene, &GameScene::refreshInviteMembers);
+}
+
+void refreshCompetitionAfterBattle() {
+    callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+}
+
+bool askTutorialProgress(bool quiet) {
+    return callIf(g_GameScene, &GameScene::requestCountryInfoTuto, quiet);
+}
+
+void checkTowerNotifications() {
+    callIf(g_CurrentScene, &OrrimundLayer::checkLocalNotificationForDefenseTowerStatus);
 }
 
 void confirmScouting() {

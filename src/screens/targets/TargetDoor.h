@@ -5,9 +5,12 @@
 #pragma once
 
 #include "core/MsgFlags.h"
+#include "engine/Callback.h"
 #include "scene/ScreenModes.h"
+#include "wire/Row.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,8 @@ void askKingdom(int64_t countryId, MsgFlags flags);
 void askKingdomNamed(const std::string& name, MsgFlags flags);
 // The kingdom that attacked, for a revenge from its report.
 void askRevengeTarget(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags);
+// Starts the war-medal window of the kingdom list afresh about the player's class.
+void startTargetWindow(int warMedalClass);
 // The city of another kingdom, to look at.
 void askCityToVisit(int64_t countryId, int64_t cityId);
 // The standings of a dungeon's competition; false when there is none to ask for.
@@ -40,6 +45,13 @@ void leaveDungeonAfter(int stage);
 void fightMonsters(std::string_view command, int stage, bool withSwitch, int healChoice, int jewels);
 // Sends a battle whose replay opens at once to wait for the answer. False when nothing was sent.
 bool sendBattleWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags, bool scouting);
+// The waiting announcement moves to the switch that a request asked again is tied to.
+void moveWaitingTo(int switchId);
+// The jewels that a dungeon's entry or healing cost, for the logs.
+void logBattleJewels(std::string_view message, int jewels, int dungeon, int stage, std::string_view command);
+// Tells the kingdom that was attacked.
+void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::string>& defenderName,
+                    const std::string& cityName);
 
 // --- Screens ---
 
@@ -47,8 +59,18 @@ void showBattlePopup(BattlePage page, bool useStoredTarget = false);
 void showRevengePopup();
 void hideBattlePopup();
 void refreshKingdomList(int64_t countryId, bool unfold);
-// The kingdom list in the order that the sort menu chose.
+// The kingdom list in the order that the sort menu chose, at once or after a pause in which the spinner shows.
 void refreshKingdomListOrder();
+void refreshKingdomListOrderAfter(double seconds);
+// A tap on a city of the kingdom list selects it in the battle popup that shows the list; a tap beside the cities
+// lets the selection go.
+void selectKingdomCity(Node* sender);
+void resetKingdomCitySelection();
+// The tap on a dungeon's entrance on the dungeon map.
+MenuHandler enterDungeonTap();
+// What the help of a dungeon shows, and of the troops recommended against its monsters.
+void showDungeonHelp(Row dungeon);
+MenuHandler recommendedTroopsHelp();
 
 // --- What a target screen needs of the rest of the game ---
 
@@ -60,6 +82,14 @@ void chooseHeroForReport();
 bool hasHeroToSend();
 bool canVisitWithHeroes(OM_City* city);
 bool canAttackNewLandWithHeroes(OM_City* target);
+// Another kingdom's information, in the mode of the screen that asked.
+void showOtherKingdom(int mode);
+void refreshAllianceInvitations();
+void refreshCompetitionAfterBattle();
+// The tutorial's progress asked again; false when it was not asked.
+bool askTutorialProgress(bool quiet);
+// The local notices of the defense tower, as the player leaves the city.
+void checkTowerNotifications();
 // The confirmation that sends the scouts to the city that the battle information holds.
 void confirmScouting();
 // The city map shows the monsters' region of the current city.

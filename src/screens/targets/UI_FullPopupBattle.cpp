@@ -8,8 +8,11 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/events/OM_EventDaily.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/targets/UI_KingdomListForBattle.h"
 #include "screens/targets/UI_MonsterMapForBattle.h"
 #include "tables/OM_BaseTable.h"
@@ -95,7 +98,7 @@ void UI_FullPopupBattle::setupPage(BattlePage page, double scroll) {
         list->setAnchor(kAnchorBottomLeft);
         list->setPosition({areaOrigin_.x + (areaSize_.width - widthOf(list)) / 2, areaOrigin_.y + kListInset});
         if (g_GameScene)
-            g_GameScene->startFirstScreenGuide(kPlayerBattleGuide);
+            startFirstScreenGuide(kPlayerBattleGuide);
         selectedCountry_ = nullptr;
         selectedCity_ = nullptr;
         content = list;
@@ -175,7 +178,7 @@ void UI_FullPopupBattle::announceEvent(const OM_EventDaily& event) const {
                        formatText("%s: %s", getStringForIPhone("tRemain"), UI_RemainTime::getRemainTimeString(left)));
     }
     if (g_GameScene)
-        g_GameScene->showSimpleAnimationMessage(text, kEventColour, ToastStyle::FromRight, kEventSeconds);
+        showSimpleAnimationMessage(text, kEventColour, ToastStyle::FromRight, kEventSeconds);
 }
 
 // --- The kingdom page ---
@@ -201,7 +204,7 @@ void UI_FullPopupBattle::refreshFullPopupPvpListFromSortByMenu() {
     list->setAllFold(true);
     list->refresh(-1, false, true);
     list->moveClippingRect(list->position());
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+    hideSpinner();
     resetSelectForPvpList();
 }
 
@@ -220,7 +223,7 @@ void UI_FullPopupBattle::resetSelectForPvpList() {
 }
 
 void UI_FullPopupBattle::goBack() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }
 
 void UI_FullPopupBattle::moveClippingRect(Point offset) {
@@ -260,9 +263,9 @@ Point UI_FullPopupBattle::getFocusBattlePvpFilter2Position() const {
 
 void UI_FullPopupBattle::onCleanUp() {
     if (GameScene* scene = g_GameScene) {
-        scene->hideAnimationMessageForGameScene();
-        scene->hideHelpSimpleDescForDungeonInfo();
-        scene->hideHelpSimpleDesc();
+        hideAnimationMessageForGameScene();
+        hideHelpSimpleDescForDungeonInfo();
+        hideHelpSimpleDesc();
     }
     UI_FullPopup::onCleanUp();
 }

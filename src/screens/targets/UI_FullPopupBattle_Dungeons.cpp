@@ -1,4 +1,9 @@
 // The dungeon page of the battle popup: the monster map, and entering the dungeon that is selected on it.
+#include "scene/Alerts.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
@@ -9,7 +14,6 @@
 #include "model/OM_Country.h"
 #include "model/reports/BattleKind.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/targets/UI_MonsterMapForBattle.h"
 
 namespace {
@@ -68,27 +72,27 @@ void UI_FullPopupBattle::selectorAttackDungeon() {
     if (!scene || !hasHeroToSend())
         return;
     if (g_bNewTutorial) {
-        scene->hideMenu();
+        hideMenu();
         return goAhead();
     }
     const OM_City* city = currentCity();
     if (city && city->getInventoryEquipmentCount() < city->equipmentCapacity)
         return goAhead();
-    scene->showAlert(getStringForIPhone("kConfirmMsg_EnterDungeon_InSpiteOf_InventoryFull"),
-                     AlertButtons::yesNo({this, &UI_FullPopupBattle::goAhead}, {this, &UI_FullPopupBattle::goBack}));
+    showAlert(getStringForIPhone("kConfirmMsg_EnterDungeon_InSpiteOf_InventoryFull"),
+              AlertButtons::yesNo({this, &UI_FullPopupBattle::goAhead}, {this, &UI_FullPopupBattle::goBack}));
 }
 
 void UI_FullPopupBattle::goAhead() {
     GameScene* scene = g_GameScene;
-    callIf(scene, &OrrimundLayer::hideAlert);
+    hideAlert();
     UI_MonsterMapForBattle* map = getMonsterMap();
     if (map && map->isNotEnoughResource()) {
-        callIf(g_CurrentScene, &OrrimundLayer::showAlertWithErrorCode, kErrorEntryCost);
+        showAlertWithErrorCode(kErrorEntryCost);
         return;
     }
     if (scene) {
-        scene->hideHelpSimpleDesc();
-        scene->hideHelpSimpleDescForDungeonInfo();
+        hideHelpSimpleDesc();
+        hideHelpSimpleDescForDungeonInfo();
     }
     OM_City* city = currentCity();
     if (!city || selectedDungeon_ < 0 || selectedDungeon_ >= static_cast<int>(cityDungeons_.size()))
@@ -104,5 +108,5 @@ void UI_FullPopupBattle::goAhead() {
                                                 (cityType > kLastCityDungeonSlot ? 0 : cityType)),
                         dungeonType);
     if (g_bNewTutorial && scene)
-        scene->doNextScript();
+        doNextScript();
 }

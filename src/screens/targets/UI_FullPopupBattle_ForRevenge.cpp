@@ -6,7 +6,8 @@
 #include "model/OM_Country.h"
 #include "model/country/OM_CountryHeader.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/targets/UI_KingdomListForBattle.h"
 #include "widgets/UI_Common.h"
 
@@ -58,7 +59,7 @@ void UI_FullPopupBattle_ForRevenge::refreshTargets() {
     const OM_City* own = currentCity();
     const OM_CountryHeader* kingdoms = own ? own->kingdoms.get() : nullptr;
     if (!kingdoms || kingdoms->count() == 0) {
-        callIf(g_GameScene, &GameScene::selectorHome, false, false);
+        ::selectorHome(false, false);
         return;
     }
     if (UI_KingdomListForBattle* list = kingdomList()) {

@@ -1,6 +1,8 @@
 // The panel of an opened land on the new-land page: how strong its monsters are, what attacking them costs and asks
 // of the heroes, when they grow back, and the buttons to enter the land's city and to attack it. Where monsters
 // regrow in waves the panel shows the wave and its four lines; otherwise the threat gauge and the troop scores.
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
@@ -12,8 +14,6 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_NotEnoughCost.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -162,12 +162,12 @@ void UI_FullPopupBattle::addEntranceFee(Node* panel, int land, Row wave, UI_Butt
         Node* area = place(panel, makeNode({rightOf(cost) - scaled(4) + box.width - leftOf(cost), heightOf(cost)}),
                            kAnchorLeft, {leftOf(cost), middle}, 2);
         UI_Common::addHelpButtonOnNode(
-            area, {g_CurrentScene, &OrrimundLayer::showHelpForItemForBottomAlign},
+            area, withScene(showHelpForItemForBottomAlign),
             {.clickHelpID = 15, .allowedInNewTutorial = false, .info = cost, .priority = TouchPriority::Default});
     } else {
         place(panel, cost, kAnchorRight, {leftOf(attack) - scaled(kMargin), middle});
         UI_Common::addHelpButtonOnNode(
-            cost, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+            cost, withScene(showHelpForItem),
             {.clickHelpID = 15, .allowedInNewTutorial = false, .info = cost, .priority = TouchPriority::Default});
     }
     entranceFeeNode_ = cost;
@@ -233,7 +233,7 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
                     number->setScale(1.2f);
             }
             UI_Common::addHelpButtonOnNode(
-                icon, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierForDungeonMonster},
+                icon, withScene(showHelpForSoldierForDungeonMonster),
                 {.clickHelpID = -1, .allowedInNewTutorial = true, .info = icon, .priority = TouchPriority::Default});
             lastRight = rightOf(icon);
             x = lastRight + scaled(kGap) + widthOf(icon) / 2;

@@ -1,5 +1,9 @@
 // The new-land page of the battle popup: the lands on a carousel, and under it the panel of the land in front, from
 // which the player opens, enters or attacks it, or goes over to the 6th land.
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -16,7 +20,6 @@
 #include "model/items/OM_Item.h"
 #include "model/reports/BattleKind.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/NewGuides.h"
 #include "scene/Requests.h"
 #include "screens/newlands/UI_NewLand.h"
@@ -213,7 +216,7 @@ void UI_FullPopupBattle::initLoopingMenuPosition(int frontAngle, int targetAngle
 }
 
 void UI_FullPopupBattle::hideSelectedLandUI(Node*) {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelpSimpleDesc);
+    hideHelpSimpleDesc();
     if (Node* panel = landPanel_.get())
         panel->setVisible(false);
     if (ExEllipseLoopingMenu* menu = loopingMenu_.get())
@@ -248,7 +251,7 @@ void UI_FullPopupBattle::clearLandPanel() {
 }
 
 void UI_FullPopupBattle::showSelectedLandUI(Node*) {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelpSimpleDesc);
+    hideHelpSimpleDesc();
     clearLandHelp();
     ExEllipseLoopingMenu* menu = loopingMenu_.get();
     MenuItem* front = menu ? menu->getSelectedItem() : nullptr;
@@ -354,7 +357,7 @@ void UI_FullPopupBattle::add6thLandUI(int land) {
 void UI_FullPopupBattle::selectorUnlock(Node* button) {
     GameScene* scene = g_GameScene;
     if (g_bNewTutorial && scene)
-        scene->hideMenu();
+        hideMenu();
     const OM_City* current = currentCity();
     if (!g_Country || !current || !button)
         return;
@@ -374,11 +377,11 @@ void UI_FullPopupBattle::selectorEnter(Node* button) {
         if (city != current && !canVisitWithHeroes(city))
             return;
         showMonsterRegion();
-        scene->selectorHome(false);
+        ::selectorHome(false);
     }
     if (city == current)
         return;
-    callIf(g_CurrentScene, &OrrimundLayer::checkLocalNotificationForDefenseTowerStatus);
+    checkTowerNotifications();
     hideBattlePopup();
     sendForCountry("city.info.general", MsgFlags::Busy, {Long(city->id)});
 }
@@ -391,7 +394,7 @@ void UI_FullPopupBattle::selectorAttackNewLand(Node* button) {
     OM_City* city = cityOfLand(land);
     if (city && city != currentCity() && !canAttackNewLandWithHeroes(city))
         return;
-    if (land == dragonLandCityType() && scene->showNewGuide(NewGuideId::DragonLandAttack))
+    if (land == dragonLandCityType() && showNewGuide(NewGuideId::DragonLandAttack))
         return;
     goAheadAttackNewLand(land);
 }

@@ -1,5 +1,6 @@
 // The threat gauge of a new land: the kingdom's share in green, the monsters' in red, cut into the five waves,
 // with the troop scores that hold each wave and a blinking strip for what the next regrowth will take.
+#include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
@@ -9,8 +10,6 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/lands/OM_NewCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"

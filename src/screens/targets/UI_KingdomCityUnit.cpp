@@ -9,7 +9,8 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/alliance/OM_AllianceMember.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/targets/TargetDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExMenuItem.h"
@@ -68,7 +69,7 @@ void UI_KingdomCityUnit::initUI_KingdomCityUnitForNewPvpList(Node* owner, bool s
     if (!city->isProtectionEnd())
         addSprite(this, "ui_basic_protected.png", kAnchorTop, {0, size.height}, 2);
     if (base)
-        UI_Common::addHelpButtonOnNode(this, {g_CurrentScene, &OrrimundLayer::selectCityForPvpList},
+        UI_Common::addHelpButtonOnNode(this, withScene(selectKingdomCity),
                                        {.allowedInNewTutorial = true,
                                         .tag = static_cast<int>(city->cityType),
                                         .info = this,
@@ -217,7 +218,7 @@ void UI_KingdomCityUnit::selectorVisit() {
         setTSlot64Value(TSlot64::ReturnCity, selected->id);
 
     g_Country->setCurrentVisitCountry(country);
-    if (scene->selectorHome(false))
+    if (selectorHome(false))
         return;
     askCityToVisit(countryId, cityId);
 }

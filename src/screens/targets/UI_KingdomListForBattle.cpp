@@ -11,8 +11,11 @@
 #include "model/city/OM_CityHeader.h"
 #include "model/country/OM_CountryHeader.h"
 #include "model/reports/BattleKind.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "screens/targets/UI_KingdomListSearch.h"
@@ -121,7 +124,7 @@ void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, boo
         overlay->setOpacity(kDimmed);
         stretchTo(overlay, {kRowWidth + 5, height});
         overlay->setVisible(false);
-        UI_Common::addHelpButtonOnNode(overlay, {g_CurrentScene, &OrrimundLayer::resetSelectForPvpList},
+        UI_Common::addHelpButtonOnNode(overlay, withScene(resetKingdomCitySelection),
                                        {.allowedInNewTutorial = true, .priority = TouchPriority::Default});
     }
     overlay_ = overlay;
@@ -301,7 +304,7 @@ void UI_KingdomUnit::selectorNewAttack() {
     if (!target || !g_GameScene)
         return;
     if (!target->isProtectionEnd()) {
-        g_GameScene->showAlertWithErrorCode(kErrorTargetProtected);
+        showAlertWithErrorCode(kErrorTargetProtected);
         return;
     }
     if (!hasHeroToSend())
@@ -316,16 +319,15 @@ void UI_KingdomUnit::selectorNewAttack() {
 }
 
 void UI_KingdomUnit::selectorAskAttack() {
-    g_GameScene->showAlert(
-        getStringForIPhone("tConfirmMsg_AttackOnProtection"),
-        AlertButtons::yesNo({this, &Unit::selectorGoAheadAttack}, {this, &Unit::selectorCloseConfirm}));
+    showAlert(getStringForIPhone("tConfirmMsg_AttackOnProtection"),
+              AlertButtons::yesNo({this, &Unit::selectorGoAheadAttack}, {this, &Unit::selectorCloseConfirm}));
 }
 
 void UI_KingdomUnit::selectorGoAheadAttack() {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    scene->hideAlert();
+    hideAlert();
     // The list may have been rebuilt while the question was open: the city is found again in the kingdom's list.
     OM_Country* kingdom = kingdom_.get();
     OM_City* own = currentCity();
@@ -342,13 +344,13 @@ void UI_KingdomUnit::selectorGoAheadAttack() {
     else
         chooseHeroForBattle(page);
     if (g_bTutorial) {
-        scene->hideMenu();
-        scene->doNextScript();
+        hideMenu();
+        doNextScript();
     }
 }
 
 void UI_KingdomUnit::selectorCloseConfirm() {
-    callIf(g_GameScene, &GameScene::hideAlert);
+    hideAlert();
 }
 
 void UI_KingdomUnit::selectorNewScout() {
@@ -356,15 +358,15 @@ void UI_KingdomUnit::selectorNewScout() {
     if (!scene)
         return;
     if (g_bNewTutorial)
-        scene->hideMenu();
+        hideMenu();
     OM_City* target = selectedCity();
     if (!target) {
         if (g_bNewTutorial)
-            scene->exceptionTuto();
+            exceptionTuto();
         return;
     }
     if (!g_bNewTutorial && !target->isProtectionEnd()) {
-        scene->showAlert(getStringForIPhone("tErrorMsg_UnderProtectionForScout"));
+        showAlert(getStringForIPhone("tErrorMsg_UnderProtectionForScout"));
         return;
     }
     if (auto* list = dynamic_cast<UI_KingdomListForBattle*>(list_.get()))
@@ -373,7 +375,7 @@ void UI_KingdomUnit::selectorNewScout() {
         own->setBattleInfoWithTargetCity(BattleKind::Scout, kingdom_.get(), target);
     confirmScouting();
     if (g_bNewTutorial)
-        scene->doNextScript();
+        doNextScript();
 }
 
 namespace {

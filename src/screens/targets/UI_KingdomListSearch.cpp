@@ -5,8 +5,9 @@
 #include "core/Texts.h"
 #include "engine/Actions.h"
 #include "model/OM_User.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -121,9 +122,8 @@ void UI_KingdomListSearch_Filter::selChangeForSortBy(Node* sender) {
         setPreferenceConfig(Preference::KingdomSortKey, sortKey_);
     }
     resetSelectedSortByPosition();
-    OrrimundLayer::showSpinner();
-    if (GameScene* scene = g_GameScene)
-        scene->runAction(sequence(delay(kSortDelay), call(scene, &GameScene::refreshFullPopupPvpListFromSortByMenu)));
+    showSpinner();
+    refreshKingdomListOrderAfter(kSortDelay);
 }
 
 void UI_KingdomListSearch_Filter::selectorRefreshList() {

@@ -9,8 +9,11 @@
 #include "model/events/OM_Competition.h"
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_MonsterMapForBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -150,13 +153,12 @@ void UI_MonsterInfoInMonsterMap::refreshWithDungeonInfo(int priority) {
             UI_Common::addButton(selected, formatText("%d_dungeonText_Btn_recommend", g_User->getLanguageType()),
                                  {this, &Frame::selectorShowRecommendedSoldierSetForDungeon}, kAnchorBottom,
                                  {pane.width / 2 - 12, pane.height + 8}, {.priority = priority});
-        UI_Button* enter =
-            UI_Common::addButton(selected, pictures.enter, {g_GameScene, &GameScene::selectorAttackDungeon},
-                                 kAnchorLeft, {pane.width + 16, pane.height / 2 - 16}, {.priority = priority});
+        UI_Button* enter = UI_Common::addButton(selected, pictures.enter, enterDungeonTap(), kAnchorLeft,
+                                                {pane.width + 16, pane.height / 2 - 16}, {.priority = priority});
         enterButton_ = enter;
         if (enter && isQuestGuideIn(GuideMode::Dungeon) &&
-            GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber) == dungeonType_)
-            callIf(g_GameScene, &GameScene::setFocusSpriteForQuickQuestGuideWithButton, enter);
+            getQuickQuestGuideType(g_nQuickQuestGuideNumber) == dungeonType_)
+            setFocusSpriteForQuickQuestGuideWithButton(enter);
 
         const IdOf<Resource> resource = jewel ? Resource::Jewel : Resource::Gold;
         auto* cost = UI_ProductionCostResource::allocUI_ProductionCostResource(
@@ -250,12 +252,12 @@ void UI_MonsterInfoInMonsterMap::fadeInSelectedFlag() {
 void UI_MonsterInfoInMonsterMap::finishSelectAni() {
     callIf(mapOf(this), &UI_MonsterMapForBattle::setShowAniCompleted, true);
     showHelpForDungeon();
-    if (Node* focus = g_uiFocusBtnForQuickQuestGuide.get())
-        callIf(g_GameScene, &GameScene::showQuickQuestGuideFocusArrow, focus, 0);
+    if (Node* focus = quickQuestGuideFocus())
+        showQuickQuestGuideFocusArrow(focus, 0);
 }
 
 void UI_MonsterInfoInMonsterMap::fadeOutSelectedFlag() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelpSimpleDesc);
+    hideHelpSimpleDesc();
     ExNode_ForClip* selected = selectedFlag_.get();
     if (!selected)
         return changeFromSelectedToAnimateFlag();
@@ -290,7 +292,7 @@ void UI_MonsterInfoInMonsterMap::finishHideAni() {
 
 void UI_MonsterInfoInMonsterMap::showHelpForDungeon() {
     if (const Row dungeon = dungeonInfo())
-        callIf(g_CurrentScene, &OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo, dungeon);
+        showDungeonHelp(dungeon);
 }
 
 Point UI_MonsterInfoInMonsterMap::getFocusEnterDungeonButtonPosition() const {

@@ -1,6 +1,10 @@
 // The panel that tells what a dungeon asks for: four troop lines at the lowest or the highest hero level, the hero
 // levels with their skill levels, and the equipment and intensification levels to bring.
+#include "scene/Alerts.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 
 #include "core/Format.h"
@@ -9,7 +13,6 @@
 #include "engine/Actions.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_SoldierIcon.h"
@@ -73,7 +76,7 @@ int column(int line, int offset) {
 
 void addHelp(Node* node, int clickHelp, int tag, int priority) {
     if (node)
-        UI_Common::addHelpButtonOnNode(node, {g_CurrentScene, &OrrimundLayer::showHelpForRecommendSoldierSet},
+        UI_Common::addHelpButtonOnNode(node, recommendedTroopsHelp(),
                                        {.clickHelpID = clickHelp, .tag = tag, .priority = priority});
 }
 
@@ -88,8 +91,8 @@ void UI_MonsterInfoInMonsterMap::selectorShowRecommendedSoldierSetForDungeon() {
     if (!g_Country || !dungeonInfo() || !scene || !g_Country->selectedCity)
         return;
     if (Node* panel = makeHelpRecommendedSoldierSet(TouchPriority::Dialog))
-        scene->showAnimationMessageWithNode(panel, kPanelZ, TouchPriority::Dialog,
-                                            {scene, &GameScene::hideAnimationMessageForGameScene});
+        showAnimationMessageWithNode(panel, kPanelZ, TouchPriority::Dialog,
+                                     withGameScene(hideAnimationMessageForGameScene));
 }
 
 Node* UI_MonsterInfoInMonsterMap::addSkillNode(int level, Node* parent, Point anchor, Point position) {
@@ -124,7 +127,7 @@ Node* UI_MonsterInfoInMonsterMap::makeHelpRecommendedSoldierSet(int priority) {
         if (!icon)
             continue;
         icon->setScaleWithRepositionHelp(kIconScale);
-        UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierForDungeonMonster},
+        UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForSoldierForDungeonMonster),
                                        {.info = icon, .priority = priority});
         recommendIcons_[line] = icon;
         if (Sprite* badge = addScaledSprite(icon, "ui_classnumber.png", 0.75f, kAnchorCentre,

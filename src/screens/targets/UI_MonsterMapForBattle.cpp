@@ -8,8 +8,10 @@
 #include "model/OM_Country.h"
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
@@ -151,7 +153,7 @@ void UI_MonsterMapForBattle::selectDungeon(int slot, bool byTouch) {
     if (slot != -1 && !frame)
         return;
 
-    scene->hideHelpSimpleDescForDungeonInfo();
+    hideHelpSimpleDescForDungeonInfo();
     if (Frame* old = frameAt(selectedSlot_)) {
         hideAniCompleted_ = false;
         old->setCursorVisible(false);
@@ -182,8 +184,8 @@ void UI_MonsterMapForBattle::initDungeonSelect() {
     if (g_bNewTutorial)
         return selectDungeon(0, false);
     if (g_nQuickQuestGuideNumber != -1) {
-        const int mode = GameScene::getQuickQuestGuideMode(g_nQuickQuestGuideNumber);
-        const int type = GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber);
+        const int mode = getQuickQuestGuideMode(g_nQuickQuestGuideNumber);
+        const int type = getQuickQuestGuideType(g_nQuickQuestGuideNumber);
         if (mode == static_cast<int>(GuideMode::Dungeon) && type != kNoDungeon)
             selectDungeonType(type);
         return;
