@@ -9,7 +9,9 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/local/Histories.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/QuestColumns.h"
@@ -65,8 +67,7 @@ void GameApplication::openSessionWithAllowLoginUI(bool allowLoginUI) {
 }
 
 void GameApplication::onOpenSessionWithAllowLoginUI() {
-    if (g_GameScene)
-        g_GameScene->setFriendsBtnAnimationProgress(false);
+    stopSocialButtonAnimation();
     requestFB2MyData();
 }
 
@@ -81,7 +82,7 @@ void GameApplication::onStartWithCompletionHandler(std::string_view id, std::str
     g_uPlayerFBID = longValue(id);
     g_User->setFBName(name);
     if (g_GameScene && g_User->getFBID() != static_cast<std::uint64_t>(g_uPlayerFBID))
-        g_GameScene->requestFB2ERegister(g_uPlayerFBID);
+        registerSocialAccount(g_uPlayerFBID);
     requestFB2FriendList();
 }
 
@@ -98,8 +99,7 @@ void GameApplication::onRequestFB2FriendList(std::string_view json) {
     if (json.empty())
         return;
     readFriends(json, friends);
-    if (g_GameScene)
-        g_GameScene->sendPushToFBFriends();
+    notifySocialFriends();
 }
 
 void GameApplication::loadthumbnail_ForNewFacebookPopup() {
@@ -127,7 +127,7 @@ void GameApplication::onLoadthumbnail(std::string_view id, ByteView picture) {
     OM_FBThumbnailInfoHeader& thumbnails = *g_User->getFBThumbnailInfoHeader();
     const int index = thumbnails.count();
     thumbnails.addNew().setData(stringToU64(id), index, std::make_shared<Image>(std::move(*image)));
-    g_GameScene->refreshThumbnailImageForNewFacebookPopup(std::string(id));
+    refreshSocialThumbnail(std::string(id));
 }
 
 void GameApplication::FBPostStoriesWithFBShareInfo(const SFSArray* shareInfo, std::string_view picture) {
@@ -138,8 +138,7 @@ void GameApplication::FBPostStoriesWithFBShareInfo(const SFSArray* shareInfo, st
     } else {
         resetFacebookShareState();
     }
-    if (g_GameScene)
-        g_GameScene->hideFacebookShareView();
+    hideShareView();
 }
 
 void GameApplication::onSharer() {
@@ -148,7 +147,7 @@ void GameApplication::onSharer() {
         deleteFacebookShareMomentHistory(g_nFacebookShareID);
     g_bFacebookShareSuccess = true;
     if (isKnownShare && g_GameScene) {
-        g_GameScene->requestFBShareRewardWithShareID(g_nFacebookShareID, g_nFacebookShareRewardFlag);
+        claimShareReward(g_nFacebookShareID, g_nFacebookShareRewardFlag);
         resetFacebookShareState();
     }
 }

@@ -29,6 +29,14 @@ void askGifts(MsgFlags flags) {
         send("m.gift.info2", flags, {Utf(g_User->getAccount().value_or("")), Long(g_Country->id)});
 }
 
+void registerSocialAccount(int64_t socialId) {
+    callIf(g_GameScene, &GameScene::requestFB2ERegister, socialId);
+}
+
+void claimShareReward(int shareId, int rewardFlag) {
+    callIf(g_GameScene, &GameScene::requestFBShareRewardWithShareID, shareId, rewardFlag);
+}
+
 void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId) {
     if (g_User)
         sendForCountry(
@@ -52,6 +60,18 @@ void refreshSocialGifts() {
 
 void resetSocialButton() {
     callIf(g_GameScene, &GameScene::resetFacebookBtn);
+}
+
+void stopSocialButtonAnimation() {
+    callIf(g_GameScene, &GameScene::setFriendsBtnAnimationProgress, false);
+}
+
+void refreshSocialThumbnail(const std::string& friendId) {
+    callIf(g_GameScene, &GameScene::refreshThumbnailImageForNewFacebookPopup, friendId);
+}
+
+void hideShareView() {
+    callIf(g_GameScene, &OrrimundLayer::hideFacebookShareView);
 }
 
 void checkSocialAllowed() {
@@ -94,6 +114,10 @@ void showShareReward(int shareId, bool shown, int rewardKind, int rewardId, int 
 }
 
 // --- What a social screen needs of the rest of the game ---
+
+void notifySocialFriends() {
+    callIf(g_GameScene, &GameScene::sendPushToFBFriends);
+}
 
 void notifySocialGift(const std::string& senderName, int64_t countryId) {
     callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequestForFB, PushKind::SocialGift, senderName,

@@ -18,6 +18,10 @@ class Node;
 void claimGift(int64_t giftId, int value);
 // The gift box's contents, as the server keeps them.
 void askGifts(MsgFlags flags);
+// The account signed in on the network, made the country's.
+void registerSocialAccount(int64_t socialId);
+// The reward of a share that the network says has been made.
+void claimShareReward(int shareId, int rewardFlag);
 // Sends the day's gift to a friend, by the friend's id on the network and kingdom.
 void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId);
 
@@ -29,6 +33,11 @@ void hideSocialPopup();
 void refreshSocialGifts();
 // The HUD's button of the social network, for the account as it now stands.
 void resetSocialButton();
+// The button's animation ends once the network has answered the sign-in.
+void stopSocialButtonAnimation();
+// A friend's picture that has come, on the popup of friends.
+void refreshSocialThumbnail(const std::string& friendId);
+void hideShareView();
 // Whether the social network is offered, asked again once the account is registered.
 void checkSocialAllowed();
 void refreshGiftBoxes();
@@ -43,6 +52,8 @@ void showShareReward(int shareId, bool shown, int rewardKind, int rewardId, int 
 
 // --- What a social screen needs of the rest of the game ---
 
+// Tells the friends who play that the player has joined them.
+void notifySocialFriends();
 // Tells a friend's kingdom that a gift is on its way, in the sender's name on the network.
 void notifySocialGift(const std::string& senderName, int64_t countryId);
 
