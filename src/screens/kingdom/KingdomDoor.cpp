@@ -186,6 +186,10 @@ void abortTutorial() {
     callIf(g_GameScene, &GameScene::exceptionTuto);
 }
 
+void hideSixthLandMenu() {
+    callIf(g_GameScene, &GameScene::show6thLandMainMenu, false);
+}
+
 // --- What a hero's or a soldier's row needs of the heroes and the troops ---
 
 bool heroFreeOfTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action) {

@@ -50,6 +50,8 @@ void refuseTransfer(int errorCode);
 void hideTutorialMenu();
 void nextTutorialStep();
 void abortTutorial();
+// The 6th land's main menu gives way to a transfer screen.
+void hideSixthLandMenu();
 
 // --- What a hero's or a soldier's row needs of the heroes and the troops ---
 

@@ -3,8 +3,9 @@
 #include "core/Slots.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_FullPopupTransferEquipment.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr std::string_view kMoveResources = "move.exec.res";
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 SFSArray endpointsBody(SystemAction action, int64_t fromCityId, int64_t toCityId) {
@@ -131,7 +132,7 @@ Popup* UILayer::showTransferPopup(FullPopupKind kind, int64_t fromCityId, int64_
 void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
     if (showTransferPopup(FullPopupKind::TransferHeroes, fromCityId, toCityId,
                           &UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes))
-        callIf(g_GameScene, &GameScene::show6thLandMainMenu, false);
+        hideSixthLandMenu();
 }
 
 void UILayer::showFullPopupTransferEquipment(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
