@@ -7,6 +7,7 @@
 #include "scene/HeroActions.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/ScreenModes.h"
+#include "scene/Script.h"
 #include "scene/SystemMenu.h"
 
 #include <memory>
@@ -958,6 +959,3 @@ private:
     Weak<Node> firstGuideTarget_;
     NodeCallback firstGuideDone_;
 };
-
-// The image of the button that the quick quest guide points at; the screen that holds the button sets it.
-extern Weak<Node> g_uiFocusBtnForQuickQuestGuide;

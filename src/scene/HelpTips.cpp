@@ -86,6 +86,16 @@ void showHelpForNewDungeonUI(Node* sender) {
         g_CurrentScene->showHelpForNewDungeonUI(sender);
 }
 
+void selectorChangeDungeonStageDown() {
+    if (g_CurrentScene)
+        g_CurrentScene->selectorChangeDungeonStageDown();
+}
+
+void selectorChangeDungeonStageUp() {
+    if (g_CurrentScene)
+        g_CurrentScene->selectorChangeDungeonStageUp();
+}
+
 void showHelpForSoldier(Node* sender) {
     if (g_CurrentScene)
         g_CurrentScene->showHelpForSoldier(sender);

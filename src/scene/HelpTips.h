@@ -28,6 +28,9 @@ void showHelpForEquipAnimation(Node* sender);
 void showHelpForDragonCommand(Node* sender);
 void showHelpForSoldierForDungeonMonster(Node* sender);
 void showHelpForNewDungeonUI(Node* sender);
+// The stage of the dungeon whose information is open.
+void selectorChangeDungeonStageDown();
+void selectorChangeDungeonStageUp();
 void showHelpForSoldier(Node* sender);
 void showHelpForBuilding(Node* sender);
 

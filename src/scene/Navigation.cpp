@@ -222,3 +222,8 @@ void hideAnimationForEquip() {
     if (g_GameScene)
         g_GameScene->hideAnimationForEquip();
 }
+
+void startHarvestParticle(Node* parent, Point position, int tag) {
+    if (g_GameScene)
+        g_GameScene->startHarvestParticle(parent, position, tag);
+}

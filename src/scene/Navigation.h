@@ -3,6 +3,7 @@
 // nothing while there is no scene of the game (the item-use popup and the shop: no running scene).
 #pragma once
 
+#include "engine/Geometry.h"
 #include "scene/ItemUse.h"
 #include "scene/ScreenModes.h"
 
@@ -87,3 +88,5 @@ void sendMsgUseItem(int itemId, PayKind pay, int ownedCount = 0, int jewelCost =
 
 void hideAnimation();
 void hideAnimationForEquip();
+// The sparkle of a harvest, on a node of the caller's.
+void startHarvestParticle(Node* parent, Point position, int tag);

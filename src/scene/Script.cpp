@@ -122,6 +122,15 @@ void showNewGuideList() {
         g_CurrentScene->showNewGuideList();
 }
 
+void hideNewGuideFromButton() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideNewGuideFromButton();
+}
+
+bool showNewGuideFromList(int guide) {
+    return g_CurrentScene && g_CurrentScene->showNewGuideFromList(guide);
+}
+
 void hideNewGuide() {
     if (g_CurrentScene)
         g_CurrentScene->hideNewGuide();

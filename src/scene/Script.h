@@ -29,6 +29,8 @@ void removeNewHelpSqurareFocus();
 
 // --- Guides ---
 
+// The image of the button that the quick quest guide points at; the screen that holds the button sets it.
+extern Weak<Node> g_uiFocusBtnForQuickQuestGuide;
 void startFirstScreenGuide(int guide);
 void startFirstScreenGuide(int guide, Node* target, NodeCallback done);
 void endFirstScreenGuide();
@@ -54,3 +56,5 @@ bool isNewGuideEndCondition(int guide);
 bool isNewGuideStartCondition(int guide, bool strict = true);
 void showNewGuideList();
 void hideNewGuide();
+void hideNewGuideFromButton();
+bool showNewGuideFromList(int guide);

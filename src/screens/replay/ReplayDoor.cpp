@@ -64,11 +64,6 @@ void showResultParticle(const std::string& file, int tag) {
         g_GameScene->showParticle(file, tag);
 }
 
-void startHarvestParticle(Node* parent, Point position, int tag) {
-    if (g_GameScene)
-        g_GameScene->startHarvestParticle(parent, position, tag);
-}
-
 void askKingdomGeneral() {
     if (g_Country && g_GameScene)
         send("country.info.general2", MsgFlags::None, SFSArray{Long(g_Country->id)});

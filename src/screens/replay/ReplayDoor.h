@@ -35,6 +35,5 @@ void showTelescope();
 // What a hero gained with the level it rose to; a gain of -1 is not shown.
 void showHeroLevelUp(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain, int ldsGain);
 void showResultParticle(const std::string& file, int tag);
-void startHarvestParticle(Node* parent, Point position, int tag);
 // The kingdom's figures asked again, once a land's first stage has fallen.
 void askKingdomGeneral();

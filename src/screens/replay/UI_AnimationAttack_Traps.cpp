@@ -8,6 +8,7 @@
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "scene/CallIf.h"
+#include "scene/Navigation.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
