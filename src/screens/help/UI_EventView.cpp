@@ -6,11 +6,13 @@
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/help/HelpDoor.h"
 #include "screens/login/UI_WebViewLayer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/text/ExLabelTTF.h"
+#include "scene/TimedActions.h"
 
 #include <cstdint>
 
@@ -103,7 +105,7 @@ void UI_EventView::refresh(int eventType) {
 
 void UI_EventView::registActionForRemainTime() {
     if (subject_)
-        OrrimundLayer::registRepeatAction(this, {this, &UI_EventView::selectorRefreshRemain}, kTickSeconds);
+        registRepeatAction(this, {this, &UI_EventView::selectorRefreshRemain}, kTickSeconds);
 }
 
 void UI_EventView::selectorRefreshRemain() {
@@ -131,17 +133,17 @@ void UI_EventView::finishedLoading() {
 }
 
 void UI_EventView::hideEventWithYes() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideEvent, true, fromButton_);
+    hideEvent(true, fromButton_);
 }
 
 void UI_EventView::hideEventWithNo() {
     // Read before the popup goes.
     const int type = eventType_;
     const bool fromButton = fromButton_;
-    callIf(g_CurrentScene, &OrrimundLayer::hideEvent, false, fromButton);
+    hideEvent(false, fromButton);
     switch (type) {
-    case JewelShop: callIf(g_CurrentScene, &OrrimundLayer::showBuyJewel); break;
-    case ScrollsAndItems: callIf(g_GameScene, &GameScene::selectorMenu_MyCity_Item, kItemsTab); break;
+    case JewelShop: showBuyJewel(); break;
+    case ScrollsAndItems: selectorMenu_MyCity_Item(kItemsTab); break;
     default: callIf(g_User, &OM_User::goNextEvent, fromButton); break;
     }
 }

@@ -1,8 +1,7 @@
 #include "screens/help/UI_HelpBase.h"
 
 #include "core/Texts.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -54,5 +53,5 @@ void UI_HelpBase::initUI_HelpBaseForEventView(MenuHandler close) {
 }
 
 void UI_HelpBase::selectorClose() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
+    hideHelp();
 }

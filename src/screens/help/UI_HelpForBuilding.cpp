@@ -5,8 +5,7 @@
 #include "host/HostCalls.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
 #include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
 #include "screens/buildings/abilities/UI_BarrackAbility.h"
 #include "screens/buildings/abilities/UI_BlacksmithAbility.h"
@@ -226,9 +225,9 @@ void UI_HelpForBuilding::addUpgradeCosts(OM_BuildingOfCity& building) {
 void UI_HelpForBuilding::selectorDoNothing(Node*) {}
 
 void UI_HelpForBuilding::selectorMoreBuilding() {
-    callIf(g_CurrentScene, &OrrimundLayer::showHelpForWebView, kBuildingsPage);
+    showHelpForWebView(kBuildingsPage);
 }
 
 void UI_HelpForBuilding::selectorMoreUpgrade() {
-    callIf(g_CurrentScene, &OrrimundLayer::showHelpForWebView, kUpgradesPage);
+    showHelpForWebView(kUpgradesPage);
 }

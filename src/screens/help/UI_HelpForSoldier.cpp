@@ -1,8 +1,7 @@
 #include "screens/help/UI_HelpForSoldier.h"
 
 #include "core/Texts.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
 #include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -97,5 +96,5 @@ void UI_HelpForSoldier::refresh(int type) {
 }
 
 void UI_HelpForSoldier::selectorMore() {
-    callIf(g_CurrentScene, &OrrimundLayer::showHelpForWebView, kSoldiersPage);
+    showHelpForWebView(kSoldiersPage);
 }

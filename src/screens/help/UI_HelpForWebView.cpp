@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
 #include "screens/login/UI_WebViewLayer.h"
 #include "tables/Settings.h"
 
@@ -55,7 +55,7 @@ void UI_HelpForWebView::selectorClose() {
 }
 
 void UI_HelpForWebView::hideHelp() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
+    ::hideHelp();
 }
 
 void UI_HelpForWebView::onExit() {

@@ -9,7 +9,9 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/lands/OM_CityInfoDungeon.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "screens/help/HelpDoor.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -56,7 +58,7 @@ UI_SoldierIcon* addMonster(Node* root, SoldierType type, std::optional<int> coun
     icon->setScale(kMonsterScale);
     flipIn(icon);
     addPositionBadge(icon, number);
-    UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForSoldierForDungeonMonster},
+    UI_Common::addHelpButtonOnNode(icon, withScene(&showHelpForSoldierForDungeonMonster),
                                    {.info = ButtonInfo(static_cast<Tracked*>(icon)), .priority = priority});
     return icon;
 }
@@ -98,7 +100,7 @@ void addUnexplored(Node* root, Row dungeon, int dungeonType, int priority) {
         makeLabel(getStringForIPhone_DBFirst("tStringHeroLevel_ForDungeonUI"), {.size = 18, .colour = kCaptionGrey});
     Node* levelStrip = UI_Common::makeHorizonBox("black_resource_buildinigPop_normal_contents", 200, kMirrored);
     UI_Button* explore = UI_Common::addNewButton(root, "tButtonTextPioneer", ButtonLook::SmallJewel, 144,
-                                                 {g_GameScene, &GameScene::selectorAttackDungeon}, kAnchorRight, {},
+                                                 withGameScene(&selectorAttackDungeon), kAnchorRight, {},
                                                  {.fontSize = 20, .tag = dungeonType, .priority = priority - 2});
     const float rowHeight = std::max(heightOf(levelStrip), explore ? heightOf(explore) : 0);
     const float needed = kGap + heightOf(strip) + 4 + heightOf(caption) + 4 + rowHeight + kGap;
@@ -161,7 +163,7 @@ void addExplored(Node* root, Row dungeon, int dungeonType, const OM_CityInfoDung
         const int high = levelOf(dungeon.getInt(DungeonCol::MaxLevelCode));
         UI_Common::addLabel(root, low == high ? formatText("%d", low) : formatText("%d-%d", low, high), kAnchorCentre,
                             {cardCentre, (bottomOf(blue) + bottomOf(card)) / 2}, {.size = 36});
-        UI_Common::addHelpButtonOnNode(card, {g_CurrentScene, &OrrimundLayer::showHelpForNewDungeonUI},
+        UI_Common::addHelpButtonOnNode(card, withScene(&showHelpForNewDungeonUI),
                                        {.clickHelpID = HeroLevelHelp, .tag = HeroLevelHelp, .priority = priority - 2});
     }
 
@@ -211,7 +213,7 @@ void addExplored(Node* root, Row dungeon, int dungeonType, const OM_CityInfoDung
             ->setScale(0.8f);
         plateTop = bottomOf(plate) - 8;
     }
-    UI_Common::addHelpButtonOnNode(rewards, {g_CurrentScene, &OrrimundLayer::showHelpForNewDungeonUI},
+    UI_Common::addHelpButtonOnNode(rewards, withScene(&showHelpForNewDungeonUI),
                                    {.clickHelpID = RewardHelp, .tag = RewardHelp, .priority = priority - 2});
 
     // The monsters of a stage, with the stage selector.
@@ -219,17 +221,17 @@ void addExplored(Node* root, Row dungeon, int dungeonType, const OM_CityInfoDung
     Node* monsters =
         UI_Common::makeHorizonBox("insertpopup2", std::max(frame.width - kGap - monstersLeft, 200.0f), kMirrored);
     place(root, monsters, kAnchorBottomLeft, {monstersLeft, kGap}, 1);
-    UI_Common::addHelpButtonOnNode(monsters, {g_CurrentScene, &OrrimundLayer::showHelpForNewDungeonUI},
+    UI_Common::addHelpButtonOnNode(monsters, withScene(&showHelpForNewDungeonUI),
                                    {.clickHelpID = MonsterHelp, .tag = MonsterHelp, .priority = priority - 2});
     const float middle = frame.height / 2;
     const float selectorX = monstersLeft + 30;
-    if (UI_Button* up = UI_Common::addButton(root, "ui_territory_rotateBtn",
-                                             {g_GameScene, &OrrimundLayer::selectorChangeDungeonStageUp}, kAnchorCentre,
-                                             {selectorX, middle + 41}, {.priority = priority - 2}))
+    if (UI_Button* up =
+            UI_Common::addButton(root, "ui_territory_rotateBtn", withGameScene(&selectorChangeDungeonStageUp),
+                                 kAnchorCentre, {selectorX, middle + 41}, {.priority = priority - 2}))
         up->setRotation(90);
-    if (UI_Button* down = UI_Common::addButton(root, "ui_territory_rotateBtn",
-                                               {g_GameScene, &OrrimundLayer::selectorChangeDungeonStageDown},
-                                               kAnchorCentre, {selectorX, middle - 41}, {.priority = priority - 2}))
+    if (UI_Button* down =
+            UI_Common::addButton(root, "ui_territory_rotateBtn", withGameScene(&selectorChangeDungeonStageDown),
+                                 kAnchorCentre, {selectorX, middle - 41}, {.priority = priority - 2}))
         down->setRotation(-90);
     UI_Common::addLabel(root, "1", kAnchorCentre, {selectorX, middle}, {.size = 26})->setTag(kStageLabelTag);
 

@@ -3,9 +3,9 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/NewGuides.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/competition/UI_Competition.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -76,8 +76,8 @@ Node* UI_NewGuide::initFrame() {
 
 void UI_NewGuide::addCharacterAndClose(Node* box) {
     addSprite(box, "char_infoexplain.png", kAnchorBottomRight, gbIPad ? kCharacterOnTablet : kCharacter);
-    UI_Common::addButton(box, "ui_varyPop_closeBtn", {g_CurrentScene, &OrrimundLayer::hideNewGuideFromButton},
-                         kAnchorTopRight, {widthOf(box) + kCloseOut, heightOf(box) + kCloseOut});
+    UI_Common::addButton(box, "ui_varyPop_closeBtn", withScene(&hideNewGuideFromButton), kAnchorTopRight,
+                         {widthOf(box) + kCloseOut, heightOf(box) + kCloseOut});
 }
 
 bool UI_NewGuide::initUI_NewGuide(int guide) {
@@ -96,7 +96,7 @@ bool UI_NewGuide::initUI_NewGuide(int guide) {
     if (guide != NewGuideId::DragonLandAttack)
         UI_Competition::addCompetitionImageButton("btn_event_nowevent.png", 0, box, kAnchorRight,
                                                   {width - kListButtonRight, titleMiddle}, kListButtonWidth,
-                                                  {g_GameScene, &OrrimundLayer::showNewGuideList});
+                                                  withGameScene(&showNewGuideList));
 
     Node* text = makeNode();
     ExLabelTTF* label = UI_Common::addLabel(text, guideText("kNewGuideDesc_%d", guide), kAnchorBottomLeft,
@@ -165,5 +165,6 @@ Node* UI_NewGuide::addNewGuideTitle(int guide, int state, float width, Node* par
 
 void UI_NewGuide::showNewGuideFromList(Node* sender) {
     const int guide = tagOf(sender);
-    callIf(g_GameScene, &OrrimundLayer::showNewGuideFromList, guide);
+    if (g_GameScene)
+        ::showNewGuideFromList(guide);
 }
