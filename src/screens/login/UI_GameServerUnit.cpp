@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/login/LoginDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
@@ -62,6 +62,6 @@ void UI_GameServerUnit::selectorEnter(Node* sender) {
         callIf(g_BaseTable, &OM_BaseTable::cleanBaseVersion);
         g_User->selectZone(zoneId);
     }
-    callIf(g_CurrentScene, &OrrimundLayer::hideSelectGameServer, false);
-    callIf(g_CurrentScene, &OrrimundLayer::removePreviousUI);
+    hideSelectGameServer(false);
+    removePreviousUI();
 }

@@ -6,8 +6,11 @@
 #include "core/Strings.h"
 #include "core/Texts.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "scene/TimedActions.h"
+#include "screens/login/LoginDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/sprites/Gauge.h"
 
@@ -15,7 +18,7 @@ namespace {
 
 constexpr int kFull = 100;
 constexpr double kFillInterval = 0.1;
-constexpr std::array<int, OrrimundLayer::kCityEntryStages> kTargetAfterStage{40, 70, 80, 90, 98, kFull};
+constexpr std::array<int, kCityEntryStages> kTargetAfterStage{40, 70, 80, 90, 98, kFull};
 
 constexpr float kTipBoxOverhang = 180;
 constexpr float kTipMargin = 20;
@@ -69,12 +72,12 @@ void UI_LoginConnectProgressbar::setNextTargetP(int percent) {
 
 void UI_LoginConnectProgressbar::registProgressBarAnimationAction() {
     stopAllActions();
-    OrrimundLayer::registRepeatAction(this, {this, &UI_LoginConnectProgressbar::refreshProgressbar}, kFillInterval);
+    registRepeatAction(this, {this, &UI_LoginConnectProgressbar::refreshProgressbar}, kFillInterval);
 }
 
 void UI_LoginConnectProgressbar::refreshProgressbar() {
     if (percent_ >= kFull)
-        callIf(g_CurrentScene, &OrrimundLayer::cleanLoginBG);
+        cleanLoginBG();
     else if (percent_ < target_)
         callIf(bar_, &Gauge::setProgress, ++percent_, kFull);
 }
@@ -94,13 +97,13 @@ void UI_LoginConnectProgressbar::selectorDoActionCityInfoGeneral_New() {
 }
 
 void UI_LoginConnectProgressbar::selectorDoActionCityInfoGeneral() {
-    if (step_ >= OrrimundLayer::kCityEntryStages || !g_CurrentScene)
+    if (step_ >= kCityEntryStages || !g_CurrentScene)
         return;
     const int stage = ++step_;
     if (stage == 1)
         fullLogin_ = g_nGameMode == GameMode::Login;
-    g_CurrentScene->selectorDoActionCityInfoGeneral(stage, fullLogin_);
-    if (stage == OrrimundLayer::kCityEntryStages)
+    ::selectorDoActionCityInfoGeneral(stage, fullLogin_);
+    if (stage == kCityEntryStages)
         handOver();
     setNextTargetP(kTargetAfterStage.at(stage - 1));
 }
@@ -110,17 +113,17 @@ void UI_LoginConnectProgressbar::handOver() {
     if (!g_Country)
         return;
     if (!g_Country->tutorialFinished) {
-        callIf(g_GameScene, &GameScene::startTutorial);
+        startTutorial();
         return;
     }
     g_bCheckAuthenticateDone = false;
     if (g_Country->countryType == static_cast<int>(CountryType::None)) {
-        g_CurrentScene->addLoginBG();
-        g_CurrentScene->showLoginSelectCountryType();
-        g_CurrentScene->hideSpinner();
+        addLoginBG();
+        showLoginSelectCountryType();
+        hideSpinner();
     } else {
-        g_CurrentScene->checkShowAttendance();
+        checkShowAttendance();
     }
-    callIf(g_GameScene, &GameScene::resetEventButton);
-    g_CurrentScene->sendUserCountry();
+    resetEventButton();
+    sendUserCountry();
 }

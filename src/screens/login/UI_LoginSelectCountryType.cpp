@@ -4,8 +4,8 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
 #include "scene/Requests.h"
+#include "screens/login/LoginDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
@@ -140,7 +140,7 @@ void UI_LoginSelectCountryType::selectorCountryType(Node* sender) {
 }
 
 void UI_LoginSelectCountryType::selectorGoAhead() {
-    callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_FTE, kFteCountryChosen);
+    sendNewLog_FTE(kFteCountryChosen);
     if (selectedType_ < 0 || !g_Country)
         return;
     g_Country->countryType = selectedType_;

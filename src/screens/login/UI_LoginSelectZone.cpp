@@ -1,7 +1,6 @@
 #include "screens/login/UI_LoginSelectZone.h"
 
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/login/LoginDoor.h"
 #include "screens/login/UI_SelectGameServer.h"
 
 UI_LoginSelectZone* UI_LoginSelectZone::allocUI_LoginSelectZone() {
@@ -17,5 +16,5 @@ void UI_LoginSelectZone::initUI_LoginSelectZone() {
 
 void UI_LoginSelectZone::refresh() {
     removeAllChildren();
-    callIf(g_CurrentScene, &OrrimundLayer::showSelectGameServer, UI_SelectGameServer::kAtLogin);
+    showSelectGameServer(UI_SelectGameServer::kAtLogin);
 }

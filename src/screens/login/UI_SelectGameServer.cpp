@@ -2,8 +2,7 @@
 
 #include "core/Texts.h"
 #include "model/OM_User.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/login/LoginDoor.h"
 #include "screens/login/UI_GameServerUnit.h"
 
 namespace {
@@ -47,5 +46,5 @@ void UI_SelectGameServer::setupPage() {
 
 void UI_SelectGameServer::selectorClose() {
     if (mode_ == kAtLogin)
-        callIf(g_CurrentScene, &OrrimundLayer::hideSelectGameServer, true);
+        hideSelectGameServer(true);
 }
