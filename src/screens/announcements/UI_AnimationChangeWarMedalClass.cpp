@@ -6,7 +6,10 @@
 #include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -90,8 +93,7 @@ void UI_AnimationChangeWarMedalClass::showNewStar() {
             trophy->setVisible(true);
             trophy->runAction(repeatForever(rotateBy(1, 60)));
         }
-        if (g_GameScene)
-            g_GameScene->startHarvestParticle(this, next->position(), 0);
+        startHarvestParticle(this, next->position(), 0);
     }
     promotionLabel_ = UI_Common::addLabel(
         this, getStringForIPhone_DBFirst("tST_20141125_005"), {0.5f, 1},
@@ -168,7 +170,7 @@ void UI_AnimationChangeWarMedalClass::moveNewStar() {
         hideAnimation();
         return;
     }
-    next->runAction(sequence(moveTo(0.2f, toLocal(g_GameScene->getStarPositionOfCountryPannel())),
+    next->runAction(sequence(moveTo(0.2f, toLocal(getStarPositionOfCountryPannel())),
                              call(this, &UI_AnimationChangeWarMedalClass::refreshCountryInfoPannel)));
 }
 
@@ -179,14 +181,11 @@ void UI_AnimationChangeWarMedalClass::refreshCountryInfoPannel() {
     } else {
         hideAnimation();
     }
-    if (g_GameScene)
-        g_GameScene->refreshCountryPannel();
+    refreshCountryPannel();
 }
 
 void UI_AnimationChangeWarMedalClass::hideAnimation() {
     // Hiding removes this layer: nothing is read after it.
-    if (GameScene* scene = g_GameScene) {
-        scene->setChangeWarMedalAnimationFlag(false);
-        scene->hideAnimation();
-    }
+    setChangeWarMedalAnimationFlag(false);
+    ::hideAnimation();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "widgets/layout/Layout.h"
 
 namespace {
@@ -60,8 +60,7 @@ void UI_AnimationControlBase::selectorWaitForResult() {
         endWait();
         selectorStopAllAction();
     } else if (status == MsgSwitchStatus::EmergencyCancel || (finished && status == MsgSwitchStatus::Timeout)) {
-        if (g_GameScene)
-            g_GameScene->hideAnimation();
+        hideAnimation();
         endWait();
     } else {
         waiting_ = true;

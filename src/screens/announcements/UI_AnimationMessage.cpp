@@ -6,7 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/render/PictureCaches.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
@@ -226,7 +227,7 @@ void UI_AnimationMessage::selectorWaitForResult() {
 bool UI_AnimationMessage::onTouchBegan(const Touch& touch) {
     if (cardMode_) {
         if (finished && g_GameScene)
-            g_GameScene->hideAnimationForHeroHire();
+            hideAnimationForHeroHire();
         else
             UI_AnimationControlBase::onTouchBegan(touch);
         return true;

@@ -8,7 +8,10 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentBonus.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/equipment/EquipmentActions.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
@@ -115,8 +118,7 @@ bool UI_AnimationMessage::initUI_AnimationMessageWithContentNodeForEquip(std::in
 }
 
 void UI_AnimationMessage::selectorCloseAnimationForEqiup() {
-    if (g_GameScene)
-        g_GameScene->hideAnimationForEquip();
+    hideAnimationForEquip();
 }
 
 Node* UI_AnimationMessage::makeInfoNodeForEquip(std::int64_t heroId, std::int64_t equipmentId) {
@@ -412,11 +414,9 @@ void UI_AnimationMessage::startAnimationForEquip(std::int64_t equipmentId) {
 void UI_AnimationMessage::flipEquipInfo() {
     const OM_City* city = cityOfCard();
     if (!city || !contentNode_ || !equipInfoNode_) {
-        if (g_GameScene) {
-            g_GameScene->hideAnimationForEquip();
-            if (g_bNewTutorial)
-                g_GameScene->doNextScriptWithDelay(0.5);
-        }
+        hideAnimationForEquip();
+        if (g_bNewTutorial)
+            doNextScriptWithDelay(0.5);
         return;
     }
     OM_HeroOfCity* hero = city->getHeroOfCity(heroId_);
@@ -512,8 +512,7 @@ void UI_AnimationMessage::selectorIntensify() {
     resetImprovementResult();
     if (piece->step < baseTable().getMaxIntensificationStep(piece->getEquipmentCategory()))
         return offerItemForPiece("tStringIntensify", ItemId::IntensifyStone, UseItemType::Intensify, piece);
-    if (g_CurrentScene)
-        g_CurrentScene->showAlert(getErrorMsg(kFullyIntensified));
+    showAlert(getErrorMsg(kFullyIntensified));
 }
 
 void UI_AnimationMessage::selectorBless() {
@@ -524,9 +523,9 @@ void UI_AnimationMessage::selectorBless() {
 // Read before the card goes, which takes the piece's link with it.
 void UI_AnimationMessage::selectorSynthesis() {
     OM_Equipment* piece = intensifyEquipment_.get();
-    if (!piece || !g_GameScene)
+    if (!piece)
         return;
-    g_GameScene->hideAnimationForEquip();
-    g_GameScene->hideFullPopupBlacksmith();
-    g_GameScene->showFullPopupSynthesisEquip(piece);
+    hideAnimationForEquip();
+    hideFullPopupBlacksmith();
+    showFullPopupSynthesisEquip(piece);
 }

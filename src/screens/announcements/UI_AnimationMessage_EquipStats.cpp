@@ -2,7 +2,9 @@
 // and the troops, sparkles run on the soldiers that the piece's bonuses favour, and a light runs round the panels.
 #include "core/Globals.h"
 #include "engine/Engine.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "tables/OM_BaseTable.h"
@@ -153,12 +155,10 @@ void UI_AnimationMessage::showChangedStatOnEquipInfoNode() {
     Node* dragon = makeChangedDragonCommandNode();
     if (!stats && !dragon)
         return checkEquipBonusEffect();
-    const float statHeight =
-        popChangedPanel(stats, kAnchorCentre, {x, y0}, InfoPanelHelp, InfoPanelHelp,
-                        {g_CurrentScene, &OrrimundLayer::showHelpForEquipAnimation}, InfoPanel, StatPart, next);
-    popChangedPanel(dragon, kAnchorCentre, {x, y0 + statHeight}, InfoPanelHelp, 0,
-                    {g_CurrentScene, &OrrimundLayer::showHelpForDragonCommand}, InfoPanel, DragonPart,
-                    stats ? NodeCallback{} : next);
+    const float statHeight = popChangedPanel(stats, kAnchorCentre, {x, y0}, InfoPanelHelp, InfoPanelHelp,
+                                             withScene(&showHelpForEquipAnimation), InfoPanel, StatPart, next);
+    popChangedPanel(dragon, kAnchorCentre, {x, y0 + statHeight}, InfoPanelHelp, 0, withScene(&showHelpForDragonCommand),
+                    InfoPanel, DragonPart, stats ? NodeCallback{} : next);
     sparkleCount_ += kSparklesPerPanel;
 }
 
@@ -173,14 +173,12 @@ void UI_AnimationMessage::showChangedStatOnHeroCard() {
     Node* dragon = makeChangedDragonCommandNode();
     if (!stats && !dragon)
         return checkEquipBonusEffect();
-    const float statHeight =
-        popChangedPanel(stats, kAnchorCentre, {x, y0}, HeroCardHelp, HeroCardHelp,
-                        {g_CurrentScene, &OrrimundLayer::showHelpForEquipAnimation}, HeroCard, StatPart, next);
+    const float statHeight = popChangedPanel(stats, kAnchorCentre, {x, y0}, HeroCardHelp, HeroCardHelp,
+                                             withScene(&showHelpForEquipAnimation), HeroCard, StatPart, next);
     if (stats && cardBackLight_)
         cardBackLight_->setVisible(true);
-    popChangedPanel(dragon, kAnchorCentre, {x, y0 + statHeight}, InfoPanelHelp, 0,
-                    {g_CurrentScene, &OrrimundLayer::showHelpForDragonCommand}, HeroCard, DragonPart,
-                    stats ? NodeCallback{} : next);
+    popChangedPanel(dragon, kAnchorCentre, {x, y0 + statHeight}, InfoPanelHelp, 0, withScene(&showHelpForDragonCommand),
+                    HeroCard, DragonPart, stats ? NodeCallback{} : next);
     sparkleCount_ += kSparklesPerPanel;
 }
 
@@ -194,9 +192,8 @@ void UI_AnimationMessage::showChangedStatOnTroop() {
     const float y0 = newEquipInfoNode_->position().y + kAboveInfoPanel - factors->contentHeight() * kShownScale;
     const float right = std::max(firstSlot->position().x + widthOf(firstSlot),
                                  factors->contentWidth() * kShownScale - kTroopPanelOverhang);
-    popChangedPanel(factors, kAnchorRight, {right, y0}, TroopHelp, TroopHelp,
-                    {g_CurrentScene, &OrrimundLayer::showHelpForEquipAnimation}, Troops, StatPart,
-                    {this, &UI_AnimationMessage::checkEquipBonusEffect});
+    popChangedPanel(factors, kAnchorRight, {right, y0}, TroopHelp, TroopHelp, withScene(&showHelpForEquipAnimation),
+                    Troops, StatPart, {this, &UI_AnimationMessage::checkEquipBonusEffect});
     for (const Weak<Sprite>& light : troopHighlights_)
         if (light)
             light->setVisible(true);
@@ -270,8 +267,7 @@ void UI_AnimationMessage::checkEquipBonusEffect() {
         }
 
     if (g_bNewTutorial) {
-        if (g_GameScene)
-            g_GameScene->doNextScriptWithDelay(0.5);
+        doNextScriptWithDelay(0.5);
         return;
     }
     Sprite* first = statFrameSparkles_[0] ? statFrameSparkles_[0].get() : dragonFrameSparkles_[0].get();

@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
@@ -28,7 +28,7 @@ void UI_AnimationMessage::makeMessageViewForSoldierCapacityUp(std::string_view t
     addMessageFrame(FrameStyle::Fading);
     Node* frame = messageFrame_.get();
     const Node* label = UI_Common::addLabel(frame, text, kAnchorCentre, centre(), {.size = 22, .colour = kStatColour});
-    callIf(g_GameScene, &GameScene::showSoldierLimitBar);
+    showSoldierLimitBar();
 
     const Resource supply = soldierLimitKind_ == kMonsterLimit ? Resource::MonsterSupply : Resource::HumanSupply;
     soldierIcon_ =
@@ -49,7 +49,7 @@ void UI_AnimationMessage::startActionForSoldierCapacityUp() {
 void UI_AnimationMessage::doAnimationForSoldierCapacityUp() {
     const int flightStep = 2 * plan_.fadeStartStep / 3;
     if (stepIndex == flightStep && soldierIcon_) {
-        const Point limit = callIf(g_GameScene, &GameScene::getSoldierLimitIconPosition, soldierLimitKind_);
+        const Point limit = getSoldierLimitIconPosition(soldierLimitKind_);
         soldierIcon_->runAction(scaleTo(kFlightSeconds, kSmallIconScale));
         soldierIcon_->runAction(sequence(moveTo(kFlightSeconds, messageFrame_->toLocal(limit)),
                                          call(this, &UI_AnimationMessage::shinyIcon)));
@@ -58,6 +58,6 @@ void UI_AnimationMessage::doAnimationForSoldierCapacityUp() {
 }
 
 void UI_AnimationMessage::shinyIcon() {
-    callIf(g_GameScene, &GameScene::refreshCityInfoSoldier);
+    refreshCityInfoSoldier();
     addGlow(messageFrame_.get(), soldierIcon_->position());
 }

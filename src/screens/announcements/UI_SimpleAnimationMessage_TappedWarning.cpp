@@ -1,8 +1,8 @@
 #include "core/Texts.h"
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
@@ -54,17 +54,17 @@ const IconTarget* targetOf(WarningIcon icon) {
 }
 
 // Opens the sub-menu that the button lies in.
-Point revealTarget(GameScene& scene, const IconTarget& target) {
+Point revealTarget(const IconTarget& target) {
     if (target.menu == kNoMenu)
-        return scene.getDefenseTowerBallonPosition() + kAboveTowerBalloon;
+        return getDefenseTowerBallonPosition() + kAboveTowerBalloon;
     if (target.subMenu == kNoMenu)
-        return scene.getMainMenuPosition(target.menu);
-    scene.up2DepthMenu(target.menu, 0);
-    return scene.getSubMenuPosition(target.menu, target.subMenu);
+        return getMainMenuPosition(target.menu);
+    up2DepthMenu(target.menu, 0);
+    return getSubMenuPosition(target.menu, target.subMenu);
 }
 
 void moveSceneOn() {
-    callIf(g_GameScene, &GameScene::hideAndNextCityStatus);
+    hideAndNextCityStatus();
 }
 
 } // namespace
@@ -90,7 +90,7 @@ void UI_SimpleAnimationMessage::makeTappedWarningMessage(std::string_view text, 
     const IconTarget* target = targetOf(iconKind_);
     Sprite* icon = target ? Sprite::fromFrame(target->frame) : nullptr;
     messageIcon_ = icon;
-    callIf(g_GameScene, &GameScene::downAll2DepthMainMenu);
+    downAll2DepthMainMenu();
 
     const float iconRoom = iconPopScale_ * widthOf(icon);
     const float labelX = iconRoom - 2 * kBarPadding;
@@ -175,7 +175,7 @@ void UI_SimpleAnimationMessage::move2TargetPosition() {
     if (!g_GameScene || (toTower && !(g_Country && g_Country->getDefenseTower())))
         return moveSceneOn();
 
-    const Point destination = revealTarget(*g_GameScene, target);
+    const Point destination = revealTarget(target);
     placeFlyingIcon(toTower ? kAnchorCentre : kAnchorBottomLeft);
     flyingIcon_->runAction(scaleTo(kFlightSeconds, 1));
     flyingIcon_->runAction(
@@ -188,6 +188,6 @@ void UI_SimpleAnimationMessage::shinyIcon() {
 }
 
 void UI_SimpleAnimationMessage::finishMove2TargetPosition() {
-    callIf(g_GameScene, &GameScene::downAll2DepthMainMenu);
+    downAll2DepthMainMenu();
     moveSceneOn();
 }

@@ -1,0 +1,67 @@
+#include "screens/announcements/AnnouncementsDoor.h"
+
+#include "scene/GameScene.h"
+
+// --- Where on the HUD ---
+
+Point getDefenseTowerBallonPosition() {
+    return g_GameScene ? g_GameScene->getDefenseTowerBallonPosition() : Point();
+}
+
+Point getMainMenuPosition(int menu) {
+    return g_GameScene ? g_GameScene->getMainMenuPosition(menu) : Point();
+}
+
+Point getSubMenuPosition(int menu, int sub) {
+    return g_GameScene ? g_GameScene->getSubMenuPosition(menu, sub) : Point();
+}
+
+Point getSoldierLimitIconPosition(int limitKind) {
+    return g_GameScene ? g_GameScene->getSoldierLimitIconPosition(limitKind) : Point();
+}
+
+Point getStarPositionOfCountryPannel() {
+    return g_GameScene ? g_GameScene->getStarPositionOfCountryPannel() : Point();
+}
+
+void up2DepthMenu(int menu, int sub) {
+    if (g_GameScene)
+        g_GameScene->up2DepthMenu(menu, sub);
+}
+
+void downAll2DepthMainMenu() {
+    if (g_GameScene)
+        g_GameScene->downAll2DepthMainMenu();
+}
+
+void showSoldierLimitBar() {
+    if (g_GameScene)
+        g_GameScene->showSoldierLimitBar();
+}
+
+// --- What waits on an announcement ---
+
+void hideAndNextCityStatus() {
+    if (g_GameScene)
+        g_GameScene->hideAndNextCityStatus();
+}
+
+void setChangeWarMedalAnimationFlag(bool runs) {
+    if (g_GameScene)
+        g_GameScene->setChangeWarMedalAnimationFlag(runs);
+}
+
+void hideAnimationForHeroHire() {
+    if (g_GameScene)
+        g_GameScene->hideAnimationForHeroHire();
+}
+
+void hideFullPopupBlacksmith() {
+    if (g_GameScene)
+        g_GameScene->hideFullPopupBlacksmith();
+}
+
+void showFullPopupSynthesisEquip(OM_Equipment* equipment) {
+    if (g_GameScene)
+        g_GameScene->showFullPopupSynthesisEquip(equipment);
+}

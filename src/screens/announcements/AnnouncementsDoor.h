@@ -1,0 +1,28 @@
+// What the announcements ask of the game beyond the shared doors: where on the HUD an icon flies to, the menu that
+// opens to show it, the city's checks that wait on a warning, and the screens that an equipment's card leads to.
+// Each does nothing, or gives the zero point, while there is no scene of the game.
+#pragma once
+
+#include "engine/Geometry.h"
+
+class Node;
+class OM_Equipment;
+
+// --- Where on the HUD ---
+
+Point getDefenseTowerBallonPosition();
+Point getMainMenuPosition(int menu);
+Point getSubMenuPosition(int menu, int sub);
+Point getSoldierLimitIconPosition(int limitKind);
+Point getStarPositionOfCountryPannel();
+void up2DepthMenu(int menu, int sub);
+void downAll2DepthMainMenu();
+void showSoldierLimitBar();
+
+// --- What waits on an announcement ---
+
+void hideAndNextCityStatus();
+void setChangeWarMedalAnimationFlag(bool runs);
+void hideAnimationForHeroHire();
+void hideFullPopupBlacksmith();
+void showFullPopupSynthesisEquip(OM_Equipment* equipment);
