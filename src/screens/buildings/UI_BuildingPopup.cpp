@@ -8,8 +8,10 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/buildings/UI_BuildingPopupBgBox.h"
 #include "screens/buildings/UI_BuildingPopupProgress.h"
@@ -80,7 +82,8 @@ void UI_BuildingPopup::finish(MenuHandler help) {
 
 void UI_BuildingPopup::onExit() {
     ExLayer_ForClip::onExit();
-    callIf(g_GameScene, &GameScene::hideHelpSimpleDesc);
+    if (g_GameScene)
+        hideHelpSimpleDesc();
 }
 
 OM_Building* UI_BuildingPopup::building() const {
@@ -141,7 +144,7 @@ void UI_BuildingPopup::addUpgradeButton(MenuHandler upgrade) {
         return;
     upgradeButton_ = addPopupMenuButton("tButtonTextUpgrade", std::move(upgrade));
     if (isQuestGuideIn(GuideMode::Upgrade))
-        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(upgradeButton_);
+        setFocusSpriteForQuickQuestGuideWithButton(upgradeButton_);
 }
 
 void UI_BuildingPopup::addHeroPannel(const MenuHandler& assign) {

@@ -5,7 +5,8 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingPopupStyle.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
@@ -88,7 +89,7 @@ void UI_BuildingPopupProgress::refreshRemainTime() {
     ticker_.stop();
     setProgressBar(1);
     // The delay runs on the row, so that it cannot close the popup of a building that was tapped meanwhile.
-    runAfter(firstTick_ ? kCloseDelayWhenAlreadyOver : kCloseDelay, {g_GameScene, &GameScene::deselectBuilding});
+    runAfter(firstTick_ ? kCloseDelayWhenAlreadyOver : kCloseDelay, withGameScene(&deselectBuilding));
 }
 
 bool UI_BuildingPopupProgress::showRemainTime() {

@@ -2,7 +2,8 @@
 
 #include "core/FontMetrics.h"
 #include "core/Texts.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/map/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -58,7 +59,7 @@ struct Unlocks {
         std::string list = getStringForIPhone_DBFirst(headingKey) + linesAt(building->getLevel());
         if (const auto next = nextLevelAfter(*building))
             list += "\n\n" + formatText(getStringForIPhone("tString_ResearchNextLevel"), *next) + linesAt(*next);
-        g_GameScene->showHelpWithTooltipText(getStringForIPhone(introductionKey) + "\n\n" + list, banner);
+        showHelpWithTooltipText(getStringForIPhone(introductionKey) + "\n\n" + list, banner);
     }
 };
 

@@ -3,7 +3,9 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
@@ -50,10 +52,10 @@ void UI_CastleAbility::checkAddHeroBtnStatus() {
 void UI_CastleAbility::selectorAddHeroLimit() {
     if (!g_GameScene)
         return;
-    g_GameScene->hideHelpSimpleDesc();
+    hideHelpSimpleDesc();
     const Row item = baseTable().getBaseItemInfo(ItemId::HeroCapacity);
     if (!g_Country || !item)
         return;
-    g_GameScene->showUseItem(getStringForIPhone("tStringAdditionalHeroCapacity"), RowList(std::vector{item}));
-    g_GameScene->deselectBuilding();
+    showUseItem(getStringForIPhone("tStringAdditionalHeroCapacity"), RowList(std::vector{item}));
+    deselectBuilding();
 }

@@ -3,7 +3,7 @@
 #include "core/Texts.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/map/OM_Building.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
@@ -78,7 +78,7 @@ void UI_ProductionBuildingAbility::refreshCapacity() {
     const int maximum = building_ ? building_->productionMax : 0;
     counter_->setText(formatText("%d/%d", produced, maximum));
     setProgressBar(maximum != 0 ? static_cast<double>(produced) / maximum : 0);
-    callIf(g_GameScene, &GameScene::setCollectBtnEnable, produced != 0, building_.get());
+    setCollectBtnEnable(produced != 0, building_.get());
 }
 
 void UI_ProductionBuildingAbility::setProgressBar(double ratio) {

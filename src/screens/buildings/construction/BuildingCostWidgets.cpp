@@ -4,7 +4,8 @@
 #include "core/Numbers.h"
 #include "core/Texts.h"
 #include "model/OM_Country.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
 #include "tables/PictureNames.h"
 #include "tables/columns/BuildingColumns.h"
@@ -31,8 +32,7 @@ CostWidget* makeCostWidget(const BuildingCost& cost) {
         return UI_ProductionCostResource::allocUI_ProductionCostResource(cost.id, cost.amount);
 
     auto* item = UI_ProductionCostItem::allocUI_ProductionCostItem(cost.id, cost.amount);
-    UI_Common::addHelpButtonOnNode(item, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
-                                   {.clickHelpID = kItemCostHelp, .info = item});
+    UI_Common::addHelpButtonOnNode(item, withScene(&showHelpForItem), {.clickHelpID = kItemCostHelp, .info = item});
     return item;
 }
 

@@ -3,7 +3,8 @@
 #include "core/Texts.h"
 #include "engine/Engine.h"
 #include "model/country/OM_NotEnoughCost.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/costs/UI_ProductionCostItem.h"
@@ -38,7 +39,7 @@ std::vector<Node*> makeMissingCosts() {
             continue;
         auto* item =
             UI_ProductionCostItem::allocUI_ProductionCostItem(cost.itemId, cost.missingAmount, {.check = false});
-        UI_Common::addHelpButtonOnNode(item, {g_CurrentScene, &OrrimundLayer::showHelpForItem},
+        UI_Common::addHelpButtonOnNode(item, withScene(&showHelpForItem),
                                        {.clickHelpID = kItemClickHelp, .info = item});
         costs.push_back(item);
     }

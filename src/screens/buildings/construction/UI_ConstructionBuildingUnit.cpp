@@ -3,7 +3,7 @@
 #include "core/Texts.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/city/panels/UI_BuffIconPannel.h"
 #include "tables/OM_BaseTable.h"
@@ -144,5 +144,5 @@ Size UI_ConstructionBuildingUnit::getFocusConstructBuildingIconSize() const {
 
 void UI_ConstructionBuildingUnit::setFocusSpriteForQuickQuestGuideOnConstructButton() {
     if (button_)
-        callIf(g_GameScene, &GameScene::setFocusSpriteForQuickQuestGuideWithButton, button_.get());
+        setFocusSpriteForQuickQuestGuideWithButton(button_.get());
 }

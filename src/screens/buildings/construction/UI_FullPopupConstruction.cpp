@@ -8,8 +8,9 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_ConstructionBuildingUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -67,7 +68,7 @@ std::vector<Entry> entriesOf(int page) {
 }
 
 bool isQuestGuideTarget(int type) {
-    return isQuestGuideIn(GuideMode::Construct) && GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber) == type;
+    return isQuestGuideIn(GuideMode::Construct) && getQuickQuestGuideType(g_nQuickQuestGuideNumber) == type;
 }
 
 } // namespace
@@ -94,8 +95,7 @@ void UI_FullPopupConstruction::initUI_FullPopupConstruction(int page, MenuHandle
 
 std::string UI_FullPopupConstruction::getTitleText(int page) {
     const auto titled = [](std::string_view key, int guide) {
-        if (g_GameScene)
-            g_GameScene->startFirstScreenGuide(guide);
+        startFirstScreenGuide(guide);
         return getStringForIPhone(key);
     };
     switch (static_cast<ConstructionPage>(page)) {
@@ -178,12 +178,12 @@ Size UI_FullPopupConstruction::getFocusConsturctDefenseTowerDoomSize() const {
 void UI_FullPopupConstruction::startActionForNewTutorial_ForGuideDefenseTower() {
     if (!g_bNewTutorial || !g_GameScene)
         return;
-    g_GameScene->hideFocus();
-    g_GameScene->showAFocus(kNarrationFocus, "F81", {this, &Popup::actionForNewTutorialStep2_ForGuideDefenseTower});
+    hideFocus();
+    showAFocus(kNarrationFocus, "F81", {this, &Popup::actionForNewTutorialStep2_ForGuideDefenseTower});
 }
 
 void UI_FullPopupConstruction::actionForNewTutorialStep2_ForGuideDefenseTower() {
-    callIf(g_GameScene, &GameScene::hideFocus);
+    hideFocus();
     list_->unscheduleAll();
     list_->stopAllActions();
 
@@ -198,13 +198,13 @@ void UI_FullPopupConstruction::actionForNewTutorialStep2_ForGuideDefenseTower() 
 void UI_FullPopupConstruction::actionForNewTutorialStep3_ForGuideDefenseTower() {
     if (!g_bNewTutorial || !g_GameScene)
         return;
-    g_GameScene->hideFocus();
-    g_GameScene->showAFocus(kNarrationFocus, "F82", {this, &Popup::actionForNewTutorialStep4_ForGuideDefenseTower});
+    hideFocus();
+    showAFocus(kNarrationFocus, "F82", {this, &Popup::actionForNewTutorialStep4_ForGuideDefenseTower});
 }
 
 void UI_FullPopupConstruction::actionForNewTutorialStep4_ForGuideDefenseTower() {
     if (!g_bNewTutorial || !g_GameScene)
         return;
-    g_GameScene->hideFocus();
-    g_GameScene->doNextScript();
+    hideFocus();
+    doNextScript();
 }

@@ -2,8 +2,12 @@
 
 #include "core/Texts.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/alliance/AllianceDoor.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -67,42 +71,44 @@ void UI_BuildingPopup_AllianceOffice::refreshWaitingListCountBadge() {
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorJoinAlliance() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
-    callIf(g_GameScene, &GameScene::requestFullPopupJoinAlliance);
+    deselectBuilding();
+    if (g_GameScene)
+        askAlliancesToJoin();
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorCreateAlliance() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
-    callIf(g_GameScene, &GameScene::showFullPopupCreateAlliance);
+    deselectBuilding();
+    if (g_GameScene)
+        showCreateAlliance();
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorShowTrapList() {
     if (!g_GameScene)
         return;
     if (baseTable().getBuildingLevelAbility(type_, level_, Ability::OfficeTrapsToReceive) > 0) {
-        g_GameScene->deselectBuilding();
-        g_GameScene->showFullPopupTrapList(kTrapListFromOffice);
+        deselectBuilding();
+        showFullPopupTrapList(kTrapListFromOffice);
     } else {
-        g_GameScene->showAlert(
-            formatText(getStringForIPhone("tError_ReceiveTrapSlotIsZero"), getBuildingTypeText(type_)));
+        showAlert(formatText(getStringForIPhone("tError_ReceiveTrapSlotIsZero"), getBuildingTypeText(type_)));
     }
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorWaitingList() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
-    callIf(g_GameScene, &GameScene::requestAllianceWaitingList, MsgFlags::Busy);
+    deselectBuilding();
+    if (g_GameScene)
+        askWaitingList(MsgFlags::Busy);
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorInviteMembers() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
-    callIf(g_GameScene, &GameScene::showFullPopupInviteMembers);
+    deselectBuilding();
+    showFullPopupInviteMembers();
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorAllianceForum() {
-    callIf(g_GameScene, &GameScene::showFullPopupAllianceForum);
+    showFullPopupAllianceForum();
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorAllianceInformation() {
-    if (g_Country)
-        callIf(g_GameScene, &GameScene::requestAllianceInformation, kOwnAllianceMode, g_Country->allianceId);
+    if (g_Country && g_GameScene)
+        askAlliance(kOwnAllianceMode, g_Country->allianceId);
 }

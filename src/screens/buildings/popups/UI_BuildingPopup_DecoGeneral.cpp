@@ -1,7 +1,8 @@
 #include "screens/buildings/popups/UI_BuildingPopup_DecoGeneral.h"
 
 #include "core/Globals.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_DecoAbility.h"
 #include "tables/OM_BaseTable.h"
 
@@ -18,7 +19,7 @@ bool UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral(OM_Building*
     if (level_ > 0) {
         addAbilityPanel(UI_DecoAbility::allocUI_DecoAbility(*building, kInnerWidth));
         if (baseTable().isPathTypeBuilding(type_)) {
-            addPopupMenuButton("tButtonText_EditPath", {g_GameScene, &GameScene::selectorGotoEditPathMode});
+            addPopupMenuButton("tButtonText_EditPath", withGameScene(&selectorGotoEditPathMode));
             g_nPathBuildingType = static_cast<int>(type_);
         }
     }

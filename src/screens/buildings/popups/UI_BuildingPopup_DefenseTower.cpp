@@ -4,8 +4,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_DefenseTowerAbility.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -59,15 +58,14 @@ bool UI_BuildingPopup_DefenseTower::hostsMagicFlyers() const {
 }
 
 void UI_BuildingPopup_DefenseTower::selectorShowInstallTrap() {
-    callIf(g_GameScene, &GameScene::requestCityInfoInstalledTrap, MsgFlags::Busy);
+    requestCityInfoInstalledTrap(MsgFlags::Busy);
 }
 
 void UI_BuildingPopup_DefenseTower::selectorAssignScouter() {
     if (const OM_BuildingOfCity* tower = record())
-        callIf(g_GameScene, &GameScene::showFullPopupManageScouter, tower->level, tower->id,
-               static_cast<int>(tower->type));
+        showFullPopupManageScouter(tower->level, tower->id, static_cast<int>(tower->type));
 }
 
 void UI_BuildingPopup_DefenseTower::selectorAssignMagicFly() {
-    callIf(g_GameScene, &GameScene::requestCityInfoMagicFly, MsgFlags::Busy);
+    requestCityInfoMagicFly(MsgFlags::Busy);
 }

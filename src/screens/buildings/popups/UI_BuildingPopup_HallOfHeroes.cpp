@@ -3,9 +3,9 @@
 #include "core/Globals.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/GuideMode.h"
+#include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RefreshTime.h"
@@ -21,7 +21,7 @@ enum class HeroGuide { Hire = 1, Synthesis = 2 };
 constexpr std::int64_t kNoHero = -1;
 
 HeroGuide heroGuide() {
-    return HeroGuide{GameScene::getQuickQuestGuideType(g_nQuickQuestGuideNumber)};
+    return HeroGuide{getQuickQuestGuideType(g_nQuickQuestGuideNumber)};
 }
 
 std::optional<OM_RefreshTimeInfo> recruitRefreshTime() {
@@ -63,16 +63,16 @@ void UI_BuildingPopup_HallOfHeroes::addHireButton(MenuHandler recruit) {
     if (g_Country && g_Country->isExistNewRecruitHero(RecruitList::Both))
         addButtonMark(menuButton_, "ui_basic_exclamationmark_new.png");
     if (isQuestGuideIn(GuideMode::HallOfHeroes) && heroGuide() == HeroGuide::Hire)
-        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(menuButton_);
+        setFocusSpriteForQuickQuestGuideWithButton(menuButton_);
 }
 
 void UI_BuildingPopup_HallOfHeroes::addSynthesisButton() {
     UI_Button* button =
         addPopupMenuButton("tST_20141211_006", {this, &UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis});
     if (isQuestGuideIn(GuideMode::HallOfHeroes) && heroGuide() == HeroGuide::Synthesis)
-        g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
+        setFocusSpriteForQuickQuestGuideWithButton(button);
 }
 
 void UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis() {
-    callIf(g_GameScene, &GameScene::showFullPopupHeroSynthesis, kNoHero, kNoHero);
+    showFullPopupHeroSynthesis(kNoHero, kNoHero);
 }

@@ -3,10 +3,10 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "model/market/OM_ResourceMarketSetting.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingPopupStyle.h"
 #include "screens/buildings/abilities/UI_MarketAbility.h"
+#include "screens/market/MarketDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
@@ -84,9 +84,11 @@ void UI_BuildingPopup_Market::refreshRemainTimeForMarketOpenTime() {
 }
 
 void UI_BuildingPopup_Market::selectorSellEquip() {
-    callIf(g_GameScene, &GameScene::sendRequestCityInfoMarket);
+    if (g_GameScene)
+        askMarket();
 }
 
 void UI_BuildingPopup_Market::selectorBuyEquip() {
-    callIf(g_GameScene, &GameScene::sendRequestCityInfoMarketNGotoTradeEquip);
+    if (g_GameScene)
+        askMarket(true);
 }

@@ -6,9 +6,11 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingPopupStyle.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_ProductionBuildingAbility.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
@@ -197,12 +199,12 @@ void UI_BuildingPopup_Production::selectorCollect() {
     if (!g_GameScene || !city || !record())
         return;
     if (city->isWarehouseFull(resource_, true)) {
-        g_GameScene->showSimpleAnimationMessage(warehouseFullText(resource_), ToastStyle::Warning);
+        showSimpleAnimationMessage(warehouseFullText(resource_), ToastStyle::Warning);
         return;
     }
     record()->setStatus(BuildingStatus::Collecting);
     collectButton_->setEnabled(false);
-    g_GameScene->getResourceWithBuildingOfCity(record());
+    getResourceWithBuildingOfCity(record());
 }
 
 void UI_BuildingPopup_Production::selectorBuyResources() {
@@ -210,15 +212,15 @@ void UI_BuildingPopup_Production::selectorBuyResources() {
     const RowList items = getBaseItemAryWithGroupForUseItem(first, last);
     if (!g_GameScene || items.empty())
         return;
-    g_GameScene->showUseItem(getStringForIPhone("tStringBuyResources_ForProductionBuildingPopup"), items,
-                             UseItemType::Resources, static_cast<int>(first), static_cast<int>(last));
-    g_GameScene->deselectBuilding();
+    showUseItem(getStringForIPhone("tStringBuyResources_ForProductionBuildingPopup"), items, UseItemType::Resources,
+                static_cast<int>(first), static_cast<int>(last));
+    deselectBuilding();
 }
 
 void UI_BuildingPopup_Production::selectorSynthesis() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
+    deselectBuilding();
     if (record())
-        callIf(g_GameScene, &GameScene::showConfirmAcademySynthesis, record()->getProducedQty());
+        showConfirmAcademySynthesis(record()->getProducedQty());
 }
 
 void UI_BuildingPopup_Production::selectorCheckBox_ForSynthesis() {
@@ -228,8 +230,8 @@ void UI_BuildingPopup_Production::selectorCheckBox_ForSynthesis() {
 void UI_BuildingPopup_Production::selectorVisitGuild() {
     if (!g_GameScene || !g_Country || !g_Country->hasAlliance())
         return;
-    g_GameScene->deselectBuilding();
+    deselectBuilding();
     const OM_BuildingOfCity* helped = record();
     if (helped && helped->helperId != kNoHelper && helped->helperId != g_Country->id && !helped->helperName.empty())
-        g_GameScene->showConfirmVisitOtherCountry(helped->helperId, helped->helperName);
+        showConfirmVisitOtherCountry(helped->helperId, helped->helperName);
 }

@@ -1,7 +1,7 @@
 #include "screens/buildings/popups/UI_BuildingPopup_ResearchCenter.h"
 
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/buildings/BuildingsDoor.h"
 
 UI_BuildingPopup_ResearchCenter* UI_BuildingPopup_ResearchCenter::allocUI_BuildingPopup(OM_Building* building,
                                                                                         MenuHandler help,
@@ -23,6 +23,6 @@ bool UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter(OM_Bui
 }
 
 void UI_BuildingPopup_ResearchCenter::selectorResearch() {
-    callIf(g_GameScene, &GameScene::showFullPopupResearchCenter, record());
-    callIf(g_GameScene, &GameScene::deselectBuilding);
+    showFullPopupResearchCenter(record());
+    deselectBuilding();
 }

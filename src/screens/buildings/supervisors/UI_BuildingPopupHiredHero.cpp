@@ -8,7 +8,11 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
@@ -181,21 +185,20 @@ void UI_BuildingPopupHiredHero::selectorUnlockSlot() {
         return;
     constexpr std::string_view kTitle = "tStringConfirmTitleForUnlockManagerSlot";
     if (!unlocksWithItems()) {
-        g_GameScene->showConfirmWithTitle(
-            getStringForIPhone(kTitle), UI_UnlockCastleManagerSlot::allocUI_UnlockCastleManagerSlot(building_, slot_),
-            {g_GameScene, &GameScene::sendUnlockManager}, {g_GameScene, &GameScene::hideConfirmWithTitle});
+        showConfirmWithTitle(getStringForIPhone(kTitle),
+                             UI_UnlockCastleManagerSlot::allocUI_UnlockCastleManagerSlot(building_, slot_),
+                             withGameScene(&sendUnlockManager), withGameScene(&hideConfirmWithTitle));
         return;
     }
 
-    g_GameScene->hideAlert();
-    g_GameScene->hideHelp();
-    g_GameScene->hideHelpSimpleDesc();
+    hideAlert();
+    hideHelp();
+    hideHelpSimpleDesc();
     OM_BuildingOfCity* record = building_->getBuildingOfCity();
     if (!g_Country || !record)
         return;
     if (const Row item = baseTable().getBaseItemInfo(unlockItemOf(record->managerUnlockCost).itemId))
-        g_GameScene->showUseItem_ForUnlockManagerSlot(getStringForIPhone_DBFirst(kTitle), RowList(std::vector{item}),
-                                                      record);
+        showUseItem_ForUnlockManagerSlot(getStringForIPhone_DBFirst(kTitle), RowList(std::vector{item}), record);
 }
 
 void UI_BuildingPopupHiredHero::unlockHeroPannel() {
@@ -237,7 +240,7 @@ void UI_BuildingPopupHiredHero::realUnlockHeroPannel() {
 
     if (!g_GameScene)
         return;
-    g_GameScene->startHarvestParticle(emptyLabel_, emptyLabel_->contentSize().at(kAnchorBottom), 0);
+    startHarvestParticle(emptyLabel_, emptyLabel_->contentSize().at(kAnchorBottom), 0);
     if (const std::string news = getStringForIPhone_DBFirst("tST_NewUnlockSlot_Result"); !news.empty())
-        g_GameScene->showSimpleAnimationMessage(news, ToastStyle::FromRight);
+        showSimpleAnimationMessage(news, ToastStyle::FromRight);
 }
