@@ -144,6 +144,11 @@ void showAnimationMessage(const std::string& text, int switchId, MenuHandler clo
         g_GameScene->showAnimationMessage(text, switchId, std::move(closed));
 }
 
+void showTappedWarningMessage(const std::string& text) {
+    if (g_GameScene)
+        g_GameScene->showTappedWarningMessage(text);
+}
+
 void showTappedWarningMessage(const std::string& text, int colour) {
     if (g_GameScene)
         g_GameScene->showTappedWarningMessage(text, colour);
@@ -157,4 +162,8 @@ void showAnimationMessageWithNode(Node* content, int zOrder, int touchPriority, 
 void hideAnimationMessageForGameScene() {
     if (g_GameScene)
         g_GameScene->hideAnimationMessageForGameScene();
+}
+
+bool isAnimationHelp() {
+    return g_GameScene && g_GameScene->isAnimationHelp();
 }

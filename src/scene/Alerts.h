@@ -64,7 +64,10 @@ void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle 
                                 MenuHandler closed);
 void showAnimationMessage(const std::string& text, int switchId = kNoMsgSwitch);
 void showAnimationMessage(const std::string& text, int switchId, MenuHandler closed);
+void showTappedWarningMessage(const std::string& text);
 void showTappedWarningMessage(const std::string& text, int colour);
 // A message made of a node, and its end; they need the scene of the game.
 void showAnimationMessageWithNode(Node* content, int zOrder, int touchPriority, MenuHandler closed);
 void hideAnimationMessageForGameScene();
+// Whether a warning waits on the player's tap.
+bool isAnimationHelp();

@@ -60,6 +60,10 @@ void hideSubWindow(SubWindow keep, bool deselect) {
     hideSubWindowWithOption(keep, deselect);
 }
 
+bool isSubWindowAnimationProgress(SubWindow asker) {
+    return g_GameScene && g_GameScene->isSubWindowAnimationProgress(asker);
+}
+
 void deselectBuilding() {
     if (g_GameScene)
         g_GameScene->deselectBuilding();

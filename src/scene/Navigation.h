@@ -38,6 +38,8 @@ void selectorBack();
 void selectorBack_WithHomeButtonSound();
 void hideSubWindow();
 void hideSubWindowWithOption(SubWindow keep, bool deselect);
+// Whether another of the sliding windows is still moving, so that the asker must wait.
+bool isSubWindowAnimationProgress(SubWindow asker);
 // The sliding windows other than the one kept close; with deselect the selected building is let go too.
 void hideSubWindow(SubWindow keep, bool deselect);
 void deselectBuilding();

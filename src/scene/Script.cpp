@@ -45,6 +45,10 @@ void hideFocus() {
         g_GameScene->hideFocus();
 }
 
+int getTutorialFocusType() {
+    return g_GameScene ? g_GameScene->getTutorialFocusType() : -1;
+}
+
 void removeNewHelpSqurareFocus() {
     if (g_CurrentScene)
         g_CurrentScene->removeNewHelpSqurareFocus();
@@ -86,6 +90,16 @@ void setFocusSpriteForQuickQuestGuideWithButton(UI_Button* button) {
         g_GameScene->setFocusSpriteForQuickQuestGuideWithButton(button);
 }
 
+void gotoQuickQuestGuide(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->gotoQuickQuestGuide(sender);
+}
+
+void gotoQuickQuestDetail() {
+    if (g_GameScene)
+        g_GameScene->gotoQuickQuestDetail();
+}
+
 void resetQuickQuestGuide() {
     if (g_GameScene)
         g_GameScene->resetQuickQuestGuide();
@@ -100,6 +114,10 @@ int getQuickQuestGuideType(int guideNumber) {
 }
 
 // --- New guides ---
+
+bool isUnlockEquipExperience() {
+    return OrrimundLayer::isUnlockEquipExperience();
+}
 
 void setTriggerNewGuide(int guide) {
     OrrimundLayer::setTriggerNewGuide(guide);

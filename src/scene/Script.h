@@ -25,6 +25,8 @@ void showChatUIForNewTutorial(bool show);
 void showAFocus(int kind, int target, NodeCallback tapped);
 void showAFocus(int kind, const std::string& code, NodeCallback tapped);
 void hideFocus();
+// What the tutorial's focus points at; -1 without a scene of the game.
+int getTutorialFocusType();
 void removeNewHelpSqurareFocus();
 
 // --- Guides ---
@@ -42,6 +44,9 @@ void showQuickQuestGuideFocusArrow(Node* target, int angle);
 // The image of the button that the quick quest guide points at, or null.
 Node* quickQuestGuideFocus();
 void resetQuickQuestGuide();
+// The sender's tag is the guide's number.
+void gotoQuickQuestGuide(Node* sender);
+void gotoQuickQuestDetail();
 // The two halves of a quick quest guide's number.
 int getQuickQuestGuideMode(int guideNumber);
 int getQuickQuestGuideType(int guideNumber);
@@ -49,6 +54,8 @@ int getQuickQuestGuideType(int guideNumber);
 // --- New guides ---
 
 void setTriggerNewGuide(int guide);
+// Whether the equipment's experience guide is open to the player.
+bool isUnlockEquipExperience();
 bool showNewGuide(int guide, bool fromList = false);
 // Whether a guide's chapter is over, or may begin: the strict form decides when a guide is shown, the early form
 // when it counts as open in the list.
