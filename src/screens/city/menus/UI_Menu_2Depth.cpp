@@ -5,7 +5,8 @@
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/quests/UI_NewQuestUnit.h"
 #include "tables/Settings.h"
@@ -122,7 +123,7 @@ void UI_Menu_2Depth::setOriginPos(Point position) {
 }
 
 void UI_Menu_2Depth::toggle(bool animated) {
-    callIf(g_GameScene, &GameScene::hideSubWindow);
+    hideSubWindow();
     if (!ready_)
         return;
     const bool inTutorial = isAnyTutorialRunning();
@@ -138,10 +139,10 @@ void UI_Menu_2Depth::toggle(bool animated) {
 
 void UI_Menu_2Depth::focusGuidedEntry() {
     const int guide = g_nQuickQuestGuideNumber;
-    if (guide == -1 || GameScene::getQuickQuestGuideMode(guide) != kSubMenuGuideMode)
+    if (guide == -1 || getQuickQuestGuideMode(guide) != kSubMenuGuideMode)
         return;
-    if (UI_Button* button = buttonAt(GameScene::getQuickQuestGuideType(guide)))
-        callIf(g_GameScene, &GameScene::setFocusSpriteForQuickQuestGuideWithButton, button);
+    if (UI_Button* button = buttonAt(getQuickQuestGuideType(guide)))
+        setFocusSpriteForQuickQuestGuideWithButton(button);
 }
 
 void UI_Menu_2Depth::show(bool animated) {
@@ -164,7 +165,7 @@ void UI_Menu_2Depth::selectorShowFinished() {
     setVisible(true);
     shown_ = ready_ = true;
     if (isAnyTutorialRunning())
-        callIf(g_GameScene, &GameScene::doNextScript);
+        doNextScript();
 }
 
 void UI_Menu_2Depth::hide(bool animated) {

@@ -7,7 +7,11 @@
 #include "engine/Engine.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -89,9 +93,9 @@ bool UI_Menu_MyCity::onTouchBegan(const Touch& touch) {
 
 void UI_Menu_MyCity::selectorMenu(Node* sender) {
     if (isAnyTutorialRunning()) {
-        if (!g_GameScene || g_GameScene->getTutorialFocusType() != kMainMenuFocus)
+        if (!g_GameScene || getTutorialFocusType() != kMainMenuFocus)
             return;
-        g_GameScene->hideMenu();
+        hideMenu();
     }
     up2DepthMenu(tagOf(sender), true);
 }
@@ -100,7 +104,7 @@ void UI_Menu_MyCity::up2DepthMenu(IdOf<CityMenu> menu, bool animated) {
     if (!g_Country || !g_GameScene)
         return;
     playEffect(SoundEffect::MainMenu);
-    g_GameScene->deselectBuilding();
+    deselectBuilding();
 
     if (UI_Menu_2Depth* own = columnOf(menu.named())) {
         setOpacity(0);
@@ -111,9 +115,9 @@ void UI_Menu_MyCity::up2DepthMenu(IdOf<CityMenu> menu, bool animated) {
         return;
     }
     switch (menu.named()) {
-    case CityMenu::Alliance: g_GameScene->selectorMenu_MyCity_Alliance(); break;
-    case CityMenu::Quest: g_GameScene->selectorMenu_MyCity_Quest(); break;
-    case CityMenu::Mail: g_GameScene->selectorMenu_MyCity_Mail(); break;
+    case CityMenu::Alliance: selectorMenu_MyCity_Alliance(); break;
+    case CityMenu::Quest: selectorMenu_MyCity_Quest(); break;
+    case CityMenu::Mail: selectorMenu_MyCity_Mail(); break;
     default: return;
     }
     downAll2Depth(animated);
@@ -189,32 +193,32 @@ bool UI_Menu_MyCity::isActiveFor6thLand() const {
 
 // False when the tap is to be ignored.
 bool UI_Menu_MyCity::beginEntryAction(bool hideTutorialMenu) {
-    if (!g_GameScene || g_GameScene->isAnimationHelp())
+    if (!g_GameScene || isAnimationHelp())
         return false;
     playEffect(SoundEffect::SubMenu);
     if (hideTutorialMenu)
-        g_GameScene->hideMenu();
+        hideMenu();
     downAll2Depth(false);
     return true;
 }
 
 void UI_Menu_MyCity::selector2DepthItem(Node* sender) {
     if (beginEntryAction(false))
-        g_GameScene->selectorMenu_MyCity_Item(tagOf(sender));
+        selectorMenu_MyCity_Item(tagOf(sender));
 }
 
 void UI_Menu_MyCity::selector2DepthBuilding(Node* sender) {
     if (beginEntryAction(isAnyTutorialRunning()))
-        g_GameScene->selectorMenu_MyCity_Build(tagOf(sender));
+        selectorMenu_MyCity_Build(tagOf(sender));
 }
 
 void UI_Menu_MyCity::selector2DepthManage(Node* sender) {
     if (!beginEntryAction(g_bNewTutorial))
         return;
     switch (tagOf(sender)) {
-    case Heroes: g_GameScene->selectorMenu_MyCity_Hero(); break;
-    case Equipment: g_GameScene->selectorMenu_MyCity_Equipment(); break;
-    case Troops: g_GameScene->selectorMenu_MyCity_Troops(true); break;
+    case Heroes: selectorMenu_MyCity_Hero(); break;
+    case Equipment: selectorMenu_MyCity_Equipment(); break;
+    case Troops: selectorMenu_MyCity_Troops(true); break;
     }
 }
 
@@ -224,26 +228,26 @@ void UI_Menu_MyCity::selector2DepthBattle(Node* sender) {
     switch (tagOf(sender)) {
     case Emperors:
         if (const auto refusal = pvpRefusal())
-            g_GameScene->showAlert(*refusal);
+            showAlert(*refusal);
         else
-            g_GameScene->selectorMenu_MyCity_Battle(BattlePage::Kingdoms);
+            selectorMenu_MyCity_Battle(BattlePage::Kingdoms);
         break;
     case Monsters:
         if (g_bNewTutorial)
-            g_GameScene->selectorMenu_MyCity_Battle(BattlePage::Dungeons);
+            selectorMenu_MyCity_Battle(BattlePage::Dungeons);
         else
-            g_GameScene->requestCompInfoDungeon1();
+            requestCompInfoDungeon1();
         break;
-    case Pioneer: g_GameScene->selectorMenu_MyCity_Battle(BattlePage::NewLands); break;
+    case Pioneer: selectorMenu_MyCity_Battle(BattlePage::NewLands); break;
     case SixthLand: openSixthLand(); break;
     }
 }
 
 void UI_Menu_MyCity::openSixthLand() {
     if (g_bNewTutorial || isActiveFor6thLand())
-        g_GameScene->requestCountryInfoC6(MsgFlags::Busy);
+        requestCountryInfoC6(MsgFlags::Busy);
     else if (const std::string closed = getStringForIPhone_DBFirst("tST_20140616_001"); !closed.empty())
-        g_GameScene->showAlert(closed);
+        showAlert(closed);
 }
 
 // ---- Where things are

@@ -11,7 +11,10 @@
 #include "model/events/OM_EventDaily.h"
 #include "model/items/OM_EquipmentRental.h"
 #include "model/mail/OM_MailBox.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/quests/UI_NewQuestUnit.h"
 #include "tables/Settings.h"
@@ -42,7 +45,7 @@ bool isRentalOnOffer() {
     const int level = g_Country->maxHeroLevel;
     return getPreferenceConfig(Preference::EquipmentGuide) == kEquipmentGuideAtRental &&
            level >= setting(Setting::RentalStartHeroLevel) && level < setting(Setting::RentalGuideEndHeroLevel) &&
-           (g_Country->getEquipmentRentalStatus() != RentalStatus::None || OrrimundLayer::isUnlockEquipExperience());
+           (g_Country->getEquipmentRentalStatus() != RentalStatus::None || isUnlockEquipExperience());
 }
 
 // None for an event that is all but over.
@@ -99,8 +102,7 @@ Point UI_Menu_MyCity::markCorner(CityMenu menu) const {
 }
 
 void UI_Menu_MyCity::sparkleAt(const Node* mark) {
-    if (g_GameScene)
-        g_GameScene->startHarvestParticle(bar(), {leftOf(mark) + widthOf(mark) / 2, bottomOf(mark)}, 0);
+    startHarvestParticle(bar(), {leftOf(mark) + widthOf(mark) / 2, bottomOf(mark)}, 0);
 }
 
 // ---- Counts
@@ -162,8 +164,7 @@ bool UI_Menu_MyCity::checkExistNewRecommendQuest() {
         return false;
 
     questNoticePending_ = true;
-    if (g_GameScene)
-        g_GameScene->showTappedWarningMessage(getStringForIPhone("tST_20150309_013"));
+    showTappedWarningMessage(getStringForIPhone("tST_20150309_013"));
     const auto reveal = [this] {
         questNoticePending_ = false;
         newQuestMark_->setVisible(true);
@@ -201,7 +202,7 @@ bool UI_Menu_MyCity::checkDailyEvent(EventNotice& notice, bool announce) {
         return false;
     }
     if (announce && g_GameScene)
-        g_GameScene->showTappedWarningMessage(*text, kNoticeYellow);
+        showTappedWarningMessage(*text, kNoticeYellow);
     const auto reveal = [this, badge = notice.badge] {
         badge->setVisible(true);
         sparkleAt(badge);
@@ -222,8 +223,7 @@ bool UI_Menu_MyCity::checkOn6thLand() {
     const bool wasGiven = std::exchange(sixthLandNoticeGiven_, isActiveFor6thLand());
     if (wasGiven || !sixthLandNoticeGiven_)
         return false;
-    if (g_GameScene)
-        g_GameScene->showTappedWarningMessage(getStringForIPhone_DBFirst("tST_20150318_002"), kNoticeYellow);
+    showTappedWarningMessage(getStringForIPhone_DBFirst("tST_20150318_002"), kNoticeYellow);
     if (pause > 0)
         setPreference64Config(Preference64::SixthLandNoticeTime, serverNow());
     return true;

@@ -2,7 +2,9 @@
 
 #include "core/GameStatus.h"
 #include "engine/Engine.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 
@@ -39,11 +41,11 @@ void UI_Menu_VisitGuild::refreshAllianceHeroInfoButton(bool show) {
 void UI_Menu_VisitGuild::selectorMenu(Node* sender) {
     if (!g_GameScene)
         return;
-    g_GameScene->hideSubWindow();
-    g_GameScene->deselectBuilding();
+    hideSubWindow();
+    deselectBuilding();
     switch (tagOf(sender)) {
-    case Alliance: g_GameScene->selectorMenu_MyCity_Alliance(); break;
-    case Return: g_GameScene->selectorMenu_goto_MyCountry(); break;
-    case Heroes: g_GameScene->requestAllianceCityInfo("city.info.hero", MsgFlags::Busy | MsgFlags::SecondPath); break;
+    case Alliance: selectorMenu_MyCity_Alliance(); break;
+    case Return: selectorMenu_goto_MyCountry(); break;
+    case Heroes: requestAllianceCityInfo("city.info.hero", MsgFlags::Busy | MsgFlags::SecondPath); break;
     }
 }

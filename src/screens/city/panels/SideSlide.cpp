@@ -1,11 +1,10 @@
 #include "screens/city/panels/SideSlide.h"
 
 #include "engine/Node.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 
 bool SideSlide::isOtherWindowMoving(SubWindow asker) {
-    return callIf(g_GameScene, &GameScene::isSubWindowAnimationProgress, asker);
+    return isSubWindowAnimationProgress(asker);
 }
 
 bool SideSlide::begin(Node& window, SubWindow asker) {

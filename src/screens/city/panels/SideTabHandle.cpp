@@ -2,8 +2,7 @@
 
 #include "core/TheAudioCode.h"
 #include "engine/Engine.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "widgets/UI_Common.h"
 #include "widgets/tabs/UI_TabBG.h"
 
@@ -62,7 +61,7 @@ void SideTabHandle::hide() {
 void SideTabHandle::selectorTab(Node* sender) {
     if (SideSlide::isOtherWindowMoving(window_))
         return;
-    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, window_, true);
+    hideSubWindowWithOption(window_, true);
     if (tagOf(sender) != currentTab_)
         playEffect(SoundEffect::TabButton);
     currentTab_ = tagOf(sender);

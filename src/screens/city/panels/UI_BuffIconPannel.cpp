@@ -11,7 +11,11 @@
 #include "model/OM_User.h"
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/city/CityDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -70,13 +74,11 @@ Node* makeGuide(const OM_Quest& quest) {
                                            {rightOf(mark) + 8, y}, {.size = kGuideFontSize});
     const float nameEnd = leftOf(name) + std::max(widthOf(name), kGuideMinWidth - taken);
 
-    UI_Button* last =
-        UI_Common::addButton(guide, "ui_Btn_quest_detail", {g_GameScene, &GameScene::gotoQuickQuestDetail}, kAnchorLeft,
-                             {nameEnd + 12, y + 4});
+    UI_Button* last = UI_Common::addButton(guide, "ui_Btn_quest_detail", withGameScene(&gotoQuickQuestDetail),
+                                           kAnchorLeft, {nameEnd + 12, y + 4});
     if (OM_Quest::isValidGuideNumber(quest.guideNumber) && !quest.completed && !quest.guideDone)
-        last = UI_Common::addButtonForMainMenu(guide, "ui_goTo", {g_GameScene, &GameScene::gotoQuickQuestGuide},
-                                               kAnchorLeft, {rightOf(last), y},
-                                               {.tag = quest.guideNumber, .textOffset = -4});
+        last = UI_Common::addButtonForMainMenu(guide, "ui_goTo", withGameScene(&gotoQuickQuestGuide), kAnchorLeft,
+                                               {rightOf(last), y}, {.tag = quest.guideNumber, .textOffset = -4});
     else
         Tutorial_Text::startFocusMenuAnimation(last->getMenuItemSprite()->getSelectedImage());
 
@@ -118,7 +120,7 @@ UI_BuffIconPannel::BuffIcon UI_BuffIconPannel::addBuffIcon(const std::string& im
 void UI_BuffIconPannel::refresh() {
     if (g_Country && g_GameScene) {
         running_ = {};
-        g_bCheckBuffFinish = g_GameScene->CheckBuffStatus(running_);
+        g_bCheckBuffFinish = CheckBuffStatus(running_);
         if (const OM_City* city = currentCity(); city && !city->isProtectionEnd())
             running_[General] = true;
         for (int group = 0; group < GroupCount; ++group) {
@@ -130,7 +132,7 @@ void UI_BuffIconPannel::refresh() {
 }
 
 void UI_BuffIconPannel::refreshBuffItemMark() {
-    const auto owned = callIf(g_GameScene, &GameScene::CheckEnoughBuffItem);
+    const auto owned = CheckEnoughBuffItem();
     for (int group = 0; group < GroupCount; ++group) {
         showItemMark(icons_[group].off, owned[group]);
         showItemMark(icons_[group].on, owned[group]);
@@ -142,7 +144,7 @@ bool UI_BuffIconPannel::checkBuffOnWithGroup(int group) const {
 }
 
 void UI_BuffIconPannel::selectorShowBuffList(Node* sender) {
-    callIf(g_GameScene, &GameScene::showFullPopupBuffList, tagOf(sender));
+    showFullPopupBuffList(tagOf(sender));
 }
 
 // ---- The player's grade
@@ -183,9 +185,8 @@ void UI_BuffIconPannel::selectorShowUserGradeDesc(Node* sender) {
     const std::string benefits = baseTable().getUserGradeText(g_User->getUserGrade(), TextCol::Detail);
     if (trimmed(benefits).empty())
         return;
-    g_GameScene->hideSubWindow();
-    g_GameScene->showHelpWithTooltipText(
-        formatText("%s\n\n%s", getStringForIPhone_DBFirst("tST_20141030_012"), benefits), sender);
+    hideSubWindow();
+    showHelpWithTooltipText(formatText("%s\n\n%s", getStringForIPhone_DBFirst("tST_20141030_012"), benefits), sender);
 }
 
 // ---- The quest guide

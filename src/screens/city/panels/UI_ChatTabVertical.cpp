@@ -1,8 +1,8 @@
 #include "screens/city/panels/UI_ChatTabVertical.h"
 
 #include "core/Globals.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/sprites/UI_OMBadge.h"
 #include "widgets/tabs/UI_TabBG.h"
@@ -59,13 +59,13 @@ void UI_ChatTabVertical::stopFlashing() {
 }
 
 void UI_ChatTabVertical::onShown() {
-    callIf(g_GameScene, &GameScene::showWorldChatPreview);
+    showWorldChatPreview();
 }
 
 void UI_ChatTabVertical::onHiding() {
-    callIf(g_GameScene, &GameScene::hideWorldChatPreview);
+    hideWorldChatPreview();
 }
 
 void UI_ChatTabVertical::openWindow(int tab) {
-    callIf(g_GameScene, &GameScene::showNewChat, tab);
+    showNewChat(tab);
 }

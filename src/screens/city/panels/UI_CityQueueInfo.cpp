@@ -12,7 +12,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/panels/UI_QueueUnits.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -47,8 +49,8 @@ struct Soonest {
 };
 
 void cancelNotification(NotificationKind kind, const OM_City& city) {
-    callIf(g_GameScene, &OrrimundLayer::cancelNotificationWithLocalNotification, kind, city.id,
-           formatText("%d:%lld:%d", -1, city.id, kind));
+    if (g_GameScene)
+        cancelNotificationWithLocalNotification(kind, city.id, formatText("%d:%lld:%d", -1, city.id, kind));
 }
 
 bool wantsNotification(Preference preference) {
@@ -146,8 +148,8 @@ void UI_CityQueueInfo::listConstructions(Page& page, OM_City& city) {
         soonest.consider(building, seconds);
     }
     if (soonest.job && wantsNotification(Preference::NotifyConstruction))
-        g_GameScene->registLocalNotification_Construction(&city, soonest.job->id, static_cast<int>(soonest.job->type),
-                                                          soonest.seconds);
+        registLocalNotification_Construction(&city, soonest.job->id, static_cast<int>(soonest.job->type),
+                                             soonest.seconds);
 }
 
 void UI_CityQueueInfo::listTrainings(Page& page, OM_City& city) {
@@ -167,9 +169,9 @@ void UI_CityQueueInfo::listTrainings(Page& page, OM_City& city) {
     const OM_SoldierFactoryOfCity& slot = *soonest.job;
     const int soldierType = static_cast<int>(slot.soldierType);
     if (slot.building && slot.building->type == BuildingType::Hospital)
-        g_GameScene->registLocalNotification_Healing(&city, slot.buildingId, -1, soldierType, soonest.seconds);
+        registLocalNotification_Healing(&city, slot.buildingId, -1, soldierType, soonest.seconds);
     else
-        g_GameScene->registLocalNotification_Training(&city, slot.buildingId, -1, soldierType, soonest.seconds);
+        registLocalNotification_Training(&city, slot.buildingId, -1, soldierType, soonest.seconds);
 }
 
 void UI_CityQueueInfo::refresh(QueueKind kind) {
@@ -214,7 +216,7 @@ void UI_CityQueueInfo::selectorTab(Node* sender) {
     if (kind != currentTab_)
         playEffect(SoundEffect::TabButton);
     switchTab(kind);
-    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, SubWindow::Queue, false);
+    hideSubWindowWithOption(SubWindow::Queue, false);
 }
 
 // ---- Sliding
@@ -239,7 +241,7 @@ void UI_CityQueueInfo::show() {
 }
 
 void UI_CityQueueInfo::selectorShowFinished() {
-    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, SubWindow::Queue, true);
+    hideSubWindowWithOption(SubWindow::Queue, true);
     slide_.end();
 }
 
@@ -254,6 +256,6 @@ void UI_CityQueueInfo::hide() {
 
 void UI_CityQueueInfo::selectorHideFinished() {
     setVisible(false);
-    callIf(g_GameScene, &GameScene::showCityQueueTabVertical);
+    showCityQueueTabVertical();
     slide_.end();
 }

@@ -1,8 +1,7 @@
 #include "screens/city/panels/UI_CityQueueTabVertical.h"
 
 #include "core/Globals.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/city/CityDoor.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/sprites/UI_OMBadge.h"
 
@@ -32,10 +31,10 @@ void UI_CityQueueTabVertical::initUI_CityQueueTabVertical() {
 }
 
 void UI_CityQueueTabVertical::refreshBadge(QueueKind kind) {
-    const int count = g_bTutorial ? 0 : callIf(g_GameScene, &GameScene::getQueueCount, kind);
+    const int count = g_bTutorial ? 0 : getQueueCount(kind);
     badges_[static_cast<int>(kind)]->showCount(count);
 }
 
 void UI_CityQueueTabVertical::openWindow(int tab) {
-    callIf(g_GameScene, &GameScene::showCityQueueInfo, static_cast<QueueKind>(tab));
+    showCityQueueInfo(static_cast<QueueKind>(tab));
 }

@@ -5,7 +5,8 @@
 #include "engine/Engine.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/menus/MenuBarLayer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
@@ -236,8 +237,7 @@ void UI_CountryPannel::refreshRemainTimeInfoUI() {
                        {rightOf(plate) - 8, headCentre.y});
     box->setContentSize({rightOf(plate), heightOf(head)});
     regenBox_ = place(this, box, kAnchorCentre, cityNameCentre() - Point{0, 2 * heightOf(cityName_)});
-    UI_Common::addHelpButtonOnNode(box, {g_CurrentScene, &OrrimundLayer::gotoNewLandFromRegenRemainTimeUI},
-                                   {.tag = city->cityType});
+    UI_Common::addHelpButtonOnNode(box, withScene(&gotoNewLandFromRegenRemainTimeUI), {.tag = city->cityType});
     refreshRemainTimeForRegen();
 }
 

@@ -4,9 +4,9 @@
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
 #include "model/local/GameServices.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/city/TutorialSupport.h"
+#include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -17,12 +17,12 @@ bool mayUseServices() {
         return false;
     if (gsIsLogin())
         return true;
-    callIf(g_CurrentScene, &OrrimundLayer::authenticateLocalPlayer, true);
+    authenticateLocalPlayer(true);
     return false;
 }
 
 void openServiceScreen(void (*open)()) {
-    callIf(g_GameScene, &GameScene::hideSubWindow);
+    hideSubWindow();
     if (!mayUseServices())
         return;
     if (g_User) {
@@ -72,7 +72,7 @@ void UI_GameCenterBtnPannel::setServicesEnabled(bool enabled) {
 }
 
 void UI_GameCenterBtnPannel::selectorGameCenterBtn() {
-    callIf(g_GameScene, &GameScene::hideSubWindowWithOption, SubWindow::GameServices, true);
+    hideSubWindowWithOption(SubWindow::GameServices, true);
     if (!mayUseServices())
         return;
     signedIn_->setVisible(false);

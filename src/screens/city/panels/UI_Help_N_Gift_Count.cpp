@@ -3,7 +3,8 @@
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -26,8 +27,8 @@ UI_Help_N_Gift_Count* UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count() {
 }
 
 void UI_Help_N_Gift_Count::initUI_Help_N_Gift_Count() {
-    const MenuHandler itemHelp{g_CurrentScene, &OrrimundLayer::showHelpForItemWithItemTag};
-    const MenuHandler topicHelp{g_CurrentScene, &OrrimundLayer::showHelpForCommonClickHelp};
+    const MenuHandler itemHelp = withScene(&showHelpForItemWithItemTag);
+    const MenuHandler topicHelp = withScene(&showHelpForCommonClickHelp);
     medals_ = appendCounter("ui_basic_visit_MedalOfValor.png", itemHelp, ItemId::MedalOfValor);
     helps_ = appendCounter("ui_basic_visit_cooperation.png", topicHelp, HelpsTopic);
     gifts_ = appendCounter("ui_basic_visit_gift.png", topicHelp, GiftsTopic);

@@ -6,8 +6,8 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
@@ -21,10 +21,8 @@ constexpr float kCountWidth = 60;
 constexpr float kRefreshSeconds = 0.5f;
 
 void offerSpeedUp(SpeedupKind kind, const OM_RemainTimeInfo* time, int buildingId, int slot) {
-    if (g_CurrentScene)
-        g_CurrentScene->showUseItem(getStringForIPhone("tTitleUseItem_Speedup"),
-                                    baseTable().getBaseItemAryWithGroup(ItemGroup::SpeedUp), UseItemType::Speedup, kind,
-                                    time, buildingId, slot);
+    showUseItem(getStringForIPhone("tTitleUseItem_Speedup"), baseTable().getBaseItemAryWithGroup(ItemGroup::SpeedUp),
+                UseItemType::Speedup, kind, time, buildingId, slot);
 }
 
 } // namespace
@@ -64,7 +62,7 @@ void UI_QueueUnitBase::refreshRemainTime() {
     remainTime_->setTime(std::max<std::int64_t>(*seconds, 0));
     if (*seconds <= 0) {
         ticker_.stop();
-        callIf(g_GameScene, &GameScene::refreshQueueInfo, kind_, true);
+        refreshQueueInfo(kind_, true);
     }
 }
 

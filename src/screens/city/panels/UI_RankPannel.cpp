@@ -9,9 +9,12 @@
 #include "host/HostCalls.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/quests/UI_NewQuestUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -31,7 +34,7 @@ constexpr int kNoHand = -1;
 bool beginShortcut() {
     if (!g_GameScene)
         return false;
-    g_GameScene->hideSubWindow();
+    hideSubWindow();
     return g_User && isFreePlay();
 }
 
@@ -40,7 +43,7 @@ bool hasValidEvent() {
 }
 
 bool isSocialNetworkOn() {
-    return GameScene::isEnableNewFacebookSystem() && g_bFacebookAllowed;
+    return isEnableNewFacebookSystem() && g_bFacebookAllowed;
 }
 
 bool isOfferRunning(int index) {
@@ -65,7 +68,7 @@ void sendPlayingFriends() {
         batches.back().addLong(static_cast<std::int64_t>(person.friendId));
     }
     for (const SFSArray& ids : batches)
-        g_GameScene->requestFB2IFriends(Rows(&ids));
+        requestFB2IFriends(Rows(&ids));
 }
 
 } // namespace
@@ -221,7 +224,7 @@ void UI_RankPannel::selectorRank() {
     g_Country->clearRanking_Alliance();
     g_Country->clearRanking_CountryHeader();
     setTSlotValue(TSlot::RankingTab, 0);
-    g_GameScene->showFullPopupRank(0);
+    showFullPopupRank(0);
 }
 
 // The one shortcut that a new tutorial leads the player through.
@@ -229,24 +232,24 @@ void UI_RankPannel::selectorTransfer() {
     if (!g_GameScene)
         return;
     if (g_bNewTutorial)
-        g_GameScene->hideMenu();
-    g_GameScene->hideSubWindow();
+        hideMenu();
+    hideSubWindow();
     const FullPopupKind open = openFullPopupKind();
     const bool transferring = open >= FullPopupKind::TransferHeroes && open <= FullPopupKind::TransferGoldNResources;
     if (!g_bTutorial && g_Country && g_Country->tutorialFinished && !transferring)
-        g_GameScene->gotoTransfer(TransferOrigin::Hud, SystemScreen::LastUsed);
+        gotoTransfer(TransferOrigin::Hud, SystemScreen::LastUsed);
 }
 
 void UI_RankPannel::showAttendanceChart() {
     if (beginShortcut())
-        g_GameScene->showAttendanceChart(false);
+        ::showAttendanceChart(false);
 }
 
 void UI_RankPannel::selectorShowEvent() {
     if (!beginShortcut())
         return;
     if (hasValidEvent())
-        g_GameScene->showEventWithIndex(g_User->getCurrentEventIndex(), true);
+        showEventWithIndex(g_User->getCurrentEventIndex(), true);
     else
         resetEventButton();
 }
@@ -257,12 +260,12 @@ void UI_RankPannel::selectorShowSpecialOffer() {
     g_User->initSpecialOfferTarget();
     const int count = g_User->getSpecialOfferTargetCount();
     if (count > 1) {
-        g_GameScene->showSpecialOfferList();
+        showSpecialOfferList();
     } else if (count == 1 && isOfferRunning(0)) {
-        g_GameScene->showSpecialOfferNode(0);
+        showSpecialOfferNode(0);
     } else {
         dropSpecialOffers();
-        g_GameScene->showAlert(getStringForIPhone("tStringMsg_TimeOver_SpecialOffer"));
+        showAlert(getStringForIPhone("tStringMsg_TimeOver_SpecialOffer"));
     }
     resetMainMenuButtonPosition();
 }
@@ -270,17 +273,17 @@ void UI_RankPannel::selectorShowSpecialOffer() {
 void UI_RankPannel::selectorGetGift() {
     if (!g_GameScene)
         return;
-    g_GameScene->hideSubWindow();
-    g_GameScene->requestMGiftInfoWithOption(MsgFlags::Busy | MsgFlags::SecondPath);
+    hideSubWindow();
+    requestMGiftInfoWithOption(MsgFlags::Busy | MsgFlags::SecondPath);
 }
 
 void UI_RankPannel::selectorNewFacebook() {
     if (!g_GameScene || !isSocialNetworkOn())
         return;
     if (currentAccessTokenJNI().empty()) {
-        g_GameScene->showConfirmFacebookLogin(-1);
+        showConfirmFacebookLogin(-1);
         return;
     }
     sendPlayingFriends();
-    g_GameScene->requestFB2IRegister(MsgFlags::Busy | MsgFlags::SecondPath);
+    requestFB2IRegister(MsgFlags::Busy | MsgFlags::SecondPath);
 }

@@ -2,8 +2,7 @@
 
 #include "core/GameStatus.h"
 #include "engine/Engine.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/resources/UI_CityResourceSwitch.h"
 #include "screens/city/resources/UI_CityResource_Jewel_Gold.h"
 #include "widgets/UI_Common.h"
@@ -43,7 +42,7 @@ void UI_CityResourceInfo::refreshExceptSoldier(bool animate) {
     pages_->refreshResources();
     refreshJewelGold(animate);
     if (hasGameStatus(GameStatus::SixthLand))
-        callIf(g_CurrentScene, &OrrimundLayer::refresh6thDungeonInfoCostColor);
+        refresh6thDungeonInfoCostColor();
 }
 
 void UI_CityResourceInfo::refreshSoldier(bool /*animate*/) {

@@ -2,7 +2,8 @@
 
 #include "engine/Engine.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
 #include "screens/city/resources/UI_ResourceDigitControl.h"
 #include "widgets/layers/ClippingNode.h"
@@ -28,7 +29,7 @@ void CityResourcePage::addUnits(std::initializer_list<Resource> resources, float
     const float barWidth = (width - (count - 1) * gap) / count - Unit::kIconWidth;
     const auto makeUnit = withCapacity ? Unit::allocUI_NewResourceUnitWithCapaWithLimitWithSelector
                                        : Unit::allocUI_NewResourceUnitWithCapaWithSelector;
-    const MenuHandler onTap{g_CurrentScene, &OrrimundLayer::selectorShowUseItemFromResourceBar};
+    const MenuHandler onTap = withScene(&selectorShowUseItemFromResourceBar);
 
     float x = kPageStart;
     for (const Resource resource : resources) {

@@ -3,7 +3,8 @@
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
 #include "model/market/OM_IAP.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/resources/UI_CityResourceSwitch.h"
 #include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
 #include "screens/city/resources/UI_ResourceDigitControl.h"
@@ -61,8 +62,7 @@ void UI_CityResource_Jewel_Gold::initUI_CityResource_Jewel_Gold(const MenuHandle
 
     const Node* divider = addSprite(this, "ui_basic_infobox_divider.png", kAnchorLeft, {rightOf(buyButton_), y});
     auto* gold = UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithSelector(
-        {g_CurrentScene, &OrrimundLayer::selectorShowUseItemFromResourceBar}, Resource::Gold, kMaxShownAmount,
-        kGoldBarWidth);
+        withScene(&selectorShowUseItemFromResourceBar), Resource::Gold, kMaxShownAmount, kGoldBarWidth);
     gold_ = place(this, gold, kAnchorLeft, {rightOf(divider) + kResourceBarMargin, y});
     setContentSize({rightOf(gold) + kEndMargin, kResourceBarHeight});
 }
