@@ -69,6 +69,63 @@ void showAlertWithCastleLevel(int level) {
         g_CurrentScene->showAlertWithCastleLevel(level);
 }
 
+void showNeedSynchronize(int code) {
+    if (g_CurrentScene)
+        g_CurrentScene->showNeedSynchronize(code);
+}
+
+void showTryAgain(int code) {
+    if (g_CurrentScene)
+        g_CurrentScene->showTryAgain(code);
+}
+
+void showErrorNeedRefreshBuilding(int code) {
+    if (g_CurrentScene)
+        g_CurrentScene->showErrorNeedRefreshBuilding(code);
+}
+
+void showAlertForEquipRefresh(int code) {
+    if (g_CurrentScene)
+        g_CurrentScene->showAlertForEquipRefresh(code);
+}
+
+// --- Updates and the connection ---
+
+void showNeedUpdateBaseInfo() {
+    if (g_CurrentScene)
+        g_CurrentScene->showNeedUpdateBaseInfo();
+}
+
+void showNeedUpdateBaseInfoDueToInvalidBase() {
+    if (g_CurrentScene)
+        g_CurrentScene->showNeedUpdateBaseInfoDueToInvalidBase();
+}
+
+void showNeedUpdateApp(HostAlert button) {
+    if (g_CurrentScene)
+        g_CurrentScene->showNeedUpdateApp(button);
+}
+
+void showConnectionLost(int reason) {
+    if (g_CurrentScene)
+        g_CurrentScene->showConnectionLost(reason);
+}
+
+void showConnectionFail() {
+    if (g_CurrentScene)
+        g_CurrentScene->showConnectionFail();
+}
+
+void showConnectionFailWithErrorCode(int code) {
+    if (g_CurrentScene)
+        g_CurrentScene->showConnectionFailWithErrorCode(code);
+}
+
+void showZoneCheckAlert() {
+    if (g_CurrentScene)
+        g_CurrentScene->showZoneCheckAlert();
+}
+
 // --- Confirmations ---
 
 UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,

@@ -13,6 +13,7 @@
 
 class Node;
 class UI_ConfirmWithTitle;
+enum class HostAlert;
 
 // --- Alerts ---
 
@@ -35,6 +36,20 @@ void showCheckInfoWithErrorCode_ForAttackCity(int code, bool replay = false);
 // The general error whose button logs in again.
 void show99General_Reconnection(int code, bool replay = false);
 void showAlertWithCastleLevel(int level);
+void showNeedSynchronize(int code);
+void showTryAgain(int code);
+void showErrorNeedRefreshBuilding(int code);
+void showAlertForEquipRefresh(int code);
+
+// --- Updates and the connection ---
+
+void showNeedUpdateBaseInfo();
+void showNeedUpdateBaseInfoDueToInvalidBase();
+void showNeedUpdateApp(HostAlert button);
+void showConnectionLost(int reason);
+void showConnectionFail();
+void showConnectionFailWithErrorCode(int code);
+void showZoneCheckAlert();
 
 // --- Confirmations ---
 

@@ -20,6 +20,10 @@ bool isLoginMode() {
     return g_CurrentScene && g_CurrentScene->isLoginMode();
 }
 
+bool isAttackDungeon() {
+    return g_GameScene && g_GameScene->isAttackDungeon();
+}
+
 // --- Home, back and the side windows ---
 
 bool selectorHome(bool leaveBack, bool restartGuide) {

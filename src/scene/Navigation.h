@@ -27,6 +27,8 @@ UILayer* getuiLayer();
 MapLayer* getMapLayer();
 UI_FullPopup* getUIFullPopup();
 bool isLoginMode();
+// Whether the battle on show is a dungeon's.
+bool isAttackDungeon();
 
 // --- Home, back and the side windows ---
 

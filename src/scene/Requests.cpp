@@ -63,3 +63,8 @@ SFSArray withTutorialProgress(SFSArray values) {
     values.addInt(reported ? g_nCurrentTutorialStep : 0);
     return values;
 }
+
+void sendNewLog_UseJewel(std::string_view message, int jewels, int itemId) {
+    if (g_CurrentScene)
+        g_CurrentScene->sendNewLog_UseJewel(message, jewels, itemId);
+}

@@ -27,3 +27,6 @@ SFSArray cityBody(const SFSArray& values = {});
 
 // The values followed by the running tutorial's id and step, or by two zeros while new tutorials are off.
 SFSArray withTutorialProgress(SFSArray values);
+
+// The post to the log page that follows a spending of jewels, or a fault worth counting; none without a scene.
+void sendNewLog_UseJewel(std::string_view message, int jewels, int itemId);

@@ -1,6 +1,15 @@
 #include "screens/login/LoginDoor.h"
 
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
+
+namespace {
+
+constexpr double kBuildingAnimationInterval = 0.1;
+
+} // namespace
 
 static_assert(kCityEntryStages == OrrimundLayer::kCityEntryStages);
 
@@ -62,4 +71,147 @@ void resetEventButton() {
 void startTutorial() {
     if (g_GameScene)
         g_GameScene->startTutorial();
+}
+
+// --- Worlds, servers and the account's saved data ---
+
+void showLoginSelectZone() {
+    if (g_CurrentScene)
+        g_CurrentScene->showLoginSelectZone();
+}
+
+void setLoginMode() {
+    if (g_CurrentScene)
+        g_CurrentScene->setLoginMode();
+}
+
+void connectServer() {
+    if (g_CurrentScene)
+        g_CurrentScene->connectServer();
+}
+
+void connectGameServer(const std::string& host, int port) {
+    if (g_CurrentScene)
+        g_CurrentScene->connectGameServer(host, port);
+}
+
+void disconnectEntryServer() {
+    if (g_CurrentScene)
+        g_CurrentScene->disconnectEntryServer();
+}
+
+void selectorTryAgainDownloadContents() {
+    if (g_CurrentScene)
+        g_CurrentScene->selectorTryAgainDownloadContents();
+}
+
+void saveDataConfirm() {
+    if (g_CurrentScene)
+        g_CurrentScene->saveDataConfirm();
+}
+
+void loadDataConfirm_LoginEntry() {
+    if (g_CurrentScene)
+        g_CurrentScene->loadDataConfirm_LoginEntry();
+}
+
+// --- From the zone into the game ---
+
+void stopTaggedActionForGame() {
+    if (g_CurrentScene)
+        g_CurrentScene->stopTaggedActionForGame();
+}
+
+void startTaggedActionForGame() {
+    if (g_CurrentScene)
+        g_CurrentScene->startTaggedActionForGame();
+}
+
+void startChattingRefreshAction() {
+    if (g_GameScene)
+        g_GameScene->startChattingRefreshAction();
+}
+
+void resetProductBuildingStatus() {
+    if (g_GameScene)
+        g_GameScene->resetProductBuildingStatus();
+}
+
+void checkFacebookAllowed() {
+    if (g_GameScene)
+        g_GameScene->checkFacebookAllowed();
+}
+
+void hideAnimationAttack() {
+    if (g_GameScene)
+        g_GameScene->hideAnimationAttack();
+}
+
+void showTapVertical() {
+    if (g_GameScene)
+        g_GameScene->showTapVertical();
+}
+
+void cleanAllQueueInfo() {
+    if (g_GameScene)
+        g_GameScene->cleanAllQueueInfo();
+}
+
+void cleanChat() {
+    if (g_GameScene)
+        g_GameScene->cleanChat();
+}
+
+void rebuildBattleMenu() {
+    if (g_GameScene)
+        g_GameScene->rebuildBattleMenu();
+}
+
+void requestRemainingInformation() {
+    if (!g_GameScene)
+        return;
+    GameScene& scene = *g_GameScene;
+    scene.requestNewTerritoryForRegenMonster(MsgFlags::SecondPath | MsgFlags::Silent);
+    scene.requestCountryInfoItem(MsgFlags::Silent);
+    if (const OM_City* city = currentCity()) {
+        const bool atHome = city->cityType == CityType::Home;
+        scene.requestCityInfoRefresh();
+        if (atHome)
+            scene.requestCountryInfoPresent(MsgFlags::Silent);
+        scene.requestCityInfoInstalledTrap(MsgFlags::Silent);
+        scene.requestCityInfoMagicFly(MsgFlags::Silent);
+        scene.sendRequestCityInfoMarketForMarketOpenTimer();
+    }
+    scene.requestCountryInfoRentalEquip(MsgFlags::Silent);
+    scene.requestCountryInfoTrap(MsgFlags::Silent);
+    scene.requestMGiftInfo();
+    scene.requestCompInfo(true);
+    scene.requestCountryInfoGuild(MsgFlags::Silent);
+}
+
+void restartBuildingAnimation() {
+    if (!g_GameScene)
+        return;
+    g_GameScene->resetProductBuildingStatus();
+    g_GameScene->stopActionByTag(SceneActionTag::kGameTick);
+    OrrimundLayer::registRepeatAction(g_GameScene, {g_GameScene, &GameScene::animateBuilding},
+                                      kBuildingAnimationInterval, SceneActionTag::kGameTick);
+}
+
+void hideGameOptions() {
+    callIf(g_CurrentScene, &GameScene::hideFullPopupOption);
+}
+
+void refreshSceneLanguage() {
+    auto* scene = dynamic_cast<GameScene*>(g_CurrentScene);
+    if (!scene)
+        return;
+    if (scene->isLoginMode()) {
+        scene->refreshLanguageForLogin();
+        return;
+    }
+    scene->refreshFullPopupOption();
+    scene->refreshQueueInfo(QueueKind::Construction, false);
+    scene->refreshQueueInfo(QueueKind::Training, false);
+    scene->refreshMainMenuLanguage();
 }

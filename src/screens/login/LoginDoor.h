@@ -3,6 +3,8 @@
 // event button, while there is no scene of the game.
 #pragma once
 
+#include <string>
+
 // The steps of the way from the login into the city, one a tick of the progress bar.
 inline constexpr int kCityEntryStages = 6;
 
@@ -18,3 +20,36 @@ void sendNewLog_FTE(int step);
 void checkShowAttendance();
 void resetEventButton();
 void startTutorial();
+
+// --- Worlds, servers and the account's saved data ---
+
+void showLoginSelectZone();
+void setLoginMode();
+void connectServer();
+void connectGameServer(const std::string& host, int port);
+void disconnectEntryServer();
+void selectorTryAgainDownloadContents();
+void saveDataConfirm();
+void loadDataConfirm_LoginEntry();
+
+// --- From the zone into the game ---
+
+void stopTaggedActionForGame();
+void startTaggedActionForGame();
+void startChattingRefreshAction();
+void resetProductBuildingStatus();
+void checkFacebookAllowed();
+void hideAnimationAttack();
+void showTapVertical();
+void cleanAllQueueInfo();
+void cleanChat();
+void rebuildBattleMenu();
+// Everything else that the city needs of the server once the zone has taken the player in.
+void requestRemainingInformation();
+// The buildings' animation on the game tick starts over, as after a visit.
+void restartBuildingAnimation();
+// The options of the running scene close, whether or not the game has begun.
+void hideGameOptions();
+// The running scene's texts in the language just loaded: the login's screens, or the game's options, queues and
+// main menu.
+void refreshSceneLanguage();
