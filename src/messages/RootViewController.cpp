@@ -7,8 +7,9 @@
 #include "core/Slots.h"
 #include "messages/Routes.h"
 #include "model/OM_User.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
 #include "wire/SFSObject.h"
 
 namespace {
@@ -34,14 +35,14 @@ bool checkConnection(Server server) {
     if (hasClient && g_bConnected)
         return true;
     if (!hasClient && server != Server::Game)
-        callIf(g_CurrentScene, &OrrimundLayer::showConnectionLost, kLostNoClient);
+        showConnectionLost(kLostNoClient);
     else if (getTSlotValue(TSlot::EmergencyCancelled) == 0)
-        callIf(g_CurrentScene, &OrrimundLayer::showConnectionLost, kLostNotConnected);
+        showConnectionLost(kLostNotConnected);
     return false;
 }
 
 bool passesDungeonCheck(DuringDungeon rule) {
-    if (rule == DuringDungeon::Send || !callIf(g_GameScene, &GameScene::isAttackDungeon))
+    if (rule == DuringDungeon::Send || !isAttackDungeon())
         return true;
     showError(Show::NeedSynchronize, kDungeonAttackRuns);
     return rule == DuringDungeon::Warn;
@@ -60,15 +61,15 @@ void answerLocally(const Route& route, const SFSArray& parameters, MsgFlags flag
         return;
 
     if (rule.nextScriptAfter)
-        callIf(g_GameScene, &GameScene::hideMenu);
+        hideMenu();
     if (rule.timer != TutorialTimer::Keep)
         g_bTutorialTimerStopped = rule.timer == TutorialTimer::Stop;
     message.doAction(answering->command, makeResponseDataWithBody(std::move(*body), message.makeResponsePS(asked)));
 
     if (rule.nextScriptAfter == 0.0)
-        callIf(g_GameScene, &GameScene::doNextScript);
+        doNextScript();
     else if (rule.nextScriptAfter)
-        callIf(g_GameScene, &GameScene::doNextScriptWithDelay, *rule.nextScriptAfter);
+        doNextScriptWithDelay(*rule.nextScriptAfter);
 }
 
 void transmit(Server server, const SFSObject& envelope, std::string_view command) {
@@ -113,7 +114,7 @@ void RootViewController::onExtensionResponse(std::string_view command, ByteView 
         logText("Dropped an answer to %s that has no result code", command);
         // The login waits on each of its answers, most of them unwatched: it starts again instead of waiting for good.
         if (g_nGameMode == GameMode::Login)
-            callIf(g_CurrentScene, &OrrimundLayer::showConnectionFail);
+            showConnectionFail();
         return;
     }
     route->message->doAction(route->command, envelope);

@@ -8,8 +8,10 @@
 #include "messages/Notices.h"
 #include "messages/Shortages.h"
 #include "model/OM_Country.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "wire/SFSObject.h"
 
 #include <algorithm>
@@ -32,7 +34,7 @@ int beginWaiting(MsgFlags flags, int switchId) {
     const bool busy = hasFlag(flags, MsgFlags::Busy);
     if (busy) {
         if (g_nShowSpinnerCount == 0 && g_CurrentScene)
-            OrrimundLayer::showSpinner();
+            showSpinner();
         ++g_nShowSpinnerCount;
     }
     moveSwitch(flags, switchId, MsgSwitchStatus::Started);
@@ -41,10 +43,10 @@ int beginWaiting(MsgFlags flags, int switchId) {
 
 void endWaiting(const Answer& answer) {
     if (answer.has(MsgFlags::CloseConfirm))
-        callIf(g_CurrentScene, &OrrimundLayer::hideConfirmWithTitle);
+        hideConfirmWithTitle();
     if (answer.has(MsgFlags::Busy) && --g_nShowSpinnerCount <= 0) {
         g_nShowSpinnerCount = 0;
-        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+        hideSpinner();
     }
     if (answer.has(MsgFlags::Busy | MsgFlags::Switch))
         setMsgTimerIDFree(answer.ps().getInt(PSCol::Timer));
@@ -69,18 +71,17 @@ bool doHeaderAction(const Answer& answer) {
     case ResultCode::StaleTablesAndTexts:
         setEmergencyCancelMsgSwitch(answer);
         setTSlotValue(TSlot::TableReloadState, header.result);
-        callIf(g_CurrentScene, &OrrimundLayer::showNeedUpdateBaseInfo);
+        showNeedUpdateBaseInfo();
         return false;
     case ResultCode::OutdatedApp:
         setEmergencyCancelMsgSwitch(answer);
-        callIf(g_CurrentScene, &OrrimundLayer::showNeedUpdateApp, HostAlert::UpdateAtLogin);
+        showNeedUpdateApp(HostAlert::UpdateAtLogin);
         return false;
     case ResultCode::InvalidTables:
         setEmergencyCancelMsgSwitch(answer);
         setTSlotValue(TSlot::Reconnecting, false);
-        callIf(g_CurrentScene, &OrrimundLayer::showNeedUpdateBaseInfoDueToInvalidBase);
-        callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_UseJewel, "RETURN_INVALID_BASE_TABLE", 0,
-               kInvalidTablesLogItem);
+        showNeedUpdateBaseInfoDueToInvalidBase();
+        sendNewLog_UseJewel("RETURN_INVALID_BASE_TABLE", 0, kInvalidTablesLogItem);
         return false;
     default: return true;
     }
@@ -89,7 +90,7 @@ bool doHeaderAction(const Answer& answer) {
 void doErrorAction(int code, const Answer& answer) {
     const Request& request = answer.handler().request;
     if (request.errorEndsTutorial && g_bNewTutorial)
-        callIf(g_GameScene, &GameScene::exceptionTuto);
+        exceptionTuto();
     if (answer.handler().handleError(code, answer))
         return;
 
@@ -182,14 +183,14 @@ void showError(Show how, int code) {
     if (!g_CurrentScene)
         return;
     switch (how) {
-    case Show::General: return g_CurrentScene->show99General(code);
-    case Show::CheckInfo: return g_CurrentScene->showCheckInfoWithErrorCode(code);
-    case Show::NeedSynchronize: return g_CurrentScene->showNeedSynchronize(code);
-    case Show::TryAgain: return g_CurrentScene->showTryAgain(code);
-    case Show::ConnectionFail: return g_CurrentScene->showConnectionFail();
-    case Show::RefreshBuilding: return g_CurrentScene->showErrorNeedRefreshBuilding(code);
-    case Show::RefreshEquipment: return g_CurrentScene->showAlertForEquipRefresh(code);
-    case Show::AlertWithCode: return g_CurrentScene->showAlertWithErrorCode(code);
+    case Show::General: return show99General(code);
+    case Show::CheckInfo: return showCheckInfoWithErrorCode(code);
+    case Show::NeedSynchronize: return showNeedSynchronize(code);
+    case Show::TryAgain: return showTryAgain(code);
+    case Show::ConnectionFail: return showConnectionFail();
+    case Show::RefreshBuilding: return showErrorNeedRefreshBuilding(code);
+    case Show::RefreshEquipment: return showAlertForEquipRefresh(code);
+    case Show::AlertWithCode: return showAlertWithErrorCode(code);
     case Show::JewelShortage: return showJewelShortage();
     case Show::ItemShortage: return showItemShortage();
     case Show::JewelShortageText: return showJewelShortageText();

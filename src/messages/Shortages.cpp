@@ -1,7 +1,9 @@
 #include "messages/Shortages.h"
 
 #include "core/Texts.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
 
 namespace {
 
@@ -16,13 +18,13 @@ void tellShortage(int errorCode, Told told) {
     if (!g_CurrentScene)
         return;
     if (errorCode == kNotEnoughItems)
-        g_CurrentScene->requestCountryInfoItem();
+        requestCountryInfoItem();
     else
-        g_CurrentScene->requestCityInfoRefresh();
+        requestCityInfoRefresh();
     if (told == Told::WithCode)
-        g_CurrentScene->showAlertWithErrorCode(errorCode);
+        showAlertWithErrorCode(errorCode);
     else
-        g_CurrentScene->showAlert(getErrorMsg(errorCode));
+        showAlert(getErrorMsg(errorCode));
 }
 
 } // namespace
@@ -50,18 +52,18 @@ void showGoldShortageText() {
 void refreshAllCosts() {
     if (!g_CurrentScene)
         return;
-    g_CurrentScene->requestCityInfoResource();
-    g_CurrentScene->requestCountryInfoRefresh();
-    g_CurrentScene->requestCountryInfoItem();
+    requestCityInfoResource();
+    requestCountryInfoRefresh();
+    requestCountryInfoItem();
 }
 
 bool refreshShortCost(int code) {
     if (!g_CurrentScene)
         return false;
     switch (code) {
-    case ShortOfResources: g_CurrentScene->requestCityInfoResource(); return true;
-    case ShortOfItems: g_CurrentScene->requestCountryInfoItem(); return true;
-    case ShortOfJewels: g_CurrentScene->requestCountryInfoRefresh(); return true;
+    case ShortOfResources: requestCityInfoResource(); return true;
+    case ShortOfItems: requestCountryInfoItem(); return true;
+    case ShortOfJewels: requestCountryInfoRefresh(); return true;
     default: return false;
     }
 }

@@ -8,8 +8,11 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/login/LoginDoor.h"
+#include "screens/options/OptionsDoor.h"
 #include "screens/options/pages/UI_OptionUnitNotifications.h"
 
 namespace {
@@ -22,10 +25,6 @@ constexpr decltype(Request::body) kNewEntryBody{Utf("account"),   Utf("password"
                                                 Utf("pushToken"), Utf("device"),   Short("contentsVersion"),
                                                 Byte("platform"), Utf("email"),    Utf("deviceId")};
 
-void hideSpinner() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
-}
-
 void abandonSignIn() {
     g_User->setLoginOK(false);
     if (g_EntryClient)
@@ -33,7 +32,7 @@ void abandonSignIn() {
 }
 
 void showSignInFailure(int code) {
-    callIf(g_CurrentScene, &OrrimundLayer::showConnectionFailWithErrorCode, code);
+    showConnectionFailWithErrorCode(code);
 }
 
 void storeSignIn(Row body) {
@@ -60,18 +59,18 @@ void chooseZone(const OM_User::ZoneChoice& choice) {
     const OM_ZoneInfo* lastPlayed = g_User->getZoneInfo(g_User->getRecentZoneID());
     if (choice.zone && choice.count == 1)
         g_User->selectZone(choice.zone->id);
-    else if (g_CurrentScene->isLoginMode())
-        g_CurrentScene->showLoginSelectZone();
+    else if (isLoginMode())
+        showLoginSelectZone();
     else if (lastPlayed && lastPlayed->available)
         g_User->selectZone(lastPlayed->id);
     else
-        g_CurrentScene->showZoneCheckAlert();
+        showZoneCheckAlert();
 }
 
-void returnToLoginMode(OrrimundLayer& scene) {
-    scene.cleanAllPopup(true);
-    if (!scene.isLoginMode())
-        scene.setLoginMode();
+void returnToLoginMode() {
+    cleanAllPopup(true);
+    if (!isLoginMode())
+        setLoginMode();
 }
 
 class MsgLoginEntry final : public SFSMsgArray {
@@ -103,8 +102,7 @@ public:
             g_User->setAutoLogin(false);
             g_bShowGreyBG = false;
             setTSlotValue(TSlot::AutoLoginChecked, false);
-            if (g_CurrentScene)
-                returnToLoginMode(*g_CurrentScene);
+            returnToLoginMode();
         }
         return false;
     }
@@ -117,9 +115,8 @@ public:
         abandonSignIn();
         if (!g_CurrentScene)
             return;
-        returnToLoginMode(*g_CurrentScene);
-        g_CurrentScene->showAlert(getStringForIPhone("tStringMsg_NeedDownloadContents"),
-                                  MenuHandler{g_CurrentScene, &OrrimundLayer::selectorTryAgainDownloadContents});
+        returnToLoginMode();
+        showAlert(getStringForIPhone("tStringMsg_NeedDownloadContents"), withScene(&selectorTryAgainDownloadContents));
     }
 };
 
@@ -134,7 +131,7 @@ public:
         constexpr int kAccountCreatedStep = 89;
         setTSlotValue(TSlot::AccountCreationPending, false);
         MsgLoginEntry::doBodyAction(answer);
-        callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_FTE, kAccountCreatedStep);
+        sendNewLog_FTE(kAccountCreatedStep);
         return 0;
     }
 
@@ -261,15 +258,15 @@ private:
             saveFoundTessilyId(true);
             g_User->newEntryJ();
         } else {
-            callIf(g_CurrentScene, &OrrimundLayer::changeServerToFenmoor, true);
+            changeServerToFenmoor(true);
         }
     }
 
     static void checkLink(const Accounts& accounts) {
         if (accounts.hasOtherSave())
-            callIf(g_CurrentScene, &OrrimundLayer::loadDataConfirm_LoginEntry);
+            loadDataConfirm_LoginEntry();
         else if (!accounts.loadable && accounts.linked)
-            callIf(g_CurrentScene, &OrrimundLayer::saveDataConfirm);
+            saveDataConfirm();
         else if (!accounts.loadable)
             g_User->sendMsgAccountSet();
     }
@@ -285,9 +282,9 @@ private:
         } else if (!g_User->worldChangePending) {
             g_User->setAccountInfoMode(AccountInfoMode::SignedOut);
             if (g_User->lastLoginWorld == World::Tessily)
-                callIf(g_CurrentScene, &OrrimundLayer::changeServerToTessily, true);
+                changeServerToTessily(true);
             else
-                callIf(g_CurrentScene, &OrrimundLayer::changeServerToFenmoor, true);
+                changeServerToFenmoor(true);
         }
     }
 };

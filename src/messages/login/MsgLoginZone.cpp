@@ -1,5 +1,6 @@
 #include "messages/login/MsgLoginZone.h"
 
+#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "core/MsgTimers.h"
 #include "core/Slots.h"
@@ -9,9 +10,13 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/login/LoginDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 
@@ -22,7 +27,6 @@ enum Body { TableVersion, TextVersion, ChatToken, Events };
 constexpr int kCredentialRefused = 1;
 constexpr int kZoneLoginStep = 2;
 constexpr int kFirstChapter = 8100;
-constexpr double kBuildingAnimationInterval = 0.1;
 
 // True when the answer needs no full login.
 bool resumeAfterReconnection() {
@@ -56,25 +60,6 @@ bool requestStaleTables(const VersionInfoRecord& server) {
     return false;
 }
 
-void requestRemainingInformation(GameScene& scene) {
-    scene.requestNewTerritoryForRegenMonster(MsgFlags::SecondPath | MsgFlags::Silent);
-    scene.requestCountryInfoItem(MsgFlags::Silent);
-    if (const OM_City* city = currentCity()) {
-        const bool atHome = city->cityType == CityType::Home;
-        scene.requestCityInfoRefresh();
-        if (atHome)
-            scene.requestCountryInfoPresent(MsgFlags::Silent);
-        scene.requestCityInfoInstalledTrap(MsgFlags::Silent);
-        scene.requestCityInfoMagicFly(MsgFlags::Silent);
-        scene.sendRequestCityInfoMarketForMarketOpenTimer();
-    }
-    scene.requestCountryInfoRentalEquip(MsgFlags::Silent);
-    scene.requestCountryInfoTrap(MsgFlags::Silent);
-    scene.requestMGiftInfo();
-    scene.requestCompInfo(true);
-    scene.requestCountryInfoGuild(MsgFlags::Silent);
-}
-
 } // namespace
 
 TableReload tableReloadState() {
@@ -94,9 +79,9 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
 
     setTSlotValue(TSlot::EnteringZoneFromGame, false);
     if (g_GameScene) {
-        g_GameScene->hideAnimationAttack();
-        g_GameScene->cleanAllPopup(true);
-        OrrimundLayer::showSpinner();
+        hideAnimationAttack();
+        cleanAllPopup(true);
+        showSpinner();
     }
     // A version that did not come would read as 0 and pass stale tables as current.
     const Row body = answer.body();
@@ -113,9 +98,9 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
     if (requestStaleTables(server))
         return 0;
 
-    if (g_CurrentScene && !g_CurrentScene->isLoginMode())
-        callIf(g_CurrentScene, &GameScene::hideFullPopupOption);
-    callIf(g_CurrentScene, &OrrimundLayer::hideSelectGameServer, false);
+    if (g_CurrentScene && !isLoginMode())
+        hideGameOptions();
+    hideSelectGameServer(false);
     startConnectionTimer();
     requestCountry();
     return 0;
@@ -123,27 +108,27 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
 
 bool MsgLoginZone::handleError(int code, const Answer&) {
     setGameStatusOff(GameStatus::Visiting);
-    callIf(g_GameScene, &GameScene::hideAnimationAttack);
+    hideAnimationAttack();
     if (!g_CurrentScene)
         return true;
 
-    g_CurrentScene->hideSelectGameServer(false);
-    g_CurrentScene->hideSpinner();
+    hideSelectGameServer(false);
+    hideSpinner();
     if (code != kCredentialRefused) {
-        g_CurrentScene->showConnectionFail();
-    } else if (g_CurrentScene->isLoginMode()) {
-        g_CurrentScene->disconnectEntryServer();
-        g_CurrentScene->showConnectionFailWithErrorCode(code);
+        showConnectionFail();
+    } else if (isLoginMode()) {
+        disconnectEntryServer();
+        showConnectionFailWithErrorCode(code);
     } else {
         g_User->setConnectEntryMode(ConnectEntryMode::QueryAccount);
-        g_CurrentScene->connectServer();
+        connectServer();
     }
     return true;
 }
 
 void MsgLoginZone::afterAnswer(int, const Answer& answer) {
     if (answer.header().result == ResultCode::Success)
-        callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_FTE, kZoneLoginStep);
+        sendNewLog_FTE(kZoneLoginStep);
 }
 
 void MsgLoginZone::requestCountry() {
@@ -159,21 +144,15 @@ void MsgLoginZone::requestCountry() {
 }
 
 bool MsgLoginZone::doLoginZoneConnectOK() {
-    callIf(g_GameScene, &GameScene::checkFacebookAllowed);
+    checkFacebookAllowed();
     if (hasGameStatus(GameStatus::Visiting)) {
-        if (g_GameScene) {
-            g_GameScene->resetProductBuildingStatus();
-            g_GameScene->stopActionByTag(SceneActionTag::kGameTick);
-            OrrimundLayer::registRepeatAction(g_GameScene, {g_GameScene, &GameScene::animateBuilding},
-                                              kBuildingAnimationInterval, SceneActionTag::kGameTick);
-        }
-        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+        restartBuildingAnimation();
+        hideSpinner();
         return true;
     }
     if (!g_Country || g_Country->id == -1)
         return false;
-    callIf(g_CurrentScene, &OrrimundLayer::requestCityInfo, "city.info.general",
-           MsgFlags::SecondPath | MsgFlags::Silent);
+    requestCityInfo("city.info.general", MsgFlags::SecondPath | MsgFlags::Silent);
     return true;
 }
 
@@ -185,19 +164,18 @@ void MsgLoginZone::allowGameServicesSignIn() {
 void MsgLoginZone::doLoginZoneOKProcess() {
     if (!g_GameScene)
         return;
-    GameScene& scene = *g_GameScene;
-    scene.resetProductBuildingStatus();
-    scene.startTaggedActionForGame();
-    scene.startChattingRefreshAction();
-    scene.hideSpinner();
-    scene.resetEventButton();
-    requestRemainingInformation(scene);
+    resetProductBuildingStatus();
+    startTaggedActionForGame();
+    startChattingRefreshAction();
+    hideSpinner();
+    resetEventButton();
+    requestRemainingInformation();
 
     if (g_Country)
         g_Country->connected = true;
     if (!hasGameStatus(GameStatus::Visiting | GameStatus::SixthLand)) {
-        scene.showChatUIForNewTutorial(true);
-        scene.showTapVertical();
+        showChatUIForNewTutorial(true);
+        showTapVertical();
     }
     setGameStatusOff(GameStatus::Rearranging);
 }

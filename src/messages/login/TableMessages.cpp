@@ -6,9 +6,9 @@
 #include "messages/login/MsgLoginZone.h"
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
 #include "scene/Requests.h"
+#include "screens/login/LoginDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "wire/SFSObject.h"
@@ -59,7 +59,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         if (tableReloadState() == TableReload::Confirm) {
             setTSlotValue(TSlot::TableReloadState, TableReload::None);
-            callIf(g_GameScene, &GameScene::rebuildBattleMenu);
+            rebuildBattleMenu();
             MsgLoginZone::doLoginZoneConnectOK();
             MsgLoginZone::allowGameServicesSignIn();
         } else if (answer.has(MsgFlags::WithTexts)) {
@@ -148,20 +148,10 @@ public:
 private:
     static void finishLanguageChange(int language) {
         reportVersions(language);
-        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+        hideSpinner();
         applyLanguage(language);
 
-        auto* scene = dynamic_cast<GameScene*>(g_CurrentScene);
-        if (!scene)
-            return;
-        if (scene->isLoginMode()) {
-            scene->refreshLanguageForLogin();
-            return;
-        }
-        scene->refreshFullPopupOption();
-        scene->refreshQueueInfo(QueueKind::Construction, false);
-        scene->refreshQueueInfo(QueueKind::Training, false);
-        scene->refreshMainMenuLanguage();
+        refreshSceneLanguage();
     }
 };
 

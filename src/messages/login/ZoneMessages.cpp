@@ -17,8 +17,11 @@
 #include "model/market/OM_IAP.h"
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "model/quests/OM_NewTutorial.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/login/LoginDoor.h"
 
 namespace {
 
@@ -46,9 +49,9 @@ public:
         g_User->setGameServerInfo(address[0], port);
         leavePreviousZone();
         if (g_CurrentScene) {
-            g_CurrentScene->stopTaggedActionForGame();
-            g_CurrentScene->sendNewLog_FTE(kZoneChosenStep);
-            g_CurrentScene->connectGameServer(address[0], port);
+            stopTaggedActionForGame();
+            sendNewLog_FTE(kZoneChosenStep);
+            connectGameServer(address[0], port);
         }
         return 0;
     }
@@ -61,15 +64,15 @@ public:
     }
 
     static bool handleError(int code, const Answer& answer) {
-        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+        hideSpinner();
         if (code == InvalidZone && answer.rows(Zones))
             g_User->setZoneInfo(answer.rows(Zones));
         if (code != InvalidZone && code != kNoData)
             return false;
 
-        if (g_CurrentScene && g_CurrentScene->isLoginMode()) {
-            g_CurrentScene->hideSelectGameServer(false);
-            g_CurrentScene->showLoginSelectZone();
+        if (g_CurrentScene && isLoginMode()) {
+            hideSelectGameServer(false);
+            showLoginSelectZone();
         }
         if (g_User->isExistAvailableZone())
             showAlert(getStringForIPhone(code == InvalidZone ? "tError_InvalidZone" : "tError_InvalidGameServerData"));
@@ -79,10 +82,10 @@ public:
 private:
     static void leavePreviousZone() {
         if (g_GameScene) {
-            g_GameScene->deselectBuilding();
-            g_GameScene->selectorHome(false);
-            g_GameScene->cleanAllQueueInfo();
-            g_GameScene->cleanChat();
+            deselectBuilding();
+            selectorHome(false);
+            cleanAllQueueInfo();
+            cleanChat();
         }
         clearChatInfo_W();
         clearChatInfo();
@@ -118,7 +121,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_User->setUserInfoGrade(answer.body().getInt(Points), answer.rows(Grades));
-        callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
+        refreshBuffIconOfTheMainUI();
         return 0;
     }
 };
@@ -133,7 +136,8 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->setIAPInfoArray(answer.rows(0));
         if (isForTheShop()) {
-            callIf(g_GameScene, &OrrimundLayer::showBuyJewel);
+            if (g_GameScene)
+                showBuyJewel();
             publishProducts();
         }
         g_bIapInfoFirst = false;
