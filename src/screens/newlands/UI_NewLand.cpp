@@ -454,7 +454,7 @@ void UI_NewLand::startAnimationExpandArea() {
 void UI_NewLand::showExpandMessagePannel() {
     if (Node* circle = expandCircle_.get())
         circle->setVisible(false);
-    if (GameScene* scene = g_GameScene)
+    if (g_GameScene)
         showAnimationMessage(getStringForIPhone("tStringNewLand_ExpandArea"), kNoMsgSwitch,
                              target_ ? handler_ : MenuHandler{});
 }

@@ -186,7 +186,7 @@ void UI_Report_EarnedFromMonster::showGoNextDungeonConfirm() {
 }
 
 void UI_Report_EarnedFromMonster::selectorCloseConfirm() {
-    if (GameScene* scene = g_GameScene) {
+    if (g_GameScene) {
         hideConfirmWithTitle();
         hideAlert();
     }

@@ -262,7 +262,7 @@ Point UI_FullPopupBattle::getFocusBattlePvpFilter2Position() const {
 }
 
 void UI_FullPopupBattle::onCleanUp() {
-    if (GameScene* scene = g_GameScene) {
+    if (g_GameScene) {
         hideAnimationMessageForGameScene();
         hideHelpSimpleDescForDungeonInfo();
         hideHelpSimpleDesc();

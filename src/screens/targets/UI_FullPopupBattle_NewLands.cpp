@@ -373,7 +373,7 @@ void UI_FullPopupBattle::selectorEnter(Node* button) {
     if (!city)
         return;
     const OM_City* current = currentCity();
-    if (GameScene* scene = g_GameScene) {
+    if (g_GameScene) {
         if (city != current && !canVisitWithHeroes(city))
             return;
         showMonsterRegion();
