@@ -7,12 +7,12 @@
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
+#include "scene/TimedActions.h"
 #include "screens/help/HelpDoor.h"
 #include "screens/login/UI_WebViewLayer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/text/ExLabelTTF.h"
-#include "scene/TimedActions.h"
 
 #include <cstdint>
 
