@@ -1,15 +1,13 @@
-// Small services for single screens: particles, the market's cost list, the 6th land's dungeon panel, and the closing
-// of popups that other features open.
+// Small services for single screens: particles, the 6th land's dungeon panel, and the closing of popups that other
+// features open.
 #include "core/Globals.h"
 #include "model/lands/OM_6thDungeon.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/map/ParticleLayer.h"
-#include "screens/market/UI_MarketRegistEquipment.h"
-#include "screens/market/UI_NewMarketSelectItem.h"
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
 #include "screens/newlands/UI_6thDungeonStatusBar.h"
 #include "screens/newlands/UI_New6thLandUI.h"
@@ -42,22 +40,6 @@ ParticleLayer* OrrimundLayer::showParticle(const std::string& file, Node* parent
 ParticleLayer* OrrimundLayer::showParticle(const std::string& file, int tag) {
     return showParticle(file, this, SceneZ::kParticle, tag, gfScaleForClipping * kCentredParticleScale, kAnchorCentre,
                         windowCentre());
-}
-
-// --- Market cost list ---
-
-void OrrimundLayer::showCostItemListForNewMarket() {
-    marketCostList_.show(this, atOrigin(UI_NewMarketSelectItem::allocUI_NewMarketSelectItem()), SceneZ::kPopup);
-}
-
-void OrrimundLayer::refreshCostInfoForNewMarket(int slot) {
-    hideCostItemListForNewMarket();
-    if (confirmation_)
-        callIf(confirmation_->getContentNode(), &UI_MarketRegistEquipment::refreshCostInfo, slot);
-}
-
-void OrrimundLayer::hideCostItemListForNewMarket() {
-    marketCostList_.hide();
 }
 
 // --- 6th-land dungeon information ---
@@ -105,21 +87,4 @@ UI_ConfirmUseItem* OrrimundLayer::getConfirmUseItem() const {
 
 void OrrimundLayer::hideConfirmForEquipRental() {
     equipRental_.hide();
-}
-
-void OrrimundLayer::hideCompetitionDetail() {
-    if (competitionDetail_.hide())
-        callIf(g_GameScene, &GameScene::resetCompetitionUI, false);
-}
-
-void OrrimundLayer::hideCompetitionAllianceDetail() {
-    competitionAllianceDetail_.hide();
-}
-
-void OrrimundLayer::hideCompetitionAllianceRewardShare() {
-    allianceRewardShare_.hide();
-}
-
-void OrrimundLayer::hideSetAllianceEnemy() {
-    setAllianceEnemy_.hide();
 }

@@ -145,3 +145,22 @@ void GameScene::showDungeonEquipBonusHistory() {
     hideDungeonEquipBonusHistory();
     dungeonBonusHistory_.show(this, atOrigin(UI_Competition::allocUI_DungeonEquipBonusHistory()), SceneZ::kPopup);
 }
+
+// --- Closing them ---
+
+void OrrimundLayer::hideCompetitionDetail() {
+    if (competitionDetail_.hide())
+        callIf(g_GameScene, &GameScene::resetCompetitionUI, false);
+}
+
+void OrrimundLayer::hideCompetitionAllianceDetail() {
+    competitionAllianceDetail_.hide();
+}
+
+void OrrimundLayer::hideCompetitionAllianceRewardShare() {
+    allianceRewardShare_.hide();
+}
+
+void OrrimundLayer::hideSetAllianceEnemy() {
+    setAllianceEnemy_.hide();
+}
