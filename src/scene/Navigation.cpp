@@ -73,6 +73,10 @@ void deselectBuilding() {
         g_GameScene->deselectBuilding();
 }
 
+bool isPopupOpened() {
+    return g_GameScene && g_GameScene->isPopupOpened();
+}
+
 void cleanAllPopup(bool full) {
     if (g_CurrentScene)
         g_CurrentScene->cleanAllPopup(full);

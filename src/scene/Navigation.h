@@ -45,6 +45,8 @@ bool isSubWindowAnimationProgress(SubWindow asker);
 // The sliding windows other than the one kept close; with deselect the selected building is let go too.
 void hideSubWindow(SubWindow keep, bool deselect);
 void deselectBuilding();
+// Whether any popup stands over the game; false without a scene of the game.
+bool isPopupOpened();
 // `full` also ends the chat, the queues and the game tick.
 void cleanAllPopup(bool full);
 // The tutorial's menu and its hand go from the screen they point at.

@@ -137,8 +137,8 @@ void refreshCompetitionTimes() {
     callIf(g_GameScene, &GameScene::refreshCompetitionRemainTime);
 }
 
-void resetCompetitionPanels() {
-    callIf(g_GameScene, &GameScene::resetCompetitionUI, true);
+void resetCompetitionPanels(bool resetSides) {
+    callIf(g_GameScene, &GameScene::resetCompetitionUI, resetSides);
 }
 
 void stopCompetitionPanelToggle() {

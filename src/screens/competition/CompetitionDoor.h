@@ -71,7 +71,8 @@ void refreshCompetitionDungeon(int dungeonType);
 // --- The HUD's panels ---
 
 void refreshCompetitionTimes();
-void resetCompetitionPanels();
+// The panels made anew for the competition as it now stands, with `resetSides` from their first sides.
+void resetCompetitionPanels(bool resetSides);
 void stopCompetitionPanelToggle();
 // The shown competition is over: the panels look for the next; the display's end also closes its popup.
 void endCompetitionPanels();

@@ -1,11 +1,14 @@
-// The scene's part of the competitions' road: their requests, most of them shims over the competitions' door, and
-// its forwarders to the HUD's panels.
+// The scene's part of the competitions' road: their requests, most of them shims over the competitions' door, its
+// forwarders to the HUD's panels, and the history of the equipment's dungeon bonus.
 #include "model/OM_City.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Placement.h"
 #include "scene/Requests.h"
+#include "scene/SceneLayout.h"
 #include "screens/competition/CompetitionDoor.h"
+#include "screens/competition/UI_Competition.h"
 #include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
 #include "wire/Row.h"
@@ -125,4 +128,11 @@ void GameScene::resetCompetitionUI(bool resetSides) {
 
 void GameScene::refreshDungeonCompetitionInfoWithDungeonType(int dungeonType) {
     callIf(hud_, &UILayer::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
+}
+
+// --- The equipment's dungeon bonus ---
+
+void GameScene::showDungeonEquipBonusHistory() {
+    hideDungeonEquipBonusHistory();
+    dungeonBonusHistory_.show(this, atOrigin(UI_Competition::allocUI_DungeonEquipBonusHistory()), SceneZ::kPopup);
 }

@@ -4,10 +4,12 @@
 #include "model/OM_Country.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
 #include "scene/SceneLayout.h"
 #include "scene/help/HelpText.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionAllianceDetail.h"
 #include "screens/competition/UI_CompetitionAllianceRewardShare.h"
@@ -27,7 +29,7 @@ constexpr int kBonusHelpColumn = 2;
 } // namespace
 
 void OrrimundLayer::showCompetitionDetail(int mode, bool isCurrent, OM_Competition* competition) {
-    callIf(g_GameScene, &GameScene::hideSubWindow);
+    hideSubWindow();
     hideCompetitionDetail();
     if (!competition || competitionDetail_)
         return;
@@ -68,8 +70,7 @@ void OrrimundLayer::showCompetitionDetailAni() {
 }
 
 void OrrimundLayer::showCompetitionDetailWithPannel(int panel) {
-    if (GameScene* scene = g_GameScene)
-        callIf(scene->getuiLayer(), &UILayer::showCompetitionDetailWithPannel, panel);
+    callIf(getuiLayer(), &UILayer::showCompetitionDetailWithPannel, panel);
 }
 
 void OrrimundLayer::showCompetitionAllianceDetail(int kind, Rows progressRow, Rows memberRows) {
@@ -141,16 +142,11 @@ void OrrimundLayer::showHelpForCompetition(Node* sender) {
         showHelpWithTooltipText(*text, sender);
 }
 
-void GameScene::showDungeonEquipBonusHistory() {
-    hideDungeonEquipBonusHistory();
-    dungeonBonusHistory_.show(this, atOrigin(UI_Competition::allocUI_DungeonEquipBonusHistory()), SceneZ::kPopup);
-}
-
 // --- Closing them ---
 
 void OrrimundLayer::hideCompetitionDetail() {
     if (competitionDetail_.hide())
-        callIf(g_GameScene, &GameScene::resetCompetitionUI, false);
+        resetCompetitionPanels(false);
 }
 
 void OrrimundLayer::hideCompetitionAllianceDetail() {

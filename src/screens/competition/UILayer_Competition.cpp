@@ -7,7 +7,7 @@
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/city/panels/UI_RankPannel.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionPannel.h"
@@ -170,7 +170,7 @@ void UILayer::stopActionToggleAniCompetitionUI() {
 void UILayer::registActionForToggleAniCompetitionUI() {
     if (hasGameStatus(GameStatus::Visiting | GameStatus::SixthLand) || g_bInBackground || competitionFlipPending_)
         return;
-    if ((g_GameScene && g_GameScene->isPopupOpened()) || isPersonalComeptitionOnly() || isAllianceComeptitionOnly())
+    if (::isPopupOpened() || isPersonalComeptitionOnly() || isAllianceComeptitionOnly())
         return;
     if (!g_Country || !g_Country->hasAlliance())
         return;

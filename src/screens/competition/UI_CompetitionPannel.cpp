@@ -131,7 +131,7 @@ void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
         if (shown && remaining > 0)
             refreshRemainTime();
         else
-            resetCompetitionPanels();
+            resetCompetitionPanels(true);
         return;
     }
 
@@ -146,7 +146,7 @@ void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
     if (shown && UI_Competition::getRemainTime(shown) > 0)
         refreshRemainTime();
     else
-        resetCompetitionPanels();
+        resetCompetitionPanels(true);
     refreshCompetitionTargetIcon();
 }
 
