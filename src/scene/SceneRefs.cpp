@@ -2,6 +2,10 @@
 
 #include "scene/GameScene.h"
 
+Node* gameSceneNode() {
+    return g_GameScene;
+}
+
 NodeCallback withGameScene(void (*function)()) {
     return {g_GameScene, [function] { function(); }};
 }

@@ -13,6 +13,9 @@ extern OrrimundLayer* g_CurrentScene;
 // The scene while the player is in the game; null during the login.
 extern GameScene* g_GameScene;
 
+// The scene in the game as a plain node, for the creators of screens that take it as their target.
+Node* gameSceneNode();
+
 // A handler bound to the scene in the game, as {g_GameScene, &GameScene::name} is: it does nothing once the scene is
 // gone, and is empty while there is none.
 NodeCallback withGameScene(void (*function)());

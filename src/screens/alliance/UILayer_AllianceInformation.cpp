@@ -2,7 +2,8 @@
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/alliance/UI_FullPopupAllianceInformation.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
@@ -21,22 +22,23 @@ constexpr float kCounterScale = 0.6f;
 constexpr float kCounterGap = 24; // clear of the title
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 } // namespace
 
 void UILayer::showFullPopupCreateAlliance() {
     showFullPopup(FullPopupKind::CreateAlliance, [] {
-        return UI_FullPopupCreateAlliance::allocUI_FullPopupCreateAlliance(g_GameScene, backWithSound());
+        return UI_FullPopupCreateAlliance::allocUI_FullPopupCreateAlliance(gameSceneNode(), backWithSound());
     });
 }
 
 void UILayer::showFullPopupJoinAlliance() {
     if (auto* shown = dynamic_cast<UI_FullPopupJoinAlliance*>(fullPopup_.get()))
         return shown->refreshList();
-    showFullPopup(FullPopupKind::JoinAlliance,
-                  [] { return UI_FullPopupJoinAlliance::allocUI_FullPopupJoinAlliance(g_GameScene, backWithSound()); });
+    showFullPopup(FullPopupKind::JoinAlliance, [] {
+        return UI_FullPopupJoinAlliance::allocUI_FullPopupJoinAlliance(gameSceneNode(), backWithSound());
+    });
 }
 
 void UILayer::showFullPopupAllianceInformation(int mode) {
@@ -45,13 +47,13 @@ void UILayer::showFullPopupAllianceInformation(int mode) {
     showFullPopup(FullPopupKind::AllianceInformation, [mode] {
         const bool own = mode == UI_FullPopupAllianceInformation::kOwnAllianceMode;
         return UI_FullPopupAllianceInformation::allocUI_FullPopupAllianceInformation(
-            mode, g_GameScene, own ? MenuHandler{} : backWithSound());
+            mode, gameSceneNode(), own ? MenuHandler{} : backWithSound());
     });
 }
 
 void UILayer::showFullPopupAllianceMembers(int mode) {
     UI_FullPopup* popup = showFullPopup(FullPopupKind::AllianceMembers, [mode] {
-        return UI_FullPopupAllianceMember::allocUI_FullPopupAllianceMember(mode, g_GameScene, backWithSound());
+        return UI_FullPopupAllianceMember::allocUI_FullPopupAllianceMember(mode, gameSceneNode(), backWithSound());
     });
     // Over one's own alliance, what one may still give and help today.
     const OM_Alliance* shown = g_Country ? g_Country->allianceDetail.get() : nullptr;
