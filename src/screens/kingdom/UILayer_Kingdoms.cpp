@@ -1,8 +1,9 @@
 // The HUD's part of the road of the kingdom's information, other kingdoms' and the flags.
 #include "model/OM_City.h"
 #include "model/country/OM_CountryHeader.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupKingdomInformation.h"
 #include "screens/kingdom/UI_FullPopupKingdomInformationGeneral.h"
@@ -14,13 +15,13 @@ namespace {
 constexpr int kArrowFromRight = 0;
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 // A popup that the quick quest guide leads through has named the button to point at.
 void pointAtGuideButton(int angle) {
     if (g_uiFocusBtnForQuickQuestGuide)
-        callIf(g_GameScene, &GameScene::showQuickQuestGuideFocusArrow, g_uiFocusBtnForQuickQuestGuide.get(), angle);
+        showQuickQuestGuideFocusArrow(g_uiFocusBtnForQuickQuestGuide.get(), angle);
 }
 
 OM_Country* firstListedKingdom() {
