@@ -1,8 +1,8 @@
 // The HUD's quest popup, and what the quest answers and the quest detail refresh in it.
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/quests/UI_FullPopupNewQuest.h"
+#include "screens/social/SocialDoor.h"
 
 namespace {
 
@@ -13,9 +13,10 @@ constexpr int kFirstCategory = 0;
 void UILayer::showFullPopupQuest() {
     if (auto* held = dynamic_cast<UI_FullPopupNewQuest*>(fullPopup_.get()))
         return held->refresh(kFirstCategory);
-    showFullPopup(FullPopupKind::Quest, [] { return UI_FullPopupNewQuest::allocUI_FullPopupNewQuest(g_GameScene); });
+    showFullPopup(FullPopupKind::Quest,
+                  [] { return UI_FullPopupNewQuest::allocUI_FullPopupNewQuest(gameSceneNode()); });
     // A finished quest may have a moment to share.
-    callIf(g_GameScene, &GameScene::checkFacebookShareCondition);
+    offerQuestShare();
 }
 
 void UILayer::refreshQuestInfo(int category) {

@@ -91,6 +91,10 @@ void showShareView(Row share, int rewardFlag) {
     callIf(g_GameScene, &OrrimundLayer::showFacebookShareView, share, rewardFlag);
 }
 
+void offerQuestShare() {
+    callIf(g_GameScene, &GameScene::checkFacebookShareCondition);
+}
+
 void closeShareViewAfter(Node* view, double seconds) {
     if (g_CurrentScene)
         OrrimundLayer::registOnceAction(view, {g_CurrentScene, &OrrimundLayer::hideFacebookShareView}, seconds,

@@ -44,6 +44,9 @@ void refreshGiftBoxes();
 // The same once the touch that let a gift run out is over.
 void refreshGiftBoxesSoon();
 void showShareView(Row share, int rewardFlag);
+// The share page of the first quest achieved that offers one and has not yet shown it; nothing while a tapped
+// warning waits.
+void offerQuestShare();
 // The share page goes a moment after it closes, on an action of its own so that it goes with it.
 void closeShareViewAfter(Node* view, double seconds);
 // What a share's reward changes on the screens: the reward itself when the share asked for it to be shown (and its
