@@ -1,16 +1,10 @@
-// Small services for single screens: particles, the 6th land's dungeon panel, and the closing of popups that other
-// features open.
+// Small services for single screens: particles, and the closing of popups that other features open.
 #include "core/Globals.h"
-#include "model/lands/OM_6thDungeon.h"
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/map/ParticleLayer.h"
-#include "screens/newlands/UI_6thDungeonInfoPopup.h"
-#include "screens/newlands/UI_6thDungeonStatusBar.h"
-#include "screens/newlands/UI_New6thLandUI.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
 
@@ -40,43 +34,6 @@ ParticleLayer* OrrimundLayer::showParticle(const std::string& file, Node* parent
 ParticleLayer* OrrimundLayer::showParticle(const std::string& file, int tag) {
     return showParticle(file, this, SceneZ::kParticle, tag, gfScaleForClipping * kCentredParticleScale, kAnchorCentre,
                         windowCentre());
-}
-
-// --- 6th-land dungeon information ---
-
-// The status bar hangs below the panel of the city whose troops fight, which takes the top right corner.
-constexpr float kStatusBarDrop = 96;
-
-void OrrimundLayer::show6thDungeonInfo() {
-    hide6thDungeonInfo();
-    if (!g_6thDungeonSelected || !sixthLand_)
-        return;
-
-    const int dungeonId = g_6thDungeonSelected->id;
-    const Size window = windowSize();
-    sixthDungeonInfo_.adopt(place(sixthLand_.get(), UI_6thDungeonInfoPopup::allocUI_6thDungeonInfoPopup(dungeonId),
-                                  kAnchorBottom, {window.width / 2, 100}));
-    UI_SetAllianceEnemy::showFrameNodeAni(sixthDungeonInfo_.get());
-    sixthDungeonStatusBar_.adopt(place(sixthLand_.get(), UI_6thDungeonStatusBar::allocUI_6thDungeonStatusBar(dungeonId),
-                                       kAnchorTop, {window.width / 2, window.height - kStatusBarDrop}));
-    sixthLand_->repositioningFocusSprite();
-}
-
-void OrrimundLayer::hide6thDungeonInfo() {
-    sixthDungeonInfo_.hide();
-    sixthDungeonStatusBar_.hide();
-}
-
-void OrrimundLayer::refresh6thDungeonInfoCostColor() {
-    callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::refreshCostColor);
-}
-
-bool OrrimundLayer::isNotEnoughCostFor6thDungeon() const {
-    return callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::isNotEnoughCostFor6thDungeon);
-}
-
-bool OrrimundLayer::isNotEnoughJewelFor6thDungeon() const {
-    return callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::isNotEnoughJewelFor6thDungeon);
 }
 
 // --- Popups that other features open ---
