@@ -12,6 +12,8 @@ class OrrimundLayer;
 extern OrrimundLayer* g_CurrentScene;
 // The scene while the player is in the game; null during the login.
 extern GameScene* g_GameScene;
+// The same as the node that a screen keeps as its target.
+Node* gameSceneNode();
 
 // The scene in the game as a plain node, for the creators of screens that take it as their target.
 Node* gameSceneNode();

@@ -75,3 +75,111 @@ void sendUnlockManager(Node* sender) {
     if (g_GameScene)
         g_GameScene->sendUnlockManager(sender);
 }
+
+// --- The construction and move bars ---
+
+void constructBuildingOK() {
+    if (g_GameScene)
+        g_GameScene->constructBuildingOK();
+}
+
+void constructBuildingCancel() {
+    if (g_GameScene)
+        g_GameScene->constructBuildingCancel();
+}
+
+void constructBuildingFlip() {
+    if (g_GameScene)
+        g_GameScene->constructBuildingFlip();
+}
+
+void destructBuilding() {
+    if (g_GameScene)
+        g_GameScene->destructBuilding();
+}
+
+void moveBuildingOK() {
+    if (g_GameScene)
+        g_GameScene->moveBuildingOK();
+}
+
+void moveBuildingCancel() {
+    if (g_GameScene)
+        g_GameScene->moveBuildingCancel();
+}
+
+void moveBuildingFlip() {
+    if (g_GameScene)
+        g_GameScene->moveBuildingFlip();
+}
+
+void selectorConstruct(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorConstruct(sender);
+}
+
+// --- The buttons of a building's popup ---
+
+void speedupBuilding(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->speedupBuilding(sender);
+}
+
+void showUpgradeConfirm(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->showUpgradeConfirm(sender);
+}
+
+void assignHero(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->assignHero(sender);
+}
+
+void sendRequestCityInfoRecruitFromMenu() {
+    if (g_GameScene)
+        g_GameScene->sendRequestCityInfoRecruitFromMenu();
+}
+
+void trainingSoldier() {
+    if (g_GameScene)
+        g_GameScene->trainingSoldier();
+}
+
+void showBlacksmithShop() {
+    if (g_GameScene)
+        g_GameScene->showBlacksmithShop();
+}
+
+void showBlacksmithPopupForIntensify() {
+    if (g_GameScene)
+        g_GameScene->showBlacksmithPopupForIntensify();
+}
+
+void sendRequestCityInfoMarket() {
+    if (g_GameScene)
+        g_GameScene->sendRequestCityInfoMarket();
+}
+
+void showMarketTradeEquipment() {
+    if (g_GameScene)
+        g_GameScene->showMarketTradeEquipment();
+}
+
+void showMarketTradeResources() {
+    if (g_GameScene)
+        g_GameScene->showMarketTradeResources();
+}
+
+void showSelectSpecialResource() {
+    if (g_GameScene)
+        g_GameScene->showSelectSpecialResource();
+}
+
+void showFullPopupManageHeroFromTimeDungeon() {
+    if (g_GameScene)
+        g_GameScene->showFullPopupManageHeroFromTimeDungeon();
+}
+
+Point getBuildingPositionWindowSpace(OM_Building* building, bool above) {
+    return g_GameScene ? g_GameScene->getBuildingPositionWindowSpace(building, above) : Point();
+}

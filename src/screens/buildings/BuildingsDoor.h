@@ -4,11 +4,13 @@
 #pragma once
 
 #include "core/MsgFlags.h"
+#include "engine/Geometry.h"
 
 #include <cstdint>
 #include <string>
 
 class Node;
+class OM_Building;
 class OM_BuildingOfCity;
 
 // --- Screens a building opens ---
@@ -31,3 +33,31 @@ void getResourceWithBuildingOfCity(OM_BuildingOfCity* building);
 void setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building);
 // The supervisor slot of the confirmation on show.
 void sendUnlockManager(Node* sender);
+
+// --- The construction and move bars ---
+
+void constructBuildingOK();
+void constructBuildingCancel();
+void constructBuildingFlip();
+void destructBuilding();
+void moveBuildingOK();
+void moveBuildingCancel();
+void moveBuildingFlip();
+void selectorConstruct(Node* sender);
+
+// --- The buttons of a building's popup ---
+
+void speedupBuilding(Node* sender);
+void showUpgradeConfirm(Node* sender);
+void assignHero(Node* sender);
+void sendRequestCityInfoRecruitFromMenu();
+void trainingSoldier();
+void showBlacksmithShop();
+void showBlacksmithPopupForIntensify();
+void sendRequestCityInfoMarket();
+void showMarketTradeEquipment();
+void showMarketTradeResources();
+void showSelectSpecialResource();
+void showFullPopupManageHeroFromTimeDungeon();
+// Where the popup of a building stands, in window space: above it or below it.
+Point getBuildingPositionWindowSpace(OM_Building* building, bool above);

@@ -2,7 +2,7 @@
 
 #include "battle/OM_ClientBattle.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/UI_FullPopupOption.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -16,24 +16,24 @@ void refreshBuffIcons(UILayer& hud, UI_FullPopup&) {
 
 void sendChangedOptions(UI_FullPopup* removed) {
     if (callIf(removed, &UI_FullPopupOption::getChangedFlag))
-        callIf(g_CurrentScene, &OrrimundLayer::sendUserOption);
+        sendUserOption();
 }
 
 void leaveNewLandPage(UILayer&, UI_FullPopup& held) {
     const auto* targets = dynamic_cast<UI_FullPopupBattle*>(&held);
     if (targets && targets->getCurrentPage() == BattlePage::NewLands)
-        callIf(g_GameScene, &GameScene::showNewLandMode, false);
+        showNewLandMode(false);
 }
 
 void forgetBattle(UI_FullPopup*) {
     callIf(g_ClientBattle, &OM_ClientBattle::clean);
     if (!hasGameStatus(GameStatus::SixthLand))
-        callIf(g_GameScene, &GameScene::refreshDefenseTowerBallon);
+        refreshDefenseTowerBallon();
 }
 
 void leaveNewLands(UI_FullPopup*) {
     UI_Common::freeNewLandUI();
-    callIf(g_GameScene, &GameScene::showNewLandMode, false);
+    showNewLandMode(false);
 }
 
 using enum FullPopupKind;

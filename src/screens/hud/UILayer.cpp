@@ -1,9 +1,12 @@
 #include "screens/hud/UILayer.h"
 
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Placement.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/hud/CityWidgets.h"
+#include "screens/hud/HudDoor.h"
 #include "widgets/layout/Layout.h"
 
 namespace {
@@ -30,7 +33,7 @@ UILayer* UILayer::create() {
 
 // The widgets may call the scene while they are being made, so it must know its HUD by then.
 void UILayer::init() {
-    callIf(g_GameScene, &GameScene::setUILayer, this);
+    setUILayer(this);
     addMenus();
     addPanels();
     addSideWindows();
@@ -55,30 +58,28 @@ void UILayer::init() {
 }
 
 void UILayer::addMenus() {
-    GameScene* scene = g_GameScene;
-    redesignBar_ = hidden(UI_Redesign::allocUI_Redesign({scene, &GameScene::selectorBack_WithHomeButtonSound}));
+    redesignBar_ = hidden(UI_Redesign::allocUI_Redesign(withGameScene(&selectorBack_WithHomeButtonSound)));
     mainMenu_ = UI_Menu_MyCity::allocUI_Menu_MyCity();
     visitAllianceMenu_ = hidden(UI_Menu_VisitGuild::allocUI_Menu_VisitGuild());
     addChild(atOrigin(redesignBar_.get()));
     addChild(atOrigin(mainMenu_.get()), HudZ::kMainMenu);
     addChild(atOrigin(visitAllianceMenu_.get()), HudZ::kMainMenu);
 
-    constructMenu_ = UI_BuildingConstructMenu::allocUI_BuildingConstructMenu(
-        {scene, &GameScene::constructBuildingOK}, {scene, &GameScene::constructBuildingCancel},
-        {scene, &GameScene::constructBuildingFlip});
+    constructMenu_ = UI_BuildingConstructMenu::allocUI_BuildingConstructMenu(withGameScene(&constructBuildingOK),
+                                                                             withGameScene(&constructBuildingCancel),
+                                                                             withGameScene(&constructBuildingFlip));
     moveMenu_ = UI_BuildingMoveMenu::allocUI_BuildingMoveMenu(
-        {scene, &GameScene::destructBuilding}, {scene, &GameScene::moveBuildingOK},
-        {scene, &GameScene::moveBuildingCancel}, {scene, &GameScene::moveBuildingFlip});
+        withGameScene(&destructBuilding), withGameScene(&moveBuildingOK), withGameScene(&moveBuildingCancel),
+        withGameScene(&moveBuildingFlip));
     place(this, constructMenu_.get(), kAnchorTop, {});
     place(this, moveMenu_.get(), kAnchorTop, {});
 }
 
 void UILayer::addPanels() {
-    GameScene* scene = g_GameScene;
     const Size window = windowSize();
 
-    resourceBar_ = UI_CityResourceInfo::allocUI_CityResourceInfo(
-        {scene, &GameScene::selectorMenu_BuyJewel}, {scene, &GameScene::selectorMenu_MyCity_SwitchResource});
+    resourceBar_ = UI_CityResourceInfo::allocUI_CityResourceInfo(withGameScene(&selectorMenu_BuyJewel),
+                                                                 withGameScene(&selectorMenu_MyCity_SwitchResource));
     if (resourceBar_) {
         const Size bar = resourceBar_->contentSize();
         resourceBar_->setAnchor(kAnchorBottomLeft);
@@ -87,8 +88,8 @@ void UILayer::addPanels() {
     }
 
     const float top = window.height - kPanelsBelowTop;
-    auto* country = UI_CountryPannel::allocUI_CountryPanel({scene, &GameScene::selectorMenu_MyCity_KingdomInformation},
-                                                           {scene, &GameScene::selectorMenu_MyCity_City});
+    auto* country = UI_CountryPannel::allocUI_CountryPanel(withGameScene(&selectorMenu_MyCity_KingdomInformation),
+                                                           withGameScene(&selectorMenu_MyCity_City));
     countryPanel_ = place(this, country, kAnchorTopLeft, {0, top});
     buffIconPanel_ =
         place(this, UI_BuffIconPannel::allocUI_BuffIconPannel(), kAnchorTopLeft, {kMargin, top - heightOf(country)});

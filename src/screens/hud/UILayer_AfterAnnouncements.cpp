@@ -4,10 +4,13 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/items/OM_Equipment.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/NewGuides.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
@@ -54,9 +57,9 @@ std::string failureText(const Improvement& result) {
 bool openBattlePage(BattlePage page) {
     if (!g_GameScene)
         return false;
-    g_GameScene->showFullPopupBattle(page);
+    ::showFullPopupBattle(page);
     if (g_bNewTutorial || g_bTutorial)
-        g_GameScene->doNextScriptWithDelay(kScriptDelayAfterIntro);
+        doNextScriptWithDelay(kScriptDelayAfterIntro);
     return !g_bNewTutorial;
 }
 
@@ -64,12 +67,12 @@ bool openBattlePage(BattlePage page) {
 
 void UILayer::hideSystemNotice() {
     hideSystemAnimation();
-    callIf(g_GameScene, &GameScene::showSystemNotice);
+    ::showSystemNotice();
 }
 
 void UILayer::doNextScriptNHideAnimation() {
     hideAnimation();
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 // --- After the battle intros ---
@@ -82,7 +85,7 @@ void UILayer::showPVPBattle() {
 void UILayer::showDungeonBattle() {
     hideAnimation();
     if (openBattlePage(BattlePage::Dungeons))
-        g_GameScene->showNewGuide(NewGuideId::Dungeons);
+        showNewGuide(NewGuideId::Dungeons);
 }
 
 void UILayer::showNewLand() {
@@ -99,15 +102,14 @@ void UILayer::refreshNewLand() {
         return;
     if (const auto* targets = dynamic_cast<UI_FullPopupBattle*>(fullPopup_.get())) {
         const int land = targets->getSelectedNewLandType();
-        const bool guideShown =
-            land == OrrimundLayer::getDragonLandCityType() && g_GameScene->showNewGuide(NewGuideId::DragonLand);
+        const bool guideShown = land == getDragonLandCityType() && showNewGuide(NewGuideId::DragonLand);
         if (!guideShown)
             showAnimationMessage(formatText(getStringForIPhone("tStringBigInfoMessage_UnlockNewLand"),
                                             baseTable().getCityTypeText(land, TextCol::Name)),
                                  kNoMsgSwitch);
     }
     if (g_bNewTutorial)
-        g_GameScene->doNextScriptWithDelay(kScriptDelayAfterUnlock);
+        doNextScriptWithDelay(kScriptDelayAfterUnlock);
 }
 
 void UILayer::goAheadAttackNewLand(int cityType) {
@@ -152,7 +154,7 @@ void UILayer::hideAnimationSynthesisEquip() {
     if (succeeded(result))
         showAnimationMessage(successText(result), kNoMsgSwitch);
     else
-        g_GameScene->showAlert(textNaming("tConfirmMsg_SynthesisEquipFail", ItemId::IntensifyStone));
+        showAlert(textNaming("tConfirmMsg_SynthesisEquipFail", ItemId::IntensifyStone));
 }
 
 void UILayer::hideAnimationHeroSynthesis() {

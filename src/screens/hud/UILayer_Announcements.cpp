@@ -2,8 +2,10 @@
 #include "model/OM_Country.h"
 #include "model/chat/OM_SystemNotice.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Placement.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/announcements/RequestEffects.h"
 #include "screens/announcements/UI_AnimationChangeWarMedalClass.h"
 #include "screens/announcements/UI_AnimationHeroCardFor8100.h"
@@ -11,6 +13,7 @@
 #include "screens/announcements/UI_AnimationReward.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupGiftList.h"
 #include "screens/replay/UI_AnimationAttack.h"
@@ -54,7 +57,7 @@ void UILayer::presentAnimation(UI_AnimationControlBase* announcement) {
 void UILayer::hideAnimation() {
     // The flag holds back further class changes and the share prompts, so it must not outlive its animation.
     if (dynamic_cast<UI_AnimationChangeWarMedalClass*>(currentAnimation_.get()))
-        callIf(g_GameScene, &GameScene::setChangeWarMedalAnimationFlag, false);
+        setChangeWarMedalAnimationFlag(false);
     currentAnimation_.hide();
 }
 
@@ -113,7 +116,7 @@ void UILayer::showAnimationHeroSynthesis(int switchId) {
 void UILayer::showAnimationHeroCardFor8100(int step) {
     const auto stage = static_cast<HeroCardStage>(step);
     const NodeCallback done = stage == HeroCardStage::Fade ? NodeCallback(this, &UILayer::doNextScriptNHideAnimation)
-                                                           : NodeCallback(g_GameScene, &GameScene::doNextScript);
+                                                           : withGameScene(&doNextScript);
     presentAnimation(UI_AnimationHeroCardFor8100::allocUI_Animation(kEffectDim, stage, done));
 }
 
@@ -139,11 +142,11 @@ void UILayer::checkChangeWarMedalClass() {
 }
 
 void UILayer::startChangeWarMedalClass(Row newClass, Row previousClass) {
-    if (!g_GameScene || g_GameScene->getChangeWarMedalAnimationFlag())
+    if (!g_GameScene || getChangeWarMedalAnimationFlag())
         return;
     if (auto* change = UI_AnimationChangeWarMedalClass::allocUI_Animation(kDialogDim, newClass, previousClass)) {
         presentAnimation(change);
-        g_GameScene->setChangeWarMedalAnimationFlag(true);
+        setChangeWarMedalAnimationFlag(true);
     }
 }
 
@@ -205,7 +208,7 @@ void UILayer::hideWaitMessageForNewTutorial() {
 
 // The reward bar shows through a transparent layer, over the quest guide's place.
 void UILayer::showAnimationReward(Rows rewards, int kind) {
-    callIf(g_GameScene, &GameScene::endQuestGuide);
+    endQuestGuide();
     presentAnimation(UI_AnimationReward::allocUI_AnimationReward(rewards, kind, windowSize(), {255, 255, 255, 0},
                                                                  {this, &UILayer::hideAnimation}));
 }

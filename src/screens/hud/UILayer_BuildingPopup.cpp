@@ -3,9 +3,14 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceStatue.h"
 #include "screens/buildings/popups/UI_BuildingPopup_Barrack.h"
@@ -40,11 +45,11 @@ const OM_BuildingOfCity* selectedRecord() {
 }
 
 // A kind of building that has no popup is deselected.
-UI_BuildingPopup* createPopup(GameScene* scene, OM_Building* building, const OM_BuildingOfCity& record) {
-    const MenuHandler help{scene, &GameScene::showHelpForBuilding};
-    const MenuHandler speedUp{scene, &GameScene::speedupBuilding};
-    const MenuHandler upgrade{scene, &GameScene::showUpgradeConfirm};
-    const MenuHandler assign{scene, &GameScene::assignHero};
+UI_BuildingPopup* createPopup(OM_Building* building, const OM_BuildingOfCity& record) {
+    const MenuHandler help = withGameScene(&showHelpForBuilding);
+    const MenuHandler speedUp = withGameScene(&speedupBuilding);
+    const MenuHandler upgrade = withGameScene(&showUpgradeConfirm);
+    const MenuHandler assign = withGameScene(&assignHero);
 
     if (baseTable().isDecoBuilding(record.type) || baseTable().isPathTypeBuilding(record.type))
         return UI_BuildingPopup_DecoGeneral::allocUI_BuildingPopup(building, help, speedUp);
@@ -62,24 +67,24 @@ UI_BuildingPopup* createPopup(GameScene* scene, OM_Building* building, const OM_
     case Academy: return UI_BuildingPopup_Production::allocUI_BuildingPopup(building, help, speedUp, upgrade, assign);
     case HallOfHeroes:
         return UI_BuildingPopup_HallOfHeroes::allocUI_BuildingPopup(
-            building, help, assign, {scene, &GameScene::sendRequestCityInfoRecruitFromMenu}, speedUp, upgrade);
+            building, help, assign, withGameScene(&sendRequestCityInfoRecruitFromMenu), speedUp, upgrade);
     case Barrack:
     case Hospital:
     case MonsterTower:
-        return UI_BuildingPopup_Barrack::allocUI_BuildingPopup(building, help, assign,
-                                                               {scene, &GameScene::trainingSoldier}, speedUp, upgrade);
+        return UI_BuildingPopup_Barrack::allocUI_BuildingPopup(building, help, assign, withGameScene(&trainingSoldier),
+                                                               speedUp, upgrade);
     case Warehouse: return UI_BuildingPopup_Warehouse::allocUI_BuildingPopup(building, help, speedUp, upgrade);
     case TowerOfDoom:
     case TowerOfLight:
         return UI_BuildingPopup_DefenseTower::allocUI_BuildingPopup(building, help, speedUp, upgrade, assign);
     case Blacksmith:
         return UI_BuildingPopup_Blacksmith::allocUI_BuildingPopup(building, help, speedUp, upgrade, assign,
-                                                                  {scene, &GameScene::showBlacksmithShop},
-                                                                  {scene, &GameScene::showBlacksmithPopupForIntensify});
+                                                                  withGameScene(&showBlacksmithShop),
+                                                                  withGameScene(&showBlacksmithPopupForIntensify));
     case Market:
         return UI_BuildingPopup_Market::allocUI_BuildingPopup(
-            building, help, speedUp, upgrade, {scene, &GameScene::sendRequestCityInfoMarket},
-            {scene, &GameScene::showMarketTradeEquipment}, {scene, &GameScene::showMarketTradeResources});
+            building, help, speedUp, upgrade, withGameScene(&sendRequestCityInfoMarket),
+            withGameScene(&showMarketTradeEquipment), withGameScene(&showMarketTradeResources));
     case AllianceOffice:
         return UI_BuildingPopup_AllianceOffice::allocUI_BuildingPopup(building, help, speedUp, upgrade);
     case AllianceStatue: return UI_BuildingPopup_AllianceStatue::allocUI_BuildingPopup(building, help, speedUp);
@@ -91,7 +96,7 @@ UI_BuildingPopup* createPopup(GameScene* scene, OM_Building* building, const OM_
     default:
         if (UI_HelpForBuilding::isMonsterNestBuildingImageType(record.imageType))
             return UI_BuildingPopup_MonsterNest::allocUI_BuildingPopup(building, help, speedUp, upgrade);
-        scene->deselectBuilding();
+        deselectBuilding();
         return nullptr;
     }
 }
@@ -104,28 +109,28 @@ void UILayer::showBuildingPopup(Point at, bool show) {
     buildingPopup_.hide();
     setGameStatusOff(GameStatus::BuildingPopup);
 
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!show || !scene)
         return;
     const OM_BuildingOfCity* record = selectedRecord();
     if (!record || (record->status != BuildingStatus::Standby && !record->busy))
-        return scene->deselectBuilding();
+        return deselectBuilding();
 
-    scene->hideSubWindowWithOption(SubWindow::BuildingPopup, false);
+    hideSubWindowWithOption(SubWindow::BuildingPopup, false);
     playEffect(SoundEffect::BuildingPopup);
     if (!record->busy && openInsteadOfPopup(*record))
         return;
 
-    presentBuildingPopup(createPopup(scene, g_BuildingSelected.get(), *record), at.x);
+    presentBuildingPopup(createPopup(g_BuildingSelected.get(), *record), at.x);
     if (!buildingPopup_)
         return;
     const bool isTower =
         IdOf<BuildingType>(record->imageType).isOneOf(BuildingType::TowerOfDoom, BuildingType::TowerOfLight);
     if (isTower && !record->busy)
-        scene->startFirstScreenGuide(kDefenseTowerGuide);
+        startFirstScreenGuide(kDefenseTowerGuide);
     if (g_bTutorialTimerStopped) {
-        scene->hideMenu();
-        scene->doNextScript();
+        hideMenu();
+        doNextScript();
     }
 }
 
@@ -137,12 +142,12 @@ bool UILayer::openInsteadOfPopup(const OM_BuildingOfCity& building) {
     case BuildingType::Academy:
         if (!g_Country || g_Country->specialty != OM_Country::kNotChosen)
             return false;
-        g_GameScene->deselectBuilding();
-        g_GameScene->showSelectSpecialResource();
+        deselectBuilding();
+        showSelectSpecialResource();
         return true;
     case BuildingType::AllianceOffice: requestCountryInfoGuild(MsgFlags::Busy | MsgFlags::AllianceOffice); return true;
-    case BuildingType::AllianceStatue: g_GameScene->requestCountryInfoPresent(MsgFlags::Busy); return true;
-    case BuildingType::TimeDungeon: g_GameScene->showFullPopupManageHeroFromTimeDungeon(); return true;
+    case BuildingType::AllianceStatue: requestCountryInfoPresent(MsgFlags::Busy); return true;
+    case BuildingType::TimeDungeon: ::showFullPopupManageHeroFromTimeDungeon(); return true;
     default: return false;
     }
 }
@@ -179,8 +184,7 @@ void UILayer::showAllianceOfficeBuildingPopup() {
     if (!g_GameScene || !record || record->imageType != BuildingType::AllianceOffice)
         return;
     OM_Building* office = g_BuildingSelected.get();
-    presentBuildingPopup(createPopup(g_GameScene, office, *record),
-                         g_GameScene->getBuildingPositionWindowSpace(office, true).x);
+    presentBuildingPopup(createPopup(office, *record), getBuildingPositionWindowSpace(office, true).x);
 }
 
 void UILayer::requestCountryInfoGuild(MsgFlags flags) {

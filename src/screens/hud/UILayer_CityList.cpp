@@ -2,9 +2,11 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_CityHeader.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -102,21 +104,21 @@ void UILayer::toggleCityListView() {
 
 void UILayer::selectorCityList(Node* item) {
     hideCityListView();
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     const OM_Country* country = g_Country && isVisiting() ? g_Country->visitedCountry.get() : g_Country.get();
     if (!scene || !country || !item || item->tag() == currentCityType_)
         return;
     if (item->tag() == kSixthLandType && hasSixthLandEntry() && !isVisiting())
-        return scene->requestCountryInfoC6(MsgFlags::Busy);
+        return requestCountryInfoC6(MsgFlags::Busy);
 
     OM_City* city = country->getCityByCityType(item->tag());
     if (!city)
         return;
     if (isVisiting()) {
         setTSlot64Value(TSlot64::ReturnCity, country->selectedCity ? country->selectedCity->id : -1);
-        scene->requestVisitCityInfo(country->id, city->id);
-    } else if (scene->checkVisitCityMaxHeroLevel(city)) {
-        scene->checkLocalNotificationForDefenseTowerStatus();
+        requestVisitCityInfo(country->id, city->id);
+    } else if (checkVisitCityMaxHeroLevel(city)) {
+        checkLocalNotificationForDefenseTowerStatus();
         sendForCountry("city.info.general", MsgFlags::Busy, {Long(city->id)});
     }
 }

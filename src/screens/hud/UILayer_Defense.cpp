@@ -1,5 +1,4 @@
 // The defense tower's full popups in the HUD: its scouts and its magic flyers.
-#include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/troops/UI_FullPopupManageMagicFly.h"
 #include "screens/troops/UI_FullPopupManageScouter.h"

@@ -1,6 +1,7 @@
 // The HUD's side of the equipment screens: the blacksmith, the workshop, equipment management and synthesis.
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/equipment/UI_FullPopupBlacksmith.h"
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
 #include "screens/equipment/UI_FullPopupManageEquipment.h"
@@ -13,7 +14,7 @@ void UILayer::showFullPopupBlacksmith(BlacksmithPage page, OM_Equipment* equipme
     showFullPopup(FullPopupKind::Blacksmith, [&]() -> UI_FullPopup* {
         if (page == BlacksmithPage::Intensify)
             return UI_FullPopupBlacksmithIntensify::allocUI_FullPopupBlacksmithIntensify(
-                static_cast<int>(page), {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound}, equipment);
+                static_cast<int>(page), withGameScene(&selectorBack_WithHomeButtonSound), equipment);
         return UI_FullPopupBlacksmith::allocUI_FullPopupBlacksmith(static_cast<int>(page));
     });
 }
@@ -42,8 +43,7 @@ void UILayer::showFullPopupSynthesisEquip(OM_Equipment* equipment) {
     if (fullPopup_)
         return;
     showFullPopup(FullPopupKind::SynthesisEquip, [&] {
-        return UI_FullPopupSynthesisEquip::allocUI_FullPopupSynthesisEquip(equipment,
-                                                                           {g_GameScene, &GameScene::selectorBack});
+        return UI_FullPopupSynthesisEquip::allocUI_FullPopupSynthesisEquip(equipment, withGameScene(&selectorBack));
     });
 }
 

@@ -3,10 +3,12 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
 
@@ -20,20 +22,19 @@ constexpr int kDefaultHallLevel = 6;
 } // namespace
 
 void UILayer::showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId) {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene)
         return;
     setTSlot64Value(TSlot64::SynthesisHero1, firstHeroId);
     setTSlot64Value(TSlot64::SynthesisHero2, secondHeroId);
     showFullPopup(FullPopupKind::HeroSynthesis, [scene] {
-        return Synthesis::allocUI_FullPopupHeroSynthesis(scene,
-                                                         {scene, &GameScene::showFullPopupHeroSynthesisSelectHero});
+        return Synthesis::allocUI_FullPopupHeroSynthesis(scene, withGameScene(&::showFullPopupHeroSynthesisSelectHero));
     });
 }
 
 // The hall of heroes must have grown enough before heroes can be merged.
 void UILayer::showFullPopupHeroSynthesisSelectHero() {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene)
         return;
     hideFullPopupHeroSynthesis();
@@ -42,7 +43,7 @@ void UILayer::showFullPopupHeroSynthesisSelectHero() {
     const OM_City* city = currentCity();
     const OM_BuildingOfCity* hall = city ? city->getBuilding(BuildingType::HallOfHeroes) : nullptr;
     if (!hall || hall->level < needed)
-        return scene->showAlert(formatText(getStringForIPhone_DBFirst("tST_20141211_003"), needed));
+        return showAlert(formatText(getStringForIPhone_DBFirst("tST_20141211_003"), needed));
     showFullPopup(FullPopupKind::HeroSynthesisSelectHero, [this] {
         return Chooser::allocUI_FullPopupHeroSynthesisSelectHero(this, {this, &UILayer::gotoHeroSynthesis});
     });

@@ -1,8 +1,8 @@
 // The HUD's popups of items and buffs.
 #include "model/OM_User.h"
 #include "model/account/OM_NewGift.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupBuffList.h"
@@ -16,7 +16,7 @@
 namespace {
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 constexpr int kCityBuffKind = 0;
@@ -98,7 +98,7 @@ void UILayer::showFullPopupGiftList() {
     if (auto* held = dynamic_cast<UI_FullPopupGiftList*>(fullPopup_.get()))
         return held->refresh(false, -1, {});
     showFullPopup(FullPopupKind::GiftList,
-                  [] { return UI_FullPopupGiftList::allocUI_FullPopupGiftList(g_GameScene, {}); });
+                  [] { return UI_FullPopupGiftList::allocUI_FullPopupGiftList(gameSceneNode(), {}); });
 }
 
 void UILayer::refreshFullPopupGiftList(bool opened, int64_t giftId, Rows rewards) {

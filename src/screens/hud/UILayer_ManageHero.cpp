@@ -2,8 +2,10 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
@@ -14,8 +16,8 @@ Heroes* heroesIn(const PopupSlot<UI_FullPopup>& slot) {
     return dynamic_cast<Heroes*>(slot.get());
 }
 
-MenuHandler backOf(GameScene* scene) {
-    return {scene, &GameScene::selectorBack_WithHomeButtonSound};
+MenuHandler backOf() {
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 bool isFireMode(HeroPopupMode mode) {
@@ -32,35 +34,35 @@ bool isDispatchMode(HeroPopupMode mode) {
 // Supervisors, and reopening: no Back of its own, so Back does what Home does.
 void UILayer::showFullPopupManageHero(HeroPopupMode mode, int slot, OM_BuildingOfCity* building, int page,
                                       OM_HeroOfCity* hero) {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene || checkFullPopupManageHero(mode))
         return;
     if (showFullPopup(FullPopupKind::ManageHero, [&] {
             return Heroes::allocUI_FullPopupManageHero(mode, slot, building, page, hero, scene, {},
-                                                       {scene, &GameScene::selectorAppointHero},
-                                                       {scene, &GameScene::selectorDismissHero});
+                                                       withGameScene(&selectorAppointHero),
+                                                       withGameScene(&selectorDismissHero));
         }))
         callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
 }
 
 void UILayer::showFullPopupManageHero(HeroPopupMode mode, int page, OM_HeroOfCity* hero) {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene || checkFullPopupManageHero(mode))
         return;
     if (showFullPopup(FullPopupKind::ManageHero, [&] {
-            return Heroes::allocUI_FullPopupManageHeroFire(mode, page, hero, scene, backOf(scene),
-                                                           {scene, &GameScene::selectorShowConfirmFire});
+            return Heroes::allocUI_FullPopupManageHeroFire(mode, page, hero, scene, backOf(),
+                                                           withGameScene(&selectorShowConfirmFire));
         }))
         callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
 }
 
 void UILayer::showFullPopupManageHeroFromBattle(HeroPopupMode mode, BattlePage page, OM_HeroOfCity* hero) {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene || checkFullPopupManageHero(mode))
         return;
     if (showFullPopup(FullPopupKind::ManageHero, [&] {
-            return Heroes::allocUI_FullPopupManageHeroDispatch(mode, page, hero, scene, backOf(scene),
-                                                               {scene, &GameScene::selectorDispatchHero});
+            return Heroes::allocUI_FullPopupManageHeroDispatch(mode, page, hero, scene, backOf(),
+                                                               withGameScene(&selectorDispatchHero));
         }))
         callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
 }
@@ -71,12 +73,11 @@ void UILayer::showFullPopupManageHeroFromReport(HeroPopupMode mode, OM_HeroOfCit
 
 void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode mode, OM_BuildingOfCity* building,
                                                      OM_HeroOfCity* hero) {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene || !building || checkFullPopupManageHero(mode))
         return;
-    if (showFullPopup(FullPopupKind::ManageHero, [&] {
-            return Heroes::allocUI_FullPopupManageHeroBack(mode, building, hero, scene, backOf(scene));
-        }))
+    if (showFullPopup(FullPopupKind::ManageHero,
+                      [&] { return Heroes::allocUI_FullPopupManageHeroBack(mode, building, hero, scene, backOf()); }))
         callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
 }
 

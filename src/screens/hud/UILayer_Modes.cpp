@@ -2,7 +2,6 @@
 #include "core/Slots.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"

@@ -3,8 +3,11 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/FullPopupRules.h"
@@ -18,13 +21,13 @@ namespace {
 constexpr int kArrowFromLeft = 180;
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 // A popup that the quick quest guide leads through has named the button to point at.
 void pointAtGuideButton(int angle) {
     if (g_uiFocusBtnForQuickQuestGuide)
-        callIf(g_GameScene, &GameScene::showQuickQuestGuideFocusArrow, g_uiFocusBtnForQuickQuestGuide.get(), angle);
+        showQuickQuestGuideFocusArrow(g_uiFocusBtnForQuickQuestGuide.get(), angle);
 }
 
 } // namespace
@@ -43,7 +46,7 @@ bool UILayer::makeWayFor(FullPopupKind kind) {
         return false;
     const bool leaveBack = rule == WhenHeld::GoHomeOrBack && isFullPopupOpen(FullPopupKind::Report);
     const bool chapterRan = g_bNewTutorial;
-    const bool madeWay = !g_GameScene->selectorHome(leaveBack) && !fullPopup_;
+    const bool madeWay = !selectorHome(leaveBack) && !fullPopup_;
     // The popup that goes may let a chapter begin (the quests look for one as they close): the chapter has the city,
     // and nothing opens over what it points at.
     return madeWay && (chapterRan || !g_bNewTutorial);
@@ -89,12 +92,11 @@ bool UILayer::isSameFullPopupConstruction(int page) {
 
 void UILayer::showFullPopupConstruction(int page) {
     const auto create = [page] {
-        return UI_FullPopupConstruction::allocUI_FullPopupConstruction(page, {},
-                                                                       {g_GameScene, &GameScene::selectorConstruct});
+        return UI_FullPopupConstruction::allocUI_FullPopupConstruction(page, {}, withGameScene(&selectorConstruct));
     };
     if (isSameFullPopupConstruction(page) || !showFullPopup(FullPopupKind::Construction, create))
         return;
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+    hideSpinner();
     pointAtGuideButton(kArrowFromLeft);
 }
 

@@ -2,9 +2,11 @@
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_FullPopupSellPremiumHero.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
@@ -20,13 +22,13 @@ int premiumHeroCount() {
 } // namespace
 
 void UILayer::showFullPopupRecruitHero(int mode) {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene)
         return;
     showFullPopup(FullPopupKind::RecruitHero, [scene, mode] {
-        return Recruits::allocUI_FullPopupRecruitHero(scene, mode, {scene, &GameScene::selectorBack},
-                                                      {scene, &GameScene::selectorRefreshRecruit},
-                                                      {scene, &GameScene::selectorShowConfirmHire});
+        return Recruits::allocUI_FullPopupRecruitHero(scene, mode, withGameScene(&selectorBack),
+                                                      withGameScene(&selectorRefreshRecruit),
+                                                      withGameScene(&selectorShowConfirmHire));
     });
 }
 
@@ -66,11 +68,11 @@ void UILayer::refreshPemiumPointInfo() {
 }
 
 void UILayer::showFullPopupSellPremiumHero(int mode) {
-    GameScene* scene = g_GameScene;
+    Node* scene = gameSceneNode();
     if (!scene || premiumHeroCount() <= 0)
         return;
     showFullPopup(FullPopupKind::SellPremiumHero, [scene, mode] {
-        return Sale::allocUI_FullPopupSellPremiumHero(scene, mode, {scene, &GameScene::selectorBack});
+        return Sale::allocUI_FullPopupSellPremiumHero(scene, mode, withGameScene(&selectorBack));
     });
 }
 
@@ -84,7 +86,7 @@ void UILayer::refreshFullPopupSellPremiumHero() {
             showFullPopupSellPremiumHero(Sale::kFromMenu);
         return;
     }
-    callIf(g_GameScene, &GameScene::requestPremiumHeroInfoNGotoFullPopupRecruitHero, MsgFlags::None, true);
+    requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags::None, true);
 }
 
 void UILayer::refreshPremiumHeroCostJewelColor() {

@@ -1,5 +1,6 @@
 // The trap popups of the HUD: the defense tower's slots and trap items, and the alliance office's trap boxes.
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/troops/UI_FullPopupInstallTrap.h"
 #include "screens/troops/UI_FullPopupTrapList.h"
@@ -7,7 +8,7 @@
 namespace {
 
 MenuHandler backWithSound() {
-    return {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound};
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 } // namespace

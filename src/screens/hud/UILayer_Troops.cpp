@@ -1,6 +1,8 @@
 // The HUD's part in training, healing and managing troops.
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
@@ -18,10 +20,10 @@ void UILayer::showFullPopupTrainingSoldier(OM_BuildingOfCity* building) {
     if (!building || fullPopup_)
         return;
     showFullPopup(FullPopupKind::TrainingSoldier, [building] {
-        GameScene* scene = g_GameScene;
+        Node* scene = gameSceneNode();
         return UI_FullPopupTrainingSoldier::allocUI_FullPopupTrainingSoldier(
-            building, scene, {}, {scene, &GameScene::speedUpTraining}, {scene, &GameScene::selectorActivateSlot},
-            {scene, &GameScene::selectorComplete}, {scene, &GameScene::showControlCountTrainingSoldier});
+            building, scene, {}, withGameScene(&speedUpTraining), withGameScene(&selectorActivateSlot),
+            withGameScene(&selectorComplete), withGameScene(&showControlCountTrainingSoldier));
     });
 }
 
@@ -62,7 +64,7 @@ void UILayer::showFullPopupManageTroops() {
         return held->refresh();
     showFullPopup(FullPopupKind::ManageTroops, [] {
         return UI_FullPopupManageTroops::allocUI_FullPopupManageTroops(
-            g_GameScene, {g_GameScene, &GameScene::selectorBack_WithHomeButtonSound});
+            gameSceneNode(), withGameScene(&selectorBack_WithHomeButtonSound));
     });
 }
 

@@ -1,9 +1,11 @@
 #include "core/Slots.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/hud/CityWidgets.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
@@ -234,7 +236,7 @@ void UILayer::refreshMainMenuLanguage() {
     callIf(rankPanel_, &UI_RankPannel::refreshLanguage);
     callIf(chat_, &UI_Chat::refreshLanguage);
     if (g_GameScene)
-        g_GameScene->makeCityListView();
+        ::makeCityListView();
 }
 
 // --- Small panels ---
@@ -309,7 +311,7 @@ Point UILayer::getRecommendQuestGuidePosition(Point* anchor) {
     if (!g_GameScene)
         return {};
     *anchor = kAnchorBottom;
-    return g_GameScene->getFocusMainMenuPosition(kQuestButton);
+    return ::getFocusMainMenuPosition(kQuestButton);
 }
 
 // Whether one of the other sliding windows is still on its way.

@@ -1,0 +1,57 @@
+// What the HUD's own sections ask of the game beyond the shared doors: the bars and buttons it builds for the scene,
+// the heroes' and soldiers' pages it opens, the cities' list. Each does nothing, or gives nothing, while there is no
+// scene of the game (those of the base layer: no running scene).
+#pragma once
+
+#include "core/MsgFlags.h"
+#include "engine/Geometry.h"
+#include "scene/ScreenModes.h"
+
+#include <cstdint>
+
+class Node;
+class OM_City;
+class UILayer;
+
+// --- The HUD itself ---
+
+// The HUD announces itself to the scene as it is made.
+void setUILayer(UILayer* layer);
+void selectorMenu_MyCity_SwitchResource();
+void showNewLandMode(bool on);
+void refreshDefenseTowerBallon();
+void sendUserOption();
+Point getFocusMainMenuPosition(int menu);
+void showFullPopupBattle(BattlePage page, bool useStoredTarget = false);
+// The land of the dragons, which the HUD tells apart from the other cities.
+int getDragonLandCityType();
+
+// --- What waits on an announcement ---
+
+void showSystemNotice();
+void endQuestGuide();
+bool getChangeWarMedalAnimationFlag();
+
+// --- The cities' list ---
+
+void requestVisitCityInfo(int64_t countryId, int64_t cityId);
+bool checkVisitCityMaxHeroLevel(OM_City* city);
+void checkLocalNotificationForDefenseTowerStatus();
+
+// --- The heroes' pages ---
+
+void showFullPopupHeroSynthesisSelectHero();
+void selectorAppointHero(Node* sender);
+void selectorDismissHero(Node* sender);
+void selectorShowConfirmFire(Node* sender);
+void selectorDispatchHero(Node* sender);
+void selectorRefreshRecruit();
+void selectorShowConfirmHire(Node* sender);
+void requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags flags, bool hideSale);
+
+// --- The soldiers' training ---
+
+void speedUpTraining(Node* sender);
+void selectorActivateSlot(Node* sender);
+void selectorComplete(Node* sender);
+void showControlCountTrainingSoldier(Node* sender);
