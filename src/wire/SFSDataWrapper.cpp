@@ -5,15 +5,9 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
+#include <new>
 #include <utility>
-#include <variant>
-
-struct SFSDataWrapper::Boxed {
-    std::variant<std::string, SFSArray, SFSObject> value;
-
-    static void* operator new(std::size_t size) { return takeSpareBlock(size); }
-    static void operator delete(void* box, std::size_t size) { giveSpareBlock(box, size); }
-};
 
 namespace {
 
@@ -25,19 +19,66 @@ std::string bytesOf(T number) {
     return {bytes.begin(), bytes.end()};
 }
 
-} // namespace
-
-void SFSDataWrapper::Unbox::operator()(Boxed* box) const noexcept {
-    delete box;
+// Boxes of the heap come from the thread's spare blocks.
+template <class T, class... Args>
+T* box(Args&&... args) {
+    void* place = takeSpareBlock(sizeof(T));
+    try {
+        return new (place) T(std::forward<Args>(args)...);
+    } catch (...) {
+        giveSpareBlock(place, sizeof(T));
+        throw;
+    }
 }
 
-SFSDataWrapper::SFSDataWrapper(std::string text) : type_(SFSDataType::UtfString), boxed_(new Boxed{std::move(text)}) {}
-SFSDataWrapper::SFSDataWrapper(UtfLiteral literal) : SFSDataWrapper(std::string(literal.text)) {}
-SFSDataWrapper::SFSDataWrapper(SFSArray array) : type_(SFSDataType::Array), boxed_(new Boxed{std::move(array)}) {}
-SFSDataWrapper::SFSDataWrapper(SFSObject object) : type_(SFSDataType::Object), boxed_(new Boxed{std::move(object)}) {}
+template <class T>
+void unboxed(T* value) noexcept {
+    std::destroy_at(value);
+    giveSpareBlock(value, sizeof(T));
+}
 
-SFSDataWrapper::SFSDataWrapper(const SFSDataWrapper& other)
-    : type_(other.type_), number_(other.number_), boxed_(other.boxed_ ? new Boxed(*other.boxed_) : nullptr) {}
+} // namespace
+
+SFSDataWrapper::SFSDataWrapper(std::string text) : SFSDataWrapper(UtfLiteral{text}) {}
+
+SFSDataWrapper::SFSDataWrapper(UtfLiteral literal)
+    : type_(SFSDataType::UtfString), payload_{.text = newText(literal.text)} {}
+
+SFSDataWrapper::SFSDataWrapper(SFSArray array)
+    : type_(SFSDataType::Array), payload_{.array = box<SFSArray>(std::move(array))} {}
+
+SFSDataWrapper::SFSDataWrapper(SFSObject object)
+    : type_(SFSDataType::Object), payload_{.object = box<SFSObject>(std::move(object))} {}
+
+SFSDataWrapper::SFSDataWrapper(const SFSDataWrapper& other) {
+    copy(other);
+}
+
+SFSDataWrapper::Text* SFSDataWrapper::newText(std::string_view bytes) {
+    Text* text = new (takeSpareBlock(sizeof(Text) + bytes.size())) Text{bytes.size()};
+    std::memcpy(text + 1, bytes.data(), bytes.size());
+    return text;
+}
+
+// Into a value that is NULL and owns nothing.
+void SFSDataWrapper::copy(const SFSDataWrapper& other) {
+    switch (other.type_) {
+    case SFSDataType::UtfString: payload_.text = newText(other.text()); break;
+    case SFSDataType::Array: payload_.array = box<SFSArray>(*other.payload_.array); break;
+    case SFSDataType::Object: payload_.object = box<SFSObject>(*other.payload_.object); break;
+    default: payload_ = other.payload_; break;
+    }
+    type_ = other.type_;
+}
+
+void SFSDataWrapper::unbox() noexcept {
+    switch (type_) {
+    case SFSDataType::UtfString: giveSpareBlock(payload_.text, sizeof(Text) + payload_.text->length); break;
+    case SFSDataType::Array: unboxed(payload_.array); break;
+    case SFSDataType::Object: unboxed(payload_.object); break;
+    default: break;
+    }
+}
 
 SFSDataWrapper& SFSDataWrapper::operator=(const SFSDataWrapper& other) {
     return *this = SFSDataWrapper(other);
@@ -46,9 +87,7 @@ SFSDataWrapper& SFSDataWrapper::operator=(const SFSDataWrapper& other) {
 // The other value may live inside this one's box, so it is taken out before the box goes.
 SFSDataWrapper& SFSDataWrapper::operator=(SFSDataWrapper&& other) noexcept {
     SFSDataWrapper taken(std::move(other));
-    std::swap(type_, taken.type_);
-    std::swap(number_, taken.number_);
-    std::swap(boxed_, taken.boxed_);
+    exchange(taken);
     return *this;
 }
 
@@ -57,39 +96,18 @@ const SFSDataWrapper& SFSDataWrapper::null() {
     return value;
 }
 
-std::int64_t SFSDataWrapper::toLong() const {
-    return isNumber() ? number_ : 0;
-}
-
 std::string SFSDataWrapper::toUtfString() const {
     switch (type_) {
-    case SFSDataType::Byte: return bytesOf(static_cast<std::uint8_t>(number_));
-    case SFSDataType::Short: return bytesOf(static_cast<std::int16_t>(number_));
-    case SFSDataType::Int: return bytesOf(static_cast<std::int32_t>(number_));
-    case SFSDataType::Long: return bytesOf(number_);
+    case SFSDataType::Byte: return bytesOf(static_cast<std::uint8_t>(payload_.number));
+    case SFSDataType::Short: return bytesOf(static_cast<std::int16_t>(payload_.number));
+    case SFSDataType::Int: return bytesOf(static_cast<std::int32_t>(payload_.number));
+    case SFSDataType::Long: return bytesOf(payload_.number);
     default: return std::string(text());
     }
 }
 
 std::string_view SFSDataWrapper::text() const {
-    const auto* text = boxed_ ? std::get_if<std::string>(&boxed_->value) : nullptr;
-    return text ? std::string_view(*text) : "";
-}
-
-const SFSArray* SFSDataWrapper::array() const {
-    return boxed_ ? std::get_if<SFSArray>(&boxed_->value) : nullptr;
-}
-
-const SFSObject* SFSDataWrapper::object() const {
-    return boxed_ ? std::get_if<SFSObject>(&boxed_->value) : nullptr;
-}
-
-SFSArray* SFSDataWrapper::array() {
-    return boxed_ ? std::get_if<SFSArray>(&boxed_->value) : nullptr;
-}
-
-SFSObject* SFSDataWrapper::object() {
-    return boxed_ ? std::get_if<SFSObject>(&boxed_->value) : nullptr;
+    return type_ == SFSDataType::UtfString ? payload_.text->view() : "";
 }
 
 bool SFSDataWrapper::operator==(const SFSDataWrapper& other) const {

@@ -51,10 +51,10 @@ class SFSDataWrapper {
 public:
     // Tables come as rows of numbers by the ten thousand, so making, moving and freeing one is inline.
     SFSDataWrapper() noexcept = default;
-    explicit SFSDataWrapper(std::uint8_t number) noexcept : type_(SFSDataType::Byte), number_(number) {}
-    explicit SFSDataWrapper(std::int16_t number) noexcept : type_(SFSDataType::Short), number_(number) {}
-    explicit SFSDataWrapper(std::int32_t number) noexcept : type_(SFSDataType::Int), number_(number) {}
-    explicit SFSDataWrapper(std::int64_t number) noexcept : type_(SFSDataType::Long), number_(number) {}
+    explicit SFSDataWrapper(std::uint8_t number) noexcept : type_(SFSDataType::Byte), payload_{.number = number} {}
+    explicit SFSDataWrapper(std::int16_t number) noexcept : type_(SFSDataType::Short), payload_{.number = number} {}
+    explicit SFSDataWrapper(std::int32_t number) noexcept : type_(SFSDataType::Int), payload_{.number = number} {}
+    explicit SFSDataWrapper(std::int64_t number) noexcept : type_(SFSDataType::Long), payload_{.number = number} {}
     explicit SFSDataWrapper(std::string text);
     SFSDataWrapper(UtfLiteral literal);
     SFSDataWrapper(SFSArray array);
@@ -62,12 +62,13 @@ public:
 
     SFSDataWrapper(const SFSDataWrapper& other);
     // A moved-from value is NULL, so a text or container always has its box.
-    SFSDataWrapper(SFSDataWrapper&& other) noexcept
-        : type_(std::exchange(other.type_, SFSDataType::Null)), number_(std::exchange(other.number_, 0)),
-          boxed_(std::move(other.boxed_)) {}
+    SFSDataWrapper(SFSDataWrapper&& other) noexcept { steal(other); }
     SFSDataWrapper& operator=(const SFSDataWrapper& other);
     SFSDataWrapper& operator=(SFSDataWrapper&& other) noexcept;
-    ~SFSDataWrapper() = default;
+    ~SFSDataWrapper() {
+        if (isBoxed())
+            unbox();
+    }
 
     // What an absent index or key reads as.
     static const SFSDataWrapper& null();
@@ -77,7 +78,7 @@ public:
     bool isNumber() const { return type() >= SFSDataType::Byte && type() <= SFSDataType::Long; }
 
     // A byte widens unsigned, narrowing keeps the low bits, and whatever is no number reads as 0.
-    std::int64_t toLong() const;
+    std::int64_t toLong() const { return isNumber() ? payload_.number : 0; }
     std::int32_t toInt() const { return static_cast<std::int32_t>(toLong()); }
     std::int16_t toShort() const { return static_cast<std::int16_t>(toLong()); }
     std::int8_t toByte() const { return static_cast<std::int8_t>(toLong()); }
@@ -89,23 +90,45 @@ public:
     std::string_view text() const;
 
     // Null unless the value is of that kind.
-    const SFSArray* array() const;
-    const SFSObject* object() const;
-    SFSArray* array();
-    SFSObject* object();
+    const SFSArray* array() const { return type_ == SFSDataType::Array ? payload_.array : nullptr; }
+    const SFSObject* object() const { return type_ == SFSDataType::Object ? payload_.object : nullptr; }
+    SFSArray* array() { return type_ == SFSDataType::Array ? payload_.array : nullptr; }
+    SFSObject* object() { return type_ == SFSDataType::Object ? payload_.object : nullptr; }
 
     bool operator==(const SFSDataWrapper& other) const;
 
 private:
-    // A text or a container, on the heap: small values stay small, and a nested container keeps its address.
-    struct Boxed;
-    struct Unbox {
-        void operator()(Boxed* box) const noexcept;
+    // A text's length, with its bytes after it.
+    struct Text {
+        std::size_t length = 0;
+
+        std::string_view view() const { return {reinterpret_cast<const char*>(this + 1), length}; }
     };
 
+    // A text or a container lives in a box of its own, so that small values stay small and a nested container keeps
+    // its address.
+    union Payload {
+        std::int64_t number;
+        Text* text;
+        SFSArray* array;
+        SFSObject* object;
+    };
+
+    bool isBoxed() const { return type_ >= SFSDataType::UtfString; }
+    void steal(SFSDataWrapper& other) noexcept {
+        type_ = std::exchange(other.type_, SFSDataType::Null);
+        payload_ = std::exchange(other.payload_, Payload{.number = 0});
+    }
+    void exchange(SFSDataWrapper& other) noexcept {
+        std::swap(type_, other.type_);
+        std::swap(payload_, other.payload_);
+    }
+    static Text* newText(std::string_view bytes);
+    void copy(const SFSDataWrapper& other);
+    void unbox() noexcept;
+
     SFSDataType type_ = SFSDataType::Null;
-    std::int64_t number_ = 0; // as its type reads it: a byte 0 to 255, the others signed
-    std::unique_ptr<Boxed, Unbox> boxed_;
+    Payload payload_{.number = 0}; // a number as its type reads it: a byte 0 to 255, the others signed
 };
 
 std::ostream& operator<<(std::ostream& out, const SFSDataWrapper& value);
