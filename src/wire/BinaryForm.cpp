@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <type_traits>
 
 namespace {
@@ -57,31 +59,57 @@ void encode(NSData& out, const SFSDataWrapper& value) {
 
 } // namespace
 
+// Decodes into one block for the whole answer: each container is placed there with room for as many values as its
+// count gives (or as the bytes left can hold), and each value is made where it goes.
 class BinaryDecoder {
 public:
     explicit BinaryDecoder(std::span<const std::uint8_t> bytes) : in_(bytes) {}
 
-    // NULL when the bytes hold another type or nest too deeply.
-    SFSDataWrapper decodeTopLevel(SFSDataType expected) {
+    // Empty when the bytes hold another type or nest too deeply.
+    template <class Container>
+    Container decodeTopLevel(SFSDataType expected) {
+        Container top;
         if (in_.remaining() < kEmptyContainerSize || readType() != expected)
-            return {};
-        SFSDataWrapper value = decode(expected, 1);
-        return tooDeep_ ? Null() : std::move(value);
+            return top;
+        top.ownBlock_ = std::make_unique<WireBlock>(in_.bytes().size() * kBlockBytesPerByte);
+        top.block_ = block_ = top.ownBlock_.get();
+        decodeInto(top, 1);
+        return tooDeep_ ? Container() : std::move(top);
     }
 
 private:
+    // An answer of rows of numbers takes about this many bytes of values and arrays for each byte on the wire.
+    static constexpr std::size_t kBlockBytesPerByte = 5;
+
     SFSDataType readType() { return static_cast<SFSDataType>(in_.read<std::uint8_t>()); }
     std::size_t readCount() { return static_cast<std::size_t>(std::max<int>(in_.read<std::int16_t>(), 0)); }
 
-    SFSDataWrapper decode(SFSDataType type, int depth) {
+    WireBlock& block() { return *block_; }
+
+    // A text, array or record of the block; any other type is made by the caller.
+    SFSDataWrapper decodeBoxed(SFSDataType type, int depth) {
+        using Payload = SFSDataWrapper::Payload;
         switch (type) {
-        case SFSDataType::Byte: return Byte(in_.read<std::uint8_t>());
-        case SFSDataType::Short: return Short(in_.read<std::int16_t>());
-        case SFSDataType::Int: return Int(in_.read<std::int32_t>());
-        case SFSDataType::Long: return Long(in_.read<std::int64_t>());
-        case SFSDataType::UtfString: return Utf(in_.readText());
-        case SFSDataType::Array: return decodeArray(depth);
-        case SFSDataType::Object: return decodeObject(depth);
+        case SFSDataType::UtfString: {
+            const std::string_view text = in_.readText();
+            auto* box =
+                new (block().take(sizeof(SFSDataWrapper::Text) + text.size())) SFSDataWrapper::Text{text.size()};
+            std::memcpy(box + 1, text.data(), text.size());
+            return {SFSDataWrapper::InBlock{}, type, Payload{.text = box}};
+        }
+        case SFSDataType::Array: {
+            auto* array = new (block().take(sizeof(SFSArray))) SFSArray();
+            array->block_ = block_;
+            decodeInto(*array, depth);
+            return {SFSDataWrapper::InBlock{}, type, Payload{.array = array}};
+        }
+        case SFSDataType::Object: {
+            auto* object = new (block().take(sizeof(SFSObject))) SFSObject();
+            object->block_ = block_;
+            block().destroyLater(object);
+            decodeInto(*object, depth);
+            return {SFSDataWrapper::InBlock{}, type, Payload{.object = object}};
+        }
         default: return {}; // an unknown code has no payload
         }
     }
@@ -89,12 +117,15 @@ private:
     // Rows of numbers are most of what comes, so a number is made where it goes, without a call, and the position is
     // kept in a local, which the compiler can hold in a register while values are stored. Read as ByteReader reads: a
     // number cut short reads as 0, and the position does not move.
-    SFSArray decodeArray(int depth) {
+    void decodeInto(SFSArray& array, int depth) {
         tooDeep_ |= depth > kMaxDepth;
-        SFSArray array;
         const std::size_t count = readCount();
-        auto& values = array.values_;
-        values.reserve(std::min(count, in_.remaining()));
+        // Each value takes at least its type's byte, until the bytes run out.
+        const std::size_t room = std::min(count, in_.remaining());
+        auto* const values = static_cast<SFSDataWrapper*>(block().take(room * sizeof(SFSDataWrapper)));
+        array.values_ = values;
+        array.capacity_ = static_cast<std::uint32_t>(room);
+        SFSDataWrapper* out = values;
         const std::uint8_t* const begin = in_.bytes().data();
         const std::uint8_t* const end = begin + in_.bytes().size();
         const std::uint8_t* at = begin + std::min(in_.position(), in_.bytes().size());
@@ -108,38 +139,58 @@ private:
                 bits = ByteReader::swapped(bits);
             return static_cast<Number>(bits);
         };
-        for (std::size_t i = 0; i < count && !tooDeep_; ++i) {
-            const auto type = static_cast<SFSDataType>(number(std::uint8_t{}));
+        std::size_t i = 0;
+        for (; i < count && at != end && !tooDeep_; ++i) {
+            const auto type = static_cast<SFSDataType>(*at++);
             switch (type) {
-            case SFSDataType::Byte: values.emplace_back(number(std::uint8_t{})); break;
-            case SFSDataType::Short: values.emplace_back(number(std::int16_t{})); break;
-            case SFSDataType::Int: values.emplace_back(number(std::int32_t{})); break;
-            case SFSDataType::Long: values.emplace_back(number(std::int64_t{})); break;
+            case SFSDataType::Byte: new (out++) SFSDataWrapper(number(std::uint8_t{})); break;
+            case SFSDataType::Short: new (out++) SFSDataWrapper(number(std::int16_t{})); break;
+            case SFSDataType::Int: new (out++) SFSDataWrapper(number(std::int32_t{})); break;
+            case SFSDataType::Long: new (out++) SFSDataWrapper(number(std::int64_t{})); break;
             default:
                 in_.moveTo(static_cast<std::size_t>(at - begin));
-                values.push_back(decode(type, depth + 1));
+                new (out++) SFSDataWrapper(decodeBoxed(type, depth + 1));
                 at = begin + in_.position();
             }
         }
+        array.size_ = static_cast<std::uint32_t>(out - values);
         in_.moveTo(static_cast<std::size_t>(at - begin));
-        return array;
+        // Once the bytes are out, every further value reads as NULL.
+        if (i < count && !tooDeep_) {
+            array.grow(count);
+            for (std::size_t k = array.size_; k < count; ++k)
+                new (array.values_ + k) SFSDataWrapper();
+            array.size_ = static_cast<std::uint32_t>(count);
+        }
     }
 
-    SFSObject decodeObject(int depth) {
+    void decodeInto(SFSObject& object, int depth) {
         tooDeep_ |= depth > kMaxDepth;
-        SFSObject object;
         const std::size_t count = readCount();
         for (std::size_t i = 0; i < count && !tooDeep_; ++i) {
             const bool exhausted = in_.remaining() == 0;
             const std::string_view key = in_.readText();
-            object.put(key, decode(readType(), depth + 1));
+            SFSDataWrapper value = decodeValue(readType(), depth + 1);
+            // Put there by exchange, since a move would copy what belongs to the block.
+            object.entries_.insert_or_assign(object.entries_.end(), std::string(key), SFSDataWrapper())
+                ->second.exchange(value);
             if (exhausted)
                 break; // every further entry would be this same NULL under the empty key
         }
-        return object;
+    }
+
+    SFSDataWrapper decodeValue(SFSDataType type, int depth) {
+        switch (type) {
+        case SFSDataType::Byte: return Byte(in_.read<std::uint8_t>());
+        case SFSDataType::Short: return Short(in_.read<std::int16_t>());
+        case SFSDataType::Int: return Int(in_.read<std::int32_t>());
+        case SFSDataType::Long: return Long(in_.read<std::int64_t>());
+        default: return decodeBoxed(type, depth);
+        }
     }
 
     ByteReader in_;
+    WireBlock* block_ = nullptr;
     bool tooDeep_ = false;
 };
 
@@ -158,13 +209,11 @@ NSData SFSObject::toBinary() const {
 }
 
 SFSArray SFSArray::newFromBinaryData(std::span<const std::uint8_t> bytes) {
-    SFSDataWrapper value = BinaryDecoder(bytes).decodeTopLevel(SFSDataType::Array);
-    return value.array() ? std::move(*value.array()) : SFSArray();
+    return BinaryDecoder(bytes).decodeTopLevel<SFSArray>(SFSDataType::Array);
 }
 
 SFSObject SFSObject::newFromBinaryData(std::span<const std::uint8_t> bytes) {
-    SFSDataWrapper value = BinaryDecoder(bytes).decodeTopLevel(SFSDataType::Object);
-    return value.object() ? std::move(*value.object()) : SFSObject();
+    return BinaryDecoder(bytes).decodeTopLevel<SFSObject>(SFSDataType::Object);
 }
 
 SFSArray SFSArray::newFromBinaryData(const NSData& data) {

@@ -71,6 +71,14 @@ void SFSDataWrapper::copy(const SFSDataWrapper& other) {
     type_ = other.type_;
 }
 
+void SFSDataWrapper::copyOutOfBlock(SFSDataWrapper& other) noexcept {
+    copy(other);
+    // What stays behind is freed with its block.
+    other.type_ = SFSDataType::Null;
+    other.inBlock_ = false;
+    other.payload_.number = 0;
+}
+
 void SFSDataWrapper::unbox() noexcept {
     switch (type_) {
     case SFSDataType::UtfString: giveSpareBlock(payload_.text, sizeof(Text) + payload_.text->length); break;

@@ -46,7 +46,8 @@ struct UtfLiteral {
     std::string_view text;
 };
 
-// Copies are deep, moves are cheap, and a nested container keeps its address while its value is moved about.
+// Copies are deep, moves are cheap, and a nested container keeps its address while its value is moved about. A value
+// inside a decoded answer is the exception: moving it out copies it, since its memory goes with the answer.
 class SFSDataWrapper {
 public:
     // Tables come as rows of numbers by the ten thousand, so making, moving and freeing one is inline.
@@ -62,11 +63,16 @@ public:
 
     SFSDataWrapper(const SFSDataWrapper& other);
     // A moved-from value is NULL, so a text or container always has its box.
-    SFSDataWrapper(SFSDataWrapper&& other) noexcept { steal(other); }
+    SFSDataWrapper(SFSDataWrapper&& other) noexcept {
+        if (other.inBlock_)
+            copyOutOfBlock(other);
+        else
+            steal(other);
+    }
     SFSDataWrapper& operator=(const SFSDataWrapper& other);
     SFSDataWrapper& operator=(SFSDataWrapper&& other) noexcept;
     ~SFSDataWrapper() {
-        if (isBoxed())
+        if (isBoxed() && !inBlock_)
             unbox();
     }
 
@@ -98,6 +104,10 @@ public:
     bool operator==(const SFSDataWrapper& other) const;
 
 private:
+    // The decoder places values in a decoded answer's block, and the containers move them about within it.
+    friend class BinaryDecoder;
+    friend class SFSArray;
+
     // A text's length, with its bytes after it.
     struct Text {
         std::size_t length = 0;
@@ -114,20 +124,30 @@ private:
         SFSObject* object;
     };
 
+    struct InBlock {};
+    SFSDataWrapper(InBlock, SFSDataType type, Payload payload) noexcept
+        : type_(type), inBlock_(true), payload_(payload) {}
+
     bool isBoxed() const { return type_ >= SFSDataType::UtfString; }
     void steal(SFSDataWrapper& other) noexcept {
         type_ = std::exchange(other.type_, SFSDataType::Null);
+        inBlock_ = std::exchange(other.inBlock_, false);
         payload_ = std::exchange(other.payload_, Payload{.number = 0});
     }
+    // Moves within one container: what lives in a block stays there.
     void exchange(SFSDataWrapper& other) noexcept {
         std::swap(type_, other.type_);
+        std::swap(inBlock_, other.inBlock_);
         std::swap(payload_, other.payload_);
     }
     static Text* newText(std::string_view bytes);
     void copy(const SFSDataWrapper& other);
+    void copyOutOfBlock(SFSDataWrapper& other) noexcept;
     void unbox() noexcept;
 
     SFSDataType type_ = SFSDataType::Null;
+    // The box belongs to a decoded answer's block, which frees it.
+    bool inBlock_ = false;
     Payload payload_{.number = 0}; // a number as its type reads it: a byte 0 to 255, the others signed
 };
 

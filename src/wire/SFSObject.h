@@ -13,6 +13,12 @@ public:
 
     SFSObject() = default;
     SFSObject(std::initializer_list<Entries::value_type> entries) : entries_(entries) {}
+    // Copies are of the heap; moving a record out of a decoded answer copies it too.
+    SFSObject(const SFSObject& other) : entries_(other.entries_) {}
+    SFSObject(SFSObject&& other) noexcept;
+    SFSObject& operator=(const SFSObject& other);
+    SFSObject& operator=(SFSObject&& other) noexcept;
+    ~SFSObject() = default;
 
     // Any bytes decode; what is damaged or missing comes out as NULL, 0 or empty.
     static SFSObject newFromBinaryData(const NSData& data);
@@ -60,11 +66,23 @@ public:
     void putSFSObject(std::string_view key, SFSObject object) { put(key, std::move(object)); }
 
     void removeElement(std::string_view key);
-    // Removes the value and hands it over without a copy; NULL when the key is absent.
+    // Removes the value and hands it over without a copy, except out of a decoded answer, whose memory goes with it;
+    // NULL when the key is absent.
     SFSDataWrapper take(std::string_view key);
 
-    bool operator==(const SFSObject& other) const = default;
+    bool operator==(const SFSObject& other) const { return entries_ == other.entries_; }
 
 private:
+    // Decoding builds the entries in place.
+    friend class BinaryDecoder;
+
+    // Inside a decoded answer, and not its top.
+    bool isInBlock() const { return block_ && !ownBlock_; }
+
+    // Set on the top of a decoded answer, which holds the block of all the rest; it goes after the entries.
+    std::unique_ptr<WireBlock> ownBlock_;
+    // The block of the decoded answer that the record is part of. Its entries are of the heap, so such a record is
+    // always destroyed with its block.
+    WireBlock* block_ = nullptr;
     Entries entries_;
 };

@@ -4,6 +4,7 @@
 #include "wire/Row.h"
 #include "wire/SFSObject.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -179,6 +180,92 @@ TEST(WireValues, TheExchangeSortsReorderEqualRows) {
     EXPECT_EQ(*SFSArray::sort(0, &rows), (SFSArray{row(1, "a"), row(2, "c"), row(2, "b")}));
     EXPECT_EQ(*SFSArray::sortWithString(1, &rows), (SFSArray{row(1, "a"), row(2, "b"), row(2, "c")}));
     EXPECT_EQ(SFSArray::sort(0, nullptr), nullptr);
+}
+
+// A decoded answer keeps its values in one block that goes with it: what is taken out must not go too, and what is
+// put in must be freed with it.
+SFSObject decodedAnswer() {
+    const SFSObject answer{{"inner", SFSObject{{"n", Long(7)}, {"list", SFSArray{Utf("x")}}}},
+                           {"rows", SFSArray{Nested({Int(2), Utf("ab")}), Nested({Int(1)})}},
+                           {"t", Utf("text")}};
+    return SFSObject::newFromBinaryData(answer.toBinary());
+}
+
+constexpr const char* kInner = "{list: [Utf(\"x\")], n: Long(7)}";
+constexpr const char* kRows = "[[Int(2), Utf(\"ab\")], [Int(1)]]";
+
+std::string answerDump(const std::string& inner, const std::string& rows) {
+    return "{inner: " + inner + ", rows: " + rows + ", t: Utf(\"text\")}";
+}
+
+TEST(DecodedValues, WhatIsMovedOutOutlivesTheAnswer) {
+    std::vector<SFSDataWrapper> kept;
+    SFSArray list;
+    SFSObject inner;
+    {
+        SFSObject answer = decodedAnswer();
+        kept.push_back(answer.take("t"));
+        kept.push_back(std::move(*answer.getData("rows")->array()->getWrappedElementAt(1)));
+        list = std::move(*answer.getData("inner")->object()->getData("list")->array());
+        inner = std::move(*answer.getData("inner")->object());
+        EXPECT_EQ(answer.getDump(), "{inner: " + std::string(kInner) + ", rows: [[Int(2), Utf(\"ab\")], Null()]}");
+    }
+    EXPECT_EQ(kept[0].text(), "text");
+    EXPECT_EQ(kept[1].array()->getDump(), "[Int(1)]");
+    EXPECT_EQ(list.getDump(), "[Utf(\"x\")]");
+    EXPECT_EQ(inner.getDump(), kInner);
+}
+
+TEST(DecodedValues, ChangesToADecodedAnswerAreKept) {
+    const auto rows = [](SFSObject& answer) { return answer.getData("rows")->array(); };
+    const auto inner = [](SFSObject& answer) { return answer.getData("inner")->object(); };
+    const struct {
+        const char* what;
+        std::function<void(SFSObject&)> change;
+        std::string dump;
+    } cases[]{
+        {"rows grow",
+         [&](SFSObject& answer) {
+             rows(answer)->add(Utf("added"));
+             rows(answer)->addSFSArray(SFSArray{Int(5)});
+         },
+         answerDump(kInner, "[[Int(2), Utf(\"ab\")], [Int(1)], Utf(\"added\"), [Int(5)]]")},
+        {"a row is replaced", [&](SFSObject& answer) { rows(answer)->set(0, Nested({Utf("new")})); },
+         answerDump(kInner, "[[Utf(\"new\")], [Int(1)]]")},
+        {"a row is removed", [&](SFSObject& answer) { rows(answer)->removeElementAt(0); },
+         answerDump(kInner, "[[Int(1)]]")},
+        {"rows are sorted", [&](SFSObject& answer) { SFSArray::sort(0, rows(answer)); },
+         answerDump(kInner, "[[Int(1)], [Int(2), Utf(\"ab\")]]")},
+        {"a record gains an entry", [&](SFSObject& answer) { inner(answer)->put("z", SFSArray{Int(3)}); },
+         answerDump("{list: [Utf(\"x\")], n: Long(7), z: [Int(3)]}", kRows)},
+        {"rows are replaced whole", [&](SFSObject& answer) { *rows(answer) = SFSArray{Long(9)}; },
+         answerDump(kInner, "[Long(9)]")},
+        {"rows become another answer's",
+         [&](SFSObject& answer) {
+             SFSObject other = decodedAnswer();
+             rows(other)->set(1, Int(4));
+             *rows(answer) = std::move(*rows(other));
+         },
+         answerDump(kInner, "[[Int(2), Utf(\"ab\")], Int(4)]")},
+        {"a value becomes its own child",
+         [&](SFSObject& answer) {
+             SFSDataWrapper& value = *answer.getData("rows");
+             value = std::move(*value.array()->getWrappedElementAt(1));
+         },
+         answerDump(kInner, "[Int(1)]")},
+        {"a record becomes another answer", [&](SFSObject& answer) { *inner(answer) = decodedAnswer(); },
+         answerDump(answerDump(kInner, kRows), kRows)},
+        {"the answer becomes one of its records", [&](SFSObject& answer) { answer = std::move(*inner(answer)); },
+         kInner},
+    };
+    for (const auto& [what, change, dump] : cases) {
+        SFSObject answer = decodedAnswer();
+        change(answer);
+        EXPECT_EQ(answer.getDump(), dump) << what;
+        const SFSObject copy = answer;
+        answer = SFSObject();
+        EXPECT_EQ(copy.getDump(), dump) << what << ", copied";
+    }
 }
 
 TEST(RowReader, MissingRowsAndListsReadAsEmpty) {
