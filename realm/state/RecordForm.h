@@ -6,6 +6,7 @@
 #include "wire/Row.h"
 #include "wire/SFSObject.h"
 
+#include <bit>
 #include <string_view>
 #include <type_traits>
 
@@ -99,10 +100,15 @@ void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole) {
     }
 }
 
-// A fingerprint of what the row holds, made without writing it out: a changed record almost surely changes it.
+// A fingerprint of what the row holds, made without writing it out: a changed record almost surely changes it, and one
+// that differs in a single number or letter always does, since each step maps distinct fingerprints to distinct ones.
+// Every commit fingerprints the rivals' thousands of values, so a step costs a rotation and an addition; the
+// multiplication of the value lies beside the chain of steps.
 class Fingerprint {
 public:
-    void add(std::uint64_t number) { hash_ ^= number + 0x9E37'79B9'7F4A'7C15 + (hash_ << 6) + (hash_ >> 2); }
+    void add(std::uint64_t number) {
+        hash_ = std::rotl(hash_, 23) + (number + 0x9E37'79B9'7F4A'7C15) * 0xBF58'476D'1CE4'E5B9;
+    }
     void add(std::string_view text) {
         add(text.size());
         for (const char byte : text)
