@@ -115,8 +115,9 @@ private:
     }
 
     // Rows of numbers are most of what comes, so a number is made where it goes, without a call, and the position is
-    // kept in a local, which the compiler can hold in a register while values are stored. Read as ByteReader reads: a
-    // number cut short reads as 0, and the position does not move.
+    // kept in a local, which the compiler can hold in a register while values are stored. While the widest value still
+    // fits in the bytes left, a value's reads need no checks of their own; the last few are read as ByteReader reads:
+    // a number cut short reads as 0, and the position does not move.
     void decodeInto(SFSArray& array, int depth) {
         tooDeep_ |= depth > kMaxDepth;
         const std::size_t count = readCount();
@@ -125,12 +126,41 @@ private:
         auto* const values = static_cast<SFSDataWrapper*>(block().take(room * sizeof(SFSDataWrapper)));
         array.values_ = values;
         array.capacity_ = static_cast<std::uint32_t>(room);
+        Cursor cursor{.begin = in_.bytes().data(), .end = in_.bytes().data() + in_.bytes().size()};
+        cursor.at = cursor.begin + std::min(in_.position(), in_.bytes().size());
         SFSDataWrapper* out = values;
-        const std::uint8_t* const begin = in_.bytes().data();
-        const std::uint8_t* const end = begin + in_.bytes().size();
-        const std::uint8_t* at = begin + std::min(in_.position(), in_.bytes().size());
-        const auto number = [&at, end]<class Number>(Number) {
-            if (static_cast<std::size_t>(end - at) < sizeof(Number))
+        std::size_t i = 0;
+        bool deepEnough = !tooDeep_;
+        while (deepEnough && i < count && cursor.left() >= kWidestValue &&
+               (deepEnough = decodeNext<false>(cursor, out, depth)))
+            ++i;
+        while (deepEnough && i < count && cursor.at != cursor.end &&
+               (deepEnough = decodeNext<true>(cursor, out, depth)))
+            ++i;
+        array.size_ = static_cast<std::uint32_t>(out - values);
+        in_.moveTo(static_cast<std::size_t>(cursor.at - cursor.begin));
+        // Once the bytes are out, every further value reads as NULL.
+        if (i < count && !tooDeep_) {
+            array.grow(count);
+            for (std::size_t k = array.size_; k < count; ++k)
+                new (array.values_ + k) SFSDataWrapper();
+            array.size_ = static_cast<std::uint32_t>(count);
+        }
+    }
+
+    // A type's byte and a number of the widest kind.
+    static constexpr std::size_t kWidestValue = 1 + sizeof(std::int64_t);
+
+    struct Cursor {
+        const std::uint8_t* begin = nullptr;
+        const std::uint8_t* end = nullptr;
+        const std::uint8_t* at = nullptr;
+
+        std::size_t left() const { return static_cast<std::size_t>(end - at); }
+
+        template <class Number, bool Checked>
+        Number number() {
+            if (Checked && left() < sizeof(Number))
                 return Number{0};
             std::make_unsigned_t<Number> bits = 0;
             std::memcpy(&bits, at, sizeof(Number));
@@ -138,29 +168,23 @@ private:
             if constexpr (std::endian::native == std::endian::little)
                 bits = ByteReader::swapped(bits);
             return static_cast<Number>(bits);
-        };
-        std::size_t i = 0;
-        for (; i < count && at != end && !tooDeep_; ++i) {
-            const auto type = static_cast<SFSDataType>(*at++);
-            switch (type) {
-            case SFSDataType::Byte: new (out++) SFSDataWrapper(number(std::uint8_t{})); break;
-            case SFSDataType::Short: new (out++) SFSDataWrapper(number(std::int16_t{})); break;
-            case SFSDataType::Int: new (out++) SFSDataWrapper(number(std::int32_t{})); break;
-            case SFSDataType::Long: new (out++) SFSDataWrapper(number(std::int64_t{})); break;
-            default:
-                in_.moveTo(static_cast<std::size_t>(at - begin));
-                new (out++) SFSDataWrapper(decodeBoxed(type, depth + 1));
-                at = begin + in_.position();
-            }
         }
-        array.size_ = static_cast<std::uint32_t>(out - values);
-        in_.moveTo(static_cast<std::size_t>(at - begin));
-        // Once the bytes are out, every further value reads as NULL.
-        if (i < count && !tooDeep_) {
-            array.grow(count);
-            for (std::size_t k = array.size_; k < count; ++k)
-                new (array.values_ + k) SFSDataWrapper();
-            array.size_ = static_cast<std::uint32_t>(count);
+    };
+
+    // One value of an array, made where it goes; false once the nesting is too deep to go on.
+    template <bool Checked>
+    bool decodeNext(Cursor& cursor, SFSDataWrapper*& out, int depth) {
+        const auto type = static_cast<SFSDataType>(*cursor.at++);
+        switch (type) {
+        case SFSDataType::Byte: new (out++) SFSDataWrapper(cursor.number<std::uint8_t, Checked>()); return true;
+        case SFSDataType::Short: new (out++) SFSDataWrapper(cursor.number<std::int16_t, Checked>()); return true;
+        case SFSDataType::Int: new (out++) SFSDataWrapper(cursor.number<std::int32_t, Checked>()); return true;
+        case SFSDataType::Long: new (out++) SFSDataWrapper(cursor.number<std::int64_t, Checked>()); return true;
+        default:
+            in_.moveTo(static_cast<std::size_t>(cursor.at - cursor.begin));
+            new (out++) SFSDataWrapper(decodeBoxed(type, depth + 1));
+            cursor.at = cursor.begin + in_.position();
+            return !tooDeep_;
         }
     }
 
