@@ -1,5 +1,4 @@
-// Keeping the city view current between answers: its set-up, the HUD's figures and queues, the 6th-land switch.
-#include "core/TheAudioCode.h"
+// Keeping the city view current between answers: its set-up, the HUD's figures and queues.
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
@@ -7,10 +6,8 @@
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/OM_Building.h"
-#include "screens/newlands/UI_New6thLandUI.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
-#include "widgets/UI_Common.h"
 
 #include <algorithm>
 
@@ -160,31 +157,4 @@ void GameScene::hideQueueInfo() {
 
 void GameScene::hideCityListView() {
     callIf(hud_, &UILayer::hideCityListView);
-}
-
-// --- 6th land ---
-
-void GameScene::show6thLandMode(bool on) {
-    if (on) {
-        setGameStatusOn(GameStatus::SixthLand);
-        set6thLandMap();
-    } else {
-        setGameStatusOff(GameStatus::SixthLand);
-    }
-    callIf(hud_, &UILayer::show6thLandMode, on);
-}
-
-void GameScene::set6thLandMap() {
-    hide6thDungeonInfo();
-    stopActionQueueInfoAll();
-    stopTaggedActionForGame();
-    stopChattingRefreshAction();
-    callIf(g_audio, &TheAudioCode::startBattleBGM);
-    removeGetResourceUIAll();
-    UI_Common::loadPlist("6thLand.json");
-    makeNew6thLandUI();
-}
-
-void GameScene::show6thLandMainMenu(bool show) {
-    callIf(sixthLand_, &UI_New6thLandUI::show6thLandMainMenu, show);
 }

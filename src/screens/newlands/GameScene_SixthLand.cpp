@@ -1,5 +1,7 @@
-// The scene's part of the 6th land's road: the map of the land and the requests about its dungeons.
+// The scene's part of the 6th land's road: the switch to the land's map, the map, and the requests about its dungeons.
+#include "core/GameStatus.h"
 #include "core/Globals.h"
+#include "core/TheAudioCode.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/lands/OM_6thDungeon.h"
@@ -21,6 +23,32 @@ namespace {
 constexpr int kDungeonTagBase = 40000; // the tag of a dungeon's tap item, less the dungeon's type
 
 } // namespace
+
+// The switch between the city and the land's map.
+void GameScene::show6thLandMode(bool on) {
+    if (on) {
+        setGameStatusOn(GameStatus::SixthLand);
+        set6thLandMap();
+    } else {
+        setGameStatusOff(GameStatus::SixthLand);
+    }
+    callIf(hud_, &UILayer::show6thLandMode, on);
+}
+
+void GameScene::set6thLandMap() {
+    hide6thDungeonInfo();
+    stopActionQueueInfoAll();
+    stopTaggedActionForGame();
+    stopChattingRefreshAction();
+    callIf(g_audio, &TheAudioCode::startBattleBGM);
+    removeGetResourceUIAll();
+    UI_Common::loadPlist("6thLand.json");
+    makeNew6thLandUI();
+}
+
+void GameScene::show6thLandMainMenu(bool show) {
+    callIf(sixthLand_, &UI_New6thLandUI::show6thLandMainMenu, show);
+}
 
 void GameScene::makeNew6thLandUI() {
     if (hud_)
