@@ -12,10 +12,7 @@ class OrrimundLayer;
 extern OrrimundLayer* g_CurrentScene;
 // The scene while the player is in the game; null during the login.
 extern GameScene* g_GameScene;
-// The same as the node that a screen keeps as its target.
-Node* gameSceneNode();
-
-// The scene in the game as a plain node, for the creators of screens that take it as their target.
+// The same as a plain node, for the screens and their creators that take the scene as their target.
 Node* gameSceneNode();
 
 // A handler bound to the scene in the game, as {g_GameScene, &GameScene::name} is: it does nothing once the scene is
