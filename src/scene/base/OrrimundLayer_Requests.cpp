@@ -11,7 +11,6 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
-#include "screens/newlands/NewLandDoor.h"
 #include "tables/Settings.h"
 
 namespace {
@@ -91,17 +90,6 @@ void OrrimundLayer::requestCountryInfoGeneral2(MsgFlags flags) {
         send("country.info.general2", flags, {Long(g_Country ? g_Country->id : -1)});
 }
 
-void OrrimundLayer::requestNewTerritoryForRegenMonster(MsgFlags flags) {
-    if (g_Country && g_Country->getCityByCityType(CityType::Land2) && isOn(Setting::MonsterRegen))
-        sendForCountry("country.info.territory", flags);
-}
-
-int OrrimundLayer::requestNewTerritory() {
-    if (!g_Country || !g_GameScene)
-        return kNoMsgSwitch;
-    return sendWithSwitch("country.info.territory", MsgFlags::Switch | MsgFlags::Busy, {Long(g_Country->id)});
-}
-
 void OrrimundLayer::initIAPWithFirst() {
     g_bIapInfoFirst = true;
     sendForCountry("iap.info.android", MsgFlags::None, clientDescription());
@@ -175,14 +163,6 @@ void OrrimundLayer::requestAllianceCityInfo(std::string_view command, MsgFlags f
 void OrrimundLayer::requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
     if (g_GameScene)
         sendForAlliance("guild.info.member2", flags, {Long(memberId)});
-}
-
-int OrrimundLayer::getDragonLandCityType() {
-    return dragonLandCityType();
-}
-
-int OrrimundLayer::getDragonLandCityImageIndex(int cityType) {
-    return dragonLandImageIndex(cityType);
 }
 
 // --- Hero synthesis ---

@@ -1,5 +1,6 @@
-// The base layer's part of the new lands' road: the tooltips of the land panels and of the 6th land's dungeons, the
-// way from a land's return timer to its page, and what the battle popup's page of the lands takes from the scene.
+// The base layer's part of the new lands' road: the requests for the lands' state, the dragon land's rule, the
+// tooltips of the land panels and of the 6th land's dungeons, the way from a land's return timer to its page, and what
+// the battle popup's page of the lands takes from the scene.
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_City.h"
@@ -7,10 +8,14 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
+#include "scene/Requests.h"
+#include "scene/SceneRefs.h"
 #include "scene/help/HelpText.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/menus/ExMenuItem.h"
@@ -45,7 +50,31 @@ void showBelowRightCorner(OrrimundLayer& scene, const std::string& text, Node* s
 
 } // namespace
 
-// --- New lands ---
+// --- Requests ---
+
+// Asked only of a country that holds the second land, while the monsters' return is on.
+void OrrimundLayer::requestNewTerritoryForRegenMonster(MsgFlags flags) {
+    if (g_Country && g_Country->getCityByCityType(CityType::Land2) && isOn(Setting::MonsterRegen))
+        sendForCountry("country.info.territory", flags);
+}
+
+int OrrimundLayer::requestNewTerritory() {
+    if (!g_Country || !g_GameScene)
+        return kNoMsgSwitch;
+    return sendWithSwitch("country.info.territory", MsgFlags::Switch | MsgFlags::Busy, {Long(g_Country->id)});
+}
+
+// --- The dragon land ---
+
+int OrrimundLayer::getDragonLandCityType() {
+    return dragonLandCityType();
+}
+
+int OrrimundLayer::getDragonLandCityImageIndex(int cityType) {
+    return dragonLandImageIndex(cityType);
+}
+
+// --- Tooltips of the new lands ---
 
 void OrrimundLayer::showHelpForNewLandThreatOfMonster(Node* sender) {
     showHelpWithTooltipText(threatHelp(), sender);
@@ -110,7 +139,7 @@ void OrrimundLayer::selBaseLineForNewLandUI(Node* sender) {
         battle->selBaseLineForNewLandUI(sender->tag());
 }
 
-// --- The 6th land's dungeons ---
+// --- Tooltips of the 6th land's dungeons ---
 
 void OrrimundLayer::showHelpLevelLimit6thDungeon(Node* sender) {
     if (const int levels = tagOf(sender); levels != -1) {
