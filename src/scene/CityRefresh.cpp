@@ -111,6 +111,21 @@ void refreshGiftBoxBadge() {
         g_GameScene->refreshGiftBoxBadge();
 }
 
+void refreshAllanceStatueBallon() {
+    if (g_GameScene)
+        g_GameScene->refreshAllanceStatueBallon();
+}
+
+void refreshDefenseTowerBallon() {
+    if (g_GameScene)
+        g_GameScene->refreshDefenseTowerBallon();
+}
+
+void refreshHallOfHeroesBallonStatus() {
+    if (g_GameScene)
+        g_GameScene->refreshHallOfHeroesBallonStatus();
+}
+
 void refreshBuffItemMark() {
     if (g_GameScene)
         g_GameScene->refreshBuffItemMark();

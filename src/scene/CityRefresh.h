@@ -36,6 +36,10 @@ void refreshNewHeroesBadge();
 void refreshGiftBoxBadge();
 void refreshBuffItemMark();
 void refreshBuyJewelBtn();
+// The balloons over the buildings whose state a feature changes.
+void refreshAllanceStatueBallon();
+void refreshDefenseTowerBallon();
+void refreshHallOfHeroesBallonStatus();
 
 // --- What is asked of the server anew ---
 

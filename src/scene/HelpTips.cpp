@@ -106,6 +106,85 @@ void showHelpForBuilding(Node* sender) {
         g_CurrentScene->showHelpForBuilding(sender);
 }
 
+// --- Help for heroes, equipment and items ---
+
+void showHelpForRentalEquipment(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForRentalEquipment(sender);
+}
+
+void showHelpForItemWithEquipmentIcon(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForItemWithEquipmentIcon(sender);
+}
+
+void showHelpForEquipCollection(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForEquipCollection(sender);
+}
+
+void showHelpForHeroStat(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForHeroStat(sender);
+}
+
+void showHelpForHeroStatFactor(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForHeroStatFactor(sender);
+}
+
+void showHelpForHeroSkillOnSynthesis(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForHeroSkillOnSynthesis(sender);
+}
+
+void showHelpForPremiumpoint(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForPremiumpoint(sender);
+}
+
+void showHelpForSetTroopsFromSetTroopAddedStatNode(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForSetTroopsFromSetTroopAddedStatNode(sender);
+}
+
+void showHelpForSoldierResearchNewStyle(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForSoldierResearchNewStyle(sender);
+}
+
+void showHelpForSoldierForDungeonMonsterWithSoldierTag(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForSoldierForDungeonMonsterWithSoldierTag(sender);
+}
+
+void showHelpForSpecialOffer(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForSpecialOffer(sender);
+}
+
+void showHelpForAttendanceReward(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForAttendanceReward(sender);
+}
+
+void showHelpForAttendanceArrowRewardWithSelector(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->showHelpForAttendanceArrowRewardWithSelector(sender);
+}
+
+void hideHelpForAttendanceArrowReward() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideHelpForAttendanceArrowReward();
+}
+
+void doNothingForHelp() {}
+
+void refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std::array<int, 5>& addedStats) {
+    if (g_CurrentScene)
+        g_CurrentScene->refreshHelpForHeroStatFactor(hero, addedStats);
+}
+
 // --- Help pages ---
 
 void showHelpForWebView(int page) {

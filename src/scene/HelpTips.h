@@ -3,9 +3,11 @@
 // running scene.
 #pragma once
 
+#include <array>
 #include <string>
 
 class Node;
+class OM_HeroOfCity;
 
 // --- Tooltips ---
 
@@ -33,6 +35,27 @@ void selectorChangeDungeonStageDown();
 void selectorChangeDungeonStageUp();
 void showHelpForSoldier(Node* sender);
 void showHelpForBuilding(Node* sender);
+
+// --- Help for heroes, equipment and items ---
+
+void showHelpForRentalEquipment(Node* sender);
+void showHelpForItemWithEquipmentIcon(Node* sender);
+void showHelpForEquipCollection(Node* sender);
+void showHelpForHeroStat(Node* sender);
+void showHelpForHeroStatFactor(Node* sender);
+void showHelpForHeroSkillOnSynthesis(Node* sender);
+void showHelpForPremiumpoint(Node* sender);
+void showHelpForSetTroopsFromSetTroopAddedStatNode(Node* sender);
+void showHelpForSoldierResearchNewStyle(Node* sender);
+void showHelpForSoldierForDungeonMonsterWithSoldierTag(Node* sender);
+void showHelpForSpecialOffer(Node* sender);
+void showHelpForAttendanceReward(Node* sender);
+void showHelpForAttendanceArrowRewardWithSelector(Node* sender);
+void hideHelpForAttendanceArrowReward();
+// For a button that only keeps taps from the controls beneath it.
+void doNothingForHelp();
+// The open tip of a hero's stat factors, with the points that the player is about to add.
+void refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std::array<int, 5>& addedStats);
 
 // --- Help pages ---
 

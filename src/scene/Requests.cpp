@@ -64,7 +64,17 @@ SFSArray withTutorialProgress(SFSArray values) {
     return values;
 }
 
+void logJewelUse(std::string_view command, int jewels, int itemId, int firstContext, int secondContext) {
+    if (g_CurrentScene)
+        g_CurrentScene->logJewelUse(command, jewels, itemId, firstContext, secondContext);
+}
+
 void sendNewLog_UseJewel(std::string_view message, int jewels, int itemId) {
     if (g_CurrentScene)
         g_CurrentScene->sendNewLog_UseJewel(message, jewels, itemId);
+}
+
+void sendIAPLog(int firstContext, int secondContext, int jewels, int itemId, std::string_view command) {
+    if (g_CurrentScene)
+        g_CurrentScene->sendIAPLog(firstContext, secondContext, jewels, itemId, command);
 }

@@ -30,3 +30,6 @@ SFSArray withTutorialProgress(SFSArray values);
 
 // The post to the log page that follows a spending of jewels, or a fault worth counting; none without a scene.
 void sendNewLog_UseJewel(std::string_view message, int jewels, int itemId);
+// The log of a jewel spending with the two numbers that say where it happened, and both logs at once.
+void sendIAPLog(int firstContext, int secondContext, int jewels, int itemId, std::string_view command);
+void logJewelUse(std::string_view command, int jewels, int itemId = -1, int firstContext = -1, int secondContext = -1);

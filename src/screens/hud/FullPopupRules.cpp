@@ -2,6 +2,7 @@
 
 #include "battle/OM_ClientBattle.h"
 #include "scene/CallIf.h"
+#include "scene/CityRefresh.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/UI_FullPopupOption.h"

@@ -19,11 +19,6 @@ void showNewLandMode(bool on) {
         g_GameScene->showNewLandMode(on);
 }
 
-void refreshDefenseTowerBallon() {
-    if (g_GameScene)
-        g_GameScene->refreshDefenseTowerBallon();
-}
-
 void sendUserOption() {
     if (g_CurrentScene)
         g_CurrentScene->sendUserOption();

@@ -19,7 +19,6 @@ class UILayer;
 void setUILayer(UILayer* layer);
 void selectorMenu_MyCity_SwitchResource();
 void showNewLandMode(bool on);
-void refreshDefenseTowerBallon();
 void sendUserOption();
 Point getFocusMainMenuPosition(int menu);
 void showFullPopupBattle(BattlePage page, bool useStoredTarget = false);
