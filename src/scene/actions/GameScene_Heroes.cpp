@@ -30,9 +30,6 @@
 
 namespace {
 
-// The notice that no request can wait for its answer now.
-constexpr int kNoFreeMsgSwitch = 50001;
-
 constexpr std::string_view kConfirmWord = "CONFIRM";
 constexpr int kErrorHeroLimit = 12;
 constexpr int kErrorNotEnoughGold = 900000;
@@ -372,16 +369,4 @@ void GameScene::sendHeroEquipCollection(OM_HeroOfCity* hero) {
     if (hero && currentCity() && isOn(Setting::EquipCollections) && !hasGameStatus(GameStatus::Visiting))
         sendForCity("hero.equip.collection", MsgFlags::None,
                     {Long(hero->id), Int(hero->resetCurrentEquipCollection(false))});
-}
-
-void GameScene::sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {
-    if (!base || !material || !currentCity())
-        return;
-    const SFSArray body = cityBody({Long(base->id), Int(base->step), Long(material->id)});
-    const int switchId = g_Country->getEmptyMsgSwitch();
-    if (switchId == kNoMsgSwitch)
-        return showNeedSynchronize(kNoFreeMsgSwitch);
-    g_Country->improvementResult = {};
-    callIf(hud_, &UILayer::showAnimationSynthesisEquip, switchId);
-    send("equip.synthesis", MsgFlags::Switch, body, switchId);
 }

@@ -2,7 +2,7 @@
 
 #include "core/Texts.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "tables/OM_BaseTable.h"
 
 RowList itemRowList(IdOf<ItemId> item) {
@@ -13,8 +13,7 @@ RowList itemRowList(IdOf<ItemId> item) {
 }
 
 void offerItemForPiece(std::string_view titleKey, IdOf<ItemId> item, UseItemType type, OM_Equipment* piece) {
-    if (g_GameScene)
-        g_GameScene->showUseItem(getStringForIPhone(titleKey), itemRowList(item), type, piece);
+    showUseItem(getStringForIPhone(titleKey), itemRowList(item), type, piece);
 }
 
 void resetImprovementResult() {
@@ -24,8 +23,8 @@ void resetImprovementResult() {
 
 void offerInventoryRoom() {
     const Row item = baseTable().getBaseItemInfo(ItemId::EquipmentInventory);
-    if (item && g_GameScene)
-        g_GameScene->showUseItem(getStringForIPhone("tStringExpandInventorySlot"), RowList(std::vector{item}));
+    if (item)
+        showUseItem(getStringForIPhone("tStringExpandInventorySlot"), RowList(std::vector{item}));
 }
 
 std::vector<std::string> equipmentCategoryChoices() {

@@ -10,7 +10,7 @@
 #include "model/items/OM_EquipmentRental.h"
 #include "model/items/OM_Item.h"
 #include "scene/FullPopupKind.h"
-#include "scene/GameScene.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/HeroColumns.h"
@@ -54,8 +54,7 @@ std::int64_t rentalHeroId() {
 }
 
 bool showsComparisonMarks(const OM_Equipment& piece, const OM_HeroOfCity* hero) {
-    return isFullPopupOpen(FullPopupKind::ManageHero) && g_GameScene && g_GameScene->isEquipMode() && hero &&
-           piece.wearerId != hero->id;
+    return isFullPopupOpen(FullPopupKind::ManageHero) && isHeroEquipmentShown() && hero && piece.wearerId != hero->id;
 }
 
 void addComparisonMark(Node* parent, int difference, Point position) {

@@ -5,8 +5,8 @@
 #include "core/Texts.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/FullPopupKind.h"
-#include "scene/GameScene.h"
 #include "screens/equipment/EquipmentActions.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_EquipmentBoxes.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
@@ -34,8 +34,7 @@ bool inMarketInventory() {
 
 // Where an unidentified piece is offered for identification rather than for the caller's action.
 bool offersIdentify() {
-    return inMarketInventory() ||
-           (isFullPopupOpen(FullPopupKind::ManageHero) && g_GameScene && g_GameScene->isEquipMode());
+    return inMarketInventory() || (isFullPopupOpen(FullPopupKind::ManageHero) && isHeroEquipmentShown());
 }
 
 } // namespace

@@ -10,10 +10,13 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/equipment/EquipmentActions.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/PictureNames.h"
 #include "tables/Settings.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
@@ -91,7 +94,7 @@ void UI_EquipmentUnitForLocal::initUI_EquipmentUnitForLocal(bool expanded, bool 
     const float right = kBackgroundX + box.width;
     setContentSize({kWidth, height});
     if (mode == Workshop)
-        UI_Common::addHelpButtonOnNode(background, {g_CurrentScene, &OrrimundLayer::toggleSelectEquipForNewIntensify},
+        UI_Common::addHelpButtonOnNode(background, withScene(toggleWorkshopRow),
                                        {.allowedInNewTutorial = true, .info = this});
 
     // The top band: icon, name, grade.
@@ -160,9 +163,7 @@ void UI_EquipmentUnitForLocal::addWearer(const OM_Equipment& piece, bool expande
         return;
     const int frameIndex = OM_HeroOfCity::getCurrentEquipCollectionFrameIndex(hero->resetCurrentEquipCollection(false));
     if (expanded) {
-        Sprite* face = g_CurrentScene ? Sprite::fromFile(g_CurrentScene->getHeroFaceFileName(hero->getImageID()),
-                                                         IfMissing::StayQuiet)
-                                      : nullptr;
+        Sprite* face = Sprite::fromFile(getHeroFaceFileName(hero->getImageID()), IfMissing::StayQuiet);
         if (!face)
             return;
         face->setScale(kFaceWidth / face->contentWidth());
@@ -347,8 +348,7 @@ void UI_EquipmentUnitForLocal::selectorIntensify() {
         return;
     if (piece->step < baseTable().getMaxIntensificationStep(piece->getEquipmentCategory()))
         return offerItemForPiece("tStringIntensify", ItemId::IntensifyStone, UseItemType::Intensify, piece);
-    if (g_CurrentScene)
-        g_CurrentScene->showAlert(getErrorMsg(kFullyIntensified));
+    showAlert(getErrorMsg(kFullyIntensified));
 }
 
 void UI_EquipmentUnitForLocal::selectorBless() {
@@ -363,10 +363,10 @@ void UI_EquipmentUnitForLocal::selectorIdentify() {
 void UI_EquipmentUnitForLocal::selectorSynthesis() {
     // Read before the blacksmith goes, which takes this row with it.
     OM_Equipment* piece = piece_.get();
-    if (!piece || !g_GameScene)
+    if (!piece)
         return;
-    g_GameScene->hideFullPopupBlacksmith();
-    g_GameScene->showFullPopupSynthesisEquip(piece);
+    hideBlacksmith();
+    showEquipmentSynthesis(piece);
 }
 
 OM_Equipment* UI_EquipmentUnitForLocal::getEquipment() const {

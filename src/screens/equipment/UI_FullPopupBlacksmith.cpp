@@ -10,9 +10,12 @@
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
 #include "model/items/OM_Item.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/Script.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_BlacksmithInvenListContents.h"
 #include "screens/equipment/UI_EquipmentBoxes.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
@@ -224,13 +227,13 @@ void UI_BlacksmithEquipShopContents::selectBuyEquipment(Node* sender) {
 
 void UI_BlacksmithEquipShopContents::buyEquipment(int type) {
     const OM_City* city = currentCity();
-    if (type == -1 || !city || !g_GameScene)
+    if (type == -1 || !city)
         return;
     const int price = baseTable().getEquipmentPriceWithType(type);
     if (city->getResourceQty(Resource::Gold) < price)
-        return g_GameScene->showAlert(getErrorMsg(kNotEnoughGold));
+        return showAlert(getErrorMsg(kNotEnoughGold));
     if (city->getInventoryEquipmentCount() >= city->equipmentCapacity)
-        return g_GameScene->showAlert(getErrorMsg(kInventoryFull));
+        return showAlert(getErrorMsg(kInventoryFull));
     sendForCity("equip.buy", MsgFlags::Busy, {Short(type), Int(price)});
 }
 
@@ -274,14 +277,14 @@ void UI_BlacksmithEquipShopContents::selectSellEquipment(Node* sender) {
     const OM_City* city = currentCity();
     const OM_Equipment* shown = info ? info->getEquipmentInfo() : nullptr;
     const OM_Equipment* piece = shown && city ? city->getEquipmentWithID(shown->id) : nullptr;
-    if (!piece || !g_GameScene)
+    if (!piece)
         return;
     const int price = UI_EquipmentCommon::getSalePrice(*piece);
     pendingSaleId_ = piece->id;
     pendingSalePrice_ = price;
     if (isOn(Setting::PerResourceStorage) && static_cast<std::int64_t>(city->getResourceQty(Resource::Gold)) + price >
                                                  city->getNewWarehouseCapacity(Resource::Gold))
-        return g_GameScene->showAlert(getStringForIPhone_DBFirst("tST_20140901_001"));
+        return showAlert(getStringForIPhone_DBFirst("tST_20140901_001"));
     showConfirmSellEquipment(*piece, price);
 }
 
@@ -296,18 +299,16 @@ void UI_BlacksmithEquipShopContents::showConfirmSellEquipment(const OM_Equipment
             text = formatText(getStringForIPhone("tConfirmFormat_SellEquipWithBonusItem_SLEE"),
                               piece.getEquipmentName(), price, name);
     }
-    if (g_GameScene)
-        g_GameScene->showAlert(
-            text, AlertButtons::yesNo({this, &Contents::goAheadToSell}, {this, &Contents::hideConfirmToSell}));
+    showAlert(text, AlertButtons::yesNo({this, &Contents::goAheadToSell}, {this, &Contents::hideConfirmToSell}));
 }
 
 void UI_BlacksmithEquipShopContents::goAheadToSell() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
     sellEquipment(pendingSaleId_, pendingSalePrice_);
 }
 
 void UI_BlacksmithEquipShopContents::hideConfirmToSell() {
-    callIf(g_GameScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }
 
 void UI_BlacksmithEquipShopContents::sellEquipment(std::int64_t equipmentId, int price) {
@@ -335,8 +336,7 @@ void UI_FullPopupBlacksmith::initUI_FullPopupBlacksmith() {
         return;
     auto* contents = Contents::allocUI_BlacksmithEquipShopContents(static_cast<unsigned>(popupHeight()));
     contents_ = placeInside(frameNode(), contents, kAnchorTop, {0, -static_cast<float>(titleBarHeight())}, 1);
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kBlacksmithFirstScreenGuide);
+    startFirstScreenGuide(kBlacksmithFirstScreenGuide);
 }
 
 void UI_FullPopupBlacksmith::refreshBlacksmith() {
@@ -348,6 +348,6 @@ void UI_FullPopupBlacksmith::moveClippingRect(Point offset) {
 }
 
 void UI_FullPopupBlacksmith::onCleanUp() {
-    callIf(g_GameScene, &GameScene::hideAnimationForEquip);
+    hideAnimationForEquip();
     UI_FullPopup::onCleanUp();
 }

@@ -8,8 +8,10 @@
 #include "model/OM_Country.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
 #include "screens/equipment/EquipmentActions.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_EquipmentUnitForLocal.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -55,8 +57,7 @@ void UI_FullPopupBlacksmithIntensify::initUI_FullPopupBlacksmithIntensify(OM_Equ
 
     setPage(true, focus, category_, false);
     addCategoryControls();
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kIntensifyFirstScreenGuide);
+    startFirstScreenGuide(kIntensifyFirstScreenGuide);
 }
 
 std::vector<std::string> UI_FullPopupBlacksmithIntensify::makeCategoryData() {
@@ -159,7 +160,7 @@ void UI_FullPopupBlacksmithIntensify::startActionForNewTutorial_ForIntensify() {
         return;
     if (tutorialPiece_)
         toggleSelectEquipForNewIntensify(tutorialPiece_.get());
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 void UI_FullPopupBlacksmithIntensify::selectorCategory(Node* sender) {
@@ -190,6 +191,6 @@ void UI_FullPopupBlacksmithIntensify::onTouchEnded(const Touch& touch) {
 }
 
 void UI_FullPopupBlacksmithIntensify::onCleanUp() {
-    callIf(g_GameScene, &GameScene::hideAnimationForEquip);
+    hideAnimationForEquip();
     UI_FullPopup::onCleanUp();
 }

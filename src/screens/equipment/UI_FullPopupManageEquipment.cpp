@@ -7,9 +7,10 @@
 #include "model/OM_Country.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
 #include "scene/SystemMenu.h"
 #include "screens/equipment/EquipmentActions.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_EquipmentUnitForLocal.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -55,7 +56,7 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
         return;
     UI_FullPopupTitleBar* bar = titleBar();
     bar->addRightColumnButton("ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer});
-    bar->addRightColumnButton("ui_topBtn_equip", {g_GameScene, &GameScene::showFullPopupManageHeroFromManageEquip});
+    bar->addRightColumnButton("ui_topBtn_equip", {this, [] { showHeroesFromEquipment(); }});
 
     Node* background = makeNode();
     UI_Common::addFullPopupListBG(background, popupHeight());
@@ -82,8 +83,7 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
 
     setPage(true, category_, false);
     addCategoryControls();
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kManageFirstScreenGuide);
+    startFirstScreenGuide(kManageFirstScreenGuide);
 }
 
 std::vector<std::string> UI_FullPopupManageEquipment::makeCategoryData() {
@@ -171,7 +171,7 @@ void UI_FullPopupManageEquipment::selectorExpandInven() {
 }
 
 void UI_FullPopupManageEquipment::selectorGotoTransfer() {
-    callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::Equipment, SystemScreen::Equipment);
+    transferEquipment();
 }
 
 void UI_FullPopupManageEquipment::moveClippingRect(Point offset) {

@@ -7,8 +7,10 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/items/OM_Equipment.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/kingdom/UI_EquipmentUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
@@ -168,7 +170,7 @@ void UI_FullPopupSynthesisEquip::refreshListKeepPosition() {
 void UI_FullPopupSynthesisEquip::refreshSynthesisEquip() {
     // The answer that ends the popup's purpose may also have taken its target away.
     if (!target_) {
-        callIf(g_GameScene, &GameScene::selectorBack);
+        selectorBack();
         return;
     }
     refreshList();
@@ -253,31 +255,29 @@ void UI_FullPopupSynthesisEquip::selectorMaterialSelection(Node* sender) {
 
 void UI_FullPopupSynthesisEquip::selectorSynthesisStart() {
     // Both are looked up again: an answer may have taken either away since the material was chosen.
-    if (!target_ || !material_ || !g_GameScene)
+    if (!target_ || !material_)
         return showNoMaterial();
     Node* content = makeNode();
     ExLabelTTF* text =
         UI_Common::addLabel(content, formatText(getStringForIPhone("tStringEquipSynthesisConfirm"), getSuccessRatio()),
                             kAnchorBottomLeft, {0, 24}, {.size = 22, .width = kConfirmTextWidth});
     content->setContentSize({widthOf(text), heightOf(text) + 48});
-    g_GameScene->showConfirmWithTitle(getStringForIPhone("tTitleTextEquipSynthesis"), content,
-                                      {this, &Popup::selectorDoSynthesis}, {this, &Popup::selectorCloseConfirm},
-                                      {.closeButton = false,
-                                       .confirmTextKey = "tButtonTextStartEquipSynthesisForConfirm",
-                                       .buttonImage = std::string(ButtonImage::Middle),
-                                       .info = content});
+    showConfirmWithTitle(getStringForIPhone("tTitleTextEquipSynthesis"), content, {this, &Popup::selectorDoSynthesis},
+                         {this, &Popup::selectorCloseConfirm},
+                         {.closeButton = false,
+                          .confirmTextKey = "tButtonTextStartEquipSynthesisForConfirm",
+                          .buttonImage = std::string(ButtonImage::Middle),
+                          .info = content});
 }
 
 void UI_FullPopupSynthesisEquip::selectorDoSynthesis() {
-    if (!g_GameScene)
-        return;
-    g_GameScene->hideConfirmWithTitle();
+    hideConfirmWithTitle();
     if (target_ && material_)
-        g_GameScene->sendEquipSynthesis(target_.get(), material_.get());
+        synthesiseEquipment(target_.get(), material_.get());
 }
 
 void UI_FullPopupSynthesisEquip::selectorCloseConfirm() {
-    callIf(g_GameScene, &OrrimundLayer::hideConfirmWithTitle);
+    hideConfirmWithTitle();
 }
 
 void UI_FullPopupSynthesisEquip::moveClippingRect(Point offset) {

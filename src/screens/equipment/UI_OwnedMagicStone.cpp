@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
 #include "widgets/UI_Common.h"
@@ -40,9 +40,9 @@ void UI_OwnedMagicStone::initUI_OwnedMagicStone(int stoneItemId) {
         bar->setScaleX(0);
     countLabel_ = UI_Common::addNumberWithString(this, "0/0", kAnchorRight, {kGaugeX + kGaugeWidth - kGap, kMiddle});
 
-    expandButton_ = UI_Common::addButton(this, "ui_apply_Btn", {g_GameScene, &GameScene::showExpandMagicStone},
-                                         kAnchorLeft, {kGaugeX + widthOf(box) + kGap, kMiddle},
-                                         {.tag = stoneItemId, .priority = TouchPriority::Dialog});
+    expandButton_ = UI_Common::addButton(
+        this, "ui_apply_Btn", {this, [](Node* sender) { offerMagicStoneSlot(sender); }}, kAnchorLeft,
+        {kGaugeX + widthOf(box) + kGap, kMiddle}, {.tag = stoneItemId, .priority = TouchPriority::Dialog});
     Sprite* frame = addSprite(this, "bg_gagetype.png", kAnchorLeft, {0, kMiddle}, 1);
     if (frame)
         UI_EquipmentCommon::addItemIcon(frame, stoneItemId, kAnchorCentre, frame->contentSize().at(kAnchorCentre),

@@ -1,0 +1,64 @@
+#include "screens/equipment/EquipmentDoor.h"
+
+#include "model/OM_Country.h"
+#include "model/items/OM_Equipment.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
+
+namespace {
+
+// The notice that no request can wait for its answer now.
+constexpr int kNoFreeMsgSwitch = 50001;
+
+UILayer* hud() {
+    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
+}
+
+} // namespace
+
+// --- Requests ---
+
+void synthesiseEquipment(OM_Equipment* base, OM_Equipment* material) {
+    GameScene* scene = g_GameScene;
+    if (!scene || !base || !material || !currentCity())
+        return;
+    const SFSArray body = cityBody({Long(base->id), Int(base->step), Long(material->id)});
+    const int switchId = g_Country->getEmptyMsgSwitch();
+    if (switchId == kNoMsgSwitch)
+        return scene->showNeedSynchronize(kNoFreeMsgSwitch);
+    g_Country->improvementResult = {};
+    callIf(hud(), &UILayer::showAnimationSynthesisEquip, switchId);
+    send("equip.synthesis", MsgFlags::Switch, body, switchId);
+}
+
+// --- Screens ---
+
+void showEquipmentSynthesis(OM_Equipment* piece) {
+    callIf(hud(), &UILayer::showFullPopupSynthesisEquip, piece);
+}
+
+void hideBlacksmith() {
+    callIf(hud(), &UILayer::hideFullPopupBlacksmith);
+}
+
+void showHeroesFromEquipment() {
+    callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromManageEquip);
+}
+
+void offerMagicStoneSlot(Node* sender) {
+    callIf(g_GameScene, &GameScene::showExpandMagicStone, sender);
+}
+
+void transferEquipment() {
+    callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::Equipment, SystemScreen::Equipment);
+}
+
+void toggleWorkshopRow(Node* sender) {
+    callIf(g_CurrentScene, &OrrimundLayer::toggleSelectEquipForNewIntensify, sender);
+}
+
+bool isHeroEquipmentShown() {
+    return callIf(hud(), &UILayer::isEquipMode);
+}

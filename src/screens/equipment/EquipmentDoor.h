@@ -1,0 +1,29 @@
+// The equipment's door to the game: what the blacksmith, the workshop, the equipment list and the synthesis ask. A
+// request sends one command and shows nothing; a screen is shown and nothing is sent. The equipment screens reach the
+// game through here, not through the scene.
+#pragma once
+
+class Node;
+class OM_Equipment;
+
+// --- Requests ---
+
+// Melts the material into the base piece; the answer's switch runs the synthesis's animation.
+void synthesiseEquipment(OM_Equipment* base, OM_Equipment* material);
+
+// --- Screens ---
+
+void showEquipmentSynthesis(OM_Equipment* piece);
+void hideBlacksmith();
+// The hero popup on its equipment page, from the equipment list's button.
+void showHeroesFromEquipment();
+// The confirmation that opens one more magic-stone slot; the sender's tag is the stone's item.
+void offerMagicStoneSlot(Node* sender);
+// The transfer of equipment between two cities.
+void transferEquipment();
+
+// A tap on a row of the workshop opens it, or closes it when it is the open one.
+void toggleWorkshopRow(Node* sender);
+
+// Whether the hero popup shows a hero's equipment.
+bool isHeroEquipmentShown();

@@ -1,0 +1,83 @@
+// The scene's part of the equipment's road: the hero's equipment page, the equipment list, the synthesis and the
+// blacksmith. Some names stand for a step of EquipmentDoor.h; the rest go straight to the HUD.
+#include "core/Globals.h"
+#include "scene/CallIf.h"
+#include "scene/GameScene.h"
+#include "screens/equipment/EquipmentDoor.h"
+#include "screens/hud/UILayer.h"
+
+// --- Equipment ---
+
+void GameScene::showFullPopupSetEquip(OM_HeroOfCity* hero) {
+    callIf(hud_, &UILayer::showFullPopupSetEquip, hero);
+    deselectBuilding();
+}
+
+void GameScene::refreshSetEquip() {
+    callIf(hud_, &UILayer::refreshSetEquip);
+    deselectBuilding();
+}
+
+void GameScene::showEquipmentInfoForSetEquip(Node* sender, UI_EquipmentIcon* icon) {
+    callIf(hud_, &UILayer::showEquipmentInfoForSetEquip, sender, icon);
+}
+
+void GameScene::refreshFullPopupManageEquipment() {
+    callIf(hud_, &UILayer::refreshFullPopupManageEquipment);
+    deselectBuilding();
+}
+
+void GameScene::showFullPopupSynthesisEquip(OM_Equipment* equipment) {
+    showEquipmentSynthesis(equipment);
+}
+
+void GameScene::refreshEquipmentList() {
+    switch (openFullPopupKind()) {
+    case FullPopupKind::ManageHero: return refreshSetEquip();
+    case FullPopupKind::Blacksmith: return refreshBlacksmithIntensify(nullptr);
+    case FullPopupKind::MarketMySaleList: return refreshMySaleListInventory();
+    case FullPopupKind::ManageEquipment: return refreshFullPopupManageEquipment();
+    case FullPopupKind::SynthesisEquip: return callIf(hud_, &UILayer::refreshSynthesisEquip);
+    default: return;
+    }
+}
+
+void GameScene::refreshInventory() {
+    if (isFullPopupOpen(FullPopupKind::Blacksmith))
+        refreshBlacksmithShop();
+    else
+        refreshEquipmentList();
+}
+
+// --- Blacksmith ---
+
+void GameScene::showBlacksmithShop() {
+    callIf(hud_, &UILayer::showFullPopupBlacksmith, BlacksmithPage::Shop, nullptr);
+    deselectBuilding();
+}
+
+void GameScene::showBlacksmithPopupForIntensify() {
+    hideMenuInNewTutorial();
+    callIf(hud_, &UILayer::showFullPopupBlacksmith, BlacksmithPage::Intensify, nullptr);
+    deselectBuilding();
+    if (g_bNewTutorial)
+        doNextScriptWithDelay(0.5);
+}
+
+void GameScene::refreshBlacksmithShop() {
+    callIf(hud_, &UILayer::refreshFullpopupBlaksmith, BlacksmithPage::Shop, nullptr);
+    deselectBuilding();
+}
+
+void GameScene::refreshBlacksmithIntensify(OM_Equipment* equipment) {
+    callIf(hud_, &UILayer::refreshFullpopupBlaksmith, BlacksmithPage::Intensify, equipment);
+    deselectBuilding();
+}
+
+void GameScene::hideFullPopupBlacksmith() {
+    hideBlacksmith();
+}
+
+void GameScene::sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {
+    synthesiseEquipment(base, material);
+}
