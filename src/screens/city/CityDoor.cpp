@@ -123,16 +123,6 @@ void showEventWithIndex(int index, bool fromButton) {
         g_CurrentScene->showEventWithIndex(index, fromButton);
 }
 
-void showSpecialOfferList() {
-    if (g_CurrentScene)
-        g_CurrentScene->showSpecialOfferList();
-}
-
-void showSpecialOfferNode(int level) {
-    if (g_CurrentScene)
-        g_CurrentScene->showSpecialOfferNode(level);
-}
-
 void requestMGiftInfoWithOption(MsgFlags flags) {
     if (g_GameScene)
         g_GameScene->requestMGiftInfoWithOption(flags);

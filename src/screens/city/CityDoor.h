@@ -54,8 +54,6 @@ void gotoTransfer(TransferOrigin origin, SystemScreen screen);
 void showFullPopupRank(int tab);
 void showAttendanceChart(bool startMode);
 void showEventWithIndex(int index, bool fromButton);
-void showSpecialOfferList();
-void showSpecialOfferNode(int level);
 void requestMGiftInfoWithOption(MsgFlags flags);
 void showConfirmFacebookLogin(int triggerQuestId);
 void requestFB2IFriends(Rows friends);

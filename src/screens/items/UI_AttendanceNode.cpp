@@ -10,10 +10,12 @@
 #include "host/HostCalls.h"
 #include "model/OM_Country.h"
 #include "model/events/OM_RewardAttendance.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_SpinTargetNode.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -191,7 +193,7 @@ void UI_AttendanceNode::makeChart(int month, bool checkPending) {
             }
         }
         if (icon && !pending_ && !startMode_)
-            UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForAttendanceReward},
+            UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForAttendanceReward),
                                            {.tag = key, .info = this, .priority = TouchPriority::Overlay});
     }
 
@@ -239,10 +241,9 @@ void UI_AttendanceNode::makeChartForNextMonth() {
 void UI_AttendanceNode::onEnter() {
     ExLayer::onEnter();
     if (pending_) {
-        if (g_GameScene)
-            g_GameScene->showSimpleAnimationMessage(
-                formatText(getStringForIPhone("tFormatString_AttendanceDay"), attendanceValue_ % 100),
-                kDayMessageColour, ToastStyle::FromRight, kDayMessageHold);
+        showSimpleAnimationMessage(
+            formatText(getStringForIPhone("tFormatString_AttendanceDay"), attendanceValue_ % 100), kDayMessageColour,
+            ToastStyle::FromRight, kDayMessageHold);
         runAfter(static_cast<float>(kDayMessageHold), {this, &UI_AttendanceNode::startRedCircleAni});
     } else {
         todayKind_ = -1;
@@ -291,29 +292,24 @@ void UI_AttendanceNode::doRedCircleAnimation() {
 
 void UI_AttendanceNode::checkNextAction() {
     if (todayKind_ == -1) {
-        const bool startMode = startMode_;
-        OrrimundLayer* scene = g_CurrentScene;
-        callIf(scene, &OrrimundLayer::hideAttendanceChart);
-        if (startMode)
-            callIf(scene, &OrrimundLayer::checkShowEvent);
+        closeAttendanceChart(startMode_);
         return;
     }
     if (!isArrowKind(todayKind_)) {
         if (g_Country)
             g_Country->chosenAttendanceReward = {todayKind_, todayId_, todayQuantity_};
-        callIf(g_GameScene, &GameScene::sendAttendReward);
+        claimAttendanceReward();
         return;
     }
     arrowSet_ = todayKind_ - OM_RewardAttendance::kFirstArrowKind;
     const std::string text = formatText(getStringForIPhone("tFormatString_EarnedArrowPopupMsg"),
                                         getArrowString(arrowSet_), getTargetString(arrowSet_));
-    if (g_GameScene)
-        g_GameScene->showEarnedArrowPopupMsg(text, arrowSet_, "tButtonText_Shoot_ForAttendanceBonus",
-                                             {this, &UI_AttendanceNode::selectorShootArrow});
+    showEarnedArrows(text, arrowSet_, "tButtonText_Shoot_ForAttendanceBonus",
+                     {this, &UI_AttendanceNode::selectorShootArrow});
 }
 
 void UI_AttendanceNode::hideSpinner() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+    ::hideSpinner();
 }
 
 void UI_AttendanceNode::dealloc() {
@@ -345,7 +341,7 @@ std::string UI_AttendanceNode::getTargetString(int set) {
 }
 
 void UI_AttendanceNode::selectorShootArrow() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideAlert);
+    hideAlert();
     if (frame_)
         frame_->removeFromParent();
     UI_Common::loadPlist(arrowSheet(arrowSet_));
@@ -366,7 +362,7 @@ void UI_AttendanceNode::makeTargetSetting(bool helpMode) {
     targetCentreDepth_ = kTargetCentreDepth * s;
     if (helpMode) {
         Node* blocker = makeNode({widthOf(target) + kHelpWidthMargin, heightOf(target) + kHelpHeightMargin});
-        UI_Common::addHelpButtonOnNode(blocker, {g_CurrentScene, &OrrimundLayer::doNothingForHelp},
+        UI_Common::addHelpButtonOnNode(blocker, withScene(doNothingForHelp),
                                        {.info = this, .priority = TouchPriority::Overlay});
         place(scene, blocker, kAnchorCentre, centre, 1);
     }
@@ -471,7 +467,7 @@ void UI_AttendanceNode::doCheckStopTarget() {
     requestSent_ = true;
     if (targetScene_)
         targetScene_->stopAllActions();
-    callIf(g_GameScene, &GameScene::sendAttendReward);
+    claimAttendanceReward();
 }
 
 void UI_AttendanceNode::showHelpForAttendanceArrowReward(int kind) {
@@ -483,7 +479,7 @@ void UI_AttendanceNode::showHelpForAttendanceArrowReward(int kind) {
     Node* overlay = makeNode(window);
     Sprite* dim = UI_Common::addBlackBoxWithWidth(overlay, window, kHelpDim, kAnchorBottomLeft, {});
     if (dim)
-        UI_Common::addHelpButtonOnNode(dim, {g_CurrentScene, &OrrimundLayer::hideHelpForAttendanceArrowReward},
+        UI_Common::addHelpButtonOnNode(dim, withScene(::hideHelpForAttendanceArrowReward),
                                        {.info = this, .priority = TouchPriority::Overlay});
     helpOverlay_ = place(this, overlay, kAnchorBottomLeft, {}, 3);
     makeTargetSetting(true);

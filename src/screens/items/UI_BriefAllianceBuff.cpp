@@ -7,7 +7,7 @@
 #include "engine/Sprite.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/items/ItemDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
 #include "widgets/UI_Common.h"
@@ -168,7 +168,7 @@ void UI_BriefAllianceBuff::addHeader(float y, float left) {
 void UI_BriefAllianceBuff::startBuffChangeAnimation() {
     tick_ = 0;
     selectorAnimation();
-    OrrimundLayer::registRepeatAction(this, {this, &UI_BriefAllianceBuff::selectorAnimation}, kTickSeconds);
+    repeatOnNode(this, {this, &UI_BriefAllianceBuff::selectorAnimation}, kTickSeconds);
 }
 
 void UI_BriefAllianceBuff::selectorAnimation() {

@@ -6,9 +6,13 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/CityRefresh.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_RemainGauge.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -63,8 +67,7 @@ bool UI_BuffUnit::checkBuffApplyOK(int buffType) {
     for (int other = weakest; other <= kLastBoost; other += kBoostEffects) {
         if (other == buffType || !runningBuff(other))
             continue;
-        if (g_CurrentScene)
-            g_CurrentScene->showAlert(getStringForIPhone_DBFirst("tErrorMsg_SameTypeBuffExist"));
+        showAlert(getStringForIPhone_DBFirst("tErrorMsg_SameTypeBuffExist"));
         return false;
     }
     return true;
@@ -180,7 +183,7 @@ void UI_BuffUnit::addItemStrip(Node* icon) {
             count->setColor(kTooFew);
         }
         place(strip, cell, kAnchorLeft, {x, kCellHeight / 2});
-        UI_Common::addHelpButtonOnNode(cell, {g_CurrentScene, &OrrimundLayer::showHelpForItemWithItemTag},
+        UI_Common::addHelpButtonOnNode(cell, withScene(showHelpForItemWithItemTag),
                                        {.tag = itemId, .priority = TouchPriority::Default});
         x += kCellWidth + kCellGap;
     }
@@ -200,17 +203,14 @@ void UI_BuffUnit::initUI_BuffUnitForAllianceBuff(bool lowest, Row buffType, bool
 
 void UI_BuffUnit::selectorApply(Node* sender) {
     const int buffType = tagOf(sender);
-    if (checkBuffApplyOK(buffType) && g_GameScene)
-        g_GameScene->showUseItem(getBuffName(buffType), baseTable().getBaseItemAryWithBuffType(buffType),
-                                 UseItemType::Buff);
+    if (checkBuffApplyOK(buffType))
+        showUseItem(getBuffName(buffType), baseTable().getBaseItemAryWithBuffType(buffType), UseItemType::Buff);
 }
 
 // The list is drawn again, so that the buff that ended shows the rest it must take before it starts again.
 void UI_BuffUnit::selectorFinish() {
-    if (!g_GameScene)
-        return;
-    OrrimundLayer::registOnceAction(g_GameScene, {g_GameScene, &GameScene::refreshFullPopupBuffList});
-    g_GameScene->refreshBuffIconOfTheMainUI();
+    refreshBuffListSoon();
+    refreshBuffIconOfTheMainUI();
 }
 
 void UI_BuffUnit::refreshRemainCoolTime() {

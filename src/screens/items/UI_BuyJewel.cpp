@@ -9,8 +9,10 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/market/OM_IAP.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/Navigation.h"
+#include "screens/items/ItemDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -136,12 +138,11 @@ void UI_BuyJewel::refreshRemainTimeForJewelEvent() {
         return;
     eventOver_ = true;
     stopActionByTag(kEventTimerTag);
-    if (g_CurrentScene)
-        g_CurrentScene->runAction(sequence(delay(kReopenDelay), call(g_CurrentScene, &OrrimundLayer::showBuyJewel)));
+    reopenJewelShopAfter(kReopenDelay);
 }
 
 void UI_BuyJewel::selectorClose() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideBuyJewel, false);
+    hideBuyJewel(false);
 }
 
 Node* UI_BuyJewel::addMoreJewelFlag(int percent, Node* parent, Point anchor, Point position) {
@@ -221,6 +222,5 @@ void UI_BuyJewelUnit::selectorBuy(Node* sender) {
     if (!product)
         return;
     if (!purchaseProductJNI(product->storeId))
-        if (g_CurrentScene)
-            g_CurrentScene->showAlert(getStringForIPhone("tStringPurchaseNotAvailable"));
+        showAlert(getStringForIPhone("tStringPurchaseNotAvailable"));
 }

@@ -2,8 +2,7 @@
 
 #include "core/FontMetrics.h"
 #include "core/Texts.h"
-#include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/items/ItemDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -87,5 +86,5 @@ void UI_ConfirmRewardPopup::initUI_ConfirmRewardPopup(Rows rewards, int layout, 
 }
 
 void UI_ConfirmRewardPopup::selectorClose() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideConfirmReward);
+    hideRewards();
 }

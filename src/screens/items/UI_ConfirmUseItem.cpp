@@ -13,8 +13,9 @@
 #include "model/items/OM_Equipment.h"
 #include "model/lands/OM_C6Dungeon.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_RemainGauge.h"
 #include "screens/items/UI_UseItemUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -303,7 +304,7 @@ void UI_ConfirmUseItem::stopGageAction() {
 
 // The delay belongs to this popup, so that it cannot take away one that has replaced it meanwhile.
 void UI_ConfirmUseItem::hideAfter(float seconds) {
-    runAfter(seconds, {this, [] { callIf(g_CurrentScene, &OrrimundLayer::hideUseItem); }});
+    runAfter(seconds, {this, [] { hideUseItem(); }});
 }
 
 void UI_ConfirmUseItem::selectorClose() {
@@ -314,7 +315,7 @@ void UI_ConfirmUseItem::selectorClose() {
 void UI_ConfirmUseItem::selectorViewItemShop() {
     selectorClose();
     setPreferenceConfig(Preference::ItemTab, 0);
-    callIf(g_GameScene, &GameScene::selectorMenu_MyCity_Item, kShopCategory);
+    selectorMenu_MyCity_Item(kShopCategory);
 }
 
 void UI_ConfirmUseItem::selectorFinish() {

@@ -7,8 +7,10 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_BriefAllianceBuff.h"
 #include "screens/items/UI_BuffUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -81,8 +83,7 @@ void UI_FullPopupBuffList::initUI_FullPopupBuffList(int tab, MenuHandler back) {
     refreshBuffIcon();
     addListBackground(popupHeight());
     setupPage();
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kBuffListGuide);
+    startFirstScreenGuide(kBuffListGuide);
 }
 
 void UI_FullPopupBuffList::setupPage() {
@@ -127,8 +128,7 @@ void UI_FullPopupBuffList::setListPositionWithBuffType(int buffType) {
 }
 
 Sprite* UI_FullPopupBuffList::refreshBuffIcon() {
-    std::array<bool, 2> running{};
-    callIf(g_GameScene, &GameScene::CheckBuffStatus, running);
+    const std::array<bool, 2> running = runningBuffGroups();
     const bool city = tab_ == kCityTab;
     const std::string frame =
         std::string(city ? "ui_basic_buff" : "ui_basic_atkbuff") + (running[city ? 0 : 1] ? "_on.png" : ".png");
@@ -160,10 +160,9 @@ void UI_FullPopupBuffList::initUI_FullPopupAllianceBuffList() {
         setPreferenceConfig(Preference::AllianceBuffSelection, currentGrade_);
         if (alliance != -1 && currentGrade_ != -1) {
             gradeChanged_ = true;
-            if (g_GameScene)
-                g_GameScene->showSimpleAnimationMessage(getStringForIPhone("tString_ChangeAlliangeGrade"),
-                                                        previousGrade_ < currentGrade_ ? kGradeRose : kGradeFell,
-                                                        ToastStyle::FromRight, kGradeNoticeSeconds);
+            showSimpleAnimationMessage(getStringForIPhone("tString_ChangeAlliangeGrade"),
+                                       previousGrade_ < currentGrade_ ? kGradeRose : kGradeFell, ToastStyle::FromRight,
+                                       kGradeNoticeSeconds);
         }
     }
 

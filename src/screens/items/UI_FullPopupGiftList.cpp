@@ -6,9 +6,11 @@
 #include "model/OM_Country.h"
 #include "model/country/OM_Present.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/Script.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/items/ItemDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -50,8 +52,7 @@ void UI_FullPopupGiftList::initUI_FullPopupGiftList() {
     const Point origin = toLocal(background->toWorld({}));
     list_ = {origin.x, origin.y, widthOf(background), heightOf(background)};
     setupPage(false, -1, {});
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(kGiftListGuide);
+    startFirstScreenGuide(kGiftListGuide);
 }
 
 void UI_FullPopupGiftList::refresh(bool opened, std::int64_t openedKey, Rows rewards) {
@@ -94,8 +95,7 @@ void UI_FullPopupGiftList::setupPage(bool opened, std::int64_t openedKey, Rows r
                 targetOpenBox_ = box;
                 rewards_ = rewards ? SFSArray(*rewards.array()) : SFSArray{};
                 hasRewards_ = static_cast<bool>(rewards);
-                callIf(g_GameScene, &GameScene::showAnimationOpenGiftBox,
-                       MenuHandler{this, &Popup::showOpenBoxRewardInfo});
+                showGiftBoxOpening({this, &Popup::showOpenBoxRewardInfo});
             } else if (!present->opened && !visiting()) {
                 UI_Common::addTapArea(box, {this, &Popup::selectorOpen}, {.tag = tag});
             }
@@ -159,20 +159,20 @@ void UI_FullPopupGiftList::selectorVisitGuild(Node* sender) {
         return;
     const OM_Present* present = presentOf(sender);
     if (present && present->giverId != -1 && present->giverId != g_Country->id && !present->giverName.empty())
-        callIf(g_GameScene, &GameScene::showConfirmVisitOtherCountry, present->giverId, present->giverName);
+        offerVisitOf(present->giverId, present->giverName);
 }
 
 void UI_FullPopupGiftList::showOpenBoxRewardInfo() {
-    callIf(g_GameScene, &GameScene::hideAnimation);
-    if (hasRewards_ && g_CurrentScene)
-        g_CurrentScene->showConfirmReward(Rows(&rewards_), 0);
+    hideAnimation();
+    if (hasRewards_)
+        showRewards(Rows(&rewards_), 0);
 }
 
 // --- The open box ---
 
 void UI_AnimationOpenGiftBox::doAnimation(UI_AnimationControlBase& layer) {
     layer.stepIndex += 1;
-    const auto* popup = g_GameScene ? dynamic_cast<const Popup*>(g_GameScene->getUIFullPopup()) : nullptr;
+    const auto* popup = dynamic_cast<const Popup*>(getUIFullPopup());
     const Sprite* box = popup ? popup->getTargetOpenBox() : nullptr;
     auto* light = layer.childByTag<Sprite>(kLightTag);
     switch (layer.stepIndex) {

@@ -9,8 +9,9 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/events/OM_EventDaily.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Script.h"
 #include "screens/city/panels/UI_BuffIconPannel.h"
 #include "screens/items/UI_ItemUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -119,12 +120,9 @@ void UI_FullPopupScrollsNItems::initUI_FullPopupScrollsNItems(int category, Menu
     setupPageWithShopType(page);
     switchTab(page);
 
-    if (g_GameScene) {
-        g_GameScene->startFirstScreenGuide(kItemsGuide);
-        if (const auto notice = saleNotice())
-            g_GameScene->showSimpleAnimationMessage(*notice, kSaleNoticeColour, ToastStyle::FromRight,
-                                                    kSaleNoticeSeconds);
-    }
+    startFirstScreenGuide(kItemsGuide);
+    if (const auto notice = saleNotice())
+        showSimpleAnimationMessage(*notice, kSaleNoticeColour, ToastStyle::FromRight, kSaleNoticeSeconds);
 }
 
 void UI_FullPopupScrollsNItems::addTitleToggle() {

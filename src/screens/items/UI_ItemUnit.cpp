@@ -9,8 +9,10 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"
 #include "model/items/OM_Item.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_ConfirmBuyOrBuyNUseItem.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -204,38 +206,35 @@ void UI_ItemUnit::refreshCostJewelColor() {
 
 void UI_ItemUnit::selectorUse() {
     setTSlotValue(TSlot::ChosenItem, itemId_);
-    if (!g_GameScene)
-        return;
     if (isBuffItem(group_) && !IdOf<BuffType>(buffType_).is(BuffType::DungeonSpeedUp))
-        g_GameScene->showFullPopupBuffListWithBuffType(buffType_);
+        showBuffList(buffType_);
     else
-        g_GameScene->sendMsgUseItem(itemId_, PayKind::Owned);
+        sendMsgUseItem(itemId_, PayKind::Owned);
 }
 
 void UI_ItemUnit::selectorBuy() {
-    if (price_ < 1 || !g_Country || !g_GameScene)
+    if (price_ < 1 || !g_Country)
         return;
     if (g_Country->jewels < price_)
-        return g_GameScene->selectorMenu_BuyJewel();
+        return selectorMenu_BuyJewel();
     setTSlotValue(TSlot::ChosenItem, itemId_);
     showConfirmBuyItem(itemId_, price_);
 }
 
 void UI_ItemUnit::showConfirmBuyItem(int itemId, int price) {
-    if (price < 1 || !g_GameScene)
+    if (price < 1)
         return;
     const std::string name = OM_Item::getItemName(itemId);
     const std::string jewels = formatText("%d", price);
     if (group_ == static_cast<int>(ItemGroup::OneReward) || group_ == static_cast<int>(ItemGroup::ManyRewards)) {
         auto* content = UI_ConfirmBuyOrBuyNUseItem::allocUI_ConfirmBuyOrBuyNUseItem(
             formatText(getStringForIPhone("tConfirmFormat_BuyNUseItem"), name, jewels));
-        g_GameScene->showConfirmYesNO(content, {this, &UI_ItemUnit::goAheadToBuy_CheckBuyNUse},
-                                      {this, &UI_ItemUnit::hideConfirmToBuy}, content);
+        showConfirmYesNO(content, {this, &UI_ItemUnit::goAheadToBuy_CheckBuyNUse},
+                         {this, &UI_ItemUnit::hideConfirmToBuy}, content);
         return;
     }
-    g_GameScene->showAlert(
-        formatText(getStringForIPhone("tConfirmFormat_BuyItem"), name, jewels),
-        AlertButtons::yesNo({this, &UI_ItemUnit::goAheadToBuy}, {this, &UI_ItemUnit::hideConfirmToBuy}));
+    showAlert(formatText(getStringForIPhone("tConfirmFormat_BuyItem"), name, jewels),
+              AlertButtons::yesNo({this, &UI_ItemUnit::goAheadToBuy}, {this, &UI_ItemUnit::hideConfirmToBuy}));
 }
 
 void UI_ItemUnit::goAheadToBuy_CheckBuyNUse(Node* sender) {
@@ -247,46 +246,37 @@ void UI_ItemUnit::goAheadToBuy_CheckBuyNUse(Node* sender) {
 }
 
 void UI_ItemUnit::goAheadToBuy() {
-    if (!g_GameScene)
-        return;
-    g_GameScene->hideAlert();
-    g_GameScene->hideConfirmWithTitle();
+    hideAlert();
+    hideConfirmWithTitle();
     if (price_ < 1)
         return;
     if (discounted_ && !(g_Country && g_Country->isOnDiscountSale())) {
-        g_GameScene->showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"),
-                               MenuHandler{this, &UI_ItemUnit::hideNRefresh});
+        showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"), MenuHandler{this, &UI_ItemUnit::hideNRefresh});
         return;
     }
-    g_GameScene->sendMsgBuyItem(itemId_, discounted_, price_);
+    buyItem(itemId_, discounted_, price_);
 }
 
 void UI_ItemUnit::goAheadToBuyNUse() {
-    if (!g_GameScene)
-        return;
-    g_GameScene->hideConfirmWithTitle();
+    hideConfirmWithTitle();
     if (price_ < 1 || !g_Country)
         return;
     if (g_Country->jewels < price_)
-        return g_GameScene->selectorMenu_BuyJewel();
+        return selectorMenu_BuyJewel();
     if (!discounted_)
-        return g_GameScene->sendMsgUseItem(itemId_, PayKind::Buy);
+        return sendMsgUseItem(itemId_, PayKind::Buy);
     if (g_Country->isOnDiscountSale())
-        return g_GameScene->sendMsgUseItem(itemId_, PayKind::BuyDiscounted);
-    g_GameScene->showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"),
-                           MenuHandler{g_GameScene, &GameScene::refreshUseItemForDiscountTimeOver});
+        return sendMsgUseItem(itemId_, PayKind::BuyDiscounted);
+    showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"),
+              MenuHandler::untargeted([] { refreshUseItemForDiscountTimeOver(); }));
 }
 
 void UI_ItemUnit::hideConfirmToBuy() {
-    if (g_GameScene) {
-        g_GameScene->hideAlert();
-        g_GameScene->hideConfirmWithTitle();
-    }
+    hideAlert();
+    hideConfirmWithTitle();
 }
 
 void UI_ItemUnit::hideNRefresh() {
-    if (g_GameScene) {
-        g_GameScene->hideAlert();
-        g_GameScene->refreshFullPopupScrollsNItems();
-    }
+    hideAlert();
+    refreshItemShop();
 }

@@ -5,9 +5,13 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/items/OM_Item.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
 #include "scene/ItemUse.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_ItemUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -39,7 +43,7 @@ int buttonTextSize() {
 // The icon answers a tap with the item's description.
 Node* itemIcon(int itemId, Row item) {
     auto* icon = UI_EquipmentIcon::allocUI_ItemIcon(itemId, item.getInt(ItemCol::Picture));
-    UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForSpecialOffer},
+    UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForSpecialOffer),
                                    {.info = icon, .priority = TouchPriority::Default});
     return icon;
 }
@@ -115,7 +119,7 @@ std::int64_t UI_ItemUnit_SpecialOfferList::refreshRemainTime() {
 }
 
 void UI_ItemUnit_SpecialOfferList::selectorShowSpecialOfferNode() {
-    callIf(g_GameScene, &OrrimundLayer::showSpecialOfferNode, offerIndex_);
+    showSpecialOffer(offerIndex_);
 }
 
 // --- An item of the page ---
@@ -158,34 +162,31 @@ void UI_ItemUnit_SpecialOffer::initUI_ItemUnit(int itemId, float width) {
 }
 
 void UI_ItemUnit_SpecialOffer::selectorBuy() {
-    if (price_ < 1 || !g_Country || !g_GameScene)
+    if (price_ < 1 || !g_Country)
         return;
     if (g_Country->jewels < price_)
-        return g_GameScene->selectorMenu_BuyJewel();
+        return selectorMenu_BuyJewel();
     showConfirmBuyItem(itemId_, price_);
 }
 
 void UI_ItemUnit_SpecialOffer::showConfirmBuyItem(int itemId, int price) {
-    if (g_GameScene)
-        g_GameScene->showAlert(formatText(getStringForIPhone("tConfirmFormat_BuySpecialOffer"),
-                                          OM_Item::getItemName(itemId), formatText("%d", price)),
-                               AlertButtons::yesNo({this, &UI_ItemUnit_SpecialOffer::goAheadToBuyNUse},
-                                                   {this, &UI_ItemUnit_SpecialOffer::hideConfirmToBuy}));
+    showAlert(formatText(getStringForIPhone("tConfirmFormat_BuySpecialOffer"), OM_Item::getItemName(itemId),
+                         formatText("%d", price)),
+              AlertButtons::yesNo({this, &UI_ItemUnit_SpecialOffer::goAheadToBuyNUse},
+                                  {this, &UI_ItemUnit_SpecialOffer::hideConfirmToBuy}));
 }
 
 // The items that open on use are used at once; the others go to the player's items. Both at the offer's price.
 void UI_ItemUnit_SpecialOffer::goAheadToBuyNUse() {
     hideConfirmToBuy();
-    if (!g_GameScene)
-        return;
     const Row item = baseTable().getBaseItemInfo(itemId_);
     const auto group = item ? item.get<ItemGroup>(ItemCol::Group) : ItemGroup::Other;
     if (item && (group == ItemGroup::OneReward || group == ItemGroup::ManyRewards))
-        g_GameScene->sendMsgUseItem(itemId_, PayKind::BuyDiscounted);
+        sendMsgUseItem(itemId_, PayKind::BuyDiscounted);
     else if (price_ >= 1)
-        g_GameScene->sendMsgBuyItem(itemId_, true, price_);
+        buyItem(itemId_, true, price_);
 }
 
 void UI_ItemUnit_SpecialOffer::hideConfirmToBuy() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideAlert);
+    hideAlert();
 }

@@ -4,8 +4,9 @@
 #include "engine/Actions.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/OrrimundLayer.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_ItemUnit_SpecialOffer.h"
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "tables/OM_BaseTable.h"
@@ -75,7 +76,7 @@ void UI_SpecialOfferFrame::initFrame() {
 }
 
 void UI_SpecialOfferFrame::hideSpinner() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+    ::hideSpinner();
 }
 
 void UI_SpecialOfferFrame::moveClippingRect(Point offset) {
@@ -152,11 +153,11 @@ void UI_SpecialOfferList::refreshRemainTime() {
     if (offerCount() < 1)
         hidePopup();
     else
-        callIf(g_CurrentScene, &OrrimundLayer::showSpecialOfferList);
+        showSpecialOfferList();
 }
 
 void UI_SpecialOfferList::hidePopup() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpecialOfferList);
+    hideSpecialOfferList();
 }
 
 // --- One offer ---
@@ -192,7 +193,7 @@ void UI_SpecialOfferNode::initUI_SpecialOfferNode(int index) {
     top = std::min(bottomOf(story), top - 3 * 20.0f) - kMargin;
 
     if (offerCount() >= 2)
-        UI_Common::addButton(box, "ui_btn_specialoffer_back", {g_CurrentScene, &OrrimundLayer::showSpecialOfferList},
+        UI_Common::addButton(box, "ui_btn_specialoffer_back", MenuHandler::untargeted([] { showSpecialOfferList(); }),
                              kAnchorTopRight, {width - kMargin * 2, heightOf(box) - kBelowTitle},
                              {.priority = TouchPriority::Dialog});
 
@@ -245,9 +246,9 @@ void UI_SpecialOfferNode::selectorTimeOver() {
     if (offerCount() < 1)
         hidePopup();
     else
-        callIf(g_CurrentScene, &OrrimundLayer::showSpecialOfferList);
+        showSpecialOfferList();
 }
 
 void UI_SpecialOfferNode::hidePopup() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpecialOfferNode);
+    hideSpecialOffer();
 }

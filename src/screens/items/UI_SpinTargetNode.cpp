@@ -4,7 +4,8 @@
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "model/OM_Country.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/items/UI_SpinTargetUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
@@ -182,8 +183,7 @@ void UI_SpinTargetUnit::initUI_SpinTargetUnit(int kind, int id, int quantity, bo
         kind_ = kind;
         id_ = id;
         quantity_ = quantity;
-        UI_Common::addHelpButtonOnNode(icon,
-                                       {g_CurrentScene, &OrrimundLayer::showHelpForAttendanceArrowRewardWithSelector},
+        UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForAttendanceArrowRewardWithSelector),
                                        {.info = this, .priority = TouchPriority::Overlay});
     }
     const float iconHeight = heightOf(icon);

@@ -9,7 +9,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -80,7 +82,7 @@ UI_UseItemUnit* UI_UseItemUnit::create(bool lowest) {
 }
 
 void UI_UseItemUnit::onExit() {
-    callIf(g_GameScene, &GameScene::removeNewHelpSqurareFocus);
+    removeNewHelpSqurareFocus();
     Node::onExit();
 }
 
@@ -182,7 +184,7 @@ void UI_UseItemUnit::addItemIntroduction(Row item) {
     itemId_ = item.getInt(ItemCol::Id);
     auto* icon = placeInside(this, UI_EquipmentIcon::allocUI_ItemIcon(itemId_, item.getInt(ItemCol::Picture)),
                              kAnchorLeft, {kMargin, 0});
-    UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForItemWithEquipmentIcon},
+    UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForItemWithEquipmentIcon),
                                    {.clickHelpID = kItemIconHelp, .info = icon});
 
     const float left = rightOf(icon) + 1.5f * kMargin;

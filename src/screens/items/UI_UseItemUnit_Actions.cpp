@@ -4,10 +4,12 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/items/UI_UseItemUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -64,7 +66,7 @@ std::optional<PayKind> UI_UseItemUnit::jewelPurchase() const {
 }
 
 bool UI_UseItemUnit::canPayJewels() const {
-    return jewelCost_ > 0 && g_GameScene && g_GameScene->checkJewels(jewelCost_);
+    return jewelCost_ > 0 && checkJewels(jewelCost_);
 }
 
 std::optional<PayKind> UI_UseItemUnit::purchaseKind() const {
@@ -72,29 +74,27 @@ std::optional<PayKind> UI_UseItemUnit::purchaseKind() const {
         return PayKind::Buy;
     if (g_Country->isOnDiscountSale())
         return PayKind::BuyDiscounted;
-    g_GameScene->showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"),
-                           MenuHandler{g_GameScene, &GameScene::refreshUseItemForDiscountTimeOver});
+    showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"),
+              MenuHandler::untargeted([] { refreshUseItemForDiscountTimeOver(); }));
     return std::nullopt;
 }
 
 void UI_UseItemUnit::selectorUse() {
-    if (g_GameScene)
-        g_GameScene->sendMsgUseItem(itemId_, PayKind::Owned);
+    sendMsgUseItem(itemId_, PayKind::Owned);
 }
 
 void UI_UseItemUnit::selectorBuyNUse() {
     if (!canPayJewels())
         return;
     if (ownedTowardsPurchase_)
-        g_GameScene->sendMsgUseItem(itemId_, PayKind::BuyMissing, *ownedTowardsPurchase_, jewelCost_);
+        sendMsgUseItem(itemId_, PayKind::BuyMissing, *ownedTowardsPurchase_, jewelCost_);
     else if (const auto pay = purchaseKind())
-        g_GameScene->sendMsgUseItem(itemId_, *pay);
+        sendMsgUseItem(itemId_, *pay);
 }
 
 void UI_UseItemUnit::selectorUseForUnlocckManager() {
     if (building_ && settled_)
-        callIf(g_GameScene, &GameScene::sendBuildingCapaManager, building_.get(),
-               UI_BuildingPopupHiredHero::firstLockedSlot(*building_));
+        openManagerSlot(building_.get(), UI_BuildingPopupHiredHero::firstLockedSlot(*building_));
 }
 
 void UI_UseItemUnit::settleAfterOpening() {
@@ -104,7 +104,7 @@ void UI_UseItemUnit::settleAfterOpening() {
 // The first tutorial finishes its jobs for nothing.
 void UI_UseItemUnit::selectorInstantFinish() {
     if (g_bTutorial || canPayJewels())
-        callIf(g_GameScene, &GameScene::sendInstantFinish);
+        finishJobAtOnce();
 }
 
 void UI_UseItemUnit::selectorExtendBuff(int buffType) {
@@ -114,8 +114,8 @@ void UI_UseItemUnit::selectorExtendBuff(int buffType) {
         return;
     sendForCity(kCommand, MsgFlags::Busy,
                 {Int(buffType), Int(jewelCost_), Int(buff.getInt(BuffCol::ExtendSeconds)), Int(g_Country->jewels)});
-    g_GameScene->sendNewLog_UseJewel(formatText("%s.%d", kCommand, buffType), jewelCost_, -1);
-    g_GameScene->sendIAPLog(buffType, -1, jewelCost_, -1, kCommand);
+    sendNewLog_UseJewel(formatText("%s.%d", kCommand, buffType), jewelCost_, -1);
+    sendIAPLog(buffType, -1, jewelCost_, -1, kCommand);
 }
 
 void UI_UseItemUnit::selectorHeroSynthesis() {

@@ -3,9 +3,10 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "model/items/OM_Equipment.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/items/UI_UseItemUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
@@ -52,17 +53,15 @@ void UI_UseItemUnit::selectorUseNormalIntensify() {
 
 void UI_UseItemUnit::sendWithAnimation(std::string_view command, const SFSArray& values) {
     const OM_Equipment* piece = equipment_.get();
-    if (!hasCity() || !piece || !g_GameScene)
+    if (!hasCity() || !piece)
         return;
     const SFSArray body = cityBody(values);
     const int switchId = g_Country->getEmptyMsgSwitch();
     if (switchId == kNoMsgSwitch)
-        return g_GameScene->showNeedSynchronize(kNoFreeSwitch);
+        return showNeedSynchronize(kNoFreeSwitch);
     const std::int64_t wearer = piece->wearerId;
     const std::int64_t id = piece->id;
-    g_GameScene->hideUseItem();
-    g_GameScene->showAnimationForEquip(wearer, std::nullopt, id);
-    g_GameScene->showAnimationIntensify(switchId);
+    showImprovementAnimation(wearer, id, switchId);
     send(command, MsgFlags::Switch, body, switchId);
 }
 
@@ -70,10 +69,9 @@ void UI_UseItemUnit::sendWithAnimation(std::string_view command, const SFSArray&
 void UI_UseItemUnit::logJewelUse(std::string_view command, IdOf<ItemId> item, PayKind pay, int firstContext,
                                  int secondContext) {
     const int price = baseTable().getBaseItemInfo(item).getInt(ItemCol::Price);
-    if (pay == PayKind::Owned || price <= 0 || !g_GameScene)
+    if (pay == PayKind::Owned || price <= 0)
         return;
-    g_GameScene->sendNewLog_UseJewel(command, price, item);
-    g_GameScene->sendIAPLog(firstContext, secondContext, price, item, command);
+    ::logJewelUse(command, price, item, firstContext, secondContext);
 }
 
 void UI_UseItemUnit::requestRareIntensify(PayKind pay) {
@@ -90,7 +88,7 @@ void UI_UseItemUnit::sendMsgEquipBless(PayKind pay) {
     const OM_Equipment* piece = equipment_.get();
     if (!piece || !hasCity())
         return;
-    callIf(g_GameScene, &GameScene::hideAnimationForEquip);
+    hideAnimationForEquip();
     sendForCity("equip.bless", MsgFlags::Busy, {Long(piece->id), Int(static_cast<int>(pay))});
     logJewelUse("equip.bless", ItemId::Bless, pay, -1, -1);
 }

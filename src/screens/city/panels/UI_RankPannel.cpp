@@ -16,6 +16,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/quests/UI_NewQuestUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -262,7 +263,7 @@ void UI_RankPannel::selectorShowSpecialOffer() {
     if (count > 1) {
         showSpecialOfferList();
     } else if (count == 1 && isOfferRunning(0)) {
-        showSpecialOfferNode(0);
+        showSpecialOffer(0);
     } else {
         dropSpecialOffers();
         showAlert(getStringForIPhone("tStringMsg_TimeOver_SpecialOffer"));

@@ -1,0 +1,75 @@
+// The items' door to the game: what the item shop, the buffs, the gifts, the special offers, the attendance chart and
+// the popup in which items are used ask. A request sends one command and shows nothing; a screen is shown and nothing
+// is sent. The item screens reach the game through here, not through the scene.
+#pragma once
+
+#include "core/MsgFlags.h"
+#include "engine/Callback.h"
+#include "scene/ItemUse.h"
+#include "wire/Row.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Node;
+class OM_BuildingOfCity;
+
+// --- Requests ---
+
+void buyItem(int itemId, bool discounted, int price);
+// The reward that the country has chosen on the attendance chart.
+void claimAttendanceReward();
+// Opens the first locked manager slot of the building with a steward's seal.
+void openManagerSlot(OM_BuildingOfCity* building, int slot);
+// Finishes the job that the use-item popup shortens, for jewels.
+void finishJobAtOnce();
+
+// --- Screens ---
+
+void showBuffList(int buffType);
+// The buff list drawn again once the current touch is over.
+void refreshBuffListSoon();
+void refreshItemShop();
+// The use-item popup again after a discount ran out under it.
+void refreshUseItemForDiscountTimeOver();
+void showRewards(Rows rewards, int layout);
+void hideRewards();
+void showGiftBoxOpening(MenuHandler closed);
+// The question whether to visit the kingdom that sent a gift.
+void offerVisitOf(int64_t countryId, const std::string& name);
+void showSpecialOfferList();
+void hideSpecialOfferList();
+void showSpecialOffer(int level);
+void hideSpecialOffer();
+// The jewel shop once more, a moment after it closed for an offer that ran out.
+void reopenJewelShopAfter(float seconds);
+// The message of the arrows won on the attendance chart, with its button to shoot them.
+void showEarnedArrows(const std::string& text, int arrowKind, const std::string& buttonText, MenuHandler shoot);
+// The chart closes; on the way in, the next of the day's events follows it.
+void closeAttendanceChart(bool thenNextEvent);
+// The piece's improvement in the open equipment screen, and the switch's animation over it.
+void showImprovementAnimation(int64_t wearerId, int64_t pieceId, int switchId);
+
+// --- What the item answers show ---
+
+void refreshBuffScreens(int buffType);
+// The buff's message over the city, for a buff begun or extended.
+void showBuffMessage(int buffType, bool extended);
+void refreshOwnedMagicStones();
+void showGiftBoxes();
+void showPresents();
+void refreshPresents(bool opened, int64_t presentId, Rows rewards);
+void showRewards(Rows rewards, int layout, const std::string& title);
+// The day's reward on the attendance chart, then what follows the chart.
+void showAttendanceReward(Node* message);
+// The chart on the way in, when its day calls for it; otherwise the next of the day's events. Whether it does is
+// asked only while there is a scene to show either.
+void showAttendanceChartOrEvent(const std::function<bool()>& chartDue);
+
+// Which of the two buff groups run: the city's and the attack's.
+std::array<bool, 2> runningBuffGroups();
+// A tick of the callback on the node until the node goes.
+void repeatOnNode(Node* node, NodeCallback tick, double seconds);
