@@ -90,11 +90,6 @@ void GameScene::sendRentalEquipHero(OM_HeroOfCity* hero) {
         sendForCity("rentalequip.hero", MsgFlags::Busy, {Long(hero ? hero->id : -1)});
 }
 
-void GameScene::sendRequestCityInfoRecruit() {
-    hideAlert();
-    sendForCity("city.info.recruit", MsgFlags::Busy);
-}
-
 void GameScene::sendRequestCityInfoRecruitFromMenu() {
     hideMenuInNewTutorial();
     sendRequestCityInfoRecruit();
@@ -184,9 +179,4 @@ void GameScene::giveAHelpToSomeone(OM_BuildingOfCity* building) {
     if (building && building->helperId == -1 && host && host->selectedCity)
         sendForCountry("product.help2", MsgFlags::None,
                        {Long(host->id), Long(host->selectedCity->id), Int(building->id)});
-}
-
-void GameScene::completeHeroTrain(int64_t heroId) {
-    sendForCity("hero.train.complete", MsgFlags::Busy,
-                {Int(g_nTimeDungeonBuildingID), Short(g_nTimeDungeonBuildingType), Long(heroId)});
 }

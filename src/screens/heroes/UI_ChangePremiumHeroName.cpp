@@ -6,7 +6,8 @@
 #include "model/OM_User.h"
 #include "model/heroes/OM_RecruitHeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -156,7 +157,7 @@ float UI_ChangePremiumHeroName::addStatsGrid(Node* column, const OM_RecruitHeroO
         // The mark stands on the box's left end, level with it, clear of the stats below.
         if (Node* mark = UI_Common::addHeroStatMark(column, kAnchorCentre, {50, y + heightOf(box) / 2}))
             UI_Common::addHelpButtonOnNode(
-                mark, {g_GameScene, &OrrimundLayer::showHelpWithClickHelpID},
+                mark, withGameScene(showHelpWithClickHelpID),
                 {.clickHelpID = kClickHelpHeroStat, .tag = kClickHelpHeroStat, .priority = TouchPriority::Alert});
         y = topOf(box);
     }

@@ -8,9 +8,11 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/ItemUse.h"
+#include "scene/Navigation.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
@@ -183,11 +185,8 @@ bool UI_ConfirmEquipExperience::checkOverflowDragonCommand_AfterUnequipAll(const
 }
 
 void UI_ConfirmEquipExperience::selectorEquip() {
-    GameScene* scene = g_GameScene;
     OM_HeroOfCity* hero = hero_.get();
-    if (!scene)
-        return;
-    scene->hideConfirmForEquipRental();
+    hideEquipRental();
     if (!hero)
         return;
     int level = -1;
@@ -195,7 +194,7 @@ void UI_ConfirmEquipExperience::selectorEquip() {
         if (const Row row = baseTable().getBaseEquipmentRental(index))
             level = std::max(level, baseTable().getEquipmentLevel(row.getShort(EquipmentRentalCol::Type)));
     if (hero->getLevel() < level)
-        return scene->showAlert(getErrorMsg(kErrorHeroLevel));
+        return showAlert(getErrorMsg(kErrorHeroLevel));
     if (g_Country) {
         if (const OM_City* city = currentCity()) {
             int worn = 0;
@@ -203,27 +202,23 @@ void UI_ConfirmEquipExperience::selectorEquip() {
                 if (UI_EquipmentCommon::getEquippedWithCategory(category, hero))
                     ++worn;
             if (worn > 0 && city->equipmentCapacity < city->getInventoryEquipmentCount() + worn)
-                return scene->showAlert(getErrorMsg(kErrorInventoryFull));
+                return showAlert(getErrorMsg(kErrorInventoryFull));
         }
         if (checkOverflowHeroLDS_AfterUnequipAll(hero))
-            return scene->showAlert(getStringForIPhone("tError_ChangeEquipe_LDS_Overflow"));
+            return showAlert(getStringForIPhone("tError_ChangeEquipe_LDS_Overflow"));
         if (checkOverflowDragonCommand_AfterUnequipAll(hero))
-            return scene->showAlert(getStringForIPhone_DBFirst("tError_ChangeEquip_DragonCommand_Overflow"));
+            return showAlert(getStringForIPhone_DBFirst("tError_ChangeEquip_DragonCommand_Overflow"));
     }
-    scene->sendRentalEquipHero(hero);
+    rentEquipmentFor(hero);
 }
 
 void UI_ConfirmEquipExperience::selectorExtend() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
-    scene->hideConfirmForEquipRental();
+    hideEquipRental();
     const RowList items = baseTable().getBaseItemAryWithGroup(ItemGroup{kExtensionGroup});
     if (!items.empty())
-        scene->showUseItem(getStringForIPhone("tTitleTextExtendTimeForEquipExperience"), items,
-                           UseItemType::ExtendRental);
+        showUseItem(getStringForIPhone("tTitleTextExtendTimeForEquipExperience"), items, UseItemType::ExtendRental);
 }
 
 void UI_ConfirmEquipExperience::selectorClose() {
-    callIf(g_GameScene, &GameScene::hideConfirmForEquipRental);
+    hideEquipRental();
 }

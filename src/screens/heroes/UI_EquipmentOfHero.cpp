@@ -7,7 +7,8 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
@@ -113,10 +114,10 @@ void UI_EquipmentOfHero::setPage(OM_HeroOfCity* hero) {
             addItem(icon, itemSelector_, category, icon);
             // In an ally's city the pieces only tell what they are.
             if (isVisiting() && rental)
-                UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForRentalEquipment},
+                UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForRentalEquipment),
                                                {.tag = category, .priority = TouchPriority::Default});
             else if (isVisiting() && icon->getEquipmentInfo() && icon->getEquipmentInfo()->id != -1)
-                UI_Common::addHelpButtonOnNode(icon, {g_CurrentScene, &OrrimundLayer::showHelpForEquipment},
+                UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForEquipment),
                                                {.info = icon, .priority = TouchPriority::Default});
         } else {
             Sprite* empty = addSprite(this, kSlotFrame, kAnchorBottomLeft, at, 1);

@@ -11,9 +11,9 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
-#include "screens/hud/UILayer.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
@@ -89,8 +89,8 @@ Popup* UI_FullPopupHeroSynthesis::initUI_FullPopupHeroSynthesis(Node*, MenuHandl
     const float width = listArea_.width;
     gaugeStartDelay_ = 0.5;
     // The main menu's buttons stand over the lower edge of the list: the chance and the button keep above them.
-    const UILayer* hud = callIf(g_GameScene, &GameScene::getuiLayer);
-    const float menuTop = hud ? toLocal({0, hud->getMainMenuCoverTop()}).y : listArea_.y;
+    const std::optional<float> menuCover = mainMenuCoverTop();
+    const float menuTop = menuCover ? toLocal({0, *menuCover}).y : listArea_.y;
     const float underMenu = std::clamp(menuTop + kMargin * uiScale() - listArea_.y, 0.0f, listArea_.height / 4);
     ratioNode_ = addHeroSynthesisSuccessRatioUI(content, 0, {0.5f, 0}, {width / 2, underMenu});
 
@@ -210,7 +210,7 @@ void UI_FullPopupHeroSynthesis::doSelectHeroOption(int tag, std::uint8_t byUser)
     if (byUser == 1 && g_BaseTable) {
         const OM_BaseTable& tables = baseTable();
         const auto refuse = [&](int a, int b, int c) {
-            callIf(g_GameScene, &OrrimundLayer::showAlertWithContentNode, makeProhibitedCombinationNode(a, b, c));
+            showAlertWithContentNode(makeProhibitedCombinationNode(a, b, c));
         };
         const auto n = candidates.size();
         if (skillLimit_ == 3) {
@@ -257,8 +257,7 @@ void UI_FullPopupHeroSynthesis::setStartSynthesisButtonStatus() {
 void UI_FullPopupHeroSynthesis::selectorStartHeroSynthesis(Node*) {
     if (scrollLayer_)
         scrollLayer_->runAction(moveTo(0.5f, startPosition_));
-    callIf(g_GameScene, &OrrimundLayer::showConfirmHeroSynthesis, heroA_.get(), heroB_.get(), skillLimit_,
-           optionSlots_.data());
+    confirmHeroSynthesis(heroA_.get(), heroB_.get(), skillLimit_, optionSlots_.data());
 }
 
 Node* UI_FullPopupHeroSynthesis::makeProhibitedCombinationNode(int a, int b, int c) const {
@@ -398,7 +397,7 @@ void UI_FullPopupHeroSynthesis::animationGauge(Node*) {
 
 void UI_FullPopupHeroSynthesis::refreshHeroSynthesisSuccessResult() {
     if (!cardA_ || !cardB_ || !cyborgCard_)
-        return callIf(g_GameScene, &GameScene::hideFullPopupHeroSynthesis);
+        return hideHeroSynthesis();
     callIf(ratioNode_, &Node::setVisible, false);
 
     const float d = 3 * uiScale();
@@ -425,8 +424,7 @@ void UI_FullPopupHeroSynthesis::finishSuccessResult(Node*) {
         return;
     anchorAtCentre(card);
     card->runAction(repeatForever(sequence(scaleTo(1, 0.97f), scaleTo(1, 1.0f), scaleTo(1, 0.96f), scaleTo(1, 1.0f))));
-    if (GameScene* scene = g_GameScene)
-        scene->showParticle("particle/00_SpeedUp.plist", card, 16, 0, 1.5, kAnchorCentre, card->contentSize().centre());
+    showSynthesisSparkle(card);
 }
 
 void UI_FullPopupHeroSynthesis::refreshHeroSynthesisFailResult() {

@@ -8,7 +8,7 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -232,18 +232,15 @@ std::optional<std::string> UI_FullPopupHeroSynthesisSelectHero::checkSkillCount(
 }
 
 void UI_FullPopupHeroSynthesisSelectHero::selectorApply(Node*) {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     const std::int64_t first = getTSlot64Value(TSlot64::SynthesisHero1);
     const std::int64_t second = getTSlot64Value(TSlot64::SynthesisHero2);
-    scene->hideFullPopupHeroSynthesisSelectHero();
+    hideHeroSynthesisChooser();
     if (first != -1 && second != -1)
-        scene->showFullPopupHeroSynthesis(first, second);
+        showHeroSynthesis(first, second);
 }
 
 void UI_FullPopupHeroSynthesisSelectHero::selectorCancel(Node*) {
-    callIf(g_GameScene, &GameScene::hideFullPopupHeroSynthesisSelectHero);
+    hideHeroSynthesisChooser();
 }
 
 void UI_FullPopupHeroSynthesisSelectHero::moveClippingRect(Point offset) {

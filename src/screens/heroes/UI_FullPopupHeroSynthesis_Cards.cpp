@@ -8,7 +8,9 @@
 #include "model/OM_User.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
@@ -78,7 +80,7 @@ Node* UI_FullPopupHeroSynthesis::addMaterialHeroCard(OM_HeroOfCity* hero, std::u
 
     if (!hero) {
         // An empty card opens the chooser of the material heroes.
-        UI_Common::addTapArea(card, {g_GameScene, &GameScene::showFullPopupHeroSynthesisSelectHero});
+        UI_Common::addTapArea(card, {this, [] { showHeroSynthesisChooser(); }});
         const float textWidth = size.width - kInstructionInset * uiScale();
         Node* label =
             makeLabel(getStringForIPhone_DBFirst("tST_20150309_012"),
@@ -271,7 +273,7 @@ void UI_FullPopupHeroSynthesis::refreshCyborgHero() {
             stretchTo(shade, {inner, height});
             callIf(shade, &Node::setOpacity, kBlackBoxOpacity);
             UI_Common::addHelpButtonOnNode(
-                block, {g_GameScene, &OrrimundLayer::showHelpForHeroSkillOnSynthesis},
+                block, withGameScene(showHelpForHeroSkillOnSynthesis),
                 {.clickHelpID = kClickHelpSkills, .info = this, .priority = TouchPriority::Default});
             float y = height - kSkillGap - kSkillRow;
             for (int slot = kFirstSkill; slot < slotCount_; ++slot) {

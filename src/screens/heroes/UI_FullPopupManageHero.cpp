@@ -13,7 +13,10 @@
 #include "model/heroes/OM_HeroTrainingOfCity.h"
 #include "model/items/OM_EquipmentRental.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/heroes/UI_HeroList.h"
 #include "screens/heroes/UI_HeroListUnit.h"
 #include "screens/heroes/UI_ManageHeroContents.h"
@@ -144,8 +147,8 @@ void UI_FullPopupManageHero::initUI_FullPopupManageHero(const Opening& opening, 
     Opening body = opening;
     body.firstTab = tab;
     addBody(body, target, actions);
-    if (GameScene* scene = g_GameScene; scene && g_nTimeDungeonMode == TimeDungeonMode::Closed)
-        scene->startFirstScreenGuide(kHeroGuide);
+    if (g_nTimeDungeonMode == TimeDungeonMode::Closed)
+        startFirstScreenGuide(kHeroGuide);
 }
 
 // Which of the player's cities the heroes belong to, where there is more than one.
@@ -266,7 +269,7 @@ void UI_FullPopupManageHero::selectorGotoHeroStatus() {
     UI_ManageHeroContents* contents = contents_.get();
     if (!contents || contents->getCurrentDisplayPage() == kStatusPage)
         return;
-    callIf(g_GameScene, &GameScene::hideHelpSimpleDesc);
+    hideHelpSimpleDesc();
     contents->setHeroInfoWithTab(kStatusPage, getSelectedHeroOfCity());
     callIf(tabs_, &UI_ToggleMenu::setSectedMenu, kStatusPage);
     changeViewModeForBasicHero();
@@ -275,7 +278,7 @@ void UI_FullPopupManageHero::selectorGotoHeroStatus() {
 void UI_FullPopupManageHero::selectorGotoHeroEquipment() {
     UI_ManageHeroContents* contents = contents_.get();
     if (contents && !isSetEquipMode() && contents->getCurrentDisplayPage() != kEquipmentPage) {
-        callIf(g_GameScene, &GameScene::hideHelpSimpleDesc);
+        hideHelpSimpleDesc();
         contents->setHeroInfoWithTab(kEquipmentPage, getSelectedHeroOfCity());
         callIf(tabs_, &UI_ToggleMenu::setSectedMenu, kEquipmentPage);
         if (isSetTroopMode())
@@ -289,7 +292,7 @@ void UI_FullPopupManageHero::selectorGotoHeroEquipment() {
 void UI_FullPopupManageHero::selectorGotoHeroTroops() {
     UI_ManageHeroContents* contents = contents_.get();
     if (contents && !isSetTroopMode() && contents->getCurrentDisplayPage() != kTroopsPage) {
-        callIf(g_GameScene, &GameScene::hideHelpSimpleDesc);
+        hideHelpSimpleDesc();
         contents->setHeroInfoWithTab(kTroopsPage, getSelectedHeroOfCity());
         callIf(tabs_, &UI_ToggleMenu::setSectedMenu, kTroopsPage);
         if (isSetEquipMode())
@@ -308,7 +311,7 @@ void UI_FullPopupManageHero::selectorChangeHeroList(Node* item) {
     OM_HeroOfCity* hero = row->getHero();
     if (hero == list->getSelectedHeroInfo())
         return;
-    callIf(g_GameScene, &GameScene::hideHelpSimpleDesc);
+    hideHelpSimpleDesc();
     list->setSelectedEffect(item->tag(), hero);
     callIf(contents_, &UI_ManageHeroContents::refresh, hero);
     callIf(setEquip_, &UI_SetEquipContents::refresh, hero);
@@ -499,15 +502,14 @@ void UI_FullPopupManageHero::changeViewModeForSetEquip() {
 void UI_FullPopupManageHero::changeViewModeForBasicHero() {
     if (!isSetTroopMode() && !isSetEquipMode())
         return;
-    callIf(g_GameScene, &GameScene::hideAnimationForEquip);
+    hideAnimationForEquip();
     swapView({this, &Popup::showBasicHeroAni});
 }
 
 void UI_FullPopupManageHero::doNextScriptAfterShowComplete() {
-    GameScene* scene = g_GameScene;
-    if (g_bNewTutorial && scene) {
-        scene->hideMenu();
-        scene->doNextScript();
+    if (g_bNewTutorial) {
+        hideMenu();
+        doNextScript();
     }
 }
 
@@ -540,7 +542,7 @@ void UI_FullPopupManageHero::actionForNewTutorialStep3_ForSetTroop() {
 
 void UI_FullPopupManageHero::actionForNewTutorialStep4_ForSetTroop() {
     if (g_bNewTutorial)
-        callIf(g_GameScene, &GameScene::doNextScript);
+        doNextScript();
 }
 
 void UI_FullPopupManageHero::startActionForNewTutorial_ForSetEquip() {
@@ -549,7 +551,7 @@ void UI_FullPopupManageHero::startActionForNewTutorial_ForSetEquip() {
 }
 
 void UI_FullPopupManageHero::actionForNewTutorialStep2_ForSetEquip() {
-    callIf(g_GameScene, &GameScene::doNextScript);
+    doNextScript();
 }
 
 // --- Focus points of the tutorial ---
@@ -657,6 +659,6 @@ Size UI_FullPopupManageHero::getFocusHeroTabButtonSize(int id) const {
 }
 
 void UI_FullPopupManageHero::onCleanUp() {
-    callIf(g_GameScene, &GameScene::hideAnimationForEquip);
+    hideAnimationForEquip();
     UI_FullPopup::onCleanUp();
 }

@@ -8,8 +8,9 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_EquipmentRental.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_SetEquipContents.h"
 #include "tables/OM_BaseTable.h"
@@ -70,9 +71,9 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
             const int chance = !rental || rental->getRemainTime() <= 0 || rental->heroId == -1 ? 3
                                : selected && selected->id == rental->heroId                    ? 10
                                                                                                : 5;
-            if (GameScene* scene = g_GameScene; scene && nextRandom() % 10 < chance)
-                scene->showSimpleAnimationMessage(getStringForIPhone("tExpireNoticeEquipExperience"), 0xff7f00,
-                                                  ToastStyle::FromTop, 2.0);
+            if (nextRandom() % 10 < chance)
+                showSimpleAnimationMessage(getStringForIPhone("tExpireNoticeEquipExperience"), 0xff7f00,
+                                           ToastStyle::FromTop, 2.0);
         }
     }
     // Inside the title bar, beside the tabs: in the left column against them, or right of them where the city's badge
@@ -120,24 +121,20 @@ void UI_FullPopupManageHero::refreshRemainTime() {
 }
 
 void UI_FullPopupManageHero::selectorTimeOver() {
-    GameScene* scene = g_GameScene;
     const OM_EquipmentRental* rental = g_Country ? g_Country->equipmentRental.get() : nullptr;
-    if (!scene)
-        return;
     if (!rental || rental->heroId == -1) {
-        scene->showSimpleAnimationMessage(getStringForIPhone("tMsgTimeOverForEquipExperience"), 0xff7f00,
-                                          ToastStyle::FromTop, 2.0);
+        showSimpleAnimationMessage(getStringForIPhone("tMsgTimeOverForEquipExperience"), 0xff7f00, ToastStyle::FromTop,
+                                   2.0);
         refreshEquipExperienceUI();
         return;
     }
-    scene->showAlert(getStringForIPhone("tMsgTimeOverForEquipExperience"));
-    scene->refreshFullPopupManageHero(kEquipmentPage);
+    showAlert(getStringForIPhone("tMsgTimeOverForEquipExperience"));
+    refreshHeroPopup(kEquipmentPage);
 }
 
 void UI_FullPopupManageHero::selectorExtendEquipExperience() {
     constexpr int kExtensionGroup = 6;
     const RowList items = baseTable().getBaseItemAryWithGroup(ItemGroup{kExtensionGroup});
-    if (GameScene* scene = g_GameScene; scene && !items.empty())
-        scene->showUseItem(getStringForIPhone("tTitleTextExtendTimeForEquipExperience"), items,
-                           UseItemType::ExtendRental);
+    if (!items.empty())
+        showUseItem(getStringForIPhone("tTitleTextExtendTimeForEquipExperience"), items, UseItemType::ExtendRental);
 }

@@ -9,7 +9,12 @@
 #include "model/OM_User.h"
 #include "model/heroes/OM_RecruitHeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_RecruitHeroUnit.h"
 #include "tables/Catalogues.h"
 #include "tables/OM_BaseTable.h"
@@ -85,8 +90,8 @@ void UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero(Node* target, int mode
     premiumWarning_->setVisible(false);
     normalWarning_->setVisible(!recruitAt(mode_, 0));
 
-    if (mode_ == kNormalMode && g_GameScene)
-        g_GameScene->startFirstScreenGuide(kRecruitGuide);
+    if (mode_ == kNormalMode)
+        startFirstScreenGuide(kRecruitGuide);
     refreshUI();
 }
 
@@ -102,9 +107,9 @@ void UI_FullPopupRecruitHero::addTitleBarButtons(const MenuHandler& refresh) {
     refreshTime_ = UI_RefreshTime::allocUI_RefreshTime(kCountdownWidth, false, true, recruitRefreshTime,
                                                        {this, &Popup::selectorRefreshTimeIn});
     place(bar, refreshTime_.get(), kAnchorRight, {bar->getButtonX_RightAlign(), bar->getButtonCY()}, 1);
-    sellButton_ = UI_Common::addButtonForMainMenu(
-        bar, "ui_topBtn_sell", {g_GameScene, &GameScene::selectorShowSellPremiumHeroFromRecruitHero}, kAnchorTopRight,
-        {bar->getButtonX_RightAlign(), bar->getButtonTY()}, {.priority = TouchPriority::Default});
+    sellButton_ = UI_Common::addButtonForMainMenu(bar, "ui_topBtn_sell", {this, [] { showSellPremiumHeroes(); }},
+                                                  kAnchorTopRight, {bar->getButtonX_RightAlign(), bar->getButtonTY()},
+                                                  {.priority = TouchPriority::Default});
     bar->addTitleBarContentWidth(kCountdownWidth);
 
     // The heroes the city has, against its room for them, and the button that buys more room.
@@ -178,7 +183,7 @@ void UI_FullPopupRecruitHero::refreshUI() {
         normalWarning_->setVisible(!premium && (!city || !city->recruits || city->recruits->count() == 0));
     resetTitleBarSetting();
     refreshPemiumPointInfo();
-    callIf(g_GameScene, &GameScene::refreshHallOfHeroesBallonStatus);
+    refreshHallOfHeroesBallonStatus();
 }
 
 void UI_FullPopupRecruitHero::refreshAllRecruitHero() {
@@ -246,7 +251,7 @@ void UI_FullPopupRecruitHero::refreshPemiumPointInfo() {
     premiumPointLine_ =
         place(frameNode(), line, kAnchorTopRight, {body.width - 24, body.height - titleBarHeight() + 2}, 2);
     line->setScale(kPointLineScale);
-    UI_Common::addHelpButtonOnNode(line, {g_GameScene, &OrrimundLayer::showHelpForPremiumpoint},
+    UI_Common::addHelpButtonOnNode(line, withGameScene(showHelpForPremiumpoint),
                                    {.clickHelpID = kClickHelpPremiumPoints, .priority = TouchPriority::Default});
     callIf(sellButton_, &Node::setVisible, true);
 }
@@ -263,7 +268,7 @@ void UI_FullPopupRecruitHero::resetTitleBarSetting() {
 }
 
 void UI_FullPopupRecruitHero::selectorGotoBuyHero() {
-    callIf(g_GameScene, &GameScene::requestPremiumHeroInfoNGotoFullPopupRecruitHero, MsgFlags::WarnIfNone, false);
+    askPremiumHeroes(MsgFlags::WarnIfNone | MsgFlags::Busy);
 }
 
 void UI_FullPopupRecruitHero::selectorGotoBack() {
@@ -271,25 +276,22 @@ void UI_FullPopupRecruitHero::selectorGotoBack() {
     if (!city)
         return;
     if (city->getRecruitHeroOfCity(0))
-        callIf(g_GameScene, &GameScene::refreshRecruitHeroForNormalMode);
+        refreshRecruitsForNormalMode();
     else
-        callIf(g_GameScene, &GameScene::sendRequestCityInfoRecruit);
+        askRecruits();
 }
 
 void UI_FullPopupRecruitHero::selectorRefreshTimeIn() {
-    if (GameScene* scene = g_GameScene) {
-        if (g_bNewTutorial)
-            scene->exceptionTuto();
-        scene->showConfirmRefreshRecruitHeroList();
-    }
+    if (g_bNewTutorial)
+        exceptionTuto();
+    confirmRecruitRefresh();
 }
 
 void UI_FullPopupRecruitHero::selectorAddHeroLimit() {
     if (!g_Country)
         return;
     if (const Row item = baseTable().getBaseItemInfo(ItemId::HeroCapacity))
-        if (GameScene* scene = g_GameScene)
-            scene->showUseItem(getStringForIPhone("tStringAdditionalHeroCapacity"), RowList({item}));
+        showUseItem(getStringForIPhone("tStringAdditionalHeroCapacity"), RowList({item}));
 }
 
 void UI_FullPopupRecruitHero::moveClippingRect(Point offset) {
@@ -323,7 +325,6 @@ void UI_FullPopupRecruitHero::cleanHireFocusMenuForNewTutorial() {
 }
 
 void UI_FullPopupRecruitHero::onCleanUp() {
-    if (GameScene* scene = g_GameScene)
-        scene->hideAnimationForHeroHire();
+    hideHireAnimation();
     UI_FullPopup::onCleanUp();
 }

@@ -6,7 +6,9 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -105,12 +107,13 @@ void UI_FullPopupSellPremiumHero::refreshPemiumPointInfo() {
     // At the left end of the bar: the title takes its middle.
     premiumPointLine_ =
         place(bar, line, kAnchorLeft, {bar->getButtonX_LeftAlign() + kPointLineGap, bar->getButtonCY()}, 2);
-    UI_Common::addHelpButtonOnNode(line, {g_GameScene, &OrrimundLayer::showHelpForPremiumpoint},
+    UI_Common::addHelpButtonOnNode(line, withGameScene(showHelpForPremiumpoint),
                                    {.clickHelpID = kClickHelpPremiumPoints, .priority = TouchPriority::Default});
 }
 
 void UI_FullPopupSellPremiumHero::selectorGotoBuyHero(Node*) {
-    callIf(g_GameScene, &GameScene::requestPremiumHeroInfoNGotoFullPopupRecruitHero, MsgFlags::None, true);
+    hideSellPremiumHeroes();
+    askPremiumHeroes(MsgFlags::Busy);
 }
 
 void UI_FullPopupSellPremiumHero::moveClippingRect(Point offset) {

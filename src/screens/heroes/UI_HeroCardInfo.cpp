@@ -10,8 +10,11 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_RecruitHeroOfCity.h"
 #include "model/local/Histories.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/city/panels/UI_BuffIconPannel.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "tables/PictureNames.h"
@@ -69,7 +72,7 @@ bool visiting() {
 }
 
 bool showsPremiumOffers() {
-    auto* popup = dynamic_cast<UI_FullPopupRecruitHero*>(callIf(g_GameScene, &GameScene::getUIFullPopup));
+    auto* popup = dynamic_cast<UI_FullPopupRecruitHero*>(getUIFullPopup());
     return popup && popup->getRecruitHeroMode() == UI_FullPopupRecruitHero::kPremiumMode;
 }
 
@@ -321,7 +324,7 @@ void UI_HeroCardInfo::addInfoBox() {
     if (gradeMark)
         gradeMark->setZOrder(2);
     if (helped) {
-        UI_Common::addGreenHelpButton(this, {g_GameScene, &OrrimundLayer::showHelpForHeroStat}, {24, boxBottom_ + 8},
+        UI_Common::addGreenHelpButton(this, withGameScene(showHelpForHeroStat), {24, boxBottom_ + 8},
                                       {.priority = TouchPriority::Default});
         if (mode_ == HeroCardMode::Recruit && hero->statPoints > 0 && gradeMark) {
             // The counter's well stands on the box like the grade mark, not above it on the portrait: its picture
@@ -333,7 +336,7 @@ void UI_HeroCardInfo::addInfoBox() {
             Node* mark = UI_Common::addHeroStatMark(this, kAnchorBottomLeft,
                                                     {rightOf(points) + kMargin, boxBottom_ + boxHeight});
             if (mark)
-                UI_Common::addHelpButtonOnNode(mark, {g_GameScene, &OrrimundLayer::showHelpWithClickHelpID},
+                UI_Common::addHelpButtonOnNode(mark, withGameScene(showHelpWithClickHelpID),
                                                {.clickHelpID = kClickHelpHeroStat,
                                                 .tag = kClickHelpHeroStat,
                                                 .info = this,
@@ -413,7 +416,7 @@ void UI_HeroCardInfo::refreshEquipCollection(int equipCollection) {
     icon->runAction(repeatForever(rotateBy(kCollectionTurnSeconds, kCollectionTurnDegrees)));
     if (mode_ == HeroCardMode::Recruit || mode_ == HeroCardMode::Manage)
         UI_Common::addHelpButtonOnNode(
-            icon, {g_GameScene, &OrrimundLayer::showHelpForEquipCollection},
+            icon, withGameScene(showHelpForEquipCollection),
             {.clickHelpID = kClickHelpCollection, .tag = equipCollection, .priority = TouchPriority::Default});
 }
 
@@ -481,7 +484,7 @@ void UI_HeroCardInfo::refreshHeroSkillDescOnBuffTimeOver() {
         changed = true;
     }
     if (changed)
-        callIf(g_GameScene, &OrrimundLayer::hideHelpSimpleDesc);
+        hideHelpSimpleDesc();
 }
 
 void UI_HeroCardInfo::onCleanUp() {
@@ -493,7 +496,7 @@ void UI_HeroCardInfo::dealloc() {
     if (portrait_ && portrait_->texture())
         textureCache().remove(portrait_->texture());
     if (renameConfirmation_) {
-        callIf(g_GameScene, &OrrimundLayer::hideConfirmWithTitle);
+        hideConfirmWithTitle();
         renameConfirmation_ = nullptr;
     }
 }

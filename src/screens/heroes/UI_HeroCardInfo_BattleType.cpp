@@ -7,8 +7,9 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_Research.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/HelpTips.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -19,8 +20,7 @@
 namespace {
 
 void showAlertOnScene(const std::string& text) {
-    if (OrrimundLayer* scene = g_CurrentScene)
-        scene->showAlert(text);
+    showAlert(text);
 }
 
 constexpr float kUnfoldSeconds = 0.1f;
@@ -116,7 +116,7 @@ void UI_HeroCardInfo::setSelectorButtonsEnabled(bool selectors, bool choices) {
 }
 
 void UI_HeroCardInfo::startBattleTypeUIExpandAni() {
-    callIf(g_GameScene, &OrrimundLayer::hideHelpSimpleDesc);
+    hideHelpSimpleDesc();
     // Visiting, nothing unfolds: there are no choices.
     if (selectorBusy_ || !choiceButtons_[0] || !choiceButtons_[1] || !choiceButtons_[2])
         return;
@@ -179,14 +179,12 @@ void UI_HeroCardInfo::finishBattleTypeUIFoldAni() {
     }
 
     battleType_ = chosen;
-    callIf(g_GameScene, &GameScene::sendMsg_HeroBattleType, hero->id, chosen);
+    setHeroBattleType(hero->id, chosen);
     selectorBusy_ = false;
     setSelectorButtonsEnabled(true, false);
-    if (GameScene* scene = g_GameScene) {
-        scene->showSimpleAnimationMessage(formatText(getStringForIPhone("tStringMessage_ChangeHeroBattleType"),
-                                                     hero->getName(), typeName(chosen), battleTypeMessage(chosen)));
-        scene->selectorGotoHeroTroops();
-    }
+    showSimpleAnimationMessage(formatText(getStringForIPhone("tStringMessage_ChangeHeroBattleType"), hero->getName(),
+                                          typeName(chosen), battleTypeMessage(chosen)));
+    showHeroTroopsPage();
 }
 
 std::string UI_HeroCardInfo::battleTypeMessage(int type) const {

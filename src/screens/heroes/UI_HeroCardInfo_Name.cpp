@@ -6,8 +6,8 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/kingdom/UI_ChangeName.h"
@@ -20,8 +20,7 @@
 namespace {
 
 void showAlertOnScene(const std::string& text) {
-    if (OrrimundLayer* scene = g_CurrentScene)
-        scene->showAlert(text);
+    showAlert(text);
 }
 
 constexpr int kErrorSameName = 18;
@@ -35,14 +34,13 @@ std::string upperCased(std::string text) {
 
 void UI_HeroCardInfo::selectorChangeHeroName() {
     OM_HeroOfCity* hero = cityHero_.get();
-    GameScene* scene = g_GameScene;
-    if (!hero || !scene)
+    if (!hero)
         return;
     auto* content = UI_ChangeName::allocUI_ChangeName(NameKind::Hero, kNoNameIcon, setting(Setting::MaxHeroNameLength),
                                                       hero->getName());
-    UI_ConfirmWithTitle* confirmation = scene->showConfirmWithTitle(
-        getStringForIPhone_DBFirst("tST_20150421_001"), content, {this, &UI_HeroCardInfo::sendChangeHeroName},
-        {this, &UI_HeroCardInfo::selectorCloseConfirm});
+    UI_ConfirmWithTitle* confirmation = showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20150421_001"), content,
+                                                             {this, &UI_HeroCardInfo::sendChangeHeroName},
+                                                             {this, &UI_HeroCardInfo::selectorCloseConfirm});
     if (!confirmation)
         return;
     content->setViewControlTargetForTextField(confirmation);
@@ -65,15 +63,15 @@ void UI_HeroCardInfo::sendChangeHeroName() {
         return showAlertOnScene(getErrorMsg(kErrorSameName));
     const int cost = setting(Setting::HeroRenameJewelCost);
     if (g_Country->jewels < cost)
-        return callIf(g_GameScene, &GameScene::selectorMenu_BuyJewel);
+        return selectorMenu_BuyJewel();
     if (!currentCity())
         return;
     if (sendForCity("hero.name", MsgFlags::Busy, {Long(hero->id), Utf(name), Int(cost)}))
-        callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_UseJewel, "hero.name", cost, -1);
+        sendNewLog_UseJewel("hero.name", cost, -1);
 }
 
 void UI_HeroCardInfo::selectorCloseConfirm() {
-    callIf(g_GameScene, &OrrimundLayer::hideConfirmWithTitle);
+    hideConfirmWithTitle();
     renameConfirmation_ = nullptr;
     renameContent_ = nullptr;
 }

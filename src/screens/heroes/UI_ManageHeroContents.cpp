@@ -6,9 +6,12 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/ScreenModes.h"
+#include "scene/Script.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_EquipmentOfHero.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/heroes/UI_NewHeroEquip.h"
@@ -185,12 +188,11 @@ void UI_ManageHeroContents::checkChangeEquipCollection(OM_HeroOfCity* hero) {
     const int previous = hero->previousEquipCollection;
     const int current = hero->resetCurrentEquipCollection(false);
     hero->setCurrentEquipCollection(current);
-    GameScene* scene = g_GameScene;
-    if (current == previous || previous <= 0 || !scene)
+    if (current == previous || previous <= 0)
         return;
-    scene->sendHeroEquipCollection(hero);
+    sendEquipCollection(hero);
     const std::string name = baseTable().getEquipCollectionText(current, 1);
-    scene->showSimpleAnimationMessage(
+    showSimpleAnimationMessage(
         name.empty() ? formatText(getStringForIPhone("tMsgRemovedEquipCollection"), hero->getName())
                      : formatText(getStringForIPhone("tMsgChangedEquipCollection"), hero->getName(), name));
 }
@@ -273,16 +275,15 @@ Node* UI_NewHeroEquip::setEquipPage(OM_HeroOfCity* hero, Weak<ExLabelTTF>* nameL
 }
 
 void UI_NewHeroEquip::selectorEquip(Node* sender) {
-    GameScene* scene = g_GameScene;
-    if (!scene || !hero_)
+    if (!hero_)
         return;
     if (auto* icon = buttonInfoOf<UI_EquipmentIcon>(sender))
-        scene->showEquipmentInfoForSetEquip(sender, icon);
+        showEquipmentInfoOfHero(sender, icon);
     if (g_bNewTutorial)
-        scene->hideMenu();
-    scene->showFullPopupSetEquip(hero_.get());
+        hideMenu();
+    showSetEquip(hero_.get());
     if (g_bNewTutorial)
-        scene->doNextScriptWithDelay(0.2);
+        doNextScriptWithDelay(0.2);
 }
 
 Size UI_NewHeroEquip::getFocusEquipManageHeroButtonSize() const {

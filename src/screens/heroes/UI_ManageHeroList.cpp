@@ -11,9 +11,11 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/reports/OM_BattleInfo.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/ScreenModes.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_HeroList.h"
 #include "screens/heroes/UI_HeroListUnit.h"
 #include "screens/options/UI_ConfirmInputPopup.h"
@@ -313,18 +315,16 @@ void UI_ManageHeroList::selectorAddHeroLimit() {
     if (!g_Country)
         return;
     if (const Row item = baseTable().getBaseItemInfo(ItemId::HeroCapacity))
-        if (GameScene* scene = g_GameScene)
-            scene->showUseItem(getStringForIPhone("tStringAdditionalHeroCapacity"), RowList({item}));
+        showUseItem(getStringForIPhone("tStringAdditionalHeroCapacity"), RowList({item}));
 }
 
 void UI_ManageHeroList::selectorShowConfirmSellPremiumHero() {
-    GameScene* scene = g_GameScene;
     OM_HeroOfCity* hero = getSelectedHeroInfo();
-    if (!scene || !hero || !scene->checkSellPreimiumHero(hero))
+    if (!hero || !checkSellPreimiumHero(hero))
         return;
-    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(scene->getConfirmMessageForSellPremiumHero(hero));
-    auto* confirmation = scene->showConfirmWithTitle("", content, {this, &UI_ManageHeroList::selectorSellPremiumHero},
-                                                     {this, &UI_ManageHeroList::hideConfirmWithTitle});
+    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(getConfirmMessageForSellPremiumHero(hero));
+    auto* confirmation = showConfirmWithTitle("", content, {this, &UI_ManageHeroList::selectorSellPremiumHero},
+                                              {this, &UI_ManageHeroList::hideConfirmWithTitle});
     if (!confirmation)
         return;
     content->setConfirmWithTitle(confirmation);
@@ -334,15 +334,12 @@ void UI_ManageHeroList::selectorShowConfirmSellPremiumHero() {
 }
 
 void UI_ManageHeroList::selectorSellPremiumHero() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
-    scene->hideConfirmWithTitle();
-    scene->sendSellPreimiumHero(getSelectedHeroInfo());
+    ::hideConfirmWithTitle();
+    sendPremiumHeroSale(getSelectedHeroInfo());
 }
 
 void UI_ManageHeroList::hideConfirmWithTitle() {
-    callIf(g_GameScene, &GameScene::hideConfirmWithTitle);
+    ::hideConfirmWithTitle();
 }
 
 Point UI_ManageHeroList::getFocusManageHeroButtonPosition() const {

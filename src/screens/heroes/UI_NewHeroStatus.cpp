@@ -11,8 +11,10 @@
 #include "model/city/OM_BuffOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "tables/OM_BaseTable.h"
@@ -151,7 +153,7 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
     const float rowsTop = y;
     // The help stands on the ATK row's line in the stepper's column, above the plus, where it covers no caption.
     const float stepperX = rowsRight + kStepperGap;
-    UI_Button* help = UI_Common::addGreenHelpButton(column, {g_GameScene, &GameScene::showHelpForHeroStatFactor},
+    UI_Button* help = UI_Common::addGreenHelpButton(column, withGameScene(showHelpForHeroStatFactor),
                                                     {stepperX, attackMiddle}, {.tag = 0, .info = this});
 
     float boxRight = stepperX + widthOf(help) / 2 + 8;
@@ -176,7 +178,7 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
         statMark_ =
             place(column, mark, kAnchorCentre, {stepperX + widthOf(box) / 2, magicMiddle + heightOf(box) / 2}, 3);
         UI_Common::addHelpButtonOnNode(
-            mark, {g_GameScene, &GameScene::showHelpWithClickHelpID},
+            mark, withGameScene(showHelpWithClickHelpID),
             {.clickHelpID = kClickHelpStatPoints, .tag = kClickHelpStatPoints, .info = this});
         boxRight = std::max(boxRight, stepperX + std::max(widthOf(plus_), widthOf(box)) / 2 + 8);
     }
@@ -310,15 +312,12 @@ void UI_NewHeroStatus::resetEnableStatPoints() {
 void UI_NewHeroStatus::resetApplybutton(bool keepHelp) {
     callIf(apply_, &UI_Button::setIsEnabled, usedPoints_ != 0);
     if (!keepHelp)
-        if (GameScene* scene = g_GameScene)
-            scene->refreshHelpForHeroStatFactor(hero_.get(), {added_[0], added_[1], added_[4], added_[2], added_[3]});
+        refreshHelpForHeroStatFactor(hero_.get(), {added_[0], added_[1], added_[4], added_[2], added_[3]});
     resetPlusMinusButton();
 }
 
 void UI_NewHeroStatus::selectorApply() {
-    GameScene* scene = g_GameScene;
-    if (scene)
-        scene->hideHelpSimpleDesc();
+    hideHelpSimpleDesc();
     OM_HeroOfCity* hero = hero_.get();
     if (!g_Country || !hero || !currentCity())
         return;
@@ -407,7 +406,7 @@ void UI_NewHeroStatus::refreshRemainTime() {
     buffTimeOver_ = true;
     time->stopAllActions();
     callIf(buffIcon_, &Node::setVisible, false);
-    auto* popup = dynamic_cast<UI_FullPopupManageHero*>(callIf(g_GameScene, &GameScene::getUIFullPopup));
+    auto* popup = dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup());
     if (popup)
         popup->refreshHeroSkillDescOnBuffTimeOver();
 }

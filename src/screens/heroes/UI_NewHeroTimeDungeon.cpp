@@ -9,9 +9,11 @@
 #include "model/country/OM_NotEnoughCost.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTrainingOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/HeroColumns.h"
@@ -433,12 +435,11 @@ void UI_NewHeroTimeDungeon::selectorChangeTimeDungeonOption(Node* sender) {
 }
 
 void UI_NewHeroTimeDungeon::selectorEnterTheTimeDungeon() {
-    GameScene* scene = g_GameScene;
     OM_HeroOfCity* hero = hero_.get();
-    if (!scene || !hero || hours_[selected_] == 0)
+    if (!hero || hours_[selected_] == 0)
         return;
     if (hero->managedBuildingId != -1)
-        return scene->showAlert(getStringForIPhone("tErrorMsg_CannotEnterTheTimeDungeon_Supervisor"));
+        return showAlert(getStringForIPhone("tErrorMsg_CannotEnterTheTimeDungeon_Supervisor"));
     const OM_City* city = currentCity();
     if (!g_Country || !city)
         return;
@@ -446,13 +447,13 @@ void UI_NewHeroTimeDungeon::selectorEnterTheTimeDungeon() {
     if (baseTable().getResource2Jewel(Resource::Gold, 1) < 1 &&
         static_cast<std::uint64_t>(static_cast<std::uint32_t>(city->getResourceQty(Resource::Gold))) <
             static_cast<std::uint64_t>(static_cast<std::uint32_t>(gold)))
-        return scene->showAlert(getErrorMsg(kNotEnoughGold));
+        return showAlert(getErrorMsg(kNotEnoughGold));
 
     SFSArray body = cityBody(
         {Int(g_nTimeDungeonBuildingID), Short(g_nTimeDungeonBuildingType), Long(hero->id), Int(hours_[selected_])});
     if (getErrorCodeForNotEnoughCost() == kResourcesMissing) {
         body.addInt(getNeedJewelForNotEnoughCost());
-        scene->showBuyMissingResource("hero.train.start", body);
+        payMissingForTraining(body);
         return;
     }
     body.addInt(0);
@@ -461,26 +462,20 @@ void UI_NewHeroTimeDungeon::selectorEnterTheTimeDungeon() {
 
 void UI_NewHeroTimeDungeon::selectorExitTheTimeDungeon() {
     if (OM_HeroOfCity* hero = hero_.get())
-        callIf(g_GameScene, &GameScene::completeHeroTrain, hero->id);
+        completeHeroTraining(hero->id);
 }
 
 void UI_NewHeroTimeDungeon::selectorShowConfirmCancelFormTimeDungeon() {
-    if (GameScene* scene = g_GameScene)
-        scene->showQuestion(getStringForIPhone("tConfirmMsgCancel_ForTimeDungeon"),
-                            {this, &Page::selectorCancelForTimeDungeon});
+    showQuestion(getStringForIPhone("tConfirmMsgCancel_ForTimeDungeon"), {this, &Page::selectorCancelForTimeDungeon});
 }
 
 void UI_NewHeroTimeDungeon::selectorShowConfirmInstantFinishFormTimeDungeon() {
-    if (GameScene* scene = g_GameScene)
-        scene->showQuestion(formatText(getStringForIPhone("tConfirmMsgInstantFinish_ForTimeDungeon"), instantPrice_),
-                            {this, &Page::selectorInstantFinish});
+    showQuestion(formatText(getStringForIPhone("tConfirmMsgInstantFinish_ForTimeDungeon"), instantPrice_),
+                 {this, &Page::selectorInstantFinish});
 }
 
 void UI_NewHeroTimeDungeon::selectorCancelForTimeDungeon() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
-    scene->hideAlert();
+    hideAlert();
     const OM_HeroOfCity* hero = hero_.get();
     if (!g_Country || !currentCity() || !hero)
         return;
@@ -489,14 +484,11 @@ void UI_NewHeroTimeDungeon::selectorCancelForTimeDungeon() {
 }
 
 void UI_NewHeroTimeDungeon::selectorInstantFinish() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
-    scene->hideAlert();
+    hideAlert();
     if (instantPrice_ <= 0 || !g_Country)
         return;
     if (g_Country->jewels < instantPrice_)
-        return scene->selectorMenu_BuyJewel();
+        return selectorMenu_BuyJewel();
     const OM_HeroOfCity* hero = hero_.get();
     const OM_HeroTrainingOfCity* training = training_.get();
     if (!currentCity() || !hero || !training)
@@ -507,6 +499,6 @@ void UI_NewHeroTimeDungeon::selectorInstantFinish() {
     sendForCity("hero.train.speed", MsgFlags::Busy,
                 {Int(g_nTimeDungeonBuildingID), Short(g_nTimeDungeonBuildingType), Long(hero->id), Int(timePrice),
                  Int(extraPrice)});
-    scene->sendNewLog_UseJewel("hero.train.speed", timePrice + extraPrice, -1);
-    scene->sendIAPLog(hero->getLevel(), -1, timePrice + extraPrice, -1, "hero.train.speed");
+    sendNewLog_UseJewel("hero.train.speed", timePrice + extraPrice, -1);
+    sendIAPLog(hero->getLevel(), -1, timePrice + extraPrice, -1, "hero.train.speed");
 }

@@ -6,9 +6,11 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/heroes/OM_RecruitHeroOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
@@ -133,16 +135,15 @@ void UI_RecruitHeroUnit::refreshCostJewelColor() {
 
 void UI_RecruitHeroUnit::selectorShowConfirmHireForPremiumHero(Node* sender) {
     OM_RecruitHeroOfCity* recruit = sender && g_Country ? g_Country->getRecruitHero(sender->tag()) : nullptr;
-    GameScene* scene = g_GameScene;
-    if (!recruit || !scene)
+    if (!recruit)
         return;
     auto* dialog = UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(recruit);
     const MenuHandler yes = settingOrMinus1(Setting::PremiumPointUserGrade) == -1
                                 ? MenuHandler{this, &UI_RecruitHeroUnit::selectorHirePremiumHero}
                                 : MenuHandler{this, &UI_RecruitHeroUnit::selectorHirePremiumHeroWithPremiumPoint};
     UI_ConfirmWithTitle* confirmation =
-        scene->showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleForHirePremiumHero"), dialog, yes,
-                                    {this, &UI_RecruitHeroUnit::selectorCloseConfirm});
+        showConfirmWithTitle(getStringForIPhone("tStringConfirmTitleForHirePremiumHero"), dialog, yes,
+                             {this, &UI_RecruitHeroUnit::selectorCloseConfirm});
     if (!confirmation)
         return;
     namingDialog_ = dialog;
@@ -165,9 +166,8 @@ void UI_RecruitHeroUnit::selectorHirePremiumHeroWithPremiumPoint(Node* sender) {
 
 // What the dialog holds is read before the confirmation closes, for closing it removes the dialog.
 void UI_RecruitHeroUnit::hirePremium(Node* sender, bool withPoints) {
-    GameScene* scene = g_GameScene;
     const UI_ChangePremiumHeroName* dialog = namingDialog();
-    if (!scene || !dialog || !sender || !g_Country || scene->checkHeroLimitCount())
+    if (!dialog || !sender || !g_Country || checkHeroLimitCount())
         return;
     const int index = sender->tag();
     if (!g_Country->getRecruitHero(index))
@@ -178,23 +178,23 @@ void UI_RecruitHeroUnit::hirePremium(Node* sender, bool withPoints) {
         withPoints && settingOrMinus1(Setting::PremiumPointUserGrade) != -1 ? dialog->getUsePremiumPoint() : 0;
     const std::int64_t affordable = std::int64_t{g_Country->jewels} + points;
     if (cost > affordable)
-        return scene->showBuyJewel();
+        return showBuyJewel();
     if (name.empty())
         return;
 
-    scene->hideConfirmWithTitle();
+    hideConfirmWithTitle();
     const std::string_view command = withPoints ? "hero.exec.buy2" : "hero.exec.buy";
     SFSArray body{Int(index), Utf(name)};
     if (withPoints)
         body.add(Int(points));
     if (!sendForCity(command, MsgFlags::Busy, body) || cost < 1)
         return;
-    scene->sendNewLog_UseJewel(command, cost, -1);
-    scene->sendIAPLog(-1, -1, cost, -1, command);
+    sendNewLog_UseJewel(command, cost, -1);
+    sendIAPLog(-1, -1, cost, -1, command);
 }
 
 void UI_RecruitHeroUnit::selectorCloseConfirm() {
-    callIf(g_GameScene, &OrrimundLayer::hideConfirmWithTitle);
+    hideConfirmWithTitle();
     namingDialog_ = nullptr;
 }
 

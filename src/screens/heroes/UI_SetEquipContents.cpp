@@ -12,11 +12,15 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/Script.h"
 #include "screens/equipment/UI_BlacksmithInvenListContents.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_EquipmentOfHero.h"
 #include "screens/heroes/UI_NewHeroEquip.h"
 #include "tables/OM_BaseTable.h"
@@ -51,7 +55,7 @@ bool UI_SetEquipContents::isRentalOffered() {
         return false;
     const int level = g_Country->maxHeroLevel;
     return level >= setting(Setting::RentalStartHeroLevel) && level < setting(Setting::RentalGuideEndHeroLevel) &&
-           (g_Country->getEquipmentRentalStatus() != RentalStatus::None || OrrimundLayer::isUnlockEquipExperience());
+           (g_Country->getEquipmentRentalStatus() != RentalStatus::None || isUnlockEquipExperience());
 }
 
 // --- The hero side ---
@@ -250,12 +254,9 @@ void UI_SetEquipContents::sendEquip(std::int64_t takeOff, std::int64_t putOn) {
 }
 
 void UI_SetEquipContents::selectUnequipEquipment(Node* item) {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     if (heroHoldsRental()) {
-        scene->showQuestion(getStringForIPhone("tConfirmMsgUnequipForExperienceSet"),
-                            {this, &Page::goAheadUnequipExperienceSet});
+        showQuestion(getStringForIPhone("tConfirmMsgUnequipForExperienceSet"),
+                     {this, &Page::goAheadUnequipExperienceSet});
         return;
     }
     (void)item;
@@ -264,20 +265,17 @@ void UI_SetEquipContents::selectUnequipEquipment(Node* item) {
     if (!piece || !city)
         return;
     if (city->getInventoryEquipmentCount() >= city->equipmentCapacity)
-        return scene->showAlert(getErrorMsg(kErrorInventoryFull));
+        return showAlert(getErrorMsg(kErrorInventoryFull));
     if (checkOverflowHeroLDS_AfterUnequip(piece->id, hero_.get()))
-        return scene->showAlert(getStringForIPhone("tError_Unequip_LDS_Overflow"));
+        return showAlert(getStringForIPhone("tError_Unequip_LDS_Overflow"));
     if (checkOverflowDragonCommand_AfterUnequip(piece->id, hero_.get()))
-        return scene->showAlert(getStringForIPhone_DBFirst("tError_Unequip_DragonCommand_Overflow"));
+        return showAlert(getStringForIPhone_DBFirst("tError_Unequip_DragonCommand_Overflow"));
     sendEquip(piece->id, -1);
 }
 
 void UI_SetEquipContents::selectEquipEquipment(Node* sender) {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
     if (g_bNewTutorial)
-        scene->hideMenu();
+        hideMenu();
     const OM_Equipment* piece = info_ ? info_->getEquipmentInfo() : nullptr;
     OM_HeroOfCity* hero = hero_.get();
     const OM_City* city = currentCity();
@@ -286,39 +284,39 @@ void UI_SetEquipContents::selectEquipEquipment(Node* sender) {
         if (!piece || !hero || !city)
             return;
         if (hero->getLevel() < piece->getLevel())
-            return scene->showAlert(getErrorMsg(kErrorHeroLevel));
+            return showAlert(getErrorMsg(kErrorHeroLevel));
         if (piece->wearerId == hero->id)
             return removeEquipmentInfo();
         if (const OM_HeroOfCity* other = piece->isWorn() ? city->getHeroOfCity(piece->wearerId) : nullptr) {
             if (checkOverflowHeroLDS_AfterUnequip(piece->id, other))
-                return scene->showAlert(getStringForIPhone("tError_ChangeEquipe_LDS_Overflow"));
+                return showAlert(getStringForIPhone("tError_ChangeEquipe_LDS_Overflow"));
             if (checkOverflowDragonCommand_AfterUnequip(piece->id, other))
-                return scene->showAlert(getStringForIPhone_DBFirst("tError_ChangeEquip_DragonCommand_Overflow"));
+                return showAlert(getStringForIPhone_DBFirst("tError_ChangeEquip_DragonCommand_Overflow"));
         }
         const OM_Equipment* worn = UI_EquipmentCommon::getEquippedWithCategory(piece->getEquipmentCategory(), hero);
         if (worn) {
             if (city->getInventoryEquipmentCount() >= city->equipmentCapacity)
-                return scene->showAlert(getErrorMsg(kErrorInventoryFull));
+                return showAlert(getErrorMsg(kErrorInventoryFull));
             if (checkOverflowHeroLDS_AfterUnequip(worn->id, hero))
-                return scene->showAlert(getStringForIPhone("tError_ChangeEquipe_LDS_Overflow"));
+                return showAlert(getStringForIPhone("tError_ChangeEquipe_LDS_Overflow"));
             if (checkOverflowDragonCommand_AfterUnequip(worn->id, hero))
-                return scene->showAlert(getStringForIPhone_DBFirst("tError_ChangeEquip_DragonCommand_Overflow"));
+                return showAlert(getStringForIPhone_DBFirst("tError_ChangeEquip_DragonCommand_Overflow"));
         }
         if (!heroHoldsRental()) {
             sendEquip(worn ? worn->id : -1, piece->id);
             sent = true;
             return;
         }
-        scene->showQuestion(formatText(getStringForIPhone("tConfirmMsgEquipWhenHeroEquipExperienceSet"),
-                                       hero->getName(), piece->getEquipmentName()),
-                            {this, &Page::goAheadEquipInsteadOfExperienceSet}, {.info = sender});
+        showQuestion(formatText(getStringForIPhone("tConfirmMsgEquipWhenHeroEquipExperienceSet"), hero->getName(),
+                                piece->getEquipmentName()),
+                     {this, &Page::goAheadEquipInsteadOfExperienceSet}, {.info = sender});
     }();
     if (!sent && g_bNewTutorial)
-        scene->exceptionTuto();
+        exceptionTuto();
 }
 
 void UI_SetEquipContents::goAheadEquipInsteadOfExperienceSet(Node* /*sender*/) {
-    callIf(g_GameScene, &GameScene::hideAlert);
+    hideAlert();
     const OM_Equipment* piece = info_ ? info_->getEquipmentInfo() : nullptr;
     if (piece && currentCity() && hero_)
         sendForCity("hero.equip", MsgFlags::Busy, {Long(-1), Long(piece->id), Long(hero_->id), Int(0), Int(0)});
@@ -352,45 +350,38 @@ void UI_SetEquipContents::addEquipExperienceButton() {
 }
 
 void UI_SetEquipContents::selectorShowEquipExperience() {
-    GameScene* scene = g_GameScene;
-    if (!scene || !hero_)
+    if (!hero_)
         return;
     setPreferenceConfig(Preference::EquipmentGuide, kGuideSeen);
-    scene->refreshNewHeroesBadge();
-    scene->showConfirmForEquipRental(hero_.get());
+    refreshNewHeroesBadge();
+    showEquipRental(hero_.get());
 }
 
 void UI_SetEquipContents::selectorUpEquipExperience() {
-    if (GameScene* scene = g_GameScene)
-        scene->showQuestion(getStringForIPhone("tConfirmMsgUnequipForExperienceSet"),
-                            {this, &Page::goAheadUnequipExperienceSet});
+    showQuestion(getStringForIPhone("tConfirmMsgUnequipForExperienceSet"), {this, &Page::goAheadUnequipExperienceSet});
 }
 
 void UI_SetEquipContents::goAheadUnequipExperienceSet() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
-    scene->hideAlert();
+    hideAlert();
     removeEquipmentInfo();
-    scene->sendRentalEquipHero(nullptr);
+    rentEquipmentFor(nullptr);
 }
 
 // --- The tutorial ---
 
 void UI_SetEquipContents::selectEquipForNewTutorial(Node* target, NodeCallback done) {
-    GameScene* scene = g_GameScene;
-    if (!g_bNewTutorial || !scene)
+    if (!g_bNewTutorial)
         return;
     tutorialTarget_ = target;
     tutorialDone_ = std::move(done);
-    scene->hideFocus();
-    scene->showAFocus(kFocusKind, std::string("F76"), {this, &Page::actionForNewTutorialStep1});
+    hideFocus();
+    showAFocus(kFocusKind, std::string("F76"), {this, &Page::actionForNewTutorialStep1});
 }
 
 void UI_SetEquipContents::actionForNewTutorialStep1() {
     if (!g_bNewTutorial)
         return;
-    callIf(g_GameScene, &GameScene::hideFocus);
+    hideFocus();
     callIf(inventory_, &UI_BlacksmithInvenListContents::selectEquipSlot, 0);
     runAction(sequence(delay(0.2f), call(this, &Page::actionForNewTutorialStep2)));
 }
@@ -398,7 +389,7 @@ void UI_SetEquipContents::actionForNewTutorialStep1() {
 void UI_SetEquipContents::actionForNewTutorialStep2() {
     if (!g_bNewTutorial)
         return;
-    callIf(g_GameScene, &GameScene::hideFocus);
+    hideFocus();
     runAction(sequence(delay(0.2f), call(tutorialDone_)));
 }
 

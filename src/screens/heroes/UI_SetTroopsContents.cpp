@@ -6,9 +6,11 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/Script.h"
 #include "screens/heroes/UI_NewHeroTroop.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
@@ -117,9 +119,9 @@ void UI_SetTroopsContents::setSelectedTroopSlot(int line) {
 }
 
 void UI_SetTroopsContents::selectorChangeSoldierIcon(Node* sender) {
-    if (g_bNewTutorial && g_GameScene) {
-        g_GameScene->hideMenu();
-        g_GameScene->doNextScript();
+    if (g_bNewTutorial) {
+        hideMenu();
+        doNextScript();
     }
     if (sender)
         setSelectedTroopSlot(sender->tag());
@@ -179,9 +181,8 @@ void UI_SetTroopsContents::changeTroopCount(int count) {
 }
 
 void UI_SetTroopsContents::selectorConfirm() {
-    GameScene* scene = g_GameScene;
-    if (g_bNewTutorial && scene)
-        scene->hideMenu();
+    if (g_bNewTutorial)
+        hideMenu();
     const OM_City* city = currentCity();
     OM_HeroOfCity* hero = hero_.get();
     if (!city || !hero)
@@ -193,8 +194,7 @@ void UI_SetTroopsContents::selectorConfirm() {
     const bool firstLinesEmpty =
         std::all_of(lines_.begin(), lines_.end() - 1, [](const auto& copy) { return !copy || copy->count < 1; });
     if (post && OM_BaseTable::isDefenseTower(post->type) && firstLinesEmpty) {
-        if (scene)
-            scene->showAlert(getStringForIPhone("tErrorMsg_DefenseTower_NoTroops"));
+        showAlert(getStringForIPhone("tErrorMsg_DefenseTower_NoTroops"));
         return;
     }
 
@@ -247,16 +247,15 @@ void UI_SetTroopsContents::setTroopsForNewTutorial(int line, SoldierType type, i
 }
 
 void UI_SetTroopsContents::actionForNewTutorialStep1() {
-    GameScene* scene = g_GameScene;
-    if (!g_bNewTutorial || !scene)
+    if (!g_bNewTutorial)
         return;
     setSelectedTroopSlot(tutorialLine_);
     if (tutorialCount_ == 0)
         return actionForNewTutorialStep2();
-    scene->hideFocus();
+    hideFocus();
     static constexpr std::array<std::string_view, kBattleLineCount> kFocus{"F61", "F62", "F63", "F64", "F65"};
     if (isLine(tutorialLine_))
-        scene->showAFocus(kFocusKind, std::string(kFocus[tutorialLine_]), {this, &Page::actionForNewTutorialStep2});
+        showAFocus(kFocusKind, std::string(kFocus[tutorialLine_]), {this, &Page::actionForNewTutorialStep2});
 }
 
 void UI_SetTroopsContents::actionForNewTutorialStep2() {
@@ -270,15 +269,14 @@ void UI_SetTroopsContents::actionForNewTutorialStep2() {
 }
 
 void UI_SetTroopsContents::actionForNewTutorialStep3() {
-    GameScene* scene = g_GameScene;
-    if (!g_bNewTutorial || !scene)
+    if (!g_bNewTutorial)
         return;
-    scene->hideFocus();
+    hideFocus();
     if (tutorialCount_ < 1)
         callIf(soldierList_, &UI_SetTroopsContents_SoldierList::setCountForNewTutorial, tutorialCount_, this,
                NodeCallback(this, &Page::actionForNewTutorialStep5));
     else
-        scene->showAFocus(kFocusKind, "F71", {this, &Page::actionForNewTutorialStep4});
+        showAFocus(kFocusKind, "F71", {this, &Page::actionForNewTutorialStep4});
 }
 
 void UI_SetTroopsContents::actionForNewTutorialStep4() {
@@ -290,7 +288,7 @@ void UI_SetTroopsContents::actionForNewTutorialStep4() {
 void UI_SetTroopsContents::actionForNewTutorialStep5() {
     if (!g_bNewTutorial)
         return;
-    callIf(g_GameScene, &GameScene::hideFocus);
+    hideFocus();
     runAction(sequence(delay(0.05f), call(tutorialDone_)));
 }
 

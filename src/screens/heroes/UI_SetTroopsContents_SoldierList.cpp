@@ -11,7 +11,10 @@
 #include "model/city/OM_Research.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
@@ -384,8 +387,7 @@ void UI_SetTroopsContents_SoldierUnit::addStatStrip(float y) {
     }
     // A tap on the stats tells where their bonuses come from.
     Node* strip = place(this, makeNode({right - x, height}), kAnchorBottomLeft, {x, y}, 3);
-    UI_Common::addHelpButtonOnNode(strip,
-                                   {g_CurrentScene, &OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode},
+    UI_Common::addHelpButtonOnNode(strip, withScene(showHelpForSetTroopsFromSetTroopAddedStatNode),
                                    {.info = this, .priority = TouchPriority::Default});
 }
 
@@ -551,9 +553,9 @@ void UI_SetTroopsContents_SoldierUnit::setCountForNewTutorial(int count) {
 void UI_SetTroopsContents_SoldierUnit::selectorMax() {
     if (CountControl* control = control_.get())
         control->selectMax();
-    if ((g_bTutorial || g_bNewTutorial) && g_GameScene) {
-        g_GameScene->hideMenu();
-        g_GameScene->doNextScript();
+    if (g_bTutorial || g_bNewTutorial) {
+        hideMenu();
+        doNextScript();
     }
 }
 

@@ -8,7 +8,11 @@
 #include "model/city/OM_SoldierOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/HelpTips.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_NewHeroTroop.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -177,8 +181,7 @@ void UI_TroopsLineOfHero::addLine(int line, float& y, float width, Node* menu) {
     if (menu)
         UI_Common::addTapArea(box, lineTap_, {.tag = line}, 0);
     else if (type != SoldierType::None && icon)
-        UI_Common::addHelpButtonOnNode(icon,
-                                       {g_GameScene, &GameScene::showHelpForSoldierForDungeonMonsterWithSoldierTag},
+        UI_Common::addHelpButtonOnNode(icon, withGameScene(showHelpForSoldierForDungeonMonsterWithSoldierTag),
                                        {.tag = static_cast<int>(type)});
 
     const Point point{leftOf(icon) - kEdge, h / 2 + 2};
@@ -241,15 +244,14 @@ Node* UI_TroopsLineOfHero::makeResearchRow(SoldierType type, const OM_HeroOfCity
             continue;
         // After a battle-type change the research that now counts flashes.
         if (flashLit && lit && (targetType == kDefensiveTarget || targetType == kOffensiveTarget))
-            if (GameScene* scene = g_GameScene)
-                scene->startHarvestParticle(icon, icon->contentSize().centre(), 0);
+            showHarvestSparkle(icon, icon->contentSize().centre());
         x += widthOf(icon);
         height = std::max(height, heightOf(icon));
     }
     if (x <= 0)
         return nullptr;
     row->setContentSize({x, height});
-    UI_Common::addHelpButtonOnNode(row, {g_GameScene, &GameScene::showHelpForSoldierResearchNewStyle},
+    UI_Common::addHelpButtonOnNode(row, withGameScene(showHelpForSoldierResearchNewStyle),
                                    {.clickHelpID = kClickHelpResearch,
                                     .tag = kResearchCategoryBase + static_cast<int>(type),
                                     .priority = helpPriority});
@@ -412,8 +414,7 @@ Node* UI_TroopsLineOfHero::addDragonCommandGage(OM_HeroOfCity* hero, Node* paren
     gauge->setContentSize({std::max(rightOf(percent), rightOf(value)), 38});
     gauge->setTag(kDragonGaugeTag);
     place(parent, gauge, anchor, position, 1);
-    UI_Common::addHelpButtonOnNode(gauge, {g_GameScene, &GameScene::showHelpForDragonCommand},
-                                   {.clickHelpID = kClickHelpDragon});
+    UI_Common::addHelpButtonOnNode(gauge, withGameScene(showHelpForDragonCommand), {.clickHelpID = kClickHelpDragon});
     return gauge;
 }
 
@@ -462,15 +463,14 @@ void UI_NewHeroTroop::setTroopsPage(OM_HeroOfCity* hero) {
 }
 
 void UI_NewHeroTroop::selectorSetTroops(Node* sender) {
-    GameScene* scene = g_GameScene;
-    if (!scene || !sender || !hero_)
+    if (!sender || !hero_)
         return;
-    scene->showFullPopupSetTroops(hero_.get(), sender->tag());
+    showSetTroops(hero_.get(), sender->tag());
     if (g_bNewTutorial)
-        scene->hideMenu();
+        hideMenu();
     if (g_bTutorial) {
-        scene->hideMenu();
-        scene->doNextScript();
+        hideMenu();
+        doNextScript();
     }
 }
 

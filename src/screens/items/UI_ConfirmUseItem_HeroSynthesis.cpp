@@ -1,8 +1,7 @@
 // The use-item confirmation of a hero synthesis: a card of the merged hero above the items that the merge costs.
 #include "core/Texts.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/items/UI_UseItemUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -190,8 +189,7 @@ void UI_ConfirmUseItem::requestHeroSynthesis(int itemId, int itemCount, int jewe
     if (kept == -1 || material == -1 || skill1.owner == -1 || skill1.slot == -1 || skill2.owner == -1 ||
         skill2.slot == -1 || imageId == -1)
         return;
-    if (OrrimundLayer* scene = g_CurrentScene)
-        scene->requestHeroSynthesis(kept, material, skill1.owner, static_cast<std::uint8_t>(skill1.slot), skill2.owner,
-                                    static_cast<std::uint8_t>(skill2.slot), skill3.owner,
-                                    static_cast<std::uint8_t>(skill3.slot), imageId, itemId, itemCount, jewels);
+    synthesiseHeroes(kept, material, skill1.owner, static_cast<std::uint8_t>(skill1.slot), skill2.owner,
+                     static_cast<std::uint8_t>(skill2.slot), skill3.owner, static_cast<std::uint8_t>(skill3.slot),
+                     imageId, itemId, itemCount, jewels);
 }

@@ -1,4 +1,5 @@
-// Opening, refreshing and closing the popups about heroes, troops, defenses and research.
+// The scene's part of the heroes' road: the hero popup opened for each purpose, the hall of heroes, the sale of
+// premium heroes and the synthesis. The HUD holds the popups; these pick the mode and the page.
 #include "core/Slots.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -9,8 +10,6 @@
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/OM_Building.h"
-#include "screens/troops/UI_FullPopupManageTroops.h"
-#include "screens/troops/UI_FullPopupTrainingSoldier.h"
 
 namespace {
 
@@ -214,87 +213,4 @@ void GameScene::refreshFullPopupHeroSynthesisSelectHero() {
 
 void GameScene::hideFullPopupHeroSynthesisSelectHero() {
     callIf(hud_, &UILayer::hideFullPopupHeroSynthesisSelectHero);
-}
-
-// --- Troops ---
-
-void GameScene::showFullPopupManageTroopsFromTrainingBuilding(OM_BuildingOfCity* building) {
-    callIf(hud_, &UILayer::showFullPopupManageTroops);
-    callIf(getUIFullPopup(), &UI_FullPopupManageTroops::setGoBackBuilding, building);
-}
-
-void GameScene::trainingSoldier() {
-    OM_BuildingOfCity* building = selectedBuilding();
-    if (!building)
-        return;
-    callIf(hud_, &UILayer::showFullPopupTrainingSoldier, building);
-    deselectBuilding();
-    advanceTutorial();
-}
-
-void GameScene::stopSoldierFactoryAction() {
-    callIf(getUIFullPopup(), &UI_FullPopupTrainingSoldier::stopSoldierFactoryAction);
-}
-
-void GameScene::refreshFullPopupManageTroops() {
-    callIf(hud_, &UILayer::refreshFullPopupManageTroops);
-    deselectBuilding();
-}
-
-void GameScene::showFullPopupSetTroops(OM_HeroOfCity* hero, int slot) {
-    callIf(hud_, &UILayer::showFullPopupSetTroops, hero, slot);
-    deselectBuilding();
-}
-
-void GameScene::refreshSetTroops() {
-    callIf(hud_, &UILayer::refreshSetTroops);
-    deselectBuilding();
-}
-
-void GameScene::refreshSoldierFactory() {
-    callIf(hud_, &UILayer::refreshSoldierFactory);
-    deselectBuilding();
-}
-
-void GameScene::refreshSoldierList() {
-    callIf(hud_, &UILayer::refreshSoldierList);
-    deselectBuilding();
-}
-
-void GameScene::hideFullPopupTrainingSoldier() {
-    callIf(hud_, &UILayer::hideFullPopupTrainingSoldier);
-}
-
-// --- Defenses and research ---
-
-void GameScene::showFullPopupManageMagicFly(int level, int buildingId, int buildingType) {
-    callIf(hud_, &UILayer::showFullPopupManageMagicFly, level, buildingId, buildingType);
-    deselectBuilding();
-}
-
-void GameScene::refreshFullPopupManageMagicFly() {
-    callIf(hud_, &UILayer::refreshFullPopupManageMagicFly);
-}
-
-void GameScene::showFullPopupManageScouter(int level, int buildingId, int buildingType) {
-    callIf(hud_, &UILayer::showFullPopupManageScouter, level, buildingId, buildingType);
-    deselectBuilding();
-}
-
-void GameScene::refreshFullPopupManageScouter() {
-    callIf(hud_, &UILayer::refreshFullPopupManageScouter);
-}
-
-void GameScene::refreshFullPopupInstallTrap() {
-    callIf(hud_, &UILayer::refreshFullPopupInstallTrap);
-    deselectBuilding();
-}
-
-void GameScene::hideFullPopupInstallTrap() {
-    callIf(hud_, &UILayer::hideFullPopupInstallTrap);
-}
-
-void GameScene::refreshFullPopupTrapList() {
-    callIf(hud_, &UILayer::refreshFullPopupTrapList);
-    deselectBuilding();
 }

@@ -1,4 +1,5 @@
-// Appointing, hiring, firing and selling heroes, with the checks that may refuse it.
+// The scene's part of the heroes' road: appointing, hiring, firing and selling heroes, with the checks that may refuse
+// it. The requests that need nothing of the scene stand in HeroDoor.h, and their names here are shims over it.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
@@ -15,6 +16,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_HeroList.h"
@@ -271,24 +273,19 @@ std::string GameScene::getConfirmMessageForSellPremiumHero(OM_HeroOfCity* hero) 
 }
 
 void GameScene::sendSellPreimiumHero(OM_HeroOfCity* hero) {
-    if (!hero)
-        return;
-    const int64_t heroId = hero->id;
-    const int userGrade = callIf(g_User, &OM_User::getUserGrade);
-    if (sendForCity("hero.exec.sell", MsgFlags::Busy, {Long(heroId), Int(userGrade)}))
-        sendNewLog_UseJewel(formatText("%s.%lld", "hero.exec.sell", heroId), userGrade, -1);
+    sendPremiumHeroSale(hero);
 }
 
 // --- Recruiting ---
 
 void GameScene::requestHeroInfoBuy(MsgFlags flags) {
-    sendForCity("hero.info.buy", flags);
+    askPremiumHeroes(flags);
 }
 
 void GameScene::requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags flags, bool hideSale) {
     if (hideSale)
-        callIf(hud_, &UILayer::hideFullPopupSellPremiumHero);
-    requestHeroInfoBuy(flags | MsgFlags::Busy);
+        hideSellPremiumHeroes();
+    askPremiumHeroes(flags | MsgFlags::Busy);
 }
 
 void GameScene::selectorRefreshRecruit() {
@@ -356,7 +353,7 @@ void GameScene::selectorHire(Node* sender) {
 // --- Growth and equipment ---
 
 void GameScene::sendMsg_HeroBattleType(int64_t heroId, int battleType) {
-    sendForCity("hero.battletype", MsgFlags::Busy, {Long(heroId), Int(battleType)});
+    setHeroBattleType(heroId, battleType);
 }
 
 void GameScene::sendIncreaseHeroExp(PayKind pay, OM_HeroOfCity* hero) {
@@ -366,7 +363,13 @@ void GameScene::sendIncreaseHeroExp(PayKind pay, OM_HeroOfCity* hero) {
 }
 
 void GameScene::sendHeroEquipCollection(OM_HeroOfCity* hero) {
-    if (hero && currentCity() && isOn(Setting::EquipCollections) && !hasGameStatus(GameStatus::Visiting))
-        sendForCity("hero.equip.collection", MsgFlags::None,
-                    {Long(hero->id), Int(hero->resetCurrentEquipCollection(false))});
+    sendEquipCollection(hero);
+}
+
+void GameScene::sendRequestCityInfoRecruit() {
+    askRecruits();
+}
+
+void GameScene::completeHeroTrain(int64_t heroId) {
+    completeHeroTraining(heroId);
 }
