@@ -16,9 +16,13 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTroop.h"
 #include "model/heroes/OM_RecruitHeroOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/map/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 
@@ -55,16 +59,16 @@ public:
         currentCity()->updateHeroOfCity(hero, answer.rows(Skills), {}, HeroRowForm::Plain);
         currentCity()->setHired(answer.echo("slot").toUnsignedByte());
         countNewHeroForQuests(hero);
-        if (GameScene* scene = g_GameScene) {
-            scene->requestCityInfoRefresh();
+        if (g_GameScene) {
+            requestCityInfoRefresh();
             if (answer.paidJewels())
-                scene->requestCountryInfoRefresh();
+                requestCountryInfoRefresh();
             // The first tutorial shows the new hero in its own way.
             if (!g_bTutorial)
-                scene->showAnimationForHeroHire(hero.getLong(OM_HeroOfCity::Col::Id));
+                showHireAnimation(hero.getLong(OM_HeroOfCity::Col::Id));
             // A chapter that waits on the hire goes on once the new hero's card has turned.
             if (g_bNewTutorial)
-                scene->doNextScriptWithDelay(kCardTurnSeconds);
+                doNextScriptWithDelay(kCardTurnSeconds);
         }
         return 0;
     }
@@ -72,9 +76,9 @@ public:
     static bool handleError(int code, const Answer&) {
         if (code != Stale)
             return false;
-        if (GameScene* scene = g_GameScene) {
-            scene->requestCityInfoRefresh();
-            scene->requestCountryInfoRefresh();
+        if (g_GameScene) {
+            requestCityInfoRefresh();
+            requestCountryInfoRefresh();
         }
         showError(Show::CheckInfo, code);
         return true;
@@ -107,16 +111,15 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         removeHero(answer.echoLong("hero"));
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
         OM_City* city = currentCity();
         city->setBuilderLimit();
         if (city->getHeroCount() == 0)
-            scene->hideFullPopupManageHero();
+            hideHeroPopup();
         else
-            scene->refreshHeroListOfManageHeroPopup(-1);
-        scene->requestCityInfoRefresh();
+            refreshHeroList(-1);
+        requestCityInfoRefresh();
         return 0;
     }
 };
@@ -146,11 +149,10 @@ public:
             checkQuests({MissionType::ManagerCount});
             if (tower) {
                 checkQuests({MissionType::TowerManaged});
-                callIf(g_GameScene, &GameScene::refreshDefenseTowerBallon);
+                refreshDefenseTowerBallon();
             }
         }
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
         // The quests above may have changed the city; take the building again.
@@ -159,21 +161,21 @@ public:
         if (city)
             city->setBuilderLimit();
         if (getTSlotValue(TSlot::ManagerAppointed) != 0)
-            announceAppointment(*scene, building);
+            announceAppointment(building);
         else
-            announceDismissal(*scene, type);
+            announceDismissal(type);
         if (tower)
-            scene->refreshDefenseTowerBallon();
+            refreshDefenseTowerBallon();
         return 0;
     }
 
 private:
     // What the supervisor brings is read before anything runs that may change the city.
-    static void announceAppointment(GameScene& scene, const OM_BuildingOfCity* building) {
+    static void announceAppointment(const OM_BuildingOfCity* building) {
         constexpr double kLongerForTheNote = 3.0;
         const Weak<OM_Building> onMap = building ? building->display : Weak<OM_Building>();
         const bool wizards = onMap && leadsTowerWizards(building->getManagedHero(0), onMap->getBuildingType());
-        scene.selectorBack();
+        selectorBack();
         if (!onMap)
             return;
         if (onMap->getBuildingType() == BuildingType::Castle)
@@ -184,17 +186,17 @@ private:
             UI_ManagerStatAbility::getManagerStatAbility(onMap.get(), ManagerText::Appointed).value_or("");
         if (wizards) {
             text += "\n\n" + towerWizardNote();
-            scene.showSimpleAnimationMessage(text, kNoticeOrange, ToastStyle::FromTop, kLongerForTheNote);
+            showSimpleAnimationMessage(text, kNoticeOrange, ToastStyle::FromTop, kLongerForTheNote);
         } else {
-            scene.showSimpleAnimationMessage(text, kWhite, ToastStyle::FromTop, kDefaultToastSeconds);
+            showSimpleAnimationMessage(text, kWhite, ToastStyle::FromTop, kDefaultToastSeconds);
         }
-        scene.selectBuilding(onMap.get());
+        selectOnMap(onMap.get());
     }
 
-    static void announceDismissal(GameScene& scene, BuildingType type) {
-        scene.showSimpleAnimationMessage(formatText(getStringForIPhone("tStringSimpleInfoMessage_DismissHero"),
-                                                    baseTable().getBuildingTypeText(type, 1)));
-        scene.refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
+    static void announceDismissal(BuildingType type) {
+        showSimpleAnimationMessage(formatText(getStringForIPhone("tStringSimpleInfoMessage_DismissHero"),
+                                              baseTable().getBuildingTypeText(type, 1)));
+        refreshHeroList(getTSlot64Value(TSlot64::SelectedHero));
     }
 };
 
@@ -215,10 +217,10 @@ public:
         currentCity()->updateHeroOfCity(answer.row(Hero), {}, {}, HeroRowForm::Plain);
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshCityInfoResource();
-            scene->refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
-            scene->hideUseItem();
+        if (g_GameScene) {
+            refreshCityInfoResource();
+            refreshHeroList(getTSlot64Value(TSlot64::SelectedHero));
+            hideUseItem();
         }
         countForQuests(MissionType::ItemUsed, kExperienceItemUse);
         return 0;
@@ -227,7 +229,8 @@ public:
     static bool handleError(int code, const Answer&) {
         if (code != ShortOfJewels)
             return false;
-        callIf(g_GameScene, &GameScene::requestCityInfoRefresh);
+        if (g_GameScene)
+            requestCityInfoRefresh();
         showAlert(getErrorMsg(kNotEnoughJewels));
         return true;
     }
@@ -244,8 +247,8 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         const OM_HeroOfCity* hero = currentCity()->updateHeroOfCity(answer.row(0), {}, {}, HeroRowForm::Plain);
-        if (hero && g_GameScene)
-            g_GameScene->refreshHeroListOfManageHeroPopup(hero->id);
+        if (hero)
+            refreshHeroList(hero->id);
         return 0;
     }
 };
@@ -270,12 +273,11 @@ public:
         currentCity()->setHeroTroops(heroId, answer.rows(Troops));
         currentCity()->setSoldierArrayOfCity(answer.rows(Soldiers));
         checkQuests({MissionType::TroopsAssigned});
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
-        scene->refreshCityInfoSoldier();
+        refreshCityInfoSoldier();
         if (!answer.succeeded()) {
-            scene->refreshSetTroops();
+            refreshSetTroopsPage();
             return 0;
         }
 
@@ -284,17 +286,16 @@ public:
         const OM_BuildingOfCity* post =
             hero && hero->managedBuildingId != -1 ? city->getBuildingOfCity(hero->managedBuildingId) : nullptr;
         if (post && leadsTowerWizards(hero, post->type))
-            scene->showSimpleAnimationMessage(towerWizardNote(), kNoticeOrange, ToastStyle::FromRight,
-                                              kDefaultToastSeconds);
+            showSimpleAnimationMessage(towerWizardNote(), kNoticeOrange, ToastStyle::FromRight, kDefaultToastSeconds);
         else
-            scene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_SetTroopsOK"));
-        scene->refreshSetTroops();
-        scene->selectorBack();
+            showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_SetTroopsOK"));
+        refreshSetTroopsPage();
+        selectorBack();
         if (g_bNewTutorial) {
             constexpr int kTrainingChapter = 8200;
             if (g_nCurrentTutorialID == kTrainingChapter)
-                scene->selectorHome(false);
-            scene->doNextScript();
+                selectorHome(false);
+            doNextScript();
         }
         return 0;
     }
@@ -333,10 +334,10 @@ public:
     static int doBodyAction(const Answer& answer) {
         const std::int64_t heroId = answer.echoLong("hero");
         currentCity()->setHeroOfCity(heroId, answer.row(0), {}, {}, false, false, HeroRowForm::Plain);
-        if (GameScene* scene = g_GameScene) {
-            scene->hideConfirmWithTitle();
-            scene->refreshHeroNameOfHeroCard(heroId);
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+        if (g_GameScene) {
+            hideConfirmWithTitle();
+            refreshHeroCardName(heroId);
+            requestCountryInfoRefresh();
         }
         return 0;
     }
@@ -344,7 +345,7 @@ public:
     static bool handleError(int code, const Answer&) {
         switch (code) {
         case Stale:
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
             showError(Show::CheckInfo, code);
             return true;
         case ForbiddenName: showAlert(getStringForIPhone_DBFirst("tST_20150421_003")); return true;
@@ -369,7 +370,7 @@ public:
     }
 
     // The view follows whatever came back, so that a refused change shows the type that holds.
-    static void afterAnswer(int, const Answer&) { callIf(g_GameScene, &GameScene::refreshHeroBattleType); }
+    static void afterAnswer(int, const Answer&) { refreshShownBattleType(); }
 };
 
 } // namespace

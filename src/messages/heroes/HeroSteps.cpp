@@ -4,15 +4,16 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 
 void countForQuestsWithHero(MissionType type, int sub, std::optional<int> imageId) {
     if (!g_Country)
         return;
     const SFSArray quests = g_Country->accumulateQuestCount(type, sub);
-    if (!quests.empty() && imageId && g_GameScene)
-        g_GameScene->setFacebookShareHeroImageIDWithMissionType(static_cast<int>(type), quests, *imageId);
+    if (!quests.empty() && imageId)
+        rememberSharedHero(static_cast<int>(type), quests, *imageId);
 }
 
 void countNewHeroForQuests(Row heroRow) {
@@ -40,7 +41,8 @@ int reportEquipCollection(std::int64_t heroId) {
     if (!hero)
         return -1;
     const int collection = hero->resetCurrentEquipCollection(true);
-    callIf(g_GameScene, &GameScene::sendHeroEquipCollection, hero);
+    if (g_GameScene)
+        sendEquipCollection(hero);
     return collection;
 }
 

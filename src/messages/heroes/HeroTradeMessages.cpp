@@ -7,9 +7,12 @@
 #include "messages/heroes/HeroSteps.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_RecruitHeroOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
-#include "screens/heroes/UI_FullPopupHeroSynthesis.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 
 namespace {
 
@@ -27,8 +30,8 @@ public:
             return 0;
         if (g_Country->premiumRecruits && !g_Country->premiumRecruits->empty()) {
             if (!answer.has(MsgFlags::SecondPath))
-                g_GameScene->refreshRecruitHeroForBuyHero();
-            g_GameScene->refreshHallOfHeroesBallonStatus();
+                refreshRecruitsForBuyHero();
+            refreshHallOfHeroesBallonStatus();
         } else if (answer.has(MsgFlags::WarnIfNone)) {
             showAlert(getStringForIPhone("tStringWarning_NoInfomationForPremiumHero"));
         }
@@ -50,18 +53,18 @@ public:
     static int doBodyAction(const Answer& answer) {
         currentCity()->updateHeroOfCity(answer.row(Hero), answer.rows(Skills), {}, HeroRowForm::Plain);
         countNewHeroForQuests(answer.row(Hero));
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshHeroLimitOfRecruitHeroPopup();
-            scene->requestCityInfoRefresh();
-            scene->showAnimationForHeroHire(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
-            scene->refreshPremiumHeroCostJewelColor();
+        if (g_GameScene) {
+            refreshRecruitHeroLimit();
+            requestCityInfoRefresh();
+            showHireAnimation(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
+            refreshPremiumHeroCost();
         }
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
-        if (code == ShortOfJewels)
-            callIf(g_GameScene, &OrrimundLayer::requestCountryInfoRefresh);
+        if (code == ShortOfJewels && g_GameScene)
+            requestCountryInfoRefresh();
         return false;
     }
 };
@@ -85,20 +88,24 @@ public:
             g_Country->premiumPoints = purse.getInt(PremiumPoints);
         }
         countNewHeroForQuests(answer.row(Hero));
-        if (GameScene* scene = g_GameScene) {
-            scene->refreshCountryInfoJewel();
-            scene->refreshHeroLimitOfRecruitHeroPopup();
-            scene->refreshPemiumPointInfo();
-            scene->refreshPremiumHeroCostJewelColor();
-            scene->showAnimationForHeroHire(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
-        }
+        refreshCountryInfoJewel();
+        refreshRecruitHeroLimit();
+        refreshPremiumPoints();
+        refreshPremiumHeroCost();
+        showHireAnimation(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         switch (code) {
-        case ShortOfJewels: callIf(g_GameScene, &OrrimundLayer::requestCountryInfoRefresh); return false;
-        case ShortOfPoints: callIf(g_GameScene, &OrrimundLayer::requestCityInfoRefresh); return false;
+        case ShortOfJewels:
+            if (g_GameScene)
+                requestCountryInfoRefresh();
+            return false;
+        case ShortOfPoints:
+            if (g_GameScene)
+                requestCityInfoRefresh();
+            return false;
         case ForbiddenName: showAlert(getStringForIPhone_DBFirst("tST_20150421_003")); return true;
         default: return false;
         }
@@ -116,17 +123,16 @@ public:
         const int points = answer.body().getInt(0);
         g_Country->premiumPoints = points;
         removeHero(answer.echoLong("hero"));
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
         currentCity()->setBuilderLimit();
-        scene->requestCityInfoRefresh();
+        requestCityInfoRefresh();
         if (isFullPopupOpen(FullPopupKind::SellPremiumHero))
-            scene->refreshFullPopupSellPremiumHero();
+            refreshSellPremiumHeroes();
         else if (isFullPopupOpen(FullPopupKind::ManageHero))
-            scene->refreshHeroListOfManageHeroPopup(-1);
-        scene->showSimpleAnimationMessage(formatText(getStringForIPhone("tStringResultOfSellPremiumHero"), points));
+            refreshHeroList(-1);
+        showSimpleAnimationMessage(formatText(getStringForIPhone("tStringResultOfSellPremiumHero"), points));
         return 0;
     }
 };
@@ -159,16 +165,16 @@ public:
             presentMergedHero(*currentCity(), answer.echoLong("statsHero"));
 
         setTSlotValue(TSlot::SynthesisOutcome, merged);
-        callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        requestCountryInfoItem(MsgFlags::None);
         if (answer.paidJewels())
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         if (code == ShortOfCost) {
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+            requestCountryInfoRefresh();
+            requestCountryInfoItem(MsgFlags::None);
         }
         return false;
     }
@@ -176,7 +182,7 @@ public:
 private:
     static void presentMergedHero(const OM_City& city, std::int64_t heroId) {
         OM_HeroOfCity* hero = city.getHeroOfCity(heroId);
-        callIf(callIf(g_GameScene, &GameScene::getUIFullPopup), &UI_FullPopupHeroSynthesis::setSuccessHeroInfo, hero);
+        showMergedHero(hero);
         countForQuestsWithHero(MissionType::HeroSynthesisInCity, static_cast<int>(city.cityType),
                                hero ? std::optional(hero->getImageID()) : std::nullopt);
     }

@@ -11,9 +11,13 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/heroes/OM_HeroTrainingOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
+#include "screens/replay/ReplayDoor.h"
 
 namespace {
 
@@ -21,7 +25,7 @@ namespace {
 enum Error { BuildingChanged = 1, TrainingsDiffer = 2 };
 
 void refreshPopup() {
-    callIf(g_GameScene, &GameScene::refreshFullPopupManageHeroForTimeDungeon);
+    refreshTimeDungeonPage();
 }
 
 void showSomethingWrong(const Answer& answer) {
@@ -30,7 +34,7 @@ void showSomethingWrong(const Answer& answer) {
 }
 
 void closeForChangedBuilding() {
-    callIf(g_GameScene, &GameScene::hideFullPopupTimeDungeon);
+    hideTimeDungeon();
     showError(Show::RefreshBuilding, BuildingChanged);
 }
 
@@ -53,7 +57,7 @@ void resetBalloon(OM_BuildingOfCity* building) {
     if (!building)
         return;
     building->stopHighlightActionForBuildingStatus();
-    callIf(g_GameScene, &GameScene::initBallonType, building);
+    resetTrainingBalloon(building);
 }
 
 class MsgHeroTrainStart final : public SFSMsgArray {
@@ -70,10 +74,10 @@ public:
         if (answer.succeeded())
             g_nTimeDungeonMode = TimeDungeonMode::Training;
         refreshPopup();
-        if (GameScene* scene = g_GameScene) {
-            scene->requestCityInfoResource();
+        if (g_GameScene) {
+            requestCityInfoResource();
             if (answer.paidJewels())
-                scene->requestCountryInfoRefresh();
+                requestCountryInfoRefresh();
         }
         return 0;
     }
@@ -84,9 +88,9 @@ public:
         case TrainingsDiffer:
         case OtherTrainingsDiffer: showSomethingWrong(answer); return true;
         case ShortOfCosts:
-            if (GameScene* scene = g_GameScene) {
-                scene->requestCityInfoResource();
-                scene->requestCountryInfoItem();
+            if (g_GameScene) {
+                requestCityInfoResource();
+                requestCountryInfoItem();
             }
             showError(Show::CheckInfo, code);
             return true;
@@ -118,9 +122,9 @@ public:
         if (training && city->heroTrainings)
             city->heroTrainings->deleteHeroTrainingOfCity(training->buildingId);
         refreshPopup();
-        if (name && g_GameScene)
-            g_GameScene->showSimpleAnimationMessage(formatText(getStringForIPhone("tTimeDungeonCancelMsg"), *name),
-                                                    ToastStyle::FromRight);
+        if (name)
+            showSimpleAnimationMessage(formatText(getStringForIPhone("tTimeDungeonCancelMsg"), *name),
+                                       ToastStyle::FromRight);
         return 0;
     }
 
@@ -142,10 +146,11 @@ public:
         g_Country->setRefreshDataForCountry(answer.row(1));
         if (answer.succeeded()) {
             g_nTimeDungeonMode = TimeDungeonMode::Finished;
-            callIf(g_GameScene, &GameScene::refreshCountryInfoJewel);
+            refreshCountryInfoJewel();
         }
         refreshPopup();
-        callIf(g_GameScene, &GameScene::completeHeroTrain, answer.echoLong("hero"));
+        if (g_GameScene)
+            completeHeroTraining(answer.echoLong("hero"));
         return 0;
     }
 
@@ -154,7 +159,8 @@ public:
         case TrainingsDiffer: showSomethingWrong(answer); return true;
         case ShortOfJewels: showError(Show::AlertWithCode, kNotEnoughJewels); return true;
         case BuildingChanged:
-            callIf(g_GameScene, &GameScene::hideUseItem);
+            if (g_GameScene)
+                hideUseItem();
             closeForChangedBuilding();
             return true;
         default: return false;
@@ -215,7 +221,7 @@ public:
             announce(formatText(getStringForIPhone("tTimeDungeonCompleteMsg"), hero->getName(), training->experience));
 
         resetBalloon(trainingBuilding(answer));
-        callIf(g_GameScene, &GameScene::removeGetResourceUI, answer.echoInt("building"));
+        removeCollectButton(answer.echoInt("building"));
         if (levelledUp)
             checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         return 0;
@@ -239,8 +245,7 @@ private:
         const int dragonCommandGain =
             UI_TroopsLineOfHero::isShowDragonCommandUI(&hero) ? hero.getDragonCommand() - before.dragonCommand : -1;
         if (commandGain >= 0 || statPointGain >= 0 || dragonCommandGain >= 0)
-            g_GameScene->showAnimationMessageForHeroLevelup(hero.id, training.startLevel, dragonCommandGain,
-                                                            statPointGain, commandGain);
+            showHeroLevelUp(hero.id, training.startLevel, dragonCommandGain, statPointGain, commandGain);
         else
             announce(text);
     }

@@ -12,8 +12,12 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/HeroColumns.h"
@@ -92,21 +96,21 @@ private:
             return;
         const OM_Equipment* piece = currentCity()->getEquipmentWithID(answer.echoLong("putOn"));
         const std::string text = makeChangedEquipStatForRental(piece, true);
-        g_GameScene->refreshSetEquip();
+        refreshSetEquipPage();
         showLongToast(text, kNoticeOrange);
         if (g_bNewTutorial)
-            g_GameScene->doNextScriptWithDelay(kReadingSeconds);
+            doNextScriptWithDelay(kReadingSeconds);
     }
 
     // The animation notes the hero's stats before the change, and counts them up to those after it.
     static void changePiece(const Answer& answer) {
         const std::int64_t piece = answer.echoLong("putOn");
-        callIf(g_GameScene, &GameScene::showAnimationForEquip, answer.echoLong("hero"),
-               getStringForIPhone_DBFirst(piece == -1 ? "tST_20150706_004" : "tST_20150706_003"),
-               answer.echoLong("takeOff"));
+        showEquipAnimation(answer.echoLong("hero"),
+                           getStringForIPhone_DBFirst(piece == -1 ? "tST_20150706_004" : "tST_20150706_003"),
+                           answer.echoLong("takeOff"));
         currentCity()->addEquipmentArray(answer.rows(0), {}, false, EquipmentRowForm::Plain);
-        callIf(g_GameScene, &GameScene::startAnimationForEquip, piece, false, std::nullopt);
-        callIf(g_GameScene, &GameScene::refreshSetEquip);
+        runEquipAnimation(piece);
+        refreshSetEquipPage();
     }
 };
 
@@ -165,7 +169,7 @@ public:
         if (!g_GameScene)
             return 0;
 
-        g_GameScene->refreshSetEquip();
+        refreshSetEquipPage();
         if (answer.echoLong("hero") == -1) {
             showLongToast(MsgHeroEquip::makeChangedEquipStatForRental(nullptr, false), kNoticeOrange);
             return 0;
@@ -202,12 +206,12 @@ public:
         g_Country->setEquipmentRental(answer.row(Rental));
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
-        if (GameScene* scene = g_GameScene) {
-            scene->hideUseItem();
+        if (g_GameScene) {
+            hideUseItem();
             showAnnouncement(getStringForIPhone("tMsgExtendRemainTimeForEquipExperience"));
             if (isFullPopupOpen(FullPopupKind::ManageHero))
-                scene->refreshFullPopupManageHero(kEquipmentPage);
-            scene->refreshCityInfoResource();
+                refreshHeroPopup(kEquipmentPage);
+            refreshCityInfoResource();
         }
         return 0;
     }

@@ -5,8 +5,10 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/items/ItemDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 
@@ -14,8 +16,7 @@ namespace {
 
 // The chart is done with; whatever event is due comes next.
 void closeChart() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideAttendanceChart);
-    callIf(g_CurrentScene, &OrrimundLayer::checkShowEvent);
+    closeAttendanceChart(true);
 }
 
 class MsgAttendInfo final : public SFSMsgArray {
@@ -33,17 +34,13 @@ public:
 
         // Asked on every answer: it notes the first date that the player ever played.
         const bool firstPlayDate = g_User && g_User->isFirstPlayDate(year, month, day);
-        OrrimundLayer* scene = g_CurrentScene;
-        if (!scene)
-            return 0;
         // On the very first day the events come first; the attendance check is not even asked then, since asking
         // notes the date.
         const bool veryFirstDay = g_Country->attendanceDay() <= 1 && firstPlayDate;
-        if (!veryFirstDay &&
-            ((g_User && g_User->isFirstAttendanceInfo(year, month, day)) || g_Country->isRemainAttendanceReward()))
-            scene->showAttendanceChart(true);
-        else
-            scene->checkShowEvent();
+        showAttendanceChartOrEvent([&] {
+            return !veryFirstDay && ((g_User && g_User->isFirstAttendanceInfo(year, month, day)) ||
+                                     g_Country->isRemainAttendanceReward());
+        });
         return 0;
     }
 };
@@ -65,18 +62,16 @@ public:
             city->setResourceArrayOfCity(answer.rows(Resources));
             city->setSoldierArrayOfCity(answer.rows(Soldiers));
         }
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
-        scene->refreshCityInfoResource();
+        refreshCityInfoResource();
 
         const RewardInfo reward{answer.echoInt("kind"), answer.echoInt("reward"), answer.echoInt("quantity")};
         if (reward.kind == -1) {
             closeChart();
             return 0;
         }
-        scene->showAnimationMessageWithContentNode(makeRewardMessage(reward),
-                                                   {scene, &OrrimundLayer::selectorDoActionAfterAttendanceReward});
+        showAttendanceReward(makeRewardMessage(reward));
         return 0;
     }
 

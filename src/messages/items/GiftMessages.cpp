@@ -6,8 +6,12 @@
 #include "messages/Routes.h"
 #include "messages/items/Spoils.h"
 #include "model/OM_User.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/items/ItemDoor.h"
+#include "screens/social/SocialDoor.h"
 
 namespace {
 
@@ -23,15 +27,15 @@ public:
         if (!g_GameScene)
             return 0;
         g_User->setFriendsGiftHeader(answer.rows(0));
-        g_GameScene->refreshGiftBoxBadge();
+        refreshGiftBoxBadge();
         if (!answer.has(MsgFlags::SecondPath))
             return 0;
 
         if (g_User->getReceivedGiftCount() > 0)
-            g_GameScene->showNewGiftBoxList();
+            showGiftBoxes();
         else
-            g_GameScene->showSimpleAnimationMessage(getStringForIPhone("tIB_NoGift"), kOrange, ToastStyle::FromTop,
-                                                    kDefaultToastSeconds);
+            showSimpleAnimationMessage(getStringForIPhone("tIB_NoGift"), kOrange, ToastStyle::FromTop,
+                                       kDefaultToastSeconds);
         return 0;
     }
 };
@@ -50,14 +54,13 @@ public:
         if (!answer.rows(Rewards))
             return 0;
 
-        GameScene& scene = *g_GameScene;
-        scene.refreshGiftBoxBadge();
-        scene.refreshNewGiftBoxList();
-        scene.requestCountryInfoItem();
-        scene.requestCountryInfoRefresh();
-        scene.requestCityInfoResource();
-        scene.requestCityInfo("city.info.soldier", MsgFlags::Silent);
-        scene.showConfirmReward(answer.rows(Rewards), 0, getStringForIPhone("tPelto_ConfireRewardTitle_ForGetGift"));
+        refreshGiftBoxBadge();
+        refreshGiftBoxes();
+        requestCountryInfoItem();
+        requestCountryInfoRefresh();
+        requestCityInfoResource();
+        requestCityInfo("city.info.soldier", MsgFlags::Silent);
+        showRewards(answer.rows(Rewards), 0, getStringForIPhone("tPelto_ConfireRewardTitle_ForGetGift"));
         return 0;
     }
 };
@@ -73,8 +76,8 @@ public:
         if (!g_GameScene)
             return 0;
         if (!answer.has(MsgFlags::Silent))
-            g_GameScene->showFullPopupGiftList();
-        g_GameScene->refreshAllanceStatueBallon();
+            showPresents();
+        refreshAllanceStatueBallon();
         return 0;
     }
 };
@@ -90,9 +93,9 @@ public:
         g_Country->setPresentInfo(answer.rows(Presents));
         if (!expect(g_GameScene))
             return 0;
-        g_GameScene->refreshAllanceStatueBallon();
-        g_GameScene->refreshFullPopupGiftList(false, -1, {});
-        g_GameScene->refreshHelpNGift();
+        refreshAllanceStatueBallon();
+        refreshPresents(false, -1, {});
+        refreshHelpNGift();
         if (answer.header().result == ResultCode::Success)
             countForQuests(MissionType::PresentGiven);
         return 0;
@@ -126,10 +129,10 @@ public:
         if (!g_GameScene)
             return 0;
         countForQuests(MissionType::PresentOpened);
-        g_GameScene->requestCountryInfoRefresh();
-        g_GameScene->refreshCityInfoResource();
-        g_GameScene->refreshAllanceStatueBallon();
-        g_GameScene->refreshFullPopupGiftList(true, answer.echoLong("present"), SFSArray{answer.body().at(Reward)});
+        requestCountryInfoRefresh();
+        refreshCityInfoResource();
+        refreshAllanceStatueBallon();
+        refreshPresents(true, answer.echoLong("present"), SFSArray{answer.body().at(Reward)});
         return 0;
     }
 };

@@ -4,8 +4,11 @@
 #include "messages/Routes.h"
 #include "messages/items/Spoils.h"
 #include "model/items/OM_Item.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/items/ItemDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/ItemColumns.h"
@@ -16,19 +19,9 @@ constexpr ErrorCase kItemNotOwned{1, Show::NeedSynchronize};
 constexpr ErrorText kItemNotReady{55};
 constexpr ErrorText kBuffNotExtendable{56};
 
-void refreshItemScreens(GameScene& scene) {
-    scene.refreshCityInfoResource();
-    scene.refreshFullPopupScrollsNItems();
-}
-
-void refreshBuffScreens(GameScene& scene, IdOf<BuffType> type) {
-    if (type.is(BuffType::DungeonSpeedUp)) {
-        scene.refreshDungeonSpeedupStatus();
-        return;
-    }
-    scene.refreshFullPopupBuffListWithBuffType(type);
-    scene.refreshBuffIconOfTheMainUI();
-    scene.refreshBuffItemMark();
+void refreshItemScreens() {
+    refreshCityInfoResource();
+    refreshItemShop();
 }
 
 class MsgItemBuy final : public SFSMsgArray {
@@ -43,11 +36,9 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
-        if (g_GameScene) {
-            refreshItemScreens(*g_GameScene);
-            g_GameScene->showAnimationMessage(formatText(getStringForIPhone("tStringSimpleInfoMessage_BuyItem"),
-                                                         OM_Item::getItemName(answer.echoInt("item"))));
-        }
+        refreshItemScreens();
+        showAnimationMessage(formatText(getStringForIPhone("tStringSimpleInfoMessage_BuyItem"),
+                                        OM_Item::getItemName(answer.echoInt("item"))));
         return 0;
     }
 };
@@ -68,10 +59,10 @@ public:
         g_Country->setItem(answer.rows(Items));
         currentCity()->setBuffArrayOfCity(answer.rows(Buffs), false);
         if (g_GameScene) {
-            refreshItemScreens(*g_GameScene);
-            refreshBuffScreens(*g_GameScene, answer.echoInt("buff"));
-            g_GameScene->hideUseItem();
-            g_GameScene->showBuffMessageWithBuffType(answer.echoInt("buff"), false);
+            refreshItemScreens();
+            refreshBuffScreens(answer.echoInt("buff"));
+            hideUseItem();
+            showBuffMessage(answer.echoInt("buff"), false);
         }
         countItemUse(answer.echoInt("item"));
         return 0;
@@ -94,10 +85,10 @@ public:
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         currentCity()->setBuffArrayOfCity(answer.rows(Buffs), false);
         if (g_GameScene) {
-            g_GameScene->refreshCityInfoResource();
-            refreshBuffScreens(*g_GameScene, answer.echoInt("buff"));
-            g_GameScene->showBuffMessageWithBuffType(answer.echoInt("buff"), true);
-            g_GameScene->hideUseItem();
+            refreshCityInfoResource();
+            refreshBuffScreens(answer.echoInt("buff"));
+            showBuffMessage(answer.echoInt("buff"), true);
+            hideUseItem();
         }
         return 0;
     }
@@ -112,9 +103,9 @@ protected:
 
     static void showOpened(const Answer& answer, Rows rewards, Layout layout) {
         if (g_GameScene) {
-            refreshItemScreens(*g_GameScene);
-            g_GameScene->hideUseItem();
-            g_GameScene->showConfirmReward(rewards, layout);
+            refreshItemScreens();
+            hideUseItem();
+            showRewards(rewards, layout);
         }
         countItemUse(answer.echoInt("item"));
     }
@@ -172,17 +163,17 @@ public:
             return 0;
 
         const int stone = answer.echoInt("stone");
-        g_GameScene->refreshCountryInfoJewel();
-        g_GameScene->refreshOwnedMagicStone();
-        g_GameScene->showSimpleAnimationMessage(
-            formatText(getStringForIPhone_DBFirst("tST_20140916_035"), baseTable().getItemText(stone, TextCol::Name),
-                       baseTable().getItemSlotInfo(stone).getInt(ItemSlotCol::ExpandSlots)));
+        refreshCountryInfoJewel();
+        refreshOwnedMagicStones();
+        showSimpleAnimationMessage(formatText(getStringForIPhone_DBFirst("tST_20140916_035"),
+                                              baseTable().getItemText(stone, TextCol::Name),
+                                              baseTable().getItemSlotInfo(stone).getInt(ItemSlotCol::ExpandSlots)));
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         if (code == ShortOfJewels)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
         return false;
     }
 };
