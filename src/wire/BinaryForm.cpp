@@ -63,7 +63,8 @@ void encode(NSData& out, const SFSDataWrapper& value) {
 // count gives (or as the bytes left can hold), and each value is made where it goes.
 class BinaryDecoder {
 public:
-    explicit BinaryDecoder(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+    explicit BinaryDecoder(std::span<const std::uint8_t> bytes)
+        : in_(bytes), begin_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
     // Empty when the bytes hold another type or nest too deeply.
     template <class Container>
@@ -98,8 +99,7 @@ private:
             return {SFSDataWrapper::InBlock{}, type, Payload{.text = box}};
         }
         case SFSDataType::Array: {
-            auto* array = new (block().take(sizeof(SFSArray))) SFSArray();
-            array->block_ = block_;
+            SFSArray* array = newArray();
             decodeInto(*array, depth);
             return {SFSDataWrapper::InBlock{}, type, Payload{.array = array}};
         }
@@ -114,78 +114,97 @@ private:
         }
     }
 
-    // Rows of numbers are most of what comes, so a number is made where it goes, without a call, and the position is
-    // kept in a local, which the compiler can hold in a register while values are stored. While the widest value still
-    // fits in the bytes left, a value's reads need no checks of their own; the last few are read as ByteReader reads:
-    // a number cut short reads as 0, and the position does not move.
-    void decodeInto(SFSArray& array, int depth) {
-        tooDeep_ |= depth > kMaxDepth;
-        const std::size_t count = readCount();
-        // Each value takes at least its type's byte, until the bytes run out.
-        const std::size_t room = std::min(count, in_.remaining());
-        auto* const values = static_cast<SFSDataWrapper*>(block().take(room * sizeof(SFSDataWrapper)));
-        array.values_ = values;
-        array.capacity_ = static_cast<std::uint32_t>(room);
-        Cursor cursor{.begin = in_.bytes().data(), .end = in_.bytes().data() + in_.bytes().size()};
-        cursor.at = cursor.begin + std::min(in_.position(), in_.bytes().size());
-        SFSDataWrapper* out = values;
-        std::size_t i = 0;
-        bool deepEnough = !tooDeep_;
-        while (deepEnough && i < count && cursor.left() >= kWidestValue &&
-               (deepEnough = decodeNext<false>(cursor, out, depth)))
-            ++i;
-        while (deepEnough && i < count && cursor.at != cursor.end &&
-               (deepEnough = decodeNext<true>(cursor, out, depth)))
-            ++i;
-        array.size_ = static_cast<std::uint32_t>(out - values);
-        in_.moveTo(static_cast<std::size_t>(cursor.at - cursor.begin));
-        // Once the bytes are out, every further value reads as NULL.
-        if (i < count && !tooDeep_) {
-            array.grow(count);
-            for (std::size_t k = array.size_; k < count; ++k)
-                new (array.values_ + k) SFSDataWrapper();
-            array.size_ = static_cast<std::uint32_t>(count);
-        }
+    SFSArray* newArray() {
+        auto* array = new (block().take(sizeof(SFSArray))) SFSArray();
+        array->block_ = block_;
+        return array;
     }
 
     // A type's byte and a number of the widest kind.
     static constexpr std::size_t kWidestValue = 1 + sizeof(std::int64_t);
 
-    struct Cursor {
-        const std::uint8_t* begin = nullptr;
-        const std::uint8_t* end = nullptr;
-        const std::uint8_t* at = nullptr;
+    const std::uint8_t* readerAt() const { return begin_ + std::min(in_.position(), in_.bytes().size()); }
+    void moveReaderTo(const std::uint8_t* at) { in_.moveTo(static_cast<std::size_t>(at - begin_)); }
 
-        std::size_t left() const { return static_cast<std::size_t>(end - at); }
+    // Unchecked only where the caller knows that the number fits. Read as ByteReader reads: a number cut short reads
+    // as 0, and the position does not move.
+    template <class Number, bool Checked>
+    static Number number(const std::uint8_t*& at, const std::uint8_t* end) {
+        if (Checked && static_cast<std::size_t>(end - at) < sizeof(Number))
+            return Number{0};
+        std::make_unsigned_t<Number> bits = 0;
+        std::memcpy(&bits, at, sizeof(Number));
+        at += sizeof(Number);
+        if constexpr (std::endian::native == std::endian::little)
+            bits = ByteReader::swapped(bits);
+        return static_cast<Number>(bits);
+    }
 
-        template <class Number, bool Checked>
-        Number number() {
-            if (Checked && left() < sizeof(Number))
-                return Number{0};
-            std::make_unsigned_t<Number> bits = 0;
-            std::memcpy(&bits, at, sizeof(Number));
-            at += sizeof(Number);
-            if constexpr (std::endian::native == std::endian::little)
-                bits = ByteReader::swapped(bits);
-            return static_cast<Number>(bits);
+    void decodeInto(SFSArray& array, int depth) { moveReaderTo(decodeInto(array, readerAt(), depth)); }
+
+    // Rows of numbers are most of what comes, so a number is made where it goes, without a call, and a nested row is
+    // read on from the same position, which stays in a local. While the widest value still fits in the bytes left, a
+    // value's reads need no checks of their own; the last few are read with them. Gives where the array's bytes end.
+    const std::uint8_t* decodeInto(SFSArray& array, const std::uint8_t* at, int depth) {
+        tooDeep_ |= depth > kMaxDepth;
+        const auto count = static_cast<std::size_t>(std::max<int>(number<std::int16_t, true>(at, end_), 0));
+        // Each value takes at least its type's byte, until the bytes run out.
+        const std::size_t room = std::min(count, static_cast<std::size_t>(end_ - at));
+        auto* const values = static_cast<SFSDataWrapper*>(block().take(room * sizeof(SFSDataWrapper)));
+        array.values_ = values;
+        array.capacity_ = static_cast<std::uint32_t>(room);
+        Run run{.at = at, .out = values, .deepEnough = !tooDeep_};
+        if (run.deepEnough)
+            run = decodeRun<false>(run.at, run.out, values + room, depth);
+        if (run.deepEnough)
+            run = decodeRun<true>(run.at, run.out, values + room, depth);
+        array.size_ = static_cast<std::uint32_t>(run.out - values);
+        // Once the bytes are out, every further value reads as NULL.
+        if (array.size_ < count && !tooDeep_) {
+            array.grow(count);
+            for (std::size_t k = array.size_; k < count; ++k)
+                new (array.values_ + k) SFSDataWrapper();
+            array.size_ = static_cast<std::uint32_t>(count);
         }
+        return run.at;
+    }
+
+    struct Run {
+        const std::uint8_t* at = nullptr;
+        SFSDataWrapper* out = nullptr;
+        bool deepEnough = true;
     };
 
-    // One value of an array, made where it goes; false once the nesting is too deep to go on.
+    // Values up to the last, or until the bytes run out; unchecked, until the widest value no longer fits. Inlined, so
+    // that the position and the next value stay in registers: a call would hand them over through memory.
     template <bool Checked>
-    bool decodeNext(Cursor& cursor, SFSDataWrapper*& out, int depth) {
-        const auto type = static_cast<SFSDataType>(*cursor.at++);
-        switch (type) {
-        case SFSDataType::Byte: new (out++) SFSDataWrapper(cursor.number<std::uint8_t, Checked>()); return true;
-        case SFSDataType::Short: new (out++) SFSDataWrapper(cursor.number<std::int16_t, Checked>()); return true;
-        case SFSDataType::Int: new (out++) SFSDataWrapper(cursor.number<std::int32_t, Checked>()); return true;
-        case SFSDataType::Long: new (out++) SFSDataWrapper(cursor.number<std::int64_t, Checked>()); return true;
-        default:
-            in_.moveTo(static_cast<std::size_t>(cursor.at - cursor.begin));
-            new (out++) SFSDataWrapper(decodeBoxed(type, depth + 1));
-            cursor.at = cursor.begin + in_.position();
-            return !tooDeep_;
+    [[gnu::always_inline]] Run decodeRun(const std::uint8_t* at, SFSDataWrapper* out, SFSDataWrapper* const last,
+                                         int depth) {
+        const std::uint8_t* const end = end_;
+        while (out != last && (Checked ? at != end : static_cast<std::size_t>(end - at) >= kWidestValue)) {
+            const auto type = static_cast<SFSDataType>(*at++);
+            switch (type) {
+            case SFSDataType::Byte: new (out++) SFSDataWrapper(number<std::uint8_t, Checked>(at, end)); break;
+            case SFSDataType::Short: new (out++) SFSDataWrapper(number<std::int16_t, Checked>(at, end)); break;
+            case SFSDataType::Int: new (out++) SFSDataWrapper(number<std::int32_t, Checked>(at, end)); break;
+            case SFSDataType::Long: new (out++) SFSDataWrapper(number<std::int64_t, Checked>(at, end)); break;
+            default:
+                // A nested row goes on from the same position; a text or record goes through the reader.
+                if (type == SFSDataType::Array) {
+                    SFSArray* array = newArray();
+                    at = decodeInto(*array, at, depth + 1);
+                    new (out++)
+                        SFSDataWrapper(SFSDataWrapper::InBlock{}, type, SFSDataWrapper::Payload{.array = array});
+                } else {
+                    moveReaderTo(at);
+                    new (out++) SFSDataWrapper(decodeBoxed(type, depth + 1));
+                    at = readerAt();
+                }
+                if (tooDeep_)
+                    return {.at = at, .out = out, .deepEnough = false};
+            }
         }
+        return {.at = at, .out = out};
     }
 
     void decodeInto(SFSObject& object, int depth) {
@@ -214,6 +233,8 @@ private:
     }
 
     ByteReader in_;
+    const std::uint8_t* begin_ = nullptr;
+    const std::uint8_t* end_ = nullptr;
     WireBlock* block_ = nullptr;
     bool tooDeep_ = false;
 };

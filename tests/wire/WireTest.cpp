@@ -59,9 +59,9 @@ TEST(BinaryForm, DamagedBytesDecodeToDefaults) {
         {"11 00 01 08 00 05 41", "[Utf(\"\")]"},
         {"11 00 03 08 00 02 41", "[Utf(\"\"), Null(), Byte(65)]"}, // the text's length is read again
         {"11 00 03 04 02 09", "[Int(0), Byte(9), Null()]"},
-        {"11 00 01 08 9C 40 78", "[Utf(\"\")]"}, // a negative length
-        {"11 00 02 02 07 05 01 02 03 04 05 06 07",
-         "[Byte(7), Long(0)]"}, // one byte short, after a value read unchecked
+        {"11 00 01 08 9C 40 78", "[Utf(\"\")]"},                                // a negative length
+        {"11 00 02 02 07 05 01 02 03 04 05 06 07", "[Byte(7), Long(0)]"},       // a byte short, after unchecked reads
+        {"11 00 02 11 00 03 02 05 02", "[[Byte(5), Byte(0), Null()], Null()]"}, // a row cut short ends its list
     };
     for (const auto& [bytes, dump] : arrays)
         EXPECT_EQ(SFSArray::newFromBinaryData(hex(bytes)).getDump(), dump) << bytes;
