@@ -17,7 +17,8 @@ namespace {
 constexpr int kMouseFinger = 99;
 constexpr float kZoomPerNotch = 1.1f;
 constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
-// Blinks and bobs change the picture, and so cost a frame, this often; what the player does moves each frame.
+// Blinks and bobs change the picture, and so cost a frame, this often; what the player does moves each frame. Bobs
+// move by whole points, so that most of their steps change no pixel.
 constexpr double kAmbientInterval = 1.0 / 12;
 // Smoke and sparks over the whole window repaint all of it each time they move.
 constexpr double kEffectInterval = 1.0 / 30;
@@ -59,6 +60,7 @@ Window::Window(SurfaceSize size) {
     // A window that is not swapped goes on showing its last picture, so a frame without change is not drawn.
     director().setKeepsUnchangedFrames(true);
     director().setAmbientInterval(kAmbientInterval);
+    director().setAmbientMovesByWholePoints(true);
     director().setEffectInterval(kEffectInterval);
 }
 

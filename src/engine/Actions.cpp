@@ -1,5 +1,6 @@
 #include "engine/Actions.h"
 
+#include "engine/Director.h"
 #include "engine/Node.h"
 
 #include <algorithm>
@@ -213,18 +214,28 @@ public:
         held_ += seconds;
         if (!ambientStepsNow())
             return std::nullopt;
-        return body_->advance(std::exchange(held_, 0));
+        Node* node = target();
+        const Point before = node->position();
+        const std::optional<double> leftOver = body_->advance(std::exchange(held_, 0));
+        // Only what the body moved; a blink leaves its node where it is.
+        if (director().ambientMovesByWholePoints() && target() == node && node->position() != before) {
+            const Point moved = node->position() - origin_;
+            node->setPosition(origin_ + Point{std::round(moved.x), std::round(moved.y)});
+        }
+        return leftOver;
     }
 
 private:
     void onStart() override {
         held_ = 0;
+        origin_ = target()->position();
         body_->start(target());
     }
     void onStop() override { body_->stop(); }
 
     Ref<Action> body_;
     double held_ = 0;
+    Point origin_; // where whole points are counted from
 };
 
 } // namespace

@@ -132,10 +132,12 @@ void resetEngine() {
     const bool keepsUnchangedFrames = director().keepsUnchangedFrames_;
     const double ambientInterval = director().ambientInterval_;
     const double effectInterval = director().effectInterval_;
+    const bool ambientMovesByWholePoints = director().ambientMovesByWholePoints_;
     director() = {};
     director().keepsUnchangedFrames_ = keepsUnchangedFrames;
     director().ambientInterval_ = ambientInterval;
     director().effectInterval_ = effectInterval;
+    director().ambientMovesByWholePoints_ = ambientMovesByWholePoints;
     gpu().forgetFrame();
     stopEveryAction();
     scheduler().reset();

@@ -53,6 +53,11 @@ public:
     // changes; one that steps its clock for screenshots keeps each step. It stays across resetEngine.
     double ambientInterval() const { return ambientInterval_; }
     void setAmbientInterval(double seconds) { ambientInterval_ = seconds; }
+    // Whether decoration moves its nodes by whole points only, counted from where each stood when it started: a bob
+    // of a fraction of a pixel a step then changes no pixel, and costs no frame, until it has gone a point. Off, the
+    // start, it moves them as its body does. It stays across resetEngine.
+    bool ambientMovesByWholePoints() const { return ambientMovesByWholePoints_; }
+    void setAmbientMovesByWholePoints(bool whole) { ambientMovesByWholePoints_ = whole; }
     // How often particle effects move on, in seconds; 0, the start, is each step. Smoke or sparks over the whole
     // window repaint all of it whenever they move, so a window lets them move at half its frame rate; they keep their
     // pace, given the time held back at once. It stays across resetEngine.
@@ -97,6 +102,7 @@ private:
     double frameInterval_ = 1.0 / 60;
     double ambientInterval_ = 0;
     double effectInterval_ = 0;
+    bool ambientMovesByWholePoints_ = false;
     bool paused_ = false;
     bool animating_ = true;
     bool keepsUnchangedFrames_ = false;

@@ -133,6 +133,41 @@ TEST_F(ActionTest, WithoutAnAmbientPaceDecorationMovesAsItsBodyWould) {
     }
 }
 
+TEST_F(ActionTest, DecorationMovesByWholePointsFromWhereItsNodeStood) {
+    struct Whole {
+        Whole() {
+            director().setAmbientInterval(0.1);
+            director().setAmbientMovesByWholePoints(true);
+        }
+        ~Whole() {
+            director().setAmbientInterval(0);
+            director().setAmbientMovesByWholePoints(false);
+        }
+    } whole;
+    // A bob of 4 points up and down in 1.2 s, from a place between points; a blink that never moves its node.
+    node->setPosition({10.25f, 20.5f});
+    node->runAction(ambient(repeatForever(sequence(moveBy(0.6f, {0, 4}), moveBy(0.6f, {0, -4})))));
+    Node* blinking = addToScene();
+    blinking->setPosition({3.5f, 0});
+    blinking->runAction(ambient(repeatForever(sequence(fadeTo(0.3f, 75), fadeTo(0.3f, kOpaque)))));
+
+    std::vector<float> heights;
+    for (int step = 0; step < 12; ++step) {
+        runFrames(6);
+        EXPECT_EQ(node->position().x, 10.25f);
+        if (heights.empty() || heights.back() != node->position().y)
+            heights.push_back(node->position().y);
+    }
+    // Each point once on the way up and on the way down, back where it began.
+    EXPECT_THAT(heights, ElementsAre(21.5f, 22.5f, 23.5f, 24.5f, 23.5f, 22.5f, 21.5f, 20.5f));
+
+    // A node that decoration does not move stays where it is put.
+    EXPECT_EQ(blinking->position(), Point(3.5f, 0));
+    blinking->setPosition({4.25f, 1.75f});
+    runFrames(12);
+    EXPECT_EQ(blinking->position(), Point(4.25f, 1.75f));
+}
+
 TEST_F(ActionTest, ActionsWaitOutsideTheSceneAndEndWithCleanUp) {
     const Ref<Node> parent = make<Node>();
     auto* child = make<Node>();
