@@ -61,6 +61,7 @@ Window::Window(SurfaceSize size) {
     director().setKeepsUnchangedFrames(true);
     director().setAmbientInterval(kAmbientInterval);
     director().setAmbientMovesByWholePoints(true);
+    director().setPaintsBeneathVeilOnce(true);
     director().setEffectInterval(kEffectInterval);
 }
 

@@ -215,6 +215,11 @@ public:
         if (!ambientStepsNow())
             return std::nullopt;
         Node* node = target();
+        // Beneath a popup's veil decoration holds still, and goes on from there once the popup has gone.
+        if (director().isBeneathVeil(*node)) {
+            held_ = 0;
+            return std::nullopt;
+        }
         const Point before = node->position();
         const std::optional<double> leftOver = body_->advance(std::exchange(held_, 0));
         // Only what the body moved; a blink leaves its node where it is.

@@ -83,6 +83,7 @@ void Director::buildFrame() {
         {
             Renderer renderer(list, windowSize());
             scene_->visit(renderer);
+            veil_ = paintsBeneathVeilOnce_ ? renderer.veil() : nullptr;
         }
         takeBackground(list);
     }
@@ -97,6 +98,17 @@ void Director::drawFrame() {
     buildFrame();
     frameChanged_ = gpu().drawFrame(frameList(), keepsUnchangedFrames_);
     engineStats().framesDrawn += frameChanged_ ? 1 : 0;
+}
+
+void Director::setPaintsBeneathVeilOnce(bool once) {
+    paintsBeneathVeilOnce_ = once;
+    veil_ = nullptr;
+    gpu().setPaintsBeneathVeilOnce(once);
+}
+
+bool Director::isBeneathVeil(const Node& node) const {
+    const Node* veil = veil_.get();
+    return veil && node.isDrawnBefore(*veil);
 }
 
 void Director::redrawAll() {
@@ -133,11 +145,13 @@ void resetEngine() {
     const double ambientInterval = director().ambientInterval_;
     const double effectInterval = director().effectInterval_;
     const bool ambientMovesByWholePoints = director().ambientMovesByWholePoints_;
+    const bool paintsBeneathVeilOnce = director().paintsBeneathVeilOnce_;
     director() = {};
     director().keepsUnchangedFrames_ = keepsUnchangedFrames;
     director().ambientInterval_ = ambientInterval;
     director().effectInterval_ = effectInterval;
     director().ambientMovesByWholePoints_ = ambientMovesByWholePoints;
+    director().paintsBeneathVeilOnce_ = paintsBeneathVeilOnce;
     gpu().forgetFrame();
     stopEveryAction();
     scheduler().reset();

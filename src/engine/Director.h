@@ -3,10 +3,12 @@
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/Weak.h"
 #include "engine/input/Touch.h"
 
 #include <span>
 
+class Node;
 class Scene;
 struct Damage;
 
@@ -64,6 +66,15 @@ public:
     double effectInterval() const { return effectInterval_; }
     void setEffectInterval(double seconds) { effectInterval_ = seconds; }
 
+    // Whether what lies beneath a modal layer's veil (findVeil in Renderer.h) is painted once into a picture of its
+    // own while the popup on it stands, and again only where it changes, with the decoration there holding still
+    // meanwhile: smoke over a report then repaints the report, not the city beneath it. A host whose frames cost it
+    // sets this; one that steps its clock for screenshots leaves it off, the start. It stays across resetEngine.
+    bool paintsBeneathVeilOnce() const { return paintsBeneathVeilOnce_; }
+    void setPaintsBeneathVeilOnce(bool once);
+    // While the above is set: whether the last frame drew the node beneath the last veil that it drew.
+    bool isBeneathVeil(const Node& node) const;
+
     // One frame without drawing: actions, schedules, then the release of the frame's objects. Needs no GL.
     void step(double seconds);
     // Walks the scene and builds its batches. Needs no GL.
@@ -103,6 +114,8 @@ private:
     double ambientInterval_ = 0;
     double effectInterval_ = 0;
     bool ambientMovesByWholePoints_ = false;
+    bool paintsBeneathVeilOnce_ = false;
+    Weak<const Node> veil_;
     bool paused_ = false;
     bool animating_ = true;
     bool keepsUnchangedFrames_ = false;

@@ -100,7 +100,10 @@ void ColorLayer::setFill(Color4B fill) {
 }
 
 void ColorLayer::draw(Renderer& renderer) {
-    renderer.fillRect(contentRect(), withAlpha(color(), opacity()), blend_);
+    const Color4B fill = withAlpha(color(), opacity());
+    renderer.fillRect(contentRect(), fill, blend_);
+    if (coversBeneath() && fill.a > 0)
+        renderer.noteVeil(*this);
 }
 
 Scene::Scene() {

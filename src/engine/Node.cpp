@@ -192,6 +192,36 @@ void Node::tidySlots() const {
     slotsUntidy_ = false;
 }
 
+bool Node::isDrawnBefore(const Node& other) const {
+    const auto lineOf = [](const Node& node) {
+        std::vector<const Node*> line;
+        for (const Node* at = &node; at; at = at->parent_)
+            line.push_back(at);
+        return line;
+    };
+    const std::vector<const Node*> mine = lineOf(*this);
+    const std::vector<const Node*> theirs = lineOf(other);
+    if (mine.back() != theirs.back())
+        return false;
+    // Down from the root to where the lines part: the two children of the last node they share.
+    std::size_t a = mine.size() - 1, b = theirs.size() - 1;
+    while (a > 0 && b > 0 && mine[a - 1] == theirs[b - 1]) {
+        --a;
+        --b;
+    }
+    if (a == 0 || b == 0)
+        return false;
+    const Node* ours = mine[a - 1];
+    const Node* their = theirs[b - 1];
+    for (const Node* child : mine[a]->children()) {
+        if (child == ours)
+            return true;
+        if (child == their)
+            return false;
+    }
+    return false;
+}
+
 std::vector<Node*> Node::children() const {
     std::vector<Node*> result;
     result.reserve(childCount_);

@@ -111,6 +111,9 @@ public:
     }
     // A snapshot of the subtree without this node, parents first.
     std::vector<Node*> descendants() const;
+    // Whether a walk of their tree draws this node, and all that it holds, before the other. False for two of
+    // different trees, and for a node that holds the other or is held by it.
+    bool isDrawnBefore(const Node& other) const;
     template <class T>
     T* nearestAncestor() const {
         for (Node* node = parent_; node; node = node->parent_)

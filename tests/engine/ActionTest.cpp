@@ -168,6 +168,50 @@ TEST_F(ActionTest, DecorationMovesByWholePointsFromWhereItsNodeStood) {
     EXPECT_EQ(blinking->position(), Point(4.25f, 1.75f));
 }
 
+TEST_F(ActionTest, DecorationBeneathAPopupsVeilHoldsStillWhileItStands) {
+    struct Once {
+        Once() { director().setPaintsBeneathVeilOnce(true); }
+        ~Once() { director().setPaintsBeneathVeilOnce(false); }
+    } once;
+    const auto bobbing = [this] {
+        Node* bob = addToScene();
+        bob->runAction(ambient(repeatForever(sequence(moveBy(0.5f, {0, 4}), moveBy(0.5f, {0, -4})))));
+        return bob;
+    };
+    Node* beneath = bobbing();
+    auto* veil = addToScene<ColorLayer>(withAlpha(kBlack, 175));
+    veil->setCoversBeneath(true);
+    Node* above = bobbing();
+    // What the veil holds sits on it.
+    auto* onVeil = make<Node>();
+    veil->addChild(onVeil);
+    onVeil->runAction(ambient(moveBy(1, {4, 0})));
+    const auto frame = [] {
+        runFrames(1);
+        director().buildFrame();
+    };
+    director().buildFrame();
+    for (int step = 0; step < 10; ++step)
+        frame();
+    EXPECT_EQ(beneath->position(), Point());
+    EXPECT_GT(above->position().y, 0);
+    EXPECT_GT(onVeil->position().x, 0);
+
+    // A veil that shows nothing, or none, holds nothing; it goes on from where it stood.
+    for (const std::function<void()>& lift : {std::function<void()>([veil] { veil->setOpacity(0); }),
+                                              std::function<void()>([veil] { veil->setVisible(false); })}) {
+        veil->setOpacity(kOpaque);
+        veil->setVisible(true);
+        frame();
+        const float was = beneath->position().y;
+        lift();
+        frame();
+        frame();
+        EXPECT_GT(beneath->position().y, was);
+        EXPECT_LT(beneath->position().y - was, 0.5f);
+    }
+}
+
 TEST_F(ActionTest, ActionsWaitOutsideTheSceneAndEndWithCleanUp) {
     const Ref<Node> parent = make<Node>();
     auto* child = make<Node>();

@@ -81,6 +81,29 @@ TEST_F(NodeTest, DrawsByZThenInOrderOfAdding) {
     EXPECT_THAT(events, ElementsAre("e", "b", "parent", "c", "d", "a"));
 }
 
+TEST_F(NodeTest, TellsWhichOfTwoNodesIsDrawnFirst) {
+    auto* parent = addToScene();
+    auto* behind = make<Node>();
+    auto* front = make<Node>();
+    auto* deep = make<Node>();
+    parent->addChild(front, 1);
+    parent->addChild(behind, -1);
+    front->addChild(deep);
+    auto* later = addToScene();
+    const Ref<Node> elsewhere = make<Node>();
+    const struct {
+        const Node* first;
+        const Node* second;
+        bool before;
+    } cases[] = {
+        {behind, front, true}, {front, behind, false}, {behind, deep, true},
+        {deep, later, true},   {later, deep, false},   {parent, deep, false},
+        {deep, parent, false}, {front, front, false},  {deep, elsewhere, false},
+    };
+    for (const auto& [first, second, before] : cases)
+        EXPECT_EQ(first->isDrawnBefore(*second), before) << &first - &cases[0].first;
+}
+
 TEST_F(NodeTest, WalksSurviveChangesToTheChildren) {
     auto* parent = make<Node>();
     auto* first = make<Probe>();

@@ -520,6 +520,78 @@ TEST_F(RenderTest, WhatAnOpaquePictureOverTheWholeTargetHidesIsNotDrawn) {
     }
 }
 
+// What lies beneath a popup's veil is painted once into a picture of its own, and again only where it changes; the
+// frames look as they would without it.
+TEST_F(RenderTest, WhatLiesBeneathAVeilIsPaintedOnceAndLooksAsBefore) {
+    addQuarters({0, 0})->setScale(kSide / 20.0f);
+    Sprite* beneath = addQuarters({10, 10});
+    addToScene<ColorLayer>(withAlpha(kRed, 200), Size(16, 16))->setPosition({90, 20});
+    auto* veil = addToScene<ColorLayer>(withAlpha(kBlack, 175));
+    veil->setCoversBeneath(true);
+    Sprite* above = addQuarters({60, 60});
+    // Clipped, and in a batch that began beneath the veil.
+    auto* onVeil = make<ColorLayer>(withAlpha(kGreen), Size(30, 30));
+    onVeil->setPosition({25, 85});
+    addToScene<Clip>(Rect(20, 80, 40, 40))->addChild(onVeil);
+    auto* plainOnVeil = addToScene<ColorLayer>(withAlpha(kBlue, 128), Size(6, 6));
+    plainOnVeil->setPosition({4, 100});
+
+    ASSERT_TRUE(director().setScreenKeepsPicture(true));
+    struct Undo {
+        ~Undo() {
+            director().setPaintsBeneathVeilOnce(false);
+            director().setScreenKeepsPicture(false);
+        }
+    } undo;
+    const auto asWithout = [this] {
+        const Image once = picture;
+        director().setPaintsBeneathVeilOnce(false);
+        director().redrawAll();
+        director().drawFrame();
+        const Image without = surface->readPixels();
+        director().setPaintsBeneathVeilOnce(true);
+        director().redrawAll();
+        director().drawFrame();
+        return once.bytes == without.bytes;
+    };
+    director().setPaintsBeneathVeilOnce(true);
+    draw();
+    EXPECT_TRUE(asWithout());
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int mostCalls; // with the picture of what lies beneath
+    } cases[] = {
+        {"above moved",
+         [&] {
+             above->setPosition({62, 58});
+         },
+         2},
+        {"clipped on the veil moved",
+         [&] {
+             onVeil->setPosition({40, 90});
+         },
+         2},
+        {"beneath moved",
+         [&] {
+             beneath->setPosition({14, 6});
+         },
+         2},
+        {"the veil lighter", [&] { veil->setOpacity(100); }, 4},
+        {"the veil gone", [&] { veil->setVisible(false); }, 4},
+        {"the veil back", [&] { veil->setVisible(true); }, 4},
+    };
+    for (const auto& [name, change, mostCalls] : cases) {
+        SCOPED_TRACE(name);
+        change();
+        draw();
+        EXPECT_TRUE(director().frameChanged());
+        EXPECT_LE(engineStats().drawCallsPlayed, mostCalls);
+        EXPECT_TRUE(asWithout());
+    }
+}
+
 // Plain colour under everything becomes what the target is cleared to, and a frame painted again by parts still
 // shows it.
 TEST_F(RenderTest, PlainColourUnderTheWholeTargetIsItsBackground) {

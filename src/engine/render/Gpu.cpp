@@ -143,6 +143,11 @@ void Gpu::forgetContext() {
     frameBuffer_ = 0;
     frameSize_ = {};
     paintedWholeLast_ = false;
+    // Its texture's handle went with the context, and is not deleted in the new one.
+    veilPicture_ = nullptr;
+    standingOnVeil_ = {};
+    veilStencil_ = 0;
+    veilBuffer_ = 0;
     forgetFrame();
 }
 
@@ -151,6 +156,11 @@ void Gpu::forgetFrame() {
     showing_ = false;
     frameHoldsShown_ = false;
     screenHoldsShown_ = false;
+    // Its framebuffer goes when the next picture is made, or the next frame without a veil.
+    veilPicture_ = nullptr;
+    standingOnVeil_ = {};
+    beneathVeil_ = {};
+    beneathVeilNow_ = {};
 }
 
 bool Gpu::setScreenKeepsPicture(bool keeps) {
@@ -192,7 +202,8 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
         engineStats().pixelsPainted = 0;
         return false;
     }
-    seen_ = seenPart(list);
+    const DrawList& drawn = standOnVeil(list);
+    seen_ = seenPart(drawn);
     glUseProgram(program_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -205,6 +216,7 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     for (const Batch& batch : list.batches)
         if (batch.texture)
             prepare(*batch.texture);
+    paintBeneathVeil(static_cast<GLuint>(screen));
 
     // Frames that change little are painted by parts into the frame texture, which is then copied to the screen. A
     // run of frames that change much is painted straight onto the screen, which saves the copy. (A software driver
@@ -216,30 +228,30 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     if (screenKeepsPicture_) {
         const bool byParts = screenHoldsShown_ && !damage.whole && shown_.targetSize == list.targetSize &&
                              shown_.targetOrigin == list.targetOrigin;
-        calls = paintOntoKeptScreen(list, byParts ? damage : Damage{.whole = true});
+        calls = paintOntoKeptScreen(drawn, byParts ? damage : Damage{.whole = true});
         if (byParts) {
             painted = 0;
             for (const Rect& rect : damage.rects)
                 painted += static_cast<int>(rect.width * rect.height);
         }
     } else if ((damage.whole && paintedWholeLast_) || (damage.isEmpty() && !frameHoldsShown_)) {
-        calls = play(list, list.background, RowOrder::BottomUp, list.targetOrigin, seen_);
+        calls = play(drawn, drawn.background, RowOrder::BottomUp, drawn.targetOrigin, seen_);
         frameHoldsShown_ = false;
     } else {
         if (damage.isEmpty()) {
             painted = 0;
         } else if (damage.whole || !frameHoldsShown_ || frameSize_ != list.targetSize) {
             useFrameTexture(list.targetSize);
-            calls = play(list, list.background, RowOrder::BottomUp, {}, seen_);
+            calls = play(drawn, drawn.background, RowOrder::BottomUp, {}, seen_);
         } else {
             useFrameTexture(list.targetSize);
-            calls = repaint(list, damage.rects, {});
+            calls = repaint(drawn, damage.rects, {});
             painted = 0;
             for (const Rect& rect : damage.rects)
                 painted += static_cast<int>(rect.width * rect.height);
         }
         frameHoldsShown_ = true;
-        present(list, static_cast<GLuint>(screen));
+        present(drawn, static_cast<GLuint>(screen));
         ++calls;
     }
     paintedWholeLast_ = damage.whole;

@@ -27,6 +27,9 @@ public:
     void forgetContext();
     // Textures die whenever their last owner does; their storage goes with the next frame, when a context is current.
     void discard(const Texture& texture);
+    // What lies beneath the last veil of a frame (findVeil in Renderer.h) is painted into a picture of its own, again
+    // only where it changes, and the frame draws that picture in its place.
+    void setPaintsBeneathVeilOnce(bool once);
 
 private:
     enum class RowOrder { BottomUp, TopDown };
@@ -43,6 +46,13 @@ private:
     int paintOntoKeptScreen(const DrawList& list, const Damage& damage);
     void useFrameTexture(Size size);
     void present(const DrawList& list, unsigned framebuffer);
+    // The list to paint for this one: itself, or what stands on its veil over the picture of what lies beneath.
+    // Before textures are prepared, since it asks which of them change.
+    const DrawList& standOnVeil(const DrawList& list);
+    // Brings the picture of what lies beneath the veil up to date; then binds the framebuffer given.
+    void paintBeneathVeil(unsigned framebuffer);
+    void useVeilPicture(Size size);
+    void dropVeilPicture();
 
     unsigned context_ = 1;
     unsigned program_ = 0;
@@ -67,7 +77,17 @@ private:
     bool screenKeepsPicture_ = false;
     bool screenHoldsShown_ = false;
     Damage painted_;
-    Seen seen_;                     // of the list being drawn
+    Seen seen_; // of the list being drawn
+    // What lies beneath a veil, as its picture holds it, and as the frame being drawn has it, with where they differ.
+    bool paintsBeneathVeilOnce_ = false;
+    DrawList beneathVeil_;
+    DrawList beneathVeilNow_;
+    Damage beneathVeilChanged_;
+    bool standsOnVeil_ = false;
+    DrawList standingOnVeil_;
+    Ref<Texture> veilPicture_;
+    unsigned veilStencil_ = 0;
+    unsigned veilBuffer_ = 0;
     std::vector<Vertex> repainted_; // kept for its capacity
 };
 

@@ -302,19 +302,32 @@ bool covers(Blend blend) {
            (blend.destination == BlendFactor::Zero || blend.destination == BlendFactor::OneMinusSourceAlpha);
 }
 
-// Two triangles, as drawTexture makes them, of a rectangle in line with the axes that holds the target, each corner
-// opaque.
-bool coversTarget(const Vertex* corners, Size target) {
+// Two triangles, as drawTexture makes them, of a rectangle in line with the axes that holds the target.
+bool holdsTarget(const Vertex* corners, Size target) {
     const auto at = [corners](int i) { return Point(corners[i].x, corners[i].y); };
     if (at(3) != at(0) || at(4) != at(2))
         return false;
     const Point a = at(0), c = at(2), b = at(1), d = at(5);
     const bool rectangle =
         (b == Point(a.x, c.y) && d == Point(c.x, a.y)) || (b == Point(c.x, a.y) && d == Point(a.x, c.y));
-    if (!rectangle || std::min(a.x, c.x) > 0 || std::min(a.y, c.y) > 0 || std::max(a.x, c.x) < target.width ||
-        std::max(a.y, c.y) < target.height)
+    return rectangle && std::min(a.x, c.x) <= 0 && std::min(a.y, c.y) <= 0 && std::max(a.x, c.x) >= target.width &&
+           std::max(a.y, c.y) >= target.height;
+}
+
+// The same, each corner opaque.
+bool coversTarget(const Vertex* corners, Size target) {
+    return holdsTarget(corners, target) &&
+           std::all_of(corners, corners + 6, [](const Vertex& vertex) { return vertex.color.a == kOpaque; });
+}
+
+// Of one colour, and drawn from no texture or from its plain block.
+bool isPlain(const Batch& batch, const Vertex* corners) {
+    if (batch.texture && !batch.texture->hasPlainTexel())
         return false;
-    return std::all_of(corners, corners + 6, [](const Vertex& vertex) { return vertex.color.a == kOpaque; });
+    const Point texel = batch.texture ? batch.texture->plainTexel() : Point();
+    return std::all_of(corners, corners + 6, [&](const Vertex& vertex) {
+        return vertex.color == corners[0].color && (!batch.texture || Point(vertex.u, vertex.v) == texel);
+    });
 }
 
 } // namespace
@@ -330,6 +343,23 @@ Seen seenPart(const DrawList& list) {
                 return {index, first};
     }
     return {0, list.batches.empty() ? 0 : list.batches.front().firstVertex};
+}
+
+std::optional<VeilEnd> findVeil(const DrawList& list) {
+    const Rect target(Point(), list.targetSize);
+    for (std::size_t index = list.batches.size(); index-- > 0;) {
+        const Batch& batch = list.batches[index];
+        if (batch.clip != target || batch.blend != kBlendNormal || batch.vertexCount < 6 ||
+            (batch.texture && !batch.texture->hasPlainTexel()))
+            continue;
+        for (int first = batch.firstVertex + batch.vertexCount - 6; first >= batch.firstVertex; first -= 3) {
+            const Vertex* corners = &list.vertices[static_cast<std::size_t>(first)];
+            const std::uint8_t alpha = corners[0].color.a;
+            if (alpha > 0 && alpha < kOpaque && holdsTarget(corners, list.targetSize) && isPlain(batch, corners))
+                return VeilEnd{index, first + 6};
+        }
+    }
+    return std::nullopt;
 }
 
 void takeBackground(DrawList& list) {

@@ -8,7 +8,10 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <span>
+
+class Node;
 
 struct Paint {
     Color4B color = withAlpha(kWhite);
@@ -76,6 +79,9 @@ public:
     // In target pixels.
     const Rect& clip() const { return clip_; }
     Pages pages() const { return pages_; }
+    // The last layer drawn that dims what it covers (Layer::coversBeneath), such as a modal popup's, or null.
+    void noteVeil(const Node& layer) { veil_ = &layer; }
+    const Node* veil() const { return veil_; }
 
 private:
     friend class TransformScope;
@@ -102,6 +108,7 @@ private:
     Rect clip_;
     float pixelsPerPoint_;
     Pages pages_;
+    const Node* veil_ = nullptr;
 };
 
 // Where the part of a list that can be seen begins: an opaque picture over the whole target hides the batches drawn
@@ -114,6 +121,14 @@ struct Seen {
 Seen seenPart(const DrawList& list);
 // Plain colour over the whole target, drawn first, becomes what the target is cleared to. Not a pixel changes.
 void takeBackground(DrawList& list);
+// A veil is translucent plain colour over the whole target, such as a modal layer spreads over what it stands on:
+// what lies beneath it seldom changes while the popup on it stands, though what stands on it may change in every
+// frame. The last veil of a list ends before this vertex, which is in that batch.
+struct VeilEnd {
+    std::size_t batch = 0;
+    int vertex = 0;
+};
+std::optional<VeilEnd> findVeil(const DrawList& list);
 
 // While it lives, drawing happens in a space that the transform maps to the current one.
 class TransformScope {
