@@ -8,8 +8,14 @@
 #include "messages/Routes.h"
 #include "messages/Shortages.h"
 #include "model/city/OM_CityHeader.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/CityDoor.h"
+#include "screens/hud/HudDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 
@@ -18,11 +24,11 @@ namespace {
 constexpr ErrorText kKingdomNameTaken{19};
 constexpr ErrorText kInventoryAtLimit{58};
 
-void showRenamed(GameScene& scene, std::string_view messageKey) {
-    scene.refreshCountryPannel();
-    scene.hideConfirmWithTitle();
-    scene.doActionSystemMenu(SystemScreen::KingdomInformation, SystemAction::Show);
-    scene.showSimpleAnimationMessage(getStringForIPhone(messageKey));
+void showRenamed(std::string_view messageKey) {
+    refreshCountryPannel();
+    hideConfirmWithTitle();
+    doActionSystemMenu(SystemScreen::KingdomInformation, SystemAction::Show);
+    showSimpleAnimationMessage(getStringForIPhone(messageKey));
 }
 
 class MsgCityName final : public SFSMsgArray {
@@ -41,17 +47,17 @@ public:
         const int score = g_Country->score;
         checkQuests({MissionType::CitiesNamed, MissionType::CountryScore});
         if (g_GameScene) {
-            g_GameScene->requestCountryInfoRefresh();
-            g_GameScene->makeCityListView();
-            showRenamed(*g_GameScene, "tStringSimpleInfoMessage_ChangeCityName");
-            g_GameScene->submitScoreToGameCenter(score, deployment().leaderboardId);
+            requestCountryInfoRefresh();
+            makeCityListView();
+            showRenamed("tStringSimpleInfoMessage_ChangeCityName");
+            submitScoreToGameCenter(score, deployment().leaderboardId);
         }
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         if (code == ShortOfJewels)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
         return false;
     }
 };
@@ -67,8 +73,8 @@ public:
         g_Country->setData(answer.row(0), CountryForm::Short);
         checkQuests({MissionType::CountryNamed});
         if (g_GameScene) {
-            g_GameScene->requestCountryInfoRefresh();
-            showRenamed(*g_GameScene, "tStringSimpleInfoMessage_ChangeCountryName");
+            requestCountryInfoRefresh();
+            showRenamed("tStringSimpleInfoMessage_ChangeCountryName");
         }
         return 0;
     }
@@ -81,8 +87,8 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->setData(answer.row(0), CountryForm::Full);
         if (g_GameScene) {
-            g_GameScene->requestCountryInfoRefresh();
-            g_GameScene->selectorBack();
+            requestCountryInfoRefresh();
+            selectorBack();
         }
         return 0;
     }
@@ -103,15 +109,15 @@ public:
         if (!g_GameScene)
             return 0;
 
-        g_GameScene->requestCityInfoResource();
-        g_GameScene->requestCountryInfoItem();
+        requestCityInfoResource();
+        requestCountryInfoItem();
         if (const int type = answer.echoInt("type"); type != -1)
-            g_GameScene->showAnimationMessage(formatText("%s\n%s", baseTable().getBuildingTypeText(type, TextCol::Name),
-                                                         baseTable().getBuildingTypeText(type, TextCol::Description)));
-        g_GameScene->setAreaStep(areaSize - 1);
-        g_GameScene->adjustBuildingUIPosition();
+            showAnimationMessage(formatText("%s\n%s", baseTable().getBuildingTypeText(type, TextCol::Name),
+                                            baseTable().getBuildingTypeText(type, TextCol::Description)));
+        setAreaStep(areaSize - 1);
+        adjustBuildingUIPosition();
         if (answer.paidJewels())
-            g_GameScene->requestCountryInfoRefresh();
+            requestCountryInfoRefresh();
         return 0;
     }
 
@@ -154,9 +160,9 @@ public:
         g_Country->setItem(answer.rows(Items));
         countForQuests(MissionType::RecruitsRefreshed);
         if (expect(g_GameScene)) {
-            g_GameScene->refreshCountryInfoJewel();
-            g_GameScene->refreshAllRecruitHero();
-            g_GameScene->hideUseItem();
+            refreshCountryInfoJewel();
+            refreshAllRecruitHero();
+            hideUseItem();
         }
         countItemUse(ItemId::RefreshRecruits);
         return 0;
@@ -178,8 +184,8 @@ public:
         currentCity()->setData(answer.row(City), CityRowForm::Brief);
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         if (g_GameScene) {
-            g_GameScene->refreshCastleBuildingPopup_HeroSlot();
-            g_GameScene->refreshCountryInfoJewel();
+            refreshCastleBuildingPopup_HeroSlot();
+            refreshCountryInfoJewel();
         }
         return 0;
     }
@@ -201,19 +207,21 @@ public:
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         checkQuests({MissionType::ManagerSlotUnlocked});
         if (g_GameScene) {
-            g_GameScene->hideUseItem();
-            g_GameScene->requestCountryInfoItem();
-            g_GameScene->refreshBuildingPopupHeroSlot(answer.echoInt("slot"));
-            g_GameScene->refreshCountryInfoJewel();
+            hideUseItem();
+            requestCountryInfoItem();
+            refreshBuildingPopupHeroSlot(answer.echoInt("slot"));
+            refreshCountryInfoJewel();
         }
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
-        callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+        if (g_GameScene)
+            hideUseItem();
         if (code != ShortOfPayment)
             return false;
-        callIf(g_GameScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        if (g_GameScene)
+            requestCountryInfoItem(MsgFlags::None);
         showJewelShortage();
         return true;
     }
@@ -244,12 +252,12 @@ public:
     static int doBodyAction(const Answer& answer) {
         apply(*currentCity(), answer);
         if (g_GameScene) {
-            g_GameScene->refreshCityInfoResource();
+            refreshCityInfoResource();
             if (isFullPopupOpen(FullPopupKind::RecruitHero))
-                g_GameScene->refreshHeroLimitOfRecruitHeroPopup();
+                refreshHeroLimitOfRecruitHeroPopup();
             else if (isFullPopupOpen(FullPopupKind::ManageHero))
-                g_GameScene->refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
-            g_GameScene->hideUseItem();
+                refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
+            hideUseItem();
         }
         countItemUse(ItemId::HeroCapacity);
         return 0;
@@ -271,10 +279,10 @@ public:
             return 0;
         apply(*city, answer);
         if (g_GameScene) {
-            g_GameScene->refreshCityInfoResource();
-            g_GameScene->refreshInventory();
-            g_GameScene->hideUseItem();
-            g_GameScene->showAnimationMessage(getStringForIPhone("tStringMessage_ExpandInventory"));
+            refreshCityInfoResource();
+            refreshInventory();
+            hideUseItem();
+            showAnimationMessage(getStringForIPhone("tStringMessage_ExpandInventory"));
         }
         countItemUse(ItemId::EquipmentInventory);
         return 0;
@@ -291,9 +299,9 @@ public:
     static int doBodyAction(const Answer& answer) {
         currentCity()->setSoldierArrayOfCity(answer.rows(0));
         if (g_GameScene) {
-            g_GameScene->refreshCityInfoSoldier();
-            g_GameScene->refreshFullPopupManageTroops();
-            g_GameScene->restartRefreshTimeForRegen();
+            refreshCityInfoSoldier();
+            refreshFullPopupManageTroops();
+            restartRefreshTimeForRegen();
         }
         return 0;
     }

@@ -11,9 +11,13 @@
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroTrainingOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/OM_Building.h"
 #include "tables/BuildingRoles.h"
@@ -35,7 +39,7 @@ OM_BuildingOfCity* findBuilding(int buildingId) {
 
 // The queue panel reads the jobs, so it rests while one changes.
 Weak<OM_BuildingOfCity> applyBuildingRow(Row row) {
-    callIf(g_GameScene, &GameScene::stopActionQueueInfo, QueueKind::Construction);
+    stopActionQueueInfo(QueueKind::Construction);
     if (!row)
         return nullptr;
     currentCity()->addBuildingOfCity(row);
@@ -49,25 +53,25 @@ void destructPaths(Row buildingIds) {
     for (const SFSDataWrapper& id : *buildingIds.array())
         if (OM_BuildingOfCity* path = findBuilding(id.toInt()); path && baseTable().isPathTypeBuilding(path->type))
             currentCity()->deleteBuildingOfCity(path);
-    callIf(g_GameScene, &GameScene::refreshPaths);
+    refreshPaths();
 }
 
 void refreshEditPathCostLabelColor() {
-    callIf(callIf(g_GameScene, &GameScene::getuiLayer), &UILayer::refreshEditPathCostLabelColor);
+    callIf(getuiLayer(), &UILayer::refreshEditPathCostLabelColor);
 }
 
 void completeAfterSpeedup(const Weak<OM_BuildingOfCity>& building) {
     // The speed-up popup would go on counting down a job that is over, and offer to hurry it.
-    callIf(g_CurrentScene, &OrrimundLayer::hideUseItem);
+    hideUseItem();
     checkAfterBldgComplete(*currentCity(), building, true);
     if (building)
-        callIf(g_GameScene, &GameScene::completeConstructionWithBuildingOfCity, building.get(), MsgFlags::Busy);
+        completeConstructionWithBuildingOfCity(building.get(), MsgFlags::Busy);
 }
 
 // A speed-up of a building that is gone closes its popup; the error table tells the player.
 bool closeItemUseIfUnknown(int code) {
     if (code == kUnknownBuilding)
-        callIf(g_CurrentScene, &OrrimundLayer::hideUseItem);
+        hideUseItem();
     return false;
 }
 
@@ -101,17 +105,16 @@ public:
         const Weak<OM_BuildingOfCity> building = applyBuildingRow(answer.row(0));
         if (!expect(g_GameScene))
             return 0;
-        GameScene& scene = *g_GameScene;
         const int type = answer.row(0).getShort(Col::Type);
         if (answer.has(MsgFlags::PathEditing)) {
-            scene.refreshPaths();
+            refreshPaths();
             refreshEditPathCostLabelColor();
         } else {
             destructPaths(answer.echo("paths").array());
         }
-        scene.requestCityInfoResource();
-        scene.requestCountryInfoItem();
-        scene.requestCountryInfoRefresh();
+        requestCityInfoResource();
+        requestCountryInfoItem();
+        requestCountryInfoRefresh();
         if (baseTable().isPathTypeBuilding(type))
             checkQuests({MissionType::DecorationCount});
 
@@ -119,11 +122,11 @@ public:
             checkAfterBldgComplete(*currentCity(), building, false);
             return 0;
         }
-        scene.refreshBuildings();
-        scene.refreshQueueInfo(QueueKind::Construction, true);
+        refreshBuildings();
+        refreshQueueInfo(QueueKind::Construction, true);
         playEffect(SoundEffect::ConstructionStart);
         if (building)
-            requestMissingTrainingSlots(scene, *building);
+            requestMissingTrainingSlots(*building);
         checkBuildingQuests(type);
         return 0;
     }
@@ -150,7 +153,7 @@ public:
             if (cost.getInt(column) > 0)
                 city->addResourceQty(BaseBuildingLevel::getResourceTypeFromCostIndex(column), -cost.getInt(column));
         if (expect(g_GameScene))
-            g_GameScene->refreshCityInfoResource();
+            refreshCityInfoResource();
 
         const std::string now = getServerDateString(serverNow());
         const std::string end = getServerDateString(serverNow() + cost.getInt(BuildingLevelCol::Seconds));
@@ -200,26 +203,25 @@ public:
         const Weak<OM_BuildingOfCity> building = applyBuildingRow(answer.row(0));
         if (!expect(g_GameScene))
             return 0;
-        GameScene& scene = *g_GameScene;
         if (building)
             checkQuests(
                 {OM_BaseTable::isDefenseTower(building->type) ? MissionType::TowerLevel : MissionType::BuildingLevel});
         if (building && building->producing)
-            scene.refreshGetResourceUI_ForProductionBuilding(building.get());
+            refreshGetResourceUI_ForProductionBuilding(building.get());
         else if (building && building->type == BuildingType::HallOfHeroes)
-            scene.refreshGetResourceUI_ForTrainingBuilding(building.get());
+            refreshGetResourceUI_ForTrainingBuilding(building.get());
 
         playEffect(SoundEffect::ConstructionStart);
-        scene.requestCityInfoResource();
-        scene.requestCountryInfoItem();
-        scene.refreshQueueInfo(QueueKind::Construction, true);
-        if (building && building->display && !scene.isPopupOpened())
-            scene.selectBuilding(building->display.get());
-        scene.refreshBuildings();
+        requestCityInfoResource();
+        requestCountryInfoItem();
+        refreshQueueInfo(QueueKind::Construction, true);
+        if (building && building->display && !isPopupOpened())
+            selectBuilding(building->display.get());
+        refreshBuildings();
         if (answer.paidJewels())
-            scene.requestCountryInfoRefresh();
+            requestCountryInfoRefresh();
         if (g_bNewTutorial)
-            scene.doNextScript();
+            doNextScript();
         return 0;
     }
 
@@ -258,8 +260,8 @@ public:
         if (!g_GameScene)
             return 0;
         if (OM_BuildingOfCity* building = findBuilding(row.getInt(Col::Id)))
-            g_GameScene->checkBuildingInMonsterAreaWithBuilding(building);
-        g_GameScene->refreshBuildings();
+            checkBuildingInMonsterAreaWithBuilding(building);
+        refreshBuildings();
         return 0;
     }
 };
@@ -283,28 +285,27 @@ public:
         if (!expect(g_GameScene))
             return 0;
 
-        GameScene& scene = *g_GameScene;
         if (answer.has(MsgFlags::PathEditing))
-            scene.refreshPaths();
+            refreshPaths();
         if (function == BuildingType::ResearchCenter)
-            scene.requestCountryInfoResearch(MsgFlags::Silent);
+            requestCountryInfoResearch(MsgFlags::Silent);
         else
-            forgetContents(scene, city, type, answer.echoInt("building"));
-        scene.refreshBuildings();
-        scene.refreshQueueInfo(QueueKind::Construction, true);
-        scene.refreshCityInfoResource();
+            forgetContents(city, type, answer.echoInt("building"));
+        refreshBuildings();
+        refreshQueueInfo(QueueKind::Construction, true);
+        refreshCityInfoResource();
         if (!baseTable().isPathTypeBuilding(type))
-            scene.showSimpleAnimationMessage(formatText(getStringForIPhone("tStringSimpleInfoMessage_BldgDestruct"),
-                                                        baseTable().getBuildingTypeText(type, TextCol::Name)));
+            showSimpleAnimationMessage(formatText(getStringForIPhone("tStringSimpleInfoMessage_BldgDestruct"),
+                                                  baseTable().getBuildingTypeText(type, TextCol::Name)));
         return 0;
     }
 
 private:
     static void remove(OM_City& city, OM_BuildingOfCity& building) {
         if (g_GameScene) {
-            g_GameScene->clearRewardAnimation(&building);
-            g_GameScene->removeGetResourceUI(building.id);
-            g_GameScene->stopActionQueueInfo(QueueKind::Construction);
+            clearRewardAnimation(&building);
+            removeGetResourceUI(building.id);
+            stopActionQueueInfo(QueueKind::Construction);
         }
         if (building.imageType == BuildingType::TimeDungeon && city.heroTrainings)
             city.heroTrainings->deleteHeroTrainingOfCity(building.id);
@@ -313,24 +314,24 @@ private:
     }
 
     // What the building held is dropped, and the server is asked what is left.
-    static void forgetContents(GameScene& scene, OM_City& city, BuildingType type, int buildingId) {
+    static void forgetContents(OM_City& city, BuildingType type, int buildingId) {
         if (isTrainingBuilding(type)) {
-            scene.stopActionQueueInfo(QueueKind::Training);
+            stopActionQueueInfo(QueueKind::Training);
             city.deleteSoldierFactory(buildingId);
-            scene.refreshQueueInfo(QueueKind::Training, true);
-            scene.requestCityInfo("city.info.soldier", MsgFlags::Silent);
+            refreshQueueInfo(QueueKind::Training, true);
+            requestCityInfo("city.info.soldier", MsgFlags::Silent);
         } else if (OM_BaseTable::isDefenseTower(type)) {
             city.setInstalledTrap({});
             city.setMagicFlyInfo({});
-            scene.requestCityInfo("city.info.soldier", MsgFlags::Silent);
-            scene.requestCityInfoInstalledTrap(MsgFlags::Silent);
-            scene.requestCityInfoMagicFly(MsgFlags::Silent);
+            requestCityInfo("city.info.soldier", MsgFlags::Silent);
+            requestCityInfoInstalledTrap(MsgFlags::Silent);
+            requestCityInfoMagicFly(MsgFlags::Silent);
         } else if (type == BuildingType::AllianceOffice) {
             g_Country->cleanTrapInfo();
-            scene.requestCountryInfoTrap(MsgFlags::Silent);
+            requestCountryInfoTrap(MsgFlags::Silent);
         } else if (type == BuildingType::AllianceStatue) {
             g_Country->cleanPresentInfo();
-            scene.requestCountryInfoPresent(MsgFlags::Silent);
+            requestCountryInfoPresent(MsgFlags::Silent);
         }
     }
 };
@@ -392,11 +393,11 @@ public:
             return 0;
 
         if (building->busy && building->jobTime && building->jobTime->getRemainTime() > 0) {
-            g_GameScene->refreshCityInfoResource();
-            g_GameScene->refreshBuildings();
-            g_GameScene->startSpeedupParticle(building);
-            g_GameScene->refreshQueueInfo(QueueKind::Construction, true);
-            g_GameScene->refreshUseItem(building->getProgressRemainInfo());
+            refreshCityInfoResource();
+            refreshBuildings();
+            startSpeedupParticle(building);
+            refreshQueueInfo(QueueKind::Construction, true);
+            refreshUseItem(building->getProgressRemainInfo());
         } else {
             completeAfterSpeedup(building);
         }
@@ -425,7 +426,7 @@ public:
             return;
         if (OM_BuildingOfCity* building = findBuilding(answer.echoInt("building"))) {
             building->stopHighlightActionForBuildingStatus();
-            callIf(g_GameScene, &GameScene::initBallonType, building);
+            initBallonType(building);
         }
     }
 
@@ -436,7 +437,7 @@ public:
         if (building)
             checkAfterBldgComplete(*currentCity(), building, false);
         if (inChapter && g_bNewTutorial)
-            callIf(g_GameScene, &GameScene::doNextScript);
+            doNextScript();
         if (!building)
             return 0;
 
@@ -452,7 +453,7 @@ public:
             return false;
         if (answer.isForSelectedCity() && answer.row(Building)) {
             currentCity()->addBuildingOfCity(answer.row(Building));
-            callIf(g_GameScene, &GameScene::refreshBuildings);
+            refreshBuildings();
         }
         return true;
     }
@@ -479,7 +480,7 @@ private:
             text += "\n\n" + getStringForIPhone("tUnlockMsg_ForAcademy");
         for (const Row skill : skills)
             text += "\n " + baseTable().getSkillText(skill.getInt(SkillConstraintCol::Skill), SkillTextCol::BattleLog);
-        g_GameScene->showAnimationMessage(text);
+        showAnimationMessage(text);
     }
 };
 

@@ -8,8 +8,13 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/chat/OM_SystemNotice.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/CityDoor.h"
+#include "screens/hud/HudDoor.h"
 
 #include <array>
 
@@ -33,16 +38,16 @@ public:
         if (!g_GameScene)
             return 0;
 
-        g_GameScene->refreshCityInfoResourceExceptSoldier();
-        g_GameScene->refreshNewMailBadge();
-        g_GameScene->refreshBuffIconOfTheMainUI();
-        g_GameScene->showSystemNotice();
-        g_GameScene->refreshDailyEventBadge();
+        refreshCityInfoResourceExceptSoldier();
+        refreshNewMailBadge();
+        refreshBuffIconOfTheMainUI();
+        showSystemNotice();
+        refreshDailyEventBadge();
         if (isFullPopupOpen(FullPopupKind::RecruitHero)) {
-            g_GameScene->refreshPemiumPointInfo();
-            g_GameScene->refreshPremiumHeroCostJewelColor();
+            refreshPemiumPointInfo();
+            refreshPremiumHeroCostJewelColor();
         }
-        g_GameScene->refreshBuyJewelBtn();
+        refreshBuyJewelBtn();
         return 0;
     }
 };
@@ -58,12 +63,12 @@ public:
         currentCity()->setResourceArrayOfCity(answer.rows(0));
         if (!g_GameScene)
             return 0;
-        g_GameScene->refreshCityInfoResourceExceptSoldier();
-        g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferGoldNResources);
+        refreshCityInfoResourceExceptSoldier();
+        refreshOpenTransferPopup(FullPopupKind::TransferGoldNResources);
         return 0;
     }
 
-    static void showOwnCount() { callIf(g_GameScene, &GameScene::refreshCityInfoResource); }
+    static void showOwnCount() { refreshCityInfoResource(); }
 };
 
 class MsgCityInfoBuff final : public SFSMsgArray {
@@ -75,7 +80,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->setBuffArrayOfCity(answer.rows(0), false);
-        callIf(g_GameScene, &GameScene::refreshBuffIconOfTheMainUI);
+        refreshBuffIconOfTheMainUI();
         return 0;
     }
 };
@@ -99,11 +104,10 @@ public:
         city->setHeroArrayOfCity(answer.rows(Heroes), answer.rows(Skills), answer.rows(Troops), HeroRowForm::Synthesis,
                                  !afterReport);
         if (visiting)
-            callIf(g_CurrentScene, &OrrimundLayer::requestAllianceCityInfo, "city.info.equip",
-                   MsgFlags::SecondPath | MsgFlags::Busy);
+            requestAllianceCityInfo("city.info.equip", MsgFlags::SecondPath | MsgFlags::Busy);
         else if (g_GameScene) {
-            g_GameScene->refreshCityInfoSoldier();
-            g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferHeroes);
+            refreshCityInfoSoldier();
+            refreshOpenTransferPopup(FullPopupKind::TransferHeroes);
         }
         return 0;
     }
@@ -121,30 +125,30 @@ public:
         if (!answer.has(MsgFlags::RebuildBuildings))
             currentCity()->setBuildingArrayOfCity(answer.rows(0), g_Country.get(), false);
         else if (g_GameScene)
-            rebuild(*g_GameScene, *currentCity(), answer.rows(0));
+            rebuild(*currentCity(), answer.rows(0));
         return 0;
     }
 
 private:
-    static void rebuild(GameScene& scene, OM_City& city, Rows buildings) {
-        scene.removeGetResourceUIAll();
-        scene.stopActionQueueInfoAll();
+    static void rebuild(OM_City& city, Rows buildings) {
+        removeGetResourceUIAll();
+        stopActionQueueInfoAll();
         city.setBuildingArrayOfCity(buildings, g_Country.get(), true);
         city.resetSoldierFactory();
         city.resetHeroManagedBuildingInfo();
         city.resetHeroTraining();
 
-        scene.requestCountryInfoResearch(MsgFlags::Silent);
-        scene.requestCityInfoResource();
-        scene.requestCountryInfoItem();
-        scene.requestCountryInfoRefresh();
+        requestCountryInfoResearch(MsgFlags::Silent);
+        requestCityInfoResource();
+        requestCountryInfoItem();
+        requestCountryInfoRefresh();
 
-        scene.refreshBuildings();
-        scene.refreshQueueInfoAll();
-        scene.setInitBuilding();
-        scene.refreshGetResourceUI();
-        scene.refreshQueueList(0);
-        scene.refreshCityInfoSoldier();
+        refreshBuildings();
+        refreshQueueInfoAll();
+        setInitBuilding();
+        refreshGetResourceUI();
+        refreshQueueList(0);
+        refreshCityInfoSoldier();
     }
 };
 
@@ -157,9 +161,9 @@ public:
                                      .guard = Guard::SelectedCity};
 
     static int doBodyAction(const Answer& answer) {
-        callIf(g_GameScene, &GameScene::stopActionQueueInfo, QueueKind::Training);
+        stopActionQueueInfo(QueueKind::Training);
         currentCity()->setSoldierFactoryArrayOfCity(answer.rows(0), false);
-        callIf(g_GameScene, &GameScene::refreshQueueInfo, QueueKind::Training, true);
+        refreshQueueInfo(QueueKind::Training, true);
         return 0;
     }
 };
@@ -175,9 +179,9 @@ public:
         currentCity()->setSoldierArrayOfCity(answer.rows(0));
         if (!g_GameScene)
             return 0;
-        g_GameScene->refreshCityInfoSoldier();
-        g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferHumanSoldiers);
-        g_GameScene->refreshOpenTransferPopup(FullPopupKind::TransferMonsterSoldiers);
+        refreshCityInfoSoldier();
+        refreshOpenTransferPopup(FullPopupKind::TransferHumanSoldiers);
+        refreshOpenTransferPopup(FullPopupKind::TransferMonsterSoldiers);
         return 0;
     }
 };
@@ -197,8 +201,8 @@ public:
         if (!expect(g_GameScene))
             return 0;
         if (!answer.has(MsgFlags::SecondPath))
-            showRecruits(*g_GameScene);
-        g_GameScene->refreshHallOfHeroesBallonStatus();
+            showRecruits();
+        refreshHallOfHeroesBallonStatus();
         return 0;
     }
 
@@ -221,14 +225,14 @@ public:
     }
 
 private:
-    static void showRecruits(GameScene& scene) {
+    static void showRecruits() {
         if (isFullPopupOpen(FullPopupKind::RecruitHero)) {
-            scene.refreshAllRecruitHero();
+            refreshAllRecruitHero();
             return;
         }
-        scene.showFullPopupRecruitHero(0);
+        showFullPopupRecruitHero(0);
         if (g_bNewTutorial)
-            scene.doNextScriptWithDelay(1.0);
+            doNextScriptWithDelay(1.0);
     }
 };
 

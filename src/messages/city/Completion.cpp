@@ -8,10 +8,16 @@
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
 #include "scene/NewGuides.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/help/UI_HelpForBuilding.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
+#include "screens/hud/HudDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -28,12 +34,12 @@ std::string levelLine(const OM_BuildingOfCity& building) {
 }
 
 // Most buildings pass their first level in silence.
-void announceLevel(GameScene& scene, const OM_BuildingOfCity& building) {
+void announceLevel(const OM_BuildingOfCity& building) {
     if (building.level >= 2)
-        scene.showAnimationMessage(levelLine(building));
+        showAnimationMessage(levelLine(building));
 }
 
-void announceLimits(GameScene& scene, OM_BuildingOfCity& building) {
+void announceLimits(OM_BuildingOfCity& building) {
     const int before = building.level < 2 ? 0 : baseTable().getBuildingLimitCount(&building, building.level - 1);
     const int gain = baseTable().getBuildingLimitCount(&building, building.level) - before;
     const auto ability = [&](int index) {
@@ -47,98 +53,98 @@ void announceLimits(GameScene& scene, OM_BuildingOfCity& building) {
     else if (gain > 0)
         text += formatText("\n%s +%d\n%s +%d%%", ability(Ability::WoundedLimit), gain, ability(Ability::HealingTimeCut),
                            gain);
-    scene.showAnimationMessage(text);
+    showAnimationMessage(text);
 }
 
-void announceSoldiers(GameScene& scene, const OM_BuildingOfCity& building, CityType cityType) {
+void announceSoldiers(const OM_BuildingOfCity& building, CityType cityType) {
     if (building.level == 0)
         return;
     const RowList soldiers = baseTable().getUnlockedSoldierAry(building.type, building.level, cityType);
     if (soldiers.empty())
-        announceLevel(scene, building);
+        announceLevel(building);
     else
-        scene.showUnlockedSoldierInfo(soldiers);
+        showUnlockedSoldierInfo(soldiers);
 }
 
-void announceSkills(GameScene& scene, const OM_BuildingOfCity& academy) {
+void announceSkills(const OM_BuildingOfCity& academy) {
     if (academy.level < 2)
         return;
     const RowList skills = baseTable().getUnlockedSkillAry(academy.level);
     if (skills.empty()) {
-        scene.showNewGuide(NewGuideId::Academy);
-        announceLevel(scene, academy);
+        showNewGuide(NewGuideId::Academy);
+        announceLevel(academy);
         return;
     }
     std::string text = levelLine(academy) + "\n" + getStringForIPhone("tUnlockMsg_ForAcademy");
     for (const Row skill : skills)
         text += "\n " + baseTable().getSkillText(skill.getInt(SkillConstraintCol::Skill), SkillTextCol::BattleLog);
-    scene.showAnimationMessage(text, kNoMsgSwitch, {&scene, &OrrimundLayer::gotoShowNewGuideForAcademy});
+    showAnimationMessage(text, kNoMsgSwitch, withGameScene(&gotoShowNewGuideForAcademy));
 }
 
-void announceHeroGrades(GameScene& scene, const OM_BuildingOfCity& hall) {
-    scene.showNewGuide(NewGuideId::HallOfHeroes);
+void announceHeroGrades(const OM_BuildingOfCity& hall) {
+    showNewGuide(NewGuideId::HallOfHeroes);
     const RowList grades = baseTable().getUnlockedGradeAry(hall.level);
     if (hall.level < 2 || grades.empty()) {
-        announceLevel(scene, hall);
+        announceLevel(hall);
         return;
     }
     std::string text = levelLine(hall) + "\n" + getStringForIPhone("tUnlockMsg_ForHallOfHeroes");
     for (const Row grade : grades)
         text += "\n " + baseTable().getTextHeroGrade(grade.getInt(HeroGradeProbCol::Grade));
-    scene.showAnimationMessage(text);
+    showAnimationMessage(text);
 }
 
-void announce(GameScene& scene, OM_BuildingOfCity& building, CityType cityType) {
+void announce(OM_BuildingOfCity& building, CityType cityType) {
     const IdOf<BuildingType> type = building.type;
     const bool housesHumans = OM_BuildingOfCityHeader::isHumanSoldierCapacityUpBuilding(type);
     if (type.isOneOf(BuildingType::Castle, BuildingType::Hospital)) {
-        announceLimits(scene, building);
+        announceLimits(building);
     } else if (OM_BaseTable::isDefenseTower(type)) {
-        OrrimundLayer::setTriggerNewGuide(NewGuideId::DefenseTower);
-        scene.showNewGuide(NewGuideId::DefenseTower);
-        announceLevel(scene, building);
+        setTriggerNewGuide(NewGuideId::DefenseTower);
+        showNewGuide(NewGuideId::DefenseTower);
+        announceLevel(building);
     } else if (type.isOneOf(BuildingType::Barrack, BuildingType::MonsterTower) ||
                UI_HelpForBuilding::isMonsterNestBuildingImageType(building.imageType)) {
-        announceSoldiers(scene, building, cityType);
+        announceSoldiers(building, cityType);
     } else if (type.is(BuildingType::Academy)) {
-        announceSkills(scene, building);
+        announceSkills(building);
     } else if (type.is(BuildingType::HallOfHeroes)) {
-        announceHeroGrades(scene, building);
+        announceHeroGrades(building);
     } else if (housesHumans || OM_BuildingOfCityHeader::isMonsterSoldierCapacityUpBuilding(type)) {
-        scene.showAnimationMessageForSoldierCapacityUp(levelLine(building), housesHumans, kNoMsgSwitch);
+        showAnimationMessageForSoldierCapacityUp(levelLine(building), housesHumans, kNoMsgSwitch);
     } else {
-        announceLevel(scene, building);
+        announceLevel(building);
         if (type.is(BuildingType::Market))
-            scene.sendRequestCityInfoMarketForMarketOpenTimer();
+            sendRequestCityInfoMarketForMarketOpenTimer();
     }
 }
 
-void resetBalloon(GameScene& scene, OM_BuildingOfCity& building) {
+void resetBalloon(OM_BuildingOfCity& building) {
     building.stopHighlightActionForBuildingStatus();
-    scene.initBallonType(&building);
+    initBallonType(&building);
     if (building.busy) {
         if (building.jobTime && building.jobTime->getRemainTime() < 1) {
             building.setStatus(BuildingStatus::Finished);
-            scene.refreshGetResourceUI_ForProductionBuilding(&building);
+            refreshGetResourceUI_ForProductionBuilding(&building);
         }
     } else if (building.producing) {
-        scene.refreshGetResourceUI_ForProductionBuilding(&building);
+        refreshGetResourceUI_ForProductionBuilding(&building);
     } else if (building.type == BuildingType::HallOfHeroes) {
-        scene.refreshGetResourceUI_ForTrainingBuilding(&building);
+        refreshGetResourceUI_ForTrainingBuilding(&building);
     } else if (OM_BaseTable::isDefenseTower(building.type)) {
-        scene.refreshDefenseTowerBallon();
+        refreshDefenseTowerBallon();
     } else {
-        scene.removeGetResourceUI(building.id);
+        removeGetResourceUI(building.id);
     }
 }
 
-void startGuides(GameScene& scene, IdOf<BuildingType> type) {
+void startGuides(IdOf<BuildingType> type) {
     if (!g_bNewTutorial && type.isOneOf(BuildingType::Blacksmith, BuildingType::Village1, BuildingType::HallOfHeroes)) {
         g_bCheckStartNewTutorial = true;
-        scene.checkStartNewTutorial(true, false);
+        checkStartNewTutorial(true, false);
     }
-    if (!g_bNewTutorial && !scene.isPopupOpened())
-        scene.startJewelEventGuide();
+    if (!g_bNewTutorial && !isPopupOpened())
+        startJewelEventGuide();
 }
 
 // What a level brings a hero; the announcement shows the differences.
@@ -172,14 +178,14 @@ public:
             UI_TroopsLineOfHero::isShowDragonCommandUI(&hero) ? now.dragonCommand - before.dragonCommand : -1;
     }
 
-    void announce(GameScene& scene) const {
+    void announce() const {
         if (text_.empty())
             return;
         if (statPointGain_ < 0 && commandGain_ < 0 && dragonCommandGain_ < 0)
-            scene.showSimpleAnimationMessage(text_);
+            showSimpleAnimationMessage(text_);
         else
-            scene.showAnimationMessageForHeroLevelup(heroId_, previousLevel_, dragonCommandGain_, statPointGain_,
-                                                     commandGain_);
+            showAnimationMessageForHeroLevelup(heroId_, previousLevel_, dragonCommandGain_, statPointGain_,
+                                               commandGain_);
     }
 
 private:
@@ -193,10 +199,10 @@ private:
 
 } // namespace
 
-void requestMissingTrainingSlots(GameScene& scene, const OM_BuildingOfCity& building) {
+void requestMissingTrainingSlots(const OM_BuildingOfCity& building) {
     const OM_City* city = currentCity();
     if (city && isTrainingBuilding(building.type) && !city->getSoldierFactoryOfCity(building.id, 0))
-        scene.requestCityFactoryInfo("city.info.training", building.id, MsgFlags::Busy);
+        requestCityFactoryInfo("city.info.training", building.id, MsgFlags::Busy);
 }
 
 void checkBuildingQuests(int buildingType) {
@@ -220,14 +226,13 @@ void checkAfterBldgComplete(const OM_City& city, Weak<OM_BuildingOfCity> buildin
     if (!g_GameScene)
         return;
 
-    GameScene& scene = *g_GameScene;
     if (isNews)
-        announce(scene, *building, city.cityType);
-    scene.refreshBuildings();
-    scene.refreshCityInfoResourceExceptSoldier();
-    scene.refreshQueueInfo(QueueKind::Construction, true);
+        announce(*building, city.cityType);
+    refreshBuildings();
+    refreshCityInfoResourceExceptSoldier();
+    refreshQueueInfo(QueueKind::Construction, true);
     if (building)
-        requestMissingTrainingSlots(scene, *building);
+        requestMissingTrainingSlots(*building);
     if (baseTable().isPathTypeBuilding(type))
         checkQuests({MissionType::DecorationCount});
     else
@@ -237,16 +242,16 @@ void checkAfterBldgComplete(const OM_City& city, Weak<OM_BuildingOfCity> buildin
     if (!building)
         return;
 
-    resetBalloon(scene, *building);
+    resetBalloon(*building);
     if (fromSpeedup)
-        scene.startSpeedupParticle(building.get());
+        startSpeedupParticle(building.get());
     else
-        scene.startHarvestParticle(building.get());
+        startHarvestParticle(building.get());
     if (type.is(BuildingType::AllianceOffice))
         g_Country->setAllinaceOfficeLevel(building->level);
     else if (type.is(BuildingType::AllianceStatue))
-        scene.requestCountryInfoPresent(MsgFlags::Silent);
-    startGuides(scene, type);
+        requestCountryInfoPresent(MsgFlags::Silent);
+    startGuides(type);
 }
 
 void checkHeroLevelup(Rows heroRows) {
@@ -266,10 +271,10 @@ void checkHeroLevelup(Rows heroRows) {
             promotions.add(*hero, before, *post);
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         if (g_GameScene && !g_bNewTutorial)
-            g_GameScene->checkStartNewTutorial(true, false);
+            checkStartNewTutorial(true, false);
     }
     if (expect(g_GameScene))
-        promotions.announce(*g_GameScene);
+        promotions.announce();
 }
 
 void clearJobBalloon(OM_BuildingOfCity* building) {
@@ -277,5 +282,5 @@ void clearJobBalloon(OM_BuildingOfCity* building) {
         return;
     building->stopHighlightActionForBuildingStatus();
     if (g_GameScene)
-        g_GameScene->initBallonType(building);
+        initBallonType(building);
 }

@@ -4,7 +4,6 @@
 #include "engine/Weak.h"
 #include "wire/Row.h"
 
-class GameScene;
 class OM_BuildingOfCity;
 class OM_City;
 
@@ -15,7 +14,7 @@ void checkAfterBldgComplete(const OM_City& city, Weak<OM_BuildingOfCity> buildin
 void checkHeroLevelup(Rows heroRows);
 
 // A new building's training slots do not come with its row.
-void requestMissingTrainingSlots(GameScene& scene, const OM_BuildingOfCity& building);
+void requestMissingTrainingSlots(const OM_BuildingOfCity& building);
 // The quests that a building of this type, other than a path, may complete.
 void checkBuildingQuests(int buildingType);
 // Ends the highlight and the balloon of a finished job. Does nothing without a building.

@@ -8,8 +8,10 @@
 #include "messages/city/Completion.h"
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
@@ -33,7 +35,7 @@ public:
                 building->processResourceGet(answer.row(Collected), city);
         }
         checkHeroLevelup(answer.rows(Heroes));
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         return 0;
     }
 
@@ -101,22 +103,21 @@ public:
         const int resource = answer.echoInt("resource");
         const Row cost = baseTable().getSpecialResourceProductionCost(resource);
         if (cost.getInt(SpecialResourceCostCol::Item) != -1 && cost.getInt(SpecialResourceCostCol::ItemCount) > 0)
-            g_GameScene->requestCountryInfoItem();
+            requestCountryInfoItem();
         if (cost.getInt(SpecialResourceCostCol::Jewels) > 0 || answer.paidJewels())
-            g_GameScene->requestCountryInfoRefresh();
-        g_GameScene->refreshCityInfoResourceExceptSoldier();
+            requestCountryInfoRefresh();
+        refreshCityInfoResourceExceptSoldier();
         if (const int count = answer.echoInt("count"); count >= 1)
-            g_GameScene->showAnimationMessage(formatText(getStringForIPhone("tAnimationMessage_Academy_ForSynthesis"),
-                                                         baseTable().getResourceTypeText(resource),
-                                                         std::to_string(count)));
+            showAnimationMessage(formatText(getStringForIPhone("tAnimationMessage_Academy_ForSynthesis"),
+                                            baseTable().getResourceTypeText(resource), std::to_string(count)));
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         if (code == ShortOfCosts && g_GameScene) {
-            g_GameScene->requestCityInfoResource();
-            g_GameScene->requestCountryInfoRefresh();
-            g_GameScene->requestCountryInfoItem();
+            requestCityInfoResource();
+            requestCountryInfoRefresh();
+            requestCountryInfoItem();
         }
         return false;
     }
@@ -136,27 +137,27 @@ public:
         g_Country->setData(answer.row(Country), CountryForm::Short);
         if (OM_City* city = visitedCity()) {
             city->setBuildingArrayOfCity(answer.rows(Buildings), g_Country->visitedCountry.get(), false);
-            callIf(g_GameScene, &GameScene::removeGetResourceUI, answer.echoInt("building"));
+            removeGetResourceUI(answer.echoInt("building"));
             if (OM_BuildingOfCity* building = city->getBuildingOfCity(answer.echoInt("building")))
                 takeReward(*building, answer.row(Reward));
             if (g_GameScene) {
-                g_GameScene->refreshGetResourceUIForVisitingGuild(city);
+                refreshGetResourceUIForVisitingGuild(city);
                 countForQuests(MissionType::HelpGiven);
             }
         }
         if (expect(g_GameScene))
-            g_GameScene->refreshHelpNGift();
+            refreshHelpNGift();
         return 0;
     }
 
     static bool handleError(int code, const Answer& answer) {
         if (code == AlreadyHelped) {
-            callIf(g_GameScene, &GameScene::removeGetResourceUI, answer.echoInt("building"));
+            removeGetResourceUI(answer.echoInt("building"));
         } else if (code == NoHelpsLeft) {
             if (g_Country)
                 g_Country->helpCount = 0;
             if (OM_City* city = visitedCity())
-                callIf(g_GameScene, &GameScene::refreshGetResourceUIForVisitingGuild, city);
+                refreshGetResourceUIForVisitingGuild(city);
         } else {
             endAlliedVisit(code == NoLongerAllied, "tErrorMsg_AllianceHelpError");
         }
@@ -170,7 +171,7 @@ private:
 
     static void takeReward(OM_BuildingOfCity& building, Row reward) {
         if (g_GameScene && reward)
-            g_GameScene->startGetResourceAnimation(&building, SFSArray{Nested(*reward.array())});
+            startGetResourceAnimation(&building, SFSArray{Nested(*reward.array())});
         building.startHelperAnimation();
         if (reward.get<RewardKind>(Kind) == RewardKind::Item)
             g_Country->addItemCount(reward.getInt(Id), reward.getInt(Amount));

@@ -8,7 +8,10 @@
 #include "model/city/OM_Research.h"
 #include "model/city/ResearchEffects.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "tables/columns/CommonColumns.h"
 
 namespace {
@@ -19,26 +22,26 @@ int researchId(const Answer& answer) {
     return OM_Research::keyOf(answer.row(Research));
 }
 
-void refreshAfterSpeedup(GameScene& scene) {
-    scene.refreshCountryInfoJewel();
-    scene.refreshResearchList();
+void refreshAfterSpeedup() {
+    refreshCountryInfoJewel();
+    refreshResearchList();
 }
 
-void requestCompletion(GameScene& scene, const Answer& answer) {
+void requestCompletion(const Answer& answer) {
     if (OM_BuildingOfCity* center = callIf(currentCity(), &OM_City::getBuildingOfCity, answer.echoInt("building")))
-        scene.completeResearch(center, researchId(answer), MsgFlags::Busy);
+        completeResearch(center, researchId(answer), MsgFlags::Busy);
 }
 
 // The research list has been emptied and filled again.
-void refreshResearchViews(GameScene& scene) {
-    scene.refreshResearchList();
-    scene.animateBuilding();
+void refreshResearchViews() {
+    refreshResearchList();
+    animateBuilding();
     OM_City* city = g_Country->getCurrentVisitCity();
     if (!city || !city->buildings)
         return;
     for (OM_BuildingOfCity& building : *city->buildings)
         if (building.imageType == BuildingType::ResearchCenter)
-            scene.refreshGetResourceUI_ForResearchCenter(&building);
+            refreshGetResourceUI_ForResearchCenter(&building);
 }
 
 // Of the own country, or of the ally's that is being visited.
@@ -57,7 +60,7 @@ public:
         // It comes unasked, on entering the city and after a reload, whatever is open: what shows a research reads
         // the new list.
         if (g_GameScene)
-            refreshResearchViews(*g_GameScene);
+            refreshResearchViews();
         return 0;
     }
 };
@@ -75,7 +78,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->addResearch(answer.row(Research));
         if (g_GameScene) {
-            g_GameScene->refreshResearchList();
+            refreshResearchList();
             refreshAllCosts();
         }
         return 0;
@@ -105,14 +108,14 @@ public:
         g_Country->addResearch(answer.row(Research));
         if (!g_GameScene)
             return 0;
-        g_GameScene->refreshResearchList();
+        refreshResearchList();
         const OM_Research* research = g_Country->getResearch(researchId(answer));
         if (!research)
             return 0;
 
         if (OM_BuildingOfCity* center = currentCity()->getBuilding(research->buildingType)) {
             clearJobBalloon(center);
-            g_GameScene->refreshGetResourceUI_ForResearchCenter(center);
+            refreshGetResourceUI_ForResearchCenter(center);
         }
         if (const auto text = describeResearchEffects(research->id, research->level, ResearchTextCol::CompletionFormat))
             showAnnouncement(*text);
@@ -134,10 +137,10 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->addResearch(answer.row(Research));
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
-        if (GameScene* scene = g_GameScene) {
-            refreshAfterSpeedup(*scene);
-            scene->hideUseItem();
-            requestCompletion(*scene, answer);
+        if (g_GameScene) {
+            refreshAfterSpeedup();
+            hideUseItem();
+            requestCompletion(answer);
         }
         return 0;
     }
@@ -157,21 +160,20 @@ public:
         g_Country->addResearch(answer.row(Research));
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
         const OM_Research* research = callIf(g_Country, &OM_Country::getResearch, researchId(answer));
         const bool timed = research && research->time;
         if (timed && research->time->getRemainTime() > 0) {
-            scene->refreshUseItem(&*research->time);
-            refreshAfterSpeedup(*scene);
+            refreshUseItem(&*research->time);
+            refreshAfterSpeedup();
             return 0;
         }
-        refreshAfterSpeedup(*scene);
-        scene->hideUseItem();
+        refreshAfterSpeedup();
+        hideUseItem();
         if (timed)
-            requestCompletion(*scene, answer);
+            requestCompletion(answer);
         return 0;
     }
 
@@ -179,7 +181,7 @@ public:
         switch (code) {
         case ShortOfItems: showItemShortage(); return true;
         case ShortOfJewels: showJewelShortage(); return true;
-        default: callIf(g_CurrentScene, &OrrimundLayer::hideUseItem); return false;
+        default: hideUseItem(); return false;
         }
     }
 };

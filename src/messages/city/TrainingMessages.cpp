@@ -12,8 +12,13 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "model/city/OM_SoldierOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/CityDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
@@ -25,7 +30,7 @@ constexpr int kUnknownBuilding = 1;
 
 // The queue panel reads the jobs, so it rests while they change.
 void applySlots(Rows slots) {
-    callIf(g_GameScene, &GameScene::stopActionQueueInfo, QueueKind::Training);
+    stopActionQueueInfo(QueueKind::Training);
     currentCity()->setSoldierFactoryArrayOfCity(slots, false);
 }
 
@@ -38,23 +43,23 @@ OM_SoldierFactoryOfCity* echoedSlot(const Answer& answer) {
     return currentCity()->getSoldierFactoryOfCity(answer.echoInt("building"), answer.echoInt("slot"));
 }
 
-void refreshTrainingScreen(GameScene& scene) {
-    scene.refreshSoldierFactory();
-    scene.refreshSoldierList();
-    scene.refreshQueueInfo(QueueKind::Training, true);
+void refreshTrainingScreen() {
+    refreshSoldierFactory();
+    refreshSoldierList();
+    refreshQueueInfo(QueueKind::Training, true);
 }
 
-void checkAfterTrainingSpeedup(GameScene& scene) {
-    refreshTrainingScreen(scene);
-    scene.refreshCityInfoResource();
+void checkAfterTrainingSpeedup() {
+    refreshTrainingScreen();
+    refreshCityInfoResource();
 }
 
 // The error that all of these commands share.
 bool handleUnknownBuilding(int code) {
     if (code != kUnknownBuilding)
         return false;
-    callIf(g_CurrentScene, &OrrimundLayer::hideUseItem);
-    callIf(g_GameScene, &GameScene::hideFullPopupTrainingSoldier);
+    hideUseItem();
+    hideFullPopupTrainingSoldier();
     showError(Show::RefreshBuilding, code);
     return true;
 }
@@ -126,17 +131,16 @@ public:
         if (!expect(g_GameScene))
             return 0;
 
-        GameScene& scene = *g_GameScene;
-        scene.showSimpleAnimationMessage(getStringForIPhone(healing ? "tStringSimpleInfoMessage_StartHealing"
-                                                                    : "tStringSimpleInfoMessage_StartTraining"));
-        scene.requestCityInfoResource();
-        scene.requestCountryInfoItem();
-        refreshTrainingScreen(scene);
-        scene.refreshCityInfoSoldier();
+        showSimpleAnimationMessage(getStringForIPhone(healing ? "tStringSimpleInfoMessage_StartHealing"
+                                                              : "tStringSimpleInfoMessage_StartTraining"));
+        requestCityInfoResource();
+        requestCountryInfoItem();
+        refreshTrainingScreen();
+        refreshCityInfoSoldier();
         if (answer.paidJewels())
-            scene.requestCountryInfoRefresh();
+            requestCountryInfoRefresh();
         if (g_bNewTutorial)
-            scene.doNextScript();
+            doNextScript();
         return 0;
     }
 
@@ -144,9 +148,11 @@ public:
         if (code == SlotsDiffer || code == SoldiersDiffer) {
             answer.applyBody();
         } else if (code == ShortOfCosts) {
-            callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
-            callIf(g_GameScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
-            callIf(g_GameScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCityInfoRefresh();
+            if (g_GameScene) {
+                requestCountryInfoItem(MsgFlags::None);
+                requestCountryInfoRefresh();
+            }
         } else if (code != Refused) {
             return handleUnknownBuilding(code);
         }
@@ -165,7 +171,7 @@ public:
             if (const int cost = soldier.getInt(column) * count; cost > 0)
                 city->addResourceQty(BaseSoldierType::getResourceTypeFromCostIndex(column), -cost);
         if (expect(g_GameScene))
-            g_GameScene->refreshCityInfoResource();
+            refreshCityInfoResource();
 
         const std::int64_t now = serverNow();
         return SFSArray{slotRows(asked, {type, count, now, now + soldier.getLong(SoldierCol::TrainSeconds) * count}),
@@ -188,7 +194,7 @@ public:
     enum Error { SlotsDiffer = 2 };
 
     static int doBodyAction(const Answer& answer) {
-        callIf(g_GameScene, &GameScene::stopSoldierFactoryAction);
+        stopSoldierFactoryAction();
         applySlots(answer.rows(Slots));
         currentCity()->setSoldierArrayOfCity(answer.rows(Soldiers));
         currentCity()->monitoringSoldierFactoryOfCity(true);
@@ -197,20 +203,19 @@ public:
         if (!g_GameScene)
             return 0;
 
-        GameScene& scene = *g_GameScene;
         if (!g_bNewTutorial) {
             g_bCheckStartNewTutorial = true;
-            scene.checkStartNewTutorial(true, false);
+            checkStartNewTutorial(true, false);
         }
         if (OM_BuildingOfCity* building = echoedBuilding(answer))
-            showCollected(scene, *building, answer);
-        refreshTrainingScreen(scene);
-        scene.refreshCityInfoSoldier();
+            showCollected(*building, answer);
+        refreshTrainingScreen();
+        refreshCityInfoSoldier();
         if (inChapter && g_bNewTutorial) {
-            scene.selectorHome(false);
-            scene.doNextScriptWithDelay(1.0);
+            selectorHome(false);
+            doNextScriptWithDelay(1.0);
         }
-        scene.restartRefreshTimeForRegen();
+        restartRefreshTimeForRegen();
         return 0;
     }
 
@@ -235,14 +240,14 @@ public:
 
 private:
     // The slot is empty by now; the sender has noted what was in it.
-    static void showCollected(GameScene& scene, OM_BuildingOfCity& building, const Answer& answer) {
+    static void showCollected(OM_BuildingOfCity& building, const Answer& answer) {
         const int offset = 2 * answer.echo("slot").toUnsignedByte();
         const SFSArray collected{Int(RewardKind::Soldier), Int(getTSlotValue(TSlot::CollectedSoldierType + offset)),
                                  Int(getTSlotValue(TSlot::CollectedSoldierQuantity + offset))};
-        scene.startGetResourceAnimation(&building, SFSArray{Nested(collected)});
+        startGetResourceAnimation(&building, SFSArray{Nested(collected)});
         building.resetBuildingBallonToStandby(false);
         if (answer.header().result == ResultCode::Success)
-            scene.refreshGetResourceUI(&building);
+            refreshGetResourceUI(&building);
     }
 };
 
@@ -265,14 +270,14 @@ public:
         applySlots(answer.rows(Slots));
         if (!g_GameScene)
             return 0;
-        checkAfterTrainingSpeedup(*g_GameScene);
+        checkAfterTrainingSpeedup();
         if (OM_BuildingOfCity* building = echoedBuilding(answer); building && echoedSlot(answer)) {
-            g_GameScene->hideUseItem();
-            g_GameScene->requestTrainingGet(building, answer.echoInt("slot"), false, MsgFlags::Busy);
+            hideUseItem();
+            requestTrainingGet(building, answer.echoInt("slot"), false, MsgFlags::Busy);
         } else if (g_bTutorial) {
             // The tutorial's own answer names no slot, and leaves the soldiers to be collected; but the job is done,
             // and its speed-up popup with it, whose step the script now leaves.
-            g_GameScene->hideUseItem();
+            hideUseItem();
         }
         return 0;
     }
@@ -318,7 +323,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         apply(answer);
         if (const OM_SoldierFactoryOfCity* slot = echoedSlot(answer); slot && g_GameScene)
-            showShortened(*g_GameScene, *slot, answer);
+            showShortened(*slot, answer);
         countItemUse(answer.echoInt("item"));
         return 0;
     }
@@ -326,18 +331,18 @@ public:
     static bool handleError(int code, const Answer&) { return handleUnknownBuilding(code); }
 
 private:
-    static void showShortened(GameScene& scene, const OM_SoldierFactoryOfCity& slot, const Answer& answer) {
+    static void showShortened(const OM_SoldierFactoryOfCity& slot, const Answer& answer) {
         const bool finished = slot.getRemainTime() < 1;
         if (slot.isAvailable()) {
-            checkAfterTrainingSpeedup(scene);
+            checkAfterTrainingSpeedup();
         } else {
-            scene.refreshQueueInfo(QueueKind::Training, true);
-            scene.refreshCityInfoResource();
-            scene.refreshUseItem(&slot.jobTime);
+            refreshQueueInfo(QueueKind::Training, true);
+            refreshCityInfoResource();
+            refreshUseItem(&slot.jobTime);
         }
         if (OM_BuildingOfCity* building = echoedBuilding(answer); building && finished) {
-            scene.hideUseItem();
-            scene.requestTrainingGet(building, answer.echoInt("slot"), MsgFlags::Busy);
+            hideUseItem();
+            requestTrainingGet(building, answer.echoInt("slot"), MsgFlags::Busy);
         }
     }
 };
@@ -356,8 +361,8 @@ public:
     static int doBodyAction(const Answer& answer) {
         apply(answer);
         if (g_GameScene) {
-            checkAfterTrainingSpeedup(*g_GameScene);
-            g_GameScene->hideUseItem();
+            checkAfterTrainingSpeedup();
+            hideUseItem();
         }
         countItemUse(answer.echoInt("item"));
         return 0;

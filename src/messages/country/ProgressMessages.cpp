@@ -1,4 +1,5 @@
 // The country's way through the tutorial chapters, its two lasting choices, and the server's news for it.
+#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "messages/Routes.h"
 #include "messages/login/MsgLoginZone.h"
@@ -6,8 +7,13 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/quests/OM_NewTutorial.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/CityDoor.h"
+#include "screens/login/LoginDoor.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
@@ -30,9 +36,9 @@ public:
             return 0;
 
         if (g_pNewTutorialHeader)
-            continueChapters(*g_GameScene);
+            continueChapters();
         if (!g_bNewTutorial && !g_bSendAttendInfo)
-            greet(*g_GameScene);
+            greet();
         return 0;
     }
 
@@ -42,33 +48,33 @@ private:
     static constexpr int kSixthLandLeftAt = 5;
     static constexpr int kSixthLandResumedAt = 11;
 
-    static void continueChapters(GameScene& scene) {
+    static void continueChapters() {
         if (const OM_NewTutorial* running = g_pNewTutorialHeader->getOnGoingTutorialInfo())
-            resumeOrEnd(scene, running->tutorialID, running->step);
+            resumeOrEnd(running->tutorialID, running->step);
         if (!g_bNewTutorial) {
             g_bCheckStartNewTutorial = true;
-            scene.checkStartNewTutorial(true, false);
+            checkStartNewTutorial(true, false);
         }
     }
 
-    static void resumeOrEnd(GameScene& scene, int chapter, int step) {
+    static void resumeOrEnd(int chapter, int step) {
         if (!hasGameStatus(GameStatus::SixthLand)) {
-            scene.startNewTutorialWithStep(chapter, step);
+            startNewTutorialWithStep(chapter, step);
         } else if (chapter == kSixthLandChapter && step == kSixthLandLeftAt) {
-            scene.startNewTutorialWithStep(chapter, kSixthLandResumedAt);
+            startNewTutorialWithStep(chapter, kSixthLandResumedAt);
         } else {
             g_nCurrentTutorialID = chapter;
-            scene.sendTutoEnd();
+            sendTutoEnd();
             g_nCurrentTutorialID = -1;
         }
     }
 
-    static void greet(GameScene& scene) {
+    static void greet() {
         g_bSendAttendInfo = true;
         if (baseTable().hasRows(Table::BaseRewardSelection))
-            scene.sendAttendInfo();
+            sendAttendInfo();
         else
-            scene.checkShowEvent();
+            checkShowEvent();
     }
 };
 
@@ -88,8 +94,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         const Row news = answer.body();
         if (news.holds(Country, g_Country->id))
-            callIf(g_GameScene, &GameScene::showServerNotification, news.get<ServerNotification>(Kind),
-                   news.getLong(Value));
+            showServerNotification(news.get<ServerNotification>(Kind), news.getLong(Value));
         return 0;
     }
 };
@@ -103,11 +108,11 @@ public:
     static int doBodyAction(const Answer&) {
         if (!g_CurrentScene)
             return 0;
-        g_CurrentScene->requestCountryInfoGeneral2(MsgFlags::Silent);
-        g_CurrentScene->cleanLoginBG();
+        requestCountryInfoGeneral2(MsgFlags::Silent);
+        cleanLoginBG();
         UI_Common::freeCountryTypeUI();
-        callIf(g_GameScene, &GameScene::refreshCountryPannel);
-        g_CurrentScene->checkShowAttendance();
+        refreshCountryPannel();
+        checkShowAttendance();
         return 0;
     }
 
@@ -128,14 +133,14 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->specialty = answer.echo("specialty").toUnsignedByte();
         if (OM_BuildingOfCity* building = academy())
-            callIf(g_GameScene, &GameScene::completeConstructionWithBuildingOfCity, building, MsgFlags::None);
+            completeConstructionWithBuildingOfCity(building, MsgFlags::None);
         return 0;
     }
 
     static bool handleError(int, const Answer&) {
         if (const OM_BuildingOfCity* building = academy())
-            callIf(g_GameScene, &GameScene::resetNormalUI, building->id);
-        callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoGeneral2, MsgFlags::Silent);
+            resetNormalUI(building->id);
+        requestCountryInfoGeneral2(MsgFlags::Silent);
         return true;
     }
 

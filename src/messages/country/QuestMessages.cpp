@@ -7,8 +7,12 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/quests/OM_Quest.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/announcements/AnnouncementsDoor.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/QuestColumns.h"
@@ -33,10 +37,10 @@ public:
         setMissions(answer.rows(0), false);
         if (!g_GameScene)
             return 0;
-        g_GameScene->refreshQuestBadge();
-        g_GameScene->refreshNewQuestBadge();
+        refreshQuestBadge();
+        refreshNewQuestBadge();
         if (isFullPopupOpen(FullPopupKind::Quest))
-            g_GameScene->refreshQuestInfo(kShownCategory);
+            refreshQuestInfo(kShownCategory);
         return 0;
     }
 
@@ -58,10 +62,10 @@ public:
         g_Country->setQuest(answer.rows(0), kDailyQuestList, true);
         if (!g_GameScene)
             return 0;
-        g_GameScene->refreshQuestDetailForReplacedDailyQuests();
-        g_GameScene->refreshQuestBadge();
+        refreshQuestDetailForReplacedDailyQuests();
+        refreshQuestBadge();
         if (isFullPopupOpen(FullPopupKind::Quest))
-            g_GameScene->refreshQuestInfo(kShownCategory);
+            refreshQuestInfo(kShownCategory);
         return 0;
     }
 };
@@ -92,12 +96,12 @@ protected:
         currentCity()->setResourceArrayOfCity(answer.rows(Resources));
     }
 
-    static void refreshQuestScreens(GameScene& scene, int category) {
-        scene.requestCountryInfoRefresh();
-        scene.hideQuestDetail();
-        scene.refreshQuestInfo(category);
-        scene.refreshQuestBadge();
-        scene.refreshCityInfoResource();
+    static void refreshQuestScreens(int category) {
+        requestCountryInfoRefresh();
+        hideQuestDetail();
+        refreshQuestInfo(category);
+        refreshQuestBadge();
+        refreshCityInfoResource();
     }
 };
 
@@ -124,16 +128,15 @@ public:
         if (!expect(g_GameScene))
             return 0;
 
-        GameScene& scene = *g_GameScene;
-        refreshQuestScreens(scene, category);
-        scene.refreshNewQuestBadge();
-        scene.setRewardedQuestForSpecialOffer(questId);
+        refreshQuestScreens(category);
+        refreshNewQuestBadge();
+        setRewardedQuestForSpecialOffer(questId);
         if (landKey != -1)
-            scene.checkCanAttackNewLandType(landKey);
+            checkCanAttackNewLandType(landKey);
         // A chapter may point at Claim beside the step it waits on: that claim only claims.
         if (tutorialAwaits(kClaimFocus))
-            scene.doNextScriptWithDelay(0.2);
-        scene.restartRefreshTimeForRegen();
+            doNextScriptWithDelay(0.2);
+        restartRefreshTimeForRegen();
         return 0;
     }
 
@@ -141,7 +144,7 @@ public:
         if (code == AlreadyRewarded)
             answer.applyBody();
         else if (g_bNewTutorial)
-            callIf(g_GameScene, &GameScene::exceptionTuto);
+            exceptionTuto();
         return code == AlreadyRewarded;
     }
 
@@ -152,7 +155,7 @@ private:
         constexpr int kLastLandKey = kFirstLandKey + kCityTypeCount - 2;
         if (baseTable().isRatingQuest(questId))
             setPreferenceConfig(Preference::RatingQuestRewarded, true);
-        callIf(g_GameScene, &GameScene::showAnimationReward, rewards, 0);
+        showAnimationReward(rewards, 0);
 
         int landKey = -1;
         for (const Row reward : Rows(rewards))
@@ -172,13 +175,13 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         if (const Row design = baseTable().getBaseDailyQuestInfo(answer.echoInt("quest")))
-            callIf(g_GameScene, &GameScene::showAnimationReward, rewardRows(design, DailyQuestCol::Reward0), 0);
+            showAnimationReward(rewardRows(design, DailyQuestCol::Reward0), 0);
         g_Country->setItem(answer.rows(Items));
         g_Country->setQuest(answer.rows(Quests), kDailyQuestList, true);
         applyToCity(answer);
         if (expect(g_GameScene)) {
-            refreshQuestScreens(*g_GameScene, kDailyQuestList);
-            g_GameScene->restartRefreshTimeForRegen();
+            refreshQuestScreens(kDailyQuestList);
+            restartRefreshTimeForRegen();
         }
         return 0;
     }

@@ -11,8 +11,12 @@
 #include "model/city/OM_SoldierOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/city/CityDoor.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
 
 namespace {
@@ -55,7 +59,7 @@ protected:
         playEffect(SoundEffect::Defeat);
         if (!expect(g_GameScene))
             return false;
-        g_GameScene->showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_TransferOK"));
+        showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_TransferOK"));
         return true;
     }
 
@@ -73,7 +77,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         apply(answer);
         if (g_bNewTutorial)
-            callIf(g_GameScene, &GameScene::doNextScriptWithDelay, 0.5);
+            doNextScriptWithDelay(0.5);
         return 0;
     }
 
@@ -88,7 +92,7 @@ protected:
             }
         }
         if (isSelected(answer, Source) || isSelected(answer, Target))
-            callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+            refreshCityInfoResource();
         showScreen(SystemScreen::GoldAndResources, answer);
     }
 };
@@ -107,11 +111,11 @@ public:
         if (!reportTransfer())
             return 0;
         if (isSelected(answer, Target))
-            g_GameScene->requestCityInfoResource();
+            requestCityInfoResource();
         else if (isSelected(answer, Source))
-            g_GameScene->refreshCityInfoResource();
+            refreshCityInfoResource();
         if (g_bNewTutorial)
-            g_GameScene->doNextScriptWithDelay(1.5);
+            doNextScriptWithDelay(1.5);
         return 0;
     }
 };
@@ -141,7 +145,7 @@ public:
         }
         showScreen(monsters ? SystemScreen::MonsterSoldiers : SystemScreen::HumanSoldiers, answer);
         if (expect(g_GameScene))
-            g_GameScene->refreshCityInfoSoldier();
+            refreshCityInfoSoldier();
         return 0;
     }
 
@@ -174,10 +178,10 @@ public:
         if (!reportTransfer())
             return 0;
         if (isSelected(answer, Target))
-            g_GameScene->requestCityInfo("city.info.soldier", MsgFlags::Silent);
+            requestCityInfo("city.info.soldier", MsgFlags::Silent);
         else if (isSelected(answer, Source))
-            g_GameScene->refreshCityInfoSoldier();
-        g_GameScene->restartRefreshTimeForRegen();
+            refreshCityInfoSoldier();
+        restartRefreshTimeForRegen();
         return 0;
     }
 
@@ -232,7 +236,7 @@ public:
         if (!reportTransfer())
             return 0;
         if (isSelected(answer, Target))
-            g_GameScene->requestCityInfo("city.info.equip", MsgFlags::Silent);
+            requestCityInfo("city.info.equip", MsgFlags::Silent);
         if (const SFSArray* wearers = answer.echo("wearers").array(); wearers && isSelected(answer, Source))
             for (const SFSDataWrapper& heroId : *wearers)
                 reportCollection(heroId.toLong());
@@ -245,7 +249,7 @@ private:
     static void reportCollection(std::int64_t heroId) {
         if (OM_HeroOfCity* hero = currentCity() ? currentCity()->getHeroOfCity(heroId) : nullptr) {
             hero->resetCurrentEquipCollection(true);
-            g_GameScene->sendHeroEquipCollection(hero);
+            sendHeroEquipCollection(hero);
         }
     }
 };
@@ -288,11 +292,11 @@ public:
         if (!reportTransfer())
             return 0;
         if (isSelected(answer, Source) || isSelected(answer, Target)) {
-            g_GameScene->requestCityInfo("city.info.equip", MsgFlags::Silent);
-            g_GameScene->requestCityInfo("city.info.soldier", MsgFlags::Silent);
+            requestCityInfo("city.info.equip", MsgFlags::Silent);
+            requestCityInfo("city.info.soldier", MsgFlags::Silent);
         }
         if (isSelected(answer, Target))
-            g_GameScene->requestCityInfo("city.info.hero", MsgFlags::Silent);
+            requestCityInfo("city.info.hero", MsgFlags::Silent);
         return 0;
     }
 

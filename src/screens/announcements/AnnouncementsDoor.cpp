@@ -65,3 +65,10 @@ void showFullPopupSynthesisEquip(OM_Equipment* equipment) {
     if (g_GameScene)
         g_GameScene->showFullPopupSynthesisEquip(equipment);
 }
+
+// --- What the answers announce ---
+
+void showAnimationReward(Rows rewards, int kind) {
+    if (g_GameScene)
+        g_GameScene->showAnimationReward(std::move(rewards), kind);
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "wire/Row.h"
 
 class Node;
 class OM_Equipment;
@@ -26,3 +27,7 @@ void setChangeWarMedalAnimationFlag(bool runs);
 void hideAnimationForHeroHire();
 void hideFullPopupBlacksmith();
 void showFullPopupSynthesisEquip(OM_Equipment* equipment);
+
+// --- What the answers announce ---
+
+void showAnimationReward(Rows rewards, int kind);

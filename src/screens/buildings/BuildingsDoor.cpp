@@ -183,3 +183,208 @@ void showFullPopupManageHeroFromTimeDungeon() {
 Point getBuildingPositionWindowSpace(OM_Building* building, bool above) {
     return g_GameScene ? g_GameScene->getBuildingPositionWindowSpace(building, above) : Point();
 }
+
+// --- What the city's answers redraw ---
+
+void adjustBuildingUIPosition() {
+    if (g_GameScene)
+        g_GameScene->adjustBuildingUIPosition();
+}
+
+void refreshBuildingPopupHeroSlot(int slot) {
+    if (g_GameScene)
+        g_GameScene->refreshBuildingPopupHeroSlot(slot);
+}
+
+void refreshCastleBuildingPopup_HeroSlot() {
+    if (g_GameScene)
+        g_GameScene->refreshCastleBuildingPopup_HeroSlot();
+}
+
+void setAreaStep(int step) {
+    if (g_GameScene)
+        g_GameScene->setAreaStep(step);
+}
+
+bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building) {
+    return g_GameScene && g_GameScene->checkBuildingInMonsterAreaWithBuilding(building);
+}
+
+void clearRewardAnimation(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->clearRewardAnimation(building);
+}
+
+void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->completeConstructionWithBuildingOfCity(building, flags);
+}
+
+void initBallonType(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->initBallonType(building);
+}
+
+void refreshPaths() {
+    if (g_GameScene)
+        g_GameScene->refreshPaths();
+}
+
+void removeGetResourceUI(int buildingId) {
+    if (g_GameScene)
+        g_GameScene->removeGetResourceUI(buildingId);
+}
+
+void startSpeedupParticle(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->startSpeedupParticle(building);
+}
+
+void startHarvestParticle(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->startHarvestParticle(building);
+}
+
+void gotoShowNewGuideForAcademy() {
+    if (g_CurrentScene)
+        g_CurrentScene->gotoShowNewGuideForAcademy();
+}
+
+void refreshGetResourceUIForVisitingGuild(OM_City* city) {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUIForVisitingGuild(city);
+}
+
+void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards) {
+    if (g_GameScene)
+        g_GameScene->startGetResourceAnimation(building, std::move(rewards));
+}
+
+void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUI_ForResearchCenter(building);
+}
+
+void refreshResearchList() {
+    if (g_GameScene)
+        g_GameScene->refreshResearchList();
+}
+
+void resetNormalUI(int buildingId) {
+    if (g_GameScene)
+        g_GameScene->resetNormalUI(buildingId);
+}
+
+void hideFullPopupTrainingSoldier() {
+    if (g_GameScene)
+        g_GameScene->hideFullPopupTrainingSoldier();
+}
+
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestTrainingGet(building, slot, flags);
+}
+
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestTrainingGet(building, slot, checkTime, flags);
+}
+
+void stopSoldierFactoryAction() {
+    if (g_GameScene)
+        g_GameScene->stopSoldierFactoryAction();
+}
+
+void refreshFullPopupManageTroops() {
+    if (g_GameScene)
+        g_GameScene->refreshFullPopupManageTroops();
+}
+
+// --- What the city's answers redraw, and the guides they start ---
+
+void refreshGetResourceUI() {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUI();
+}
+
+void refreshGetResourceUI(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUI(building);
+}
+
+void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUI_ForProductionBuilding(building);
+}
+
+void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUI_ForTrainingBuilding(building);
+}
+
+void removeGetResourceUIAll() {
+    if (g_GameScene)
+        g_GameScene->removeGetResourceUIAll();
+}
+
+void selectBuilding(OM_Building* building) {
+    if (g_GameScene)
+        g_GameScene->selectBuilding(building);
+}
+
+void refreshQueueList(int tick) {
+    if (g_GameScene)
+        g_GameScene->refreshQueueList(tick);
+}
+
+void setInitBuilding() {
+    if (g_GameScene)
+        g_GameScene->setInitBuilding();
+}
+
+void animateBuilding() {
+    if (g_GameScene)
+        g_GameScene->animateBuilding();
+}
+
+void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->completeResearch(building, researchId, flags);
+}
+
+void refreshSoldierFactory() {
+    if (g_GameScene)
+        g_GameScene->refreshSoldierFactory();
+}
+
+void refreshSoldierList() {
+    if (g_GameScene)
+        g_GameScene->refreshSoldierList();
+}
+
+void sendRequestCityInfoMarketForMarketOpenTimer() {
+    if (g_GameScene)
+        g_GameScene->sendRequestCityInfoMarketForMarketOpenTimer();
+}
+
+void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
+                                        int commandGain) {
+    if (g_GameScene)
+        g_GameScene->showAnimationMessageForHeroLevelup(heroId, previousLevel, dragonCommandGain, statPointGain,
+                                                        commandGain);
+}
+
+void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId) {
+    if (g_GameScene)
+        g_GameScene->showAnimationMessageForSoldierCapacityUp(text, limitKind, switchId);
+}
+
+void showUnlockedSoldierInfo(const RowList& soldierTypes) {
+    if (g_GameScene)
+        g_GameScene->showUnlockedSoldierInfo(soldierTypes);
+}
+
+void startJewelEventGuide() {
+    if (g_GameScene)
+        g_GameScene->startJewelEventGuide();
+}

@@ -1,10 +1,11 @@
 // What the building popups ask of the game beyond the shared doors: the screens that a building's buttons open, the
-// harvest and the help of a building, the path editor, a visit to the helper's kingdom. Each does nothing while there
-// is no scene of the game.
+// harvest and the help of a building, the path editor, a visit to the helper's kingdom, and what the city's answers
+// redraw. Each does nothing while there is no scene of the game.
 #pragma once
 
 #include "core/MsgFlags.h"
 #include "engine/Geometry.h"
+#include "wire/Row.h"
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,8 @@
 class Node;
 class OM_Building;
 class OM_BuildingOfCity;
+class OM_City;
+class RowList;
 
 // --- Screens a building opens ---
 
@@ -61,3 +64,50 @@ void showSelectSpecialResource();
 void showFullPopupManageHeroFromTimeDungeon();
 // Where the popup of a building stands, in window space: above it or below it.
 Point getBuildingPositionWindowSpace(OM_Building* building, bool above);
+
+// --- What the city's answers redraw ---
+
+void adjustBuildingUIPosition();
+void refreshBuildingPopupHeroSlot(int slot);
+void refreshCastleBuildingPopup_HeroSlot();
+void setAreaStep(int step);
+bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building);
+void clearRewardAnimation(OM_BuildingOfCity* building);
+void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags);
+void initBallonType(OM_BuildingOfCity* building);
+void refreshPaths();
+void removeGetResourceUI(int buildingId);
+void startSpeedupParticle(OM_BuildingOfCity* building);
+void startHarvestParticle(OM_BuildingOfCity* building);
+void gotoShowNewGuideForAcademy();
+void refreshGetResourceUIForVisitingGuild(OM_City* city);
+void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards);
+void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building);
+void refreshResearchList();
+void resetNormalUI(int buildingId);
+void hideFullPopupTrainingSoldier();
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags);
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags);
+void stopSoldierFactoryAction();
+void refreshFullPopupManageTroops();
+
+// --- What the city's answers redraw, and the guides they start ---
+
+void refreshGetResourceUI();
+void refreshGetResourceUI(OM_BuildingOfCity* building);
+void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* building);
+void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* building);
+void removeGetResourceUIAll();
+void selectBuilding(OM_Building* building);
+void refreshQueueList(int tick);
+void setInitBuilding();
+void animateBuilding();
+void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags);
+void refreshSoldierFactory();
+void refreshSoldierList();
+void sendRequestCityInfoMarketForMarketOpenTimer();
+void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
+                                        int commandGain);
+void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId);
+void showUnlockedSoldierInfo(const RowList& soldierTypes);
+void startJewelEventGuide();

@@ -146,3 +146,120 @@ void requestFB2IRegister(MsgFlags flags) {
     if (g_GameScene)
         g_GameScene->requestFB2IRegister(flags);
 }
+
+// --- What the city's and the country's answers ask of the game ---
+
+void restartRefreshTimeForRegen() {
+    if (g_GameScene)
+        g_GameScene->restartRefreshTimeForRegen();
+}
+
+void submitScoreToGameCenter(int score, const std::string& leaderboard) {
+    if (g_CurrentScene)
+        g_CurrentScene->submitScoreToGameCenter(score, leaderboard);
+}
+
+void cleanVisitCountryInfo() {
+    if (g_GameScene)
+        g_GameScene->cleanVisitCountryInfo();
+}
+
+void removeNotificationWhenGoBackCity() {
+    if (g_CurrentScene)
+        g_CurrentScene->removeNotificationWhenGoBackCity();
+}
+
+void requestCountryInfoRentalEquip(MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestCountryInfoRentalEquip(flags);
+}
+
+bool requestCountryInfoTuto(bool quiet) {
+    return g_GameScene && g_GameScene->requestCountryInfoTuto(quiet);
+}
+
+void sendMsg_AttackDungeonInfo(MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->sendMsg_AttackDungeonInfo(flags);
+}
+
+void showVisitGuildMode(bool on) {
+    if (g_GameScene)
+        g_GameScene->showVisitGuildMode(on);
+}
+
+void refreshOpenTransferPopup(FullPopupKind kind) {
+    if (g_GameScene)
+        g_GameScene->refreshOpenTransferPopup(kind);
+}
+
+void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
+    if (g_GameScene)
+        g_GameScene->doActionSystemMenu(screen, action, fromCityId, toCityId);
+}
+
+void initIAPWithFirst() {
+    if (g_CurrentScene)
+        g_CurrentScene->initIAPWithFirst();
+}
+
+bool isChangeMailCount() {
+    return g_GameScene && g_GameScene->isChangeMailCount();
+}
+
+void requestFB2ERegister(int64_t socialId) {
+    if (g_GameScene)
+        g_GameScene->requestFB2ERegister(socialId);
+}
+
+void showServerNotification(ServerNotification kind, int64_t cityId) {
+    if (g_GameScene)
+        g_GameScene->showServerNotification(kind, cityId);
+}
+
+void refreshQuestDetailForReplacedDailyQuests() {
+    if (g_CurrentScene)
+        g_CurrentScene->refreshQuestDetailForReplacedDailyQuests();
+}
+
+void refreshQuestInfo(int category) {
+    if (g_GameScene)
+        g_GameScene->refreshQuestInfo(category);
+}
+
+void stopGameSceneActions() {
+    if (g_GameScene)
+        g_GameScene->stopAllActions();
+}
+
+// --- What the country's answers start ---
+
+void checkShowEvent() {
+    if (g_CurrentScene)
+        g_CurrentScene->checkShowEvent();
+}
+
+void sendAttendInfo() {
+    if (g_GameScene)
+        g_GameScene->sendAttendInfo();
+}
+
+void startNewTutorialWithStep(int tutorialId, int step) {
+    if (g_GameScene)
+        g_GameScene->startNewTutorialWithStep(tutorialId, step);
+}
+
+void checkCanAttackNewLandType(int itemId) {
+    if (g_GameScene)
+        g_GameScene->checkCanAttackNewLandType(itemId);
+}
+
+void hideQuestDetail() {
+    if (g_CurrentScene)
+        g_CurrentScene->hideQuestDetail();
+}
+
+void setRewardedQuestForSpecialOffer(int questId) {
+    if (g_GameScene)
+        g_GameScene->setRewardedQuestForSpecialOffer(questId);
+}

@@ -1,7 +1,7 @@
 // What the city screen's menus and panels ask of the game beyond the shared doors: the queues' side window, the
 // buffs' panel, the chat tab, the shortcuts of the ranking panel, the jobs' local notifications, the visit to an
-// ally. Each does nothing, or gives nothing, while there is no scene of the game (those of the base layer: no
-// running scene).
+// ally, and what the city's and the country's answers ask of the game. Each does nothing, or gives nothing, while there
+// is no scene of the game (those of the base layer: no running scene).
 #pragma once
 
 #include "core/MsgFlags.h"
@@ -16,7 +16,9 @@
 
 class Node;
 class OM_City;
+enum class FullPopupKind;
 enum class NotificationKind;
+enum class ServerNotification;
 
 // --- Queues ---
 
@@ -59,3 +61,33 @@ void showConfirmFacebookLogin(int triggerQuestId);
 void requestFB2IFriends(Rows friends);
 bool isEnableNewFacebookSystem();
 void requestFB2IRegister(MsgFlags flags);
+
+// --- What the city's and the country's answers ask of the game ---
+
+void restartRefreshTimeForRegen();
+void submitScoreToGameCenter(int score, const std::string& leaderboard);
+void cleanVisitCountryInfo();
+void removeNotificationWhenGoBackCity();
+void requestCountryInfoRentalEquip(MsgFlags flags);
+bool requestCountryInfoTuto(bool quiet);
+void sendMsg_AttackDungeonInfo(MsgFlags flags);
+void showVisitGuildMode(bool on);
+void refreshOpenTransferPopup(FullPopupKind kind);
+void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
+void initIAPWithFirst();
+bool isChangeMailCount();
+void requestFB2ERegister(int64_t socialId);
+void showServerNotification(ServerNotification kind, int64_t cityId);
+void refreshQuestDetailForReplacedDailyQuests();
+void refreshQuestInfo(int category);
+// The scene's own running actions stop, as when a city is left.
+void stopGameSceneActions();
+
+// --- What the country's answers start ---
+
+void checkShowEvent();
+void sendAttendInfo();
+void startNewTutorialWithStep(int tutorialId, int step);
+void checkCanAttackNewLandType(int itemId);
+void hideQuestDetail();
+void setRewardedQuestForSpecialOffer(int questId);

@@ -132,3 +132,50 @@ void showControlCountTrainingSoldier(Node* sender) {
     if (g_GameScene)
         g_GameScene->showControlCountTrainingSoldier(sender);
 }
+
+// --- What the heroes' and items' answers redraw ---
+
+void refreshAllRecruitHero() {
+    if (g_GameScene)
+        g_GameScene->refreshAllRecruitHero();
+}
+
+void refreshHeroLimitOfRecruitHeroPopup() {
+    if (g_GameScene)
+        g_GameScene->refreshHeroLimitOfRecruitHeroPopup();
+}
+
+void refreshHeroListOfManageHeroPopup(int64_t heroId) {
+    if (g_GameScene)
+        g_GameScene->refreshHeroListOfManageHeroPopup(heroId);
+}
+
+void refreshPemiumPointInfo() {
+    if (g_GameScene)
+        g_GameScene->refreshPemiumPointInfo();
+}
+
+void refreshPremiumHeroCostJewelColor() {
+    if (g_GameScene)
+        g_GameScene->refreshPremiumHeroCostJewelColor();
+}
+
+void requestHeroInfoBuy(MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestHeroInfoBuy(flags);
+}
+
+void sendHeroEquipCollection(OM_HeroOfCity* hero) {
+    if (g_GameScene)
+        g_GameScene->sendHeroEquipCollection(hero);
+}
+
+void refreshInventory() {
+    if (g_GameScene)
+        g_GameScene->refreshInventory();
+}
+
+void showFullPopupRecruitHero(int mode) {
+    if (g_GameScene)
+        g_GameScene->showFullPopupRecruitHero(mode);
+}

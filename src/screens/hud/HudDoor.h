@@ -11,6 +11,7 @@
 
 class Node;
 class OM_City;
+class OM_HeroOfCity;
 class UILayer;
 
 // --- The HUD itself ---
@@ -45,6 +46,7 @@ void selectorDismissHero(Node* sender);
 void selectorShowConfirmFire(Node* sender);
 void selectorDispatchHero(Node* sender);
 void selectorRefreshRecruit();
+void showFullPopupRecruitHero(int mode);
 void selectorShowConfirmHire(Node* sender);
 void requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags flags, bool hideSale);
 
@@ -54,3 +56,14 @@ void speedUpTraining(Node* sender);
 void selectorActivateSlot(Node* sender);
 void selectorComplete(Node* sender);
 void showControlCountTrainingSoldier(Node* sender);
+
+// --- What the heroes' and items' answers redraw ---
+
+void refreshAllRecruitHero();
+void refreshHeroLimitOfRecruitHeroPopup();
+void refreshHeroListOfManageHeroPopup(int64_t heroId);
+void refreshPemiumPointInfo();
+void refreshPremiumHeroCostJewelColor();
+void requestHeroInfoBuy(MsgFlags flags);
+void sendHeroEquipCollection(OM_HeroOfCity* hero);
+void refreshInventory();
