@@ -1,10 +1,12 @@
 #include "app/GameApplication.h"
 
+#include "app/AppDoor.h"
 #include "core/GameTime.h"
 #include "core/Texts.h"
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
 #include "tables/Settings.h"
 
 namespace {
@@ -40,7 +42,7 @@ void GameApplication::removeNotificationWhenGoBack() {
     for (const NotificationKind kind : {NotificationKind::MissYou, NotificationKind::SixthLandOpen})
         cancelNotificationWithLocalNotification(kind, kNoCity, notificationKey(kNoCity, kind));
     if (g_CurrentScene)
-        g_CurrentScene->removeNotificationWhenGoBackCity();
+        removeNotificationWhenGoBackCity();
 }
 
 void GameApplication::applicationDeviceToken(std::string_view token) {
@@ -50,5 +52,5 @@ void GameApplication::applicationDeviceToken(std::string_view token) {
 
 void GameApplication::refreshCityInfoOnPush() {
     if (g_CurrentScene)
-        g_CurrentScene->refreshCityInfoOnPush();
+        ::refreshCityInfoOnPush();
 }

@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/AppDoor.h"
 #include "core/Format.h"
 #include "core/Slots.h"
 #include "core/Strings.h"
@@ -9,7 +10,6 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/local/Histories.h"
-#include "scene/OrrimundLayer.h"
 #include "scene/SceneRefs.h"
 #include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -163,20 +163,20 @@ void GameApplication::onSharerDidError() {
 void GameApplication::onLocalPlayerAuthenticationChanged(bool signedIn, std::string_view playerId,
                                                          std::string_view name) {
     if (g_CurrentScene)
-        g_CurrentScene->onLocalPlayerAuthenticationChanged(signedIn, std::string(playerId), std::string(name));
+        ::onLocalPlayerAuthenticationChanged(signedIn, std::string(playerId), std::string(name));
 }
 
 void GameApplication::onAchievementsLoaded(std::string_view list) {
     if (g_CurrentScene)
-        g_CurrentScene->onAchievementsLoaded(list);
+        ::onAchievementsLoaded(list);
 }
 
 void GameApplication::onAchievementReported(std::string_view id, int result) {
     if (g_CurrentScene)
-        g_CurrentScene->onAchievementReported(std::string(id), result);
+        ::onAchievementReported(std::string(id), result);
 }
 
 void GameApplication::onGsCancelled() {
     if (g_CurrentScene)
-        g_CurrentScene->checkGameCenterLoginFail();
+        checkGameCenterLoginFail();
 }

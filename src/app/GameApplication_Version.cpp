@@ -1,11 +1,15 @@
 #include "app/GameApplication.h"
 
+#include "app/AppDoor.h"
 #include "core/Texts.h"
 #include "engine/system/PropertyList.h"
 #include "host/Deployment.h"
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/login/LoginDoor.h"
 
 #include <algorithm>
 #include <fstream>
@@ -43,9 +47,9 @@ void applyVersionInfo(const PropertyList& info, OM_User& user) {
 // True when a notice stands in the player's way.
 bool showBlockingNotice(HostAlert maintenanceButton, HostAlert updateButton) {
     if (g_User->isServerOnMaintenance())
-        g_CurrentScene->showServerOnMaintenance(maintenanceButton);
+        showServerOnMaintenance(maintenanceButton);
     else if (g_User->isNeedUpdateApp())
-        g_CurrentScene->showNeedUpdateApp(updateButton);
+        showNeedUpdateApp(updateButton);
     else
         return false;
     return true;
@@ -66,7 +70,7 @@ void GameApplication::checkVersionInfoForServerMaintenace_OnLoginEntry() {
 void GameApplication::downloadVersionInfo(VersionCheckMode mode) {
     if (!isReachable()) {
         if (g_CurrentScene)
-            g_CurrentScene->showInternetConnectionLost_ForStartULM();
+            showInternetConnectionLost_ForStartULM();
         return;
     }
     if (mode == VersionCheckMode::AtStart)
@@ -91,10 +95,10 @@ void GameApplication::updateFromInternet() {
         return;
     g_nVersionCheckMode = VersionCheckMode::ContentPack;
     if (g_CurrentScene) {
-        g_CurrentScene->cleanAllPopup(true);
-        if (!g_CurrentScene->isLoginMode())
-            g_CurrentScene->setLoginMode();
-        g_CurrentScene->showLoginNetworkStatus();
+        cleanAllPopup(true);
+        if (!isLoginMode())
+            setLoginMode();
+        showLoginNetworkStatus();
     }
     downloadWebFileJNI(g_User->getUpdateContentsURL(), appFileDir_, "");
 }
@@ -104,8 +108,8 @@ void GameApplication::connection(int received, int total) {
         return;
     const std::int64_t done = received < 0 ? 1 : std::min(received, total);
     g_nDownloadPercent = total > 0 ? static_cast<int>(done * kComplete / total) : 0;
-    if (g_CurrentScene && g_CurrentScene->isLoginMode())
-        g_CurrentScene->refreshNetworkStatusLabel();
+    if (g_CurrentScene && isLoginMode())
+        refreshNetworkStatusLabel();
 }
 
 // A failed download never keeps the player out.
@@ -113,7 +117,7 @@ void GameApplication::connection(std::string_view /*error*/) {
     if (g_nVersionCheckMode == VersionCheckMode::BeforeLogin) {
         setLanguageCount(kMinLanguageCount);
         if (!g_bTutorial && g_CurrentScene)
-            g_CurrentScene->connectServer();
+            connectServer();
     } else {
         g_nCheckNReconnectionCount = 0;
         if (!g_bTutorial)
@@ -134,7 +138,7 @@ void GameApplication::updateDownloaded() {
     const std::string path = appFileDir_ + "/temp.plist";
     if (const auto info = readDictionary(path)) {
         applyVersionInfo(*info, *g_User);
-        g_CurrentScene->sendDebugCall(atStart ? "VIOK_0.php" : "VIOK_1.php");
+        sendDebugCall(atStart ? "VIOK_0.php" : "VIOK_1.php");
     }
     deleteDataPreferJNI(path);
 
@@ -145,7 +149,7 @@ void GameApplication::updateDownloaded() {
             startULM();
     } else if (!showBlockingNotice(HostAlert::MaintenanceAtLogin, HostAlert::UpdateAtLogin)) {
         g_User->setConnectEntryMode(ConnectEntryMode::QueryAccount);
-        g_CurrentScene->connectServer();
+        connectServer();
     }
 }
 

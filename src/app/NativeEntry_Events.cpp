@@ -1,10 +1,10 @@
 // The host's questions, and its events on their way to the application object.
 #include "app/NativeEntry.h"
 
+#include "app/AppDoor.h"
 #include "app/GameApplication.h"
 #include "host/Deployment.h"
 #include "model/OM_User.h"
-#include "scene/OrrimundLayer.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::string nativeGetPostData() {
     if (!g_User || !g_BaseTable)
         return {};
     const auto& credentialKey = g_User->getCredentialKey();
-    return credentialKey ? OrrimundLayer::makeNewLog_ForSession(*credentialKey, kSessionEndLog) : std::string();
+    return credentialKey ? makeNewLog_ForSession(*credentialKey, kSessionEndLog) : std::string();
 }
 
 std::string nativeGetNowCountryCode() {

@@ -1,5 +1,6 @@
 #include "app/PNClient.h"
 
+#include "app/AppDoor.h"
 #include "core/GlobalReset.h"
 #include "core/Globals.h"
 #include "core/Log.h"
@@ -8,7 +9,9 @@
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
 #include "model/local/GameServices.h"
-#include "scene/OrrimundLayer.h"
+#include "scene/Alerts.h"
+#include "scene/SceneRefs.h"
+#include "screens/login/LoginDoor.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
@@ -43,7 +46,7 @@ bool acceptJoin(int result, ServerKind server) {
     if (!g_CurrentScene || !g_User)
         return false;
     if (result != kJoined) {
-        g_CurrentScene->showConnectionFail_OnJoinServerComplete(result, server == ServerKind::Entry);
+        showConnectionFail_OnJoinServerComplete(result, server == ServerKind::Entry);
         return false;
     }
     startConnectionTimer();
@@ -96,7 +99,7 @@ bool PN_EntryClient::Send(const SFSObject& envelope, std::string_view command) c
 void PN_EntryClient::onJoinServerComplete(int result) const {
     if (!acceptJoin(result, ServerKind::Entry))
         return;
-    g_CurrentScene->sendNewLog_FTE(kEntryJoinedLogStep);
+    sendNewLog_FTE(kEntryJoinedLogStep);
     switch (g_User->getConnectEntryMode()) {
     case ConnectEntryMode::Login: g_User->loginEntryJ(); break;
     case ConnectEntryMode::NewEntry: g_User->newEntryJ(); break;
@@ -107,8 +110,8 @@ void PN_EntryClient::onJoinServerComplete(int result) const {
 void PN_EntryClient::onLeaveServer(int code) const {
     if (code == kLeftOnRequest || !g_CurrentScene)
         return;
-    g_CurrentScene->showConnectionLostFromServer();
-    g_CurrentScene->sendDebugCall("disconnect0.php");
+    showConnectionLostFromServer();
+    sendDebugCall("disconnect0.php");
 }
 
 void PN_GameClient::ConnectGameServer(std::string_view address, int port) const {
@@ -120,7 +123,7 @@ bool PN_GameClient::Send(const SFSObject& envelope, std::string_view command) co
     if (validCheck(envelope, command))
         return transmit(envelope, command);
     if (g_CurrentScene)
-        g_CurrentScene->showValidCheckError();
+        showValidCheckError();
     return false;
 }
 
@@ -143,6 +146,6 @@ void PN_GameClient::onJoinServerComplete(int result) const {
 void PN_GameClient::onLeaveServer(int code) const {
     if (code == kLeftOnRequest || !g_CurrentScene)
         return;
-    g_CurrentScene->showConnectionLost(kLostGameServer);
-    g_CurrentScene->sendDebugCall("disconnect1.php");
+    showConnectionLost(kLostGameServer);
+    sendDebugCall("disconnect1.php");
 }
