@@ -73,7 +73,7 @@ void OrrimundLayer::showCompetitionDetailWithPannel(int panel) {
     callIf(getuiLayer(), &UILayer::showCompetitionDetailWithPannel, panel);
 }
 
-void OrrimundLayer::showCompetitionAllianceDetail(int kind, Rows progressRow, Rows memberRows) {
+void OrrimundLayer::showCompetitionAllianceDetail(int kind, Rows allianceRows, Rows memberRows) {
     // The ruling of this popup: the open one closes, then the new one opens.
     hideCompetitionAllianceDetail();
     OM_Competition* competition = callIf(competitionDetail_, &UI_Competition::getCompetition);
@@ -82,7 +82,7 @@ void OrrimundLayer::showCompetitionAllianceDetail(int kind, Rows progressRow, Ro
     UI_Common::loadPlist(kFrameSheet);
     competitionAllianceDetail_.show(this,
                                     atOrigin(UI_CompetitionAllianceDetail::allocUI_CompetitionAllianceDetail(
-                                        competitionDetail_->getMode(), competition, kind, progressRow, memberRows)),
+                                        competitionDetail_->getMode(), competition, kind, allianceRows, memberRows)),
                                     SceneZ::kPopup);
 }
 
