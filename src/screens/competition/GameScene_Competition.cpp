@@ -1,6 +1,7 @@
 // The scene's part of the competitions' road: their requests, most of them shims over the competitions' door, its
 // forwarders to the HUD's panels, and the history of the equipment's dungeon bonus.
 #include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"

@@ -28,7 +28,7 @@ std::string wearerOf(const OM_Equipment& piece) {
 
 } // namespace
 
-Unit* UI_EquipmentUnitForTransfer::allocUI_EquipmentUnitForTransfer(bool, int mode, MenuHandler onButton,
+Unit* UI_EquipmentUnitForTransfer::allocUI_EquipmentUnitForTransfer(bool, int mode, const MenuHandler& onButton,
                                                                     OM_Equipment* piece) {
     auto* row = make<Unit>();
     row->initUI_EquipmentUnitForTransfer(mode, onButton, piece);

@@ -15,8 +15,8 @@ public:
     static constexpr float kDisplayWidth = 420;
 
     // The button's handler gets the button, whose information is this row.
-    static UI_EquipmentUnitForTransfer* allocUI_EquipmentUnitForTransfer(bool first, int mode, MenuHandler onButton,
-                                                                         OM_Equipment* piece);
+    static UI_EquipmentUnitForTransfer*
+    allocUI_EquipmentUnitForTransfer(bool first, int mode, const MenuHandler& onButton, OM_Equipment* piece);
 
     // The row of the transfer: its button moves the piece to the transfer's other city.
     static UI_EquipmentUnitForTransfer* allocUI_EquipmentUnitForTransfer(bool first, OM_Equipment* piece);

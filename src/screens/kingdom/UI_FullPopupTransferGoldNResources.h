@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/kingdom/TransferPopup.h"
+#include "wire/SFSArray.h"
 
 #include <array>
 

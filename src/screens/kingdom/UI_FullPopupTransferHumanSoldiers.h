@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/kingdom/TransferPopup.h"
+#include "wire/SFSArray.h"
 
 #include <vector>
 

@@ -271,7 +271,7 @@ bool UI_HeroUnitForTransfer::checkValidation(const SFSArray& rows) {
         alert(getErrorMsg(kErrorNoDestination));
         return false;
     }
-    return rows.size() > 0;
+    return !rows.empty();
 }
 
 void UI_HeroUnitForTransfer::selectorTransfer(Node*) {

@@ -2,6 +2,7 @@
 
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "tables/Catalogues.h"
 #include "tables/Settings.h"
 
 namespace {

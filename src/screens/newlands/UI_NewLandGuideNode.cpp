@@ -11,6 +11,8 @@
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr Color4B kDim{0, 0, 0, 175};

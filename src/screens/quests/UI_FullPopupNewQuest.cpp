@@ -1,6 +1,7 @@
 #include "screens/quests/UI_FullPopupNewQuest.h"
 
 #include "core/Assert.h"
+#include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "screens/quests/QuestDoor.h"

@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "engine/Actions.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/local/Histories.h"

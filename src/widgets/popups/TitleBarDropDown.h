@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Geometry.h"
 #include "engine/Ref.h"
 
 #include <string>
