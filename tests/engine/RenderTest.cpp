@@ -182,6 +182,38 @@ TEST_F(RenderTest, AMaskedPictureIsUprightAndSurvivesEvictionAndANewContext) {
     }
 }
 
+// A picture from the resources keeps no copy of its file once uploaded: after a context loss it reads the file
+// again, and one damaged since then shows nothing, with a line in the log, instead of stray memory.
+TEST_F(RenderTest, APictureReadsItsFileAgainForANewContext) {
+    writePicture("large.png", quartered(600, 600)); // too large for a page
+    Sprite* large = addQuarters({0, 0});
+    large->showFile("large.png");
+    large->setScale(0.05f);
+    addQuarters({40, 0});
+    const auto drawnInPlace = [this] {
+        draw();
+        EXPECT_EQ(inkBox(), Rect(0, 0, 60, 30));
+        for (const Point corner : {Point(0, 0), Point(40, 0)}) {
+            const int half = corner.x == 0 ? 15 : 10;
+            EXPECT_EQ(at(corner.x + 1, corner.y + 2 * half - 1), kRed);
+            EXPECT_EQ(at(corner.x + 2 * half - 1, corner.y + 1), kWhite);
+        }
+    };
+    drawnInPlace();
+    surface = OffscreenSurface::create(kSide, kSide);
+    drawnInPlace();
+
+    const std::string cut = pngOf(quartered(20, 20)).substr(0, 40);
+    writeFile("large.png", cut);
+    writeFile("quarters.png", cut);
+    surface = OffscreenSurface::create(kSide, kSide);
+    log.clear();
+    draw();
+    EXPECT_EQ(inkBox(), Rect());
+    EXPECT_THAT(log,
+                testing::UnorderedElementsAre(testing::HasSubstr("large.png"), testing::HasSubstr("quarters.png")));
+}
+
 TEST_F(RenderTest, BatchesSpritesSkipsThoseOffScreenAndUploadsOnce) {
     for (int x = -100; x < 300; x += 20)
         addQuarters({x, 0});

@@ -64,6 +64,7 @@ Texture* TextureCache::load(std::string_view path, IfMissing ifMissing) {
     }
     Texture* texture = Texture::decode(std::move(*file), std::string(path));
     if (texture) {
+        texture->readAgainFromResources();
         TexturePage::admit(*texture);
         entries_[texture->name()] = {texture, texture};
     }

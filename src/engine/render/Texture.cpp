@@ -3,6 +3,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/TexturePage.h"
 #include "engine/system/Log.h"
+#include "engine/system/Resources.h"
 #include "engine/system/Stats.h"
 
 #include <algorithm>
@@ -60,7 +61,13 @@ Texture* Texture::decode(std::string file, std::string name) {
     texture->size_ = *size;
     texture->opaque_ = Image::isOpaque(bytes);
     texture->file_ = std::move(file);
+    texture->source_ = Source::File;
     return texture;
+}
+
+void Texture::readAgainFromResources() {
+    if (source_ == Source::File)
+        source_ = Source::Resource;
 }
 
 void Texture::write(int x, int y, const Image& patch) {
@@ -74,16 +81,23 @@ void Texture::write(int x, int y, const Image& patch) {
     changedRows_ = {unchanged ? y : std::min(y, changedRows_.first), std::max(y + patch.height, changedRows_.end)};
 }
 
-std::vector<std::uint8_t> Texture::pixelsOf(Rows rows) const {
+std::vector<std::uint8_t> Texture::pixelsOf(Rows rows) {
     const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(size_.width) * kChannels;
     std::vector<std::uint8_t> bytes;
-    if (file_.empty()) {
+    if (source_ == Source::Image) {
         bytes.assign(image_.bytes.begin() + rows.first * rowLength, image_.bytes.begin() + rows.end * rowLength);
-    } else if (auto image = Image::decode(bytesOf(file_))) {
-        bytes = std::move(image->bytes);
     } else {
-        logBadFile(name_, "the picture cannot be decoded");
-        bytes.resize(rows.end * rowLength);
+        if (file_.empty())
+            file_ = readResource(name_).value_or("");
+        if (auto image = Image::decode(bytesOf(file_));
+            image && image->width == size_.width && image->height == size_.height) {
+            bytes = std::move(image->bytes);
+        } else {
+            logBadFile(name_, "the picture cannot be decoded");
+            bytes.resize(rows.end * rowLength);
+        }
+        if (source_ == Source::Resource)
+            std::string().swap(file_);
     }
     multiplyByAlpha(bytes);
     return bytes;

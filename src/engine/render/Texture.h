@@ -17,6 +17,10 @@ public:
     // The same, keeping the file's bytes without a copy.
     static Texture* decode(std::string file, std::string name);
 
+    // The file is the resource of the texture's name, so its bytes need not stay once they are uploaded: a later
+    // upload (after a context loss) reads the file again.
+    void readAgainFromResources();
+
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
     Rect bounds() const { return {Point(), size_}; }
@@ -48,14 +52,18 @@ private:
         int end = 0;
     };
 
+    // Where the pixels come from.
+    enum class Source { Image, File, Resource };
+
     // The rows to upload, multiplied by their alpha.
-    std::vector<std::uint8_t> pixelsOf(Rows rows) const;
+    std::vector<std::uint8_t> pixelsOf(Rows rows);
 
     std::string name_;
     Size size_;
-    // One of the two: a file is decoded for each upload.
+    // One of the two: a file is decoded for each upload. The bytes of a resource go after an upload.
     Image image_;
     std::string file_;
+    Source source_ = Source::Image;
     Rows changedRows_;
     unsigned handle_ = 0;
     unsigned context_ = 0;

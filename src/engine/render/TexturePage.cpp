@@ -41,8 +41,8 @@ TexturePage::TexturePage() : Texture(Size(kSide, kSide), "texture page") {
 
 void TexturePage::admit(Texture& picture) {
     const Size size = picture.size();
-    if (picture.file_.empty() || picture.page_ || size.width > kLargestPicture || size.height > kLargestPicture ||
-        size.width < 1 || size.height < 1)
+    if (picture.source_ == Source::Image || picture.page_ || size.width > kLargestPicture ||
+        size.height > kLargestPicture || size.width < 1 || size.height < 1)
         return;
     std::erase_if(livePages(), [](const Weak<TexturePage>& page) { return !page; });
     for (const Weak<TexturePage>& page : livePages())
@@ -96,7 +96,7 @@ std::vector<TexturePage::Upload> TexturePage::takeUploads() {
     for (Slot& slot : slots_) {
         if (!slot.picture || std::exchange(slot.uploaded, true))
             continue;
-        const Texture& picture = *slot.picture;
+        Texture& picture = *slot.picture;
         const int width = static_cast<int>(picture.size().width);
         const int height = static_cast<int>(picture.size().height);
         uploads.push_back({padded(picture.pixelsOf({0, height}), width, height, kPadding),
