@@ -893,6 +893,7 @@ public:
 private:
     // --- Private steps ---
     void showSplash(const std::string& file);
+    void hideSplashPicture();
     void startInGameMode(int tutorialZ);
 
     void closePopupForHome(FullPopupKind kind);

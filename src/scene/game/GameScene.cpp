@@ -4,6 +4,7 @@
 #include "core/GlobalReset.h"
 #include "core/Globals.h"
 #include "engine/Actions.h"
+#include "engine/render/PictureCaches.h"
 #include "model/OM_Country.h"
 #include "model/lands/OM_6thDungeon.h"
 #include "model/reports/OM_Report.h"
@@ -90,7 +91,7 @@ void GameScene::onExit() {
 }
 
 void GameScene::showSplash(const std::string& file) {
-    splash_.hide();
+    hideSplashPicture();
     splash_.adopt(place(this, Sprite::fromFile(file), kAnchorCentre, windowCentre()));
 }
 
@@ -100,8 +101,15 @@ void GameScene::changeSplash() {
 }
 
 void GameScene::removeSplash() {
-    splash_.hide();
+    hideSplashPicture();
     splashBackground_.hide();
+}
+
+// A splash picture shows only while the game starts, so its texture need not stay.
+void GameScene::hideSplashPicture() {
+    if (splash_)
+        textureCache().remove(splash_->texture());
+    splash_.hide();
 }
 
 void GameScene::initGameScene() {
