@@ -7,6 +7,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/PictureCaches.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePage.h"
 #include "engine/system/NotificationCentre.h"
 #include "engine/system/Scheduler.h"
 #include "engine/system/Stats.h"
@@ -77,16 +78,22 @@ void Director::buildFrame() {
     DrawList& list = frameList();
     list.targetSize = surfaceSize_;
     list.targetOrigin = surfaceMargin_;
-    list.vertices.clear();
-    list.batches.clear();
-    if (scene_) {
-        {
+    // A picture that loads while the scene is drawn may make its page grow, which moves the coordinates of what was
+    // drawn from the page before it; the second time every picture is there.
+    for (int tries = 0; tries < 2; ++tries) {
+        const int growths = TexturePage::growths();
+        list.vertices.clear();
+        list.batches.clear();
+        if (scene_) {
             Renderer renderer(list, windowSize());
             scene_->visit(renderer);
             veil_ = paintsBeneathVeilOnce_ ? renderer.veil() : nullptr;
         }
-        takeBackground(list);
+        if (TexturePage::growths() == growths)
+            break;
     }
+    if (scene_)
+        takeBackground(list);
     engineStats().drawCalls = static_cast<int>(list.batches.size());
     engineStats().triangles = static_cast<int>(list.vertices.size() / 3);
 }

@@ -252,6 +252,41 @@ TEST_F(RenderTest, SmallPicturesShareOneDrawCallWithoutBleedingAndAFreedPlaceIsR
     }
 }
 
+// A page is only as high as its pictures need: it grows when they reach past its rows, and what it held, plain
+// colour among it, looks as it did, even when it grows while the frame is drawn.
+TEST_F(RenderTest, APageGrowsUnderThePicturesItHolds) {
+    struct Plain : Node {
+        void draw(Renderer& renderer) override { renderer.fillRect({0, 0, 10, 10}, {200, 100, 50, 255}); }
+    };
+    // Four of these fill a shelf, so the second shelf reaches past the first rows.
+    static constexpr Color3B kColors[] = {kGreen, kBlue, kYellow, kWhite, kRed, kGreen, kBlue, kYellow};
+    struct Wide : Node {
+        void draw(Renderer& renderer) override {
+            for (int n = 0; n < 8; ++n)
+                if (Texture* texture = textureCache().load("wide" + std::to_string(n) + ".png"))
+                    renderer.drawTexture(texture, texture->bounds(), {25.f + 10 * n, 40, 10, 6});
+        }
+    };
+    addToScene<Plain>()->setPosition({100, 100});
+    addQuarters({0, 0});
+    draw();
+    const Color3B plain = at(105, 105);
+    ASSERT_EQ(boxOf(kRed), Rect(0, 10, 10, 10));
+
+    for (int n = 0; n < 8; ++n)
+        writePicture("wide" + std::to_string(n) + ".png", Image::filled(500, 300, withAlpha(kColors[n])));
+    addToScene<Wide>();
+    draw();
+    EXPECT_EQ(engineStats().drawCalls, 1);
+    EXPECT_EQ(at(5, 15), kRed);
+    EXPECT_EQ(at(15, 15), kGreen);
+    EXPECT_EQ(at(5, 5), kBlue);
+    EXPECT_EQ(at(15, 5), kWhite);
+    EXPECT_EQ(at(105, 105), plain);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(at(25 + 10 * n + 5, 43), kColors[n]) << n;
+}
+
 // Plain colour is drawn from a page's white block, so that it joins the batch of the small pictures around it, before
 // or after it, and looks as it does alone.
 TEST_F(RenderTest, PlainColourJoinsThePagesBatchAndLooksTheSame) {

@@ -1,6 +1,7 @@
 #include "engine/render/TexturePage.h"
 
 #include "engine/Immortal.h"
+#include "engine/render/Gpu.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,10 @@ constexpr std::ptrdiff_t kChannels = 4;
 
 std::vector<Weak<TexturePage>>& livePages() {
     return immortal<std::vector<Weak<TexturePage>>>();
+}
+
+int& growthCount() {
+    return immortal<int>();
 }
 
 // The picture's pixels with its outermost ones repeated `padding` times on every side.
@@ -34,9 +39,8 @@ std::vector<std::uint8_t> padded(const std::vector<std::uint8_t>& pixels, int wi
 
 } // namespace
 
-TexturePage::TexturePage() : Texture(Size(kSide, kSide), "texture page") {
-    // At the centre of a texel of the block, whose neighbours are white too.
-    setPlainTexel(Point(1.5f, 1.5f) / static_cast<float>(kSide));
+TexturePage::TexturePage() : Texture(Size(kSide, kFirstHeight), "texture page") {
+    growTo(kFirstHeight);
 }
 
 void TexturePage::admit(Texture& picture) {
@@ -69,6 +73,10 @@ bool TexturePage::place(Texture& picture) {
         }
         if (shelfBottom_ + size.height > kSide)
             return false;
+        int height = static_cast<int>(this->size().height);
+        while (shelfBottom_ + size.height > height)
+            height *= 2;
+        growTo(height);
         slot = &slots_.emplace_back(Slot{
             .place = {static_cast<float>(shelfRight_), static_cast<float>(shelfBottom_), size.width, size.height}});
         shelfRight_ += static_cast<int>(size.width);
@@ -80,6 +88,21 @@ bool TexturePage::place(Texture& picture) {
     picture.originInPage_ = slot->place.origin() + Point(kPadding, kPadding);
     markChanged();
     return true;
+}
+
+int TexturePage::growths() {
+    return growthCount();
+}
+
+void TexturePage::growTo(int height) {
+    if (height != static_cast<int>(size_.height)) {
+        gpu().discard(*this);
+        context_ = 0;
+        size_.height = static_cast<float>(height);
+        ++growthCount();
+    }
+    // At the centre of a texel of the block, whose neighbours are white too.
+    setPlainTexel(Point(1.5f / kSide, 1.5f / static_cast<float>(height)));
 }
 
 void TexturePage::release(const Texture& picture) {

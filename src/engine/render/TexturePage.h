@@ -11,6 +11,9 @@
 class TexturePage final : public Texture {
 public:
     static constexpr int kSide = 2048;
+    // A page is as wide as its side and only as high as its pictures need, doubling from this up to its side: the
+    // driver keeps every pixel of it. Doubling keeps every texture coordinate exact, so a picture looks the same.
+    static constexpr int kFirstHeight = 512;
     // Larger pictures keep a texture of their own.
     static constexpr int kLargestPicture = 512;
     // Each picture's edge is repeated around it, so that filtering at its border reads no neighbour.
@@ -23,6 +26,9 @@ public:
     static void admit(Texture& picture);
 
     TexturePage();
+
+    // How often a page has grown: a frame drawn while one grew holds coordinates in its old rows.
+    static int growths();
 
     // The pictures still to upload, each with its edges repeated: (pixels, the place of the padded block).
     struct Upload {
@@ -44,6 +50,8 @@ private:
 
     bool place(Texture& picture);
     void release(const Texture& picture);
+    // A higher texture, into which every picture uploads again.
+    void growTo(int height);
 
     std::vector<Slot> slots_;
     bool whiteUploaded_ = false;
