@@ -83,7 +83,7 @@ GLuint buildProgram(const char* fragmentShader) {
 }
 
 // Leaves the new texture bound.
-GLuint createTexture(int width, int height, const void* pixels) {
+GLuint createTexture(int width, int height, const void* pixels, GLenum format = GL_RGBA) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -91,7 +91,7 @@ GLuint createTexture(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return handle;
 }
 
@@ -183,6 +183,8 @@ void Gpu::setUp() {
     copyProgram_ = buildProgram(kCopyShader);
     copyProjection_ = glGetUniformLocation(copyProgram_, "scaleAndShift");
     glGenBuffers(1, &vertexBuffer_);
+    // Rows of two bytes a pixel need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const Color4B white = withAlpha(kWhite);
     whiteTexture_ = createTexture(1, 1, &white);
 }
@@ -292,9 +294,10 @@ bool Gpu::changesWhenPrepared(const Texture& texture) const {
 void Gpu::prepare(Texture& texture) {
     const int width = static_cast<int>(texture.size().width);
     const int height = static_cast<int>(texture.size().height);
+    const GLenum format = texture.source_ == Texture::Source::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
     if (texture.context_ != context_) {
         texture.context_ = context_;
-        texture.handle_ = createTexture(width, height, nullptr);
+        texture.handle_ = createTexture(width, height, nullptr, format);
         texture.markChanged();
         if (auto* page = dynamic_cast<TexturePage*>(&texture))
             page->uploadAllAgain();
@@ -317,7 +320,7 @@ void Gpu::prepare(Texture& texture) {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, texture.handle_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, rows.end - rows.first, format, GL_UNSIGNED_BYTE,
                     texture.pixelsOf(rows).data());
 }
 

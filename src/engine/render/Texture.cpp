@@ -65,17 +65,34 @@ Texture* Texture::decode(std::string file, std::string name) {
     return texture;
 }
 
+Texture* Texture::coverage(int width, int height, std::string name) {
+    auto* texture = make<Texture>(Image(), std::move(name));
+    texture->size_ = Size(width, height);
+    texture->coverage_.resize(static_cast<std::size_t>(width) * height);
+    texture->source_ = Source::Coverage;
+    return texture;
+}
+
 void Texture::readAgainFromResources() {
     if (source_ == Source::File)
         source_ = Source::Resource;
 }
 
 void Texture::write(int x, int y, const Image& patch) {
-    if (x < 0 || y < 0 || x + patch.width > image_.width || y + patch.height > image_.height)
+    const int width = static_cast<int>(size_.width);
+    if ((source_ != Source::Image && source_ != Source::Coverage) || x < 0 || y < 0 || x + patch.width > width ||
+        y + patch.height > size_.height)
         return;
-    for (std::ptrdiff_t row = 0; row < patch.height; ++row)
-        std::copy_n(patch.bytes.begin() + row * patch.width * kChannels, patch.width * kChannels,
-                    image_.bytes.begin() + ((y + row) * image_.width + x) * kChannels);
+    for (std::ptrdiff_t row = 0; row < patch.height; ++row) {
+        const auto from = patch.bytes.begin() + row * patch.width * kChannels;
+        const std::ptrdiff_t to = (y + row) * width + x;
+        if (source_ == Source::Image) {
+            std::copy_n(from, patch.width * kChannels, image_.bytes.begin() + to * kChannels);
+            continue;
+        }
+        for (std::ptrdiff_t column = 0; column < patch.width; ++column)
+            coverage_[static_cast<std::size_t>(to + column)] = from[column * kChannels + 3];
+    }
 
     const bool unchanged = changedRows_.first == changedRows_.end;
     changedRows_ = {unchanged ? y : std::min(y, changedRows_.first), std::max(y + patch.height, changedRows_.end)};
@@ -84,6 +101,15 @@ void Texture::write(int x, int y, const Image& patch) {
 std::vector<std::uint8_t> Texture::pixelsOf(Rows rows) {
     const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(size_.width) * kChannels;
     std::vector<std::uint8_t> bytes;
+    if (source_ == Source::Coverage) {
+        // White multiplied by its alpha is the alpha.
+        const std::ptrdiff_t width = static_cast<std::ptrdiff_t>(size_.width);
+        bytes.resize(static_cast<std::size_t>((rows.end - rows.first) * width * 2));
+        const std::uint8_t* from = coverage_.data() + rows.first * width;
+        for (std::size_t pixel = 0; pixel < bytes.size() / 2; ++pixel)
+            bytes[2 * pixel] = bytes[2 * pixel + 1] = from[pixel];
+        return bytes;
+    }
     if (source_ == Source::Image) {
         bytes.assign(image_.bytes.begin() + rows.first * rowLength, image_.bytes.begin() + rows.end * rowLength);
     } else {

@@ -17,6 +17,10 @@ public:
     // The same, keeping the file's bytes without a copy.
     static Texture* decode(std::string file, std::string name);
 
+    // White ink of which only the coverage varies, as glyphs are: one byte a pixel in memory and two in the driver
+    // (luminance and alpha), instead of four each. `write` keeps the alpha of its patches.
+    static Texture* coverage(int width, int height, std::string name);
+
     // The file is the resource of the texture's name, so its bytes need not stay once they are uploaded: a later
     // upload (after a context loss) reads the file again.
     void readAgainFromResources();
@@ -25,7 +29,7 @@ public:
     Size size() const { return size_; }
     Rect bounds() const { return {Point(), size_}; }
 
-    // Overwrites a part of a texture that was made from an Image.
+    // Overwrites a part of a texture that was made from an Image, or for coverage.
     void write(int x, int y, const Image& patch);
 
     // What the renderer draws from: this texture, or the page that holds the picture (TexturePage.h), and where the
@@ -53,15 +57,16 @@ private:
     };
 
     // Where the pixels come from.
-    enum class Source { Image, File, Resource };
+    enum class Source { Image, Coverage, File, Resource };
 
-    // The rows to upload, multiplied by their alpha.
+    // The rows to upload, multiplied by their alpha: four bytes a pixel, or two for coverage.
     std::vector<std::uint8_t> pixelsOf(Rows rows);
 
     std::string name_;
     Size size_;
     // One of the two: a file is decoded for each upload. The bytes of a resource go after an upload.
     Image image_;
+    std::vector<std::uint8_t> coverage_;
     std::string file_;
     Source source_ = Source::Image;
     Rows changedRows_;

@@ -65,7 +65,7 @@ void GlyphAtlas::makeRoom(int width, int height) {
     // A forgotten page lives on only as long as a label shows it.
     if (pageCount_ == kMaxPages)
         clear();
-    page_ = make<Texture>(Image::filled(kPageSide, kPageSide, {}), "glyphs");
+    page_ = Texture::coverage(kPageSide, kPageSide, "glyphs");
     ++pageCount_;
     shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
