@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,8 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
+// Mix_AllocateChannels with this tells how many there are.
+constexpr int kAskChannels = -1;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -40,6 +44,10 @@ bool openAudio() {
     if (!open)
         logInfo(std::string("the sound device did not open: ") + SDL_GetError());
     return open;
+}
+
+std::shared_ptr<Mix_Chunk> decode(const std::string& file) {
+    return {Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk};
 }
 
 } // namespace
@@ -67,20 +75,37 @@ void Speakers::playMusic(const std::string& file, bool loop) {
         logBadFile(file, Mix_GetError());
 }
 
-Mix_Chunk* Speakers::effect(const std::string& file) {
+// The file is decoded once at first, so that a damaged one is told of before it is played.
+Speakers::Effect* Speakers::effect(const std::string& file) {
     const auto [entry, isNew] = effects_.try_emplace(file);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(resourcePath(file).value_or("").c_str()), Mix_FreeChunk);
-        if (!entry->second)
-            logBadFile(file, Mix_GetError());
+        if (auto bytes = readResource(file); bytes && decode(*bytes))
+            entry->second = Effect{std::move(*bytes), nullptr};
+        else
+            logBadFile(file, bytes ? Mix_GetError() : "no such file");
     }
-    return entry->second.get();
+    return entry->second ? &*entry->second : nullptr;
+}
+
+void Speakers::forgetSilentEffects() {
+    std::vector<Mix_Chunk*> playing;
+    for (int channel = 0; channel < Mix_AllocateChannels(kAskChannels); ++channel)
+        if (Mix_Playing(channel))
+            playing.push_back(Mix_GetChunk(channel));
+    for (auto& [file, effect] : effects_)
+        if (effect && effect->samples && std::ranges::find(playing, effect->samples.get()) == playing.end())
+            effect->samples.reset();
 }
 
 // An effect's id is its channel plus one, which makes the mixer's failure kNoEffect.
 AudioDevice::EffectId Speakers::playEffect(const std::string& file, bool loop) {
-    Mix_Chunk* sound = effect(file);
-    return sound ? Mix_PlayChannel(kAnyChannel, sound, loop ? kForever : 0) + 1 : kNoEffect;
+    forgetSilentEffects();
+    Effect* sound = effect(file);
+    if (!sound)
+        return kNoEffect;
+    if (!sound->samples)
+        sound->samples = decode(sound->file);
+    return sound->samples ? Mix_PlayChannel(kAnyChannel, sound->samples.get(), loop ? kForever : 0) + 1 : kNoEffect;
 }
 
 void Speakers::stopEffect(EffectId effect) {

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 class Speakers : public AudioDevice {
 public:
@@ -31,9 +33,19 @@ public:
     void setEffectsVolume(float volume) override;
 
 private:
-    Mix_Chunk* effect(const std::string& file);
+    // An effect is kept as its file, which is small, and decoded to samples, which are some ten times larger, only
+    // while it plays.
+    struct Effect {
+        std::string file;
+        std::shared_ptr<Mix_Chunk> samples;
+    };
+
+    // Null when the file is missing or is no sound, which is logged once.
+    Effect* effect(const std::string& file);
+    // The samples of the effects that no channel plays any more go.
+    void forgetSilentEffects();
 
     bool open_ = false;
     std::shared_ptr<Mix_Music> music_;
-    std::map<std::string, std::shared_ptr<Mix_Chunk>> effects_;
+    std::map<std::string, std::optional<Effect>> effects_;
 };
