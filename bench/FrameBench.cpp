@@ -10,6 +10,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -62,8 +63,12 @@ void city_frame_gl(benchmark::State& state) {
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
-// What the process holds in memory, in megabytes: the game, the realm that it plays on, and the driver's copies.
+// What the process holds in memory, in megabytes: the game, the realm that it plays on, and the driver's copies. The
+// bench keeps the pages of the blocks that it frees (main.cpp), where the window hands them back, so the allocator
+// hands its free pages back before they are counted; every block still allocated counts, and so do the libraries'
+// pages.
 double residentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     double pages = 0;
     statm >> pages >> pages;
