@@ -224,3 +224,7 @@ void hideAnimationMessageForGameScene() {
 bool isAnimationHelp() {
     return g_GameScene && g_GameScene->isAnimationHelp();
 }
+
+UI_CustomAlert* getAlert() {
+    return g_CurrentScene ? g_CurrentScene->getAlert() : nullptr;
+}

@@ -13,6 +13,7 @@
 
 class Node;
 class UI_ConfirmWithTitle;
+class UI_CustomAlert;
 enum class HostAlert;
 
 // --- Alerts ---
@@ -86,3 +87,5 @@ void showAnimationMessageWithNode(Node* content, int zOrder, int touchPriority, 
 void hideAnimationMessageForGameScene();
 // Whether a warning waits on the player's tap.
 bool isAnimationHelp();
+// The alert on show, if any.
+UI_CustomAlert* getAlert();

@@ -239,3 +239,15 @@ void startHarvestParticle(Node* parent, Point position, int tag) {
     if (g_GameScene)
         g_GameScene->startHarvestParticle(parent, position, tag);
 }
+
+bool isAnimationAttack() {
+    return g_GameScene && g_GameScene->isAnimationAttack();
+}
+
+bool isAttendanceChartShown() {
+    return g_CurrentScene && g_CurrentScene->isAttendanceChartShown();
+}
+
+bool isEventViewShown() {
+    return g_CurrentScene && g_CurrentScene->isEventViewShown();
+}

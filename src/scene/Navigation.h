@@ -29,6 +29,8 @@ UI_FullPopup* getUIFullPopup();
 bool isLoginMode();
 // Whether the battle on show is a dungeon's.
 bool isAttackDungeon();
+// Whether a battle is being replayed over the city.
+bool isAnimationAttack();
 
 // --- Home, back and the side windows ---
 
@@ -47,6 +49,8 @@ void hideSubWindow(SubWindow keep, bool deselect);
 void deselectBuilding();
 // Whether any popup stands over the game; false without a scene of the game.
 bool isPopupOpened();
+bool isAttendanceChartShown();
+bool isEventViewShown();
 // `full` also ends the chat, the queues and the game tick.
 void cleanAllPopup(bool full);
 // The tutorial's menu and its hand go from the screen they point at.

@@ -46,6 +46,10 @@ void hideAndNextCityStatus() {
         g_GameScene->hideAndNextCityStatus();
 }
 
+bool hasCheckedCityStatus() {
+    return g_GameScene && g_GameScene->hasCheckedCityStatus();
+}
+
 void setChangeWarMedalAnimationFlag(bool runs) {
     if (g_GameScene)
         g_GameScene->setChangeWarMedalAnimationFlag(runs);

@@ -23,6 +23,8 @@ void showSoldierLimitBar();
 // --- What waits on an announcement ---
 
 void hideAndNextCityStatus();
+// Whether a round of the city's checks has begun since the city was entered.
+bool hasCheckedCityStatus();
 void setChangeWarMedalAnimationFlag(bool runs);
 void hideAnimationForHeroHire();
 void hideFullPopupBlacksmith();
