@@ -4,7 +4,8 @@
 #include "core/Globals.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
 #include "scene/ScreenModes.h"
 #include "screens/hud/UILayer.h"
 #include "screens/market/UI_MarketRegistResource.h"
@@ -17,7 +18,7 @@
 namespace {
 
 UILayer& hud() {
-    return *g_GameScene->getuiLayer();
+    return *getuiLayer();
 }
 
 struct Form {
@@ -46,7 +47,7 @@ const Form kForms[] = {
     {"the market's search", [](HeadlessGame&) { hud().showFullPopupMarketTrade(MarketPage::Equipment); }, 2, true},
     {"an offer of resources",
      [](HeadlessGame&) {
-         g_GameScene->showConfirmWithTitle("Offer", UI_MarketRegistResource::allocUI_MarketRegistResource(), {}, {});
+         showConfirmWithTitle("Offer", UI_MarketRegistResource::allocUI_MarketRegistResource(), {}, {});
      },
      2, true},
 };

@@ -21,6 +21,10 @@ void startScriptForQuestGuide(int guide) {
     callIf(g_GameScene, &GameScene::startScriptForQuestGuide, guide);
 }
 
+void startQuestGuide(int guide) {
+    callIf(g_GameScene, &GameScene::startQuestGuide, guide);
+}
+
 void startScriptForFirstScreenGuide(int guide) {
     callIf(g_GameScene, &GameScene::startScriptForFirstScreenGuide, guide);
 }

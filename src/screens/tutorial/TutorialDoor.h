@@ -16,6 +16,7 @@ Node* tutorialScene();
 void startScript(int scriptId);
 void startScriptWithStep(int scriptId, int step);
 void startScriptForQuestGuide(int guide);
+void startQuestGuide(int guide);
 void startScriptForFirstScreenGuide(int guide);
 OM_Script* currentScript();
 void goToScript(OM_Script* command);
