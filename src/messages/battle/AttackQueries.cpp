@@ -258,18 +258,7 @@ public:
         .echo = {"city", "hero", "cityType"},
         .guard = Guard::Country,
         .keepsSwitch = true};
-    enum Body {
-        ActionTime,
-        OwnCountry,
-        Land,
-        Hero,
-        HeroTroops,
-        Items,
-        HeroSkills,
-        HeroEquipment,
-        HeroEquipmentBonuses,
-        Certification
-    };
+    using enum NewLandAnswer::Body;
     enum Error { MissingItems = 4 };
 
     static void onRequest(Outgoing& message) {

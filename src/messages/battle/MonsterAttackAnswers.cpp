@@ -96,18 +96,7 @@ void loadDungeonNextAnswer(OM_ClientBattle& battle, OM_Country& country, OM_City
 
 void loadNewLandAnswer(OM_ClientBattle& battle, OM_Country& country, OM_City& city, std::int64_t hero, int cityType,
                        Row body, bool third) {
-    enum Body {
-        ActionTime,
-        OwnCountry,
-        Land,
-        Hero,
-        HeroTroops,
-        Items,
-        HeroSkills,
-        HeroEquipment,
-        HeroEquipmentBonuses,
-        Certification
-    };
+    using enum NewLandAnswer::Body;
     if (third)
         battle.setCertificationString(textOf(body, Certification));
     battle.setActionTime(textOf(body, ActionTime));

@@ -21,6 +21,22 @@ void loadDungeonEntryAnswer(OM_ClientBattle& battle, OM_Country& country, OM_Cit
 void loadDungeonNextAnswer(OM_ClientBattle& battle, OM_Country& country, OM_City& city, std::int64_t hero, Row body,
                            int version);
 
+// The rows of a new land's answer, which the query's error reads too.
+struct NewLandAnswer {
+    enum Body {
+        ActionTime,
+        OwnCountry,
+        Land,
+        Hero,
+        HeroTroops,
+        Items,
+        HeroSkills,
+        HeroEquipment,
+        HeroEquipmentBonuses,
+        Certification
+    };
+};
+
 // A wave of a new land's monsters; the third version brings the hero's skills and equipment and a certification.
 void loadNewLandAnswer(OM_ClientBattle& battle, OM_Country& country, OM_City& city, std::int64_t hero, int cityType,
                        Row body, bool third);
