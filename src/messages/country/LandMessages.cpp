@@ -10,9 +10,14 @@
 #include "model/items/OM_Item.h"
 #include "model/lands/OM_6thDungeon.h"
 #include "model/lands/OM_C6Dungeon.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
 #include "screens/items/UI_ConfirmUseItem.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 
@@ -27,19 +32,18 @@ public:
     static constexpr Request request{.command = "country.info.territory", .body = {Long("country")}};
 
     static int doBodyAction(const Answer& answer) {
-        callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
+        stopRefreshTimeForRegen();
         g_Country->setDataWithACityType(answer.rows(0), CityRowForm::NewLand);
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
         const bool awaited = answer.has(MsgFlags::Switch) && answer.switchId() != kNoMsgSwitch;
         if (awaited)
-            scene->showAnimationNewLandIntro(answer.switchId());
+            showAnimationNewLandIntro(answer.switchId());
         if (awaited || answer.has(MsgFlags::SecondPath))
-            scene->makeCityListView();
+            makeCityListView();
         else
-            scene->startRefreshTimeForRegen();
+            startRefreshTimeForRegen();
         return 0;
     }
 };
@@ -58,16 +62,16 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setItem(answer.rows(Items));
-        callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
+        stopRefreshTimeForRegen();
         if (g_Country)
             g_Country->setDataWithACityType(answer.rows(Lands), CityRowForm::NewLand);
         // The city founded there may meet a quest, which the realm has found met already.
         checkQuests({MissionType::NewLandCount});
         // The city box lists the city of the land just opened.
-        if (GameScene* scene = g_GameScene)
-            scene->makeCityListView();
-        callIf(g_GameScene, &GameScene::showAnimationNewLandUnlock);
-        callIf(g_GameScene, &GameScene::startRefreshTimeForRegen);
+        if (g_GameScene)
+            makeCityListView();
+        showAnimationNewLandUnlock();
+        startRefreshTimeForRegen();
         return 0;
     }
 
@@ -98,15 +102,14 @@ public:
             return 0;
 
         const int cityType = land.getInt(OM_City::NewLandCol::CityType);
-        callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
+        stopRefreshTimeForRegen();
         g_Country->setCityDataForCityNewRegen(land);
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
-        scene->refreshNewLandThreatGage(cityType);
-        scene->refreshNewLandMonsterInfo(cityType);
-        scene->setMonsterRegeion();
-        scene->startRefreshTimeForRegen();
+        refreshNewLandThreatGage(cityType);
+        refreshNewLandMonsterInfo(cityType);
+        setMonsterRegeion();
+        startRefreshTimeForRegen();
         return 0;
     }
 };
@@ -115,7 +118,7 @@ public:
 
 void refreshStatusBar(Row dungeon) {
     if (dungeon)
-        callIf(g_GameScene, &GameScene::refresh6thDungeonStatus, OM_C6Dungeon::keyOf(dungeon));
+        refresh6thDungeonStatus(OM_C6Dungeon::keyOf(dungeon));
 }
 
 class MsgCountryInfoC6 final : public SFSMsgArray {
@@ -129,11 +132,11 @@ public:
     static int doBodyAction(const Answer& answer) {
         constexpr double kMapBuiltSeconds = 0.1;
         g_Country->setC6DungeonArray(answer.rows(0), false);
-        callIf(g_GameScene, &GameScene::hideFullPopupBattle);
-        callIf(g_GameScene, &GameScene::show6thLandMode, true);
+        hideFullPopupBattle();
+        show6thLandMode(true);
         callIf(g_Country, &OM_Country::checkRegen6thDungeon);
         if (g_bNewTutorial)
-            callIf(g_GameScene, &GameScene::doNextScriptWithDelay, kMapBuiltSeconds);
+            doNextScriptWithDelay(kMapBuiltSeconds);
         return 0;
     }
 };
@@ -157,14 +160,14 @@ public:
                 continue;
             if (g_6thDungeonHeader)
                 g_6thDungeonHeader->unlockDungeon(group);
-            g_GameScene->remove6thLandLockUI(group);
+            remove6thLandLockUI(group);
         }
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         if (code == ShortOfItems)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+            requestCountryInfoItem(MsgFlags::None);
         return false;
     }
 };
@@ -187,7 +190,7 @@ public:
 
     static bool handleError(int code, const Answer&) {
         if (code == ShortOfJewels)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoRefresh);
+            requestCountryInfoRefresh();
         return false;
     }
 
@@ -198,7 +201,7 @@ protected:
     }
 
     static int refreshScreen(const Answer& answer) {
-        callIf(g_GameScene, &GameScene::refreshCountryInfoJewel);
+        refreshCountryInfoJewel();
         refreshStatusBar(answer.row(Dungeon));
         refreshSpeedUp(answer.row(Dungeon));
         return 0;
@@ -206,16 +209,15 @@ protected:
 
     // The speed-up of this dungeon's rest shows what is left of it, and goes when the rest is over.
     static void refreshSpeedUp(Row row) {
-        GameScene* scene = g_GameScene;
-        const UI_ConfirmUseItem* popup = scene ? scene->getConfirmUseItem() : nullptr;
+        const UI_ConfirmUseItem* popup = g_GameScene ? getConfirmUseItem() : nullptr;
         if (!row || !popup || popup->getSpeedupType() != SpeedupKind::SixthLandDungeon ||
             popup->getC6DungeonType() != OM_C6Dungeon::keyOf(row))
             return;
         const OM_C6Dungeon* dungeon = g_Country->getC6Dungeon(popup->getC6DungeonType());
         if (dungeon && !dungeon->canUEnter() && dungeon->coolDownTime)
-            scene->refreshUseItem(&*dungeon->coolDownTime);
+            refreshUseItem(&*dungeon->coolDownTime);
         else
-            scene->hideUseItem();
+            hideUseItem();
     }
 };
 
@@ -236,7 +238,7 @@ public:
 
     static bool handleError(int code, const Answer& answer) {
         if (code == ShortOfItems)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+            requestCountryInfoItem(MsgFlags::None);
         return MsgC6Speed::handleError(code, answer);
     }
 };
@@ -256,7 +258,7 @@ public:
         g_Country->setC6DungeonOne(dungeon);
         refreshStatusBar(dungeon);
         if (dungeon)
-            callIf(g_GameScene, &GameScene::refresh6thDungeonSelected);
+            refresh6thDungeonSelected();
         return 0;
     }
 };
@@ -271,7 +273,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setDungeonEquipBonus(answer.rows(0));
-        callIf(g_GameScene, &GameScene::showDungeonEquipBonusHistory);
+        showDungeonEquipBonusHistory();
         return 0;
     }
 };

@@ -118,3 +118,70 @@ MenuHandler sixthLandHelpPages() {
 MenuHandler sixthLandTypeHelp() {
     return {g_GameScene, &GameScene::selectorHelpFor6thLandType};
 }
+
+// --- What the lands' answers redraw ---
+
+void refresh6thDungeonSelected() {
+    if (g_GameScene)
+        g_GameScene->refresh6thDungeonSelected();
+}
+
+void refresh6thDungeonStatus(int dungeonId) {
+    if (g_GameScene)
+        g_GameScene->refresh6thDungeonStatus(dungeonId);
+}
+
+void refreshNewLandMonsterInfo(int cityType) {
+    if (g_CurrentScene)
+        g_CurrentScene->refreshNewLandMonsterInfo(cityType);
+}
+
+void refreshNewLandThreatGage(int cityType) {
+    if (g_GameScene)
+        g_GameScene->refreshNewLandThreatGage(cityType);
+}
+
+void remove6thLandLockUI(int land) {
+    if (g_GameScene)
+        g_GameScene->remove6thLandLockUI(land);
+}
+
+void setMonsterRegeion() {
+    if (g_GameScene)
+        g_GameScene->setMonsterRegeion();
+}
+
+void show6thLandMode(bool on) {
+    if (g_GameScene)
+        g_GameScene->show6thLandMode(on);
+}
+
+void showAnimationNewLandIntro(int switchId) {
+    if (g_GameScene)
+        g_GameScene->showAnimationNewLandIntro(switchId);
+}
+
+void showAnimationNewLandUnlock() {
+    if (g_GameScene)
+        g_GameScene->showAnimationNewLandUnlock();
+}
+
+void showDungeonEquipBonusHistory() {
+    if (g_GameScene)
+        g_GameScene->showDungeonEquipBonusHistory();
+}
+
+void startRefreshTimeForRegen() {
+    if (g_GameScene)
+        g_GameScene->startRefreshTimeForRegen();
+}
+
+void stopRefreshTimeForRegen() {
+    if (g_GameScene)
+        g_GameScene->stopRefreshTimeForRegen();
+}
+
+void hideFullPopupBattle() {
+    if (g_GameScene)
+        g_GameScene->hideFullPopupBattle();
+}

@@ -74,3 +74,19 @@ MenuHandler newLandHelp(NewLandHelp tip);
 // The web pages on the 6th land, and on one kind of its lands.
 MenuHandler sixthLandHelpPages();
 MenuHandler sixthLandTypeHelp();
+
+// --- What the lands' answers redraw ---
+
+void refresh6thDungeonSelected();
+void refresh6thDungeonStatus(int dungeonId);
+void refreshNewLandMonsterInfo(int cityType);
+void refreshNewLandThreatGage(int cityType);
+void remove6thLandLockUI(int land);
+void setMonsterRegeion();
+void show6thLandMode(bool on);
+void showAnimationNewLandIntro(int switchId);
+void showAnimationNewLandUnlock();
+void showDungeonEquipBonusHistory();
+void startRefreshTimeForRegen();
+void stopRefreshTimeForRegen();
+void hideFullPopupBattle();
