@@ -155,8 +155,16 @@ std::string postedText(const Form& form, int longest) {
     return text;
 }
 
-// The form's own word on who writes must be the token's.
-void requireWriter(const Poster& poster, const Members& post) {
+// A field of the form that carries members in base64; the form must have it.
+Members membersIn(const Form& form, std::string_view field) {
+    const std::string* data = form.find(field);
+    require(data != nullptr);
+    return Members::parse(fromBase64(*data));
+}
+
+// What a post says of itself. Its own word on who writes must be the token's.
+Members postOf(const Form& form, const Poster& poster) {
+    Members post = membersIn(form, "AData");
     require(post.number("CountryID") == poster.kingdom->id);
     if (post.has("CountryType"))
         require(post.number("CountryType") == poster.kingdom->type);
@@ -164,6 +172,7 @@ void requireWriter(const Poster& poster, const Members& post) {
         const City* capital = findBy(poster.kingdom->cities, &City::type, 0);
         require(capital && post.number("CapitalID") == capital->id);
     }
+    return post;
 }
 
 ChatRoom& roomOf(std::vector<ChatRoom>& rooms, std::int64_t owner) {
@@ -298,16 +307,8 @@ private:
     int setting(int id) const { return realm_.tables.setting(id); }
     bool namesInBase64() const { return setting(kBase64Names) >= 1; }
 
-    Members post() const {
-        const std::string* data = form_.find("AData");
-        require(data != nullptr);
-        Members post = Members::parse(fromBase64(*data));
-        requireWriter(poster_, post);
-        return post;
-    }
-
     void write(ChatRoom& room) {
-        const Members adata = post();
+        const Members adata = postOf(form_, poster_);
         const auto kind = adata.number("NoticeFlag");
         require(kind == kMessage || kind == kNotice || kind == kBattleShare);
         requireNoFlood(realm_, room, poster_.kingdom->id);
@@ -362,7 +363,7 @@ private:
 
     void edit(ChatRoom& room) {
         require(poster_.isManager(), kNotManagerEdit);
-        const Members adata = post();
+        const Members adata = postOf(form_, poster_);
         ChatPost& notice = ownNotice(room, adata);
         notice.text = postedText(form_, setting(kMaxNoticeLength));
         notice.date = realm_.now();
@@ -370,7 +371,7 @@ private:
 
     void erase(ChatRoom& room) {
         require(poster_.isManager(), kNotManagerDelete);
-        const Members adata = post();
+        const Members adata = postOf(form_, poster_);
         const std::int64_t id = ownNotice(room, adata).id;
         std::erase_if(room.posts, [id](const ChatPost& p) { return p.id == id; });
     }
@@ -444,10 +445,7 @@ private:
     int setting(int id) const { return realm_.tables.setting(id); }
 
     void write(ChatRoom& room) {
-        const std::string* data = form_.find("AData");
-        require(data != nullptr);
-        const Members adata = Members::parse(fromBase64(*data));
-        requireWriter(poster_, adata);
+        const Members adata = postOf(form_, poster_);
         const std::int64_t alliance = poster_.alliance ? poster_.alliance->id : kNoAlliance;
         // A game that was let into an alliance a moment ago may not know it yet; the post bears the realm's own
         // alliance all the same, and no other alliance's is taken.
@@ -563,9 +561,7 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
     Answer answer;
     try {
         const Form fields = Form::parse(form);
-        const std::string* data = fields.find("CData");
-        require(data != nullptr);
-        const Members request = Members::parse(fromBase64(*data));
+        const Members request = membersIn(fields, "CData");
         const Poster poster = posterOf(*this, request);
         if (alliance && poster.alliance) {
             owner = poster.alliance->id;
