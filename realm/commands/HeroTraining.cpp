@@ -132,13 +132,19 @@ Training& runningTraining(City& city, const Building& dungeon, const Hero& hero)
     return *training;
 }
 
+// The hero's training in the dungeon, which has not ended yet: the game cancels or hurries only a running one.
+Training& unfinishedTraining(City& city, const Building& dungeon, const Hero& hero, Time now) {
+    Training& training = runningTraining(city, dungeon, hero);
+    if (training.end <= now)
+        refuseWithTraining(city, dungeon.id, kTrainingsDiffer);
+    return training;
+}
+
 SFSDataWrapper cancel(const Call& call) {
     City& city = call.city();
     const Building& dungeon = dungeonOf(call);
     const Hero& hero = heroOf(call, kTrainingsDiffer);
-    Training& training = runningTraining(city, dungeon, hero);
-    if (training.end <= call.now)
-        refuseWithTraining(city, dungeon.id, kTrainingsDiffer);
+    Training& training = unfinishedTraining(city, dungeon, hero, call.now);
     const SFSArray row = trainingRow(training, dungeon.type);
     std::erase_if(city.trainings, [&](const Training& each) { return each.buildingId == dungeon.id; });
     return bodyOf(row);
@@ -158,9 +164,7 @@ SFSDataWrapper speed(const Call& call) {
     City& city = call.city();
     const Building& dungeon = dungeonOf(call);
     const Hero& hero = heroOf(call, kTrainingsDiffer);
-    Training& training = runningTraining(city, dungeon, hero);
-    if (training.end <= call.now)
-        refuseWithTraining(city, dungeon.id, kTrainingsDiffer);
+    Training& training = unfinishedTraining(city, dungeon, hero, call.now);
     const int timePrice = instantPrice(call.tables, training, call.now);
     const std::optional<content::Record> option = optionOf(call.tables, training.hours, training.startLevel);
     const int extra = option ? std::max(0, (*option)["instantJewels"]) : 0;
