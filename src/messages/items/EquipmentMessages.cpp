@@ -10,8 +10,15 @@
 #include "messages/heroes/HeroSteps.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
+#include "screens/heroes/HeroDoor.h"
+#include "screens/hud/HudDoor.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
@@ -26,7 +33,7 @@ constexpr ErrorText kFullyIntensified{26};
 constexpr ErrorText kNoIntensifyMaterials{28};
 
 void showAlertThenReloadEquipment(ErrorText text) {
-    showAlertThen(getErrorMsg(text.number), &GameScene::hideAlert_NeedRefreshEquipment);
+    showAlertThen(getErrorMsg(text.number), &askEquipmentAgain);
 }
 
 void showShortageOfPayment(const Answer& answer) {
@@ -37,9 +44,10 @@ void showShortageOfPayment(const Answer& answer) {
 }
 
 void refreshAfterItemOnPiece() {
-    callIf(g_GameScene, &GameScene::refreshCityInfoResource);
-    callIf(g_GameScene, &GameScene::refreshEquipmentList);
-    callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+    refreshCityInfoResource();
+    refreshEquipmentList();
+    if (g_GameScene)
+        hideUseItem();
 }
 
 // For the animation, which reads it once the request's switch is finished.
@@ -57,23 +65,22 @@ void noteImprovement(const Answer& answer, Row piece, bool safe) {
 class MsgEquipBuy final : public SFSMsgArray {
 public:
     enum Error { ShortOfGold = 2, InventoryFull = 4 };
-    static constexpr Request request{
-        .command = "equip.buy",
-        .body = {Long("country"), Long("city"), Short("type"), Int("price")},
-        .echo = {"city"},
-        .guard = Guard::SelectedCity,
-        .errors = {AlertThen({InventoryFull, kInventoryFull}, &GameScene::hideAlert_NeedRefreshEquipment),
-                   kOutOfStep,
-                   {ShortOfGold, Show::GoldShortageText},
-                   {3, Show::RefreshEquipment}}};
+    static constexpr Request request{.command = "equip.buy",
+                                     .body = {Long("country"), Long("city"), Short("type"), Int("price")},
+                                     .echo = {"city"},
+                                     .guard = Guard::SelectedCity,
+                                     .errors = {AlertThen({InventoryFull, kInventoryFull}, &askEquipmentAgain),
+                                                kOutOfStep,
+                                                {ShortOfGold, Show::GoldShortageText},
+                                                {3, Show::RefreshEquipment}}};
     enum Body { Piece, Resources };
 
     static int doBodyAction(const Answer& answer) {
         currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, true, EquipmentRowForm::Blessed);
         applyResources(answer.rows(Resources));
         showToast("tStringSimpleInfoMessage_BuyEquip");
-        callIf(g_GameScene, &GameScene::refreshBlacksmithShop);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshBlacksmithShop();
+        refreshCityInfoResource();
         return 0;
     }
 };
@@ -89,12 +96,12 @@ public:
     static int doBodyAction(const Answer& answer) {
         currentCity()->deleteEquipmentOfCity(answer.echoLong("piece"));
         applyResources(answer.rows(0));
-        if (GameScene* scene = g_GameScene) {
+        if (g_GameScene) {
             if (isOn(Setting::EquipmentTradeCost))
-                scene->requestCountryInfoItem();
+                requestCountryInfoItem();
             showToast("tStringSimpleInfoMessage_SellEquip");
-            scene->refreshCityInfoResource();
-            scene->refreshBlacksmithShop();
+            refreshCityInfoResource();
+            refreshBlacksmithShop();
         }
         return 0;
     }
@@ -124,7 +131,10 @@ public:
 
     static bool handleError(int code, const Answer& answer) {
         switch (code) {
-        case NoSuchPiece: callIf(g_GameScene, &OrrimundLayer::hideUseItem); return false;
+        case NoSuchPiece:
+            if (g_GameScene)
+                hideUseItem();
+            return false;
         case ShortOfCost: showShortageOfPayment(answer); return true;
         default: return false;
         }
@@ -153,7 +163,8 @@ public:
     static bool handleError(int code, const Answer& answer) {
         switch (code) {
         case NoSuchPiece:
-            callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+            if (g_GameScene)
+                hideUseItem();
             showAlertThenReloadEquipment(kAlreadyIdentified);
             return true;
         case ShortOfCost: showShortageOfPayment(answer); return true;
@@ -183,10 +194,10 @@ public:
 
     // A refused step leaves the equipment card nothing to turn over to.
     static bool handleError(int code, const Answer& answer) {
-        callIf(g_GameScene, &GameScene::hideAnimation);
-        callIf(g_GameScene, &GameScene::hideAnimationForEquip);
-        if (code == NoSuchPiece)
-            callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+        hideAnimation();
+        hideAnimationForEquip();
+        if (code == NoSuchPiece && g_GameScene)
+            hideUseItem();
         if (code != StepRefused)
             return false;
 
@@ -209,7 +220,8 @@ protected:
     static void countAttempt(const Answer& answer) {
         countForQuests(answer.body().getBool(Succeeded) ? MissionType::IntensifySucceeded
                                                         : MissionType::IntensifyFailed);
-        callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+        if (g_GameScene)
+            hideUseItem();
     }
 };
 
@@ -225,7 +237,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         takePiece(answer, answer.rows(Items), true);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         countAttempt(answer);
         countItemUse(ItemId::IntensifyStone);
         reportEquipCollection(answer.row(Piece).getLong(PieceCol::WearerId));
@@ -253,15 +265,14 @@ public:
         reportEquipCollection(piece.getLong(PieceCol::WearerId));
         reportEquipCollection(answer.echoLong("wearer"));
         // The open popup lets go of the material before the record goes.
-        if (auto* popup =
-                g_GameScene ? dynamic_cast<UI_FullPopupSynthesisEquip*>(g_GameScene->getUIFullPopup()) : nullptr)
+        if (auto* popup = dynamic_cast<UI_FullPopupSynthesisEquip*>(getUIFullPopup()))
             popup->refreshMaterial(nullptr);
         callIf(currentCity(), &OM_City::deleteEquipmentOfCity, answer.echoLong("material"));
         return 0;
     }
 
     static bool handleError(int, const Answer&) {
-        callIf(g_GameScene, &GameScene::hideAnimation);
+        hideAnimation();
         return false;
     }
 };
@@ -280,9 +291,12 @@ public:
         if (!wanted || !city || city->id != answer.echoLong("city"))
             return 0;
         city->setEquipmentArrayOfCity(answer.rows(Pieces), answer.rows(Bonuses), EquipmentRowForm::Full, true);
-        callIf(g_GameScene, visiting ? &GameScene::showFullPopupManageHeroForAlliance : &GameScene::refreshInventory);
-        if (!visiting)
-            callIf(g_GameScene, &GameScene::refreshOpenTransferPopup, FullPopupKind::TransferEquipment);
+        if (visiting) {
+            showVisitedCityHeroes();
+        } else {
+            refreshInventory();
+            refreshOpenTransferPopup(FullPopupKind::TransferEquipment);
+        }
         return 0;
     }
 };

@@ -59,6 +59,18 @@ void toggleWorkshopRow(Node* sender) {
     callIf(g_CurrentScene, &OrrimundLayer::toggleSelectEquipForNewIntensify, sender);
 }
 
+void refreshEquipmentList() {
+    callIf(g_GameScene, &GameScene::refreshEquipmentList);
+}
+
+void refreshBlacksmithShop() {
+    callIf(g_GameScene, &GameScene::refreshBlacksmithShop);
+}
+
+void askEquipmentAgain() {
+    callIf(g_GameScene, &GameScene::hideAlert_NeedRefreshEquipment);
+}
+
 bool isHeroEquipmentShown() {
     return callIf(hud(), &UILayer::isEquipMode);
 }

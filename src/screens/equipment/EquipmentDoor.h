@@ -25,5 +25,14 @@ void transferEquipment();
 // A tap on a row of the workshop opens it, or closes it when it is the open one.
 void toggleWorkshopRow(Node* sender);
 
+// --- What the equipment answers show ---
+
+// The equipment of whichever open popup lists it: the hero's page, the workshop, the sale list, the management
+// popup or the synthesis.
+void refreshEquipmentList();
+void refreshBlacksmithShop();
+// The city's equipment asked again, once the alert that said it was out of step closes.
+void askEquipmentAgain();
+
 // Whether the hero popup shows a hero's equipment.
 bool isHeroEquipmentShown();

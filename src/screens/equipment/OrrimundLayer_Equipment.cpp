@@ -1,6 +1,6 @@
 #include "scene/OrrimundLayer.h"
 
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/equipment/UI_EquipmentUnitForLocal.h"
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
 #include "widgets/menus/ButtonInfo.h"
@@ -8,8 +8,7 @@
 // A tap on a row of the workshop opens it, or closes it when it is the open one.
 void OrrimundLayer::toggleSelectEquipForNewIntensify(Node* sender) {
     const auto* row = buttonInfoOf<UI_EquipmentUnitForLocal>(sender);
-    auto* workshop =
-        g_GameScene ? dynamic_cast<UI_FullPopupBlacksmithIntensify*>(g_GameScene->getUIFullPopup()) : nullptr;
+    auto* workshop = dynamic_cast<UI_FullPopupBlacksmithIntensify*>(getUIFullPopup());
     if (row && workshop)
         workshop->toggleSelectEquipForNewIntensify(row->getEquipment());
 }

@@ -156,6 +156,10 @@ void hideHeroPopup() {
     callIf(g_GameScene, &GameScene::hideFullPopupManageHero);
 }
 
+void showVisitedCityHeroes() {
+    callIf(g_GameScene, &GameScene::showFullPopupManageHeroForAlliance);
+}
+
 void refreshHeroList(int64_t heroId) {
     callIf(g_GameScene, &GameScene::refreshHeroListOfManageHeroPopup, heroId);
 }

@@ -64,6 +64,8 @@ void hideHireAnimation();
 
 void showHireAnimation(int64_t heroId);
 void hideHeroPopup();
+// The hero popup over the heroes of the ally's city being visited, when it has any.
+void showVisitedCityHeroes();
 // The hero list of the hero popup, with the hero selected; -1 keeps the selection.
 void refreshHeroList(int64_t heroId);
 void refreshSetTroopsPage();
