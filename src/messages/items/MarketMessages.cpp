@@ -6,8 +6,9 @@
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarket.h"
 #include "model/market/OM_ResourceMarketSetting.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/market/MarketDoor.h"
 
 namespace {
@@ -92,16 +93,17 @@ public:
             return 0;
 
         countItemUse(answer.echoInt("kind") != 0 ? ItemId::ResourceSaleSlot : ItemId::EquipmentSaleSlot);
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         slots.show();
         showAnnouncement(getStringForIPhone("tStringMessage_ExpandMarketSlot"));
-        callIf(g_GameScene, &OrrimundLayer::hideUseItem);
+        if (g_GameScene)
+            hideUseItem();
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
         if (code == AlreadyOpen)
-            callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoMarket_NoSpinner);
+            askMarketQuietly();
         return false;
     }
 };
@@ -156,12 +158,12 @@ public:
         .echo = {"city"},
         .guard = Guard::SelectedCity,
         .errors = {{ShortOfGold, Show::GoldShortageText},
-                   AlertThen({OfferGone, kResourceOfferGone}, &GameScene::hideAlert_NeedRefreshMarket)}};
+                   AlertThen({OfferGone, kResourceOfferGone}, &hideAlert_NeedRefreshMarket)}};
 
     static int doBodyAction(const Answer& answer) {
         applyResources(answer.rows(0));
         showToast("tStringSimpleInfoMessage_BuyResource");
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         askTradePage();
         return 0;
     }
@@ -176,7 +178,7 @@ public:
         .echo = {"city"},
         .guard = Guard::SelectedCity,
         .errors = {{ShortOfGold, Show::GoldShortageText},
-                   AlertThen({OfferGone, kEquipmentOfferGone}, &GameScene::hideAlert_NeedRefreshMarket),
+                   AlertThen({OfferGone, kEquipmentOfferGone}, &hideAlert_NeedRefreshMarket),
                    {4, kNoRoomForPurchase}}};
     enum Body { Piece, Bonuses, Resources };
 
@@ -184,18 +186,17 @@ public:
         currentCity()->addEquipmentOnePiece(answer.row(Piece), answer.rows(Bonuses), true, EquipmentRowForm::Blessed);
         applyResources(answer.rows(Resources));
         checkQuests({MissionType::IntensifyStep});
-        GameScene* scene = g_GameScene;
-        if (!scene)
+        if (!g_GameScene)
             return 0;
 
         if (g_pResourceMarketSettingHeader) {
             ++g_pResourceMarketSettingHeader->tradesDone;
             refreshTradeCount();
         }
-        scene->requestCountryInfoRefresh();
-        scene->requestCountryInfoItem();
+        requestCountryInfoRefresh();
+        requestCountryInfoItem();
         showToast("tStringSimpleInfoMessage_BuyEquip");
-        scene->refreshCityInfoResource();
+        refreshCityInfoResource();
         askTradePage();
         return 0;
     }
@@ -214,7 +215,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         applyResources(answer.rows(Resources));
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         showResourceSales(std::make_unique<OM_ResourceMarketForSellerHeader>(answer.rows(Slots)));
         return 0;
     }
@@ -249,8 +250,8 @@ public:
     }
 
     static bool handleError(int code, const Answer&) {
-        if (code == ShortOfGold || code == ShortOfGoods)
-            callIf(g_GameScene, &OrrimundLayer::requestCityInfoRefresh);
+        if ((code == ShortOfGold || code == ShortOfGoods) && g_GameScene)
+            requestCityInfoRefresh();
         return false;
     }
 };
@@ -263,7 +264,7 @@ protected:
     enum Body { Slots, Pieces, Bonuses, Rest };
 
     static void showSlots(const Answer& answer, std::int64_t listedPiece = -1) {
-        callIf(g_GameScene, &GameScene::refreshCityInfoResource);
+        refreshCityInfoResource();
         showEquipmentSales(std::make_unique<OM_EquipmentMarketForSellerHeader>(answer.rows(Slots), answer.rows(Pieces),
                                                                                answer.rows(Bonuses),
                                                                                EquipmentRowForm::Blessed),
@@ -289,15 +290,16 @@ public:
         applyResources(answer.rows(Resources));
         showToast("tStringSimpleInfoMessage_RegistSellEquip");
         showSlots(answer, piece);
-        if (answer.echoInt("commission") > 0)
-            callIf(g_GameScene, &OrrimundLayer::requestCountryInfoRefresh);
-        callIf(g_GameScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        if (answer.echoInt("commission") > 0 && g_GameScene)
+            requestCountryInfoRefresh();
+        if (g_GameScene)
+            requestCountryInfoItem(MsgFlags::None);
         return 0;
     }
 
     static bool handleError(int code, const Answer&) {
-        if (code == ShortOfGold)
-            callIf(g_GameScene, &OrrimundLayer::requestCityInfoRefresh);
+        if (code == ShortOfGold && g_GameScene)
+            requestCityInfoRefresh();
         return false;
     }
 };
@@ -321,7 +323,7 @@ public:
 
     static bool handleError(int code, const Answer&) {
         if (code == AlreadySold)
-            showAlertThen(getErrorMsg(kOfferSold.number), &GameScene::sendRequestCityInfoMarket);
+            showAlertThen(getErrorMsg(kOfferSold.number), [] { askMarket(); });
         return code == AlreadySold;
     }
 };
@@ -337,7 +339,8 @@ public:
     static int doBodyAction(const Answer& answer) {
         applyResources(answer.rows(Resources));
         showSlots(answer);
-        callIf(g_GameScene, &OrrimundLayer::requestCountryInfoItem, MsgFlags::None);
+        if (g_GameScene)
+            requestCountryInfoItem(MsgFlags::None);
         return 0;
     }
 };

@@ -28,8 +28,7 @@ void GameScene::requestExpandMarketSlot(int kind, PayKind pay) {
 
 // An offer that went while the list was shown: the alert closes and the page is asked again.
 void GameScene::hideAlert_NeedRefreshMarket() {
-    hideAlert();
-    askTradePage();
+    ::hideAlert_NeedRefreshMarket();
 }
 
 // --- Screens ---

@@ -36,8 +36,17 @@ void askMarketHours() {
         sendForCity("city.info.market", MsgFlags::Silent);
 }
 
+void askMarketQuietly() {
+    callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoMarket_NoSpinner);
+}
+
 void askTradePage() {
     callIf(hud(), &UILayer::requestMarketTrade);
+}
+
+void hideAlert_NeedRefreshMarket() {
+    hideAlert();
+    askTradePage();
 }
 
 void expandMarketSlot(int kind, PayKind pay) {

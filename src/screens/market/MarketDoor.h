@@ -24,8 +24,12 @@ class SFSArray;
 void askMarket(bool thenEquipment = false);
 // The opening hours alone, for the timer over the market building; nothing without the market of opening hours.
 void askMarketHours();
+// The market without the spinner, after a slot that the server already had open.
+void askMarketQuietly();
 // The first page of the trade page that is open.
 void askTradePage();
+// The same page asked again, once the alert that said an offer had gone closes.
+void hideAlert_NeedRefreshMarket();
 // One more sale slot, of equipment or of resources, paid as the player chose.
 void expandMarketSlot(int kind, PayKind pay);
 
