@@ -1,6 +1,8 @@
 // The realm fights every battle again itself, with the seed that its query names. A fair client's run is then the
 // same battle, in every kind: the realm corrects none of its submits.
+#include "hosts/common/Script.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/Translations.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
@@ -111,6 +113,21 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
         each.play(game);
         const realm::BattleCounts& battles = game.host().realm().battles;
         EXPECT_EQ(battles.taken, each.battles);
+        EXPECT_EQ(battles.corrected, 0);
+    }
+}
+
+// A game that speaks another language writes the names in its battles in that language, from its own tables: the
+// realm, whose tables are in English, still finds its own run in them.
+TEST(FairBattles, ANameInThePlayersLanguageIsTheSameBattle) {
+    for (const char* language : {"ko", "ja"}) {
+        SCOPED_TRACE(language);
+        const int spoken = languageNumbered(language);
+        HeadlessGame game({.language = spoken});
+        std::istringstream lines(journey("newlands/attack"));
+        runScript(game, lines, {.name = "newlands/attack", .translate = Translations(spoken)});
+        const realm::BattleCounts& battles = game.host().realm().battles;
+        EXPECT_EQ(battles.taken, 1);
         EXPECT_EQ(battles.corrected, 0);
     }
 }
