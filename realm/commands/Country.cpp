@@ -14,9 +14,6 @@ namespace realm {
 namespace {
 
 constexpr int kAlreadyChosen = 1;
-constexpr int kLaterTutorialsSetting = 191;
-// The chapter that opens the later tutorials: the first tutorial's end begins it.
-constexpr int kFirstChapter = 8100;
 constexpr int kPlatformCode = 2;
 
 SFSDataWrapper general(const Call& call) {
@@ -90,15 +87,16 @@ SFSDataWrapper endFirstTutorial(const Call& call) {
     const Account& account = call.account();
     require(call.params.getUtfString(1) == account.name && call.params.getInt(2) == call.session.zone &&
             call.params.getByte(3) == kPlatformCode && digestOf(call.params.getUtfString(4)) == account.deviceDigest);
-    const bool chapters = call.tables.setting(kLaterTutorialsSetting) > 0;
-    require(call.params.getInt(5) == (chapters ? kFirstChapter : 0) && call.params.getInt(6) == (chapters ? 1 : 0));
+    const bool chapters = laterTutorialsOn(call.tables);
+    require(call.params.getInt(5) == (chapters ? tutorial::FirstChapter : 0) &&
+            call.params.getInt(6) == (chapters ? 1 : 0));
 
     // Told twice, as after a lost answer, it changes nothing more.
     if (kingdom.inFirstTutorial) {
         kingdom.inFirstTutorial = false;
         handOverFirstTutorialCity(call, kingdom);
-        if (chapters && !findBy(kingdom.tutorials, &TutorialChapter::id, kFirstChapter))
-            kingdom.tutorials.push_back({.id = kFirstChapter, .step = 1});
+        if (chapters)
+            beginLaterTutorials(kingdom);
     }
     return general(call);
 }
@@ -115,11 +113,11 @@ SFSDataWrapper tutorialStep(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     const int id = call.params.getInt(1);
     const int step = call.params.getInt(2);
-    require(call.tables.setting(kLaterTutorialsSetting) > 0 && !kingdom.inFirstTutorial);
+    require(laterTutorialsOn(call.tables) && !kingdom.inFirstTutorial);
     require(static_cast<bool>(call.tables["R_TutorialChapter"].find(id)));
     require(step == TutorialChapter::kComplete || step >= 1);
-    if (id != kFirstChapter && step != TutorialChapter::kComplete) {
-        const TutorialChapter* first = findBy(kingdom.tutorials, &TutorialChapter::id, kFirstChapter);
+    if (id != tutorial::FirstChapter && step != TutorialChapter::kComplete) {
+        const TutorialChapter* first = findBy(kingdom.tutorials, &TutorialChapter::id, tutorial::FirstChapter);
         require(first && first->step == TutorialChapter::kComplete);
     }
 

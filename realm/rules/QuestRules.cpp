@@ -10,6 +10,8 @@ namespace realm {
 
 namespace {
 
+constexpr int kLaterTutorialsSetting = 191;
+
 constexpr Time kDay = 86'400;
 constexpr int kUnguided = -1;
 // The guide suggests this many missions at a time, the next ones in its order as these are rewarded.
@@ -206,6 +208,15 @@ void countMissionEvent(Kingdom& kingdom, int type, int subject) {
 void countDailyEvent(Kingdom& kingdom, int questId, Time now) {
     startToday(kingdom.quests, now);
     kingdom.quests.daily[questId] += 1;
+}
+
+bool laterTutorialsOn(const Tables& tables) {
+    return tables.setting(kLaterTutorialsSetting) > 0;
+}
+
+void beginLaterTutorials(Kingdom& kingdom) {
+    if (!findBy(kingdom.tutorials, &TutorialChapter::id, tutorial::FirstChapter))
+        kingdom.tutorials.push_back({.id = tutorial::FirstChapter, .step = 1});
 }
 
 } // namespace realm

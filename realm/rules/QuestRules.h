@@ -35,6 +35,14 @@ namespace daily {
 enum { DungeonAttacked = 1, DungeonCleared = 2, CityAttacked = 3 };
 }
 
+// The later tutorials, which a setting turns on. A kingdom begins them at the first step of their first chapter.
+namespace tutorial {
+constexpr int FirstChapter = 8100;
+}
+bool laterTutorialsOn(const Tables& tables);
+// Once: a kingdom that has begun them keeps its chapters as they are.
+void beginLaterTutorials(Kingdom& kingdom);
+
 enum class QuestState { Closed = 0, Open = 1, Rewarded = 2 };
 
 // The rows of the kingdom's missions, the cleared quests of the special offers among them, and of its daily quests.

@@ -1,6 +1,7 @@
 #include "realm/world/NewKingdom.h"
 
 #include "realm/rules/EquipmentRules.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/world/Names.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace realm {
 namespace {
 
 constexpr int kJewels = 5000;
-constexpr int kLaterTutorialsSetting = 191;
-constexpr int kFirstChapter = 8100;
 constexpr int kFirstPortrait = 103500;
 constexpr int kCrossroads = 11; // both streets run along this line of tiles
 constexpr int kStreetLength = 22;
@@ -161,9 +160,8 @@ Kingdom foundKingdom(const Call& call) {
                     .jewels = call.realm.options.jewels.value_or(kJewels),
                     .founded = call.now};
     kingdom.inFirstTutorial = !call.realm.options.skipFirstTutorial;
-    if (!kingdom.inFirstTutorial && call.realm.options.beginLaterTutorials &&
-        call.tables.setting(kLaterTutorialsSetting) > 0)
-        kingdom.tutorials.push_back({.id = kFirstChapter, .step = 1});
+    if (!kingdom.inFirstTutorial && call.realm.options.beginLaterTutorials && laterTutorialsOn(call.tables))
+        beginLaterTutorials(kingdom);
     Names names = namesOfNewKingdom(call);
     kingdom.name = std::move(names.kingdom);
     kingdom.items = {{kMinuteGlass, 10}, {kSmallHourglass, 5}, {kQuarterGlass, 3},   {kHourglass, 2},
