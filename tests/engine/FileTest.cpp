@@ -168,6 +168,22 @@ TEST_F(FileTest, AJpegIsTrustedByItsChecksumAndRefusedWhenAnyByteDiffers) {
     }
 }
 
+// The first bytes of a PNG tell its size once they reach its pixel data through unharmed chunks; those of a JPEG,
+// or a PNG cut before, tell nothing, and the file is then read whole.
+TEST(PngTest, ItsFirstBytesTellItsSizeOnceTheyReachItsPixels) {
+    const std::string png = pngOf(Image::filled(16, 8, withAlpha(kRed)));
+    const std::size_t data = png.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    for (const std::size_t length : {data + 4, png.size()})
+        EXPECT_EQ(Image::measureStart(bytesOf(png.substr(0, length))), Size(16, 8)) << length;
+    for (const std::size_t length : {std::size_t{0}, std::size_t{8}, std::size_t{20}, data + 3})
+        EXPECT_FALSE(Image::measureStart(bytesOf(png.substr(0, length)))) << length;
+    std::string harmed = png;
+    harmed[20] ^= 1; // the height, under the header's checksum
+    EXPECT_FALSE(Image::measureStart(bytesOf(harmed)));
+    EXPECT_FALSE(Image::measureStart(bytesOf(withChecksum(jpegOf(Image::filled(16, 8, withAlpha(kRed)))))));
+}
+
 TEST_F(FileTest, APictureIsOpaqueWhenItsFormatLeavesNoPixelTransparent) {
     const struct {
         const char* name;

@@ -8,6 +8,9 @@
 #include "engine/world/TiledMap.h"
 #include "hosts/offscreen/OffscreenSurface.h"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 namespace {
 
 constexpr int kSide = 128;
@@ -285,6 +288,42 @@ TEST_F(RenderTest, APageGrowsUnderThePicturesItHolds) {
     EXPECT_EQ(at(105, 105), plain);
     for (int n = 0; n < 8; ++n)
         EXPECT_EQ(at(25 + 10 * n + 5, 43), kColors[n]) << n;
+}
+
+// A sheet's picture is read when one of its frames is first drawn, in a page or in a texture of its own: what the
+// file holds by then is what shows, and a file damaged by then is drawn blank and named in the log.
+TEST_F(RenderTest, ASheetsPictureIsReadWhenItIsFirstDrawn) {
+    const auto addSheet = [this](const std::string& name, int width) {
+        writeFile(name + ".json", R"({"metadata": {"textureFileName": ")" + name + R"(.png"}, "frames": {")" + name +
+                                      R"(": {"x": 0, "y": 0, "w": 20, "h": 20}}})");
+        writePicture(name + ".png", Image::filled(width, 20, withAlpha(kGreen)));
+        return frameCache().addSheet(name + ".json");
+    };
+    ASSERT_TRUE(addSheet("paged", 20));
+    ASSERT_TRUE(addSheet("wide", 600));
+    ASSERT_TRUE(addSheet("damaged", 20));
+    writePicture("paged.png", quartered(20, 20));
+    writePicture("wide.png", quartered(600, 20));
+    std::string damaged = pngOf(Image::filled(20, 20, withAlpha(kGreen)));
+    damaged[damaged.size() - 20] ^= 1;
+    writeFile("damaged.png", damaged);
+    for (const auto& [name, x] : {std::pair{"paged", 0}, {"wide", 40}, {"damaged", 80}}) {
+        Sprite* sprite = Sprite::fromFrame(name);
+        ASSERT_TRUE(sprite) << name;
+        sprite->setAnchor(kAnchorBottomLeft);
+        sprite->setPosition({static_cast<float>(x), 0});
+        scene->addChild(sprite);
+    }
+    log.clear();
+    draw();
+    EXPECT_EQ(at(5, 15), kRed);
+    EXPECT_EQ(at(15, 15), kGreen);
+    EXPECT_EQ(at(5, 5), kBlue);
+    EXPECT_EQ(at(15, 5), kWhite);
+    EXPECT_EQ(at(50, 15), kRed);
+    EXPECT_EQ(at(50, 5), kBlue);
+    EXPECT_EQ(inkBox(), Rect(0, 0, 60, 20));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("damaged.png")));
 }
 
 // Plain colour is drawn from a page's white block, so that it joins the batch of the small pictures around it, before

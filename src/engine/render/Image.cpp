@@ -41,6 +41,27 @@ bool isWholePng(std::span<const std::uint8_t> file) {
     return false;
 }
 
+// Every chunk before the first of the pixel data is there and unharmed, and that one begins.
+bool reachesPngData(std::span<const std::uint8_t> start) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+    constexpr std::size_t kField = 4;
+    if (!asText(start).starts_with(kSignature))
+        return false;
+    for (start = start.subspan(kSignature.size()); start.size() >= 2 * kField;) {
+        const std::size_t length = bigEndian(start);
+        if (asText(start.subspan(kField, kField)) == "IDAT")
+            return true;
+        if (start.size() < 3 * kField || length > start.size() - 3 * kField)
+            return false;
+        const auto typeAndData = start.subspan(kField, kField + length);
+        if (crc32Of(typeAndData) != bigEndian(start.subspan(2 * kField + length)) ||
+            asText(typeAndData).starts_with("IEND"))
+            return false;
+        start = start.subspan(3 * kField + length);
+    }
+    return false;
+}
+
 // The resource packer writes a comment right after a JPEG's start marker: the CRC-32 of the rest of the file, big
 // endian, which vouches for the file as a PNG's checksums do.
 constexpr std::string_view kJpegChecksum{"\xFF\xD8\xFF\xFE\x00\x0C"
@@ -83,6 +104,17 @@ std::optional<Size> Image::measure(std::span<const std::uint8_t> file) {
     int width = 0;
     int height = 0;
     if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr) ||
+        width > kMaxSide || height > kMaxSide)
+        return std::nullopt;
+    return Size(width, height);
+}
+
+std::optional<Size> Image::measureStart(std::span<const std::uint8_t> start) {
+    if (start.size() > std::numeric_limits<int>::max() || !reachesPngData(start))
+        return std::nullopt;
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(start.data(), static_cast<int>(start.size()), &width, &height, nullptr) ||
         width > kMaxSide || height > kMaxSide)
         return std::nullopt;
     return Size(width, height);

@@ -13,6 +13,10 @@
 
 namespace {
 
+std::span<const std::uint8_t> bytesOf(const std::string& file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
+
 struct SheetDescription {
     std::string textureFile;
     std::vector<SpriteFrame> frames;
@@ -71,6 +75,23 @@ Texture* TextureCache::load(std::string_view path, IfMissing ifMissing) {
     return texture;
 }
 
+Texture* TextureCache::loadWhenDrawn(std::string_view path) {
+    if (const auto known = entries_.find(path); known != entries_.end() && known->second.alive)
+        return known->second.cached = known->second.alive.get();
+
+    // Room for the header and the chunks that the packer writes before the pixels; any other file is read whole.
+    constexpr std::size_t kStart = 4096;
+    const auto start = readResourceStart(path, kStart);
+    const auto bytes = start ? bytesOf(*start) : std::span<const std::uint8_t>();
+    const std::optional<Size> size = Image::measureStart(bytes);
+    if (!size)
+        return load(path);
+    Texture* texture = Texture::ofUnreadFile(std::string(path), *size, Image::isOpaque(bytes));
+    TexturePage::admit(*texture);
+    entries_[texture->name()] = {texture, texture};
+    return texture;
+}
+
 Texture* TextureCache::find(std::string_view path) const {
     const auto known = entries_.find(path);
     return known == entries_.end() ? nullptr : known->second.cached.get();
@@ -116,7 +137,8 @@ bool FrameCache::addSheet(std::string_view path) {
         logBadFile(path, "malformed sprite sheet");
         return false;
     }
-    Texture* texture = textureCache().load(resourceBeside(path, description->textureFile));
+    // Most of a sheet's frames are not drawn soon, or at all, so its picture waits to be read until one is.
+    Texture* texture = textureCache().loadWhenDrawn(resourceBeside(path, description->textureFile));
     if (!texture)
         return false;
     for (SpriteFrame& frame : description->frames) {

@@ -12,6 +12,8 @@ class TextureCache {
 public:
     // Null when the file is missing or is no picture.
     Texture* load(std::string_view path, IfMissing ifMissing = IfMissing::Report);
+    // The same, but a PNG whose first bytes tell its size is read and checked only when it is first drawn.
+    Texture* loadWhenDrawn(std::string_view path);
     // Null unless it is cached.
     Texture* find(std::string_view path) const;
     void remove(const Texture* texture);

@@ -78,6 +78,14 @@ void Texture::readAgainFromResources() {
         source_ = Source::Resource;
 }
 
+Texture* Texture::ofUnreadFile(std::string name, Size size, bool opaque) {
+    auto* texture = make<Texture>(Image(), std::move(name));
+    texture->size_ = size;
+    texture->opaque_ = opaque;
+    texture->source_ = Source::Resource;
+    return texture;
+}
+
 void Texture::write(int x, int y, const Image& patch) {
     const int width = static_cast<int>(size_.width);
     if ((source_ != Source::Image && source_ != Source::Coverage) || x < 0 || y < 0 || x + patch.width > width ||

@@ -24,6 +24,10 @@ public:
     // The file is the resource of the texture's name, so its bytes need not stay once they are uploaded: a later
     // upload (after a context loss) reads the file again.
     void readAgainFromResources();
+    // A picture of a file among the resources, of the size and opacity that its first bytes tell, whose file is read
+    // and checked only when it is first uploaded: one damaged by then, or of another size, is uploaded blank with a
+    // line in the log.
+    static Texture* ofUnreadFile(std::string name, Size size, bool opaque);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }

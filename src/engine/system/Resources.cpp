@@ -62,6 +62,20 @@ std::optional<std::string> readResource(std::string_view name) {
     return bytes;
 }
 
+std::optional<std::string> readResourceStart(std::string_view name, std::size_t most) {
+    const auto path = resourcePath(name);
+    if (!path)
+        return std::nullopt;
+    ++engineStats().filesRead;
+    std::ifstream file(*path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes(most, '\0');
+    file.read(bytes.data(), std::ssize(bytes));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
 std::vector<std::string> listResources(std::string_view folder) {
     const auto relative = confinedPath(folder);
     if (!relative)

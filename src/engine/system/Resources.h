@@ -14,6 +14,8 @@ const std::vector<std::string>& resourceFolders();
 std::optional<std::string> resourcePath(std::string_view name);
 bool resourceExists(std::string_view name);
 std::optional<std::string> readResource(std::string_view name);
+// No more than the first `most` bytes: enough to tell what a large file holds without reading it whole.
+std::optional<std::string> readResourceStart(std::string_view name, std::size_t most);
 // The resource names of the files directly in a folder, sorted.
 std::vector<std::string> listResources(std::string_view folder);
 
