@@ -281,12 +281,38 @@ std::vector<const Kingdom*> rivalsOfAlliance(const World& world, const Alliance&
     return rivals;
 }
 
+// What a page of either room is served from: the realm, the form, the request's members and who posts.
+class ChatPage {
+public:
+    ChatPage(Realm& realm, const Form& form, const Members& request, Poster poster)
+        : realm_(realm), form_(form), request_(request), poster_(poster) {}
+
+protected:
+    int setting(int id) const { return realm_.tables.setting(id); }
+
+    Answer answerHead() const {
+        Answer answer;
+        answer.add("error", 0);
+        answer.add("TrnID", request_.number("TrnID"));
+        return answer;
+    }
+
+    // How many posts the page lists at the most.
+    int wantedRows() const {
+        return std::clamp(static_cast<int>(request_.numberOr("MaxChatListCount", kMostRows)), 0, kMostRows);
+    }
+
+    Realm& realm_;
+    const Form& form_;
+    const Members& request_;
+    Poster poster_;
+};
+
 // --- The alliance pages ---
 
-class AllianceChat {
+class AllianceChat : ChatPage {
 public:
-    AllianceChat(Realm& realm, const Form& form, const Members& request, Poster poster)
-        : realm_(realm), form_(form), request_(request), poster_(poster) {}
+    using ChatPage::ChatPage;
 
     Answer serve(std::string_view page) {
         require(poster_.alliance != nullptr, kNotInAlliance);
@@ -304,7 +330,6 @@ public:
     }
 
 private:
-    int setting(int id) const { return realm_.tables.setting(id); }
     bool namesInBase64() const { return setting(kBase64Names) >= 1; }
 
     void write(ChatRoom& room) {
@@ -377,9 +402,7 @@ private:
     }
 
     Answer read(const ChatRoom& room) const {
-        Answer answer;
-        answer.add("error", 0);
-        answer.add("TrnID", request_.number("TrnID"));
+        Answer answer = answerHead();
         std::vector<const ChatPost*> notices;
         for (const ChatPost& post : room.posts)
             if (post.kind == kNotice)
@@ -388,7 +411,7 @@ private:
         for (std::size_t i = 0; i < notices.size(); ++i)
             answer.add(fmt::format("NoticeID{}", i + 1), notices[i]->id);
 
-        const int wanted = std::clamp(static_cast<int>(request_.numberOr("MaxChatListCount", kMostRows)), 0, kMostRows);
+        const int wanted = wantedRows();
         const std::int64_t lastSeen = request_.numberOr("LastID", 0);
         std::vector<const ChatPost*> rows = notices;
         int messages = 0;
@@ -416,19 +439,13 @@ private:
         row.add("Date", post.date);
         return row;
     }
-
-    Realm& realm_;
-    const Form& form_;
-    const Members& request_;
-    Poster poster_;
 };
 
 // --- The world pages ---
 
-class WorldChat {
+class WorldChat : ChatPage {
 public:
-    WorldChat(Realm& realm, const Form& form, const Members& request, Poster poster)
-        : realm_(realm), form_(form), request_(request), poster_(poster) {}
+    using ChatPage::ChatPage;
 
     Answer serve(std::string_view page) {
         require(request_.number("ZoneID") == poster_.zone);
@@ -442,8 +459,6 @@ public:
     }
 
 private:
-    int setting(int id) const { return realm_.tables.setting(id); }
-
     void write(ChatRoom& room) {
         const Members adata = postOf(form_, poster_);
         const std::int64_t alliance = poster_.alliance ? poster_.alliance->id : kNoAlliance;
@@ -479,10 +494,8 @@ private:
     }
 
     Answer read(const ChatRoom& room) const {
-        Answer answer;
-        answer.add("error", 0);
-        answer.add("TrnID", request_.number("TrnID"));
-        const int wanted = std::clamp(static_cast<int>(request_.numberOr("MaxChatListCount", kMostRows)), 0, kMostRows);
+        Answer answer = answerHead();
+        const int wanted = wantedRows();
         const std::int64_t lastSeen = request_.numberOr("LastID", 0);
         const auto mask = request_.numberOr("ChatLangType", kEveryLanguage);
         std::vector<const ChatPost*> rows;
@@ -509,11 +522,6 @@ private:
         row.add("WriteLangType", post.languages);
         return row;
     }
-
-    Realm& realm_;
-    const Form& form_;
-    const Members& request_;
-    Poster poster_;
 };
 
 bool isAlliancePage(std::string_view page) {
