@@ -1,4 +1,5 @@
 // Entering a city: one of the player's own, or an ally's on a visit.
+#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
@@ -10,9 +11,15 @@
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_BattleInfo.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
+#include "scene/TimedActions.h"
+#include "screens/city/CityDoor.h"
+#include "screens/hud/HudDoor.h"
+#include "screens/login/LoginDoor.h"
 #include "screens/login/UI_LoginConnectProgressbar.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
@@ -127,24 +134,24 @@ private:
 
     static void enter(Weak<OM_City> city, const Answer& answer) {
         if (g_GameScene) {
-            g_GameScene->stopAllActions();
-            g_GameScene->cleanVisitCountryInfo();
+            stopGameSceneActions();
+            cleanVisitCountryInfo();
         }
         if (city) {
             select(*city);
             loadCityAndResources(*city, answer, true);
             g_Country->checkQuestRecord(MissionType::ScoutCount);
             g_Country->checkQuestRecord(MissionType::ScoutCapacity);
-            callIf(g_CurrentScene, &OrrimundLayer::removeNotificationWhenGoBackCity);
+            removeNotificationWhenGoBackCity();
         }
         if (city) {
             if (!g_Country->tutorialFinished)
                 city->setResourceArrayOfCity(tutorialResources());
-            callIf(g_GameScene, &GameScene::stopActionQueueInfoAll);
+            stopActionQueueInfoAll();
             loadContents(*city, answer, true);
         }
         if (g_CurrentScene && currentCity())
-            showCity(*g_CurrentScene);
+            showCity();
     }
 
     static void select(OM_City& city) {
@@ -156,19 +163,19 @@ private:
     }
 
     // The progress bar spreads the stages over several frames.
-    static void showCity(OrrimundLayer& scene) {
+    static void showCity() {
         constexpr int kFirstStagePercent = 30;
         constexpr double kStageInterval = 0.05;
-        if (UI_LoginConnectProgressbar* bar = scene.getUILoginProgress()) {
+        if (UI_LoginConnectProgressbar* bar = getUILoginProgress()) {
             bar->setNextTargetP(kFirstStagePercent);
             bar->armCityEntryStages();
-            OrrimundLayer::registRepeatAction(
-                bar, {bar, &UI_LoginConnectProgressbar::selectorDoActionCityInfoGeneral_New}, kStageInterval);
+            registRepeatAction(bar, {bar, &UI_LoginConnectProgressbar::selectorDoActionCityInfoGeneral_New},
+                               kStageInterval);
             return;
         }
         const bool fromLogin = g_nGameMode == GameMode::Login;
-        for (int stage = 1; stage <= OrrimundLayer::kCityEntryStages; ++stage)
-            scene.selectorDoActionCityInfoGeneral(stage, fromLogin);
+        for (int stage = 1; stage <= kCityEntryStages; ++stage)
+            selectorDoActionCityInfoGeneral(stage, fromLogin);
     }
 
     // The city stays on the screen, so its records are updated in place.
@@ -177,19 +184,19 @@ private:
             load(*city, answer, false);
         if (!g_GameScene)
             return;
-        g_GameScene->refreshCityInfoResource();
-        g_GameScene->refreshQueueInfoAll();
-        g_GameScene->refreshBuffIconOfTheMainUI();
-        g_GameScene->requestCityInfo("city.info.recruit", MsgFlags::SecondPath | MsgFlags::Silent);
-        g_GameScene->requestHeroInfoBuy(MsgFlags::SecondPath | MsgFlags::Silent);
-        g_GameScene->sendMsg_AttackDungeonInfo(MsgFlags::SecondPath | MsgFlags::Busy);
+        refreshCityInfoResource();
+        refreshQueueInfoAll();
+        refreshBuffIconOfTheMainUI();
+        requestCityInfo("city.info.recruit", MsgFlags::SecondPath | MsgFlags::Silent);
+        requestHeroInfoBuy(MsgFlags::SecondPath | MsgFlags::Silent);
+        sendMsg_AttackDungeonInfo(MsgFlags::SecondPath | MsgFlags::Busy);
     }
 
-    static void refreshSixthLand(GameScene& scene) {
-        scene.refreshCityInfoResource();
-        scene.refreshCurrentCityFor6thLand();
-        scene.show6thDungeonInfo();
-        scene.show6thLandMainMenu(true);
+    static void refreshSixthLand() {
+        refreshCityInfoResource();
+        refreshCurrentCityFor6thLand();
+        show6thDungeonInfo();
+        show6thLandMainMenu(true);
     }
 
     static void switchInSixthLand(OM_City* city, const Answer& answer) {
@@ -201,36 +208,35 @@ private:
         if (!g_GameScene)
             return;
         if (city)
-            g_GameScene->showSimpleAnimationMessage(
-                formatText(getStringForIPhone_DBFirst("tST_20140916_028"), city->name), kYellow, ToastStyle::FromRight,
-                kDefaultToastSeconds);
-        refreshSixthLand(*g_GameScene);
+            showSimpleAnimationMessage(formatText(getStringForIPhone_DBFirst("tST_20140916_028"), city->name), kYellow,
+                                       ToastStyle::FromRight, kDefaultToastSeconds);
+        refreshSixthLand();
     }
 
     static void reconnectInSixthLand(OM_City& city, const Answer& answer) {
         load(city, answer, true);
         g_Country->setSelectedCity(&city);
         if (g_GameScene) {
-            refreshSixthLand(*g_GameScene);
-            g_GameScene->requestCountryInfoTuto(false);
-            resumeReport(*g_GameScene);
+            refreshSixthLand();
+            requestCountryInfoTuto(false);
+            resumeReport();
         }
-        callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
+        hideSpinner();
     }
 
     // Brings back the report that was open, or plays the replay that was interrupted again.
-    static void resumeReport(GameScene& scene) {
+    static void resumeReport() {
         constexpr int kAfterReconnection = 2;
         OM_Report* report = g_Country ? g_Country->report.get() : nullptr;
         OM_City* city = currentCity();
         if (!report || !city || report->kind == BattleKind::Dungeon)
             return;
         if (!g_bOnAnimationAttack) {
-            scene.showFullPopupReport(kAfterReconnection, report);
+            showFullPopupReport(kAfterReconnection, report);
             return;
         }
 
-        scene.refreshFullPopupReport(0);
+        refreshFullPopupReport(0);
         const int target = report->brief ? static_cast<int>(report->brief->defenderId) : -1;
         if (report->kind == BattleKind::NewLand)
             city->setBattleInfoWithTargetSlot(report->kind, target);
@@ -243,7 +249,7 @@ private:
         if (hero && city->battleInfo) {
             city->battleInfo->hero = hero;
             g_bReplayForDungeonBattle = true;
-            scene.showAnimationAttack(city->battleInfo.get(), kNoMsgSwitch);
+            showAnimationAttack(city->battleInfo.get(), kNoMsgSwitch);
         }
     }
 };
@@ -252,23 +258,23 @@ void loadVisitedCity(OM_Country& ally, OM_City& city, Row cityRow, Rows building
     ally.setSelectedCity(&city);
     city.clean();
     if (g_GameScene) {
-        g_GameScene->showVisitGuildMode(true);
-        g_GameScene->stopActionQueueInfoAll();
+        showVisitGuildMode(true);
+        stopActionQueueInfoAll();
     }
     city.setData(cityRow, CityRowForm::Brief);
     city.setBuildingArrayOfCity(buildings, &ally, true);
 }
 
-void showVisitedCity(GameScene& scene) {
-    scene.hideFullPopupBattle();
-    scene.hideFullPopupAllianceMembers();
+void showVisitedCity() {
+    hideFullPopupBattle();
+    hideFullPopupAllianceMembers();
     OM_Country* ally = g_Country ? g_Country->visitedCountry.get() : nullptr;
     if (!ally || !ally->selectedCity)
         return;
-    scene.refreshCityInfoForVisitingGuild(ally->selectedCity, ally);
-    scene.makeCityListView(ally->selectedCity, ally);
+    refreshCityInfoForVisitingGuild(ally->selectedCity, ally);
+    makeCityListView(ally->selectedCity, ally);
     g_Country->accumulateDailyQuestCount(DailyQuestId::AllyVisited);
-    scene.initMsgTimer();
+    initMsgTimer();
 }
 
 // Starts a visit to an ally.
@@ -283,7 +289,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         if (!answer.row(Country) || !answer.rows(Cities))
             return kNoData;
-        callIf(g_GameScene, &GameScene::stopAllActions);
+        stopGameSceneActions();
         OM_Country* ally = g_Country->setCurrentVisitCountry(answer.row(Country), answer.rows(Cities));
         const std::int64_t cityId = getTSlot64Value(TSlot64::VisitTarget);
         OM_City* city = cityId == -1 ? ally->getCityByCityType(CityType::Home) : findCity(ally, cityId);
@@ -294,10 +300,10 @@ public:
         if (!g_GameScene)
             return 0;
         if (city->cityType == CityType::Home) {
-            g_GameScene->requestCountryInfoPresent(MsgFlags::Silent);
-            g_GameScene->requestCountryInfoTrap(MsgFlags::Silent);
+            requestCountryInfoPresent(MsgFlags::Silent);
+            requestCountryInfoTrap(MsgFlags::Silent);
         }
-        showVisitedCity(*g_GameScene);
+        showVisitedCity();
         return 0;
     }
 };
@@ -318,11 +324,11 @@ public:
         if (!g_GameScene)
             return 0;
         if (city->cityType == CityType::Home)
-            g_GameScene->requestCountryInfoPresent(MsgFlags::Silent);
-        g_GameScene->requestCountryInfoTrap(MsgFlags::Silent);
-        g_GameScene->requestCountryInfoRentalEquip(MsgFlags::Silent);
-        g_GameScene->requestCountryInfoResearch(MsgFlags::Silent);
-        showVisitedCity(*g_GameScene);
+            requestCountryInfoPresent(MsgFlags::Silent);
+        requestCountryInfoTrap(MsgFlags::Silent);
+        requestCountryInfoRentalEquip(MsgFlags::Silent);
+        requestCountryInfoResearch(MsgFlags::Silent);
+        showVisitedCity();
         return 0;
     }
 };

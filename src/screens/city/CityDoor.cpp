@@ -263,3 +263,59 @@ void setRewardedQuestForSpecialOffer(int questId) {
     if (g_GameScene)
         g_GameScene->setRewardedQuestForSpecialOffer(questId);
 }
+
+// --- Entering a city ---
+
+UI_LoginConnectProgressbar* getUILoginProgress() {
+    return g_CurrentScene ? g_CurrentScene->getUILoginProgress() : nullptr;
+}
+
+void refreshCurrentCityFor6thLand() {
+    if (g_GameScene)
+        g_GameScene->refreshCurrentCityFor6thLand();
+}
+
+void show6thDungeonInfo() {
+    if (g_CurrentScene)
+        g_CurrentScene->show6thDungeonInfo();
+}
+
+void show6thLandMainMenu(bool show) {
+    if (g_GameScene)
+        g_GameScene->show6thLandMainMenu(show);
+}
+
+void showFullPopupReport(int mode, OM_Report* report) {
+    if (g_GameScene)
+        g_GameScene->showFullPopupReport(mode, report);
+}
+
+void refreshFullPopupReport(int part) {
+    if (g_GameScene)
+        g_GameScene->refreshFullPopupReport(part);
+}
+
+void showAnimationAttack(OM_BattleInfo* battle, int switchId) {
+    if (g_GameScene)
+        g_GameScene->showAnimationAttack(battle, switchId);
+}
+
+void hideFullPopupAllianceMembers() {
+    if (g_GameScene)
+        g_GameScene->hideFullPopupAllianceMembers();
+}
+
+void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country) {
+    if (g_GameScene)
+        g_GameScene->refreshCityInfoForVisitingGuild(city, country);
+}
+
+void makeCityListView(OM_City* city, OM_Country* country) {
+    if (g_GameScene)
+        g_GameScene->makeCityListView(city, country);
+}
+
+void initMsgTimer() {
+    if (g_CurrentScene)
+        g_CurrentScene->initMsgTimer();
+}

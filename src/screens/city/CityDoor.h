@@ -15,7 +15,11 @@
 #include <string_view>
 
 class Node;
+class OM_BattleInfo;
 class OM_City;
+class OM_Country;
+class OM_Report;
+class UI_LoginConnectProgressbar;
 enum class FullPopupKind;
 enum class NotificationKind;
 enum class ServerNotification;
@@ -91,3 +95,17 @@ void startNewTutorialWithStep(int tutorialId, int step);
 void checkCanAttackNewLandType(int itemId);
 void hideQuestDetail();
 void setRewardedQuestForSpecialOffer(int questId);
+
+// --- Entering a city ---
+
+UI_LoginConnectProgressbar* getUILoginProgress();
+void refreshCurrentCityFor6thLand();
+void show6thDungeonInfo();
+void show6thLandMainMenu(bool show);
+void showFullPopupReport(int mode, OM_Report* report);
+void refreshFullPopupReport(int part);
+void showAnimationAttack(OM_BattleInfo* battle, int switchId);
+void hideFullPopupAllianceMembers();
+void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country);
+void makeCityListView(OM_City* city, OM_Country* country);
+void initMsgTimer();
