@@ -18,9 +18,8 @@ MenuHandler backWithSound() {
 
 // --- Rankings ---
 
-void UILayer::showFullPopupRank(int mode) {
-    showFullPopup(FullPopupKind::Rank,
-                  [mode] { return UI_FullPopupRank::allocUI_FullPopupRank(mode, backWithSound()); });
+void UILayer::showFullPopupRank(int tab) {
+    showFullPopup(FullPopupKind::Rank, [tab] { return UI_FullPopupRank::allocUI_FullPopupRank(tab, backWithSound()); });
 }
 
 void UILayer::refreshRanking(int tab, int page) {
