@@ -179,3 +179,7 @@ void showFullPopupRecruitHero(int mode) {
     if (g_GameScene)
         g_GameScene->showFullPopupRecruitHero(mode);
 }
+
+Size getFocusMainMenuSize(int menu) {
+    return g_GameScene ? g_GameScene->getFocusMainMenuSize(menu) : Size();
+}

@@ -22,6 +22,7 @@ void selectorMenu_MyCity_SwitchResource();
 void showNewLandMode(bool on);
 void sendUserOption();
 Point getFocusMainMenuPosition(int menu);
+Size getFocusMainMenuSize(int menu);
 void showFullPopupBattle(BattlePage page, bool useStoredTarget = false);
 // The land of the dragons, which the HUD tells apart from the other cities.
 int getDragonLandCityType();

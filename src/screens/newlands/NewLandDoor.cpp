@@ -185,3 +185,7 @@ void hideFullPopupBattle() {
     if (g_GameScene)
         g_GameScene->hideFullPopupBattle();
 }
+
+bool isActiveFor6thLand() {
+    return g_GameScene && g_GameScene->isActiveFor6thLand();
+}

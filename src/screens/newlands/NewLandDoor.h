@@ -90,3 +90,5 @@ void showDungeonEquipBonusHistory();
 void startRefreshTimeForRegen();
 void stopRefreshTimeForRegen();
 void hideFullPopupBattle();
+// Whether the main menu shows the 6th land's entry as open.
+bool isActiveFor6thLand();
