@@ -3,8 +3,11 @@
 #include "core/GameStatus.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/OM_Building.h"
+#include "screens/research/ResearchDoor.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 
@@ -17,32 +20,32 @@ bool isSeeThrough(const OM_Building& building) {
     return building.isConstructingAnimationOn() || (record && record->busy);
 }
 
-void refreshBusyBalloon(GameScene& scene, OM_BuildingOfCity& building) {
+void refreshBusyBalloon(OM_BuildingOfCity& building) {
     if (building.inMonsterArea || building.status == BuildingStatus::Finished)
-        scene.addGetResourceUI(&building);
+        showBalloon(&building);
     else if (OM_BaseTable::isDefenseTower(building.type))
-        scene.refreshDefenseTowerBallon();
+        refreshTowerBalloon();
     else
-        scene.removeGetResourceUI(building.id);
+        removeBalloon(building.id);
 }
 
-void refreshIdleBalloon(GameScene& scene, OM_BuildingOfCity& building) {
+void refreshIdleBalloon(OM_BuildingOfCity& building) {
     using enum BuildingType;
     if (building.inMonsterArea ||
         IdOf(building.status).isOneOf(BuildingStatus::Finished, BuildingStatus::SoldiersReady))
-        scene.addGetResourceUI(&building);
+        showBalloon(&building);
     else if (building.producing)
-        scene.refreshGetResourceUI_ForProductionBuilding(&building);
+        refreshProductionBalloon(&building);
     else if (building.trains || IdOf(building.type).isOneOf(AllianceStatue, AllianceOffice, HallOfHeroes))
-        scene.refreshGetResourceUI_ForTrainingBuilding(&building);
+        refreshTrainingBalloon(&building);
     else if (OM_BaseTable::isDefenseTower(building.type))
-        scene.refreshDefenseTowerBallon();
+        refreshTowerBalloon();
     else if (building.imageType == TimeDungeon)
-        scene.refreshGetResourceUI_ForTimeDungeon(&building);
+        refreshTimeDungeonBalloon(&building);
     else if (building.imageType == ResearchCenter)
-        scene.refreshGetResourceUI_ForResearchCenter(&building);
+        refreshResearchBalloon(&building);
     else
-        scene.removeGetResourceUI(building.id);
+        removeBalloon(building.id);
 }
 
 } // namespace
@@ -76,9 +79,9 @@ void BuildingLayer::refreshGetResourceUI(OM_BuildingOfCity* building) {
     if (!building || !g_GameScene || hasGameStatus(GameStatus::Visiting))
         return;
     if (building->busy)
-        refreshBusyBalloon(*g_GameScene, *building);
+        refreshBusyBalloon(*building);
     else
-        refreshIdleBalloon(*g_GameScene, *building);
+        refreshIdleBalloon(*building);
 }
 
 void BuildingLayer::refreshGetResourceUIForVisitingGuild() {
@@ -91,7 +94,7 @@ void BuildingLayer::refreshGetResourceUIForVisitingGuild(OM_BuildingOfCity* buil
     if (!building || !g_GameScene || !isProductionBuilding(building->type))
         return;
     if (!building->busy && building->helperId == -1 && g_Country && g_Country->isPossibleToHelp())
-        g_GameScene->addGetResourceUI(building);
+        showBalloon(building);
     else
-        g_GameScene->removeGetResourceUI(building->id);
+        removeBalloon(building->id);
 }

@@ -8,13 +8,13 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "screens/map/BuildingLayer.h"
 #include "screens/map/ExTMXTiledMap.h"
 #include "screens/map/GridNode.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/OM_Building.h"
 #include "screens/map/PinchZoomLayer.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "widgets/layout/Layout.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ bool MapLayer::init() {
     ground_ = tiledMap_->layerNamed("ground");
     if (!expect(ground_))
         return false;
-    callIf(g_GameScene, &GameScene::setMapLayer, this);
+    holdMap(this);
 
     const Size tile = getTileSize();
     setFill(kBackdrop);
@@ -201,14 +201,14 @@ void MapLayer::showGrid(bool show) {
 // --- Land and buildings ---
 
 void MapLayer::resetMapBG(int cityType) {
-    callIf(g_GameScene, &GameScene::clean6thDungeon);
+    clearSixthLandMap();
     if (cityType < 0 || cityType >= kCityTypeCount)
         cityType = static_cast<int>(CityType::Home);
     // The 6th land lays a map of its own over this one.
     if (std::exchange(backgroundCityType_, cityType) == cityType || CityType{cityType} == CityType::Land6)
         return;
     for (int quarter = 0; quarter < kQuarterCount; ++quarter)
-        showQuarter(quarter, OrrimundLayer::getDragonLandCityImageIndex(cityType));
+        showQuarter(quarter, dragonLandImageIndex(cityType));
 }
 
 void MapLayer::showQuarter(int quarter, int picture) {
@@ -218,7 +218,7 @@ void MapLayer::showQuarter(int quarter, int picture) {
     removeChildByTag(tag);
 
     const std::string name = formatText("MapBG/citytype_%d_%d.png", picture, quarter + 1);
-    Sprite* land = Sprite::fromFile(g_CurrentScene ? g_CurrentScene->getMapBGFileName(name) : name);
+    Sprite* land = Sprite::fromFile(mapPictureFile(name));
     if (!land)
         return;
     const int column = quarter % 2;

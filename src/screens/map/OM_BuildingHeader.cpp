@@ -1,7 +1,8 @@
 #include "core/GlobalReset.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/OM_Building.h"
 
 std::unique_ptr<OM_BuildingHeader> g_BuildingHeader;
@@ -13,7 +14,7 @@ namespace {
 
 int depthOf(const OM_Building& building) {
     const Point middle = (building.getTileUpCornerPos() + building.getTileDownCornerPos()) / 2;
-    return OM_BuildingHeader::getPositionValueForIso(middle, callIf(g_GameScene, &GameScene::getTileSize));
+    return OM_BuildingHeader::getPositionValueForIso(middle, mapTileSize());
 }
 
 } // namespace
@@ -74,7 +75,7 @@ void addBuildingDisplay(OM_BuildingOfCity& building, OM_Country* country) {
     if (!g_BuildingHeader || !g_GameScene)
         return;
     building.setBuildingForDisplay(&g_BuildingHeader->addBuilding(std::make_unique<OM_Building>(&building, country)));
-    g_GameScene->refreshBuildings();
+    refreshBuildings();
 }
 
 void resetBuildingDisplay(OM_BuildingOfCity& building, OM_Country* country) {
@@ -86,7 +87,7 @@ void resetBuildingDisplay(OM_BuildingOfCity& building, OM_Country* country) {
     // The server may have it elsewhere than it was drawn, as after a move that was refused.
     if (drawn->getSpritePosition() != before && drawn != g_BuildingSelected) {
         g_BuildingHeader->moveBuildingToPreferPosition(drawn);
-        g_GameScene->refreshBuildings();
+        refreshBuildings();
     }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/Actions.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
 #include "screens/map/OM_Building.h"
 #include "tables/BuildingRoles.h"
 #include "tables/PictureNames.h"
@@ -41,13 +41,13 @@ void OM_Building::resetBuildingImageStatus() {
 void OM_Building::changeBuildingImageStatusForNormal() {
     stopConstructingAnimation();
     setSeeThrough(false);
-    callIf(g_GameScene, &GameScene::refreshBuildings);
+    refreshBuildings();
 }
 
 void OM_Building::changeBuildingImageStatusForConstruct() {
     startConstructingAnimation();
     setSeeThrough(true);
-    callIf(g_GameScene, &GameScene::refreshBuildings);
+    refreshBuildings();
 }
 
 // An upgrade looks like a new construction.

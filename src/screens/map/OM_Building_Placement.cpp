@@ -2,8 +2,9 @@
 #include "core/Assert.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/map/BuildingRegion.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/OM_Building.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void OM_Building::initMoveCheckIsoPos() {
 
 void OM_Building::moveBuilding(Point uiPoint) {
     if (expect(g_GameScene))
-        moveBuildingWithIsoPos(g_GameScene->isoCoordsForPointWithUIPoint(uiPoint));
+        moveBuildingWithIsoPos(tileAtWindowPoint(uiPoint));
 }
 
 // The tile ends up near the middle of the footprint.
@@ -27,7 +28,7 @@ void OM_Building::moveBuildingWithIsoPos(Point tile) {
     if (!expect(g_GameScene))
         return;
     const int half = side_ / 2;
-    movingPosition_ = checkPlacableWithMovingSpritePos(g_GameScene->positionAt(tile + Point(half, half)));
+    movingPosition_ = checkPlacableWithMovingSpritePos(tilePosition(tile + Point(half, half)));
     changePosition(movingPosition_);
 }
 
@@ -42,7 +43,7 @@ Point OM_Building::checkPlacableWithMovingSpritePos(Point position) {
     setOKPosition();
     if (std::exchange(lastCheckedTile_, tiles.origin()) == tiles.origin())
         return position;
-    return g_GameScene->positionAt({tiles.right(), tiles.top()});
+    return tilePosition({tiles.right(), tiles.top()});
 }
 
 bool OM_Building::isOverlap(const OM_Building& other, const Rect& tiles) {
@@ -62,8 +63,8 @@ bool OM_Building::checkOverlapWithTilePos(const Rect& tiles) const {
 bool OM_Building::checkBuildingInAreaWithTilePos(const Rect& tiles) {
     if (!expect(g_GameScene))
         return false;
-    const int side = std::min(g_GameScene->getAreaSize(), g_GameScene->getMonsterAreaSize());
-    const Rect area{g_GameScene->getOrigin(), {side, side}};
+    const int side = std::min(cityAreaSize(), monsterAreaSize());
+    const Rect area{mapOrigin(), {side, side}};
     return area.contains(tiles.origin()) && area.contains({tiles.right(), tiles.top()});
 }
 

@@ -4,8 +4,7 @@
 #include "core/Globals.h"
 #include "engine/Director.h"
 #include "model/OM_Country.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/OM_Building.h"
 
@@ -163,7 +162,7 @@ void PinchZoomLayer::handleScrolling(const Touch& touch) {
     centre_ -= Point(before.across ? 0 : touch.delta().x, before.upright ? 0 : touch.delta().y) / map_->scale();
     const FrameFit after = applyFrameLimits();
     setCenterPosition({after.across ? previous.x : centre_.x, after.upright ? previous.y : centre_.y}, true);
-    callIf(g_GameScene, &GameScene::adjustBuildingUIPosition);
+    followBuildingPanels();
 }
 
 // Zooms about the middle of the window. A step past a limit is dropped.
@@ -182,8 +181,8 @@ void PinchZoomLayer::handlePitchZoom(const Touch& first, const Touch& second) {
 
     setContentScale(scale);
     applyFrameLimits();
-    callIf(g_GameScene, &GameScene::adjustBuildingUIPosition);
-    callIf(g_GameScene, &GameScene::adjustBuildingUIScale);
+    followBuildingPanels();
+    scaleBuildingPanels();
 }
 
 // --- Coordinates ---

@@ -1,8 +1,14 @@
 // Telling taps, pans, pinches and drags apart, and what a tap on a building does.
+#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/GameScene.h"
+#include "scene/CityRefresh.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "scene/Script.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/OM_Building.h"
 #include "screens/map/PinchZoomLayer.h"
@@ -29,7 +35,7 @@ bool takesTouches() {
 
 void startCollecting(OM_BuildingOfCity& building) {
     building.status = BuildingStatus::Collecting;
-    g_GameScene->setGettingUI(building.id);
+    markBalloonCollecting(building.id);
 }
 
 bool awaitsAnswer(const OM_BuildingOfCity& building) {
@@ -43,10 +49,10 @@ void callOnAlly(const OM_Building& building) {
         return;
     if (building.getBuildingType() == BuildingType::AllianceStatue) {
         if (idle && g_Country->isPossibleToGiveAPresent())
-            g_GameScene->requestCountryInfoPresent(MsgFlags::Busy);
+            requestCountryInfoPresent(MsgFlags::Busy);
     } else if (building.getBuildingType() == BuildingType::AllianceOffice) {
         if (idle && g_Country->isPossibleToGiveATrap())
-            g_GameScene->requestCountryInfoTrap(MsgFlags::Busy);
+            requestCountryInfoTrap(MsgFlags::Busy);
     } else if (record && !awaitsAnswer(*record) && g_Country->isPossibleToHelp()) {
         startCollecting(*record);
     }
@@ -57,7 +63,7 @@ bool collectFrom(OM_BuildingOfCity* building) {
     if (!building || awaitsAnswer(*building))
         return false;
     if (IdOf(building->status).isOneOf(BuildingStatus::SoldiersReady, BuildingStatus::Finished)) {
-        g_GameScene->setGettingUI(building->id);
+        markBalloonCollecting(building->id);
         return true;
     }
     if (!building->producing || !building->balloonShown || isCollectedInPopup(building->type))
@@ -75,8 +81,8 @@ void PinchZoomLayer::onTouchesBegan(TouchSet touches) {
         return;
     touchDown_ = true;
     moved_ = false;
-    g_GameScene->hideSubWindowWithOption(SubWindow::BuildingPopup, false);
-    g_GameScene->checkEndQuestGuide();
+    hideSubWindowWithOption(SubWindow::BuildingPopup, false);
+    checkEndQuestGuide();
 
     draggingBuilding_ =
         isArranging() && touches.size() <= 2 &&
@@ -93,7 +99,7 @@ void PinchZoomLayer::onTouchesMoved(TouchSet touches) {
         return;
     const bool holdsBuilding = g_BuildingSelected && isArranging();
     if (!holdsBuilding)
-        g_GameScene->deselectBuilding();
+        ::deselectBuilding();
     if (holdsBuilding && draggingBuilding_)
         dragBuilding(touches);
     else
@@ -162,7 +168,7 @@ void PinchZoomLayer::checkBuildingSelectedWithTouches(const Touch& touch) {
     if (g_BuildingSelected)
         return;
     if (checkBuildingSelected(touch))
-        g_GameScene->refreshBuildings();
+        refreshBuildings();
     if (g_BuildingSelected)
         draggingBuilding_ = true;
 }
@@ -173,8 +179,7 @@ bool PinchZoomLayer::checkBuildingSelected(const Touch& touch) {
         g_BuildingHeader ? g_BuildingHeader->getBuildingInArea(mapPointOf(touch), !isPlanning()) : nullptr;
     if (!building || (building->isPath() && hasGameStatus(GameStatus::MovingBuildings)))
         return false;
-    if ((g_bTutorial || g_bNewTutorial) &&
-        building->getBuildingType() != BuildingType{g_GameScene->getFocusMenuBuildingType()})
+    if ((g_bTutorial || g_bNewTutorial) && building->getBuildingType() != BuildingType{tutorialBuildingType()})
         return false;
     selectBuilding(building, AdvanceTutorial::Yes);
     return true;
@@ -187,9 +192,9 @@ OM_Building* PinchZoomLayer::isThereBuilding(const Touch& touch) const {
 void PinchZoomLayer::doActionForEditPaths(const Touch& touch) {
     OM_Building* building = isThereBuilding(touch);
     if (!building)
-        g_GameScene->makePath(map_->isoCoordsForPoint(mapPointOf(touch), 0));
+        layPath(map_->isoCoordsForPoint(mapPointOf(touch), 0));
     else if (building->isPath())
-        g_GameScene->deletePath(building);
+        takeUpPath(building);
 }
 
 // --- Selection ---
@@ -213,11 +218,11 @@ bool PinchZoomLayer::selectBuilding(OM_Building* building, AdvanceTutorial advan
         return false;
     }
 
-    g_GameScene->showBuildingPopup(getBuildingPositionWindowSpace(building, true), true);
+    showBuildingPopup(getBuildingPositionWindowSpace(building, true), true);
     // While the first tutorial holds the jobs' clocks, its popup moves the script on; once they run, the tap does.
     if (advance == AdvanceTutorial::Yes && (g_bNewTutorial || (g_bTutorial && !g_bTutorialTimerStopped))) {
-        g_GameScene->hideMenu();
-        g_GameScene->doNextScript();
+        hideMenu();
+        doNextScript();
     }
     return true;
 }
@@ -248,11 +253,11 @@ void PinchZoomLayer::deselectBuilding(KeepGrid keepGrid) {
 
     if (isArranging()) {
         draggingBuilding_ = false;
-        g_GameScene->showBuildingMoveMenu(false);
+        showBuildingMoveMenu(false);
         if (keepGrid == KeepGrid::No)
             map_->showGrid(false);
     } else if (hasGameStatus(GameStatus::BuildingPopup)) {
-        g_GameScene->showBuildingPopup({}, false);
+        showBuildingPopup({}, false);
     }
 }
 
@@ -261,7 +266,7 @@ void PinchZoomLayer::setBuildingMoveMenu() {
         return;
     const Point position = getBuildingPositionWindowSpace(g_BuildingSelected, false);
     if (hasGameStatus(GameStatus::MovingBuildings))
-        g_GameScene->setPosition_BuildingMoveMenu(position);
+        placeBuildingMoveMenu(position);
     else if (hasGameStatus(GameStatus::PlacingBuilding))
-        g_GameScene->setPosition_BuildingConstructMenu(position);
+        placeBuildingConstructMenu(position);
 }

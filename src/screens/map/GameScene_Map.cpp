@@ -1,4 +1,4 @@
-// The scene's way to the map: coordinates and selection, and moving, destroying and paving.
+// The scene's part of the city map's road: coordinates and selection, and moving, destroying and paving.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
