@@ -1,4 +1,5 @@
-// Training, collecting and dismissing soldiers, sending out scouts, and the academy's synthesis.
+// The scene's part of the troops' road: training, collecting and dismissing soldiers, sending out scouts, and the
+// academy's synthesis.
 #include "core/Format.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
