@@ -3,41 +3,34 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-
-namespace {
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
-
-} // namespace
 
 // --- Screens ---
 
 void showReplay(OM_BattleInfo* battle, int switchId) {
-    callIf(hud(), &UILayer::showAnimationAttack, battle, switchId);
+    callIf(getuiLayer(), &UILayer::showAnimationAttack, battle, switchId);
 }
 
 void showScoutReplay(OM_BattleInfo* battle, int switchId) {
-    callIf(hud(), &UILayer::showAnimationScout, battle, switchId);
+    callIf(getuiLayer(), &UILayer::showAnimationScout, battle, switchId);
 }
 
 void replayMail(OM_Mail* mail) {
-    callIf(hud(), &UILayer::showAnimationAttackWithMail, mail);
+    callIf(getuiLayer(), &UILayer::showAnimationAttackWithMail, mail);
 }
 
 void holdReplay(UI_AnimationAttack* replay) {
-    callIf(hud(), &UILayer::setUIAnimationAttack, replay);
+    callIf(getuiLayer(), &UILayer::setUIAnimationAttack, replay);
 }
 
 bool isReplayShown() {
-    return callIf(hud(), &UILayer::isAnimationAttack);
+    return callIf(getuiLayer(), &UILayer::isAnimationAttack);
 }
 
 void endReplay(int mode) {
-    callIf(hud(), &UILayer::endAnimationAttack, mode);
+    callIf(getuiLayer(), &UILayer::endAnimationAttack, mode);
 }
 
 void hideReplay() {

@@ -6,21 +6,10 @@
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/reports/UI_FullPopupReport.h"
-
-namespace {
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
-
-void deselectBuilding() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
-}
-
-} // namespace
 
 // --- Requests ---
 
@@ -43,21 +32,21 @@ void showReport(int mode, OM_Report* report) {
         return;
     if (mode == UI_FullPopupReport::kAfterBattleMode)
         scene->hideFullPopupManageHero();
-    callIf(hud(), &UILayer::showFullPopupReport, mode, report);
+    callIf(getuiLayer(), &UILayer::showFullPopupReport, mode, report);
     deselectBuilding();
 }
 
 void refreshReport(int tab) {
-    callIf(hud(), &UILayer::refreshFullPopupReport, tab);
+    callIf(getuiLayer(), &UILayer::refreshFullPopupReport, tab);
     deselectBuilding();
 }
 
 void hideReport() {
-    callIf(hud(), &UILayer::hideFullPopupReport);
+    callIf(getuiLayer(), &UILayer::hideFullPopupReport);
 }
 
 void refreshDungeonCooldown() {
-    callIf(hud(), &UILayer::refreshDungeonSpeedupStatus);
+    callIf(getuiLayer(), &UILayer::refreshDungeonSpeedupStatus);
 }
 
 void playEarnedEquipment() {

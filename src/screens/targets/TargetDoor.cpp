@@ -6,6 +6,7 @@
 #include "model/reports/OM_BattleInfo.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/ReplayDoor.h"
@@ -15,38 +16,10 @@
 #include "tables/TamperCheck.h"
 #include "widgets/menus/ExMenuItem.h"
 
-namespace {
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
-
-} // namespace
-
 // --- Requests for targets ---
-
-int askKingdomList(MsgFlags flags) {
-    return g_CurrentScene ? g_CurrentScene->requestKingdomListForBattle(flags) : kNoMsgSwitch;
-}
-
-void askKingdom(int64_t countryId, MsgFlags flags) {
-    callIf(g_CurrentScene, &OrrimundLayer::requestKingdomForBattleWithID, countryId, flags);
-}
-
-void askKingdomNamed(const std::string& name, MsgFlags flags) {
-    callIf(g_CurrentScene, &OrrimundLayer::requestKingdomForBattle, name, flags);
-}
-
-void askRevengeTarget(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags) {
-    callIf(g_CurrentScene, &OrrimundLayer::requestKingdomForRevenge, countryId, mailId, folder, medalsLost, flags);
-}
 
 void askCityToVisit(int64_t countryId, int64_t cityId) {
     callIf(g_CurrentScene, &OrrimundLayer::requestVisitCityInfo, countryId, cityId);
-}
-
-void startTargetWindow(int warMedalClass) {
-    OrrimundLayer::initPvpTargetListConfig(warMedalClass);
 }
 
 bool askDungeonCompetition(int dungeonType) {
@@ -102,27 +75,27 @@ void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::
 void showBattlePopup(BattlePage page, bool useStoredTarget) {
     if (!g_GameScene)
         return;
-    callIf(hud(), &UILayer::showFullPopupBattle, page, useStoredTarget);
+    callIf(getuiLayer(), &UILayer::showFullPopupBattle, page, useStoredTarget);
     g_GameScene->deselectBuilding();
 }
 
 void showRevengePopup() {
-    callIf(hud(), &UILayer::showFullPopupBattle_ForRevenge);
+    callIf(getuiLayer(), &UILayer::showFullPopupBattle_ForRevenge);
 }
 
 void hideBattlePopup() {
-    callIf(hud(), &UILayer::hideFullPopupBattle);
+    callIf(getuiLayer(), &UILayer::hideFullPopupBattle);
 }
 
 void refreshKingdomList(int64_t countryId, bool unfold) {
     if (!g_GameScene)
         return;
-    callIf(hud(), &UILayer::refreshKingdomListFullPopupBattle, countryId, unfold);
+    callIf(getuiLayer(), &UILayer::refreshKingdomListFullPopupBattle, countryId, unfold);
     g_GameScene->deselectBuilding();
 }
 
 void refreshKingdomListOrder() {
-    callIf(hud(), &UILayer::refreshFullPopupPvpListFromSortByMenu);
+    callIf(getuiLayer(), &UILayer::refreshFullPopupPvpListFromSortByMenu);
 }
 
 void refreshKingdomListOrderAfter(double seconds) {

@@ -23,9 +23,12 @@ enum class BattleKind;
 
 // The kingdoms to attack, by the filter or the war-medal window the player has; returns the message switch.
 int askKingdomList(MsgFlags flags);
+int askKingdomListByMedals(MsgFlags flags);
 // One kingdom, by id or by name; the flags say which screen its answer goes to.
 void askKingdom(int64_t countryId, MsgFlags flags);
 void askKingdomNamed(const std::string& name, MsgFlags flags);
+// The new tutorial's rival, on a message switch.
+int askKingdomForTutorial(int64_t countryId, MsgFlags flags);
 // The kingdom that attacked, for a revenge from its report.
 void askRevengeTarget(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags);
 // Starts the war-medal window of the kingdom list afresh about the player's class.
