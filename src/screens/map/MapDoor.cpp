@@ -66,7 +66,15 @@ Point buildingPositionInWindow(OM_Building* building, bool above) {
     return callIf(g_GameScene, &GameScene::getBuildingPositionWindowSpace, building, above);
 }
 
+float mapZoomScale() {
+    return callIf(g_GameScene, &GameScene::getZoomScale);
+}
+
 // --- Balloons ---
+
+void holdBalloons(GetResourceUILayer* layer) {
+    callIf(g_GameScene, &GameScene::setGetResourceUILayer, layer);
+}
 
 void showBalloon(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::addGetResourceUI, building);
@@ -90,6 +98,14 @@ void refreshTrainingBalloon(OM_BuildingOfCity* building) {
 
 void refreshTimeDungeonBalloon(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::refreshGetResourceUI_ForTimeDungeon, building);
+}
+
+MenuHandler balloonTap() {
+    return {g_GameScene, &GameScene::getResource};
+}
+
+void collectFromBuilding(OM_BuildingOfCity* building) {
+    callIf(g_GameScene, &GameScene::getResourceOrGetSoldier, building);
 }
 
 // --- What the map needs of the rest of the game ---

@@ -3,10 +3,12 @@
 // not through its declaration. Without a scene of the game each does nothing and gives null or zero.
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Geometry.h"
 
 #include <string>
 
+class GetResourceUILayer;
 class MapLayer;
 class OM_Building;
 class OM_BuildingOfCity;
@@ -36,9 +38,13 @@ Size mapTileSize();
 int cityAreaSize();
 int monsterAreaSize();
 Point buildingPositionInWindow(OM_Building* building, bool above);
+// 1 at the map's own size.
+float mapZoomScale();
 
 // --- Balloons ---
 
+// The layer of balloons that the scene shows from now on.
+void holdBalloons(GetResourceUILayer* layer);
 void showBalloon(OM_BuildingOfCity* building);
 void removeBalloon(int buildingId);
 // The balloon of a building whose harvest is being collected.
@@ -46,6 +52,10 @@ void markBalloonCollecting(int buildingId);
 void refreshProductionBalloon(OM_BuildingOfCity* building);
 void refreshTrainingBalloon(OM_BuildingOfCity* building);
 void refreshTimeDungeonBalloon(OM_BuildingOfCity* building);
+// What a tap on a balloon does; the balloon is the sender.
+MenuHandler balloonTap();
+// A balloon's harvest, soldiers or finished construction is taken, or a help given in a visited city.
+void collectFromBuilding(OM_BuildingOfCity* building);
 
 // --- What the map needs of the rest of the game ---
 

@@ -1,12 +1,13 @@
 #include "screens/map/balloons/GetResourceUILayer.h"
 
+#include "core/GameStatus.h"
 #include "core/GameTime.h"
 #include "engine/Actions.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/OM_Building.h"
 #include "screens/map/ParticleLayer.h"
 #include "screens/map/balloons/BalloonIcon.h"
@@ -68,7 +69,7 @@ struct GetResourceUILayer::Balloon {
 
 GetResourceUILayer* GetResourceUILayer::create() {
     auto* layer = make<GetResourceUILayer>();
-    callIf(g_GameScene, &GameScene::setGetResourceUILayer, layer);
+    holdBalloons(layer);
     return layer;
 }
 
@@ -86,8 +87,7 @@ GetResourceUILayer::Balloon GetResourceUILayer::prepareBallon(OM_BuildingOfCity*
         balloon.holder->resetBuildingInformation(building);
     } else if (balloon.icon && building->display) {
         balloon.isNew = true;
-        balloon.holder = Holder::allocUI_BuildingCompleteProduction(building, balloon.icon.frame,
-                                                                    {g_GameScene, &GameScene::getResource});
+        balloon.holder = Holder::allocUI_BuildingCompleteProduction(building, balloon.icon.frame, balloonTap());
         balloon.holder->setPosition(building->display->getBuildingPositionWindowSpace(true));
         addChild(balloon.holder, 0, getTag(building->id));
     }
@@ -250,7 +250,7 @@ void GetResourceUILayer::adjustBuildingUIPosition() {
 }
 
 void GetResourceUILayer::adjustBuildingUIScale() {
-    const float zoom = callIf(g_GameScene, &GameScene::getZoomScale);
+    const float zoom = mapZoomScale();
     for (Node* child : children()) {
         if (child->tag() >= 0 || !dynamic_cast<ParticleLayer*>(child))
             continue;

@@ -2,9 +2,11 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/map/MapDoor.h"
 #include "screens/map/OM_Building.h"
 #include "screens/map/balloons/GetResourceUILayer.h"
+#include "screens/market/MarketDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RemainTime.h"
 
@@ -36,7 +38,7 @@ void GetResourceUILayer::showMarketOpenTimer(OM_BuildingOfCity* market) {
 }
 
 Point GetResourceUILayer::marketTimerPosition(OM_Building& market) {
-    const float zoom = callIf(g_GameScene, &GameScene::getZoomScale);
+    const float zoom = mapZoomScale();
     return market.getBuildingPositionWindowSpace(true) + Point(0, kLift * zoom);
 }
 
@@ -85,5 +87,6 @@ void GetResourceUILayer::refreshRemainTimeForMarketCloseTimer() {
     if (!g_pResourceMarketSettingHeader || g_pResourceMarketSettingHeader->getRemainTimeNextOpen() > 0)
         return;
     marketTicker_.stop();
-    callIf(g_GameScene, &GameScene::sendRequestCityInfoMarketForMarketOpenTimer);
+    if (g_GameScene)
+        askMarketHours();
 }

@@ -6,8 +6,10 @@
 #include "core/Texts.h"
 #include "engine/Engine.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/map/MapDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/Settings.h"
 #include "widgets/layout/Layout.h"
@@ -147,7 +149,7 @@ void UI_BuildingGetResourceMenu::clearCompletedBuildingStatus() {
 
 void UI_BuildingGetResourceMenu::setGettingUI() {
     if (g_bTutorial)
-        callIf(g_GameScene, &GameScene::hideMenu);
+        hideMenu();
     if (!building_ || state_ == State::Collecting)
         return;
     frame_->setVisible(true);
@@ -170,12 +172,11 @@ void UI_BuildingGetResourceMenu::refuseForFullWarehouse() {
     building_->status = BuildingStatus::Standby;
     building_->standbyTime = getNowTime(0);
     setVisible(false);
-    if (g_GameScene)
-        g_GameScene->showSimpleAnimationMessage(warehouseFullText(building_->type), ToastStyle::Warning);
+    showSimpleAnimationMessage(warehouseFullText(building_->type), ToastStyle::Warning);
 }
 
 void UI_BuildingGetResourceMenu::sendGetResource() {
-    callIf(g_GameScene, &GameScene::getResourceOrGetSoldier, building_);
+    collectFromBuilding(building_);
 }
 
 void UI_BuildingGetResourceMenu::giveUpWaiting() {
