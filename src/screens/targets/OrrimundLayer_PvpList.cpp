@@ -2,7 +2,7 @@
 #include "scene/OrrimundLayer.h"
 
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/targets/TargetDoor.h"
 
@@ -15,6 +15,6 @@ void OrrimundLayer::resetSelectForPvpList() {
 }
 
 void OrrimundLayer::resetSelectForAllianceMemberList() {
-    callIf(dynamic_cast<UI_FullPopupAllianceMember*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr),
+    callIf(dynamic_cast<UI_FullPopupAllianceMember*>(getUIFullPopup()),
            &UI_FullPopupAllianceMember::resetSelectForAllianceMemberList);
 }

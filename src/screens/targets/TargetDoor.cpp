@@ -26,6 +26,10 @@ bool askDungeonCompetition(int dungeonType) {
     return callIf(g_GameScene, &GameScene::requestCompInfoDungeon2, dungeonType);
 }
 
+int askNewLands() {
+    return g_GameScene ? g_GameScene->requestNewTerritory() : kNoMsgSwitch;
+}
+
 // --- Requests for battles ---
 
 void queryDungeonStage(int stage) {
@@ -71,6 +75,14 @@ void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::
 }
 
 // --- Screens ---
+
+void showKingdomsIntro(int switchId) {
+    callIf(g_GameScene, &GameScene::showAnimationPVPIntro, switchId);
+}
+
+void showDungeonsIntro() {
+    callIf(g_GameScene, &GameScene::showAnimationDungeonIntro);
+}
 
 void showBattlePopup(BattlePage page, bool useStoredTarget) {
     if (!g_GameScene)

@@ -37,6 +37,8 @@ void startTargetWindow(int warMedalClass);
 void askCityToVisit(int64_t countryId, int64_t cityId);
 // The standings of a dungeon's competition; false when there is none to ask for.
 bool askDungeonCompetition(int dungeonType);
+// The new lands, whose answer opens their page of the battle popup; returns the message switch.
+int askNewLands();
 
 // --- Requests for battles ---
 
@@ -74,6 +76,9 @@ MenuHandler enterDungeonTap();
 // What the help of a dungeon shows, and of the troops recommended against its monsters.
 void showDungeonHelp(Row dungeon);
 MenuHandler recommendedTroopsHelp();
+// The intros that open the battle popup's pages; the kingdoms' waits for the list on its message switch.
+void showKingdomsIntro(int switchId);
+void showDungeonsIntro();
 
 // --- What a target screen needs of the rest of the game ---
 

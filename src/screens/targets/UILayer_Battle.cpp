@@ -7,9 +7,12 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/targets/BattleIntros.h"
+#include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/targets/UI_FullPopupBattle_ForRevenge.h"
 #include "screens/targets/UI_KingdomListForBattle.h"
@@ -39,22 +42,22 @@ void UILayer::showFullPopupBattle(BattlePage page, bool restoreScroll) {
     if (page == BattlePage::NewLands)
         UI_Common::loadNewLandUI();
     auto* popup = dynamic_cast<UI_FullPopupBattle*>(showFullPopup(FullPopupKind::Battle, [page, scroll] {
-        return UI_FullPopupBattle::allocUI_FullPopupBattle(g_GameScene, scroll, page);
+        return UI_FullPopupBattle::allocUI_FullPopupBattle(gameSceneNode(), scroll, page);
     }));
     if (!popup)
         return;
     if (page == BattlePage::Dungeons)
         popup->initDungeonSelect();
     else if (page == BattlePage::NewLands)
-        callIf(g_GameScene, &GameScene::showNewLandMode, true);
+        ::showNewLandMode(true);
 }
 
 void UILayer::showFullPopupBattle_ForRevenge() {
     if (auto* held = dynamic_cast<UI_FullPopupBattle_ForRevenge*>(fullPopup_.get()))
         return held->refreshTargets();
     showFullPopup(FullPopupKind::BattleForRevenge, [] {
-        return UI_FullPopupBattle_ForRevenge::allocUI_FullPopupBattle_ForRevenge(
-            g_GameScene, {g_GameScene, &GameScene::selectorBack});
+        return UI_FullPopupBattle_ForRevenge::allocUI_FullPopupBattle_ForRevenge(gameSceneNode(),
+                                                                                 withGameScene(&selectorBack));
     });
 }
 
@@ -88,13 +91,13 @@ void UILayer::startBattleIntro(BattlePage page) {
         return;
     switch (page) {
     case BattlePage::Kingdoms: {
-        const int switchId = g_GameScene->requestKingdomListForBattle(MsgFlags::Switch);
+        const int switchId = askKingdomList(MsgFlags::Switch);
         if (switchId != kNoMsgSwitch)
-            g_GameScene->showAnimationPVPIntro(switchId);
+            showKingdomsIntro(switchId);
         return;
     }
-    case BattlePage::Dungeons: return g_GameScene->showAnimationDungeonIntro();
-    case BattlePage::NewLands: g_GameScene->requestNewTerritory(); return;
+    case BattlePage::Dungeons: return showDungeonsIntro();
+    case BattlePage::NewLands: askNewLands(); return;
     default: return;
     }
 }
