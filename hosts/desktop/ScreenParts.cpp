@@ -56,9 +56,8 @@ struct ScreenParts::Display {
 #endif
 
 ScreenParts::ScreenParts(SDL_Window* window) : window_(window), display_(Display::find(window)) {
-    // Painting by parts onto the back buffer needs its stencil.
-    if (display_ && !director().setScreenKeepsPicture(true))
-        display_.reset();
+    if (display_)
+        director().setScreenKeepsPicture(true);
 }
 
 ScreenParts::~ScreenParts() = default;

@@ -90,7 +90,7 @@ public:
     void redrawAll();
     // For a host whose screen keeps its picture from one frame to the next because the host shows parts of it
     // instead of swapping: frames are painted by parts straight onto it, and the host shows `paintedParts`. Needs the
-    // host's context current; false, and nothing changes, when its screen cannot (it has no stencil).
+    // host's context current. Any screen can; gives true.
     bool setScreenKeepsPicture(bool keeps);
     // Where the last drawFrame painted, in the surface's pixels, y up: whole, by parts, or nothing.
     const Damage& paintedParts() const;

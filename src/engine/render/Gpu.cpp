@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <limits>
 
 namespace {
 
@@ -114,16 +113,6 @@ GLenum toGl(BlendFactor factor) {
     return GL_ONE;
 }
 
-Rect enclosingRect(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
-}
-
-// Filling this many pixels more costs no more than a draw call: a graphics card fills far faster, and the software
-// driver, idle in the city, costs the same either way.
-constexpr float kPixelsWorthADrawCall = 256 * 256;
-
 void applyBlend(Blend blend) {
     glBlendFunc(blend.source == BlendFactor::SourceAlpha ? GL_ONE : toGl(blend.source), toGl(blend.destination));
 }
@@ -139,14 +128,12 @@ void Gpu::forgetContext() {
     program_ = 0;
     discarded_.clear();
     frameTexture_ = 0;
-    frameStencil_ = 0;
     frameBuffer_ = 0;
     frameSize_ = {};
     paintedWholeLast_ = false;
     // Its texture's handle went with the context, and is not deleted in the new one.
     veilPicture_ = nullptr;
     standingOnVeil_ = {};
-    veilStencil_ = 0;
     veilBuffer_ = 0;
     forgetFrame();
 }
@@ -164,12 +151,9 @@ void Gpu::forgetFrame() {
 }
 
 bool Gpu::setScreenKeepsPicture(bool keeps) {
-    GLint stencil = 0;
-    if (keeps)
-        glGetIntegerv(GL_STENCIL_BITS, &stencil);
-    screenKeepsPicture_ = keeps && stencil > 0;
+    screenKeepsPicture_ = keeps;
     forgetFrame();
-    return screenKeepsPicture_ == keeps;
+    return true;
 }
 
 void Gpu::discard(const Texture& texture) {
@@ -271,9 +255,6 @@ int Gpu::paintOntoKeptScreen(const DrawList& list, const Damage& damage) {
         return 0;
     if (damage.whole) {
         const int calls = play(list, list.background, RowOrder::BottomUp, list.targetOrigin, seen_);
-        // What was left in the stencil would let a later repaint reach outside its rectangles.
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
         screenHoldsShown_ = true;
         painted_ = {.whole = true};
         return calls;
@@ -375,7 +356,6 @@ void Gpu::useFrameTexture(Size size) {
     if (frameTexture_ == 0 || frameSize_ != size) {
         if (frameTexture_ != 0) {
             glDeleteFramebuffers(1, &frameBuffer_);
-            glDeleteRenderbuffers(1, &frameStencil_);
             glDeleteTextures(1, &frameTexture_);
         }
         const auto width = static_cast<GLsizei>(size.width);
@@ -384,143 +364,48 @@ void Gpu::useFrameTexture(Size size) {
         // Copied pixel for pixel.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenRenderbuffers(1, &frameStencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
         glGenFramebuffers(1, &frameBuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
         frameSize_ = size;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
 }
 
 int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin) {
-    // Only the triangles that reach into the rectangles are drawn, each batch in its order, which are cleared first.
-    // A batch is drawn once for each group of the rectangles that it reaches, cut to a scissor round the group; where
-    // that scissor holds more than one rectangle, the stencil keeps the triangles inside them. The rectangles do not
-    // overlap, nor does a group's scissor reach another group's rectangle, so every pixel in them sees the triangles
-    // that it saw when painted whole.
-    const auto boxOf = [](const Vertex* corners) {
+    // Only the triangles that reach into the rectangles are drawn, each batch in its order, once for each rectangle
+    // that it reaches, cut to it by the scissor; the rectangles are cleared first. They do not overlap, so every
+    // pixel in them sees the triangles that it saw when painted whole. A scissor round several rectangles would save
+    // draw calls, but a software driver fills what lies between them, which costs more than the calls.
+    const auto reaches = [](const Vertex* corners, const Rect& rect) {
         const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
         const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-        return Rect(left, bottom, right - left, top - bottom);
-    };
-    const auto reaches = [](const Rect& box, const Rect& rect) {
-        return box.right() > rect.x && box.x < rect.right() && box.top() > rect.y && box.y < rect.top();
-    };
-    const auto filled = [](const Rect& box, const Rect& scissor) {
-        const Rect cut = box.intersection(scissor);
-        return cut.width > 0 && cut.height > 0 ? cut.width * cut.height : 0.0f;
-    };
-    struct Reach {
-        const Vertex* corners = nullptr;
-        Rect box;
-        std::uint32_t rects = 0;
+        return right > rect.x && left < rect.right() && top > rect.y && bottom < rect.top();
     };
     struct Part {
         const Batch* batch = nullptr;
         int first = 0;
         int count = 0;
         Rect scissor;
-        bool stencil = false;
     };
     std::vector<Part> parts;
-    bool needsStencil = false;
-    std::vector<Reach> reached;
     repainted_.clear();
     // What lies under an opaque picture over the whole target is covered there too.
     for (std::size_t index = seen_.batch; index < list.batches.size(); ++index) {
         const Batch& batch = list.batches[index];
-        reached.clear();
-        std::uint32_t reachedByBatch = 0;
         const int first = index == seen_.batch ? std::max(seen_.vertex, batch.firstVertex) : batch.firstVertex;
-        for (int vertex = first; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
-            const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
-            const Rect box = boxOf(corners);
-            if (!reaches(box, batch.clip))
+        for (const Rect& rect : rects) {
+            const Rect scissor = rect.intersection(batch.clip);
+            if (scissor.width <= 0 || scissor.height <= 0)
                 continue;
-            std::uint32_t which = 0;
-            for (std::size_t i = 0; i < rects.size(); ++i)
-                if (reaches(box, rects[i]))
-                    which |= 1u << i;
-            if (which != 0)
-                reached.push_back({corners, box, which});
-            reachedByBatch |= which;
-        }
-        if (reachedByBatch == 0)
-            continue;
-
-        // The rectangles that the batch reaches go into groups, each drawn in one call under a scissor round its
-        // rectangles: two groups merge while the pixels that the merged scissor adds to the triangles' fill cost
-        // less than the call saved, and as long as the merged scissor holds no rectangle of another group, so that
-        // no pixel is drawn twice. A group of one rectangle needs no stencil: its scissor is the rectangle.
-        struct Group {
-            std::uint32_t rects = 0;
-            Rect scissor;
-            float fill = 0;
-        };
-        // Stops counting past the limit: such a merge does not pay.
-        const auto fillOf = [&reached, &filled](std::uint32_t within, const Rect& scissor,
-                                                float limit = std::numeric_limits<float>::max()) {
-            float fill = 0;
-            for (const Reach& triangle : reached)
-                if ((triangle.rects & within) && (fill += filled(triangle.box, scissor)) > limit)
-                    break;
-            return fill;
-        };
-        std::vector<Group> groups;
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            if (reachedByBatch & (1u << i)) {
-                const Rect scissor = rects[i].intersection(batch.clip);
-                groups.push_back({1u << i, scissor, fillOf(1u << i, scissor)});
+            const int start = static_cast<int>(repainted_.size());
+            for (int vertex = first; vertex + 3 <= batch.firstVertex + batch.vertexCount; vertex += 3) {
+                const Vertex* corners = &list.vertices[static_cast<std::size_t>(vertex)];
+                if (reaches(corners, scissor))
+                    repainted_.insert(repainted_.end(), corners, corners + 3);
             }
-        const auto holdsOthers = [&rects, reachedByBatch, &reaches](const Rect& scissor, std::uint32_t own) {
-            for (std::size_t i = 0; i < rects.size(); ++i)
-                if ((reachedByBatch & ~own & (1u << i)) && reaches(scissor, rects[i]))
-                    return true;
-            return false;
-        };
-        for (;;) {
-            float bestGain = -1;
-            std::size_t bestA = 0, bestB = 0;
-            Group best;
-            for (std::size_t a = 0; a < groups.size(); ++a)
-                for (std::size_t b = a + 1; b < groups.size(); ++b) {
-                    const std::uint32_t both = groups[a].rects | groups[b].rects;
-                    const Rect scissor = enclosingRect(groups[a].scissor, groups[b].scissor).intersection(batch.clip);
-                    if (holdsOthers(scissor, both))
-                        continue;
-                    const float most = groups[a].fill + groups[b].fill + kPixelsWorthADrawCall;
-                    const float fill = fillOf(both, scissor, most - std::max(bestGain, 0.0f));
-                    const float gain = most - fill;
-                    if (gain >= 0 && gain > bestGain) {
-                        bestGain = gain;
-                        bestA = a;
-                        bestB = b;
-                        best = {both, scissor, fill};
-                    }
-                }
-            if (bestGain < 0)
-                break;
-            groups[bestA] = best;
-            groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(bestB));
-        }
-
-        // A triangle may reach a rectangle and the clip beside it, and nothing of their meeting.
-        for (const Group& group : groups) {
-            if (group.scissor.width <= 0 || group.scissor.height <= 0)
-                continue;
-            const int first = static_cast<int>(repainted_.size());
-            for (const Reach& triangle : reached)
-                if (triangle.rects & group.rects)
-                    repainted_.insert(repainted_.end(), triangle.corners, triangle.corners + 3);
-            const bool single = (group.rects & (group.rects - 1)) == 0;
-            parts.push_back({&batch, first, static_cast<int>(repainted_.size()) - first, group.scissor, !single});
-            needsStencil |= !single;
+            if (const int count = static_cast<int>(repainted_.size()) - start; count > 0)
+                parts.push_back({&batch, start, count, scissor});
         }
     }
 
@@ -534,35 +419,20 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
         glScissor(static_cast<GLint>(origin.x + rect.x), static_cast<GLint>(origin.y + rect.y),
                   static_cast<GLsizei>(rect.width), static_cast<GLsizei>(rect.height));
     };
-    const auto clearRects = [&](int stencil, GLbitfield buffers) {
-        glClearStencil(stencil);
-        for (const Rect& rect : rects) {
-            scissor(rect);
-            glClear(buffers);
-        }
-    };
 
     glEnable(GL_SCISSOR_TEST);
     const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / kOpaque; };
     glClearColor(unit(list.background.r), unit(list.background.g), unit(list.background.b), 1);
-    clearRects(1, needsStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-    glStencilFunc(GL_EQUAL, 1, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    bool stencilOn = false;
+    for (const Rect& rect : rects) {
+        scissor(rect);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     for (const Part& part : parts) {
-        if (part.stencil != stencilOn) {
-            stencilOn = part.stencil;
-            (stencilOn ? glEnable : glDisable)(GL_STENCIL_TEST);
-        }
         scissor(part.scissor);
         glBindTexture(GL_TEXTURE_2D, part.batch->texture ? part.batch->texture->handle_ : whiteTexture_);
         applyBlend(part.batch->blend);
         glDrawArrays(GL_TRIANGLES, part.first, part.count);
     }
-    glDisable(GL_STENCIL_TEST);
-    // The stencil is left empty for the next frame.
-    if (needsStencil)
-        clearRects(0, GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     return static_cast<int>(parts.size());
 }

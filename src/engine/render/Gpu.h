@@ -18,8 +18,7 @@ public:
     void forgetFrame();
     // Whether the screen's framebuffer keeps its pixels from one frame to the next, as a host's back buffer does when
     // the host shows parts of it instead of swapping. Frames that change little are then painted by parts straight
-    // onto it (which needs its stencil), and the host shows what `painted` names. False when the screen lacks a
-    // stencil.
+    // onto it, and the host shows what `painted` names. Any screen can; gives true.
     bool setScreenKeepsPicture(bool keeps);
     // Where the last frame drawn painted the screen's framebuffer, in its pixels, y up: whole, or by parts, or nothing.
     const Damage& painted() const { return painted_; }
@@ -68,7 +67,6 @@ private:
     DrawList shown_;
     bool showing_ = false;
     unsigned frameTexture_ = 0;
-    unsigned frameStencil_ = 0;
     unsigned frameBuffer_ = 0;
     Size frameSize_;
     bool frameHoldsShown_ = false;
@@ -86,7 +84,6 @@ private:
     bool standsOnVeil_ = false;
     DrawList standingOnVeil_;
     Ref<Texture> veilPicture_;
-    unsigned veilStencil_ = 0;
     unsigned veilBuffer_ = 0;
     std::vector<Vertex> repainted_; // kept for its capacity
 };

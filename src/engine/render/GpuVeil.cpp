@@ -122,18 +122,11 @@ void Gpu::useVeilPicture(Size size) {
     picture->context_ = context_;
     veilPicture_ = picture;
 
-    // Painted by parts, it needs the stencil as the frame texture does.
-    glGenRenderbuffers(1, &veilStencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, veilStencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glGenFramebuffers(1, &veilBuffer_);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, veilBuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, veilStencil_);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
@@ -142,10 +135,7 @@ void Gpu::dropVeilPicture() {
     veilPicture_ = nullptr;
     standingOnVeil_.batches.clear();
     beneathVeil_ = {};
-    if (veilBuffer_ != 0) {
+    if (veilBuffer_ != 0)
         glDeleteFramebuffers(1, &veilBuffer_);
-        glDeleteRenderbuffers(1, &veilStencil_);
-    }
     veilBuffer_ = 0;
-    veilStencil_ = 0;
 }
