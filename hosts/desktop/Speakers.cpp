@@ -46,8 +46,14 @@ bool openAudio() {
     return open;
 }
 
+// The mixer is not trusted to close what it reads when the file is no sound, so the reader is closed here.
 std::shared_ptr<Mix_Chunk> decode(const std::string& file) {
-    return {Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk};
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!source)
+        return nullptr;
+    std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(source, 0), Mix_FreeChunk);
+    SDL_RWclose(source);
+    return samples;
 }
 
 } // namespace
