@@ -2,13 +2,18 @@
 
 #include "core/Format.h"
 #include "core/GameTime.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "model/events/OM_Competition.h"
+#include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_CompetitionGauge.h"
 #include "widgets/UI_Common.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/time/UI_RemainTime.h"
 
 #include <algorithm>
+
+using namespace CompetitionLayout;
 
 namespace {
 
@@ -108,6 +113,18 @@ float UI_Competition::addHorizonDivider(float width, Node* parent, Point anchor,
         return position.y;
     line->setScaleX(width / std::max(line->contentWidth(), 1.0f));
     return topOf(line);
+}
+
+Node* UI_Competition::addDialogFrame(Node* dialog) {
+    const Size window = windowSize();
+    dialog->setContentSize(window);
+    Node* frame = UI_Common::makeVerticalBox("ui_specialoffer", window.height - kWindowRoom);
+    return place(dialog, frame, kAnchorCentre, window.centre());
+}
+
+UI_Competition::Header UI_Competition::makeDividedHeader(float frameWidth) {
+    Node* header = makeNode({frameWidth - 2 * kMargin, 0});
+    return {header, addHorizonDivider(frameWidth - 4 * kMargin, header, kAnchorBottom, {widthOf(header) / 2, 0})};
 }
 
 UI_Button* UI_Competition::addCompetitionImageButton(std::string_view frameName, int tag, Node* parent, Point anchor,

@@ -97,6 +97,15 @@ public:
     static Node* addTitleLabel(std::string_view text, Node* parent, Point position);
     // The event popups' divider, stretched to the width; returns the y above it.
     static float addHorizonDivider(float width, Node* parent, Point anchor, Point position);
+    // The box a competition dialog draws in, in the middle of the screen that the dialog covers.
+    static Node* addDialogFrame(Node* dialog);
+    // A dialog's header, as wide as the inside of a frame that wide, begun with a divider at its foot; `top` is the y
+    // above the divider, where the header goes on upward.
+    struct Header {
+        Node* node = nullptr;
+        float top = 0;
+    };
+    static Header makeDividedHeader(float frameWidth);
     static UI_Button* addCompetitionImageButton(std::string_view frameName, int tag, Node* parent, Point anchor,
                                                 Point position, float width, MenuHandler handler);
     static UI_Button* addCompetitionTextButton(std::string_view textKey, int tag, Node* parent, Point anchor,

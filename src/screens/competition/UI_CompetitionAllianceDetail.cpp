@@ -8,30 +8,23 @@
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "screens/competition/CompetitionDoor.h"
+#include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 #include <algorithm>
 
+using namespace CompetitionLayout;
+
 namespace {
 
-constexpr float kWindowRoom = 80;
-constexpr float kMargin = 8;
-constexpr float kTitleX = 8;
-constexpr float kValueX = 188;
-constexpr float kSectionHeight = 50;
-constexpr float kLine = 25;
 constexpr float kMemberHeight = 40;
 constexpr float kNameWidth = 150;
 constexpr float kBarWidth = 240;
-constexpr float kIconScale = 0.8f;
-constexpr float kArrowScale = 0.7f;
-constexpr float kDigitScale = 0.8f;
 constexpr float kNoIconWidth = 34;
 constexpr float kNoArrowWidth = 22;
 constexpr float kValueRoom = 88;
-constexpr Color3B kTitleColour{255, 255, 0};
 enum MemberCol { CountryId = 1, Name = 2, Progress = 8 };
 enum ProgressCol { AllianceProgress = 2 };
 
@@ -79,15 +72,12 @@ void UI_CompetitionAllianceDetail::initUI_CompetitionAllianceDetail(int part, OM
     kind_ = kind;
     competitionId_ = competition ? competition->id : -1;
     initModal(kDialogDim, TouchPriority::Dialog);
-    const Size window = windowSize();
-    setContentSize(window);
-    Node* frame = UI_Common::makeVerticalBox("ui_specialoffer", window.height - kWindowRoom);
-    frame_ = place(this, frame, kAnchorCentre, window.centre());
+    Node* frame = UI_Competition::addDialogFrame(this);
+    frame_ = frame;
     const float width = widthOf(frame);
 
     // The header, built upward from its divider.
-    Node* header = makeNode({width - 2 * kMargin, 0});
-    float y = UI_Competition::addHorizonDivider(width - 4 * kMargin, header, kAnchorBottom, {widthOf(header) / 2, 0});
+    auto [header, y] = UI_Competition::makeDividedHeader(width);
     if (part_ == kAllianceCompetition)
         y = addProgressInfo(y + kMargin, header, progressRow);
     y = addAllianceNameInfo(y + kMargin, header);

@@ -7,6 +7,7 @@
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "screens/competition/CompetitionDoor.h"
+#include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionAllianceDetail.h"
 #include "tables/columns/BattleColumns.h"
@@ -19,14 +20,10 @@
 #include <numeric>
 #include <optional>
 
+using namespace CompetitionLayout;
+
 namespace {
 
-constexpr float kWindowRoom = 80;
-constexpr float kMargin = 8;
-constexpr float kTitleX = 8;
-constexpr float kValueX = 188;
-constexpr float kSectionHeight = 50;
-constexpr float kLine = 25;
 constexpr float kLineHeight = 60;
 constexpr float kNameWidth = 150;
 constexpr float kRemainBoxWidth = 140;
@@ -36,7 +33,6 @@ constexpr float kSliderScale = 0.7f;
 constexpr int kDigits = 6;
 constexpr int kWarMedals = 10;
 constexpr int kNoKind = -1;
-constexpr Color3B kTitleColour{255, 255, 0};
 enum MemberCol { CountryId = 1, Name = 2, Progress = 8 };
 
 int clamped(std::int64_t value) {
@@ -146,14 +142,11 @@ void UI_CompetitionAllianceRewardShare::initUI_CompetitionAllianceRewardShare(OM
                                                                               Rows memberRows) {
     competitionId_ = competition ? competition->id : -1;
     initModal(kDialogDim, TouchPriority::Dialog);
-    const Size window = windowSize();
-    setContentSize(window);
-    Node* frame = UI_Common::makeVerticalBox("ui_specialoffer", window.height - kWindowRoom);
-    frame_ = place(this, frame, kAnchorCentre, window.centre());
+    Node* frame = UI_Competition::addDialogFrame(this);
+    frame_ = frame;
     const float width = widthOf(frame);
 
-    Node* header = makeNode({width - 2 * kMargin, 0});
-    float y = UI_Competition::addHorizonDivider(width - 4 * kMargin, header, kAnchorBottom, {widthOf(header) / 2, 0});
+    auto [header, y] = UI_Competition::makeDividedHeader(width);
     y = addSharePannel(y + kMargin, header);
     Node* title = UI_Common::addLabel(header, getStringForIPhone("tTitleText_AllianceCompetitionShare"), kAnchorBottom,
                                       {widthOf(header) / 2, y + kMargin}, {.size = 24, .colour = kTitleColour});

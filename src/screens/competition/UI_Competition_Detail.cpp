@@ -12,6 +12,7 @@
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "screens/competition/CompetitionDoor.h"
+#include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionAllianceDetail.h"
 #include "screens/competition/UI_CompetitionGauge.h"
@@ -25,24 +26,17 @@
 
 #include <algorithm>
 
+using namespace CompetitionLayout;
+
 namespace {
 
 constexpr int kCountdownTag = 2000;
-constexpr float kWindowRoom = 80;
-constexpr float kMargin = 8;
-constexpr float kTitleX = 8;
-constexpr float kValueX = 188;
-constexpr float kSectionHeight = 50;
-constexpr float kLine = 25; // a section's values sit this far above its bottom
 constexpr float kRewardRowsX = 80;
 constexpr float kMarkX = 20;
 constexpr float kButtonWidth = 100;
 constexpr float kLongButtonWidth = 150;
 constexpr float kEnemyRowWidth = 360;
 constexpr float kSmallButton = 50;
-constexpr float kIconScale = 0.8f;
-constexpr float kArrowScale = 0.7f;
-constexpr float kDigitScale = 0.8f;
 constexpr float kArrowRoom = 22 * kArrowScale;
 constexpr float kRewardGap = 4;
 constexpr float kRewardAfterMark = 110;
@@ -52,7 +46,6 @@ constexpr int kCompetitionHelp = 2;
 constexpr int kNoTitle = 1;
 constexpr int kRewardTitle = 4;
 constexpr int kWarMedals = 10;
-constexpr Color3B kTitleColour{255, 255, 0};
 
 int progressOf(int part) {
     return UI_Competition::getCompetitionProgress(part);
@@ -110,11 +103,8 @@ void UI_Competition::initUI_Competition(int part, bool currentFlag, OM_Competiti
     competitionId_ = competition ? competition->id : -1;
     partCount_ = partCount;
     initModal(kDialogDim, TouchPriority::Dialog);
-    const Size window = windowSize();
-    setContentSize(window);
-
-    Node* frame = UI_Common::makeVerticalBox("ui_specialoffer", window.height - kWindowRoom);
-    frame_ = place(this, frame, kAnchorCentre, window.centre());
+    Node* frame = addDialogFrame(this);
+    frame_ = frame;
     const float width = widthOf(frame);
     float top = heightOf(frame) - kMargin;
 

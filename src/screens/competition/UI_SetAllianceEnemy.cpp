@@ -8,28 +8,26 @@
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "screens/competition/CompetitionDoor.h"
+#include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 #include <algorithm>
 
+using namespace CompetitionLayout;
+
 namespace {
 
-constexpr float kWindowRoom = 80;
-constexpr float kMargin = 8;
 constexpr float kTitleLine = 60;
-constexpr float kSectionHeight = 50;
 constexpr float kRowHeight = 58;
 constexpr float kOrderButtonWidth = 90;
 constexpr float kApplyWidth = 120;
 constexpr float kEnemyRowWidth = 360;
-constexpr float kValueX = 188;
 constexpr float kSwitchDelay = 0.05f;
 constexpr int kRankOrder = 0;
 constexpr int kNameOrder = 1;
 constexpr int kNoAlliance = -1;
-constexpr Color3B kTitleColour{255, 255, 0};
 enum CandidateCol { Id = 0, Name = 1 };
 
 std::int64_t enemyId(int slot) {
@@ -73,16 +71,12 @@ void UI_SetAllianceEnemy::initUI_SetAllianceEnemy(Rows rows) {
     byName_ = byRank_;
     SFSArray::sortWithString(Name, &byName_);
     candidateCount_ = byRank_.size();
-    const Size window = windowSize();
-    setContentSize(window);
-
-    Node* frame = UI_Common::makeVerticalBox("ui_specialoffer", window.height - kWindowRoom);
-    frame_ = place(this, frame, kAnchorCentre, window.centre());
+    Node* frame = UI_Competition::addDialogFrame(this);
+    frame_ = frame;
     const float width = widthOf(frame);
 
     // The header, built upward: the chosen enemies, then the title with the order buttons beside it.
-    Node* header = makeNode({width - 2 * kMargin, 0});
-    float y = UI_Competition::addHorizonDivider(width - 4 * kMargin, header, kAnchorBottom, {widthOf(header) / 2, 0});
+    auto [header, y] = UI_Competition::makeDividedHeader(width);
     y = addNemesesInfo(y + kMargin, header);
     UI_Common::addLabel(header, getStringForIPhone("tTitleText_SetNemeses"), kAnchorCentre,
                         {widthOf(header) / 2, y + kTitleLine / 2}, {.size = 24, .colour = kTitleColour});
