@@ -101,16 +101,7 @@ void UI_CreateAllianceContents::initUI_CreateAllianceContents(float height) {
 }
 
 void UI_CreateAllianceContents::setListPosition(Point point) {
-    if (ExClippingScrollLayer* list = list_.get()) {
-        if (point == Point{}) {
-            list->fixPosition();
-            list->setScrollLock(false);
-        } else {
-            list->setPosition(point);
-            list->resetTextFieldPosition();
-            list->setScrollLock(true);
-        }
-    }
+    callIf(list_, &ExClippingScrollLayer::holdAt, point);
     resetTextFieldPosition();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "scene/CallIf.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -219,27 +220,11 @@ void TransferPopup::refreshList() {
     ExClippingScrollLayer* layer = scrollList_;
     if (!layer)
         return setPage(true);
-    layer->setScrollLock(false);
-    const Rect region = layer->getClippingRegion();
-    layer->removeAllChildren();
-    setPage(false);
-    layer->setClippingRegion(region);
-    layer->setBoundsUIView();
-    layer->resetTextFieldPosition();
+    layer->refill([this] { setPage(false); });
 }
 
 void TransferPopup::setListPosition(Point position) {
-    ExClippingScrollLayer* layer = scrollList_;
-    if (!layer)
-        return;
-    if (position == Point{}) {
-        layer->fixPosition();
-        layer->setScrollLock(false);
-        return;
-    }
-    layer->setPosition(position);
-    layer->resetTextFieldPosition();
-    layer->setScrollLock(true);
+    callIf(scrollList_, &ExClippingScrollLayer::holdAt, position);
 }
 
 void TransferPopup::moveClippingRect(Point offset) {

@@ -241,27 +241,11 @@ void Popup::refresh(bool keepPosition) {
     ExClippingScrollLayer* layer = listLayer_;
     if (!layer)
         return;
-    layer->setScrollLock(false);
-    const Rect region = layer->getClippingRegion();
-    layer->removeAllChildren();
-    setPage(false, keepPosition);
-    layer->setClippingRegion(region);
-    layer->setBoundsUIView();
-    layer->resetTextFieldPosition();
+    layer->refill([this, keepPosition] { setPage(false, keepPosition); });
 }
 
 void Popup::setListPosition(Point position) {
-    ExClippingScrollLayer* layer = listLayer_;
-    if (!layer)
-        return;
-    if (position == Point{}) {
-        layer->fixPosition();
-        layer->setScrollLock(false);
-        return;
-    }
-    layer->setPosition(position);
-    layer->resetTextFieldPosition();
-    layer->setScrollLock(true);
+    callIf(listLayer_, &ExClippingScrollLayer::holdAt, position);
 }
 
 void Popup::selectorGotoTransfer() {

@@ -31,6 +31,27 @@ void ExClippingScrollLayer::hideKeyPad() {
         field->hideKeyPad();
 }
 
+void ExClippingScrollLayer::holdAt(Point position) {
+    if (position == Point{}) {
+        fixPosition();
+        setScrollLock(false);
+        return;
+    }
+    setPosition(position);
+    resetTextFieldPosition();
+    setScrollLock(true);
+}
+
+void ExClippingScrollLayer::refill(const std::function<void()>& fill) {
+    setScrollLock(false);
+    const Rect region = getClippingRegion();
+    removeAllChildren();
+    fill();
+    setClippingRegion(region);
+    setBoundsUIView();
+    resetTextFieldPosition();
+}
+
 bool ExClippingScrollLayer::ignoresTouches() const {
     return !isVisible() || isScrollLocked() || g_bNewTutorial || g_bKeyboardTouch;
 }

@@ -3,6 +3,8 @@
 
 #include "widgets/scrolling/ScrollList.h"
 
+#include <functional>
+
 class ExClippingScrollLayer : public ScrollList {
 public:
     static ExClippingScrollLayer* allocExClippingScrollLayer(int priority = TouchPriority::ScrollList);
@@ -15,6 +17,13 @@ public:
 
     void setHorizonScrollMode() { scrollHorizontally(); }
     void hideKeyPad();
+
+    // A text field among the rows moves the list to where it shows above the keyboard and holds it there while it is
+    // typed in; the origin lets the list scroll again, within its ends.
+    void holdAt(Point position);
+    // The page built again in the same window: `fill` adds the new rows once the old ones are gone, and the text
+    // fields among them are placed anew.
+    void refill(const std::function<void()>& fill);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
