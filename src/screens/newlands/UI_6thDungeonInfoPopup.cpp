@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/HelpTips.h"
@@ -23,10 +24,6 @@ constexpr float kCostWidth = 134;
 constexpr float kTroopWidth = 298;
 constexpr float kFrameMargin = 80;
 constexpr Color3B kDescription{255, 255, 0};
-
-float scaled(float points) {
-    return static_cast<float>(points * gfMultiply);
-}
 
 // A caption on a blue banner across the top of a box.
 void addBanner(Node* box, std::string_view key) {

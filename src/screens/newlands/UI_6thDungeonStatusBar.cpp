@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -36,10 +37,6 @@ constexpr float kIconScale = 0.7f;
 constexpr float kGap = 16;
 constexpr float kGaugeLift = 14;
 constexpr int kSpeedUpItems = 3;
-
-float scaled(float points) {
-    return static_cast<float>(points * gfMultiply);
-}
 
 const OM_C6Dungeon* dungeonOf(int id) {
     return g_Country ? g_Country->getC6Dungeon(id) : nullptr;

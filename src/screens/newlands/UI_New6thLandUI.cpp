@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/render/PictureCaches.h"
@@ -45,10 +46,6 @@ constexpr float kLockScale = 0.8f;
 constexpr float kUnlockWidth = 220;
 constexpr float kPanelWidth = 300;
 constexpr float kTitleWidth = 250;
-
-float scaled(float points) {
-    return static_cast<float>(points * gfMultiply);
-}
 
 // The dungeons of a land group that the map shows, and the picture of each.
 std::vector<std::pair<int, int>> dungeonsOf(int landGroup) {

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -38,10 +39,6 @@ constexpr float kExpandBlink = 0.3f;
 constexpr float kExpandMessageDelay = 2.1f;
 constexpr float kGaugeScale = 0.8f;
 constexpr float kIconScale = 0.6f;
-
-float scaled(float points) {
-    return static_cast<float>(points * gfMultiply);
-}
 
 bool baseLinesEnabled() {
     return g_BaseTable && setting(Setting::MonsterRegen) >= 1;

@@ -1,6 +1,7 @@
 // The panel of an opened land on the new-land page: how strong its monsters are, what attacking them costs and asks
 // of the heroes, when they grow back, and the buttons to enter the land's city and to attack it. Where monsters
 // regrow in waves the panel shows the wave and its four lines; otherwise the threat gauge and the troop scores.
+#include "core/UiScale.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
@@ -47,10 +48,6 @@ constexpr float kPanelBottom = 80 + kMargin;
 constexpr float kButtonWidth = 144;
 constexpr float kFlipSeconds = 0.15f;
 constexpr Point kWavePieces[] = {{53, 16}, {45, 26}, {35, 34}, {25, 45}, {9, 56}};
-
-float scaled(float points) {
-    return static_cast<float>(points * gfMultiply);
-}
 
 int threatOf(const OM_City& city) {
     return city.cityType == CityType::Home ? 0 : std::min(city.threat, kFullThreat);

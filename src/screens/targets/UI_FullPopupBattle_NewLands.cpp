@@ -1,5 +1,6 @@
 // The new-land page of the battle popup: the lands on a carousel, and under it the panel of the land in front, from
 // which the player opens, enters or attacks it, or goes over to the 6th land.
+#include "core/UiScale.h"
 #include "scene/HelpTips.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
@@ -65,10 +66,6 @@ constexpr double kRegenTick = 0.5;
 constexpr int kLastWave = 80;
 constexpr int kWaveStep = 20;
 constexpr Color3B kRegenWarning{255, 0, 0};
-
-float scaled(float points) {
-    return static_cast<float>(points * gfMultiply);
-}
 
 int landCount() {
     if (!g_BaseTable)

@@ -1,5 +1,6 @@
 // The threat gauge of a new land: the kingdom's share in green, the monsters' in red, cut into the five waves,
 // with the troop scores that hold each wave and a blinking strip for what the next regrowth will take.
+#include "core/UiScale.h"
 #include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -33,10 +34,6 @@ constexpr float kStripLeast = 6;
 constexpr float kChangeSeconds = 0.6f;
 constexpr Color3B kScoreHeld{0, 255, 0};
 constexpr Color3B kScoreShort{255, 0, 0};
-
-float scaled(float points) {
-    return static_cast<float>(points * gfMultiply);
-}
 
 struct Lines {
     std::array<int, kLines> counts{};
