@@ -265,14 +265,19 @@ void UI_6thDungeonStatusBar::startC6RegenAni() {
     runAction(sequence(delay(1), call(this, &Bar::fadeOutOrangeValue)));
 }
 
-void UI_6thDungeonStatusBar::fadeOutOrangeValue() {
-    AtlasLabel* threat = threatLabel_.get();
-    if (!threat)
-        return;
+// The monsters' counts and the time fade out together, to come back in the other colour.
+void UI_6thDungeonStatusBar::fadeOutCounts() {
     for (const Weak<UI_SoldierIcon>& icon : monsterIcons_)
         callIf(icon, &UI_SoldierIcon::fadeOutCountValue, kFade);
     if (Node* node = timeWidget_.get())
         node->runAction(fadeOut(kFade));
+}
+
+void UI_6thDungeonStatusBar::fadeOutOrangeValue() {
+    AtlasLabel* threat = threatLabel_.get();
+    if (!threat)
+        return;
+    fadeOutCounts();
     threat->runAction(sequence(fadeOut(kFade), call(this, &Bar::fadeInRedValue)));
 }
 
@@ -302,10 +307,7 @@ void UI_6thDungeonStatusBar::fadeOutRedValue() {
     AtlasLabel* threat = threatLabel_.get();
     if (!threat)
         return;
-    for (const Weak<UI_SoldierIcon>& icon : monsterIcons_)
-        callIf(icon, &UI_SoldierIcon::fadeOutCountValue, kFade);
-    if (Node* node = timeWidget_.get())
-        node->runAction(fadeOut(kFade));
+    fadeOutCounts();
     if (Node* node = previewGauge_.get())
         node->runAction(fadeOut(kFade));
     threat->runAction(sequence(fadeOut(kFade), call(this, &Bar::fadeInOrangeValue)));

@@ -34,6 +34,7 @@ private:
     void refreshRemainTimeForRegenTime();
     void refreshRemainTimeForCoolTime();
     void startC6RegenAni();
+    void fadeOutCounts();
     void fadeOutOrangeValue();
     void fadeInRedValue();
     void fadeOutRedValue();
