@@ -172,10 +172,6 @@ void UI_New6thLandUI::setInit6thDungeon() {
 }
 
 ExEllipseLoopingMenu* UI_New6thLandUI::makeLoopingMenuFor6thLand(int frontLand) {
-    std::array<int, kLandGroups> angles{};
-    for (int offset = 0; offset < kLandGroups; ++offset)
-        angles[(frontLand + offset) % kLandGroups] = (kFront + offset * 90) % kFullTurn;
-
     std::vector<MenuItem*> items;
     for (int group = 0; group < kLandGroups; ++group) {
         ExMenuItemSprite* item = ExMenuItemSprite::itemFromNormalSprite(
@@ -197,29 +193,13 @@ ExEllipseLoopingMenu* UI_New6thLandUI::makeLoopingMenuFor6thLand(int frontLand) 
     for (int group = 0; group < kLandGroups; ++group)
         items[group]->setTag(group);
 
-    const Size window = windowSize();
-    const Point centre{window.width / 2, window.height / 2 + scaled(kCentreRise)};
-    const double a = scaled(kHalfAxisA);
-    const double b = scaled(kHalfAxisB);
-    menu->setEllipseInfo(centre, a, b);
-    menu->setInitPosition(angles);
-    menu->setSelectedDegree(kFront);
+    menu->setRing(scaled(kCentreRise), scaled(kHalfAxisA), scaled(kHalfAxisB),
+                  ExEllipseLoopingMenu::spreadFrom(frontLand, kLandGroups));
     const double s = gfScaleForTmxMap * gfMultiply * 0.5;
     menu->setElipseScaleLevel(1.2 * s, 0.7 * s, 0.6 * s);
     menu->setMoveActionInvokeFor6thLand({this, &Map::selectorMoveStart}, {this, &Map::selectorMoveEnd});
     menu->setSelectedItemWithLandType(frontLand);
-    for (int group = 0; group < kLandGroups; ++group) {
-        const int angle = angles[group];
-        const bool side = group != frontLand;
-        items[group]->setPosition(
-            centre + Point{static_cast<float>(ExEllipseLoopingMenu::getEllipseXWithDegree(angle, side, a, b)),
-                           static_cast<float>(ExEllipseLoopingMenu::getEllipseYWithDegree(angle, side, a, b))});
-        items[group]->setScale(static_cast<float>(menu->getMenuPositionScale(angle)));
-    }
-    menu->setContentSize(window);
-    menu->setAnchor(kAnchorCentre);
-    menu->setPositionedByAnchor(true);
-    menu->setPosition(window.centre());
+    menu->placeItemsAtStart(frontLand);
     menu->setLoopingSpeed(0.05);
     return menu;
 }

@@ -136,11 +136,6 @@ ExEllipseLoopingMenu* UI_FullPopupBattle::makeLoopingMenuForNewLand(Node* target
     if (selectedIndex >= count || selectedIndex < 0)
         selectedIndex = 0;
 
-    std::vector<int> angles(count);
-    const int step = kFullTurn / count;
-    for (int offset = 0, angle = kFront; offset < count; ++offset, angle = (angle + step) % kFullTurn)
-        angles[(selectedIndex + offset) % count] = angle;
-
     std::vector<MenuItem*> items;
     for (int index = 0; index < count; ++index) {
         Node* map = UI_NewLand::allocUI_NewLand(landOfCarouselIndex(index, count), mapMode);
@@ -156,32 +151,14 @@ ExEllipseLoopingMenu* UI_FullPopupBattle::makeLoopingMenuForNewLand(Node* target
     for (int index = 0; index < count; ++index)
         items[index]->setTag(index);
 
-    const Size window = windowSize();
-    const Point centre{window.width / 2, window.height / 2 + scaled(kCentreRise)};
-    const double a = scaled(kHalfAxisA);
-    const double b = scaled(kHalfAxisB);
-    menu->setEllipseInfo(centre, a, b);
-    menu->setInitPosition(angles);
-    menu->setSelectedDegree(kFront);
+    menu->setRing(scaled(kCentreRise), scaled(kHalfAxisA), scaled(kHalfAxisB),
+                  ExEllipseLoopingMenu::spreadFrom(selectedIndex, count));
     menu->setElipseScaleLevel(1.2, 0.3, 0.2);
     auto* owner = dynamic_cast<UI_FullPopupBattle*>(target);
     menu->setMoveActionInvoke(std::move(moveBegins), std::move(moveEnds),
                               [owner](const Touch& touch) { return owner && owner->checkMenuItem(touch) != nullptr; });
     menu->setSelectedItemWithLandType(selectedIndex);
-
-    for (int index = 0; index < count; ++index) {
-        MenuItem* item = items[index];
-        const int angle = angles[index];
-        const bool side = index != selectedIndex;
-        item->setPosition(centre +
-                          Point{static_cast<float>(ExEllipseLoopingMenu::getEllipseXWithDegree(angle, side, a, b)),
-                                static_cast<float>(ExEllipseLoopingMenu::getEllipseYWithDegree(angle, side, a, b))});
-        item->setScale(static_cast<float>(menu->getMenuPositionScale(angle)));
-    }
-    menu->setContentSize(window);
-    menu->setAnchor(kAnchorCentre);
-    menu->setPositionedByAnchor(true);
-    menu->setPosition(window.centre());
+    menu->placeItemsAtStart(selectedIndex);
     menu->setLoopingSpeed(kLoopingSpeed);
     return menu;
 }

@@ -1,6 +1,7 @@
 #include "widgets/menus/ExEllipseLoopingMenu.h"
 
 #include "engine/AtlasLabel.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "widgets/layout/NodeTree.h"
 
@@ -40,6 +41,39 @@ ExEllipseLoopingMenu* ExEllipseLoopingMenu::menuWithPriority(int priority, std::
 
 ExEllipseLoopingMenu* ExEllipseLoopingMenu::menuWithItems(std::span<MenuItem* const> items) {
     return menuWithPriority(TouchPriority::Control, items);
+}
+
+std::vector<int> ExEllipseLoopingMenu::spreadFrom(int front, int count) {
+    std::vector<int> angles(count);
+    const int step = kFullTurn / count;
+    for (int offset = 0, angle = kFront; offset < count; ++offset, angle = (angle + step) % kFullTurn)
+        angles[(front + offset) % count] = angle;
+    return angles;
+}
+
+void ExEllipseLoopingMenu::setRing(float rise, double a, double b, std::span<const int> angles) {
+    const Size window = windowSize();
+    setEllipseInfo({window.width / 2, window.height / 2 + rise}, a, b);
+    setInitPosition(angles);
+    setSelectedDegree(kFront);
+}
+
+void ExEllipseLoopingMenu::placeItemsAtStart(int front) {
+    for (int tag = 0; tag < std::min(count_, kMaxItems); ++tag) {
+        auto* item = childByTag<MenuItem>(tag);
+        if (!item)
+            continue;
+        const int angle = angles_[tag];
+        const bool side = tag != front;
+        item->setPosition(centre_ + Point{static_cast<float>(getEllipseXWithDegree(angle, side, a_, b_)),
+                                          static_cast<float>(getEllipseYWithDegree(angle, side, a_, b_))});
+        item->setScale(static_cast<float>(getMenuPositionScale(angle)));
+    }
+    const Size window = windowSize();
+    setContentSize(window);
+    setAnchor(kAnchorCentre);
+    setPositionedByAnchor(true);
+    setPosition(window.centre());
 }
 
 void ExEllipseLoopingMenu::setEllipseInfo(Point centre, double a, double b) {

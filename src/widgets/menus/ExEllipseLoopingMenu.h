@@ -7,6 +7,7 @@
 #include "widgets/menus/LoopingMenu.h"
 
 #include <array>
+#include <vector>
 
 class ExEllipseLoopingMenu : public LoopingMenu {
 public:
@@ -15,6 +16,15 @@ public:
 
     static ExEllipseLoopingMenu* menuWithPriority(int priority, std::span<MenuItem* const> items);
     static ExEllipseLoopingMenu* menuWithItems(std::span<MenuItem* const> items);
+
+    // The angles by tag of `count` items spread evenly round the ellipse, the item `front` at the front.
+    static std::vector<int> spreadFrom(int front, int count);
+    // The ellipse about the middle of the window, raised by `rise`, with its items' starting angles; the front is
+    // the selected angle.
+    void setRing(float rise, double a, double b, std::span<const int> angles);
+    // Puts each item where its starting angle puts it, at its scale there (the item `front` unsqueezed), and spreads
+    // the menu over the window.
+    void placeItemsAtStart(int front);
 
     void setEllipseInfo(Point centre, double a, double b);
     void setElipseScaleLevel(double front, double side, double back);
