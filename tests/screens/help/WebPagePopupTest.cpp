@@ -7,6 +7,7 @@
 #include "screens/help/UI_HelpForWebView.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
+#include "widgets/layout/NodeTree.h"
 
 #include <gmock/gmock.h>
 
@@ -29,11 +30,7 @@ protected:
 
     template <class T>
     static std::vector<T*> shown() {
-        std::vector<T*> found;
-        for (Node* node : director().runningScene()->descendants())
-            if (auto* match = dynamic_cast<T*>(node))
-                found.push_back(match);
-        return found;
+        return allBelow<T>(director().runningScene());
     }
 
     HeadlessGame game;

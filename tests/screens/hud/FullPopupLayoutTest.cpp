@@ -10,6 +10,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
 #include "tables/Catalogues.h"
+#include "widgets/layout/NodeTree.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_CustomDropDownView.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -38,11 +39,8 @@ struct Opened {
 // The last of the nodes below the root that are of the kind.
 template <class T>
 const T* lastOf(const Node& root) {
-    const T* last = nullptr;
-    for (const Node* node : root.descendants())
-        if (const auto* found = dynamic_cast<const T*>(node))
-            last = found;
-    return last;
+    const std::vector<T*> found = allBelow<T>(&root);
+    return found.empty() ? nullptr : found.back();
 }
 
 // The visible buttons below the root, each expected to lie between the two heights of the scene.
