@@ -122,6 +122,11 @@ Node* UI_Competition::addDialogFrame(Node* dialog) {
     return place(dialog, frame, kAnchorCentre, window.centre());
 }
 
+float UI_Competition::closeSection(Node* parent, float y) {
+    return addHorizonDivider(widthOf(parent) - 2 * kMargin, parent, kAnchorBottom,
+                             {widthOf(parent) / 2, y + kSectionHeight});
+}
+
 UI_Competition::Header UI_Competition::makeDividedHeader(float frameWidth) {
     Node* header = makeNode({frameWidth - 2 * kMargin, 0});
     return {header, addHorizonDivider(frameWidth - 4 * kMargin, header, kAnchorBottom, {widthOf(header) / 2, 0})};

@@ -106,6 +106,8 @@ public:
         float top = 0;
     };
     static Header makeDividedHeader(float frameWidth);
+    // Ends a section of a dialog's header that begins at y with a divider across the parent; returns the y above it.
+    static float closeSection(Node* parent, float y);
     static UI_Button* addCompetitionImageButton(std::string_view frameName, int tag, Node* parent, Point anchor,
                                                 Point position, float width, MenuHandler handler);
     static UI_Button* addCompetitionTextButton(std::string_view textKey, int tag, Node* parent, Point anchor,

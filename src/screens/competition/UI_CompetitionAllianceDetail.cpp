@@ -105,8 +105,7 @@ float UI_CompetitionAllianceDetail::addProgressInfo(float y, Node* parent, Rows 
     const float end = addProgressValue(value, parent, {kValueX, y + kLine}, part_, competition);
     UI_Competition::addCompetitionGauge(value, UI_Competition::getCompetitionGoal(part_, competition), parent,
                                         kAnchorLeft, {end, y + kLine}, 1.0f);
-    return UI_Competition::addHorizonDivider(widthOf(parent) - 2 * kMargin, parent, kAnchorBottom,
-                                             {widthOf(parent) / 2, y + kSectionHeight});
+    return UI_Competition::closeSection(parent, y);
 }
 
 float UI_CompetitionAllianceDetail::addAllianceNameInfo(float y, Node* parent) {
@@ -119,8 +118,7 @@ float UI_CompetitionAllianceDetail::addAllianceNameInfo(float y, Node* parent) {
     else if ((kind_ == 0 || kind_ == 1) && g_pEnemyAlliance[kind_])
         name = g_pEnemyAlliance[kind_]->name;
     UI_Common::addLabel(parent, name, kAnchorLeft, {kValueX, y + kLine}, {.size = 20});
-    return UI_Competition::addHorizonDivider(widthOf(parent) - 2 * kMargin, parent, kAnchorBottom,
-                                             {widthOf(parent) / 2, y + kSectionHeight});
+    return UI_Competition::closeSection(parent, y);
 }
 
 // The first member on top.

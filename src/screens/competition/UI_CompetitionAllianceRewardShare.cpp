@@ -238,8 +238,7 @@ float UI_CompetitionAllianceRewardShare::addSharePannel(float y, Node* parent) {
     shareButton_ = UI_Competition::addCompetitionTextButton("tButtonText_CompetitionShare", 0, parent, kAnchorRight,
                                                             {right, y + kLine}, kButtonWidth,
                                                             {this, &UI_CompetitionAllianceRewardShare::applyShare});
-    return UI_Competition::addHorizonDivider(widthOf(parent) - 2 * kMargin, parent, kAnchorBottom,
-                                             {widthOf(parent) / 2, y + kSectionHeight});
+    return UI_Competition::closeSection(parent, y);
 }
 
 // One line a member, the first on top; no more than the popup holds.

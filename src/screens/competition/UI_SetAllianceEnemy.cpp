@@ -119,8 +119,7 @@ float UI_SetAllianceEnemy::addNemesesInfo(float y, Node* parent) {
     applyButton_ = UI_Competition::addCompetitionTextButton("tButtonText_ApplyFlag", 0, parent, kAnchorRight,
                                                             {widthOf(parent) - kMargin, y + 25}, kApplyWidth,
                                                             {this, &UI_SetAllianceEnemy::applyNemeses});
-    return UI_Competition::addHorizonDivider(widthOf(parent) - 2 * kMargin, parent, kAnchorBottom,
-                                             {widthOf(parent) / 2, y + kSectionHeight});
+    return UI_Competition::closeSection(parent, y);
 }
 
 // --- The candidates ---
