@@ -23,7 +23,6 @@
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/layers/ExNode_ForClip.h"
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
-#include "widgets/sprites/Gauge.h"
 
 #include <algorithm>
 
@@ -44,7 +43,6 @@ constexpr float kQuarterTurn = 0.15f;
 constexpr float kAfterTurnPause = 0.2f;
 constexpr float kIntensifyPanelHeight = 130;
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kGaugeTick = 0.04f;
 constexpr int kFullyIntensified = 26;
 constexpr int kFirstBonusStat = 7; // ATK; DEF and SPD follow as 8 and 9
 constexpr std::array<std::string_view, 3> kBonusStatNames{"ATK", "DEF", "SPD"};
@@ -495,14 +493,7 @@ void UI_AnimationMessage::showIntensifyUI() {
 }
 
 void UI_AnimationMessage::animationGauge() {
-    Gauge* fill = gauge_.fill.get();
-    if (!fill)
-        return;
-    fill->setFraction(static_cast<float>(gauge_.value) / 100.0f);
-    if (gauge_.value >= gauge_.target)
-        return;
-    gauge_.value = std::min(gauge_.value + gauge_.step, gauge_.target);
-    fill->runAction(sequence(delay(kGaugeTick), call(this, &UI_AnimationMessage::animationGauge)));
+    gauge_.tick({this, &UI_AnimationMessage::animationGauge});
 }
 
 void UI_AnimationMessage::selectorIntensify() {

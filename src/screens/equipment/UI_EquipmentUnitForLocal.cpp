@@ -330,15 +330,19 @@ void UI_EquipmentUnitForLocal::addExpandIntensifyUI(OM_Equipment* piece, const O
     fill->runAction(sequence(delay(kGaugeStartDelay), call(handlers.startGauge)));
 }
 
+void UI_EquipmentUnitForLocal::GaugeState::tick(NodeCallback again) {
+    Gauge* gauge = fill.get();
+    if (!gauge)
+        return;
+    gauge->setFraction(static_cast<float>(value) / 100.0f);
+    if (value >= target)
+        return;
+    value = std::min(value + step, target);
+    gauge->runAction(sequence(delay(kGaugeTick), call(std::move(again))));
+}
+
 void UI_EquipmentUnitForLocal::animationGauge() {
-    Gauge* fill = gauge_.fill.get();
-    if (!fill)
-        return;
-    fill->setFraction(static_cast<float>(gauge_.value) / 100.0f);
-    if (gauge_.value >= gauge_.target)
-        return;
-    gauge_.value = std::min(gauge_.value + gauge_.step, gauge_.target);
-    fill->runAction(sequence(delay(kGaugeTick), call(this, &Unit::animationGauge)));
+    gauge_.tick({this, &Unit::animationGauge});
 }
 
 void UI_EquipmentUnitForLocal::selectorIntensify() {

@@ -29,6 +29,9 @@ public:
         int target = 0;
         int step = 0;
         Weak<Gauge> fill;
+
+        // Shows the value and, short of the target, steps towards it and calls `again` a tick later.
+        void tick(NodeCallback again);
     };
     struct IntensifyHandlers {
         MenuHandler intensify;
