@@ -135,6 +135,14 @@ void UI_BattleHeroPannel::moveClippingRect(Point offset) {
     callIf(card_, &UI_HeroCardInfo::moveClippingRect, offset);
 }
 
+// The card and its skill are marked; the card is to nudge this far toward the middle.
+float UI_BattleHeroPannel::showPassiveSkill(UI_HeroCardInfo& card, int skillType, bool attackerSide) {
+    setHeroCardSelectForLast(true);
+    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "defence" : "attack");
+    card.showAnimationBuffEffectForLast();
+    return (attackerSide ? -8.0f : 8.0f) * uiScale();
+}
+
 // The card nudges toward the middle and back, twice; the centre's circle goes once the card has settled.
 void UI_BattleHeroPannel::doAnimationPassiveSkillOfHeroPannel(int skillType, bool attackerSide,
                                                               const ActionCallback& hideCentre,
@@ -144,10 +152,7 @@ void UI_BattleHeroPannel::doAnimationPassiveSkillOfHeroPannel(int skillType, boo
         done();
         return;
     }
-    const float d = (attackerSide ? -8.0f : 8.0f) * uiScale();
-    setHeroCardSelectForLast(true);
-    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "defence" : "attack");
-    card->showAnimationBuffEffectForLast();
+    const float d = showPassiveSkill(*card, skillType, attackerSide);
     card->runAction(sequence(delay(replayStep()), moveBy(replayStep(), {d, 0}), moveBy(replayStep(), {-d, 0}),
                              moveBy(replayStep(), {d, 0}), moveBy(replayStep(), {-d, 0}),
                              call(this, &UI_BattleHeroPannel::hideHeroCardSelect), delay(5 * replayStep()),
@@ -161,10 +166,7 @@ void UI_BattleHeroPannel::doAnimationPassiveSkillFailOfHeroPannel(int skillType,
         done();
         return;
     }
-    const float d = (attackerSide ? -8.0f : 8.0f) * uiScale();
-    setHeroCardSelectForLast(true);
-    showHeroSkillSelectForLast(skillType, isOnlyDefenseSkill(skillType) ? "defence" : "attack");
-    card->showAnimationBuffEffectForLast();
+    const float d = showPassiveSkill(*card, skillType, attackerSide);
     card->runAction(
         sequence(delay(replayStep()), moveBy(replayStep(), {d, 0}), moveBy(replayStep(), {-d, 0}), call(done)));
 }

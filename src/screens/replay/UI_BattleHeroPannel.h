@@ -45,6 +45,7 @@ public:
     UI_HeroCardInfo* card() const;
 
 private:
+    float showPassiveSkill(UI_HeroCardInfo& card, int skillType, bool attackerSide);
     void setUp(bool attackerSide, bool enemy, int monsterType, const OM_BattleHero* battleHero,
                OM_HeroOfCity* cityHero);
     void hold(UI_HeroCardInfo* card);
