@@ -8,6 +8,7 @@
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Placement.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/hud/UILayer.h"
@@ -35,10 +36,6 @@ constexpr float kAfterRewardDelay = 0.3f;
 
 constexpr int kCollectionsBeforeRating = 100;
 constexpr int kConstructionsBeforeRating = 10;
-
-UILayer* hud() {
-    return callIf(g_GameScene, &GameScene::getuiLayer);
-}
 
 bool isRatingDue() {
     if (getPreferenceConfig(Preference::RatingNever) || getPreferenceConfig(Preference::RatingStoreOpened))
@@ -124,10 +121,10 @@ void OrrimundLayer::showSpecialOfferNode(int level) {
 }
 
 void OrrimundLayer::showSpecialOfferNodeWithIndex() {
-    if (hud() && !confirmation_ && !alert_) {
+    if (getuiLayer() && !confirmation_ && !alert_) {
         UI_Common::loadPlist(kOfferSheet);
         auto* offer = UI_SpecialOfferNode::allocUI_SpecialOfferNode(specialOfferLevel_);
-        specialOffer_.show(hud(), atOrigin(offer), kOfferOnHudZ);
+        specialOffer_.show(getuiLayer(), atOrigin(offer), kOfferOnHudZ);
     }
     if (!specialOffer_)
         hideSpinner();
@@ -136,10 +133,10 @@ void OrrimundLayer::showSpecialOfferNodeWithIndex() {
 void OrrimundLayer::showSpecialOfferList() {
     hideSpecialOfferList();
     callIf(g_User, &OM_User::initSpecialOfferTarget);
-    if (!hud() || callIf(g_User, &OM_User::getSpecialOfferTargetCount) < 1)
+    if (!getuiLayer() || callIf(g_User, &OM_User::getSpecialOfferTargetCount) < 1)
         return;
     UI_Common::loadPlist(kOfferSheet);
-    specialOffer_.show(hud(), atOrigin(UI_SpecialOfferList::allocUI_SpecialOfferList()), kOnHudZ);
+    specialOffer_.show(getuiLayer(), atOrigin(UI_SpecialOfferList::allocUI_SpecialOfferList()), kOnHudZ);
 }
 
 void OrrimundLayer::hideSpecialOfferNode() {
@@ -157,8 +154,8 @@ void OrrimundLayer::showGuideForNewLandAttack(int cityType) {
     hideSpecialOfferNode();
     hideNewLandGuide();
     callIf(g_GameScene, &GameScene::endQuestGuide);
-    if (hud())
-        newLandGuide_.show(hud(), atOrigin(UI_NewLandGuideNode::allocUI_NewLandGuideNode(cityType)), kOnHudZ);
+    if (getuiLayer())
+        newLandGuide_.show(getuiLayer(), atOrigin(UI_NewLandGuideNode::allocUI_NewLandGuideNode(cityType)), kOnHudZ);
 }
 
 void OrrimundLayer::hideNewLandGuide() {
@@ -192,9 +189,9 @@ void OrrimundLayer::showAttendanceChart_ForStartMode() {
 
 // The chart ends the spinner itself.
 void OrrimundLayer::presentAttendanceChart(bool startMode) {
-    if (hud() && g_Country && g_Country->attendanceRewards) {
+    if (getuiLayer() && g_Country && g_Country->attendanceRewards) {
         UI_Common::loadPlist(kAttendanceSheet);
-        attendanceChart_.show(hud(), atOrigin(UI_AttendanceNode::allocUI_AttendanceNode(startMode)), kOnHudZ);
+        attendanceChart_.show(getuiLayer(), atOrigin(UI_AttendanceNode::allocUI_AttendanceNode(startMode)), kOnHudZ);
     }
     if (!attendanceChart_)
         hideSpinner();

@@ -6,6 +6,7 @@
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Placement.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/items/UI_AttendanceNode.h"
@@ -218,7 +219,7 @@ void OrrimundLayer::removeNewHelpSqurareFocus() {
 
 // The help on a hero's stats stays while the player deals out points to them.
 void OrrimundLayer::hideHelpSimpleDescFromTouch(const Touch& touch) {
-    auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(callIf(g_GameScene, &GameScene::getUIFullPopup));
+    auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup());
     const bool stays = heroes && g_bShowedHelpSimpleForHeroStatFactor &&
                        heroes->getDisplayPage() == UI_FullPopupManageHero::kStatusPage &&
                        heroes->checkDontHideHelp(touch);

@@ -9,6 +9,7 @@
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Placement.h"
 #include "scene/help/HelpText.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
@@ -37,16 +38,12 @@ constexpr double kBuffRefreshSeconds = 0.5;
 constexpr std::array<int, 3> kTroopHelpBuffs{16, 14, 13};
 constexpr Color3B kBuffOverColour = kYellow;
 
-UI_FullPopup* currentFullPopup() {
-    return g_GameScene ? g_GameScene->getUIFullPopup() : nullptr;
-}
-
 } // namespace
 
 // --- A hero's stats ---
 
 void OrrimundLayer::showHelpForHeroStat(Node*) {
-    if (const UI_FullPopup* popup = currentFullPopup())
+    if (const UI_FullPopup* popup = getUIFullPopup())
         showHelpForSimpleDesc(getStringForIPhone("tHelpString_ForHeroStat"),
                               getStringForIPhone_DBFirst("tST_20141030_008"), kAnchorTopLeft,
                               popup->getContentLeftTopPosition());
@@ -69,7 +66,7 @@ void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std:
         tooltip_->refreshHelpForHeroStatFactor(hero, addedStats);
         return;
     }
-    const UI_FullPopup* popup = currentFullPopup();
+    const UI_FullPopup* popup = getUIFullPopup();
     if (!popup)
         return;
     auto* bubble = UI_HelpSimpleDesc::allocUI_HelpSimpleForHeroStatFactor(
@@ -86,7 +83,7 @@ void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std:
 void OrrimundLayer::showHelpForSetTroops(uint8_t soldierType, OM_HeroOfCity* hero) {
     troopHelpLines_ = {};
     Node* contents = UI_HelpSimpleDesc::makeHelpNodeForSetTroops(soldierType, troopHelpLines_, hero);
-    const UI_FullPopup* popup = currentFullPopup();
+    const UI_FullPopup* popup = getUIFullPopup();
     if (!contents || !popup)
         return;
     showHelpForSimpleWithContentsNode(contents, HelpBoxKind::Medium, getStringForIPhone("tST_20141030_018"),
@@ -130,7 +127,7 @@ void OrrimundLayer::refreshRemainTimeForBuffAniOfTroopStatHelp() {
             value->setColor(kBuffOverColour);
             value->setText(formatText("%d ▶ %d", line.baseValue, line.valueWithoutBuff));
         }
-        if (auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(currentFullPopup()))
+        if (auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup()))
             heroes->refreshSoldierStatOnBuffTimeOver(static_cast<int>(index));
         return;
     }
@@ -184,7 +181,7 @@ void OrrimundLayer::showHelpForRentalEquipment(Node* sender) {
 // --- A dungeon on the battle popup ---
 
 void OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo(Row info) {
-    auto* battle = dynamic_cast<UI_FullPopupBattle*>(currentFullPopup());
+    auto* battle = dynamic_cast<UI_FullPopupBattle*>(getUIFullPopup());
     if (!battle || !info)
         return;
     constexpr int kPriority = TouchPriority::PopupButton;

@@ -5,6 +5,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/hud/UILayer.h"
@@ -17,18 +18,9 @@ using MemberPopup = UI_FullPopupAllianceMember;
 
 constexpr int kFirstPage = 1;
 
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
-
-// An alliance screen opening over the city lets go of the building that was selected.
-void deselectBuilding() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
-}
-
 // The mode of the full-screen popup that is open, or 0.
 int openPopupMode() {
-    return callIf(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr, &UI_FullPopup::getMode);
+    return callIf(getUIFullPopup(), &UI_FullPopup::getMode);
 }
 
 } // namespace
@@ -85,21 +77,21 @@ void nameEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId) {
 // --- Screens ---
 
 void showCreateAlliance() {
-    callIf(hud(), &UILayer::showFullPopupCreateAlliance);
+    callIf(getuiLayer(), &UILayer::showFullPopupCreateAlliance);
     deselectBuilding();
 }
 
 void hideCreateAlliance() {
-    callIf(hud(), &UILayer::hideFullPopupCreateAlliance);
+    callIf(getuiLayer(), &UILayer::hideFullPopupCreateAlliance);
 }
 
 void showJoinAlliance() {
-    callIf(hud(), &UILayer::showFullPopupJoinAlliance);
+    callIf(getuiLayer(), &UILayer::showFullPopupJoinAlliance);
     deselectBuilding();
 }
 
 void showAllianceOf(int mode) {
-    UILayer* layer = hud();
+    UILayer* layer = getuiLayer();
     if (!layer)
         return;
     if (mode == MemberPopup::kJoinListMode) {
@@ -113,19 +105,19 @@ void showAllianceOf(int mode) {
 }
 
 void hideAllianceInformation() {
-    callIf(hud(), &UILayer::hideFullPopupAllianceInformation);
+    callIf(getuiLayer(), &UILayer::hideFullPopupAllianceInformation);
 }
 
 void editAllianceDescription(const std::string& text) {
     const int mode = openPopupMode();
     hideAllianceInformation();
-    callIf(hud(), &UILayer::showFullPopupEditAllianceInformation, mode, text);
+    callIf(getuiLayer(), &UILayer::showFullPopupEditAllianceInformation, mode, text);
     deselectBuilding();
 }
 
 void hideAllianceDescriptionEditor() {
     const int mode = openPopupMode();
-    callIf(hud(), &UILayer::hideFullPopupEditAllianceInformation);
+    callIf(getuiLayer(), &UILayer::hideFullPopupEditAllianceInformation);
     showAllianceOf(mode);
 }
 
@@ -149,27 +141,27 @@ void showAllianceMemberList() {
     } else if (shown && scene->selectorHome(false)) {
         return;
     }
-    callIf(hud(), &UILayer::showFullPopupAllianceMembers, mode);
+    callIf(getuiLayer(), &UILayer::showFullPopupAllianceMembers, mode);
     deselectBuilding();
 }
 
 void hideAllianceMemberList() {
     if (isFullPopupOpen(FullPopupKind::AllianceMembers))
-        callIf(hud(), &UILayer::hideFullPopupAllianceMembers);
+        callIf(getuiLayer(), &UILayer::hideFullPopupAllianceMembers);
 }
 
 void refreshAllianceMemberList(int64_t memberId) {
-    callIf(hud(), &UILayer::refreshAllianceMembers, memberId);
+    callIf(getuiLayer(), &UILayer::refreshAllianceMembers, memberId);
     deselectBuilding();
 }
 
 void showAllianceWaitingList() {
-    callIf(hud(), &UILayer::showFullPopupAllianceWaitingList);
+    callIf(getuiLayer(), &UILayer::showFullPopupAllianceWaitingList);
     deselectBuilding();
 }
 
 void refreshAllianceWaitingListOf(int64_t countryId) {
-    callIf(hud(), &UILayer::refreshAllianceWaitingList, countryId);
+    callIf(getuiLayer(), &UILayer::refreshAllianceWaitingList, countryId);
     deselectBuilding();
 }
 

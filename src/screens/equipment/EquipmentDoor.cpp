@@ -4,6 +4,7 @@
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 // The notice that no request can wait for its answer now.
 constexpr int kNoFreeMsgSwitch = 50001;
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
 
 } // namespace
 
@@ -29,18 +26,18 @@ void synthesiseEquipment(OM_Equipment* base, OM_Equipment* material) {
     if (switchId == kNoMsgSwitch)
         return scene->showNeedSynchronize(kNoFreeMsgSwitch);
     g_Country->improvementResult = {};
-    callIf(hud(), &UILayer::showAnimationSynthesisEquip, switchId);
+    callIf(getuiLayer(), &UILayer::showAnimationSynthesisEquip, switchId);
     send("equip.synthesis", MsgFlags::Switch, body, switchId);
 }
 
 // --- Screens ---
 
 void showEquipmentSynthesis(OM_Equipment* piece) {
-    callIf(hud(), &UILayer::showFullPopupSynthesisEquip, piece);
+    callIf(getuiLayer(), &UILayer::showFullPopupSynthesisEquip, piece);
 }
 
 void hideBlacksmith() {
-    callIf(hud(), &UILayer::hideFullPopupBlacksmith);
+    callIf(getuiLayer(), &UILayer::hideFullPopupBlacksmith);
 }
 
 void showHeroesFromEquipment() {
@@ -72,5 +69,5 @@ void askEquipmentAgain() {
 }
 
 bool isHeroEquipmentShown() {
-    return callIf(hud(), &UILayer::isEquipMode);
+    return callIf(getuiLayer(), &UILayer::isEquipMode);
 }

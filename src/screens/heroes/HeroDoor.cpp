@@ -16,14 +16,6 @@
 #include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
 
-namespace {
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
-
-} // namespace
-
 // --- Requests ---
 
 void rentEquipmentFor(OM_HeroOfCity* hero) {
@@ -131,11 +123,11 @@ void showSellPremiumHeroes() {
 }
 
 void hideSellPremiumHeroes() {
-    callIf(hud(), &UILayer::hideFullPopupSellPremiumHero);
+    callIf(getuiLayer(), &UILayer::hideFullPopupSellPremiumHero);
 }
 
 void refreshRecruitsForNormalMode() {
-    callIf(hud(), &UILayer::refreshRecruitHeroForNormalMode);
+    callIf(getuiLayer(), &UILayer::refreshRecruitHeroForNormalMode);
 }
 
 void confirmRecruitRefresh() {
@@ -249,7 +241,7 @@ void showHarvestSparkle(Node* parent, Point position) {
 }
 
 std::optional<float> mainMenuCoverTop() {
-    if (const UILayer* layer = hud())
+    if (const UILayer* layer = getuiLayer())
         return layer->getMainMenuCoverTop();
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
@@ -53,10 +54,6 @@ int64_t rememberedCity(Preference64 slot) {
         return cityId;
     setPreference64Config(slot, -1);
     return -1;
-}
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
 }
 
 } // namespace
@@ -150,7 +147,7 @@ void changeKingdomFlag(int flag, int jewels) {
 
 void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId) {
     const TransferScreen* transfer = transferScreenOf(screen);
-    if (UILayer* layer = hud(); layer && transfer)
+    if (UILayer* layer = getuiLayer(); layer && transfer)
         (layer->*transfer->show)(static_cast<TransferOrigin>(getTSlotValue(TSlot::TransferOrigin)), fromCityId,
                                  toCityId);
 }
@@ -164,7 +161,7 @@ void showKingdomOptions() {
 }
 
 void showKingdomInformation() {
-    if (UILayer* layer = hud())
+    if (UILayer* layer = getuiLayer())
         layer->showFullPopupKingdomInformation();
 }
 

@@ -6,6 +6,7 @@
 #include "model/mail/OM_MailBox.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "tables/OM_BaseTable.h"
@@ -48,15 +49,6 @@ void sendForMail(std::string_view command, MsgFlags flags, int target, int folde
     sendForCountry(
         command, flags,
         {Int(target), Int(setting(Setting::MailListSize0 + folder)), Int(kFirstPage), Nested({Long(mailId)})});
-}
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
-
-// A mail screen opening over the city lets go of the building that was selected.
-void deselectBuilding() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
 }
 
 } // namespace
@@ -103,43 +95,43 @@ void shareBattleMail(int64_t reportId, int folder) {
 
 void showMail(OM_Mail* mail) {
     deselectBuilding();
-    callIf(hud(), &UILayer::showFullPopupMailDetail, mail);
+    callIf(getuiLayer(), &UILayer::showFullPopupMailDetail, mail);
 }
 
 void showSharedBattleMail(OM_Mail* mail, int mode) {
-    callIf(hud(), &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
+    callIf(getuiLayer(), &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
 }
 
 void refreshMailReport(int tab) {
     deselectBuilding();
-    callIf(hud(), &UILayer::refreshFullPopupMailDetailReport, tab);
+    callIf(getuiLayer(), &UILayer::refreshFullPopupMailDetailReport, tab);
 }
 
 void hideMail() {
-    callIf(hud(), &UILayer::hideFullPopupMailDetail);
+    callIf(getuiLayer(), &UILayer::hideFullPopupMailDetail);
 }
 
 void refreshMailBox(int folder) {
-    callIf(hud(), &UILayer::refreshFullPopupMail, folder);
+    callIf(getuiLayer(), &UILayer::refreshFullPopupMail, folder);
     deselectBuilding();
 }
 
 void hideMailBox() {
-    callIf(hud(), &UILayer::hideFullPopupMail);
+    callIf(getuiLayer(), &UILayer::hideFullPopupMail);
 }
 
 void showNotice(OM_Notice* notice) {
-    callIf(hud(), &UILayer::showFullPopupNoticeDetail, notice);
+    callIf(getuiLayer(), &UILayer::showFullPopupNoticeDetail, notice);
     deselectBuilding();
 }
 
 void writeMail(const std::string& recipientName, int64_t recipientId) {
-    callIf(hud(), &UILayer::showFullPopupComposeMail, recipientName, recipientId);
+    callIf(getuiLayer(), &UILayer::showFullPopupComposeMail, recipientName, recipientId);
     deselectBuilding();
 }
 
 void refreshMailBadge() {
-    callIf(hud(), &UILayer::refreshNewMailBadge);
+    callIf(getuiLayer(), &UILayer::refreshNewMailBadge);
 }
 
 bool mailCountChanged() {
@@ -163,15 +155,15 @@ void notifyMailRecipient(int64_t recipientId, const std::optional<std::string>& 
 }
 
 void showOptionsFrom(int mode) {
-    callIf(hud(), &UILayer::showFullPopupOption, mode);
+    callIf(getuiLayer(), &UILayer::showFullPopupOption, mode);
 }
 
 void shareBattleInChat(const std::string& text) {
-    callIf(hud(), &UILayer::sendBattleShare, text);
+    callIf(getuiLayer(), &UILayer::sendBattleShare, text);
 }
 
 std::optional<float> mainMenuTop() {
-    if (const UILayer* layer = hud())
+    if (const UILayer* layer = getuiLayer())
         return layer->getMainMenuCoverTop();
     return std::nullopt;
 }

@@ -6,22 +6,10 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
-
-namespace {
-
-UILayer* hud() {
-    return g_GameScene ? g_GameScene->getuiLayer() : nullptr;
-}
-
-// A market screen opening over the city lets go of the building that was selected.
-void deselectBuilding() {
-    callIf(g_GameScene, &GameScene::deselectBuilding);
-}
-
-} // namespace
 
 // --- Requests ---
 
@@ -41,7 +29,7 @@ void askMarketQuietly() {
 }
 
 void askTradePage() {
-    callIf(hud(), &UILayer::requestMarketTrade);
+    callIf(getuiLayer(), &UILayer::requestMarketTrade);
 }
 
 void hideAlert_NeedRefreshMarket() {
@@ -57,42 +45,42 @@ void expandMarketSlot(int kind, PayKind pay) {
 
 void showMarketTrade(MarketPage page) {
     deselectBuilding();
-    callIf(hud(), &UILayer::showFullPopupMarketTrade, page);
+    callIf(getuiLayer(), &UILayer::showFullPopupMarketTrade, page);
 }
 
 void showTradeOffers(std::unique_ptr<OM_ResourceMarketHeader> offers) {
-    callIf(hud(), &UILayer::refreshFullpopupMarketTradeResource, std::move(offers));
+    callIf(getuiLayer(), &UILayer::refreshFullpopupMarketTradeResource, std::move(offers));
     deselectBuilding();
 }
 
 void showTradeOffers(std::unique_ptr<OM_EquipmentMarketHeader> offers) {
-    callIf(hud(), &UILayer::refreshFullpopupMarketTradeEquipment, std::move(offers));
+    callIf(getuiLayer(), &UILayer::refreshFullpopupMarketTradeEquipment, std::move(offers));
     deselectBuilding();
 }
 
 void showSales(std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipmentSales,
                std::unique_ptr<OM_ResourceMarketForSellerHeader> resourceSales) {
-    callIf(hud(), &UILayer::refreshMySaleList, std::move(equipmentSales), std::move(resourceSales));
+    callIf(getuiLayer(), &UILayer::refreshMySaleList, std::move(equipmentSales), std::move(resourceSales));
     deselectBuilding();
 }
 
 void showResourceSales(std::unique_ptr<OM_ResourceMarketForSellerHeader> sales) {
-    callIf(hud(), &UILayer::refreshMySaleListResource, std::move(sales));
+    callIf(getuiLayer(), &UILayer::refreshMySaleListResource, std::move(sales));
     deselectBuilding();
 }
 
 void showEquipmentSales(std::unique_ptr<OM_EquipmentMarketForSellerHeader> sales, int64_t equipmentId) {
-    callIf(hud(), &UILayer::refreshMySaleListEquipment, std::move(sales), equipmentId);
+    callIf(getuiLayer(), &UILayer::refreshMySaleListEquipment, std::move(sales), equipmentId);
     deselectBuilding();
 }
 
 void refreshSaleInventory() {
-    callIf(hud(), &UILayer::refreshMySaleListInventory);
+    callIf(getuiLayer(), &UILayer::refreshMySaleListInventory);
     deselectBuilding();
 }
 
 void refreshTradeCount() {
-    callIf(hud(), &UILayer::resetRemainTradeCount);
+    callIf(getuiLayer(), &UILayer::resetRemainTradeCount);
 }
 
 void chooseSaleCost(int slot) {

@@ -50,7 +50,7 @@ void refreshDungeonCooldown() {
 }
 
 void playEarnedEquipment() {
-    if (auto* report = dynamic_cast<UI_FullPopupReport*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr))
+    if (auto* report = dynamic_cast<UI_FullPopupReport*>(getUIFullPopup()))
         report->startEarnedEquipAniNode();
 }
 

@@ -128,7 +128,7 @@ void selectKingdomCity(Node* sender) {
 }
 
 void resetKingdomCitySelection() {
-    if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(g_GameScene ? g_GameScene->getUIFullPopup() : nullptr))
+    if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(getUIFullPopup()))
         battle->resetSelectForPvpList();
 }
 
