@@ -27,6 +27,10 @@ extern int g_nGameSubStatus;
 inline bool hasGameStatus(GameStatus bits) {
     return hasFlag(g_nGameStatus, bits);
 }
+// The player is in another kingdom's city, where nothing of it may be changed.
+inline bool isVisiting() {
+    return hasGameStatus(GameStatus::Visiting);
+}
 template <class Kind>
 bool isGameSubStatus(Kind kind) {
     return g_nGameSubStatus == static_cast<int>(kind);

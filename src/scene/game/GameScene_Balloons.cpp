@@ -1,5 +1,6 @@
 // The balloons over buildings: when they show, what a tap on one does, and the effects of a harvest.
 // Also the city of an ally being visited, and the watch over running buffs.
+#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
 #include "core/TheAudioCode.h"
@@ -30,10 +31,6 @@ constexpr char kHarvestParticle[] = "particle/00_Harvest.plist";
 constexpr char kSpeedUpParticle[] = "particle/00_SpeedUp.plist";
 constexpr double kHarvestParticleScale = 1.5;
 constexpr double kVisitTickSeconds = 0.1;
-
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
 
 OM_BuildingOfCity* findBuilding(const OM_City* city, BuildingType type) {
     return city ? city->getBuilding(type) : nullptr;

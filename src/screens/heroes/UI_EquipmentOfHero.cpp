@@ -25,10 +25,6 @@ constexpr float kTopGap = 8;
 constexpr int kCategories = 5;
 constexpr std::string_view kSlotFrame = "ui_Full_hero_equip_itemBox.png";
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 } // namespace
 
 UI_EquipmentOfHero* UI_EquipmentOfHero::allocUI_EquipmentOfHero(OM_HeroOfCity* hero, Node* target,

@@ -50,10 +50,6 @@ constexpr Color3B kVisitedNameColour{255, 232, 104};
 constexpr int kFirstTutorialData = 200;
 constexpr int kSecondTutorialData = 201;
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 int clampedTab(int tab) {
     return std::clamp(tab, 0, kPageCount - 1);
 }

@@ -67,10 +67,6 @@ constexpr float kCollectionTurnDegrees = 2;
 constexpr float kCollectionTurnSeconds = 0.1f;
 constexpr int kSkillLabelTag = 1000;
 
-bool visiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 bool showsPremiumOffers() {
     auto* popup = dynamic_cast<UI_FullPopupRecruitHero*>(getUIFullPopup());
     return popup && popup->getRecruitHeroMode() == UI_FullPopupRecruitHero::kPremiumMode;
@@ -162,7 +158,7 @@ void UI_HeroCardInfo::setPage(OM_CommonHeroInfo* hero, int equipCollection, doub
     if (mode_ == HeroCardMode::Manage && g_Country) {
         cityHero_ = hero->hero;
         const OM_Country* country =
-            visiting() && g_Country->visitedCountry ? g_Country->visitedCountry.get() : g_Country.get();
+            isVisiting() && g_Country->visitedCountry ? g_Country->visitedCountry.get() : g_Country.get();
         if (cityHero_ && country && hasBattleTypeResearch(*country)) {
             // With the rename button the label sits in the name box, whose lower edge the selector hangs from.
             const Node* plate = nameLabel_ && nameLabel_->parent() != this ? nameLabel_->parent() : nameLabel_.get();
@@ -255,7 +251,7 @@ void UI_HeroCardInfo::addName(const std::string& name) {
     const Size card = contentSize();
     if (replay_)
         return;
-    const bool withRename = mode_ == HeroCardMode::Manage && isOn(Setting::MaxHeroNameLength) && !visiting();
+    const bool withRename = mode_ == HeroCardMode::Manage && isOn(Setting::MaxHeroNameLength) && !isVisiting();
     if (!withRename) {
         nameWidth_ = card.width - 2 * kMargin;
         nameLabel_ = UI_Common::addLabel(this, name, kAnchorCentre, {card.width / 2, card.height - kNamePlateMiddle},
@@ -293,7 +289,7 @@ void UI_HeroCardInfo::addInfoBox() {
     const float bandCut = !replay_ && hero->getSkillCount() == 0 ? kSkillBand - (helped ? kHelpBand : 0) : 0;
     const float boxHeight = rows * rowHeight + kBoxExtra - bandCut;
     const OM_HeroOfCity* cityHero = hero->hero;
-    const bool premium = (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Announcement) && !visiting() &&
+    const bool premium = (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Announcement) && !isVisiting() &&
                          cityHero && settingOrMinus1(Setting::PremiumPointUserGrade) != -1 &&
                          settingOrMinus1(Setting::PremiumPointUserGrade) <= callIf(g_User, &OM_User::getUserGrade) &&
                          cityHero->premiumPoints > 0;
@@ -390,7 +386,7 @@ void UI_HeroCardInfo::addInfoBox() {
 void UI_HeroCardInfo::addPremiumCost() {
     const OM_CommonHeroInfo* hero = heroInfo_.get();
     const OM_HeroOfCity* cityHero = hero ? hero->hero : nullptr;
-    if ((mode_ != HeroCardMode::Manage && mode_ != HeroCardMode::Announcement) || visiting() || !cityHero ||
+    if ((mode_ != HeroCardMode::Manage && mode_ != HeroCardMode::Announcement) || isVisiting() || !cityHero ||
         settingOrMinus1(Setting::PremiumPointUserGrade) == -1 ||
         settingOrMinus1(Setting::PremiumPointUserGrade) > callIf(g_User, &OM_User::getUserGrade) ||
         cityHero->premiumPoints <= 0)
@@ -421,7 +417,7 @@ void UI_HeroCardInfo::refreshEquipCollection(int equipCollection) {
 }
 
 bool UI_HeroCardInfo::isIncludeMAGBuff(HeroCardMode) const {
-    return !visiting() && (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Battle);
+    return !isVisiting() && (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Battle);
 }
 
 int UI_HeroCardInfo::getHeroSkillValue(int slot) const {

@@ -22,10 +22,6 @@ constexpr float kLineOffset = 20;
 constexpr float kCollectionScale = 0.24f;
 constexpr float kMarkInset = 0.3f;
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 bool dungeonIsOpen() {
     return g_nTimeDungeonMode == TimeDungeonMode::Training || g_nTimeDungeonMode == TimeDungeonMode::Finished;
 }

@@ -31,10 +31,6 @@ using Contents = UI_ManageHeroContents;
 constexpr float kCardInset = 10;
 constexpr Color3B kNoticeGrey{201, 201, 201};
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 } // namespace
 
 Contents* UI_ManageHeroContents::allocUI_ManageHeroContents(float height, float width, int mode, OM_HeroOfCity* hero,

@@ -35,10 +35,6 @@ constexpr float kButtonStrip = 56;
 constexpr float kButtonWidth = 186;
 constexpr float kTitleLine = 30;
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 bool dungeonIsOpen() {
     return g_nTimeDungeonMode == TimeDungeonMode::Training || g_nTimeDungeonMode == TimeDungeonMode::Finished;
 }

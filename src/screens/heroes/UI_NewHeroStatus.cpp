@@ -40,10 +40,6 @@ constexpr std::array<std::string_view, Status::kStats> kStatNames{"ATK", "DEF", 
 constexpr float kRefreshSeconds = 0.5f;
 constexpr int kRefreshTag = 7101;
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 int statOf(const OM_HeroOfCity& hero, int stat) {
     switch (stat) {
     case 0: return hero.getATK();

@@ -47,10 +47,6 @@ int leadershipOf(SoldierType type) {
     return type == SoldierType::None ? 0 : baseTable().getSoldierStat(type, SoldierCol::LDS);
 }
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 // A research bound to a battle type lights only for a hero of that type.
 bool isResearchLit(int targetType, const OM_HeroOfCity* hero) {
     if (!hero)

@@ -1,3 +1,4 @@
+#include "core/GameStatus.h"
 #include "core/Slots.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_CityHeader.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr int kSixthLandType = static_cast<int>(CityType::Land6);
-
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
 
 // The 6th land is open, but as a map of dungeons and not yet as a city.
 bool hasSixthLandEntry() {

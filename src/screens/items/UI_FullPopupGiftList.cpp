@@ -32,10 +32,6 @@ constexpr int kGiftListGuide = 22;
 constexpr Point kLightOnBox{76, 116}; // from the box's top right
 constexpr int kLightTag = 10;
 
-bool visiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 } // namespace
 
 Popup* UI_FullPopupGiftList::allocUI_FullPopupGiftList(Node*, MenuHandler back) {
@@ -96,7 +92,7 @@ void UI_FullPopupGiftList::setupPage(bool opened, std::int64_t openedKey, Rows r
                 rewards_ = rewards ? SFSArray(*rewards.array()) : SFSArray{};
                 hasRewards_ = static_cast<bool>(rewards);
                 showGiftBoxOpening({this, &Popup::showOpenBoxRewardInfo});
-            } else if (!present->opened && !visiting()) {
+            } else if (!present->opened && !isVisiting()) {
                 UI_Common::addTapArea(box, {this, &Popup::selectorOpen}, {.tag = tag});
             }
         }
@@ -114,10 +110,10 @@ void UI_FullPopupGiftList::setupPage(bool opened, std::int64_t openedKey, Rows r
     }
 
     page->setContentSize({x, boxHeight + boxBottom + kMargin});
-    if (count == 0 && !visiting())
+    if (count == 0 && !isVisiting())
         UI_Common::addLabel(page, getStringForIPhone("tStringNoPresent"), kAnchorBottom, {x / 2, labelLine},
                             {.size = 20, .colour = kNoPresentColour, .width = x, .align = Align::Centre});
-    if (visiting()) {
+    if (isVisiting()) {
         UI_Button* give = UI_Common::addNewButton(page, "tButtonTextGive", ButtonLook::Large, kGiveWidth,
                                                   {this, &Popup::selectorGive}, kAnchorTop, {x / 2, 0});
         give->setEnabled(g_Country->isPossibleToGiveAPresent());
@@ -148,7 +144,7 @@ void UI_FullPopupGiftList::selectorOpen(Node* sender) {
 void UI_FullPopupGiftList::selectorGive() {
     if (!g_Country)
         return;
-    const OM_Country* target = visiting() ? g_Country->visitedCountry.get() : g_Country.get();
+    const OM_Country* target = isVisiting() ? g_Country->visitedCountry.get() : g_Country.get();
     if (target)
         sendForCountry("present.give", MsgFlags::Busy, {Long(target->id)});
 }

@@ -26,10 +26,6 @@ constexpr float kGap = 8;
 constexpr int kScreenGuide = 32;
 constexpr float kGiveWidth = 290;
 
-bool visiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 } // namespace
 
 Popup* UI_FullPopupTrapList::allocUI_FullPopupTrapList(int mode, MenuHandler back) {
@@ -60,7 +56,7 @@ void UI_FullPopupTrapList::setupPage() {
     Node* page = makeNode();
     ExMenu* menu = place(page, ExMenu::menuWithPriority(TouchPriority::Default), kAnchorBottomLeft, {});
 
-    const bool away = visiting();
+    const bool away = isVisiting();
     const int slots = away ? g_Country->getOtherCountryMaxReceiveTrapCount() : g_Country->getMaxReceiveTrapCount();
     const auto trapAt = [&](int index) {
         return away ? g_Country->getOtherCountryTrapWithIndex(index) : g_Country->getTrapWithIndex(index);
@@ -137,8 +133,8 @@ void UI_FullPopupTrapList::selectorOpen(Node* sender) {
 void UI_FullPopupTrapList::selectorVisitGuild(Node* sender) {
     if (!g_Country || !sender || g_Country->allianceId == -1 || !g_GameScene)
         return;
-    const OM_Trap* trap = visiting() ? g_Country->getOtherCountryTrapWithIndex(sender->tag())
-                                     : g_Country->getTrapWithIndex(sender->tag());
+    const OM_Trap* trap = isVisiting() ? g_Country->getOtherCountryTrapWithIndex(sender->tag())
+                                       : g_Country->getTrapWithIndex(sender->tag());
     if (trap && trap->giverId != -1 && trap->giverId != g_Country->id && !trap->giverName.empty())
         offerVisit(trap->giverId, trap->giverName);
 }
@@ -147,8 +143,8 @@ void UI_FullPopupTrapList::selectorGive() {
     if (!g_Country)
         return;
     const OM_Country* visited = g_Country->visitedCountry.get();
-    if (visiting() && !visited)
+    if (isVisiting() && !visited)
         return;
-    const std::int64_t receiver = visiting() ? visited->id : g_Country->id;
+    const std::int64_t receiver = isVisiting() ? visited->id : g_Country->id;
     send("trap.give", MsgFlags::Busy, {Long(g_Country->id), Long(receiver)});
 }

@@ -25,10 +25,6 @@ using Holder = UI_BuildingCompleteProduction;
 // A building that fills quickly still gives the player this long after a collection.
 constexpr int kQuietSeconds = 60;
 
-bool isVisiting() {
-    return hasGameStatus(GameStatus::Visiting);
-}
-
 bool isWorthCollecting(const OM_BuildingOfCity& building) {
     const double permill = building.productionMax < 1 ? 0 : building.getProducedQty() * 1000.0 / building.productionMax;
     return permill >= setting(Setting::BalloonFillPermill) && getNowTime(0) - building.standbyTime > kQuietSeconds;
