@@ -1,6 +1,7 @@
 #include "scene/Navigation.h"
 
 #include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 
 // --- The scene's layers ---
 
@@ -48,6 +49,10 @@ void selectorBack() {
 void selectorBack_WithHomeButtonSound() {
     if (g_GameScene)
         g_GameScene->selectorBack_WithHomeButtonSound();
+}
+
+MenuHandler backWithSound() {
+    return withGameScene(&selectorBack_WithHomeButtonSound);
 }
 
 void hideSubWindow() {

@@ -3,6 +3,7 @@
 // nothing while there is no scene of the game (the item-use popup and the shop: no running scene).
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Geometry.h"
 #include "scene/ItemUse.h"
 #include "scene/ScreenModes.h"
@@ -40,6 +41,8 @@ void selectorHome_FromAlert();
 void selectorHomeForReportMode();
 void selectorBack();
 void selectorBack_WithHomeButtonSound();
+// The same as a full popup's back button takes it, bound to the scene.
+MenuHandler backWithSound();
 void hideSubWindow();
 void hideSubWindowWithOption(SubWindow keep, bool deselect);
 // Whether another of the sliding windows is still moving, so that the asker must wait.

@@ -8,14 +8,6 @@
 #include "screens/alliance/UI_FullPopupRank.h"
 #include "screens/hud/UILayer.h"
 
-namespace {
-
-MenuHandler backWithSound() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
-} // namespace
-
 // --- Rankings ---
 
 void UILayer::showFullPopupRank(int tab) {

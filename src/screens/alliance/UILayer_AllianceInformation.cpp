@@ -21,10 +21,6 @@ namespace {
 constexpr float kCounterScale = 0.6f;
 constexpr float kCounterGap = 24; // clear of the title
 
-MenuHandler backWithSound() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
 } // namespace
 
 void UILayer::showFullPopupCreateAlliance() {

@@ -15,10 +15,6 @@
 
 namespace {
 
-MenuHandler backWithSound() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
 constexpr int kCityBuffKind = 0;
 
 } // namespace

@@ -14,10 +14,6 @@ namespace {
 // The guide's arrow points at the button from its right.
 constexpr int kArrowFromRight = 0;
 
-MenuHandler backWithSound() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
 // A popup that the quick quest guide leads through has named the button to point at.
 void pointAtGuideButton(int angle) {
     if (g_uiFocusBtnForQuickQuestGuide)

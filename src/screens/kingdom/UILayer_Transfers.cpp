@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::string_view kMoveResources = "move.exec.res";
 
-MenuHandler backWithSound() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
 SFSArray endpointsBody(SystemAction action, int64_t fromCityId, int64_t toCityId) {
     const auto ends = UILayer::setFromToCityInfo(action, fromCityId, toCityId);
     return {Long(ends.fromCountryId), Long(ends.fromCityId), Long(ends.toCountryId), Long(ends.toCityId)};

@@ -11,14 +11,6 @@
 #include "screens/mail/UI_FullPopupMailDetail.h"
 #include "screens/mail/UI_FullPopupNoticeDetail.h"
 
-namespace {
-
-MenuHandler backWithSound() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
-} // namespace
-
 void UILayer::showFullPopupMail() {
     if (auto* held = dynamic_cast<UI_FullPopupMail*>(fullPopup_.get()))
         return held->requestMailList(getTSlotValue(TSlot::MailFolder));

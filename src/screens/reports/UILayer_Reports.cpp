@@ -7,14 +7,6 @@
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 
-namespace {
-
-MenuHandler backWithSound() {
-    return withGameScene(selectorBack_WithHomeButtonSound);
-}
-
-} // namespace
-
 void UILayer::showFullPopupReport(int mode, OM_Report* report) {
     showFullPopup(FullPopupKind::Report, [mode, report] {
         return UI_FullPopupReport::allocUI_FullPopupReport(mode, report, backWithSound());

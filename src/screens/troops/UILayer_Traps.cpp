@@ -5,14 +5,6 @@
 #include "screens/troops/UI_FullPopupInstallTrap.h"
 #include "screens/troops/UI_FullPopupTrapList.h"
 
-namespace {
-
-MenuHandler backWithSound() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
-} // namespace
-
 void UILayer::showFullPopupInstallTrap() {
     showFullPopup(FullPopupKind::InstallTrap,
                   [] { return UI_FullPopupInstallTrap::allocUI_FullPopupInstallTrap(backWithSound()); });
