@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -69,10 +70,6 @@ constexpr std::array kFocusCodes{
     FocusCode{"F75", 54}, FocusCode{"F76", 55}, FocusCode{"F77", 56}, FocusCode{"F78", 57}, FocusCode{"F24", 58},
     FocusCode{"F79", 59}, FocusCode{"F80", 60}, FocusCode{"F81", 61}, FocusCode{"F82", 62},
 };
-
-float m() {
-    return static_cast<float>(gfMultiply);
-}
 
 // Where the arrow stands beside the point, and which way it swings away from it, for an arrow of that length.
 std::pair<Point, Point> arrowPlace(Point point, int angle, float length, float swing) {
@@ -142,12 +139,12 @@ void Tutorial_FocusLayer::showFocus(int kind, int angle, int target, const std::
         if (!display)
             break;
         point = display->getBuildingPositionWindowSpace(false);
-        point.y += kBuildingRaise * m();
+        point.y += kBuildingRaise * uiScale();
         keepFocusBuildingType(static_cast<int>(display->getBuildingType()));
         // A building is no button: its picture would blink, and go from the map when the blink is cleared.
         g_uiFocusBtnForNewTutorial.reset();
         const Size frame = windowSize().width > kWideWindow ? kBuildingFrameWide : kBuildingFrameNarrow;
-        keepFocusSize({frame.width * m(), frame.height * m()});
+        keepFocusSize({frame.width * uiScale(), frame.height * uiScale()});
         break;
     }
     case Element: {
@@ -262,8 +259,8 @@ void Tutorial_FocusLayer::startQuestGuide() {
     ExNode_ForClip* pane = ExNode_ForClip::node();
     const std::string text = formatText(getStringForIPhone("tString_RecommendQuestGuide"), quest->getQuestName());
     const ExLabelTTF* label =
-        UI_Common::addLabel(pane, text, kAnchorBottomLeft, {}, {.size = static_cast<int>(kGuideLabelSize * m())});
-    const float margin = kGuideMargin * m();
+        UI_Common::addLabel(pane, text, kAnchorBottomLeft, {}, {.size = static_cast<int>(kGuideLabelSize * uiScale())});
+    const float margin = kGuideMargin * uiScale();
     const Size labelSize = label->contentSize();
     float total = labelSize.width + margin;
     if (g_nQuestGuide != kNoQuestHelpGuide) {

@@ -1,6 +1,7 @@
 // The story's full-screen pictures and their skip button, the colour fill, and the pictures laid on a background.
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/render/PictureCaches.h"
@@ -26,10 +27,6 @@ constexpr float kFillIn = 0.5f;
 constexpr float kFillOut = 1;
 constexpr float kSkipInset = 8;
 constexpr float kSkipInset2 = 30;
-
-float m() {
-    return static_cast<float>(gfMultiply);
-}
 
 float mapScale() {
     return static_cast<float>(gfScaleForTmxMap * gfMultiply);
@@ -66,7 +63,7 @@ void Tutorial_Text::showBG(int picture) {
     }
     addBackground(shown, tag);
     backgroundTag_ = tag;
-    addSkipButton(picture, kSkipInset * m());
+    addSkipButton(picture, kSkipInset * uiScale());
 }
 
 void Tutorial_Text::showBG2(int picture, bool withSkip, const std::string& folder) {
@@ -76,7 +73,7 @@ void Tutorial_Text::showBG2(int picture, bool withSkip, const std::string& folde
                   kBackground2);
     background2Tag_ = kBackground2;
     if (withSkip)
-        addSkipButton(picture, kSkipInset2 * m());
+        addSkipButton(picture, kSkipInset2 * uiScale());
 }
 
 // Without its picture the story still keeps its time, and goes on after the fade it would have had.

@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "model/OM_User.h"
 #include "model/quests/OM_ScriptInterpreter.h"
@@ -39,20 +40,16 @@ constexpr float kHeadCaptionTop = 10;
 constexpr float kLetterRight = 324;
 constexpr float kLetterInset = 100;
 
-float m() {
-    return static_cast<float>(gfMultiply);
-}
-
 std::string scriptText(std::string_view key) {
     return getStringForIPhone_Table_DBFirst(key, kTextTable);
 }
 
 Length boxFontSize() {
-    return static_cast<int>((g_User && !g_bLanguageLengthStyleIsNormal ? 20 : 22) * m());
+    return static_cast<int>((g_User && !g_bLanguageLengthStyleIsNormal ? 20 : 22) * uiScale());
 }
 
 float boxHeightFor(const Node* label) {
-    return std::max(kBoxMinHeight * m(), label->contentHeight() + 2 * kBoxPadding * m());
+    return std::max(kBoxMinHeight * uiScale(), label->contentHeight() + 2 * kBoxPadding * uiScale());
 }
 
 // The box, the text in it and the picture beside it, centred on the layer; the picture overlaps the box's left edge.
@@ -61,8 +58,8 @@ Node* buildSpeechBox(Node* picture, Size pictureSize, float overlap, const std::
     auto* textNode = make<Node>();
     const float boxX = pictureSize.width - overlap;
     ExLabelTTF* label =
-        UI_Common::addLabel(textNode, text, kAnchorLeft, {boxX + kTextInset * m(), pictureSize.height / 2},
-                            {.size = boxFontSize(), .width = kBoxWidth * m() - 2 * kTextInset * m()});
+        UI_Common::addLabel(textNode, text, kAnchorLeft, {boxX + kTextInset * uiScale(), pictureSize.height / 2},
+                            {.size = boxFontSize(), .width = kBoxWidth * uiScale() - 2 * kTextInset * uiScale()});
     const Size box = UI_Common::addVerticalStretchingBox(textNode, kBox, boxHeightFor(label), kMirrored, kAnchorLeft,
                                                          {boxX, pictureSize.height / 2});
 
@@ -99,7 +96,7 @@ void Tutorial_Text::showBoxFText(int, int picture, const std::string& key) {
         image->setScale(scale);
         size = {image->contentWidth() * scale, image->contentHeight()};
     }
-    showSpeechBox(image, size, image ? kPictureOverlap * m() : 0, key);
+    showSpeechBox(image, size, image ? kPictureOverlap * uiScale() : 0, key);
 }
 
 void Tutorial_Text::showSpeechBox(Node* picture, Size pictureSize, float overlap, const std::string& key) {
@@ -126,9 +123,9 @@ void Tutorial_Text::hideBoxText() {
 
 void Tutorial_Text::showBGText(int text, int holdMilliseconds) {
     removeBGText();
-    const float inset = kTextInset * m();
+    const float inset = kTextInset * uiScale();
     ExLabelTTF* label = UI_Common::addLabel(this, scriptText(formatText("kText_%d", text)), kAnchorLeft, {},
-                                            {.size = boxFontSize(), .width = kBoxWidth * m() - inset});
+                                            {.size = boxFontSize(), .width = kBoxWidth * uiScale() - inset});
     label->setTag(kCaption);
 
     ExNode_ForClip* pane = ExNode_ForClip::node();
@@ -148,9 +145,9 @@ void Tutorial_Text::showBGText(int text, int holdMilliseconds) {
 
 void Tutorial_Text::showBGText(int firstText, int secondText, int holdMilliseconds) {
     removeBGText();
-    const LabelOptions look{.size = static_cast<int>((gbIPad ? 26 : 30) * m()),
-                            .width = contentWidth() - 2 * kTextInset * m()};
-    const float top = contentHeight() - kHeadCaptionTop * m();
+    const LabelOptions look{.size = static_cast<int>((gbIPad ? 26 : 30) * uiScale()),
+                            .width = contentWidth() - 2 * kTextInset * uiScale()};
+    const float top = contentHeight() - kHeadCaptionTop * uiScale();
     ExLabelTTF* first = UI_Common::addLabel(this, scriptText(formatText("kText_%d", firstText)), kAnchorTop,
                                             {contentWidth() / 2, top}, look);
     first->setTag(kCaption);
@@ -199,11 +196,12 @@ void Tutorial_Text::showLetterText(int text, int rgb) {
     if (const Node* background = childByTag(backgroundTag_)) {
         const Size shown = background->scaledSize();
         removeLetterText();
-        const float width = std::max(0.0F, shown.width - (kLetterRight + kLetterInset) * m());
-        ExLabelTTF* letter = UI_Common::addLabel(
-            this, scriptText(formatText("kText_%d", text)), kAnchorTopRight,
-            {contentWidth() - kLetterRight * m(), contentHeight() / 2 + shown.height / 2 - kLetterInset * m()},
-            {.size = static_cast<int>(24 * m()), .colour = ::rgb(rgb), .width = width});
+        const float width = std::max(0.0F, shown.width - (kLetterRight + kLetterInset) * uiScale());
+        ExLabelTTF* letter =
+            UI_Common::addLabel(this, scriptText(formatText("kText_%d", text)), kAnchorTopRight,
+                                {contentWidth() - kLetterRight * uiScale(),
+                                 contentHeight() / 2 + shown.height / 2 - kLetterInset * uiScale()},
+                                {.size = static_cast<int>(24 * uiScale()), .colour = ::rgb(rgb), .width = width});
         letter->setTag(kLetter);
     }
     doNextScript();
