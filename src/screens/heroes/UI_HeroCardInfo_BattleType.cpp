@@ -19,10 +19,6 @@
 
 namespace {
 
-void showAlertOnScene(const std::string& text) {
-    showAlert(text);
-}
-
 constexpr float kUnfoldSeconds = 0.1f;
 constexpr float kButtonGap = 8;
 constexpr int kDefensiveTarget = 8; // research target types that serve defensive and offensive heroes
@@ -166,15 +162,14 @@ void UI_HeroCardInfo::finishBattleTypeUIFoldAni() {
     if (chosen != 0 && !typeAvailable_[chosen] && !newResearchRule()) {
         const int research = chosen + kResearchOfType;
         if (const Row row = g_BaseTable ? baseTable().getResearchInfo(research) : Row{})
-            showAlertOnScene(
-                formatText(getStringForIPhone("tFormatStringWarningMsg_NeedResearch"), typeName(chosen),
-                           baseTable().getBuildingTypeText(BuildingType{row.getInt(ResearchCol::Building)}, 1),
-                           baseTable().getResearchText(research, ResearchTextCol::Name)));
+            showAlert(formatText(getStringForIPhone("tFormatStringWarningMsg_NeedResearch"), typeName(chosen),
+                                 baseTable().getBuildingTypeText(BuildingType{row.getInt(ResearchCol::Building)}, 1),
+                                 baseTable().getResearchText(research, ResearchTextCol::Name)));
         return revertBattleType();
     }
     OM_HeroOfCity* hero = cityHero_.get();
     if (!hero) {
-        showAlertOnScene(getStringForIPhone("tStringErrorMsg_HeroNotSelected"));
+        showAlert(getStringForIPhone("tStringErrorMsg_HeroNotSelected"));
         return revertBattleType();
     }
 

@@ -19,10 +19,6 @@
 
 namespace {
 
-void showAlertOnScene(const std::string& text) {
-    showAlert(text);
-}
-
 constexpr int kErrorSameName = 18;
 
 std::string upperCased(std::string text) {
@@ -58,9 +54,9 @@ void UI_HeroCardInfo::sendChangeHeroName() {
         return;
     const int longest = setting(Setting::MaxHeroNameLength);
     if (lengthWithJavaJNI(name) > longest)
-        return showAlertOnScene(formatText(getStringForIPhone_DBFirst("tST_20150421_002"), longest));
+        return showAlert(formatText(getStringForIPhone_DBFirst("tST_20150421_002"), longest));
     if (upperCased(name) == upperCased(hero->getName()))
-        return showAlertOnScene(getErrorMsg(kErrorSameName));
+        return showAlert(getErrorMsg(kErrorSameName));
     const int cost = setting(Setting::HeroRenameJewelCost);
     if (g_Country->jewels < cost)
         return selectorMenu_BuyJewel();

@@ -43,10 +43,6 @@ std::string upperCased(std::string_view text) {
     return upper;
 }
 
-void showAlertOnScene(const std::string& text) {
-    showAlert(text);
-}
-
 } // namespace
 
 void KingdomPane::openRename(NameKind kind, int iconType, std::string_view currentName, MenuHandler send) {
@@ -81,11 +77,11 @@ std::optional<std::string> KingdomPane::checkedName(std::string_view currentName
     std::string name = renameContent_->getValue();
     const int length = lengthWithJavaJNI(name);
     if (const int shortest = setting(rules.shortest); name.empty() || length < shortest)
-        showAlertOnScene(formatText(getErrorMsg(rules.tooShortError), shortest));
+        showAlert(formatText(getErrorMsg(rules.tooShortError), shortest));
     else if (const int longest = setting(rules.longest); length > longest)
-        showAlertOnScene(formatText(getStringForIPhone(rules.tooLongKey), longest));
+        showAlert(formatText(getStringForIPhone(rules.tooLongKey), longest));
     else if (upperCased(name) == upperCased(currentName))
-        showAlertOnScene(getErrorMsg(kErrorSameName));
+        showAlert(getErrorMsg(kErrorSameName));
     else
         return name;
     return std::nullopt;
