@@ -263,6 +263,7 @@ namespace {
 Look lookOf(const Session& session, const World& world, bool everything) {
     Look look{.kingdoms = world.reached.kingdoms,
               .everything = everything,
+              .reachedRivalsOnly = true,
               .alliances = world.reached.alliances,
               .allAlliances = world.reached.allAlliances};
     if (!session.account.empty())
@@ -276,8 +277,8 @@ bool Realm::keep(const Session& session) {
     if (!write(lookOf(session, world, options.lookAtEverything)))
         return false;
     // A change that no command showed the store would otherwise wait for the next restart to be lost. Each second the
-    // store looks at the next share of the accounts, alliances and their rooms, so that it has looked at every one
-    // within the minute, and no command waits while it looks at them all at once.
+    // store looks at the next share of the accounts, rivals, alliances and their rooms, so that it has looked at every
+    // one within the minute, and no command waits while it looks at them all at once.
     if (!options.lookAtEverything && now() > lookedAtEverything_) {
         const Time elapsed = std::min<Time>(now() - lookedAtEverything_, kEveryRecordWithin);
         lookedAtEverything_ = now();
@@ -312,6 +313,8 @@ Look Realm::nextShare(Time elapsed) {
     return {.accounts = shareOf<Account, std::string>(world.accounts, nextShared_.accounts,
                                                       shareSize(world.accounts.size(), elapsed),
                                                       [](const Account& account) { return account.name; }),
+            .kingdoms = shareOf<Kingdom, Id>(world.rivals, nextShared_.rivals, shareSize(world.rivals.size(), elapsed),
+                                             [](const Kingdom& rival) { return rival.id; }),
             .allianceRooms = shareOf<ChatRoom, Id>(world.chat.alliances, nextShared_.rooms,
                                                    shareSize(world.chat.alliances.size(), elapsed),
                                                    [](const ChatRoom& room) { return room.owner; }),

@@ -59,8 +59,9 @@ struct Options {
     // What the draws that players must not foresee are seeded with, besides what they are about; none: a random one
     // for each start.
     std::optional<std::uint64_t> secret;
-    // After each command the store compares every record with what it holds. A realm of many players looks only at
-    // what the command reached, and at everything once a minute.
+    // After each command the store compares every record with what it holds, but of the rivals only those that the
+    // command reached. A realm of many players looks only at what the command reached, and at everything once a
+    // minute.
     bool lookAtEverything = true;
     // Whoever holds the realm may change its world between commands, as tests do: before each command the store then
     // takes in what changed, so that a refused command gives back only what it did itself. A realm that only its
@@ -175,6 +176,7 @@ private:
     Time lookedAtEverything_ = 0;
     struct Shared {
         std::size_t accounts = 0;
+        std::size_t rivals = 0;
         std::size_t alliances = 0;
         std::size_t rooms = 0;
     } nextShared_; // where the next share begins

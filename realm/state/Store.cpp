@@ -97,6 +97,7 @@ struct Store::Database : OpenDatabase {
         if (world.chat.alliances.empty() && world.chat.zones.empty())
             takeRoomsFromTheWorldRow(world.chat);
         place(Accounts, world.accounts);
+        place(Kingdoms, world.rivals);
         place(Alliances, world.allianceBook.alliances);
         place(AllianceRooms, world.chat.alliances);
         return world;
@@ -141,6 +142,21 @@ struct Store::Database : OpenDatabase {
                 row != kingdoms.rows.end() && row->second.owner != kNobody)
                 look.accounts.push_back(row->second.owner);
         return look;
+    }
+
+    // The rivals that a look names among its kingdoms, or none for all of them. A kingdom that the store knows as a
+    // player's is its account's.
+    std::optional<std::vector<std::string>> rivalsOf(const Look& look) const {
+        if (look.everything && !look.reachedRivalsOnly)
+            return std::nullopt;
+        const Cache& kingdoms = caches[Kingdoms];
+        std::vector<std::string> keys;
+        for (const Id id : look.kingdoms) {
+            std::string key = std::to_string(id);
+            if (const auto row = kingdoms.rows.find(key); row == kingdoms.rows.end() || row->second.owner == kNobody)
+                keys.push_back(std::move(key));
+        }
+        return keys;
     }
 
     // --- Writing ---
@@ -445,7 +461,7 @@ struct Store::Database : OpenDatabase {
             return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
         };
         bool differs = walkList(Accounts, world.accounts, keysOf(look, Accounts), mode, accountsLookedAt);
-        differs |= walk(Kingdoms, kNobody, world.rivals, mode, everything);
+        differs |= walkList(Kingdoms, world.rivals, rivalsOf(look), mode, everything);
         differs |=
             walkList(Alliances, world.allianceBook.alliances, keysOf(look, Alliances), mode, alliancesLookedAt(look));
         differs |= walk(Offers, kNobody, world.market.offers, mode, everything);
@@ -589,7 +605,7 @@ void Store::restore(World& world, const Look& given) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
     };
     database.restoreLooked(Accounts, world.accounts, keysOf(look, Accounts), lookedAt);
-    database.restoreList(Kingdoms, kNobody, world.rivals, everything);
+    database.restoreLooked(Kingdoms, world.rivals, std::nullopt, everything);
     database.restoreLooked(Alliances, world.allianceBook.alliances, keysOf(look, Alliances),
                            Database::alliancesLookedAt(look));
     database.restoreList(Offers, kNobody, world.market.offers, everything);

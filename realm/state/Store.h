@@ -13,13 +13,17 @@
 
 namespace realm {
 
-// Which records a command may have changed: the accounts named and those of the kingdoms named, the chat rooms of the
-// alliances named, the rivals and what all kingdoms share; or all. An alliance's room that was added or removed is
-// found without being named.
+// Which records a command may have changed: the accounts named and those of the kingdoms named, the rivals named among
+// those kingdoms, the chat rooms of the alliances named, and what all kingdoms share; or all. An alliance's room that
+// was added or removed is found without being named.
 struct Look {
     std::vector<std::string> accounts;
+    // A player's kingdom stands for its account; a rival for itself.
     std::vector<Id> kingdoms;
     bool everything = false;
+    // Everything but the rivals, which are looked at only where kingdoms names them: they are many, and a command
+    // reaches every one that it changes.
+    bool reachedRivalsOnly = false;
     std::vector<Id> allianceRooms;
     // The alliances that the command reached; an alliance that was added or removed is found without being named.
     std::vector<Id> alliances;

@@ -307,9 +307,9 @@ struct Account {
 // equipment and whose defeats bring no war medals; the realm's kingdoms are players', and every id it gives lies above.
 constexpr Id kLastComputerRunId = 10'000;
 
-// The kingdoms of others that the command under way reached, which the store then looks at beside the caller's own:
-// whatever changes another player's records finds them through findKingdom() or passes them to reach(). What a
-// command reached is no part of the world.
+// The kingdoms of others that the command under way reached, rivals among them, which the store then looks at beside
+// the caller's own: whatever changes another player's or a rival's records finds them through findKingdom() or
+// findRival() or passes them to reach(). What a command reached is no part of the world.
 struct Reached {
     std::vector<Id> kingdoms;
     // Alliances likewise, found through findAlliance() or allianceOf(); or all of them, for a command that walks them.

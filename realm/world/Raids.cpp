@@ -107,7 +107,8 @@ void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
         const std::vector<Kingdom*> rivals = nearestRivals(place.world, kingdom, rule["nearest"]);
         if (rivals.empty())
             return;
-        Kingdom& rival = *rivals[static_cast<std::size_t>(dice.between(0, static_cast<int>(rivals.size()) - 1))];
+        Kingdom& rival =
+            *place.world.reach(rivals[static_cast<std::size_t>(dice.between(0, static_cast<int>(rivals.size()) - 1))]);
         const Raided raided = raid(place, rival, kingdom, at, dice.next());
         if (raided == Raided::Failed)
             return;

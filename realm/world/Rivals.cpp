@@ -264,7 +264,7 @@ bool isRival(const World& world, Id kingdomId) {
 }
 
 Kingdom* findRival(World& world, Id kingdomId) {
-    return findBy(world.rivals, &Kingdom::id, kingdomId);
+    return world.reach(findBy(world.rivals, &Kingdom::id, kingdomId));
 }
 
 const RivalNote* rivalNote(const World& world, Id kingdomId) {

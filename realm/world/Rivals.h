@@ -15,6 +15,7 @@ void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zone
 void regrowRivals(World& world, const Tables& tables, Time now);
 
 bool isRival(const World& world, Id kingdomId);
+// One that the command may change, so the store looks at it.
 Kingdom* findRival(World& world, Id kingdomId);
 const RivalNote* rivalNote(const World& world, Id kingdomId);
 // Where a rival stands among its zone's rivals, in the order they were grown: 0 for the first.

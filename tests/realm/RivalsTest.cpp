@@ -113,6 +113,28 @@ TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
     EXPECT_EQ(line.count, full) << "never past what its class holds";
 }
 
+// The store looks only at the rivals that a command reached, so whatever changes a rival reaches it: what a target
+// list regrew is on disk before its answer leaves.
+TEST(RealmRivals, WhatACommandRegrewIsKept) {
+    const ScratchFile file("rivals-regrown");
+    Time now = kStart;
+    Options options = seeded(7, 1, file);
+    options.clock = [&now] { return now; };
+    std::vector<Kingdom> regrown;
+    {
+        Realm realm(options);
+        Client player(realm);
+        player.logIn();
+        for (Kingdom& rival : realm.world.rivals)
+            rival.cities.front().resources[resource::Food] = 0;
+        now += 2 * 3600;
+        ASSERT_EQ(player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)}).error(), 0);
+        regrown = realm.world.rivals;
+        ASSERT_GT(regrown.back().cities.front().resources[resource::Food], 0);
+    }
+    EXPECT_TRUE(Realm(options).world.rivals == regrown);
+}
+
 class RealmTargets : public testing::Test {
 protected:
     RealmTargets() { player.logIn(); }

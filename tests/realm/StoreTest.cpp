@@ -106,12 +106,15 @@ TEST(RealmStore, AWorldLookedAtByReachReloadsEqual) {
     EXPECT_EQ(findBy(second.world.accounts, &Account::name, reader.account)->kingdoms[0].mail.back().title, "first");
 }
 
-// A command's commit once went through every account to find the few that the command looked at, so that it cost what
-// the world held: it goes through as many records in a world of three accounts as in one of three hundred.
+// A command's commit once went through every account and every rival to find the few that the command looked at, so
+// that it cost what the world held: it goes through as many records in a world of three accounts and one rival as in
+// one of three hundred each.
 TEST(RealmStore, ACommitGoesThroughWhatTheCommandReachedWhateverTheWorldHolds) {
-    const auto visitedFor = [](int accounts) {
+    const auto visitedFor = [](int accounts, int rivals) {
         const fs::path file = freshFolder() / "realm.db";
         World world = smallWorld(accounts);
+        for (int number = 1; number < rivals; ++number)
+            world.rivals.push_back({.id = 900'000 + number, .name = "Rival " + std::to_string(number)});
         std::vector<int> visited;
         {
             Store store(file);
@@ -130,11 +133,15 @@ TEST(RealmStore, ACommitGoesThroughWhatTheCommandReachedWhateverTheWorldHolds) {
             world.accounts[2].kingdoms[0].mail.push_back({.id = 95'000, .title = "a letter"});
             world.accounts[0].kingdoms[0].jewels = 3;
             commit({.accounts = {"player0"}, .kingdoms = {20'002}}, 2);
+            world.rivals[0].warMedals = 40;
+            commit({.kingdoms = {20'001, 900'000}}, 1);
+            commit({.kingdoms = {900'000}}, 0);
         }
         EXPECT_EQ(Store::read(file)->accounts, world.accounts);
+        EXPECT_EQ(Store::read(file)->rivals, world.rivals);
         return visited;
     };
-    EXPECT_EQ(visitedFor(3), visitedFor(300));
+    EXPECT_EQ(visitedFor(3, 1), visitedFor(300, 300));
 }
 
 // A new database is its owner's alone; the rights that its keeper gave one that was there already are left as they are.
