@@ -3,12 +3,17 @@
 #pragma once
 
 #include "realm/state/World.h"
+#include "wire/NSData.h"
 #include "wire/Row.h"
 #include "wire/SFSObject.h"
 
+#include <algorithm>
 #include <bit>
+#include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace realm {
 
@@ -100,10 +105,113 @@ void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole) {
     }
 }
 
+// The row's byte form, as toWire(value, Form::Row) would be written, written straight from the record: a kingdom's row
+// is written again at every command that changes it, and building its thousands of values first cost more than
+// writing them. A record's fields go in the byte order of their names, as the form keeps them.
+class WireWriter {
+public:
+    template <class T>
+    void write(T& value) {
+        if constexpr (std::is_integral_v<T>) {
+            type(SFSDataType::Long);
+            number(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)), 8);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            type(SFSDataType::UtfString);
+            text(value);
+        } else if constexpr (std::is_same_v<T, Amounts>) {
+            type(SFSDataType::Array);
+            count(value.size(), "a list");
+            for (auto [key, amount] : value) {
+                type(SFSDataType::Array);
+                count(2, "a list");
+                for (const int each : {key, amount}) {
+                    type(SFSDataType::Int);
+                    number(static_cast<std::uint32_t>(each), 4);
+                }
+            }
+        } else if constexpr (std::is_same_v<T, SFSArray>) {
+            const NSData bytes = value.toBinary();
+            bytes_.insert(bytes_.end(), bytes.bytes().begin(), bytes.bytes().end());
+        } else if constexpr (std::ranges::range<T>) {
+            type(SFSDataType::Array);
+            count(std::ranges::size(value), "a list");
+            for (auto& element : value)
+                write(element);
+        } else {
+            writeRecord(value);
+        }
+    }
+
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+private:
+    struct Field {
+        std::string_view name;
+        void* member = nullptr;
+        void (*write)(WireWriter&, void*) = nullptr;
+    };
+
+    template <class Member>
+    static void writeMember(WireWriter& writer, void* member) {
+        writer.write(*static_cast<Member*>(member));
+    }
+
+    // The order of a list of fields by name.
+    static std::vector<std::size_t> byName(std::span<const Field> fields) {
+        std::vector<std::size_t> order(fields.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return fields[a].name < fields[b].name; });
+        return order;
+    }
+
+    template <class T>
+    void writeRecord(T& value) {
+        const std::size_t first = fields_.size();
+        auto field = [&](std::string_view name, auto& member) {
+            if (!leftOut<T>(Form::Row, name))
+                fields_.push_back({name, &member, &writeMember<std::remove_reference_t<decltype(member)>>});
+        };
+        value.fields(field);
+        const std::span<const Field> own = std::span(fields_).subspan(first);
+        type(SFSDataType::Object);
+        count(own.size(), "a record");
+        // Every record of a kind lists the same fields, so their order is worked out once.
+        static const std::vector<std::size_t> order = byName(own);
+        const std::vector<std::size_t> other = order.size() == own.size() ? std::vector<std::size_t>() : byName(own);
+        for (const std::size_t index : other.empty() ? order : other) {
+            const Field taken = fields_[first + index]; // the fields of records inside may move the list
+            text(taken.name);
+            taken.write(*this, taken.member);
+        }
+        fields_.resize(first);
+    }
+
+    void type(SFSDataType code) { bytes_.push_back(static_cast<std::uint8_t>(code)); }
+    void number(std::uint64_t value, int size) {
+        for (int byte = size - 1; byte >= 0; --byte)
+            bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
+    }
+    void count(std::size_t entries, const char* what) {
+        if (entries > kLongestWireSize)
+            throw WireOverflow(std::string(what) + " of " + std::to_string(entries) + " entries");
+        number(entries, 2);
+    }
+    void text(std::string_view value) {
+        if (value.size() > kLongestWireSize)
+            throw WireOverflow("a text of " + std::to_string(value.size()) + " bytes");
+        number(value.size(), 2);
+        bytes_.insert(bytes_.end(), value.begin(), value.end());
+    }
+
+    std::vector<std::uint8_t> bytes_;
+    std::vector<Field> fields_; // of the records being written, the outer ones first
+};
+
 // A fingerprint of what the row holds, made without writing it out: a changed record almost surely changes it, and one
 // that differs in a single number or letter always does, since each step maps distinct fingerprints to distinct ones.
-// Every commit fingerprints the rivals' thousands of values, so a step costs a rotation and an addition; the
-// multiplication of the value lies beside the chain of steps.
+// Every commit fingerprints the thousands of values of the records it looks at, so a step costs a rotation and an
+// addition; the multiplication of the value lies beside the chain of steps.
 class Fingerprint {
 public:
     void add(std::uint64_t number) {

@@ -41,15 +41,15 @@ Record recordOf(std::span<const std::uint8_t> body) {
 // The row's body, and the fingerprint of the record it was made of.
 template <class Record>
 std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
-    NSData wire;
+    WireWriter wire;
     try {
-        wire = toWire(record, Form::Row).object()->toBinary();
+        wire.write(record);
     } catch (const WireOverflow& overflow) {
         throw Unkept{overflow.what()};
     }
     // A row replaces the last one only when it reads back as the record it was made of.
     Record reread;
-    fromWire(SFSObject::newFromBinaryData(wire), reread, Form::Row);
+    fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
     const std::uint64_t fingerprint = fingerprintOf(record);
     if (fingerprintOf(reread) != fingerprint)
         throw Unkept{"a record that does not read back as it was"};

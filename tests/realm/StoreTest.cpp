@@ -144,6 +144,46 @@ TEST(RealmStore, ACommitGoesThroughWhatTheCommandReachedWhateverTheWorldHolds) {
     EXPECT_EQ(visitedFor(3, 1), visitedFor(300, 300));
 }
 
+// A row is the record's wire form, written straight from its fields: byte for byte what the values built from it
+// would be written as, so that every row written before reads as it did.
+TEST(RealmStore, ARowIsWrittenAsTheRecordsWireForm) {
+    Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    World& world = realm.world;
+    Kingdom& own = world.accounts.at(0).kingdoms.at(0);
+    own.mail.push_back({.id = 1, .title = "a report", .log = SFSArray{Int(1), Utf("line"), SFSArray{Long(-2)}}});
+    world.chat.zones.push_back({.owner = 1, .posts = {{.id = 2, .text = "to the zone"}}});
+    ASSERT_FALSE(world.rivals.empty());
+    ASSERT_FALSE(world.market.offers.empty());
+    ASSERT_FALSE(world.allianceBook.alliances.empty());
+
+    int rows = 0;
+    const auto expectSame = [&](auto& record) {
+        WireWriter writer;
+        writer.write(record);
+        const NSData built = toWire(record, Form::Row).object()->toBinary();
+        EXPECT_TRUE(std::ranges::equal(writer.bytes(), built.bytes())) << "row " << rows;
+        ++rows;
+    };
+    expectSame(world);
+    for (Account& account : world.accounts)
+        expectSame(account);
+    for (std::vector<Kingdom>* kingdoms : {&world.accounts[0].kingdoms, &world.rivals})
+        for (Kingdom& kingdom : *kingdoms) {
+            expectSame(kingdom);
+            for (Mail& mail : kingdom.mail)
+                expectSame(mail);
+        }
+    for (Alliance& alliance : world.allianceBook.alliances)
+        expectSame(alliance);
+    for (Offer& offer : world.market.offers)
+        expectSame(offer);
+    for (ChatRoom& room : world.chat.zones)
+        expectSame(room);
+    EXPECT_GT(rows, 50);
+}
+
 // A new database is its owner's alone; the rights that its keeper gave one that was there already are left as they are.
 TEST(RealmStore, TheRightsOfADatabaseThatWasThereAreLeftAlone) {
     const fs::path file = freshFolder() / "realm.db";
