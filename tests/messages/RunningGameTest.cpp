@@ -8,7 +8,7 @@
 #include "model/OM_Country.h"
 #include "model/mail/OM_Mail.h"
 #include "model/mail/OM_MailBox.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "tables/OM_BaseTable.h"
 #include "tests/messages/MessageTest.h"
 #include "widgets/dialogs/UI_CustomAlert.h"

@@ -2,6 +2,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "scene/GameScene.h"
 #include "tests/scene/SceneTest.h"
 
 using testing::ElementsAre;

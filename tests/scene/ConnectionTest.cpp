@@ -1,6 +1,7 @@
 #include "core/GameTime.h"
 #include "core/Globals.h"
 #include "core/MsgTimers.h"
+#include "scene/GameScene.h"
 #include "tests/scene/SceneTest.h"
 
 using testing::HasSubstr;

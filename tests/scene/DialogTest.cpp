@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "engine/TextLabel.h"
+#include "scene/GameScene.h"
 #include "tests/scene/SceneTest.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/dialogs/UI_CustomAlert.h"

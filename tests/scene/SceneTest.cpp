@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/system/Resources.h"
 #include "model/city/OM_CityHeader.h"
+#include "scene/GameScene.h"
 #include "tests/support/paths/TestPaths.h"
 #include "widgets/UI_Common.h"
 #include "widgets/dialogs/UI_CustomAlert.h"

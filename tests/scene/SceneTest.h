@@ -5,11 +5,12 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/GameScene.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/Tables.h"
 
 #include <gmock/gmock.h>
+
+class GameScene;
 
 class SceneTest : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // How the scene moves a script on over its tutorial layers, and keeps timed work to the command it was for.
 #include "core/Globals.h"
 #include "model/quests/OM_ScriptInterpreter.h"
+#include "scene/GameScene.h"
 #include "scene/SceneLayout.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tests/scene/SceneTest.h"

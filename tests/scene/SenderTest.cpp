@@ -8,6 +8,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/reports/BattleKind.h"
 #include "model/reports/OM_BattleInfo.h"
+#include "scene/GameScene.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
 #include "tests/scene/SceneTest.h"

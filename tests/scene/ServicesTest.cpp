@@ -4,6 +4,7 @@
 #include "core/Strings.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/country/OM_CountryHeader.h"
+#include "scene/GameScene.h"
 #include "scene/NewGuides.h"
 #include "tests/scene/SceneTest.h"
 

@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "scene/GameScene.h"
 #include "screens/options/pages/UI_OptionUnitGoogleService.h"
 #include "screens/options/pages/UI_OptionUnitSocial.h"
 #include "tests/scene/SceneTest.h"

@@ -2,7 +2,7 @@
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/heroes/OM_CommonHeroInfo.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "widgets/text/ExLabelTTF.h"

@@ -5,7 +5,7 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "screens/login/UI_GameServerUnit.h"
 #include "screens/login/UI_LoginConnectProgressbar.h"
 #include "widgets/menus/UI_Button.h"

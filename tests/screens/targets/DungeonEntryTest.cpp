@@ -1,7 +1,6 @@
 // Entering a monster dungeon by tapping, when the city cannot pay its entry.
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
-#include "scene/GameScene.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 #include "screens/targets/UI_MonsterMapForBattle.h"
 #include "widgets/costs/UI_ProductionCostResource.h"

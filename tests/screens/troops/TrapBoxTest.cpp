@@ -4,7 +4,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_Country.h"
 #include "realm/state/SaveFile.h"
-#include "scene/GameScene.h"
+#include "scene/FullPopupKind.h"
 
 #include <gmock/gmock.h>
 
