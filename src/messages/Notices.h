@@ -3,8 +3,6 @@
 
 #include <string>
 
-class GameScene;
-
 inline constexpr int kNoticeOrange = 0xff7f00;
 
 // The short message that slides in from the top.
@@ -12,10 +10,6 @@ void showToast(std::string_view textKey);
 // A longer one, which needs time to be read.
 void showLongToast(const std::string& text, int colour);
 void showAnnouncement(const std::string& text);
-// An alert whose button runs this.
-void showAlertThen(std::string_view text, void (GameScene::*action)());
-// The same for a step of a door, which runs only while the scene that showed the alert is there.
-void showAlertThen(std::string_view text, void (*step)());
 // A visit to an ally that went wrong ends in the player's own country. The end of the alliance is told with its code;
 // any other error in the text of `otherKey`.
 void endAlliedVisit(bool noLongerAllied, std::string_view otherKey);

@@ -1,6 +1,19 @@
 #include "scene/Alerts.h"
 
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
+
+namespace {
+
+// The alert of the scene of the game, whose button runs `close`; before the game, a plain one of the running scene.
+void showGameAlert(std::string_view text, MenuHandler close) {
+    if (g_GameScene)
+        g_GameScene->showAlert(text, std::move(close));
+    else
+        showAlert(text);
+}
+
+} // namespace
 
 // --- Alerts ---
 
@@ -32,6 +45,14 @@ void showAlertWithContentNode(Node* content) {
 void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& options) {
     if (g_CurrentScene)
         g_CurrentScene->showQuestion(text, std::move(yes), options);
+}
+
+void showAlertThen(std::string_view text, void (GameScene::*action)()) {
+    showGameAlert(text, {g_GameScene, action});
+}
+
+void showAlertThen(std::string_view text, void (*step)()) {
+    showGameAlert(text, withGameScene(step));
 }
 
 void hideAlert() {
@@ -199,6 +220,10 @@ void showAnimationMessage(const std::string& text, int switchId) {
 void showAnimationMessage(const std::string& text, int switchId, MenuHandler closed) {
     if (g_GameScene)
         g_GameScene->showAnimationMessage(text, switchId, std::move(closed));
+}
+
+void hideTappedWaringMessage() {
+    callIf(g_GameScene, &GameScene::hideTappedWaringMessage);
 }
 
 void showTappedWarningMessage(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class GameScene;
 class Node;
 class UI_ConfirmWithTitle;
 class UI_CustomAlert;
@@ -26,6 +27,10 @@ void showAlert(std::string_view text, const AlertButtons& buttons, const AlertOp
 void showAlertWithContentNode(Node* content);
 // A yes/no alert whose No only closes it.
 void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& options = {});
+// An alert whose button runs this, on the scene of the game; before the game, a plain alert.
+void showAlertThen(std::string_view text, void (GameScene::*action)());
+// The same for a step of a door, which runs only while the scene that showed the alert is there.
+void showAlertThen(std::string_view text, void (*step)());
 void hideAlert();
 // The text of a local error code; after a refused attack its button also closes the replay.
 void showAlertWithErrorCode(int code);
@@ -80,6 +85,7 @@ void showSimpleAnimationMessage(const std::string& text, int colour, ToastStyle 
                                 MenuHandler closed);
 void showAnimationMessage(const std::string& text, int switchId = kNoMsgSwitch);
 void showAnimationMessage(const std::string& text, int switchId, MenuHandler closed);
+void hideTappedWaringMessage();
 void showTappedWarningMessage(const std::string& text);
 void showTappedWarningMessage(const std::string& text, int colour);
 // A message made of a node, and its end; they need the scene of the game.

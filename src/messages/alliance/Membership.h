@@ -5,6 +5,7 @@
 #include "messages/Notices.h"
 #include "messages/Request.h"
 #include "model/OM_Country.h"
+#include "scene/Alerts.h"
 #include "scene/Navigation.h"
 
 inline constexpr ErrorText kNotAManager{42};

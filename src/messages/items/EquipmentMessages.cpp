@@ -9,6 +9,7 @@
 #include "messages/Shortages.h"
 #include "messages/heroes/HeroSteps.h"
 #include "model/items/OM_Equipment.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/CityRefresh.h"
 #include "scene/FullPopupKind.h"

@@ -6,6 +6,7 @@
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarket.h"
 #include "model/market/OM_ResourceMarketSetting.h"
+#include "scene/Alerts.h"
 #include "scene/CityRefresh.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
