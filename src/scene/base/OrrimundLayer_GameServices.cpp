@@ -7,7 +7,8 @@
 #include "model/local/AccountRecords.h"
 #include "model/local/GameServices.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/UI_FullPopupOption.h"
 
@@ -74,8 +75,7 @@ void OrrimundLayer::onLocalPlayerAuthenticationChanged(bool signedIn, const std:
     if (!g_User)
         return;
     g_User->gameServicesReLogin = false;
-    if (g_GameScene)
-        callIf(g_GameScene->getUIFullPopup(), &UI_FullPopupOption::changeLoginButtonString);
+    callIf(getUIFullPopup(), &UI_FullPopupOption::changeLoginButtonString);
 
     if (signedIn && g_User->gameServicesSignInCount > 0)
         return;
@@ -84,8 +84,7 @@ void OrrimundLayer::onLocalPlayerAuthenticationChanged(bool signedIn, const std:
     else
         signOut();
 
-    if (g_GameScene)
-        callIf(g_GameScene->getuiLayer(), &UILayer::resetGameCenterBtn);
+    callIf(getuiLayer(), &UILayer::resetGameCenterBtn);
     g_bFromConnectionProcess = false;
 }
 

@@ -9,8 +9,10 @@
 #include "model/OM_User.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/Settings.h"
 
 namespace {
@@ -178,7 +180,7 @@ void OrrimundLayer::requestHeroSynthesis(int64_t keptHeroId, int64_t materialHer
                                     Int(jewels), Long(skill3HeroId), Byte(skill3Index)});
     const int switchId = g_Country->getEmptyMsgSwitch();
     hideUseItem();
-    callIf(g_GameScene, &GameScene::showAnimationHeroSynthesis, switchId);
+    showAnimationHeroSynthesis(switchId);
     send("hero.synthesis", MsgFlags::Switch, body, switchId);
     sendNewLog_UseJewel("hero.synthesis", jewels, itemId);
 }

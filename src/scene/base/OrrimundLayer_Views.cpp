@@ -7,8 +7,11 @@
 #include "model/OM_User.h"
 #include "model/local/GameServices.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/UI_BuildingPopupTitle.h"
 #include "screens/help/UI_CSForWebView.h"
 #include "screens/help/UI_EventView.h"
@@ -17,6 +20,7 @@
 #include "screens/help/UI_HelpForSoldier.h"
 #include "screens/help/UI_HelpForWebView.h"
 #include "screens/map/OM_Building.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/social/UI_FacebookShareView.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/text/UI_TextField.h"
@@ -54,8 +58,8 @@ void OrrimundLayer::presentView(Node* view, int zOrder) {
 
 // The share offer and the events come unasked, and wait for a free screen.
 bool OrrimundLayer::isScreenTakenForViews() const {
-    return !g_GameScene || g_GameScene->isAnimationAttack() || isFullPopupOpen(FullPopupKind::Report) || alert_ ||
-           confirmation_ || rewardConfirmation_ || buyJewel_ || tooltip_;
+    return !g_GameScene || isAnimationAttack() || isFullPopupOpen(FullPopupKind::Report) || alert_ || confirmation_ ||
+           rewardConfirmation_ || buyJewel_ || tooltip_;
 }
 
 // --- Web and help views. Each first closes the one on show, through hideUIViewForTextField. ---
@@ -122,14 +126,14 @@ void OrrimundLayer::hideFacebookShareViewWithMessage() {
 void OrrimundLayer::showEventWithIndex(int index, bool fromButton) {
     hideUIViewForTextField();
     if (index == -1 || alert_) {
-        callIf(g_GameScene, &GameScene::restartQuestGuideMonitoring);
+        restartQuestGuideMonitoring();
         return;
     }
     const int type = g_User ? g_User->getEventType(index) : -1;
     if (isScreenTakenForViews() || type < 0)
         return;
     if (!fromButton && !isEventDue(type, index)) {
-        g_GameScene->restartQuestGuideMonitoring();
+        restartQuestGuideMonitoring();
         return;
     }
 

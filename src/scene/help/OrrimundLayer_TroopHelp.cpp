@@ -8,10 +8,11 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
 #include "scene/help/HelpText.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
@@ -195,7 +196,7 @@ void OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo(Row info) {
         kPriority);
     bubble->setDungeonInfoModeWithInitStage(0, info.getInt(1), dungeon);
     dungeonInfoHelp_.show(battle, atOrigin(bubble), 3);
-    callIf(g_GameScene, &GameScene::downAll2DepthMainMenu);
+    downAll2DepthMainMenu();
 }
 
 void OrrimundLayer::selectorChangeDungeonStageDown() {

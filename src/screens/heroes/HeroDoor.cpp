@@ -235,6 +235,10 @@ void showSynthesisSparkle(Node* card) {
         scene->showParticle("particle/00_SpeedUp.plist", card, 16, 0, 1.5, kAnchorCentre, card->contentSize().centre());
 }
 
+void showAnimationHeroSynthesis(int switchId) {
+    callIf(g_GameScene, &GameScene::showAnimationHeroSynthesis, switchId);
+}
+
 void showHarvestSparkle(Node* parent, Point position) {
     if (GameScene* scene = g_GameScene)
         scene->startHarvestParticle(parent, position, 0);

@@ -95,6 +95,8 @@ void rememberSharedHero(int missionType, const SFSArray& quests, int imageId);
 // --- Effects ---
 
 void showSynthesisSparkle(Node* card);
+// What covers the hall while the synthesis's answer is on the way.
+void showAnimationHeroSynthesis(int switchId);
 void showHarvestSparkle(Node* parent, Point position);
 // The top of the main menu's buttons in the window, while the HUD is there.
 std::optional<float> mainMenuCoverTop();

@@ -40,6 +40,10 @@ void startQuestsGuide(int guide) {
         g_GameScene->startFirstScreenGuide(guide);
 }
 
+void restartQuestGuideMonitoring() {
+    callIf(g_GameScene, &GameScene::restartQuestGuideMonitoring);
+}
+
 std::optional<MenuHandler> questGuide() {
     if (!g_GameScene)
         return std::nullopt;

@@ -21,6 +21,8 @@ void closeQuestDetail();
 void refreshQuestBadges(int category, int questId);
 // The guide's first screen, the first time the quests open.
 void startQuestsGuide(int guide);
+// The quick guide watches the city again for the next quest that it can lead to.
+void restartQuestGuideMonitoring();
 // The way to the place a quest is done, by the guide number in the sender's tag; none while no game is running.
 std::optional<MenuHandler> questGuide();
 // The new tutorial's hand on the claim: its arrow and frame go with the tap.
