@@ -11,8 +11,11 @@
 #include "model/quests/OM_Quest.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
-#include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/CityRefresh.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/CityDoor.h"
+#include "screens/login/LoginDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/BuildingColumns.h"
@@ -21,8 +24,8 @@
 namespace {
 
 void submitScore() {
-    if (g_CurrentScene && g_Country)
-        g_CurrentScene->submitScoreToGameCenter(g_Country->score, deployment().leaderboardId);
+    if (g_Country)
+        submitScoreToGameCenter(g_Country->score, deployment().leaderboardId);
 }
 
 // Creates the country, and leads into the first tutorial or into the last city played.
@@ -58,9 +61,9 @@ public:
         ensure(g_Country).setData(answer.row(Country), answer.rows(Cities), answer.rows(Items), true,
                                   CountryForm::Full);
         if (g_bIapInfoFirst)
-            callIf(g_CurrentScene, &OrrimundLayer::initIAPWithFirst);
+            initIAPWithFirst();
         if (!g_Country->tutorialFinished) {
-            startFirstTutorial();
+            enterFirstTutorial();
             return 0;
         }
 
@@ -70,25 +73,13 @@ public:
         g_Country->setItemSlotArray(answer.rows(ItemSlots));
         selectFirstCity(*g_Country, answer);
         if (g_CurrentScene) {
-            startGame(*g_CurrentScene);
+            startGame();
             connectSocialAccount();
         }
         return 0;
     }
 
 private:
-    static void startFirstTutorial() {
-        auto* scene = dynamic_cast<GameScene*>(g_CurrentScene);
-        if (!scene)
-            return;
-        scene->hideSelectGameServer(false);
-        scene->hideSpinner();
-        g_GameScene = scene;
-        scene->cleanLoginBG();
-        scene->initGameSceneForNewStart();
-        scene->startTutorial();
-    }
-
     // On a device that has not played this zone before, no mission is marked as new.
     static void loadQuests(OM_Country& country, const Answer& answer) {
         for (int list = 0; list < kQuestListCount; ++list)
@@ -133,23 +124,23 @@ private:
         country.clearReport(true);
     }
 
-    static void startGame(OrrimundLayer& scene) {
+    static void startGame() {
         constexpr int kSessionStart = 1;
-        scene.hideSelectGameServer(false);
-        scene.initIAP();
+        hideSelectGameServer(false);
+        initIAP();
         if (g_Country)
             g_Country->checkQuestRecord(MissionType::CountryScore);
-        scene.hideSpinner();
-        scene.startConnectProgressbar();
+        hideSpinner();
+        startConnectProgressbar();
         submitScore();
-        scene.sendNewLog_Session(g_User->getCredentialKey(), kSessionStart);
+        sendNewLog_Session(g_User->getCredentialKey(), kSessionStart);
     }
 
     static void connectSocialAccount() {
-        if (!UI_Common::isValidFacebookAccessToken() || !GameScene::isEnableNewFacebookSystem())
+        if (!UI_Common::isValidFacebookAccessToken() || !isEnableNewFacebookSystem())
             return;
         if (g_User->getFBID() != static_cast<std::uint64_t>(g_uPlayerFBID))
-            callIf(g_CurrentScene, &GameScene::requestFB2ERegister, g_uPlayerFBID);
+            requestFB2ERegister(g_uPlayerFBID);
         application().requestFB2MyData();
     }
 };
@@ -170,7 +161,7 @@ public:
     }
 
     static int doBodyAction(const Answer& answer) {
-        callIf(g_CurrentScene, &OrrimundLayer::addLoginBG);
+        addLoginBG();
         return MsgCountryInfoGeneral::doBodyAction(answer);
     }
 };
@@ -191,7 +182,7 @@ public:
             return 0;
 
         if (g_CurrentScene && currentCity() && !currentCity()->isProtectionEnd())
-            g_CurrentScene->requestCityInfoBuff(false);
+            requestCityInfoBuff(false);
         if (getTSlotValue(TSlot::RebuildCityList) == 1)
             rebuildCityList();
         else
@@ -202,10 +193,8 @@ public:
 private:
     static void rebuildCityList() {
         setTSlotValue(TSlot::RebuildCityList, false);
-        if (g_GameScene) {
-            g_GameScene->makeCityListView();
-            g_GameScene->refreshCountryPannel();
-        }
+        makeCityListView();
+        refreshCountryPannel();
     }
 
     static void showKingdom() {
@@ -213,8 +202,8 @@ private:
             if (g_Country)
                 g_Country->checkQuestRecord(type);
         if (g_GameScene) {
-            g_GameScene->refreshBuffIconOfTheMainUI();
-            g_GameScene->doActionSystemMenu(SystemScreen::KingdomInformation, SystemAction::Show);
+            refreshBuffIconOfTheMainUI();
+            doActionSystemMenu(SystemScreen::KingdomInformation, SystemAction::Show);
             submitScore();
         }
     }
@@ -228,9 +217,9 @@ public:
         g_Country->setRefreshDataForCountry2(answer.row(0));
         if (!g_GameScene)
             return 0;
-        g_GameScene->refreshCountryInfoJewel();
-        if (g_GameScene->isChangeMailCount())
-            g_GameScene->refreshNewMailBadge();
+        refreshCountryInfoJewel();
+        if (isChangeMailCount())
+            refreshNewMailBadge();
         return 0;
     }
 };

@@ -1,6 +1,7 @@
 #include "screens/city/CityDoor.h"
 
 #include "app/GameApplication.h"
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
 
 // --- Queues ---
@@ -208,8 +209,7 @@ bool isChangeMailCount() {
 }
 
 void requestFB2ERegister(int64_t socialId) {
-    if (g_GameScene)
-        g_GameScene->requestFB2ERegister(socialId);
+    callIf(g_CurrentScene, &GameScene::requestFB2ERegister, socialId);
 }
 
 void showServerNotification(ServerNotification kind, int64_t cityId) {

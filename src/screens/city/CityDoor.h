@@ -80,6 +80,7 @@ void refreshOpenTransferPopup(FullPopupKind kind);
 void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
 void initIAPWithFirst();
 bool isChangeMailCount();
+// Asked as the login ends, so of the running scene, before it is the scene of the game.
 void requestFB2ERegister(int64_t socialId);
 void showServerNotification(ServerNotification kind, int64_t cityId);
 void refreshQuestDetailForReplacedDailyQuests();

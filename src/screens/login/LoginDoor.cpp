@@ -73,6 +73,30 @@ void startTutorial() {
         g_GameScene->startTutorial();
 }
 
+void enterFirstTutorial() {
+    auto* scene = dynamic_cast<GameScene*>(g_CurrentScene);
+    if (!scene)
+        return;
+    scene->hideSelectGameServer(false);
+    scene->hideSpinner();
+    g_GameScene = scene;
+    scene->cleanLoginBG();
+    scene->initGameSceneForNewStart();
+    scene->startTutorial();
+}
+
+void initIAP() {
+    callIf(g_CurrentScene, &OrrimundLayer::initIAP);
+}
+
+void startConnectProgressbar() {
+    callIf(g_CurrentScene, &OrrimundLayer::startConnectProgressbar);
+}
+
+void sendNewLog_Session(const std::optional<std::string>& session, int mode) {
+    callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_Session, session, mode);
+}
+
 // --- Worlds, servers and the account's saved data ---
 
 void showLoginSelectZone() {

@@ -3,6 +3,7 @@
 // event button, while there is no scene of the game.
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The steps of the way from the login into the city, one a tick of the progress bar.
@@ -20,6 +21,11 @@ void sendNewLog_FTE(int step);
 void checkShowAttendance();
 void resetEventButton();
 void startTutorial();
+// A new country's first tutorial: the running scene becomes the scene of the game, and the tutorial begins.
+void enterFirstTutorial();
+void initIAP();
+void startConnectProgressbar();
+void sendNewLog_Session(const std::optional<std::string>& session, int mode);
 
 // --- Worlds, servers and the account's saved data ---
 
