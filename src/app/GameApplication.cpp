@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/AppDoor.h"
 #include "app/NativeEntry.h"
 #include "core/FontMetrics.h"
 #include "core/Format.h"
@@ -15,7 +16,9 @@
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
 #include "model/local/ModelLink.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/login/LoginDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -32,41 +35,9 @@ void standStill() {
 void leaveServers(GameApplication& app) {
     if (!g_CurrentScene)
         return;
-    if (g_CurrentScene->isLoginMode())
+    if (isLoginMode())
         app.disconnectEntryServer();
     app.disconnectGameServer();
-}
-
-void closePopups() {
-    if (g_GameScene)
-        g_GameScene->hideAnimation();
-    if (g_CurrentScene)
-        g_CurrentScene->cleanAllPopup(false);
-    if (!g_GameScene)
-        return;
-    g_bOnAnimationAttack = g_GameScene->isOnAnimationAttack();
-    if (g_bOnAnimationAttack)
-        g_GameScene->endAnimationAttack(0);
-    if (g_bNewTutorial)
-        g_GameScene->showChatUIForNewTutorial(false);
-}
-
-void closeScreens() {
-    if (g_GameScene) {
-        g_GameScene->resetQuickQuestGuide();
-        g_GameScene->hideSystemAnimation();
-        g_GameScene->hideTappedWaringMessage();
-    }
-    if (!g_bTutorial)
-        closePopups();
-    if (g_GameScene) {
-        g_GameScene->endScriptForEnterBackground();
-        setTSlotValue(TSlot::TutorialEnded, false);
-        g_bTutorial = false;
-        g_GameScene->setChangeWarMedalAnimationFlag(false);
-    }
-    if (g_CurrentScene)
-        g_CurrentScene->stopTaggedActionForGame();
 }
 
 } // namespace
@@ -92,14 +63,12 @@ bool GameApplication::onLaunch() {
     startNetWorkChangeMonitoring_JNI();
     seedRandom(getNowTime(0));
 
-    director().runScene(GameScene::scene());
-    if (g_CurrentScene)
-        g_CurrentScene->initMyGameScene();
+    runGameScene();
     g_audio->startEtcBGM(MusicTrack::Title, true);
     setLoadingProgressImageJNI(0);
     if (g_CurrentScene) {
-        OrrimundLayer::initUITextFieldAry();
-        g_CurrentScene->sendNewLog_FTE(kLaunchedLogStep);
+        initUITextFieldAry();
+        sendNewLog_FTE(kLaunchedLogStep);
     }
     applicationInitEnterForeground();
     return true;
@@ -112,8 +81,8 @@ void GameApplication::onEnterBackground() {
         return;
     }
 
-    if (g_GameScene && hasGameStatus(GameStatus::Rearranging))
-        g_GameScene->selectorHome(false);
+    if (hasGameStatus(GameStatus::Rearranging))
+        selectorHome(false);
     leaveServers(*this);
     if (g_User) {
         g_User->getFBThumbnailInfoHeader()->freeList();
@@ -121,7 +90,7 @@ void GameApplication::onEnterBackground() {
     }
     g_bInBackground = true;
     stopConnectionTimer();
-    closeScreens();
+    closeScreensForBackground();
     standStill();
     applicationWillResignActive();
 }
@@ -134,8 +103,8 @@ void GameApplication::onEnterForeground() {
         return;
     }
 
-    if (g_CurrentScene && g_CurrentScene->isLoginMode()) {
-        g_CurrentScene->selectorGotoLoginProcess();
+    if (isLoginMode()) {
+        selectorGotoLoginProcess();
     } else {
         g_nCheckNReconnectionCount = 0;
         checkNReconnection();
@@ -147,10 +116,7 @@ void GameApplication::onEnterForeground() {
 
 void GameApplication::applicationWillResignActive() {
     registMissUNotification();
-    if (g_CurrentScene) {
-        g_CurrentScene->checkLocalNotificationForOpening6thLand();
-        g_CurrentScene->checkLocalNotificationForDefenseTowerStatus();
-    }
+    checkLocalNotifications();
     applicationIsActive = false;
     director().pause();
 }
@@ -180,8 +146,7 @@ void GameApplication::applicationWillTerminate() {
 }
 
 void GameApplication::startULM() {
-    if (g_CurrentScene)
-        g_CurrentScene->startULM();
+    ::startULM();
 }
 
 std::string GameApplication::getEventFileName(int event) const {

@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/AppDoor.h"
 #include "app/PNClient.h"
 #include "core/MsgTimers.h"
 #include "core/MyGame.h"
@@ -9,7 +10,10 @@
 #include "messages/RootViewController.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/GameScene.h"
+#include "scene/Alerts.h"
+#include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
+#include "screens/login/LoginDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/menus/UI_Button.h"
 
@@ -36,31 +40,6 @@ void resetTutorialAndReplay() {
     g_bReplayForDungeonBattle = false;
 }
 
-void closePopupsForReconnection(OrrimundLayer& scene) {
-    if (g_GameScene && getTSlotValue(TSlot::Reconnecting))
-        g_GameScene->hideAnimationAttack();
-    scene.hideAttendanceChart();
-    scene.hideSpecialOfferNode();
-    scene.hideNewLandGuide();
-    scene.hidePvpGuide();
-    scene.hideIntensifyFail();
-    if (g_GameScene) {
-        g_GameScene->hideCompetitionDetail();
-        g_GameScene->hideDungeonEquipBonusHistory();
-    }
-}
-
-void abandonPendingWork(OrrimundLayer& scene) {
-    cleanMsgTimer();
-    if (g_GameScene) {
-        g_GameScene->deselectBuilding();
-        g_GameScene->hideChattingViewNoAnimation();
-    }
-    scene.stopTaggedActionForGame();
-    if (g_GameScene)
-        g_GameScene->showChatUIForNewTutorial(false);
-}
-
 bool hasGameToReturnTo() {
     return g_GameClient && g_User && g_Country && g_Country->id != -1 && g_Country->tutorialFinished;
 }
@@ -84,10 +63,9 @@ void GameApplication::connectSFS() {
 
     if (!g_MyGame.entryHost)
         return;
-    OrrimundLayer::showSpinner();
+    showSpinner();
     g_EntryClient->ConnectEntryServer(*g_MyGame.entryHost);
-    if (g_CurrentScene)
-        g_CurrentScene->sendDebugCall("connect1.php");
+    sendDebugCall("connect1.php");
 }
 
 void GameApplication::connectGameServer(const std::string& address, int port) {
@@ -117,33 +95,31 @@ void GameApplication::disconnectGameServer() {
     if (g_User)
         g_User->setGameServerConnection(false);
     g_GameClient->Disconnect();
-    if (g_CurrentScene)
-        g_CurrentScene->sendNewLog_Session(g_User ? g_User->getCredentialKey() : std::nullopt, kSessionEndLog);
+    sendNewLog_Session(g_User ? g_User->getCredentialKey() : std::nullopt, kSessionEndLog);
 }
 
 void GameApplication::checkNReconnection() {
     if (!g_CurrentScene)
         return;
-    OrrimundLayer& scene = *g_CurrentScene;
-    scene.hideAlert();
+    hideAlert();
     if (g_bTutorial)
         return;
-    closePopupsForReconnection(scene);
+    closePopupsForReconnection();
     if (!hasGameToReturnTo()) {
-        scene.selectorGotoLoginProcess();
+        selectorGotoLoginProcess();
         return;
     }
 
-    OrrimundLayer::showSpinner();
+    showSpinner();
     if (!isReachable()) {
         if (g_nCheckNReconnectionCount < kMaxReconnectionRetries)
-            scene.retryCheckNReconnection();
+            retryCheckNReconnection();
         else
-            scene.showConnectionLost(kLostNetworkUnreachable);
+            showConnectionLost(kLostNetworkUnreachable);
     } else if (!g_bConnected) {
-        scene.selectorGotoLoginProcess();
+        selectorGotoLoginProcess();
     } else {
-        abandonPendingWork(scene);
+        abandonPendingWork();
         if (g_User->isGameServerConnection())
             disconnectGameServer();
         connectGameServer(g_User->getGameServerIP(), g_User->getGameServerPort());
@@ -188,6 +164,6 @@ std::string GameApplication::getNetworkStatusString() const {
 }
 
 void GameApplication::reachabilityChanged() {
-    if (g_CurrentScene && g_CurrentScene->isLoginMode() && g_CurrentScene->isShowNetworkStatusMode())
-        g_CurrentScene->refreshNetworkStatusLabel();
+    if (isLoginMode() && isShowNetworkStatusMode())
+        refreshNetworkStatusLabel();
 }
