@@ -8,8 +8,12 @@
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/hud/UILayer.h"
+#include "screens/login/LoginDoor.h"
 #include "screens/options/UI_ConfirmInputPopup.h"
 #include "screens/options/UI_ConfirmWithTwoMsg.h"
 #include "widgets/UI_Common.h"
@@ -57,8 +61,7 @@ void OrrimundLayer::connectServer() {
 
 void OrrimundLayer::changeWorld(bool fenmoor, bool reconnect) {
     cleanMsgTimer();
-    if (g_GameScene)
-        callIf(g_GameScene->getuiLayer(), &UILayer::removeChat);
+    callIf(getuiLayer(), &UILayer::removeChat);
     if (reconnect)
         disconnectEntryServer();
     g_User->worldFlag = fenmoor ? World::Fenmoor : World::Tessily;
@@ -78,13 +81,13 @@ void OrrimundLayer::changeServerToTessily(bool reconnect) {
 }
 
 void OrrimundLayer::selectorGotoLoginProcess() {
-    callIf(g_GameScene, &GameScene::hideAnimation);
+    hideAnimation();
     leaveReportOrGoHome();
     cleanAllPopup(true);
     endGuides();
     callIf(g_Country, &OM_Country::clean);
     if (!loginMode_)
-        callIf(g_GameScene, &GameScene::hideAnimationAttack);
+        hideAnimationAttack();
     application().disconnect();
 
     g_bShowGreyBG = false;
@@ -99,7 +102,7 @@ void OrrimundLayer::reconnectForUpdateBaseInfo() {
         return;
     }
     if (hasGameStatus(GameStatus::Rearranging))
-        callIf(g_GameScene, &GameScene::selectorHome, false, false);
+        selectorHome(false, false);
     g_nCheckNReconnectionCount = 0;
     checkNReconnection();
 }
@@ -108,7 +111,7 @@ void OrrimundLayer::reconnectForUpdateBaseInfo() {
 
 void OrrimundLayer::hideUIForLoadDataConfirm() {
     endGuides();
-    callIf(g_GameScene, &GameScene::hideUnlockedSoldierInfo);
+    hideUnlockedSoldierInfo();
     hidePromotions();
     hideAlert();
     hideConfirmWithTitle();

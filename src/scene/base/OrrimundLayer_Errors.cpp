@@ -7,8 +7,18 @@
 #include "host/HostCalls.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/FullPopupKind.h"
+#include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/announcements/AnnouncementsDoor.h"
+#include "screens/equipment/EquipmentDoor.h"
+#include "screens/hud/HudDoor.h"
+#include "screens/login/LoginDoor.h"
+#include "screens/reports/ReportDoor.h"
+#include "screens/tutorial/TutorialDoor.h"
 
 #include <algorithm>
 
@@ -39,15 +49,9 @@ MenuHandler closing(OrrimundLayer* scene, bool replayToo) {
     return {scene, replayToo ? &OrrimundLayer::hideAlertNAttackAnimation : &OrrimundLayer::hideAlert};
 }
 
-void hideReplay() {
-    callIf(g_GameScene, &GameScene::hideAnimationAttack);
-}
-
 void hideNotices() {
-    if (g_GameScene) {
-        g_GameScene->hideSystemAnimation();
-        g_GameScene->hideTappedWaringMessage();
-    }
+    hideSystemAnimation();
+    hideTappedWaringMessage();
 }
 
 } // namespace
@@ -62,23 +66,23 @@ void OrrimundLayer::markDisconnected() {
 // Home would ask a dungeon's report to leave the dungeon, which needs the server.
 void OrrimundLayer::leaveReportOrGoHome() {
     if (isFullPopupOpen(FullPopupKind::Report))
-        callIf(g_GameScene, &GameScene::hideFullPopupReport);
+        hideReport();
     else
-        callIf(g_GameScene, &GameScene::selectorHome, false, false);
+        selectorHome(false, false);
 }
 
 void OrrimundLayer::leaveTutorialAndGoHome() {
     if (g_GameScene && g_bNewTutorial) {
-        g_GameScene->endScriptForEnterBackground();
+        endScriptForEnterBackground();
         cleanAllPopup(false);
     }
-    callIf(g_GameScene, &GameScene::selectorHome, false, false);
+    selectorHome(false, false);
 }
 
 void OrrimundLayer::resetGame() {
     stopTaggedActionForGame();
     hideSpinner();
-    hideReplay();
+    hideAnimationAttack();
     leaveTutorialAndGoHome();
 }
 
@@ -93,7 +97,7 @@ void OrrimundLayer::stopEverything() {
 void OrrimundLayer::dropConnection() {
     markDisconnected();
     cleanMsgTimer();
-    hideReplay();
+    hideAnimationAttack();
     stopEverything();
 }
 
@@ -112,8 +116,7 @@ void OrrimundLayer::show99General_Reconnection(int code, bool replay) {
 
 void OrrimundLayer::showAlertForEquipRefresh(int code) {
     showAlert(serverErrorText("tError_99_General", code),
-              g_GameScene ? MenuHandler{g_GameScene, &GameScene::hideAlert_NeedRefreshEquipment}
-                          : closing(this, false));
+              g_GameScene ? withGameScene(&askEquipmentAgain) : closing(this, false));
 }
 
 void OrrimundLayer::showCheckInfoWithErrorCode(int code, bool replay) {
@@ -163,7 +166,7 @@ void OrrimundLayer::showNeedUpdateBaseInfo() {
     if (!g_bTutorial) {
         cleanAllPopup(false);
         if (g_bNewTutorial)
-            callIf(g_GameScene, &GameScene::endScriptForEnterBackground);
+            endScriptForEnterBackground();
     }
     showAlert(getStringForIPhone("tString_NewUpdateBaseInfo"), {this, &OrrimundLayer::reconnectForUpdateBaseInfo});
 }
@@ -210,11 +213,11 @@ void OrrimundLayer::showConnectionLost(int reason) {
     cleanMsgTimer();
     hideAlert();
     hideConfirmWithTitle();
-    callIf(g_GameScene, &GameScene::endQuestGuide);
+    endQuestGuide();
 
     const int shownCode = reason + kLostConnectionCodes;
     if (loginMode_) {
-        hideReplay();
+        hideAnimationAttack();
         stopEverything();
         showAlert(connectionText("tStringNetwork_ConnectionFail", shownCode),
                   {this, &OrrimundLayer::selectorGotoLoginProcess});
@@ -265,7 +268,7 @@ void OrrimundLayer::showInternetConnectionLost_ForStartULMWithMessage(const std:
     cleanMsgTimer();
     stopTaggedAction();
     hideSpinner();
-    hideReplay();
+    hideAnimationAttack();
     showAlert(text, {this, &OrrimundLayer::startULM});
 }
 
@@ -297,7 +300,7 @@ void OrrimundLayer::callReconnect() {
     callIf(g_Country, &OM_Country::clearReport, true);
     setTSlotValue(TSlot::Reconnecting, true);
     if (hasGameStatus(GameStatus::Rearranging))
-        callIf(g_GameScene, &GameScene::selectorHome, false, false);
+        selectorHome(false, false);
     checkNReconnection();
 }
 
@@ -305,7 +308,7 @@ void OrrimundLayer::retryCheckNReconnection() {
     ++g_nCheckNReconnectionCount;
     cleanMsgTimer();
     stopTaggedActionForGame();
-    hideReplay();
+    hideAnimationAttack();
     leaveTutorialAndGoHome();
     registOnceAction(this, {this, &OrrimundLayer::checkNReconnection}, kReconnectRetryDelay, SceneActionTag::kNone);
 }

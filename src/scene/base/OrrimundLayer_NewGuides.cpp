@@ -5,9 +5,13 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_CityHeader.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/NewGuides.h"
+#include "scene/OrrimundLayer.h"
+#include "scene/Script.h"
 #include "screens/help/UI_NewGuide.h"
+#include "screens/newlands/NewLandDoor.h"
+#include "screens/quests/QuestDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 
@@ -185,7 +189,7 @@ bool OrrimundLayer::mayShowNewGuide(int guide, bool fromList) {
     if (g_bNewTutorial)
         return false;
     g_bCheckStartNewTutorial = true;
-    if (callIf(g_GameScene, &GameScene::checkStartNewTutorial, true, true))
+    if (checkStartNewTutorial(true, true))
         return false;
     return fromList || isDueByItself(guide);
 }
@@ -233,12 +237,12 @@ void OrrimundLayer::hideNewGuideFromButton() {
     const int guide = callIf(newGuide_, &UI_NewGuide::getNewGuideID);
     hideNewGuide();
     if (guide == DragonLandAttack)
-        callIf(g_GameScene, &GameScene::goAheadAttackNewLand, getDragonLandCityType());
+        goAheadAttackNewLand(getDragonLandCityType());
     else if (guide != EquipExperience)
-        callIf(g_GameScene, &GameScene::restartQuestGuideMonitoring);
+        restartQuestGuideMonitoring();
 }
 
 void OrrimundLayer::gotoShowNewGuideForAcademy() {
-    callIf(g_GameScene, &GameScene::hideAnimation);
+    hideAnimation();
     showNewGuide(Academy);
 }

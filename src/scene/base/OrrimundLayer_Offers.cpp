@@ -7,10 +7,12 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
+#include "scene/SceneRefs.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_AttendanceNode.h"
 #include "screens/items/UI_BuyJewel.h"
@@ -20,6 +22,7 @@
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
 #include "screens/newlands/UI_NewLandGuideNode.h"
+#include "screens/quests/QuestDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
@@ -71,19 +74,19 @@ void OrrimundLayer::hideBuyJewel(bool refresh) {
         callIf(useItem_, &UI_ConfirmUseItem::refreshCostJewelColor);
         callIf(confirmation_, &UI_ConfirmWithTitle::refreshCostJewelColor);
         callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::refreshCostJewelColor);
-        callIf(g_GameScene, &GameScene::refreshCostJewelColor);
+        refreshCostJewelColor();
     }
     showUIViewForTextField();
 }
 
 void OrrimundLayer::selectorShowUseItemFromResourceBar(Node* sender) {
-    if (!g_GameScene || g_bTutorial || g_bNewTutorial || g_GameScene->getUIFullPopup())
+    if (!g_GameScene || g_bTutorial || g_bNewTutorial || getUIFullPopup())
         return;
 
     const IdOf<Resource> resource = tagOf(sender);
     if (resource.is(Resource::HumanSupply) || resource.is(Resource::MonsterSupply)) {
         setPreferenceConfig(Preference::TroopCategory, resource.is(Resource::MonsterSupply));
-        g_GameScene->selectorMenu_MyCity_Troops(true);
+        selectorMenu_MyCity_Troops(true);
         return;
     }
     if (resource.is(Resource::None))
@@ -95,15 +98,14 @@ void OrrimundLayer::selectorShowUseItemFromResourceBar(Node* sender) {
         return;
     showUseItem(getStringForIPhone("tStringBuyResources_ForProductionBuildingPopup"), items, UseItemType::Resources,
                 resource, resource);
-    g_GameScene->deselectBuilding();
-    g_GameScene->hideSubWindow();
+    deselectBuilding();
+    hideSubWindow();
 }
 
 void OrrimundLayer::refreshUseItemForDiscountTimeOver() {
     if (g_GameScene) {
         hideAlert();
-        callIf(g_GameScene->getUIFullPopup(), &UI_FullPopupScrollsNItems::refresh,
-               UI_FullPopupScrollsNItems::kCurrentTab);
+        callIf(getUIFullPopup(), &UI_FullPopupScrollsNItems::refresh, UI_FullPopupScrollsNItems::kCurrentTab);
     }
     callIf(useItem_, &UI_ConfirmUseItem::refresh, nullptr);
 }
@@ -115,7 +117,7 @@ void OrrimundLayer::showSpecialOfferNode(int level) {
         return;
     showSpinner();
     hideSpecialOfferNode();
-    callIf(g_GameScene, &GameScene::endQuestGuide);
+    endQuestGuide();
     specialOfferLevel_ = level;
     registOnceAction(this, {this, &OrrimundLayer::showSpecialOfferNodeWithIndex});
 }
@@ -153,7 +155,7 @@ void OrrimundLayer::hideSpecialOfferList() {
 void OrrimundLayer::showGuideForNewLandAttack(int cityType) {
     hideSpecialOfferNode();
     hideNewLandGuide();
-    callIf(g_GameScene, &GameScene::endQuestGuide);
+    endQuestGuide();
     if (getuiLayer())
         newLandGuide_.show(getuiLayer(), atOrigin(UI_NewLandGuideNode::allocUI_NewLandGuideNode(cityType)), kOnHudZ);
 }
@@ -171,7 +173,7 @@ void OrrimundLayer::hideIntensifyFail() {
 void OrrimundLayer::showAttendanceChart(bool startMode) {
     showSpinner();
     hideAttendanceChart();
-    callIf(g_GameScene, &GameScene::endQuestGuide);
+    endQuestGuide();
     registOnceAction(this, {this, startMode ? &OrrimundLayer::showAttendanceChart_ForStartMode
                                             : &OrrimundLayer::showAttendanceChart_ForButtonMode});
 }
@@ -209,21 +211,21 @@ void OrrimundLayer::hideAttendanceChart() {
 void OrrimundLayer::selectorDoActionAfterAttendanceReward() {
     if (!g_GameScene)
         return;
-    g_GameScene->hideAnimation();
+    hideAnimation();
     runAfter(kAfterRewardDelay, {this, &OrrimundLayer::doActionAfterAttendanceReward});
 }
 
 // --- Rating prompt ---
 
 bool OrrimundLayer::isReplayRunning() {
-    return g_bOnAnimationAttack || callIf(g_GameScene, &GameScene::isOnAnimationAttack);
+    return g_bOnAnimationAttack || callIf(getuiLayer(), &UILayer::isOnAnimationAttack);
 }
 
 void OrrimundLayer::showRating() {
     if (g_bNewTutorial || isReplayRunning() || alert_)
         return;
     if (!isRatingDue()) {
-        callIf(g_GameScene, &GameScene::restartQuestGuideMonitoring);
+        restartQuestGuideMonitoring();
         return;
     }
     requestCountryInfoRefresh();

@@ -1,5 +1,6 @@
 #include "screens/announcements/AnnouncementsDoor.h"
 
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
 
 // --- Where on the HUD ---
@@ -44,6 +45,10 @@ void showSoldierLimitBar() {
 void hideAndNextCityStatus() {
     if (g_GameScene)
         g_GameScene->hideAndNextCityStatus();
+}
+
+void hideSystemAnimation() {
+    callIf(g_GameScene, &GameScene::hideSystemAnimation);
 }
 
 bool hasCheckedCityStatus() {

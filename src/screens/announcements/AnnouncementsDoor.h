@@ -23,6 +23,7 @@ void showSoldierLimitBar();
 // --- What waits on an announcement ---
 
 void hideAndNextCityStatus();
+void hideSystemAnimation();
 // Whether a round of the city's checks has begun since the city was entered.
 bool hasCheckedCityStatus();
 void setChangeWarMedalAnimationFlag(bool runs);

@@ -1,5 +1,6 @@
 #include "screens/buildings/BuildingsDoor.h"
 
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
 
 // --- Screens a building opens ---
@@ -382,6 +383,10 @@ void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limit
 void showUnlockedSoldierInfo(const RowList& soldierTypes) {
     if (g_GameScene)
         g_GameScene->showUnlockedSoldierInfo(soldierTypes);
+}
+
+void hideUnlockedSoldierInfo() {
+    callIf(g_GameScene, &GameScene::hideUnlockedSoldierInfo);
 }
 
 void startJewelEventGuide() {

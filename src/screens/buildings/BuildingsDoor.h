@@ -110,4 +110,5 @@ void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int d
                                         int commandGain);
 void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId);
 void showUnlockedSoldierInfo(const RowList& soldierTypes);
+void hideUnlockedSoldierInfo();
 void startJewelEventGuide();

@@ -1,5 +1,6 @@
 #include "screens/hud/HudDoor.h"
 
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
 
 // --- The HUD itself ---
@@ -17,6 +18,10 @@ void selectorMenu_MyCity_SwitchResource() {
 void showNewLandMode(bool on) {
     if (g_GameScene)
         g_GameScene->showNewLandMode(on);
+}
+
+void refreshCostJewelColor() {
+    callIf(g_GameScene, &GameScene::refreshCostJewelColor);
 }
 
 void sendUserOption() {

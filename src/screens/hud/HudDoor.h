@@ -20,6 +20,7 @@ class UILayer;
 void setUILayer(UILayer* layer);
 void selectorMenu_MyCity_SwitchResource();
 void showNewLandMode(bool on);
+void refreshCostJewelColor();
 void sendUserOption();
 Point getFocusMainMenuPosition(int menu);
 Size getFocusMainMenuSize(int menu);

@@ -80,6 +80,10 @@ void hideNewLandGuide() {
     callIf(g_CurrentScene, &OrrimundLayer::hideNewLandGuide);
 }
 
+void goAheadAttackNewLand(int cityType) {
+    callIf(g_GameScene, &GameScene::goAheadAttackNewLand, cityType);
+}
+
 // --- The 6th land's rules ---
 
 bool isSixthLandActive() {

@@ -37,6 +37,8 @@ void showSixthDungeonSpeedups(const std::string& title, const RowList& items, Us
                               int dungeonId);
 // The new lands' guide, gone once the player has followed it.
 void hideNewLandGuide();
+// After the dragon land's guide: on to the attack on a land of that kind.
+void goAheadAttackNewLand(int cityType);
 
 // --- The 6th land's rules ---
 

@@ -42,6 +42,10 @@ void endScript() {
         g_GameScene->endScript();
 }
 
+void endScriptForEnterBackground() {
+    callIf(g_GameScene, &GameScene::endScriptForEnterBackground);
+}
+
 void endRunningQuestGuide() {
     callIf(g_GameScene, &GameScene::endQuestGuide);
 }

@@ -21,6 +21,8 @@ void startScriptForFirstScreenGuide(int guide);
 OM_Script* currentScript();
 void goToScript(OM_Script* command);
 void endScript();
+// The script stops where it is, as the game goes into the background or starts over.
+void endScriptForEnterBackground();
 void endRunningQuestGuide();
 // The new tutorial ends on the server; its hand is off.
 void sendTutoEnd();
