@@ -1,53 +1,18 @@
 #include "engine/render/PictureCaches.h"
 
+#include "engine/render/SheetDescription.h"
 #include "engine/render/TexturePage.h"
 
 #include "engine/Immortal.h"
 #include "engine/system/Log.h"
 #include "engine/system/Resources.h"
 
-#include <cJSON.h>
-
-#include <algorithm>
-#include <memory>
+#include <utility>
 
 namespace {
 
 std::span<const std::uint8_t> bytesOf(const std::string& file) {
     return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
-}
-
-struct SheetDescription {
-    std::string textureFile;
-    std::vector<SpriteFrame> frames;
-};
-
-std::optional<Rect> readFrameRect(const cJSON* frame) {
-    const auto read = [frame](const char* key) {
-        const cJSON* number = cJSON_GetObjectItemCaseSensitive(frame, key);
-        return cJSON_IsNumber(number) ? number->valueint : -1;
-    };
-    const Rect rect{read("x"), read("y"), read("w"), read("h")};
-    return std::min({rect.x, rect.y, rect.width, rect.height}) >= 0 ? std::optional(rect) : std::nullopt;
-}
-
-std::optional<SheetDescription> parseSheet(const std::string& json) {
-    const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_ParseWithLength(json.data(), json.size()),
-                                                               cJSON_Delete);
-    const cJSON* metadata = cJSON_GetObjectItemCaseSensitive(root.get(), "metadata");
-    const char* textureFile = cJSON_GetStringValue(cJSON_GetObjectItemCaseSensitive(metadata, "textureFileName"));
-    const cJSON* frames = cJSON_GetObjectItemCaseSensitive(root.get(), "frames");
-    if (!textureFile || !cJSON_IsObject(frames))
-        return std::nullopt;
-
-    SheetDescription sheet{textureFile, {}};
-    for (const cJSON* frame = frames->child; frame; frame = frame->next) {
-        const auto rect = readFrameRect(frame);
-        if (!rect)
-            return std::nullopt;
-        sheet.frames.push_back({nullptr, *rect, frame->string});
-    }
-    return sheet;
 }
 
 } // namespace
@@ -132,7 +97,7 @@ bool FrameCache::addSheet(std::string_view path) {
         reportMissingPicture(path);
         return false;
     }
-    auto description = parseSheet(*json);
+    auto description = readSheetDescription(*json);
     if (!description) {
         logBadFile(path, "malformed sprite sheet");
         return false;
