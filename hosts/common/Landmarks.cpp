@@ -24,13 +24,18 @@ constexpr int kMostNotes = 8;
 constexpr int kTicksBetweenGuideLooks = 10; // the game ticks ten times a second, and its quest guide looks once
 constexpr int kMostDrags = 4;
 
-bool tapIfShown(ScriptedGame& game, std::string_view key) {
-    const std::string caption = getStringForIPhone(key);
-    const TextLabel* label = findLabel(TextPattern::literal(caption));
-    if (!label || label->text() != caption)
-        return false;
-    game.tap(label->toWorld(label->contentSize().centre()));
-    return true;
+// The first of these buttons that shows, tapped. Looked for on every frame of a wait, so in one look at the screen.
+bool tapFirstShown(ScriptedGame& game, std::initializer_list<std::string_view> keys) {
+    std::vector<TextPattern> captions;
+    for (std::string_view key : keys)
+        captions.push_back(TextPattern::literal(getStringForIPhone(key)));
+    const std::vector<TextLabel*> labels = findLabels(captions);
+    for (std::size_t index = 0; index < labels.size(); ++index)
+        if (const TextLabel* label = labels[index]; label && label->text() == captions[index].pieces.front()) {
+            game.tap(label->toWorld(label->contentSize().centre()));
+            return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -61,8 +66,7 @@ bool isWaitingOnAnswer() {
 
 bool enterCity(ScriptedGame& game) {
     const bool arrived = game.waitUntil([&] {
-        const bool asked =
-            tapIfShown(game, "tButtonTextEnterToGameServer") || tapIfShown(game, "tStringLogin_ButtonTextChoose");
+        const bool asked = tapFirstShown(game, {"tButtonTextEnterToGameServer", "tStringLogin_ButtonTextChoose"});
         return !asked && g_GameScene && !isLoginMode() && !gameSceneNode()->childByTag(SceneChildTag::kLoginScreen) &&
                !game.showsSpinner();
     });

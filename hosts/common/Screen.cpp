@@ -9,6 +9,8 @@
 #include "widgets/text/UI_TextField.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -17,41 +19,77 @@ bool isOnScreen(const Node& node) {
            Rect{Point(), windowSize()}.contains(node.toWorld(node.contentSize().centre()));
 }
 
-// The scene's nodes in drawing order, and what covers them. A full popup dims the whole window, and its frame hides
-// what it is drawn over: the HUD around the frame still shows, dimmed, but nothing under the frame does.
-struct Walk {
-    std::vector<Node*> nodes;
+struct Cover {
     std::size_t beneathPopup = 0; // how many of the nodes come before the topmost full popup
     Rect frame;                   // and its frame, in the window
+};
 
-    bool isCovered(std::size_t index, Point at) const { return index < beneathPopup && frame.contains(at); }
+// The scene's nodes in drawing order, and what covers them. A full popup dims the whole window, and its frame hides
+// what it is drawn over: the HUD around the frame still shows, dimmed, but nothing under the frame does. A wait looks
+// at every frame, so what it takes to tell (the popup, the labels among the nodes) is found once it is first needed.
+class Walk {
+public:
+    explicit Walk(std::vector<Node*> nodes) : nodes(std::move(nodes)) {}
+
+    bool isCovered(std::size_t index, Point at) const {
+        const Cover& cover = this->cover();
+        return index < cover.beneathPopup && cover.frame.contains(at);
+    }
     bool isCovered(std::size_t index) const {
         const Node* node = nodes[index];
         return isCovered(index, node->toWorld(node->contentSize().centre()));
     }
+
+    // The labels, with their places among the nodes.
+    const std::vector<std::pair<std::size_t, TextLabel*>>& labels() const {
+        if (!labels_) {
+            labels_.emplace();
+            for (std::size_t index = 0; index < nodes.size(); ++index)
+                if (auto* label = dynamic_cast<TextLabel*>(nodes[index]))
+                    labels_->emplace_back(index, label);
+        }
+        return *labels_;
+    }
+
+    std::vector<Node*> nodes;
+
+private:
+    const Cover& cover() const {
+        if (cover_)
+            return *cover_;
+        Cover found;
+        for (std::size_t index = nodes.size(); index-- > 0;)
+            if (const auto* popup = dynamic_cast<const UI_FullPopup*>(nodes[index]);
+                popup && popup->isVisibleInTree() && popup->frameNode()) {
+                found = {index, popup->frameNode()->worldBox()};
+                break;
+            }
+        return cover_.emplace(found);
+    }
+
+    mutable std::optional<Cover> cover_;
+    mutable std::optional<std::vector<std::pair<std::size_t, TextLabel*>>> labels_;
 };
 
 Walk everyNode() {
     const Scene* scene = director().runningScene();
-    Walk walk{scene ? scene->descendants() : std::vector<Node*>()};
-    for (std::size_t index = walk.nodes.size(); index-- > 0;)
-        if (const auto* popup = dynamic_cast<const UI_FullPopup*>(walk.nodes[index]);
-            popup && popup->isVisibleInTree() && popup->frameNode()) {
-            walk.beneathPopup = index;
-            walk.frame = popup->frameNode()->worldBox();
-            break;
-        }
-    return walk;
+    return Walk{scene ? scene->descendants() : std::vector<Node*>()};
 }
 
 // Of the nodes that are wanted, which is cheap to tell, those that are on the screen, which is not.
 template <class T, class Wanted>
 std::vector<T*> onScreen(const Wanted& wanted, const Walk& walk = everyNode()) {
     std::vector<T*> found;
-    for (std::size_t index = 0; index < walk.nodes.size(); ++index)
-        if (auto* match = dynamic_cast<T*>(walk.nodes[index]);
-            match && wanted(*match) && isOnScreen(*match) && !walk.isCovered(index))
+    const auto consider = [&](std::size_t index, T* match) {
+        if (match && wanted(*match) && isOnScreen(*match) && !walk.isCovered(index))
             found.push_back(match);
+    };
+    if constexpr (std::is_same_v<T, TextLabel>)
+        for (const auto& [index, label] : walk.labels())
+            consider(index, label);
+    else
+        for (std::size_t index = 0; index < walk.nodes.size(); ++index)
+            consider(index, dynamic_cast<T*>(walk.nodes[index]));
     // What a list's frame hides counts as lying under everything else.
     std::stable_partition(found.begin(), found.end(), isScrolledAway);
     return found;
@@ -200,6 +238,14 @@ TextLabel* findLabelAmong(const TextPattern& pattern, const Walk& walk) {
 
 TextLabel* findLabel(const TextPattern& pattern) {
     return findLabelAmong(pattern, everyNode());
+}
+
+std::vector<TextLabel*> findLabels(std::span<const TextPattern> patterns) {
+    const Walk walk = everyNode();
+    std::vector<TextLabel*> found;
+    for (const TextPattern& pattern : patterns)
+        found.push_back(findLabelAmong(pattern, walk));
+    return found;
 }
 
 // Looked for on every frame of a wait, so the scene is walked once for both kinds of label.

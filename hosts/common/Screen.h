@@ -1,6 +1,7 @@
 // What a player could see on the screen right now, in drawing order: the last of a list is on top.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ std::vector<Node*> visibleTextFields();
 bool isOnButton(const Node* node);
 // Of several, one on a button that can be pressed, then one that says nothing else, and of those the topmost.
 TextLabel* findLabel(const TextPattern& pattern);
+// The same for each pattern, in one look at the screen: null for one that no label matches.
+std::vector<TextLabel*> findLabels(std::span<const TextPattern> patterns);
 // A label, or else digits, that match.
 Node* findText(const TextPattern& pattern);
 // Whether the frame of the list that holds it hides it.
