@@ -6,6 +6,10 @@
 
 #include <sodium.h>
 
+#include <array>
+#include <charconv>
+#include <tuple>
+
 namespace {
 
 int keyPart(Row row, KeyColumn column) {
@@ -63,12 +67,15 @@ void BaseTable::fileAsRanges() {
             scan_.push_back(row);
 }
 
+// Every row is filed by its key, so its parts are written straight into it, which a short key holds in place.
 std::string BaseTable::makeKey(std::span<const int> parts) {
+    constexpr std::size_t kMostDigits = 11; // with the sign
     std::string key;
     for (int part : parts) {
         if (!key.empty())
             key += '_';
-        key += std::to_string(part);
+        std::array<char, kMostDigits> digits{};
+        key.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), part).ptr);
     }
     return key;
 }
@@ -80,16 +87,17 @@ std::string BaseTable::makeKey(Row row) const {
     if (load == TableLoad::Numbered)
         return std::to_string(records_.size());
 
-    std::vector<int> parts;
+    std::array<int, std::tuple_size_v<decltype(TableDescription::key)>> parts{};
+    std::size_t count = 0;
     for (KeyColumn column : description_->key) {
         if (column.index < 0)
             break;
         const bool lacking = load == TableLoad::SkillCombination && column.index >= row.size();
-        parts.push_back(lacking ? -1 : keyPart(row, column));
+        parts[count++] = lacking ? -1 : keyPart(row, column);
     }
-    if (load == TableLoad::KeyedByWidth && !wide_)
-        parts.pop_back();
-    return makeKey(parts);
+    if (load == TableLoad::KeyedByWidth && !wide_ && count > 0)
+        --count;
+    return makeKey(std::span(parts).first(count));
 }
 
 Row BaseTable::getRecord(std::string_view key) const {
