@@ -13,8 +13,8 @@
 #include "realm/state/Files.h"
 #include "realm/state/Secrets.h"
 
-StandInHost::StandInHost(const std::filesystem::path& dataFolder)
-    : dataFolder_(dataFolder), store_(dataFolder / "preferences"),
+StandInHost::StandInHost(const std::filesystem::path& dataFolder, PreferenceWrites writes)
+    : dataFolder_(dataFolder), store_(dataFolder / "preferences"), preferenceWrites_(writes),
       network_(realm::bundledFolder("tables"), dataFolder) {
     setHost(this);
 }
@@ -37,7 +37,8 @@ void StandInHost::deliverEvents() {
     }
     for (const Event& event : due)
         event();
-    store_.flush();
+    if (preferenceWrites_ == PreferenceWrites::EachFrame)
+        store_.flush();
 }
 
 // --- The edit box ---

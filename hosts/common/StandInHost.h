@@ -17,13 +17,18 @@ class StandInHost : public PortableHost {
 public:
     using Event = std::function<void()>;
 
+    // When the preferences reach their file. A window's game may be killed at any moment, so it writes them after
+    // each frame that changed them; a headless game always quits, and its file is read only by its next launch.
+    enum class PreferenceWrites { EachFrame, AtQuit };
+
     // Throws when the folder cannot be written to.
-    explicit StandInHost(const std::filesystem::path& dataFolder);
+    explicit StandInHost(const std::filesystem::path& dataFolder,
+                         PreferenceWrites writes = PreferenceWrites::EachFrame);
     ~StandInHost() override;
 
     // From any thread: the event runs on the rendering thread, at the next deliverEvents().
     void post(Event event);
-    // Once a frame. Also saves the preferences.
+    // Once a frame. Also saves the preferences, if they are written each frame.
     void deliverEvents();
     bool wantsToQuit() const { return wantsToQuit_; }
 
@@ -101,6 +106,7 @@ private:
     std::string deviceId_ = secret("device-id");
     std::string storeKey_ = secret("store-key");
     PreferenceStore store_;
+    PreferenceWrites preferenceWrites_ = PreferenceWrites::EachFrame;
     PracticeNetwork network_;
     std::mutex eventsMutex_;
     std::vector<Event> events_;

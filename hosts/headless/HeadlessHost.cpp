@@ -29,7 +29,7 @@ realm::Options savingIn(const std::filesystem::path& dataFolder, realm::Options 
 } // namespace
 
 HeadlessHost::HeadlessHost(const std::filesystem::path& dataFolder, realm::Options realmOptions)
-    : StandInHost(dataFolder), secondsSince1970_(static_cast<double>(kFirstLaunch)),
+    : StandInHost(dataFolder, PreferenceWrites::AtQuit), secondsSince1970_(static_cast<double>(kFirstLaunch)),
       realm_(savingIn(dataFolder, std::move(realmOptions), [this] { return getNowTime(); })) {
     secondsSince1970_ = static_cast<double>(std::max(kFirstLaunch, latestSavedTime(realm_.world)));
 }
