@@ -163,10 +163,8 @@ SFSDataWrapper identifyPiece(const Call& call) {
 
 // The per cent that the row of the table whose range holds the difference takes off; 100 when none does.
 int decrease(const Tables& tables, std::string_view table, int difference) {
-    for (const content::Record& row : tables[table].records())
-        if (row["low"] <= difference && difference <= row["high"])
-            return row["percent"];
-    return 100;
+    const std::optional<content::Record> band = bandHolding(tables[table].records(), difference);
+    return band ? (*band)["percent"] : 100;
 }
 
 // Parameters 2 to 4: the target, the step the player saw, and the material, which is used up whatever comes of it.

@@ -89,10 +89,8 @@ int dragonLinesOf(const Tables& tables, const City& city, const Hero& hero) {
         command += std::max(0, tables["B_DragonCommandEquip"].find(
                                    {{"grade", piece->grade}, {"step", piece->step}, {"level", level}})["command"]);
     }
-    for (const content::Record& band : tables["B_DragonCommand"].records())
-        if (band["low"] <= command && command <= band["high"])
-            return std::min(static_cast<int>(band["lines"]), kLines);
-    return 0;
+    const std::optional<content::Record> band = bandHolding(tables["B_DragonCommand"].records(), command);
+    return band ? std::min(static_cast<int>((*band)["lines"]), kLines) : 0;
 }
 
 TroopLine lineOf(const Hero& hero, int line) {

@@ -237,10 +237,8 @@ bool isProhibited(const Tables& tables, const std::vector<int>& types) {
 }
 
 int percentIn(const Tables& tables, std::string_view table, int value) {
-    for (const content::Record& row : tables[table].records())
-        if (row["low"] <= value && value <= row["high"])
-            return row["percent"];
-    return 0;
+    const std::optional<content::Record> band = bandHolding(tables[table].records(), value);
+    return band ? (*band)["percent"] : 0;
 }
 
 // Body: the stats hero, the other, the three skills as hero and index, the picture, the cost item, how many of it

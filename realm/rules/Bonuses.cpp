@@ -72,10 +72,9 @@ int skillValue(const Hero& hero, int skillType) {
 
 // The factor of the band that holds the value.
 int statFactor(const Tables& tables, int value, int kind) {
-    for (const content::Record& band : tables["B_HeroStatFactor"].records({{"kind", kind}}))
-        if (band["low"] <= value && value <= band["high"])
-            return band["factor"];
-    return 0;
+    const std::optional<content::Record> band =
+        bandHolding(tables["B_HeroStatFactor"].records({{"kind", kind}}), value);
+    return band ? (*band)["factor"] : 0;
 }
 
 const Building* firstOf(const City& city, int type) {

@@ -56,10 +56,8 @@ int lootable(const Tables& tables, const City& city) {
     std::int64_t total = 0;
     for (const auto& [type, amount] : city.resources)
         total += std::max(0, amount);
-    for (const content::Record& rule : tables["B_PvP_Resource"].records())
-        if (total >= rule["low"] && total <= rule["high"])
-            return static_cast<int>(std::min<std::int64_t>(total * rule["percent"] / 100, rule["cap"]));
-    return 0;
+    const std::optional<content::Record> rule = bandHolding(tables["B_PvP_Resource"].records(), total);
+    return rule ? static_cast<int>(std::min<std::int64_t>(total * (*rule)["percent"] / 100, (*rule)["cap"])) : 0;
 }
 
 // The looted rows as the realm allows them: nothing from a lost battle, no more of a type than the city holds, and

@@ -5,10 +5,20 @@
 #include "realm/state/World.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace realm {
 
 using content::Tables;
+
+// The first row of a banded table whose range, from "low" to "high", holds the value; none when no band does.
+inline std::optional<content::Record> bandHolding(const std::vector<content::Record>& bands, std::int64_t value) {
+    for (const content::Record& band : bands)
+        if (band["low"] <= value && value <= band["high"])
+            return band;
+    return std::nullopt;
+}
 
 namespace resource {
 enum { Gold, Food, Iron, Wood, Stone, Steel, Essence, Crystal };

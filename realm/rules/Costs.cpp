@@ -15,10 +15,8 @@ constexpr int kDaySpeedUpItem = 80;
 
 // The price of the record whose range holds the amount; 0 when there is none.
 int priceInRange(const std::vector<content::Record>& records, Time amount) {
-    for (const content::Record& record : records)
-        if (record["low"] <= amount && amount <= record["high"])
-            return record["jewels"];
-    return 0;
+    const std::optional<content::Record> band = bandHolding(records, amount);
+    return band ? (*band)["jewels"] : 0;
 }
 
 int priceOfResource(const Tables& tables, int type, int amount) {
