@@ -25,7 +25,6 @@ enum AllianceSetting {
 };
 
 constexpr int kMostPresents = 5;
-constexpr Time kHour = 3600;
 
 std::string folded(std::string_view text) {
     std::string result(text);

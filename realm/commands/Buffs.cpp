@@ -14,7 +14,6 @@ enum Pay { kOwned = 0, kBought = 1, kBoughtOnSale = 2, kMissingBought = 3 };
 
 constexpr int kBuffItemGroup = 0;
 constexpr int kCoolTimeSetting = 188;
-constexpr Time kHour = 3600;
 // The battle boosts: four effects in three strengths, of which one strength of each effect may run.
 constexpr int kFirstBoost = 13;
 constexpr int kLastBoost = 24;

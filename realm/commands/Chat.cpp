@@ -65,7 +65,6 @@ constexpr int kShareFields = 4;
 // A ruler types a few lines a minute; more from one sender is a flood that pushes everyone else's words out of the
 // room.
 constexpr int kPostsPerMinute = 8;
-constexpr Time kMinute = 60;
 
 // --- Battle shares ---
 

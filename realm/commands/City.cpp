@@ -42,7 +42,6 @@ SFSArray noticeRows(const Call& call) {
     constexpr int kNoticeId = 1;
     constexpr int kEveryHour = 3600;
     constexpr int kSecondsShown = 6;
-    constexpr Time kDay = Time{24} * 3600;
     if (!call.realm.options.notice)
         return {};
     return {Nested(SFSArray{Int(kNoticeId), timeText(call.now + kDay), Int(kEveryHour), Int(kSecondsShown),

@@ -21,9 +21,7 @@ constexpr std::size_t kShortestDeviceId = 8;
 // The realm-wide pace bounds how fast the world grows; once it is spent, a request waits its turn behind those that
 // asked before it, so a client that asks for many takes its turns among everyone else's.
 constexpr int kNewAccountsPerHour = 60;
-constexpr Time kHour = 3600;
 constexpr std::int64_t kAccountCredit = 60; // of the pace, a minute's sixtieths
-constexpr Time kMinute = 60;
 
 enum Error { kUnknownAccount = 1, kInvalidZone = 1, kInvalidKey = 1, kWrongDevice = 2 };
 

@@ -7,8 +7,6 @@ namespace realm {
 
 namespace {
 
-constexpr Time kHour = 3600;
-
 // A new account's box is filled once, from the table.
 void seedGifts(const Call& call, Account& account) {
     if (account.giftsSeeded)

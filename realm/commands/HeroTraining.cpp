@@ -24,7 +24,6 @@ enum Error {
 constexpr int kTimeDungeon = 96;
 constexpr int kMaxLevelSetting = 73;
 constexpr int kDiscountSetting = 122;
-constexpr Time kHour = 3600;
 
 Building& dungeonOf(const Call& call) {
     Building* building = findBy(call.city().buildings, &Building::id, call.params.getInt(2));

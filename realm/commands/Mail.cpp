@@ -18,7 +18,6 @@ constexpr int kNoSuchKingdom = 2;
 constexpr int kRevengeAllowed = 1;
 // A ruler writes so many letters a day, counted from midnight UTC, so that no box fills for the writer's asking.
 constexpr int kLettersPerDay = 100;
-constexpr Time kDay = 24 * 3600;
 constexpr int kNoRevenge = 3;
 
 enum Setting {

@@ -24,7 +24,6 @@ constexpr int kNotAsReckoned = 1;
 // A total beyond what the client can carry.
 constexpr int kTooDear = 84;
 constexpr Time kBuyerComesAfter = 600;
-constexpr Time kDay = 86'400;
 constexpr int kMarketBuilding = 14;
 constexpr int kResourceSlotItem = 47;
 constexpr int kEquipmentSlotItem = 46;

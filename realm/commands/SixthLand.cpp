@@ -120,7 +120,6 @@ SFSDataWrapper regen(const Call& call) {
 // kingdom was founded and for a week at most, the newest first. Parameters: the kingdom and one of its lands.
 SFSDataWrapper equipmentBonuses(const Call& call) {
     enum Body { Country, CityType };
-    constexpr Time kDay = 86'400;
     constexpr Time kDaysShown = 7;
     const Kingdom& kingdom = call.namedKingdom();
     const int cityType = call.params.getInt(CityType);

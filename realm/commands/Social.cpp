@@ -13,7 +13,6 @@ namespace realm {
 
 namespace {
 
-constexpr Time kDay = 24 * 3600;
 constexpr int kFriendsPerRequest = 50;
 constexpr int kAlreadyRewarded = 3;
 constexpr int kGiftsPerDay = 251;

@@ -29,7 +29,6 @@ int allianceOfficeAbility(const Tables& tables, const Kingdom& kingdom, int inde
 }
 
 void renewPresentsToGive(const Tables& tables, Kingdom& kingdom, Time now) {
-    constexpr Time kDay = Time{24} * 3600;
     if (kingdom.presentDay == now / kDay)
         return;
     kingdom.presentDay = now / kDay;
@@ -37,7 +36,6 @@ void renewPresentsToGive(const Tables& tables, Kingdom& kingdom, Time now) {
 }
 
 void renewHelpsToGive(const Tables& tables, Kingdom& kingdom, Time now) {
-    constexpr Time kDay = Time{24} * 3600;
     if (kingdom.helpDay == now / kDay)
         return;
     kingdom.helpDay = now / kDay;

@@ -10,7 +10,6 @@ namespace realm {
 
 namespace {
 
-constexpr Time kHour = 3600;
 constexpr int kWarMedals = 10;
 constexpr int kFullShare = 100;
 

@@ -10,7 +10,6 @@ namespace realm {
 
 namespace {
 
-constexpr Time kDay = 86'400;
 constexpr int kDaySpeedUpItem = 80;
 
 // The price of the record whose range holds the amount; 0 when there is none.

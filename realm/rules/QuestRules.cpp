@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kLaterTutorialsSetting = 191;
 
-constexpr Time kDay = 86'400;
 constexpr int kUnguided = -1;
 // The guide suggests this many missions at a time, the next ones in its order as these are rewarded.
 constexpr int kOpenSuggestions = 3;

@@ -124,7 +124,6 @@ SFSArray allianceDetailRow(const World& world, const Alliance& alliance) {
 
 Time lastSeen(const World& world, const Kingdom& kingdom, Time now) {
     // A rival was last about when it last regrew, each some minutes of its own before that.
-    constexpr Time kMinute = 60;
     constexpr std::int64_t kRivalMinutes = 47;
     constexpr Id kRivalIdStep = 100; // one rival's ids: its cities and heroes
     if (const RivalNote* note = rivalNote(world, kingdom.id))

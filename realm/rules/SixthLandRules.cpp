@@ -14,7 +14,6 @@ constexpr int kNoItem = -1;
 constexpr int kItemIds = 3;
 constexpr int kGateInBattleMenuSetting = 236;
 constexpr int kOpenOnSundaySetting = 90; // and on to Saturday
-constexpr Time kDay = 86'400;
 constexpr Time kDaysPerWeek = 7;
 constexpr Time kThursday = 4; // 1970-01-01, counted from Sunday
 

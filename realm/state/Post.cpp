@@ -143,7 +143,6 @@ Time timeOfMail(std::string_view text) {
 }
 
 bool revengeOffered(const Mail& mail, int days, Time now) {
-    constexpr Time kDay = 24 * 3600;
     if (mail.revenge != mail::RevengeOffered)
         return false;
     return days <= 0 || now - timeOfMail(mail.time) < days * kDay;

@@ -40,6 +40,10 @@ using Id = std::int64_t;
 using Time = std::int64_t;          // seconds since 1970, UTC
 using Amounts = std::map<int, int>; // by resource type, item id and the like
 
+constexpr Time kMinute = 60;
+constexpr Time kHour = 60 * kMinute;
+constexpr Time kDay = 24 * kHour;
+
 constexpr int kNotChosen = 255;
 constexpr int kAreaOrigin = 16; // the buildable area starts at this tile on both axes
 // A new city has room for so many pieces of equipment; an item raises it. Its heroes are the castle's to limit.

@@ -9,7 +9,6 @@ namespace realm {
 namespace {
 
 enum Gift { kPresent = 0, kTrapBox = 1 };
-constexpr Time kMinute = 60;
 
 } // namespace
 

@@ -6,7 +6,6 @@ namespace realm {
 
 namespace {
 
-constexpr Time kHour = 3600;
 // 1970-01-05, the first Monday, so that weekly runs start on Mondays.
 constexpr Time kFirstMonday = 4 * 24 * kHour;
 

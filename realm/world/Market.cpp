@@ -14,8 +14,6 @@ enum SettingsRow { kCostItemsRow = 'e', kOpenDaysRow = 'f', kHoursRow = 'g', kQu
 constexpr int kFeeSlot = 6;
 constexpr int kDaysPerWeek = 7;
 constexpr int kPieceKindBase = 100'000;
-constexpr Time kDay = 86'400;
-constexpr Time kHour = 3600;
 constexpr Id kFirstOfferId = 3'000'000;
 constexpr int kLotsOfEachResource = 24;
 constexpr int kPiecesOnSale = 90;

@@ -15,7 +15,6 @@ constexpr int kFirstPortrait = 103500;
 constexpr int kCrossroads = 11; // both streets run along this line of tiles
 constexpr int kStreetLength = 22;
 constexpr Time kHeadStart = 600; // so that there is something to collect at once
-constexpr Time kDay = 86'400;
 constexpr int kRentalDays = 3;
 
 // Tiles are counted from the top corner of the buildable area. The quarter in front is left free to build on.

@@ -16,8 +16,6 @@ namespace realm {
 
 namespace {
 
-constexpr Time kHour = 3600;
-
 // The rivals of the kingdom's zone whose war medals are nearest to its own, the nearest first.
 std::vector<Kingdom*> nearestRivals(World& world, const Kingdom& kingdom, int count) {
     std::vector<Kingdom*> rivals;

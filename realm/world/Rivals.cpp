@@ -14,7 +14,6 @@ constexpr int kKingdomSpan = 100;  // ids of one rival: its cities and its heroe
 constexpr int kFirstHero = 10;
 constexpr int kWornPiece = 90; // the id of the one piece that a rival's hero may wear
 constexpr Time kProtection = 3 * 24 * 3600;
-constexpr Time kHour = 3600;
 constexpr int kPeoples = 4;
 constexpr int kFlags = 12;
 constexpr int kTrophyItem = 75; // the item that target lists count

@@ -6,7 +6,6 @@ namespace realm {
 
 namespace {
 
-constexpr Time kDay = 86'400;
 constexpr int kWeek = 7;
 constexpr int kSaleDay = 1; // the day after the kingdom was founded, and a week after each
 constexpr int kDiscountSale = 0;
@@ -42,7 +41,6 @@ SFSArray offerQuestRows(const content::Tables& tables, const Kingdom& kingdom) {
 }
 
 bool isOnSpecialOffer(const content::Tables& tables, const Kingdom& kingdom, int item, Time now) {
-    constexpr int kMinute = 60;
     for (const content::Record& offer : tables["B_SpecialOffer"].records()) {
         if (now >= kingdom.founded + Time{offer["minutes"]} * kMinute)
             continue;

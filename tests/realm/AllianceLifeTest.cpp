@@ -10,8 +10,6 @@ namespace {
 
 using namespace realm;
 
-constexpr Time kHour = 3600;
-
 class AllianceLife : public testing::Test {
 protected:
     AllianceLife() { player.logIn(); }

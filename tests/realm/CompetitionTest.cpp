@@ -15,7 +15,6 @@ namespace {
 
 using namespace realm;
 
-constexpr Time kHour = 3600;
 constexpr int kFirstDungeon = 1;
 constexpr int kAlreadyTaken = 2;
 constexpr int kNotAManager = 2;

@@ -9,7 +9,6 @@ namespace {
 using namespace realm;
 
 constexpr Time kMondayNoon = 1'772'452'800; // 2026-03-02 12:00 UTC
-constexpr Time kHour = 3600;
 
 struct Event {
     int type = 0;
