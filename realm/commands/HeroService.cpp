@@ -45,14 +45,6 @@ Hero& heroOf(const Call& call, int parameter, int errorCode) {
     return *hero;
 }
 
-int skillSum(const Hero& hero, int type) {
-    int sum = 0;
-    for (const HeroSkill& skill : hero.skills)
-        if (skill.type == type)
-            sum += skill.value;
-    return sum;
-}
-
 std::vector<const Piece*> wornBy(const City& city, Id heroId) {
     std::vector<const Piece*> pieces;
     for (const Piece& piece : city.equipment)

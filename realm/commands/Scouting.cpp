@@ -34,13 +34,6 @@ Target targetOf(const Call& call) {
     return city ? Target{kingdom, city} : Target{};
 }
 
-const Building* towerOf(const City& city) {
-    for (const Building& building : city.buildings)
-        if ((building.type == 11 || building.type == 12) && building.level >= 1)
-            return &building;
-    return nullptr;
-}
-
 int scoutingPowerOfOne(const Call& call) {
     return std::max(call.tables["B_SoldierType"].find(kScout)["sco"], 0);
 }

@@ -18,13 +18,6 @@ constexpr int kFirstTrapItem = 200; // a box of grade g holds the trap item 200 
 
 enum class Pay { Owned = 0, Buy = 1, BuyAtSalePrice = 2 };
 
-const Building* towerOf(const City& city) {
-    for (const Building& building : city.buildings)
-        if ((building.type == 11 || building.type == 12) && building.level >= 1)
-            return &building;
-    return nullptr;
-}
-
 SFSArray installedRows(const City& city) {
     return rowsOf(city.installedTraps, [](int item) { return SFSArray{Int(item)}; });
 }

@@ -1,6 +1,7 @@
 #include "realm/rules/Bonuses.h"
 
 #include "realm/rules/EquipmentRules.h"
+#include "realm/rules/HeroRules.h"
 #include "realm/world/Alliances.h"
 
 #include <algorithm>
@@ -60,14 +61,6 @@ int rentalStat(const Tables& tables, std::string_view column) {
         if (piece)
             total += (*piece)[column] + stepBonus(tables, (*piece)["type"], (*piece)["step"], column);
     return total;
-}
-
-int skillValue(const Hero& hero, int skillType) {
-    int value = 0;
-    for (const HeroSkill& skill : hero.skills)
-        if (skill.type == skillType)
-            value += skill.value;
-    return value;
 }
 
 // The factor of the band that holds the value.
@@ -149,7 +142,7 @@ int supervisorPercent(const Tables& tables, const Kingdom& kingdom, const City& 
     int statSum = 0;
     for (const Hero& hero : city.heroes)
         if (hero.managedBuilding == building.id) {
-            skills += skillValue(hero, skillType);
+            skills += skillSum(hero, skillType);
             if (stat)
                 statSum += heroStat(tables, kingdom, city, hero, *stat, now);
         }

@@ -25,13 +25,6 @@ enum class HeaderCol { DefenderMedalsAfter = 11, Winner = 14, Time = 15, Attacke
 enum class TrapCol { Slot, Exploded };
 enum class FlyerCol { SoldierType, Left };
 
-const Building* towerOf(const City& city) {
-    for (const Building& building : city.buildings)
-        if ((building.type == building::TowerOfDoom || building.type == building::TowerOfLight) && building.level >= 1)
-            return &building;
-    return nullptr;
-}
-
 SFSDataWrapper towerRow(const City& city) {
     const Building* tower = towerOf(city);
     return tower ? SFSDataWrapper(SFSArray{Long(tower->id), Short(tower->type), Byte(tower->level)}) : Null();

@@ -129,4 +129,11 @@ int hospitalBeds(const Tables& tables, const City& city) {
     return beds;
 }
 
+const Building* towerOf(const City& city) {
+    for (const Building& building : city.buildings)
+        if ((building.type == building::TowerOfDoom || building.type == building::TowerOfLight) && building.level >= 1)
+            return &building;
+    return nullptr;
+}
+
 } // namespace realm

@@ -96,4 +96,7 @@ int itemSlotsOf(const Tables& tables, const Kingdom& kingdom, int stone);
 // How many wounded the city's hospitals and their decorations can lay down.
 int hospitalBeds(const Tables& tables, const City& city);
 
+// The city's tower of doom or of light, once built up to its first level; null while it has none.
+const Building* towerOf(const City& city);
+
 } // namespace realm

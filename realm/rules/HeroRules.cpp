@@ -215,6 +215,14 @@ bool hasRoomForHero(const Tables& tables, const City& city) {
     return static_cast<int>(city.heroes.size()) < heroLimit(tables, city);
 }
 
+int skillSum(const Hero& hero, int type) {
+    int sum = 0;
+    for (const HeroSkill& skill : hero.skills)
+        if (skill.type == type)
+            sum += skill.value;
+    return sum;
+}
+
 Hero& hire(World& world, City& city, const Recruit& recruit, std::string name) {
     return city.heroes.emplace_back(Hero{.id = world.newId(),
                                          .name = std::move(name),

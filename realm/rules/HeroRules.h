@@ -24,6 +24,9 @@ void raiseToLevel(const Tables& tables, Hero& hero, int level);
 
 bool hasRoomForHero(const Tables& tables, const City& city);
 
+// The values of the hero's skills of one type, added up.
+int skillSum(const Hero& hero, int type);
+
 // A new hero in the city's service, with the next free id.
 Hero& hire(World& world, City& city, const Recruit& recruit, std::string name);
 
