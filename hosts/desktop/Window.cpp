@@ -22,6 +22,9 @@ constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
 constexpr double kAmbientInterval = 1.0 / 12;
 // Smoke and sparks over the whole window repaint all of it each time they move.
 constexpr double kEffectInterval = 1.0 / 30;
+// The pictures of a screen left behind, such as the login's once the city is entered, go back to the driver after
+// this long unseen, and load again on the frame that next shows them.
+constexpr double kForgetUnseenTextures = 10;
 
 [[noreturn]] void failToStart(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -62,6 +65,7 @@ Window::Window(SurfaceSize size) {
     director().setAmbientMovesByWholePoints(true);
     director().setPaintsBeneathVeilOnce(true);
     director().setEffectInterval(kEffectInterval);
+    director().setForgetsUnseenTextures(kForgetUnseenTextures);
 }
 
 void Window::run(DesktopHost& host) {

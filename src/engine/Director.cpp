@@ -63,6 +63,7 @@ void Director::switchScene(Scene* scene) {
 }
 
 void Director::step(double seconds) {
+    gpu().passTime(std::max(seconds, 0.0));
     frameList().batches.clear();
     if (const Ref<Scene> next = std::exchange(nextScene_, nullptr))
         switchScene(next);
@@ -113,6 +114,11 @@ void Director::setPaintsBeneathVeilOnce(bool once) {
     gpu().setPaintsBeneathVeilOnce(once);
 }
 
+void Director::setForgetsUnseenTextures(double seconds) {
+    forgetsUnseenTextures_ = seconds;
+    gpu().setForgetsUnseenTextures(seconds);
+}
+
 bool Director::isBeneathVeil(const Node& node) const {
     const Node* veil = veil_.get();
     return veil && node.isDrawnBefore(*veil);
@@ -153,12 +159,14 @@ void resetEngine() {
     const double effectInterval = director().effectInterval_;
     const bool ambientMovesByWholePoints = director().ambientMovesByWholePoints_;
     const bool paintsBeneathVeilOnce = director().paintsBeneathVeilOnce_;
+    const double forgetsUnseenTextures = director().forgetsUnseenTextures_;
     director() = {};
     director().keepsUnchangedFrames_ = keepsUnchangedFrames;
     director().ambientInterval_ = ambientInterval;
     director().effectInterval_ = effectInterval;
     director().ambientMovesByWholePoints_ = ambientMovesByWholePoints;
     director().paintsBeneathVeilOnce_ = paintsBeneathVeilOnce;
+    director().forgetsUnseenTextures_ = forgetsUnseenTextures;
     gpu().forgetFrame();
     stopEveryAction();
     scheduler().reset();

@@ -86,6 +86,11 @@ public:
     // leaves this off, and is given every frame whole. It stays across resetEngine, like the host's other settings.
     bool frameChanged() const { return frameChanged_; }
     void setKeepsUnchangedFrames(bool keeps) { keepsUnchangedFrames_ = keeps; }
+    // Seconds after which a texture that no frame has drawn gives its storage back to the driver, to upload again from
+    // its source when it is next drawn; 0, the start, keeps each as long as it lives. A host whose memory is dear
+    // sets this, so that the pictures of screens left behind stop costing it. It stays across resetEngine.
+    double forgetsUnseenTextures() const { return forgetsUnseenTextures_; }
+    void setForgetsUnseenTextures(double seconds);
     // The next frame is painted whole: what the host showed was lost, or is to be read back.
     void redrawAll();
     // For a host whose screen keeps its picture from one frame to the next because the host shows parts of it
@@ -115,6 +120,7 @@ private:
     double effectInterval_ = 0;
     bool ambientMovesByWholePoints_ = false;
     bool paintsBeneathVeilOnce_ = false;
+    double forgetsUnseenTextures_ = 0;
     Weak<const Node> veil_;
     bool paused_ = false;
     bool animating_ = true;

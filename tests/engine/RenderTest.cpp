@@ -133,6 +133,51 @@ TEST_F(RenderTest, APictureReadsItsFileAgainForANewContext) {
                 testing::UnorderedElementsAre(testing::HasSubstr("large.png"), testing::HasSubstr("quarters.png")));
 }
 
+// A window gives back what it has not drawn for a while: a picture of its own and a page of small ones go, one still
+// on show stays, and each that comes back is uploaded before the frame that shows it, as it looked.
+TEST_F(RenderTest, TexturesUnseenForAWhileGoAndComeBackWhenDrawn) {
+    struct Forgetting {
+        Forgetting() { director().setForgetsUnseenTextures(5); }
+        ~Forgetting() { director().setForgetsUnseenTextures(0); }
+    } forgetting;
+    writePicture("large.png", quartered(600, 600)); // too large for a page
+    writePicture("stays.png", quartered(600, 20));
+    Sprite* large = addQuarters({0, 0});
+    large->showFile("large.png");
+    large->setScale(0.05f);
+    Sprite* small = addQuarters({40, 0});
+    addQuarters({0, 100})->showFile("stays.png");
+    const auto drawnInPlace = [&] {
+        draw();
+        for (const Point corner : {Point(0, 0), Point(40, 0)}) {
+            const int half = corner.x == 0 ? 15 : 10;
+            EXPECT_EQ(at(corner.x + 1, corner.y + 2 * half - 1), kRed);
+            EXPECT_EQ(at(corner.x + 2 * half - 1, corner.y + 1), kWhite);
+        }
+    };
+    drawnInPlace();
+
+    large->setVisible(false);
+    small->setVisible(false);
+    for (int second = 0; second < 4; ++second) {
+        director().step(1);
+        director().drawFrame();
+    }
+    EXPECT_EQ(engineStats().texturesForgotten, 0);
+    for (int second = 0; second < 3; ++second) {
+        director().step(1);
+        director().drawFrame();
+    }
+    EXPECT_EQ(engineStats().texturesForgotten, 2);
+
+    large->setVisible(true);
+    small->setVisible(true);
+    const int uploads = engineStats().textureUploads;
+    drawnInPlace();
+    EXPECT_EQ(engineStats().textureUploads, uploads + 2);
+    EXPECT_EQ(at(1, 119), kRed);
+}
+
 TEST_F(RenderTest, BatchesSpritesSkipsThoseOffScreenAndUploadsOnce) {
     for (int x = -100; x < 300; x += 20)
         addQuarters({x, 0});

@@ -127,6 +127,7 @@ void Gpu::forgetContext() {
     ++context_;
     program_ = 0;
     discarded_.clear();
+    stored_.clear();
     frameTexture_ = 0;
     frameBuffer_ = 0;
     frameSize_ = {};
@@ -161,6 +162,32 @@ void Gpu::discard(const Texture& texture) {
         discarded_.push_back(texture.handle_);
 }
 
+void Gpu::setForgetsUnseenTextures(double seconds) {
+    forgetsAfter_ = seconds;
+}
+
+void Gpu::forgetUnseenTextures(const DrawList& list) {
+    // What the list draws stays, even when it is hidden or the frame is not painted.
+    for (const Batch& batch : list.batches)
+        if (batch.texture)
+            batch.texture->lastDrawn_ = clock_;
+    // Looking once a second is soon enough.
+    if (forgetsAfter_ <= 0 || clock_ - lastLook_ < 1)
+        return;
+    lastLook_ = clock_;
+    std::erase_if(stored_, [this](const Weak<Texture>& stored) {
+        Texture* texture = stored.get();
+        if (!texture || texture->context_ != context_)
+            return true;
+        if (clock_ - texture->lastDrawn_ < forgetsAfter_)
+            return false;
+        discarded_.push_back(texture->handle_);
+        texture->context_ = 0;
+        ++engineStats().texturesForgotten;
+        return true;
+    });
+}
+
 void Gpu::setUp() {
     program_ = buildProgram(kFragmentShader);
     projection_ = glGetUniformLocation(program_, "scaleAndShift");
@@ -176,6 +203,7 @@ void Gpu::setUp() {
 bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     if (program_ == 0)
         setUp();
+    forgetUnseenTextures(list);
     glDeleteTextures(static_cast<GLsizei>(discarded_.size()), discarded_.data());
     discarded_.clear();
 
@@ -273,6 +301,8 @@ bool Gpu::changesWhenPrepared(const Texture& texture) const {
 }
 
 void Gpu::prepare(Texture& texture) {
+    // Those that a painting draws from are drawn when it is painted.
+    texture.lastDrawn_ = clock_;
     const int width = static_cast<int>(texture.size().width);
     const int height = static_cast<int>(texture.size().height);
     const GLenum format = texture.source_ == Texture::Source::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
@@ -280,6 +310,9 @@ void Gpu::prepare(Texture& texture) {
         texture.context_ = context_;
         texture.handle_ = createTexture(width, height, nullptr, format);
         texture.markChanged();
+        if (std::ranges::find(stored_, &texture, [](const Weak<Texture>& stored) { return stored.get(); }) ==
+            stored_.end())
+            stored_.emplace_back(&texture);
         if (auto* page = dynamic_cast<TexturePage*>(&texture))
             page->uploadAllAgain();
     }

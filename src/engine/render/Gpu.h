@@ -1,6 +1,7 @@
 // The only place that speaks OpenGL ES 2: it uploads textures and plays draw lists.
 #pragma once
 
+#include "engine/Weak.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,11 @@ public:
     void forgetContext();
     // Textures die whenever their last owner does; their storage goes with the next frame, when a context is current.
     void discard(const Texture& texture);
+    // A texture that no frame has drawn for that many seconds gives its storage back to the driver, and uploads
+    // again from its source in the frame that next draws it. 0, the start, keeps every texture as long as it lives.
+    void setForgetsUnseenTextures(double seconds);
+    // The time that the above counts: that of the director's steps.
+    void passTime(double seconds) { clock_ += seconds; }
     // What lies beneath the last veil of a frame (findVeil in Renderer.h) is painted into a picture of its own, again
     // only where it changes, and the frame draws that picture in its place.
     void setPaintsBeneathVeilOnce(bool once);
@@ -35,6 +41,7 @@ private:
 
     void setUp();
     bool changesWhenPrepared(const Texture& texture) const;
+    void forgetUnseenTextures(const DrawList& list);
     void prepare(Texture& texture);
     void paintInto(const RenderTexture& texture);
     // The part of the list that can be seen, whole. Gives the draw calls it made.
@@ -61,6 +68,11 @@ private:
     unsigned copyProgram_ = 0;
     int copyProjection_ = 0;
     std::vector<unsigned> discarded_;
+    // Those that hold storage in the current context, and when each was last drawn.
+    std::vector<Weak<Texture>> stored_;
+    double clock_ = 0;
+    double forgetsAfter_ = 0;
+    double lastLook_ = 0;
 
     // The list whose picture was shown last, and whether the frame texture holds that picture: frames that change
     // little are painted there by parts, and copied to the screen whole.

@@ -76,6 +76,8 @@ private:
     Rows changedRows_;
     unsigned handle_ = 0;
     unsigned context_ = 0;
+    // On the GPU's clock.
+    double lastDrawn_ = 0;
     Ref<Texture> page_;
     Point originInPage_;
     Point plainTexel_{-1, -1};

@@ -16,6 +16,8 @@ struct EngineStats {
     // Frames that drew anything: one whose picture did not change is not drawn.
     int framesDrawn = 0;
     int textureUploads = 0;
+    // Textures whose storage went back to the driver because nothing drew them for a while.
+    int texturesForgotten = 0;
     int filesRead = 0;
 };
 
