@@ -119,6 +119,11 @@ void Director::setForgetsUnseenTextures(double seconds) {
     gpu().setForgetsUnseenTextures(seconds);
 }
 
+void Director::setDrawsSheetsByParts(bool byParts) {
+    drawsSheetsByParts_ = byParts;
+    Texture::drawSheetsByParts(byParts);
+}
+
 bool Director::isBeneathVeil(const Node& node) const {
     const Node* veil = veil_.get();
     return veil && node.isDrawnBefore(*veil);
@@ -160,6 +165,7 @@ void resetEngine() {
     const bool ambientMovesByWholePoints = director().ambientMovesByWholePoints_;
     const bool paintsBeneathVeilOnce = director().paintsBeneathVeilOnce_;
     const double forgetsUnseenTextures = director().forgetsUnseenTextures_;
+    const bool drawsSheetsByParts = director().drawsSheetsByParts_;
     director() = {};
     director().keepsUnchangedFrames_ = keepsUnchangedFrames;
     director().ambientInterval_ = ambientInterval;
@@ -167,6 +173,7 @@ void resetEngine() {
     director().ambientMovesByWholePoints_ = ambientMovesByWholePoints;
     director().paintsBeneathVeilOnce_ = paintsBeneathVeilOnce;
     director().forgetsUnseenTextures_ = forgetsUnseenTextures;
+    director().drawsSheetsByParts_ = drawsSheetsByParts;
     gpu().forgetFrame();
     stopEveryAction();
     scheduler().reset();

@@ -91,6 +91,13 @@ public:
     // sets this, so that the pictures of screens left behind stop costing it. It stays across resetEngine.
     double forgetsUnseenTextures() const { return forgetsUnseenTextures_; }
     void setForgetsUnseenTextures(double seconds);
+    // Whether a sheet too large for a page is drawn by parts (Texture::partHolding), so that the driver holds only
+    // the frames drawn and the pixels around them instead of the whole. A part has texture coordinates of its own,
+    // so a filtered pixel at the edge of a frame drawn scaled may come out a step away from what the whole gives: a
+    // host whose memory is dear sets this, one whose screenshots are compared leaves it off, the start. It stays
+    // across resetEngine.
+    bool drawsSheetsByParts() const { return drawsSheetsByParts_; }
+    void setDrawsSheetsByParts(bool byParts);
     // The next frame is painted whole: what the host showed was lost, or is to be read back.
     void redrawAll();
     // For a host whose screen keeps its picture from one frame to the next because the host shows parts of it
@@ -121,6 +128,7 @@ private:
     bool ambientMovesByWholePoints_ = false;
     bool paintsBeneathVeilOnce_ = false;
     double forgetsUnseenTextures_ = 0;
+    bool drawsSheetsByParts_ = false;
     Weak<const Node> veil_;
     bool paused_ = false;
     bool animating_ = true;

@@ -287,6 +287,62 @@ TEST_F(RenderTest, ASheetsPictureIsReadWhenItIsFirstDrawn) {
     EXPECT_THAT(log, ElementsAre(HasSubstr("damaged.png")));
 }
 
+// A sheet too large for a page is drawn by parts, each cut out with the pixels around it: scaled, off the pixel grid
+// and at the sheet's edge it shows what the whole would, to a step, and a gauge that fills a pixel at a time needs
+// few parts.
+TEST_F(RenderTest, ALargeSheetIsDrawnByPartsThatLookAsTheWholeWould) {
+    struct ByParts {
+        ByParts() { director().setDrawsSheetsByParts(true); }
+        ~ByParts() { director().setDrawsSheetsByParts(false); }
+    } byParts;
+    Image noise = Image::filled(600, 40, {});
+    for (int y = 0; y < noise.height; ++y)
+        for (int x = 0; x < noise.width; ++x)
+            noise.setPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 37 + y * 11), static_cast<std::uint8_t>(x * y + 5),
+                            static_cast<std::uint8_t>(y * 53 + x), static_cast<std::uint8_t>(128 + x % 2 * 127)});
+    writePicture("sheet.png", noise);
+    writePicture("whole.png", noise);
+    writeFile("sheet.json", R"({"metadata": {"textureFileName": "sheet.png"}, "frames": {
+        "inside": {"x": 320, "y": 8, "w": 32, "h": 24}, "edge": {"x": 0, "y": 0, "w": 30, "h": 10},
+        "gauge": {"x": 500, "y": 20, "w": 90, "h": 20}, "meter": {"x": 400, "y": 20, "w": 90, "h": 20}}})");
+    ASSERT_TRUE(frameCache().addSheet("sheet.json"));
+    struct Shown {
+        const char* frame;
+        Point position;
+        float scale;
+    };
+    std::vector<Sprite*> sprites;
+    for (const auto& [frame, position, scale] : {Shown{"inside", {3.3f, 4.6f}, 1.7f}, Shown{"edge", {60, 2}, 0.8f},
+                                                 Shown{"inside", {90, 40}, 1}, Shown{"gauge", {2.5f, 90.25f}, 1.3f}}) {
+        sprites.push_back(Sprite::fromFrame(frame));
+        ASSERT_TRUE(sprites.back()) << frame;
+        sprites.back()->setAnchor(kAnchorBottomLeft);
+        sprites.back()->setPosition(position);
+        sprites.back()->setScale(scale);
+        scene->addChild(sprites.back());
+    }
+    draw();
+    const Image drawnByParts = picture;
+    Texture* whole = textureCache().load("whole.png");
+    for (Sprite* sprite : sprites)
+        sprite->showFrame(SpriteFrame{whole, sprite->textureRect(), "whole"});
+    draw();
+    int furthest = 0;
+    for (std::size_t index = 0; index < picture.bytes.size(); ++index)
+        furthest = std::max(furthest, std::abs(picture.bytes[index] - drawnByParts.bytes[index]));
+    EXPECT_LE(furthest, 1);
+
+    Sprite* gauge = sprites.back();
+    gauge->showFrame("meter");
+    const int uploads = engineStats().textureUploads;
+    for (int width = 1; width <= 90; ++width) {
+        gauge->setTextureRect({400, 20, static_cast<float>(width), 20});
+        draw();
+    }
+    EXPECT_LE(engineStats().textureUploads - uploads, 4);
+}
+
 // Plain colour is drawn from a page's white block, so that it joins the batch of the small pictures around it, before
 // or after it, and looks as it does alone.
 TEST_F(RenderTest, PlainColourJoinsThePagesBatchAndLooksTheSame) {

@@ -275,6 +275,7 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     engineStats().pixelsPainted = painted;
     shown_ = list;
     showing_ = true;
+    Texture::forgetDecodedWholes();
     return true;
 }
 

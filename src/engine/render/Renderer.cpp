@@ -230,13 +230,17 @@ bool Renderer::makeQuad(Texture* texture, const Rect& source, const Rect& destin
     if (!reachesInto(corners, clip_))
         return false;
 
+    // A painting that is kept draws from the texture itself, which it holds.
+    Rect from = source;
+    if (pages_ == Pages::Shared)
+        texture = texture->partHolding(from);
     Texture* drawn = pages_ == Pages::Shared ? texture->drawnTexture() : texture;
     const Point origin = drawn == texture ? Point() : texture->originInDrawnTexture();
     const Size whole = drawn->size();
-    float left = (origin.x + source.x) / whole.width;
-    float right = (origin.x + source.x + source.width) / whole.width;
-    float top = (origin.y + source.y) / whole.height;
-    float bottom = (origin.y + source.y + source.height) / whole.height;
+    float left = (origin.x + from.x) / whole.width;
+    float right = (origin.x + from.x + from.width) / whole.width;
+    float top = (origin.y + from.y) / whole.height;
+    float bottom = (origin.y + from.y + from.height) / whole.height;
     if (paint.flipX)
         std::swap(left, right);
     if (paint.flipY)

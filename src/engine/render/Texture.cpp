@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/Immortal.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/TexturePage.h"
 #include "engine/system/Log.h"
@@ -7,11 +8,22 @@
 #include "engine/system/Stats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
 
 constexpr std::ptrdiff_t kChannels = 4;
+// A part reaches this far around what is drawn from it, as far as a page pads its pictures; its edges lie on a grid,
+// so that a gauge that shows more of its frame as it fills seldom needs another.
+constexpr float kPartMargin = TexturePage::kPadding;
+constexpr float kPartGrid = 32;
+
+std::vector<Weak<Texture>>& decodedWholes() {
+    return immortal<std::vector<Weak<Texture>>>();
+}
+
+bool sheetsByParts = false;
 
 std::span<const std::uint8_t> bytesOf(std::string_view file) {
     return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
@@ -83,7 +95,75 @@ Texture* Texture::ofUnreadFile(std::string name, Size size, bool opaque) {
     texture->size_ = size;
     texture->opaque_ = opaque;
     texture->source_ = Source::Resource;
+    texture->drawnByParts_ = size.width > TexturePage::kLargestPicture || size.height > TexturePage::kLargestPicture;
     return texture;
+}
+
+void Texture::drawSheetsByParts(bool byParts) {
+    sheetsByParts = byParts;
+}
+
+Texture* Texture::partHolding(Rect& source) {
+    if (!drawnByParts_ || !sheetsByParts)
+        return this;
+    const float left = std::max(0.0f, source.x - kPartMargin);
+    const float first = std::max(0.0f, source.y - kPartMargin);
+    const float right = std::min(size_.width, source.right() + kPartMargin);
+    const float end = std::min(size_.height, source.top() + kPartMargin);
+    if (left >= right || first >= end)
+        return this;
+    const auto holds = [&](const Ref<Texture>& part) {
+        const Point origin = part->originInWhole_;
+        return origin.x <= left && origin.y <= first && origin.x + part->size_.width >= right &&
+               origin.y + part->size_.height >= end;
+    };
+    auto found = std::ranges::find_if(parts_, holds);
+    if (found == parts_.end()) {
+        const Point origin(std::floor(left / kPartGrid) * kPartGrid, std::floor(first / kPartGrid) * kPartGrid);
+        auto* part = make<Texture>(Image(), name_);
+        part->size_ = Size(std::min(size_.width, std::ceil(right / kPartGrid) * kPartGrid) - origin.x,
+                           std::min(size_.height, std::ceil(end / kPartGrid) * kPartGrid) - origin.y);
+        part->opaque_ = opaque_;
+        part->source_ = Source::Part;
+        part->whole_ = this;
+        part->originInWhole_ = origin;
+        TexturePage::admit(*part);
+        found = parts_.insert(parts_.end(), part);
+    }
+    source.x -= (*found)->originInWhole_.x;
+    source.y -= (*found)->originInWhole_.y;
+    return found->get();
+}
+
+void Texture::forgetDecodedWholes() {
+    for (const Weak<Texture>& whole : decodedWholes())
+        if (whole)
+            whole->decoded_.reset();
+    decodedWholes().clear();
+}
+
+std::vector<std::uint8_t> Texture::pixelsOfPart(const Rect& part) {
+    if (!decoded_) {
+        const std::string file = file_.empty() ? readResource(name_).value_or("") : file_;
+        decoded_ = Image::decode(bytesOf(file));
+        if (!decoded_ || decoded_->width != size_.width || decoded_->height != size_.height) {
+            logBadFile(name_, "the picture cannot be decoded");
+            decoded_ = Image();
+        }
+        decodedWholes().emplace_back(this);
+    }
+    const auto width = static_cast<std::ptrdiff_t>(part.width);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width * static_cast<std::ptrdiff_t>(part.height)) *
+                                    kChannels);
+    if (decoded_->bytes.empty())
+        return bytes;
+    for (std::ptrdiff_t row = 0; row < part.height; ++row) {
+        const auto from = decoded_->bytes.begin() + ((static_cast<std::ptrdiff_t>(part.y) + row) * decoded_->width +
+                                                     static_cast<std::ptrdiff_t>(part.x)) *
+                                                        kChannels;
+        std::copy_n(from, width * kChannels, bytes.begin() + row * width * kChannels);
+    }
+    return bytes;
 }
 
 void Texture::write(int x, int y, const Image& patch) {
@@ -120,6 +200,11 @@ std::vector<std::uint8_t> Texture::pixelsOf(Rows rows) {
     }
     if (source_ == Source::Image) {
         bytes.assign(image_.bytes.begin() + rows.first * rowLength, image_.bytes.begin() + rows.end * rowLength);
+    } else if (source_ == Source::Part) {
+        const Rect part(originInWhole_.x, originInWhole_.y + static_cast<float>(rows.first), size_.width,
+                        static_cast<float>(rows.end - rows.first));
+        bytes = whole_ ? whole_->pixelsOfPart(part)
+                       : std::vector<std::uint8_t>(static_cast<std::size_t>(part.width * part.height) * kChannels);
     } else {
         if (file_.empty())
             file_ = readResource(name_).value_or("");

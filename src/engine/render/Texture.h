@@ -3,8 +3,10 @@
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/Weak.h"
 #include "engine/render/Image.h"
 
+#include <optional>
 #include <string>
 
 class Texture : public RefObject {
@@ -36,6 +38,17 @@ public:
     // Overwrites a part of a texture that was made from an Image, or for coverage.
     void write(int x, int y, const Image& patch);
 
+    // A sheet (a picture too large for a page, whose file is read when first drawn), of which a screen draws a few
+    // frames, can be drawn by parts: each rectangle drawn from it then comes from a part cut out with the pixels
+    // around it, so that filtering reads there what it read in the whole, and the whole is never uploaded. Gives the
+    // part that holds `source`, made when first needed, and moves `source` into it; any other texture, or any while
+    // sheets are drawn whole, gives itself.
+    Texture* partHolding(Rect& source);
+    // Off, the start, sheets are drawn whole (Director::setDrawsSheetsByParts).
+    static void drawSheetsByParts(bool byParts);
+    // Their pixels decoded for the parts that uploaded in a frame go once it is drawn.
+    static void forgetDecodedWholes();
+
     // What the renderer draws from: this texture, or the page that holds the picture (TexturePage.h), and where the
     // picture lies in it.
     Texture* drawnTexture() { return page_ ? page_.get() : this; }
@@ -60,11 +73,13 @@ private:
         int end = 0;
     };
 
-    // Where the pixels come from.
-    enum class Source { Image, Coverage, File, Resource };
+    // Where the pixels come from: a part's are a rectangle of its whole's.
+    enum class Source { Image, Coverage, File, Resource, Part };
 
     // The rows to upload, multiplied by their alpha: four bytes a pixel, or two for coverage.
     std::vector<std::uint8_t> pixelsOf(Rows rows);
+    // Straight alpha, from the file decoded once for all the parts that upload in a frame.
+    std::vector<std::uint8_t> pixelsOfPart(const Rect& part);
 
     std::string name_;
     Size size_;
@@ -82,6 +97,12 @@ private:
     Point originInPage_;
     Point plainTexel_{-1, -1};
     bool opaque_ = false;
+    // Of a whole drawn by parts; and of a part, its whole and its place there.
+    bool drawnByParts_ = false;
+    std::vector<Ref<Texture>> parts_;
+    std::optional<Image> decoded_;
+    Weak<Texture> whole_;
+    Point originInWhole_;
 };
 
 // A named rectangle of a texture: pixels, y down.
