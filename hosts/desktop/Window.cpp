@@ -66,6 +66,8 @@ Window::Window(SurfaceSize size) {
     director().setPaintsBeneathVeilOnce(true);
     director().setEffectInterval(kEffectInterval);
     director().setForgetsUnseenTextures(kForgetUnseenTextures);
+    // The city draws a few frames from each of several large sheets, which would cost the driver their whole.
+    director().setDrawsSheetsByParts(true);
 }
 
 void Window::run(DesktopHost& host) {
