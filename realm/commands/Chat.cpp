@@ -264,14 +264,6 @@ void letRivalsTalk(Realm& realm, ChatRoom& room, const std::vector<const Kingdom
     addPost(realm, room, std::move(post));
 }
 
-std::vector<const Kingdom*> rivalsOfZone(const World& world, int zone) {
-    std::vector<const Kingdom*> rivals;
-    for (const Kingdom& rival : world.rivals)
-        if (rival.zone == zone)
-            rivals.push_back(&rival);
-    return rivals;
-}
-
 std::vector<const Kingdom*> rivalsOfAlliance(const World& world, const Alliance& alliance) {
     std::vector<const Kingdom*> rivals;
     for (const AllianceMember& member : alliance.members)

@@ -122,10 +122,7 @@ void seedMarket(World& world, const Tables& tables, std::uint64_t seed, int zone
     const content::Table& limits = tables["R_MarketSetting"];
     const bool topGradesOnly = !isNewMarket(tables) && tables.setting(kOldMarketTopGrades) > 0;
     for (int zone = 1; zone <= zoneCount; ++zone) {
-        std::vector<const Kingdom*> sellers;
-        for (const Kingdom& rival : world.rivals)
-            if (rival.zone == zone)
-                sellers.push_back(&rival);
+        const std::vector<const Kingdom*> sellers = rivalsOfZone(world, zone);
         if (sellers.empty())
             continue;
         Dice dice(seed * 7'000'003 + static_cast<std::uint64_t>(zone));

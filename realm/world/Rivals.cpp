@@ -254,6 +254,14 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
     }
 }
 
+std::vector<const Kingdom*> rivalsOfZone(const World& world, int zone) {
+    std::vector<const Kingdom*> rivals;
+    for (const Kingdom& rival : world.rivals)
+        if (rival.zone == zone)
+            rivals.push_back(&rival);
+    return rivals;
+}
+
 int placeInZone(Id rivalId) {
     return static_cast<int>((rivalId - kFirstRivalId) % kZoneSpan / kKingdomSpan);
 }

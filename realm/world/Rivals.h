@@ -4,6 +4,8 @@
 
 #include "realm/rules/CityRules.h"
 
+#include <vector>
+
 namespace realm {
 
 // Rival kingdoms have ids of their own, above any that World::newId gives out in practice.
@@ -20,5 +22,7 @@ Kingdom* findRival(World& world, Id kingdomId);
 const RivalNote* rivalNote(const World& world, Id kingdomId);
 // Where a rival stands among its zone's rivals, in the order they were grown: 0 for the first.
 int placeInZone(Id rivalId);
+// The rivals of one zone, in the order the world keeps them.
+std::vector<const Kingdom*> rivalsOfZone(const World& world, int zone);
 
 } // namespace realm
