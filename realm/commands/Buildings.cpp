@@ -20,7 +20,6 @@ constexpr int kMostTimeCutPercent = 90;
 // A job whose time cut is not the realm's asks the client to look at its buildings again.
 constexpr int kConstructCutStale = kNotAllowed;
 constexpr int kUpgradeCutStale = kNoSuchBuilding;
-constexpr int kSpeedUpItems = 3;
 constexpr int kAllianceOfficeType = 18;
 
 int kindOf(const Call& call, int type) {

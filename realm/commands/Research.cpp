@@ -11,7 +11,6 @@ enum Error { kNotAllowed = 1, kShortOfCost = 3 };
 enum SpeedUpItemError { kTooFewItems = 2, kTooFewJewels = 3, kNothingToHurry = 4 };
 enum Param { kBuilding = 2, kBuildingType = 3, kResearchId = 4, kLevel = 5 };
 
-constexpr int kSpeedUpItems = 3;
 constexpr Time kClockSlack = 1; // the client's clock is set in whole seconds
 
 // Two researches of a pair rule each other out: whichever the kingdom takes up first.

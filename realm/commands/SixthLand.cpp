@@ -12,7 +12,6 @@ namespace realm {
 namespace {
 
 constexpr int kLandGroups = 4;
-constexpr int kSpeedUpItems = 3;
 
 SixthLandDungeon& dungeonOf(const Call& call, int element, int missingError) {
     SixthLandDungeon* dungeon =

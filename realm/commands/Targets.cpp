@@ -15,8 +15,7 @@ namespace realm {
 
 namespace {
 
-constexpr int kTrophyItem = 75; // the item that a listed kingdom's row counts
-constexpr int kNoFilter = -1;   // any special resource
+constexpr int kNoFilter = -1; // any special resource
 constexpr int kListSizeSetting = 209;
 constexpr int kDefaultListSize = 10;
 constexpr int kRevengeDaysSetting = 146;

@@ -16,7 +16,6 @@ enum Error { kUnknownBuilding = 1, kSlotsDiffer = 2, kRefused = 3, kSoldiersDiff
 constexpr int kMostSoldiers = 9999;
 constexpr int kMaxCut = 100;
 constexpr Time kClockSlack = 1; // the client's clock is set in whole seconds
-constexpr int kSpeedUpItems = 3;
 constexpr int kCostCutOnAllResources = 211;
 enum SlotItem { kDrillPermit = 42, kDrillCharter = 43, kHealersPermit = 44, kHealersCharter = 45 };
 

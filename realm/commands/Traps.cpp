@@ -13,8 +13,7 @@ namespace realm {
 namespace {
 
 constexpr int kTrapGroup = 5;
-constexpr int kTrapSlots = 2;       // an ability of the tower's level
-constexpr int kFirstTrapItem = 200; // a box of grade g holds the trap item 200 + g
+constexpr int kTrapSlots = 2; // an ability of the tower's level
 
 enum class Pay { Owned = 0, Buy = 1, BuyAtSalePrice = 2 };
 

@@ -20,6 +20,15 @@ inline std::optional<content::Record> bandHolding(const std::vector<content::Rec
     return std::nullopt;
 }
 
+// Items and pictures that several rules name.
+constexpr int kSpeedUpItems = 3;       // the item group that shortens a job
+constexpr int kTrophyItem = 75;        // the item that target lists count
+constexpr int kFirstTrapItem = 200;    // the trap of grade g is item 200 + g
+constexpr int kFirstPortrait = 103500; // the heroes' portraits follow it
+// Both streets that a city is founded with run along this line of tiles, so many tiles long.
+constexpr int kCrossroads = 11;
+constexpr int kStreetLength = 22;
+
 namespace resource {
 enum { Gold, Food, Iron, Wood, Stone, Steel, Essence, Crystal };
 }

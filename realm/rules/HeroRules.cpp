@@ -10,7 +10,6 @@ namespace realm {
 namespace {
 
 constexpr int kNone = -1;
-constexpr int kFirstPortrait = 103500;
 constexpr int kPortraits = 16;
 constexpr int kMaxNameLengthSetting = 256;
 constexpr int kDefaultMaxNameLength = 12;

@@ -11,9 +11,6 @@ namespace realm {
 namespace {
 
 constexpr int kJewels = 5000;
-constexpr int kFirstPortrait = 103500;
-constexpr int kCrossroads = 11; // both streets run along this line of tiles
-constexpr int kStreetLength = 22;
 constexpr Time kHeadStart = 600; // so that there is something to collect at once
 constexpr int kRentalDays = 3;
 
