@@ -45,20 +45,12 @@ Hero& heroOf(const Call& call, int parameter, int errorCode) {
     return *hero;
 }
 
-std::vector<const Piece*> wornBy(const City& city, Id heroId) {
-    std::vector<const Piece*> pieces;
-    for (const Piece& piece : city.equipment)
-        if (piece.wearer == heroId)
-            pieces.push_back(&piece);
-    return pieces;
-}
-
 // The hero's own command, its skill, and the bonus lines of what it wears; the per cents are capped by the setting.
 int commandOf(const Tables& tables, const City& city, const Hero& hero) {
     const int own = (hero.stats.empty() ? 0 : hero.stats[0]) + skillSum(hero, kCommandSkill);
     std::int64_t flat = 0;
     std::int64_t percent = 0;
-    for (const Piece* piece : wornBy(city, hero.id))
+    for (const Piece* piece : piecesOf(city, hero.id))
         for (const EquipmentBonus& bonus : piece->bonuses) {
             const content::Record type = tables["B_EquipmentBonusType"].find(bonus.type);
             if (!type || type["stat"] != kCommandBonusStat)
@@ -76,7 +68,7 @@ int dragonLinesOf(const Tables& tables, const City& city, const Hero& hero) {
     for (const content::Record& band : tables["B_DragonCommandHeroLevel"].records())
         if (band["lowLevel"] <= hero.level && hero.level <= band["highLevel"])
             command += band["command"];
-    for (const Piece* piece : wornBy(city, hero.id)) {
+    for (const Piece* piece : piecesOf(city, hero.id)) {
         const int level = tables["B_EquipmentType"].find(piece->type)["level"];
         command += std::max(0, tables["B_DragonCommandEquip"].find(
                                    {{"grade", piece->grade}, {"step", piece->step}, {"level", level}})["command"]);

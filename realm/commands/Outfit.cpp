@@ -80,17 +80,6 @@ std::int64_t commandWith(const Tables& tables, const Hero& hero, const std::vect
     return (own + flat) * (100 + percent) / 100;
 }
 
-std::vector<const Piece*> piecesOf(const City& city, Id heroId, const Piece* without = nullptr,
-                                   const Piece* with = nullptr) {
-    std::vector<const Piece*> pieces;
-    for (const Piece& piece : city.equipment)
-        if (piece.wearer == heroId && &piece != without)
-            pieces.push_back(&piece);
-    if (with)
-        pieces.push_back(with);
-    return pieces;
-}
-
 bool rentalRuns(const Kingdom& kingdom, Time now) {
     return kingdom.rental.exists() && kingdom.rental.end > now;
 }

@@ -21,10 +21,7 @@ void seedPresents(const Call& call, Kingdom& kingdom) {
     kingdom.presentsSeeded = true;
     if (isRival(call.realm.world, kingdom.id))
         return;
-    std::vector<const Kingdom*> rivals;
-    for (const Kingdom& rival : call.realm.world.rivals)
-        if (rival.zone == kingdom.zone)
-            rivals.push_back(&rival);
+    const std::vector<const Kingdom*> rivals = rivalsOfZone(call.realm.world, kingdom.zone);
     for (const content::Record& box : call.tables["R_PracticePresent"].records())
         if (box["rival"] >= 0 && box["rival"] < static_cast<int>(rivals.size())) {
             const Kingdom& giver = *rivals[box["rival"]];

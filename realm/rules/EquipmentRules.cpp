@@ -83,6 +83,16 @@ Piece* findPiece(City& city, Id id) {
     return findBy(city.equipment, &Piece::id, id);
 }
 
+std::vector<const Piece*> piecesOf(const City& city, Id heroId, const Piece* without, const Piece* with) {
+    std::vector<const Piece*> pieces;
+    for (const Piece& piece : city.equipment)
+        if (piece.wearer == heroId && &piece != without)
+            pieces.push_back(&piece);
+    if (with)
+        pieces.push_back(with);
+    return pieces;
+}
+
 int salePrice(const Tables& tables, const Piece& piece) {
     const std::int64_t price = tables["B_EquipmentType"].find(piece.type)["price"];
     const int percent =

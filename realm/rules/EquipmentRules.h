@@ -4,6 +4,8 @@
 #include "realm/rules/CityRules.h"
 #include "wire/SFSArray.h"
 
+#include <vector>
+
 namespace realm {
 
 struct Call;
@@ -24,6 +26,9 @@ SFSArray equipmentBonusRows(const City& city);
 // Pieces that no hero wears take room in the inventory.
 int inventoryCount(const City& city);
 Piece* findPiece(City& city, Id id);
+// The pieces the hero wears, in the city's order; as they would be without one piece and with another put on.
+std::vector<const Piece*> piecesOf(const City& city, Id heroId, const Piece* without = nullptr,
+                                   const Piece* with = nullptr);
 
 // Gold for a piece: the type's price, scaled by the grade once the grade is known and to a tenth before.
 int salePrice(const Tables& tables, const Piece& piece);
