@@ -26,11 +26,7 @@ enum ManageError { kManageStale = 2, kNoFreeSlot = 3, kTowerWithoutTroops = 4 };
 constexpr int kLines = 5;
 constexpr int kScout = 5;
 constexpr int kDragonClass = 4;
-constexpr int kCommandSkill = 43;
 constexpr int kDragonCommandSkill = 44;
-constexpr int kCommandBonusStat = 0; // the bonus lines that the game counts towards command
-constexpr int kPercentMode = 1;
-constexpr int kCommandCapSetting = 121;
 constexpr int kLightTower = 12;
 constexpr int kDoomTower = 11;
 constexpr int kStatCount = 5; // attack, defense, magic, politics, speed: after command in the hero's stats
@@ -43,23 +39,6 @@ Hero& heroOf(const Call& call, int parameter, int errorCode) {
     Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(parameter));
     require(hero != nullptr, errorCode);
     return *hero;
-}
-
-// The hero's own command, its skill, and the bonus lines of what it wears; the per cents are capped by the setting.
-int commandOf(const Tables& tables, const City& city, const Hero& hero) {
-    const int own = (hero.stats.empty() ? 0 : hero.stats[0]) + skillSum(hero, kCommandSkill);
-    std::int64_t flat = 0;
-    std::int64_t percent = 0;
-    for (const Piece* piece : piecesOf(city, hero.id))
-        for (const EquipmentBonus& bonus : piece->bonuses) {
-            const content::Record type = tables["B_EquipmentBonusType"].find(bonus.type);
-            if (!type || type["stat"] != kCommandBonusStat)
-                continue;
-            (type["mode"] == kPercentMode ? percent : flat) += bonus.value;
-        }
-    if (const int cap = tables.setting(kCommandCapSetting); cap > 0)
-        percent = std::min<std::int64_t>(percent, cap);
-    return static_cast<int>((own + flat) * (100 + percent) / 100);
 }
 
 // From the hero's level band, its skill and the pieces it wears; each band of B_DragonCommand gives so many lines.
@@ -141,7 +120,7 @@ SFSDataWrapper setTroops(const Call& call) {
         leadership += std::int64_t{count} * std::max(1, static_cast<int>(design["lds"]));
         lines.push_back({.line = line, .soldierType = type, .count = count});
     }
-    if (leadership > commandOf(call.tables, city, hero))
+    if (leadership > commandWith(call.tables, hero, piecesOf(city, hero.id)))
         refuseWithLines(city, hero, kOverCommand);
     if (dragonLines > 0 && dragonLines > dragonLinesOf(call.tables, city, hero))
         refuseWithLines(city, hero, kNotOnThisLine);

@@ -49,37 +49,6 @@ std::int64_t leadershipOf(const Tables& tables, const Hero& hero) {
     return used;
 }
 
-// A command bonus line of a piece: the types that the game counts towards command.
-int commandBonusOf(const Tables& tables, const Piece& piece, int percentMode, bool percent) {
-    int sum = 0;
-    for (const EquipmentBonus& bonus : piece.bonuses) {
-        const content::Record type = tables["B_EquipmentBonusType"].find(bonus.type);
-        if (type && type["stat"] == 0 && (type["mode"] == percentMode) == percent)
-            sum += bonus.value;
-    }
-    return sum;
-}
-
-// The hero's command if he wore these pieces: his own, his skill, and their bonus lines.
-std::int64_t commandWith(const Tables& tables, const Hero& hero, const std::vector<const Piece*>& pieces) {
-    constexpr int kCommandSkill = 43;
-    constexpr int kPercentMode = 1;
-    constexpr int kCommandCapSetting = 121;
-    std::int64_t own = hero.stats.empty() ? 0 : hero.stats[0];
-    for (const HeroSkill& skill : hero.skills)
-        if (skill.type == kCommandSkill)
-            own += skill.value;
-    std::int64_t flat = 0;
-    std::int64_t percent = 0;
-    for (const Piece* piece : pieces) {
-        flat += commandBonusOf(tables, *piece, kPercentMode, false);
-        percent += commandBonusOf(tables, *piece, kPercentMode, true);
-    }
-    if (const int cap = tables.setting(kCommandCapSetting); cap > 0)
-        percent = std::min<std::int64_t>(percent, cap);
-    return (own + flat) * (100 + percent) / 100;
-}
-
 bool rentalRuns(const Kingdom& kingdom, Time now) {
     return kingdom.rental.exists() && kingdom.rental.end > now;
 }

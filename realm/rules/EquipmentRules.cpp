@@ -1,6 +1,7 @@
 #include "realm/rules/EquipmentRules.h"
 
 #include "realm/Call.h"
+#include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
 
 #include <algorithm>
@@ -32,6 +33,17 @@ int drawGrade(Piece& piece) {
         ++grade;
     }
     return grade - 1;
+}
+
+// A command bonus line of a piece: the types that the game counts towards command.
+int commandBonusOf(const Tables& tables, const Piece& piece, int percentMode, bool percent) {
+    int sum = 0;
+    for (const EquipmentBonus& bonus : piece.bonuses) {
+        const content::Record type = tables["B_EquipmentBonusType"].find(bonus.type);
+        if (type && type["stat"] == 0 && (type["mode"] == percentMode) == percent)
+            sum += bonus.value;
+    }
+    return sum;
 }
 
 } // namespace
@@ -91,6 +103,22 @@ std::vector<const Piece*> piecesOf(const City& city, Id heroId, const Piece* wit
     if (with)
         pieces.push_back(with);
     return pieces;
+}
+
+std::int64_t commandWith(const Tables& tables, const Hero& hero, const std::vector<const Piece*>& pieces) {
+    constexpr int kPercentMode = 1;
+    constexpr int kCommandCapSetting = 121;
+    constexpr int kCommandSkill = 43;
+    const std::int64_t own = (hero.stats.empty() ? 0 : hero.stats[0]) + std::int64_t{skillSum(hero, kCommandSkill)};
+    std::int64_t flat = 0;
+    std::int64_t percent = 0;
+    for (const Piece* piece : pieces) {
+        flat += commandBonusOf(tables, *piece, kPercentMode, false);
+        percent += commandBonusOf(tables, *piece, kPercentMode, true);
+    }
+    if (const int cap = tables.setting(kCommandCapSetting); cap > 0)
+        percent = std::min<std::int64_t>(percent, cap);
+    return (own + flat) * (100 + percent) / 100;
 }
 
 int salePrice(const Tables& tables, const Piece& piece) {

@@ -29,6 +29,9 @@ Piece* findPiece(City& city, Id id);
 // The pieces the hero wears, in the city's order; as they would be without one piece and with another put on.
 std::vector<const Piece*> piecesOf(const City& city, Id heroId, const Piece* without = nullptr,
                                    const Piece* with = nullptr);
+// The hero's command if he wore these pieces: his own, his skill, and their bonus lines, the per cents capped by
+// setting 121.
+std::int64_t commandWith(const Tables& tables, const Hero& hero, const std::vector<const Piece*>& pieces);
 
 // Gold for a piece: the type's price, scaled by the grade once the grade is known and to a tenth before.
 int salePrice(const Tables& tables, const Piece& piece);
