@@ -33,6 +33,12 @@ City& Call::city() const {
     return owned(findBy(namedKingdom().cities, &City::id, params.getLong(1)));
 }
 
+Hero& heroAt(const Call& call, int parameter, int errorCode) {
+    Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(parameter));
+    require(hero != nullptr, errorCode);
+    return *hero;
+}
+
 Kingdom& Call::shownKingdom() const {
     Kingdom& own = kingdom();
     const Id id = params.getLong(0);

@@ -42,6 +42,8 @@ struct Call {
 
 // Whether another kingdom belongs to the caller's alliance: then the caller may visit it and give it boxes.
 bool isAlly(const Call& call, const Kingdom& other);
+// The hero of the city that the call names whose id the parameter holds; refused with the code when there is none.
+Hero& heroAt(const Call& call, int parameter, int errorCode = kGeneralError);
 
 // How far a connection must have come to send a command.
 enum class Access { Entry, Game, SignedIn, InZone, Anyone };

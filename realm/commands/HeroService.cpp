@@ -35,12 +35,6 @@ bool isDefenseTower(int type) {
     return type == kDoomTower || type == kLightTower;
 }
 
-Hero& heroOf(const Call& call, int parameter, int errorCode) {
-    Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(parameter));
-    require(hero != nullptr, errorCode);
-    return *hero;
-}
-
 // From the hero's level band, its skill and the pieces it wears; each band of B_DragonCommand gives so many lines.
 int dragonLinesOf(const Tables& tables, const City& city, const Hero& hero) {
     int command = skillSum(hero, kDragonCommandSkill);
@@ -75,7 +69,7 @@ void refuseWithLines(const City& city, const Hero& hero, int code) {
 SFSDataWrapper setTroops(const Call& call) {
     enum Param { kHero = 2, kOldTypes, kOldCounts, kNewTypes, kNewCounts };
     City& city = call.city();
-    Hero& hero = heroOf(call, kHero, kLinesStale);
+    Hero& hero = heroAt(call, kHero, kLinesStale);
     const Row oldTypes = call.params.getRow(kOldTypes);
     const Row oldCounts = call.params.getRow(kOldCounts);
     const Row newTypes = call.params.getRow(kNewTypes);
@@ -145,7 +139,7 @@ SFSDataWrapper setTroops(const Call& call) {
 // Parameters: the hero, the points for attack, defense, magic, politics and speed, and the points it had.
 SFSDataWrapper spendStatPoints(const Call& call) {
     enum Param { kHero = 2, kFirstStat, kHadPoints = kFirstStat + kStatCount };
-    Hero& hero = heroOf(call, kHero, kStatsStale);
+    Hero& hero = heroAt(call, kHero, kStatsStale);
     require(call.params.getInt(kHadPoints) == hero.statPoints, kStatsStale);
     std::int64_t spent = 0;
     for (int stat = 0; stat < kStatCount; ++stat) {
@@ -178,8 +172,8 @@ SFSDataWrapper manage(const Call& call) {
     const Id appointedId = call.params.getLong(kAppointed);
     require(relievedId != -1 || appointedId != -1, kManageStale);
     require(relievedId != appointedId, kManageStale);
-    Hero* relieved = relievedId == -1 ? nullptr : &heroOf(call, kRelieved, kManageStale);
-    Hero* appointed = appointedId == -1 ? nullptr : &heroOf(call, kAppointed, kManageStale);
+    Hero* relieved = relievedId == -1 ? nullptr : &heroAt(call, kRelieved, kManageStale);
+    Hero* appointed = appointedId == -1 ? nullptr : &heroAt(call, kAppointed, kManageStale);
     require(!relieved || relieved->managedBuilding == building->id, kManageStale);
     if (appointed) {
         require(appointed->managedBuilding != building->id, kManageStale);

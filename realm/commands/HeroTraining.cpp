@@ -79,9 +79,7 @@ int accumExp(const Tables& tables, int level) {
 }
 
 Hero& heroOf(const Call& call, int errorCode) {
-    Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(4));
-    require(hero != nullptr, errorCode);
-    return *hero;
+    return heroAt(call, 4, errorCode);
 }
 
 // Parameters: the building and its type, the hero, the hours, and the jewels agreed for the gold that is short.

@@ -35,12 +35,6 @@ constexpr int kDefaultSynthesisLeastGrade = 2;
 constexpr int kNoSkill = 255;
 constexpr int kUserGrade = 0; // the realm keeps no user grades: everyone has the first
 
-Hero& heroAt(const Call& call, int parameter, int errorCode = kGeneralError) {
-    Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(parameter));
-    require(hero != nullptr, errorCode);
-    return *hero;
-}
-
 void removeHero(City& city, Id heroId) {
     std::erase_if(city.heroes, [&](const Hero& hero) { return hero.id == heroId; });
 }

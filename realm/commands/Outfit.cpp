@@ -24,12 +24,6 @@ constexpr int kExtensionGroup = 6;
 constexpr int kLines = 5;
 constexpr int kRentalId = 1;
 
-Hero& heroAt(const Call& call, int parameter) {
-    Hero* hero = findBy(call.city().heroes, &Hero::id, call.params.getLong(parameter));
-    require(hero != nullptr, kStale);
-    return *hero;
-}
-
 int levelOf(const Tables& tables, const Piece& piece) {
     return tables["B_EquipmentType"].find(piece.type)["level"];
 }
@@ -83,7 +77,7 @@ SFSArray pieceRows(const Tables& tables, const std::vector<const Piece*>& pieces
 SFSDataWrapper equip(const Call& call) {
     enum Param { kTakeOff = 2, kPutOn, kHero };
     City& city = call.city();
-    Hero& hero = heroAt(call, kHero);
+    Hero& hero = heroAt(call, kHero, kStale);
     const Id takeOffId = call.params.getLong(kTakeOff);
     const Id putOnId = call.params.getLong(kPutOn);
     require(takeOffId != -1 || putOnId != -1, kStale);
@@ -149,7 +143,7 @@ SFSDataWrapper lendRental(const Call& call) {
         kingdom.rental.heroId = kNotWorn;
         return bodyOf(rentalRow(kingdom), SFSArray{});
     }
-    Hero& hero = heroAt(call, 2);
+    Hero& hero = heroAt(call, 2, kStale);
     require(kingdom.rental.heroId != hero.id, kStale);
     require(hero.level >= rentalLevel(call.tables), kLevelTooLow);
     const std::vector<const Piece*> own = piecesOf(city, hero.id);
