@@ -38,10 +38,6 @@ constexpr Color3B kTimeDigits{255, 255, 0};
 constexpr Color3B kTimeUnits{160, 255, 232};
 constexpr ButtonFrames kPanelButton{"box_event", "box_event_sel"};
 
-OM_Competition* currentOrNone() {
-    return g_pCompetitionHeader ? g_pCompetitionHeader->getCurrentCompetition() : nullptr;
-}
-
 } // namespace
 
 UI_CompetitionPannel* UI_CompetitionPannel::allocUI_CompetitionPannel(int part, int keptValue) {
@@ -120,7 +116,7 @@ OM_Competition* UI_CompetitionPannel::competition() const {
 void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
     if (informationForm_) {
         current_ = true;
-        OM_Competition* shown = currentOrNone();
+        OM_Competition* shown = currentCompetition();
         std::int64_t remaining = UI_Competition::getDisplayRemainTime(shown);
         if (!shown) {
             shown = g_pCompetitionHeader ? g_pCompetitionHeader->getNextCompetition() : nullptr;
@@ -137,7 +133,7 @@ void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
 
     stopCompetitionAction();
     current_ = true;
-    const OM_Competition* shown = currentOrNone();
+    const OM_Competition* shown = currentCompetition();
     competitionId_ = shown ? shown->id : -1;
     callIf(gauge_, &UI_CompetitionGauge::setGoal, UI_Competition::getCompetitionGoal(part_, shown));
     if (flag)

@@ -16,10 +16,6 @@ Heroes* heroesIn(const PopupSlot<UI_FullPopup>& slot) {
     return dynamic_cast<Heroes*>(slot.get());
 }
 
-MenuHandler backOf() {
-    return withGameScene(&selectorBack_WithHomeButtonSound);
-}
-
 bool isFireMode(HeroPopupMode mode) {
     return mode == HeroPopupMode::List || mode == HeroPopupMode::FromTroops || mode == HeroPopupMode::FromEquipment;
 }
@@ -50,7 +46,7 @@ void UILayer::showFullPopupManageHero(HeroPopupMode mode, int page, OM_HeroOfCit
     if (!scene || checkFullPopupManageHero(mode))
         return;
     if (showFullPopup(FullPopupKind::ManageHero, [&] {
-            return Heroes::allocUI_FullPopupManageHeroFire(mode, page, hero, scene, backOf(),
+            return Heroes::allocUI_FullPopupManageHeroFire(mode, page, hero, scene, backWithSound(),
                                                            withGameScene(&selectorShowConfirmFire));
         }))
         callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
@@ -61,7 +57,7 @@ void UILayer::showFullPopupManageHeroFromBattle(HeroPopupMode mode, BattlePage p
     if (!scene || checkFullPopupManageHero(mode))
         return;
     if (showFullPopup(FullPopupKind::ManageHero, [&] {
-            return Heroes::allocUI_FullPopupManageHeroDispatch(mode, page, hero, scene, backOf(),
+            return Heroes::allocUI_FullPopupManageHeroDispatch(mode, page, hero, scene, backWithSound(),
                                                                withGameScene(&selectorDispatchHero));
         }))
         callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
@@ -76,8 +72,9 @@ void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode mode, OM_Buil
     Node* scene = gameSceneNode();
     if (!scene || !building || checkFullPopupManageHero(mode))
         return;
-    if (showFullPopup(FullPopupKind::ManageHero,
-                      [&] { return Heroes::allocUI_FullPopupManageHeroBack(mode, building, hero, scene, backOf()); }))
+    if (showFullPopup(FullPopupKind::ManageHero, [&] {
+            return Heroes::allocUI_FullPopupManageHeroBack(mode, building, hero, scene, backWithSound());
+        }))
         callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
 }
 

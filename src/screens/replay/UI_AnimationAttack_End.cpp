@@ -5,6 +5,7 @@
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "core/TheAudioCode.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "engine/render/PictureCaches.h"
@@ -37,10 +38,6 @@ namespace {
 constexpr float kFade = 0.6f;
 constexpr int kHeroLevelUpSetting = 255;
 constexpr int kMostThreat = 100;
-
-float fadeScale() {
-    return static_cast<float>(gfScaleForTmxMap * gfMultiply);
-}
 
 struct LandState {
     bool locked = true;
@@ -177,10 +174,10 @@ void UI_AnimationAttack::hideAnimation() {
         endAnimation();
         return;
     }
-    picture->setScale(fadeScale() * 0.5f);
+    picture->setScale(mapPictureScale() * 0.5f);
     picture->setTag(ReplayTag::kResultPicture);
     place(this, picture, kAnchorCentre, contentSize().centre(), 0);
-    picture->runAction(sequence(scaleTo(0.2f, fadeScale()), delay(0.8f), fadeOut(0.4f),
+    picture->runAction(sequence(scaleTo(0.2f, mapPictureScale()), delay(0.8f), fadeOut(0.4f),
                                 call(this, &UI_AnimationAttack::endAnimation)));
 }
 

@@ -28,10 +28,6 @@ constexpr float kFillOut = 1;
 constexpr float kSkipInset = 8;
 constexpr float kSkipInset2 = 30;
 
-float mapScale() {
-    return static_cast<float>(gfScaleForTmxMap * gfMultiply);
-}
-
 // Scaled so that it covers the whole window; what overflows goes off the sides or the bottom.
 Sprite* coveringPicture(const std::string& file) {
     Sprite* picture = Sprite::fromFile(file);
@@ -57,7 +53,7 @@ void Tutorial_Text::showBG(int picture) {
     Sprite* shown = nullptr;
     if (picture == kMapScaledBackground) {
         shown = Sprite::fromFile(formatText("BigBG/bg_tutorial_%d.png", picture));
-        callIf(shown, &Node::setScale, mapScale());
+        callIf(shown, &Node::setScale, mapPictureScale());
     } else {
         shown = coveringPicture(formatText("BigBG/bg_tutorial_%d.jpg", picture));
     }
@@ -195,7 +191,7 @@ void Tutorial_Text::showImage(int picture, Point) {
     if (const Node* background = childByTag(backgroundTag_)) {
         const Size shown = background->scaledSize();
         if (Sprite* image = Sprite::fromFile(formatText("BigBG/image_%d.png", picture))) {
-            image->setScale(mapScale());
+            image->setScale(mapPictureScale());
             image->setAnchor(kAnchorBottomRight);
             image->setPosition({contentWidth() / 2 + shown.width / 2, contentHeight() / 2 - shown.height / 2});
             addChild(image, 0, getAddedImageTag(picture));
