@@ -7,6 +7,7 @@
 #include "core/Strings.h"
 #include "core/Texts.h"
 #include "model/ModelListener.h"
+#include "tables/Settings.h"
 
 std::unique_ptr<OM_User> g_User;
 static const GlobalReset reset(g_User);
@@ -190,4 +191,9 @@ void OM_User::setInviteListHeader(Rows rows) {
     ensure(invites_).setData(rows);
     for (OM_FBUserInfoHeader& list : friends_)
         list.resetInviteInfo(invites_.get());
+}
+
+bool premiumPointsAllowed() {
+    const int grade = settingOrMinus1(Setting::PremiumPointUserGrade);
+    return grade != -1 && (g_User ? g_User->getUserGrade() : 0) >= grade;
 }

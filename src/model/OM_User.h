@@ -366,3 +366,6 @@ private:
 
 // From start-up until the application ends.
 extern std::unique_ptr<OM_User> g_User;
+
+// Whether the player's grade lets them pay with premium points; never while the setting is absent.
+bool premiumPointsAllowed();

@@ -30,11 +30,6 @@ constexpr float kStatValueOffset = 100;
 constexpr int kClickHelpHeroStat = 4;
 constexpr Color3B kCaptionYellow{255, 255, 0};
 
-bool pointsAllowedForGrade() {
-    const int grade = settingOrMinus1(Setting::PremiumPointUserGrade);
-    return grade != -1 && callIf(g_User, &OM_User::getUserGrade) >= grade;
-}
-
 } // namespace
 
 UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(OM_RecruitHeroOfCity* recruit) {
@@ -69,7 +64,7 @@ void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity
         return;
     recruitIndex_ = recruit->index;
     recruitName_ = recruit->getName();
-    if (form == kPremiumForm && pointsAllowedForGrade() && g_Country && g_Country->premiumPoints > 0)
+    if (form == kPremiumForm && premiumPointsAllowed() && g_Country && g_Country->premiumPoints > 0)
         premiumPoints_ = std::min(g_Country->premiumPoints, recruit->cost);
 
     auto* card = UI_HeroCardInfo::allocUI_HeroCardInfo(HeroCardMode::Naming, &recruit->info, -1, {}, -1, true, 0);
@@ -101,7 +96,7 @@ void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity
             y += addCheckBoxForUsePremiumPoint(column, kAnchorBottomLeft, {0, y}) + kMessageGap;
             // The box starts ticked, and the price above it says so.
             message_->setText(makeConfirmMessageForHirePremiumHero(recruitName_));
-        } else if (pointsAllowedForGrade())
+        } else if (premiumPointsAllowed())
             checked_ = false;
 
         const Size caption = UI_Common::addLabel(column, getStringForIPhoneWithColon("kStringNewHeroName"),

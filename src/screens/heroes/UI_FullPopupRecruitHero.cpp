@@ -55,11 +55,6 @@ OM_RecruitHeroOfCity* recruitAt(int mode, int slot) {
     return city ? city->getRecruitHeroOfCityWithDisplayIndex(slot) : nullptr;
 }
 
-bool premiumPointsAllowed() {
-    const int grade = settingOrMinus1(Setting::PremiumPointUserGrade);
-    return grade != -1 && callIf(g_User, &OM_User::getUserGrade) >= grade;
-}
-
 } // namespace
 
 Popup* UI_FullPopupRecruitHero::allocUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back,

@@ -39,11 +39,6 @@ float phoneExtra() {
     return kPhoneExtra;
 }
 
-bool premiumPointsInUse() {
-    const int grade = settingOrMinus1(Setting::PremiumPointUserGrade);
-    return grade != -1 && callIf(g_User, &OM_User::getUserGrade) >= grade;
-}
-
 } // namespace
 
 UI_RecruitHeroUnit* UI_RecruitHeroUnit::allocUI_RecruitHeroUnit(OM_RecruitHeroOfCity* recruit, int mode, bool lastRow,
@@ -94,7 +89,7 @@ void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
                                               kAnchorRight, buttonAt, {.tag = recruit->index});
         jewelCost_ = recruit->cost;
         CostWidget* cost =
-            premiumPointsInUse()
+            premiumPointsAllowed()
                 ? static_cast<CostWidget*>(
                       UI_ProductionCostResource::allocUI_ProductionCostResourceWithPremiumPoint(recruit->cost))
                 : UI_ProductionCostResource::allocUI_ProductionCostResource(Resource::Jewel, recruit->cost);
@@ -126,8 +121,8 @@ void UI_RecruitHeroUnit::refreshCostJewelColor() {
     const std::int64_t jewels = g_Country->jewels;
     Color3B colour = kWhite;
     if (jewels < jewelCost_)
-        colour = premiumPointsInUse() && jewels + std::int64_t{g_Country->premiumPoints} >= jewelCost_ ? kPointsYellow
-                                                                                                       : kShortRed;
+        colour = premiumPointsAllowed() && jewels + std::int64_t{g_Country->premiumPoints} >= jewelCost_ ? kPointsYellow
+                                                                                                         : kShortRed;
     cost_->setCostColorWithColor(colour);
 }
 
