@@ -83,6 +83,10 @@ extern int g_nAcademySynthesisEnabled; // -1 until first computed
 // The time dungeon that the hero popup works on
 enum class TimeDungeonMode { Closed = -1, Idle = 0, Training = 1, Finished = 2 };
 extern TimeDungeonMode g_nTimeDungeonMode;
+// A training runs in the time dungeon, or has ended and waits for its hero to be taken out.
+inline bool isTimeDungeonInUse() {
+    return g_nTimeDungeonMode == TimeDungeonMode::Training || g_nTimeDungeonMode == TimeDungeonMode::Finished;
+}
 extern int g_nTimeDungeonBuildingID;
 extern int g_nTimeDungeonBuildingType;
 extern int g_nTimeDungeonMinLevel;

@@ -22,10 +22,6 @@ constexpr float kLineOffset = 20;
 constexpr float kCollectionScale = 0.24f;
 constexpr float kMarkInset = 0.3f;
 
-bool dungeonIsOpen() {
-    return g_nTimeDungeonMode == TimeDungeonMode::Training || g_nTimeDungeonMode == TimeDungeonMode::Finished;
-}
-
 struct Doing {
     std::string text;
     const OM_HeroTrainingOfCity* training = nullptr;
@@ -34,7 +30,7 @@ struct Doing {
 // What the row says the hero is doing, and the training it is in, if any.
 Doing whatHeroDoes(const OM_HeroOfCity& hero, int listBuildingId) {
     const OM_City* city = cityOnScreen();
-    if (dungeonIsOpen()) {
+    if (isTimeDungeonInUse()) {
         if (city && hero.getTimeDungeonBuildingID() == listBuildingId)
             return {getStringForIPhone("tHeroList_TimeDungeon"), city->getHeroTrainingInfo(listBuildingId)};
         return {getStringForIPhone("tStandBy")};

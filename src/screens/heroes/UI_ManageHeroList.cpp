@@ -35,10 +35,6 @@ constexpr float kButtonStrip = 56;
 constexpr float kButtonWidth = 186;
 constexpr float kTitleLine = 30;
 
-bool dungeonIsOpen() {
-    return g_nTimeDungeonMode == TimeDungeonMode::Training || g_nTimeDungeonMode == TimeDungeonMode::Finished;
-}
-
 bool isMode(int mode, HeroPopupMode which) {
     return mode == static_cast<int>(which);
 }
@@ -98,12 +94,12 @@ void UI_HeroList::setPage(bool /*create*/) {
 
     if (heroes && heroes->count() > 0) {
         // While a training runs or waits, the dungeon's one hero is the list.
-        int remaining = dungeonIsOpen() ? 1 : heroes->count();
+        int remaining = isTimeDungeonInUse() ? 1 : heroes->count();
         int chosenIndex = -1;
         for (OM_HeroOfCity& hero : *heroes) {
             if (remaining <= 0)
                 break;
-            if (dungeonIsOpen() && hero.getTimeDungeonBuildingID() != buildingId_)
+            if (isTimeDungeonInUse() && hero.getTimeDungeonBuildingID() != buildingId_)
                 continue;
             const int index = --remaining;
             auto* row = UI_HeroListUnit::allocUI_HeroListUnit(size.width - kRowInset, supervisorIndex_, buildingId_,

@@ -132,7 +132,7 @@ void UI_NewHeroTimeDungeon::setTimeDungeonPage() {
         gold_[option] = row.getInt(HeroTrainingCol::Gold);
     }
 
-    if (g_nTimeDungeonMode == TimeDungeonMode::Training || g_nTimeDungeonMode == TimeDungeonMode::Finished) {
+    if (isTimeDungeonInUse()) {
         training_ = trainingOfDungeon();
         if (const OM_HeroTrainingOfCity* training = training_.get())
             for (int option = 0; option < kOptions; ++option)
