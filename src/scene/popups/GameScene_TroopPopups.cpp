@@ -9,14 +9,6 @@
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
 
-namespace {
-
-OM_BuildingOfCity* selectedBuilding() {
-    return callIf(g_BuildingSelected, &OM_Building::getBuildingOfCity);
-}
-
-} // namespace
-
 // --- Troops ---
 
 void GameScene::showFullPopupManageTroopsFromTrainingBuilding(OM_BuildingOfCity* building) {
@@ -25,7 +17,7 @@ void GameScene::showFullPopupManageTroopsFromTrainingBuilding(OM_BuildingOfCity*
 }
 
 void GameScene::trainingSoldier() {
-    OM_BuildingOfCity* building = selectedBuilding();
+    OM_BuildingOfCity* building = selectedBuildingRecord();
     if (!building)
         return;
     callIf(hud_, &UILayer::showFullPopupTrainingSoldier, building);

@@ -19,10 +19,6 @@ constexpr int kTroopsPage = 2;
 constexpr int kSellFromMenu = 0;
 constexpr int kSellFromRecruits = 1;
 
-OM_BuildingOfCity* selectedBuilding() {
-    return callIf(g_BuildingSelected, &OM_Building::getBuildingOfCity);
-}
-
 OM_HeroOfCity* heroInTraining(const OM_BuildingOfCity& building) {
     const OM_City* city = currentCity();
     const OM_HeroTrainingOfCity* training = city ? city->getHeroTrainingInfo(building.id) : nullptr;
@@ -59,7 +55,7 @@ void GameScene::showFullPopupManageHeroFromBattleForRevenge(BattlePage page) {
 }
 
 void GameScene::showFullPopupManageHeroFromTimeDungeon() {
-    OM_BuildingOfCity* building = selectedBuilding();
+    OM_BuildingOfCity* building = selectedBuildingRecord();
     if (!hud_ || !checkHeroCountIsNonZero() || !building)
         return;
     hud_->showFullPopupManageHeroFromTimeDungeon(HeroPopupMode::TimeDungeon, building, heroInTraining(*building));
@@ -81,7 +77,7 @@ void GameScene::showFullPopupManageHeroFromManageEquip() {
 }
 
 void GameScene::assignHero(Node* sender) {
-    OM_BuildingOfCity* building = selectedBuilding();
+    OM_BuildingOfCity* building = selectedBuildingRecord();
     if (!hud_ || !sender || !checkHeroCountIsNonZero() || !building)
         return;
     hud_->showFullPopupManageHero(HeroPopupMode::Supervisor, sender->tag(), building,

@@ -39,11 +39,6 @@ namespace {
 constexpr float kSideMargin = 100;
 constexpr int kDefenseTowerGuide = 16;
 
-// Null while nothing is selected, and once an answer has deleted the selected building's record.
-const OM_BuildingOfCity* selectedRecord() {
-    return g_BuildingSelected ? g_BuildingSelected->getBuildingOfCity() : nullptr;
-}
-
 // A kind of building that has no popup is deselected.
 UI_BuildingPopup* createPopup(OM_Building* building, const OM_BuildingOfCity& record) {
     const MenuHandler help = withGameScene(&showHelpForBuilding);
@@ -112,7 +107,7 @@ void UILayer::showBuildingPopup(Point at, bool show) {
     Node* scene = gameSceneNode();
     if (!show || !scene)
         return;
-    const OM_BuildingOfCity* record = selectedRecord();
+    const OM_BuildingOfCity* record = selectedBuildingRecord();
     if (!record || (record->status != BuildingStatus::Standby && !record->busy))
         return deselectBuilding();
 
@@ -180,7 +175,7 @@ void UILayer::presentBuildingPopup(UI_BuildingPopup* popup, float buildingX) {
 
 // This follows an answer, by which time the player may have chosen another building or none.
 void UILayer::showAllianceOfficeBuildingPopup() {
-    const OM_BuildingOfCity* record = selectedRecord();
+    const OM_BuildingOfCity* record = selectedBuildingRecord();
     if (!g_GameScene || !record || record->imageType != BuildingType::AllianceOffice)
         return;
     OM_Building* office = g_BuildingSelected.get();
@@ -225,7 +220,7 @@ void UILayer::setPosition_BuildingConstructMenu(Point at) {
 
 void UILayer::showBuildingMoveMenu(bool show) {
     if (show) {
-        const OM_BuildingOfCity* record = selectedRecord();
+        const OM_BuildingOfCity* record = selectedBuildingRecord();
         moveMenu_->setDestructMenuEnable(record && record->type != BuildingType::Castle);
     }
     callIf(redesignBar_, &UI_Redesign::setBuildingDescUI, show ? g_BuildingSelected.get() : nullptr);

@@ -195,6 +195,8 @@ public:
 
 extern std::unique_ptr<OM_BuildingHeader> g_BuildingHeader;
 extern Weak<OM_Building> g_BuildingSelected;
+// The record of the selected building: null while nothing is selected, and once an answer has deleted it.
+OM_BuildingOfCity* selectedBuildingRecord();
 
 // The map's side of the model listener's operations of the same names.
 BuildingDisplay* getBuildingDisplay(const OM_BuildingOfCity& building);

@@ -10,6 +10,10 @@ Weak<OM_Building> g_BuildingSelected;
 
 static const GlobalReset reset(g_BuildingSelected, g_BuildingHeader);
 
+OM_BuildingOfCity* selectedBuildingRecord() {
+    return g_BuildingSelected ? g_BuildingSelected->getBuildingOfCity() : nullptr;
+}
+
 namespace {
 
 int depthOf(const OM_Building& building) {
