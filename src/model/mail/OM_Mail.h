@@ -39,6 +39,11 @@ enum class MailType {
     C6Dungeon = 16,
 };
 
+// A report of a battle, a scouting or the system's, not a letter or a notice: the mails from the first battle on.
+inline bool isReport(MailType type) {
+    return type >= MailType::AttackWon && type <= MailType::C6Dungeon;
+}
+
 enum class RevengeState { None = 0, Offered = 1, NoLongerOffered = 2, Taken = 3 };
 
 struct OM_LetterBody {

@@ -31,10 +31,6 @@ struct Banner {
     bool mirrored;
 };
 
-bool isReport(MailType type) {
-    return type >= MailType::AttackWon && type <= MailType::C6Dungeon;
-}
-
 // The defender may strike back for some days; afterwards, or once done, the banner says so.
 std::optional<Banner> bannerOf(const OM_Mail& mail) {
     constexpr int kOffered = 1;

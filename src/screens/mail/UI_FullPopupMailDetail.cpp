@@ -50,10 +50,6 @@ bool isBattleReport(MailType type) {
     return (type >= MailType::AttackWon && type <= MailType::DefenseLost) || type == MailType::C6Dungeon;
 }
 
-bool isReport(MailType type) {
-    return type >= MailType::AttackWon && type <= MailType::C6Dungeon;
-}
-
 float fontSize(float shortSize, float otherSize) {
     return g_User && g_User->isShortLanguageType() ? shortSize : otherSize;
 }
