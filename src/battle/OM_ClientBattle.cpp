@@ -100,10 +100,9 @@ void OM_ClientBattle::initBattle() {
     battleLog.reset();
     report.reset();
 
-    const auto base = [](Setting id) { return g_BaseTable ? g_BaseTable->getBaseSettingValue(id) : 0; };
-    const auto notNegative = [&](Setting id) { return std::max(base(id), 0); };
+    const auto notNegative = [](Setting id) { return std::max(setting(id), 0); };
     setting126 = notNegative(Setting::WoundedPercent);
-    const int critical = base(Setting::CriticalDamagePercent);
+    const int critical = setting(Setting::CriticalDamagePercent);
     setting127 = critical > 100 ? critical : 101;
     setting128 = notNegative(Setting::MinDamagePercent);
     setting129 = notNegative(Setting::TrapLeadershipPercent);

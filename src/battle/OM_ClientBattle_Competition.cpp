@@ -49,10 +49,6 @@ bool validTargetType(int type) {
     return type >= 1 && type <= 5;
 }
 
-int baseSetting(Setting id) {
-    return g_BaseTable ? g_BaseTable->getBaseSettingValue(id) : 0;
-}
-
 } // namespace
 
 void OM_ClientBattle::loadCompetitionRules() {
@@ -183,7 +179,7 @@ void OM_ClientBattle::checkCompetitionRuleAfterBattleEnd() {
         break;
     }
     case BattleKind::City: {
-        const int mode = baseSetting(Setting::CompetitionRule);
+        const int mode = setting(Setting::CompetitionRule);
         if (targetAIKingdomPower == 0 && (mode == 1 || mode == 2) && winner >= 0)
             getCompetitionItemForPvpWinner(winner, 1 - winner, mode);
         break;
@@ -325,12 +321,12 @@ bool OM_ClientBattle::checkCompetitionItemEarned(int counter) const {
         return percentage < limit;
     };
     if (counter == 1 || counter == 3) {
-        const int limit = baseSetting(Setting::CompetitionItemLimit1);
+        const int limit = setting(Setting::CompetitionItemLimit1);
         return !g_BaseTable || limit < 1 ||
                below(competition.personalProgress, competition.parts[kPersonalCompetition].goal, limit);
     }
     if (counter == 2) {
-        const int limit = baseSetting(Setting::CompetitionItemLimit2);
+        const int limit = setting(Setting::CompetitionItemLimit2);
         return !g_BaseTable || limit < 1 ||
                below(competition.progressForLimit, competition.parts[kAllianceCompetition].goal, limit);
     }

@@ -43,10 +43,6 @@ int soldierClassOf(int soldierType) {
     return g_BaseTable ? g_BaseTable->getSoldierClass(soldierType) : 0;
 }
 
-int baseSetting(Setting id) {
-    return g_BaseTable ? g_BaseTable->getBaseSettingValue(id) : 0;
-}
-
 // Damage passes through the percent helpers as an int.
 double raised(double damage, double percent) {
     return increasePercentage(toInt(damage), percent);
@@ -104,7 +100,7 @@ double OM_ClientBattle::damageRatio(int atkSlot, int targetSlot, int mainBattle,
         return 1.0;
     const int k = ((targetSlot - atkSlot) % kFightingLines + kFightingLines) % kFightingLines;
     const int index = kFirstDamageRatioSetting + mainBattle * kFightingLines + k;
-    int v = baseSetting(static_cast<Setting>(index));
+    int v = setting(static_cast<Setting>(index));
     if (v < 0)
         return 1.0;
     if (atkSlot == kBackLine && index >= kFirstFlankRatioSetting && index <= kLastFlankRatioSetting)
@@ -116,7 +112,7 @@ double OM_ClientBattle::damageRatio(int atkSlot, int targetSlot, int mainBattle,
 std::pair<double, bool> OM_ClientBattle::criticalAttackBonus(int attackingSoldierType, int otherSlot,
                                                              int attackingClass, int targetClass, int a, int d,
                                                              int targetSoldierType) {
-    const int multiplier = baseSetting(Setting::CriticalMultiplier);
+    const int multiplier = setting(Setting::CriticalMultiplier);
     const int m = otherSlot == 1 && multiplier >= 2 ? multiplier : 1;
     const Row soldier = g_BaseTable ? g_BaseTable->getSoldierTypeInfo(attackingSoldierType) : Row();
     if (!soldier)
@@ -190,7 +186,7 @@ int OM_ClientBattle::researchedForce(const StrikeSetup& strike, int force) {
         if (const auto charge = actingResearch(research[a], BattleResearch::FrontCharge))
             force = increasePercentage(force, charge->value);
     const HeroBattleType type = battleTypeOf(hero[a].get());
-    if (baseSetting(Setting::BattleTypes) <= 0 || !g_BaseTable) {
+    if (setting(Setting::BattleTypes) <= 0 || !g_BaseTable) {
         if (type == HeroBattleType::Defensive) {
             if (const auto r = actingResearch(research[a], BattleResearch::Defensive))
                 force = decreasePercentage(force, r->value);
@@ -487,7 +483,7 @@ int OM_ClientBattle::hpAfterBattleType(int d, int targetType, int hp, bool noteR
     if (type == HeroBattleType::Normal)
         return hp;
     const bool defensive = type == HeroBattleType::Defensive;
-    if (baseSetting(Setting::BattleTypes) <= 0 || !g_BaseTable) {
+    if (setting(Setting::BattleTypes) <= 0 || !g_BaseTable) {
         const auto r = actingResearch(research[d], defensive ? BattleResearch::Defensive : BattleResearch::Offensive);
         if (!r)
             return hp;

@@ -88,8 +88,7 @@ void OM_ClientBattle::magicAttackByHero(int sides) {
                 if (candidates.empty())
                     continue;
                 OM_HeroTroop* line = candidates[randomBelow(static_cast<int>(candidates.size()))];
-                const int floorPercent =
-                    g_BaseTable ? g_BaseTable->getBaseSettingValue(Setting::MagicAttackMinPercent) : 0;
+                const int floorPercent = setting(Setting::MagicAttackMinPercent);
                 battleHeroVsLine(j, hits, line, c, d, floorPercent);
                 if (line->living() <= 0)
                     checkMagicUnit_3(line, c, d);

@@ -196,7 +196,7 @@ void OM_ClientBattle::checkBattleScore() {
 
     int score = 0;
     if ((worth[0] != 0 || worth[1] != 0) && startLDS != 0) {
-        const int cap = std::max(1, g_BaseTable ? g_BaseTable->getBaseSettingValue(Setting::BattleScoreDivisor) : 0);
+        const int cap = std::max(1, setting(Setting::BattleScoreDivisor));
         if (worth[w] == 0) {
             score = cap;
         } else {
@@ -270,8 +270,7 @@ void OM_ClientBattle::checkLootingNew() {
             stock->lootResourceNew(lootable, total);
 
         const int valueB = ownedTargetCountry ? ownedTargetCountry->maxHeroLevel : 0;
-        if (valueB > 0 &&
-            total / valueB >= (g_BaseTable ? g_BaseTable->getBaseSettingValue(Setting::LootingLimit) : 0)) {
+        if (valueB > 0 && total / valueB >= setting(Setting::LootingLimit)) {
             const int p = saturated(static_cast<float>(survivingLoad) * 100.0f / static_cast<float>(totalLoad));
             if (const Row bonus = baseTable().getPvpBonus(p)) {
                 const int lo = bonus.getInt(PvpBonusCol::MinBonus);
