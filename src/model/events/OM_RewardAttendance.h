@@ -13,7 +13,8 @@ public:
 
     int key() const { return dayKey; }
     void setData(Row row);
-    bool isArrow() const { return kind >= kFirstArrowKind && kind <= kLastArrowKind; }
+    static bool isArrowKind(int kind) { return kind >= kFirstArrowKind && kind <= kLastArrowKind; }
+    bool isArrow() const { return isArrowKind(kind); }
 
     int dayKey = 255; // the day of the month, plus kNextMonthDayBase in the next month
     int kind = -1;

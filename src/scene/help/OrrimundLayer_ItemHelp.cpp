@@ -60,10 +60,6 @@ std::string packContents(int itemId) {
     return join(lines, "\n");
 }
 
-bool isArrow(int kind) {
-    return kind >= OM_RewardAttendance::kFirstArrowKind && kind <= OM_RewardAttendance::kLastArrowKind;
-}
-
 } // namespace
 
 // --- Resources and items ---
@@ -174,7 +170,7 @@ Node* OrrimundLayer::makeDescForAttendanceReward(int kind, int type, int quantit
 }
 
 void OrrimundLayer::showHelpForAttendanceArrowReward(int kind, int, int, Node* sender) {
-    if (!isArrow(kind) || !attendanceChart_)
+    if (!OM_RewardAttendance::isArrowKind(kind) || !attendanceChart_)
         return;
     lastHelpItem_ = dynamic_cast<ExMenuItem*>(sender);
     attendanceChart_->showHelpForAttendanceArrowReward(kind);

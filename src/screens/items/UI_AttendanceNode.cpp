@@ -76,10 +76,6 @@ std::string arrowSheet(int set) {
     return formatText("newUI_attendance_ArrowSet_%d.json", set);
 }
 
-bool isArrowKind(int kind) {
-    return kind >= OM_RewardAttendance::kFirstArrowKind && kind <= OM_RewardAttendance::kLastArrowKind;
-}
-
 int attendanceValue() {
     return g_Country ? g_Country->attendanceValue : 0;
 }
@@ -179,7 +175,7 @@ void UI_AttendanceNode::makeChart(int month, bool checkPending) {
             place(cell, number, kAnchorTop, {cell->contentWidth() / 2, cell->contentHeight() - kDayNumberTop});
 
         Node* icon = reward ? addDayIcon(cell, reward->kind, reward->rewardId) : nullptr;
-        if (icon && !isArrowKind(reward->kind) && reward->quantity > 0)
+        if (icon && !OM_RewardAttendance::isArrowKind(reward->kind) && reward->quantity > 0)
             UI_Common::addNumberWithString(cell, formatText("+%d", reward->quantity), kAnchorTop,
                                            {iconCentre.x, iconCentre.y - kQuantityBelowIcon});
         if (current) {
@@ -211,7 +207,7 @@ void UI_AttendanceNode::makeChart(int month, bool checkPending) {
 
 Node* UI_AttendanceNode::addDayIcon(Node* cell, int kind, int id) {
     const Point centre{iconCentre_.x, cell->contentHeight() - iconCentre_.y};
-    if (isArrowKind(kind))
+    if (OM_RewardAttendance::isArrowKind(kind))
         return addSprite(cell, formatText("attendance_arrow_icon_%d.png", kind - OM_RewardAttendance::kFirstArrowKind),
                          kAnchorCentre, centre, 1);
     switch (IdOf<RewardKind>(kind).named()) {
@@ -295,7 +291,7 @@ void UI_AttendanceNode::checkNextAction() {
         closeAttendanceChart(startMode_);
         return;
     }
-    if (!isArrowKind(todayKind_)) {
+    if (!OM_RewardAttendance::isArrowKind(todayKind_)) {
         if (g_Country)
             g_Country->chosenAttendanceReward = {todayKind_, todayId_, todayQuantity_};
         claimAttendanceReward();
