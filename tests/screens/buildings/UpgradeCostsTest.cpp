@@ -5,6 +5,7 @@
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
+#include "tests/screens/InCity.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/layout/Layout.h"
 
@@ -26,11 +27,7 @@ SFSArray upgradeRow(int resources, bool item) {
     return row;
 }
 
-class UpgradeCosts : public testing::Test {
-protected:
-    void SetUp() override { game.play("enter-city"); }
-    HeadlessGame game;
-};
+class UpgradeCosts : public InCity {};
 
 TEST_F(UpgradeCosts, EachLineOfCostsTakesItsFullPitch) {
     const struct {

@@ -8,6 +8,7 @@
 #include "screens/chat/UI_Chat.h"
 #include "screens/chat/WorldChatDelegate.h"
 #include "screens/hud/UILayer.h"
+#include "tests/screens/InCity.h"
 #include "wire/SFSArray.h"
 
 #include <cJSON.h>
@@ -21,10 +22,8 @@ namespace {
 
 constexpr int kWorldPoll = 101;
 
-class ChatPanel : public testing::Test {
+class ChatPanel : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
-
     realm::World& world() { return game.host().realm().world; }
     realm::Kingdom& player() { return world().accounts.front().kingdoms.front(); }
     UI_Chat& chat() { return *g_GameScene->getuiLayer()->getChat(); }
@@ -43,8 +42,6 @@ protected:
     realm::ChatRoom* allianceRoom() {
         return findBy(world().chat.alliances, &realm::ChatRoom::owner, realm::allianceIdOf(world(), player().id));
     }
-
-    HeadlessGame game;
 };
 
 TEST_F(ChatPanel, AManagersNoticeReachesTheAllianceRoomAndItsList) {

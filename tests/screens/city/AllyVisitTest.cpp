@@ -8,6 +8,7 @@
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -15,10 +16,8 @@ using testing::IsEmpty;
 
 namespace {
 
-class AllyVisit : public testing::Test {
+class AllyVisit : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
-
     realm::World& world() { return game.host().realm().world; }
     realm::Kingdom& player() { return world().accounts.front().kingdoms.front(); }
 
@@ -35,8 +34,6 @@ protected:
             }
         throw std::runtime_error("the zone has no alliance");
     }
-
-    HeadlessGame game;
 };
 
 TEST_F(AllyVisit, AnAllysCityShowsWithItsStatueAndOfficeAndReturnLeavesIt) {

@@ -14,6 +14,7 @@
 #include "screens/hud/UILayer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
+#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 #include "widgets/layout/Layout.h"
@@ -60,10 +61,7 @@ bool wasSent(const HeadlessGame& game, std::size_t from, std::string_view comman
     return false;
 }
 
-struct EquipmentScreens : testing::Test {
-    HeadlessGame game;
-    void SetUp() override { game.play("enter-city"); }
-};
+struct EquipmentScreens : InCity {};
 
 TEST_F(EquipmentScreens, StatListsShowAtMostTwoStatsAndCompareAllFive) {
     const auto owned = pieceWithStats({.atk = 30, .def = 0, .mag = 12, .pol = 5, .spd = 0});

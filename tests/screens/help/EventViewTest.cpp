@@ -4,6 +4,7 @@
 #include "model/OM_User.h"
 #include "scene/GameScene.h"
 #include "screens/help/UI_EventView.h"
+#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 
 #include <gmock/gmock.h>
@@ -16,9 +17,8 @@ constexpr int kJewelSale = 0;
 constexpr int kPlainNotice = 2;
 constexpr int kInterval = 600;
 
-class EventView : public testing::Test {
+class EventView : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     // One event, running from a minute ago for as many seconds as it is given.
@@ -29,8 +29,6 @@ protected:
         const std::string address(page);
         g_User->setEvent(toRows({{type, start.c_str(), end.c_str(), address.c_str(), kInterval}}));
     }
-
-    HeadlessGame game;
 };
 
 // The realm's own event pages.

@@ -12,6 +12,7 @@
 #include "screens/help/UI_NewGuide.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/targets/UI_FullPopupBattle.h"
+#include "tests/screens/InCity.h"
 #include "widgets/layout/NodeTree.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
@@ -46,9 +47,8 @@ struct ListRow {
     bool operator==(const ListRow&) const = default;
 };
 
-class NewGuide : public testing::Test {
+class NewGuide : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
     void TearDown() override {
         g_User->setLanguageType(static_cast<int>(Language::English));
         EXPECT_THAT(game.takeFaults(), IsEmpty());
@@ -82,8 +82,6 @@ protected:
             }
         ADD_FAILURE() << "no row of guide " << guide;
     }
-
-    HeadlessGame game;
 };
 
 TEST_F(NewGuide, TheListShowsTheOpenGuidesFirstAndNeverTheWarningBeforeTheDragons) {

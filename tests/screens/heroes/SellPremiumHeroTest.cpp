@@ -6,6 +6,7 @@
 #include "screens/heroes/UI_FullPopupSellPremiumHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
+#include "tests/screens/InCity.h"
 #include "widgets/layout/NodeTree.h"
 
 #include <gmock/gmock.h>
@@ -30,10 +31,7 @@ std::vector<std::int64_t> listed() {
     return ids;
 }
 
-struct SellPremiumHero : testing::Test {
-    HeadlessGame game;
-    void SetUp() override { game.play("enter-city"); }
-};
+struct SellPremiumHero : InCity {};
 
 TEST_F(SellPremiumHero, OnlyHeroesWithPremiumPointsAreListedAndTheListFollowsTheSales) {
     g_GameScene->selectorShowSellPremiumHeroFromMenu();

@@ -11,6 +11,7 @@
 #include "screens/map/OM_Building.h"
 #include "screens/options/OptionMode.h"
 #include "tables/Catalogues.h"
+#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -18,9 +19,8 @@ using testing::IsEmpty;
 
 namespace {
 
-class Announcements : public testing::Test {
+class Announcements : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     static UILayer& hud() { return *g_GameScene->getuiLayer(); }
@@ -32,8 +32,6 @@ protected:
             count += dynamic_cast<T*>(node) != nullptr;
         return count;
     }
-
-    HeadlessGame game;
 };
 
 constexpr int kSwitch = 7;

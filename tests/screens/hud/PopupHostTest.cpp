@@ -5,6 +5,7 @@
 #include "screens/kingdom/UI_FullPopupKingdomInformation.h"
 #include "screens/options/OptionMode.h"
 #include "screens/options/UI_FullPopupOption.h"
+#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -14,9 +15,8 @@ using testing::IsEmpty;
 
 namespace {
 
-class PopupHost : public testing::Test {
+class PopupHost : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     static UILayer& hud() { return *getuiLayer(); }
@@ -29,7 +29,6 @@ protected:
         };
     }
 
-    HeadlessGame game;
     int created = 0;
 };
 

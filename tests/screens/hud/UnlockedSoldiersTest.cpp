@@ -3,6 +3,7 @@
 #include "scene/GameScene.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "tables/OM_BaseTable.h"
+#include "tests/screens/InCity.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
 
@@ -10,10 +11,7 @@
 
 namespace {
 
-struct UnlockedSoldiers : testing::Test {
-    HeadlessGame game;
-    void SetUp() override { game.play("enter-city"); }
-
+struct UnlockedSoldiers : InCity {
     static RowList soldiers(std::initializer_list<int> types) {
         std::vector<Row> rows;
         for (const int type : types)

@@ -10,6 +10,7 @@
 #include "screens/items/UI_ItemUnit_SpecialOffer.h"
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "tables/OM_BaseTable.h"
+#include "tests/screens/InCity.h"
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
@@ -23,12 +24,7 @@ namespace {
 
 constexpr int kHourglass = 79; // price 22, sale price 18
 
-class SpecialOffers : public testing::Test {
-protected:
-    void SetUp() override { game.play("enter-city"); }
-
-    HeadlessGame game;
-};
+class SpecialOffers : public InCity {};
 
 TEST_F(SpecialOffers, ANewKingdomHoldsTheQuestsOfTheOffers) {
     ASSERT_TRUE(g_Country->getSpecialOfferQuest(901));

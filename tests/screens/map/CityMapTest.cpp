@@ -11,6 +11,7 @@
 #include "screens/map/OM_Building.h"
 #include "screens/map/PinchZoomLayer.h"
 #include "tables/Catalogues.h"
+#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -25,9 +26,8 @@ using testing::IsEmpty;
 
 namespace {
 
-class CityMap : public testing::Test {
+class CityMap : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     static MapLayer& map() { return *g_GameScene->getMapLayer(); }
@@ -74,8 +74,6 @@ protected:
             previous = depth;
         }
     }
-
-    HeadlessGame game;
 };
 
 } // namespace

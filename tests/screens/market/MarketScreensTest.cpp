@@ -16,6 +16,7 @@
 #include "screens/market/UI_MarketRegistEquipment.h"
 #include "screens/market/UI_MarketRegistResource.h"
 #include "tables/Settings.h"
+#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
@@ -40,10 +41,7 @@ std::size_t countSent(const HeadlessGame& game, std::size_t from, std::string_vi
     return count;
 }
 
-struct MarketScreens : testing::Test {
-    HeadlessGame game;
-    void SetUp() override { game.play("enter-city"); }
-
+struct MarketScreens : InCity {
     // The new market's settings with the days it opens on, from Sunday, from nine to nine.
     static void newMarket(std::array<int, 7> days) {
         setSetting(Setting::NewMarket, 1);

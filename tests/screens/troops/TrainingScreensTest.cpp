@@ -14,6 +14,7 @@
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
+#include "tests/screens/InCity.h"
 #include "widgets/menus/CountControl.h"
 #include "widgets/menus/ExSlider.h"
 
@@ -25,10 +26,8 @@ namespace {
 
 constexpr int kArcher = 2;
 
-class TrainingScreens : public testing::Test {
+class TrainingScreens : public InCity {
 protected:
-    void SetUp() override { game.play("enter-city"); }
-
     OM_BuildingOfCity* barracks() const { return currentCity()->getBuilding(BuildingType::Barrack); }
     static Row archer() { return baseTable().getSoldierTypeInfo(kArcher); }
 
@@ -36,8 +35,6 @@ protected:
         return UI_CountControlContentForTrainingSoldier::allocUI_CountControlContentForTrainingSoldier(
             soldier, barracks(), false, initMax);
     }
-
-    HeadlessGame game;
 };
 
 TEST_F(TrainingScreens, TheCountStaysBetweenOneAndTheMaximumWhateverIsTyped) {
