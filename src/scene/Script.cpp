@@ -81,6 +81,11 @@ void showQuickQuestGuideFocusArrow(Node* target, int angle) {
         g_GameScene->showQuickQuestGuideFocusArrow(target, angle);
 }
 
+void pointAtGuideButton(int angle) {
+    if (g_uiFocusBtnForQuickQuestGuide)
+        showQuickQuestGuideFocusArrow(g_uiFocusBtnForQuickQuestGuide.get(), angle);
+}
+
 Node* quickQuestGuideFocus() {
     return g_uiFocusBtnForQuickQuestGuide.get();
 }

@@ -41,6 +41,8 @@ void checkEndQuestGuide();
 void setFocusSpriteForQuickQuestGuideWithButton(UI_Button* button);
 // The quick quest guide's arrow, pointing at the target from the angle given.
 void showQuickQuestGuideFocusArrow(Node* target, int angle);
+// The same, at the button that the popup the guide leads through has named, if it has.
+void pointAtGuideButton(int angle);
 // The image of the button that the quick quest guide points at, or null.
 Node* quickQuestGuideFocus();
 void resetQuickQuestGuide();

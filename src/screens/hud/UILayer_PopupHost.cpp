@@ -20,12 +20,6 @@ namespace {
 // The guide's arrow points at the button from its left.
 constexpr int kArrowFromLeft = 180;
 
-// A popup that the quick quest guide leads through has named the button to point at.
-void pointAtGuideButton(int angle) {
-    if (g_uiFocusBtnForQuickQuestGuide)
-        showQuickQuestGuideFocusArrow(g_uiFocusBtnForQuickQuestGuide.get(), angle);
-}
-
 } // namespace
 
 // --- The one show and the one hide ---

@@ -14,12 +14,6 @@ namespace {
 // The guide's arrow points at the button from its right.
 constexpr int kArrowFromRight = 0;
 
-// A popup that the quick quest guide leads through has named the button to point at.
-void pointAtGuideButton(int angle) {
-    if (g_uiFocusBtnForQuickQuestGuide)
-        showQuickQuestGuideFocusArrow(g_uiFocusBtnForQuickQuestGuide.get(), angle);
-}
-
 OM_Country* firstListedKingdom() {
     const OM_City* city = currentCity();
     return city && city->kingdoms ? city->kingdoms->getFirstNode() : nullptr;
