@@ -8,6 +8,7 @@
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
 #include "tables/TamperCheck.h"
@@ -194,7 +195,7 @@ bool heroFreeOfTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action) {
 }
 
 bool heroMaySell(OM_HeroOfCity* hero) {
-    return g_GameScene && g_GameScene->checkSellPreimiumHero(hero);
+    return checkSellPreimiumHero(hero);
 }
 
 std::string sellPremiumHeroMessage(OM_HeroOfCity* hero) {
