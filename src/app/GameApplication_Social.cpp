@@ -26,10 +26,6 @@ bool isSignedIn() {
     return !currentAccessTokenJNI().empty();
 }
 
-std::string shareText(int shareId, Column column) {
-    return g_BaseTable ? g_BaseTable->getTextFacebookShare(shareId, column) : std::string();
-}
-
 const char* textMember(const cJSON* object, const char* key) {
     return cJSON_GetStringValue(cJSON_GetObjectItemCaseSensitive(object, key));
 }

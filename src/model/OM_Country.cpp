@@ -253,6 +253,11 @@ void OM_Country::setMsgSwitchStatus(int position, MsgSwitchStatus status) {
         msgSwitches_[position] = status;
 }
 
+void startSwitch(int switchId) {
+    if (g_Country)
+        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Started);
+}
+
 MsgSwitchStatus OM_Country::getMsgSwitchStatus(int position) const {
     return isSwitchPosition(position) ? msgSwitches_[position] : MsgSwitchStatus::Free;
 }

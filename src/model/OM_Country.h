@@ -47,6 +47,7 @@ class OM_Quest;
 class OM_QuestHeader;
 class OM_RecruitHeroOfCity;
 class OM_RecruitHeroOfCityHeader;
+class OM_RefreshTimeInfo;
 class OM_Report;
 class OM_Research;
 class OM_ResearchHeader;
@@ -542,6 +543,12 @@ extern std::int64_t g_nNextRankTime;
 
 // The player's selected city; null also while there is no country.
 OM_City* currentCity();
+// When the selected city's hero recruits are next renewed, if it knows.
+std::optional<OM_RefreshTimeInfo> recruitRefreshTime();
+// The message switch has begun to play its effect.
+void startSwitch(int switchId);
+// The share event runs, with time left.
+bool isShareEventOn();
 // The same, or the visited city during a visit.
 inline OM_City* cityOnScreen() {
     return g_Country ? g_Country->getCurrentVisitCity() : nullptr;

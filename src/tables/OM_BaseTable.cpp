@@ -8,6 +8,7 @@
 #include "tables/BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/HeroColumns.h"
+#include "tables/columns/SoldierColumns.h"
 #include "wire/SFSObject.h"
 
 #include <algorithm>
@@ -35,6 +36,14 @@ std::array<int, kEquipmentCategoryCount> highestSteps(Rows intensifications) {
 }
 
 } // namespace
+
+std::string shareText(int shareId, Column column) {
+    return g_BaseTable ? g_BaseTable->getTextFacebookShare(shareId, column) : std::string();
+}
+
+int leadershipOf(SoldierType type) {
+    return type == SoldierType::None ? 0 : baseTable().getSoldierStat(type, SoldierCol::LDS);
+}
 
 const OM_BaseTable& baseTable() {
     static const OM_BaseTable none;

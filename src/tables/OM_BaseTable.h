@@ -413,6 +413,10 @@ extern std::unique_ptr<OM_BaseTable> g_BaseTable;
 
 // The registry, or an empty one while there is none.
 const OM_BaseTable& baseTable();
+// A share's text in the column given, empty while there is no registry.
+std::string shareText(int shareId, Column column);
+// The leadership that one soldier of the type takes; none for no soldier.
+int leadershipOf(SoldierType type);
 
 // The jewels that replace everything on the list of missing costs.
 int getNeedJewelForNotEnoughCost();

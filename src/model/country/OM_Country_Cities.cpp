@@ -17,6 +17,11 @@ OM_City* currentCity() {
     return g_Country ? g_Country->selectedCity.get() : nullptr;
 }
 
+std::optional<OM_RefreshTimeInfo> recruitRefreshTime() {
+    const OM_City* city = currentCity();
+    return city ? city->heroRefresh : std::nullopt;
+}
+
 int OM_Country::getCityCount() const {
     return cities ? cities->count() : 0;
 }

@@ -15,6 +15,12 @@ OM_EventDaily* OM_Country::getNextDailyEventWithType(IdOf<DailyEventType> type) 
     return dailyEvents ? dailyEvents->getNextDailyEventWithType(type.named()) : nullptr;
 }
 
+bool isShareEventOn() {
+    const OM_EventDaily* event =
+        g_Country ? g_Country->getActiveDailyEventWithType(DailyEventType::ShareMoment) : nullptr;
+    return event && event->window && event->window->getRemainTime() > 0;
+}
+
 bool OM_Country::isOnDiscountSale() const {
     return getActiveDailyEventWithType(DailyEventType::DiscountSale) != nullptr;
 }

@@ -43,11 +43,6 @@ constexpr int kClickHelpPremiumPoints = 28;
 constexpr float kPointLineScale = 0.6f;
 constexpr float kPointLineRoom = 24;
 
-std::optional<OM_RefreshTimeInfo> recruitRefreshTime() {
-    const OM_City* city = currentCity();
-    return city ? city->heroRefresh : std::nullopt;
-}
-
 OM_RecruitHeroOfCity* recruitAt(int mode, int slot) {
     if (mode == Popup::kPremiumMode)
         return g_Country ? g_Country->getRecruitHeroWithDisplayIndex(slot) : nullptr;

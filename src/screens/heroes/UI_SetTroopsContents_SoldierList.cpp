@@ -50,10 +50,6 @@ constexpr int kAttackBuff = 13;
 constexpr int kDefenseBuff = 14;
 constexpr int kSpeedBuff = 16;
 
-int leadershipOf(SoldierType type) {
-    return type == SoldierType::None ? 0 : baseTable().getSoldierStat(type, SoldierCol::LDS);
-}
-
 bool isScout(SoldierType type) {
     return type == SoldierType::Scout;
 }

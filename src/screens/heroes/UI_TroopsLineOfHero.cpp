@@ -43,10 +43,6 @@ constexpr Color3B kDragonTint{222, 104, 27};
 constexpr float kPageTop = 454;
 constexpr float kGaugeShare = 0.6f;
 
-int leadershipOf(SoldierType type) {
-    return type == SoldierType::None ? 0 : baseTable().getSoldierStat(type, SoldierCol::LDS);
-}
-
 // A research bound to a battle type lights only for a hero of that type.
 bool isResearchLit(int targetType, const OM_HeroOfCity* hero) {
     if (!hero)

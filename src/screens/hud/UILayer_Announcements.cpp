@@ -29,11 +29,6 @@ constexpr double kIntensifyInterval = 0.2;
 constexpr double kSynthesisInterval = 0.13;
 constexpr float kNoticeBelowTop = 80;
 
-void startSwitch(int switchId) {
-    if (g_Country)
-        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Started);
-}
-
 UI_AnimationControlBase* makeRequestEffect(AnimationStep step, double interval, int switchId, MenuHandler answered) {
     startSwitch(switchId);
     return UI_AnimationControlBase::allocUI_Animation(step, {kEffectDim, interval, switchId, std::move(answered)});

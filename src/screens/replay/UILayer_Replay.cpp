@@ -6,15 +6,6 @@
 #include "screens/replay/UI_AnimationAttack.h"
 #include "widgets/layout/Layout.h"
 
-namespace {
-
-void startSwitch(int switchId) {
-    if (g_Country)
-        g_Country->setMsgSwitchStatus(switchId, MsgSwitchStatus::Started);
-}
-
-} // namespace
-
 void UILayer::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
     hideHelp();
     if (attackAnimation_)

@@ -38,16 +38,6 @@ constexpr int kHeroSynthesis = 47;
 constexpr ButtonFrames kShareButton{"ui_Btn_facebook_share", "ui_Btn_facebook_share_sel",
                                     "ui_Btn_facebook_share_disable"};
 
-std::string shareText(int shareId, Column column) {
-    return g_BaseTable ? g_BaseTable->getTextFacebookShare(shareId, column) : std::string();
-}
-
-bool isShareEventOn() {
-    const OM_EventDaily* event =
-        g_Country ? g_Country->getActiveDailyEventWithType(DailyEventType::ShareMoment) : nullptr;
-    return event && event->window && event->window->getRemainTime() > 0;
-}
-
 float shareButtonWidth() {
     const float font = static_cast<float>(g_nFontHeight_18);
     if (g_User && g_User->getLanguageType() == static_cast<int>(Language::Korean))

@@ -54,13 +54,6 @@ std::string visitPage() {
     return g_Country ? g_Country->getFBVisitPage().value_or("") : "";
 }
 
-// The share event runs, with time left.
-bool isShareEventOn() {
-    const OM_EventDaily* event =
-        g_Country ? g_Country->getActiveDailyEventWithType(DailyEventType::ShareMoment) : nullptr;
-    return event && event->window && event->window->getRemainTime() > 0;
-}
-
 RewardInfo shareReward(Row share) {
     return {.kind = share.get<RewardKind>(FacebookShareCol::RewardKind),
             .id = share.getInt(FacebookShareCol::RewardId),

@@ -24,11 +24,6 @@ HeroGuide heroGuide() {
     return HeroGuide{getQuickQuestGuideType(g_nQuickQuestGuideNumber)};
 }
 
-std::optional<OM_RefreshTimeInfo> recruitRefreshTime() {
-    const OM_City* city = currentCity();
-    return city ? city->heroRefresh : std::nullopt;
-}
-
 } // namespace
 
 UI_BuildingPopup_HallOfHeroes*
