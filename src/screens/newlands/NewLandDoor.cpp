@@ -1,5 +1,7 @@
 #include "screens/newlands/NewLandDoor.h"
 
+#include "core/Texts.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "tables/Catalogues.h"
@@ -88,6 +90,15 @@ void goAheadAttackNewLand(int cityType) {
 
 bool isSixthLandActive() {
     return g_GameScene && g_GameScene->isActiveFor6thLand();
+}
+
+bool sixthLandRefuses() {
+    if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
+        if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
+            showAlert(text);
+        return true;
+    }
+    return false;
 }
 
 bool lacksJewelsForSixthDungeon() {

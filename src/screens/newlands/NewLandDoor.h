@@ -44,6 +44,8 @@ void goAheadAttackNewLand(int cityType);
 
 // False while the land is open to be seen only.
 bool isSixthLandActive();
+// While the land is unlocked but open to be seen only, tells the player so and answers true.
+bool sixthLandRefuses();
 bool lacksJewelsForSixthDungeon();
 bool lacksCostsForSixthDungeon();
 

@@ -338,11 +338,8 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
-        if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
-            showAlert(text);
+    if (sixthLandRefuses())
         return;
-    }
     if (!g_6thDungeonSelected || !hasHeroToSend())
         return;
     hideAlert();

@@ -354,11 +354,8 @@ void UI_New6thLandUI::selectorUnlock6thDungeonGroup(Node* button) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
-        if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
-            showAlert(text);
+    if (sixthLandRefuses())
         return;
-    }
     unlockSixthLandGroup(button->tag());
 }
 
