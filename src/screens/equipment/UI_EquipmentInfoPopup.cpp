@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/GameStatus.h"
 #include "core/Texts.h"
+#include "engine/Director.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/FullPopupKind.h"
 #include "screens/equipment/EquipmentActions.h"
@@ -159,6 +160,14 @@ void UI_EquipmentInfoPopup::finish(std::string_view name, Color3B colour, float 
     UI_Common::addVerticalStretchingBox(background, "ui_NewHelpPopup_M", y);
     place(this, background, kAnchorBottomLeft, {}, -1);
     setContentSize({kWidth, y});
+}
+
+void UI_EquipmentInfoPopup::keepOnScreen(float margin) {
+    const float right = toWorld({contentWidth() + kCloseOverhang, 0}).x;
+    if (const float overflow = right - (windowSize().width - margin); overflow > 0)
+        setPosition(position() - Point{overflow, 0});
+    if (const float overflow = -toWorld({}).x; overflow > 0)
+        setPosition(position() + Point{overflow, 0});
 }
 
 void UI_EquipmentInfoPopup::selectCloseButton() {

@@ -35,6 +35,8 @@ public:
     // Takes the selection frame off the box it was opened from.
     void selectCloseButton();
     void selectorIdentify();
+    // Moves the popup sideways until it and its close button lie within the margin of the screen's edges.
+    void keepOnScreen(float margin);
 
     Point getFocusEquipButtonOfEquipDetailPosition() const;
     Size getFocusEquipButtonOfEquipDetailSize() const;

@@ -197,11 +197,7 @@ void UI_BlacksmithEquipShopContents::showInfo(UI_EquipmentInfoPopup* info, bool 
         place(this, info, kAnchorBottomLeft, {leftOf(inventory_) - kInfoOverhang, 0}, 1);
     // Beside either pane, the popup and the close button on its corner stay on the screen: on a narrow screen the
     // popup of an owned piece would otherwise lose its close button past the right edge.
-    const float right = info->toWorld({info->contentWidth() + UI_EquipmentInfoPopup::kCloseOverhang, 0}).x;
-    if (const float overflow = right - (windowSize().width - kScreenMargin); overflow > 0)
-        info->setPosition(info->position() - Point{overflow, 0});
-    if (const float overflow = -info->toWorld({}).x; overflow > 0)
-        info->setPosition(info->position() + Point{overflow, 0});
+    info->keepOnScreen(kScreenMargin);
 }
 
 void UI_BlacksmithEquipShopContents::selectShopEquipment(Node* sender) {

@@ -273,11 +273,7 @@ void UI_MySaleListContents::selectorInventory(Node* sender) {
     equipmentInfo_ = info;
     place(this, info, kAnchorBottomLeft, {leftOf(inventory_) - kInfoOverhang, 0}, 1);
     // The popup and the close button on its corner stay on the screen, which on a narrow one they would leave.
-    const float right = info->toWorld({info->contentWidth() + UI_EquipmentInfoPopup::kCloseOverhang, 0}).x;
-    if (const float overflow = right - (windowSize().width - kScreenMargin); overflow > 0)
-        info->setPosition(info->position() - Point{overflow, 0});
-    if (const float overflow = -info->toWorld({}).x; overflow > 0)
-        info->setPosition(info->position() + Point{overflow, 0});
+    info->keepOnScreen(kScreenMargin);
 }
 
 // --- Registering ---
