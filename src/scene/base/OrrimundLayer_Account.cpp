@@ -17,7 +17,6 @@
 #include "screens/options/UI_ConfirmInputPopup.h"
 #include "screens/options/UI_ConfirmWithTwoMsg.h"
 #include "widgets/UI_Common.h"
-#include "widgets/dialogs/UI_ConfirmWithTitle.h"
 
 namespace {
 
@@ -156,12 +155,8 @@ void OrrimundLayer::loadDataConfirm_LoginEntry2() {
     auto* confirmation = showConfirmWithTitle(
         "", content, {this, &OrrimundLayer::loadData_NewAccountSystem_LoginEntryJ},
         {this, &OrrimundLayer::cancelConfirm_NewAccount}, {.closeButton = false, .info = content}, SceneZ::kView);
-    if (!confirmation)
-        return;
-    content->setViewControlTargetForTextField(confirmation);
-    content->resetTextFieldPosition();
-    content->setConfirmWithTitle(confirmation);
-    confirmation->setConfirmButtonIsEnabled(false);
+    if (confirmation)
+        content->lockButtonOf(confirmation);
 }
 
 void OrrimundLayer::cancelConfirm_NewAccount() {

@@ -249,12 +249,8 @@ void GameScene::selectorShowConfirmFire(Node* sender) {
         withHighestHeroWarning(*hero, "tStringMaxLevelHero_FireConfirm", question));
     auto* confirmation = showConfirmWithTitle("", content, {this, &GameScene::selectorFire},
                                               {this, &GameScene::selectorCloseConfirm}, {.info = buttonInfoOf(sender)});
-    if (!confirmation)
-        return;
-    content->setConfirmWithTitle(confirmation);
-    content->setViewControlTargetForTextField(confirmation);
-    content->resetTextFieldPosition();
-    confirmation->setConfirmButtonIsEnabled(false);
+    if (confirmation)
+        content->lockButtonOf(confirmation);
 }
 
 void GameScene::selectorFire(Node* sender) {

@@ -22,7 +22,6 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
-#include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 #include <algorithm>
@@ -317,12 +316,8 @@ void UI_ManageHeroList::selectorShowConfirmSellPremiumHero() {
     auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(getConfirmMessageForSellPremiumHero(hero));
     auto* confirmation = showConfirmWithTitle("", content, {this, &UI_ManageHeroList::selectorSellPremiumHero},
                                               {this, &UI_ManageHeroList::hideConfirmWithTitle});
-    if (!confirmation)
-        return;
-    content->setConfirmWithTitle(confirmation);
-    content->setViewControlTargetForTextField(confirmation);
-    content->resetTextFieldPosition();
-    confirmation->setConfirmButtonIsEnabled(false);
+    if (confirmation)
+        content->lockButtonOf(confirmation);
 }
 
 void UI_ManageHeroList::selectorSellPremiumHero() {

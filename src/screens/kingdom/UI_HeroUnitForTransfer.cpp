@@ -25,7 +25,6 @@
 #include "tables/columns/BuildingColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/costs/UI_PremiumPointCost.h"
-#include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
 
 namespace {
@@ -294,12 +293,8 @@ void UI_HeroUnitForTransfer::selectorShowConfirmSellPremiumHero(Node*) {
     auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(sellPremiumHeroMessage(hero));
     auto* confirmation = showConfirmWithTitle("", content, {this, &Unit::selectorSellPremiumHero},
                                               {this, &Unit::hideConfirmWithTitle}, {.closeButton = false});
-    if (!confirmation)
-        return;
-    content->setViewControlTargetForTextField(confirmation);
-    content->resetTextFieldPosition();
-    content->setConfirmWithTitle(confirmation);
-    confirmation->setConfirmButtonIsEnabled(false);
+    if (confirmation)
+        content->lockButtonOf(confirmation);
 }
 
 // The hero is looked up again: an answer may have taken it while the confirmation was up.

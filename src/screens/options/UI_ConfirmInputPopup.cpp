@@ -39,6 +39,13 @@ void UI_ConfirmInputPopup::setConfirmWithTitle(UI_ConfirmWithTitle* confirmation
     confirmation_ = confirmation;
 }
 
+void UI_ConfirmInputPopup::lockButtonOf(UI_ConfirmWithTitle* confirmation) {
+    setConfirmWithTitle(confirmation);
+    setViewControlTargetForTextField(confirmation);
+    resetTextFieldPosition();
+    confirmation->setConfirmButtonIsEnabled(false);
+}
+
 void UI_ConfirmInputPopup::setViewControlTargetForTextField(Node* scrollTarget) {
     field_->setViewControlTargetForTextField(scrollTarget);
 }

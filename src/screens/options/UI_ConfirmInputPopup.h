@@ -14,8 +14,11 @@ public:
 
     static UI_ConfirmInputPopup* allocUI_ConfirmInputPopup(std::string_view message);
 
-    // The box whose button the word unlocks. The caller disables that button to begin with.
+    // The box whose button the word unlocks.
     void setConfirmWithTitle(UI_ConfirmWithTitle* confirmation);
+    // Disables the button of the box that shows this content until the word is typed; meanwhile the box moves out of
+    // the keypad's way.
+    void lockButtonOf(UI_ConfirmWithTitle* confirmation);
     void setViewControlTargetForTextField(Node* scrollTarget);
     void resetTextFieldPosition();
     std::string getValue() const;
