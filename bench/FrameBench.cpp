@@ -38,6 +38,20 @@ bool haveSurface() {
     return surface != nullptr;
 }
 
+// Draws the scene and waits until the driver has finished the frame.
+void drawAndFinish() {
+    director().drawFrame();
+    glFinish();
+}
+
+// A frame's time on the game's clock, which the timing leaves out, then the frame drawn.
+void playFrame(benchmark::State& state, HeadlessGame& game) {
+    state.PauseTiming();
+    game.wait(kFrame);
+    state.ResumeTiming();
+    drawAndFinish();
+}
+
 // The city as a player leaves it: time goes on between frames, so that whatever moves, moves.
 void city_frame_gl(benchmark::State& state) {
     HeadlessGame& game = cityStage();
@@ -45,16 +59,11 @@ void city_frame_gl(benchmark::State& state) {
         state.SkipWithError("no EGL");
         return;
     }
-    director().drawFrame();
-    glFinish();
+    drawAndFinish();
     int drawCalls = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        game.wait(kFrame);
-        state.ResumeTiming();
-        director().drawFrame();
-        glFinish();
+        playFrame(state, game);
         drawCalls += engineStats().drawCallsPlayed;
         ++frames;
     }
@@ -85,16 +94,11 @@ void city_idle(benchmark::State& state) {
     }
     const double pace = director().ambientInterval();
     director().setAmbientInterval(kWindowAmbientPace);
-    director().drawFrame();
-    glFinish();
+    drawAndFinish();
     const int drawnBefore = engineStats().framesDrawn;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        game.wait(kFrame);
-        state.ResumeTiming();
-        director().drawFrame();
-        glFinish();
+        playFrame(state, game);
         ++frames;
     }
     const double seconds = static_cast<double>(frames) * kFrame;
