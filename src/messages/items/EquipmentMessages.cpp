@@ -22,6 +22,8 @@
 #include "screens/hud/HudDoor.h"
 #include "tables/OM_BaseTable.h"
 
+#include <optional>
+
 namespace {
 
 using PieceCol = OM_Equipment::Col;
@@ -32,24 +34,6 @@ constexpr ErrorText kAlreadyIdentified{24};
 constexpr ErrorText kInventoryFull{25};
 constexpr ErrorText kFullyIntensified{26};
 constexpr ErrorText kNoIntensifyMaterials{28};
-
-void showAlertThenReloadEquipment(ErrorText text) {
-    showAlertThen(getErrorMsg(text.number), &askEquipmentAgain);
-}
-
-void showShortageOfPayment(const Answer& answer) {
-    if (IdOf<PayKind>(answer.echoInt("pay")).isOneOf(PayKind::Buy, PayKind::BuyDiscounted))
-        showJewelShortageText();
-    else
-        showItemShortageText();
-}
-
-void refreshAfterItemOnPiece() {
-    refreshCityInfoResource();
-    refreshEquipmentList();
-    if (g_GameScene)
-        hideUseItem();
-}
 
 // For the animation, which reads it once the request's switch is finished.
 void noteImprovement(const Answer& answer, Row piece, bool safe) {
@@ -108,10 +92,48 @@ public:
     }
 };
 
-class MsgEquipBless final : public SFSMsgArray {
+// An item used on one piece, paid for with the item or with jewels. The answer gives the piece anew, the country's
+// figures and its items; a gone piece and a payment that falls short are refused alike.
+class ItemOnPiece : public SFSMsgArray {
+public:
+    enum Error { NoSuchPiece = 2, ShortOfCost = 3 };
+
+protected:
+    static void takePiece(Row piece, EquipmentRowForm form, Row refresh, Rows items) {
+        currentCity()->addEquipmentOnePiece(piece, {}, false, form);
+        g_Country->setRefreshDataForCountry(refresh);
+        g_Country->setItem(items);
+        refreshCityInfoResource();
+        refreshEquipmentList();
+        if (g_GameScene)
+            hideUseItem();
+    }
+
+    // A gone piece closes the item's screen and is told in `gone`, or else by the error table.
+    static bool handlePieceError(int code, const Answer& answer, std::optional<ErrorText> gone) {
+        switch (code) {
+        case NoSuchPiece:
+            if (g_GameScene)
+                hideUseItem();
+            if (!gone)
+                return false;
+            showAlertThen(getErrorMsg(gone->number), &askEquipmentAgain);
+            return true;
+        case ShortOfCost:
+            if (IdOf<PayKind>(answer.echoInt("pay")).isOneOf(PayKind::Buy, PayKind::BuyDiscounted))
+                showJewelShortageText();
+            else
+                showItemShortageText();
+            return true;
+        default: return false;
+        }
+    }
+};
+
+class MsgEquipBless final : public ItemOnPiece {
 public:
     enum Body { Piece, Refresh, Items };
-    enum Error { NoSuchPiece = 2, ShortOfCost = 3, AlreadyBlessed = 4 };
+    enum Error { AlreadyBlessed = 4 };
     static constexpr Request request{
         .command = "equip.bless",
         .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
@@ -120,29 +142,17 @@ public:
         .errors = {kOutOfStep, {NoSuchPiece, Show::RefreshEquipment}, WithBody({AlreadyBlessed, Show::Nothing})}};
 
     static int doBodyAction(const Answer& answer) {
-        currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, false, EquipmentRowForm::Blessed);
-        g_Country->setRefreshDataForCountry(answer.row(Refresh));
-        g_Country->setItem(answer.rows(Items));
-        refreshAfterItemOnPiece();
+        takePiece(answer.row(Piece), EquipmentRowForm::Blessed, answer.row(Refresh), answer.rows(Items));
         showAnnouncement(formatText(getStringForIPhone("tStringMessage_BlessOK"),
                                     baseTable().getEquipmentTypeText(answer.row(Piece).getInt(PieceCol::Type))));
         countItemUse(ItemId::Bless);
         return 0;
     }
 
-    static bool handleError(int code, const Answer& answer) {
-        switch (code) {
-        case NoSuchPiece:
-            if (g_GameScene)
-                hideUseItem();
-            return false;
-        case ShortOfCost: showShortageOfPayment(answer); return true;
-        default: return false;
-        }
-    }
+    static bool handleError(int code, const Answer& answer) { return handlePieceError(code, answer, std::nullopt); }
 };
 
-class MsgEquipIdentify final : public SFSMsgArray {
+class MsgEquipIdentify final : public ItemOnPiece {
 public:
     static constexpr Request request{.command = "equip.identify",
                                      .body = {Long("country"), Long("city"), Long("piece"), Int("pay")},
@@ -150,27 +160,15 @@ public:
                                      .guard = Guard::SelectedCity,
                                      .errors = {kOutOfStep}};
     enum Body { Piece, Items, Refresh };
-    enum Error { NoSuchPiece = 2, ShortOfCost = 3 };
 
     static int doBodyAction(const Answer& answer) {
-        currentCity()->addEquipmentOnePiece(answer.row(Piece), {}, false, EquipmentRowForm::Plain);
-        g_Country->setRefreshDataForCountry(answer.row(Refresh));
-        g_Country->setItem(answer.rows(Items));
-        refreshAfterItemOnPiece();
+        takePiece(answer.row(Piece), EquipmentRowForm::Plain, answer.row(Refresh), answer.rows(Items));
         countItemUse(ItemId::Identify);
         return 0;
     }
 
     static bool handleError(int code, const Answer& answer) {
-        switch (code) {
-        case NoSuchPiece:
-            if (g_GameScene)
-                hideUseItem();
-            showAlertThenReloadEquipment(kAlreadyIdentified);
-            return true;
-        case ShortOfCost: showShortageOfPayment(answer); return true;
-        default: return false;
-        }
+        return handlePieceError(code, answer, kAlreadyIdentified);
     }
 };
 
