@@ -3,6 +3,7 @@
 
 template <class T>
 T& immortal() {
-    static T* const instance = new T;
+    // Value-initialised, so that a plain number (a count) starts at zero and not at what the heap held.
+    static T* const instance = new T();
     return *instance;
 }
