@@ -192,6 +192,10 @@ Realm::Realm(Options given)
     store_ = openStore(options.saveFile);
     world = store_->load();
     goOnAboveItsIds(world);
+    // So do the alliances that players founded, should the world's own count have been lost with its row.
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        if (alliance.id < kFirstSeededAllianceId)
+            world.lastId = std::max(world.lastId, alliance.id);
     for (int folder = 0; folder < mail::kFolders; ++folder)
         world.mailBoxSizes.at(folder) = tables.setting(kMailBoxSetting0 + folder);
     if (options.newMarket)

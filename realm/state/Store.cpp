@@ -81,11 +81,13 @@ struct Store::Database : OpenDatabase {
         caches = {};
         damagedRows.clear();
         World world;
+        bool worldRowDamaged = false;
         for (const RowRead& row : rowsOf(Rest, kNobody)) {
             try {
                 world = readRow<World>(Rest, row);
             } catch (const DamagedRow&) {
                 damagedRows.emplace_back(Rest, row);
+                worldRowDamaged = true;
             }
         }
         world.accounts = listOf<Account>(Accounts, kNobody);
@@ -94,7 +96,9 @@ struct Store::Database : OpenDatabase {
         world.market.offers = listOf<Offer>(Offers, kNobody);
         world.chat.alliances = listOf<ChatRoom>(AllianceRooms, kNobody);
         world.chat.zones = listOf<ChatRoom>(ZoneRooms, kNobody);
-        if (world.chat.alliances.empty() && world.chat.zones.empty())
+        if (worldRowDamaged)
+            goOnWithoutTheWorldRow(world);
+        else if (world.chat.alliances.empty() && world.chat.zones.empty())
             takeRoomsFromTheWorldRow(world.chat);
         place(Accounts, world.accounts);
         place(Kingdoms, world.rivals);
@@ -117,6 +121,19 @@ struct Store::Database : OpenDatabase {
             cache.byOwner[row->second.owner].erase(key);
             cache.rows.erase(row);
         }
+    }
+
+    // What the world's own row held is set aside with it. The lists of rows of their own came through, so what they
+    // hold was grown already and is not grown again over what the players did with it, and the chat's posts are
+    // numbered on above those its rooms keep.
+    static void goOnWithoutTheWorldRow(World& world) {
+        world.rivalBook.seeded = !world.rivals.empty();
+        world.allianceBook.seeded = !world.allianceBook.alliances.empty();
+        world.market.seeded = !world.market.offers.empty();
+        for (const auto* rooms : {&world.chat.alliances, &world.chat.zones})
+            for (const ChatRoom& room : *rooms)
+                for (const ChatPost& post : room.posts)
+                    world.chat.lastId = std::max(world.chat.lastId, post.id);
     }
 
     // A world written before the chat rooms had rows of their own kept them in its own row; they go to their rows at

@@ -291,6 +291,44 @@ TEST(Realm, ADamagedLetterSetsAsideOnlyTheLetter) {
     EXPECT_THAT(entries[0], testing::HasSubstr("mail "));
 }
 
+// The world's own row holds what all kingdoms share: the rivals' and the alliances' books, the market's, the counters.
+// Damaged, it once left the realm thinking it had grown nothing yet, and it grew the rivals, the alliances and the
+// market's lots again over those the players had met, and numbered the chat's posts from the start.
+TEST(Realm, ADamagedWorldRowLeavesTheRivalsAlliancesMarketAndChatAsTheyWere) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::World was;
+    {
+        realm::Realm before(options);
+        Client player(before);
+        player.logIn();
+        before.world.allianceBook.alliances.front().description = "Ours";
+        before.world.rivals.front().name = "Quillfern";
+        before.world.market.offers.front().price += 1;
+        before.world.chat.zones.push_back({.owner = 1, .posts = {{.id = 7, .kingdom = player.kingdomId}}});
+        before.world.chat.lastId = 7;
+        before.world.allianceBook.alliances.push_back({.id = before.world.newId(),
+                                                       .zone = player.kingdom().zone,
+                                                       .name = "Ours",
+                                                       .leader = player.kingdomId,
+                                                       .members = {{.kingdom = player.kingdomId}}});
+        ASSERT_EQ(player.send("country.type.c", {Byte(1)}).error(), 0);
+        was = before.world;
+    }
+    damaged(options.saveFile, "rivalBook");
+
+    const realm::Realm after(options);
+    EXPECT_TRUE(after.world.rivals == was.rivals);
+    EXPECT_TRUE(after.world.allianceBook.alliances == was.allianceBook.alliances);
+    EXPECT_TRUE(after.world.market.offers == was.market.offers);
+    EXPECT_TRUE(after.world.accounts == was.accounts);
+    EXPECT_TRUE(after.world.chat.zones == was.chat.zones);
+    EXPECT_GE(after.world.chat.lastId, 7) << "a new post takes an id of its own";
+    EXPECT_GE(after.world.lastId, was.allianceBook.alliances.back().id) << "so does a new alliance";
+    const std::vector<std::string> entries = realm::listSetAside(options.saveFile);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_THAT(entries[0], testing::HasSubstr("the world's own lists"));
+}
+
 TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {
     const realm::Options options = realmOptions(freshSaveFile());
     auto running = std::make_unique<realm::Realm>(options);
