@@ -66,7 +66,7 @@ bool PreferenceStore::remove(std::string_view key) {
 }
 
 void PreferenceStore::flush() {
-    if (!std::exchange(changed_, false))
+    if (!changed_)
         return;
 
     Bytes contents;
@@ -74,6 +74,12 @@ void PreferenceStore::flush() {
         appendField(contents, asBytes(key));
         appendField(contents, value);
     }
-    if (!realm::writeFileAtomically(file_, contents))
-        logError("cannot write " + file_.string());
+    // A file that cannot be written (a full disk) is tried again at the next flush, so that nothing is lost once there
+    // is room; it is told once, not at every try.
+    if (realm::writeFileAtomically(file_, contents)) {
+        changed_ = false;
+        failing_ = false;
+    } else if (!std::exchange(failing_, true)) {
+        logError("cannot write " + file_.string() + "; it is tried again until it can be");
+    }
 }

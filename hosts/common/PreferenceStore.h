@@ -15,11 +15,12 @@ public:
     void write(std::string_view key, ByteView bytes);
     bool remove(std::string_view key);
 
-    // Writes the file if anything changed since the last time.
+    // Writes the file if anything changed since it was last written.
     void flush();
 
 private:
     std::filesystem::path file_;
     std::map<std::string, Bytes, std::less<>> items_;
     bool changed_ = false;
+    bool failing_ = false;
 };

@@ -40,7 +40,11 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (file < 0)
         return false;
     const bool written = writeAll(file, bytes);
-    return ::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0;
+    if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0)
+        return true;
+    // A draft that could not be written whole would only take room that the disk may lack.
+    ::unlink(draft.c_str());
+    return false;
 }
 
 } // namespace realm

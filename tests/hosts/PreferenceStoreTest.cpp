@@ -1,4 +1,5 @@
 #include "hosts/common/PreferenceStore.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/paths/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,29 @@ TEST(PreferenceStore, KeepsAnyBytesUnderAnyKeyAndSurvivesACutFile) {
     const PreferenceStore cut(folder / "store");
     EXPECT_EQ(cut.read("../outside"), binary);
     EXPECT_EQ(cut.read("last"), Bytes());
+}
+
+// A flush that found the disk full keeps the file as it was, and writes it once there is room, with no other change
+// needed to bring it about.
+TEST(PreferenceStore, AFileThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
+    const std::filesystem::path folder = outputDir() + "/preferences-full";
+    std::filesystem::remove_all(folder);
+    const Bytes first{1, 2, 3};
+    const Bytes later(4096, 7);
+    PreferenceStore store(folder / "store");
+    store.write("key", first);
+    store.flush();
+
+    store.write("key", later);
+    {
+        const FullDisk full;
+        store.flush();
+    }
+    EXPECT_EQ(PreferenceStore(folder / "store").read("key"), first);
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.new")) << "no draft is left to take up room";
+
+    store.flush();
+    EXPECT_EQ(PreferenceStore(folder / "store").read("key"), later);
 }
 
 } // namespace
