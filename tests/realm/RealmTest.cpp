@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -290,6 +291,67 @@ TEST(Realm, ADamagedLetterSetsAsideOnlyTheLetter) {
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_THAT(entries[0], testing::HasSubstr("mail "));
 }
+
+// A damaged row of a rival, or of a market's lot, sets aside only that record: the players come back to their kingdoms
+// and play on.
+struct DamagedRecord {
+    const char* name;
+    std::function<void(realm::World&)> mark; // gives the record a text that the damage finds
+    std::string_view text;
+    std::function<std::size_t(const realm::World&)> count;
+    const char* entry;
+};
+
+class ADamagedRecord : public testing::TestWithParam<DamagedRecord> {};
+
+TEST_P(ADamagedRecord, SetsAsideOnlyItself) {
+    const DamagedRecord& damage = GetParam();
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::World was;
+    realm::Id mine = 0;
+    realm::Id theirs = 0;
+    {
+        realm::Realm before(options);
+        Client player(before);
+        Client other(before, "device-of-the-other-0042");
+        player.logIn();
+        other.logIn();
+        damage.mark(before.world);
+        ASSERT_EQ(player.send("country.type.c", {Byte(1)}).error(), 0);
+        was = before.world;
+        std::tie(mine, theirs) = std::pair(player.kingdomId, other.kingdomId);
+    }
+    damaged(options.saveFile, damage.text);
+
+    realm::Realm after(options);
+    EXPECT_EQ(damage.count(after.world), damage.count(was) - 1);
+    EXPECT_TRUE(after.world.accounts == was.accounts);
+    EXPECT_TRUE(after.world.allianceBook.alliances == was.allianceBook.alliances);
+    Client player(after);
+    Client other(after, "device-of-the-other-0042");
+    player.logIn();
+    other.logIn();
+    EXPECT_EQ(player.kingdomId, mine);
+    EXPECT_EQ(other.kingdomId, theirs);
+    EXPECT_EQ(other.send("country.type.c", {Byte(2)}).error(), 0) << "and plays on";
+    const std::vector<std::string> entries = realm::listSetAside(options.saveFile);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_THAT(entries[0], testing::HasSubstr(damage.entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Realm, ADamagedRecord,
+    testing::Values(
+        // The rival that leads the first alliance, whose members then miss it.
+        DamagedRecord{"Rival",
+                      [](realm::World& world) {
+                          findKingdom(world, world.allianceBook.alliances.front().leader)->name = "Quillfern";
+                      },
+                      "Quillfern", [](const realm::World& world) { return world.rivals.size(); }, "rival kingdom"},
+        // A lot holds only numbers: a price whose bytes spell a word.
+        DamagedRecord{"Offer", [](realm::World& world) { world.market.offers[1].price = 0x51756966; }, "Quif",
+                      [](const realm::World& world) { return world.market.offers.size(); }, "market offer"}),
+    [](const testing::TestParamInfo<DamagedRecord>& info) { return std::string(info.param.name); });
 
 // The world's own row holds what all kingdoms share: the rivals' and the alliances' books, the market's, the counters.
 // Damaged, it once left the realm thinking it had grown nothing yet, and it grew the rivals, the alliances and the
