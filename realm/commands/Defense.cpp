@@ -17,10 +17,6 @@ constexpr int kFirstFlyerClass = 61;
 constexpr int kLastFlyerClass = 65;
 constexpr int kMagicFlyersSwitch = 203; // the client's sixth land shares it
 
-int setting(const Call& call, int id) {
-    return call.tables["B_Setting"].find(id)["value"];
-}
-
 // The tower that the parameters name, built and idle enough to hold troops.
 const Building& towerOf(const Call& call) {
     const Building* tower = findBy(call.city().buildings, &Building::id, call.params.getInt(kTower));
@@ -72,8 +68,8 @@ SFSDataWrapper raiseScoutCapacity(const Call& call) {
     const int after = call.params.getInt(5);
     const int gold = call.params.getInt(6);
     const int items = call.params.getInt(7);
-    const int goldPrice = setting(call, kGoldPerScoutStep);
-    const int itemPrice = setting(call, kItemsPerScoutStep);
+    const int goldPrice = call.tables.setting(kGoldPerScoutStep);
+    const int itemPrice = call.tables.setting(kItemsPerScoutStep);
 
     require(call.params.getInt(4) == current && after > current && (after - current) % step == 0 &&
                 after <= towerScoutCapacity(call, tower.level),
@@ -103,7 +99,7 @@ int flyerCapacity(const Call& call, int level) {
 // Flyers are posted only while their switch is on.
 bool isFlyer(const Call& call, int soldierType) {
     const content::Record design = call.tables["B_SoldierType"].find(soldierType);
-    return setting(call, kMagicFlyersSwitch) != 0 && design && design["enabled"] != 0 &&
+    return call.tables.setting(kMagicFlyersSwitch) != 0 && design && design["enabled"] != 0 &&
            design["class"] >= kFirstFlyerClass && design["class"] <= kLastFlyerClass;
 }
 

@@ -70,7 +70,7 @@ SFSDataWrapper makeRoom(const Call& call, const Room& room) {
     City& city = call.city();
     int& capacity = city.*room.capacity;
     require(call.params.getInt(2) == capacity);
-    const int limit = call.tables["B_Setting"].find(room.limitSetting)["value"];
+    const int limit = call.tables.setting(room.limitSetting);
     require(capacity < limit, kAtLimit);
     spendItem(call, call.tables["B_Item"].find(room.item), call.params.getInt(3) != 0, kShortOfItems, kShortOfJewels);
     capacity = std::min(capacity + room.step, limit);

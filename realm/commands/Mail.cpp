@@ -32,10 +32,6 @@ enum Setting {
 // What "mail.save" takes for a folder when a report is shared: from the archive, or from another folder.
 enum class ShareFrom { Folder = 2, Archive = 3 };
 
-int setting(const Call& call, int index) {
-    return call.tables["B_Setting"].find(index)["value"];
-}
-
 // Letters, not bytes: what a ruler types is counted as the client counts it.
 int lengthOf(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
@@ -62,7 +58,7 @@ SFSArray mailRow(const Mail& mail) {
 
 // The first page of a folder, the newest mail first.
 SFSArray pageOf(const Call& call, const Kingdom& kingdom, int folder) {
-    const int size = setting(call, MailListSize0 + folder);
+    const int size = call.tables.setting(MailListSize0 + folder);
     SFSArray rows;
     for (auto mail = kingdom.mail.rbegin(); mail != kingdom.mail.rend() && rows.size() < size; ++mail)
         if (mail->folder == folder)
@@ -72,7 +68,7 @@ SFSArray pageOf(const Call& call, const Kingdom& kingdom, int folder) {
 
 // The page size is the realm's; the page is the first, the only one the mail box shows.
 void requirePage(const Call& call, int folder) {
-    require(call.params.getInt(2) == setting(call, MailListSize0 + folder));
+    require(call.params.getInt(2) == call.tables.setting(MailListSize0 + folder));
     require(call.params.getInt(3) == 1);
 }
 
@@ -154,7 +150,7 @@ SFSDataWrapper save(const Call& call) {
     require(folder == mail::Reports || folder == mail::Letters);
     requirePage(call, folder);
     const std::vector<Mail*> kept = mailsAskedFor(call, kingdom, folder);
-    require(mailCount(kingdom, mail::Archive) + std::ssize(kept) <= setting(call, ArchiveRoom), kArchiveFull);
+    require(mailCount(kingdom, mail::Archive) + std::ssize(kept) <= call.tables.setting(ArchiveRoom), kArchiveFull);
     for (Mail* mail : kept)
         mail->folder = mail::Archive;
     return saveAnswer(call, kingdom, folder);
@@ -194,9 +190,9 @@ SFSDataWrapper send(const Call& call) {
     Kingdom& sender = call.namedKingdom();
     const std::string title = withoutControls(call.params.getUtfString(4));
     const std::string text = withoutControls(call.params.getUtfString(5));
-    require(lengthOf(call.params.getUtfString(3)) <= setting(call, RecipientNameLength) + 1, kNoSuchKingdom);
-    require(isTyped(title, setting(call, TitleLength)));
-    require(isTyped(text, setting(call, LetterLength)));
+    require(lengthOf(call.params.getUtfString(3)) <= call.tables.setting(RecipientNameLength) + 1, kNoSuchKingdom);
+    require(isTyped(title, call.tables.setting(TitleLength)));
+    require(isTyped(text, call.tables.setting(LetterLength)));
     Kingdom* recipient = findRecipient(call, sender);
     require(recipient != nullptr, kNoSuchKingdom);
     const Time day = call.now / kDay;
@@ -253,7 +249,7 @@ SFSDataWrapper cityBattle(const Call& call) {
         return bodyOf(shared.report, Int(kNoRevenge), shared.brief);
     }
     const Mail& mail = openedMail(call, kTypes);
-    const bool revenge = revengeOffered(mail, setting(call, RevengeDays), call.now);
+    const bool revenge = revengeOffered(mail, call.tables.setting(RevengeDays), call.now);
     return bodyOf(mail.report, Int(revenge ? kRevengeAllowed : kNoRevenge), mail.brief);
 }
 

@@ -20,7 +20,7 @@ constexpr int kCostCutOnAllResources = 211;
 enum SlotItem { kDrillPermit = 42, kDrillCharter = 43, kHealersPermit = 44, kHealersCharter = 45 };
 
 bool isOn(const Call& call, int setting) {
-    return call.tables["B_Setting"].find(setting)["value"] > 0;
+    return call.tables.setting(setting) > 0;
 }
 
 Building& trainingBuilding(const Call& call) {

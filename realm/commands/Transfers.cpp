@@ -222,7 +222,7 @@ Id chosenId(const Call& call, int column) {
 
 // What the target may still take of a resource. Gold knows no warehouse while storage is not kept per resource.
 std::int64_t roomFor(const Call& call, const City& target, int type) {
-    const bool perResource = call.tables["B_Setting"].find(kPerResourceStorage)["value"] > 0;
+    const bool perResource = call.tables.setting(kPerResourceStorage) > 0;
     const std::int64_t limit =
         !perResource && type == resource::Gold ? kMostGold : storageOf(call.tables, target, storageGroupOf(type));
     const auto held = target.resources.find(type);

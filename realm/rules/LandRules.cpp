@@ -18,10 +18,6 @@ std::string lineColumn(std::string_view name, int line) {
     return std::string(name) + std::to_string(line + 1);
 }
 
-int settingOf(const Tables& tables, int id) {
-    return tables["B_Setting"].find(id)["value"];
-}
-
 int sumOf(const LandCounts& counts) {
     return std::accumulate(counts.begin(), counts.end(), 0);
 }
@@ -57,7 +53,7 @@ LandCounts countsOf(const LandMonsters& land) {
 
 int threatOf(const Tables& tables, int cityType, int stage, const LandCounts& counts) {
     const content::Record row = monsterRow(tables, cityType, stage);
-    const bool weighted = settingOf(tables, kWeightedLines) > 0;
+    const bool weighted = tables.setting(kWeightedLines) > 0;
     double remaining = 0;
     double full = 0;
     for (int line = 0; line < kLandLines && row; ++line) {
@@ -91,7 +87,7 @@ void occupyLand(const Tables& tables, City& city, Time now) {
 
 // One is due when the period ends, and one more each time a whole period has gone by after that.
 int regrowthsDue(const Tables& tables, const LandMonsters& land, Time now) {
-    const int period = settingOf(tables, kRegenPeriod);
+    const int period = tables.setting(kRegenPeriod);
     if (period <= 0 || land.cleared)
         return 0;
     const Time overdue = now - (land.regenSince + period);
@@ -131,7 +127,7 @@ void regrowLand(const Tables& tables, City& city, Time now) {
         if (!regrowOnce(tables, city, city.land.stage, counts))
             break;
     city.land.counts.assign(counts.begin(), counts.end());
-    city.land.regenSince += static_cast<Time>(due) * settingOf(tables, kRegenPeriod);
+    city.land.regenSince += static_cast<Time>(due) * tables.setting(kRegenPeriod);
 }
 
 void takeBattle(const Tables& tables, City& city, const LandCounts& left) {
