@@ -6,6 +6,7 @@
 #include "hosts/common/ScriptedGame.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/XInput.h"
+#include "hosts/network/NetworkGame.h"
 #include "realm/net/Server.h"
 
 #include <atomic>
@@ -15,7 +16,7 @@
 class Window;
 struct Image;
 
-class WindowGame : public ScriptedGame {
+class WindowGame : public NetworkGame<ScriptedGame, DesktopHost> {
 public:
     // Throws when the window cannot be given real input. The practice realm runs on the given options, saving in the
     // data folder on the game's clock.
@@ -28,7 +29,6 @@ public:
     WindowGame(Window& window, std::filesystem::path dataFolder, Server server);
     ~WindowGame() override;
 
-    DesktopHost& host() override { return *host_; }
     void restart() override;
 
     void wait(double seconds) override;
@@ -44,10 +44,6 @@ public:
     void type(std::string_view text) override;
 
     void saveScreenshot(const std::filesystem::path& file) override;
-
-    std::size_t sentCount() const override { return host_->sentCommands().size(); }
-    const std::string& sentCommand(std::size_t index) const override { return host_->sentCommands().at(index); }
-    bool showsSpinner() const override { return host_->isBusy(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -78,5 +74,4 @@ private:
     std::optional<Point> pointer_; // in the window, where the last move left it
     std::optional<Server> server_;
     std::optional<realm::Server> realm_;
-    std::unique_ptr<DesktopHost> host_;
 };

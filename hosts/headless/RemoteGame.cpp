@@ -6,7 +6,7 @@
 #include <thread>
 
 RemoteGame::RemoteGame(SurfaceSize size, std::filesystem::path dataFolder, ServerAddress server)
-    : SteppedGame(size, std::move(dataFolder)), server_(std::move(server)) {
+    : NetworkGame(size, std::move(dataFolder)), server_(std::move(server)) {
     launch();
 }
 

@@ -3,24 +3,19 @@
 #pragma once
 
 #include "hosts/headless/SteppedGame.h"
-#include "hosts/network/NetworkHost.h"
+#include "hosts/network/NetworkGame.h"
 
 #include <chrono>
 
-class RemoteGame : public SteppedGame {
+class RemoteGame : public NetworkGame<SteppedGame> {
 public:
     // An empty data folder is a fresh one, and so a new device to the realm.
     RemoteGame(SurfaceSize size, std::filesystem::path dataFolder, ServerAddress server);
     ~RemoteGame() override;
 
-    NetworkHost& host() override { return *host_; }
     void restart() override;
     void skip(double seconds) override;
     bool movesClock() const override { return false; }
-
-    std::size_t sentCount() const override { return host_->sentCommands().size(); }
-    const std::string& sentCommand(std::size_t index) const override { return host_->sentCommands().at(index); }
-    bool showsSpinner() const override { return host_->isBusy(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -31,6 +26,5 @@ private:
     void runFrame() override;
 
     ServerAddress server_;
-    std::unique_ptr<NetworkHost> host_;
     Clock::time_point nextFrame_ = Clock::now();
 };
