@@ -518,7 +518,7 @@ public:
         if (g_GameScene) {
             refreshCityInfoSoldier();
             requestCityInfoRefresh();
-            refreshSixthDungeonStatus(answer.row(Dungeon).getInt(1));
+            refresh6thDungeonStatus(answer.row(Dungeon).getInt(1));
         }
         if (const OM_Report* report = currentReport();
             report && report->attacker && report->attacker->levelAfter > report->attacker->levelBefore) {

@@ -279,9 +279,9 @@ public:
         g_Country->setItem(answer.rows(Items));
 
         const int areaSize = currentCity()->areaSize;
-        stopRegrowthWatch();
+        stopRefreshTimeForRegen();
         g_Country->setDataWithACityType(answer.rows(Lands), CityRowForm::NewLand);
-        startRegrowthWatch();
+        startRefreshTimeForRegen();
         if (const OM_City* city = currentCity(); city && city->areaSize != areaSize)
             showCityArea(city->areaSize);
 

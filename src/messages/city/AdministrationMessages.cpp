@@ -15,7 +15,9 @@
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/city/CityDoor.h"
-#include "screens/hud/HudDoor.h"
+#include "screens/equipment/EquipmentDoor.h"
+#include "screens/heroes/HeroDoor.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 
@@ -254,9 +256,9 @@ public:
         if (g_GameScene) {
             refreshCityInfoResource();
             if (isFullPopupOpen(FullPopupKind::RecruitHero))
-                refreshHeroLimitOfRecruitHeroPopup();
+                refreshRecruitHeroLimit();
             else if (isFullPopupOpen(FullPopupKind::ManageHero))
-                refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
+                refreshHeroList(getTSlot64Value(TSlot64::SelectedHero));
             hideUseItem();
         }
         countItemUse(ItemId::HeroCapacity);

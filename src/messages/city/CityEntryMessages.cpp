@@ -16,10 +16,12 @@
 #include "scene/SceneRefs.h"
 #include "scene/TimedActions.h"
 #include "screens/city/CityDoor.h"
-#include "screens/hud/HudDoor.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/login/LoginDoor.h"
 #include "screens/login/UI_LoginConnectProgressbar.h"
 #include "screens/newlands/NewLandDoor.h"
+#include "screens/replay/ReplayDoor.h"
+#include "screens/reports/ReportDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
@@ -188,7 +190,7 @@ private:
         refreshQueueInfoAll();
         refreshBuffIconOfTheMainUI();
         requestCityInfo("city.info.recruit", MsgFlags::SecondPath | MsgFlags::Silent);
-        requestHeroInfoBuy(MsgFlags::SecondPath | MsgFlags::Silent);
+        askPremiumHeroes(MsgFlags::SecondPath | MsgFlags::Silent);
         sendMsg_AttackDungeonInfo(MsgFlags::SecondPath | MsgFlags::Busy);
     }
 
@@ -232,11 +234,11 @@ private:
         if (!report || !city || report->kind == BattleKind::Dungeon)
             return;
         if (!g_bOnAnimationAttack) {
-            showFullPopupReport(kAfterReconnection, report);
+            showReport(kAfterReconnection, report);
             return;
         }
 
-        refreshFullPopupReport(0);
+        refreshReport(0);
         const int target = report->brief ? static_cast<int>(report->brief->defenderId) : -1;
         if (report->kind == BattleKind::NewLand)
             city->setBattleInfoWithTargetSlot(report->kind, target);
@@ -249,7 +251,7 @@ private:
         if (hero && city->battleInfo) {
             city->battleInfo->hero = hero;
             g_bReplayForDungeonBattle = true;
-            showAnimationAttack(city->battleInfo.get(), kNoMsgSwitch);
+            showReplay(city->battleInfo.get(), kNoMsgSwitch);
         }
     }
 };

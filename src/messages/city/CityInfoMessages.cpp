@@ -14,6 +14,7 @@
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/city/CityDoor.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 
 #include <array>
@@ -44,8 +45,8 @@ public:
         showSystemNotice();
         refreshDailyEventBadge();
         if (isFullPopupOpen(FullPopupKind::RecruitHero)) {
-            refreshPemiumPointInfo();
-            refreshPremiumHeroCostJewelColor();
+            refreshPremiumPoints();
+            refreshPremiumHeroCost();
         }
         refreshBuyJewelBtn();
         return 0;

@@ -17,7 +17,6 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/help/UI_HelpForBuilding.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
-#include "screens/hud/HudDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

@@ -18,7 +18,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "screens/city/CityDoor.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"

@@ -14,6 +14,7 @@
 #include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/QuestColumns.h"
 

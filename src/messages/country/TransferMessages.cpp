@@ -15,9 +15,9 @@
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/city/CityDoor.h"
-#include "screens/hud/HudDoor.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
+#include "screens/newlands/NewLandDoor.h"
 
 namespace {
 
@@ -249,7 +249,8 @@ private:
     static void reportCollection(std::int64_t heroId) {
         if (OM_HeroOfCity* hero = currentCity() ? currentCity()->getHeroOfCity(heroId) : nullptr) {
             hero->resetCurrentEquipCollection(true);
-            sendHeroEquipCollection(hero);
+            if (g_GameScene)
+                sendEquipCollection(hero);
         }
     }
 };

@@ -19,7 +19,6 @@
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/hud/HudDoor.h"
 #include "tables/OM_BaseTable.h"
 
 #include <optional>

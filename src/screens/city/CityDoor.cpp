@@ -60,16 +60,6 @@ void selectorShowUseItemFromResourceBar(Node* sender) {
         g_CurrentScene->selectorShowUseItemFromResourceBar(sender);
 }
 
-void refresh6thDungeonInfoCostColor() {
-    if (g_CurrentScene)
-        g_CurrentScene->refresh6thDungeonInfoCostColor();
-}
-
-void gotoNewLandFromRegenRemainTimeUI(Node* sender) {
-    if (g_CurrentScene)
-        g_CurrentScene->gotoNewLandFromRegenRemainTimeUI(sender);
-}
-
 // --- Chat tab ---
 
 void showNewChat(int page) {
@@ -149,11 +139,6 @@ void requestFB2IRegister(MsgFlags flags) {
 }
 
 // --- What the city's and the country's answers ask of the game ---
-
-void restartRefreshTimeForRegen() {
-    if (g_GameScene)
-        g_GameScene->restartRefreshTimeForRegen();
-}
 
 void submitScoreToGameCenter(int score, const std::string& leaderboard) {
     if (g_CurrentScene)
@@ -268,36 +253,6 @@ void setRewardedQuestForSpecialOffer(int questId) {
 
 UI_LoginConnectProgressbar* getUILoginProgress() {
     return g_CurrentScene ? g_CurrentScene->getUILoginProgress() : nullptr;
-}
-
-void refreshCurrentCityFor6thLand() {
-    if (g_GameScene)
-        g_GameScene->refreshCurrentCityFor6thLand();
-}
-
-void show6thDungeonInfo() {
-    if (g_CurrentScene)
-        g_CurrentScene->show6thDungeonInfo();
-}
-
-void show6thLandMainMenu(bool show) {
-    if (g_GameScene)
-        g_GameScene->show6thLandMainMenu(show);
-}
-
-void showFullPopupReport(int mode, OM_Report* report) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupReport(mode, report);
-}
-
-void refreshFullPopupReport(int part) {
-    if (g_GameScene)
-        g_GameScene->refreshFullPopupReport(part);
-}
-
-void showAnimationAttack(OM_BattleInfo* battle, int switchId) {
-    if (g_GameScene)
-        g_GameScene->showAnimationAttack(battle, switchId);
 }
 
 void hideFullPopupAllianceMembers() {

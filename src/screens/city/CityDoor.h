@@ -15,10 +15,8 @@
 #include <string_view>
 
 class Node;
-class OM_BattleInfo;
 class OM_City;
 class OM_Country;
-class OM_Report;
 class UI_LoginConnectProgressbar;
 enum class FullPopupKind;
 enum class NotificationKind;
@@ -42,8 +40,6 @@ bool CheckBuffStatus(std::array<bool, 2>& running);
 std::array<bool, 2> CheckEnoughBuffItem();
 void showFullPopupBuffList(int tab);
 void selectorShowUseItemFromResourceBar(Node* sender);
-void refresh6thDungeonInfoCostColor();
-void gotoNewLandFromRegenRemainTimeUI(Node* sender);
 
 // --- Chat tab ---
 
@@ -68,7 +64,6 @@ void requestFB2IRegister(MsgFlags flags);
 
 // --- What the city's and the country's answers ask of the game ---
 
-void restartRefreshTimeForRegen();
 void submitScoreToGameCenter(int score, const std::string& leaderboard);
 void cleanVisitCountryInfo();
 void removeNotificationWhenGoBackCity();
@@ -100,12 +95,6 @@ void setRewardedQuestForSpecialOffer(int questId);
 // --- Entering a city ---
 
 UI_LoginConnectProgressbar* getUILoginProgress();
-void refreshCurrentCityFor6thLand();
-void show6thDungeonInfo();
-void show6thLandMainMenu(bool show);
-void showFullPopupReport(int mode, OM_Report* report);
-void refreshFullPopupReport(int part);
-void showAnimationAttack(OM_BattleInfo* battle, int switchId);
 void hideFullPopupAllianceMembers();
 void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country);
 void makeCityListView(OM_City* city, OM_Country* country);

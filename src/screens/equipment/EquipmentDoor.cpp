@@ -64,6 +64,11 @@ void refreshBlacksmithShop() {
     callIf(g_GameScene, &GameScene::refreshBlacksmithShop);
 }
 
+void refreshInventory() {
+    if (g_GameScene)
+        g_GameScene->refreshInventory();
+}
+
 void askEquipmentAgain() {
     callIf(g_GameScene, &GameScene::hideAlert_NeedRefreshEquipment);
 }

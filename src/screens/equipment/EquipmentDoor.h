@@ -31,6 +31,8 @@ void toggleWorkshopRow(Node* sender);
 // popup or the synthesis.
 void refreshEquipmentList();
 void refreshBlacksmithShop();
+// The workshop's shop while it is open, else the equipment list.
+void refreshInventory();
 // The city's equipment asked again, once the alert that said it was out of step closes.
 void askEquipmentAgain();
 

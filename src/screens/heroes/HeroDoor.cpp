@@ -138,6 +138,46 @@ void hideHireAnimation() {
     callIf(g_GameScene, &GameScene::hideAnimationForHeroHire);
 }
 
+void selectorAppointHero(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorAppointHero(sender);
+}
+
+void selectorDismissHero(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorDismissHero(sender);
+}
+
+void selectorShowConfirmFire(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorShowConfirmFire(sender);
+}
+
+void selectorDispatchHero(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorDispatchHero(sender);
+}
+
+void selectorRefreshRecruit() {
+    if (g_GameScene)
+        g_GameScene->selectorRefreshRecruit();
+}
+
+void selectorShowConfirmHire(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorShowConfirmHire(sender);
+}
+
+void showFullPopupRecruitHero(int mode) {
+    if (g_GameScene)
+        g_GameScene->showFullPopupRecruitHero(mode);
+}
+
+void refreshAllRecruitHero() {
+    if (g_GameScene)
+        g_GameScene->refreshAllRecruitHero();
+}
+
 // --- What the hero answers show ---
 
 void showHireAnimation(int64_t heroId) {

@@ -59,6 +59,18 @@ void refreshRecruitsForNormalMode();
 // The question whether to call new recruits.
 void confirmRecruitRefresh();
 void hideHireAnimation();
+// The hiring popup in a mode of UI_FullPopupRecruitHero, and its recruits drawn again.
+void showFullPopupRecruitHero(int mode);
+void refreshAllRecruitHero();
+
+// --- The buttons of the hero pages ---
+
+void selectorAppointHero(Node* sender);
+void selectorDismissHero(Node* sender);
+void selectorShowConfirmFire(Node* sender);
+void selectorDispatchHero(Node* sender);
+void selectorRefreshRecruit();
+void selectorShowConfirmHire(Node* sender);
 
 // --- What the hero answers show ---
 

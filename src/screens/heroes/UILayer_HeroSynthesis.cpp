@@ -6,9 +6,9 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
-#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
 
@@ -28,7 +28,7 @@ void UILayer::showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHero
     setTSlot64Value(TSlot64::SynthesisHero1, firstHeroId);
     setTSlot64Value(TSlot64::SynthesisHero2, secondHeroId);
     showFullPopup(FullPopupKind::HeroSynthesis, [scene] {
-        return Synthesis::allocUI_FullPopupHeroSynthesis(scene, withGameScene(&::showFullPopupHeroSynthesisSelectHero));
+        return Synthesis::allocUI_FullPopupHeroSynthesis(scene, withGameScene(&showHeroSynthesisChooser));
     });
 }
 

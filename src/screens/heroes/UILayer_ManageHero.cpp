@@ -4,8 +4,8 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
-#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_FullPopupSellPremiumHero.h"
-#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
@@ -86,7 +86,11 @@ void UILayer::refreshFullPopupSellPremiumHero() {
             showFullPopupSellPremiumHero(Sale::kFromMenu);
         return;
     }
-    requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags::None, true);
+    // The sale closes, and the answer to the premium heroes' request opens their list.
+    if (g_GameScene) {
+        hideSellPremiumHeroes();
+        askPremiumHeroes(MsgFlags::Busy);
+    }
 }
 
 void UILayer::refreshPremiumHeroCostJewelColor() {

@@ -1,9 +1,8 @@
 // What the HUD's own sections ask of the game beyond the shared doors: the bars and buttons it builds for the scene,
-// the heroes' and soldiers' pages it opens, the cities' list. Each does nothing, or gives nothing, while there is no
+// what waits on an announcement, the cities' list. Each does nothing, or gives nothing, while there is no
 // scene of the game (those of the base layer: no running scene).
 #pragma once
 
-#include "core/MsgFlags.h"
 #include "engine/Geometry.h"
 #include "scene/ScreenModes.h"
 
@@ -11,7 +10,6 @@
 
 class Node;
 class OM_City;
-class OM_HeroOfCity;
 class UILayer;
 
 // --- The HUD itself ---
@@ -39,33 +37,3 @@ bool getChangeWarMedalAnimationFlag();
 void requestVisitCityInfo(int64_t countryId, int64_t cityId);
 bool checkVisitCityMaxHeroLevel(OM_City* city);
 void checkLocalNotificationForDefenseTowerStatus();
-
-// --- The heroes' pages ---
-
-void showFullPopupHeroSynthesisSelectHero();
-void selectorAppointHero(Node* sender);
-void selectorDismissHero(Node* sender);
-void selectorShowConfirmFire(Node* sender);
-void selectorDispatchHero(Node* sender);
-void selectorRefreshRecruit();
-void showFullPopupRecruitHero(int mode);
-void selectorShowConfirmHire(Node* sender);
-void requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags flags, bool hideSale);
-
-// --- The soldiers' training ---
-
-void speedUpTraining(Node* sender);
-void selectorActivateSlot(Node* sender);
-void selectorComplete(Node* sender);
-void showControlCountTrainingSoldier(Node* sender);
-
-// --- What the heroes' and items' answers redraw ---
-
-void refreshAllRecruitHero();
-void refreshHeroLimitOfRecruitHeroPopup();
-void refreshHeroListOfManageHeroPopup(int64_t heroId);
-void refreshPemiumPointInfo();
-void refreshPremiumHeroCostJewelColor();
-void requestHeroInfoBuy(MsgFlags flags);
-void sendHeroEquipCollection(OM_HeroOfCity* hero);
-void refreshInventory();

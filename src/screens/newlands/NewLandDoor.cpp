@@ -45,22 +45,6 @@ void unlockSixthLandGroup(int land) {
 
 // --- Screens ---
 
-void refreshSixthDungeonStatus(int dungeonId) {
-    callIf(g_GameScene, &GameScene::refresh6thDungeonStatus, dungeonId);
-}
-
-void startRegrowthWatch() {
-    callIf(g_GameScene, &GameScene::startRefreshTimeForRegen);
-}
-
-void stopRegrowthWatch() {
-    callIf(g_GameScene, &GameScene::stopRefreshTimeForRegen);
-}
-
-void restartRegrowthWatch() {
-    callIf(g_GameScene, &GameScene::restartRefreshTimeForRegen);
-}
-
 void deselectSixthDungeon() {
     callIf(g_GameScene, &GameScene::deselect6thDungeon);
 }
@@ -88,12 +72,8 @@ void goAheadAttackNewLand(int cityType) {
 
 // --- The 6th land's rules ---
 
-bool isSixthLandActive() {
-    return g_GameScene && g_GameScene->isActiveFor6thLand();
-}
-
 bool sixthLandRefuses() {
-    if (setting(Setting::SixthLandUnlocked) > 0 && !isSixthLandActive()) {
+    if (setting(Setting::SixthLandUnlocked) > 0 && !isActiveFor6thLand()) {
         if (const std::string text = getStringForIPhone("tST_20140616_001"); !text.empty())
             showAlert(text);
         return true;
@@ -196,6 +176,11 @@ void stopRefreshTimeForRegen() {
         g_GameScene->stopRefreshTimeForRegen();
 }
 
+void restartRefreshTimeForRegen() {
+    if (g_GameScene)
+        g_GameScene->restartRefreshTimeForRegen();
+}
+
 void hideFullPopupBattle() {
     if (g_GameScene)
         g_GameScene->hideFullPopupBattle();
@@ -203,4 +188,31 @@ void hideFullPopupBattle() {
 
 bool isActiveFor6thLand() {
     return g_GameScene && g_GameScene->isActiveFor6thLand();
+}
+
+// --- The 6th land's map, as a city is entered or its figures change ---
+
+void refreshCurrentCityFor6thLand() {
+    if (g_GameScene)
+        g_GameScene->refreshCurrentCityFor6thLand();
+}
+
+void show6thDungeonInfo() {
+    if (g_CurrentScene)
+        g_CurrentScene->show6thDungeonInfo();
+}
+
+void show6thLandMainMenu(bool show) {
+    if (g_GameScene)
+        g_GameScene->show6thLandMainMenu(show);
+}
+
+void refresh6thDungeonInfoCostColor() {
+    if (g_CurrentScene)
+        g_CurrentScene->refresh6thDungeonInfoCostColor();
+}
+
+void gotoNewLandFromRegenRemainTimeUI(Node* sender) {
+    if (g_CurrentScene)
+        g_CurrentScene->gotoNewLandFromRegenRemainTimeUI(sender);
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class Node;
 class RowList;
 
 // --- Requests ---
@@ -19,13 +20,6 @@ void askSixthLand(MsgFlags flags);
 void unlockSixthLandGroup(int land);
 
 // --- Screens ---
-
-// The bar of the 6th land's dungeon shown, after its state changed.
-void refreshSixthDungeonStatus(int dungeonId);
-// The watch over the monsters' return to the lands, which sends the land's regrowth when it is due.
-void startRegrowthWatch();
-void stopRegrowthWatch();
-void restartRegrowthWatch();
 
 // The selected dungeon of the 6th land, and its information over the map.
 void deselectSixthDungeon();
@@ -42,8 +36,6 @@ void goAheadAttackNewLand(int cityType);
 
 // --- The 6th land's rules ---
 
-// False while the land is open to be seen only.
-bool isSixthLandActive();
 // While the land is unlocked but open to be seen only, tells the player so and answers true.
 bool sixthLandRefuses();
 bool lacksJewelsForSixthDungeon();
@@ -82,7 +74,6 @@ MenuHandler sixthLandTypeHelp();
 // --- What the lands' answers redraw ---
 
 void refresh6thDungeonSelected();
-void refresh6thDungeonStatus(int dungeonId);
 void refreshNewLandMonsterInfo(int cityType);
 void refreshNewLandThreatGage(int cityType);
 void remove6thLandLockUI(int land);
@@ -91,8 +82,21 @@ void show6thLandMode(bool on);
 void showAnimationNewLandIntro(int switchId);
 void showAnimationNewLandUnlock();
 void showDungeonEquipBonusHistory();
+// The bar of a 6th land's dungeon shown, after its state changed.
+void refresh6thDungeonStatus(int dungeonId);
+// The watch over the monsters' return to the lands, which sends the land's regrowth when it is due.
 void startRefreshTimeForRegen();
 void stopRefreshTimeForRegen();
+void restartRefreshTimeForRegen();
 void hideFullPopupBattle();
-// Whether the main menu shows the 6th land's entry as open.
+// Whether the main menu shows the 6th land's entry as open; false while the land is open to be seen only.
 bool isActiveFor6thLand();
+
+// --- The 6th land's map, as a city is entered or its figures change ---
+
+void refreshCurrentCityFor6thLand();
+void show6thDungeonInfo();
+void show6thLandMainMenu(bool show);
+void refresh6thDungeonInfoCostColor();
+// The regrowth time on the country panel leads to the land it counts for.
+void gotoNewLandFromRegenRemainTimeUI(Node* sender);

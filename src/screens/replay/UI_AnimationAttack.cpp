@@ -504,7 +504,7 @@ void UI_AnimationAttack::selectorWaitForResultForNewAnimation() {
             speed->setButtonText(getReplaySpeedButtonText(), static_cast<int>(20 * gfMultiply));
         }
         goNextOkResultForLast();
-        restartRegrowthWatch();
+        restartRefreshTimeForRegen();
     } else {
         showResultError(code);
     }

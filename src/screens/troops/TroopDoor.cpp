@@ -27,6 +27,26 @@ void hideTraining() {
     callIf(g_GameScene, &GameScene::hideFullPopupTrainingSoldier);
 }
 
+void speedUpTraining(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->speedUpTraining(sender);
+}
+
+void selectorActivateSlot(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorActivateSlot(sender);
+}
+
+void selectorComplete(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->selectorComplete(sender);
+}
+
+void showControlCountTrainingSoldier(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->showControlCountTrainingSoldier(sender);
+}
+
 void showScouts(int level, int buildingId, int buildingType) {
     callIf(g_GameScene, &GameScene::showFullPopupManageScouter, level, buildingId, buildingType);
 }

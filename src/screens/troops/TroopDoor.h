@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class Node;
 class OM_BuildingOfCity;
 
 // --- Requests ---
@@ -24,6 +25,11 @@ void askTraps(MsgFlags flags);
 // The troops of the city, opened from a training building to which Back returns.
 void showTroopsFrom(OM_BuildingOfCity* building);
 void hideTraining();
+// The buttons of a training slot: speed it up, open it, collect it, choose how many to train.
+void speedUpTraining(Node* sender);
+void selectorActivateSlot(Node* sender);
+void selectorComplete(Node* sender);
+void showControlCountTrainingSoldier(Node* sender);
 void showScouts(int level, int buildingId, int buildingType);
 void refreshScouts();
 void showMagicFlyers(int level, int buildingId, int buildingType);

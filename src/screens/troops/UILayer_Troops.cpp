@@ -2,8 +2,8 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
 

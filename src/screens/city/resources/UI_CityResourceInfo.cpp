@@ -2,9 +2,9 @@
 
 #include "core/GameStatus.h"
 #include "engine/Engine.h"
-#include "screens/city/CityDoor.h"
 #include "screens/city/resources/UI_CityResourceSwitch.h"
 #include "screens/city/resources/UI_CityResource_Jewel_Gold.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "widgets/UI_Common.h"
 
 UI_CityResourceInfo* UI_CityResourceInfo::allocUI_CityResourceInfo(const MenuHandler& buyJewels,
