@@ -12,7 +12,6 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
-#include "screens/heroes/HeroDoor.h"
 #include "tables/Settings.h"
 
 namespace {
@@ -168,19 +167,3 @@ void OrrimundLayer::requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
 }
 
 // --- Hero synthesis ---
-
-void OrrimundLayer::requestHeroSynthesis(int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId,
-                                         uint8_t skill1Index, int64_t skill2HeroId, uint8_t skill2Index,
-                                         int64_t skill3HeroId, uint8_t skill3Index, int imageId, int itemId,
-                                         int itemCount, int jewels) {
-    if (!currentCity())
-        return;
-    const SFSArray body = cityBody({Long(keptHeroId), Long(materialHeroId), Long(skill1HeroId), Byte(skill1Index),
-                                    Long(skill2HeroId), Byte(skill2Index), Int(imageId), Int(itemId), Int(itemCount),
-                                    Int(jewels), Long(skill3HeroId), Byte(skill3Index)});
-    const int switchId = g_Country->getEmptyMsgSwitch();
-    hideUseItem();
-    showAnimationHeroSynthesis(switchId);
-    send("hero.synthesis", MsgFlags::Switch, body, switchId);
-    sendNewLog_UseJewel("hero.synthesis", jewels, itemId);
-}

@@ -68,6 +68,16 @@ void synthesiseHeroes(int64_t keptHeroId, int64_t materialHeroId, int64_t skill1
                                     skill3HeroId, skill3Index, imageId, itemId, itemCount, jewels);
 }
 
+void sendHeroSynthesis(int switchId, int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId,
+                       uint8_t skill1Index, int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId,
+                       uint8_t skill3Index, int imageId, int itemId, int itemCount, int jewels) {
+    const SFSArray body = cityBody({Long(keptHeroId), Long(materialHeroId), Long(skill1HeroId), Byte(skill1Index),
+                                    Long(skill2HeroId), Byte(skill2Index), Int(imageId), Int(itemId), Int(itemCount),
+                                    Int(jewels), Long(skill3HeroId), Byte(skill3Index)});
+    send("hero.synthesis", MsgFlags::Switch, body, switchId);
+    sendNewLog_UseJewel("hero.synthesis", jewels, itemId);
+}
+
 // --- Screens ---
 
 void showEquipRental(OM_HeroOfCity* hero) {

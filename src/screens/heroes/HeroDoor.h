@@ -32,9 +32,14 @@ void sendPremiumHeroSale(OM_HeroOfCity* hero);
 void completeHeroTraining(int64_t heroId);
 // The confirmation to buy with jewels what the city lacks for a training, whose yes starts it with that body.
 void payMissingForTraining(const SFSArray& body);
+// The synthesis that the confirmation chose, with its cover over the hall until the answer comes.
 void synthesiseHeroes(int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId, uint8_t skill1Index,
                       int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId, uint8_t skill3Index, int imageId,
                       int itemId, int itemCount, int jewels);
+// The synthesis's request alone, on the message switch that its cover waits on.
+void sendHeroSynthesis(int switchId, int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId,
+                       uint8_t skill1Index, int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId,
+                       uint8_t skill3Index, int imageId, int itemId, int itemCount, int jewels);
 
 // --- Screens ---
 
