@@ -10,7 +10,7 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
-#include "scene/help/HelpText.h"
+#include "screens/help/HelpText.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/FieldTexts.h"

@@ -9,7 +9,7 @@
 #include "model/items/OM_Item.h"
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
-#include "scene/help/HelpText.h"
+#include "screens/help/HelpText.h"
 #include "screens/items/UI_AttendanceNode.h"
 #include "screens/items/UI_SpinTargetUnit.h"
 #include "tables/OM_BaseTable.h"
