@@ -249,3 +249,8 @@ Point UILayer::getFocusEquipSlotPosition() {
 Size UILayer::getFocusEquipSlotSize() {
     return callIf(heroesIn(fullPopup_), &Heroes::getFocusEquipSlotSize);
 }
+
+bool UILayer::checkFullPopupManageHero(HeroPopupMode mode) {
+    const auto* held = dynamic_cast<UI_FullPopupManageHero*>(fullPopup_.get());
+    return (held && held->getMode() == static_cast<int>(mode)) || !makeWayFor(FullPopupKind::ManageHero);
+}

@@ -3,24 +3,12 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/Alerts.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "scene/Script.h"
-#include "screens/buildings/BuildingsDoor.h"
-#include "screens/buildings/construction/UI_FullPopupConstruction.h"
-#include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/FullPopupRules.h"
 #include "screens/hud/UILayer.h"
-#include "screens/options/UI_FullPopupOption.h"
 #include "widgets/UI_Common.h"
-
-namespace {
-
-// The guide's arrow points at the button from its left.
-constexpr int kArrowFromLeft = 180;
-
-} // namespace
+#include "widgets/popups/UI_FullPopup.h"
 
 // --- The one show and the one hide ---
 
@@ -71,40 +59,4 @@ void UILayer::hideFullPopup(FullPopupKind kind) {
         UI_Common::freePlist(rules.sheet);
     if (rules.afterHide)
         rules.afterHide(held);
-}
-
-// --- Construction and heroes ---
-
-bool UILayer::isSameFullPopupConstruction(int page) {
-    const auto* held = dynamic_cast<UI_FullPopupConstruction*>(fullPopup_.get());
-    return (held && held->getCurrentPage() == page) || !makeWayFor(FullPopupKind::Construction);
-}
-
-void UILayer::showFullPopupConstruction(int page) {
-    const auto create = [page] {
-        return UI_FullPopupConstruction::allocUI_FullPopupConstruction(page, {}, withGameScene(&selectorConstruct));
-    };
-    if (isSameFullPopupConstruction(page) || !showFullPopup(FullPopupKind::Construction, create))
-        return;
-    hideSpinner();
-    pointAtGuideButton(kArrowFromLeft);
-}
-
-bool UILayer::checkFullPopupManageHero(HeroPopupMode mode) {
-    const auto* held = dynamic_cast<UI_FullPopupManageHero*>(fullPopup_.get());
-    return (held && held->getMode() == static_cast<int>(mode)) || !makeWayFor(FullPopupKind::ManageHero);
-}
-
-// --- Options ---
-
-void UILayer::showFullPopupOption(int mode) {
-    showFullPopup(FullPopupKind::Option,
-                  [mode] { return UI_FullPopupOption::allocUI_FullPopupOption(true, backWithSound(), mode); });
-}
-
-void UILayer::refreshFullPopupOption() {
-    if (auto* held = dynamic_cast<UI_FullPopupOption*>(fullPopup_.get()))
-        held->refresh();
-    else
-        showFullPopupOption(OptionMode::FromKingdom);
 }

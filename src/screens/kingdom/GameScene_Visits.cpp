@@ -1,21 +1,17 @@
-// Opening, refreshing and closing the popups about other kingdoms and the options.
+// The question whether to visit another kingdom, and the visit that its yes starts.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/hud/UILayer.h"
 
 namespace {
 
 constexpr int kVisitFromConfirmation = 1;
 
 } // namespace
-
-// --- Other kingdoms ---
 
 void GameScene::showConfirmVisitOtherCountry(int64_t countryId, const std::string& name) {
     setTSlot64Value(TSlot64::CountryToVisit, countryId);
@@ -26,18 +22,4 @@ void GameScene::showConfirmVisitOtherCountry(int64_t countryId, const std::strin
 void GameScene::gotoOtherCountry() {
     hideAlert();
     visitOtherCountry(getTSlot64Value(TSlot64::CountryToVisit), -1, kVisitFromConfirmation);
-}
-
-// --- Options ---
-
-void GameScene::showFullPopupOption(int mode) {
-    callIf(hud_, &UILayer::showFullPopupOption, mode);
-}
-
-void GameScene::refreshFullPopupOption() {
-    callIf(hud_, &UILayer::refreshFullPopupOption);
-}
-
-void GameScene::hideFullPopupOption() {
-    callIf(hud_, &UILayer::hideFullPopupOption);
 }
