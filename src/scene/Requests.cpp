@@ -1,5 +1,6 @@
 #include "scene/Requests.h"
 
+#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -50,6 +51,13 @@ bool sendForCity(std::string_view command, MsgFlags flags, const SFSArray& value
 
 bool sendForAlliance(std::string_view command, MsgFlags flags, const SFSArray& values) {
     return g_Country && sendForCountry(command, flags, joined({Long(g_Country->allianceId)}, values));
+}
+
+void sendForShownCountry(std::string_view command, MsgFlags flags) {
+    if (!g_Country)
+        return;
+    const bool visiting = hasGameStatus(GameStatus::Visiting) && g_Country->visitedCountry;
+    send(command, flags, {Long(visiting ? g_Country->visitedCountry->id : g_Country->id)});
 }
 
 SFSArray cityBody(const SFSArray& values) {

@@ -20,6 +20,9 @@ int sendWithSwitch(std::string_view command, MsgFlags flags, const SFSArray& bod
 bool sendForCountry(std::string_view command, MsgFlags flags, const SFSArray& values = {});
 bool sendForCity(std::string_view command, MsgFlags flags, const SFSArray& values = {});
 bool sendForAlliance(std::string_view command, MsgFlags flags, const SFSArray& values = {});
+// The country's id alone, or during a visit the host's: the screens then show the host's presents, researches and
+// traps. Nothing is sent without a country.
+void sendForShownCountry(std::string_view command, MsgFlags flags);
 
 // The body that sendForCity would send, for a request that is parked or tied to a switch. An id that is not there is
 // -1.

@@ -1,4 +1,5 @@
 // Keeping the city view current between answers: its set-up, the HUD's figures and queues.
+#include "core/Globals.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
@@ -27,6 +28,17 @@ bool ownsItemForBuff(BuffKind kind) {
 }
 
 } // namespace
+
+// --- The periodic refresh ---
+
+void GameScene::requestPeriodic() {
+    if (!g_Country || g_bNewTutorial)
+        return;
+    requestCityInfoRefresh();
+    resetEventButton();
+    resetSpecialOfferBtn();
+    requestCompInfo(false);
+}
 
 // --- City configuration ---
 
