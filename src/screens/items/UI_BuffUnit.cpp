@@ -41,7 +41,6 @@ constexpr float kCellHeight = 30;
 constexpr float kCellGap = 16;
 constexpr float kCountBoxWidth = 90;
 constexpr float kItemIconScale = 0.78f;
-constexpr int kCoolTimeTag = 1000;
 constexpr Color3B kNameColour{255, 232, 104};
 constexpr Color3B kTooFew{166, 166, 166};
 
@@ -131,8 +130,7 @@ void UI_BuffUnit::initUI_BuffUnit(bool lowest, Row buffType, OM_BuffOfCity* buff
         coolTimeHours_ = setting(Setting::BuffCoolTimeHours);
     }
     enableAtTimeOver_ = !runs || extendable;
-    const std::int64_t coolTime =
-        coolTimeHours_ > 0 && coolTimeBuff_ ? coolTimeBuff_->getCoolTimeRemain(coolTimeHours_) : 0;
+    const std::int64_t coolTime = coolTimeRemain();
 
     const Point iconCentre{leftOf(icon) + widthOf(icon) / 2, bottomOf(icon) + heightOf(icon) / 2};
     button_ = UI_Common::addNewButton(this, runs && extendable ? "tButtonTextExtend" : "tButtonTextBuffApply",
@@ -211,27 +209,6 @@ void UI_BuffUnit::selectorApply(Node* sender) {
 void UI_BuffUnit::selectorFinish() {
     refreshBuffListSoon();
     refreshBuffIconOfTheMainUI();
-}
-
-void UI_BuffUnit::refreshRemainCoolTime() {
-    if (!g_Country || !coolTimeLabel_)
-        return;
-    stopActionByTag(kCoolTimeTag);
-    const std::int64_t left =
-        coolTimeHours_ > 0 && coolTimeBuff_ ? coolTimeBuff_->getCoolTimeRemain(coolTimeHours_) : 0;
-    if (left > 0) {
-        coolTimeLabel_->setTime(left);
-        registAction(getDelayTimeForRefreshTime(left));
-        return;
-    }
-    coolTimeLabel_->setTime(0);
-    selectorTimeOver();
-}
-
-void UI_BuffUnit::registAction(double seconds) {
-    if (coolTimeLabel_)
-        runAction(sequence(delay(static_cast<float>(seconds)), call(this, &UI_BuffUnit::refreshRemainCoolTime)),
-                  kCoolTimeTag);
 }
 
 void UI_BuffUnit::selectorTimeOver() {

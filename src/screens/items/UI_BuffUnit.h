@@ -2,16 +2,15 @@
 // items that grant it and the button that applies or extends it.
 #pragma once
 
-#include "engine/Node.h"
+#include "screens/items/BuffCoolTimeRow.h"
 #include "wire/Row.h"
 
 #include <string>
 
 class OM_BuffOfCity;
 class UI_Button;
-class UI_RemainTime;
 
-class UI_BuffUnit final : public Node {
+class UI_BuffUnit final : public BuffCoolTimeRow {
 public:
     static constexpr float kWidth = 886;
 
@@ -36,13 +35,8 @@ private:
 
     void selectorApply(Node* sender);
     void selectorFinish();
-    void refreshRemainCoolTime();
-    void registAction(double seconds);
-    void selectorTimeOver();
+    void selectorTimeOver() override;
 
-    Weak<OM_BuffOfCity> coolTimeBuff_;
-    int coolTimeHours_ = 0;
-    Weak<UI_RemainTime> coolTimeLabel_;
     Weak<UI_Button> button_;
     bool enableAtTimeOver_ = false;
     int buffType_ = 0;

@@ -32,7 +32,6 @@ constexpr float kColumnGap = 20;
 constexpr float kOwnedBoxWidth = 90;
 constexpr float kUseColumnWidth = 92;
 constexpr float kLongTextExtra = 44;
-constexpr int kCoolTimeTag = 1000;
 constexpr Color3B kNameColour{255, 232, 104};
 
 int ownedCount(int itemId) {
@@ -158,42 +157,22 @@ std::int64_t UI_ItemUnit::coolTimeLeft() {
     const OM_City* city = currentCity();
     if (!buffType || buffType.getInt(BuffCol::Extendable) != 0 || !city)
         return 0;
-    buff_ = city->getBuffOfCity(buffType_);
-    if (!buff_)
+    coolTimeBuff_ = city->getBuffOfCity(buffType_);
+    if (!coolTimeBuff_)
         return 0;
-    if (buff_->getRemainTime() > 0) {
+    if (coolTimeBuff_->getRemainTime() > 0) {
         useButton_->setEnabled(false);
         return 0;
     }
     coolTimeHours_ = std::max(setting(Setting::BuffCoolTimeHours), 0);
-    return coolTimeHours_ > 0 ? buff_->getCoolTimeRemain(coolTimeHours_) : 0;
+    return coolTimeRemain();
 }
 
 // --- Cool time ---
 
-void UI_ItemUnit::refreshRemainCoolTime() {
-    if (!g_Country || !coolTimeLabel_)
-        return;
-    stopActionByTag(kCoolTimeTag);
-    const std::int64_t left = coolTimeHours_ > 0 && buff_ ? buff_->getCoolTimeRemain(coolTimeHours_) : 0;
-    if (left > 0) {
-        coolTimeLabel_->setTime(left);
-        registAction(getDelayTimeForRefreshTime(left));
-        return;
-    }
-    coolTimeLabel_->setTime(0);
-    selectorTimeOver();
-}
-
-void UI_ItemUnit::registAction(double seconds) {
-    if (coolTimeLabel_)
-        runAction(sequence(delay(static_cast<float>(seconds)), call(this, &UI_ItemUnit::refreshRemainCoolTime)),
-                  kCoolTimeTag);
-}
-
 void UI_ItemUnit::selectorTimeOver() {
     if (useButton_)
-        useButton_->setEnabled(!buff_ || buff_->getRemainTime() <= 0);
+        useButton_->setEnabled(!coolTimeBuff_ || coolTimeBuff_->getRemainTime() <= 0);
     callIf(coolTimeLabel_, &Node::setVisible, false);
 }
 

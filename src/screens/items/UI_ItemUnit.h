@@ -2,19 +2,17 @@
 // button that waits out the cool time of its buff.
 #pragma once
 
-#include "engine/Node.h"
+#include "screens/items/BuffCoolTimeRow.h"
 #include "wire/Row.h"
 
 #include <string>
 
-class OM_BuffOfCity;
 class UI_Button;
 class UI_ProductionCostResource;
-class UI_RemainTime;
 
 enum class ItemCategory { Owned = 0, Shop = 1 };
 
-class UI_ItemUnit final : public Node {
+class UI_ItemUnit final : public BuffCoolTimeRow {
 public:
     static constexpr float kWidth = 640;
 
@@ -39,9 +37,7 @@ private:
     Node* makeUseColumn(Row item);
     std::int64_t coolTimeLeft();
 
-    void refreshRemainCoolTime();
-    void registAction(double seconds);
-    void selectorTimeOver();
+    void selectorTimeOver() override;
 
     void selectorUse();
     void selectorBuy();
@@ -58,8 +54,5 @@ private:
     int group_ = -1;
     int buffType_ = -1;
     bool discounted_ = false;
-    Weak<OM_BuffOfCity> buff_;
-    int coolTimeHours_ = 0;
-    Weak<UI_RemainTime> coolTimeLabel_;
     Weak<UI_Button> useButton_;
 };
