@@ -23,11 +23,10 @@ namespace {
 using Popup = UI_FullPopupBlacksmithIntensify;
 using Unit = UI_EquipmentUnitForLocal;
 
-constexpr int kCategories = 5;
 constexpr int kIntensifyFirstScreenGuide = 18;
-constexpr float kDropDownWidth = 200;
 constexpr Color3B kNoteGrey{201, 201, 201};
 constexpr float kScrollSeconds = 0.3f;
+constexpr int kWorkshopOrder = 1;
 
 } // namespace
 
@@ -56,56 +55,29 @@ void UI_FullPopupBlacksmithIntensify::initUI_FullPopupBlacksmithIntensify(OM_Equ
         {.size = 24, .colour = kNoteGrey, .width = widthOf(background) - 40, .align = Align::Centre});
 
     setPage(true, focus, category_, false);
-    addCategoryControls();
-    startFirstScreenGuide(kIntensifyFirstScreenGuide);
-}
-
-std::vector<std::string> UI_FullPopupBlacksmithIntensify::makeCategoryData() {
-    return equipmentCategoryChoices();
-}
-
-std::string UI_FullPopupBlacksmithIntensify::getCategoryName(int choice) const {
-    return categories_.nameOf(choice);
-}
-
-void UI_FullPopupBlacksmithIntensify::addCategoryControls() {
     const Rect area{toLocal(listBackground_->toWorld({})), listBackground_->contentSize()};
-    categories_.add(this, makeCategoryData(), category_, kDropDownWidth, {this, &Popup::showAndHideCategoryList},
-                    {this, &Popup::selectorCategory}, Point{area.x, area.top()});
+    addCategoryControls({area.x, area.top()});
+    startFirstScreenGuide(kIntensifyFirstScreenGuide);
 }
 
 void UI_FullPopupBlacksmithIntensify::setPage(bool create, OM_Equipment* focus, int category, bool keepScroll) {
     focus_ = focus;
     const Rect area{toLocal(listBackground_->toWorld({})), listBackground_->contentSize()};
-    clip_ = {area.x, area.y + 10, std::trunc(area.width), area.height - 16};
-
-    float savedY = 0;
-    if (create || !list_) {
-        list_ = place(this, ExClippingScrollLayer::allocExClippingScrollLayer(), kAnchorBottomLeft, {}, 1);
-        list_->setMenuScrollMode(true);
-        list_->setBoundaryRect(clip_);
-        list_->followBoundary();
-    } else {
-        savedY = keepScroll ? list_->position().y : 0;
-        list_->removeAllChildren();
-    }
+    clip_ = listClip(area);
+    const float savedY = resetList(create, clip_);
 
     tutorialPiece_ = nullptr;
     float y = 0;
     bool first = true;
     Unit* focusRow = nullptr;
-    if (OM_City* city = currentCity(); city && city->equipment) {
-        city->equipment->sortWithOrder(1);
-        std::vector<OM_Equipment*> pieces;
-        for (OM_Equipment& piece : *city->equipment)
-            pieces.push_back(&piece);
-        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-            tutorialPiece_ = *piece;
-            if (category != 0 && (*piece)->getEquipmentCategory() + 1 != category)
+    if (OM_City* city = currentCity()) {
+        for (OM_Equipment* piece : piecesFromTheBottom(*city, kWorkshopOrder)) {
+            tutorialPiece_ = piece;
+            if (!inCategory(*piece, category))
                 continue;
-            const bool focused = *piece == focus;
-            Unit* row = Unit::allocUI_EquipmentUnitForLocal(first, focused, keepScroll ? focused : true, *piece,
-                                                            Unit::Workshop);
+            const bool focused = piece == focus;
+            Unit* row =
+                Unit::allocUI_EquipmentUnitForLocal(first, focused, keepScroll ? focused : true, piece, Unit::Workshop);
             first = false;
             place(list_, row, kAnchorBottom, {clip_.width / 2, y});
             row->setListPosition(clip_.height / 2 - (y + heightOf(row) / 2) + clip_.y);
@@ -114,15 +86,12 @@ void UI_FullPopupBlacksmithIntensify::setPage(bool create, OM_Equipment* focus, 
             y += heightOf(row);
         }
     }
-    list_->setContentSize({clip_.width, y});
     float layerY = clip_.height - y + clip_.y;
     if (keepScroll)
         layerY = savedY;
     else if (focusRow)
         layerY = focusRow->getListPosition();
-    list_->setPosition({clip_.x, layerY});
-    list_->fixPosition();
-    list_->clipToBoundary();
+    showRows(clip_, y, layerY);
     if (noEquipmentLabel_)
         noEquipmentLabel_->setVisible(first);
 }
@@ -163,31 +132,8 @@ void UI_FullPopupBlacksmithIntensify::startActionForNewTutorial_ForIntensify() {
     doNextScript();
 }
 
-void UI_FullPopupBlacksmithIntensify::selectorCategory(Node* sender) {
-    hideCategory();
-    const int tag = tagOf(sender);
-    if (tag < 0 || tag > kCategories)
-        return;
-    category_ = tag;
-    categories_.showChoice(tag);
+void UI_FullPopupBlacksmithIntensify::refreshCategory() {
     refreshBlacksmith(nullptr);
-}
-
-void UI_FullPopupBlacksmithIntensify::showAndHideCategoryList() {
-    categories_.toggle();
-}
-
-void UI_FullPopupBlacksmithIntensify::hideCategory() {
-    categories_.fold();
-}
-
-void UI_FullPopupBlacksmithIntensify::moveClippingRect(Point offset) {
-    callIf(list_, &ExClippingScrollLayer::moveClippingRect, offset);
-}
-
-void UI_FullPopupBlacksmithIntensify::onTouchEnded(const Touch& touch) {
-    hideCategory();
-    UI_FullPopup::onTouchEnded(touch);
 }
 
 void UI_FullPopupBlacksmithIntensify::onCleanUp() {

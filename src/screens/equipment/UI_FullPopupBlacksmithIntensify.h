@@ -2,17 +2,12 @@
 // with its intensify area and the list centres it.
 #pragma once
 
-#include "widgets/popups/TitleBarDropDown.h"
-#include "widgets/popups/UI_FullPopup.h"
+#include "screens/equipment/EquipmentCategoryPopup.h"
 
-#include <string>
-#include <vector>
-
-class ExClippingScrollLayer;
 class OM_Equipment;
 class UI_EquipmentUnitForLocal;
 
-class UI_FullPopupBlacksmithIntensify : public UI_FullPopup {
+class UI_FullPopupBlacksmithIntensify : public EquipmentCategoryPopup {
 public:
     static UI_FullPopupBlacksmithIntensify* allocUI_FullPopupBlacksmithIntensify(int page, MenuHandler back,
                                                                                  OM_Equipment* focus = nullptr);
@@ -24,27 +19,17 @@ public:
     void toggleSelectEquipForNewIntensify(OM_Equipment* piece);
     void startActionForNewTutorial_ForIntensify();
 
-    std::string getCategoryName(int choice) const;
-    void moveClippingRect(Point offset) override;
-    void onTouchEnded(const Touch& touch) override;
     void onCleanUp() override;
 
 private:
     void initUI_FullPopupBlacksmithIntensify(OM_Equipment* focus, MenuHandler back);
-    static std::vector<std::string> makeCategoryData();
-    void addCategoryControls();
-    void selectorCategory(Node* sender);
-    void showAndHideCategoryList();
-    void hideCategory();
+    void refreshCategory() override;
     UI_EquipmentUnitForLocal* rowOf(const OM_Equipment* piece) const;
 
     Weak<Node> noEquipmentLabel_;
     float listBottom_ = 0;
     float listHeight_ = 0;
-    Weak<ExClippingScrollLayer> list_;
     Rect clip_;
-    int category_ = 0;
-    TitleBarDropDown categories_;
     Weak<Node> listBackground_;
     Weak<OM_Equipment> focus_;
     Weak<OM_Equipment> tutorialPiece_;

@@ -24,9 +24,8 @@ namespace {
 using Popup = UI_FullPopupManageEquipment;
 using Unit = UI_EquipmentUnitForLocal;
 
-constexpr int kCategories = 5;
 constexpr int kManageFirstScreenGuide = 7;
-constexpr float kDropDownWidth = 200;
+constexpr int kManageOrder = 0;
 constexpr Color3B kNoteGrey{201, 201, 201};
 
 std::string inventoryText() {
@@ -82,58 +81,27 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
                             {.size = 22, .colour = kNoteGrey, .width = list.width - 40, .align = Align::Centre});
 
     setPage(true, category_, false);
-    addCategoryControls();
+    addCategoryControls({area_.x, area_.top()});
     startFirstScreenGuide(kManageFirstScreenGuide);
 }
 
-std::vector<std::string> UI_FullPopupManageEquipment::makeCategoryData() {
-    return equipmentCategoryChoices();
-}
-
-std::string UI_FullPopupManageEquipment::getCategoryName(int choice) const {
-    return categories_.nameOf(choice);
-}
-
-void UI_FullPopupManageEquipment::addCategoryControls() {
-    categories_.add(this, makeCategoryData(), category_, kDropDownWidth, {this, &Popup::showAndHideCategoryList},
-                    {this, &Popup::selectorCategory}, Point{area_.x, area_.top()});
-}
-
 void UI_FullPopupManageEquipment::setPage(bool create, int category, bool keepScroll) {
-    const Rect clip{area_.x, area_.y + 10, std::trunc(area_.width), area_.height - 16};
-    float savedY = 0;
-    if (create || !list_) {
-        list_ = place(this, ExClippingScrollLayer::allocExClippingScrollLayer(), kAnchorBottomLeft, {}, 1);
-        list_->setMenuScrollMode(true);
-        list_->setBoundaryRect(clip);
-        list_->followBoundary();
-    } else {
-        savedY = list_->position().y;
-        list_->removeAllChildren();
-    }
+    const Rect clip = listClip(area_);
+    const float savedY = resetList(create, clip);
     OM_City* city = currentCity();
     if (!city)
         return;
     float y = 0;
     bool made = false;
-    if (city->equipment) {
-        city->equipment->sortWithOrder(0);
-        std::vector<OM_Equipment*> pieces;
-        for (OM_Equipment& piece : *city->equipment)
-            pieces.push_back(&piece);
-        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-            if (category != 0 && (*piece)->getEquipmentCategory() + 1 != category)
-                continue;
-            Unit* row = Unit::allocUI_EquipmentUnitForLocal(!made, false, *piece, Unit::Manage);
-            place(list_, row, kAnchorBottom, {clip.width / 2, y});
-            y += heightOf(row);
-            made = true;
-        }
+    for (OM_Equipment* piece : piecesFromTheBottom(*city, kManageOrder)) {
+        if (!inCategory(*piece, category))
+            continue;
+        Unit* row = Unit::allocUI_EquipmentUnitForLocal(!made, false, piece, Unit::Manage);
+        place(list_, row, kAnchorBottom, {clip.width / 2, y});
+        y += heightOf(row);
+        made = true;
     }
-    list_->setContentSize({clip.width, y});
-    list_->setPosition({clip.x, keepScroll ? savedY : clip.height - y + clip.y});
-    list_->fixPosition();
-    list_->clipToBoundary();
+    showRows(clip, y, keepScroll ? savedY : clip.height - y + clip.y);
     if (noEquipmentLabel_)
         noEquipmentLabel_->setVisible(!made);
 }
@@ -148,22 +116,8 @@ void UI_FullPopupManageEquipment::refresh(bool keepScroll) {
     }
 }
 
-void UI_FullPopupManageEquipment::selectorCategory(Node* sender) {
-    hideCategory();
-    const int tag = tagOf(sender);
-    if (tag < 0 || tag > kCategories)
-        return;
-    category_ = tag;
-    categories_.showChoice(tag);
+void UI_FullPopupManageEquipment::refreshCategory() {
     refresh(false);
-}
-
-void UI_FullPopupManageEquipment::showAndHideCategoryList() {
-    categories_.toggle();
-}
-
-void UI_FullPopupManageEquipment::hideCategory() {
-    categories_.fold();
 }
 
 void UI_FullPopupManageEquipment::selectorExpandInven() {
@@ -172,13 +126,4 @@ void UI_FullPopupManageEquipment::selectorExpandInven() {
 
 void UI_FullPopupManageEquipment::selectorGotoTransfer() {
     transferEquipment();
-}
-
-void UI_FullPopupManageEquipment::moveClippingRect(Point offset) {
-    callIf(list_, &ExClippingScrollLayer::moveClippingRect, offset);
-}
-
-void UI_FullPopupManageEquipment::onTouchEnded(const Touch& touch) {
-    hideCategory();
-    UI_FullPopup::onTouchEnded(touch);
 }
