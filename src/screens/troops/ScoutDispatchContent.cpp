@@ -1,9 +1,12 @@
 #include "screens/troops/ScoutDispatchContent.h"
 
+#include "core/Texts.h"
+#include "model/OM_City.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
+#include "screens/city/TutorialSupport.h"
 #include "screens/city/resources/UI_SoldierLimitResource.h"
 #include "tables/BuildingRoles.h"
 #include "tables/CostColumns.h"
@@ -14,14 +17,63 @@
 #include "widgets/costs/UI_ProductionCostGold.h"
 #include "widgets/costs/UI_ProductionCostItem.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
+#include "widgets/icons/UI_SoldierIcon.h"
+#include "widgets/menus/CountControl.h"
+#include "widgets/menus/UI_Button.h"
 
 namespace {
 
 constexpr int kPerLine = 5;
 constexpr float kGap = 2;
 constexpr int kItemCostHelp = 15;
+constexpr float kWidth = 640;
+constexpr float kLineGap = 8;
 
 } // namespace
+
+float ScoutDispatchContent::addScoutsAtHome() {
+    const OM_City* city = currentCity();
+    standing_ = city ? city->getSoldierCount(SoldierType::Scout) : 0;
+    icon_ = UI_Common::addSoldierIconWithHelp(this, SoldierType::Scout, kAnchorBottomLeft, {}, {.count = standing_},
+                                              TouchPriority::Dialog);
+    const float middle = heightOf(icon_) / 2;
+    const Node* totalTitle =
+        UI_Common::addLabel(this, getStringForIPhoneWithColon("tStringTotalDispatchScouter"), kAnchorLeft,
+                            {rightOf(icon_) + kLineGap, middle}, {.colour = kStatColour});
+    total_ = UI_Common::addNumberWithValue(this, 0, kAnchorLeft, {rightOf(totalTitle) + kLineGap, middle});
+    return topOf(icon_);
+}
+
+void ScoutDispatchContent::addMessage(float y, LabelOptions options) {
+    options.width = kWidth;
+    Sprite* divider = addSprite(this, "ui_varyPop_divide.png", {0.5f, 0}, {kWidth / 2, y});
+    if (divider)
+        stretchTo(divider, {kWidth, divider->contentHeight()});
+    y = (divider ? topOf(divider) : y) + kLineGap;
+    y = topOf(UI_Common::addLabel(this, getStringForIPhone("tConfirmMsg_DispatchScouter_ForNewScoutSystem"),
+                                  kAnchorBottomLeft, {0, y}, options));
+    setContentSize({kWidth, y});
+}
+
+void ScoutDispatchContent::applyTextFieldChangeForStanding() {
+    if (standingControl_)
+        standingControl_->applyTextFieldChange();
+}
+
+void ScoutDispatchContent::changedTextFieldForStanding() {
+    applyTextFieldChangeForStanding();
+    if (standingControl_)
+        setInitCountForStanding(standingControl_->count());
+}
+
+Point ScoutDispatchContent::getFocusCountControlMaxButtonPosition() {
+    return takeTutorialFocus(standingControl_ ? standingControl_->maxButton() : nullptr, kAnchorRight);
+}
+
+Size ScoutDispatchContent::getFocusCountControlMaxButtonSize() {
+    const UI_Button* button = standingControl_ ? standingControl_->maxButton() : nullptr;
+    return button && button->isEnabled() ? tutorialFocusSize(button) : Size();
+}
 
 void ScoutDispatchContent::capBy(int quantity, bool buyable) {
     affordableMaximum_ = std::min(affordableMaximum_, quantity);

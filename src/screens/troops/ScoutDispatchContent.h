@@ -4,11 +4,15 @@
 
 #include "engine/Node.h"
 #include "widgets/dialogs/ConfirmContent.h"
+#include "widgets/text/ExLabelTTF.h"
 #include "wire/Row.h"
 
 #include <array>
 
+class AtlasLabel;
 class CostWidget;
+class CountControl;
+class UI_SoldierIcon;
 class UI_ProductionCostItem;
 class UI_SoldierLimitResource;
 
@@ -22,19 +26,35 @@ public:
     int checkMissingResource();
     virtual void setViewControlTargetForTextField(Node* scrollTarget) = 0;
     virtual void resetTextFieldPosition() = 0;
+    // The guide points at the Max button of the count of scouts at home.
+    Point getFocusCountControlMaxButtonPosition() override;
+    Size getFocusCountControlMaxButtonSize() override;
+
+    virtual void setInitCountForStanding(int count) = 0;
+    // The typed number, clamped to the count's range, moves the count's slider; the count follows it.
+    void applyTextFieldChangeForStanding();
+    void changedTextFieldForStanding();
 
     // How many scouts may be trained when jewels make up what is missing, and how many the stock pays for.
     int trainableMaximum() const { return trainableMaximum_; }
     int affordableMaximum() const { return affordableMaximum_; }
 
 protected:
+    // Along the bottom, the scouts at home and beside them the total to send; where they end above.
+    float addScoutsAtHome();
+    // Above y, a divider and the confirmation's message across the content; the content ends on top of them.
+    void addMessage(float y, LabelOptions options);
     // The costs of one scout, with the room it takes; it sets both maxima.
     Node* setCostInfoNode();
     // Every cost widget shows the cost of so many scouts.
     void showTrainingCost(int count);
 
+    int standing_ = 0;
     int trainableMaximum_ = kMostScouts;
     int affordableMaximum_ = kMostScouts;
+    Weak<CountControl> standingControl_;
+    Weak<UI_SoldierIcon> icon_;
+    Weak<AtlasLabel> total_;
 
 private:
     void capBy(int quantity, bool buyable);

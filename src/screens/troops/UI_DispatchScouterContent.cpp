@@ -17,7 +17,6 @@ namespace {
 
 using Content = UI_DispatchScouterContent;
 
-constexpr float kWidth = 640;
 constexpr float kGap = 8;
 
 } // namespace
@@ -29,17 +28,7 @@ Content* UI_DispatchScouterContent::allocUI_DispatchScouterContent() {
 }
 
 void UI_DispatchScouterContent::initUI_DispatchScouterContent() {
-    const OM_City* city = currentCity();
-    standing_ = city ? city->getSoldierCount(SoldierType::Scout) : 0;
-
-    float y = 0;
-    icon_ = UI_Common::addSoldierIconWithHelp(this, SoldierType::Scout, kAnchorBottomLeft, {0, y}, {.count = standing_},
-                                              TouchPriority::Dialog);
-    const Node* totalTitle =
-        UI_Common::addLabel(this, getStringForIPhoneWithColon("tStringTotalDispatchScouter"), kAnchorLeft,
-                            {rightOf(icon_) + kGap, y + heightOf(icon_) / 2}, {.colour = kStatColour});
-    total_ = UI_Common::addNumberWithValue(this, 0, kAnchorLeft, {rightOf(totalTitle) + kGap, y + heightOf(icon_) / 2});
-    y = topOf(icon_) + 2 * kGap;
+    float y = addScoutsAtHome() + 2 * kGap;
 
     auto* standing = CountControl::allocCountControl({.maximum = standing_,
                                                       .limit = standing_,
@@ -64,13 +53,7 @@ void UI_DispatchScouterContent::initUI_DispatchScouterContent() {
         kGap;
     y = topOf(place(this, costs, kAnchorBottomLeft, {0, y})) + kGap;
 
-    Sprite* divider = addSprite(this, "ui_varyPop_divide.png", {0.5f, 0}, {kWidth / 2, y});
-    if (divider)
-        stretchTo(divider, {kWidth, divider->contentHeight()});
-    y = (divider ? topOf(divider) : y) + kGap;
-    y = topOf(UI_Common::addLabel(this, getStringForIPhone("tConfirmMsg_DispatchScouter_ForNewScoutSystem"),
-                                  kAnchorBottomLeft, {0, y}, {.width = kWidth}));
-    setContentSize({kWidth, y});
+    addMessage(y, {});
     showTrainingCost(1);
     showTotal();
 }
@@ -94,20 +77,9 @@ void UI_DispatchScouterContent::showTotal() {
         total_->setText(formatText("%d", chosenTraining_ + chosenStanding_));
 }
 
-void UI_DispatchScouterContent::applyTextFieldChangeForStanding() {
-    if (standingControl_)
-        standingControl_->applyTextFieldChange();
-}
-
 void UI_DispatchScouterContent::applyTextFieldChangeForTraining() {
     if (trainingControl_)
         trainingControl_->applyTextFieldChange();
-}
-
-void UI_DispatchScouterContent::changedTextFieldForStanding() {
-    applyTextFieldChangeForStanding();
-    if (standingControl_)
-        setInitCountForStanding(standingControl_->count());
 }
 
 void UI_DispatchScouterContent::changedTextFieldForTraining() {
@@ -139,17 +111,4 @@ void UI_DispatchScouterContent::resetTextFieldPosition() {
     for (CountControl* control : {standingControl_.get(), trainingControl_.get()})
         if (control)
             control->resetTextFieldPosition();
-}
-
-Point UI_DispatchScouterContent::getFocusCountControlMaxButtonPosition() {
-    UI_Button* button = standingControl_ ? standingControl_->maxButton() : nullptr;
-    if (!button)
-        return {};
-    g_uiFocusBtnForNewTutorial = button->getMenuItemSprite()->selectedImage();
-    return button->toWorld(button->contentSize().at(kAnchorRight));
-}
-
-Size UI_DispatchScouterContent::getFocusCountControlMaxButtonSize() {
-    UI_Button* button = standingControl_ ? standingControl_->maxButton() : nullptr;
-    return button && button->isEnabled() ? button->contentSize() : Size();
 }

@@ -4,10 +4,6 @@
 
 #include "screens/troops/ScoutDispatchContent.h"
 
-class AtlasLabel;
-class CountControl;
-class UI_SoldierIcon;
-
 class UI_DispatchScouterContent : public ScoutDispatchContent {
 public:
     static UI_DispatchScouterContent* allocUI_DispatchScouterContent();
@@ -16,15 +12,11 @@ public:
     int getDispatchScouterForTraining() override { return chosenTraining_; }
     void setViewControlTargetForTextField(Node* scrollTarget) override;
     void resetTextFieldPosition() override;
-    Point getFocusCountControlMaxButtonPosition() override;
-    Size getFocusCountControlMaxButtonSize() override;
 
-    void setInitCountForStanding(int count);
+    void setInitCountForStanding(int count) override;
     void setInitCountForTraining(int count);
-    // The typed number, clamped to its row's range, moves the row's slider; the count follows it.
-    void applyTextFieldChangeForStanding();
+    // The typed number, clamped to the training row's range, moves its slider; the count follows it.
     void applyTextFieldChangeForTraining();
-    void changedTextFieldForStanding();
     void changedTextFieldForTraining();
     void selectorMaxForStanding();
     void selectorMaxForTraining();
@@ -33,11 +25,7 @@ private:
     void initUI_DispatchScouterContent();
     void showTotal();
 
-    int standing_ = 0;
     int chosenStanding_ = 0;
     int chosenTraining_ = 0;
-    Weak<CountControl> standingControl_;
     Weak<CountControl> trainingControl_;
-    Weak<UI_SoldierIcon> icon_;
-    Weak<AtlasLabel> total_;
 };

@@ -25,7 +25,6 @@ namespace {
 
 using Content = UI_DispatchScouterContentNew;
 
-constexpr float kWidth = 640;
 constexpr float kGap = 8;
 constexpr int kMessageSize = 20;
 
@@ -62,7 +61,6 @@ void UI_DispatchScouterContentNew::initUI_DispatchScouterContent() {
     const OM_City* city = currentCity();
     const std::int64_t perScout =
         g_BaseTable ? baseTable().getSoldierTypeInfo(SoldierType::Scout).getInt(SoldierCol::SCO) : -1;
-    standing_ = city ? city->getSoldierCount(SoldierType::Scout) : 0;
     const OM_BattleInfo* battle = city ? city->battleInfo.get() : nullptr;
     if (const OM_City* target = battle ? battle->targetCity.get() : nullptr) {
         std::int64_t power = perScout < 1 ? 0 : clampedProduct(std::max(target->scoutsInTower, 0), perScout);
@@ -74,14 +72,7 @@ void UI_DispatchScouterContentNew::initUI_DispatchScouterContent() {
     }
 
     // From the bottom up: the total with the soldier icon, the count, the training part, and the message on top.
-    float y = 0;
-    icon_ = UI_Common::addSoldierIconWithHelp(this, SoldierType::Scout, kAnchorBottomLeft, {0, y}, {.count = standing_},
-                                              TouchPriority::Dialog);
-    const Node* totalTitle =
-        UI_Common::addLabel(this, getStringForIPhoneWithColon("tStringTotalDispatchScouter"), kAnchorLeft,
-                            {rightOf(icon_) + kGap, y + heightOf(icon_) / 2}, {.colour = kStatColour});
-    total_ = UI_Common::addNumberWithValue(this, 0, kAnchorLeft, {rightOf(totalTitle) + kGap, y + heightOf(icon_) / 2});
-    y = topOf(icon_) + kGap;
+    float y = addScoutsAtHome() + kGap;
 
     trains_ = standing_ < upper_;
     int paid = standing_;
@@ -101,7 +92,7 @@ void UI_DispatchScouterContentNew::initUI_DispatchScouterContent() {
                                                      .least = 0,
                                                      .changed = [this](int count) { setInitCountForStanding(count); },
                                                      .afterMax = [this] { selectorMax(); }});
-    control_ = place(this, control, kAnchorBottomLeft, {0, y});
+    standingControl_ = place(this, control, kAnchorBottomLeft, {0, y});
     if (ExSlider* slider = control->slider(); slider && upper_ > 0) {
         slider->addLimitSprite(Sprite::fromFrame("ui_amountGauge_red.png"), Sprite::fromFrame("bar_scout.png"),
                                static_cast<double>(lower_) / upper_);
@@ -123,21 +114,15 @@ void UI_DispatchScouterContentNew::initUI_DispatchScouterContent() {
         y = topOf(place(this, costs, kAnchorBottomLeft, {0, y})) + kGap;
     }
 
-    Sprite* divider = addSprite(this, "ui_varyPop_divide.png", {0.5f, 0}, {kWidth / 2, y});
-    if (divider)
-        stretchTo(divider, {kWidth, divider->contentHeight()});
-    y = (divider ? topOf(divider) : y) + kGap;
-    y = topOf(UI_Common::addLabel(this, getStringForIPhone("tConfirmMsg_DispatchScouter_ForNewScoutSystem"),
-                                  kAnchorBottomLeft, {0, y}, {.size = kMessageSize, .width = kWidth}));
-    setContentSize({kWidth, y});
+    addMessage(y, {.size = kMessageSize});
     setInitCountForStanding(std::min(standing_, maximumCount_));
     control->showCount(chosen_);
 }
 
 void UI_DispatchScouterContentNew::setInitCountForStanding(int count) {
     chosen_ = std::clamp(count, 0, maximumCount_);
-    if (control_ && control_->count() != chosen_)
-        control_->showCount(chosen_);
+    if (standingControl_ && standingControl_->count() != chosen_)
+        standingControl_->showCount(chosen_);
     if (icon_)
         icon_->setCount(std::max(standing_ - chosen_, 0));
     if (total_)
@@ -148,45 +133,21 @@ void UI_DispatchScouterContentNew::setInitCountForStanding(int count) {
         showTrainingCost(getDispatchScouterForTraining());
 }
 
-void UI_DispatchScouterContentNew::applyTextFieldChangeForStanding() {
-    if (control_)
-        control_->applyTextFieldChange();
-}
-
-void UI_DispatchScouterContentNew::changedTextFieldForStanding() {
-    applyTextFieldChangeForStanding();
-    if (control_)
-        setInitCountForStanding(control_->count());
-}
-
 void UI_DispatchScouterContentNew::selectorMax() {
     if (g_bNewTutorial) {
         hideMenu();
         doNextScript();
     }
-    if (control_)
-        setInitCountForStanding(control_->limit());
+    if (standingControl_)
+        setInitCountForStanding(standingControl_->limit());
 }
 
 void UI_DispatchScouterContentNew::setViewControlTargetForTextField(Node* scrollTarget) {
-    if (control_)
-        control_->setViewControlTargetForTextField(scrollTarget);
+    if (standingControl_)
+        standingControl_->setViewControlTargetForTextField(scrollTarget);
 }
 
 void UI_DispatchScouterContentNew::resetTextFieldPosition() {
-    if (control_)
-        control_->resetTextFieldPosition();
-}
-
-Point UI_DispatchScouterContentNew::getFocusCountControlMaxButtonPosition() {
-    UI_Button* button = control_ ? control_->maxButton() : nullptr;
-    if (!button)
-        return {};
-    g_uiFocusBtnForNewTutorial = button->getMenuItemSprite()->selectedImage();
-    return button->toWorld(button->contentSize().at(kAnchorRight));
-}
-
-Size UI_DispatchScouterContentNew::getFocusCountControlMaxButtonSize() {
-    UI_Button* button = control_ ? control_->maxButton() : nullptr;
-    return button && button->isEnabled() ? button->contentSize() : Size();
+    if (standingControl_)
+        standingControl_->resetTextFieldPosition();
 }

@@ -5,8 +5,6 @@
 #include "screens/troops/ScoutDispatchContent.h"
 
 class AtlasLabel;
-class CountControl;
-class UI_SoldierIcon;
 
 class UI_DispatchScouterContentNew : public ScoutDispatchContent {
 public:
@@ -24,13 +22,8 @@ public:
     int getDispatchScouterForTraining() override { return chosen_ > standing_ ? chosen_ - standing_ : 0; }
     void setViewControlTargetForTextField(Node* scrollTarget) override;
     void resetTextFieldPosition() override;
-    Point getFocusCountControlMaxButtonPosition() override;
-    Size getFocusCountControlMaxButtonSize() override;
 
-    void setInitCountForStanding(int count);
-    // The typed number, clamped to the count's range, moves the slider; the count follows it.
-    void applyTextFieldChangeForStanding();
-    void changedTextFieldForStanding();
+    void setInitCountForStanding(int count) override;
     void selectorMax();
     int getMaximumCount() const { return maximumCount_; }
     Estimate estimate() const { return {lower_, upper_}; }
@@ -38,14 +31,10 @@ public:
 private:
     void initUI_DispatchScouterContent();
 
-    int standing_ = 0;
     int lower_ = 1;
     int upper_ = 1;
     int maximumCount_ = 0;
     int chosen_ = 0;
     bool trains_ = false;
-    Weak<CountControl> control_;
-    Weak<UI_SoldierIcon> icon_;
-    Weak<AtlasLabel> total_;
     Weak<AtlasLabel> training_;
 };
