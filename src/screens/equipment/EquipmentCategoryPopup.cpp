@@ -76,11 +76,11 @@ float EquipmentCategoryPopup::resetList(bool create, Rect clip) {
     return savedY;
 }
 
-std::vector<OM_Equipment*> EquipmentCategoryPopup::piecesFromTheBottom(OM_City& city, int order) {
+std::vector<OM_Equipment*> EquipmentCategoryPopup::piecesFromTheBottom(OM_City& city, PieceOrder order) {
     std::vector<OM_Equipment*> pieces;
     if (!city.equipment)
         return pieces;
-    city.equipment->sortWithOrder(order);
+    city.equipment->sortWithOrder(static_cast<int>(order));
     for (OM_Equipment& piece : *city.equipment)
         pieces.push_back(&piece);
     std::reverse(pieces.begin(), pieces.end());

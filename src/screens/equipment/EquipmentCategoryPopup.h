@@ -32,8 +32,11 @@ protected:
     static Rect listClip(Rect area);
     // Makes the list for the first page, or empties it for another; where the list stood, 0 when it is new.
     float resetList(bool create, Rect clip);
-    // The city's pieces sorted in the order, from the lowest row up; category 0 keeps all of them.
-    static std::vector<OM_Equipment*> piecesFromTheBottom(OM_City& city, int order);
+    // The orders the lists sort the city's pieces in.
+    enum class PieceOrder { Manage = 0, Workshop = 1 };
+    // The city's pieces sorted in the order, from the lowest row up.
+    static std::vector<OM_Equipment*> piecesFromTheBottom(OM_City& city, PieceOrder order);
+    // Category 0 keeps every piece.
     static bool inCategory(const OM_Equipment& piece, int category);
     // The rows stand in a column so high; the list's bottom goes to y.
     void showRows(Rect clip, float height, float y);

@@ -26,7 +26,6 @@ using Unit = UI_EquipmentUnitForLocal;
 constexpr int kIntensifyFirstScreenGuide = 18;
 constexpr Color3B kNoteGrey{201, 201, 201};
 constexpr float kScrollSeconds = 0.3f;
-constexpr int kWorkshopOrder = 1;
 
 } // namespace
 
@@ -71,7 +70,7 @@ void UI_FullPopupBlacksmithIntensify::setPage(bool create, OM_Equipment* focus, 
     bool first = true;
     Unit* focusRow = nullptr;
     if (OM_City* city = currentCity()) {
-        for (OM_Equipment* piece : piecesFromTheBottom(*city, kWorkshopOrder)) {
+        for (OM_Equipment* piece : piecesFromTheBottom(*city, PieceOrder::Workshop)) {
             tutorialPiece_ = piece;
             if (!inCategory(*piece, category))
                 continue;

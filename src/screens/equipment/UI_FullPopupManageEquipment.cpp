@@ -25,7 +25,6 @@ using Popup = UI_FullPopupManageEquipment;
 using Unit = UI_EquipmentUnitForLocal;
 
 constexpr int kManageFirstScreenGuide = 7;
-constexpr int kManageOrder = 0;
 constexpr Color3B kNoteGrey{201, 201, 201};
 
 std::string inventoryText() {
@@ -93,7 +92,7 @@ void UI_FullPopupManageEquipment::setPage(bool create, int category, bool keepSc
         return;
     float y = 0;
     bool made = false;
-    for (OM_Equipment* piece : piecesFromTheBottom(*city, kManageOrder)) {
+    for (OM_Equipment* piece : piecesFromTheBottom(*city, PieceOrder::Manage)) {
         if (!inCategory(*piece, category))
             continue;
         Unit* row = Unit::allocUI_EquipmentUnitForLocal(!made, false, piece, Unit::Manage);
