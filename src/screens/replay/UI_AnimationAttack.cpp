@@ -468,30 +468,39 @@ void UI_AnimationAttack::selectorRegistWaitForResultForNewAnimation() {
         repeatForever(sequence(call(this, &UI_AnimationAttack::selectorWaitForResultForNewAnimation), delay(kPoll))));
 }
 
-void UI_AnimationAttack::selectorWaitForResultForNewAnimation() {
+UI_AnimationAttack::WaitEnd UI_AnimationAttack::pollResultWait() {
     if (waitHandled_)
+        return WaitEnd::Waiting;
+    const OM_Country* country = g_Country.get();
+    const bool answered = msgSwitchSlot_ == kNoMsgSwitch || (country && country->isFinishedMsgSwitch(msgSwitchSlot_));
+    // A cancel counts as a time-out whenever it comes.
+    if (!answered && country && !country->isTimeoutMsgSwitch(msgSwitchSlot_) &&
+        !country->isEmergencyCancelMsgSwitch(msgSwitchSlot_))
+        return WaitEnd::Waiting;
+    waitHandled_ = true;
+    waitRunning_ = false;
+    return answered ? WaitEnd::Answered : WaitEnd::GivenUp;
+}
+
+void UI_AnimationAttack::freeMsgSwitch() {
+    if (msgSwitchSlot_ != kNoMsgSwitch && g_Country)
+        g_Country->setMsgSwitchStatus(msgSwitchSlot_, MsgSwitchStatus::Free);
+}
+
+void UI_AnimationAttack::selectorWaitForResultForNewAnimation() {
+    const WaitEnd end = pollResultWait();
+    if (end == WaitEnd::Waiting)
         return;
-    OM_Country* country = g_Country.get();
-    const bool noSwitch = msgSwitchSlot_ == kNoMsgSwitch;
-    if (!noSwitch && (!country || !country->isFinishedMsgSwitch(msgSwitchSlot_))) {
-        // A cancel counts as a time-out whenever it comes.
-        if (country && !country->isTimeoutMsgSwitch(msgSwitchSlot_) &&
-            !country->isEmergencyCancelMsgSwitch(msgSwitchSlot_))
-            return;
-        waitHandled_ = true;
-        waitRunning_ = false;
+    if (end == WaitEnd::GivenUp) {
         // The backup is an older battle's report: it is put back, and no report of it is shown as this result.
-        if (country && !monsterMode_)
-            country->restoreReport();
+        if (g_Country && !monsterMode_)
+            g_Country->restoreReport();
         callIf(topPanel_, &UI_BattleTopPannel::hideTopIcon);
         stopAllActions();
-        if (country)
-            country->setMsgSwitchStatus(msgSwitchSlot_, MsgSwitchStatus::Free);
+        freeMsgSwitch();
         endAnimationWithMode(0);
         return;
     }
-    waitHandled_ = true;
-    waitRunning_ = false;
     stopAllActions();
     callIf(topPanel_, &UI_BattleTopPannel::hideTopIcon);
     const int code = getTSlotValue(TSlot::BattleResultCode);
@@ -508,8 +517,7 @@ void UI_AnimationAttack::selectorWaitForResultForNewAnimation() {
     } else {
         showResultError(code);
     }
-    if (!noSwitch && country)
-        country->setMsgSwitchStatus(msgSwitchSlot_, MsgSwitchStatus::Free);
+    freeMsgSwitch();
 }
 
 void UI_AnimationAttack::showResultError(int code) {

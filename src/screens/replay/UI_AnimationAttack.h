@@ -227,6 +227,10 @@ private:
     int waveOf(const OM_Report* report) const;
     OM_Report* liveReport() const;
     void showResultError(int code);
+    // Polled while a live battle's answer is awaited: it is in, the request timed out or was cancelled, or neither.
+    enum class WaitEnd { Waiting, GivenUp, Answered };
+    WaitEnd pollResultWait();
+    void freeMsgSwitch();
     void clearPanels();
     UI_BattleUnitInfo* actingPanel() const;
     UI_BattleUnitInfo* targetPanel() const;

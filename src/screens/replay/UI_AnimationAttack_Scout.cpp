@@ -191,37 +191,28 @@ void UI_AnimationAttack::runScopeSightNavigateAction(int direction) {
 }
 
 void UI_AnimationAttack::selectorWaitForResultForScout() {
-    if (waitHandled_)
+    const WaitEnd end = pollResultWait();
+    if (end == WaitEnd::Waiting)
         return;
     OM_Country* country = g_Country.get();
-    const bool noSwitch = msgSwitchSlot_ == kNoMsgSwitch;
     const auto stopScene = [this] {
         if (UI_ScopeSight* sight = scopeSight_.get())
             sight->stopAllActions();
         stopAllActions();
     };
-    if (!noSwitch && (!country || !country->isFinishedMsgSwitch(msgSwitchSlot_))) {
-        if (country && !country->isTimeoutMsgSwitch(msgSwitchSlot_) &&
-            !country->isEmergencyCancelMsgSwitch(msgSwitchSlot_))
-            return;
-        waitHandled_ = true;
-        waitRunning_ = false;
+    if (end == WaitEnd::GivenUp) {
         if (country)
             country->restoreReport();
         stopScene();
-        if (country)
-            country->setMsgSwitchStatus(msgSwitchSlot_, MsgSwitchStatus::Free);
+        freeMsgSwitch();
         // The scout's look ends with the request, or the layer without buttons would stay.
         endAnimationWithMode(0);
         return;
     }
-    waitHandled_ = true;
-    waitRunning_ = false;
     stopScene();
     const int code = getTSlotValue(TSlot::BattleResultCode);
     // The switch is freed before anything below may remove the layer.
-    if (!noSwitch && country)
-        country->setMsgSwitchStatus(msgSwitchSlot_, MsgSwitchStatus::Free);
+    freeMsgSwitch();
     if (code == 0) {
         replayReport_ = country ? country->report.get() : nullptr;
         replayState_ = 2;
