@@ -67,6 +67,7 @@ public:
     std::string makePostData_ForWriteChat_W(int kind) const;
     std::string makePostData_ForEditChat(const ChatEntry& notice) const;
     std::string makePostData_ForDeleteChat(const ChatEntry& chat) const;
+    std::string postWriterJSON(int kind) const;
     // One member of a JSON object; every value is written as a string, escaped.
     static std::string makeJSON_WithKey(std::string_view key, int value, bool last);
     static std::string makeJSON_WithKey(std::string_view key, std::uint64_t value, bool last);

@@ -70,6 +70,22 @@ std::string decodedWorldText(std::string_view text) {
     return getBase64DecodeJNI(replacedAll(std::string(text), "%2B", "+"));
 }
 
+// The form a chat page is posted: who asks, and with a post its data and its text. The alliance's pages take the text
+// percent-escaped as well.
+std::string chatForm(const std::string& cdata, const std::optional<std::string>& aData,
+                     const std::optional<std::string>& chatMsg, bool percentEscaped) {
+    std::string body = "CData=" + getBase64EncodeJNI(cdata);
+    if (!aData)
+        return body;
+    body += "&AData=" + getBase64EncodeJNI(*aData);
+    if (chatMsg) {
+        const std::string text = getBase64EncodeJNI(*chatMsg);
+        body += "&ChatMsg=" +
+                replacedAll(percentEscaped ? stringByAddingPercentEscapesUsingEncodingJNI(text) : text, "+", "%2B");
+    }
+    return body;
+}
+
 std::int64_t writtenDate() {
     return serverNow() - getDefTimeWithSeoulJNI();
 }
@@ -202,15 +218,21 @@ std::string UI_Chat::getCData_W() {
     return data + "}";
 }
 
-std::string UI_Chat::makePostData_ForWriteChat(int kind) const {
-    if (!g_Country)
-        return "{}";
+// An alliance post opens with its writer and its kind; g_Country is there.
+std::string UI_Chat::postWriterJSON(int kind) const {
     std::string data = "{";
     data += makeJSON_WithKey("CountryID", g_Country->id, false);
     data += makeJSON_WithKey("CapitalID", capitalId_, false);
     data += makeJSON_WithKey("CountryType", g_Country->countryType, false);
     data += makeJSON_WithKey("CountryName", encodedName(g_Country->name), false);
     data += makeJSON_WithKey("NoticeFlag", kind, false);
+    return data;
+}
+
+std::string UI_Chat::makePostData_ForWriteChat(int kind) const {
+    if (!g_Country)
+        return "{}";
+    std::string data = postWriterJSON(kind);
     data += makeJSON_WithKey("Date", writtenDate(), true);
     return data + "}";
 }
@@ -218,12 +240,7 @@ std::string UI_Chat::makePostData_ForWriteChat(int kind) const {
 std::string UI_Chat::makePostData_ForEditChat(const ChatEntry& notice) const {
     if (!g_Country)
         return "{}";
-    std::string data = "{";
-    data += makeJSON_WithKey("CountryID", g_Country->id, false);
-    data += makeJSON_WithKey("CapitalID", capitalId_, false);
-    data += makeJSON_WithKey("CountryType", g_Country->countryType, false);
-    data += makeJSON_WithKey("CountryName", encodedName(g_Country->name), false);
-    data += makeJSON_WithKey("NoticeFlag", static_cast<int>(AllianceChatKind::Notice), false);
+    std::string data = postWriterJSON(static_cast<int>(AllianceChatKind::Notice));
     data += makeJSON_WithKey("Date", writtenDate(), false);
     data += makeJSON_WithKey("ChatID", notice.id, true);
     return data + "}";
@@ -261,26 +278,14 @@ void UI_Chat::sendChatRequest(std::string_view page, const std::optional<std::st
     }
     if (alliance_.stopped || !g_BaseTable)
         return;
-    std::string body = "CData=" + getBase64EncodeJNI(getCData());
-    if (aData) {
-        body += "&AData=" + getBase64EncodeJNI(*aData);
-        if (chatMsg)
-            body += "&ChatMsg=" +
-                    replacedAll(stringByAddingPercentEscapesUsingEncodingJNI(getBase64EncodeJNI(*chatMsg)), "+", "%2B");
-    }
-    sendChatURLJNI(chatPage(false, page), body);
+    sendChatURLJNI(chatPage(false, page), chatForm(getCData(), aData, chatMsg, true));
 }
 
 void UI_Chat::sendChatRequest_W(std::string_view page, const std::optional<std::string>& aData,
                                 const std::optional<std::string>& chatMsg) {
     if (world_.stopped || !worldDelegate_)
         return;
-    std::string body = "CData=" + getBase64EncodeJNI(getCData_W());
-    if (aData) {
-        body += "&AData=" + getBase64EncodeJNI(*aData);
-        if (chatMsg)
-            body += "&ChatMsg=" + replacedAll(getBase64EncodeJNI(*chatMsg), "+", "%2B");
-    }
+    const std::string body = chatForm(getCData_W(), aData, chatMsg, false);
     stopRefreshAction_W();
     worldDelegate_->resetBuffer();
     sendWorldChatURLJNI(chatPage(true, page), body);
