@@ -4,6 +4,8 @@
 #include "model/OM_Country.h"
 #include "scene/Navigation.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/columns/HeroColumns.h"
+#include "widgets/icons/UI_EquipmentIcon.h"
 
 RowList itemRowList(IdOf<ItemId> item) {
     std::vector<Row> rows;
@@ -33,4 +35,18 @@ std::vector<std::string> equipmentCategoryChoices() {
     for (int category = 0; category < kCategories; ++category)
         names.push_back(baseTable().getEquipmentCategoryText(category));
     return names;
+}
+
+UI_EquipmentIcon* rentalPieceIcon(int category, OM_HeroOfCity* hero, const OM_HeroOfCity* levelHero,
+                                  std::string_view frame) {
+    const Row piece = baseTable().getBaseEquipmentRental(category);
+    if (!piece)
+        return nullptr;
+    UI_EquipmentIcon* icon = UI_EquipmentIcon::allocUI_EquipmentIcon(
+        EquipmentLook{.type = piece.getShort(EquipmentRentalCol::Type),
+                      .step = piece.getInt(EquipmentRentalCol::Step),
+                      .grade = piece.getUnsignedByte(EquipmentRentalCol::Grade)},
+        levelHero, frame);
+    icon->setOwnerHero(hero);
+    return icon;
 }

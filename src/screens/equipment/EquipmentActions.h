@@ -11,6 +11,8 @@
 #include <vector>
 
 class OM_Equipment;
+class OM_HeroOfCity;
+class UI_EquipmentIcon;
 
 // The item's design row, or an empty list without one.
 RowList itemRowList(IdOf<ItemId> item);
@@ -21,3 +23,6 @@ void resetImprovementResult();
 void offerInventoryRoom();
 // The choices of a list of the city's pieces: all of them ("All" in English), then each category by its name.
 std::vector<std::string> equipmentCategoryChoices();
+// The icon of the rented piece in a category's slot of the hero, in that frame; none without a rental row for it.
+UI_EquipmentIcon* rentalPieceIcon(int category, OM_HeroOfCity* hero, const OM_HeroOfCity* levelHero,
+                                  std::string_view frame);

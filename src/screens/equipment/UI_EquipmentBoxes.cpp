@@ -8,6 +8,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
+#include "screens/equipment/EquipmentActions.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -38,18 +39,6 @@ Size frameSize(std::string_view frame) {
 ExMenu* addBoxMenu(Node* parent) {
     ExMenu* menu = ExMenu::menuWithPriority(TouchPriority::Default);
     return place(parent, menu, kAnchorBottomLeft, {}, 1);
-}
-
-// An invisible item over the box, which the handler receives.
-ExMenuItemSprite* addBoxItem(ExMenu* menu, const Node* box, const MenuHandler& tap, int tag, const ButtonInfo& info) {
-    ExMenuItemSprite* item = ExMenuItemSprite::itemWithTarget(tap);
-    item->setContentSize(box->contentSize());
-    item->setAnchor(box->anchor());
-    item->setPosition(box->position());
-    item->setTag(tag);
-    item->setButtonInfo(info);
-    menu->addChild(item);
-    return item;
 }
 
 bool holdsRental(const OM_HeroOfCity& hero) {
@@ -145,7 +134,7 @@ Node* UI_EquipmentsBoxList::setupPage() {
                 UI_EquipmentCommon::addEquipmentIcon(page, EquipmentLook{.type = type}, kAnchorCentre,
                                                      {x + std::trunc(boxWidth / 2), y + std::trunc(boxHeight / 2)});
             if (type != -1)
-                addBoxItem(menu, icon, tap_, type, this);
+                ExMenuItemSprite::addItemOver(menu, icon, tap_, type, this);
         }
     selectedEffect_ = addSprite(page, kItemBoxSelectedFrame, kAnchorCentre, {}, 1);
     unselectedEffect();
@@ -201,7 +190,7 @@ void UI_EquipmentsBoxListForInven::initUI_EquipmentsBoxListForInven(int columns,
         UI_EquipmentIcon* icon = UI_EquipmentCommon::addEquipmentIcon(this, piece, kAnchorCentre, centre, levelHero);
         if (!piece)
             continue;
-        ExMenuItemSprite* item = addBoxItem(menu, icon, tap_, 0, icon);
+        ExMenuItemSprite* item = ExMenuItemSprite::addItemOver(menu, icon, tap_, 0, icon);
         if (boxIndex == 0)
             firstItem_ = item;
     }
@@ -250,13 +239,7 @@ void UI_EquipmentBoxListForEquipped::initUI_EquipmentBoxListForEquipped(OM_HeroO
         UI_EquipmentIcon* icon = nullptr;
         int tag = 0;
         if (rental) {
-            if (const Row piece = baseTable().getBaseEquipmentRental(category)) {
-                icon = UI_EquipmentIcon::allocUI_EquipmentIcon(
-                    EquipmentLook{.type = piece.getShort(EquipmentRentalCol::Type),
-                                  .step = piece.getInt(EquipmentRentalCol::Step),
-                                  .grade = piece.getUnsignedByte(EquipmentRentalCol::Grade)},
-                    levelHero, kSlotFrame);
-                icon->setOwnerHero(hero);
+            if ((icon = rentalPieceIcon(category, hero, levelHero, kSlotFrame))) {
                 place(this, icon, kAnchorCentre, centre);
                 tag = category;
             }
@@ -273,7 +256,7 @@ void UI_EquipmentBoxListForEquipped::initUI_EquipmentBoxListForEquipped(OM_HeroO
                                                  formatText("ui_Full_inven_equipedBox_%d.png", slotIndex));
             continue;
         }
-        addBoxItem(menu, icon, tap_, tag, icon);
+        ExMenuItemSprite::addItemOver(menu, icon, tap_, tag, icon);
         if (frameIndex != -1)
             addSprite(icon, formatText("ani_scanresult%d.png", frameIndex), kAnchorCentre,
                       icon->contentSize().centre());

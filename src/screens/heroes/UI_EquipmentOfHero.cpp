@@ -9,6 +9,7 @@
 #include "model/items/OM_EquipmentRental.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
+#include "screens/equipment/EquipmentActions.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
@@ -72,13 +73,7 @@ void UI_EquipmentOfHero::setPage(OM_HeroOfCity* hero) {
     const auto addItem = [&](Node* over, const MenuHandler& handler, int category, UI_EquipmentIcon* icon) {
         if (!menu || !handler)
             return;
-        ExMenuItemSprite* item = ExMenuItemSprite::itemWithTarget(handler);
-        item->setContentSize(over->contentSize());
-        item->setAnchor(over->anchor());
-        item->setPosition(over->position());
-        item->setTag(category);
-        item->setButtonInfo(icon);
-        menu->addChild(item);
+        ExMenuItemSprite::addItemOver(menu, over, handler, category, icon);
     };
 
     const bool rental = hero && rentalHeroId() == hero->id;
@@ -91,15 +86,8 @@ void UI_EquipmentOfHero::setPage(OM_HeroOfCity* hero) {
         const Point centre = at + Point{slot.width / 2, slot.height / 2};
         UI_EquipmentIcon* icon = nullptr;
         if (rental) {
-            if (const Row piece = baseTable().getBaseEquipmentRental(category)) {
-                icon = UI_EquipmentIcon::allocUI_EquipmentIcon(
-                    EquipmentLook{.type = piece.getShort(EquipmentRentalCol::Type),
-                                  .step = piece.getInt(EquipmentRentalCol::Step),
-                                  .grade = piece.getUnsignedByte(EquipmentRentalCol::Grade)},
-                    nullptr, kSlotFrame);
-                icon->setOwnerHero(hero);
+            if ((icon = rentalPieceIcon(category, hero, nullptr, kSlotFrame)))
                 place(this, icon, kAnchorCentre, centre, 1);
-            }
         } else if (OM_Equipment* piece = hero ? UI_EquipmentCommon::getEquippedWithCategory(category, hero) : nullptr) {
             icon = UI_EquipmentCommon::addEquipmentIcon(this, piece, kSlotFrame, kAnchorCentre, centre);
         }

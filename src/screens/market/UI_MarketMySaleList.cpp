@@ -37,17 +37,6 @@ constexpr std::string_view kLockedFrame = "ui_Full_inven_itemBox_lock.png";
 constexpr std::string_view kSlotFrame = "ui_Full_inven_itemBox.png";
 constexpr Color3B kTitleColour{255, 232, 104};
 
-ExMenuItemSprite* addSlotItem(ExMenu* menu, const Node* icon, MenuHandler tap, int slot, const ButtonInfo& info) {
-    ExMenuItemSprite* item = ExMenuItemSprite::itemWithTarget(std::move(tap));
-    item->setContentSize(icon->contentSize());
-    item->setAnchor(icon->anchor());
-    item->setPosition(icon->position());
-    item->setTag(slot);
-    item->setButtonInfo(info);
-    menu->addChild(item);
-    return item;
-}
-
 UI_EquipmentBoxBase* makeBox() {
     UI_EquipmentBoxBase* box = UI_EquipmentBoxBase::allocUI_EquipmentBoxBase();
     return box;
@@ -117,9 +106,9 @@ void UI_MarketMySaleList::setResourceList() {
                                                 slot && slot->sold, locked ? kLockedFrame : kSlotFrame);
         icons.push_back(icon);
         if (locked)
-            addSlotItem(menu, icon, {this, &List::selectorExpandResourceSlot}, index, this);
+            ExMenuItemSprite::addItemOver(menu, icon, {this, &List::selectorExpandResourceSlot}, index, this);
         else if (!slot->isEmpty())
-            addSlotItem(menu, icon, onSlot_, index, box);
+            ExMenuItemSprite::addItemOver(menu, icon, onSlot_, index, box);
         x = rightOf(icon) + (index + 1 < count ? kCellGap : 0);
         tallest = std::max(tallest, heightOf(icon));
     }
@@ -160,9 +149,9 @@ void UI_MarketMySaleList::setEquipmentList(std::int64_t highlightId) {
             UI_EquipmentIcon* icon = UI_EquipmentCommon::addEquipmentIcon(box, look, kAnchorTopLeft, {16, top},
                                                                           locked ? kLockedFrame : kSlotFrame);
             if (locked) {
-                addSlotItem(menu, icon, {this, &List::selectorExpandEquipmentSlot}, index, this);
+                ExMenuItemSprite::addItemOver(menu, icon, {this, &List::selectorExpandEquipmentSlot}, index, this);
             } else if (!slot->isEmpty()) {
-                addSlotItem(menu, icon, onSlot_, index, icon);
+                ExMenuItemSprite::addItemOver(menu, icon, onSlot_, index, icon);
                 if (slot->id == highlightId && highlightId != -1)
                     icon->runAction(sequence({scaleTo(0.2f, 1.4f), scaleTo(0.1f, 1)}));
                 if (slot->costItemId != -1 && slot->price > 0) {
@@ -195,9 +184,9 @@ void UI_MarketMySaleList::setEquipmentList(std::int64_t highlightId) {
         UI_EquipmentIcon* icon = UI_EquipmentCommon::addEquipmentIcon(box, look, kAnchorBottomLeft, {x, 0},
                                                                       locked ? kLockedFrame : kSlotFrame);
         if (locked)
-            addSlotItem(menu, icon, {this, &List::selectorExpandEquipmentSlot}, index, this);
+            ExMenuItemSprite::addItemOver(menu, icon, {this, &List::selectorExpandEquipmentSlot}, index, this);
         else if (!slot->isEmpty())
-            addSlotItem(menu, icon, onSlot_, index, icon);
+            ExMenuItemSprite::addItemOver(menu, icon, onSlot_, index, icon);
         x = rightOf(icon) + (index + 1 < count ? kCellGap : 0);
         tallest = std::max(tallest, heightOf(icon));
     }

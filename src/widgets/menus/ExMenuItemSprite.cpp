@@ -32,6 +32,18 @@ ExMenuItemSprite* ExMenuItemSprite::itemWithTarget(MenuHandler handler) {
     return itemFromNormalSprite(nullptr, nullptr, std::move(handler));
 }
 
+ExMenuItemSprite* ExMenuItemSprite::addItemOver(Node* menu, const Node* over, MenuHandler handler, int tag,
+                                                const ButtonInfo& info) {
+    ExMenuItemSprite* item = itemWithTarget(std::move(handler));
+    item->setContentSize(over->contentSize());
+    item->setAnchor(over->anchor());
+    item->setPosition(over->position());
+    item->setTag(tag);
+    item->setButtonInfo(info);
+    menu->addChild(item);
+    return item;
+}
+
 void ExMenuItemSprite::initFromNormalSprite(Node* normal, Node* selected, Node* disabled, MenuHandler handler,
                                             IntValue tag) {
     setHandler(std::move(handler));

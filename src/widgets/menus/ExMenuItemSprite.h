@@ -12,6 +12,9 @@ public:
     static ExMenuItemSprite* itemFromNormalSprite(Node* normal, Node* selected, MenuHandler handler, IntValue tag = -1);
     // Without images; the caller gives it some, or a content size.
     static ExMenuItemSprite* itemWithTarget(MenuHandler handler);
+    // Without images, over a node beside it: as large as the node and where it stands, added to the menu.
+    static ExMenuItemSprite* addItemOver(Node* menu, const Node* over, MenuHandler handler, int tag,
+                                         const ButtonInfo& info);
     void initFromNormalSprite(Node* normal, Node* selected, Node* disabled, MenuHandler handler, IntValue tag = -1);
 
     void setZoomAction(bool zoom);
