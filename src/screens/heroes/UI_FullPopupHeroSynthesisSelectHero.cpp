@@ -124,10 +124,7 @@ void UI_FullPopupHeroSynthesisSelectHero::setPage(std::uint8_t page) {
         scrollLayer_ = ExClippingScrollLayer::addList(this, rows, view);
         scrollLayer_->setZOrder(1);
     } else {
-        scrollLayer_->removeAllChildren();
-        place(scrollLayer_.get(), rows, kAnchorBottomLeft, {});
-        scrollLayer_->setContentSize({view.width, height});
-        scrollLayer_->scrollToStart();
+        scrollLayer_->replaceContent(rows);
     }
 }
 

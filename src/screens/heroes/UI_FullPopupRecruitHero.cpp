@@ -15,6 +15,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/heroes/PremiumPointLine.h"
 #include "screens/heroes/UI_RecruitHeroUnit.h"
 #include "tables/Catalogues.h"
 #include "tables/OM_BaseTable.h"
@@ -39,7 +40,6 @@ constexpr int kNormalNewMark = 5900;
 constexpr int kPremiumNewMark = 5901;
 constexpr float kNewMarkScale = 0.8f;
 constexpr int kRecruitGuide = 14;
-constexpr int kClickHelpPremiumPoints = 28;
 constexpr float kPointLineScale = 0.6f;
 constexpr float kPointLineRoom = 24;
 
@@ -227,22 +227,16 @@ void UI_FullPopupRecruitHero::refreshPemiumPointInfo() {
     if (premiumPointLine_)
         premiumPointLine_->removeFromParent();
     premiumPointLine_ = nullptr;
-    if (mode_ != kPremiumMode || !g_Country)
+    if (mode_ != kPremiumMode)
         return;
-
-    Node* line = makeNode();
-    Sprite* icon = addSprite(line, "11_resource icon_pp.png", kAnchorBottomLeft, {});
-    const Node* label = UI_Common::addLabel(
-        line, formatText("%s:%d", getStringForIPhone("tNameOfPremiumPoint"), g_Country->premiumPoints), kAnchorLeft,
-        {rightOf(icon) + 4, heightOf(icon) / 2}, {.size = 18});
-    line->setContentSize({rightOf(label), heightOf(icon)});
+    Node* line = makePremiumPointLine();
+    if (!line)
+        return;
     // In the strip under the title bar, at its right: the tabs leave no room beside the sale button.
     const Size body = frameNode()->contentSize();
     premiumPointLine_ =
         place(frameNode(), line, kAnchorTopRight, {body.width - 24, body.height - titleBarHeight() + 2}, 2);
     line->setScale(kPointLineScale);
-    UI_Common::addHelpButtonOnNode(line, withGameScene(showHelpForPremiumpoint),
-                                   {.clickHelpID = kClickHelpPremiumPoints, .priority = TouchPriority::Default});
     callIf(sellButton_, &Node::setVisible, true);
 }
 

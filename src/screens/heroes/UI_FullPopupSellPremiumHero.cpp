@@ -9,6 +9,7 @@
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/heroes/PremiumPointLine.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -19,7 +20,6 @@ using Popup = UI_FullPopupSellPremiumHero;
 
 constexpr float kViewTop = 10;
 constexpr float kViewBottom = 8 + 5;
-constexpr int kClickHelpPremiumPoints = 28;
 constexpr float kPointLineGap = 12;
 
 } // namespace
@@ -73,10 +73,7 @@ void UI_FullPopupSellPremiumHero::setPage(std::uint8_t page) {
         scrollLayer_ = ExClippingScrollLayer::addList(this, rows, view);
         scrollLayer_->setZOrder(1);
     } else {
-        scrollLayer_->removeAllChildren();
-        place(scrollLayer_.get(), rows, kAnchorBottomLeft, {});
-        scrollLayer_->setContentSize({view.width, height});
-        scrollLayer_->scrollToStart();
+        scrollLayer_->replaceContent(rows);
         scrollLayer_->fixPosition();
     }
     refreshPemiumPointInfo();
@@ -95,20 +92,13 @@ void UI_FullPopupSellPremiumHero::refreshPemiumPointInfo() {
     if (premiumPointLine_)
         premiumPointLine_->removeFromParent();
     premiumPointLine_ = nullptr;
-    if (!g_Country)
+    Node* line = makePremiumPointLine();
+    if (!line)
         return;
     UI_FullPopupTitleBar* bar = titleBar();
-    Node* line = makeNode();
-    Sprite* icon = addSprite(line, "11_resource icon_pp.png", kAnchorBottomLeft, {});
-    const Node* label = UI_Common::addLabel(
-        line, formatText("%s:%d", getStringForIPhone("tNameOfPremiumPoint"), g_Country->premiumPoints), kAnchorLeft,
-        {rightOf(icon) + 4, heightOf(icon) / 2}, {.size = 18});
-    line->setContentSize({rightOf(label), heightOf(icon)});
     // At the left end of the bar: the title takes its middle.
     premiumPointLine_ =
         place(bar, line, kAnchorLeft, {bar->getButtonX_LeftAlign() + kPointLineGap, bar->getButtonCY()}, 2);
-    UI_Common::addHelpButtonOnNode(line, withGameScene(showHelpForPremiumpoint),
-                                   {.clickHelpID = kClickHelpPremiumPoints, .priority = TouchPriority::Default});
 }
 
 void UI_FullPopupSellPremiumHero::selectorGotoBuyHero(Node*) {

@@ -52,6 +52,13 @@ void ExClippingScrollLayer::refill(const std::function<void()>& fill) {
     resetTextFieldPosition();
 }
 
+void ExClippingScrollLayer::replaceContent(Node* content) {
+    removeAllChildren();
+    place(this, content, kAnchorBottomLeft, {});
+    setContentSize(content->contentSize());
+    scrollToStart();
+}
+
 bool ExClippingScrollLayer::ignoresTouches() const {
     return !isVisible() || isScrollLocked() || g_bNewTutorial || g_bKeyboardTouch;
 }

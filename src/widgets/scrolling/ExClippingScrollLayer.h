@@ -24,6 +24,9 @@ public:
     // The page built again in the same window: `fill` adds the new rows once the old ones are gone, and the text
     // fields among them are placed anew.
     void refill(const std::function<void()>& fill);
+    // The rows built again in one content node: the old go, and the list, as large as the content, is at its first
+    // row.
+    void replaceContent(Node* content);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
