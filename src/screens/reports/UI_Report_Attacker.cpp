@@ -114,10 +114,9 @@ std::string report_rows::scoutFailText() {
 
 namespace {
 
-Node* keyValues(Node* parent, std::string_view key, float keyWidth,
-                std::initializer_list<std::pair<std::string, float>> values, Point anchor, Point position) {
-    Node* row = makeNode();
-    float x = keyWidth + kGap;
+// Boxes of values side by side from x, 4 apart; where the last ends, and how high they are.
+template <class Values>
+Size addValueBoxes(Node* row, float x, const Values& values) {
     float height = 0;
     for (const auto& [value, width] : values) {
         const Size box = addValueBox(row, width, kAnchorBottomLeft, {x, 0});
@@ -125,9 +124,15 @@ Node* keyValues(Node* parent, std::string_view key, float keyWidth,
         addBoxLabel(row, value, width - kGap, {x + width / 2, box.height / 2}, kWhite);
         x += box.width + 4;
     }
-    x -= 4;
-    addBoxLabel(row, key, keyWidth, {keyWidth / 2, height / 2}, kKeyColour);
-    row->setContentSize({x, height});
+    return {x - 4, height};
+}
+
+Node* keyValues(Node* parent, std::string_view key, float keyWidth,
+                std::initializer_list<std::pair<std::string, float>> values, Point anchor, Point position) {
+    Node* row = makeNode();
+    const Size boxes = addValueBoxes(row, keyWidth + kGap, values);
+    addBoxLabel(row, key, keyWidth, {keyWidth / 2, boxes.height / 2}, kKeyColour);
+    row->setContentSize(boxes);
     return place(parent, row, anchor, position);
 }
 
@@ -182,15 +187,9 @@ Node* Pane::addHeroLevelNExpForNewReport(Node* parent, const OM_BattleHero* hero
         boxes.emplace_back(formatText("%s +%d", "EXP", hero ? hero->experienceGained : 0), 130);
 
     Node* row = makeNode();
-    float x = 90 + kGap;
-    float height = 0;
-    for (const auto& [value, width] : boxes) {
-        const Size box = addValueBox(row, width, kAnchorBottomLeft, {x, 0});
-        height = box.height;
-        addBoxLabel(row, value, width - kGap, {x + width / 2, box.height / 2}, kWhite);
-        x += box.width + 4;
-    }
-    x -= 4;
+    const Size values = addValueBoxes(row, 90 + kGap, boxes);
+    float x = values.width;
+    float height = values.height;
 
     // How far the hero still is from the next level, while he can rise.
     const OM_City* city = currentCity();
