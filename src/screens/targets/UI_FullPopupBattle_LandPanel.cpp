@@ -116,6 +116,22 @@ void addTitleBox(Node* panel, const std::string& name, Point bottomCentre, std::
                          .shrinkToFit = true});
 }
 
+// An icon on the left of a dark box that starts under its middle: how large the icon is, and where the box ends.
+struct IconOnBox {
+    Size icon;
+    float right = 0;
+};
+
+IconOnBox addIconOnDarkBox(Node* node, std::string_view frame, float scale) {
+    Sprite* icon = addScaledSprite(node, frame, scale, kAnchorBottomLeft, {}, 1);
+    const Size iconSize = icon ? Size{widthOf(icon), heightOf(icon)} : Size{};
+    Sprite* black =
+        addSprite(node, "ui_Full_black_resource.png", kAnchorLeft, {iconSize.width / 2, iconSize.height / 2});
+    if (black)
+        black->setScaleY(0.9f);
+    return {iconSize, black ? rightOf(black) : iconSize.width};
+}
+
 } // namespace
 
 void UI_FullPopupBattle::addAttackLandUI(int land, OM_City* city) {
@@ -302,14 +318,8 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
 
         if (const int required = requiredHeroLevel(land); required > 0) {
             Node* level = makeNode();
-            Sprite* icon = addScaledSprite(level, "ui_basic_menu_2D_herose.png", 0.5f, kAnchorBottomLeft, {}, 1);
-            const Size iconSize = icon ? Size{widthOf(icon), heightOf(icon)} : Size{};
-            Sprite* black =
-                addSprite(level, "ui_Full_black_resource.png", kAnchorLeft, {iconSize.width / 2, iconSize.height / 2});
-            if (black)
-                black->setScaleY(0.9f);
+            const auto [iconSize, blackRight] = addIconOnDarkBox(level, "ui_basic_menu_2D_herose.png", 0.5f);
             const bool short_ = g_Country && g_Country->maxHeroLevel < required;
-            const float blackRight = black ? rightOf(black) : iconSize.width;
             UI_Common::addLabel(level, formatText("Lv %d", required), kAnchorCentre,
                                 {(iconSize.width / 2 + blackRight) / 2, iconSize.height / 2},
                                 {.size = 18, .colour = short_ ? kShort : kWhite});
@@ -325,13 +335,7 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
 
         if (!sixth && !city->land.cleared && !fullAtLastWave(*city)) {
             Node* regen = makeNode();
-            Sprite* head = addScaledSprite(regen, "ui_NewTTR_HeadRight.png", 0.3f, kAnchorBottomLeft, {}, 1);
-            const Size headSize = head ? Size{widthOf(head), heightOf(head)} : Size{};
-            Sprite* black =
-                addSprite(regen, "ui_Full_black_resource.png", kAnchorLeft, {headSize.width / 2, headSize.height / 2});
-            if (black)
-                black->setScaleY(0.9f);
-            const float blackRight = black ? rightOf(black) : headSize.width;
+            const auto [headSize, blackRight] = addIconOnDarkBox(regen, "ui_NewTTR_HeadRight.png", 0.3f);
             if (city->land.regenTime) {
                 UI_RemainTime* time = UI_RemainTime::allocUI_RemainTime(city->land.regenTime->getRemainTime(0, true));
                 place(regen, time, kAnchorRight, {blackRight - scaled(kMargin), headSize.height / 2}, 2);
