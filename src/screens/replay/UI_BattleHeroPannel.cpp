@@ -143,32 +143,38 @@ float UI_BattleHeroPannel::showPassiveSkill(UI_HeroCardInfo& card, int skillType
     return (attackerSide ? -8.0f : 8.0f) * uiScale();
 }
 
-// The card nudges toward the middle and back, twice; the centre's circle goes once the card has settled.
-void UI_BattleHeroPannel::doAnimationPassiveSkillOfHeroPannel(int skillType, bool attackerSide,
-                                                              const ActionCallback& hideCentre,
-                                                              const ActionCallback& done) {
+// The card nudges toward the middle and back, so many times, and the steps after follow.
+void UI_BattleHeroPannel::nudgeForPassiveSkill(int skillType, bool attackerSide, int nudges, std::vector<Action*> after,
+                                               const ActionCallback& done) {
     UI_HeroCardInfo* card = card_.get();
     if (!card) {
         done();
         return;
     }
     const float d = showPassiveSkill(*card, skillType, attackerSide);
-    card->runAction(sequence(delay(replayStep()), moveBy(replayStep(), {d, 0}), moveBy(replayStep(), {-d, 0}),
-                             moveBy(replayStep(), {d, 0}), moveBy(replayStep(), {-d, 0}),
-                             call(this, &UI_BattleHeroPannel::hideHeroCardSelect), delay(5 * replayStep()),
-                             call(hideCentre), delay(5 * replayStep()), call(done)));
+    std::vector<Action*> steps{delay(replayStep())};
+    for (int nudge = 0; nudge < nudges; ++nudge) {
+        steps.push_back(moveBy(replayStep(), {d, 0}));
+        steps.push_back(moveBy(replayStep(), {-d, 0}));
+    }
+    steps.insert(steps.end(), after.begin(), after.end());
+    steps.push_back(call(done));
+    card->runAction(sequence(steps));
+}
+
+// Twice; the centre's circle goes once the card has settled.
+void UI_BattleHeroPannel::doAnimationPassiveSkillOfHeroPannel(int skillType, bool attackerSide,
+                                                              const ActionCallback& hideCentre,
+                                                              const ActionCallback& done) {
+    nudgeForPassiveSkill(skillType, attackerSide, 2,
+                         {call(this, &UI_BattleHeroPannel::hideHeroCardSelect), delay(5 * replayStep()),
+                          call(hideCentre), delay(5 * replayStep())},
+                         done);
 }
 
 void UI_BattleHeroPannel::doAnimationPassiveSkillFailOfHeroPannel(int skillType, bool attackerSide,
                                                                   const ActionCallback& done) {
-    UI_HeroCardInfo* card = card_.get();
-    if (!card) {
-        done();
-        return;
-    }
-    const float d = showPassiveSkill(*card, skillType, attackerSide);
-    card->runAction(
-        sequence(delay(replayStep()), moveBy(replayStep(), {d, 0}), moveBy(replayStep(), {-d, 0}), call(done)));
+    nudgeForPassiveSkill(skillType, attackerSide, 1, {}, done);
 }
 
 void UI_BattleHeroPannel::moveHero(float dx) {

@@ -6,7 +6,9 @@
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <string_view>
+#include <vector>
 
+class Action;
 class OM_BattleHero;
 class OM_HeroOfCity;
 class OM_Report;
@@ -46,6 +48,8 @@ public:
 
 private:
     float showPassiveSkill(UI_HeroCardInfo& card, int skillType, bool attackerSide);
+    void nudgeForPassiveSkill(int skillType, bool attackerSide, int nudges, std::vector<Action*> after,
+                              const ActionCallback& done);
     void setUp(bool attackerSide, bool enemy, int monsterType, const OM_BattleHero* battleHero,
                OM_HeroOfCity* cityHero);
     void hold(UI_HeroCardInfo* card);
