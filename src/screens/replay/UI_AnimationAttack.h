@@ -241,6 +241,11 @@ private:
     bool panelsReady() const { return running() && actingPanel() && targetPanel(); }
     void later(float seconds, void (UI_AnimationAttack::*step)());
     void readSkillGroup(bool newLand);
+    // The ticks of a turned-back skill: the last tick's pictures go first; a step of the cancel, from 1, with how far
+    // the acting hero steps back as its skill breaks; the end after so many ticks.
+    bool beginCancelTick();
+    void playCancelStep(int step, float actingBack);
+    void endCancelAfter(int ticks);
     void finishEnd(int mode);
     // The entry being played, read again each time: the report may have been replaced.
     OM_BattleLog* currentLog() const;

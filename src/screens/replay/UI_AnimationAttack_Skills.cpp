@@ -292,17 +292,20 @@ struct CancelImages {
 
 } // namespace
 
-// A buff or defence skill turned back by the enemy's hero.
-void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
+bool UI_AnimationAttack::beginCancelTick() {
     if (!panelsReady())
-        return;
+        return false;
     ++stepCounter_;
     removeChildByTag(ReplayTag::kCancelFront);
     removeChildByTag(ReplayTag::kCancelBack);
+    return true;
+}
+
+void UI_AnimationAttack::playCancelStep(int step, float actingBack) {
     const int side = actingSideFlag_ ? 1 : 0;
     const CancelImages images{*this, toLocal(actingPanel()->getHeroCardCenterPosition()),
                               toLocal(targetPanel()->getHeroCardCenterPosition()), side == 1};
-    switch (stepCounter_) {
+    switch (step) {
     case 1: moveHeroForShoot(targetPanel(), 40 * uiScale(), side == 0); break;
     case 2:
         moveHeroForShoot(targetPanel(), 70 * uiScale(), side);
@@ -310,12 +313,11 @@ void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
         break;
     case 3:
         moveHeroForShoot(targetPanel(), 30 * uiScale(), side == 0);
-        actingPanel()->stopAnimationBuffEffectForLast();
         moveHeroForShoot(actingPanel(), 40 * uiScale(), side);
         images.strike();
         break;
     case 4:
-        moveHeroForShoot(actingPanel(), 40 * uiScale(), side == 0);
+        moveHeroForShoot(actingPanel(), actingBack * uiScale(), side == 0);
         actingPanel()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
         images.breaks(1);
         break;
@@ -323,64 +325,54 @@ void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
     case 6: images.breaks(2); break;
     default: break;
     }
-    if (stepCounter_ >= kCancelTicks) {
+}
+
+void UI_AnimationAttack::endCancelAfter(int ticks) {
+    if (stepCounter_ >= ticks) {
         stopActionByTag(ReplayTag::kFrameScript);
         doAnimationEndInvalidateSkill(&UI_AnimationAttack::goNextBattleLogForLast);
     }
 }
 
-// An attack skill turned back: it starts as if to strike, and the cancel shows on the enemy's side a step later.
-void UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation() {
-    if (!panelsReady())
+// A buff or defence skill turned back by the enemy's hero.
+void UI_AnimationAttack::doAnimationInvalidateSkillAnimation() {
+    if (!beginCancelTick())
         return;
-    ++stepCounter_;
-    removeChildByTag(ReplayTag::kCancelFront);
-    removeChildByTag(ReplayTag::kCancelBack);
+    if (stepCounter_ == 3)
+        actingPanel()->stopAnimationBuffEffectForLast();
+    playCancelStep(stepCounter_, 40);
+    endCancelAfter(kCancelTicks);
+}
+
+// An attack skill turned back: it starts as if to strike, and the cancel follows a step later on the enemy's side.
+void UI_AnimationAttack::doAnimationInvalidateAttackSkillAnimation() {
+    if (!beginCancelTick())
+        return;
     for (int k = 0; k < kMostSkillTargets; ++k)
         removeChildByTag(ReplayTag::kShot + k);
-    const int side = actingSideFlag_ ? 1 : 0;
     const Point a = toLocal(actingPanel()->getHeroCardCenterPosition());
-    const CancelImages images{*this, a, toLocal(targetPanel()->getHeroCardCenterPosition()), side == 1};
     switch (stepCounter_) {
     case 1:
         doAnimationForActiveSkillStep1(a);
         setTopIconForInvalidateSkillStatus(replayStep());
         break;
     case 2:
-        doAnimationForActiveSkillStep2(a);
-        moveHeroForShoot(targetPanel(), 40 * uiScale(), side == 0);
-        break;
-    case 3:
-        doAnimationForActiveSkillStep2(a);
-        moveHeroForShoot(targetPanel(), 70 * uiScale(), side);
+    case 3: doAnimationForActiveSkillStep2(a); break;
+    default: break;
+    }
+    playCancelStep(stepCounter_ - 1, 10);
+    if (stepCounter_ == 3) {
+        const float away = 20 * uiScale() * (actingSideFlag_ ? 1.0f : -1.0f);
         for (const SkillTarget& hit : groupArray_) {
             if (!isTroopLine(hit.line))
                 continue;
-            targetPanel()->moveTroopUnit(hit.line, 20 * uiScale() * (side == 0 ? -1.0f : 1.0f));
+            targetPanel()->moveTroopUnit(hit.line, away);
             targetPanel()->hideDefenseCursor();
             targetPanel()->hideDamageSelCursor();
             targetPanel()->hideMagicDamageFrame();
         }
-        images.lunge();
-        break;
-    case 4:
-        moveHeroForShoot(targetPanel(), 30 * uiScale(), side == 0);
-        moveHeroForShoot(actingPanel(), 40 * uiScale(), side);
-        images.strike();
-        break;
-    case 5:
-        moveHeroForShoot(actingPanel(), 10 * uiScale(), side == 0);
-        actingPanel()->setupHeroForActiveSkillForLastForInvalidate(skillType_);
-        images.breaks(1);
-        break;
-    case 6:
-    case 7: images.breaks(2); break;
-    default: break;
     }
-    if (stepCounter_ >= kCancelAttackTicks) {
-        stopActionByTag(ReplayTag::kFrameScript);
-        doAnimationEndInvalidateSkill(&UI_AnimationAttack::goNextBattleLogForLast);
-    }
+    endCancelAfter(kCancelAttackTicks);
 }
 
 void UI_AnimationAttack::doAnimationEndInvalidateSkill(void (UI_AnimationAttack::*next)()) {
