@@ -2,6 +2,7 @@
 // carries the buttons that run it; one of the join list carries the apply button.
 #pragma once
 
+#include "screens/alliance/AllianceOpenModes.h"
 #include "widgets/layers/ExNode_ForClip.h"
 #include "widgets/popups/UI_FullPopup.h"
 
@@ -45,15 +46,8 @@ private:
     Weak<OM_Alliance> alliance_;
 };
 
-class UI_FullPopupAllianceInformation : public UI_FullPopup {
+class UI_FullPopupAllianceInformation : public UI_FullPopup, public AllianceOpenModes {
 public:
-    // Where the popup was opened from.
-    static constexpr int kOwnAllianceMode = 1;
-    static constexpr int kJoinListMode = 2;
-    static constexpr int kAllianceRankingMode = 3;
-    static constexpr int kKingdomRankingMode = 4;
-    static constexpr int kShortcutMode = 5;
-
     static UI_FullPopupAllianceInformation* allocUI_FullPopupAllianceInformation(int mode, Node* target,
                                                                                  MenuHandler back);
 

@@ -2,6 +2,7 @@
 // ranking. In the new style a header tells of the alliance, and one chosen row unfolds its actions.
 #pragma once
 
+#include "screens/alliance/AllianceOpenModes.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 class ExClippingScrollLayer;
@@ -10,14 +11,8 @@ class Sprite;
 class UI_Button;
 class UI_OMBadge;
 
-class UI_FullPopupAllianceMember : public UI_FullPopup {
+class UI_FullPopupAllianceMember : public UI_FullPopup, public AllianceOpenModes {
 public:
-    static constexpr int kOwnAllianceMode = 1;
-    static constexpr int kJoinListMode = 2;
-    static constexpr int kAllianceRankingMode = 3;
-    static constexpr int kKingdomRankingMode = 4;
-    static constexpr int kShortcutMode = 5;
-
     static UI_FullPopupAllianceMember* allocUI_FullPopupAllianceMember(int mode, Node* target, MenuHandler back);
 
     int getMode() const override { return mode_; }

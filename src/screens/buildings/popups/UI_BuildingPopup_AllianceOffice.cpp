@@ -7,6 +7,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
+#include "screens/alliance/AllianceOpenModes.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
 #include "tables/FieldTexts.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kOwnAllianceMode = 1;
 constexpr int kTrapListFromOffice = 0;
 
 } // namespace
@@ -110,5 +110,5 @@ void UI_BuildingPopup_AllianceOffice::selectorAllianceForum() {
 
 void UI_BuildingPopup_AllianceOffice::selectorAllianceInformation() {
     if (g_Country && g_GameScene)
-        askAlliance(kOwnAllianceMode, g_Country->allianceId);
+        askAlliance(AllianceOpenModes::kOwnAllianceMode, g_Country->allianceId);
 }
