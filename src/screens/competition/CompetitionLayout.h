@@ -1,5 +1,5 @@
 // The figures that the competition dialogs share: their window, the sections of a title and its values that they are
-// built of, and the scales of a section's icons.
+// built of, the scales of a section's icons, and the line of an alliance member with its row's columns.
 #pragma once
 
 #include "engine/Color.h"
@@ -15,4 +15,8 @@ inline constexpr float kIconScale = 0.8f;
 inline constexpr float kArrowScale = 0.7f;
 inline constexpr float kDigitScale = 0.8f;
 inline constexpr Color3B kTitleColour{255, 255, 0};
+inline constexpr float kNameWidth = 150; // a member's name, at the start of the line
+namespace MemberCol {
+enum : int { CountryId = 1, Name = 2, Progress = 8 };
+} // namespace MemberCol
 } // namespace CompetitionLayout

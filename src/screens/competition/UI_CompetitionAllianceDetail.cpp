@@ -20,12 +20,10 @@ using namespace CompetitionLayout;
 namespace {
 
 constexpr float kMemberHeight = 40;
-constexpr float kNameWidth = 150;
 constexpr float kBarWidth = 240;
 constexpr float kNoIconWidth = 34;
 constexpr float kNoArrowWidth = 22;
 constexpr float kValueRoom = 88;
-enum MemberCol { CountryId = 1, Name = 2, Progress = 8 };
 enum ProgressCol { AllianceProgress = 2 };
 
 } // namespace
@@ -141,9 +139,9 @@ void UI_CompetitionAllianceDetail::setPage(bool, Rows memberRows) {
 
 float UI_CompetitionAllianceDetail::addMember(float y, Node* parent, Row row) {
     const float middle = y + kMemberHeight / 2;
-    UI_Common::addLabel(parent, row.getUtfString(Name), kAnchorLeft, {kMargin, middle},
+    UI_Common::addLabel(parent, row.getUtfString(MemberCol::Name), kAnchorLeft, {kMargin, middle},
                         {.size = 16, .width = kNameWidth, .height = 20, .shrinkToFit = true});
-    const int progress = row.getInt(Progress);
+    const int progress = row.getInt(MemberCol::Progress);
     OM_Competition* competition =
         g_pCompetitionHeader ? g_pCompetitionHeader->getCompetitionWithID(competitionId_) : nullptr;
     const float barAt = addProgressValue(progress, parent, {kMargin + kNameWidth, middle}, part_, competition);

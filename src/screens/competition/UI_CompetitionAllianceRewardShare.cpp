@@ -25,7 +25,6 @@ using namespace CompetitionLayout;
 namespace {
 
 constexpr float kLineHeight = 60;
-constexpr float kNameWidth = 150;
 constexpr float kRemainBoxWidth = 140;
 constexpr float kImageButtonWidth = 60;
 constexpr float kButtonWidth = 100;
@@ -33,7 +32,6 @@ constexpr float kSliderScale = 0.7f;
 constexpr int kDigits = 6;
 constexpr int kWarMedals = 10;
 constexpr int kNoKind = -1;
-enum MemberCol { CountryId = 1, Name = 2, Progress = 8 };
 
 int clamped(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
@@ -55,9 +53,9 @@ UI_CountryUnitForShare* UI_CountryUnitForShare::allocUI_CountryUnitForShare(Colo
 void UI_CountryUnitForShare::initUI_CountryUnitForShare(ColorLayer* hostView, UI_CompetitionAllianceRewardShare* owner,
                                                         OM_Competition* competition, Row row, int maximum) {
     owner_ = owner;
-    name_ = row.getUtfString(Name);
-    countryId_ = row.getLong(CountryId);
-    progress_ = row.getInt(Progress);
+    name_ = row.getUtfString(MemberCol::Name);
+    countryId_ = row.getLong(MemberCol::CountryId);
+    progress_ = row.getInt(MemberCol::Progress);
     const float middle = kLineHeight / 2;
     UI_Common::addLabel(this, name_, kAnchorLeft, {0, middle},
                         {.size = 16, .width = kNameWidth - kMargin, .height = 20, .shrinkToFit = true});
