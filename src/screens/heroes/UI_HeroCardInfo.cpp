@@ -247,6 +247,20 @@ void UI_HeroCardInfo::addRecruitMarks() {
         UI_Common::addHeroGradeMark(this, hero->grade, kAnchorBottomLeft, {kMargin, kMargin}, 2);
 }
 
+namespace {
+
+// The hero's name on one line, shrunk to the width.
+LabelOptions nameLook(float width) {
+    return {.size = kNameSize,
+            .colour = kNameColour,
+            .width = width,
+            .height = kNameSize + 4,
+            .align = Align::Centre,
+            .shrinkToFit = true};
+}
+
+} // namespace
+
 void UI_HeroCardInfo::addName(const std::string& name) {
     const Size card = contentSize();
     if (replay_)
@@ -255,12 +269,7 @@ void UI_HeroCardInfo::addName(const std::string& name) {
     if (!withRename) {
         nameWidth_ = card.width - 2 * kMargin;
         nameLabel_ = UI_Common::addLabel(this, name, kAnchorCentre, {card.width / 2, card.height - kNamePlateMiddle},
-                                         {.size = kNameSize,
-                                          .colour = kNameColour,
-                                          .width = nameWidth_,
-                                          .height = kNameSize + 4,
-                                          .align = Align::Centre,
-                                          .shrinkToFit = true});
+                                         nameLook(nameWidth_));
         return;
     }
     Node* box = UI_Common::makeHorizonBox("ui_heroName_box", card.width - kNameBoxInset, kMirrored);
@@ -270,12 +279,7 @@ void UI_HeroCardInfo::addName(const std::string& name) {
                          {boxSize.width - 10, boxSize.height / 2});
     nameWidth_ = boxSize.width - kMargin;
     nameLabel_ = UI_Common::addLabel(box, name, kAnchorCentre, {boxSize.width / 2, boxSize.height / 2 + 2},
-                                     {.size = kNameSize,
-                                      .colour = kNameColour,
-                                      .width = nameWidth_,
-                                      .height = kNameSize + 4,
-                                      .align = Align::Centre,
-                                      .shrinkToFit = true});
+                                     nameLook(nameWidth_));
     nameLabel_->setTag(static_cast<int>(nameWidth_));
 }
 
