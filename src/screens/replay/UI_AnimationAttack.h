@@ -10,6 +10,7 @@
 #include "widgets/layers/ExLayer.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -244,6 +245,10 @@ private:
     // The ticks of a turned-back skill: the last tick's pictures go first; a step of the cancel, from 1, with how far
     // the acting hero steps back as its skill breaks; the end after so many ticks.
     bool beginCancelTick();
+    // A passive skill sounds and shows its circles in the middle; false while the panels are not there.
+    bool beginPassiveSkill();
+    // The circles of a skill in the middle, in place of the magic circle; the letter's part is the caller's.
+    void showCentreEffect(int skillType, const std::function<void(Node*, const char*, const Sprite&)>& addLetter);
     void playCancelStep(int step, float actingBack);
     void endCancelAfter(int ticks);
     void finishEnd(int mode);

@@ -69,32 +69,8 @@ Node* makeCircles(const CentreImages& images, Sprite*& big) {
 
 // --- The middle of the screen ---
 
-void UI_AnimationAttack::startAddedSkillEffectOnCenter(int skillType) {
-    hideAddedSkillEffectOnCenter();
-    Sprite* circle = magicCircle_.get();
-    Node* middle = contentNode_.get();
-    if (!circle || !middle)
-        return;
-    circle->setVisible(false);
-    const CentreImages images = centreImagesOf(skillType);
-    Sprite* big = nullptr;
-    Node* container = makeCircles(images, big);
-    if (images.letter && big)
-        if (Sprite* letter = Sprite::fromFrame(images.letter, IfMissing::StayQuiet)) {
-            const Size own = letter->contentSize();
-            if (Sprite* arrow = addSprite(letter, "ani_buffEffect_arrow.png", {0, 0.5f},
-                                          {own.width + 8 * uiScale(), own.height / 2})) {
-                arrow->runAction(repeatForever(sequence(delay(0.05f), moveBy(0.1f, {0, own.height / 2}), delay(0.05f),
-                                                        moveBy(0.1f, {0, -own.height / 2}))));
-                letter->setContentSize(
-                    {arrow->position().x + arrow->contentWidth(), std::max(own.height, arrow->contentHeight())});
-            }
-            place(container, letter, {0.5f, 1}, {big->position().x, big->scaledSize().height}, 2);
-        }
-    centreEffect_ = place(middle, container, circle->anchor(), circle->position(), 0);
-}
-
-void UI_AnimationAttack::startAddedSkillEffectOnCenterForLast(int skillType) {
+void UI_AnimationAttack::showCentreEffect(int skillType,
+                                          const std::function<void(Node*, const char*, const Sprite&)>& addLetter) {
     hideAddedSkillEffectOnCenterForLast();
     Sprite* circle = magicCircle_.get();
     Node* middle = contentNode_.get();
@@ -104,17 +80,41 @@ void UI_AnimationAttack::startAddedSkillEffectOnCenterForLast(int skillType) {
     const CentreImages images = centreImagesOf(skillType);
     Sprite* big = nullptr;
     Node* container = makeCircles(images, big);
-    if (images.letter && big) {
+    if (images.letter && big)
+        addLetter(container, images.letter, *big);
+    centreEffect_ = place(middle, container, circle->anchor(), circle->position(), 0);
+}
+
+// The skill's letter hangs under the top of the circles, an arrow beside it bobbing up and down.
+void UI_AnimationAttack::startAddedSkillEffectOnCenter(int skillType) {
+    showCentreEffect(skillType, [](Node* container, const char* letterFrame, const Sprite& big) {
+        Sprite* letter = Sprite::fromFrame(letterFrame, IfMissing::StayQuiet);
+        if (!letter)
+            return;
+        const Size own = letter->contentSize();
+        if (Sprite* arrow =
+                addSprite(letter, "ani_buffEffect_arrow.png", {0, 0.5f}, {own.width + 8 * uiScale(), own.height / 2})) {
+            arrow->runAction(repeatForever(sequence(delay(0.05f), moveBy(0.1f, {0, own.height / 2}), delay(0.05f),
+                                                    moveBy(0.1f, {0, -own.height / 2}))));
+            letter->setContentSize(
+                {arrow->position().x + arrow->contentWidth(), std::max(own.height, arrow->contentHeight())});
+        }
+        place(container, letter, {0.5f, 1}, {big.position().x, big.scaledSize().height}, 2);
+    });
+}
+
+// In the replay the letter stands in the middle of the circles, lightning flickering behind it.
+void UI_AnimationAttack::startAddedSkillEffectOnCenterForLast(int skillType) {
+    showCentreEffect(skillType, [this](Node* container, const char* letter, const Sprite& big) {
         if (Sprite* lightning =
-                addSprite(container, "ani_buffEffect_letterLightning_0.png", kAnchorCentre, big->position(), 2)) {
+                addSprite(container, "ani_buffEffect_letterLightning_0.png", kAnchorCentre, big.position(), 2)) {
             lightningFrame_ = 0;
             lightning->setTag(1);
             lightning->runAction(repeatForever(
                 sequence(delay(replayStep()), call(this, &UI_AnimationAttack::doAnimationForBuffNameEffectForLast))));
         }
-        addSprite(container, images.letter, kAnchorCentre, big->position(), 3);
-    }
-    centreEffect_ = place(middle, container, circle->anchor(), circle->position(), 0);
+        addSprite(container, letter, kAnchorCentre, big.position(), 3);
+    });
 }
 
 void UI_AnimationAttack::doAnimationForBuffNameEffectForLast() {
@@ -389,23 +389,25 @@ void UI_AnimationAttack::doAnimationEndInvalidateSkill(void (UI_AnimationAttack:
 
 // --- Passive skills and buffs ---
 
-void UI_AnimationAttack::doAnimationPassiveSkillForLast() {
+bool UI_AnimationAttack::beginPassiveSkill() {
     if (!panelsReady())
-        return;
+        return false;
     playEffect(SoundEffect::PassiveSkill);
     startAddedSkillEffectOnCenterForLast(skillType_);
-    actingPanel()->doAnimationPassiveSkillForLast(skillType_, actingSideFlag_,
-                                                  {this, &UI_AnimationAttack::hideAddedSkillEffectOnCenterForLast},
-                                                  {this, &UI_AnimationAttack::goNextBattleLogForLast});
+    return true;
+}
+
+void UI_AnimationAttack::doAnimationPassiveSkillForLast() {
+    if (beginPassiveSkill())
+        actingPanel()->doAnimationPassiveSkillForLast(skillType_, actingSideFlag_,
+                                                      {this, &UI_AnimationAttack::hideAddedSkillEffectOnCenterForLast},
+                                                      {this, &UI_AnimationAttack::goNextBattleLogForLast});
 }
 
 void UI_AnimationAttack::doAnimationPassiveSkillFailForLast() {
-    if (!panelsReady())
-        return;
-    playEffect(SoundEffect::PassiveSkill);
-    startAddedSkillEffectOnCenterForLast(skillType_);
-    actingPanel()->doAnimationPassiveSkillFailForLast(skillType_, actingSideFlag_,
-                                                      {this, &UI_AnimationAttack::startInvalidateSkillAnimation});
+    if (beginPassiveSkill())
+        actingPanel()->doAnimationPassiveSkillFailForLast(skillType_, actingSideFlag_,
+                                                          {this, &UI_AnimationAttack::startInvalidateSkillAnimation});
 }
 
 void UI_AnimationAttack::hidePassiveSkill() {
