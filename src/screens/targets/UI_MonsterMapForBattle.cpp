@@ -218,17 +218,15 @@ void UI_MonsterMapForBattle::setClippingRegion(Rect region) {
 
 void UI_MonsterMapForBattle::setPositionForClipping(Point position) {
     setPosition(position);
-    const Size size = contentSize();
-    setClippingRegion({position.x, position.y, size.width, size.height});
-    const float c = gfScaleForClipping;
-    const Rect scissor{position.x * c, position.y * c, size.width * c, size.height * c};
-    mapPanZoom_->setClippingRegion(scissor);
-    callIf(spotMenu_, &ExMenu::setClippingRect, scissor);
-    mapPanZoom_->setWindowRect({position.x, position.y, size.width, size.height});
+    clipAt(position);
+    mapPanZoom_->setWindowRect({position.x, position.y, contentWidth(), contentHeight()});
 }
 
 void UI_MonsterMapForBattle::moveClippingRect(Point offset) {
-    const Point origin = Point{clipRegion_.x, clipRegion_.y} + offset;
+    clipAt(Point{clipRegion_.x, clipRegion_.y} + offset);
+}
+
+void UI_MonsterMapForBattle::clipAt(Point origin) {
     const Size size = contentSize();
     setClippingRegion({origin.x, origin.y, size.width, size.height});
     const float c = gfScaleForClipping;

@@ -53,6 +53,8 @@ public:
     void onExit() override;
 
 private:
+    // The map, its pan and its spots clip to the map's size from that point of the parent.
+    void clipAt(Point origin);
     static constexpr int kFrameTag = 100;
 
     void initUI_MonsterMapForBattle(UI_FullPopupBattle* popup, std::vector<DungeonSpot> spots, Size size);
