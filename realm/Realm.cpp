@@ -192,10 +192,15 @@ Realm::Realm(Options given)
     store_ = openStore(options.saveFile);
     world = store_->load();
     goOnAboveItsIds(world);
-    // So do the alliances that players founded, should the world's own count have been lost with its row.
+    // So do the alliances that players founded, and the chat's posts, should the world's own counts have been lost
+    // with its row, or put back from before the ids that were given since.
     for (const Alliance& alliance : world.allianceBook.alliances)
         if (alliance.id < kFirstSeededAllianceId)
             world.lastId = std::max(world.lastId, alliance.id);
+    for (const auto* rooms : {&world.chat.alliances, &world.chat.zones})
+        for (const ChatRoom& room : *rooms)
+            for (const ChatPost& post : room.posts)
+                world.chat.lastId = std::max(world.chat.lastId, post.id);
     for (int folder = 0; folder < mail::kFolders; ++folder)
         world.mailBoxSizes.at(folder) = tables.setting(kMailBoxSetting0 + folder);
     if (options.newMarket)

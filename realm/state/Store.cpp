@@ -124,16 +124,11 @@ struct Store::Database : OpenDatabase {
     }
 
     // What the world's own row held is set aside with it. The lists of rows of their own came through, so what they
-    // hold was grown already and is not grown again over what the players did with it, and the chat's posts are
-    // numbered on above those its rooms keep.
+    // hold was grown already and is not grown again over what the players did with it.
     static void goOnWithoutTheWorldRow(World& world) {
         world.rivalBook.seeded = !world.rivals.empty();
         world.allianceBook.seeded = !world.allianceBook.alliances.empty();
         world.market.seeded = !world.market.offers.empty();
-        for (const auto* rooms : {&world.chat.alliances, &world.chat.zones})
-            for (const ChatRoom& room : *rooms)
-                for (const ChatPost& post : room.posts)
-                    world.chat.lastId = std::max(world.chat.lastId, post.id);
     }
 
     // A world written before the chat rooms had rows of their own kept them in its own row; they go to their rows at

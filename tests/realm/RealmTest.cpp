@@ -378,17 +378,29 @@ TEST(Realm, ADamagedWorldRowLeavesTheRivalsAlliancesMarketAndChatAsTheyWere) {
     }
     damaged(options.saveFile, "rivalBook");
 
-    const realm::Realm after(options);
-    EXPECT_TRUE(after.world.rivals == was.rivals);
-    EXPECT_TRUE(after.world.allianceBook.alliances == was.allianceBook.alliances);
-    EXPECT_TRUE(after.world.market.offers == was.market.offers);
-    EXPECT_TRUE(after.world.accounts == was.accounts);
-    EXPECT_TRUE(after.world.chat.zones == was.chat.zones);
-    EXPECT_GE(after.world.chat.lastId, 7) << "a new post takes an id of its own";
-    EXPECT_GE(after.world.lastId, was.allianceBook.alliances.back().id) << "so does a new alliance";
-    const std::vector<std::string> entries = realm::listSetAside(options.saveFile);
-    ASSERT_EQ(entries.size(), 1U);
-    EXPECT_THAT(entries[0], testing::HasSubstr("the world's own lists"));
+    {
+        realm::Realm after(options);
+        EXPECT_TRUE(after.world.rivals == was.rivals);
+        EXPECT_TRUE(after.world.allianceBook.alliances == was.allianceBook.alliances);
+        EXPECT_TRUE(after.world.market.offers == was.market.offers);
+        EXPECT_TRUE(after.world.accounts == was.accounts);
+        EXPECT_TRUE(after.world.chat.zones == was.chat.zones);
+        EXPECT_GE(after.world.chat.lastId, 7) << "a new post takes an id of its own";
+        EXPECT_GE(after.world.lastId, was.allianceBook.alliances.back().id) << "so does a new alliance";
+        const std::vector<std::string> entries = realm::listSetAside(options.saveFile);
+        ASSERT_EQ(entries.size(), 1U);
+        EXPECT_THAT(entries[0], testing::HasSubstr("the world's own lists"));
+
+        // A post in the meantime, above the counter that the row set aside holds.
+        after.world.chat.zones.back().posts.push_back({.id = 8});
+        after.world.chat.lastId = 8;
+        Client player(after);
+        player.logIn();
+    }
+    EXPECT_THAT(realm::restoreSetAside(options.saveFile, 1), testing::HasSubstr("is back"));
+    const realm::Realm restored(options);
+    EXPECT_EQ(restored.world.allianceBook.alliances.front().description, "Ours");
+    EXPECT_GE(restored.world.chat.lastId, 8) << "the row put back does not number posts over those made since";
 }
 
 TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {
