@@ -54,6 +54,12 @@ void openBattle(Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
     hero.battle = {.kind = kind, .target = target, .stage = stage, .open = true, .fought = hero.battle.fought};
 }
 
+// A query sent again before its battle was fought (a double tap, or an answer lost on the way) asks for the battle
+// that it opened already, whose entry is paid.
+bool isOpenAlready(const Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
+    return hero.battle.open && hero.battle.kind == kind && hero.battle.target == target && hero.battle.stage == stage;
+}
+
 // The submit must bring back the certification that the query gave. What it closes is the realm's own run.
 SFSArray closeBattle(const Call& call, Hero& hero, HeroBattle::Kind kind, Id target, int certification) {
     require(hero.battle.open && hero.battle.kind == kind && hero.battle.target == target);
@@ -216,7 +222,8 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     require(static_cast<bool>(dungeon));
     require(hasTroops(hero));
     SFSArray monsters = monsterRows(call, dungeonType, 1);
-    payEntry(own, city, dungeon);
+    if (!isOpenAlready(hero, HeroBattle::Dungeon, dungeonType, 1))
+        payEntry(own, city, dungeon);
     if (std::ranges::find(city.exploredDungeons, dungeonType) == city.exploredDungeons.end())
         city.exploredDungeons.push_back(dungeonType);
     openBattle(hero, HeroBattle::Dungeon, dungeonType, 1);
@@ -464,7 +471,8 @@ SFSDataWrapper landQuery(const Call& call) {
 
     const content::Record wave = monsterRow(call.tables, land.type, land.land.stage);
     require(static_cast<bool>(wave));
-    if (const int item = wave["item"]; item >= 0 && wave["itemCount"] > 0) {
+    if (const int item = wave["item"];
+        item >= 0 && wave["itemCount"] > 0 && !isOpenAlready(hero, HeroBattle::Land, land.id)) {
         auto owned = kingdom.items.find(item);
         if (owned == kingdom.items.end() || owned->second < wave["itemCount"])
             throw Refusal{kMissingItems, bodyOf(Null(), Null(), Null(), Null(), Null(), itemRows(kingdom))};
@@ -565,12 +573,13 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
         require(stock >= amount, kShortOfCost);
         stock -= amount;
     };
-    switch (type["costKind"]) {
-    case Resource: spend(city.resources[type["costId"]]); break;
-    case Item: spend(kingdom.items[type["costId"]]); break;
-    case Jewels: spend(kingdom.jewels); break;
-    default: break;
-    }
+    if (!isOpenAlready(hero, HeroBattle::Isle, dungeon.type))
+        switch (type["costKind"]) {
+        case Resource: spend(city.resources[type["costId"]]); break;
+        case Item: spend(kingdom.items[type["costId"]]); break;
+        case Jewels: spend(kingdom.jewels); break;
+        default: break;
+        }
     openBattle(hero, HeroBattle::Isle, dungeon.type);
     SFSArray body{timeText(call.now), sixthLandRow(call.tables, kingdom, dungeon), SFSArray{}, Int(0)};
     for (int loot = 0; loot < 6; ++loot)

@@ -183,6 +183,7 @@ TEST_F(RealmBattles, EnteringADungeonCostsTheGoldOrTheJewelsOfItsType) {
     stock[resource::Gold] = gold["gold"];
     ASSERT_EQ(enter(kFirstDungeon).error(), 0);
     EXPECT_EQ(stock[resource::Gold], 0);
+    ASSERT_EQ(player.sendForCity("attack.dungeon.exit", {Long(hero().id)}).error(), 0);
     EXPECT_EQ(enter(kFirstDungeon).error(), 4) << "short of gold";
 
     player.kingdom().jewels = jewels["jewels"] - 1;
