@@ -4,6 +4,7 @@
 
 #include "realm/KeyBook.h"
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Referee.h"
 #include "realm/state/Files.h"
 #include "realm/state/World.h"
 
@@ -160,6 +161,7 @@ public:
     std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
     NewAccountPace newAccountPace;
     BattleCounts battles;
+    RecentRuns recentRuns;
     KeyBook<ChatTicket> chatTickets;
 
 private:

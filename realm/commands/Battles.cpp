@@ -92,15 +92,16 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
     const auto seed = static_cast<std::int64_t>(drawn >> 33);
     hero.battle.certification = certificationOf(seed);
     answer.array()->set(certification, Utf(hero.battle.certification));
-    std::optional<SFSArray> run = fightBattle(refereeOf(call), {.query = std::string(query),
-                                                                .seed = seed,
-                                                                .hero = hero.id,
-                                                                .answer = answer,
-                                                                .request = std::move(request),
-                                                                .city = city.id,
-                                                                .cityName = city.name,
-                                                                .competition = std::move(competition),
-                                                                .attackerResearch = researchRows(call.kingdom())});
+    std::optional<SFSArray> run =
+        call.realm.recentRuns.fight(refereeOf(call), {.query = std::string(query),
+                                                      .seed = seed,
+                                                      .hero = hero.id,
+                                                      .answer = answer,
+                                                      .request = std::move(request),
+                                                      .city = city.id,
+                                                      .cityName = city.name,
+                                                      .competition = std::move(competition),
+                                                      .attackerResearch = researchRows(call.kingdom())});
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <span>
 
@@ -153,11 +154,12 @@ std::optional<Bytes> run(const Referee& referee, std::span<const std::uint8_t> i
 
 } // namespace
 
-std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle) {
+namespace {
+
+std::optional<SFSArray> fightFrom(const Referee& referee, std::span<const std::uint8_t> input) {
     if (referee.program.empty())
         return std::nullopt;
-    const NSData input = inputOf(battle).toBinary();
-    const std::optional<Bytes> output = run(referee, input.bytes());
+    const std::optional<Bytes> output = run(referee, input);
     if (!output)
         return std::nullopt;
     try {
@@ -166,6 +168,35 @@ std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight&
         log("the battle's own run gave no submit that can be read");
         return std::nullopt;
     }
+}
+
+// Enough for the battles that several players ask for again at once.
+constexpr std::size_t kRecentRuns = 16;
+
+} // namespace
+
+std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle) {
+    return fightFrom(referee, inputOf(battle).toBinary().bytes());
+}
+
+std::optional<SFSArray> RecentRuns::fight(const Referee& referee, const BattleToFight& battle) {
+    const NSData input = inputOf(battle).toBinary();
+    std::vector<std::uint8_t> foughtFrom;
+    for (const std::string& text : {referee.program.string(), referee.tablesFolder.string()}) {
+        foughtFrom.insert(foughtFrom.end(), text.begin(), text.end());
+        foughtFrom.push_back(0);
+    }
+    foughtFrom.insert(foughtFrom.end(), input.bytes().begin(), input.bytes().end());
+    if (const auto known = std::ranges::find(runs_, foughtFrom, &Run::foughtFrom); known != runs_.end())
+        return known->submit;
+
+    std::optional<SFSArray> submit = fightFrom(referee, input.bytes());
+    if (submit) {
+        runs_.push_front({std::move(foughtFrom), *submit});
+        if (runs_.size() > kRecentRuns)
+            runs_.pop_back();
+    }
+    return submit;
 }
 
 std::filesystem::path defaultReferee() {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,6 +39,21 @@ struct BattleToFight {
 
 // The submit of the realm's own run; none when no battle was fought.
 std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle);
+
+// The battles fought last, by the program, its tables and the input they were fought from. The same input fights the
+// same battle, so one asked for again as it stands (a query sent twice, or many times in a burst) takes the run it had
+// instead of holding up, while it is fought again, the thread that serves every player.
+class RecentRuns {
+public:
+    std::optional<SFSArray> fight(const Referee& referee, const BattleToFight& battle);
+
+private:
+    struct Run {
+        std::vector<std::uint8_t> foughtFrom;
+        SFSArray submit;
+    };
+    std::deque<Run> runs_; // the newest first
+};
 
 // The program beside the running one.
 std::filesystem::path defaultReferee();

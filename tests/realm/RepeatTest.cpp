@@ -1,8 +1,13 @@
 // The same request more than once: sent again at once (a double tap, or a player on two devices), or played again
-// once the world has moved on. Nothing is paid for or given twice.
+// once the world has moved on. Nothing is paid for or given twice, and a battle asked for again as it stands is not
+// fought again.
+#include "realm/world/Raids.h"
 #include "tests/realm/HeroFixture.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -246,6 +251,49 @@ TEST(RealmRepeats, AClaimServedOnceIsRefusedWhenItComesAgain) {
         EXPECT_NE(game.player.send(request.command, request.body).error(), 0) << claim.what << ", later";
         EXPECT_TRUE(game.world.world == served) << claim.what << ", later";
     }
+}
+
+// A program that fights as the realm's own does and counts each battle it fights in a file.
+struct CountingRaider {
+    CountingRaider() {
+        std::ofstream script(program.path);
+        script << "#!/bin/sh\necho >> '" << count.path.string() << "'\nexec '" << defaultRaider().string()
+               << "' \"$@\"\n";
+        script.close();
+        std::filesystem::permissions(program.path, std::filesystem::perms::owner_all);
+    }
+
+    int fought() const {
+        std::ifstream lines(count.path);
+        return static_cast<int>(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'));
+    }
+
+    ScratchFile program{"counting-raider"};
+    ScratchFile count{"counting-raider-battles"};
+};
+
+// A burst of one query takes the realm's thread, which serves every player, for one battle, not for each request.
+// What changes the battle, as much as one soldier, has it fought again.
+TEST(RealmRepeats, ABurstOfOneQueryIsFoughtOnceAndAChangedBattleAgain) {
+    const CountingRaider raider;
+    Options options = realmOptions();
+    options.raider = raider.program.path;
+    Game game(options);
+    const SFSArray run = [&] {
+        EXPECT_EQ(game.queryARival().error(), 0);
+        return game.hero().battle.run;
+    }();
+    ASSERT_EQ(raider.fought(), 1);
+
+    for (int burst = 0; burst < 20; ++burst)
+        ASSERT_EQ(game.queryARival().error(), 0);
+    EXPECT_EQ(raider.fought(), 1);
+    EXPECT_TRUE(game.hero().battle.run == run) << "the run the battle had";
+
+    game.hero().troops.front().count -= 1;
+    ASSERT_EQ(game.queryARival().error(), 0);
+    EXPECT_EQ(raider.fought(), 2);
+    EXPECT_FALSE(game.hero().battle.run == run);
 }
 
 } // namespace
