@@ -39,6 +39,15 @@ void removeHero(City& city, Id heroId) {
     std::erase_if(city.heroes, [&](const Hero& hero) { return hero.id == heroId; });
 }
 
+// A hero who leaves the kingdom, let go or sold, takes what he wears with him, and the rented set that he wore goes
+// back, as the game has it.
+void letGo(Kingdom& kingdom, City& city, Id heroId) {
+    removeHero(city, heroId);
+    std::erase_if(city.equipment, [&](const Piece& piece) { return piece.wearer == heroId; });
+    if (kingdom.rental.heroId == heroId)
+        kingdom.rental.heroId = kNotWorn;
+}
+
 // Premium points are spent and earned only from the user grade that the settings name.
 bool premiumPointsAllowed(const Call& call) {
     const content::Record setting = call.tables["B_Setting"].find(kPremiumPointGradeSetting);
@@ -149,7 +158,7 @@ SFSDataWrapper sellPremiumHero(const Call& call) {
         std::int64_t{hero.premiumPoints} + call.tables["B_UserGradePoint"].find(kUserGrade)["premiumPoints"];
     kingdom.premiumPoints =
         static_cast<int>(std::min<std::int64_t>(std::int64_t{kingdom.premiumPoints} + earned, INT32_MAX));
-    removeHero(city, hero.id);
+    letGo(kingdom, city, hero.id);
     return bodyOf(Int(kingdom.premiumPoints));
 }
 
@@ -158,7 +167,7 @@ SFSDataWrapper fireHero(const Call& call) {
     const Hero& hero = heroAt(call, 2, kStale);
     require(hero.managedBuilding == -1, kStale);
     require(castleLetsGo(call.tables, city));
-    removeHero(city, hero.id);
+    letGo(call.kingdom(), city, hero.id);
     return bodyOf();
 }
 

@@ -314,6 +314,29 @@ TEST(RealmHeroes, FiringAndBattleTypesTouchOnlyTheCallersHeroes) {
     EXPECT_TRUE(game.player.city().heroes.empty());
 }
 
+// A hero let go or sold takes what he wears with him, and the rented set he wore goes back, as the game has it: the
+// pieces come back in no later list, worn by nobody.
+TEST(RealmHeroes, AHeroWhoLeavesTakesWhatHeWears) {
+    for (const std::string_view command : {"hero.fire", "hero.exec.sell"}) {
+        Fixture game;
+        const Recruit offer = game.premiumOffer(0);
+        ASSERT_EQ(game.buyPremium(offer.index, "").error(), 0);
+        const Id hero = game.player.city().heroes.back().id;
+        constexpr int kSword = 100;
+        const Piece sword = *std::ranges::find(game.player.city().equipment, kSword, &Piece::type);
+        ASSERT_EQ(game.player.sendForCity("hero.equip", {Long(-1), Long(sword.id), Long(hero), Int(0), Int(0)}).error(),
+                  0);
+        game.player.kingdom().rental = {
+            .start = kStart, .end = kStart + kDay, .heroId = hero, .cityId = game.player.cityId};
+        const std::size_t pieces = game.player.city().equipment.size();
+
+        ASSERT_EQ(game.player.sendForCity(command, {Long(hero), Int(0)}).error(), 0) << command;
+        EXPECT_EQ(game.player.city().equipment.size(), pieces - 1) << command;
+        EXPECT_EQ(findBy(game.player.city().equipment, &Piece::id, sword.id), nullptr) << command;
+        EXPECT_EQ(game.player.kingdom().rental.heroId, kNotWorn) << command;
+    }
+}
+
 TEST(RealmHeroes, LevelsGrantTheirStatPoints) {
     Fixture game;
     Hero hero{.level = 1};
