@@ -1,9 +1,11 @@
 #include "screens/equipment/EquipmentCategoryPopup.h"
 
+#include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
 #include "screens/equipment/EquipmentActions.h"
+#include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kCategories = 5;
 constexpr float kDropDownWidth = 200;
+constexpr Color3B kNoteGrey{201, 201, 201};
 
 } // namespace
 
@@ -96,4 +99,15 @@ void EquipmentCategoryPopup::showRows(Rect clip, float height, float y) {
     list_->setPosition({clip.x, y});
     list_->fixPosition();
     list_->clipToBoundary();
+}
+
+void EquipmentCategoryPopup::addNoEquipmentNote(Node* background, Point centre, float fontSize) {
+    noEquipmentLabel_ = UI_Common::addLabel(
+        background, getStringForIPhone("tWarningMsg_NoEquipment"), kAnchorCentre, centre,
+        {.size = fontSize, .colour = kNoteGrey, .width = widthOf(background) - 40, .align = Align::Centre});
+}
+
+void EquipmentCategoryPopup::showNoEquipmentNote(bool shown) {
+    if (noEquipmentLabel_)
+        noEquipmentLabel_->setVisible(shown);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class ExClippingScrollLayer;
+class ExLabelTTF;
 class OM_City;
 class OM_Equipment;
 
@@ -40,10 +41,14 @@ protected:
     static bool inCategory(const OM_Equipment& piece, int category);
     // The rows stand in a column so high; the list's bottom goes to y.
     void showRows(Rect clip, float height, float y);
+    // The word that the list is empty, across the list's background, centred there.
+    void addNoEquipmentNote(Node* background, Point centre, float fontSize);
+    void showNoEquipmentNote(bool shown);
 
     Weak<ExClippingScrollLayer> list_;
     int category_ = 0;
 
 private:
     TitleBarDropDown categories_;
+    Weak<ExLabelTTF> noEquipmentLabel_;
 };

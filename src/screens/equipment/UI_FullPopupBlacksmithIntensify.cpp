@@ -24,7 +24,6 @@ using Popup = UI_FullPopupBlacksmithIntensify;
 using Unit = UI_EquipmentUnitForLocal;
 
 constexpr int kIntensifyFirstScreenGuide = 18;
-constexpr Color3B kNoteGrey{201, 201, 201};
 constexpr float kScrollSeconds = 0.3f;
 
 } // namespace
@@ -48,10 +47,7 @@ void UI_FullPopupBlacksmithIntensify::initUI_FullPopupBlacksmithIntensify(OM_Equ
     UI_Common::addFullPopupListBG(background, listHeight_);
     listBackground_ = placeInside(frameNode(), background, kAnchorTop, {0, -static_cast<float>(titleBarHeight())});
     listBottom_ = bottomOf(background);
-    noEquipmentLabel_ = UI_Common::addLabel(
-        background, getStringForIPhone("tWarningMsg_NoEquipment"), kAnchorCentre,
-        background->contentSize().centre() + Point{0, 14},
-        {.size = 24, .colour = kNoteGrey, .width = widthOf(background) - 40, .align = Align::Centre});
+    addNoEquipmentNote(background, background->contentSize().centre() + Point{0, 14}, 24);
 
     setPage(true, focus, category_, false);
     const Rect area{toLocal(listBackground_->toWorld({})), listBackground_->contentSize()};
@@ -91,8 +87,7 @@ void UI_FullPopupBlacksmithIntensify::setPage(bool create, OM_Equipment* focus, 
     else if (focusRow)
         layerY = focusRow->getListPosition();
     showRows(clip_, y, layerY);
-    if (noEquipmentLabel_)
-        noEquipmentLabel_->setVisible(first);
+    showNoEquipmentNote(first);
 }
 
 void UI_FullPopupBlacksmithIntensify::refreshBlacksmith(OM_Equipment* focus) {

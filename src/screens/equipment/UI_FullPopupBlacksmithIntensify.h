@@ -26,7 +26,6 @@ private:
     void refreshCategory() override;
     UI_EquipmentUnitForLocal* rowOf(const OM_Equipment* piece) const;
 
-    Weak<Node> noEquipmentLabel_;
     float listBottom_ = 0;
     float listHeight_ = 0;
     Rect clip_;

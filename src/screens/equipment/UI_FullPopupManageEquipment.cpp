@@ -25,7 +25,6 @@ using Popup = UI_FullPopupManageEquipment;
 using Unit = UI_EquipmentUnitForLocal;
 
 constexpr int kManageFirstScreenGuide = 7;
-constexpr Color3B kNoteGrey{201, 201, 201};
 
 std::string inventoryText() {
     const OM_City* city = currentCity();
@@ -74,10 +73,7 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
                         {list.width - 20, headerMiddle}, {.size = 22});
 
     area_ = {toLocal(background->toWorld({})), Size{list.width, list.height - header.height}};
-    noEquipmentLabel_ =
-        UI_Common::addLabel(background, getStringForIPhone("tWarningMsg_NoEquipment"), kAnchorCentre,
-                            Point{list.width / 2, area_.height / 2 + 14},
-                            {.size = 22, .colour = kNoteGrey, .width = list.width - 40, .align = Align::Centre});
+    addNoEquipmentNote(background, {list.width / 2, area_.height / 2 + 14}, 22);
 
     setPage(true, category_, false);
     addCategoryControls({area_.x, area_.top()});
@@ -101,8 +97,7 @@ void UI_FullPopupManageEquipment::setPage(bool create, int category, bool keepSc
         made = true;
     }
     showRows(clip, y, keepScroll ? savedY : clip.height - y + clip.y);
-    if (noEquipmentLabel_)
-        noEquipmentLabel_->setVisible(!made);
+    showNoEquipmentNote(!made);
 }
 
 void UI_FullPopupManageEquipment::refresh(bool keepScroll) {

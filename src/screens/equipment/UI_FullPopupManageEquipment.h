@@ -21,7 +21,6 @@ private:
     void showInventoryCount();
 
     Rect area_;
-    Weak<ExLabelTTF> noEquipmentLabel_;
     Weak<ExLabelTTF> inventoryLabel_;
     Weak<UI_Button> expandButton_;
 };
