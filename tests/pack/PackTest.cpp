@@ -63,6 +63,8 @@ TEST_F(Packer, NamesTheFileAndLineOfAFault) {
         {"pictures/a.pic", "pic a 8x8 fill {red,blue}", "has no range"},
         {"pictures/a.pic", "pic ../a 8x8 fill", "not a name inside the resource folder"},
         {"pictures/a.pic", "sheet nowhere", "a.pic:1: error: expected sheet NAME"},
+        {"pictures/a.pic", "sheet default files", "a.pic:1: error: expected sheet NAME"},
+        {"pictures/a.pic", "sheet other files\npic Big/b.jpg 8x8 fill", "a.pic:2: error: a sheet holds no JPEG"},
         {"pictures/a.pic", "button a 8x8 fill\nsheet other\npic a_sel 8x8 fill",
          "a.pic:3: error: a_sel.png is already"},
         {"pictures/a.pic", "hbox a 8x8 fill\nvbox a 8x8 fill", "a.pic:2: error: a_middle.png is already"},
@@ -114,6 +116,22 @@ TEST_F(Packer, WritesOnlyWhatHasChanged) {
     run("2");
     EXPECT_FALSE(fs::exists(out_ / "Big/b.jpg"));
     EXPECT_THAT(readFile(out_ / "Textures/other-hd.json"), HasSubstr("\"frames\":{\n}"));
+}
+
+// A name with a folder is a file of its own, unless the sheet line says that files go into the sheet too; that
+// lasts to the next sheet line or the end of the recipe file.
+TEST_F(Packer, ASheetTakesNamesWithAFolderOnlyWhenItSaysSo) {
+    source("pictures/b.pic", "pic Big/e 8x8 fill");
+    std::vector<std::string> seen;
+    for (const auto& recipe :
+         recipes("sheet other\npic Big/a 8x8 fill\nsheet other files\npic Big/b 8x8 fill\npic c 8x8 fill\n"
+                 "sheet default\npic Big/d 8x8 fill\nsheet other files"))
+        seen.push_back(recipe.name + ":" + recipe.sheet);
+    EXPECT_THAT(seen, ElementsAre("Big/a:", "Big/b:other", "c:other", "Big/d:", "Big/e:"));
+    run();
+    EXPECT_THAT(readFile(out_ / "Textures/other-hd.json"), HasSubstr("\"Big/b.png\":{"));
+    EXPECT_FALSE(fs::exists(out_ / "Big/b.png"));
+    EXPECT_TRUE(fs::exists(out_ / "Big/a.png"));
 }
 
 TEST_F(Packer, RangesFillInTheRestOfTheLine) {

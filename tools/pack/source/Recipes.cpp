@@ -144,11 +144,15 @@ private:
         if (place.file != file_) {
             file_ = place.file;
             sheet_.clear();
+            sheetTakesFiles_ = false;
         }
+        // sheet NAME [files]: with "files", a name with a folder goes into the sheet too, as a frame of that name.
         if (words.front() == "sheet") {
-            if (words.size() != 2 || (words[1] != "default" && !recipes_.sheetFolders.contains(words[1])))
-                throw SourceError(place, "expected sheet NAME, with a name from sheets.pic");
+            const bool files = words.size() == 3 && words[2] == "files" && words[1] != "default";
+            if ((words.size() != 2 && !files) || (words[1] != "default" && !recipes_.sheetFolders.contains(words[1])))
+                throw SourceError(place, "expected sheet NAME [files], with a name from sheets.pic");
             sheet_ = words[1] == "default" ? "" : words[1];
+            sheetTakesFiles_ = files;
             return;
         }
         const auto* form = std::ranges::find(kForms, words.front(), &Form::keyword);
@@ -182,7 +186,9 @@ private:
         recipe.width = side(size[0]);
         recipe.height = side(size[1]);
         recipe.layers = parseLayers(std::span(sizeAndLayers).subspan(1), place);
-        recipe.sheet = name.find('/') == name.npos ? currentSheet(place) : "";
+        recipe.sheet = name.find('/') == name.npos || sheetTakesFiles_ ? currentSheet(place) : "";
+        if (!recipe.sheet.empty() && name.ends_with(".jpg"))
+            throw SourceError(place, "a sheet holds no JPEG picture");
         recipe.place = place;
         applyStyles(recipe.layers, place.file, 0);
         return recipe;
@@ -277,6 +283,7 @@ private:
     Words defaultSheets_;
     std::string file_;
     std::string sheet_;
+    bool sheetTakesFiles_ = false;
 };
 
 } // namespace
