@@ -84,6 +84,31 @@ TEST_F(RenderTest, AnAtlasLabelLeavesUnknownCharactersBlank) {
     EXPECT_EQ(at(25, 5), kBlack);
 }
 
+// Digits kept in a sheet, under the name of their file, are drawn from there and share the batch of the sheet's
+// pictures; the file of that name, if there is one, is not read.
+TEST_F(RenderTest, AnAtlasLabelDrawsFromTheFrameOfItsNameInASheet) {
+    // Wider than a page takes, so that the sheet is a texture of its own.
+    writeFile("hud.json", R"({"metadata": {"textureFileName": "hud.png"}, "frames": {
+        "Digits/numbers.png": {"x": 300, "y": 0, "w": 20, "h": 20}, "corner.png": {"x": 0, "y": 0, "w": 20, "h": 20}}})");
+    writePicture("hud.png", quartered(600, 20));
+    writePicture("Digits/numbers.png", Image::filled(20, 20, withAlpha(kBlue)));
+    ASSERT_TRUE(frameCache().addSheet("hud.json"));
+
+    AtlasLabel* label = AtlasLabel::fromFile("20", "Digits/numbers.png", {10, 10}, '0');
+    ASSERT_TRUE(label);
+    label->setAnchor(kAnchorBottomLeft);
+    scene->addChild(label);
+    Sprite* corner = Sprite::fromFrame("corner.png");
+    corner->setAnchor(kAnchorBottomLeft);
+    corner->setPosition({40, 0});
+    scene->addChild(corner);
+    draw();
+    EXPECT_EQ(boxOf(kWhite), Rect(0, 0, 10, 10));
+    EXPECT_EQ(boxOf(kGreen), Rect(10, 0, 10, 10));
+    EXPECT_EQ(boxOf(kRed), Rect(40, 10, 20, 10));
+    EXPECT_EQ(engineStats().drawCalls, 1);
+}
+
 TEST_F(RenderTest, LaysTilesOutIsometrically) {
     writePicture("maps/tiles.png", quartered(32, 16));
     writeFile("maps/city.tmx", R"(<map orientation="isometric" width="3" height="3" tilewidth="16" tileheight="8">
