@@ -169,8 +169,12 @@ bool playTutorialStep(ScriptedGame& game) {
         game.wait(kPlayerPause);
         if (movedOn())
             return true;
-        if (tutorialWedge())
+        // What the step waits on may be on its way, as a popup opens behind its splash or a battle plays out: a
+        // player waits for the screen to come to rest before calling the step wedged.
+        if (tutorialWedge() && !game.waitUntil([&] { return movedOn() || !tutorialWedge(); }))
             return false;
+        if (movedOn())
+            return true;
         const Tutorial_Text* layer = overlay();
         if (wait.kind == TutorialWait::Element)
             game.tap(tutorialWait().element.centre());
