@@ -12,6 +12,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/research/ResearchDoor.h"
 #include "tables/columns/CommonColumns.h"
 
 namespace {
@@ -41,7 +42,7 @@ void refreshResearchViews() {
         return;
     for (OM_BuildingOfCity& building : *city->buildings)
         if (building.imageType == BuildingType::ResearchCenter)
-            refreshGetResourceUI_ForResearchCenter(&building);
+            refreshResearchBalloon(&building);
 }
 
 // Of the own country, or of the ally's that is being visited.
@@ -115,7 +116,7 @@ public:
 
         if (OM_BuildingOfCity* center = currentCity()->getBuilding(research->buildingType)) {
             clearJobBalloon(center);
-            refreshGetResourceUI_ForResearchCenter(center);
+            refreshResearchBalloon(center);
         }
         if (const auto text = describeResearchEffects(research->id, research->level, ResearchTextCol::CompletionFormat))
             showAnnouncement(*text);

@@ -19,6 +19,7 @@
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/newlands/NewLandDoor.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
@@ -59,7 +60,7 @@ bool handleUnknownBuilding(int code) {
     if (code != kUnknownBuilding)
         return false;
     hideUseItem();
-    hideFullPopupTrainingSoldier();
+    hideTraining();
     showError(Show::RefreshBuilding, code);
     return true;
 }

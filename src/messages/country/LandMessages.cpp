@@ -18,6 +18,7 @@
 #include "scene/Script.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/newlands/NewLandDoor.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 
@@ -108,7 +109,7 @@ public:
             return 0;
         refreshNewLandThreatGage(cityType);
         refreshNewLandMonsterInfo(cityType);
-        setMonsterRegeion();
+        showMonsterRegion();
         startRefreshTimeForRegen();
         return 0;
     }

@@ -16,7 +16,10 @@
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/login/LoginDoor.h"
+#include "screens/replay/ReplayDoor.h"
+#include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 
@@ -79,7 +82,7 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
 
     setTSlotValue(TSlot::EnteringZoneFromGame, false);
     if (g_GameScene) {
-        hideAnimationAttack();
+        hideReplay();
         cleanAllPopup(true);
         showSpinner();
     }
@@ -108,7 +111,7 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
 
 bool MsgLoginZone::handleError(int code, const Answer&) {
     setGameStatusOff(GameStatus::Visiting);
-    hideAnimationAttack();
+    hideReplay();
     if (!g_CurrentScene)
         return true;
 
@@ -144,7 +147,7 @@ void MsgLoginZone::requestCountry() {
 }
 
 bool MsgLoginZone::doLoginZoneConnectOK() {
-    checkFacebookAllowed();
+    checkSocialAllowed();
     if (hasGameStatus(GameStatus::Visiting)) {
         restartBuildingAnimation();
         hideSpinner();
@@ -175,7 +178,7 @@ void MsgLoginZone::doLoginZoneOKProcess() {
         g_Country->connected = true;
     if (!hasGameStatus(GameStatus::Visiting | GameStatus::SixthLand)) {
         showChatUIForNewTutorial(true);
-        showTapVertical();
+        showChatTab();
     }
     setGameStatusOff(GameStatus::Rearranging);
 }

@@ -17,6 +17,7 @@
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/login/LoginDoor.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/tutorial/TutorialDoor.h"
 
@@ -82,7 +83,7 @@ void OrrimundLayer::leaveTutorialAndGoHome() {
 void OrrimundLayer::resetGame() {
     stopTaggedActionForGame();
     hideSpinner();
-    hideAnimationAttack();
+    hideReplay();
     leaveTutorialAndGoHome();
 }
 
@@ -97,7 +98,7 @@ void OrrimundLayer::stopEverything() {
 void OrrimundLayer::dropConnection() {
     markDisconnected();
     cleanMsgTimer();
-    hideAnimationAttack();
+    hideReplay();
     stopEverything();
 }
 
@@ -217,7 +218,7 @@ void OrrimundLayer::showConnectionLost(int reason) {
 
     const int shownCode = reason + kLostConnectionCodes;
     if (loginMode_) {
-        hideAnimationAttack();
+        hideReplay();
         stopEverything();
         showAlert(connectionText("tStringNetwork_ConnectionFail", shownCode),
                   {this, &OrrimundLayer::selectorGotoLoginProcess});
@@ -268,7 +269,7 @@ void OrrimundLayer::showInternetConnectionLost_ForStartULMWithMessage(const std:
     cleanMsgTimer();
     stopTaggedAction();
     hideSpinner();
-    hideAnimationAttack();
+    hideReplay();
     showAlert(text, {this, &OrrimundLayer::startULM});
 }
 
@@ -308,7 +309,7 @@ void OrrimundLayer::retryCheckNReconnection() {
     ++g_nCheckNReconnectionCount;
     cleanMsgTimer();
     stopTaggedActionForGame();
-    hideAnimationAttack();
+    hideReplay();
     leaveTutorialAndGoHome();
     registOnceAction(this, {this, &OrrimundLayer::checkNReconnection}, kReconnectRetryDelay, SceneActionTag::kNone);
 }

@@ -60,11 +60,6 @@ void setChangeWarMedalAnimationFlag(bool runs) {
         g_GameScene->setChangeWarMedalAnimationFlag(runs);
 }
 
-void hideAnimationForHeroHire() {
-    if (g_GameScene)
-        g_GameScene->hideAnimationForHeroHire();
-}
-
 void hideFullPopupBlacksmith() {
     if (g_GameScene)
         g_GameScene->hideFullPopupBlacksmith();

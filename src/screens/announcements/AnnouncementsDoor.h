@@ -27,7 +27,6 @@ void hideSystemAnimation();
 // Whether a round of the city's checks has begun since the city was entered.
 bool hasCheckedCityStatus();
 void setChangeWarMedalAnimationFlag(bool runs);
-void hideAnimationForHeroHire();
 void hideFullPopupBlacksmith();
 void showFullPopupSynthesisEquip(OM_Equipment* equipment);
 

@@ -7,7 +7,7 @@
 #include "engine/render/PictureCaches.h"
 #include "model/OM_Country.h"
 #include "scene/SceneRefs.h"
-#include "screens/announcements/AnnouncementsDoor.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
@@ -227,7 +227,7 @@ void UI_AnimationMessage::selectorWaitForResult() {
 bool UI_AnimationMessage::onTouchBegan(const Touch& touch) {
     if (cardMode_) {
         if (finished && g_GameScene)
-            hideAnimationForHeroHire();
+            hideHireAnimation();
         else
             UI_AnimationControlBase::onTouchBegan(touch);
         return true;

@@ -5,11 +5,6 @@
 
 // --- Screens a building opens ---
 
-void showFullPopupTrapList(int mode) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupTrapList(mode);
-}
-
 void showFullPopupInviteMembers() {
     if (g_GameScene)
         g_GameScene->showFullPopupInviteMembers();
@@ -23,16 +18,6 @@ void showFullPopupAllianceForum() {
 void showFullPopupResearchCenter(OM_BuildingOfCity* building) {
     if (g_GameScene)
         g_GameScene->showFullPopupResearchCenter(building);
-}
-
-void showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupHeroSynthesis(firstHeroId, secondHeroId);
-}
-
-void showFullPopupManageScouter(int level, int buildingId, int buildingType) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupManageScouter(level, buildingId, buildingType);
 }
 
 void requestCityInfoInstalledTrap(MsgFlags flags) {
@@ -261,11 +246,6 @@ void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards) {
         g_GameScene->startGetResourceAnimation(building, std::move(rewards));
 }
 
-void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->refreshGetResourceUI_ForResearchCenter(building);
-}
-
 void refreshResearchList() {
     if (g_GameScene)
         g_GameScene->refreshResearchList();
@@ -274,11 +254,6 @@ void refreshResearchList() {
 void resetNormalUI(int buildingId) {
     if (g_GameScene)
         g_GameScene->resetNormalUI(buildingId);
-}
-
-void hideFullPopupTrainingSoldier() {
-    if (g_GameScene)
-        g_GameScene->hideFullPopupTrainingSoldier();
 }
 
 void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags) {

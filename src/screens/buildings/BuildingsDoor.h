@@ -18,12 +18,9 @@ class RowList;
 
 // --- Screens a building opens ---
 
-void showFullPopupTrapList(int mode);
 void showFullPopupInviteMembers();
 void showFullPopupAllianceForum();
 void showFullPopupResearchCenter(OM_BuildingOfCity* building);
-void showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId);
-void showFullPopupManageScouter(int level, int buildingId, int buildingType);
 void requestCityInfoInstalledTrap(MsgFlags flags);
 void requestCityInfoMagicFly(MsgFlags flags);
 void showConfirmAcademySynthesis(int uncollected);
@@ -82,10 +79,8 @@ void startHarvestParticle(OM_BuildingOfCity* building);
 void gotoShowNewGuideForAcademy();
 void refreshGetResourceUIForVisitingGuild(OM_City* city);
 void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards);
-void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building);
 void refreshResearchList();
 void resetNormalUI(int buildingId);
-void hideFullPopupTrainingSoldier();
 void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags);
 void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags);
 void stopSoldierFactoryAction();

@@ -84,11 +84,6 @@ void requestCompInfoDungeon1() {
         g_GameScene->requestCompInfoDungeon1();
 }
 
-void requestCountryInfoC6(MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->requestCountryInfoC6(flags);
-}
-
 void requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
     if (g_CurrentScene)
         g_CurrentScene->requestAllianceCityInfo(command, flags);
@@ -97,11 +92,6 @@ void requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
 void gotoTransfer(TransferOrigin origin, SystemScreen screen) {
     if (g_GameScene)
         g_GameScene->gotoTransfer(origin, screen);
-}
-
-void showFullPopupRank(int tab) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupRank(tab);
 }
 
 void showAttendanceChart(bool startMode) {

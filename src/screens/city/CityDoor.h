@@ -50,10 +50,8 @@ void hideWorldChatPreview();
 // --- Menus and shortcuts ---
 
 void requestCompInfoDungeon1();
-void requestCountryInfoC6(MsgFlags flags);
 void requestAllianceCityInfo(std::string_view command, MsgFlags flags);
 void gotoTransfer(TransferOrigin origin, SystemScreen screen);
-void showFullPopupRank(int tab);
 void showAttendanceChart(bool startMode);
 void showEventWithIndex(int index, bool fromButton);
 void requestMGiftInfoWithOption(MsgFlags flags);

@@ -9,6 +9,7 @@
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/BuildingColumns.h"
@@ -106,7 +107,7 @@ void UILayer::selectorCityList(Node* item) {
     if (!scene || !country || !item || item->tag() == currentCityType_)
         return;
     if (item->tag() == kSixthLandType && hasSixthLandEntry() && !isVisiting())
-        return requestCountryInfoC6(MsgFlags::Busy);
+        return askSixthLand(MsgFlags::Busy);
 
     OM_City* city = country->getCityByCityType(item->tag());
     if (!city)

@@ -161,21 +161,6 @@ void resetProductBuildingStatus() {
         g_GameScene->resetProductBuildingStatus();
 }
 
-void checkFacebookAllowed() {
-    if (g_GameScene)
-        g_GameScene->checkFacebookAllowed();
-}
-
-void hideAnimationAttack() {
-    if (g_GameScene)
-        g_GameScene->hideAnimationAttack();
-}
-
-void showTapVertical() {
-    if (g_GameScene)
-        g_GameScene->showTapVertical();
-}
-
 void cleanAllQueueInfo() {
     if (g_GameScene)
         g_GameScene->cleanAllQueueInfo();

@@ -16,6 +16,7 @@
 #include "screens/login/LoginDoor.h"
 #include "screens/options/UI_ConfirmInputPopup.h"
 #include "screens/options/UI_ConfirmWithTwoMsg.h"
+#include "screens/replay/ReplayDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -86,7 +87,7 @@ void OrrimundLayer::selectorGotoLoginProcess() {
     endGuides();
     callIf(g_Country, &OM_Country::clean);
     if (!loginMode_)
-        hideAnimationAttack();
+        hideReplay();
     application().disconnect();
 
     g_bShowGreyBG = false;

@@ -141,11 +141,6 @@ void remove6thLandLockUI(int land) {
         g_GameScene->remove6thLandLockUI(land);
 }
 
-void setMonsterRegeion() {
-    if (g_GameScene)
-        g_GameScene->setMonsterRegeion();
-}
-
 void show6thLandMode(bool on) {
     if (g_GameScene)
         g_GameScene->show6thLandMode(on);

@@ -77,7 +77,6 @@ void refresh6thDungeonSelected();
 void refreshNewLandMonsterInfo(int cityType);
 void refreshNewLandThreatGage(int cityType);
 void remove6thLandLockUI(int land);
-void setMonsterRegeion();
 void show6thLandMode(bool on);
 void showAnimationNewLandIntro(int switchId);
 void showAnimationNewLandUnlock();

@@ -10,6 +10,7 @@
 #include "screens/alliance/AllianceOpenModes.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
@@ -87,7 +88,7 @@ void UI_BuildingPopup_AllianceOffice::selectorShowTrapList() {
         return;
     if (baseTable().getBuildingLevelAbility(type_, level_, Ability::OfficeTrapsToReceive) > 0) {
         deselectBuilding();
-        showFullPopupTrapList(kTrapListFromOffice);
+        showTrapList(kTrapListFromOffice);
     } else {
         showAlert(formatText(getStringForIPhone("tError_ReceiveTrapSlotIsZero"), getBuildingTypeText(type_)));
     }

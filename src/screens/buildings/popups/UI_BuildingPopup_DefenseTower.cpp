@@ -6,6 +6,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_DefenseTowerAbility.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 
@@ -63,7 +64,7 @@ void UI_BuildingPopup_DefenseTower::selectorShowInstallTrap() {
 
 void UI_BuildingPopup_DefenseTower::selectorAssignScouter() {
     if (const OM_BuildingOfCity* tower = record())
-        showFullPopupManageScouter(tower->level, tower->id, static_cast<int>(tower->type));
+        showScouts(tower->level, tower->id, static_cast<int>(tower->type));
 }
 
 void UI_BuildingPopup_DefenseTower::selectorAssignMagicFly() {

@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "scene/GuideMode.h"
 #include "scene/Script.h"
-#include "screens/buildings/BuildingsDoor.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RefreshTime.h"
@@ -69,5 +69,5 @@ void UI_BuildingPopup_HallOfHeroes::addSynthesisButton() {
 }
 
 void UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis() {
-    showFullPopupHeroSynthesis(kNoHero, kNoHero);
+    showHeroSynthesis(kNoHero, kNoHero);
 }

@@ -13,6 +13,7 @@
 #include "scene/Script.h"
 #include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 
@@ -245,7 +246,7 @@ void UI_Menu_MyCity::selector2DepthBattle(Node* sender) {
 
 void UI_Menu_MyCity::openSixthLand() {
     if (g_bNewTutorial || isActiveFor6thLand())
-        requestCountryInfoC6(MsgFlags::Busy);
+        askSixthLand(MsgFlags::Busy);
     else if (const std::string closed = getStringForIPhone_DBFirst("tST_20140616_001"); !closed.empty())
         showAlert(closed);
 }

@@ -14,6 +14,7 @@
 #include "scene/FullPopupKind.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/items/ItemDoor.h"
@@ -225,7 +226,7 @@ void UI_RankPannel::selectorRank() {
     g_Country->clearRanking_Alliance();
     g_Country->clearRanking_CountryHeader();
     setTSlotValue(TSlot::RankingTab, 0);
-    showFullPopupRank(0);
+    showRankings(0);
 }
 
 // The one shortcut that a new tutorial leads the player through.
