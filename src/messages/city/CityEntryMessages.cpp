@@ -15,6 +15,7 @@
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "scene/TimedActions.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/city/CityDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/login/LoginDoor.h"
@@ -22,6 +23,7 @@
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/reports/ReportDoor.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
@@ -268,8 +270,8 @@ void loadVisitedCity(OM_Country& ally, OM_City& city, Row cityRow, Rows building
 }
 
 void showVisitedCity() {
-    hideFullPopupBattle();
-    hideFullPopupAllianceMembers();
+    hideBattlePopup();
+    hideAllianceMemberList();
     OM_Country* ally = g_Country ? g_Country->visitedCountry.get() : nullptr;
     if (!ally || !ally->selectedCity)
         return;

@@ -60,16 +60,6 @@ void setChangeWarMedalAnimationFlag(bool runs) {
         g_GameScene->setChangeWarMedalAnimationFlag(runs);
 }
 
-void hideFullPopupBlacksmith() {
-    if (g_GameScene)
-        g_GameScene->hideFullPopupBlacksmith();
-}
-
-void showFullPopupSynthesisEquip(OM_Equipment* equipment) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupSynthesisEquip(equipment);
-}
-
 // --- What the answers announce ---
 
 void showAnimationReward(Rows rewards, int kind) {

@@ -1,5 +1,5 @@
 // What the announcements ask of the game beyond the shared doors: where on the HUD an icon flies to, the menu that
-// opens to show it, the city's checks that wait on a warning, and the screens that an equipment's card leads to.
+// opens to show it, and the city's checks that wait on a warning.
 // Each does nothing, or gives the zero point, while there is no scene of the game.
 #pragma once
 
@@ -7,7 +7,6 @@
 #include "wire/Row.h"
 
 class Node;
-class OM_Equipment;
 
 // --- Where on the HUD ---
 
@@ -27,8 +26,6 @@ void hideSystemAnimation();
 // Whether a round of the city's checks has begun since the city was entered.
 bool hasCheckedCityStatus();
 void setChangeWarMedalAnimationFlag(bool runs);
-void hideFullPopupBlacksmith();
-void showFullPopupSynthesisEquip(OM_Equipment* equipment);
 
 // --- What the answers announce ---
 

@@ -11,9 +11,9 @@
 #include "scene/Alerts.h"
 #include "scene/Navigation.h"
 #include "scene/Script.h"
-#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/equipment/EquipmentActions.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "tables/OM_BaseTable.h"
@@ -517,6 +517,6 @@ void UI_AnimationMessage::selectorSynthesis() {
     if (!piece)
         return;
     hideAnimationForEquip();
-    hideFullPopupBlacksmith();
-    showFullPopupSynthesisEquip(piece);
+    hideBlacksmith();
+    showEquipmentSynthesis(piece);
 }

@@ -245,11 +245,6 @@ UI_LoginConnectProgressbar* getUILoginProgress() {
     return g_CurrentScene ? g_CurrentScene->getUILoginProgress() : nullptr;
 }
 
-void hideFullPopupAllianceMembers() {
-    if (g_GameScene)
-        g_GameScene->hideFullPopupAllianceMembers();
-}
-
 void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country) {
     if (g_GameScene)
         g_GameScene->refreshCityInfoForVisitingGuild(city, country);

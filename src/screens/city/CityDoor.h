@@ -93,7 +93,6 @@ void setRewardedQuestForSpecialOffer(int questId);
 // --- Entering a city ---
 
 UI_LoginConnectProgressbar* getUILoginProgress();
-void hideFullPopupAllianceMembers();
 void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country);
 void makeCityListView(OM_City* city, OM_Country* country);
 void initMsgTimer();

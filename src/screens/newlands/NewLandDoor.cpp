@@ -176,11 +176,6 @@ void restartRefreshTimeForRegen() {
         g_GameScene->restartRefreshTimeForRegen();
 }
 
-void hideFullPopupBattle() {
-    if (g_GameScene)
-        g_GameScene->hideFullPopupBattle();
-}
-
 bool isActiveFor6thLand() {
     return g_GameScene && g_GameScene->isActiveFor6thLand();
 }

@@ -87,7 +87,6 @@ void refresh6thDungeonStatus(int dungeonId);
 void startRefreshTimeForRegen();
 void stopRefreshTimeForRegen();
 void restartRefreshTimeForRegen();
-void hideFullPopupBattle();
 // Whether the main menu shows the 6th land's entry as open; false while the land is open to be seen only.
 bool isActiveFor6thLand();
 
