@@ -65,8 +65,7 @@ void refreshBlacksmithShop() {
 }
 
 void refreshInventory() {
-    if (g_GameScene)
-        g_GameScene->refreshInventory();
+    callIf(g_GameScene, &GameScene::refreshInventory);
 }
 
 void askEquipmentAgain() {

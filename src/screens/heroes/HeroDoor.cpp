@@ -149,43 +149,35 @@ void hideHireAnimation() {
 }
 
 void selectorAppointHero(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->selectorAppointHero(sender);
+    callIf(g_GameScene, &GameScene::selectorAppointHero, sender);
 }
 
 void selectorDismissHero(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->selectorDismissHero(sender);
+    callIf(g_GameScene, &GameScene::selectorDismissHero, sender);
 }
 
 void selectorShowConfirmFire(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->selectorShowConfirmFire(sender);
+    callIf(g_GameScene, &GameScene::selectorShowConfirmFire, sender);
 }
 
 void selectorDispatchHero(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->selectorDispatchHero(sender);
+    callIf(g_GameScene, &GameScene::selectorDispatchHero, sender);
 }
 
 void selectorRefreshRecruit() {
-    if (g_GameScene)
-        g_GameScene->selectorRefreshRecruit();
+    callIf(g_GameScene, &GameScene::selectorRefreshRecruit);
 }
 
 void selectorShowConfirmHire(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->selectorShowConfirmHire(sender);
+    callIf(g_GameScene, &GameScene::selectorShowConfirmHire, sender);
 }
 
 void showFullPopupRecruitHero(int mode) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupRecruitHero(mode);
+    callIf(g_GameScene, &GameScene::showFullPopupRecruitHero, mode);
 }
 
 void refreshAllRecruitHero() {
-    if (g_GameScene)
-        g_GameScene->refreshAllRecruitHero();
+    callIf(g_GameScene, &GameScene::refreshAllRecruitHero);
 }
 
 // --- What the hero answers show ---

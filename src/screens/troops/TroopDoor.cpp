@@ -28,23 +28,19 @@ void hideTraining() {
 }
 
 void speedUpTraining(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->speedUpTraining(sender);
+    callIf(g_GameScene, &GameScene::speedUpTraining, sender);
 }
 
 void selectorActivateSlot(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->selectorActivateSlot(sender);
+    callIf(g_GameScene, &GameScene::selectorActivateSlot, sender);
 }
 
 void selectorComplete(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->selectorComplete(sender);
+    callIf(g_GameScene, &GameScene::selectorComplete, sender);
 }
 
 void showControlCountTrainingSoldier(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->showControlCountTrainingSoldier(sender);
+    callIf(g_GameScene, &GameScene::showControlCountTrainingSoldier, sender);
 }
 
 void showScouts(int level, int buildingId, int buildingType) {
