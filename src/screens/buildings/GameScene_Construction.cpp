@@ -1,4 +1,5 @@
-// Constructing and upgrading buildings, and paying in jewels for what the city lacks.
+// Constructing and upgrading buildings, paying in jewels for what the city lacks, the supervisors' slots, and
+// collecting products.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
@@ -23,6 +24,7 @@
 #include "screens/map/OM_Building.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
 #include "tables/TamperCheck.h"
 #include "tables/columns/BuildingColumns.h"
 #include "widgets/UI_Common.h"
@@ -372,4 +374,47 @@ void GameScene::sendUnlockManager(Node*) {
         sendBuildingCapaManager(building, slot);
     else
         sendCapaManager();
+}
+
+// --- Supervisors' slots ---
+
+namespace {
+
+constexpr int kMaxCountedCollections = 100;
+
+} // namespace
+
+void GameScene::sendCapaManager() {
+    const OM_City* city = currentCity();
+    if (!city || !verifyBaseTables())
+        return;
+    const int castleLevel = city->getCastleLevel();
+    sendForCity("city.capa.manager", MsgFlags::Busy, {Int(city->unlockedCastleSlots)});
+    logJewelUse("city.capa.manager", setting(Setting::ManagerSlotJewelCost), -1, castleLevel);
+}
+
+void GameScene::sendBuildingCapaManager(OM_BuildingOfCity* building, int slot) {
+    if (const OM_City* city = currentCity(); city && building && verifyBaseTables())
+        sendForCity("city.capa.manager2", MsgFlags::Busy,
+                    {Short(building->type), Int(city->getUnlockedManagerSlotCount(building->type)), Int(slot)});
+}
+
+// --- Products ---
+
+void GameScene::getResourceWithBuildingOfCity(OM_BuildingOfCity* building) {
+    const OM_City* city = currentCity();
+    if (!building || !city)
+        return;
+    const int bonusPermill = static_cast<int>(city->getBonusPermill(building->type));
+    sendForCity("product.get2", MsgFlags::None, {Int(building->id), Int(bonusPermill)});
+    if (const int collections = getPreferenceConfig(Preference::RatingCollections);
+        collections < kMaxCountedCollections)
+        setPreferenceConfig(Preference::RatingCollections, collections + 1);
+}
+
+void GameScene::giveAHelpToSomeone(OM_BuildingOfCity* building) {
+    const OM_Country* host = g_Country ? g_Country->visitedCountry.get() : nullptr;
+    if (building && building->helperId == -1 && host && host->selectedCity)
+        sendForCountry("product.help2", MsgFlags::None,
+                       {Long(host->id), Long(host->selectedCity->id), Int(building->id)});
 }

@@ -1,8 +1,10 @@
 // The scene's part of the equipment's road: the hero's equipment page, the equipment list, the synthesis and the
 // blacksmith. Some names stand for a step of EquipmentDoor.h; the rest go straight to the HUD.
 #include "core/Globals.h"
+#include "model/OM_City.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Requests.h"
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/hud/UILayer.h"
 
@@ -80,4 +82,21 @@ void GameScene::hideFullPopupBlacksmith() {
 
 void GameScene::sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {
     synthesiseEquipment(base, material);
+}
+
+// --- Requests about the city's equipment ---
+
+void GameScene::sendRequestCityInfoEquipment() {
+    hideAlert();
+    deselectBuilding();
+    sendForCity("city.info.equip", MsgFlags::Busy);
+}
+
+void GameScene::hideAlert_NeedRefreshEquipment() {
+    sendRequestCityInfoEquipment();
+}
+
+void GameScene::requestExpandInventorySlot(PayKind pay) {
+    if (const OM_City* city = currentCity())
+        sendForCity("city.capa.equip", MsgFlags::Busy, {Int(city->equipmentCapacity), Int(pay)});
 }

@@ -25,6 +25,7 @@
 #include "tables/BuildingRoles.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
@@ -368,4 +369,34 @@ void GameScene::sendRequestCityInfoRecruit() {
 
 void GameScene::completeHeroTrain(int64_t heroId) {
     completeHeroTraining(heroId);
+}
+
+// --- Requests about the rented set, the recruits and the room for heroes ---
+
+namespace {
+
+bool isRentalOn() {
+    return isOn(Setting::EquipmentRental) && g_Country && g_Country->isValidEquipmentRental();
+}
+
+} // namespace
+
+void GameScene::requestCountryInfoRentalEquip(MsgFlags flags) {
+    if (isRentalOn())
+        sendForShownCountry("country.info.rentalequip", flags);
+}
+
+void GameScene::sendRentalEquipHero(OM_HeroOfCity* hero) {
+    if (isRentalOn())
+        sendForCity("rentalequip.hero", MsgFlags::Busy, {Long(hero ? hero->id : -1)});
+}
+
+void GameScene::sendRequestCityInfoRecruitFromMenu() {
+    hideMenuInNewTutorial();
+    sendRequestCityInfoRecruit();
+}
+
+void GameScene::sendIncreaseHeroCapacity(PayKind pay) {
+    if (const OM_City* city = currentCity())
+        sendForCity("city.capa.hero", MsgFlags::Busy, {Int(city->extraHeroSlots), Int(pay)});
 }

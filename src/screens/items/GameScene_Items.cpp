@@ -1,4 +1,5 @@
-// Using and buying items, shortening jobs with them or with jewels, and collecting what has finished.
+// Using and buying items, shortening jobs with them or with jewels, collecting what has finished, and the requests
+// about presents and the attendance chart.
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
@@ -294,4 +295,24 @@ void GameScene::completeConstructionWithBuildingOfCity(OM_BuildingOfCity* buildi
     if (const int completed = getPreferenceConfig(Preference::RatingConstructions);
         completed < kMaxCountedConstructions)
         setPreferenceConfig(Preference::RatingConstructions, completed + 1);
+}
+
+// --- Presents ---
+
+void GameScene::requestCountryInfoPresent(MsgFlags flags) {
+    sendForShownCountry("country.info.present", flags);
+}
+
+// --- Attendance ---
+
+void GameScene::sendAttendInfo() {
+    sendForCountry("attend.info", MsgFlags::Busy);
+}
+
+void GameScene::sendAttendReward() {
+    if (!g_Country)
+        return;
+    const auto [year, month, day] = g_Country->attendanceDate;
+    const auto [kind, id, quantity] = g_Country->chosenAttendanceReward;
+    sendForCity("attend.reward", MsgFlags::Busy, {Int(year), Int(month), Int(day), Int(kind), Int(id), Int(quantity)});
 }

@@ -1,5 +1,11 @@
-// The scene's part of the road of other kingdoms' information and of the flags: the HUD's popups, and the flag
-// requests, which stand for KingdomDoor.h.
+// The scene's part of the road of other kingdoms' information and of the flags: the HUD's popups, the flag requests,
+// which stand for KingdomDoor.h, and the question whether to visit another kingdom.
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/Slots.h"
+#include "core/Texts.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
@@ -23,4 +29,23 @@ void GameScene::hideFullPopupKingdomInformationGeneral() {
 
 void GameScene::showFullPopupSelectFlag(int mode) {
     callIf(hud_, &UILayer::showFullPopupSelectFlag, mode);
+}
+
+// --- Visits ---
+
+namespace {
+
+constexpr int kVisitFromConfirmation = 1;
+
+} // namespace
+
+void GameScene::showConfirmVisitOtherCountry(int64_t countryId, const std::string& name) {
+    setTSlot64Value(TSlot64::CountryToVisit, countryId);
+    showQuestion(formatText(getStringForIPhone("tConfirmMsg_GotoVisitOtherCountry"), name),
+                 {this, &GameScene::gotoOtherCountry});
+}
+
+void GameScene::gotoOtherCountry() {
+    hideAlert();
+    visitOtherCountry(getTSlot64Value(TSlot64::CountryToVisit), -1, kVisitFromConfirmation);
 }

@@ -21,6 +21,7 @@
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
 #include "tables/TamperCheck.h"
 #include "tables/columns/BattleColumns.h"
 
@@ -250,4 +251,20 @@ void GameScene::sendMsg_AttackC6Q() {
     cleanNotEnoughCost();
     const int costCode = callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::checkMissingResource);
     sendOrOfferPurchase("attack.c6.q", BattleBody(*battle).add({Int(battle->targetValue)}), costCode, MsgFlags::Switch);
+}
+
+// --- Requests about the dungeons ---
+
+void GameScene::requestCityInfoDungeon() {
+    if (const OM_City* city = currentCity(); city && isOn(Setting::CityDungeonInfo))
+        sendForCity("city.info.dungeon", MsgFlags::Silent, {Int(city->cityType)});
+}
+
+void GameScene::sendMsg_AttackDungeonInfo(MsgFlags flags) {
+    sendForCountry("attack.dungeon.info", flags);
+}
+
+void GameScene::requestDungeonInfoEquip() {
+    if (const OM_City* city = currentCity(); city && !isAnimatingSelectDungeon())
+        sendForCountry("dungeon.info.equip", MsgFlags::Busy, {Int(city->cityType)});
 }
