@@ -6,17 +6,20 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "scene/Navigation.h"
-#include "tests/screens/InCity.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ReturnTest : public InCity {
+class ReturnTest : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     std::ptrdiff_t zoneLogins() {
         return std::ranges::count(game.host().sent(), "login.zone", &HeadlessHost::Request::command);
     }
+
+    HeadlessGame game;
 };
 
 TEST_F(ReturnTest, TheGameReconnectsToTheSameKingdom) {

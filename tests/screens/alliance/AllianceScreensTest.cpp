@@ -15,7 +15,6 @@
 #include "screens/alliance/UI_UnitForAllianceMember.h"
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/menus/UI_Button.h"
@@ -49,8 +48,9 @@ SFSArray memberRow(std::int64_t id, std::string_view name, Role role) {
         Byte(0),         Int(100), Int(3)};
 }
 
-class AllianceScreens : public InCity {
+class AllianceScreens : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     // The player is a member of the alliance in the given role; its detail names the leader.
@@ -80,6 +80,7 @@ protected:
         return actions;
     }
 
+    HeadlessGame game;
     OM_AllianceMember member_;
 };
 

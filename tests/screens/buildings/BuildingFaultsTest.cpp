@@ -31,7 +31,6 @@
 #include "tables/RowList.h"
 #include "tables/Settings.h"
 #include "tables/columns/BattleColumns.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/scrolling/ScrollList.h"
@@ -42,8 +41,10 @@ using testing::IsEmpty;
 
 namespace {
 
-class BuildingFaults : public InCity {
+class BuildingFaults : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     template <class T>
     static std::vector<T*> found(const Node* root, const std::function<bool(const T&)>& fits = {}) {
         std::vector<T*> matches;
@@ -59,6 +60,8 @@ protected:
             digits += label->text() + "|";
         return digits;
     }
+
+    HeadlessGame game;
 };
 
 } // namespace

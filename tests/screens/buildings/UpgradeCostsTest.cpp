@@ -5,7 +5,6 @@
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
-#include "tests/screens/InCity.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/layout/Layout.h"
 
@@ -27,7 +26,11 @@ SFSArray upgradeRow(int resources, bool item) {
     return row;
 }
 
-class UpgradeCosts : public InCity {};
+class UpgradeCosts : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+    HeadlessGame game;
+};
 
 TEST_F(UpgradeCosts, EachLineOfCostsTakesItsFullPitch) {
     const struct {

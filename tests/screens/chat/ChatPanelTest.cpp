@@ -8,7 +8,6 @@
 #include "screens/chat/UI_Chat.h"
 #include "screens/chat/WorldChatDelegate.h"
 #include "screens/hud/UILayer.h"
-#include "tests/screens/InCity.h"
 #include "wire/SFSArray.h"
 
 #include <cJSON.h>
@@ -22,8 +21,10 @@ namespace {
 
 constexpr int kWorldPoll = 101;
 
-class ChatPanel : public InCity {
+class ChatPanel : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     realm::World& world() { return game.host().realm().world; }
     realm::Kingdom& player() { return world().accounts.front().kingdoms.front(); }
     UI_Chat& chat() { return *g_GameScene->getuiLayer()->getChat(); }
@@ -42,6 +43,8 @@ protected:
     realm::ChatRoom* allianceRoom() {
         return findBy(world().chat.alliances, &realm::ChatRoom::owner, realm::allianceIdOf(world(), player().id));
     }
+
+    HeadlessGame game;
 };
 
 TEST_F(ChatPanel, AManagersNoticeReachesTheAllianceRoomAndItsList) {

@@ -8,7 +8,6 @@
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -16,8 +15,10 @@ using testing::IsEmpty;
 
 namespace {
 
-class AllyVisit : public InCity {
+class AllyVisit : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     realm::World& world() { return game.host().realm().world; }
     realm::Kingdom& player() { return world().accounts.front().kingdoms.front(); }
 
@@ -34,6 +35,8 @@ protected:
             }
         throw std::runtime_error("the zone has no alliance");
     }
+
+    HeadlessGame game;
 };
 
 TEST_F(AllyVisit, AnAllysCityShowsWithItsStatueAndOfficeAndReturnLeavesIt) {

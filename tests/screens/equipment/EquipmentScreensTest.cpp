@@ -14,7 +14,6 @@
 #include "screens/hud/UILayer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 #include "widgets/layout/Layout.h"
@@ -61,7 +60,10 @@ bool wasSent(const HeadlessGame& game, std::size_t from, std::string_view comman
     return false;
 }
 
-struct EquipmentScreens : InCity {};
+struct EquipmentScreens : testing::Test {
+    HeadlessGame game;
+    void SetUp() override { game.play("enter-city"); }
+};
 
 TEST_F(EquipmentScreens, StatListsShowAtMostTwoStatsAndCompareAllFive) {
     const auto owned = pieceWithStats({.atk = 30, .def = 0, .mag = 12, .pol = 5, .spd = 0});

@@ -4,7 +4,6 @@
 #include "model/OM_User.h"
 #include "scene/GameScene.h"
 #include "screens/help/UI_EventView.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 
 #include <gmock/gmock.h>
@@ -17,8 +16,9 @@ constexpr int kJewelSale = 0;
 constexpr int kPlainNotice = 2;
 constexpr int kInterval = 600;
 
-class EventView : public InCity {
+class EventView : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     // One event, running from a minute ago for as many seconds as it is given.
@@ -29,6 +29,8 @@ protected:
         const std::string address(page);
         g_User->setEvent(toRows({{type, start.c_str(), end.c_str(), address.c_str(), kInterval}}));
     }
+
+    HeadlessGame game;
 };
 
 // The realm's own event pages.

@@ -12,7 +12,6 @@
 #include "screens/help/UI_NewGuide.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/targets/UI_FullPopupBattle.h"
-#include "tests/screens/InCity.h"
 #include "widgets/layout/NodeTree.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
@@ -47,8 +46,9 @@ struct ListRow {
     bool operator==(const ListRow&) const = default;
 };
 
-class NewGuide : public InCity {
+class NewGuide : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
     void TearDown() override {
         g_User->setLanguageType(static_cast<int>(Language::English));
         EXPECT_THAT(game.takeFaults(), IsEmpty());
@@ -82,6 +82,8 @@ protected:
             }
         ADD_FAILURE() << "no row of guide " << guide;
     }
+
+    HeadlessGame game;
 };
 
 TEST_F(NewGuide, TheListShowsTheOpenGuidesFirstAndNeverTheWarningBeforeTheDragons) {

@@ -6,7 +6,6 @@
 #include "screens/help/UI_ForumForWebView.h"
 #include "screens/help/UI_HelpForWebView.h"
 #include "tables/Settings.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/layout/NodeTree.h"
 
@@ -18,8 +17,9 @@ namespace {
 
 enum StringId { HelpPages = 1, CustomerService = 12, Forum = 13 };
 
-class WebPagePopup : public InCity {
+class WebPagePopup : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     static void nameThePages(std::string_view help, std::string_view service, std::string_view forum) {
@@ -32,6 +32,8 @@ protected:
     static std::vector<T*> shown() {
         return allBelow<T>(director().runningScene());
     }
+
+    HeadlessGame game;
 };
 
 } // namespace

@@ -2,13 +2,15 @@
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/GameScene.h"
-#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-struct HeroLevelUp : InCity {};
+struct HeroLevelUp : testing::Test {
+    HeadlessGame game;
+    void SetUp() override { game.play("enter-city"); }
+};
 
 // The seeded hero is Aldric, at level 1.
 TEST_F(HeroLevelUp, TheSheetShowsTheCardTheLevelsAndTheGainsUntilATouch) {

@@ -17,7 +17,6 @@
 #include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
-#include "tests/screens/InCity.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 
@@ -31,12 +30,16 @@ constexpr SoldierType kMilitia{1};
 constexpr SoldierType kTwoPoints{4};
 constexpr SoldierType kThreePoints{8};
 
-class HeroPopup : public InCity {
+class HeroPopup : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     OM_HeroOfCity& hero() { return *currentCity()->getFirstHeroOfCity(); }
     realm::Hero& realmHero() {
         return game.host().realm().world.accounts.front().kingdoms.front().cities.front().heroes.front();
     }
+
+    HeadlessGame game;
 };
 
 TroopCopies lines(std::initializer_list<std::pair<SoldierType, int>> filled) {

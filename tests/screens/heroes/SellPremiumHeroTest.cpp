@@ -6,7 +6,6 @@
 #include "screens/heroes/UI_FullPopupSellPremiumHero.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
-#include "tests/screens/InCity.h"
 #include "widgets/layout/NodeTree.h"
 
 #include <gmock/gmock.h>
@@ -31,7 +30,10 @@ std::vector<std::int64_t> listed() {
     return ids;
 }
 
-struct SellPremiumHero : InCity {};
+struct SellPremiumHero : testing::Test {
+    HeadlessGame game;
+    void SetUp() override { game.play("enter-city"); }
+};
 
 TEST_F(SellPremiumHero, OnlyHeroesWithPremiumPointsAreListedAndTheListFollowsTheSales) {
     g_GameScene->selectorShowSellPremiumHeroFromMenu();

@@ -11,7 +11,6 @@
 #include "screens/map/OM_Building.h"
 #include "screens/options/OptionMode.h"
 #include "tables/Catalogues.h"
-#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -19,8 +18,9 @@ using testing::IsEmpty;
 
 namespace {
 
-class Announcements : public InCity {
+class Announcements : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     static UILayer& hud() { return *g_GameScene->getuiLayer(); }
@@ -32,6 +32,8 @@ protected:
             count += dynamic_cast<T*>(node) != nullptr;
         return count;
     }
+
+    HeadlessGame game;
 };
 
 constexpr int kSwitch = 7;

@@ -5,7 +5,6 @@
 #include "screens/kingdom/UI_FullPopupKingdomInformation.h"
 #include "screens/options/OptionMode.h"
 #include "screens/options/UI_FullPopupOption.h"
-#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -15,8 +14,9 @@ using testing::IsEmpty;
 
 namespace {
 
-class PopupHost : public InCity {
+class PopupHost : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     static UILayer& hud() { return *getuiLayer(); }
@@ -29,6 +29,7 @@ protected:
         };
     }
 
+    HeadlessGame game;
     int created = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "scene/GameScene.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "tables/OM_BaseTable.h"
-#include "tests/screens/InCity.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
 
@@ -11,7 +10,10 @@
 
 namespace {
 
-struct UnlockedSoldiers : InCity {
+struct UnlockedSoldiers : testing::Test {
+    HeadlessGame game;
+    void SetUp() override { game.play("enter-city"); }
+
     static RowList soldiers(std::initializer_list<int> types) {
         std::vector<Row> rows;
         for (const int type : types)

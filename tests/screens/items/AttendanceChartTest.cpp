@@ -6,7 +6,6 @@
 #include "scene/OrrimundLayer.h"
 #include "screens/items/UI_AttendanceNode.h"
 #include "screens/items/UI_SpinTargetNode.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/UI_Common.h"
 
@@ -16,14 +15,18 @@ using testing::IsEmpty;
 
 namespace {
 
-class AttendanceChart : public InCity {
+class AttendanceChart : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     static bool chartShown() {
         for (Node* node : director().runningScene()->descendants())
             if (dynamic_cast<UI_AttendanceNode*>(node))
                 return true;
         return false;
     }
+
+    HeadlessGame game;
 };
 
 // A count of 0 stamps no cell, and one past the month's last day has none: the stamp still ends and the chart closes.

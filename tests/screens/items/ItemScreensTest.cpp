@@ -12,7 +12,6 @@
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/items/UI_ItemUnit.h"
 #include "tables/OM_BaseTable.h"
-#include "tests/screens/InCity.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/layout/NodeTree.h"
@@ -25,12 +24,16 @@ namespace {
 
 constexpr int kHourglass = 79; // price 22, sale price 18
 
-class ItemScreens : public InCity {
+class ItemScreens : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     // A sale that runs all day, every day.
     static void startSale() {
         g_Country->setDailyEvent(SFSArray{Nested(SFSArray{Byte(0), Short(0), Short(2400), Short(100), Byte(1)})});
     }
+
+    HeadlessGame game;
 };
 
 TEST_F(ItemScreens, AStoredPageOutOfRangeOpensTheNearestPage) {

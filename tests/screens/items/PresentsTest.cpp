@@ -5,7 +5,6 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "screens/items/UI_FullPopupGiftList.h"
-#include "tests/screens/InCity.h"
 #include "wire/Row.h"
 
 #include <gmock/gmock.h>
@@ -21,8 +20,10 @@ SFSArray presentRows(std::initializer_list<std::pair<std::int64_t, const char*>>
     return rows;
 }
 
-class Presents : public InCity {
+class Presents : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     // The giver that the last "present.open" asked for.
     std::int64_t openedGiver() {
         const auto& sent = game.host().sent();
@@ -31,6 +32,8 @@ protected:
                 return Row(request->envelope.getSFSArray("body")).getLong(2);
         return -1;
     }
+
+    HeadlessGame game;
 };
 
 // A quiet refill of the list between the page and the tap must not open another giver's present.

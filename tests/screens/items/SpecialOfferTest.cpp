@@ -10,7 +10,6 @@
 #include "screens/items/UI_ItemUnit_SpecialOffer.h"
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "tables/OM_BaseTable.h"
-#include "tests/screens/InCity.h"
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +23,12 @@ namespace {
 
 constexpr int kHourglass = 79; // price 22, sale price 18
 
-class SpecialOffers : public InCity {};
+class SpecialOffers : public testing::Test {
+protected:
+    void SetUp() override { game.play("enter-city"); }
+
+    HeadlessGame game;
+};
 
 TEST_F(SpecialOffers, ANewKingdomHoldsTheQuestsOfTheOffers) {
     ASSERT_TRUE(g_Country->getSpecialOfferQuest(901));

@@ -11,7 +11,6 @@
 #include "screens/map/OM_Building.h"
 #include "screens/map/PinchZoomLayer.h"
 #include "tables/Catalogues.h"
-#include "tests/screens/InCity.h"
 
 #include <gmock/gmock.h>
 
@@ -26,8 +25,9 @@ using testing::IsEmpty;
 
 namespace {
 
-class CityMap : public InCity {
+class CityMap : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
     static MapLayer& map() { return *g_GameScene->getMapLayer(); }
@@ -74,6 +74,8 @@ protected:
             previous = depth;
         }
     }
+
+    HeadlessGame game;
 };
 
 } // namespace

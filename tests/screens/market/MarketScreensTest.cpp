@@ -16,7 +16,6 @@
 #include "screens/market/UI_MarketRegistEquipment.h"
 #include "screens/market/UI_MarketRegistResource.h"
 #include "tables/Settings.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/Tables.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
@@ -41,7 +40,10 @@ std::size_t countSent(const HeadlessGame& game, std::size_t from, std::string_vi
     return count;
 }
 
-struct MarketScreens : InCity {
+struct MarketScreens : testing::Test {
+    HeadlessGame game;
+    void SetUp() override { game.play("enter-city"); }
+
     // The new market's settings with the days it opens on, from Sunday, from nine to nine.
     static void newMarket(std::array<int, 7> days) {
         setSetting(Setting::NewMarket, 1);

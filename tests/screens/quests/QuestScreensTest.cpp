@@ -11,7 +11,6 @@
 #include "screens/quests/UI_NewQuestCategory.h"
 #include "screens/quests/UI_NewQuestUnit.h"
 #include "screens/quests/UI_QuestDetailPopup.h"
-#include "tests/screens/InCity.h"
 #include "widgets/UI_Common.h"
 
 #include <gmock/gmock.h>
@@ -48,8 +47,10 @@ std::vector<std::string> shownTexts(const Node* root) {
     return texts;
 }
 
-class QuestScreens : public InCity {
+class QuestScreens : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     static OM_Quest& mission(int id) {
         OM_Quest* quest = g_Country->getQuestHeader(kGuideQuestList)->getQuest(id);
         EXPECT_TRUE(quest) << id;
@@ -65,6 +66,8 @@ protected:
                 return row;
         return nullptr;
     }
+
+    HeadlessGame game;
 };
 
 TEST_F(QuestScreens, AGuideRowShowsItsIconsAndTextsLineByLineAndLeavesOutWhatItCannotShow) {

@@ -14,7 +14,6 @@
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
-#include "tests/screens/InCity.h"
 #include "widgets/menus/CountControl.h"
 #include "widgets/menus/ExSlider.h"
 
@@ -26,8 +25,10 @@ namespace {
 
 constexpr int kArcher = 2;
 
-class TrainingScreens : public InCity {
+class TrainingScreens : public testing::Test {
 protected:
+    void SetUp() override { game.play("enter-city"); }
+
     OM_BuildingOfCity* barracks() const { return currentCity()->getBuilding(BuildingType::Barrack); }
     static Row archer() { return baseTable().getSoldierTypeInfo(kArcher); }
 
@@ -35,6 +36,8 @@ protected:
         return UI_CountControlContentForTrainingSoldier::allocUI_CountControlContentForTrainingSoldier(
             soldier, barracks(), false, initMax);
     }
+
+    HeadlessGame game;
 };
 
 TEST_F(TrainingScreens, TheCountStaysBetweenOneAndTheMaximumWhateverIsTyped) {

@@ -8,15 +8,18 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "screens/tutorial/TutorialDoor.h"
-#include "tests/screens/InCity.h"
 #include "tests/support/paths/TestPaths.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-class TutorialGuides : public InCity {
+class TutorialGuides : public testing::Test {
 protected:
+    HeadlessGame game;
+
+    void SetUp() override { game.play("enter-city"); }
+
     static std::string said(std::string_view key) { return getStringForIPhone_Table_DBFirst(key, "ScriptText"); }
     bool shows(std::string_view key) { return findLabel(TextPattern::literal(said(key))) != nullptr; }
     // Anywhere on the overlay but on the words.
