@@ -51,25 +51,16 @@ std::optional<std::string> countOutOfRange(const World& world) {
     return std::nullopt;
 }
 
-// The player and a rival to send against, both in their kingdoms.
-struct TwoRulers {
-    TwoRulers() {
-        player.logIn();
-        rival.logIn();
-    }
-
-    Time now = 1'800'000'000;
-    Realm world{realmOptionsAt(now)};
-    Client player{world};
-    Client rival{world, "device-of-the-rival-0042"};
-};
-
 // A family of commands each, so that the families run side by side.
 class EveryFamily : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(EveryFamily, NoCountWrapsWhateverARequestSends) {
-    TwoRulers game;
-    auto& [now, world, player, rival] = game;
+    Time now = 1'800'000'000;
+    Realm world{realmOptionsAt(now)};
+    Client player{world};
+    player.logIn();
+    Client rival{world, "device-of-the-rival-0042"};
+    rival.logIn();
     Hero& hero = player.city().heroes.front();
     const Id heroId = hero.id;
     hero.troops = {{.line = 0, .soldierType = kFootman, .count = 20}, {.line = 1, .soldierType = kArcher, .count = 2}};
@@ -267,8 +258,12 @@ SFSArray forged(const SFSArray& run, int extreme) {
 }
 
 TEST(RealmCounts, NoCountOfAForgedBattleWraps) {
-    TwoRulers game;
-    auto& [now, world, player, rival] = game;
+    Time now = 1'800'000'000;
+    Realm world{realmOptionsAt(now)};
+    Client player{world};
+    player.logIn();
+    Client rival{world, "device-of-the-rival-0042"};
+    rival.logIn();
     const auto hero = [&]() -> Hero& { return player.city().heroes.front(); };
     const auto forgeTheRun = [&](std::string_view submit, int extreme) {
         const SFSArray& run = hero().battle.run;
