@@ -10,6 +10,8 @@ namespace {
 
 using namespace realm;
 
+constexpr Time kHour = 3600;
+
 class AllianceLife : public testing::Test {
 protected:
     AllianceLife() { player.logIn(); }

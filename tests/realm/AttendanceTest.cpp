@@ -5,6 +5,7 @@ namespace {
 
 using namespace realm;
 
+constexpr Time kDay = 86400;
 constexpr Time kSecondOfMarch = 1'772'452'800; // noon
 enum { kResource, kSoldier, kItem, kJewels, kBronzeArrow };
 

@@ -15,6 +15,7 @@ namespace {
 
 using namespace realm;
 
+constexpr Time kHour = 3600;
 constexpr int kFirstDungeon = 1;
 constexpr int kAlreadyTaken = 2;
 constexpr int kNotAManager = 2;

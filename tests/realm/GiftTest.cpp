@@ -5,6 +5,8 @@ namespace {
 
 using namespace realm;
 
+constexpr Time kHour = 3600;
+
 struct GiftBox {
     Time now = 1'700'000'000;
     Realm world{realmOptionsAt(now)};

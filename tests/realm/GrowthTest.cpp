@@ -14,6 +14,7 @@ using namespace realm;
 
 constexpr int kLetterBox = 50;
 constexpr int kLettersPerDay = 100;
+constexpr Time kDay = 24 * 3600;
 
 class RealmGrowth : public testing::Test {
 protected:

@@ -11,6 +11,7 @@ using namespace realm;
 constexpr Time kStart = 1'800'000'000;
 constexpr int kTimeDungeon = 96;
 constexpr int kDungeonId = 900;
+constexpr Time kHour = 3600;
 
 struct Fixture {
     Fixture() : now(kStart), world(realmOptionsAt(now)), player(world) {

@@ -9,6 +9,7 @@ namespace {
 
 using namespace realm;
 
+constexpr Time kDay = 86'400;
 constexpr int kAlreadyRewarded = 2;
 constexpr int kOpen = 1;
 constexpr int kRewarded = 2;

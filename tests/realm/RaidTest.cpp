@@ -13,6 +13,7 @@ namespace {
 using namespace realm;
 
 constexpr Time kStart = 1'800'000'000;
+constexpr Time kDay = 24 * 3600;
 constexpr int kFootman = 1;
 
 class RealmRaids : public testing::Test {

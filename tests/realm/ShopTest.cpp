@@ -5,6 +5,7 @@ namespace {
 
 using namespace realm;
 
+constexpr Time kDay = 86'400;
 constexpr int kMinuteGlass = 76; // price 1, sale price 1
 constexpr int kHourglass = 79;   // price 22, sale price 18
 constexpr int kTruceFlag = 1;    // starts buff 0 for 8 hours

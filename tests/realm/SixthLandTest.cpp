@@ -118,6 +118,7 @@ TEST_F(RealmSixthLand, ABattleLeavesItsReportWithTheAttacker) {
 TEST_F(RealmSixthLand, OnADayOffItsWeekTheIsleOpensNoGroupAndFightsNoDungeon) {
     constexpr int kGateInBattleMenu = 236;
     constexpr int kOpenOnFriday = 95; // the realm's clock stands on a Friday
+    constexpr int kDay = 86'400;
     changeSettings(world, {{kOpenOnFriday, 0}});
     EXPECT_EQ(unlock(0).error(), 4);
     EXPECT_EQ(shore(), nullptr);
@@ -156,6 +157,7 @@ TEST_F(RealmSixthLand, ABattleThatNoQueryOpenedTakesNothingFromTheDungeon) {
 
 // The history of the dungeons' equipment bonuses: a day's bonus each, since the kingdom's founding and for a week.
 TEST_F(RealmSixthLand, TheEquipmentBonusHistoryHasADayEachSinceTheFoundingNewestFirst) {
+    constexpr Time kDay = 86'400;
     const auto history = [&](int cityType) {
         return player.send("dungeon.info.equip", {Long(player.kingdomId), Int(cityType)});
     };

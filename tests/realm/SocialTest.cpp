@@ -8,6 +8,7 @@ namespace {
 
 using namespace realm;
 
+constexpr Time kDay = 86400;
 constexpr std::int64_t kPlayer = 700001; // the practice network's own player
 constexpr std::int64_t kElsa = 700011;   // a friend, who rules the zone's first rival
 constexpr std::int64_t kTobin = 700012;

@@ -7,6 +7,7 @@ namespace {
 using namespace realm;
 
 constexpr Time kStart = 1'800'000'000;
+constexpr Time kMinute = 60;
 constexpr int kNotAnAlly = 1;
 constexpr int kGeneralError = 255;
 constexpr int kAllianceOffice = 18;
