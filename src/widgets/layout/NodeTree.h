@@ -18,16 +18,6 @@ std::vector<T*> outermostBelow(const Node* root) {
     return found;
 }
 
-// Every T below the root, the ones inside others too, in the order of Node::descendants.
-template <class T>
-std::vector<T*> allBelow(const Node* root) {
-    std::vector<T*> found;
-    for (Node* node : root->descendants())
-        if (auto* match = dynamic_cast<T*>(node))
-            found.push_back(match);
-    return found;
-}
-
 template <class... Kinds>
 bool isAnyOf(const Node* node) {
     return (dynamic_cast<const Kinds*>(node) || ...);

@@ -12,7 +12,6 @@
 #include "screens/help/UI_NewGuide.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/targets/UI_FullPopupBattle.h"
-#include "widgets/layout/NodeTree.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -36,6 +35,15 @@ std::vector<std::string> textsOf(const Node* root) {
     return texts;
 }
 
+template <class T>
+std::vector<T*> allOf(const Node* root) {
+    std::vector<T*> found;
+    for (Node* node : root->descendants())
+        if (auto* match = dynamic_cast<T*>(node))
+            found.push_back(match);
+    return found;
+}
+
 int tagOf(const UI_Button* button) {
     return button->getMenuItemSprite()->tag();
 }
@@ -57,14 +65,14 @@ protected:
     static OrrimundLayer& scene() { return *g_GameScene; }
     // The guide or list on the scene, of which there is at most one.
     static UI_NewGuide* shown() {
-        const std::vector<UI_NewGuide*> layers = allBelow<UI_NewGuide>(&scene());
+        const std::vector<UI_NewGuide*> layers = allOf<UI_NewGuide>(&scene());
         EXPECT_LE(layers.size(), 1U);
         return layers.empty() ? nullptr : layers.front();
     }
 
     // The list's rows from the top down.
     static std::vector<ListRow> rowsOf(const UI_NewGuide& list) {
-        std::vector<UI_Button*> buttons = allBelow<UI_Button>(&list);
+        std::vector<UI_Button*> buttons = allOf<UI_Button>(&list);
         std::erase_if(buttons, [](const UI_Button* button) { return tagOf(button) < HallOfHeroes; });
         std::ranges::sort(buttons, std::ranges::greater{}, [](const UI_Button* row) { return row->worldBox().y; });
         std::vector<ListRow> rows;
@@ -74,7 +82,7 @@ protected:
     }
 
     void tapRow(const UI_NewGuide& list, int guide) {
-        for (UI_Button* button : allBelow<UI_Button>(&list))
+        for (UI_Button* button : allOf<UI_Button>(&list))
             if (tagOf(button) == guide) {
                 game.tap(button->worldBox().centre());
                 game.wait(0.2);
@@ -125,11 +133,11 @@ TEST_F(NewGuide, AGuideLeadsToTheListExceptTheWarningBeforeTheDragons) {
         ASSERT_TRUE(panel) << guide;
         EXPECT_EQ(panel->getNewGuideID(), guide);
         // The close button and, but for the warning, the list button.
-        EXPECT_EQ(allBelow<UI_Button>(panel).size(), guide == DragonLandAttack ? 1U : 2U) << guide;
+        EXPECT_EQ(allOf<UI_Button>(panel).size(), guide == DragonLandAttack ? 1U : 2U) << guide;
     }
 
     ASSERT_TRUE(scene().showNewGuideFromList(Academy));
-    std::vector<UI_Button*> buttons = allBelow<UI_Button>(shown());
+    std::vector<UI_Button*> buttons = allOf<UI_Button>(shown());
     ASSERT_EQ(buttons.size(), 2U);
     // The list button sits beside the title, below the close button that stands out over the corner.
     std::ranges::sort(buttons, {}, [](const UI_Button* button) { return button->worldBox().y; });
@@ -138,7 +146,7 @@ TEST_F(NewGuide, AGuideLeadsToTheListExceptTheWarningBeforeTheDragons) {
     ASSERT_TRUE(shown());
     EXPECT_EQ(shown()->getNewGuideID(), 0);
 
-    for (UI_Button* button : allBelow<UI_Button>(shown()))
+    for (UI_Button* button : allOf<UI_Button>(shown()))
         if (tagOf(button) == 0)
             game.tap(button->worldBox().centre());
     game.wait(0.2);
@@ -155,7 +163,7 @@ TEST_F(NewGuide, ClosingTheWarningBeforeTheDragonsGoesOnWithTheAttack) {
         ASSERT_TRUE(scene().showNewGuideFromList(guide)) << guide;
 
         // The close button stands out over the box's upper corner, above the list button.
-        std::vector<UI_Button*> buttons = allBelow<UI_Button>(shown());
+        std::vector<UI_Button*> buttons = allOf<UI_Button>(shown());
         ASSERT_FALSE(buttons.empty()) << guide;
         std::ranges::sort(buttons, {}, [](const UI_Button* button) { return button->worldBox().y; });
         game.tap(buttons.back()->worldBox().centre());
@@ -212,7 +220,7 @@ TEST_F(NewGuide, TheDescriptionStartsAtTheTopOfItsWindow) {
         UI_NewGuide* panel = UI_NewGuide::allocUI_NewGuide(guide);
         ASSERT_TRUE(panel);
         director().runningScene()->addChild(panel);
-        const std::vector<ExClippingScrollLayer*> lists = allBelow<ExClippingScrollLayer>(panel);
+        const std::vector<ExClippingScrollLayer*> lists = allOf<ExClippingScrollLayer>(panel);
         ASSERT_EQ(lists.size(), 1U);
         game.wait(0.1);
         const Rect window = lists.front()->getClippingRegion();

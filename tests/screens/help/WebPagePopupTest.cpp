@@ -7,7 +7,6 @@
 #include "screens/help/UI_HelpForWebView.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
-#include "widgets/layout/NodeTree.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +29,11 @@ protected:
 
     template <class T>
     static std::vector<T*> shown() {
-        return allBelow<T>(director().runningScene());
+        std::vector<T*> found;
+        for (Node* node : director().runningScene()->descendants())
+            if (auto* match = dynamic_cast<T*>(node))
+                found.push_back(match);
+        return found;
     }
 
     HeadlessGame game;

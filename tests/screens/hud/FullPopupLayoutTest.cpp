@@ -10,7 +10,6 @@
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
 #include "tables/Catalogues.h"
-#include "widgets/layout/NodeTree.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_CustomDropDownView.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -39,8 +38,11 @@ struct Opened {
 // The last of the nodes below the root that are of the kind.
 template <class T>
 const T* lastOf(const Node& root) {
-    const std::vector<T*> found = allBelow<T>(&root);
-    return found.empty() ? nullptr : found.back();
+    const T* last = nullptr;
+    for (const Node* node : root.descendants())
+        if (const auto* found = dynamic_cast<const T*>(node))
+            last = found;
+    return last;
 }
 
 // The visible buttons below the root, each expected to lie between the two heights of the scene.

@@ -14,7 +14,6 @@
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
-#include "widgets/layout/NodeTree.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +26,15 @@ constexpr int kHourglass = 79; // price 22, sale price 18
 class ItemScreens : public testing::Test {
 protected:
     void SetUp() override { game.play("enter-city"); }
+
+    template <class T>
+    static std::vector<T*> found(const Node* root) {
+        std::vector<T*> matches;
+        for (Node* node : root->descendants())
+            if (auto* match = dynamic_cast<T*>(node))
+                matches.push_back(match);
+        return matches;
+    }
 
     // A sale that runs all day, every day.
     static void startSale() {
@@ -93,7 +101,7 @@ TEST_F(ItemScreens, AJewelEventBonusIsAShareOfTheJewelsAndNeedsSome) {
     const auto banners = [](int id) {
         const UI_BuyJewelUnit* row = UI_BuyJewelUnit::allocUI_BuyJewelUnit(true, *g_Country->getIAPInfo(id));
         std::vector<std::string> digits;
-        for (const AtlasLabel* label : allBelow<AtlasLabel>(row))
+        for (const AtlasLabel* label : found<AtlasLabel>(row))
             digits.push_back(label->text());
         return digits;
     };
