@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <span>
 #include <string>
 
 using testing::IsEmpty;
@@ -30,51 +29,9 @@ namespace {
 
 constexpr int kMainMenuButtons = 7;
 
-struct Opened {
-    std::string name;
-    std::function<void()> open;
-};
-
-// The last of the nodes below the root that are of the kind.
-template <class T>
-const T* lastOf(const Node& root) {
-    const T* last = nullptr;
-    for (const Node* node : root.descendants())
-        if (const auto* found = dynamic_cast<const T*>(node))
-            last = found;
-    return last;
-}
-
-// The visible buttons below the root, each expected to lie between the two heights of the scene.
-int buttonsBetween(const Node& root, float low, float high) {
-    int buttons = 0;
-    for (const Node* node : root.descendants())
-        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree()) {
-            const Rect box = node->worldBox();
-            EXPECT_GE(box.y, low);
-            EXPECT_LE(box.top(), high);
-            ++buttons;
-        }
-    return buttons;
-}
-
 class FullPopupLayout : public testing::TestWithParam<SurfaceSize> {
 protected:
     static UILayer& hud() { return *g_GameScene->getuiLayer(); }
-
-    // Opens each popup in turn over the city, hands it to the check, and goes home again.
-    void checkEach(std::span<const Opened> popups, const std::function<void(const UI_FullPopup&)>& check) {
-        for (const Opened& popup : popups) {
-            SCOPED_TRACE(popup.name);
-            popup.open();
-            game.wait(0.3);
-            const UI_FullPopup* held = hud().getUIFullPopup();
-            ASSERT_NE(held, nullptr);
-            check(*held);
-            g_GameScene->selectorHome(false);
-            game.wait(0.3);
-        }
-    }
 
     // The highest point of the main menu's buttons, which stay over any full popup.
     static float mainMenuTop() {
@@ -88,6 +45,11 @@ protected:
     }
 
     HeadlessGame game{{.size = GetParam()}};
+};
+
+struct Opened {
+    std::string name;
+    std::function<void()> open;
 };
 
 } // namespace
@@ -107,16 +69,25 @@ TEST_P(FullPopupLayout, ItsContentAndListsEndAboveTheMainMenu) {
     };
     const float menuTop = mainMenuTop();
     ASSERT_GT(menuTop, 0);
-    checkEach(popups, [menuTop](const UI_FullPopup& held) {
-        EXPECT_GE(held.getContentLeftTopPosition().y - held.popupHeight(), menuTop);
+    for (const Opened& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(0.3);
+        const UI_FullPopup* held = hud().getUIFullPopup();
+        ASSERT_NE(held, nullptr);
+
+        EXPECT_GE(held->getContentLeftTopPosition().y - held->popupHeight(), menuTop);
         int lists = 0;
-        for (const Node* node : held.descendants())
+        for (const Node* node : held->descendants())
             if (const auto* list = dynamic_cast<const ScrollList*>(node); list && list->isVisibleInTree()) {
                 EXPECT_GE(list->parent()->toWorld(list->getBoundaryRect().origin()).y, menuTop);
                 ++lists;
             }
         EXPECT_GT(lists, 0);
-    });
+
+        g_GameScene->selectorHome(false);
+        game.wait(0.3);
+    }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
@@ -129,12 +100,23 @@ TEST_P(FullPopupLayout, TheHeroSynthesisFitsAboveTheMainMenu) {
     const auto* popup = dynamic_cast<const UI_FullPopupHeroSynthesis*>(hud().getUIFullPopup());
     ASSERT_NE(popup, nullptr);
 
-    const auto* list = lastOf<ScrollList>(*popup);
+    const ScrollList* list = nullptr;
+    for (const Node* node : popup->descendants())
+        if (const auto* found = dynamic_cast<const ScrollList*>(node))
+            list = found;
     ASSERT_NE(list, nullptr);
     const Rect window = list->getBoundaryRect();
     EXPECT_LE(list->contentSize().height, window.height);
     const float windowTop = list->parent()->toWorld({0, window.top()}).y;
-    EXPECT_GT(buttonsBetween(*list, menuTop, windowTop), 0);
+    int buttons = 0;
+    for (const Node* node : list->descendants())
+        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree()) {
+            const Rect box = node->worldBox();
+            EXPECT_GE(box.y, menuTop);
+            EXPECT_LE(box.top(), windowTop);
+            ++buttons;
+        }
+    EXPECT_GT(buttons, 0);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
@@ -147,8 +129,13 @@ TEST_P(FullPopupLayout, TheTitleBarsLeftColumnStartsClearOfTheGuideButton) {
         {"kingdom", [] { hud().showFullPopupKingdomInformation(); }},
         {"market of equipment", [] { hud().showFullPopupMarketTrade(MarketPage::Equipment); }},
     };
-    checkEach(popups, [](const UI_FullPopup& held) {
-        const UI_FullPopupTitleBar* bar = held.titleBar();
+    for (const Opened& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(0.3);
+        const UI_FullPopup* held = hud().getUIFullPopup();
+        ASSERT_NE(held, nullptr);
+        const UI_FullPopupTitleBar* bar = held->titleBar();
         ASSERT_NE(bar, nullptr);
 
         const Sprite* guide = nullptr;
@@ -165,7 +152,10 @@ TEST_P(FullPopupLayout, TheTitleBarsLeftColumnStartsClearOfTheGuideButton) {
                 SCOPED_TRACE(label->text());
                 EXPECT_FALSE(label->worldBox().intersects(button));
             }
-    });
+
+        g_GameScene->selectorHome(false);
+        game.wait(0.3);
+    }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
@@ -178,13 +168,24 @@ TEST_P(FullPopupLayout, TheLetterFormShowsSendAboveTheMainMenu) {
     game.wait(0.3);
     const UI_FullPopup* held = hud().getUIFullPopup();
     ASSERT_NE(held, nullptr);
-    const auto* list = lastOf<ScrollList>(*held);
+    const ScrollList* list = nullptr;
+    for (const Node* node : held->descendants())
+        if (const auto* found = dynamic_cast<const ScrollList*>(node))
+            list = found;
     ASSERT_NE(list, nullptr);
     const Rect window = list->getBoundaryRect();
     const Point low = list->parent()->toWorld(window.origin());
     const Point high = list->parent()->toWorld({window.right(), window.top()});
     EXPECT_GE(low.y, menuTop);
-    EXPECT_EQ(buttonsBetween(*list, low.y, high.y), 1) << "Send";
+    int buttons = 0;
+    for (const Node* node : list->descendants())
+        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree()) {
+            const Rect box = node->worldBox();
+            EXPECT_GE(box.y, low.y);
+            EXPECT_LE(box.top(), high.y);
+            ++buttons;
+        }
+    EXPECT_EQ(buttons, 1) << "Send";
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
@@ -200,9 +201,14 @@ TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
         {"transfer of soldiers",
          [] { hud().showFullPopupTransferHumanSoldiers(TransferOrigin::Hud, currentCity()->id, currentCity()->id); }},
     };
-    checkEach(popups, [](const UI_FullPopup& held) {
+    for (const Opened& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(0.3);
+        const UI_FullPopup* held = hud().getUIFullPopup();
+        ASSERT_NE(held, nullptr);
         // The popup's nodes in the order they are painted.
-        const std::vector<Node*> painted = held.descendants();
+        const std::vector<Node*> painted = held->descendants();
         const auto list = std::ranges::find_if(
             painted, [](const Node* node) { return dynamic_cast<const UI_CustomDropDownView*>(node); });
         ASSERT_NE(list, painted.end());
@@ -219,7 +225,9 @@ TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
             EXPECT_FALSE(shared.width > 1 && shared.height > 1)
                 << dynamic_cast<const Sprite*>(node)->pictureName() << " over the open list";
         }
-    });
+        g_GameScene->selectorHome(false);
+        game.wait(0.3);
+    }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
