@@ -6,7 +6,7 @@
 #include "engine/AtlasLabel.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "screens/newlands/NewLandDoor.h"
+#include "scene/GameScene.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
 #include "widgets/menus/UI_Button.h"
@@ -41,7 +41,7 @@ std::size_t countSent(const HeadlessGame& game, std::size_t from, std::string_vi
 TEST(SixthLandGate, OnAnOpenDayTheBattleMenuLeadsToTheIsle) {
     HeadlessGame game;
     game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\nwait 1");
-    EXPECT_TRUE(isActiveFor6thLand());
+    EXPECT_TRUE(g_GameScene->isActiveFor6thLand());
     EXPECT_EQ(findPicture("ui_basic_menu_2D_Island05_disable"), nullptr);
     game.play("tap-picture ui_basic_menu_2D_Island05\nuntil-sent country.info.c6\nwait 2");
     EXPECT_TRUE(hasGameStatus(GameStatus::SixthLand));
@@ -53,7 +53,7 @@ TEST(SixthLandGate, OnADayOffTheGateIsShutCountsDownToItsOpeningAndSendsNothing)
     game.play("enter-city");
     setSetting(Setting::SixthLandOpenDayFirst + (kMonday - 1), 0);
     game.play("clock monday 13:00\ntap-picture ui_basic_menu_1D_battle\nwait 1");
-    EXPECT_FALSE(isActiveFor6thLand());
+    EXPECT_FALSE(g_GameScene->isActiveFor6thLand());
     const Sprite* shut = findPicture("ui_basic_menu_2D_Island05_disable");
     ASSERT_NE(shut, nullptr);
     EXPECT_THAT(countdownOn(*shut), ElementsAre("10", "59")) << "hours and minutes to Tuesday";
@@ -65,7 +65,7 @@ TEST(SixthLandGate, OnADayOffTheGateIsShutCountsDownToItsOpeningAndSendsNothing)
 
     // The gate opens at midnight while the menu is open.
     game.play("tap-picture ui_basic_menu_1D_battle\nwait 1\nclock tuesday 00:00\nwait 2");
-    EXPECT_TRUE(isActiveFor6thLand());
+    EXPECT_TRUE(g_GameScene->isActiveFor6thLand());
     const Sprite* open = findPicture("ui_basic_menu_2D_Island05");
     ASSERT_NE(open, nullptr);
     EXPECT_THAT(countdownOn(*open), ElementsAre(" 5", "23")) << "days and hours to the next Monday";

@@ -2,7 +2,7 @@
 #include "engine/Sprite.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "screens/hud/HudDoor.h"
+#include "scene/GameScene.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
@@ -38,8 +38,8 @@ TEST_P(MainMenuFocus, FramesTheButtonAsItIsDrawn) {
         const Rect drawn = picture->worldBox();
 
         g_uiFocusBtnForNewTutorial = nullptr;
-        const Point top = getFocusMainMenuPosition(number);
-        const Size size = getFocusMainMenuSize(number);
+        const Point top = g_GameScene->getFocusMainMenuPosition(number);
+        const Size size = g_GameScene->getFocusMainMenuSize(number);
         EXPECT_NEAR(top.x, drawn.centre().x, 0.5);
         EXPECT_NEAR(top.y, drawn.top(), 0.5);
         EXPECT_NEAR(size.width, drawn.width, 0.5);
@@ -51,8 +51,8 @@ TEST_P(MainMenuFocus, FramesTheButtonAsItIsDrawn) {
     EXPECT_EQ(pressedPictures.size(), kButtonPictures.size());
 
     for (const int outside : {0, 8}) {
-        EXPECT_EQ(getFocusMainMenuPosition(outside), Point()) << outside;
-        EXPECT_EQ(getFocusMainMenuSize(outside), Size()) << outside;
+        EXPECT_EQ(g_GameScene->getFocusMainMenuPosition(outside), Point()) << outside;
+        EXPECT_EQ(g_GameScene->getFocusMainMenuSize(outside), Size()) << outside;
     }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
