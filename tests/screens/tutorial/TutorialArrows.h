@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "scene/SceneRefs.h"
+#include "scene/GameScene.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "widgets/menus/UI_Button.h"
 
@@ -38,7 +38,7 @@ inline bool pointsAt(const Node& arrow, const Rect& box) {
 }
 
 inline Tutorial_FocusLayer* focusLayer() {
-    for (Node* child : gameSceneNode()->children())
+    for (Node* child : g_GameScene->children())
         if (auto* layer = dynamic_cast<Tutorial_FocusLayer*>(child))
             return layer;
     return nullptr;

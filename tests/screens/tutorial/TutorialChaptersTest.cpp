@@ -6,6 +6,7 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "realm/state/SaveFile.h"
+#include "scene/GameScene.h"
 #include "tests/screens/tutorial/TutorialArrows.h"
 #include "tests/support/paths/TestPaths.h"
 
