@@ -23,26 +23,6 @@ protected:
 
     RealmRankings() { player.logIn(); }
 
-    static constexpr int kAlliances = 1000;
-
-    // A thousand alliances of three kingdoms each in the player's zone, their war medals spread.
-    void addBands() {
-        constexpr int kMembers = 3;
-        World& world = realm.world;
-        Id id = 70'000'000; // above the seeded alliances' ids
-        for (int number = 0; number < kAlliances; ++number) {
-            Alliance& alliance = world.allianceBook.alliances.emplace_back(
-                Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
-            for (int member = 0; member < kMembers; ++member) {
-                Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
-                account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
-                account.kingdoms.back().cities.push_back({.id = ++id});
-                alliance.members.push_back({.kingdom = id - 1});
-            }
-        }
-        ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
-    }
-
     Realm realm{seeded()};
     Client player{realm};
 };
@@ -89,7 +69,21 @@ TEST_F(RealmRankings, ACallerAsksOnlyForItsOwnKingdomAndTheRealmsPageSize) {
 // the realm seconds a page. A thousand of them are ranked in well under a second, even in a build without
 // optimisation; weighing each against all took over two.
 TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
-    ASSERT_NO_FATAL_FAILURE(addBands());
+    constexpr int kAlliances = 1000;
+    constexpr int kMembers = 3;
+    World& world = realm.world;
+    Id id = 70'000'000; // above the seeded alliances' ids
+    for (int number = 0; number < kAlliances; ++number) {
+        Alliance& alliance = world.allianceBook.alliances.emplace_back(
+            Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
+        for (int member = 0; member < kMembers; ++member) {
+            Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
+            account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
+            account.kingdoms.back().cities.push_back({.id = ++id});
+            alliance.members.push_back({.kingdom = id - 1});
+        }
+    }
+    ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
     const auto started = std::chrono::steady_clock::now();
     const Reply reply = player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)});
     const auto took = std::chrono::steady_clock::now() - started;
@@ -218,8 +212,21 @@ TEST_F(RealmRankings, MembersNearTheLargestCountLeadTheirZoneAndShowTheLargest) 
 // A thousand alliances, each one's rank read on its own as the rows of a thousand answers read them: weighing each
 // against all took seconds; reading a ranking drawn once takes a small part of one.
 TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
+    constexpr int kAlliances = 1000;
+    constexpr int kMembers = 3;
     World& world = realm.world;
-    ASSERT_NO_FATAL_FAILURE(addBands());
+    Id id = 70'000'000;
+    for (int number = 0; number < kAlliances; ++number) {
+        Alliance& alliance = world.allianceBook.alliances.emplace_back(
+            Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
+        for (int member = 0; member < kMembers; ++member) {
+            Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
+            account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
+            account.kingdoms.back().cities.push_back({.id = ++id});
+            alliance.members.push_back({.kingdom = id - 1});
+        }
+    }
+    ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
     const auto started = std::chrono::steady_clock::now();
     std::vector<int> ranks;
     for (const Alliance& alliance : world.allianceBook.alliances)
