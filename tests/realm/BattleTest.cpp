@@ -1,7 +1,7 @@
 #include "realm/rules/CityBattles.h"
 #include "realm/rules/QuestRules.h"
 #include "realm/world/Rivals.h"
-#include "tests/realm/HeroFixture.h"
+#include "tests/realm/Client.h"
 
 #include <climits>
 #include <functional>
@@ -11,11 +11,20 @@ namespace {
 
 using namespace realm;
 
+constexpr int kFootman = 1;
 constexpr int kFirstDungeon = 1;
 constexpr int kJewelDungeon = 18; // the eighth of a land
 
-class RealmBattles : public HeroFixture {
+class RealmBattles : public testing::Test {
 protected:
+    RealmBattles() {
+        world.options.clock = [this] { return now; };
+        player.logIn();
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    }
+
+    Hero& hero() { return player.city().heroes.front(); }
+
     int soldiers() {
         int count = 0;
         for (const TroopLine& line : hero().troops)
@@ -73,6 +82,10 @@ protected:
         body.add(Int(0));
         return player.sendForCity("attack.city.s3", body);
     }
+
+    Time now = 1'800'000'000;
+    Realm world{realmOptions()};
+    Client player{world};
 };
 
 TEST_F(RealmBattles, ADungeonQueryBringsTheMonstersAndTheAttacker) {
@@ -316,7 +329,9 @@ TEST_F(RealmBattles, AWonCitySubmitLootsTheRealmsShare) {
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
     target.protectedUntil = 0;
-    strengthen();
+    hero().troops.clear();
+    for (int line = 0; line < 4; ++line)
+        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
     ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
                   .error(),
               0);
@@ -334,7 +349,9 @@ TEST_F(RealmBattles, AWinnerAtTheLargestCountOfMedalsKeepsIt) {
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
     target.protectedUntil = 0;
-    strengthen();
+    hero().troops.clear();
+    for (int line = 0; line < 4; ++line)
+        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
     // The loser as rich in medals, so that the score is not nought.
     player.kingdom().warMedals = INT_MAX;
     rival.warMedals = INT_MAX;
@@ -373,7 +390,9 @@ TEST_F(RealmBattles, AWonBattlesGoldStopsAtTheLargestCount) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.battle);
-        strengthen();
+        hero().troops.clear();
+        for (int line = 0; line < 4; ++line)
+            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
         hero().battle = {};
         player.city().resources[resource::Gold] = 100'000; // for a dungeon's entry
         const int targetGold = target.resources[resource::Gold];

@@ -4,7 +4,7 @@
 #include "realm/world/Alliances.h"
 #include "realm/world/Raids.h"
 #include "realm/world/Rivals.h"
-#include "tests/realm/HeroFixture.h"
+#include "tests/realm/Client.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +16,7 @@ namespace {
 using namespace realm;
 
 constexpr Time kHour = 3600;
+constexpr int kFootman = 1;
 constexpr int kFirstDungeon = 1;
 constexpr int kAlreadyTaken = 2;
 constexpr int kNotAManager = 2;
@@ -47,10 +48,16 @@ SFSArray layerSubmit(const Hero& hero, int fought = 0) {
     return body;
 }
 
-class RealmCompetitions : public HeroFixture {
+class RealmCompetitions : public testing::Test {
 protected:
-    RealmCompetitions() { player.city().resources[resource::Gold] = 1'000'000; }
+    RealmCompetitions() {
+        world.options.clock = [this] { return now; };
+        player.logIn();
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        player.city().resources[resource::Gold] = 1'000'000;
+    }
 
+    Hero& hero() { return player.city().heroes.front(); }
     Id ownAlliance() { return allianceIdOf(world.world, player.kingdomId); }
 
     Reply info() { return player.send("comp.info", {Long(player.kingdomId), Long(ownAlliance())}); }
@@ -128,6 +135,9 @@ protected:
 
     const Competition& first() { return world.world.competitions.competitions.front(); }
 
+    Time now = 1'800'000'000;
+    Realm world{realmOptions()};
+    Client player{world};
     SFSArray run; // the realm's own run of the last attack
 };
 

@@ -15,7 +15,13 @@ enum HeroCol { kHeroId = 0, kHeroName = 3, kStatPoints = 14, kPremiumPoints = 17
 constexpr Time kStart = 1'800'000'000;
 
 struct Fixture {
-    explicit Fixture(Time start = kStart) : now(start), world(realmOptionsAt(now)), player(world) {
+    explicit Fixture(Time start = kStart)
+        : now(start), world([this] {
+              Options options = realmOptions();
+              options.clock = [this] { return now; };
+              return options;
+          }()),
+          player(world) {
         player.logIn();
         player.city().extraHeroSlots = 5;
     }
