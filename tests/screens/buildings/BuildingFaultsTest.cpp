@@ -10,9 +10,8 @@
 #include "model/TimeWindows.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/market/OM_IAP.h"
+#include "scene/GameScene.h"
 #include "scene/ItemUse.h"
-#include "scene/SceneRefs.h"
-#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_DecoAbility.h"
 #include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
@@ -123,7 +122,7 @@ TEST_F(BuildingFaults, HelpWithoutAMapBuildingLeavesOutAbilitiesAndSlots) {
 
 TEST_F(BuildingFaults, TheTrainingPageCanBeShownBeforeTheConstructionPageIsEverLeft) {
     UI_CityQueueInfo* queue = UI_CityQueueInfo::allocUI_CityQueueInfo();
-    place(gameSceneNode(), queue, kAnchorBottomLeft, {});
+    place(g_GameScene, queue, kAnchorBottomLeft, {});
     const auto shownLists = [queue] {
         return std::ssize(found<ScrollList>(queue, [](const ScrollList& list) { return list.isVisible(); }));
     };
@@ -180,7 +179,7 @@ TEST_F(BuildingFaults, ATowerWithoutASelectedCityOpensWithoutItsButtons) {
     OM_City& city = *currentCity();
     city.addBuildingOfCity(SFSArray{Int(990), Short(kTower), Byte(3), Int(29), Int(29), Int(31), Int(31), Byte(0),
                                     Byte(0), Utf(""), Utf(""), Utf(""), Long(-1), Utf("")});
-    setInitBuilding();
+    g_GameScene->setInitBuilding();
     OM_Building* tower = city.getBuildingOfCity(990)->display.get();
     ASSERT_NE(tower, nullptr);
 
@@ -224,7 +223,7 @@ TEST_F(BuildingFaults, ADecorationWithoutItsAbilityTextHasAnEmptyPanel) {
     OM_City& city = *currentCity();
     city.addBuildingOfCity(SFSArray{Int(991), Short(kWarBanner), Byte(1), Int(29), Int(29), Int(29), Int(29), Byte(0),
                                     Byte(0), Utf(""), Utf(""), Utf(""), Long(-1), Utf("")});
-    setInitBuilding();
+    g_GameScene->setInitBuilding();
     const OM_Building& banner = *city.getBuildingOfCity(991)->display;
     const auto texts = [](const Node* panel) { return panel ? std::ssize(found<TextLabel>(panel)) : -1; };
 
@@ -236,7 +235,7 @@ TEST_F(BuildingFaults, ADecorationWithoutItsAbilityTextHasAnEmptyPanel) {
 
 TEST_F(BuildingFaults, AnOfferWithoutABaseJewelCountShowsThePlainBuyButton) {
     auto* bar = UI_CityResource_Jewel_Gold::allocUI_CityResource_Jewel_Gold({});
-    place(gameSceneNode(), bar, kAnchorBottomLeft, {});
+    place(g_GameScene, bar, kAnchorBottomLeft, {});
     const auto shows = [bar](std::string_view picture) {
         return !found<Sprite>(bar, [&](const Sprite& sprite) {
                     return sprite.pictureName() == picture && sprite.isVisibleInTree();

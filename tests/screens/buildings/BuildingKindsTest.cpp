@@ -9,11 +9,9 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/Navigation.h"
-#include "screens/buildings/BuildingsDoor.h"
+#include "scene/GameScene.h"
 #include "screens/buildings/UI_BuildingPopup.h"
 #include "screens/city/resources/UI_CityResourceInfo.h"
-#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "tables/Catalogues.h"
 #include "tables/OM_BaseTable.h"
@@ -67,12 +65,12 @@ void standAlone(int id, int type) {
     if (OM_BuildingOfCity* previous = city.getBuildingOfCity(id - 1))
         city.deleteBuildingOfCity(previous);
     city.addBuildingOfCity(rowOfNew(id, type));
-    setInitBuilding();
+    g_GameScene->setInitBuilding();
 }
 
 template <class Kind>
 const Kind* shown() {
-    for (const Node* node : getuiLayer()->descendants())
+    for (const Node* node : g_GameScene->getuiLayer()->descendants())
         if (const auto* found = dynamic_cast<const Kind*>(node); found && found->isVisibleInTree())
             return found;
     return nullptr;
@@ -87,7 +85,7 @@ struct Room {
 Room roomForPopups() {
     Room room;
     for (int number = 1; number <= kMainMenuButtons; ++number)
-        room.bottom = std::max(room.bottom, getFocusMainMenuPosition(number).y);
+        room.bottom = std::max(room.bottom, g_GameScene->getFocusMainMenuPosition(number).y);
     if (const auto* bar = shown<UI_CityResourceInfo>())
         room.top = bar->worldBox().y;
     return room;
