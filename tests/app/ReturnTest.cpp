@@ -5,7 +5,7 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/Navigation.h"
+#include "scene/GameScene.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(ReturnTest, TheGameReconnectsToTheSameKingdom) {
     EXPECT_EQ(zoneLogins(), loginsBefore + 1);
     EXPECT_TRUE(g_User->isGameServerConnection());
     EXPECT_EQ(g_Country->id, kingdom);
-    EXPECT_FALSE(isLoginMode() || game.host().showsSpinner());
+    EXPECT_FALSE(g_CurrentScene->isLoginMode() || game.host().showsSpinner());
 }
 
 TEST_F(ReturnTest, OnlyAnUnaskedLeaveIsALostConnection) {

@@ -6,7 +6,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "scene/Alerts.h"
+#include "scene/OrrimundLayer.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tests/messages/MessageTest.h"
 #include "tests/support/Tables.h"
@@ -133,8 +133,9 @@ TEST(ZoneChoice, AnAnswerOfNoKnownResultLetsThePlayerTryAgain) {
         game.play("wait 30");
 
         EXPECT_FALSE(game.host().showsSpinner()) << result;
-        ASSERT_TRUE(getAlert()) << result;
-        EXPECT_EQ(getAlert()->getMessage(), getStringForIPhone("tError_InvalidGameServerData")) << result;
+        ASSERT_TRUE(g_CurrentScene->getAlert()) << result;
+        EXPECT_EQ(g_CurrentScene->getAlert()->getMessage(), getStringForIPhone("tError_InvalidGameServerData"))
+            << result;
         game.play("tap tButtonTextClose \n until tTitleWorldListPopup \n tap tButtonTextEnterToGameServer");
         game.play("enter-city");
         EXPECT_TRUE(g_Country && g_Country->connected) << result;

@@ -4,7 +4,7 @@
 #include "model/mail/OM_Mail.h"
 #include "realm/state/Post.h"
 #include "realm/world/Events.h"
-#include "scene/CityRefresh.h"
+#include "scene/GameScene.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(RefreshThroughRealm, TheGameReadsTheJewelSaleAsTheRealmPacksIt) {
         for (int report = 0; report < unread; ++report)
             realm::deliverFromTheRealm(realm.world, kingdom, "A report", realm.now());
 
-        requestCityInfoRefresh();
+        g_GameScene->requestCityInfoRefresh();
         game.wait(1);
         const std::optional<realm::JewelOffer> offer = realm::runningJewelOffer(realm.tables, realm.now());
         ASSERT_TRUE(offer);

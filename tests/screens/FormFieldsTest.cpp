@@ -4,8 +4,7 @@
 #include "core/Globals.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "scene/Alerts.h"
-#include "scene/Navigation.h"
+#include "scene/GameScene.h"
 #include "scene/ScreenModes.h"
 #include "screens/hud/UILayer.h"
 #include "screens/market/UI_MarketRegistResource.h"
@@ -18,7 +17,7 @@
 namespace {
 
 UILayer& hud() {
-    return *getuiLayer();
+    return *g_GameScene->getuiLayer();
 }
 
 struct Form {
@@ -47,7 +46,7 @@ const Form kForms[] = {
     {"the market's search", [](HeadlessGame&) { hud().showFullPopupMarketTrade(MarketPage::Equipment); }, 2, true},
     {"an offer of resources",
      [](HeadlessGame&) {
-         showConfirmWithTitle("Offer", UI_MarketRegistResource::allocUI_MarketRegistResource(), {}, {});
+         g_GameScene->showConfirmWithTitle("Offer", UI_MarketRegistResource::allocUI_MarketRegistResource(), {}, {});
      },
      2, true},
 };

@@ -7,7 +7,7 @@
 #include "realm/state/SaveFile.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
-#include "screens/buildings/BuildingsDoor.h"
+#include "scene/GameScene.h"
 
 #include <gmock/gmock.h>
 
@@ -42,7 +42,7 @@ protected:
 TEST_F(AllyVisit, AnAllysCityShowsWithItsStatueAndOfficeAndReturnLeavesIt) {
     const realm::Kingdom& ally = joinAnAlliance();
     ASSERT_TRUE(g_Country->hasAlliance());
-    showConfirmVisitOtherCountry(ally.id, ally.name);
+    g_GameScene->showConfirmVisitOtherCountry(ally.id, ally.name);
     game.play("tap tButtonTextYes\nuntil-sent country.visit\nwait 1");
 
     ASSERT_TRUE(hasGameStatus(GameStatus::Visiting));
@@ -61,7 +61,7 @@ TEST_F(AllyVisit, AnAllysCityShowsWithItsStatueAndOfficeAndReturnLeavesIt) {
 
 TEST_F(AllyVisit, AKingdomOfNoAllianceOfOnesOwnIsNotVisited) {
     const realm::Kingdom& stranger = world().rivals.back();
-    showConfirmVisitOtherCountry(stranger.id, stranger.name);
+    g_GameScene->showConfirmVisitOtherCountry(stranger.id, stranger.name);
     game.play("tap tButtonTextYes\nuntil-sent country.visit\nuntil tErrorMsg_NotSameAlliance_CantVisit");
     EXPECT_FALSE(hasGameStatus(GameStatus::Visiting));
     EXPECT_EQ(currentCity()->id, player().cities.front().id);

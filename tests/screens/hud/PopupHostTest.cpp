@@ -1,5 +1,5 @@
 #include "hosts/headless/HeadlessGame.h"
-#include "scene/Navigation.h"
+#include "scene/GameScene.h"
 #include "screens/city/menus/UI_Menu_MyCity.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupKingdomInformation.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
-    static UILayer& hud() { return *getuiLayer(); }
+    static UILayer& hud() { return *g_GameScene->getuiLayer(); }
 
     // A creator that counts how often the host asked for a popup.
     std::function<UI_FullPopup*()> kingdomInformation() {

@@ -3,7 +3,7 @@
 #include "engine/Menu.h"
 #include "engine/input/TouchDispatcher.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "scene/Navigation.h"
+#include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/popups/UI_FullPopup.h"
 #include "widgets/tabs/UI_FullPopupTabBG.h"
@@ -26,7 +26,7 @@ struct Opening {
 
 class PopupTabs : public testing::TestWithParam<SurfaceSize> {
 protected:
-    static UILayer& hud() { return *getuiLayer(); }
+    static UILayer& hud() { return *g_GameScene->getuiLayer(); }
 
     static bool isTab(const Node* node) {
         return dynamic_cast<const UI_FullPopupTabBG*>(node) || dynamic_cast<const UI_TabBG*>(node) ||
@@ -108,7 +108,7 @@ TEST_P(PopupTabs, EveryTabOfEveryFullPopupTakesItsOwnTaps) {
                 EXPECT_TRUE(isWithin(menu, popup)) << "a menu beneath answers at " << centre.x << "," << centre.y;
             answered += taking.empty() ? 0 : 1;
         }
-        selectorHome(false);
+        g_GameScene->selectorHome(false);
         game.wait(0.5);
     }
     EXPECT_GT(answered, 20);

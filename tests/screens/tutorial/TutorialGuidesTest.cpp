@@ -7,7 +7,7 @@
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/quests/OM_ScriptInterpreter.h"
-#include "screens/tutorial/TutorialDoor.h"
+#include "scene/GameScene.h"
 #include "tests/support/paths/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(TutorialGuides, TheJewelShopsGuideSpeaksOnceAndEndsWithATap) {
-    startQuestGuide(5000);
+    g_GameScene->startQuestGuide(5000);
     game.wait(0.5);
     EXPECT_EQ(g_nQuestGuide, 5000);
     EXPECT_TRUE(shows("kText_5000_01"));
