@@ -9,12 +9,8 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "scene/Alerts.h"
-#include "scene/Navigation.h"
+#include "scene/GameScene.h"
 #include "scene/SceneLayout.h"
-#include "scene/SceneRefs.h"
-#include "screens/announcements/AnnouncementsDoor.h"
-#include "screens/buildings/BuildingsDoor.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/OM_Building.h"
 
@@ -50,8 +46,8 @@ std::optional<Point> placeOfBuilding(int type, std::optional<int> level) {
                                                 : city->getBuilding(type);
     if (!building || !building->display)
         return std::nullopt;
-    const Point bottom = getBuildingPositionWindowSpace(building->display, false);
-    const Point middle = getBuildingPositionWindowSpace(building->display, true);
+    const Point bottom = g_GameScene->getBuildingPositionWindowSpace(building->display, false);
+    const Point middle = g_GameScene->getBuildingPositionWindowSpace(building->display, true);
     return (bottom + middle) * 0.5f;
 }
 
@@ -67,8 +63,8 @@ bool isWaitingOnAnswer() {
 bool enterCity(ScriptedGame& game) {
     const bool arrived = game.waitUntil([&] {
         const bool asked = tapFirstShown(game, {"tButtonTextEnterToGameServer", "tStringLogin_ButtonTextChoose"});
-        return !asked && g_GameScene && !isLoginMode() && !gameSceneNode()->childByTag(SceneChildTag::kLoginScreen) &&
-               !game.showsSpinner();
+        return !asked && g_GameScene && !g_GameScene->isLoginMode() &&
+               !g_GameScene->childByTag(SceneChildTag::kLoginScreen) && !game.showsSpinner();
     });
     if (!arrived)
         return false;
@@ -79,16 +75,17 @@ bool enterCity(ScriptedGame& game) {
     // on its answer. A warning put away ends the quest guide, which the city takes up again at the round's end.
     int notes = 0;
     const bool greeted = game.waitUntil([&] {
-        if (!g_GameScene)
+        GameScene* scene = g_GameScene;
+        if (!scene)
             return false;
-        if (isAnimationHelp() && notes < kMostNotes) {
+        if (scene->isAnimationHelp() && notes < kMostNotes) {
             ++notes;
-            hideAndNextCityStatus();
+            scene->hideAndNextCityStatus();
             return false;
         }
-        const bool waitsOnPlayer =
-            g_bTutorial || g_bNewTutorial || isAttendanceChartShown() || isEventViewShown() || isPopupOpened();
-        return (hasCheckedCityStatus() || waitsOnPlayer) && !game.showsSpinner() && !isWaitingOnAnswer();
+        const bool waitsOnPlayer = g_bTutorial || g_bNewTutorial || scene->isAttendanceChartShown() ||
+                                   scene->isEventViewShown() || scene->isPopupOpened();
+        return (scene->hasCheckedCityStatus() || waitsOnPlayer) && !game.showsSpinner() && !isWaitingOnAnswer();
     });
     // The quest guide that the round took up again shows its quest at the game tick's next look.
     const int greetedAt = g_nAnimateBuildingCounter;
@@ -121,19 +118,19 @@ bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level) {
 bool dragSelectedBuilding(ScriptedGame& game, int columns, int rows) {
     game.settle([] { return g_BuildingSelected != nullptr; });
     OM_Building* building = g_BuildingSelected;
-    const MapLayer* map = getMapLayer();
+    const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
     if (!building || !map)
         return false;
     // Tiles count down to the right (x) and down to the left (y).
     const Point origin = map->toWorld(map->positionAt({}));
     const Point way = map->toWorld(map->positionAt({static_cast<float>(columns), static_cast<float>(rows)})) - origin;
-    const Point from = getBuildingPositionWindowSpace(building, true);
+    const Point from = g_GameScene->getBuildingPositionWindowSpace(building, true);
     game.drag(from, from + way);
     return true;
 }
 
 bool tapTile(ScriptedGame& game, int column, int row) {
-    const MapLayer* map = getMapLayer();
+    const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
     if (!map)
         return false;
     const Point tile = map->getOrigin() + Point{static_cast<float>(column), static_cast<float>(row)};

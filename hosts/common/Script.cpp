@@ -16,7 +16,7 @@
 #include "model/OM_Country.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "realm/CommandLine.h"
-#include "scene/Navigation.h"
+#include "scene/GameScene.h"
 #include "widgets/scrolling/ScrollList.h"
 
 #include <algorithm>
@@ -150,7 +150,8 @@ private:
         else if (step == "until-gone")
             require(game_.waitUntil([name = words.word()] { return visiblePictures(name).empty(); }), "it never went");
         else if (step == "until-replayed")
-            require(game_.waitUntil([] { return !isAnimationAttack(); }), "the replay never ended");
+            require(game_.waitUntil([] { return !g_GameScene || !g_GameScene->isAnimationAttack(); }),
+                    "the replay never ended");
         else if (step == "until-tap-asked")
             require(game_.waitUntil(isTapAsked), "no tap was asked for");
         else if (step == "until-idle")

@@ -8,9 +8,7 @@
 #include "hosts/common/Screen.h"
 #include "hosts/common/ScriptedGame.h"
 #include "model/quests/OM_ScriptInterpreter.h"
-#include "scene/Alerts.h"
-#include "scene/SceneRefs.h"
-#include "scene/Script.h"
+#include "scene/GameScene.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 #include "widgets/menus/UI_Button.h"
@@ -30,7 +28,7 @@ const OM_ScriptHeader* tutorialScript() {
 Tutorial_Text* overlay() {
     if (!g_GameScene)
         return nullptr;
-    for (Node* child : gameSceneNode()->children())
+    for (Node* child : g_GameScene->children())
         if (auto* layer = dynamic_cast<Tutorial_Text*>(child))
             return layer;
     return nullptr;
@@ -85,7 +83,7 @@ std::optional<Point> answerOnTop() {
         if (const TextLabel* label = findLabel(TextPattern::literal(getStringForIPhone(key)));
             label && isOnButton(label))
             return label->worldBox().centre();
-    if (const Node* alert = g_GameScene ? getAlert() : nullptr)
+    if (const Node* alert = g_GameScene ? g_GameScene->getAlert() : nullptr)
         for (const MenuItem* button : liveButtons())
             if (isWithin(button, alert))
                 return button->worldBox().centre();
@@ -141,7 +139,7 @@ std::optional<std::string> tutorialWedge() {
     if (!window().contains(centre))
         return "the step waits on an element outside the window";
     // A building on the map takes its tap from the map.
-    if (g_GameScene && getTutorialFocusType() == 2)
+    if (g_GameScene && g_GameScene->getTutorialFocusType() == 2)
         return std::nullopt;
     const std::vector<MenuItem*> buttons = liveButtons();
     const bool takesTap = std::ranges::any_of(
