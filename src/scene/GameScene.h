@@ -8,7 +8,7 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/ScreenModes.h"
 #include "scene/Script.h"
-#include "scene/SystemMenu.h"
+#include "screens/kingdom/SystemMenu.h"
 
 #include <memory>
 

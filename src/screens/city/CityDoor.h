@@ -6,7 +6,7 @@
 
 #include "core/MsgFlags.h"
 #include "scene/ScreenModes.h"
-#include "scene/SystemMenu.h"
+#include "screens/kingdom/SystemMenu.h"
 #include "wire/Row.h"
 
 #include <array>

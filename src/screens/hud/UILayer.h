@@ -6,7 +6,7 @@
 #include "engine/Layer.h"
 #include "scene/FullPopupKind.h"
 #include "scene/ScreenModes.h"
-#include "scene/SystemMenu.h"
+#include "screens/kingdom/SystemMenu.h"
 #include "widgets/PopupSlot.h"
 #include "wire/Row.h"
 

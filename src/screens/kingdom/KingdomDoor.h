@@ -4,7 +4,7 @@
 #pragma once
 
 #include "scene/HeroActions.h"
-#include "scene/SystemMenu.h"
+#include "screens/kingdom/SystemMenu.h"
 
 #include <cstdint>
 #include <string>

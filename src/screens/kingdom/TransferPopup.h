@@ -2,7 +2,7 @@
 // the road of a transfer: stepping a side asks the realm for that side, and its answer refreshes the screen.
 #pragma once
 
-#include "scene/SystemMenu.h"
+#include "screens/kingdom/SystemMenu.h"
 #include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
 #include "screens/kingdom/UI_TrasferFromToTitle.h"
 
