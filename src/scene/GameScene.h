@@ -225,7 +225,8 @@ public:
 
     // --- Kingdom, ranking and option popups ---
     void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
-    void doActionSystemMenu(SystemScreen screen, SystemAction action, const SFSArray& rows);
+    void doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows);
+    void doActionSystemMenu(SystemScreen screen, SystemAction action, const Rename& rename);
     void gotoTransfer(TransferOrigin origin, SystemScreen screen);
     void refreshOpenTransferPopup(FullPopupKind kind);
     void showFullPopupKingdomInformation(SystemAction action = SystemAction::Open);

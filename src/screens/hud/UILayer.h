@@ -383,17 +383,19 @@ public:
         int64_t toCityId = -1;
     };
 
-    void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId,
-                            const SFSArray* rows);
+    void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId);
+    // A transfer of the screen's kind, or a rename of the action's kind.
+    void doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows);
+    void doActionSystemMenu(SystemScreen screen, SystemAction action, const Rename& rename);
     static TransferEndpoints setFromToCityInfo(SystemAction action, int64_t fromCityId, int64_t toCityId);
     static void requestTransferInfo(std::string_view command, SystemAction action, int64_t fromCityId,
                                     int64_t toCityId);
     static void requestTransferSoldierInfo(std::string_view command, SystemAction action, int64_t fromCityId,
                                            int64_t toCityId, bool monsters);
-    static void requestTransferExec(std::string_view command, const SFSArray* rows);
-    static void requestTransferSoldierExec(std::string_view command, const SFSArray* rows, bool monsters);
-    static void requestChangeCountryName(std::string_view command, const SFSArray* rows);
-    static void requestChangeCityName(std::string_view command, const SFSArray* rows);
+    static void requestTransferExec(std::string_view command, const TransferRows& rows);
+    static void requestTransferSoldierExec(std::string_view command, const TransferRows& rows, bool monsters);
+    static void requestChangeCountryName(std::string_view command, const Rename& rename);
+    static void requestChangeCityName(std::string_view command, const Rename& rename);
 
     // --- Popup refreshes ---
     void refreshCostJewelColor();

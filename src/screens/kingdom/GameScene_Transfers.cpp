@@ -10,11 +10,18 @@
 #include "screens/kingdom/KingdomDoor.h"
 
 void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
-    callIf(hud_, &UILayer::doActionSystemMenu, screen, action, fromCityId, toCityId, nullptr);
+    if (hud_)
+        hud_->doActionSystemMenu(screen, action, fromCityId, toCityId);
 }
 
-void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, const SFSArray& rows) {
-    callIf(hud_, &UILayer::doActionSystemMenu, screen, action, -1, -1, &rows);
+void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows) {
+    if (hud_)
+        hud_->doActionSystemMenu(screen, action, rows);
+}
+
+void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, const Rename& rename) {
+    if (hud_)
+        hud_->doActionSystemMenu(screen, action, rename);
 }
 
 // A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that

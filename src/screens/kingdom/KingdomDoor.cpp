@@ -109,14 +109,14 @@ void askTransfer(SystemScreen screen, SystemAction action, int64_t fromCityId, i
         UILayer::requestTransferInfo(transfer->infoCommand, action, fromCityId, toCityId);
 }
 
-void sendTransfer(SystemScreen screen, const SFSArray& rows) {
+void sendTransfer(SystemScreen screen, const TransferRows& rows) {
     const TransferScreen* transfer = transferScreenOf(screen);
     if (!transfer)
         return;
     if (isSoldiers(screen))
-        UILayer::requestTransferSoldierExec(transfer->execCommand, &rows, screen == SystemScreen::MonsterSoldiers);
+        UILayer::requestTransferSoldierExec(transfer->execCommand, rows, screen == SystemScreen::MonsterSoldiers);
     else
-        UILayer::requestTransferExec(transfer->execCommand, &rows);
+        UILayer::requestTransferExec(transfer->execCommand, rows);
 }
 
 void askKingdomInformation() {

@@ -11,7 +11,6 @@
 
 class Node;
 class OM_HeroOfCity;
-class SFSArray;
 
 // --- Requests ---
 
@@ -25,7 +24,7 @@ void stepTransferCity(SystemScreen screen, bool source);
 // Any of the two: Open, SourceChanged or DestinationChanged.
 void askTransfer(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
 // Moves the rows from the city that the country remembers as the source to the one it remembers as the target.
-void sendTransfer(SystemScreen screen, const SFSArray& rows);
+void sendTransfer(SystemScreen screen, const TransferRows& rows);
 void askKingdomInformation();
 void renameKingdom(const std::string& name, int jewels);
 void renameCity(int64_t cityId, const std::string& name, int jewels);

@@ -101,8 +101,8 @@ void UI_KingdomInformation::sendChangeName() {
         renameKingdom(*name, cost);
 }
 
-SFSArray UI_KingdomInformation::getAddParams(int cost) const {
-    return {Utf(renameContent_ ? renameContent_->getValue() : std::string()), Int(cost)};
+Rename UI_KingdomInformation::getAddParams(int cost) const {
+    return {.name = renameContent_ ? renameContent_->getValue() : std::string(), .jewels = cost};
 }
 
 void UI_KingdomInformationCityUnit::selectorChangeCityName() {
@@ -119,6 +119,6 @@ void UI_KingdomInformationCityUnit::sendChangeName() {
         renameCity(city_->id, *name, cost);
 }
 
-SFSArray UI_KingdomInformationCityUnit::getAddParams(int cost) const {
-    return {Long(city_ ? city_->id : -1), Utf(renameContent_ ? renameContent_->getValue() : std::string()), Int(cost)};
+Rename UI_KingdomInformationCityUnit::getAddParams(int cost) const {
+    return {city_ ? city_->id : -1, renameContent_ ? renameContent_->getValue() : std::string(), cost};
 }

@@ -12,7 +12,6 @@
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
 #include "screens/kingdom/UI_FullPopupTransferHeroes.h"
 #include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
-#include "wire/Row.h"
 
 namespace {
 
@@ -27,24 +26,42 @@ SFSArray transferBody() {
     return endpointsBody(SystemAction::Transfer, g_Country->transferFromCityId, g_Country->transferToCityId);
 }
 
+// A transfer's rows as they go: a long for each hero or piece, a [byte type, int amount] for each amount.
+SFSArray wireRows(const TransferRows& rows) {
+    SFSArray wire;
+    for (const int64_t id : rows.ids)
+        wire.add(Long(id));
+    for (const TransferAmount& row : rows.amounts)
+        wire.add(SFSArray{Byte(row.type), Int(row.amount)});
+    return wire;
+}
+
 } // namespace
 
-void UILayer::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId,
-                                 const SFSArray* rows) {
+void UILayer::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
     switch (action) {
-    case SystemAction::RenameKingdom: return requestChangeCountryName("country.name", rows);
-    case SystemAction::RenameCity: return requestChangeCityName("city.name", rows);
     case SystemAction::Show:
         return screen == SystemScreen::KingdomInformation ? showKingdomInformation()
                                                           : showTransfer(screen, fromCityId, toCityId);
-    case SystemAction::Transfer:
-        if (rows)
-            sendTransfer(screen, *rows);
-        return;
     case SystemAction::Open:
     case SystemAction::SourceChanged:
     case SystemAction::DestinationChanged: return askTransfer(screen, action, fromCityId, toCityId);
+    case SystemAction::Transfer:
+    case SystemAction::RenameKingdom:
+    case SystemAction::RenameCity: return; // these carry rows or a name
     }
+}
+
+void UILayer::doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows) {
+    if (action == SystemAction::Transfer)
+        sendTransfer(screen, rows);
+}
+
+void UILayer::doActionSystemMenu(SystemScreen, SystemAction action, const Rename& rename) {
+    if (action == SystemAction::RenameKingdom)
+        requestChangeCountryName("country.name", rename);
+    else if (action == SystemAction::RenameCity)
+        requestChangeCityName("city.name", rename);
 }
 
 // A screen that opens asks for both its sides; stepping one of its cities asks for that side alone.
@@ -82,33 +99,29 @@ void UILayer::requestTransferSoldierInfo(std::string_view command, SystemAction 
     send(command, MsgFlags::Busy, body);
 }
 
-void UILayer::requestTransferExec(std::string_view command, const SFSArray* rows) {
-    if (!g_Country || !rows)
+void UILayer::requestTransferExec(std::string_view command, const TransferRows& rows) {
+    if (!g_Country)
         return;
     SFSArray body = transferBody();
-    body.add(Nested(*rows));
+    body.add(Nested(wireRows(rows)));
     send(command, MsgFlags::Busy, command == kMoveResources ? withTutorialProgress(body) : body);
 }
 
-void UILayer::requestTransferSoldierExec(std::string_view command, const SFSArray* rows, bool monsters) {
-    if (!g_Country || !rows)
+void UILayer::requestTransferSoldierExec(std::string_view command, const TransferRows& rows, bool monsters) {
+    if (!g_Country)
         return;
     SFSArray body = transferBody();
     body.add(Byte(monsters));
-    body.add(Nested(*rows));
+    body.add(Nested(wireRows(rows)));
     send(command, MsgFlags::Busy, body);
 }
 
-void UILayer::requestChangeCountryName(std::string_view, const SFSArray* rows) {
-    enum { Name, Jewels };
-    if (const Row row{rows})
-        renameKingdom(row.getUtfString(Name), row.getInt(Jewels));
+void UILayer::requestChangeCountryName(std::string_view, const Rename& rename) {
+    renameKingdom(rename.name, rename.jewels);
 }
 
-void UILayer::requestChangeCityName(std::string_view, const SFSArray* rows) {
-    enum { City, Name, Jewels };
-    if (const Row row{rows})
-        renameCity(row.getLong(City), row.getUtfString(Name), row.getInt(Jewels));
+void UILayer::requestChangeCityName(std::string_view, const Rename& rename) {
+    renameCity(rename.cityId, rename.name, rename.jewels);
 }
 
 // --- Transfers: whichever of them is open takes the two cities ---

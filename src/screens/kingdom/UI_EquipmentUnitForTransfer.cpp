@@ -80,12 +80,15 @@ Unit* UI_EquipmentUnitForTransfer::allocUI_EquipmentUnitForTransfer(bool first, 
     return row;
 }
 
-SFSArray UI_EquipmentUnitForTransfer::getAddParams() const {
-    return piece_ ? SFSArray{Long(piece_->id)} : SFSArray{};
+TransferRows UI_EquipmentUnitForTransfer::getAddParams() const {
+    TransferRows rows;
+    if (piece_)
+        rows.ids.push_back(piece_->id);
+    return rows;
 }
 
 void UI_EquipmentUnitForTransfer::selectorTransfer() {
-    const SFSArray rows = getAddParams();
+    const TransferRows rows = getAddParams();
     if (piece_ && UI_HeroUnitForTransfer::checkValidation(rows))
         sendTransfer(SystemScreen::Equipment, rows);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
-#include "wire/SFSArray.h"
+#include "screens/kingdom/SystemMenu.h"
 
 class OM_Equipment;
 
@@ -22,8 +22,8 @@ public:
     static UI_EquipmentUnitForTransfer* allocUI_EquipmentUnitForTransfer(bool first, OM_Equipment* piece);
 
     OM_Equipment* getMaterialEquipment() const;
-    // The rows of "move.exec.equip": the piece's id.
-    SFSArray getAddParams() const;
+    // What "move.exec.equip" moves: the piece, by its id.
+    TransferRows getAddParams() const;
     // The realm decides whether a worn piece may go.
     void selectorTransfer();
 

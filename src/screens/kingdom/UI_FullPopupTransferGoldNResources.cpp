@@ -73,12 +73,12 @@ void UI_FullPopupTransferGoldNResources::setPage(bool create) {
 
 // --- Moving ---
 
-SFSArray UI_FullPopupTransferGoldNResources::getAddParams() {
-    SFSArray rows;
+TransferRows UI_FullPopupTransferGoldNResources::getAddParams() {
+    TransferRows rows;
     for (int index = kResources - 1; index >= 0; --index)
         if (UI_ResourceUnitForTransfer* row = rows_[static_cast<std::size_t>(index)].get())
             if (const int amount = row->getValue(); amount > 0)
-                rows.add(SFSArray{Byte(row->getResourceType()), Int(amount)});
+                rows.amounts.push_back({row->getResourceType(), amount});
     return rows;
 }
 
@@ -86,7 +86,7 @@ void UI_FullPopupTransferGoldNResources::selectorTransfer() {
     // The tutorial's arrow and frame on Send go with the tap, as the soldiers' popup does, before the carts set off.
     if (g_bNewTutorial)
         hideTutorialMenu();
-    const SFSArray rows = getAddParams();
+    const TransferRows rows = getAddParams();
     if (UI_HeroUnitForTransfer::checkValidation(rows))
         sendTransfer(SystemScreen::GoldAndResources, rows);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "screens/kingdom/TransferPopup.h"
-#include "wire/SFSArray.h"
 
 #include <array>
 
@@ -19,8 +18,8 @@ public:
     // -1 for a type the list does not show.
     static int getResourceIndexForNewTutorial(int type);
 
-    // The chosen amounts, from the bottom of the list up: [resource type, amount] of each above 0.
-    SFSArray getAddParams();
+    // The chosen amounts, from the bottom of the list up: the resource type and amount of each above 0.
+    TransferRows getAddParams();
     void selectorTransfer() override;
 
     // The tutorial chooses gold and three resources one after the other, then goes on.

@@ -179,18 +179,18 @@ bool SoldierTransferPopup::checkOverflow() const {
     return false;
 }
 
-SFSArray SoldierTransferPopup::getAddParams() const {
-    SFSArray chosen;
+TransferRows SoldierTransferPopup::getAddParams() const {
+    TransferRows chosen;
     for (UI_SoldierUnitForTransfer* row : rows())
         if (const int count = row->getValue(); row->getSoldierType() != 255 && count > 0)
-            chosen.add(SFSArray{Byte(row->getSoldierType()), Int(count)});
+            chosen.amounts.push_back({row->getSoldierType(), count});
     return chosen;
 }
 
 void SoldierTransferPopup::selectorTransfer() {
     if (!monsters_ && g_bNewTutorial)
         hideTutorialMenu();
-    const SFSArray chosen = getAddParams();
+    const TransferRows chosen = getAddParams();
     if (!UI_HeroUnitForTransfer::checkValidation(chosen))
         return;
     if (checkOverflow())

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "screens/kingdom/TransferPopup.h"
-#include "wire/SFSArray.h"
 
 #include <vector>
 
@@ -16,8 +15,8 @@ public:
     void resetFromToSoldierLimit();
     // True when the chosen soldiers do not fit the target's free supply.
     bool checkOverflow() const;
-    // [soldier type, count] of each row with a count, from the bottom row up.
-    SFSArray getAddParams() const;
+    // The soldier type and count of each row with a count, from the bottom row up.
+    TransferRows getAddParams() const;
     void selectorTransfer() override;
 
 protected:

@@ -244,10 +244,10 @@ void UI_HeroUnitForTransfer::setCheckMarkVisible() {
     checkMark_->setVisible(id == materialSlot(TSlot64::SynthesisHero1) || id == materialSlot(TSlot64::SynthesisHero2));
 }
 
-SFSArray UI_HeroUnitForTransfer::getAddParams() const {
-    SFSArray rows;
+TransferRows UI_HeroUnitForTransfer::getAddParams() const {
+    TransferRows rows;
     if (hero_)
-        rows.add(Long(hero_->id));
+        rows.ids.push_back(hero_->id);
     return rows;
 }
 
@@ -261,7 +261,7 @@ bool UI_HeroUnitForTransfer::isInvalidToCity() {
     return g_Country && g_Country->transferToCityId == -1;
 }
 
-bool UI_HeroUnitForTransfer::checkValidation(const SFSArray& rows) {
+bool UI_HeroUnitForTransfer::checkValidation(const TransferRows& rows) {
     if (isSameFromTo()) {
         alert(getErrorMsg(kErrorSameCity));
         return false;
@@ -279,7 +279,7 @@ void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
         return;
     if (hero->managedBuildingId != kNoBuilding)
         return alert(getStringForIPhone("tErrorMsg_CannotTransferManagerHero"));
-    const SFSArray rows = getAddParams();
+    const TransferRows rows = getAddParams();
     if (checkValidation(rows))
         sendTransfer(SystemScreen::Heroes, rows);
 }

@@ -5,7 +5,7 @@
 
 #include "engine/Node.h"
 #include "engine/Weak.h"
-#include "wire/SFSArray.h"
+#include "screens/kingdom/SystemMenu.h"
 
 class OM_City;
 class OM_HeroOfCity;
@@ -28,8 +28,8 @@ public:
     void setFullPopupHeroSynthesisSelectHero(UI_FullPopupHeroSynthesisSelectHero* chooser);
     // Shows the check mark while the hero is one of the two synthesis materials.
     void setCheckMarkVisible();
-    // The rows of "move.exec.hero": the hero's id.
-    SFSArray getAddParams() const;
+    // What "move.exec.hero" moves: the hero, by its id.
+    TransferRows getAddParams() const;
 
     void selectorTransfer(Node* sender);
     void selectorShowConfirmSellPremiumHero(Node* sender);
@@ -40,7 +40,7 @@ public:
     static bool isSameFromTo();
     static bool isInvalidToCity();
     // False, with the reason shown, when a transfer of these rows may not be sent.
-    static bool checkValidation(const SFSArray& rows);
+    static bool checkValidation(const TransferRows& rows);
 
     void onCleanUp() override;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "screens/kingdom/KingdomPane.h"
-#include "wire/SFSArray.h"
+#include "screens/kingdom/SystemMenu.h"
 
 class OM_Country;
 class Sprite;
@@ -25,7 +25,7 @@ private:
 
     void selectorChangeKingdomName();
     void sendChangeName();
-    SFSArray getAddParams(int cost) const;
+    Rename getAddParams(int cost) const;
     void selectorChangeKingdomFlag();
     void selectorMail();
 

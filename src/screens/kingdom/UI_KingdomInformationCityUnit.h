@@ -2,8 +2,8 @@
 #pragma once
 
 #include "screens/kingdom/KingdomPane.h"
+#include "screens/kingdom/SystemMenu.h"
 #include "tables/Catalogues.h"
-#include "wire/SFSArray.h"
 
 #include <initializer_list>
 
@@ -26,7 +26,7 @@ private:
 
     void selectorChangeCityName();
     void sendChangeName();
-    SFSArray getAddParams(int cost) const;
+    Rename getAddParams(int cost) const;
 
     Weak<OM_City> city_;
 };
