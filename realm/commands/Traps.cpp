@@ -74,16 +74,21 @@ SFSDataWrapper layTrap(const Call& call) {
 }
 
 SFSDataWrapper openTrap(const Call& call) {
+    enum Error { kNoBox = 2 };
+    enum Result { kEmpty = 0, kHeldAnItem = 2 };
+
     call.city();
     Kingdom& kingdom = call.kingdom();
     auto& received = kingdom.traps.received;
     const auto box = std::ranges::find(received, call.params.getLong(2), &ReceivedTrap::giver);
-    require(box != received.end());
+    // A box opened already (a second tap, or another device) is refused with the lists as they stand, which the game
+    // takes in as it does an opened box's; a result other than an item announces nothing.
+    if (box == received.end())
+        throw Refusal{kNoBox, bodyOf(SFSArray{Int(kEmpty), Int(0)}, itemRows(kingdom), receivedRows(kingdom))};
 
     const int item = kFirstTrapItem + std::clamp(box->grade, 1, 4);
     received.erase(box);
     addUpToTheLargest(kingdom.items[item], 1);
-    constexpr int kHeldAnItem = 2;
     return bodyOf(SFSArray{Int(kHeldAnItem), Int(item)}, itemRows(kingdom), receivedRows(kingdom));
 }
 

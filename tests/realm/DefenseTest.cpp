@@ -135,10 +135,19 @@ TEST_F(RealmDefense, TrapsFillTheTowersSlotsFromStockOrForJewels) {
 
 TEST_F(RealmDefense, AReceivedTrapBoxOpensOnceAndGivingNeedsAnAlly) {
     player.kingdom().traps.received = {{.giver = 77, .giverName = "Ally", .grade = 3}};
-    EXPECT_EQ(player.sendForCity("trap.open", {Long(78)}).error(), 255) << "no box from that giver";
+    EXPECT_EQ(player.sendForCity("trap.open", {Long(78)}).error(), 2) << "no box from that giver";
     ASSERT_EQ(player.sendForCity("trap.open", {Long(77)}).error(), 0);
     EXPECT_EQ(player.kingdom().items[203], 1);
-    EXPECT_EQ(player.sendForCity("trap.open", {Long(77)}).error(), 255);
+
+    // Opened again, the box is refused with the lists as they are now, which the game takes in without an
+    // announcement, and nothing more is given.
+    const Reply again = player.sendForCity("trap.open", {Long(77)});
+    EXPECT_EQ(again.error(), 2);
+    ASSERT_EQ(again.body().size(), 3);
+    EXPECT_NE(again.body().getRow(0).getInt(0), 2) << "no item announced";
+    EXPECT_EQ(again.body().getRows(1).size(), 1) << "the item the box gave";
+    EXPECT_EQ(again.body().getRows(2).size(), 0);
+    EXPECT_EQ(player.kingdom().items[203], 1);
 
     EXPECT_EQ(player.send("trap.give", {Long(player.kingdomId), Long(player.kingdomId)}).error(), 1)
         << "not to oneself";
