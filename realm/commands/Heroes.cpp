@@ -270,8 +270,14 @@ SFSDataWrapper mergeHeroes(const Call& call) {
     const Building* hall = findBy(city.buildings, &Building::type, building::HallOfHeroes);
     require(hall && hall->level >= positiveOr(call, kSynthesisHallLevelSetting, kDefaultSynthesisHallLevel));
     const int leastGrade = positiveOr(call, kSynthesisLeastGradeSetting, kDefaultSynthesisLeastGrade);
+    // The game offers as material only a hero who wears nothing, manages nothing, trains in no time dungeon and leads
+    // no troops: what he held would otherwise be left to a hero who is gone.
+    const auto wears = [&](const Hero& hero) {
+        return std::ranges::any_of(city.equipment, [&](const Piece& piece) { return piece.wearer == hero.id; });
+    };
     for (const Hero* hero : {&kept, &other})
-        require(hero->grade >= leastGrade && hero->managedBuilding == -1 && hero->troops.empty());
+        require(hero->grade >= leastGrade && hero->managedBuilding == -1 && hero->troops.empty() && !wears(*hero) &&
+                !findBy(city.trainings, &Training::heroId, hero->id));
 
     const auto choose = [&](int heroParam, int indexParam) {
         const Id id = call.params.getLong(heroParam);
@@ -337,7 +343,7 @@ SFSDataWrapper mergeHeroes(const Call& call) {
     kept.failures = 0;
     kept.premiumPoints = std::max(kept.premiumPoints, other.premiumPoints);
     const Id otherId = other.id;
-    removeHero(city, otherId);
+    letGo(call.kingdom(), city, otherId); // the rented set he may wear goes back
     const Hero& result = heroAt(call, kStatsHero);
     return bodyOf(SFSArray{Nested(heroRow(result))}, heroSkillRows(result), Byte(1));
 }

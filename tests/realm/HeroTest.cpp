@@ -467,4 +467,42 @@ TEST(RealmHeroes, AMergeIsRefusedForWhatTheClientCannotHaveChosen) {
     refused(game.body(needed), "a hero below the least grade");
 }
 
+// The game offers no hero as material who wears a piece or trains in a time dungeon: a forged request naming one is
+// refused, and no piece is left worn by a hero who is gone.
+TEST(RealmHeroes, AMergeIsRefusedForAHeroWhoWearsOrTrains) {
+    for (const int material : {1, 2}) {
+        Merge game;
+        const Id hero = game.hero(material)->id;
+        game.player.city().equipment.front().wearer = hero;
+        const World before = game.world.world;
+        EXPECT_NE(game.player.sendForCity("hero.synthesis", game.body(game.itemsNeeded())).error(), 0) << material;
+        EXPECT_TRUE(game.world.world == before) << material;
+
+        game.player.city().equipment.front().wearer = kNotWorn;
+        game.player.city().trainings.push_back({.buildingId = 1, .heroId = hero});
+        EXPECT_NE(game.player.sendForCity("hero.synthesis", game.body(game.itemsNeeded())).error(), 0) << material;
+        EXPECT_EQ(game.player.city().heroes.size(), 3u) << material;
+    }
+}
+
+// The hero merged away gives back the rented set he wore, as a hero let go does.
+TEST(RealmHeroes, AMergedAwayHeroGivesTheRentedSetBack) {
+    for (std::uint64_t secret = 1; secret <= 12; ++secret) {
+        Merge game;
+        game.world.secret = secret;
+        const Id other = game.hero(2)->id;
+        game.player.kingdom().rental = {
+            .start = kStart, .end = kStart + kDay, .heroId = other, .cityId = game.player.cityId};
+        const Reply reply = game.player.sendForCity("hero.synthesis", game.body(game.itemsNeeded()));
+        ASSERT_EQ(reply.error(), 0);
+        if (reply.body().getUnsignedByte(2) != 1) {
+            EXPECT_EQ(game.player.kingdom().rental.heroId, other) << "a failed merge keeps both heroes as they were";
+            continue;
+        }
+        EXPECT_EQ(game.player.kingdom().rental.heroId, kNotWorn);
+        return;
+    }
+    ADD_FAILURE() << "no secret let the merge take";
+}
+
 } // namespace
