@@ -87,7 +87,7 @@ public:
         if (isDamage(result))
             throw Damaged{};
         if (result != SQLITE_DONE)
-            throw std::runtime_error(std::string("the store cannot go on: ") +
+            throw std::runtime_error(std::string("the database refused a statement: ") +
                                      sqlite3_errmsg(sqlite3_db_handle(statement_)));
         return false;
     }

@@ -604,7 +604,7 @@ bool Store::commit(World& world, const Look& given) {
     } catch (const std::runtime_error& error) {
         sqlite3_exec(database.db, "ROLLBACK", nullptr, nullptr, nullptr);
         database.undo();
-        log(error.what());
+        log(std::string("a change was not kept, and the world goes on as it was: ") + error.what());
         return false;
     }
 }

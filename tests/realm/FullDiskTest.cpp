@@ -4,6 +4,12 @@
 
 #include "tests/support/FullDisk.h"
 
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,6 +24,41 @@ fs::path freshSaveFile() {
 std::size_t lettersTitled(const realm::Kingdom& kingdom, std::string_view title) {
     return static_cast<std::size_t>(std::ranges::count(kingdom.mail, title, &realm::Mail::title));
 }
+
+// What the realm logs while one of these lives, through a pipe, which no full disk holds back.
+class LogCapture {
+public:
+    LogCapture() {
+        std::fflush(stderr);
+        EXPECT_EQ(::pipe(pipe_), 0);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(pipe_[1], STDERR_FILENO);
+        ::close(pipe_[1]);
+    }
+    ~LogCapture() { lines(); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // What was logged; the log goes to standard error again.
+    std::string lines() {
+        if (saved_ < 0)
+            return captured_;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(pipe_[0], buffer, sizeof buffer)) > 0;)
+            captured_.append(buffer, static_cast<std::size_t>(got));
+        ::close(pipe_[0]);
+        return captured_;
+    }
+
+private:
+    int pipe_[2] = {-1, -1};
+    int saved_ = -1;
+    std::string captured_;
+};
 
 // The disk is full from the first byte of the command's transaction, or after its first page.
 class FullDiskAt : public testing::TestWithParam<bool> {};
@@ -39,7 +80,10 @@ TEST_P(FullDiskAt, ACommandThatCannotBeSavedIsRefusedAndTheRealmGoesOnOnceThereI
     {
         constexpr rlim_t kPage = 4096 + 24;
         const FullDisk full(GetParam() ? fs::file_size(options.saveFile.string() + "-wal") + kPage : 64);
+        LogCapture log;
         EXPECT_NE(letter("Wool for salt").error(), 0) << "refused, not answered as if it had been kept";
+        EXPECT_THAT(log.lines(), testing::HasSubstr("not kept, and the world goes on as it was"))
+            << "the log says that the realm goes on";
         EXPECT_EQ(lettersTitled(reader.kingdom(), "Wool for salt"), 0U);
         EXPECT_TRUE(realm.world == saved) << "nothing of the refused letter stays";
     }
