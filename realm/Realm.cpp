@@ -218,8 +218,11 @@ Realm::Realm(Options given)
     // The rooms of alliances that ended before their rooms went with them.
     std::erase_if(world.chat.alliances,
                   [&](const ChatRoom& room) { return findAlliance(std::as_const(world), room.owner) == nullptr; });
-    if (!store_->commit(world, {.everything = true}))
-        log("cannot write " + options.saveFile.string());
+    if (!store_->commit(world, {.everything = true})) {
+        startKept_ = store_->readOnly();
+        log("cannot write " + options.saveFile.string() +
+            (startKept_ ? "" : "; every command is refused until the world can be kept"));
+    }
     lookedAtEverything_ = now();
 }
 
@@ -248,6 +251,9 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         forgetNameIndexes(world);
         write({.everything = true});
     }
+    // A command refused would take the world back to what the store holds, which is nothing yet.
+    if (!startKept_ && !(startKept_ = write({.everything = true})))
+        return refuse(bytes, kGeneralError);
     try {
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);

@@ -175,6 +175,9 @@ private:
 
     std::unique_ptr<Store> store_;
     std::unique_ptr<Site> site_;
+    // False while the world as it started (a fresh one, grown from the seed) is not on disk: the store has nothing
+    // to give back, so a command waits until the world is kept.
+    bool startKept_ = true;
     Time lookedAtEverything_ = 0;
     struct Shared {
         std::size_t accounts = 0;

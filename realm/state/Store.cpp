@@ -561,6 +561,10 @@ World Store::load() {
     }
 }
 
+bool Store::readOnly() const {
+    return database_->readOnly;
+}
+
 int Store::written() const {
     return database_->written;
 }

@@ -51,6 +51,8 @@ public:
     bool commit(World& world, const Look& look);
     // Brings the records looked at back to what was last committed.
     void restore(World& world, const Look& look);
+    // Whether the database is only read, every change refused.
+    bool readOnly() const;
     // Rows written or removed by the last commit, and the records that it went through to find them.
     int written() const;
     int visited() const;

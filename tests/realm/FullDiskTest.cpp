@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -96,5 +97,33 @@ TEST_P(FullDiskAt, ACommandThatCannotBeSavedIsRefusedAndTheRealmGoesOnOnceThereI
 }
 
 INSTANTIATE_TEST_SUITE_P(FullDisk, FullDiskAt, testing::Bool());
+
+// A disk full as the realm starts afresh: it has grown a world that the store does not hold yet, and a command refused
+// before that world is kept must not take it back to the empty store.
+TEST(FullDisk, AWorldThatCouldNotBeKeptAtTheStartStaysAndIsKeptOnceThereIsRoom) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    constexpr rlim_t kRoomForTheTablesOnly = 512 << 10; // not for the grown world
+    std::optional<realm::Realm> realm;
+    {
+        const FullDisk full(kRoomForTheTablesOnly);
+        realm.emplace(options);
+    }
+    const realm::World grown = realm->world;
+    ASSERT_FALSE(grown.rivals.empty());
+    ASSERT_FALSE(grown.allianceBook.alliances.empty());
+    Client player(*realm);
+    const auto refusedSignIn = [&] { return player.send("login.entry.j", player.entryBody("nobody", 7)).error(); };
+    {
+        const FullDisk full;
+        EXPECT_NE(refusedSignIn(), 0);
+        EXPECT_TRUE(realm->world == grown) << "while the disk is full";
+    }
+    EXPECT_NE(refusedSignIn(), 0);
+    EXPECT_TRUE(realm->world == grown) << "once there is room";
+
+    player.logIn();
+    EXPECT_EQ(realm->world.rivals.size(), grown.rivals.size());
+    EXPECT_TRUE(realm::Realm(options).world == realm->world) << "and it is on disk";
+}
 
 } // namespace
