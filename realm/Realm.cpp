@@ -191,6 +191,10 @@ Realm::Realm(Options given)
             fmt::format("the notice may be at most {} letters of text", tables.setting(kLongestLetterSetting)));
     store_ = openStore(options.saveFile);
     world = store_->load();
+    // The seed that the rivals grew from went with the world's own row; their draws go on from it, and it is this
+    // realm's own unless it was started with another.
+    if (store_->lostTheWorldRow())
+        world.rivalBook.seed = options.seed;
     goOnAboveItsIds(world);
     // So do the alliances that players founded, and the chat's posts, should the world's own counts have been lost
     // with its row, or put back from before the ids that were given since.

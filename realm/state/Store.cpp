@@ -81,13 +81,13 @@ struct Store::Database : OpenDatabase {
         caches = {};
         damagedRows.clear();
         World world;
-        bool worldRowDamaged = false;
+        worldRowLost = false;
         for (const RowRead& row : rowsOf(Rest, kNobody)) {
             try {
                 world = readRow<World>(Rest, row);
             } catch (const DamagedRow&) {
                 damagedRows.emplace_back(Rest, row);
-                worldRowDamaged = true;
+                worldRowLost = true;
             }
         }
         world.accounts = listOf<Account>(Accounts, kNobody);
@@ -96,7 +96,7 @@ struct Store::Database : OpenDatabase {
         world.market.offers = listOf<Offer>(Offers, kNobody);
         world.chat.alliances = listOf<ChatRoom>(AllianceRooms, kNobody);
         world.chat.zones = listOf<ChatRoom>(ZoneRooms, kNobody);
-        if (worldRowDamaged)
+        if (worldRowLost)
             goOnWithoutTheWorldRow(world);
         else if (world.chat.alliances.empty() && world.chat.zones.empty())
             takeRoomsFromTheWorldRow(world.chat);
@@ -488,6 +488,7 @@ struct Store::Database : OpenDatabase {
     std::vector<Undo> journal;
     std::array<std::unordered_map<std::string, std::size_t>, kTables> places;
     std::vector<std::pair<Table, RowRead>> damagedRows; // found by the last load
+    bool worldRowLost = false;                          // by the last load
     int written = 0;
     int visited = 0;
     std::vector<Id> kingdomsWritten; // by the last commit, or removed
@@ -559,6 +560,10 @@ World Store::load() {
         startAfresh();
         return {};
     }
+}
+
+bool Store::lostTheWorldRow() const {
+    return database_->worldRowLost;
 }
 
 bool Store::readOnly() const {

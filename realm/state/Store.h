@@ -46,6 +46,8 @@ public:
     // What was last committed. A row that is damaged is left out with all that belongs to it, which is set aside
     // (SetAside.h), and the rest of the world loads.
     World load();
+    // Whether the last load found the world's own row damaged, and went on without what it alone held.
+    bool lostTheWorldRow() const;
     // Writes what changed among the records looked at, all or nothing. False when a record cannot be kept whole:
     // then nothing is written.
     bool commit(World& world, const Look& look);

@@ -385,6 +385,7 @@ TEST(Realm, ADamagedWorldRowLeavesTheRivalsAlliancesMarketAndChatAsTheyWere) {
         EXPECT_TRUE(after.world.market.offers == was.market.offers);
         EXPECT_TRUE(after.world.accounts == was.accounts);
         EXPECT_TRUE(after.world.chat.zones == was.chat.zones);
+        EXPECT_EQ(after.world.rivalBook.seed, was.rivalBook.seed) << "the rivals draw as they did";
         EXPECT_GE(after.world.chat.lastId, 7) << "a new post takes an id of its own";
         EXPECT_GE(after.world.lastId, was.allianceBook.alliances.back().id) << "so does a new alliance";
         const std::vector<std::string> entries = realm::listSetAside(options.saveFile);
