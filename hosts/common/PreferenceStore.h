@@ -17,6 +17,8 @@ public:
 
     // Writes the file if anything changed since it was last written.
     void flush();
+    // Whether something is still to be written: a change since the last flush, or one that the flush could not write.
+    bool unwritten() const { return changed_; }
 
 private:
     std::filesystem::path file_;

@@ -31,6 +31,8 @@ public:
     // Once a frame. Also saves the preferences, if they are written each frame.
     void deliverEvents();
     bool wantsToQuit() const { return wantsToQuit_; }
+    // The preferences as the game left them, for a host that takes over from this one in the same run.
+    PreferenceStore& preferences() { return store_; }
 
     // The keyboard's side of the edit box. These do nothing while it is closed.
     void typeText(std::string_view text);

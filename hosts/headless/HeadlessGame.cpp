@@ -5,6 +5,7 @@
 #include "realm/Folders.h"
 
 #include <sstream>
+#include <utility>
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
     : SteppedGame(options.size, options.dataFolder), options_(std::move(options)) {
@@ -28,6 +29,9 @@ void HeadlessGame::launch() {
                                                                     .jewels = options_.jewels,
                                                                     .skipFirstTutorial = !options_.firstTutorial,
                                                                     .beginLaterTutorials = options_.laterTutorials});
+    // What the last quit could not write (a full disk) is the game's still, and is written at this launch's quit.
+    if (unwritten_)
+        host_->preferences() = *std::exchange(unwritten_, std::nullopt);
     host_->setDefaultLanguage(options_.language);
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.
     const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
@@ -40,6 +44,11 @@ void HeadlessGame::quit() {
     if (host_)
         clockAtQuit_ = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
     stop();
+    if (host_) {
+        host_->preferences().flush();
+        if (host_->preferences().unwritten())
+            unwritten_ = host_->preferences();
+    }
     host_.reset();
 }
 

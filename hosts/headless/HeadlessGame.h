@@ -47,6 +47,7 @@ private:
     void runFrame() override;
 
     HeadlessOptions options_;
-    double clockAtQuit_ = 0; // seconds since 1970 when the game last quit
+    double clockAtQuit_ = 0;                   // seconds since 1970 when the game last quit
+    std::optional<PreferenceStore> unwritten_; // the preferences that the last quit could not write
     std::unique_ptr<HeadlessHost> host_;
 };

@@ -1,4 +1,5 @@
 #include "hosts/common/PreferenceStore.h"
+#include "hosts/headless/HeadlessGame.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/paths/TestPaths.h"
 
@@ -48,6 +49,24 @@ TEST(PreferenceStore, AFileThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
 
     store.flush();
     EXPECT_EQ(PreferenceStore(folder / "store").read("key"), later);
+}
+
+// The headless game writes its preferences only as it quits. A quit that found the disk full leaves them to the next
+// launch of the run, which has them as the game left them and writes them once there is room.
+TEST(PreferenceStore, WhatAHeadlessQuitCouldNotWriteGoesOnToTheNextLaunch) {
+    const std::filesystem::path folder = outputDir() + "/preferences-quit-full";
+    std::filesystem::remove_all(folder);
+    constexpr rlim_t kRoom = 128 << 10;
+    const Bytes large(2 * kRoom, 7); // more than the full disk leaves room for
+    HeadlessGame game({.dataFolder = folder});
+    game.host().saveDataPrefer("probe", large);
+    {
+        const FullDisk full(kRoom);
+        game.restart();
+    }
+    EXPECT_EQ(game.host().readDataPrefer("probe"), large) << "the game has them still";
+    game.restart();
+    EXPECT_EQ(PreferenceStore(folder / "preferences").read("probe"), large) << "and they are written";
 }
 
 } // namespace
