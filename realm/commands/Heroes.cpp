@@ -39,6 +39,12 @@ void removeHero(City& city, Id heroId) {
     std::erase_if(city.heroes, [&](const Hero& hero) { return hero.id == heroId; });
 }
 
+// The game lets no hero go, by sale, dismissal or merge, while he trains in a time dungeon: his stay would be left to
+// a hero who is gone.
+bool trains(const City& city, const Hero& hero) {
+    return findBy(city.trainings, &Training::heroId, hero.id) != nullptr;
+}
+
 // A hero who leaves the kingdom, let go or sold, takes what he wears with him, and the rented set that he wore goes
 // back, as the game has it.
 void letGo(Kingdom& kingdom, City& city, Id heroId) {
@@ -153,7 +159,7 @@ SFSDataWrapper sellPremiumHero(const Call& call) {
     Kingdom& kingdom = call.kingdom();
     City& city = call.city();
     const Hero& hero = heroAt(call, 2, kStale);
-    require(hero.premiumPoints > 0 && hero.managedBuilding == -1, kStale);
+    require(hero.premiumPoints > 0 && hero.managedBuilding == -1 && !trains(city, hero), kStale);
     const std::int64_t earned =
         std::int64_t{hero.premiumPoints} + call.tables["B_UserGradePoint"].find(kUserGrade)["premiumPoints"];
     kingdom.premiumPoints =
@@ -165,7 +171,7 @@ SFSDataWrapper sellPremiumHero(const Call& call) {
 SFSDataWrapper fireHero(const Call& call) {
     City& city = call.city();
     const Hero& hero = heroAt(call, 2, kStale);
-    require(hero.managedBuilding == -1, kStale);
+    require(hero.managedBuilding == -1 && !trains(city, hero), kStale);
     require(castleLetsGo(call.tables, city));
     letGo(call.kingdom(), city, hero.id);
     return bodyOf();
@@ -277,7 +283,7 @@ SFSDataWrapper mergeHeroes(const Call& call) {
     };
     for (const Hero* hero : {&kept, &other})
         require(hero->grade >= leastGrade && hero->managedBuilding == -1 && hero->troops.empty() && !wears(*hero) &&
-                !findBy(city.trainings, &Training::heroId, hero->id));
+                !trains(city, *hero));
 
     const auto choose = [&](int heroParam, int indexParam) {
         const Id id = call.params.getLong(heroParam);

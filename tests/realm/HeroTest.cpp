@@ -343,6 +343,20 @@ TEST(RealmHeroes, AHeroWhoLeavesTakesWhatHeWears) {
     }
 }
 
+// Nor does the game let a hero go while he trains in a time dungeon; a request that would is refused, and his stay
+// still has its hero.
+TEST(RealmHeroes, AHeroInATimeDungeonCannotLeave) {
+    for (const std::string_view command : {"hero.fire", "hero.exec.sell"}) {
+        Fixture game;
+        ASSERT_EQ(game.buyPremium(game.premiumOffer(0).index, "").error(), 0);
+        const Id hero = game.player.city().heroes.back().id;
+        game.player.city().trainings.push_back({.buildingId = 1, .heroId = hero});
+        const World before = game.world.world;
+        EXPECT_EQ(game.player.sendForCity(command, {Long(hero), Int(0)}).error(), 2) << command;
+        EXPECT_TRUE(game.world.world == before) << command;
+    }
+}
+
 TEST(RealmHeroes, LevelsGrantTheirStatPoints) {
     Fixture game;
     Hero hero{.level = 1};
