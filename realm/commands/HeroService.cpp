@@ -176,7 +176,9 @@ SFSDataWrapper manage(const Call& call) {
     Hero* appointed = appointedId == -1 ? nullptr : &heroAt(call, kAppointed, kManageStale);
     require(!relieved || relieved->managedBuilding == building->id, kManageStale);
     if (appointed) {
-        require(appointed->managedBuilding != building->id, kManageStale);
+        // The game appoints no hero who trains in a time dungeon.
+        require(appointed->managedBuilding != building->id && !findBy(city.trainings, &Training::heroId, appointed->id),
+                kManageStale);
         const auto holders = std::ranges::count(city.heroes, building->id, &Hero::managedBuilding);
         require(holders - (relieved ? 1 : 0) < slots, kNoFreeSlot);
         require(!isDefenseTower(building->type) ||

@@ -158,6 +158,10 @@ TEST(RealmHeroService, ABuildingTakesAsManySupervisorsAsItHasSlots) {
     EXPECT_EQ(heroes()[slots].managedBuilding, castle);
     EXPECT_EQ(manage(first, -1, castle).error(), 2) << "a hero that is not there is not relieved";
     EXPECT_EQ(manage(-1, first, 99999).error(), 2) << "no such building";
+
+    game.player.city().trainings.push_back({.buildingId = 1, .heroId = first});
+    EXPECT_EQ(manage(spare, first, castle).error(), 2) << "a hero in a time dungeon";
+    EXPECT_EQ(heroes()[0].managedBuilding, -1);
 }
 
 } // namespace
