@@ -48,6 +48,14 @@ Hero& heroOf(const Call& call, City& city) {
     return *hero;
 }
 
+// The hero whom a query sends out. The game sends none who trains in a time dungeon: he stays there until his stay
+// ends.
+Hero& dispatchedHeroOf(const Call& call, City& city) {
+    Hero& hero = heroOf(call, city);
+    require(!findBy(city.trainings, &Training::heroId, hero.id));
+    return hero;
+}
+
 // A query opens the hero's battle, in place of whatever it had open; the submit must be of that battle, and closes
 // it. A battle that no query opened, or one fought already, gives nothing.
 void openBattle(Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
@@ -169,7 +177,7 @@ Target findTarget(const Call& call, Id kingdomId, Id cityId) {
 SFSDataWrapper cityQuery(const Call& call) {
     Kingdom& own = call.kingdom();
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     const Target target = findTarget(call, call.params.getLong(3), call.params.getLong(4));
     require(target.city != nullptr && target.kingdom->id != own.id);
     require(target.city->protectedUntil <= call.now, kProtected);
@@ -217,7 +225,7 @@ void payEntry(Kingdom& kingdom, City& city, const content::Record& dungeon) {
 SFSDataWrapper dungeonEnterQuery(const Call& call) {
     Kingdom& own = call.kingdom();
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     const int dungeonType = call.params.getInt(3);
     const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
     require(static_cast<bool>(dungeon));
@@ -466,7 +474,7 @@ SFSDataWrapper landQuery(const Call& call) {
     enum Body { LandCity = 4, CityType, Jewels };
     constexpr int kMissingItems = 4;
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     const auto [kingdom, land] = landOf(call, LandCity, CityType);
     regrowLand(call.tables, land, call.now);
 
@@ -562,7 +570,7 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
     constexpr int kClosedToday = 5;
     Kingdom& kingdom = call.kingdom();
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
     require(designOf(call.tables, dungeon.type, dungeon.stage).landGroup == city.type);
     require(isSixthLandOpen(call.tables, call.now), kClosedToday);

@@ -226,6 +226,22 @@ Kingdom& strongRival(Realm& realm) {
     throw std::logic_error("no rival of the last class");
 }
 
+// The game sends out no hero who trains in a time dungeon; a query that would is refused and opens no battle.
+TEST_F(RealmBattles, AHeroInATimeDungeonIsSentToNoBattle) {
+    Kingdom& rival = strongRival(world);
+    rival.cities.front().protectedUntil = 0;
+    player.city().trainings.push_back({.buildingId = 1, .heroId = hero().id});
+    const std::pair<const char*, SFSArray> queries[] = {
+        {"attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}},
+        {"attack.city.q31", {Long(hero().id), Long(rival.id), Long(rival.cities.front().id), Int(0), Int(0)}},
+    };
+    for (const auto& [command, params] : queries) {
+        const World before = world.world;
+        EXPECT_NE(player.sendForCity(command, params).error(), 0) << command;
+        EXPECT_TRUE(world.world == before) << command;
+    }
+}
+
 TEST_F(RealmBattles, ACityQueryBringsTheDefendersTowerTrapResearchAndFlyers) {
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
