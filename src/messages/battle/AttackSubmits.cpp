@@ -206,6 +206,44 @@ protected:
             g_Country->setBattleLog(rowOf(sent.log).array());
     }
 
+    // A monster dungeon's answer, at its entry or at a later stage. The entry also brings the city's resources and
+    // the jewels left; a later stage plays on in the report and counts the dungeon cleared on a last stage won.
+    template <class Msg>
+    static int applyDungeonAnswer(const Answer& answer) {
+        constexpr bool entry = Kind == BattleAnswerKind::DungeonEnter;
+        if (!isForDispatchedHero(answer))
+            return 0;
+        const SentBattle sent = takeSentBattle(answer);
+        setCompetitionProgress(answer.row(Msg::Progress));
+        refreshCompetitionAfterBattle();
+        applyArmyOf(answer);
+        if constexpr (entry) {
+            currentCity()->setResourceArrayOfCity(answer.rows(Msg::Resources));
+            g_Country->jewels = answer.body().getInt(Msg::Jewels);
+        }
+        g_Country->setReportForAttackDungeon_ForClientBattle(BattleKind::Dungeon, rowOf(sent.report),
+                                                             rowOf(sent.lootPiece).array(), entry);
+        storeLog(sent);
+        if constexpr (entry) {
+            refreshCityInfoResource();
+            if (const OM_BattleBrief* brief = currentBrief())
+                countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
+        } else {
+            refreshReport(0);
+            refreshCityInfoSoldier();
+            refreshCollectionOfRisenHero();
+            if (const OM_BattleBrief* brief = currentBrief(); brief && brief->isLastStage() && brief->isWin()) {
+                countForQuests(MissionType::DungeonCleared, brief->dungeonType());
+                countForDailyQuest(DailyQuestId::DungeonCleared);
+            }
+        }
+        checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
+        if constexpr (entry)
+            setPreferenceConfig(Preference::SkipNextLevelQuestion, false);
+        checkMissionQuest48(answer.echoIfSent("monsters").array());
+        return 0;
+    }
+
     // A hero that rose in level has its equipment collection worked out anew.
     static void refreshCollectionOfRisenHero() {
         OM_Report* report = currentReport();
@@ -343,26 +381,7 @@ public:
                                      .guard = Guard::Country};
     enum Body { Resources = AfterArmy, Jewels, Progress };
 
-    static int doBodyAction(const Answer& answer) {
-        if (!isForDispatchedHero(answer))
-            return 0;
-        const SentBattle sent = takeSentBattle(answer);
-        setCompetitionProgress(answer.row(Progress));
-        refreshCompetitionAfterBattle();
-        applyArmyOf(answer);
-        currentCity()->setResourceArrayOfCity(answer.rows(Resources));
-        g_Country->jewels = answer.body().getInt(Jewels);
-        g_Country->setReportForAttackDungeon_ForClientBattle(BattleKind::Dungeon, rowOf(sent.report),
-                                                             rowOf(sent.lootPiece).array(), true);
-        storeLog(sent);
-        refreshCityInfoResource();
-        if (const OM_BattleBrief* brief = currentBrief())
-            countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
-        checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
-        setPreferenceConfig(Preference::SkipNextLevelQuestion, false);
-        checkMissionQuest48(answer.echoIfSent("monsters").array());
-        return 0;
-    }
+    static int doBodyAction(const Answer& answer) { return applyDungeonAnswer<MsgAttackDungeonES>(answer); }
 };
 
 class MsgAttackDungeonES2 final : public MsgAttackDungeonES {
@@ -387,27 +406,7 @@ public:
         .command = "attack.dungeon.n.s", .body = kDungeonNextSubmit, .echo = {"city", "hero"}, .guard = Guard::Country};
     enum Body { Progress = AfterArmy };
 
-    static int doBodyAction(const Answer& answer) {
-        if (!isForDispatchedHero(answer))
-            return 0;
-        const SentBattle sent = takeSentBattle(answer);
-        setCompetitionProgress(answer.row(Progress));
-        refreshCompetitionAfterBattle();
-        applyArmyOf(answer);
-        g_Country->setReportForAttackDungeon_ForClientBattle(BattleKind::Dungeon, rowOf(sent.report),
-                                                             rowOf(sent.lootPiece).array(), false);
-        storeLog(sent);
-        refreshReport(0);
-        refreshCityInfoSoldier();
-        refreshCollectionOfRisenHero();
-        if (const OM_BattleBrief* brief = currentBrief(); brief && brief->isLastStage() && brief->isWin()) {
-            countForQuests(MissionType::DungeonCleared, brief->dungeonType());
-            countForDailyQuest(DailyQuestId::DungeonCleared);
-        }
-        checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
-        checkMissionQuest48(answer.echoIfSent("monsters").array());
-        return 0;
-    }
+    static int doBodyAction(const Answer& answer) { return applyDungeonAnswer<MsgAttackDungeonNS>(answer); }
 };
 
 class MsgAttackDungeonNS2 final : public MsgAttackDungeonNS {
