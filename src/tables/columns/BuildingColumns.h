@@ -1,6 +1,8 @@
 // The columns of the tables about countries, cities, buildings and resources.
 #pragma once
 
+#include "tables/columns/CommonColumns.h"
+
 struct CountryTypeCol {
     enum : int {
         Type = 0,
@@ -55,21 +57,12 @@ struct BuildingCityTypeCol {
     };
 };
 
-// Rows of both B_BuildingLevel and B_BuildingLevelCost.
-struct BuildingLevelCol {
+// Rows of both B_BuildingLevel and B_BuildingLevelCost. The price runs from column 3 to 11.
+struct BuildingLevelCol : LevelPriceCol<3> {
     enum : int {
         Type = 0,
         Level = 1,
         Seconds = 2, // negative: the level cannot be built
-        Gold = 3,
-        Iron = 4,
-        Wood = 5,
-        Stone = 6,
-        Steel = 7,
-        Essence = 8,
-        Crystal = 9,
-        Item = 10,
-        ItemCount = 11,
         CityType = 14,
         Jewels = 15,
     };

@@ -11,6 +11,13 @@ struct BandCol {
     enum : int { Low = 0, High = 1, Value = 2 };
 };
 
+// A level's price, in the order that both the building and the research levels keep: gold, iron to crystal (a level
+// never costs food), then an item and how many of it.
+template <int GoldColumn>
+struct LevelPriceCol {
+    enum : int { Gold = GoldColumn, Iron, Wood, Stone, Steel, Essence, Crystal, Item, ItemCount };
+};
+
 // The usual columns of the text tables.
 struct TextCol {
     enum : int { Id = 0, Name = 1, Description = 2, Detail = 3 };

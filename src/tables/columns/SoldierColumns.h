@@ -1,6 +1,8 @@
 // The columns of the tables about soldiers and research.
 #pragma once
 
+#include "tables/columns/CommonColumns.h"
+
 struct SoldierCol {
     enum : int {
         Type = 0,
@@ -49,21 +51,13 @@ struct ResearchCol {
     enum : int { Id = 0, Building = 1, MaxLevel = 2, Category = 3, TargetType = 4, Icon = 5, Order = 7 };
 };
 
-struct ResearchLevelCol {
+// The price runs from column 4 to 12.
+struct ResearchLevelCol : LevelPriceCol<4> {
     enum : int {
         Id = 0,
         Level = 1,
         CenterLevel = 2,
         Seconds = 3,
-        Gold = 4,
-        Iron = 5,
-        Wood = 6,
-        Stone = 7,
-        Steel = 8,
-        Essence = 9,
-        Crystal = 10,
-        Item = 11,
-        ItemCount = 12,
         Jewels = 13,
         Effect1 = 14,
         Effect2 = 15,
