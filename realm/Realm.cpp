@@ -4,6 +4,7 @@
 #include "realm/Log.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/site/Site.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/Secrets.h"
@@ -33,8 +34,6 @@ enum class Result { Success = 0, Error = 1 };
 constexpr Time kEveryRecordWithin = 60;
 
 constexpr int kAppVersion = 381;
-constexpr int kMailBoxSetting0 = 36; // and on, a folder each
-constexpr int kLongestLetterSetting = 67;
 
 const Command* findCommand(std::string_view name) {
     for (Commands family : commandFamilies())
@@ -186,9 +185,9 @@ Realm::Realm(Options given)
       tables(tablesOf(options.tablesFolder)) {
     // The notice reaches every kingdom's mail and its city's news, so it may be no longer than a letter.
     if (options.notice &&
-        !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(kLongestLetterSetting)))
+        !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(setting::LongestLetter)))
         throw std::invalid_argument(
-            fmt::format("the notice may be at most {} letters of text", tables.setting(kLongestLetterSetting)));
+            fmt::format("the notice may be at most {} letters of text", tables.setting(setting::LongestLetter)));
     store_ = openStore(options.saveFile);
     world = store_->load();
     // The seed that the rivals grew from went with the world's own row; their draws go on from it, and it is this
@@ -206,7 +205,7 @@ Realm::Realm(Options given)
             for (const ChatPost& post : room.posts)
                 world.chat.lastId = std::max(world.chat.lastId, post.id);
     for (int folder = 0; folder < mail::kFolders; ++folder)
-        world.mailBoxSizes.at(folder) = tables.setting(kMailBoxSetting0 + folder);
+        world.mailBoxSizes.at(folder) = tables.setting(setting::MailListSize0 + folder);
     if (options.newMarket)
         useTheNewMarket(tables);
     if (!options.eventCalendar.empty())

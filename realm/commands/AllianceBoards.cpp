@@ -2,6 +2,7 @@
 // are read from the alliance's own members, never from what the game believes.
 #include "realm/Call.h"
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/rules/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
@@ -14,7 +15,6 @@ namespace realm {
 
 namespace {
 
-enum Setting { kMaxDescriptionBytes = 63, kMemberLimit = 64 };
 enum Param { kAlliance = 1, kOther = 2 };
 constexpr int kNoRight = 2;
 
@@ -65,7 +65,7 @@ SFSDataWrapper invite(const Call& call) {
     Kingdom* invited = findKingdom(world, call.params.getLong(kOther));
     require(invited && invited->id != kingdom.id && invited->zone == kingdom.zone && !allianceOf(world, invited->id),
             kCannotBeInvited);
-    require(std::ssize(alliance.members) < call.tables.setting(kMemberLimit), kCannotBeInvited);
+    require(!isFull(call.tables, alliance), kCannotBeInvited);
 
     const bool applied =
         std::ranges::find(alliance.applicants, invited->id, &AllianceCall::kingdom) != alliance.applicants.end();
@@ -92,7 +92,8 @@ SFSDataWrapper invite(const Call& call) {
 SFSDataWrapper describe(const Call& call) {
     Alliance& alliance = managedAlliance(call, call.namedKingdom());
     const std::string description = cleanedText(call.params.getUtfString(kOther));
-    require(std::ssize(description) <= call.tables.setting(kMaxDescriptionBytes) && isPlainText(description));
+    require(std::ssize(description) <= call.tables.setting(setting::AllianceDescriptionBytes) &&
+            isPlainText(description));
     alliance.description = description;
     // The game refreshes the detail it holds from a row without the leader.
     return bodyOf(allianceRow(call.realm.world, alliance));

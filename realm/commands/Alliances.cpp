@@ -2,7 +2,9 @@
 // the managers decide about the members. Every right, price and limit is the realm's own.
 #include "realm/world/Alliances.h"
 #include "realm/Call.h"
+#include "realm/rules/AllyBoxes.h"
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/rules/TypedText.h"
 #include "realm/world/AllianceCalls.h"
 
@@ -14,17 +16,10 @@ namespace {
 
 enum AllianceSetting {
     kMaxNameBytes = 62,
-    kMaxDescriptionBytes = 63,
-    kMemberLimit = 64,
     kMinNameBytes = 65,
     kListPageSize = 71,
-    kWaitingListSize = 72,
-    kPresentCount = 76,
     kCreationGold = 108,
-    kRejoinWaitHours = 187,
 };
-
-constexpr int kMostPresents = 5;
 
 std::string folded(std::string_view text) {
     std::string result(text);
@@ -43,14 +38,8 @@ Alliance& allianceOfZone(const Call& call, const Kingdom& kingdom, Id allianceId
     return *alliance;
 }
 
-bool isFull(const Call& call, const Alliance& alliance) {
-    return static_cast<int>(alliance.members.size()) >= setting(call, kMemberLimit);
-}
-
 bool waitsAfterLeaving(const Call& call, Id kingdomId) {
-    const auto& leavings = call.realm.world.allianceBook.leavings;
-    const auto left = std::ranges::find(leavings, kingdomId, &AllianceLeaving::kingdom);
-    return left != leavings.end() && call.now < left->at + setting(call, kRejoinWaitHours) * kHour;
+    return waitsAfterLeaving(call.realm.world, call.tables, kingdomId, call.now);
 }
 
 void forgetCalls(World& world, Id kingdomId) {
@@ -144,7 +133,7 @@ SFSDataWrapper oneMember(const Call& call) {
 
     const auto city = [&](const City& one) { return listedCityRow(*kingdom, one); };
     const auto helps = [](const City& one) { return SFSArray{Long(one.id), Int(0)}; }; // no help is asked for
-    const int statue = std::min(setting(call, kPresentCount), kMostPresents);
+    const int statue = statueBoxes(call.tables);
     const int room = std::max(0, statue - static_cast<int>(kingdom->presents.size()));
     return bodyOf(listedCountryRow(call.realm.world, *kingdom), rowsOf(kingdom->cities, city), presentRows(*kingdom),
                   receivedRows(*kingdom), Int(officeLevel(*kingdom)), Int(standing.kingdom.traps.given),
@@ -159,14 +148,15 @@ SFSDataWrapper apply(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
     Alliance& alliance = allianceOfZone(call, kingdom, call.params.getLong(1), kNoSuchAlliance);
     require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
-    require(!isFull(call, alliance), kFull);
+    require(!isFull(call.tables, alliance), kFull);
     require(!waitsAfterLeaving(call, kingdom.id), kNoMoreApplications);
     if (alliance.admitsFreely) {
         admit(call, alliance, kingdom.id);
         return bodyOf(SFSArray{});
     }
     const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
-    require(!applied && static_cast<int>(alliance.applicants.size()) < setting(call, kWaitingListSize),
+    require(!applied &&
+                static_cast<int>(alliance.applicants.size()) < call.tables.setting(setting::AllianceWaitingList),
             kNoMoreApplications);
     alliance.applicants.push_back({.kingdom = kingdom.id, .at = call.now});
     return bodyOf(SFSArray{});
@@ -179,7 +169,7 @@ SFSDataWrapper join(const Call& call) {
     Alliance& alliance = allianceOfZone(call, kingdom, call.params.getLong(1), kNoSuchAlliance);
     require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
     require(findBy(alliance.invitations, &AllianceCall::kingdom, kingdom.id) != nullptr, kNoSuchAlliance);
-    require(!isFull(call, alliance), kFull);
+    require(!isFull(call.tables, alliance), kFull);
     require(!waitsAfterLeaving(call, kingdom.id), kLeftTooRecently);
     admit(call, alliance, kingdom.id);
     return bodyOf(allianceRow(call.realm.world, alliance));
@@ -209,7 +199,8 @@ SFSDataWrapper create(const Call& call) {
                                            [&](const Alliance& other) { return folded(other.name) == folded(name); });
     require(!taken, kNameTaken);
     const std::string description = cleanedText(call.params.getUtfString(2));
-    require(std::ssize(description) <= setting(call, kMaxDescriptionBytes) && isPlainText(description));
+    require(std::ssize(description) <= call.tables.setting(setting::AllianceDescriptionBytes) &&
+            isPlainText(description));
 
     city->resources[resource::Gold] -= price;
     forgetCalls(call.realm.world, kingdom.id);

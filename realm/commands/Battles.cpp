@@ -15,6 +15,7 @@
 #include "realm/rules/QuestRules.h"
 #include "realm/rules/Referee.h"
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/rules/SixthLandRules.h"
 #include "realm/state/Counts.h"
 #include "realm/state/Post.h"
@@ -38,7 +39,6 @@ constexpr int kNoItem = -1;
 constexpr int kProtected = 5;      // the target city is under protection
 constexpr int kEntryCostShort = 4; // a dungeon's entry cost is more than the city or the kingdom holds
 constexpr Id kNoRevenge = -1;
-constexpr int kRevengeDays = 146;
 
 enum class TroopCol { Hero, Line, SoldierType, Count, Wounded, Dead };
 
@@ -302,7 +302,8 @@ Mail* avengedMail(const Call& call, Id mailId, Id target) {
     if (mailId == kNoRevenge)
         return nullptr;
     Mail* mail = findBy(call.kingdom().mail, &Mail::id, mailId);
-    require(mail && mail->senderId == target && revengeOffered(*mail, call.tables.setting(kRevengeDays), call.now));
+    require(mail && mail->senderId == target &&
+            revengeOffered(*mail, call.tables.setting(setting::RevengeDays), call.now));
     return mail;
 }
 

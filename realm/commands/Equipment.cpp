@@ -17,7 +17,6 @@ enum ItemId { kIdentifyItem = 66, kIntensifyStone = 67, kBlessItem = 152 };
 enum Setting {
     kBlessSuccessBonus = 166,
     kEquipmentTradeCost = 145,
-    kPerResourceStorage = 204,
     kSafeIntensifyLimit = 159,
     kSynthesisFromStep = 158,
     kSynthesisOffered = 163,
@@ -73,7 +72,7 @@ SFSDataWrapper sell(const Call& call) {
     Piece& piece = pieceOf(call, kNoSuchPiece);
     const int price = salePrice(call.tables, piece);
     require(call.params.getInt(3) == price, kOutOfStep);
-    if (call.tables.setting(kPerResourceStorage) > 0)
+    if (storesPerResource(call.tables))
         require(std::int64_t{city.resources[resource::Gold]} + price <=
                     storageOf(call.tables, city, StorageGroup::Gold),
                 kOutOfStep);

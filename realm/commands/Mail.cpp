@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/rules/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
@@ -21,12 +22,8 @@ constexpr int kLettersPerDay = 100;
 constexpr int kNoRevenge = 3;
 
 enum Setting {
-    RecipientNameLength = 27,
-    MailListSize0 = 36,
     ArchiveRoom = 38,
     TitleLength = 66,
-    LetterLength = 67,
-    RevengeDays = 146
 };
 
 // What "mail.save" takes for a folder when a report is shared: from the archive, or from another folder.
@@ -58,7 +55,7 @@ SFSArray mailRow(const Mail& mail) {
 
 // The first page of a folder, the newest mail first.
 SFSArray pageOf(const Call& call, const Kingdom& kingdom, int folder) {
-    const int size = call.tables.setting(MailListSize0 + folder);
+    const int size = call.tables.setting(setting::MailListSize0 + folder);
     SFSArray rows;
     for (auto mail = kingdom.mail.rbegin(); mail != kingdom.mail.rend() && rows.size() < size; ++mail)
         if (mail->folder == folder)
@@ -68,7 +65,7 @@ SFSArray pageOf(const Call& call, const Kingdom& kingdom, int folder) {
 
 // The page size is the realm's; the page is the first, the only one the mail box shows.
 void requirePage(const Call& call, int folder) {
-    require(call.params.getInt(2) == call.tables.setting(MailListSize0 + folder));
+    require(call.params.getInt(2) == call.tables.setting(setting::MailListSize0 + folder));
     require(call.params.getInt(3) == 1);
 }
 
@@ -190,9 +187,10 @@ SFSDataWrapper send(const Call& call) {
     Kingdom& sender = call.namedKingdom();
     const std::string title = withoutControls(call.params.getUtfString(4));
     const std::string text = withoutControls(call.params.getUtfString(5));
-    require(lengthOf(call.params.getUtfString(3)) <= call.tables.setting(RecipientNameLength) + 1, kNoSuchKingdom);
+    require(lengthOf(call.params.getUtfString(3)) <= call.tables.setting(setting::LongestKingdomName) + 1,
+            kNoSuchKingdom);
     require(isTyped(title, call.tables.setting(TitleLength)));
-    require(isTyped(text, call.tables.setting(LetterLength)));
+    require(isTyped(text, call.tables.setting(setting::LongestLetter)));
     Kingdom* recipient = findRecipient(call, sender);
     require(recipient != nullptr, kNoSuchKingdom);
     const Time day = call.now / kDay;
@@ -249,7 +247,7 @@ SFSDataWrapper cityBattle(const Call& call) {
         return bodyOf(shared.report, Int(kNoRevenge), shared.brief);
     }
     const Mail& mail = openedMail(call, kTypes);
-    const bool revenge = revengeOffered(mail, call.tables.setting(RevengeDays), call.now);
+    const bool revenge = revengeOffered(mail, call.tables.setting(setting::RevengeDays), call.now);
     return bodyOf(mail.report, Int(revenge ? kRevengeAllowed : kNoRevenge), mail.brief);
 }
 

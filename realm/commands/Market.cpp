@@ -163,20 +163,16 @@ void sellWhatTheBuyerTakes(const Call& call) {
         }
 }
 
-bool storesPerResource(const Call& call) {
-    return call.tables.setting(kPerResourceStorageSetting) > 0;
-}
-
 // What the city's warehouse holds of a resource: its own group's share, or the one warehouse for all but gold.
 std::int64_t storageFor(const Call& call, int resourceType) {
-    if (storesPerResource(call))
+    if (storesPerResource(call.tables))
         return storageOf(call.tables, call.city(), storageGroupOf(resourceType));
     return resourceType == resource::Gold ? std::numeric_limits<int>::max() : sharedStorageOf(call.tables, call.city());
 }
 
 // Gold is never too much for the one warehouse; the reward cap stops it at the largest count.
 bool hasRoomFor(const Call& call, int resourceType, std::int64_t amount) {
-    if (!storesPerResource(call) && resourceType == resource::Gold)
+    if (!storesPerResource(call.tables) && resourceType == resource::Gold)
         return true;
     return call.city().resources[resourceType] + amount <= storageFor(call, resourceType);
 }

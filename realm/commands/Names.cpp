@@ -5,6 +5,7 @@
 #include "realm/rules/Costs.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/rules/TypedText.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ struct NameRules {
     int longestSetting;
 };
 
-constexpr NameRules kKingdomRules{28, 27};
+constexpr NameRules kKingdomRules{setting::ShortestKingdomName, setting::LongestKingdomName};
 constexpr NameRules kCityRules{30, 29};
 constexpr int kRenameCostSetting = 74;
 

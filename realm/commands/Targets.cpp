@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/rules/TypedText.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kNoFilter = -1; // any special resource
 constexpr int kListSizeSetting = 209;
 constexpr int kDefaultListSize = 10;
-constexpr int kRevengeDaysSetting = 146;
 // The war-medal classes of the list, counted from the caller's own: the window asked first, and the widest it may grow
 // to when too few kingdoms show in it.
 constexpr int kWindowLowSetting = 214;
@@ -201,12 +201,10 @@ SFSDataWrapper oneKingdom(const Call& call) {
 // The kingdoms whose names hold the text, in any letter case; the caller's own is not among them.
 SFSDataWrapper kingdomsByName(const Call& call) {
     enum Param { Name = 2 };
-    constexpr int kShortestSetting = 28;
-    constexpr int kLongestSetting = 27;
     call.city();
     const std::string name = trimmedBlanks(call.params.getUtfString(Name));
-    require(std::ssize(name) >= call.tables.setting(kShortestSetting) &&
-            std::ssize(name) <= call.tables.setting(kLongestSetting) + 1);
+    require(std::ssize(name) >= call.tables.setting(setting::ShortestKingdomName) &&
+            std::ssize(name) <= call.tables.setting(setting::LongestKingdomName) + 1);
     const auto folded = [](std::string text) {
         std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
         return text;
@@ -230,7 +228,7 @@ SFSDataWrapper revengeTarget(const Call& call) {
     const Id attacker = call.params.getLong(Attacker);
     const Mail* mail = findBy(own.mail, &Mail::id, call.params.getLong(MailId));
     require(mail && mail->folder == call.params.getInt(Folder) && mail->senderId == attacker &&
-            revengeOffered(*mail, call.tables.setting(kRevengeDaysSetting), call.now));
+            revengeOffered(*mail, call.tables.setting(setting::RevengeDays), call.now));
     regrowRivals(call.realm.world, call.tables, call.now);
     return listBody(call.realm.world, {&otherKingdom(call, attacker)});
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr Id kNoCity = -1;
 constexpr int kNoBuildingType = -1;
 constexpr int kMonsterGroup = 1;
-constexpr int kPerResourceStorage = 204;
 // Where storage is not kept per resource, gold has no warehouse; a city still holds no more than its counters show.
 constexpr std::int64_t kMostGold = 999'999'999;
 
@@ -222,7 +221,7 @@ Id chosenId(const Call& call, int column) {
 
 // What the target may still take of a resource. Gold knows no warehouse while storage is not kept per resource.
 std::int64_t roomFor(const Call& call, const City& target, int type) {
-    const bool perResource = call.tables.setting(kPerResourceStorage) > 0;
+    const bool perResource = storesPerResource(call.tables);
     const std::int64_t limit =
         !perResource && type == resource::Gold ? kMostGold : storageOf(call.tables, target, storageGroupOf(type));
     const auto held = target.resources.find(type);

@@ -1,12 +1,12 @@
 #include "realm/rules/AllyBoxes.h"
 
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 
 namespace realm {
 
 namespace {
 
-constexpr int kPresentCountSetting = 76; // boxes a statue holds
 constexpr int kMostPresents = 5;
 constexpr int kLowestClass = 0;
 enum OfficeAbility { kTrapsToGive = 0, kGradeOfGiven = 1, kTrapsReceived = 2 };
@@ -28,11 +28,15 @@ int allianceOfficeAbility(const Tables& tables, const Kingdom& kingdom, int inde
     return level < 1 ? 0 : std::max(abilityOf(tables, {.type = building::AllianceOffice, .level = level}, index), 0);
 }
 
+int statueBoxes(const Tables& tables) {
+    return std::clamp(tables.setting(setting::StatuePresents), 0, kMostPresents);
+}
+
 void renewPresentsToGive(const Tables& tables, Kingdom& kingdom, Time now) {
     if (kingdom.presentDay == now / kDay)
         return;
     kingdom.presentDay = now / kDay;
-    kingdom.presentsLeft = std::clamp(tables.setting(kPresentCountSetting), 0, kMostPresents);
+    kingdom.presentsLeft = statueBoxes(tables);
 }
 
 void renewHelpsToGive(const Tables& tables, Kingdom& kingdom, Time now) {
@@ -50,7 +54,7 @@ BoxRefusal leavePresent(const Tables& tables, Kingdom& giver, Kingdom& receiver,
         return BoxRefusal::NoneLeft;
     if (findBy(receiver.presents, &Present::giver, giver.id))
         return BoxRefusal::AlreadyGiven;
-    if (std::ssize(receiver.presents) >= std::min(tables.setting(kPresentCountSetting), kMostPresents))
+    if (std::ssize(receiver.presents) >= statueBoxes(tables))
         return BoxRefusal::NoRoom;
     // The box holds the statue's gold of the lowest class of renown.
     receiver.presents.push_back({.giver = giver.id,

@@ -12,6 +12,8 @@ enum class BoxRefusal { None, NoneLeft, NoRoom, AlreadyGiven };
 // has none, 0.
 int allianceOfficeAbility(const Tables& tables, const Kingdom& kingdom, int index);
 
+// The boxes an alliance statue holds: as many as the settings say, five at the most.
+int statueBoxes(const Tables& tables);
 // A kingdom may give as many presents a day, UTC, as a statue holds boxes.
 void renewPresentsToGive(const Tables& tables, Kingdom& kingdom, Time now);
 // And as many helps in allies' cities as the table R_AllyHelp lets it.

@@ -1,5 +1,7 @@
 #include "realm/rules/CityRules.h"
 
+#include "realm/rules/Settings.h"
+
 #include <algorithm>
 
 namespace realm {
@@ -73,6 +75,10 @@ int storageOf(const Tables& tables, const City& city, StorageGroup group) {
             capacity += capacityAt(building.level);
     const int vaults = group == StorageGroup::Gold ? totalAbility(tables, city, kGoldVaults) : 0;
     return vaults + (capacity > 0 ? capacity : capacityAt(0));
+}
+
+bool storesPerResource(const Tables& tables) {
+    return tables.setting(setting::PerResourceStorage) > 0;
 }
 
 int sharedStorageOf(const Tables& tables, const City& city) {

@@ -84,6 +84,8 @@ int heroLimit(const Tables& tables, const City& city);
 // setting 194, when that is above 1.
 bool castleLetsGo(const Tables& tables, const City& city);
 int storageOf(const Tables& tables, const City& city, StorageGroup group);
+// Whether the settings keep the city's storage per resource, gold too; otherwise gold knows no warehouse.
+bool storesPerResource(const Tables& tables);
 // The one warehouse for every resource, while storage is not kept per resource: the tables' base and what the
 // warehouse and its decorations add.
 int sharedStorageOf(const Tables& tables, const City& city);

@@ -1,6 +1,7 @@
 #include "realm/world/AllianceCalls.h"
 
 #include "realm/rules/Rows.h"
+#include "realm/rules/Settings.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Dice.h"
@@ -16,8 +17,6 @@ namespace realm {
 namespace {
 
 constexpr int kAllianceOffice = 18;
-constexpr int kMemberLimitSetting = 64;
-constexpr int kWaitingListSetting = 72;
 constexpr int kRivalApplicants = 3;
 // Mixed into the seed, so that invitations and applications draw apart from what grew the world.
 constexpr std::uint64_t kInvitationStream = 0x1A7E;
@@ -91,13 +90,6 @@ std::optional<Answer> answerTo(const World& world, const Tables& tables, const A
     return std::nullopt;
 }
 
-bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now) {
-    constexpr int kRejoinWaitHoursSetting = 187;
-    const auto& leavings = world.allianceBook.leavings;
-    const auto left = std::ranges::find(leavings, kingdomId, &AllianceLeaving::kingdom);
-    return left != leavings.end() && now < left->at + Time{tables.setting(kRejoinWaitHoursSetting)} * kStirSeconds;
-}
-
 void takeIn(World& world, Alliance& alliance, Id kingdomId, Time now) {
     world.reached.allAlliances = true;
     for (Alliance& other : world.allianceBook.alliances) {
@@ -123,8 +115,7 @@ void answerApplications(World& world, const Tables& tables, Alliance& alliance, 
         std::erase_if(alliance.applicants, [&](const AllianceCall& one) { return one.kingdom == call.kingdom; });
         // One who found or joined an alliance meanwhile, or has to wait after leaving one, is not taken in.
         const bool takes = answer->row["accepted"] > 0 && !allianceOf(world, call.kingdom) &&
-                           std::ssize(alliance.members) < tables.setting(kMemberLimitSetting) &&
-                           !waitsAfterLeaving(world, tables, call.kingdom, now);
+                           !isFull(tables, alliance) && !waitsAfterLeaving(world, tables, call.kingdom, now);
         const content::Record* letter = &answer->row;
         std::optional<content::Record> refusal;
         if (!takes && answer->row["accepted"] > 0)
@@ -168,7 +159,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, Alliance& alliance,
             std::erase_if(leavings, [&](const AllianceLeaving& left) { return left.kingdom == gone; });
             leavings.push_back({.kingdom = gone, .at = at});
         } else if (draw <= kLastApplyDraw) {
-            if (std::ssize(alliance.applicants) >= tables.setting(kWaitingListSetting))
+            if (std::ssize(alliance.applicants) >= tables.setting(setting::AllianceWaitingList))
                 continue;
             std::vector<Id> unallied;
             for (const Kingdom& rival : world.rivals)
@@ -206,8 +197,7 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
         if (invites(alliance, kingdom.id))
             return;
         // The alliances that choose whom they take are the ones that go looking.
-        if (isRival(world, alliance.leader) && !alliance.admitsFreely &&
-            std::ssize(alliance.members) < tables.setting(kMemberLimitSetting))
+        if (isRival(world, alliance.leader) && !alliance.admitsFreely && !isFull(tables, alliance))
             hosts.push_back(&alliance);
     }
     if (hosts.empty())
@@ -237,7 +227,8 @@ void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance
     Dice dice(streamOf(world, kApplicationStream, static_cast<Id>(nameKey(alliance.name) >> 1) + alliance.zone));
     dice.shuffle(unallied);
     const auto room = [&] {
-        return std::ssize(alliance.applicants) < std::min(kRivalApplicants, tables.setting(kWaitingListSetting));
+        return std::ssize(alliance.applicants) <
+               std::min(kRivalApplicants, tables.setting(setting::AllianceWaitingList));
     };
     for (const Id rival : unallied) {
         if (!room())

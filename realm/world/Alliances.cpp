@@ -1,5 +1,6 @@
 #include "realm/world/Alliances.h"
 
+#include "realm/rules/Settings.h"
 #include "realm/world/Dice.h"
 
 #include <algorithm>
@@ -164,6 +165,17 @@ const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId) {
         if (member.kingdom == kingdomId)
             return &member;
     return nullptr;
+}
+
+bool isFull(const Tables& tables, const Alliance& alliance) {
+    return std::ssize(alliance.members) >= tables.setting(setting::AllianceMemberLimit);
+}
+
+bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now) {
+    constexpr Time kHour = 3600;
+    const auto& leavings = world.allianceBook.leavings;
+    const auto left = std::ranges::find(leavings, kingdomId, &AllianceLeaving::kingdom);
+    return left != leavings.end() && now < left->at + Time{tables.setting(setting::RejoinWaitHours)} * kHour;
 }
 
 bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other) {

@@ -28,6 +28,11 @@ const Alliance* allianceOf(const World& world, Id kingdomId);
 Id allianceIdOf(const World& world, Id kingdomId);
 const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 
+// An alliance is full at as many members as the settings let it have.
+bool isFull(const Tables& tables, const Alliance& alliance);
+// A kingdom that left an alliance waits some hours before it may apply to one or join one again.
+bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now);
+
 // Two kingdoms are allies when both are members of one alliance.
 bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other);
 

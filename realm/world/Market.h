@@ -3,13 +3,14 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Settings.h"
 #include "wire/SFSArray.h"
 
 namespace realm {
 
 enum MarketSetting {
     kOldMarketTopGrades = 196,
-    kPerResourceStorageSetting = 204,
+    kPerResourceStorageSetting = setting::PerResourceStorage,
     kFreeTradesPerDay = 277,
     kJewelsPerTrade = 278,
     kNewMarket = 279,
