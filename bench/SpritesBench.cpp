@@ -3,6 +3,7 @@
 #include "bench/Stage.h"
 
 #include "engine/Director.h"
+#include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/system/Resources.h"
@@ -51,10 +52,8 @@ Image makeSheet() {
 // Where every sprite is and where it goes: the same walk for both renderers.
 struct Flock {
     struct Bird {
-        float x = 0;
-        float y = 0;
-        float dx = 0;
-        float dy = 0;
+        Point at;
+        Point velocity; // points a second
         int cell = 0;
     };
 
@@ -62,18 +61,18 @@ struct Flock {
         std::mt19937 random(7);
         std::uniform_real_distribution<float> across(0, kWidth - kCell), down(0, kHeight - kCell), speed(-200, 200);
         for (Bird& bird : birds)
-            bird = {across(random), down(random), speed(random), speed(random),
+            bird = {{across(random), down(random)},
+                    {speed(random), speed(random)},
                     static_cast<int>(random() % (kCellsAcross * kCellsAcross))};
     }
 
     void move() {
         for (Bird& bird : birds) {
-            bird.x += bird.dx * kStep;
-            bird.y += bird.dy * kStep;
-            if (bird.x < 0 || bird.x > kWidth - kCell)
-                bird.dx = -bird.dx;
-            if (bird.y < 0 || bird.y > kHeight - kCell)
-                bird.dy = -bird.dy;
+            bird.at += bird.velocity * kStep;
+            if (bird.at.x < 0 || bird.at.x > kWidth - kCell)
+                bird.velocity.x = -bird.velocity.x;
+            if (bird.at.y < 0 || bird.at.y > kHeight - kCell)
+                bird.velocity.y = -bird.velocity.y;
         }
     }
 
@@ -116,7 +115,7 @@ void sprites_engine(benchmark::State& state) {
     for (auto _ : state) {
         flock.move();
         for (std::size_t i = 0; i < sprites.size(); ++i)
-            sprites[i]->setPosition({flock.birds[i].x, flock.birds[i].y});
+            sprites[i]->setPosition(flock.birds[i].at);
         director().drawFrame();
         glFinish();
     }
@@ -181,7 +180,7 @@ void sprites_sdl(benchmark::State& state) {
             const Rect cell = cellRect(bird.cell);
             const SDL_Rect source{static_cast<int>(cell.x), static_cast<int>(cell.y), kCell, kCell};
             // SDL's y runs down; the engine's up. Either way the sprite stays on the screen.
-            const SDL_FRect target{bird.x, kHeight - kCell - bird.y, kCell, kCell};
+            const SDL_FRect target{bird.at.x, kHeight - kCell - bird.at.y, kCell, kCell};
             SDL_RenderCopyF(renderer, texture, &source, &target);
         }
         SDL_RenderFlush(renderer);
