@@ -21,7 +21,6 @@ enum Setting {
     kSynthesisFromStep = 158,
     kSynthesisOffered = 163,
 };
-enum PayKind { kOwned = 0, kBuy = 1 };
 enum BlacksmithAbility { kSuccessBonus = 0, kEquipmentLevel = 1 };
 
 const Building* blacksmithOf(const City& city) {

@@ -37,7 +37,6 @@ enum Setting {
     kResourcePageSize = 69,
 };
 enum SlotKind { kEquipmentSlots = 0, kResourceSlots = 1 };
-enum PayKind { kOwned = 0, kBuy = 1 };
 constexpr int kNewMarketEquipmentSlots = 3;
 constexpr int kAnyFilter = 255;
 constexpr int kFirstStat = 4; // of a piece's row

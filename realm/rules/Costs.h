@@ -23,6 +23,8 @@ Cost costOf(const content::Record& level);
 // What is missing is bought with jewels, but only when the player has agreed to at least their price.
 void pay(const Call& call, const Cost& cost, int jewelsAgreed);
 void payJewels(const Call& call, int jewels, int errorCode);
+// How a request pays for an item that it uses up: with one that the city owns, or by buying one at its price.
+enum PayKind { kOwned = 0, kBuy = 1 };
 // Uses up one item: an owned one, or one bought on the spot.
 void spendItem(const Call& call, const content::Record& item, bool buy, int noItemError, int noJewelsError);
 
