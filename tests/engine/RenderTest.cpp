@@ -543,6 +543,55 @@ TEST_F(RenderTest, WhatAnOpaquePictureOverTheWholeTargetHidesIsNotDrawn) {
     }
 }
 
+// A frame painted again by parts leaves out, in each part, what an opaque picture that holds the part hides there,
+// and looks as it would painted whole. A picture read from a file with an alpha channel counts as opaque once its
+// pixels have shown it is. (Too large for a page, as the city's backdrops are.)
+TEST_F(RenderTest, WhatAnOpaquePictureHidesInAPaintedPartIsNotDrawn) {
+    constexpr int kLarge = 6 * kSide;
+    writePicture("backdrop.png", Image::filled(kLarge, kLarge, withAlpha(kYellow)));
+    Image holed = Image::filled(kLarge, kLarge, withAlpha(kYellow));
+    holed.setPixel(kLarge / 2, kLarge / 2, withAlpha(kYellow, 0));
+    writePicture("holed.png", holed);
+    ASSERT_TRUE(director().setScreenKeepsPicture(true));
+    struct Undo {
+        ~Undo() { director().setScreenKeepsPicture(false); }
+    } undo;
+    const struct {
+        const char* name;
+        const char* backdrop;
+        std::uint8_t opacity;
+        Point to; // where the picture over the backdrop moves
+        int calls;
+    } cases[] = {
+        {"within the backdrop", "backdrop.png", kOpaque, {33, 31}, 2},
+        {"across its edge", "backdrop.png", kOpaque, {70, 40}, 3},
+        {"a see-through pixel", "holed.png", kOpaque, {33, 31}, 3},
+        {"see-through", "backdrop.png", 254, {33, 31}, 3},
+    };
+    for (const auto& [name, file, opacity, to, calls] : cases) {
+        SCOPED_TRACE(name);
+        scene->removeAllChildren();
+        addQuarters({0, 0})->setScale(kSide / 20.0f);
+        Sprite* backdrop = addQuarters({16, 16});
+        backdrop->showFile(file);
+        backdrop->setScale(96.0f / kLarge);
+        backdrop->setOpacity(opacity);
+        Sprite* over = addQuarters({30, 30});
+        director().redrawAll();
+        draw();
+        ASSERT_EQ(engineStats().drawCalls, 3);
+
+        over->setPosition(to);
+        draw();
+        EXPECT_LT(engineStats().pixelsPainted, kSide * kSide / 4);
+        EXPECT_EQ(engineStats().drawCallsPlayed, calls);
+        const Image byParts = picture;
+        director().redrawAll();
+        draw();
+        EXPECT_EQ(picture.bytes, byParts.bytes);
+    }
+}
+
 // What lies beneath a popup's veil is painted once into a picture of its own, and again only where it changes; the
 // frames look as they would without it.
 TEST_F(RenderTest, WhatLiesBeneathAVeilIsPaintedOnceAndLooksAsBefore) {

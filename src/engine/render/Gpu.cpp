@@ -424,11 +424,20 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
     };
     std::vector<Part> parts;
     repainted_.clear();
-    // What lies under an opaque picture over the whole target is covered there too.
-    for (std::size_t index = seen_.batch; index < list.batches.size(); ++index) {
+    // In each rectangle, what lies under an opaque picture that holds it is not drawn: the picture hides it there.
+    std::vector<Seen> seen(rects.size());
+    std::size_t firstSeen = list.batches.size();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        seen[i] = seenPart(list, rects[i]);
+        firstSeen = std::min(firstSeen, seen[i].batch);
+    }
+    for (std::size_t index = firstSeen; index < list.batches.size(); ++index) {
         const Batch& batch = list.batches[index];
-        const int first = index == seen_.batch ? std::max(seen_.vertex, batch.firstVertex) : batch.firstVertex;
-        for (const Rect& rect : rects) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const Rect& rect = rects[i];
+            if (index < seen[i].batch)
+                continue;
+            const int first = index == seen[i].batch ? std::max(seen[i].vertex, batch.firstVertex) : batch.firstVertex;
             const Rect scissor = rect.intersection(batch.clip);
             if (scissor.width <= 0 || scissor.height <= 0)
                 continue;

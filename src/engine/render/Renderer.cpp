@@ -306,22 +306,31 @@ bool covers(Blend blend) {
            (blend.destination == BlendFactor::Zero || blend.destination == BlendFactor::OneMinusSourceAlpha);
 }
 
-// Two triangles, as drawTexture makes them, of a rectangle in line with the axes that holds the target.
-bool holdsTarget(const Vertex* corners, Size target) {
+// Two triangles, as drawTexture makes them, of a rectangle in line with the axes that holds the area (target
+// pixels): each pixel of it is drawn by one of the two.
+bool holds(const Vertex* corners, const Rect& area) {
     const auto at = [corners](int i) { return Point(corners[i].x, corners[i].y); };
     if (at(3) != at(0) || at(4) != at(2))
         return false;
     const Point a = at(0), c = at(2), b = at(1), d = at(5);
     const bool rectangle =
         (b == Point(a.x, c.y) && d == Point(c.x, a.y)) || (b == Point(c.x, a.y) && d == Point(a.x, c.y));
-    return rectangle && std::min(a.x, c.x) <= 0 && std::min(a.y, c.y) <= 0 && std::max(a.x, c.x) >= target.width &&
-           std::max(a.y, c.y) >= target.height;
+    return rectangle && std::min(a.x, c.x) <= area.x && std::min(a.y, c.y) <= area.y &&
+           std::max(a.x, c.x) >= area.right() && std::max(a.y, c.y) >= area.top();
+}
+
+bool holdsTarget(const Vertex* corners, Size target) {
+    return holds(corners, Rect(Point(), target));
 }
 
 // The same, each corner opaque.
-bool coversTarget(const Vertex* corners, Size target) {
-    return holdsTarget(corners, target) &&
+bool coversArea(const Vertex* corners, const Rect& area) {
+    return holds(corners, area) &&
            std::all_of(corners, corners + 6, [](const Vertex& vertex) { return vertex.color.a == kOpaque; });
+}
+
+bool coversTarget(const Vertex* corners, Size target) {
+    return coversArea(corners, Rect(Point(), target));
 }
 
 // Of one colour, and drawn from no texture or from its plain block.
@@ -337,13 +346,17 @@ bool isPlain(const Batch& batch, const Vertex* corners) {
 } // namespace
 
 Seen seenPart(const DrawList& list) {
-    const Rect target(Point(), list.targetSize);
+    return seenPart(list, Rect(Point(), list.targetSize));
+}
+
+Seen seenPart(const DrawList& list, const Rect& area) {
     for (std::size_t index = list.batches.size(); index-- > 0;) {
         const Batch& batch = list.batches[index];
-        if (!batch.texture || !batch.texture->isOpaque() || batch.clip != target || !covers(batch.blend))
+        if (!batch.texture || !batch.texture->isOpaque() || batch.clip.intersection(area) != area ||
+            !covers(batch.blend))
             continue;
         for (int first = batch.firstVertex + (batch.vertexCount / 3 - 2) * 3; first >= batch.firstVertex; first -= 3)
-            if (coversTarget(&list.vertices[static_cast<std::size_t>(first)], list.targetSize))
+            if (coversArea(&list.vertices[static_cast<std::size_t>(first)], area))
                 return {index, first};
     }
     return {0, list.batches.empty() ? 0 : list.batches.front().firstVertex};

@@ -119,6 +119,9 @@ struct Seen {
     int vertex = 0; // of that batch, the first drawn
 };
 Seen seenPart(const DrawList& list);
+// The same within an area of the target (whole pixels): an opaque picture that holds it hides there all that was
+// drawn before it, so that painting the area again starts there.
+Seen seenPart(const DrawList& list, const Rect& area);
 // Plain colour over the whole target, drawn first, becomes what the target is cleared to. Not a pixel changes.
 void takeBackground(DrawList& list);
 // A veil is translucent plain colour over the whole target, such as a modal layer spreads over what it stands on:

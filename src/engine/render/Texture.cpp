@@ -29,15 +29,19 @@ std::span<const std::uint8_t> bytesOf(std::string_view file) {
     return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
 }
 
-void multiplyByAlpha(std::vector<std::uint8_t>& bytes) {
+// Whether every pixel was opaque.
+bool multiplyByAlpha(std::vector<std::uint8_t>& bytes) {
+    bool opaque = true;
     for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += kChannels) {
         const unsigned alpha = pixel[3];
         if (alpha == kOpaque)
             continue;
+        opaque = false;
         pixel[0] = static_cast<std::uint8_t>(pixel[0] * alpha / kOpaque);
         pixel[1] = static_cast<std::uint8_t>(pixel[1] * alpha / kOpaque);
         pixel[2] = static_cast<std::uint8_t>(pixel[2] * alpha / kOpaque);
     }
+    return opaque;
 }
 
 } // namespace
@@ -182,6 +186,8 @@ void Texture::write(int x, int y, const Image& patch) {
             coverage_[static_cast<std::size_t>(to + column)] = from[column * kChannels + 3];
     }
 
+    // Known again when it is next uploaded whole.
+    opaque_ = false;
     const bool unchanged = changedRows_.first == changedRows_.end;
     changedRows_ = {unchanged ? y : std::min(y, changedRows_.first), std::max(y + patch.height, changedRows_.end)};
 }
@@ -218,6 +224,10 @@ std::vector<std::uint8_t> Texture::pixelsOf(Rows rows) {
         if (source_ == Source::Resource)
             std::string().swap(file_);
     }
-    multiplyByAlpha(bytes);
+    // A picture with an alpha channel is often opaque all the same, as a backdrop is; that is known once it is read
+    // whole. A part is drawn from a page, which is not opaque.
+    const bool opaque = multiplyByAlpha(bytes);
+    if (source_ != Source::Part && rows.first == 0 && rows.end == static_cast<int>(size_.height))
+        opaque_ = opaque;
     return bytes;
 }

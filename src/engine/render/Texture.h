@@ -57,7 +57,8 @@ public:
     // `plainTexel`, in texture coordinates.
     bool hasPlainTexel() const { return plainTexel_.x >= 0; }
     Point plainTexel() const { return plainTexel_; }
-    // Every pixel is opaque, as the file's format says (Image::isOpaque).
+    // Every pixel is opaque: as the file's format says (Image::isOpaque), or as the pixels showed when they were last
+    // uploaded whole.
     bool isOpaque() const { return opaque_; }
 
 protected:
