@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -424,17 +425,21 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
     };
     std::vector<Part> parts;
     repainted_.clear();
-    // In each rectangle, what lies under an opaque picture that holds it is not drawn: the picture hides it there.
-    std::vector<Seen> seen(rects.size());
+    // In each piece, what lies under an opaque picture that holds it is not drawn: the picture hides it there. A
+    // rectangle that no such picture holds is cut where their edges cross it.
+    pieces_.clear();
+    for (const Rect& rect : rects)
+        std::ranges::copy(cutAtOpaqueEdges(list, rect), std::back_inserter(pieces_));
+    std::vector<Seen> seen(pieces_.size());
     std::size_t firstSeen = list.batches.size();
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        seen[i] = seenPart(list, rects[i]);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        seen[i] = seenPart(list, pieces_[i]);
         firstSeen = std::min(firstSeen, seen[i].batch);
     }
     for (std::size_t index = firstSeen; index < list.batches.size(); ++index) {
         const Batch& batch = list.batches[index];
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            const Rect& rect = rects[i];
+        for (std::size_t i = 0; i < pieces_.size(); ++i) {
+            const Rect& rect = pieces_[i];
             if (index < seen[i].batch)
                 continue;
             const int first = index == seen[i].batch ? std::max(seen[i].vertex, batch.firstVertex) : batch.firstVertex;

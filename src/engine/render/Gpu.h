@@ -98,6 +98,7 @@ private:
     Ref<Texture> veilPicture_;
     unsigned veilBuffer_ = 0;
     std::vector<Vertex> repainted_; // kept for its capacity
+    std::vector<Rect> pieces_;      // the same
 };
 
 Gpu& gpu();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -306,31 +307,55 @@ bool covers(Blend blend) {
            (blend.destination == BlendFactor::Zero || blend.destination == BlendFactor::OneMinusSourceAlpha);
 }
 
-// Two triangles, as drawTexture makes them, of a rectangle in line with the axes that holds the area (target
-// pixels): each pixel of it is drawn by one of the two.
-bool holds(const Vertex* corners, const Rect& area) {
+// Two triangles, as drawTexture makes them, of a rectangle in line with the axes.
+bool isRectangle(const Vertex* corners) {
     const auto at = [corners](int i) { return Point(corners[i].x, corners[i].y); };
     if (at(3) != at(0) || at(4) != at(2))
         return false;
     const Point a = at(0), c = at(2), b = at(1), d = at(5);
-    const bool rectangle =
-        (b == Point(a.x, c.y) && d == Point(c.x, a.y)) || (b == Point(c.x, a.y) && d == Point(a.x, c.y));
-    return rectangle && std::min(a.x, c.x) <= area.x && std::min(a.y, c.y) <= area.y &&
-           std::max(a.x, c.x) >= area.right() && std::max(a.y, c.y) >= area.top();
+    return (b == Point(a.x, c.y) && d == Point(c.x, a.y)) || (b == Point(c.x, a.y) && d == Point(a.x, c.y));
 }
 
+// The same, holding the target.
 bool holdsTarget(const Vertex* corners, Size target) {
-    return holds(corners, Rect(Point(), target));
+    if (!isRectangle(corners))
+        return false;
+    const Point a(corners[0].x, corners[0].y), c(corners[2].x, corners[2].y);
+    return std::min(a.x, c.x) <= 0 && std::min(a.y, c.y) <= 0 && std::max(a.x, c.x) >= target.width &&
+           std::max(a.y, c.y) >= target.height;
 }
 
 // The same, each corner opaque.
-bool coversArea(const Vertex* corners, const Rect& area) {
-    return holds(corners, area) &&
+bool coversTarget(const Vertex* corners, Size target) {
+    return holdsTarget(corners, target) &&
            std::all_of(corners, corners + 6, [](const Vertex& vertex) { return vertex.color.a == kOpaque; });
 }
 
-bool coversTarget(const Vertex* corners, Size target) {
-    return coversArea(corners, Rect(Point(), target));
+// Of a rectangle as above, each corner opaque: the whole pixels whose centres lie inside it, each of which one of the
+// two triangles draws; short of the centres by more than the driver's rounding of the corners could move an edge.
+std::optional<Rect> pixelsCoveredBy(const Vertex* corners) {
+    if (!isRectangle(corners) ||
+        !std::all_of(corners, corners + 6, [](const Vertex& vertex) { return vertex.color.a == kOpaque; }))
+        return std::nullopt;
+    constexpr float kMargin = 1.0f / 16;
+    const auto [left, right] = std::minmax(corners[0].x, corners[2].x);
+    const auto [bottom, top] = std::minmax(corners[0].y, corners[2].y);
+    const float first = std::floor(left - 0.5f + kMargin) + 1;
+    const float end = std::ceil(right - 0.5f - kMargin);
+    const float lowest = std::floor(bottom - 0.5f + kMargin) + 1;
+    const float above = std::ceil(top - 0.5f - kMargin);
+    if (end <= first || above <= lowest)
+        return std::nullopt;
+    return Rect(first, lowest, end - first, above - lowest);
+}
+
+bool holdsArea(const Rect& outer, const Rect& area) {
+    return outer.x <= area.x && outer.y <= area.y && outer.right() >= area.right() && outer.top() >= area.top();
+}
+
+// Whose pictures, drawn with an opaque tint, leave nothing of what lay under them.
+bool mayCover(const Batch& batch) {
+    return batch.texture && batch.texture->isOpaque() && covers(batch.blend);
 }
 
 // Of one colour, and drawn from no texture or from its plain block.
@@ -352,14 +377,65 @@ Seen seenPart(const DrawList& list) {
 Seen seenPart(const DrawList& list, const Rect& area) {
     for (std::size_t index = list.batches.size(); index-- > 0;) {
         const Batch& batch = list.batches[index];
-        if (!batch.texture || !batch.texture->isOpaque() || batch.clip.intersection(area) != area ||
-            !covers(batch.blend))
+        if (!mayCover(batch) || !holdsArea(batch.clip, area))
             continue;
         for (int first = batch.firstVertex + (batch.vertexCount / 3 - 2) * 3; first >= batch.firstVertex; first -= 3)
-            if (coversArea(&list.vertices[static_cast<std::size_t>(first)], area))
+            if (const auto covered = pixelsCoveredBy(&list.vertices[static_cast<std::size_t>(first)]);
+                covered && holdsArea(*covered, area))
                 return {index, first};
     }
     return {0, list.batches.empty() ? 0 : list.batches.front().firstVertex};
+}
+
+std::vector<Rect> cutAtOpaqueEdges(const DrawList& list, const Rect& area) {
+    // What the last opaque picture that reaches into the piece covers of it, within its clip.
+    const auto lastCover = [&list](const Rect& piece) -> std::optional<Rect> {
+        for (std::size_t index = list.batches.size(); index-- > 0;) {
+            const Batch& batch = list.batches[index];
+            if (!mayCover(batch) || !batch.clip.intersects(piece))
+                continue;
+            for (int first = batch.firstVertex + (batch.vertexCount / 3 - 2) * 3; first >= batch.firstVertex;
+                 first -= 3) {
+                const auto covered = pixelsCoveredBy(&list.vertices[static_cast<std::size_t>(first)]);
+                if (!covered)
+                    continue;
+                const Rect within = covered->intersection(batch.clip).intersection(piece);
+                if (within.width > 0 && within.height > 0)
+                    return within;
+            }
+        }
+        return std::nullopt;
+    };
+    constexpr std::size_t kMostPieces = 6;
+    std::vector<Rect> pieces;
+    std::vector<Rect> uncut{area};
+    while (!uncut.empty()) {
+        const Rect piece = uncut.back();
+        uncut.pop_back();
+        const std::optional<Rect> inside = lastCover(piece);
+        if (!inside || *inside == piece) {
+            pieces.push_back(piece);
+            continue;
+        }
+        // Beside what it covers, the whole height of the piece; above and below it, its width.
+        const Rect strips[] = {
+            {piece.x, piece.y, inside->x - piece.x, piece.height},
+            {inside->right(), piece.y, piece.right() - inside->right(), piece.height},
+            {inside->x, piece.y, inside->width, inside->y - piece.y},
+            {inside->x, inside->top(), inside->width, piece.top() - inside->top()},
+        };
+        const auto kept =
+            std::ranges::count_if(strips, [](const Rect& strip) { return strip.width > 0 && strip.height > 0; });
+        if (pieces.size() + uncut.size() + 1 + static_cast<std::size_t>(kept) > kMostPieces) {
+            pieces.push_back(piece);
+            continue;
+        }
+        pieces.push_back(*inside);
+        for (const Rect& strip : strips)
+            if (strip.width > 0 && strip.height > 0)
+                uncut.push_back(strip);
+    }
+    return pieces;
 }
 
 std::optional<VeilEnd> findVeil(const DrawList& list) {

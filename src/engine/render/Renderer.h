@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 class Node;
 
@@ -117,11 +118,15 @@ private:
 struct Seen {
     std::size_t batch = 0;
     int vertex = 0; // of that batch, the first drawn
+    bool operator==(const Seen&) const = default;
 };
 Seen seenPart(const DrawList& list);
 // The same within an area of the target (whole pixels): an opaque picture that holds it hides there all that was
 // drawn before it, so that painting the area again starts there.
 Seen seenPart(const DrawList& list, const Rect& area);
+// The area (whole pixels) in pieces, cut where the edges of opaque pictures that do not hold it cross it, so that a
+// piece that one of them covers is painted again from that picture on: a few pieces, of which none overlap.
+std::vector<Rect> cutAtOpaqueEdges(const DrawList& list, const Rect& area);
 // Plain colour over the whole target, drawn first, becomes what the target is cleared to. Not a pixel changes.
 void takeBackground(DrawList& list);
 // A veil is translucent plain colour over the whole target, such as a modal layer spreads over what it stands on:
