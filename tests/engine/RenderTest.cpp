@@ -494,7 +494,10 @@ TEST_F(RenderTest, AChangedTextureIsPaintedAgainWhereItShows) {
 // picture that leaves nothing of what lies under it. (Too large for a page, as such backgrounds are.)
 TEST_F(RenderTest, WhatAnOpaquePictureOverTheWholeTargetHidesIsNotDrawn) {
     constexpr int kLarge = 8 * kSide;
-    writePicture("see-through.png", Image::filled(kLarge, kLarge, withAlpha(kYellow)));
+    // A picture whose pixels are all opaque hides as much once they have been read, alpha channel or not.
+    Image seeThrough = Image::filled(kLarge, kLarge, withAlpha(kYellow));
+    seeThrough.setPixel(kLarge - 1, 0, withAlpha(kYellow, 0));
+    writePicture("see-through.png", seeThrough);
     writeFile("opaque.png", pngOf(Image::filled(kLarge, kLarge, withAlpha(kYellow)), 3));
     const struct {
         const char* name;
@@ -509,7 +512,7 @@ TEST_F(RenderTest, WhatAnOpaquePictureOverTheWholeTargetHidesIsNotDrawn) {
          },
          false},
         {"see-through", [](Sprite& cover) { cover.setOpacity(254); }, false},
-        {"with an alpha channel", [](Sprite& cover) { cover.showFile("see-through.png"); }, false},
+        {"with a see-through pixel", [](Sprite& cover) { cover.showFile("see-through.png"); }, false},
         {"added", [](Sprite& cover) { cover.setBlend(kBlendAdditive); }, false},
     };
     // Painted whole straight onto the surface, the draw calls played are the batches drawn.
