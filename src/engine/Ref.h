@@ -4,6 +4,7 @@
 #include "engine/Weak.h"
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 class RefObject : public Tracked {
@@ -69,4 +70,19 @@ T* make(Args&&... args) {
     T* object = new T(std::forward<Args>(args)...);
     keepForFrame(object);
     return object;
+}
+
+// Two-step creation: makes the object, then runs its initialiser with the arguments.
+template <class T, class... Params>
+T* makeInit(void (T::*init)(Params...), std::type_identity_t<Params>... args) {
+    T* object = make<T>();
+    (object->*init)(std::forward<Params>(args)...);
+    return object;
+}
+
+// The same for an initialiser that may refuse: null when it does.
+template <class T, class... Params>
+T* makeInit(bool (T::*init)(Params...), std::type_identity_t<Params>... args) {
+    T* object = make<T>();
+    return (object->*init)(std::forward<Params>(args)...) ? object : nullptr;
 }

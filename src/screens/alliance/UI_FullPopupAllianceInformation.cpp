@@ -45,9 +45,7 @@ constexpr Color3B kNameColour{255, 232, 104};
 
 Contents* UI_AllianceInformationContents::allocUI_AllianceInformationContents(int mode, float height,
                                                                               OM_Alliance* alliance) {
-    auto* contents = make<UI_AllianceInformationContents>();
-    contents->initUI_AllianceInformationContents(mode, height, alliance);
-    return contents;
+    return makeInit(&UI_AllianceInformationContents::initUI_AllianceInformationContents, mode, height, alliance);
 }
 
 void UI_AllianceInformationContents::initUI_AllianceInformationContents(int mode, float height, OM_Alliance* alliance) {
@@ -248,8 +246,7 @@ void UI_AllianceInformationContents::moveClippingRect(Point offset) {
 // --- The popup ---
 
 Popup* UI_FullPopupAllianceInformation::allocUI_FullPopupAllianceInformation(int mode, Node*, MenuHandler back) {
-    auto* popup = make<UI_FullPopupAllianceInformation>();
-    return popup->initUI_FullPopupAllianceInformation(mode, std::move(back)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupAllianceInformation::initUI_FullPopupAllianceInformation, mode, std::move(back));
 }
 
 bool UI_FullPopupAllianceInformation::initUI_FullPopupAllianceInformation(int mode, MenuHandler back) {

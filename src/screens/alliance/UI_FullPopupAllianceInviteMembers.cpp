@@ -59,9 +59,7 @@ OM_CountryHeader* foundKingdoms() {
 
 Unit* UI_KingdomUnitForAlliance::allocUI_KingdomUnitForAlliance(Node* popup, bool first, OM_Country* kingdom,
                                                                 int cityRowKind) {
-    auto* row = make<Unit>();
-    row->initUI_KingdomUnitForAlliance(popup, first, kingdom, cityRowKind);
-    return row;
+    return makeInit(&Unit::initUI_KingdomUnitForAlliance, popup, first, kingdom, cityRowKind);
 }
 
 OM_Country* UI_KingdomUnitForAlliance::getKingdom() const {
@@ -149,8 +147,7 @@ void UI_KingdomUnitForAlliance::requestInvite() {
 // --- The popup ---
 
 Popup* UI_FullPopupAllianceInviteMembers::allocUI_FullPopupAllianceInviteMembers(MenuHandler back) {
-    auto* popup = make<Popup>();
-    return popup->initUI_FullPopupAllianceInviteMembers(std::move(back)) ? popup : nullptr;
+    return makeInit(&Popup::initUI_FullPopupAllianceInviteMembers, std::move(back));
 }
 
 bool UI_FullPopupAllianceInviteMembers::initUI_FullPopupAllianceInviteMembers(MenuHandler back) {

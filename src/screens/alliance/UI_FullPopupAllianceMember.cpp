@@ -42,8 +42,7 @@ bool isNewStyle() {
 } // namespace
 
 Popup* UI_FullPopupAllianceMember::allocUI_FullPopupAllianceMember(int mode, Node*, MenuHandler back) {
-    auto* popup = make<UI_FullPopupAllianceMember>();
-    return popup->initUI_FullPopupAllianceMember(mode, std::move(back)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupAllianceMember::initUI_FullPopupAllianceMember, mode, std::move(back));
 }
 
 bool UI_FullPopupAllianceMember::initUI_FullPopupAllianceMember(int mode, MenuHandler back) {

@@ -62,9 +62,7 @@ int applicantCount() {
 
 Unit* UI_UnitForAllianceWaitingList::allocUI_UnitForAllianceWaitingList(Node* list, bool first, OM_Applicant* applicant,
                                                                         float width) {
-    auto* row = make<Unit>();
-    row->initUI_UnitForAllianceWaitingList(list, first, applicant, width);
-    return row;
+    return makeInit(&Unit::initUI_UnitForAllianceWaitingList, list, first, applicant, width);
 }
 
 void UI_UnitForAllianceWaitingList::initUI_UnitForAllianceWaitingList(Node* list, bool first, OM_Applicant* applicant,
@@ -192,8 +190,7 @@ void UI_UnitForAllianceWaitingList::selectorExpand() {
 // --- The list ---
 
 Popup* UI_FullPopupAllianceWaitingList::allocUI_FullPopupAllianceWaitingList(MenuHandler back) {
-    auto* popup = make<Popup>();
-    return popup->initUI_FullPopupAllianceWaitingList(std::move(back)) ? popup : nullptr;
+    return makeInit(&Popup::initUI_FullPopupAllianceWaitingList, std::move(back));
 }
 
 bool UI_FullPopupAllianceWaitingList::initUI_FullPopupAllianceWaitingList(MenuHandler back) {

@@ -48,9 +48,7 @@ std::string UI_CreateAllianceContents::cleaned(std::string_view text) {
 }
 
 Contents* UI_CreateAllianceContents::allocUI_CreateAllianceContents(float height) {
-    auto* contents = make<UI_CreateAllianceContents>();
-    contents->initUI_CreateAllianceContents(height);
-    return contents;
+    return makeInit(&UI_CreateAllianceContents::initUI_CreateAllianceContents, height);
 }
 
 void UI_CreateAllianceContents::initUI_CreateAllianceContents(float height) {
@@ -151,8 +149,7 @@ void UI_CreateAllianceContents::selectorCreateAlliance() {
 // --- The popup ---
 
 UI_FullPopupCreateAlliance* UI_FullPopupCreateAlliance::allocUI_FullPopupCreateAlliance(Node*, MenuHandler back) {
-    auto* popup = make<UI_FullPopupCreateAlliance>();
-    return popup->initUI_FullPopupCreateAlliance(std::move(back)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupCreateAlliance::initUI_FullPopupCreateAlliance, std::move(back));
 }
 
 bool UI_FullPopupCreateAlliance::initUI_FullPopupCreateAlliance(MenuHandler back) {

@@ -34,9 +34,7 @@ std::string withoutLineBreaks(std::string_view text) {
 
 UI_EditAllianceInformation* UI_EditAllianceInformation::allocUI_EditAllianceInformation(float height,
                                                                                         std::string_view description) {
-    auto* pane = make<UI_EditAllianceInformation>();
-    pane->initUI_EditAllianceInformation(height, description);
-    return pane;
+    return makeInit(&UI_EditAllianceInformation::initUI_EditAllianceInformation, height, description);
 }
 
 void UI_EditAllianceInformation::initUI_EditAllianceInformation(float height, std::string_view description) {
@@ -82,8 +80,8 @@ void UI_EditAllianceInformation::selectorEditAllianceInfo() {
 UI_FullPopupEditAllianceInformation*
 UI_FullPopupEditAllianceInformation::allocUI_FullPopupEditAllianceInformation(int mode, std::string_view description,
                                                                               MenuHandler back) {
-    auto* popup = make<UI_FullPopupEditAllianceInformation>();
-    return popup->initUI_FullPopupEditAllianceInformation(mode, description, std::move(back)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupEditAllianceInformation::initUI_FullPopupEditAllianceInformation, mode, description,
+                    std::move(back));
 }
 
 bool UI_FullPopupEditAllianceInformation::initUI_FullPopupEditAllianceInformation(int mode,
@@ -113,8 +111,7 @@ void UI_FullPopupEditAllianceInformation::moveClippingRect(Point) {
 // --- The forum ---
 
 UI_FullPopupAllianceForum* UI_FullPopupAllianceForum::allocUI_FullPopupAllianceForum(MenuHandler back) {
-    auto* popup = make<UI_FullPopupAllianceForum>();
-    return popup->initUI_FullPopupAllianceForum(std::move(back)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupAllianceForum::initUI_FullPopupAllianceForum, std::move(back));
 }
 
 bool UI_FullPopupAllianceForum::initUI_FullPopupAllianceForum(MenuHandler back) {

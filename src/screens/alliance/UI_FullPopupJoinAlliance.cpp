@@ -37,9 +37,7 @@ enum PageTag { Previous = 0, Next = 1 };
 // --- The pane ---
 
 Contents* UI_JoinAllianceContents::allocUI_JoinAllianceContents(float height) {
-    auto* contents = make<UI_JoinAllianceContents>();
-    contents->initUI_JoinAllianceContents(height);
-    return contents;
+    return makeInit(&UI_JoinAllianceContents::initUI_JoinAllianceContents, height);
 }
 
 void UI_JoinAllianceContents::initUI_JoinAllianceContents(float height) {
@@ -237,8 +235,7 @@ void UI_JoinAllianceContents::moveClippingRect(Point offset) {
 // --- The popup ---
 
 UI_FullPopupJoinAlliance* UI_FullPopupJoinAlliance::allocUI_FullPopupJoinAlliance(Node*, MenuHandler back) {
-    auto* popup = make<UI_FullPopupJoinAlliance>();
-    return popup->initUI_FullPopupJoinAlliance(std::move(back)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupJoinAlliance::initUI_FullPopupJoinAlliance, std::move(back));
 }
 
 bool UI_FullPopupJoinAlliance::initUI_FullPopupJoinAlliance(MenuHandler back) {

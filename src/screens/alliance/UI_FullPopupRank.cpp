@@ -50,8 +50,7 @@ AtlasLabel* addFigure(Node* parent, std::int64_t value, Point anchor, Point posi
 } // namespace
 
 UI_FullPopupRank* UI_FullPopupRank::allocUI_FullPopupRank(int mode, MenuHandler back) {
-    auto* popup = make<UI_FullPopupRank>();
-    return popup->initUI_FullPopupRank(mode, std::move(back)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupRank::initUI_FullPopupRank, mode, std::move(back));
 }
 
 bool UI_FullPopupRank::initUI_FullPopupRank(int mode, MenuHandler back) {

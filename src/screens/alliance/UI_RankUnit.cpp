@@ -48,16 +48,12 @@ Node* addValueBox(Node* parent, float width, float x, float bottom) {
 
 UI_RankUnit* UI_RankUnit::allocUI_RankUnitForKingdom(OM_Country* entry, float width, Node* target, MenuHandler detail,
                                                      bool own) {
-    auto* row = make<UI_RankUnit>();
-    row->initUI_RankUnitForKingdom(entry, width, target, std::move(detail), own);
-    return row;
+    return makeInit(&UI_RankUnit::initUI_RankUnitForKingdom, entry, width, target, std::move(detail), own);
 }
 
 UI_RankUnit* UI_RankUnit::allocUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* target,
                                                       MenuHandler detail, bool own) {
-    auto* row = make<UI_RankUnit>();
-    row->initUI_RankUnitForAlliance(entry, width, target, std::move(detail), own);
-    return row;
+    return makeInit(&UI_RankUnit::initUI_RankUnitForAlliance, entry, width, target, std::move(detail), own);
 }
 
 float UI_RankUnit::addFrame(int rank, float width, MenuHandler detail) {

@@ -51,16 +51,14 @@ constexpr Color3B kOwnColour{255, 255, 0};
 
 Unit* UI_UnitForAllianceMember::allocUI_UnitForAllianceMember(Node* owner, bool bottom, OM_AllianceMember* member,
                                                               bool manageableView, bool checkRights) {
-    auto* row = make<UI_UnitForAllianceMember>();
-    row->initUI_UnitForAllianceMember(owner, bottom, member, manageableView, checkRights);
-    return row;
+    return makeInit(&UI_UnitForAllianceMember::initUI_UnitForAllianceMember, owner, bottom, member, manageableView,
+                    checkRights);
 }
 
 Unit* UI_UnitForAllianceMember::allocUI_UnitForAllianceMemberNewStyle(Node* owner, OM_AllianceMember* member,
                                                                       bool manageableView, bool checkRights) {
-    auto* row = make<UI_UnitForAllianceMember>();
-    row->initUI_UnitForAllianceMemberNewStyle(owner, member, manageableView, checkRights);
-    return row;
+    return makeInit(&UI_UnitForAllianceMember::initUI_UnitForAllianceMemberNewStyle, owner, member, manageableView,
+                    checkRights);
 }
 
 // --- What the viewer may do ---

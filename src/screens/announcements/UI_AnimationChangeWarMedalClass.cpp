@@ -33,9 +33,7 @@ int presentValue(int warMedalClass) {
 
 UI_AnimationChangeWarMedalClass* UI_AnimationChangeWarMedalClass::allocUI_Animation(Color4B colour, Row newClass,
                                                                                     Row previousClass) {
-    auto* layer = make<UI_AnimationChangeWarMedalClass>();
-    layer->initUI_Animation(colour, newClass, previousClass);
-    return layer;
+    return makeInit(&UI_AnimationChangeWarMedalClass::initUI_Animation, colour, newClass, previousClass);
 }
 
 void UI_AnimationChangeWarMedalClass::initUI_Animation(Color4B colour, Row newRow, Row oldRow) {

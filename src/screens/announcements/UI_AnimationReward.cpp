@@ -18,9 +18,7 @@ constexpr float kStaySeconds = 2.0f;
 
 UI_AnimationReward* UI_AnimationReward::allocUI_AnimationReward(Rows rewards, int layout, Size size, Color4B colour,
                                                                 MenuHandler closed) {
-    auto* announcement = make<UI_AnimationReward>();
-    announcement->initUI_AnimationReward(rewards, layout, size, colour, std::move(closed));
-    return announcement;
+    return makeInit(&UI_AnimationReward::initUI_AnimationReward, rewards, layout, size, colour, std::move(closed));
 }
 
 void UI_AnimationReward::initUI_AnimationReward(Rows rewards, int layout, Size size, Color4B colour,

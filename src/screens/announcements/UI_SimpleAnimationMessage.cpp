@@ -60,9 +60,8 @@ UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_SimpleAnimationMes
                                                                                      ToastStyle style,
                                                                                      double holdSeconds,
                                                                                      MenuHandler closed) {
-    auto* toast = make<UI_SimpleAnimationMessage>();
-    toast->initUI_SimpleAnimationMessage(text, colour, style, holdSeconds, std::move(closed));
-    return toast;
+    return makeInit(&UI_SimpleAnimationMessage::initUI_SimpleAnimationMessage, text, colour, style, holdSeconds,
+                    std::move(closed));
 }
 
 void UI_SimpleAnimationMessage::initUI_SimpleAnimationMessage(std::string_view text, int colour, ToastStyle style,
@@ -105,9 +104,7 @@ void UI_SimpleAnimationMessage::startSlide(float holdSeconds) {
 // --- The notice bars ---
 
 UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_WaitMessageForNewTutorial() {
-    auto* message = make<UI_SimpleAnimationMessage>();
-    message->initUI_WaitMessageForNewTutorial();
-    return message;
+    return makeInit(&UI_SimpleAnimationMessage::initUI_WaitMessageForNewTutorial);
 }
 
 void UI_SimpleAnimationMessage::initUI_WaitMessageForNewTutorial() {
@@ -121,9 +118,7 @@ Node* UI_SimpleAnimationMessage::makeWaitMessageForNewTutorial() {
 
 UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_showSystemNotice(const OM_SystemNotice& notice,
                                                                                MenuHandler closed) {
-    auto* message = make<UI_SimpleAnimationMessage>();
-    message->initUI_showSystemNotice(notice, std::move(closed));
-    return message;
+    return makeInit(&UI_SimpleAnimationMessage::initUI_showSystemNotice, notice, std::move(closed));
 }
 
 void UI_SimpleAnimationMessage::initUI_showSystemNotice(const OM_SystemNotice& notice, MenuHandler closed) {

@@ -71,9 +71,7 @@ void moveSceneOn() {
 
 UI_SimpleAnimationMessage* UI_SimpleAnimationMessage::allocUI_TappedWarningMessage(std::string_view text,
                                                                                    WarningIcon icon, int colour) {
-    auto* warning = make<UI_SimpleAnimationMessage>();
-    warning->initUI_TappedWarningMessage(text, icon, colour);
-    return warning;
+    return makeInit(&UI_SimpleAnimationMessage::initUI_TappedWarningMessage, text, icon, colour);
 }
 
 void UI_SimpleAnimationMessage::initUI_TappedWarningMessage(std::string_view text, WarningIcon icon, int colour) {

@@ -7,7 +7,6 @@
 #include "widgets/layers/ExLayer_ForClip.h"
 
 #include <string_view>
-#include <type_traits>
 
 class OM_Building;
 class OM_BuildingOfCity;
@@ -36,13 +35,6 @@ protected:
     static constexpr int kInnerWidth = 330;
     static constexpr int kButtonWidth = 320;
     static constexpr int kRowGap = 8;
-
-    // Makes a popup of this kind; null when its init fails.
-    template <class Popup, class... Args>
-    static Popup* create(bool (Popup::*init)(Args...), std::type_identity_t<Args>... args) {
-        auto* popup = make<Popup>();
-        return (popup->*init)(std::move(args)...) ? popup : nullptr;
-    }
 
     // False, and reported, when the popup cannot be built.
     bool initUI_BuildingPopup(OM_Building* building, MenuHandler speedUp);

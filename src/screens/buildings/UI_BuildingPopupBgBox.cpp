@@ -4,9 +4,7 @@
 #include "widgets/layout/Layout.h"
 
 UI_BuildingPopupBgBox* UI_BuildingPopupBgBox::allocUI_BuildingPopupBgBox(float height) {
-    auto* box = make<UI_BuildingPopupBgBox>();
-    box->initUI_BuildingPopupBgBox(height);
-    return box;
+    return makeInit(&UI_BuildingPopupBgBox::initUI_BuildingPopupBgBox, height);
 }
 
 void UI_BuildingPopupBgBox::initUI_BuildingPopupBgBox(float height) {

@@ -27,9 +27,7 @@ constexpr float kGaugeSpacing = 4;
 
 UI_BuildingPopupProgress* UI_BuildingPopupProgress::allocUI_BuildingPopupProgress(OM_BuildingOfCity& building,
                                                                                   float width, MenuHandler speedUp) {
-    auto* row = make<UI_BuildingPopupProgress>();
-    row->initUI_BuildingPopupProgress(building, width, std::move(speedUp));
-    return row;
+    return makeInit(&UI_BuildingPopupProgress::initUI_BuildingPopupProgress, building, width, std::move(speedUp));
 }
 
 void UI_BuildingPopupProgress::initUI_BuildingPopupProgress(OM_BuildingOfCity& building, float width,

@@ -76,9 +76,7 @@ constexpr Unlocks kHeroSkills{
 
 UI_BuildingPopupTitle* UI_BuildingPopupTitle::allocUI_BuildingPopupTitle(OM_Building* building, float width,
                                                                          MenuHandler help) {
-    auto* title = make<UI_BuildingPopupTitle>();
-    title->initUI_BuildingPopupTitle(building, width, std::move(help));
-    return title;
+    return makeInit(&UI_BuildingPopupTitle::initUI_BuildingPopupTitle, building, width, std::move(help));
 }
 
 void UI_BuildingPopupTitle::initUI_BuildingPopupTitle(OM_Building* building, float width, MenuHandler help) {

@@ -37,9 +37,7 @@ constexpr int kCaptionSize = 20;
 } // namespace
 
 UI_Chat* UI_Chat::allocUI_Chat() {
-    auto* chat = make<UI_Chat>();
-    chat->initUI_Chat();
-    return chat;
+    return makeInit(&UI_Chat::initUI_Chat);
 }
 
 float UI_Chat::getBottomMargin() {

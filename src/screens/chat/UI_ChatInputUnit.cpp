@@ -25,9 +25,7 @@ std::string trimmed(std::string_view text) {
 } // namespace
 
 UI_ChatInputUnit* UI_ChatInputUnit::allocUI_ChatInputUnit(float width, MenuHandler send) {
-    auto* input = make<UI_ChatInputUnit>();
-    input->initUI_ChatInputUnit(width, std::move(send));
-    return input;
+    return makeInit(&UI_ChatInputUnit::initUI_ChatInputUnit, width, std::move(send));
 }
 
 void UI_ChatInputUnit::initUI_ChatInputUnit(float width, MenuHandler send) {
@@ -77,9 +75,7 @@ void UI_ChatInputUnit::setEnabled(bool enabled) {
 }
 
 UI_NoticeInputUnit* UI_NoticeInputUnit::allocUI_NoticeInputUnit(const std::optional<ChatEntry>& notice) {
-    auto* input = make<UI_NoticeInputUnit>();
-    input->initUI_NoticeInputUnit(notice);
-    return input;
+    return makeInit(&UI_NoticeInputUnit::initUI_NoticeInputUnit, notice);
 }
 
 void UI_NoticeInputUnit::initUI_NoticeInputUnit(const std::optional<ChatEntry>& notice) {

@@ -34,9 +34,7 @@ void addChatMenuFrame(Node* menu, float width, float height) {
 }
 
 UI_ChatMenu* UI_ChatMenu::allocUI_ChatMenu(const ChatEntry& chat, UI_Chat* panel) {
-    auto* menu = make<UI_ChatMenu>();
-    menu->initUI_ChatMenu(chat, panel);
-    return menu;
+    return makeInit(&UI_ChatMenu::initUI_ChatMenu, chat, panel);
 }
 
 void UI_ChatMenu::initUI_ChatMenu(const ChatEntry& chat, UI_Chat* panel) {
@@ -74,9 +72,7 @@ void UI_ChatMenu::selectorMail() {
 }
 
 UI_ChatNoticeMenu* UI_ChatNoticeMenu::allocUI_ChatNoticeMenu(const ChatEntry& notice, UI_Chat* panel) {
-    auto* menu = make<UI_ChatNoticeMenu>();
-    menu->initUI_ChatNoticeMenu(notice, panel);
-    return menu;
+    return makeInit(&UI_ChatNoticeMenu::initUI_ChatNoticeMenu, notice, panel);
 }
 
 void UI_ChatNoticeMenu::initUI_ChatNoticeMenu(const ChatEntry& notice, UI_Chat* panel) {

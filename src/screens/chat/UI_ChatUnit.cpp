@@ -99,9 +99,7 @@ Sprite* iconOf(const ChatEntry& entry, float& scale) {
 } // namespace
 
 UI_ChatUnit* UI_ChatUnit::allocUI_ChatUnit(const OM_Chat& chat, UI_Chat* panel, bool manager) {
-    auto* row = make<UI_ChatUnit>();
-    row->initUI_ChatUnit(chat, panel, manager);
-    return row;
+    return makeInit(&UI_ChatUnit::initUI_ChatUnit, chat, panel, manager);
 }
 
 std::optional<UI_ChatUnit::Share> UI_ChatUnit::readShare(const ChatEntry& entry) {

@@ -28,9 +28,7 @@ bool isOwnLanguage(int languageType) {
 } // namespace
 
 UI_LanguageFilter* UI_LanguageFilter::allocUI_LanguageFilter(UI_Chat* panel) {
-    auto* filter = make<UI_LanguageFilter>();
-    filter->initUI_LanguageFilter(panel);
-    return filter;
+    return makeInit(&UI_LanguageFilter::initUI_LanguageFilter, panel);
 }
 
 void UI_LanguageFilter::initUI_LanguageFilter(UI_Chat* panel) {
@@ -106,9 +104,7 @@ void UI_LanguageFilter::selectorClose() {
 
 UI_LanguageFilterUnit* UI_LanguageFilterUnit::allocUI_LanguageFilterUnit(bool checked, int languageType,
                                                                          std::string_view name) {
-    auto* unit = make<UI_LanguageFilterUnit>();
-    unit->initUI_LanguageFilterUnit(checked, languageType, name);
-    return unit;
+    return makeInit(&UI_LanguageFilterUnit::initUI_LanguageFilterUnit, checked, languageType, name);
 }
 
 void UI_LanguageFilterUnit::initUI_LanguageFilterUnit(bool checked, int languageType, std::string_view name) {

@@ -22,9 +22,7 @@ Color3B getLabelColor(bool marked) {
 } // namespace
 
 UI_SelectSpecialResource* UI_SelectSpecialResource::allocUI_SelectSpecialResource() {
-    auto* content = make<UI_SelectSpecialResource>();
-    content->initUI_SelectSpecialResource();
-    return content;
+    return makeInit(&UI_SelectSpecialResource::initUI_SelectSpecialResource);
 }
 
 void UI_SelectSpecialResource::initUI_SelectSpecialResource() {

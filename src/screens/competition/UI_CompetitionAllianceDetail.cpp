@@ -59,9 +59,8 @@ float UI_CompetitionAllianceDetail::addPercentValue(int value, Node* parent, Poi
 UI_CompetitionAllianceDetail*
 UI_CompetitionAllianceDetail::allocUI_CompetitionAllianceDetail(int part, OM_Competition* competition, int kind,
                                                                 Rows progressRow, Rows memberRows) {
-    auto* popup = make<UI_CompetitionAllianceDetail>();
-    popup->initUI_CompetitionAllianceDetail(part, competition, kind, progressRow, memberRows);
-    return popup;
+    return makeInit(&UI_CompetitionAllianceDetail::initUI_CompetitionAllianceDetail, part, competition, kind,
+                    progressRow, memberRows);
 }
 
 void UI_CompetitionAllianceDetail::initUI_CompetitionAllianceDetail(int part, OM_Competition* competition, int kind,

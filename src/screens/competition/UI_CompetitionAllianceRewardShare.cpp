@@ -45,9 +45,7 @@ UI_CountryUnitForShare* UI_CountryUnitForShare::allocUI_CountryUnitForShare(Colo
                                                                             UI_CompetitionAllianceRewardShare* owner,
                                                                             OM_Competition* competition, Row row,
                                                                             int maximum) {
-    auto* line = make<UI_CountryUnitForShare>();
-    line->initUI_CountryUnitForShare(hostView, owner, competition, row, maximum);
-    return line;
+    return makeInit(&UI_CountryUnitForShare::initUI_CountryUnitForShare, hostView, owner, competition, row, maximum);
 }
 
 void UI_CountryUnitForShare::initUI_CountryUnitForShare(ColorLayer* hostView, UI_CompetitionAllianceRewardShare* owner,
@@ -131,9 +129,7 @@ void UI_CountryUnitForShare::sendPushNotificationRequest_NewPhpCallNoti_4() {
 UI_CompetitionAllianceRewardShare*
 UI_CompetitionAllianceRewardShare::allocUI_CompetitionAllianceRewardShare(OM_Competition* competition,
                                                                           Rows memberRows) {
-    auto* popup = make<UI_CompetitionAllianceRewardShare>();
-    popup->initUI_CompetitionAllianceRewardShare(competition, memberRows);
-    return popup;
+    return makeInit(&UI_CompetitionAllianceRewardShare::initUI_CompetitionAllianceRewardShare, competition, memberRows);
 }
 
 void UI_CompetitionAllianceRewardShare::initUI_CompetitionAllianceRewardShare(OM_Competition* competition,

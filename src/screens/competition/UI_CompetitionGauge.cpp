@@ -22,9 +22,7 @@ constexpr Color3B kPercentColour{255, 255, 0};
 } // namespace
 
 UI_CompetitionGauge* UI_CompetitionGauge::allocUI_CompetitionGauge(int value, int goal, float scale) {
-    auto* gauge = make<UI_CompetitionGauge>();
-    gauge->initUI_CompetitionGauge(value, goal, scale);
-    return gauge;
+    return makeInit(&UI_CompetitionGauge::initUI_CompetitionGauge, value, goal, scale);
 }
 
 void UI_CompetitionGauge::initUI_CompetitionGauge(int value, int goal, float scale) {

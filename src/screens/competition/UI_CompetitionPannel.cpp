@@ -41,15 +41,11 @@ constexpr ButtonFrames kPanelButton{"box_event", "box_event_sel"};
 } // namespace
 
 UI_CompetitionPannel* UI_CompetitionPannel::allocUI_CompetitionPannel(int part, int keptValue) {
-    auto* panel = make<UI_CompetitionPannel>();
-    panel->initUI_CompetitionPannel(part, keptValue);
-    return panel;
+    return makeInit(&UI_CompetitionPannel::initUI_CompetitionPannel, part, keptValue);
 }
 
 UI_CompetitionPannel* UI_CompetitionPannel::allocUI_CompetitionPannelForInformation(int part, int keptValue) {
-    auto* panel = make<UI_CompetitionPannel>();
-    panel->initUI_CompetitionPannelForInformation(part, keptValue);
-    return panel;
+    return makeInit(&UI_CompetitionPannel::initUI_CompetitionPannelForInformation, part, keptValue);
 }
 
 // Left to right on one line: the time left, the target, the arrow and the progress, the gauge and the part's icon.

@@ -87,9 +87,7 @@ RowList UI_Competition::getCompetitionBonusRewardAry(int part, const OM_Competit
 
 UI_Competition* UI_Competition::allocUI_Competition(int part, bool currentFlag, OM_Competition* competition,
                                                     int partCount) {
-    auto* popup = make<UI_Competition>();
-    popup->initUI_Competition(part, currentFlag, competition, partCount);
-    return popup;
+    return makeInit(&UI_Competition::initUI_Competition, part, currentFlag, competition, partCount);
 }
 
 OM_Competition* UI_Competition::getCompetition() const {

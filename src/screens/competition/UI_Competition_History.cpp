@@ -50,9 +50,7 @@ std::string statName(int stat) {
 } // namespace
 
 UI_Competition* UI_Competition::allocUI_DungeonEquipBonusHistory() {
-    auto* popup = make<UI_Competition>();
-    popup->initUI_DungeonEquipBonusHistory();
-    return popup;
+    return makeInit(&UI_Competition::initUI_DungeonEquipBonusHistory);
 }
 
 void UI_Competition::initUI_DungeonEquipBonusHistory() {

@@ -57,9 +57,7 @@ void UI_SetAllianceEnemy::showFrameNodeAni(Node* node) {
 // --- Construction ---
 
 UI_SetAllianceEnemy* UI_SetAllianceEnemy::allocUI_SetAllianceEnemy(Rows rows) {
-    auto* popup = make<UI_SetAllianceEnemy>();
-    popup->initUI_SetAllianceEnemy(rows);
-    return popup;
+    return makeInit(&UI_SetAllianceEnemy::initUI_SetAllianceEnemy, rows);
 }
 
 void UI_SetAllianceEnemy::initUI_SetAllianceEnemy(Rows rows) {

@@ -71,9 +71,7 @@ int blacksmithSuccessBonus(const OM_City* city) {
 
 Unit* UI_EquipmentUnitForLocal::allocUI_EquipmentUnitForLocal(bool, bool expanded, bool animate, OM_Equipment* piece,
                                                               int mode) {
-    auto* row = make<Unit>();
-    row->initUI_EquipmentUnitForLocal(expanded, animate, piece, mode);
-    return row;
+    return makeInit(&Unit::initUI_EquipmentUnitForLocal, expanded, animate, piece, mode);
 }
 
 void UI_EquipmentUnitForLocal::initUI_EquipmentUnitForLocal(bool expanded, bool animate, OM_Equipment* piece,

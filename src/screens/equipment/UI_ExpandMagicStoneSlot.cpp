@@ -20,9 +20,7 @@ constexpr int kFontSize = 20;
 } // namespace
 
 UI_ExpandMagicStoneSlot* UI_ExpandMagicStoneSlot::allocUI_ExpandMagicStoneSlot(int stoneItemId) {
-    auto* content = make<UI_ExpandMagicStoneSlot>();
-    content->initUI_ExpandMagicStoneSlot(stoneItemId);
-    return content;
+    return makeInit(&UI_ExpandMagicStoneSlot::initUI_ExpandMagicStoneSlot, stoneItemId);
 }
 
 void UI_ExpandMagicStoneSlot::initUI_ExpandMagicStoneSlot(int stoneItemId) {

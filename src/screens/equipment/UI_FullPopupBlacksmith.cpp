@@ -138,9 +138,7 @@ void UI_BlacksmithShopListContents::showCategory(Node* sender) {
 // --- The pane with both ---
 
 Contents* UI_BlacksmithEquipShopContents::allocUI_BlacksmithEquipShopContents(unsigned height) {
-    auto* contents = make<Contents>();
-    contents->initUI_BlacksmithEquipShopContents(height);
-    return contents;
+    return makeInit(&Contents::initUI_BlacksmithEquipShopContents, height);
 }
 
 void UI_BlacksmithEquipShopContents::initUI_BlacksmithEquipShopContents(unsigned height) {
@@ -321,9 +319,7 @@ void UI_BlacksmithEquipShopContents::selectCloseEquipmentInfo() {
 // --- The popup ---
 
 UI_FullPopupBlacksmith* UI_FullPopupBlacksmith::allocUI_FullPopupBlacksmith(int) {
-    auto* popup = make<UI_FullPopupBlacksmith>();
-    popup->initUI_FullPopupBlacksmith();
-    return popup;
+    return makeInit(&UI_FullPopupBlacksmith::initUI_FullPopupBlacksmith);
 }
 
 void UI_FullPopupBlacksmith::initUI_FullPopupBlacksmith() {

@@ -30,9 +30,7 @@ constexpr float kScrollSeconds = 0.3f;
 
 Popup* UI_FullPopupBlacksmithIntensify::allocUI_FullPopupBlacksmithIntensify(int, MenuHandler back,
                                                                              OM_Equipment* focus) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupBlacksmithIntensify(focus, std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupBlacksmithIntensify, focus, std::move(back));
 }
 
 void UI_FullPopupBlacksmithIntensify::initUI_FullPopupBlacksmithIntensify(OM_Equipment* focus, MenuHandler back) {

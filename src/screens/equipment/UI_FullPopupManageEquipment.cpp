@@ -42,9 +42,7 @@ bool mayExpand() {
 } // namespace
 
 Popup* UI_FullPopupManageEquipment::allocUI_FullPopupManageEquipment() {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupManageEquipment();
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupManageEquipment);
 }
 
 void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {

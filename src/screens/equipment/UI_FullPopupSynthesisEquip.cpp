@@ -42,9 +42,7 @@ int decreaseOf(const OM_Equipment* target, const OM_Equipment* material) {
 } // namespace
 
 Popup* UI_FullPopupSynthesisEquip::allocUI_FullPopupSynthesisEquip(OM_Equipment* target, MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupSynthesisEquip(target, std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupSynthesisEquip, target, std::move(back));
 }
 
 void UI_FullPopupSynthesisEquip::initUI_FullPopupSynthesisEquip(OM_Equipment* target, MenuHandler back) {

@@ -22,9 +22,7 @@ constexpr float kIconScale = 0.8f;
 } // namespace
 
 UI_OwnedMagicStone* UI_OwnedMagicStone::allocUI_OwnedMagicStone(int stoneItemId) {
-    auto* gauge = make<UI_OwnedMagicStone>();
-    gauge->initUI_OwnedMagicStone(stoneItemId);
-    return gauge;
+    return makeInit(&UI_OwnedMagicStone::initUI_OwnedMagicStone, stoneItemId);
 }
 
 void UI_OwnedMagicStone::initUI_OwnedMagicStone(int stoneItemId) {

@@ -8,8 +8,7 @@
 #include "tables/Settings.h"
 
 UI_CSForWebView* UI_CSForWebView::allocUI_CSForWebView() {
-    auto* popup = make<UI_CSForWebView>();
-    return popup->initUI_CSForWebView() ? popup : nullptr;
+    return makeInit(&UI_CSForWebView::initUI_CSForWebView);
 }
 
 bool UI_CSForWebView::initUI_CSForWebView() {

@@ -49,8 +49,7 @@ std::string seenKey(int type, int index) {
 } // namespace
 
 UI_EventView* UI_EventView::allocUI_EventView(int eventType, bool fromButton) {
-    auto* view = make<UI_EventView>();
-    return view->initUI_EventView(eventType, fromButton) ? view : nullptr;
+    return makeInit(&UI_EventView::initUI_EventView, eventType, fromButton);
 }
 
 bool UI_EventView::initUI_EventView(int eventType, bool fromButton) {

@@ -9,8 +9,7 @@
 #include "tables/Settings.h"
 
 UI_ForumForWebView* UI_ForumForWebView::allocUI_ForumForWebView() {
-    auto* popup = make<UI_ForumForWebView>();
-    return popup->initUI_ForumForWebView() ? popup : nullptr;
+    return makeInit(&UI_ForumForWebView::initUI_ForumForWebView);
 }
 
 bool UI_ForumForWebView::initUI_ForumForWebView() {

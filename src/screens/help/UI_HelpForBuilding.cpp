@@ -107,9 +107,7 @@ Node* makeAbilityBlock(const OM_Building* building, bool nextLevel, float width)
 UI_HelpForBuilding* UI_HelpForBuilding::allocUI_HelpForBuilding(OM_BuildingOfCity* building) {
     if (!expect(building))
         return nullptr;
-    auto* help = make<UI_HelpForBuilding>();
-    help->initUI_HelpForBuilding(*building);
-    return help;
+    return makeInit(&UI_HelpForBuilding::initUI_HelpForBuilding, *building);
 }
 
 void UI_HelpForBuilding::initUI_HelpForBuilding(OM_BuildingOfCity& building) {

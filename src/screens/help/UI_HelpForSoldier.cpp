@@ -32,9 +32,7 @@ bool hasClassMark(int mark) {
 } // namespace
 
 UI_HelpForSoldier* UI_HelpForSoldier::allocUI_HelpForSoldier(SoldierType type) {
-    auto* help = make<UI_HelpForSoldier>();
-    help->initUI_HelpForSoldier(static_cast<int>(type));
-    return help;
+    return makeInit(&UI_HelpForSoldier::initUI_HelpForSoldier, static_cast<int>(type));
 }
 
 void UI_HelpForSoldier::initUI_HelpForSoldier(int type) {

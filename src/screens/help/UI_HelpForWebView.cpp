@@ -24,8 +24,7 @@ PixelRect webViewPixels(const UI_HelpBase& frame) {
 }
 
 UI_HelpForWebView* UI_HelpForWebView::allocUI_HelpForWebView(int page) {
-    auto* popup = make<UI_HelpForWebView>();
-    return popup->initUI_HelpForWebView(page) ? popup : nullptr;
+    return makeInit(&UI_HelpForWebView::initUI_HelpForWebView, page);
 }
 
 bool UI_HelpForWebView::initUI_HelpForWebView(int page) {

@@ -53,13 +53,11 @@ bool isGuide(int guide) {
 } // namespace
 
 UI_NewGuide* UI_NewGuide::allocUI_NewGuide(int guide) {
-    auto* layer = make<UI_NewGuide>();
-    return layer->initUI_NewGuide(guide) ? layer : nullptr;
+    return makeInit(&UI_NewGuide::initUI_NewGuide, guide);
 }
 
 UI_NewGuide* UI_NewGuide::allocUI_NewGuideList() {
-    auto* layer = make<UI_NewGuide>();
-    return layer->initUI_NewGuideList() ? layer : nullptr;
+    return makeInit(&UI_NewGuide::initUI_NewGuideList);
 }
 
 Node* UI_NewGuide::initFrame() {

@@ -38,9 +38,7 @@ UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroNam
 
 UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(OM_RecruitHeroOfCity* recruit,
                                                                                   int form) {
-    auto* dialog = make<UI_ChangePremiumHeroName>();
-    dialog->initUI_ChangePremiumHeroName(recruit, form);
-    return dialog;
+    return makeInit(&UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName, recruit, form);
 }
 
 std::string UI_ChangePremiumHeroName::cleanedName(std::string_view typed) {

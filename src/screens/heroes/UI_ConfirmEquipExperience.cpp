@@ -51,9 +51,7 @@ bool rentalHeld() {
 
 UI_EquipmentUnitForEquipExperience*
 UI_EquipmentUnitForEquipExperience::allocUI_EquipmentUnitForEquipExperience(bool bottomRow, Row row) {
-    auto* unit = make<UI_EquipmentUnitForEquipExperience>();
-    unit->initUI_EquipmentUnitForEquipExperience(bottomRow, row);
-    return unit;
+    return makeInit(&UI_EquipmentUnitForEquipExperience::initUI_EquipmentUnitForEquipExperience, bottomRow, row);
 }
 
 void UI_EquipmentUnitForEquipExperience::initUI_EquipmentUnitForEquipExperience(bool bottomRow, Row row) {
@@ -96,9 +94,7 @@ void UI_EquipmentUnitForEquipExperience::initUI_EquipmentUnitForEquipExperience(
 // --- The confirmation ---
 
 Confirm* UI_ConfirmEquipExperience::allocUI_ConfirmEquipExperience(OM_HeroOfCity* hero) {
-    auto* confirm = make<Confirm>();
-    confirm->initUI_ConfirmEquipExperience(hero);
-    return confirm;
+    return makeInit(&Confirm::initUI_ConfirmEquipExperience, hero);
 }
 
 Node* UI_ConfirmEquipExperience::setupPage() {

@@ -31,9 +31,8 @@ constexpr std::string_view kSlotFrame = "ui_Full_hero_equip_itemBox.png";
 UI_EquipmentOfHero* UI_EquipmentOfHero::allocUI_EquipmentOfHero(OM_HeroOfCity* hero, Node* target,
                                                                 MenuHandler itemSelector,
                                                                 MenuHandler emptySlotSelector) {
-    auto* view = make<UI_EquipmentOfHero>();
-    view->initUI_EquipmentOfHero(hero, target, std::move(itemSelector), std::move(emptySlotSelector));
-    return view;
+    return makeInit(&UI_EquipmentOfHero::initUI_EquipmentOfHero, hero, target, std::move(itemSelector),
+                    std::move(emptySlotSelector));
 }
 
 void UI_EquipmentOfHero::initUI_EquipmentOfHero(OM_HeroOfCity* hero, Node* target, MenuHandler itemSelector,

@@ -45,9 +45,7 @@ TSlot64 materialSlot(int slot) {
 } // namespace
 
 Chooser* UI_FullPopupHeroSynthesisSelectHero::allocUI_FullPopupHeroSynthesisSelectHero(Node* target, MenuHandler back) {
-    auto* chooser = make<Chooser>();
-    chooser->initUI_FullPopupHeroSynthesisSelectHero(target, std::move(back));
-    return chooser;
+    return makeInit(&Chooser::initUI_FullPopupHeroSynthesisSelectHero, target, std::move(back));
 }
 
 void UI_FullPopupHeroSynthesisSelectHero::initUI_FullPopupHeroSynthesisSelectHero(Node*, MenuHandler back) {

@@ -70,34 +70,27 @@ Popup* UI_FullPopupManageHero::allocUI_FullPopupManageHero(HeroPopupMode mode, i
                                                            OM_BuildingOfCity* building, int firstTab,
                                                            OM_HeroOfCity* hero, Node* target, MenuHandler back,
                                                            MenuHandler appoint, MenuHandler dismiss) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupManageHero({mode, supervisorIndex, building, firstTab, hero, {}}, target, std::move(back),
-                                      {.appoint = std::move(appoint), .dismiss = std::move(dismiss)});
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupManageHero, {mode, supervisorIndex, building, firstTab, hero, {}}, target,
+                    std::move(back), {.appoint = std::move(appoint), .dismiss = std::move(dismiss)});
 }
 
 Popup* UI_FullPopupManageHero::allocUI_FullPopupManageHeroFire(HeroPopupMode mode, int firstTab, OM_HeroOfCity* hero,
                                                                Node* target, MenuHandler back, MenuHandler fire) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupManageHero({mode, 0, nullptr, firstTab, hero, {}}, target, std::move(back),
-                                      {.fire = std::move(fire)});
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupManageHero, {mode, 0, nullptr, firstTab, hero, {}}, target, std::move(back),
+                    {.fire = std::move(fire)});
 }
 
 Popup* UI_FullPopupManageHero::allocUI_FullPopupManageHeroDispatch(HeroPopupMode mode, BattlePage battleTab,
                                                                    OM_HeroOfCity* hero, Node* target, MenuHandler back,
                                                                    MenuHandler dispatch) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupManageHero({mode, 0, nullptr, kTroopsPage, hero, battleTab}, target, std::move(back),
-                                      {.dispatch = std::move(dispatch)});
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupManageHero, {mode, 0, nullptr, kTroopsPage, hero, battleTab}, target,
+                    std::move(back), {.dispatch = std::move(dispatch)});
 }
 
 Popup* UI_FullPopupManageHero::allocUI_FullPopupManageHeroBack(HeroPopupMode mode, OM_BuildingOfCity* building,
                                                                OM_HeroOfCity* hero, Node* target, MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupManageHero({mode, 0, building, kStatusPage, hero, {}}, target, std::move(back), {});
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupManageHero, {mode, 0, building, kStatusPage, hero, {}}, target,
+                    std::move(back), {});
 }
 
 void UI_FullPopupManageHero::initUI_FullPopupManageHero(const Opening& opening, Node* target, MenuHandler back,

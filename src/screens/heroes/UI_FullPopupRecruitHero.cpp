@@ -54,9 +54,8 @@ OM_RecruitHeroOfCity* recruitAt(int mode, int slot) {
 
 Popup* UI_FullPopupRecruitHero::allocUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back,
                                                              MenuHandler refresh, MenuHandler hire) {
-    auto* popup = make<UI_FullPopupRecruitHero>();
-    popup->initUI_FullPopupRecruitHero(target, mode, std::move(back), std::move(refresh), std::move(hire));
-    return popup;
+    return makeInit(&UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero, target, mode, std::move(back),
+                    std::move(refresh), std::move(hire));
 }
 
 void UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back, MenuHandler refresh,

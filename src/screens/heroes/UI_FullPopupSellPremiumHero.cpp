@@ -25,9 +25,7 @@ constexpr float kPointLineGap = 12;
 } // namespace
 
 Popup* UI_FullPopupSellPremiumHero::allocUI_FullPopupSellPremiumHero(Node* target, int mode, MenuHandler back) {
-    auto* popup = make<UI_FullPopupSellPremiumHero>();
-    popup->initUI_FullPopupSellPremiumHeros(target, mode, std::move(back));
-    return popup;
+    return makeInit(&UI_FullPopupSellPremiumHero::initUI_FullPopupSellPremiumHeros, target, mode, std::move(back));
 }
 
 void UI_FullPopupSellPremiumHero::initUI_FullPopupSellPremiumHeros(Node*, int mode, MenuHandler back) {

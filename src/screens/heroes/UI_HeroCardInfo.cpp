@@ -85,9 +85,8 @@ int rowCountFor(HeroCardMode mode) {
 
 UI_HeroCardInfo* UI_HeroCardInfo::allocUI_HeroCardInfo(HeroCardMode mode, OM_CommonHeroInfo* hero, int equipCollection,
                                                        MenuHandler handler, int tag, bool baseValues, double offset) {
-    auto* card = make<UI_HeroCardInfo>();
-    card->initUI_HeroCardInfo(mode, hero, equipCollection, std::move(handler), tag, baseValues, offset);
-    return card;
+    return makeInit(&UI_HeroCardInfo::initUI_HeroCardInfo, mode, hero, equipCollection, std::move(handler), tag,
+                    baseValues, offset);
 }
 
 void UI_HeroCardInfo::initUI_HeroCardInfo(HeroCardMode mode, OM_CommonHeroInfo* hero, int equipCollection,

@@ -53,9 +53,7 @@ float g() {
 
 UI_HeroCardInfo* UI_HeroCardInfo::allocUI_LastHeroCardInfo(HeroCardMode mode, OM_CommonHeroInfo* hero,
                                                            int equipCollection, bool statSource) {
-    auto* card = make<UI_HeroCardInfo>();
-    card->initUI_LastHeroCardInfo(mode, hero, equipCollection, statSource);
-    return card;
+    return makeInit(&UI_HeroCardInfo::initUI_LastHeroCardInfo, mode, hero, equipCollection, statSource);
 }
 
 UI_HeroCardInfo* UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(const OM_BattleHero* hero,

@@ -51,9 +51,8 @@ Doing whatHeroDoes(const OM_HeroOfCity& hero, int listBuildingId) {
 UI_HeroListUnit* UI_HeroListUnit::allocUI_HeroListUnit(float width, int supervisorIndex, int buildingId,
                                                        OM_HeroOfCity* hero, Node* target, MenuHandler selector,
                                                        int tag) {
-    auto* row = make<UI_HeroListUnit>();
-    row->initUI_HeroListUnit(width, supervisorIndex, buildingId, hero, target, std::move(selector), tag);
-    return row;
+    return makeInit(&UI_HeroListUnit::initUI_HeroListUnit, width, supervisorIndex, buildingId, hero, target,
+                    std::move(selector), tag);
 }
 
 void UI_HeroListUnit::initUI_HeroListUnit(float width, int supervisorIndex, int buildingId, OM_HeroOfCity* hero,

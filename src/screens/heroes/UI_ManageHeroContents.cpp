@@ -35,9 +35,7 @@ constexpr Color3B kNoticeGrey{201, 201, 201};
 
 Contents* UI_ManageHeroContents::allocUI_ManageHeroContents(float height, float width, int mode, OM_HeroOfCity* hero,
                                                             int page) {
-    auto* contents = make<Contents>();
-    contents->initUI_ManageHeroContents(height, width, mode, hero, page);
-    return contents;
+    return makeInit(&Contents::initUI_ManageHeroContents, height, width, mode, hero, page);
 }
 
 void UI_ManageHeroContents::initUI_ManageHeroContents(float height, float width, int mode, OM_HeroOfCity* hero,
@@ -209,9 +207,7 @@ int UI_ManageHeroContents::getUsedStatPoints() const {
 // --- The equipment tab ---
 
 UI_NewHeroEquip* UI_NewHeroEquip::allocUI_NewHeroEquip(OM_HeroOfCity* hero, float width, float height) {
-    auto* page = make<UI_NewHeroEquip>();
-    page->initUI_NewHeroEquip(hero, width, height);
-    return page;
+    return makeInit(&UI_NewHeroEquip::initUI_NewHeroEquip, hero, width, height);
 }
 
 void UI_NewHeroEquip::initUI_NewHeroEquip(OM_HeroOfCity* hero, float width, float height) {

@@ -49,9 +49,8 @@ bool isDispatchMode(int mode) {
 
 UI_HeroList* UI_HeroList::allocUI_HeroList(float height, int mode, int supervisorIndex, OM_BuildingOfCity* building,
                                            OM_HeroOfCity* hero, Node* target, MenuHandler selector) {
-    auto* list = make<UI_HeroList>();
-    list->initUI_HeroList(height, mode, supervisorIndex, building, hero, target, std::move(selector));
-    return list;
+    return makeInit(&UI_HeroList::initUI_HeroList, height, mode, supervisorIndex, building, hero, target,
+                    std::move(selector));
 }
 
 void UI_HeroList::initUI_HeroList(float height, int mode, int supervisorIndex, OM_BuildingOfCity* building,
@@ -171,10 +170,8 @@ UI_ManageHeroList* UI_ManageHeroList::allocUI_ManageHeroList(float height, int m
                                                              OM_BuildingOfCity* building, OM_HeroOfCity* hero,
                                                              Node* buttonTarget, const HeroListActions& actions,
                                                              Node* rowTarget, MenuHandler rowSelector) {
-    auto* pane = make<UI_ManageHeroList>();
-    pane->initUI_ManageHeroList(height, mode, supervisorIndex, building, hero, buttonTarget, actions, rowTarget,
-                                std::move(rowSelector));
-    return pane;
+    return makeInit(&UI_ManageHeroList::initUI_ManageHeroList, height, mode, supervisorIndex, building, hero,
+                    buttonTarget, actions, rowTarget, std::move(rowSelector));
 }
 
 void UI_ManageHeroList::initUI_ManageHeroList(float height, int mode, int supervisorIndex, OM_BuildingOfCity* building,

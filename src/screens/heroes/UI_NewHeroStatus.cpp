@@ -80,9 +80,7 @@ const OM_BuffOfCity* magicBuffFor(const OM_HeroOfCity* hero) {
 } // namespace
 
 Status* UI_NewHeroStatus::allocUI_NewHeroStatus(OM_HeroOfCity* hero, float width, float height) {
-    auto* page = make<Status>();
-    page->initUI_NewHeroStatus(hero, width, height);
-    return page;
+    return makeInit(&Status::initUI_NewHeroStatus, hero, width, height);
 }
 
 void UI_NewHeroStatus::initUI_NewHeroStatus(OM_HeroOfCity* hero, float width, float height) {

@@ -72,9 +72,7 @@ double totalExperienceOf(const OM_HeroOfCity& hero) {
 } // namespace
 
 Page* UI_NewHeroTimeDungeon::allocUI_NewHeroTimeDungeon(OM_HeroOfCity* hero, float width, float height) {
-    auto* page = make<Page>();
-    page->initUI_NewHeroTimeDungeon(hero, width, height);
-    return page;
+    return makeInit(&Page::initUI_NewHeroTimeDungeon, hero, width, height);
 }
 
 void UI_NewHeroTimeDungeon::initUI_NewHeroTimeDungeon(OM_HeroOfCity* hero, float width, float height) {

@@ -64,9 +64,8 @@ UI_SetEquipContents_Hero* UI_SetEquipContents_Hero::allocUI_SetEquipContents_Her
                                                                                   Node* target,
                                                                                   MenuHandler itemSelector,
                                                                                   MenuHandler emptySlotSelector) {
-    auto* side = make<UI_SetEquipContents_Hero>();
-    side->initUI_SetEquipContents_Hero(hero, size, target, std::move(itemSelector), std::move(emptySlotSelector));
-    return side;
+    return makeInit(&UI_SetEquipContents_Hero::initUI_SetEquipContents_Hero, hero, size, target,
+                    std::move(itemSelector), std::move(emptySlotSelector));
 }
 
 void UI_SetEquipContents_Hero::initUI_SetEquipContents_Hero(OM_HeroOfCity* hero, Size size, Node* target,
@@ -105,9 +104,7 @@ void UI_SetEquipContents_Hero::unselectedEffect() {
 // --- The page ---
 
 Page* UI_SetEquipContents::allocUI_SetEquipContents(float height, float heroWidth, OM_HeroOfCity* hero) {
-    auto* page = make<Page>();
-    page->initUI_SetEquipContents(height, heroWidth, hero);
-    return page;
+    return makeInit(&Page::initUI_SetEquipContents, height, heroWidth, hero);
 }
 
 void UI_SetEquipContents::initUI_SetEquipContents(float height, float heroWidth, OM_HeroOfCity* hero) {

@@ -38,9 +38,7 @@ bool isLine(int line) {
 
 Page* UI_SetTroopsContents::allocUI_SetTroopsContents(float height, float lineWidth, OM_HeroOfCity* hero,
                                                       int selectedLine) {
-    auto* page = make<Page>();
-    page->initUI_SetTroopsContents(height, lineWidth, hero, selectedLine);
-    return page;
+    return makeInit(&Page::initUI_SetTroopsContents, height, lineWidth, hero, selectedLine);
 }
 
 // Without a hero the lines are empty and there is nothing to give them.

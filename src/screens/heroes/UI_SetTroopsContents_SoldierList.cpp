@@ -70,9 +70,8 @@ List* UI_SetTroopsContents_SoldierList::allocUI_SetTroopsContents_SoldierList(fl
                                                                               UI_SetTroopsContents* page,
                                                                               int selectedLine,
                                                                               MenuHandler rowSelector) {
-    auto* list = make<List>();
-    list->initUI_SetTroopsContents_SoldierList(height, width, page, selectedLine, std::move(rowSelector));
-    return list;
+    return makeInit(&List::initUI_SetTroopsContents_SoldierList, height, width, page, selectedLine,
+                    std::move(rowSelector));
 }
 
 void UI_SetTroopsContents_SoldierList::initUI_SetTroopsContents_SoldierList(float height, float width,
@@ -286,9 +285,8 @@ Unit* UI_SetTroopsContents_SoldierUnit::allocUI_SetTroopsContents_SoldierUnit(UI
                                                                               SoldierType selectedType, int maximum,
                                                                               const OM_HeroTroop* lineCopy,
                                                                               const SoldierChoice& row) {
-    auto* unit = make<Unit>();
-    unit->initUI_SetTroopsContents_SoldierUnit(page, width, std::move(selector), selectedType, maximum, lineCopy, row);
-    return unit;
+    return makeInit(&Unit::initUI_SetTroopsContents_SoldierUnit, page, width, std::move(selector), selectedType,
+                    maximum, lineCopy, row);
 }
 
 void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_SetTroopsContents* page, float width,

@@ -74,9 +74,8 @@ std::int64_t commandUsedBy(const TroopCopies& lines, int exceptLine) {
 UI_TroopsLineOfHero* UI_TroopsLineOfHero::allocUI_TroopsLineOfHero(OM_HeroOfCity* hero, float width, float /*height*/,
                                                                    TroopCopies* troops, int selectedLine, Node* target,
                                                                    MenuHandler lineTap, MenuHandler remove) {
-    auto* lines = make<UI_TroopsLineOfHero>();
-    lines->initUI_TroopsLineOfHero(hero, width, troops, selectedLine, target, std::move(lineTap), std::move(remove));
-    return lines;
+    return makeInit(&UI_TroopsLineOfHero::initUI_TroopsLineOfHero, hero, width, troops, selectedLine, target,
+                    std::move(lineTap), std::move(remove));
 }
 
 void UI_TroopsLineOfHero::initUI_TroopsLineOfHero(OM_HeroOfCity* hero, float width, TroopCopies* troops,
@@ -425,9 +424,7 @@ void layOutTroopLines(Node* host, OM_HeroOfCity* hero, TroopCopies* troops, int 
 }
 
 UI_NewHeroTroop* UI_NewHeroTroop::allocUI_NewHeroTroop(OM_HeroOfCity* hero, float width, float height) {
-    auto* page = make<UI_NewHeroTroop>();
-    page->initUI_NewHeroTroop(hero, width, height);
-    return page;
+    return makeInit(&UI_NewHeroTroop::initUI_NewHeroTroop, hero, width, height);
 }
 
 void UI_NewHeroTroop::initUI_NewHeroTroop(OM_HeroOfCity* hero, float width, float height) {
@@ -491,10 +488,8 @@ UI_SetTroopsContents_Line* UI_SetTroopsContents_Line::allocUI_SetTroopsContents_
                                                                                      int selectedLine, Node* target,
                                                                                      MenuHandler lineTap,
                                                                                      MenuHandler remove) {
-    auto* pane = make<UI_SetTroopsContents_Line>();
-    pane->initUI_SetTroopsContents_Lines(hero, size, troops, selectedLine, target, std::move(lineTap),
-                                         std::move(remove));
-    return pane;
+    return makeInit(&UI_SetTroopsContents_Line::initUI_SetTroopsContents_Lines, hero, size, troops, selectedLine,
+                    target, std::move(lineTap), std::move(remove));
 }
 
 void UI_SetTroopsContents_Line::initUI_SetTroopsContents_Lines(OM_HeroOfCity* hero, Size size, TroopCopies* troops,

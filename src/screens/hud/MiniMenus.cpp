@@ -34,9 +34,8 @@ void fillRow(Node* row, std::initializer_list<MenuItem*> items) {
 
 UI_BuildingConstructMenu* UI_BuildingConstructMenu::allocUI_BuildingConstructMenu(MenuHandler ok, MenuHandler cancel,
                                                                                   MenuHandler flip) {
-    auto* row = make<UI_BuildingConstructMenu>();
-    row->initUI_BuildingConstructMenu(std::move(ok), std::move(cancel), std::move(flip));
-    return row;
+    return makeInit(&UI_BuildingConstructMenu::initUI_BuildingConstructMenu, std::move(ok), std::move(cancel),
+                    std::move(flip));
 }
 
 void UI_BuildingConstructMenu::initUI_BuildingConstructMenu(MenuHandler ok, MenuHandler cancel, MenuHandler flip) {
@@ -54,9 +53,8 @@ Size UI_BuildingConstructMenu::getFocusConstructOKButtonSize() const {
 
 UI_BuildingMoveMenu* UI_BuildingMoveMenu::allocUI_BuildingMoveMenu(MenuHandler destruct, MenuHandler ok,
                                                                    MenuHandler cancel, MenuHandler flip) {
-    auto* row = make<UI_BuildingMoveMenu>();
-    row->initUI_BuildingMoveMenu(std::move(destruct), std::move(ok), std::move(cancel), std::move(flip));
-    return row;
+    return makeInit(&UI_BuildingMoveMenu::initUI_BuildingMoveMenu, std::move(destruct), std::move(ok),
+                    std::move(cancel), std::move(flip));
 }
 
 void UI_BuildingMoveMenu::initUI_BuildingMoveMenu(MenuHandler destruct, MenuHandler ok, MenuHandler cancel,

@@ -26,9 +26,7 @@ Widget* hidden(Widget* widget) {
 } // namespace
 
 UILayer* UILayer::create() {
-    auto* hud = make<UILayer>();
-    hud->init();
-    return hud;
+    return makeInit(&UILayer::init);
 }
 
 // The widgets may call the scene while they are being made, so it must know its HUD by then.

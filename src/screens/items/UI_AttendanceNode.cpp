@@ -87,9 +87,7 @@ const OM_RewardAttendance* dayReward(int key) {
 } // namespace
 
 Chart* UI_AttendanceNode::allocUI_AttendanceNode(bool startMode) {
-    auto* chart = make<UI_AttendanceNode>();
-    chart->initUI_AttendanceNode(startMode);
-    return chart;
+    return makeInit(&UI_AttendanceNode::initUI_AttendanceNode, startMode);
 }
 
 UI_AttendanceNode::~UI_AttendanceNode() {

@@ -61,9 +61,7 @@ constexpr int kSlideStep = 7;
 
 UI_BriefAllianceBuff* UI_BriefAllianceBuff::allocUI_BriefAllianceBuff(bool changed, int previousGrade,
                                                                       int currentGrade) {
-    auto* widget = make<UI_BriefAllianceBuff>();
-    widget->initUI_BriefAllianceBuff(changed, previousGrade, currentGrade);
-    return widget;
+    return makeInit(&UI_BriefAllianceBuff::initUI_BriefAllianceBuff, changed, previousGrade, currentGrade);
 }
 
 void UI_BriefAllianceBuff::initUI_BriefAllianceBuff(bool changed, int previousGrade, int currentGrade) {

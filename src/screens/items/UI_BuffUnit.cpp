@@ -75,15 +75,11 @@ bool UI_BuffUnit::checkBuffApplyOK(int buffType) {
 // --- Rows ---
 
 UI_BuffUnit* UI_BuffUnit::allocUI_BuffUnit(bool lowest, Row buffType, OM_BuffOfCity* buff) {
-    auto* row = make<UI_BuffUnit>();
-    row->initUI_BuffUnit(lowest, buffType, buff);
-    return row;
+    return makeInit(&UI_BuffUnit::initUI_BuffUnit, lowest, buffType, buff);
 }
 
 UI_BuffUnit* UI_BuffUnit::allocUI_BuffUnitForAllianceBuff(bool lowest, Row buffType, bool grey) {
-    auto* row = make<UI_BuffUnit>();
-    row->initUI_BuffUnitForAllianceBuff(lowest, buffType, grey);
-    return row;
+    return makeInit(&UI_BuffUnit::initUI_BuffUnitForAllianceBuff, lowest, buffType, grey);
 }
 
 Node* UI_BuffUnit::addIconAndTexts(bool lowest, int buffType, bool grey, const std::string& name,

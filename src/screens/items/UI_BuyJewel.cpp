@@ -51,9 +51,7 @@ int specialProductType() {
 } // namespace
 
 UI_BuyJewel* UI_BuyJewel::allocUI_BuyJewel() {
-    auto* shop = make<UI_BuyJewel>();
-    shop->initUI_BuyJewel();
-    return shop;
+    return makeInit(&UI_BuyJewel::initUI_BuyJewel);
 }
 
 void UI_BuyJewel::initUI_BuyJewel() {
@@ -156,9 +154,7 @@ Node* UI_BuyJewel::addMoreJewelFlag(int percent, Node* parent, Point anchor, Poi
 // --- Packages ---
 
 UI_BuyJewelUnit* UI_BuyJewelUnit::allocUI_BuyJewelUnit(bool lowest, const OM_IAP& product) {
-    auto* row = make<UI_BuyJewelUnit>();
-    row->initUI_BuyJewelUnit(lowest, product);
-    return row;
+    return makeInit(&UI_BuyJewelUnit::initUI_BuyJewelUnit, lowest, product);
 }
 
 std::string UI_BuyJewelUnit::priceText(int price, int languageType) {

@@ -5,9 +5,7 @@
 #include "widgets/UI_Common.h"
 
 UI_ConfirmBuyOrBuyNUseItem* UI_ConfirmBuyOrBuyNUseItem::allocUI_ConfirmBuyOrBuyNUseItem(std::string_view message) {
-    auto* content = make<UI_ConfirmBuyOrBuyNUseItem>();
-    content->initUI_ConfirmBuyOrBuyNUseItem(message);
-    return content;
+    return makeInit(&UI_ConfirmBuyOrBuyNUseItem::initUI_ConfirmBuyOrBuyNUseItem, message);
 }
 
 void UI_ConfirmBuyOrBuyNUseItem::initUI_ConfirmBuyOrBuyNUseItem(std::string_view message) {

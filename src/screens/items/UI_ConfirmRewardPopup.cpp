@@ -42,9 +42,7 @@ Popup* UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(Rows rewards, int layou
 }
 
 Popup* UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(Rows rewards, int layout, std::string_view title) {
-    auto* popup = make<UI_ConfirmRewardPopup>();
-    popup->initUI_ConfirmRewardPopup(rewards, layout, title);
-    return popup;
+    return makeInit(&UI_ConfirmRewardPopup::initUI_ConfirmRewardPopup, rewards, layout, title);
 }
 
 float UI_ConfirmRewardPopup::addRewardAry(Rows rewards, int layout, Node* parent, Point start) {

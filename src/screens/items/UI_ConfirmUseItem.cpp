@@ -82,9 +82,7 @@ Node* makeStocks(int firstResource, int lastResource) {
 // --- Creators ---
 
 Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const RowList& items, UseItemType type) {
-    auto* popup = make<Popup>();
-    popup->initUI_ConfirmUseItem(title, items, type);
-    return popup;
+    return makeInit(&Popup::initUI_ConfirmUseItem, title, items, type);
 }
 
 Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const RowList& items, UseItemType type,

@@ -38,9 +38,8 @@ Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::stri
                                                                  const SFSArray& costRows, const RowList& items,
                                                                  OM_HeroOfCity* first, OM_HeroOfCity* second,
                                                                  int* choice) {
-    auto* popup = make<Popup>();
-    popup->initUI_ConfirmUseItemForHeroSynthesis(title, synthesisValue, costRows, items, first, second, choice);
-    return popup;
+    return makeInit(&Popup::initUI_ConfirmUseItemForHeroSynthesis, title, synthesisValue, costRows, items, first,
+                    second, choice);
 }
 
 void UI_ConfirmUseItem::initUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,

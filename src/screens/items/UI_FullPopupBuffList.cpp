@@ -56,15 +56,11 @@ RowStack* stackRows(float width, const std::function<bool(Row)>& shown, const Ma
 } // namespace
 
 Popup* UI_FullPopupBuffList::allocUI_FullPopupBuffList(int tab, MenuHandler back) {
-    auto* popup = make<UI_FullPopupBuffList>();
-    popup->initUI_FullPopupBuffList(tab, std::move(back));
-    return popup;
+    return makeInit(&UI_FullPopupBuffList::initUI_FullPopupBuffList, tab, std::move(back));
 }
 
 Popup* UI_FullPopupBuffList::allocUI_FullPopupAllianceBuffList() {
-    auto* popup = make<UI_FullPopupBuffList>();
-    popup->initUI_FullPopupAllianceBuffList();
-    return popup;
+    return makeInit(&UI_FullPopupBuffList::initUI_FullPopupAllianceBuffList);
 }
 
 void UI_FullPopupBuffList::addListBackground(float height) {

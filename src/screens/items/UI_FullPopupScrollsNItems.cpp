@@ -84,9 +84,7 @@ std::optional<std::string> saleNotice() {
 } // namespace
 
 Popup* UI_FullPopupScrollsNItems::allocUI_FullPopupScrollsNItems(int category, MenuHandler close) {
-    auto* popup = make<UI_FullPopupScrollsNItems>();
-    popup->initUI_FullPopupScrollsNItems(category, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupScrollsNItems::initUI_FullPopupScrollsNItems, category, std::move(close));
 }
 
 void UI_FullPopupScrollsNItems::initUI_FullPopupScrollsNItems(int category, MenuHandler close) {

@@ -45,9 +45,7 @@ bool isBuffItem(int group) {
 } // namespace
 
 UI_ItemUnit* UI_ItemUnit::allocUI_ItemUnit(bool lowest, Row item, ItemCategory category) {
-    auto* row = make<UI_ItemUnit>();
-    row->initUI_ItemUnit(lowest, item, category);
-    return row;
+    return makeInit(&UI_ItemUnit::initUI_ItemUnit, lowest, item, category);
 }
 
 std::string UI_ItemUnit::makeItemDesc(int itemId, int kind, int value, int seconds) {

@@ -76,9 +76,7 @@ int UI_ItemUnit_SpecialOffer::offerPriceOf(Row item) {
 // --- A row of the list ---
 
 UI_ItemUnit_SpecialOfferList* UI_ItemUnit_SpecialOfferList::allocUI_ItemUnit(int itemId, int offerIndex, float width) {
-    auto* row = make<UI_ItemUnit_SpecialOfferList>();
-    row->initUI_ItemUnit(itemId, offerIndex, width);
-    return row;
+    return makeInit(&UI_ItemUnit_SpecialOfferList::initUI_ItemUnit, itemId, offerIndex, width);
 }
 
 void UI_ItemUnit_SpecialOfferList::initUI_ItemUnit(int itemId, int offerIndex, float width) {
@@ -125,9 +123,7 @@ void UI_ItemUnit_SpecialOfferList::selectorShowSpecialOfferNode() {
 // --- An item of the page ---
 
 UI_ItemUnit_SpecialOffer* UI_ItemUnit_SpecialOffer::allocUI_ItemUnit(int itemId, float width) {
-    auto* row = make<UI_ItemUnit_SpecialOffer>();
-    row->initUI_ItemUnit(itemId, width);
-    return row;
+    return makeInit(&UI_ItemUnit_SpecialOffer::initUI_ItemUnit, itemId, width);
 }
 
 void UI_ItemUnit_SpecialOffer::initUI_ItemUnit(int itemId, float width) {

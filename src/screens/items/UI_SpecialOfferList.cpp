@@ -101,9 +101,7 @@ void UI_SpecialOfferFrame::registAction(NodeCallback refresh) {
 // --- The list ---
 
 UI_SpecialOfferList* UI_SpecialOfferList::allocUI_SpecialOfferList() {
-    auto* list = make<UI_SpecialOfferList>();
-    list->initUI_SpecialOfferList();
-    return list;
+    return makeInit(&UI_SpecialOfferList::initUI_SpecialOfferList);
 }
 
 void UI_SpecialOfferList::initUI_SpecialOfferList() {
@@ -163,9 +161,7 @@ void UI_SpecialOfferList::hidePopup() {
 // --- One offer ---
 
 UI_SpecialOfferNode* UI_SpecialOfferNode::allocUI_SpecialOfferNode(int index) {
-    auto* page = make<UI_SpecialOfferNode>();
-    page->initUI_SpecialOfferNode(index);
-    return page;
+    return makeInit(&UI_SpecialOfferNode::initUI_SpecialOfferNode, index);
 }
 
 void UI_SpecialOfferNode::initUI_SpecialOfferNode(int index) {

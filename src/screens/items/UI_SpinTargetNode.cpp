@@ -38,9 +38,7 @@ constexpr Point kResultArrows[UI_SpinTargetNode::kSectors]{{46, 130},  {110, 110
 } // namespace
 
 UI_SpinTargetNode* UI_SpinTargetNode::allocUI_SpinTargetNode(int set, bool helpMode) {
-    auto* target = make<UI_SpinTargetNode>();
-    target->initUI_SpinTargetNode(set, helpMode);
-    return target;
+    return makeInit(&UI_SpinTargetNode::initUI_SpinTargetNode, set, helpMode);
 }
 
 // The prize is drawn here, before the shot; a draw that hits no sector claims nothing rather than an earlier prize.
@@ -155,9 +153,7 @@ void UI_SpinTargetNode::setLastArrowVisible(bool visible) {
 // --- Prizes ---
 
 UI_SpinTargetUnit* UI_SpinTargetUnit::allocUI_SpinTargetUnit(int kind, int id, int quantity, bool helpMode) {
-    auto* prize = make<UI_SpinTargetUnit>();
-    prize->initUI_SpinTargetUnit(kind, id, quantity, helpMode);
-    return prize;
+    return makeInit(&UI_SpinTargetUnit::initUI_SpinTargetUnit, kind, id, quantity, helpMode);
 }
 
 void UI_SpinTargetUnit::initUI_SpinTargetUnit(int kind, int id, int quantity, bool helpMode) {

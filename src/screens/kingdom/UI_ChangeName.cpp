@@ -25,9 +25,7 @@ constexpr Setting kLongInputForKingdomNames = Setting::ChatBase64Names;
 
 UI_ChangeName* UI_ChangeName::allocUI_ChangeName(NameKind kind, int iconType, int longest,
                                                  std::string_view currentName) {
-    auto* content = make<UI_ChangeName>();
-    content->initUI_ChangeName(kind, iconType, longest, currentName);
-    return content;
+    return makeInit(&UI_ChangeName::initUI_ChangeName, kind, iconType, longest, currentName);
 }
 
 bool UI_ChangeName::isDefaultName(NameKind kind, int longest, std::string_view name) {

@@ -30,9 +30,7 @@ std::string wearerOf(const OM_Equipment& piece) {
 
 Unit* UI_EquipmentUnitForTransfer::allocUI_EquipmentUnitForTransfer(bool, int mode, const MenuHandler& onButton,
                                                                     OM_Equipment* piece) {
-    auto* row = make<Unit>();
-    row->initUI_EquipmentUnitForTransfer(mode, onButton, piece);
-    return row;
+    return makeInit(&Unit::initUI_EquipmentUnitForTransfer, mode, onButton, piece);
 }
 
 void UI_EquipmentUnitForTransfer::initUI_EquipmentUnitForTransfer(int mode, const MenuHandler& onButton,

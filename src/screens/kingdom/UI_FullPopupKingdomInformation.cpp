@@ -17,9 +17,7 @@ constexpr int kForumPage = 47;
 } // namespace
 
 UI_FullPopupKingdomInformation* UI_FullPopupKingdomInformation::allocUI_FullPopupKingdomInformation(MenuHandler back) {
-    auto* popup = make<UI_FullPopupKingdomInformation>();
-    popup->initUI_FullPopupKingdomInformation(std::move(back));
-    return popup;
+    return makeInit(&UI_FullPopupKingdomInformation::initUI_FullPopupKingdomInformation, std::move(back));
 }
 
 void UI_FullPopupKingdomInformation::initUI_FullPopupKingdomInformation(MenuHandler back) {

@@ -6,9 +6,8 @@
 UI_FullPopupKingdomInformationGeneral*
 UI_FullPopupKingdomInformationGeneral::allocUI_FullPopupKingdomInformationGeneral(int mode, OM_Country* country,
                                                                                   MenuHandler back) {
-    auto* popup = make<UI_FullPopupKingdomInformationGeneral>();
-    popup->initUI_FullPopupKingdomInformationGeneral(mode, country, std::move(back));
-    return popup;
+    return makeInit(&UI_FullPopupKingdomInformationGeneral::initUI_FullPopupKingdomInformationGeneral, mode, country,
+                    std::move(back));
 }
 
 void UI_FullPopupKingdomInformationGeneral::initUI_FullPopupKingdomInformationGeneral(int mode, OM_Country* country,

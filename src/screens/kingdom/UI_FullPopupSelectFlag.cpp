@@ -45,9 +45,7 @@ bool isAlliance(int mode) {
 // --- The popup ---
 
 UI_FullPopupSelectFlag* UI_FullPopupSelectFlag::allocUI_FullPopupSelectFlag(MenuHandler back, int mode) {
-    auto* popup = make<UI_FullPopupSelectFlag>();
-    popup->initUI_FullPopupSelectFlag(std::move(back), mode);
-    return popup;
+    return makeInit(&UI_FullPopupSelectFlag::initUI_FullPopupSelectFlag, std::move(back), mode);
 }
 
 void UI_FullPopupSelectFlag::initUI_FullPopupSelectFlag(MenuHandler back, int mode) {
@@ -98,9 +96,7 @@ void UI_FullPopupSelectFlag::moveClippingRect(Point offset) {
 // --- The grid ---
 
 UI_FlagList* UI_FlagList::allocUI_FlagList(Size size, UI_FullPopupSelectFlag* popup) {
-    auto* list = make<UI_FlagList>();
-    list->initUI_FlagList(size, popup);
-    return list;
+    return makeInit(&UI_FlagList::initUI_FlagList, size, popup);
 }
 
 void UI_FlagList::initUI_FlagList(Size size, UI_FullPopupSelectFlag* popup) {
@@ -200,9 +196,7 @@ int UI_FlagList::getScrollLayerTouchPriority() const {
 // --- The flag as chosen ---
 
 UI_CurrentFlagInfo* UI_CurrentFlagInfo::allocUI_CurrentFlagInfo(UI_FullPopupSelectFlag* popup, int mode) {
-    auto* pane = make<UI_CurrentFlagInfo>();
-    pane->initUI_CurrentFlagInfo(popup, mode);
-    return pane;
+    return makeInit(&UI_CurrentFlagInfo::initUI_CurrentFlagInfo, popup, mode);
 }
 
 void UI_CurrentFlagInfo::initUI_CurrentFlagInfo(UI_FullPopupSelectFlag* popup, int mode) {
@@ -345,9 +339,7 @@ void UI_CurrentFlagInfo::selectorCloseConfirm() {
 // --- The confirmation ---
 
 UI_ChangeFlag* UI_ChangeFlag::allocUI_ChangeFlag(int mode, const std::array<int, 2>& chosenParts) {
-    auto* content = make<UI_ChangeFlag>();
-    content->initUI_ChangeFlag(mode, chosenParts);
-    return content;
+    return makeInit(&UI_ChangeFlag::initUI_ChangeFlag, mode, chosenParts);
 }
 
 bool UI_ChangeFlag::isFirstChangeFor(int mode) {

@@ -19,9 +19,7 @@ constexpr int kCategory = 1;
 } // namespace
 
 Popup* UI_FullPopupTransferEquipment::allocUI_FullPopupTransferEquipment(int backMode, MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupTransferEquipment(backMode, std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupTransferEquipment, backMode, std::move(back));
 }
 
 void UI_FullPopupTransferEquipment::initUI_FullPopupTransferEquipment(int backMode, MenuHandler back) {

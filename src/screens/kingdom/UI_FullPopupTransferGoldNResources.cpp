@@ -26,9 +26,7 @@ constexpr float kTutorialStep = 0.7f;
 } // namespace
 
 Popup* UI_FullPopupTransferGoldNResources::allocUI_FullPopupTransferGoldNResources(int backMode, MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupTransferGoldNResources(backMode, std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupTransferGoldNResources, backMode, std::move(back));
 }
 
 void UI_FullPopupTransferGoldNResources::initUI_FullPopupTransferGoldNResources(int backMode, MenuHandler back) {

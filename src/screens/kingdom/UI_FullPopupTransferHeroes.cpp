@@ -18,9 +18,7 @@ constexpr int kCategory = 0;
 } // namespace
 
 Popup* UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes(int backMode, MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupTransferHeroes(backMode, std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupTransferHeroes, backMode, std::move(back));
 }
 
 void UI_FullPopupTransferHeroes::initUI_FullPopupTransferHeroes(int backMode, MenuHandler back) {

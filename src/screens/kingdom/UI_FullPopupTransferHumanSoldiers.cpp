@@ -33,9 +33,8 @@ constexpr int kTooManySoldiers = 82; // the text of the refusal
 
 UI_FullPopupTransferHumanSoldiers*
 UI_FullPopupTransferHumanSoldiers::allocUI_FullPopupTransferHumanSoldiers(int backMode, MenuHandler back) {
-    auto* popup = make<UI_FullPopupTransferHumanSoldiers>();
-    popup->initUI_FullPopupTransferHumanSoldiers(backMode, std::move(back));
-    return popup;
+    return makeInit(&UI_FullPopupTransferHumanSoldiers::initUI_FullPopupTransferHumanSoldiers, backMode,
+                    std::move(back));
 }
 
 void UI_FullPopupTransferHumanSoldiers::initUI_FullPopupTransferHumanSoldiers(int backMode, MenuHandler back) {
@@ -45,9 +44,8 @@ void UI_FullPopupTransferHumanSoldiers::initUI_FullPopupTransferHumanSoldiers(in
 
 UI_FullPopupTransferMonsterSoldiers*
 UI_FullPopupTransferMonsterSoldiers::allocUI_FullPopupTransferMonsterSoldiers(int backMode, MenuHandler back) {
-    auto* popup = make<UI_FullPopupTransferMonsterSoldiers>();
-    popup->initUI_FullPopupTransferMonsterSoldiers(backMode, std::move(back));
-    return popup;
+    return makeInit(&UI_FullPopupTransferMonsterSoldiers::initUI_FullPopupTransferMonsterSoldiers, backMode,
+                    std::move(back));
 }
 
 void UI_FullPopupTransferMonsterSoldiers::initUI_FullPopupTransferMonsterSoldiers(int backMode, MenuHandler back) {

@@ -75,22 +75,16 @@ float addStatLine(Node* parent, std::initializer_list<std::pair<std::string_view
 } // namespace
 
 Unit* UI_HeroUnitForTransfer::allocUI_HeroUnitForTransfer(std::uint8_t first, OM_HeroOfCity* hero, OM_City* city) {
-    auto* row = make<Unit>();
-    row->initUI_HeroUnitForTransfer(first, Transfer, hero, city);
-    return row;
+    return makeInit(&Unit::initUI_HeroUnitForTransfer, first, Transfer, hero, city);
 }
 
 Unit* UI_HeroUnitForTransfer::allocUI_HeroUnitForSellPremiumHero(std::uint8_t first, OM_HeroOfCity* hero,
                                                                  OM_City* city) {
-    auto* row = make<Unit>();
-    row->initUI_HeroUnitForTransfer(first, SellPremiumHero, hero, city);
-    return row;
+    return makeInit(&Unit::initUI_HeroUnitForTransfer, first, SellPremiumHero, hero, city);
 }
 
 Unit* UI_HeroUnitForTransfer::allocUI_HeroUnitForSynthesis(std::uint8_t first, OM_HeroOfCity* hero, OM_City* city) {
-    auto* row = make<Unit>();
-    row->initUI_HeroUnitForTransfer(first, Synthesis, hero, city);
-    return row;
+    return makeInit(&Unit::initUI_HeroUnitForTransfer, first, Synthesis, hero, city);
 }
 
 void UI_HeroUnitForTransfer::initUI_HeroUnitForTransfer(std::uint8_t first, int mode, OM_HeroOfCity* hero,

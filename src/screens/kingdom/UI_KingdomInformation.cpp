@@ -35,9 +35,7 @@ UI_KingdomInformation* UI_KingdomInformation::allocUI_KingdomInformation(const U
                                                                          OM_Country* country, bool own) {
     if (!country)
         return nullptr;
-    auto* pane = make<UI_KingdomInformation>();
-    pane->initUI_KingdomInformation(popup, *country, own);
-    return pane;
+    return makeInit(&UI_KingdomInformation::initUI_KingdomInformation, popup, *country, own);
 }
 
 void UI_KingdomInformation::initUI_KingdomInformation(const UI_FullPopupSystemContentsBase& popup, OM_Country& country,

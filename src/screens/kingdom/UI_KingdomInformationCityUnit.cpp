@@ -20,9 +20,7 @@ constexpr float kMaxTroopsCaptionWidth = 200;
 UI_KingdomInformationCityUnit*
 UI_KingdomInformationCityUnit::allocUI_KingdomInformationCityUnit(const UI_FullPopupSystemContentsBase& popup,
                                                                   OM_City& city, bool own) {
-    auto* unit = make<UI_KingdomInformationCityUnit>();
-    unit->initUI_KingdomInformationCityUnit(popup, city, own);
-    return unit;
+    return makeInit(&UI_KingdomInformationCityUnit::initUI_KingdomInformationCityUnit, popup, city, own);
 }
 
 void UI_KingdomInformationCityUnit::initUI_KingdomInformationCityUnit(const UI_FullPopupSystemContentsBase& popup,

@@ -27,9 +27,7 @@ constexpr int kDigits = 8;
 
 Unit* UI_ResourceUnitForTransfer::allocUI_ResourceUnitForTransfer(bool withDivider, int resourceType,
                                                                   ColorLayer* inputHost) {
-    auto* row = make<Unit>();
-    row->initUI_ResourceUnitForTransfer(withDivider, resourceType, inputHost);
-    return row;
+    return makeInit(&Unit::initUI_ResourceUnitForTransfer, withDivider, resourceType, inputHost);
 }
 
 int UI_ResourceUnitForTransfer::maximumFor(const OM_City* from, const OM_City* to, int resourceType) {

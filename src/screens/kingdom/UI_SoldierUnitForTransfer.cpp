@@ -123,15 +123,11 @@ Node* makeCountBlock(const Counts& counts, ExLabelTTF** standbyLabel, AtlasLabel
 } // namespace
 
 Unit* Unit::allocUI_SoldierUnitForManage(bool firstRow, Row soldier, int soldierType, ColorLayer* textLayer) {
-    auto* unit = make<Unit>();
-    unit->initUI_SoldierUnit(firstRow, true, soldier, soldierType, textLayer);
-    return unit;
+    return makeInit(&Unit::initUI_SoldierUnit, firstRow, true, soldier, soldierType, textLayer);
 }
 
 Unit* Unit::allocUI_SoldierUnitForTransfer(bool firstRow, Row soldier, int soldierType, ColorLayer* textLayer) {
-    auto* unit = make<Unit>();
-    unit->initUI_SoldierUnit(firstRow, false, soldier, soldierType, textLayer);
-    return unit;
+    return makeInit(&Unit::initUI_SoldierUnit, firstRow, false, soldier, soldierType, textLayer);
 }
 
 Node* Unit::makeSoldierCountInfo(int soldierType, int soldierClass) {

@@ -6,9 +6,7 @@
 
 UI_TrasferFromToTitle* UI_TrasferFromToTitle::allocUI_TrasferFromToTitle(TransferSide side, MenuHandler previous,
                                                                          MenuHandler next) {
-    auto* title = make<UI_TrasferFromToTitle>();
-    title->initUI_TrasferFromToTitle(side, std::move(previous), std::move(next));
-    return title;
+    return makeInit(&UI_TrasferFromToTitle::initUI_TrasferFromToTitle, side, std::move(previous), std::move(next));
 }
 
 void UI_TrasferFromToTitle::initUI_TrasferFromToTitle(TransferSide side, MenuHandler previous, MenuHandler next) {

@@ -16,9 +16,7 @@ constexpr float kButtonWidth = 144;
 } // namespace
 
 UI_GameServerUnit* UI_GameServerUnit::allocUI_GameServerUnit(bool lowest, const OM_ZoneInfo& zone) {
-    auto* row = make<UI_GameServerUnit>();
-    row->initUI_GameServerUnit(lowest, zone);
-    return row;
+    return makeInit(&UI_GameServerUnit::initUI_GameServerUnit, lowest, zone);
 }
 
 void UI_GameServerUnit::initUI_GameServerUnit(bool lowest, const OM_ZoneInfo& zone) {

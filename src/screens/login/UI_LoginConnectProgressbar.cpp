@@ -28,9 +28,7 @@ constexpr auto kTipTable = "Tip";
 
 UI_LoginConnectProgressbar* UI_LoginConnectProgressbar::allocUI_LoginConnectProgressbar(int startPercent,
                                                                                         int targetPercent) {
-    auto* panel = make<UI_LoginConnectProgressbar>();
-    panel->initUI_LoginConnectProgressbar(startPercent, targetPercent);
-    return panel;
+    return makeInit(&UI_LoginConnectProgressbar::initUI_LoginConnectProgressbar, startPercent, targetPercent);
 }
 
 void UI_LoginConnectProgressbar::initUI_LoginConnectProgressbar(int startPercent, int targetPercent) {

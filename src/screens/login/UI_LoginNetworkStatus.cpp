@@ -12,9 +12,7 @@ constexpr Color4B kBandColour = withAlpha(kBlack, 150);
 } // namespace
 
 UI_LoginNetworkStatus* UI_LoginNetworkStatus::allocUI_LoginNetworkStatus() {
-    auto* panel = make<UI_LoginNetworkStatus>();
-    panel->initUI_LoginNetworkStatus();
-    return panel;
+    return makeInit(&UI_LoginNetworkStatus::initUI_LoginNetworkStatus);
 }
 
 void UI_LoginNetworkStatus::initUI_LoginNetworkStatus() {

@@ -37,9 +37,7 @@ constexpr std::array<Picture, UI_LoginSelectCountryType::kOfferedTypes> kPicture
 } // namespace
 
 UI_LoginSelectCountryType* UI_LoginSelectCountryType::allocUI_LoginSelectCountryType() {
-    auto* panel = make<UI_LoginSelectCountryType>();
-    panel->initUI_LoginSelectCountryType();
-    return panel;
+    return makeInit(&UI_LoginSelectCountryType::initUI_LoginSelectCountryType);
 }
 
 void UI_LoginSelectCountryType::initUI_LoginSelectCountryType() {

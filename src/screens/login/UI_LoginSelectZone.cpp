@@ -4,9 +4,7 @@
 #include "screens/login/UI_SelectGameServer.h"
 
 UI_LoginSelectZone* UI_LoginSelectZone::allocUI_LoginSelectZone() {
-    auto* panel = make<UI_LoginSelectZone>();
-    panel->initUI_LoginSelectZone();
-    return panel;
+    return makeInit(&UI_LoginSelectZone::initUI_LoginSelectZone);
 }
 
 void UI_LoginSelectZone::initUI_LoginSelectZone() {

@@ -23,9 +23,7 @@ std::vector<const OM_ZoneInfo*> zonesOwnFirst() {
 } // namespace
 
 UI_SelectGameServer* UI_SelectGameServer::allocUI_SelectGameServer(int mode) {
-    auto* popup = make<UI_SelectGameServer>();
-    popup->initUI_SelectGameServer(mode);
-    return popup;
+    return makeInit(&UI_SelectGameServer::initUI_SelectGameServer, mode);
 }
 
 void UI_SelectGameServer::initUI_SelectGameServer(int mode) {

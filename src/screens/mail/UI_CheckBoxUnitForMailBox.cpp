@@ -59,9 +59,7 @@ std::optional<Banner> bannerOf(const OM_Mail& mail) {
 
 UI_CheckBoxUnitForMailBox* UI_CheckBoxUnitForMailBox::allocUI_CheckBoxUnitForMailBox(OM_Mail* mail, int, double width,
                                                                                      MenuHandler checkBoxHandler, int) {
-    auto* row = make<UI_CheckBoxUnitForMailBox>();
-    row->initUI_CheckBoxUnitForMailBox(mail, width, std::move(checkBoxHandler));
-    return row;
+    return makeInit(&UI_CheckBoxUnitForMailBox::initUI_CheckBoxUnitForMailBox, mail, width, std::move(checkBoxHandler));
 }
 
 void UI_CheckBoxUnitForMailBox::initUI_CheckBoxUnitForMailBox(OM_Mail* mail, double rowWidth,

@@ -41,9 +41,8 @@ unsigned lengthOf(const std::string& text) {
 
 Popup* UI_FullPopupComposeMail::allocUI_FullPopupComposeMail(std::string_view recipientName, std::int64_t recipientId,
                                                              MenuHandler close) {
-    auto* popup = make<UI_FullPopupComposeMail>();
-    popup->initUI_FullPopupComposeMail(recipientName, recipientId, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupComposeMail::initUI_FullPopupComposeMail, recipientName, recipientId,
+                    std::move(close));
 }
 
 void UI_FullPopupComposeMail::initUI_FullPopupComposeMail(std::string_view recipientName, std::int64_t recipientId,

@@ -73,9 +73,7 @@ OM_MailBox* mailBox() {
 } // namespace
 
 Popup* UI_FullPopupMail::allocUI_FullPopupMail(MenuHandler close) {
-    auto* popup = make<UI_FullPopupMail>();
-    popup->initUI_FullPopupMail(std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupMail::initUI_FullPopupMail, std::move(close));
 }
 
 bool UI_FullPopupMail::checkMailType(const OM_Mail* mail, int folder, int subFilter) {

@@ -65,9 +65,7 @@ std::string briefText(std::string_view format, auto... values) {
 } // namespace
 
 Popup* UI_FullPopupMailDetail::allocUI_FullPopupMailDetail(OM_Mail* mail, int shareReplayMode, MenuHandler close) {
-    auto* popup = make<UI_FullPopupMailDetail>();
-    popup->initUI_FullPopupMailDetail(mail, shareReplayMode, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupMailDetail::initUI_FullPopupMailDetail, mail, shareReplayMode, std::move(close));
 }
 
 void UI_FullPopupMailDetail::initUI_FullPopupMailDetail(OM_Mail* mail, int shareReplayMode, MenuHandler close) {

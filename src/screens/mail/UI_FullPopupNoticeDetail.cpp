@@ -18,9 +18,7 @@ constexpr Color3B kTitleColour{255, 232, 104};
 
 UI_FullPopupNoticeDetail* UI_FullPopupNoticeDetail::allocUI_FullPopupNoticeDetail(OM_Notice* notice,
                                                                                   MenuHandler close) {
-    auto* popup = make<UI_FullPopupNoticeDetail>();
-    popup->initUI_FullPopupNoticeDetail(notice, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupNoticeDetail::initUI_FullPopupNoticeDetail, notice, std::move(close));
 }
 
 void UI_FullPopupNoticeDetail::initUI_FullPopupNoticeDetail(OM_Notice* notice, MenuHandler close) {

@@ -10,9 +10,7 @@ constexpr Color3B kRefused{255, 0, 0};
 } // namespace
 
 BuildingRegion* BuildingRegion::allocBuildingRegion(const Footprint& corners) {
-    auto* region = make<BuildingRegion>();
-    region->initBuildingRegion(corners);
-    return region;
+    return makeInit(&BuildingRegion::initBuildingRegion, corners);
 }
 
 void BuildingRegion::initBuildingRegion(const Footprint& corners) {

@@ -3,8 +3,7 @@
 #include "core/Assert.h"
 
 ExTMXTiledMap* ExTMXTiledMap::tiledMapWithTMXFile(std::string_view file, double scale) {
-    auto* map = make<ExTMXTiledMap>();
-    return map->initWithTMXFile(file, scale) ? map : nullptr;
+    return makeInit(&ExTMXTiledMap::initWithTMXFile, file, scale);
 }
 
 bool ExTMXTiledMap::initWithTMXFile(std::string_view file, double scale) {

@@ -37,9 +37,7 @@ int areaSizeOfStage(IdOf<CityType> cityType, int stage) {
 }
 
 GridNode* GridNode::allocGridNode(Point origin, Size tileSize) {
-    auto* grid = make<GridNode>();
-    grid->initGridNode(origin, tileSize);
-    return grid;
+    return makeInit(&GridNode::initGridNode, origin, tileSize);
 }
 
 void GridNode::initGridNode(Point origin, Size tileSize) {

@@ -37,8 +37,7 @@ constexpr Size kQuarterSize{1024, 1024};
 } // namespace
 
 MapLayer* MapLayer::create() {
-    auto* map = make<MapLayer>();
-    return map->init() ? map : nullptr;
+    return makeInit(&MapLayer::init);
 }
 
 bool MapLayer::init() {

@@ -39,9 +39,7 @@ float bottomMargin(int tiles, float tileHeight) {
 
 PinchZoomLayer* PinchZoomLayer::allocPinchZoomLayer(MapLayer* map, Point origin, Size window, float minScale,
                                                     float maxScale) {
-    auto* layer = make<PinchZoomLayer>();
-    layer->initPinchZoomLayer(map, origin, window, minScale, maxScale);
-    return layer;
+    return makeInit(&PinchZoomLayer::initPinchZoomLayer, map, origin, window, minScale, maxScale);
 }
 
 void PinchZoomLayer::initPinchZoomLayer(MapLayer* map, Point origin, Size window, float minScale, float maxScale) {

@@ -62,9 +62,7 @@ Contents*
 UI_MySaleListContents::allocUI_MySaleListContents(float height,
                                                   std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipment,
                                                   std::unique_ptr<OM_ResourceMarketForSellerHeader> resources) {
-    auto* contents = make<Contents>();
-    contents->initUI_MySaleListContents(height, std::move(equipment), std::move(resources));
-    return contents;
+    return makeInit(&Contents::initUI_MySaleListContents, height, std::move(equipment), std::move(resources));
 }
 
 void UI_MySaleListContents::initUI_MySaleListContents(float height,
@@ -517,8 +515,8 @@ void UI_MySaleListContents::onExit() {
 UI_FullPopupMarketMySaleList* UI_FullPopupMarketMySaleList::allocUI_FullPopupMarketMySaleList(
     std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipment,
     std::unique_ptr<OM_ResourceMarketForSellerHeader> resources) {
-    auto* popup = make<UI_FullPopupMarketMySaleList>();
-    return popup->initUI_FullPopupMarketMySaleList(std::move(equipment), std::move(resources)) ? popup : nullptr;
+    return makeInit(&UI_FullPopupMarketMySaleList::initUI_FullPopupMarketMySaleList, std::move(equipment),
+                    std::move(resources));
 }
 
 bool UI_FullPopupMarketMySaleList::initUI_FullPopupMarketMySaleList(

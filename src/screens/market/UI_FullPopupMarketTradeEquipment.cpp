@@ -7,8 +7,7 @@
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 UI_FullPopupMarketTradeEquipment* UI_FullPopupMarketTradeEquipment::allocUI_FullPopupMarketTradeEquipment() {
-    auto* popup = make<UI_FullPopupMarketTradeEquipment>();
-    return popup->initUI_FullPopupMarketTradeEquipment() ? popup : nullptr;
+    return makeInit(&UI_FullPopupMarketTradeEquipment::initUI_FullPopupMarketTradeEquipment);
 }
 
 bool UI_FullPopupMarketTradeEquipment::initUI_FullPopupMarketTradeEquipment() {

@@ -8,8 +8,7 @@
 #include <vector>
 
 UI_FullPopupMarketTradeResource* UI_FullPopupMarketTradeResource::allocUI_FullPopupMarketTradeResource() {
-    auto* popup = make<UI_FullPopupMarketTradeResource>();
-    return popup->initUI_FullPopupMarketTradeResource() ? popup : nullptr;
+    return makeInit(&UI_FullPopupMarketTradeResource::initUI_FullPopupMarketTradeResource);
 }
 
 bool UI_FullPopupMarketTradeResource::initUI_FullPopupMarketTradeResource() {

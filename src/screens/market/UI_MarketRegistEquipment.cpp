@@ -66,17 +66,13 @@ int ownedItems(int item) {
 View* UI_MarketRegistEquipment::allocUI_MarketRegistEquipment(OM_Equipment* piece, MenuHandler onRegister) {
     if (!piece)
         return nullptr;
-    auto* view = make<View>();
-    view->initUI_MarketRegistEquipment(piece, std::move(onRegister));
-    return view;
+    return makeInit(&View::initUI_MarketRegistEquipment, piece, std::move(onRegister));
 }
 
 View* UI_MarketRegistEquipment::allocUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer, MenuHandler onBuy) {
     if (!offer)
         return nullptr;
-    auto* view = make<View>();
-    view->initUI_MarketBuyEquipment(offer, std::move(onBuy));
-    return view;
+    return makeInit(&View::initUI_MarketBuyEquipment, offer, std::move(onBuy));
 }
 
 void UI_MarketRegistEquipment::initUI_MarketRegistEquipment(OM_Equipment* piece, MenuHandler onRegister) {

@@ -68,9 +68,7 @@ int digitsOf(int value) {
 
 Unit* UI_MarketRegistResourceUnit::allocUI_MarketRegistResourceUnit(int kind, int minimum, int maximum, int step,
                                                                     float fieldWidth, ColorLayer* host) {
-    auto* unit = make<Unit>();
-    unit->initUI_MarketRegistResourceUnit(kind, minimum, maximum, step, fieldWidth, host);
-    return unit;
+    return makeInit(&Unit::initUI_MarketRegistResourceUnit, kind, minimum, maximum, step, fieldWidth, host);
 }
 
 void UI_MarketRegistResourceUnit::initUI_MarketRegistResourceUnit(int kind, int minimum, int maximum, int step,
@@ -245,9 +243,7 @@ void UI_MarketRegistResourceUnit::onEnter() {
 // --- The view ---
 
 View* UI_MarketRegistResource::allocUI_MarketRegistResource() {
-    auto* view = make<View>();
-    view->initUI_MarketRegistResource();
-    return view;
+    return makeInit(&View::initUI_MarketRegistResource);
 }
 
 void UI_MarketRegistResource::initUI_MarketRegistResource() {

@@ -24,9 +24,7 @@ constexpr Color3B kNameColour{255, 232, 104};
 } // namespace
 
 UI_NewMarketSelectItem* UI_NewMarketSelectItem::allocUI_NewMarketSelectItem() {
-    auto* chooser = make<UI_NewMarketSelectItem>();
-    chooser->initUI_NewMarketSelectItem();
-    return chooser;
+    return makeInit(&UI_NewMarketSelectItem::initUI_NewMarketSelectItem);
 }
 
 void UI_NewMarketSelectItem::initUI_NewMarketSelectItem() {

@@ -21,9 +21,7 @@ constexpr Color3B kQuantityColour{255, 232, 104};
 
 UI_ResourceUnitForTrade* UI_ResourceUnitForTrade::allocUI_ResourceUnitForTrade(bool bottom,
                                                                                OM_ResourceMarketForBuyer* offer) {
-    auto* row = make<UI_ResourceUnitForTrade>();
-    row->initUI_ResourceUnitForTrade(bottom, offer);
-    return row;
+    return makeInit(&UI_ResourceUnitForTrade::initUI_ResourceUnitForTrade, bottom, offer);
 }
 
 void UI_ResourceUnitForTrade::initUI_ResourceUnitForTrade(bool bottom, OM_ResourceMarketForBuyer* offer) {

@@ -38,9 +38,7 @@ void addBanner(Node* box, std::string_view key) {
 } // namespace
 
 UI_6thDungeonInfoPopup* UI_6thDungeonInfoPopup::allocUI_6thDungeonInfoPopup(int dungeonId) {
-    auto* popup = make<UI_6thDungeonInfoPopup>();
-    popup->initUI_6thDungeonInfoPopup(dungeonId);
-    return popup;
+    return makeInit(&UI_6thDungeonInfoPopup::initUI_6thDungeonInfoPopup, dungeonId);
 }
 
 void UI_6thDungeonInfoPopup::initUI_6thDungeonInfoPopup(int dungeonId) {

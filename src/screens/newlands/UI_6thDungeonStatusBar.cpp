@@ -51,9 +51,7 @@ void fill(Sprite* gauge, double percent) {
 } // namespace
 
 UI_6thDungeonStatusBar* UI_6thDungeonStatusBar::allocUI_6thDungeonStatusBar(int dungeonId) {
-    auto* bar = make<UI_6thDungeonStatusBar>();
-    bar->initUI_6thDungeonStatusBar(dungeonId);
-    return bar;
+    return makeInit(&UI_6thDungeonStatusBar::initUI_6thDungeonStatusBar, dungeonId);
 }
 
 void UI_6thDungeonStatusBar::initUI_6thDungeonStatusBar(int dungeonId) {

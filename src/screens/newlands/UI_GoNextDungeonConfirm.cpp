@@ -16,9 +16,7 @@ constexpr float kGap = 8;
 } // namespace
 
 UI_GoNextDungeonConfirm* UI_GoNextDungeonConfirm::allocUI_GoNextDungeonConfirm() {
-    auto* content = make<UI_GoNextDungeonConfirm>();
-    content->initUI_GoNextDungeonConfirm();
-    return content;
+    return makeInit(&UI_GoNextDungeonConfirm::initUI_GoNextDungeonConfirm);
 }
 
 void UI_GoNextDungeonConfirm::initUI_GoNextDungeonConfirm() {

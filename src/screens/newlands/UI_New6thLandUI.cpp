@@ -65,9 +65,7 @@ std::vector<std::pair<int, int>> dungeonsOf(int landGroup) {
 // --- The current city ---
 
 UI_CurrentCityFor6thLand* UI_CurrentCityFor6thLand::allocUI_CurrentCityFor6thLand() {
-    auto* panel = make<UI_CurrentCityFor6thLand>();
-    panel->initUI_CurrentCityFor6thLand();
-    return panel;
+    return makeInit(&UI_CurrentCityFor6thLand::initUI_CurrentCityFor6thLand);
 }
 
 void UI_CurrentCityFor6thLand::initUI_CurrentCityFor6thLand() {
@@ -108,9 +106,7 @@ void UI_CurrentCityFor6thLand::refresh() {
 // --- The map ---
 
 UI_New6thLandUI* UI_New6thLandUI::allocUI_New6thLandUI() {
-    auto* map = make<UI_New6thLandUI>();
-    map->initUI_New6thLandUI();
-    return map;
+    return makeInit(&UI_New6thLandUI::initUI_New6thLandUI);
 }
 
 void UI_New6thLandUI::initUI_New6thLandUI() {

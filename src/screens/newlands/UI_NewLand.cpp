@@ -55,9 +55,8 @@ UI_NewLand* UI_NewLand::allocUI_NewLand(int land, unsigned char mode) {
 UI_NewLand* UI_NewLand::allocUI_NewLand(int land, unsigned char mode, int animationKind, unsigned char locked,
                                         unsigned char cleared, int areaLevel, int threat, Node* target,
                                         MenuHandler handler) {
-    auto* map = make<UI_NewLand>();
-    map->initUI_NewLand(land, mode, animationKind, locked, cleared, areaLevel, threat, target, std::move(handler));
-    return map;
+    return makeInit(&UI_NewLand::initUI_NewLand, land, mode, animationKind, locked, cleared, areaLevel, threat, target,
+                    std::move(handler));
 }
 
 UI_NewLand::LandInfo UI_NewLand::getNewLandInfo(int land) {

@@ -26,9 +26,7 @@ constexpr float kButtonBottom = 26;
 } // namespace
 
 UI_NewLandGuideNode* UI_NewLandGuideNode::allocUI_NewLandGuideNode(int cityType) {
-    auto* guide = make<UI_NewLandGuideNode>();
-    guide->initUI_NewLandGuideNode(cityType);
-    return guide;
+    return makeInit(&UI_NewLandGuideNode::initUI_NewLandGuideNode, cityType);
 }
 
 void UI_NewLandGuideNode::initUI_NewLandGuideNode(int cityType) {

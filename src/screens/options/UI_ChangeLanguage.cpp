@@ -15,9 +15,7 @@ constexpr float kListHeight = 490;
 } // namespace
 
 UI_ChangeLanguage* UI_ChangeLanguage::allocUI_ChangeLanguage(int mode) {
-    auto* popup = make<UI_ChangeLanguage>();
-    popup->initUI_ChangeLanguage(mode);
-    return popup;
+    return makeInit(&UI_ChangeLanguage::initUI_ChangeLanguage, mode);
 }
 
 void UI_ChangeLanguage::initUI_ChangeLanguage(int mode) {

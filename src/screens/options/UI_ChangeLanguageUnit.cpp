@@ -36,9 +36,7 @@ void changeOnDevice(int languageType) {
 
 UI_ChangeLanguageUnit* UI_ChangeLanguageUnit::allocUI_ChangeLanguageUnit(bool lowest, int mode, int languageType,
                                                                          std::string_view name) {
-    auto* row = make<UI_ChangeLanguageUnit>();
-    row->initUI_ChangeLanguageUnit(lowest, mode, languageType, name);
-    return row;
+    return makeInit(&UI_ChangeLanguageUnit::initUI_ChangeLanguageUnit, lowest, mode, languageType, name);
 }
 
 void UI_ChangeLanguageUnit::initUI_ChangeLanguageUnit(bool lowest, int mode, int languageType, std::string_view name) {

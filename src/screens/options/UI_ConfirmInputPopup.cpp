@@ -16,9 +16,7 @@ constexpr float kInputWidth = 320;
 } // namespace
 
 UI_ConfirmInputPopup* UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(std::string_view message) {
-    auto* content = make<UI_ConfirmInputPopup>();
-    content->initUI_ConfirmInputPopup(message);
-    return content;
+    return makeInit(&UI_ConfirmInputPopup::initUI_ConfirmInputPopup, message);
 }
 
 void UI_ConfirmInputPopup::initUI_ConfirmInputPopup(std::string_view message) {

@@ -4,9 +4,7 @@
 
 UI_ConfirmWithTwoMsg* UI_ConfirmWithTwoMsg::allocUI_ConfirmWithTwoMsg(std::string_view message, int messageSize,
                                                                       std::string_view warning, int warningSize) {
-    auto* content = make<UI_ConfirmWithTwoMsg>();
-    content->initUI_ConfirmWithTwoMsg(message, messageSize, warning, warningSize);
-    return content;
+    return makeInit(&UI_ConfirmWithTwoMsg::initUI_ConfirmWithTwoMsg, message, messageSize, warning, warningSize);
 }
 
 void UI_ConfirmWithTwoMsg::initUI_ConfirmWithTwoMsg(std::string_view message, int messageSize, std::string_view warning,

@@ -23,9 +23,7 @@ constexpr auto kBuildTag = "B.3538";
 } // namespace
 
 UI_FullPopupOption* UI_FullPopupOption::allocUI_FullPopupOption(bool showHelp, MenuHandler back, int mode) {
-    auto* popup = make<UI_FullPopupOption>();
-    popup->initUI_FullPopupOption(showHelp, std::move(back), mode);
-    return popup;
+    return makeInit(&UI_FullPopupOption::initUI_FullPopupOption, showHelp, std::move(back), mode);
 }
 
 void UI_FullPopupOption::initUI_FullPopupOption(bool showHelp, MenuHandler back, int mode) {

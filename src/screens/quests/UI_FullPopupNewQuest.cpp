@@ -23,9 +23,7 @@ constexpr int kLastLandKey = 65;
 } // namespace
 
 Popup* UI_FullPopupNewQuest::allocUI_FullPopupNewQuest(Node* /*target*/, MenuHandler back) {
-    auto* popup = make<UI_FullPopupNewQuest>();
-    popup->initUI_FullPopupNewQuest(nullptr, std::move(back));
-    return popup;
+    return makeInit(&UI_FullPopupNewQuest::initUI_FullPopupNewQuest, nullptr, std::move(back));
 }
 
 void UI_FullPopupNewQuest::initUI_FullPopupNewQuest(Node* /*target*/, MenuHandler back) {

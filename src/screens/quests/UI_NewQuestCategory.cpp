@@ -41,9 +41,7 @@ bool hasUnread(int category) {
 } // namespace
 
 Bar* UI_NewQuestCategory::allocUI_NewQuestCategory(UI_FullPopupNewQuest* popup) {
-    auto* bar = make<UI_NewQuestCategory>();
-    bar->initUI_NewQuestCategory(popup);
-    return bar;
+    return makeInit(&UI_NewQuestCategory::initUI_NewQuestCategory, popup);
 }
 
 void UI_NewQuestCategory::initUI_NewQuestCategory(UI_FullPopupNewQuest* popup) {

@@ -23,9 +23,7 @@ constexpr float kMarkRight = 20;
 } // namespace
 
 List* UI_NewQuestList::allocUI_NewQuestList(Size size, int category, Node* target) {
-    auto* list = make<UI_NewQuestList>();
-    list->initUI_NewQuestList(size, category, target);
-    return list;
+    return makeInit(&UI_NewQuestList::initUI_NewQuestList, size, category, target);
 }
 
 void UI_NewQuestList::initUI_NewQuestList(Size size, int category, Node* target) {
@@ -77,9 +75,7 @@ void UI_NewQuestList::moveClippingRect(Point offset) {
 
 Unit* UI_NewQuestCategoryUnit::allocUI_NewQuestCategoryUnit(UI_NewQuestList* target, double width, bool /*flag*/,
                                                             OM_QuestHeader* list) {
-    auto* unit = make<UI_NewQuestCategoryUnit>();
-    unit->initUI_NewQuestCategoryUnit(target, width, list);
-    return unit;
+    return makeInit(&UI_NewQuestCategoryUnit::initUI_NewQuestCategoryUnit, target, width, list);
 }
 
 void UI_NewQuestCategoryUnit::initUI_NewQuestCategoryUnit(UI_NewQuestList* target, double width, OM_QuestHeader* list) {

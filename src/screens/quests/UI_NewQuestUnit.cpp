@@ -60,9 +60,7 @@ RewardHint rewardHintOf(const OM_Quest& quest) {
 
 Unit* UI_NewQuestUnit::allocUI_NewQuestUnit(UI_NewQuestList* target, double /*margin*/, double width,
                                             double /*textWidth*/, OM_Quest* quest, int category) {
-    auto* row = make<UI_NewQuestUnit>();
-    row->initUI_NewQuestUnit(target, width, quest, category);
-    return row;
+    return makeInit(&UI_NewQuestUnit::initUI_NewQuestUnit, target, width, quest, category);
 }
 
 void UI_NewQuestUnit::initUI_NewQuestUnit(UI_NewQuestList* target, double width, OM_Quest* quest, int category) {

@@ -131,9 +131,7 @@ int iconNumber(const std::string& digits) {
 } // namespace
 
 Popup* UI_QuestDetailPopup::allocUI_QuestDetailPopup(OM_Quest* quest, int category) {
-    auto* popup = make<UI_QuestDetailPopup>();
-    popup->initUI_QuestDetailPopup(quest, category);
-    return popup;
+    return makeInit(&UI_QuestDetailPopup::initUI_QuestDetailPopup, quest, category);
 }
 
 void UI_QuestDetailPopup::initUI_QuestDetailPopup(OM_Quest* quest, int category) {

@@ -88,8 +88,7 @@ float UI_AnimationAttack::getDelayForAnimation() {
 
 UI_AnimationAttack* UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimation(OM_BattleInfo* battle,
                                                                                    int switchId) {
-    auto* layer = make<UI_AnimationAttack>();
-    return layer->initUI_LastAnimation(battle, switchId, 0) ? layer : nullptr;
+    return makeInit(&UI_AnimationAttack::initUI_LastAnimation, battle, switchId, 0);
 }
 
 UI_AnimationAttack* UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithMail(OM_Mail* mail) {

@@ -38,9 +38,7 @@ constexpr int kScoutArrowFrames = 6;
 // --- The scope ---
 
 UI_ScopeSight* UI_ScopeSight::allocUI_ScopeSight() {
-    auto* sight = make<UI_ScopeSight>();
-    sight->initUI_ScopeSight();
-    return sight;
+    return makeInit(&UI_ScopeSight::initUI_ScopeSight);
 }
 
 void UI_ScopeSight::initUI_ScopeSight() {
@@ -75,8 +73,7 @@ void UI_AnimationTelescope::doAnimation(UI_AnimationControlBase& layer) {
 // --- The scene ---
 
 UI_AnimationAttack* UI_AnimationAttack::allocUI_AnimationScout(OM_BattleInfo* battle, int switchId) {
-    auto* layer = make<UI_AnimationAttack>();
-    return layer->initUI_LastAnimation(battle, switchId, 1) ? layer : nullptr;
+    return makeInit(&UI_AnimationAttack::initUI_LastAnimation, battle, switchId, 1);
 }
 
 void UI_AnimationAttack::setupAnimationScout(OM_BattleInfo*, int) {

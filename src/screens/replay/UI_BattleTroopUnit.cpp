@@ -38,9 +38,7 @@ std::string UI_BattleTroopUnit::countText(int count) {
 
 UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleTroopUnit(int soldierType, int line, bool alignment,
                                                                     int count) {
-    auto* unit = make<UI_BattleTroopUnit>();
-    unit->initUI_LastBattleTroopUnit(soldierType, count, line, alignment);
-    return unit;
+    return makeInit(&UI_BattleTroopUnit::initUI_LastBattleTroopUnit, soldierType, count, line, alignment);
 }
 
 UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleTroopUnitWithHeroTroop(const OM_HeroTroop* troop,
@@ -65,9 +63,7 @@ void UI_BattleTroopUnit::initUI_LastBattleTroopUnit(int soldierType, int count, 
 
 UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleDefenseMagicUnitWithReport(const OM_Report* report, bool c6,
                                                                                      bool alignment) {
-    auto* unit = make<UI_BattleTroopUnit>();
-    unit->initUI_LastBattleDefenseMagicUnitWithReport(report, c6, alignment);
-    return unit;
+    return makeInit(&UI_BattleTroopUnit::initUI_LastBattleDefenseMagicUnitWithReport, report, c6, alignment);
 }
 
 void UI_BattleTroopUnit::initUI_LastBattleDefenseMagicUnitWithReport(const OM_Report* report, bool c6, bool alignment) {
@@ -84,9 +80,7 @@ void UI_BattleTroopUnit::setupDefenseMagicUnitWithReportForLast(const OM_Report*
 }
 
 UI_BattleTroopUnit* UI_BattleTroopUnit::allocUI_LastBattleDefenseTowerWithReport(const OM_Report* report) {
-    auto* unit = make<UI_BattleTroopUnit>();
-    unit->initUI_LastBattleDefenseTowerWithReport(report);
-    return unit;
+    return makeInit(&UI_BattleTroopUnit::initUI_LastBattleDefenseTowerWithReport, report);
 }
 
 void UI_BattleTroopUnit::initUI_LastBattleDefenseTowerWithReport(const OM_Report* report) {

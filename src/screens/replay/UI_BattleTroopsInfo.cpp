@@ -27,24 +27,18 @@ void UI_BattleTroopsInfo::setupLines(MakeUnit makeUnit) {
 
 UI_BattleTroopsInfo* UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfo(const OM_HeroOfCity* hero, bool dataReplay,
                                                                        bool alignment) {
-    auto* info = make<UI_BattleTroopsInfo>();
-    info->initUI_LastBattleTroopsInfo(hero, dataReplay, alignment);
-    return info;
+    return makeInit(&UI_BattleTroopsInfo::initUI_LastBattleTroopsInfo, hero, dataReplay, alignment);
 }
 
 UI_BattleTroopsInfo* UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero,
                                                                                      bool alignment, bool live) {
-    auto* info = make<UI_BattleTroopsInfo>();
-    info->initUI_LastBattleTroopsInfoWithBattleHero(hero, !live, alignment);
-    return info;
+    return makeInit(&UI_BattleTroopsInfo::initUI_LastBattleTroopsInfoWithBattleHero, hero, !live, alignment);
 }
 
 UI_BattleTroopsInfo*
 UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithHealTroopHeader(const OM_BattleTroopHeader* header,
                                                                      bool dataReplay) {
-    auto* info = make<UI_BattleTroopsInfo>();
-    info->initUI_LastBattleTroopsInfoWithHealTroopHeader(header, dataReplay);
-    return info;
+    return makeInit(&UI_BattleTroopsInfo::initUI_LastBattleTroopsInfoWithHealTroopHeader, header, dataReplay);
 }
 
 void UI_BattleTroopsInfo::initUI_LastBattleTroopsInfo(const OM_HeroOfCity* hero, bool dataReplay, bool alignment) {

@@ -31,9 +31,7 @@ constexpr Color3B kUnidentified{201, 201, 201};
 } // namespace
 
 Popup* UI_FullPopupReport::allocUI_FullPopupReport(int mode, OM_Report* report, MenuHandler close) {
-    auto* popup = make<UI_FullPopupReport>();
-    popup->initUI_FullPopupReport(mode, report, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupReport::initUI_FullPopupReport, mode, report, std::move(close));
 }
 
 std::string UI_FullPopupReport::setBattleType(const OM_Report* report) {

@@ -76,9 +76,7 @@ bool isMailType(const OM_Mail* mail, MailType type) {
 } // namespace
 
 UI_Report* UI_Report::allocUI_Report(int mode, OM_Mail* mail, OM_Report* report, double height) {
-    auto* view = make<UI_Report>();
-    view->initUI_Report(mode, mail, report, height);
-    return view;
+    return makeInit(&UI_Report::initUI_Report, mode, mail, report, height);
 }
 
 UI_Report* UI_Report::allocUI_Report(int mode, OM_Report* report, double height) {

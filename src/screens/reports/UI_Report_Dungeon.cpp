@@ -83,9 +83,7 @@ Size sizeIfEnabled(const UI_Button* button) {
 
 UI_Report_EarnedFromMonster*
 UI_Report_EarnedFromMonster::allocUI_Report_EarnedFromMonster(unsigned width, OM_Report* report, MenuHandler leave) {
-    auto* pane = make<UI_Report_EarnedFromMonster>();
-    pane->initUI_Report_EarnedFromMonster(width, report, std::move(leave));
-    return pane;
+    return makeInit(&UI_Report_EarnedFromMonster::initUI_Report_EarnedFromMonster, width, report, std::move(leave));
 }
 
 void UI_Report_EarnedFromMonster::initUI_Report_EarnedFromMonster(unsigned width, OM_Report* report,
@@ -234,9 +232,7 @@ Size UI_Report_EarnedFromMonster::getFocusExitDungeonButtonSize() const {
 
 UI_Report_DungeonLayerStatus* UI_Report_DungeonLayerStatus::allocUI_Report_DungeonLayerStatus(const OM_Report* report,
                                                                                               bool mailMode) {
-    auto* pane = make<UI_Report_DungeonLayerStatus>();
-    pane->initUI_Report_DungeonLayerStatus(report, mailMode);
-    return pane;
+    return makeInit(&UI_Report_DungeonLayerStatus::initUI_Report_DungeonLayerStatus, report, mailMode);
 }
 
 void UI_Report_DungeonLayerStatus::initUI_Report_DungeonLayerStatus(const OM_Report* report, bool mailMode) {
@@ -288,9 +284,7 @@ void UI_Report_DungeonLayerStatus::initUI_Report_DungeonLayerStatus(const OM_Rep
 
 UI_Report_EarnedFrom6thLandDungeon*
 UI_Report_EarnedFrom6thLandDungeon::allocUI_Report_EarnedFrom6thLandDungeon(unsigned width, OM_Report* report) {
-    auto* pane = make<UI_Report_EarnedFrom6thLandDungeon>();
-    pane->initUI_Report_EarnedFrom6thLandDungeon(width, report);
-    return pane;
+    return makeInit(&UI_Report_EarnedFrom6thLandDungeon::initUI_Report_EarnedFrom6thLandDungeon, width, report);
 }
 
 void UI_Report_EarnedFrom6thLandDungeon::initUI_Report_EarnedFrom6thLandDungeon(unsigned width, OM_Report* report) {

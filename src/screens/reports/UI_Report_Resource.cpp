@@ -49,9 +49,7 @@ float descFontSize() {
 
 UI_Report_Resource* UI_Report_Resource::allocUI_Report_Resource(unsigned width, OM_Report* report, bool battle,
                                                                 bool isAttacker, bool isWin) {
-    auto* pane = make<UI_Report_Resource>();
-    pane->initUI_Report_Resource(width, report, battle, isAttacker, isWin);
-    return pane;
+    return makeInit(&UI_Report_Resource::initUI_Report_Resource, width, report, battle, isAttacker, isWin);
 }
 
 std::string UI_Report_Resource::getTitle(bool battle, bool isAttacker, bool isWin) {

@@ -54,9 +54,7 @@ std::array<int, 2> othersThan(int own) {
 } // namespace
 
 Content* Content::allocUI_AcademySynthesisContent(int uncollected) {
-    auto* content = make<Content>();
-    content->initUI_AcademySynthesisContent(uncollected);
-    return content;
+    return makeInit(&Content::initUI_AcademySynthesisContent, uncollected);
 }
 
 void Content::initUI_AcademySynthesisContent(int uncollected) {

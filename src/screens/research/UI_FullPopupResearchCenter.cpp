@@ -20,9 +20,7 @@ constexpr int kScreenGuide = 34;
 UI_FullPopupResearchCenter* UI_FullPopupResearchCenter::allocUI_FullPopupResearchCenter(OM_BuildingOfCity* building,
                                                                                         int category,
                                                                                         MenuHandler close) {
-    auto* popup = make<UI_FullPopupResearchCenter>();
-    popup->initUI_FullPopupResearchCenter(building, category, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupResearchCenter::initUI_FullPopupResearchCenter, building, category, std::move(close));
 }
 
 void UI_FullPopupResearchCenter::initUI_FullPopupResearchCenter(OM_BuildingOfCity* building, int category,

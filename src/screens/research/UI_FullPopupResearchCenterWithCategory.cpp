@@ -21,9 +21,7 @@ constexpr float kBarGap = 4;
 
 Popup* UI_FullPopupResearchCenterWithCategory::allocUI_FullPopupResearchCenterWithCategory(
     OM_BuildingOfCity* building, const std::vector<OM_BaseTable::ResearchCategory>& categories, MenuHandler close) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupResearchCenterWithCategory(building, categories, std::move(close));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupResearchCenterWithCategory, building, categories, std::move(close));
 }
 
 void UI_FullPopupResearchCenterWithCategory::initUI_FullPopupResearchCenterWithCategory(

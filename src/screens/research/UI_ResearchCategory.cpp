@@ -39,9 +39,7 @@ UI_ResearchCategory*
 UI_ResearchCategory::allocUI_ResearchCategory(UI_FullPopupResearchCenterWithCategory* owner,
                                               const std::vector<OM_BaseTable::ResearchCategory>& categories,
                                               OM_BuildingOfCity* building) {
-    auto* bar = make<UI_ResearchCategory>();
-    bar->initUI_ResearchCategory(owner, categories, building);
-    return bar;
+    return makeInit(&UI_ResearchCategory::initUI_ResearchCategory, owner, categories, building);
 }
 
 void UI_ResearchCategory::initUI_ResearchCategory(UI_FullPopupResearchCenterWithCategory* owner,

@@ -72,9 +72,7 @@ Node* UI_ResearchList::makeResearchPage(OM_BuildingOfCity* building, int categor
 UI_ResearchList* UI_ResearchList::allocUI_ResearchList(Size size, int category,
                                                        UI_FullPopupResearchCenterWithCategory* owner,
                                                        OM_BuildingOfCity* building) {
-    auto* list = make<UI_ResearchList>();
-    list->initUI_ResearchList(size, category, owner, building);
-    return list;
+    return makeInit(&UI_ResearchList::initUI_ResearchList, size, category, owner, building);
 }
 
 void UI_ResearchList::initUI_ResearchList(Size size, int category, UI_FullPopupResearchCenterWithCategory* owner,

@@ -50,9 +50,7 @@ float shareButtonWidth() {
 } // namespace
 
 View* UI_FacebookShareView::allocUI_FacebookShareView(Row share, int rewardFlag) {
-    auto* view = make<View>();
-    view->initUI_FacebookShareView(share, rewardFlag);
-    return view;
+    return makeInit(&View::initUI_FacebookShareView, share, rewardFlag);
 }
 
 void UI_FacebookShareView::initUI_FacebookShareView(Row share, int rewardFlag) {

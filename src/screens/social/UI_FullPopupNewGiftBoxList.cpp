@@ -35,9 +35,7 @@ std::int64_t timeLeft(const OM_NewGift& gift) {
 } // namespace
 
 Popup* UI_FullPopupNewGiftBoxList::allocUI_FullPopupNewGiftBoxList() {
-    auto* popup = make<UI_FullPopupNewGiftBoxList>();
-    popup->initUI_FullPopupNewGiftBoxList();
-    return popup;
+    return makeInit(&UI_FullPopupNewGiftBoxList::initUI_FullPopupNewGiftBoxList);
 }
 
 void UI_FullPopupNewGiftBoxList::initUI_FullPopupNewGiftBoxList() {
@@ -74,9 +72,7 @@ void UI_FullPopupNewGiftBoxList::moveClippingRect(Point offset) {
 // --- Rows ---
 
 UI_NewGiftUnit* UI_NewGiftUnit::allocUI_NewGiftUnit(OM_NewGift* gift) {
-    auto* row = make<UI_NewGiftUnit>();
-    row->initUI_NewGiftUnit(gift);
-    return row;
+    return makeInit(&UI_NewGiftUnit::initUI_NewGiftUnit, gift);
 }
 
 void UI_NewGiftUnit::initUI_NewGiftUnit(OM_NewGift* gift) {

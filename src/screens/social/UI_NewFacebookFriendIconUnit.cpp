@@ -39,9 +39,7 @@ UI_NewFacebookFriendIconUnit::~UI_NewFacebookFriendIconUnit() = default;
 
 Icon* UI_NewFacebookFriendIconUnit::allocUI_NewFacebookFriendIconUnit(MenuHandler onTap, bool withName,
                                                                       const OM_FBUserInfo& person) {
-    auto* icon = make<Icon>();
-    icon->initUI_NewFacebookFriendIconUnit(std::move(onTap), withName, person);
-    return icon;
+    return makeInit(&Icon::initUI_NewFacebookFriendIconUnit, std::move(onTap), withName, person);
 }
 
 void UI_NewFacebookFriendIconUnit::initUI_NewFacebookFriendIconUnit(MenuHandler onTap, bool withName,

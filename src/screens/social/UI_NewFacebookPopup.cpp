@@ -68,9 +68,7 @@ UI_Button* addSmallButton(Node* parent, std::string_view key, MenuHandler handle
 } // namespace
 
 Popup* UI_NewFacebookPopup::allocUI_NewFacebookPopup() {
-    auto* popup = make<Popup>();
-    popup->initUI_NewFacebookPopup();
-    return popup;
+    return makeInit(&Popup::initUI_NewFacebookPopup);
 }
 
 void UI_NewFacebookPopup::initUI_NewFacebookPopup() {

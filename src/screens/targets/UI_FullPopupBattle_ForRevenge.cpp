@@ -14,9 +14,7 @@
 using Revenge = UI_FullPopupBattle_ForRevenge;
 
 Revenge* UI_FullPopupBattle_ForRevenge::allocUI_FullPopupBattle_ForRevenge(Node* target, MenuHandler close) {
-    auto* popup = make<UI_FullPopupBattle_ForRevenge>();
-    popup->initUI_FullPopupBattle_ForRevenge(target, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupBattle_ForRevenge::initUI_FullPopupBattle_ForRevenge, target, std::move(close));
 }
 
 void UI_FullPopupBattle_ForRevenge::initUI_FullPopupBattle_ForRevenge(Node*, MenuHandler close) {

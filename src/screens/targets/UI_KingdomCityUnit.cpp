@@ -47,9 +47,8 @@ constexpr float kVisitWidth = 186;
 UI_KingdomCityUnit* UI_KingdomCityUnit::allocUI_KingdomCityUnitForNewPvpList(Node* owner, bool selectedLook,
                                                                              bool revenge, OM_Country* country,
                                                                              OM_City* city) {
-    auto* unit = make<UI_KingdomCityUnit>();
-    unit->initUI_KingdomCityUnitForNewPvpList(owner, selectedLook, revenge, country, city);
-    return unit;
+    return makeInit(&UI_KingdomCityUnit::initUI_KingdomCityUnitForNewPvpList, owner, selectedLook, revenge, country,
+                    city);
 }
 
 void UI_KingdomCityUnit::initUI_KingdomCityUnitForNewPvpList(Node* owner, bool selectedLook, bool revenge,
@@ -114,9 +113,7 @@ void UI_KingdomCityUnit::selectCityForPvpList(bool on) {
 UI_KingdomCityUnit* UI_KingdomCityUnit::allocUI_KingdomCityUnitForAllianceMemberList(const OM_AllianceMember* member,
                                                                                      OM_Country* country,
                                                                                      OM_City* city) {
-    auto* unit = make<UI_KingdomCityUnit>();
-    unit->initUI_KingdomCityUnitForAllianceMemberList(member, country, city);
-    return unit;
+    return makeInit(&UI_KingdomCityUnit::initUI_KingdomCityUnitForAllianceMemberList, member, country, city);
 }
 
 void UI_KingdomCityUnit::initUI_KingdomCityUnitForAllianceMemberList(const OM_AllianceMember* member,
@@ -160,9 +157,8 @@ void UI_KingdomCityUnit::initUI_KingdomCityUnitForAllianceMemberList(const OM_Al
 UI_KingdomCityUnit* UI_KingdomCityUnit::allocUI_KingdomCityUnit(Node* parent, float margin, float width,
                                                                 float dividerWidth, OM_Country* country, OM_City* city,
                                                                 int mode) {
-    auto* unit = make<UI_KingdomCityUnit>();
-    unit->initUI_KingdomCityUnit(parent, margin, width, dividerWidth, country, city, mode);
-    return unit;
+    return makeInit(&UI_KingdomCityUnit::initUI_KingdomCityUnit, parent, margin, width, dividerWidth, country, city,
+                    mode);
 }
 
 void UI_KingdomCityUnit::initUI_KingdomCityUnit(Node* parent, float margin, float width, float dividerWidth,

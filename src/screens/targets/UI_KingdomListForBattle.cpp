@@ -91,9 +91,7 @@ OM_CountryHeader* targetList() {
 
 Unit* UI_KingdomUnit::allocUI_KingdomUnit(Node* list, int playerWarMedalClass, bool revenge, bool firstRow,
                                           OM_Country* kingdom) {
-    auto* row = make<UI_KingdomUnit>();
-    row->initUI_KingdomUnit(list, playerWarMedalClass, revenge, firstRow, kingdom);
-    return row;
+    return makeInit(&UI_KingdomUnit::initUI_KingdomUnit, list, playerWarMedalClass, revenge, firstRow, kingdom);
 }
 
 void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, bool revenge,
@@ -412,9 +410,7 @@ Size UI_KingdomUnit::getFocusScoutCityButtonSize() const {
 // --- The list ---
 
 List* UI_KingdomListForBattle::allocUI_KingdomListForBattle(Size size, double scroll) {
-    auto* list = make<UI_KingdomListForBattle>();
-    list->initUI_KingdomListForBattle(size, scroll);
-    return list;
+    return makeInit(&UI_KingdomListForBattle::initUI_KingdomListForBattle, size, scroll);
 }
 
 void UI_KingdomListForBattle::initUI_KingdomListForBattle(Size size, double scroll) {

@@ -49,9 +49,7 @@ std::string itemName(int item) {
 } // namespace
 
 Filter* UI_KingdomListSearch_Filter::allocUI_KingdomListSearch_Filter(Size size) {
-    auto* filter = make<UI_KingdomListSearch_Filter>();
-    filter->initUI_KingdomListSearch_Filter(size);
-    return filter;
+    return makeInit(&UI_KingdomListSearch_Filter::initUI_KingdomListSearch_Filter, size);
 }
 
 void UI_KingdomListSearch_Filter::initUI_KingdomListSearch_Filter(Size size) {

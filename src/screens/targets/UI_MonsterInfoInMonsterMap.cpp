@@ -83,9 +83,7 @@ UI_MonsterMapForBattle* mapOf(const Node* frame) {
 } // namespace
 
 Frame* UI_MonsterInfoInMonsterMap::allocUI_MonsterInfoInMonsterMapWithDungeonInfo(int dungeonType, int priority) {
-    auto* frame = make<UI_MonsterInfoInMonsterMap>();
-    frame->initUI_MonsterInfoInMonsterMapWithDungeonInfo(dungeonType, priority);
-    return frame;
+    return makeInit(&UI_MonsterInfoInMonsterMap::initUI_MonsterInfoInMonsterMapWithDungeonInfo, dungeonType, priority);
 }
 
 void UI_MonsterInfoInMonsterMap::initUI_MonsterInfoInMonsterMapWithDungeonInfo(int dungeonType, int priority) {

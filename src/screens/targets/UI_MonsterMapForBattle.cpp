@@ -41,9 +41,7 @@ constexpr int kNoDungeon = -1;
 
 Map* UI_MonsterMapForBattle::allocUI_MonsterMapForBattle(UI_FullPopupBattle* popup, std::vector<DungeonSpot> spots,
                                                          Size size) {
-    auto* map = make<UI_MonsterMapForBattle>();
-    map->initUI_MonsterMapForBattle(popup, std::move(spots), size);
-    return map;
+    return makeInit(&UI_MonsterMapForBattle::initUI_MonsterMapForBattle, popup, std::move(spots), size);
 }
 
 void UI_MonsterMapForBattle::initUI_MonsterMapForBattle(UI_FullPopupBattle* popup, std::vector<DungeonSpot> spots,

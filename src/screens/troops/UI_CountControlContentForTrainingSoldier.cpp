@@ -69,9 +69,7 @@ bool hasClassMark(int soldierClass) {
 
 CountContent* CountContent::allocUI_CountControlContentForTrainingSoldier(Row soldier, OM_BuildingOfCity* building,
                                                                           bool healing, int initMax) {
-    auto* content = make<CountContent>();
-    content->initUI_CountControlContentForTrainingSoldier(soldier, building, healing, initMax);
-    return content;
+    return makeInit(&CountContent::initUI_CountControlContentForTrainingSoldier, soldier, building, healing, initMax);
 }
 
 void CountContent::initUI_CountControlContentForTrainingSoldier(Row soldier, OM_BuildingOfCity* building, bool healing,

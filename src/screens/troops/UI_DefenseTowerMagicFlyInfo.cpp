@@ -31,9 +31,7 @@ constexpr float kBoxScale = 0.7f;
 
 Info* UI_DefenseTowerMagicFlyInfo::allocUI_DefenseTowerMagicFlyInfo(int buildingType, UI_SetMagicFlyContents* contents,
                                                                     int buildingId, int level, int width) {
-    auto* info = make<Info>();
-    info->initUI_DefenseTowerMagicFlyInfo(buildingType, contents, buildingId, level, width);
-    return info;
+    return makeInit(&Info::initUI_DefenseTowerMagicFlyInfo, buildingType, contents, buildingId, level, width);
 }
 
 std::string UI_DefenseTowerMagicFlyInfo::getFlyName(uint8_t soldierType) {

@@ -37,9 +37,7 @@ float rowHeight() {
 
 Info* UI_DefenseTowerScoutInfo::allocUI_DefenseTowerScoutInfo(int buildingType, UI_FullPopupManageScouter* owner,
                                                               int buildingId, int buildingLevel, int width) {
-    auto* info = make<Info>();
-    info->initUI_DefenseTowerScoutInfo(buildingType, owner, buildingId, buildingLevel, width);
-    return info;
+    return makeInit(&Info::initUI_DefenseTowerScoutInfo, buildingType, owner, buildingId, buildingLevel, width);
 }
 
 void UI_DefenseTowerScoutInfo::initUI_DefenseTowerScoutInfo(int buildingType, UI_FullPopupManageScouter* owner,

@@ -22,9 +22,7 @@ constexpr float kGap = 8;
 } // namespace
 
 Content* UI_DispatchScouterContent::allocUI_DispatchScouterContent() {
-    auto* content = make<Content>();
-    content->initUI_DispatchScouterContent();
-    return content;
+    return makeInit(&Content::initUI_DispatchScouterContent);
 }
 
 void UI_DispatchScouterContent::initUI_DispatchScouterContent() {

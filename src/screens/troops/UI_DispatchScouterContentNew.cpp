@@ -52,9 +52,7 @@ Content::Estimate UI_DispatchScouterContentNew::estimateFor(std::int64_t towerPo
 }
 
 Content* UI_DispatchScouterContentNew::allocUI_DispatchScouterContent() {
-    auto* content = make<Content>();
-    content->initUI_DispatchScouterContent();
-    return content;
+    return makeInit(&Content::initUI_DispatchScouterContent);
 }
 
 void UI_DispatchScouterContentNew::initUI_DispatchScouterContent() {

@@ -42,9 +42,7 @@ int UI_FullPopupInstallTrap::shownTrapCount(int installed, int openSlots) {
 }
 
 Popup* UI_FullPopupInstallTrap::allocUI_FullPopupInstallTrap(MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupInstallTrap(std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupInstallTrap, std::move(back));
 }
 
 void UI_FullPopupInstallTrap::initUI_FullPopupInstallTrap(MenuHandler back) {

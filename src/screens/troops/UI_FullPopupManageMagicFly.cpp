@@ -43,9 +43,8 @@ int cityFlyerCount() {
 UI_SetMagicFlySoldierUnit* UI_SetMagicFlySoldierUnit::allocUI_SetMagicFlySoldierUnit(
     UI_SetMagicFlyContents* contents, const MenuHandler& onSelect, uint8_t selectedType, int max,
     std::vector<StandingSoldiers>* pool, bool first, const SoldierChoice& row) {
-    auto* unit = make<UI_SetMagicFlySoldierUnit>();
-    unit->initUI_SetMagicFlySoldierUnit(contents, onSelect, selectedType, max, pool, first, row);
-    return unit;
+    return makeInit(&UI_SetMagicFlySoldierUnit::initUI_SetMagicFlySoldierUnit, contents, onSelect, selectedType, max,
+                    pool, first, row);
 }
 
 void UI_SetMagicFlySoldierUnit::initUI_SetMagicFlySoldierUnit(UI_SetMagicFlyContents* contents,
@@ -123,9 +122,8 @@ void UI_SetMagicFlySoldierUnit::resetTextFieldPosition() {
 UI_SetMagicFlySoldierList*
 UI_SetMagicFlySoldierList::allocUI_SetMagicFlySoldierList(unsigned height, std::vector<StandingSoldiers>* pool,
                                                           UI_SetMagicFlyContents* contents, MenuHandler onSelect) {
-    auto* list = make<UI_SetMagicFlySoldierList>();
-    list->initUI_SetMagicFlySoldierList(height, pool, contents, std::move(onSelect));
-    return list;
+    return makeInit(&UI_SetMagicFlySoldierList::initUI_SetMagicFlySoldierList, height, pool, contents,
+                    std::move(onSelect));
 }
 
 void UI_SetMagicFlySoldierList::initUI_SetMagicFlySoldierList(unsigned height, std::vector<StandingSoldiers>* pool,
@@ -216,9 +214,7 @@ void UI_SetMagicFlySoldierList::resetTextFieldPosition() {
 
 UI_SetMagicFlyContents* UI_SetMagicFlyContents::allocUI_SetMagicFlyContents(double height, int buildingId, int level,
                                                                             int buildingType) {
-    auto* contents = make<UI_SetMagicFlyContents>();
-    contents->initUI_SetMagicFlyContents(height, buildingId, level, buildingType);
-    return contents;
+    return makeInit(&UI_SetMagicFlyContents::initUI_SetMagicFlyContents, height, buildingId, level, buildingType);
 }
 
 void UI_SetMagicFlyContents::setInitTroopData() {
@@ -305,9 +301,8 @@ void UI_SetMagicFlyContents::moveClippingRect(Point offset) {
 UI_FullPopupManageMagicFly* UI_FullPopupManageMagicFly::allocUI_FullPopupManageMagicFly(int buildingId, int level,
                                                                                         int buildingType,
                                                                                         MenuHandler close) {
-    auto* popup = make<UI_FullPopupManageMagicFly>();
-    popup->initUI_FullPopupManageMagicFly(buildingId, level, buildingType, std::move(close));
-    return popup;
+    return makeInit(&UI_FullPopupManageMagicFly::initUI_FullPopupManageMagicFly, buildingId, level, buildingType,
+                    std::move(close));
 }
 
 void UI_FullPopupManageMagicFly::initUI_FullPopupManageMagicFly(int buildingId, int level, int buildingType,

@@ -23,9 +23,7 @@ constexpr float kButtonWidth = 250;
 
 Popup* UI_FullPopupManageScouter::allocUI_FullPopupManageScouter(int buildingId, int buildingLevel, int buildingType,
                                                                  MenuHandler close) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupManageScouter(buildingId, buildingLevel, buildingType, std::move(close));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupManageScouter, buildingId, buildingLevel, buildingType, std::move(close));
 }
 
 void UI_FullPopupManageScouter::initUI_FullPopupManageScouter(int buildingId, int buildingLevel, int buildingType,

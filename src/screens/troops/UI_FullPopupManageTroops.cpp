@@ -45,9 +45,7 @@ constexpr Color3B kPreviewColour{255, 255, 0};
 } // namespace
 
 Popup* Popup::allocUI_FullPopupManageTroops(Node*, MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupManageTroops(std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupManageTroops, std::move(back));
 }
 
 void Popup::initUI_FullPopupManageTroops(MenuHandler back) {

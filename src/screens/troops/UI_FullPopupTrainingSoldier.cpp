@@ -350,9 +350,7 @@ void Popup::moveClippingRect(Point offset) {
 UI_TrainingSoldierIconUnit*
 UI_TrainingSoldierIconUnit::allocUI_TrainingSoldierIconUnit(Node*, MenuHandler handler, Row soldier,
                                                             const OM_BuildingOfCity* building) {
-    auto* unit = make<UI_TrainingSoldierIconUnit>();
-    unit->initUI_TrainingSoldierIconUnit(std::move(handler), soldier, building);
-    return unit;
+    return makeInit(&UI_TrainingSoldierIconUnit::initUI_TrainingSoldierIconUnit, std::move(handler), soldier, building);
 }
 
 void UI_TrainingSoldierIconUnit::initUI_TrainingSoldierIconUnit(MenuHandler handler, Row soldier,

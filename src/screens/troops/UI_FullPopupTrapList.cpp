@@ -29,9 +29,7 @@ constexpr float kGiveWidth = 290;
 } // namespace
 
 Popup* UI_FullPopupTrapList::allocUI_FullPopupTrapList(int mode, MenuHandler back) {
-    auto* popup = make<Popup>();
-    popup->initUI_FullPopupTrapList(mode, std::move(back));
-    return popup;
+    return makeInit(&Popup::initUI_FullPopupTrapList, mode, std::move(back));
 }
 
 void UI_FullPopupTrapList::initUI_FullPopupTrapList(int mode, MenuHandler back) {

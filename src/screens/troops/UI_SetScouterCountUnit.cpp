@@ -25,9 +25,7 @@ constexpr int kMaxButtonPriority = -128;
 
 Unit* UI_SetScouterCountUnit::allocUI_SetScouterCountUnit(UI_FullPopupManageScouter* owner, int standing, int assigned,
                                                           int maximum) {
-    auto* unit = make<Unit>();
-    unit->initUI_SetScouterCountUnit(owner, standing, assigned, maximum);
-    return unit;
+    return makeInit(&Unit::initUI_SetScouterCountUnit, owner, standing, assigned, maximum);
 }
 
 void UI_SetScouterCountUnit::initUI_SetScouterCountUnit(UI_FullPopupManageScouter* owner, int standing, int assigned,

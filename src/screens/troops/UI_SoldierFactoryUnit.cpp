@@ -57,18 +57,15 @@ std::string_view fieldCaption(int slot, bool twoSlots) {
 UI_SoldierFactoryUnit* UI_SoldierFactoryUnit::allocUI_SoldierFactoryUnit(Node*, MenuHandler speedUp,
                                                                          MenuHandler activate, MenuHandler complete,
                                                                          OM_BuildingOfCity* building, unsigned slot) {
-    auto* unit = make<UI_SoldierFactoryUnit>();
-    unit->init(std::move(speedUp), std::move(activate), std::move(complete), building, slot, false);
-    return unit;
+    return makeInit(&UI_SoldierFactoryUnit::init, std::move(speedUp), std::move(activate), std::move(complete),
+                    building, slot, false);
 }
 
 UI_SoldierFactoryUnit* UI_SoldierFactoryUnit::allocUI_SoldierFactoryUnitFor2Slot(Node*, MenuHandler speedUp,
                                                                                  MenuHandler complete,
                                                                                  OM_BuildingOfCity* building,
                                                                                  unsigned slot) {
-    auto* unit = make<UI_SoldierFactoryUnit>();
-    unit->init(std::move(speedUp), {}, std::move(complete), building, slot, true);
-    return unit;
+    return makeInit(&UI_SoldierFactoryUnit::init, std::move(speedUp), {}, std::move(complete), building, slot, true);
 }
 
 void UI_SoldierFactoryUnit::init(MenuHandler speedUp, MenuHandler activate, MenuHandler complete,

@@ -93,9 +93,7 @@ std::string magicText(int soldierClass, int first) {
 
 InfoUnit* InfoUnit::allocUI_TrainingSoldierInfoUnit(Node*, MenuHandler selector, Row soldier,
                                                     OM_BuildingOfCity* building) {
-    auto* unit = make<InfoUnit>();
-    unit->initUI_TrainingSoldierInfoUnit(std::move(selector), soldier, building);
-    return unit;
+    return makeInit(&InfoUnit::initUI_TrainingSoldierInfoUnit, std::move(selector), soldier, building);
 }
 
 void InfoUnit::initUI_TrainingSoldierInfoUnit(MenuHandler selector, Row soldier, OM_BuildingOfCity* building) {

@@ -37,9 +37,7 @@ int grade(Row trap) {
 // --- A unit ---
 
 UI_TrapListUnit* UI_TrapListUnit::allocUI_TrapListUnit(Row item, Row trap, bool bottom) {
-    auto* unit = make<UI_TrapListUnit>();
-    unit->initUI_TrapListUnit(item, trap, bottom);
-    return unit;
+    return makeInit(&UI_TrapListUnit::initUI_TrapListUnit, item, trap, bottom);
 }
 
 void UI_TrapListUnit::initUI_TrapListUnit(Row item, Row trap, bool bottom) {
@@ -132,9 +130,7 @@ void UI_TrapListUnit::refreshCostJewelColor() {
 // --- The list ---
 
 UI_TrapList* UI_TrapList::allocUI_TrapList(int height) {
-    auto* list = make<UI_TrapList>();
-    list->initUI_TrapList(height);
-    return list;
+    return makeInit(&UI_TrapList::initUI_TrapList, height);
 }
 
 void UI_TrapList::initUI_TrapList(int height) {

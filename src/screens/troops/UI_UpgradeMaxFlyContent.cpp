@@ -27,9 +27,7 @@ constexpr int kItemCostHelp = 15;
 
 Content* UI_UpgradeMaxFlyContent::allocUI_UpgradeMaxFlyContent(int capacity, int maxCapacity, int buildingId, int level,
                                                                int buildingType) {
-    auto* content = make<Content>();
-    content->initUI_UpgradeMaxFlyContent(capacity, maxCapacity, buildingId, level, buildingType);
-    return content;
+    return makeInit(&Content::initUI_UpgradeMaxFlyContent, capacity, maxCapacity, buildingId, level, buildingType);
 }
 
 void UI_UpgradeMaxFlyContent::initUI_UpgradeMaxFlyContent(int capacity, int maxCapacity, int buildingId, int level,

@@ -29,9 +29,8 @@ constexpr Opacity kAfterOpacity = 125;
 
 Content* UI_UpgradeMaxSCOContent::allocUI_UpgradeMaxSCOContent(int currentCapacity, int levelCapacity, int buildingId,
                                                                int buildingLevel, int buildingType) {
-    auto* content = make<Content>();
-    content->initUI_UpgradeMaxSCOContent(currentCapacity, levelCapacity, buildingId, buildingLevel, buildingType);
-    return content;
+    return makeInit(&Content::initUI_UpgradeMaxSCOContent, currentCapacity, levelCapacity, buildingId, buildingLevel,
+                    buildingType);
 }
 
 void UI_UpgradeMaxSCOContent::initUI_UpgradeMaxSCOContent(int currentCapacity, int levelCapacity, int buildingId,

@@ -36,8 +36,7 @@ Point anchorOf(int anchorType) {
 } // namespace
 
 Tutorial_Text* Tutorial_Text::allocTutorial_Text() {
-    auto* layer = make<Tutorial_Text>();
-    return layer->initTutorial_Text() ? layer : nullptr;
+    return makeInit(&Tutorial_Text::initTutorial_Text);
 }
 
 bool Tutorial_Text::initTutorial_Text() {

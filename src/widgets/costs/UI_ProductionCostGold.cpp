@@ -6,9 +6,7 @@
 
 UI_ProductionCostGold* UI_ProductionCostGold::allocUI_ProductionCostGold(int cost, std::string_view boxFrameName,
                                                                          float boxScale, float numberScale) {
-    auto* widget = make<UI_ProductionCostGold>();
-    widget->initUI_ProductionCostGold(cost, boxFrameName, boxScale, numberScale);
-    return widget;
+    return makeInit(&UI_ProductionCostGold::initUI_ProductionCostGold, cost, boxFrameName, boxScale, numberScale);
 }
 
 void UI_ProductionCostGold::initUI_ProductionCostGold(int cost, std::string_view boxFrameName, float boxScale,

@@ -6,9 +6,7 @@
 
 UI_ProductionCostItem* UI_ProductionCostItem::allocUI_ProductionCostItem(IdOf<ItemId> item, int quantity,
                                                                          const CostOptions& options) {
-    auto* widget = make<UI_ProductionCostItem>();
-    widget->initUI_ProductionCostItem(item, quantity, options);
-    return widget;
+    return makeInit(&UI_ProductionCostItem::initUI_ProductionCostItem, item, quantity, options);
 }
 
 void UI_ProductionCostItem::initUI_ProductionCostItem(int itemId, int quantity, const CostOptions& options) {

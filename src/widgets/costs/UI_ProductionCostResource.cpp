@@ -13,23 +13,17 @@ constexpr Color3B kFormerPriceColour{136, 130, 119};
 
 UI_ProductionCostResource* UI_ProductionCostResource::allocUI_ProductionCostResource(IdOf<Resource> resource, int cost,
                                                                                      const CostOptions& options) {
-    auto* widget = make<UI_ProductionCostResource>();
-    widget->initUI_ProductionCostResource(resource.named(), cost, options);
-    return widget;
+    return makeInit(&UI_ProductionCostResource::initUI_ProductionCostResource, resource.named(), cost, options);
 }
 
 UI_ProductionCostResource* UI_ProductionCostResource::allocUI_ProductionCostResourceForDiscount(IdOf<Resource> resource,
                                                                                                 int cost) {
-    auto* widget = make<UI_ProductionCostResource>();
-    widget->initUI_ProductionCostResourceForDiscount(resource.named(), cost);
-    return widget;
+    return makeInit(&UI_ProductionCostResource::initUI_ProductionCostResourceForDiscount, resource.named(), cost);
 }
 
 UI_ProductionCostResource* UI_ProductionCostResource::allocUI_ProductionCostResourceWithPremiumPoint(int cost,
                                                                                                      bool small) {
-    auto* widget = make<UI_ProductionCostResource>();
-    widget->initUI_ProductionCostResourceWithPremiumPoint(cost, small);
-    return widget;
+    return makeInit(&UI_ProductionCostResource::initUI_ProductionCostResourceWithPremiumPoint, cost, small);
 }
 
 void UI_ProductionCostResource::initUI_ProductionCostResource(Resource resource, int cost, const CostOptions& options) {

@@ -3,9 +3,7 @@
 #include "widgets/UI_Common.h"
 
 UI_ProductionQty* UI_ProductionQty::allocUI_ProductionQty(IdOf<Resource> resource, int quantity) {
-    auto* widget = make<UI_ProductionQty>();
-    widget->initUI_ProductionQty(resource, quantity);
-    return widget;
+    return makeInit(&UI_ProductionQty::initUI_ProductionQty, resource, quantity);
 }
 
 void UI_ProductionQty::initUI_ProductionQty(IdOf<Resource> resource, int quantity) {

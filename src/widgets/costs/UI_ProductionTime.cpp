@@ -6,9 +6,7 @@
 
 UI_ProductionTime* UI_ProductionTime::allocUI_ProductionTime(int seconds, std::string_view boxFrameName, float boxScale,
                                                              float timeScale) {
-    auto* widget = make<UI_ProductionTime>();
-    widget->initUI_ProductionTime(seconds, boxFrameName, boxScale, timeScale);
-    return widget;
+    return makeInit(&UI_ProductionTime::initUI_ProductionTime, seconds, boxFrameName, boxScale, timeScale);
 }
 
 void UI_ProductionTime::initUI_ProductionTime(int seconds, std::string_view boxFrameName, float boxScale,

@@ -11,24 +11,20 @@
 UI_ConfirmWithTitle* UI_ConfirmWithTitle::allocUI_ConfirmWithTitle(std::string_view title, Node* content,
                                                                    MenuHandler confirm, MenuHandler cancel,
                                                                    const ConfirmOptions& options) {
-    auto* dialog = make<UI_ConfirmWithTitle>();
-    dialog->initUI_ConfirmWithTitle(title, content, std::move(confirm), std::move(cancel), options);
-    return dialog;
+    return makeInit(&UI_ConfirmWithTitle::initUI_ConfirmWithTitle, title, content, std::move(confirm),
+                    std::move(cancel), options);
 }
 
 UI_ConfirmWithTitle* UI_ConfirmWithTitle::allocUI_ConfirmYesNOWithTitle(std::string_view title, Node* content,
                                                                         MenuHandler yes, MenuHandler no,
                                                                         const ButtonInfo& info) {
-    auto* dialog = make<UI_ConfirmWithTitle>();
-    dialog->initUI_ConfirmYesNOWithTitle(title, content, std::move(yes), std::move(no), info);
-    return dialog;
+    return makeInit(&UI_ConfirmWithTitle::initUI_ConfirmYesNOWithTitle, title, content, std::move(yes), std::move(no),
+                    info);
 }
 
 UI_ConfirmWithTitle* UI_ConfirmWithTitle::allocUI_ConfirmYesNO(Node* content, MenuHandler yes, MenuHandler no,
                                                                const ButtonInfo& info) {
-    auto* dialog = make<UI_ConfirmWithTitle>();
-    dialog->initUI_ConfirmYesNO(content, std::move(yes), std::move(no), info);
-    return dialog;
+    return makeInit(&UI_ConfirmWithTitle::initUI_ConfirmYesNO, content, std::move(yes), std::move(no), info);
 }
 
 void UI_ConfirmWithTitle::initUI_ConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,

@@ -5,15 +5,11 @@
 
 UI_CustomAlert* UI_CustomAlert::allocUI_CustomAlert(std::string_view text, const AlertButtons& buttons,
                                                     const AlertOptions& options) {
-    auto* alert = make<UI_CustomAlert>();
-    alert->initUI_CustomAlert(text, buttons, options);
-    return alert;
+    return makeInit(&UI_CustomAlert::initUI_CustomAlert, text, buttons, options);
 }
 
 UI_CustomAlert* UI_CustomAlert::allocUI_CustomAlertWithContentNode(Node* content, const AlertButtons& buttons) {
-    auto* alert = make<UI_CustomAlert>();
-    alert->initUI_CustomAlertWithContentNode(content, buttons);
-    return alert;
+    return makeInit(&UI_CustomAlert::initUI_CustomAlertWithContentNode, content, buttons);
 }
 
 void UI_CustomAlert::initUI_CustomAlert(std::string_view text, const AlertButtons& buttons,

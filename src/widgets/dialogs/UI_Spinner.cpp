@@ -11,9 +11,7 @@ const GlobalReset reset(newestSpinner);
 } // namespace
 
 UI_Spinner* UI_Spinner::allocUI_Spinner(Opacity opacity) {
-    auto* spinner = make<UI_Spinner>();
-    spinner->initUI_Spinner(opacity);
-    return spinner;
+    return makeInit(&UI_Spinner::initUI_Spinner, opacity);
 }
 
 void UI_Spinner::initUI_Spinner(Opacity opacity) {

@@ -50,9 +50,7 @@ Point keptInWindow(Point corner, Size box) {
 
 UI_HelpSimpleDesc* UI_HelpSimpleDesc::allocUI_HelpSimpleDesc(std::string_view text, std::string_view title,
                                                              Point anchor, Point position, HelpBoxKind kind) {
-    auto* bubble = make<UI_HelpSimpleDesc>();
-    bubble->initUI_HelpSimpleDesc(text, kind, title, anchor, position);
-    return bubble;
+    return makeInit(&UI_HelpSimpleDesc::initUI_HelpSimpleDesc, text, kind, title, anchor, position);
 }
 
 void UI_HelpSimpleDesc::initUI_HelpSimpleDesc(std::string_view text, HelpBoxKind kind, std::string_view title,
@@ -68,9 +66,8 @@ UI_HelpSimpleDesc* UI_HelpSimpleDesc::allocUI_HelpSimpleWithContentsNode(Node* c
                                                                          Point position, int priority) {
     if (!contents)
         return nullptr;
-    auto* bubble = make<UI_HelpSimpleDesc>();
-    bubble->initUI_HelpSimpleWithContentsNode(contents, kind, title, anchor, position, priority);
-    return bubble;
+    return makeInit(&UI_HelpSimpleDesc::initUI_HelpSimpleWithContentsNode, contents, kind, title, anchor, position,
+                    priority);
 }
 
 void UI_HelpSimpleDesc::initUI_HelpSimpleWithContentsNode(Node* contents, HelpBoxKind kind, std::string_view title,

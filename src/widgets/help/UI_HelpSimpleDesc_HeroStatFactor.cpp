@@ -71,9 +71,7 @@ UI_HelpSimpleDesc* UI_HelpSimpleDesc::allocUI_HelpSimpleForHeroStatFactor(std::s
                                                                           const PendingPoints& points) {
     if (!hero)
         return nullptr;
-    auto* bubble = make<UI_HelpSimpleDesc>();
-    bubble->initUI_HelpSimpleForHeroStatFactor(title, anchor, position, hero, points);
-    return bubble;
+    return makeInit(&UI_HelpSimpleDesc::initUI_HelpSimpleForHeroStatFactor, title, anchor, position, hero, points);
 }
 
 void UI_HelpSimpleDesc::initUI_HelpSimpleForHeroStatFactor(std::string_view title, Point anchor, Point position,

@@ -1,9 +1,7 @@
 #include "widgets/layers/UI_CommonExLayer.h"
 
 UI_CommonExLayer* UI_CommonExLayer::allocUI_CommonExLayer(int priority, Color4B colour) {
-    auto* layer = make<UI_CommonExLayer>();
-    layer->initUI_CommonExLayer(colour, priority);
-    return layer;
+    return makeInit(&UI_CommonExLayer::initUI_CommonExLayer, colour, priority);
 }
 
 void UI_CommonExLayer::initUI_CommonExLayer(Color4B colour, int priority) {

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 RowStack* RowStack::create(float width, float gap, float margin) {
-    auto* stack = make<RowStack>();
-    stack->initRowStack(width, gap, margin);
-    return stack;
+    return makeInit(&RowStack::initRowStack, width, gap, margin);
 }
 
 void RowStack::initRowStack(float width, float gap, float margin) {

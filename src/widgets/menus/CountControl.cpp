@@ -18,9 +18,7 @@ constexpr int kCaptionSize = 14;
 } // namespace
 
 CountControl* CountControl::allocCountControl(Setup setup) {
-    auto* control = make<CountControl>();
-    control->initCountControl(std::move(setup));
-    return control;
+    return makeInit(&CountControl::initCountControl, std::move(setup));
 }
 
 void CountControl::initCountControl(Setup setup) {

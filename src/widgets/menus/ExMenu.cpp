@@ -4,9 +4,7 @@
 #include "widgets/layers/Clipping.h"
 
 ExMenu* ExMenu::menuWithPriority(int priority, std::initializer_list<MenuItem*> items) {
-    auto* menu = make<ExMenu>();
-    menu->initWithPriority(priority, items);
-    return menu;
+    return makeInit(&ExMenu::initWithPriority, priority, items);
 }
 
 ExMenu* ExMenu::menuWithItems(std::initializer_list<MenuItem*> items) {

@@ -18,9 +18,7 @@ void showFrameOn(Node* image, std::string_view name, std::string_view suffix) {
 
 ExMenuItemSprite* ExMenuItemSprite::itemFromNormalSprite(Node* normal, Node* selected, Node* disabled,
                                                          MenuHandler handler, IntValue tag) {
-    auto* item = make<ExMenuItemSprite>();
-    item->initFromNormalSprite(normal, selected, disabled, std::move(handler), tag);
-    return item;
+    return makeInit(&ExMenuItemSprite::initFromNormalSprite, normal, selected, disabled, std::move(handler), tag);
 }
 
 ExMenuItemSprite* ExMenuItemSprite::itemFromNormalSprite(Node* normal, Node* selected, MenuHandler handler,

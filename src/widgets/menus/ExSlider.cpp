@@ -42,9 +42,7 @@ int ExSlider::tagOf(const Notification& note) {
 
 ExSlider* ExSlider::sliderWithBackgroundSpriteFrameName(std::string_view track, std::string_view thumb,
                                                         std::string_view fill, float scale) {
-    auto* slider = make<ExSlider>();
-    slider->initWithBackgroundSpriteFrameName(track, thumb, fill, scale);
-    return slider;
+    return makeInit(&ExSlider::initWithBackgroundSpriteFrameName, track, thumb, fill, scale);
 }
 
 void ExSlider::initWithBackgroundSpriteFrameName(std::string_view track, std::string_view thumb, std::string_view fill,

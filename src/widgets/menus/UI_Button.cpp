@@ -39,9 +39,7 @@ Sprite* addCaptionImage(Node* image, const std::string& frameName, float raisedB
 } // namespace
 
 UI_Button* UI_Button::allocUI_Button(std::string_view image, MenuHandler handler, const ButtonOptions& options) {
-    auto* button = make<UI_Button>();
-    button->initUI_Button(image, std::move(handler), options);
-    return button;
+    return makeInit(&UI_Button::initUI_Button, image, std::move(handler), options);
 }
 
 void UI_Button::initUI_Button(std::string_view image, MenuHandler handler, const ButtonOptions& options) {

@@ -12,9 +12,7 @@ constexpr float kTitleBand = 50;
 
 UI_CommonInfoPopup* UI_CommonInfoPopup::allocUI_CommonInfoPopup(std::string_view title, Node* content,
                                                                 MenuHandler close, const InfoPopupOptions& options) {
-    auto* popup = make<UI_CommonInfoPopup>();
-    popup->initUI_CommonInfoPopup(title, content, std::move(close), options);
-    return popup;
+    return makeInit(&UI_CommonInfoPopup::initUI_CommonInfoPopup, title, content, std::move(close), options);
 }
 
 // From the bottom upwards.

@@ -37,18 +37,15 @@ std::optional<std::int64_t> secondsToRegen(const OM_City* city) {
 UI_CustomDropDownView* UI_CustomDropDownView::allocUI_CustomDropDownView(std::span<const std::string> texts,
                                                                          const MenuHandler& onRow, float width,
                                                                          const DropDownOptions& options) {
-    auto* view = make<UI_CustomDropDownView>();
-    view->initUI_CustomDropDownView(texts, onRow, width, options);
-    return view;
+    return makeInit(&UI_CustomDropDownView::initUI_CustomDropDownView, texts, onRow, width, options);
 }
 
 UI_CustomDropDownView*
 UI_CustomDropDownView::allocUI_CustomDropDownViewForCityList(std::span<const DropDownCity> cities,
                                                              const OM_Country* country, const MenuHandler& onRow,
                                                              float width, const DropDownOptions& options) {
-    auto* view = make<UI_CustomDropDownView>();
-    view->initUI_CustomDropDownViewForCityList(cities, country, onRow, width, options);
-    return view;
+    return makeInit(&UI_CustomDropDownView::initUI_CustomDropDownViewForCityList, cities, country, onRow, width,
+                    options);
 }
 
 void UI_CustomDropDownView::initUI_CustomDropDownView(std::span<const std::string> texts, const MenuHandler& onRow,

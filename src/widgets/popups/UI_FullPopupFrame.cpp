@@ -19,9 +19,7 @@ UI_FullPopupFrame* UI_FullPopupFrame::allocUI_FullPopupFBInviteFrame() {
 }
 
 UI_FullPopupFrame* UI_FullPopupFrame::allocUI_FullPopupFrame(float height) {
-    auto* frame = make<UI_FullPopupFrame>();
-    frame->initUI_FullPopupFrame(height);
-    return frame;
+    return makeInit(&UI_FullPopupFrame::initUI_FullPopupFrame, height);
 }
 
 void UI_FullPopupFrame::initUI_FullPopupFrame(float height) {

@@ -51,9 +51,7 @@ std::int64_t speedupSecondsLeft() {
 
 UI_FullPopupTitleBar* UI_FullPopupTitleBar::allocUI_FullPopupTitleBar(std::string_view title, MenuHandler help,
                                                                       float width, bool showHelp) {
-    auto* bar = make<UI_FullPopupTitleBar>();
-    bar->initUI_FullPopupTitleBar(title, std::move(help), width, showHelp);
-    return bar;
+    return makeInit(&UI_FullPopupTitleBar::initUI_FullPopupTitleBar, title, std::move(help), width, showHelp);
 }
 
 void UI_FullPopupTitleBar::initUI_FullPopupTitleBar(std::string_view title, MenuHandler help, float width,

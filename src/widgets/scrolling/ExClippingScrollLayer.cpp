@@ -9,9 +9,7 @@
 #include <algorithm>
 
 ExClippingScrollLayer* ExClippingScrollLayer::allocExClippingScrollLayer(int priority) {
-    auto* list = make<ExClippingScrollLayer>();
-    list->initExClippingScrollLayer(priority);
-    return list;
+    return makeInit(&ExClippingScrollLayer::initExClippingScrollLayer, priority);
 }
 
 ExClippingScrollLayer* ExClippingScrollLayer::addList(Node* parent, Node* content, Rect window, int priority) {

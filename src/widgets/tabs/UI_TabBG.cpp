@@ -15,9 +15,7 @@ constexpr Color3B kCaptionColour{244, 237, 198};
 
 UI_TabBG* UI_TabBG::allocUI_TabBG(const std::vector<std::string>& names, int width, const TabStripLook& look,
                                   const MenuHandler& onTab) {
-    auto* strip = make<UI_TabBG>();
-    strip->initUI_TabBG(names, width, look, onTab);
-    return strip;
+    return makeInit(&UI_TabBG::initUI_TabBG, names, width, look, onTab);
 }
 
 void UI_TabBG::initUI_TabBG(const std::vector<std::string>& names, int width, const TabStripLook& look,

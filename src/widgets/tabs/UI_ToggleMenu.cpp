@@ -44,9 +44,7 @@ Node* makeFace(const std::string& name, bool selected, CaptionSizes sizes, const
 } // namespace
 
 UI_ToggleMenu* UI_ToggleMenu::allocUI_ToggleMenu(const std::vector<ToggleTab>& tabs, const ToggleOptions& options) {
-    auto* menu = make<UI_ToggleMenu>();
-    menu->initUI_ToggleMenu(tabs, options);
-    return menu;
+    return makeInit(&UI_ToggleMenu::initUI_ToggleMenu, tabs, options);
 }
 
 void UI_ToggleMenu::initUI_ToggleMenu(const std::vector<ToggleTab>& tabs, const ToggleOptions& options) {

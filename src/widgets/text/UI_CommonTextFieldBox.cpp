@@ -4,9 +4,7 @@
 
 UI_CommonTextFieldBox* UI_CommonTextFieldBox::allocUI_CommonTextFieldBox(std::string_view caption, float width,
                                                                          int maxLength, ColorLayer* host) {
-    auto* input = make<UI_CommonTextFieldBox>();
-    input->initUI_CommonTextFieldBox(caption, width, maxLength, host);
-    return input;
+    return makeInit(&UI_CommonTextFieldBox::initUI_CommonTextFieldBox, caption, width, maxLength, host);
 }
 
 void UI_CommonTextFieldBox::initUI_CommonTextFieldBox(std::string_view caption, float width, int maxLength,
@@ -19,9 +17,7 @@ void UI_CommonTextFieldBox::initUI_CommonTextFieldBox(std::string_view caption, 
 
 UI_CommonTextFieldBox* UI_CommonTextFieldBox::allocUI_CommonTextFieldBoxOneLine(std::string_view caption, float width,
                                                                                 int maxLength, ColorLayer* host) {
-    auto* input = make<UI_CommonTextFieldBox>();
-    input->initUI_CommonTextFieldBoxOneLine(caption, width, maxLength, host);
-    return input;
+    return makeInit(&UI_CommonTextFieldBox::initUI_CommonTextFieldBoxOneLine, caption, width, maxLength, host);
 }
 
 void UI_CommonTextFieldBox::initUI_CommonTextFieldBoxOneLine(std::string_view caption, float width, int maxLength,

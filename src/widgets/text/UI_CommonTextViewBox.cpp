@@ -5,9 +5,7 @@
 UI_CommonTextViewBox* UI_CommonTextViewBox::allocUI_CommonTextViewBox(std::string_view caption, std::string_view text,
                                                                       float width, int maxLength, bool big,
                                                                       ColorLayer* host) {
-    auto* input = make<UI_CommonTextViewBox>();
-    input->initUI_CommonTextViewBox(caption, text, width, maxLength, big, host);
-    return input;
+    return makeInit(&UI_CommonTextViewBox::initUI_CommonTextViewBox, caption, text, width, maxLength, big, host);
 }
 
 void UI_CommonTextViewBox::initUI_CommonTextViewBox(std::string_view caption, std::string_view text, float width,

@@ -3,9 +3,7 @@
 #include "widgets/UI_Common.h"
 
 UI_TextFieldBox* UI_TextFieldBox::allocUI_TextFieldBox(float width, std::string_view prefix) {
-    auto* box = make<UI_TextFieldBox>();
-    box->initUI_TextFieldBox(width, prefix);
-    return box;
+    return makeInit(&UI_TextFieldBox::initUI_TextFieldBox, width, prefix);
 }
 
 void UI_TextFieldBox::initUI_TextFieldBox(float width, std::string_view prefix) {

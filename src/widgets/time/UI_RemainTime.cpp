@@ -89,16 +89,13 @@ void TimeDigits::Field::setVisible(bool visible) const {
 }
 
 UI_RemainTime* UI_RemainTime::allocUI_RemainTime(std::int64_t seconds) {
-    auto* time = make<UI_RemainTime>();
-    time->initUI_RemainTime(seconds);
-    return time;
+    return makeInit(&UI_RemainTime::initUI_RemainTime, seconds);
 }
 
 UI_RemainTime* UI_RemainTime::allocUI_RemainTimeForCompetition(std::int64_t seconds, Color3B numberColour,
                                                                Color3B unitColour, float numberScale, float unitScale) {
-    auto* time = make<UI_RemainTime>();
-    time->initUI_RemainTimeForCompetition(seconds, {numberColour, unitColour, numberScale, unitScale});
-    return time;
+    return makeInit(&UI_RemainTime::initUI_RemainTimeForCompetition, seconds,
+                    {numberColour, unitColour, numberScale, unitScale});
 }
 
 void UI_RemainTime::initUI_RemainTime(std::int64_t seconds) {
@@ -122,9 +119,7 @@ std::string UI_RemainTime::getRemainTimeString(std::int64_t seconds) {
 }
 
 UI_RemainTime_HHMMSS* UI_RemainTime_HHMMSS::allocUI_RemainTime(std::int64_t seconds) {
-    auto* time = make<UI_RemainTime_HHMMSS>();
-    time->initUI_RemainTime(seconds);
-    return time;
+    return makeInit(&UI_RemainTime_HHMMSS::initUI_RemainTime, seconds);
 }
 
 void UI_RemainTime_HHMMSS::initUI_RemainTime(std::int64_t seconds) {

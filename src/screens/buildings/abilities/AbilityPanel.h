@@ -22,13 +22,6 @@ public:
 protected:
     enum class Unit { Number, Percent };
 
-    template <class Panel, class... Params, class... Args>
-    static Panel* create(void (Panel::*init)(Params...), Args&&... args) {
-        auto* panel = make<Panel>();
-        (panel->*init)(std::forward<Args>(args)...);
-        return panel;
-    }
-
     // Rows stand further apart in the help. False without the design tables: the panel then stays empty.
     bool begin(const OM_Building& building, bool helpMode, bool nextLevel, float width, float boxWidth = kBoxWidth);
     // Called after the last row.

@@ -5,7 +5,7 @@
 UI_AllianceOfficeAbility* UI_AllianceOfficeAbility::allocUI_AllianceOfficeAbility(const OM_Building& building,
                                                                                   bool helpMode, bool nextLevel,
                                                                                   float width) {
-    return create(&UI_AllianceOfficeAbility::initUI_AllianceOfficeAbility, building, helpMode, nextLevel, width);
+    return makeInit(&UI_AllianceOfficeAbility::initUI_AllianceOfficeAbility, building, helpMode, nextLevel, width);
 }
 
 void UI_AllianceOfficeAbility::initUI_AllianceOfficeAbility(const OM_Building& building, bool helpMode, bool nextLevel,

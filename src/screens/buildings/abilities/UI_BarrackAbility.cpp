@@ -7,7 +7,7 @@
 
 UI_BarrackAbility* UI_BarrackAbility::allocUI_BarrackAbility(const OM_Building& building, bool helpMode, bool nextLevel,
                                                              float width) {
-    return create(&UI_BarrackAbility::initUI_BarrackAbility, building, helpMode, nextLevel, width);
+    return makeInit(&UI_BarrackAbility::initUI_BarrackAbility, building, helpMode, nextLevel, width);
 }
 
 void UI_BarrackAbility::initUI_BarrackAbility(const OM_Building& building, bool helpMode, bool nextLevel, float width) {

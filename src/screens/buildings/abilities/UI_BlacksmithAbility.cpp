@@ -11,7 +11,7 @@ constexpr int kCertain = 100;
 
 UI_BlacksmithAbility* UI_BlacksmithAbility::allocUI_BlacksmithAbility(const OM_Building& building, bool helpMode,
                                                                       bool nextLevel, float width) {
-    return create(&UI_BlacksmithAbility::initUI_BlacksmithAbility, building, helpMode, nextLevel, width);
+    return makeInit(&UI_BlacksmithAbility::initUI_BlacksmithAbility, building, helpMode, nextLevel, width);
 }
 
 void UI_BlacksmithAbility::initUI_BlacksmithAbility(const OM_Building& building, bool helpMode, bool nextLevel,

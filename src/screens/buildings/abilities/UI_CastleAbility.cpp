@@ -19,7 +19,7 @@ constexpr float kPairBoxWidth = 100;
 
 UI_CastleAbility* UI_CastleAbility::allocUI_CastleAbility(const OM_Building& building, bool helpMode, bool nextLevel,
                                                           float width) {
-    return create(&UI_CastleAbility::initUI_CastleAbility, building, helpMode, nextLevel, width);
+    return makeInit(&UI_CastleAbility::initUI_CastleAbility, building, helpMode, nextLevel, width);
 }
 
 void UI_CastleAbility::initUI_CastleAbility(const OM_Building& building, bool helpMode, bool nextLevel, float width) {

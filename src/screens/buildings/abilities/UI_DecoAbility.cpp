@@ -12,7 +12,7 @@ bool hasNoEffect(IdOf<BuildingType> type) {
 } // namespace
 
 UI_DecoAbility* UI_DecoAbility::allocUI_DecoAbility(const OM_Building& building, float width) {
-    return create(&UI_DecoAbility::initUI_DecoAbility, building, width);
+    return makeInit(&UI_DecoAbility::initUI_DecoAbility, building, width);
 }
 
 void UI_DecoAbility::initUI_DecoAbility(const OM_Building& building, float width) {

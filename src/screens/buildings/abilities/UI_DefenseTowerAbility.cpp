@@ -25,7 +25,7 @@ int scoutingPower(const OM_City* city, int level) {
 UI_DefenseTowerAbility* UI_DefenseTowerAbility::allocUI_DefenseTowerAbility(const OM_Building& building,
                                                                             bool showCapacityRows, bool nextLevel,
                                                                             float width) {
-    return create(&UI_DefenseTowerAbility::initUI_DefenseTowerAbility, building, showCapacityRows, nextLevel, width);
+    return makeInit(&UI_DefenseTowerAbility::initUI_DefenseTowerAbility, building, showCapacityRows, nextLevel, width);
 }
 
 void UI_DefenseTowerAbility::initUI_DefenseTowerAbility(const OM_Building& building, bool showCapacityRows,

@@ -7,7 +7,7 @@
 
 UI_HospitalAbility* UI_HospitalAbility::allocUI_HospitalAbility(const OM_Building& building, bool helpMode,
                                                                 bool nextLevel, float width) {
-    return create(&UI_HospitalAbility::initUI_HospitalAbility, building, helpMode, nextLevel, width);
+    return makeInit(&UI_HospitalAbility::initUI_HospitalAbility, building, helpMode, nextLevel, width);
 }
 
 void UI_HospitalAbility::initUI_HospitalAbility(const OM_Building& building, bool helpMode, bool nextLevel,

@@ -2,7 +2,7 @@
 
 UI_MarketAbility* UI_MarketAbility::allocUI_MarketAbility(const OM_Building& building, bool helpMode, bool nextLevel,
                                                           float width) {
-    return create(&UI_MarketAbility::initUI_MarketAbility, building, helpMode, nextLevel, width);
+    return makeInit(&UI_MarketAbility::initUI_MarketAbility, building, helpMode, nextLevel, width);
 }
 
 void UI_MarketAbility::initUI_MarketAbility(const OM_Building& building, bool helpMode, bool nextLevel, float width) {

@@ -30,7 +30,7 @@ Node* makeMonsterIcons(BuildingType nest) {
 
 UI_MonsterNestAbility* UI_MonsterNestAbility::allocUI_MonsterNestAbility(const OM_Building& building, Point iconAnchor,
                                                                          bool nextLevel, float width) {
-    return create(&UI_MonsterNestAbility::initUI_MonsterNestAbility, building, iconAnchor, nextLevel, width);
+    return makeInit(&UI_MonsterNestAbility::initUI_MonsterNestAbility, building, iconAnchor, nextLevel, width);
 }
 
 void UI_MonsterNestAbility::initUI_MonsterNestAbility(const OM_Building& building, Point iconAnchor, bool nextLevel,

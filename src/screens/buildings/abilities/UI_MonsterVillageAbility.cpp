@@ -8,7 +8,7 @@ constexpr float kSupplyBoxWidth = 70;
 
 UI_MonsterVillageAbility* UI_MonsterVillageAbility::allocUI_MonsterVillageAbility(const OM_Building& building,
                                                                                   bool nextLevel, float width) {
-    return create(&UI_MonsterVillageAbility::initUI_MonsterVillageAbility, building, nextLevel, width);
+    return makeInit(&UI_MonsterVillageAbility::initUI_MonsterVillageAbility, building, nextLevel, width);
 }
 
 void UI_MonsterVillageAbility::initUI_MonsterVillageAbility(const OM_Building& building, bool nextLevel, float width) {

@@ -34,8 +34,8 @@ Node* makeHourlyRate(int amount) {
 UI_ProductionBuildingAbility*
 UI_ProductionBuildingAbility::allocUI_ProductionBuildingAbility(const OM_Building& building, bool helpMode,
                                                                 bool nextLevel, float width) {
-    return create(&UI_ProductionBuildingAbility::initUI_ProductionBuildingAbility, building, helpMode, nextLevel,
-                  width);
+    return makeInit(&UI_ProductionBuildingAbility::initUI_ProductionBuildingAbility, building, helpMode, nextLevel,
+                    width);
 }
 
 void UI_ProductionBuildingAbility::initUI_ProductionBuildingAbility(const OM_Building& building, bool helpMode,

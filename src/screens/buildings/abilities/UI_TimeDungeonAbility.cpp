@@ -4,7 +4,7 @@
 
 UI_TimeDungeonAbility* UI_TimeDungeonAbility::allocUI_TimeDungeonAbility(const OM_Building& building, bool nextLevel,
                                                                          float width) {
-    return create(&UI_TimeDungeonAbility::initUI_TimeDungeonAbility, building, nextLevel, width);
+    return makeInit(&UI_TimeDungeonAbility::initUI_TimeDungeonAbility, building, nextLevel, width);
 }
 
 void UI_TimeDungeonAbility::initUI_TimeDungeonAbility(const OM_Building& building, bool nextLevel, float width) {

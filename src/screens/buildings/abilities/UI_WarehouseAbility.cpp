@@ -36,7 +36,7 @@ Node* makeIcons(StorageGroup group) {
 
 UI_WarehouseAbility* UI_WarehouseAbility::allocUI_WarehouseAbility(const OM_Building& building, bool nextLevel,
                                                                    float width) {
-    return create(&UI_WarehouseAbility::initUI_WarehouseAbility, building, nextLevel, width);
+    return makeInit(&UI_WarehouseAbility::initUI_WarehouseAbility, building, nextLevel, width);
 }
 
 void UI_WarehouseAbility::initUI_WarehouseAbility(const OM_Building& building, bool nextLevel, float width) {

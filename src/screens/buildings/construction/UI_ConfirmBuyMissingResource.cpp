@@ -64,9 +64,7 @@ Node* makeGrid(const std::vector<Node*>& costs) {
 } // namespace
 
 UI_ConfirmBuyMissingResource* UI_ConfirmBuyMissingResource::allocUI_ConfirmBuyMissingResource() {
-    auto* content = make<UI_ConfirmBuyMissingResource>();
-    content->initUI_ConfirmBuyMissingResource();
-    return content;
+    return makeInit(&UI_ConfirmBuyMissingResource::initUI_ConfirmBuyMissingResource);
 }
 
 void UI_ConfirmBuyMissingResource::initUI_ConfirmBuyMissingResource() {

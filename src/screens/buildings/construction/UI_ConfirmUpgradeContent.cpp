@@ -52,9 +52,7 @@ UI_ConfirmUpgradeContent* UI_ConfirmUpgradeContent::allocUI_ConfirmUpgradeConten
                                                                                   Row upgrade) {
     if (!building)
         return nullptr;
-    auto* content = make<UI_ConfirmUpgradeContent>();
-    content->initUI_ConfirmUpgradeContent(*building, upgrade);
-    return content;
+    return makeInit(&UI_ConfirmUpgradeContent::initUI_ConfirmUpgradeContent, *building, upgrade);
 }
 
 void UI_ConfirmUpgradeContent::initUI_ConfirmUpgradeContent(OM_BuildingOfCity& building, Row upgrade) {

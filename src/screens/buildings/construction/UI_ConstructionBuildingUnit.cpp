@@ -47,9 +47,7 @@ Point leftMiddleOf(const Node* node) {
 UI_ConstructionBuildingUnit* UI_ConstructionBuildingUnit::allocUI_ConstructionBuildingUnit(const MenuHandler& construct,
                                                                                            bool lowest, int code,
                                                                                            Row record) {
-    auto* row = make<UI_ConstructionBuildingUnit>();
-    row->initUI_ConstructionBuildingUnit(construct, lowest, code, record);
-    return row;
+    return makeInit(&UI_ConstructionBuildingUnit::initUI_ConstructionBuildingUnit, construct, lowest, code, record);
 }
 
 void UI_ConstructionBuildingUnit::initUI_ConstructionBuildingUnit(const MenuHandler& construct, bool lowest, int code,

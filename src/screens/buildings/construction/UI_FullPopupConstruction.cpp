@@ -75,9 +75,7 @@ bool isQuestGuideTarget(int type) {
 
 Popup* UI_FullPopupConstruction::allocUI_FullPopupConstruction(int page, MenuHandler back,
                                                                const MenuHandler& construct) {
-    auto* popup = make<UI_FullPopupConstruction>();
-    popup->initUI_FullPopupConstruction(page, std::move(back), construct);
-    return popup;
+    return makeInit(&UI_FullPopupConstruction::initUI_FullPopupConstruction, page, std::move(back), construct);
 }
 
 void UI_FullPopupConstruction::initUI_FullPopupConstruction(int page, MenuHandler back, const MenuHandler& construct) {

@@ -26,8 +26,8 @@ UI_BuildingPopup_AllianceOffice* UI_BuildingPopup_AllianceOffice::allocUI_Buildi
                                                                                         MenuHandler help,
                                                                                         MenuHandler speedUp,
                                                                                         MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade));
+    return makeInit(&UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_AllianceOffice::initUI_BuildingPopup_AllianceOffice(OM_Building* building, MenuHandler help,

@@ -2,8 +2,8 @@
 
 UI_BuildingPopup_AllianceStatue*
 UI_BuildingPopup_AllianceStatue::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp) {
-    return create(&UI_BuildingPopup_AllianceStatue::initUI_BuildingPopup_AllianceStatue, building, std::move(help),
-                  std::move(speedUp));
+    return makeInit(&UI_BuildingPopup_AllianceStatue::initUI_BuildingPopup_AllianceStatue, building, std::move(help),
+                    std::move(speedUp));
 }
 
 bool UI_BuildingPopup_AllianceStatue::initUI_BuildingPopup_AllianceStatue(OM_Building* building, MenuHandler help,

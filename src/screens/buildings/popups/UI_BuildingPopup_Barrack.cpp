@@ -10,8 +10,8 @@
 UI_BuildingPopup_Barrack* UI_BuildingPopup_Barrack::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                           const MenuHandler& assign, MenuHandler train,
                                                                           MenuHandler speedUp, MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_Barrack::initUI_BuildingPopup_Barrack, building, std::move(help), assign,
-                  std::move(train), std::move(speedUp), std::move(upgrade));
+    return makeInit(&UI_BuildingPopup_Barrack::initUI_BuildingPopup_Barrack, building, std::move(help), assign,
+                    std::move(train), std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_Barrack::initUI_BuildingPopup_Barrack(OM_Building* building, MenuHandler help,

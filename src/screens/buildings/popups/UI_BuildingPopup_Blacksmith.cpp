@@ -7,8 +7,8 @@ UI_BuildingPopup_Blacksmith*
 UI_BuildingPopup_Blacksmith::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp,
                                                    MenuHandler upgrade, const MenuHandler& assign,
                                                    MenuHandler equipmentShop, MenuHandler intensify) {
-    return create(&UI_BuildingPopup_Blacksmith::initUI_BuildingPopup_Blacksmith, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade), assign, std::move(equipmentShop), std::move(intensify));
+    return makeInit(&UI_BuildingPopup_Blacksmith::initUI_BuildingPopup_Blacksmith, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade), assign, std::move(equipmentShop), std::move(intensify));
 }
 
 bool UI_BuildingPopup_Blacksmith::initUI_BuildingPopup_Blacksmith(OM_Building* building, MenuHandler help,

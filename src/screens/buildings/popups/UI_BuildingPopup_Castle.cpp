@@ -12,8 +12,8 @@ constexpr int kBoughtSlot = 1;
 UI_BuildingPopup_Castle* UI_BuildingPopup_Castle::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                         MenuHandler speedUp, MenuHandler upgrade,
                                                                         const MenuHandler& assign) {
-    return create(&UI_BuildingPopup_Castle::initUI_BuildingPopup_Castle, building, std::move(help), std::move(speedUp),
-                  std::move(upgrade), assign);
+    return makeInit(&UI_BuildingPopup_Castle::initUI_BuildingPopup_Castle, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade), assign);
 }
 
 bool UI_BuildingPopup_Castle::initUI_BuildingPopup_Castle(OM_Building* building, MenuHandler help, MenuHandler speedUp,

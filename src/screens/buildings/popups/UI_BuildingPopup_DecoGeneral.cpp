@@ -8,8 +8,8 @@
 
 UI_BuildingPopup_DecoGeneral*
 UI_BuildingPopup_DecoGeneral::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp) {
-    return create(&UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral, building, std::move(help),
-                  std::move(speedUp));
+    return makeInit(&UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral, building, std::move(help),
+                    std::move(speedUp));
 }
 
 bool UI_BuildingPopup_DecoGeneral::initUI_BuildingPopup_DecoGeneral(OM_Building* building, MenuHandler help,

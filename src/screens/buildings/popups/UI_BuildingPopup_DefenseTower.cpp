@@ -19,8 +19,8 @@ constexpr int kDefaultMagicFlyerLevel = 10;
 UI_BuildingPopup_DefenseTower*
 UI_BuildingPopup_DefenseTower::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp,
                                                      MenuHandler upgrade, const MenuHandler& assign) {
-    return create(&UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade), assign);
+    return makeInit(&UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade), assign);
 }
 
 bool UI_BuildingPopup_DefenseTower::initUI_BuildingPopup_DefenseTower(OM_Building* building, MenuHandler help,

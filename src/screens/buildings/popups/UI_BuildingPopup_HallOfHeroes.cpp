@@ -29,8 +29,8 @@ HeroGuide heroGuide() {
 UI_BuildingPopup_HallOfHeroes*
 UI_BuildingPopup_HallOfHeroes::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, const MenuHandler& assign,
                                                      MenuHandler recruit, MenuHandler speedUp, MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes, building, std::move(help), assign,
-                  std::move(recruit), std::move(speedUp), std::move(upgrade));
+    return makeInit(&UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes, building, std::move(help),
+                    assign, std::move(recruit), std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_HallOfHeroes::initUI_BuildingPopup_HallOfHeroes(OM_Building* building, MenuHandler help,

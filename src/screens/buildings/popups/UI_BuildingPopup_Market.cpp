@@ -25,8 +25,9 @@ UI_BuildingPopup_Market* UI_BuildingPopup_Market::allocUI_BuildingPopup(OM_Build
                                                                         MenuHandler mySaleList,
                                                                         MenuHandler tradeEquipment,
                                                                         MenuHandler tradeResources) {
-    return create(&UI_BuildingPopup_Market::initUI_BuildingPopup_Market, building, std::move(help), std::move(speedUp),
-                  std::move(upgrade), std::move(mySaleList), std::move(tradeEquipment), std::move(tradeResources));
+    return makeInit(&UI_BuildingPopup_Market::initUI_BuildingPopup_Market, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade), std::move(mySaleList), std::move(tradeEquipment),
+                    std::move(tradeResources));
 }
 
 bool UI_BuildingPopup_Market::initUI_BuildingPopup_Market(OM_Building* building, MenuHandler help, MenuHandler speedUp,

@@ -5,8 +5,8 @@
 UI_BuildingPopup_MonsterNest* UI_BuildingPopup_MonsterNest::allocUI_BuildingPopup(OM_Building* building,
                                                                                   MenuHandler help, MenuHandler speedUp,
                                                                                   MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_MonsterNest::initUI_BuildingPopup_MonsterNest, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade));
+    return makeInit(&UI_BuildingPopup_MonsterNest::initUI_BuildingPopup_MonsterNest, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_MonsterNest::initUI_BuildingPopup_MonsterNest(OM_Building* building, MenuHandler help,

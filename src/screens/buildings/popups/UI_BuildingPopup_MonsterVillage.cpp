@@ -6,8 +6,8 @@ UI_BuildingPopup_MonsterVillage* UI_BuildingPopup_MonsterVillage::allocUI_Buildi
                                                                                         MenuHandler help,
                                                                                         MenuHandler speedUp,
                                                                                         MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_MonsterVillage::initUI_BuildingPopup_MonsterVillage, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade));
+    return makeInit(&UI_BuildingPopup_MonsterVillage::initUI_BuildingPopup_MonsterVillage, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_MonsterVillage::initUI_BuildingPopup_MonsterVillage(OM_Building* building, MenuHandler help,

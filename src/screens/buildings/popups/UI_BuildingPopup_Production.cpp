@@ -56,8 +56,8 @@ UI_BuildingPopup_Production* UI_BuildingPopup_Production::allocUI_BuildingPopup(
                                                                                 MenuHandler speedUp,
                                                                                 MenuHandler upgrade,
                                                                                 const MenuHandler& assign) {
-    return create(&UI_BuildingPopup_Production::initUI_BuildingPopup_Production, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade), assign);
+    return makeInit(&UI_BuildingPopup_Production::initUI_BuildingPopup_Production, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade), assign);
 }
 
 bool UI_BuildingPopup_Production::initUI_BuildingPopup_Production(OM_Building* building, MenuHandler help,

@@ -7,8 +7,8 @@ UI_BuildingPopup_ResearchCenter* UI_BuildingPopup_ResearchCenter::allocUI_Buildi
                                                                                         MenuHandler help,
                                                                                         MenuHandler speedUp,
                                                                                         MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade));
+    return makeInit(&UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_ResearchCenter::initUI_BuildingPopup_ResearchCenter(OM_Building* building, MenuHandler help,

@@ -4,8 +4,8 @@
 
 UI_BuildingPopup_TimeDungeon*
 UI_BuildingPopup_TimeDungeon::allocUI_BuildingPopup(OM_Building* building, MenuHandler help, MenuHandler speedUp) {
-    return create(&UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon, building, std::move(help),
-                  std::move(speedUp));
+    return makeInit(&UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon, building, std::move(help),
+                    std::move(speedUp));
 }
 
 bool UI_BuildingPopup_TimeDungeon::initUI_BuildingPopup_TimeDungeon(OM_Building* building, MenuHandler help,

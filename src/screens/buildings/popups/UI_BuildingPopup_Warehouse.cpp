@@ -5,8 +5,8 @@
 UI_BuildingPopup_Warehouse* UI_BuildingPopup_Warehouse::allocUI_BuildingPopup(OM_Building* building, MenuHandler help,
                                                                               MenuHandler speedUp,
                                                                               MenuHandler upgrade) {
-    return create(&UI_BuildingPopup_Warehouse::initUI_BuildingPopup_Warehouse, building, std::move(help),
-                  std::move(speedUp), std::move(upgrade));
+    return makeInit(&UI_BuildingPopup_Warehouse::initUI_BuildingPopup_Warehouse, building, std::move(help),
+                    std::move(speedUp), std::move(upgrade));
 }
 
 bool UI_BuildingPopup_Warehouse::initUI_BuildingPopup_Warehouse(OM_Building* building, MenuHandler help,

@@ -62,9 +62,8 @@ OM_BaseTable::ItemCost unlockItemOf(int cost) {
 
 UI_BuildingPopupHiredHero* UI_BuildingPopupHiredHero::allocUI_BuildingPopupHiredHero(OM_Building& building, int slot,
                                                                                      MenuHandler assign, Place where) {
-    auto* panel = make<UI_BuildingPopupHiredHero>();
-    panel->initUI_BuildingPopupHiredHero(building, slot, std::move(assign), where);
-    return panel;
+    return makeInit(&UI_BuildingPopupHiredHero::initUI_BuildingPopupHiredHero, building, slot, std::move(assign),
+                    where);
 }
 
 int UI_BuildingPopupHiredHero::firstLockedSlot(const OM_BuildingOfCity& building) {

@@ -80,9 +80,7 @@ std::optional<std::string> UI_ManagerStatAbility::getManagerStatAbility(const OM
 }
 
 UI_ManagerStatAbility* UI_ManagerStatAbility::allocUI_ManagerStatAbility(std::string_view text, float width) {
-    auto* box = make<UI_ManagerStatAbility>();
-    box->initUI_ManagerStatAbility(text, width);
-    return box;
+    return makeInit(&UI_ManagerStatAbility::initUI_ManagerStatAbility, text, width);
 }
 
 void UI_ManagerStatAbility::initUI_ManagerStatAbility(std::string_view text, float width) {

@@ -30,9 +30,7 @@ std::string question(const OM_Building* building) {
 
 UI_UnlockCastleManagerSlot* UI_UnlockCastleManagerSlot::allocUI_UnlockCastleManagerSlot(OM_Building* building,
                                                                                         int slot) {
-    auto* content = make<UI_UnlockCastleManagerSlot>();
-    content->initUI_UnlockCastleManagerSlot(building, slot);
-    return content;
+    return makeInit(&UI_UnlockCastleManagerSlot::initUI_UnlockCastleManagerSlot, building, slot);
 }
 
 void UI_UnlockCastleManagerSlot::initUI_UnlockCastleManagerSlot(OM_Building* building, int slot) {

@@ -61,9 +61,7 @@ bool isSixthLandOffered() {
 
 UI_Menu_2Depth* UI_Menu_2Depth::allocUI_Menu_2Depth(std::span<const Entry> entries, ExLayer* backdrop,
                                                     const MenuHandler& handler) {
-    auto* column = make<UI_Menu_2Depth>();
-    column->initUI_Menu_2Depth(entries, backdrop, handler);
-    return column;
+    return makeInit(&UI_Menu_2Depth::initUI_Menu_2Depth, entries, backdrop, handler);
 }
 
 void UI_Menu_2Depth::initUI_Menu_2Depth(std::span<const Entry> entries, ExLayer* backdrop, const MenuHandler& handler) {

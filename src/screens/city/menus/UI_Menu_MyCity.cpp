@@ -57,9 +57,7 @@ std::optional<std::string> pvpRefusal() {
 } // namespace
 
 UI_Menu_MyCity* UI_Menu_MyCity::allocUI_Menu_MyCity() {
-    auto* menu = make<UI_Menu_MyCity>();
-    menu->initUI_Menu_MyCity();
-    return menu;
+    return makeInit(&UI_Menu_MyCity::initUI_Menu_MyCity);
 }
 
 void UI_Menu_MyCity::initUI_Menu_MyCity() {

@@ -21,9 +21,7 @@ constexpr float kHeroesButtonX = 20;
 } // namespace
 
 UI_Menu_VisitGuild* UI_Menu_VisitGuild::allocUI_Menu_VisitGuild() {
-    auto* menu = make<UI_Menu_VisitGuild>();
-    menu->initUI_Menu_VisitGuild();
-    return menu;
+    return makeInit(&UI_Menu_VisitGuild::initUI_Menu_VisitGuild);
 }
 
 void UI_Menu_VisitGuild::initUI_Menu_VisitGuild() {

@@ -34,9 +34,7 @@ void addSign(Node* parent, std::string_view text) {
 } // namespace
 
 UI_Redesign* UI_Redesign::allocUI_Redesign(MenuHandler done) {
-    auto* bar = make<UI_Redesign>();
-    bar->initUI_Redesign(std::move(done));
-    return bar;
+    return makeInit(&UI_Redesign::initUI_Redesign, std::move(done));
 }
 
 void UI_Redesign::initUI_Redesign(MenuHandler done) {

@@ -91,9 +91,7 @@ Node* makeGuide(const OM_Quest& quest) {
 } // namespace
 
 UI_BuffIconPannel* UI_BuffIconPannel::allocUI_BuffIconPannel() {
-    auto* panel = make<UI_BuffIconPannel>();
-    panel->initUI_BuffIconPannel();
-    return panel;
+    return makeInit(&UI_BuffIconPannel::initUI_BuffIconPannel);
 }
 
 void UI_BuffIconPannel::initUI_BuffIconPannel() {

@@ -22,9 +22,7 @@ bool showsNews() {
 } // namespace
 
 UI_ChatTabVertical* UI_ChatTabVertical::allocUI_ChatTabVertical() {
-    auto* handle = make<UI_ChatTabVertical>();
-    handle->initUI_ChatTabVertical();
-    return handle;
+    return makeInit(&UI_ChatTabVertical::initUI_ChatTabVertical);
 }
 
 void UI_ChatTabVertical::initUI_ChatTabVertical() {

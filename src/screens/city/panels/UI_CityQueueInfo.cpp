@@ -60,9 +60,7 @@ bool wantsNotification(Preference preference) {
 } // namespace
 
 UI_CityQueueInfo* UI_CityQueueInfo::allocUI_CityQueueInfo() {
-    auto* panel = make<UI_CityQueueInfo>();
-    panel->initUI_CityQueueInfo();
-    return panel;
+    return makeInit(&UI_CityQueueInfo::initUI_CityQueueInfo);
 }
 
 void UI_CityQueueInfo::initUI_CityQueueInfo() {

@@ -14,9 +14,7 @@ constexpr int kBadgeDrop = 34;
 } // namespace
 
 UI_CityQueueTabVertical* UI_CityQueueTabVertical::allocUI_CityQueueTabVertical() {
-    auto* handle = make<UI_CityQueueTabVertical>();
-    handle->initUI_CityQueueTabVertical();
-    return handle;
+    return makeInit(&UI_CityQueueTabVertical::initUI_CityQueueTabVertical);
 }
 
 void UI_CityQueueTabVertical::initUI_CityQueueTabVertical() {

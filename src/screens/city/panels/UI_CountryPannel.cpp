@@ -119,9 +119,7 @@ Node* UI_CountryPannel::addWarMedalClass(Node* parent, const Row& classRow, Poin
 }
 
 UI_CountryPannel* UI_CountryPannel::allocUI_CountryPanel(MenuHandler onKingdomInformation, MenuHandler onCityBox) {
-    auto* panel = make<UI_CountryPannel>();
-    panel->initUI_CountryPanel(std::move(onKingdomInformation), std::move(onCityBox));
-    return panel;
+    return makeInit(&UI_CountryPannel::initUI_CountryPanel, std::move(onKingdomInformation), std::move(onCityBox));
 }
 
 void UI_CountryPannel::initUI_CountryPanel(MenuHandler onKingdomInformation, MenuHandler onCityBox) {

@@ -35,9 +35,7 @@ void openServiceScreen(void (*open)()) {
 } // namespace
 
 UI_GameCenterBtnPannel* UI_GameCenterBtnPannel::allocUI_GameCenterBtnPannel() {
-    auto* panel = make<UI_GameCenterBtnPannel>();
-    panel->initUI_GameCenterBtnPannel();
-    return panel;
+    return makeInit(&UI_GameCenterBtnPannel::initUI_GameCenterBtnPannel);
 }
 
 void UI_GameCenterBtnPannel::initUI_GameCenterBtnPannel() {

@@ -21,9 +21,7 @@ void showCount(AtlasLabel* label, int count) {
 } // namespace
 
 UI_Help_N_Gift_Count* UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count() {
-    auto* panel = make<UI_Help_N_Gift_Count>();
-    panel->initUI_Help_N_Gift_Count();
-    return panel;
+    return makeInit(&UI_Help_N_Gift_Count::initUI_Help_N_Gift_Count);
 }
 
 void UI_Help_N_Gift_Count::initUI_Help_N_Gift_Count() {

@@ -70,9 +70,7 @@ void UI_QueueUnitBase::refreshRemainTime() {
 
 UI_QueueBuildingUnit* UI_QueueBuildingUnit::allocUI_QueueBuildingUnit(OM_BuildingOfCity* building, float width,
                                                                       bool withDivider) {
-    auto* row = make<UI_QueueBuildingUnit>();
-    row->initUI_QueueBuildingUnit(building, width, withDivider);
-    return row;
+    return makeInit(&UI_QueueBuildingUnit::initUI_QueueBuildingUnit, building, width, withDivider);
 }
 
 void UI_QueueBuildingUnit::initUI_QueueBuildingUnit(OM_BuildingOfCity* building, float width, bool withDivider) {
@@ -106,9 +104,7 @@ void UI_QueueBuildingUnit::selectorSpeedUp() {
 
 UI_QueueTrainingUnit* UI_QueueTrainingUnit::allocUI_QueueTrainingUnit(OM_SoldierFactoryOfCity* slot, float width,
                                                                       bool withDivider) {
-    auto* row = make<UI_QueueTrainingUnit>();
-    row->initUI_QueueTrainingUnit(slot, width, withDivider);
-    return row;
+    return makeInit(&UI_QueueTrainingUnit::initUI_QueueTrainingUnit, slot, width, withDivider);
 }
 
 void UI_QueueTrainingUnit::initUI_QueueTrainingUnit(OM_SoldierFactoryOfCity* slot, float width, bool withDivider) {

@@ -76,9 +76,7 @@ void sendPlayingFriends() {
 } // namespace
 
 UI_RankPannel* UI_RankPannel::allocUI_RankPannel() {
-    auto* panel = make<UI_RankPannel>();
-    panel->initUI_RankPannel();
-    return panel;
+    return makeInit(&UI_RankPannel::initUI_RankPannel);
 }
 
 void UI_RankPannel::initUI_RankPannel() {

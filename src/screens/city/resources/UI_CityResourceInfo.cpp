@@ -9,9 +9,7 @@
 
 UI_CityResourceInfo* UI_CityResourceInfo::allocUI_CityResourceInfo(const MenuHandler& buyJewels,
                                                                    const MenuHandler& switchPage) {
-    auto* bar = make<UI_CityResourceInfo>();
-    bar->initUI_CityResourceInfo(buyJewels, switchPage);
-    return bar;
+    return makeInit(&UI_CityResourceInfo::initUI_CityResourceInfo, buyJewels, switchPage);
 }
 
 void UI_CityResourceInfo::initUI_CityResourceInfo(const MenuHandler& buyJewels, const MenuHandler& switchPage) {

@@ -63,9 +63,7 @@ Point UI_CityResource_Soldier::getIconPosition(bool soldiers) const {
 }
 
 UI_CityResourceSwitch* UI_CityResourceSwitch::allocUI_CityResourceSwitch() {
-    auto* pages = make<UI_CityResourceSwitch>();
-    pages->initUI_CityResourceSwitch();
-    return pages;
+    return makeInit(&UI_CityResourceSwitch::initUI_CityResourceSwitch);
 }
 
 void UI_CityResourceSwitch::initUI_CityResourceSwitch() {

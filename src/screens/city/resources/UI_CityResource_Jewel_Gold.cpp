@@ -39,9 +39,7 @@ std::optional<std::int64_t> specialOfferPercent() {
 } // namespace
 
 UI_CityResource_Jewel_Gold* UI_CityResource_Jewel_Gold::allocUI_CityResource_Jewel_Gold(const MenuHandler& buyJewels) {
-    auto* part = make<UI_CityResource_Jewel_Gold>();
-    part->initUI_CityResource_Jewel_Gold(buyJewels);
-    return part;
+    return makeInit(&UI_CityResource_Jewel_Gold::initUI_CityResource_Jewel_Gold, buyJewels);
 }
 
 void UI_CityResource_Jewel_Gold::initUI_CityResource_Jewel_Gold(const MenuHandler& buyJewels) {

@@ -79,9 +79,7 @@ UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimitWithSelector
 }
 
 UI_NewResourceUnitWithCapa* UI_NewResourceUnitWithCapa::create(const Design& design) {
-    auto* unit = make<UI_NewResourceUnitWithCapa>();
-    unit->initUI_NewResourceUnitWithCapa(design);
-    return unit;
+    return makeInit(&UI_NewResourceUnitWithCapa::initUI_NewResourceUnitWithCapa, design);
 }
 
 void UI_NewResourceUnitWithCapa::initUI_NewResourceUnitWithCapa(const Design& design) {

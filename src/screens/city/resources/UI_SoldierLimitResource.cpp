@@ -12,9 +12,7 @@ constexpr float kBarWidth = 300;
 } // namespace
 
 UI_SoldierLimitResource* UI_SoldierLimitResource::allocUI_SoldierLimitResource(int supplyPerUnit, bool soldiers) {
-    auto* widget = make<UI_SoldierLimitResource>();
-    widget->initUI_SoldierLimitResource(supplyPerUnit, soldiers);
-    return widget;
+    return makeInit(&UI_SoldierLimitResource::initUI_SoldierLimitResource, supplyPerUnit, soldiers);
 }
 
 void UI_SoldierLimitResource::initUI_SoldierLimitResource(int supplyPerUnit, bool soldiers) {

@@ -21,9 +21,8 @@ constexpr int kBalloonPriority = kMenuTouchPriority + 1;
 UI_BuildingCompleteProduction*
 UI_BuildingCompleteProduction::allocUI_BuildingCompleteProduction(OM_BuildingOfCity* building, std::string_view icon,
                                                                   MenuHandler handler) {
-    auto* holder = make<UI_BuildingCompleteProduction>();
-    holder->initUI_BuildingCompleteProduction(building, icon, std::move(handler));
-    return holder;
+    return makeInit(&UI_BuildingCompleteProduction::initUI_BuildingCompleteProduction, building, icon,
+                    std::move(handler));
 }
 
 void UI_BuildingCompleteProduction::initUI_BuildingCompleteProduction(OM_BuildingOfCity* building,

@@ -6,9 +6,7 @@
 
 UI_OptionOnOffUnit* UI_OptionOnOffUnit::allocUI_OptionOnOffUnit(MenuHandler on, MenuHandler off, int tag,
                                                                 float scaleX) {
-    auto* unit = make<UI_OptionOnOffUnit>();
-    unit->initUI_OptionOnOffUnit(std::move(on), std::move(off), tag, scaleX);
-    return unit;
+    return makeInit(&UI_OptionOnOffUnit::initUI_OptionOnOffUnit, std::move(on), std::move(off), tag, scaleX);
 }
 
 void UI_OptionOnOffUnit::initUI_OptionOnOffUnit(MenuHandler on, MenuHandler off, int tag, float scaleX) {

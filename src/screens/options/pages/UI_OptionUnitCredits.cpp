@@ -17,9 +17,7 @@ void showHelpPage(int page) {
 } // namespace
 
 UI_OptionUnitCredits* UI_OptionUnitCredits::allocUI_OptionUnitCredits(std::string_view title, bool withDivider) {
-    auto* page = make<UI_OptionUnitCredits>();
-    page->initUI_OptionUnitCredits(title, withDivider);
-    return page;
+    return makeInit(&UI_OptionUnitCredits::initUI_OptionUnitCredits, title, withDivider);
 }
 
 // Two rows of buttons against the right edge, the pages of the game above those of the people behind it.

@@ -9,9 +9,7 @@
 
 UI_OptionUnitLanguage* UI_OptionUnitLanguage::allocUI_OptionUnitLanguage(std::string_view title, bool withDivider,
                                                                          int mode) {
-    auto* page = make<UI_OptionUnitLanguage>();
-    page->initUI_OptionUnitLanguage(title, withDivider, mode);
-    return page;
+    return makeInit(&UI_OptionUnitLanguage::initUI_OptionUnitLanguage, title, withDivider, mode);
 }
 
 void UI_OptionUnitLanguage::initUI_OptionUnitLanguage(std::string_view title, bool withDivider, int mode) {

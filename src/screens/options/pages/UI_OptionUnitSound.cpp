@@ -18,9 +18,7 @@ constexpr int kAudibleVolume = 15;
 } // namespace
 
 UI_OptionUnitSound* UI_OptionUnitSound::allocUI_OptionUnitSound(std::string_view title, bool withDivider) {
-    auto* page = make<UI_OptionUnitSound>();
-    page->initUI_OptionUnitSound(title, withDivider);
-    return page;
+    return makeInit(&UI_OptionUnitSound::initUI_OptionUnitSound, title, withDivider);
 }
 
 void UI_OptionUnitSound::initUI_OptionUnitSound(std::string_view title, bool withDivider) {

@@ -17,9 +17,7 @@ bool isOnFenmoor() {
 } // namespace
 
 UI_OptionUnitWorld* UI_OptionUnitWorld::allocUI_OptionUnitWorld(std::string_view title, bool withDivider) {
-    auto* page = make<UI_OptionUnitWorld>();
-    page->initUI_OptionUnitWorld(title, withDivider);
-    return page;
+    return makeInit(&UI_OptionUnitWorld::initUI_OptionUnitWorld, title, withDivider);
 }
 
 void UI_OptionUnitWorld::initUI_OptionUnitWorld(std::string_view title, bool withDivider) {
