@@ -176,6 +176,8 @@ private:
         float offsetFromTop = 0;
     };
     void rebuildList(ListRows& rows, bool world, bool keep);
+    // False when the panel is closed or the list is already being rebuilt.
+    bool refreshList(ListRows& rows, bool world);
     UI_ChatUnit* rowFor(ExClippingScrollLayer* list, const OM_Chat& chat, bool& created);
 
     Transport alliance_;

@@ -18,14 +18,18 @@ constexpr int kHighestCountryIcon = 2;
 constexpr float kIconScale = 0.25f;
 constexpr float kIconRoom = 28;
 
-UI_Button* addMenuButton(Node* menu, std::string_view key, MenuHandler handler, float y) {
-    return UI_Common::addNewButton(menu, key, ButtonLook::Small, kButtonWidth, std::move(handler), kAnchorBottom,
-                                   {UI_ChatMenu::kWidth / 2, y}, {.priority = TouchPriority::Overlay});
+// A button across the menu at y; y moves up past it.
+void stackMenuButton(Node* menu, std::string_view key, MenuHandler handler, float& y) {
+    y += heightOf(UI_Common::addNewButton(menu, key, ButtonLook::Small, kButtonWidth, std::move(handler), kAnchorBottom,
+                                          {UI_ChatMenu::kWidth / 2, y}, {.priority = TouchPriority::Overlay})) +
+         kMargin;
 }
 
 } // namespace
 
 void addChatMenuFrame(Node* menu, float width, float height) {
+    for (Node* child : menu->children())
+        child->setZOrder(1);
     UI_Common::addVerticalStretchingBox(menu, "ui_chatting_subPop_back", height, {}, kAnchorBottomLeft, {});
     auto* pointer = addSprite(menu, "ui_chatting_subPop_back_tap.png", kAnchorRight, {kPointerInset, height / 2}, 1);
     if (pointer)
@@ -41,9 +45,9 @@ void UI_ChatMenu::initUI_ChatMenu(const ChatEntry& chat, UI_Chat* panel) {
     chat_ = chat;
     panel_ = panel;
     float y = kMargin;
-    y += heightOf(addMenuButton(this, "tButtonTextMail", {this, &UI_ChatMenu::selectorMail}, y)) + kMargin;
+    stackMenuButton(this, "tButtonTextMail", {this, &UI_ChatMenu::selectorMail}, y);
     if (!chat.world)
-        y += heightOf(addMenuButton(this, "tButtonTextVisit", {this, &UI_ChatMenu::selectorVisit}, y)) + kMargin;
+        stackMenuButton(this, "tButtonTextVisit", {this, &UI_ChatMenu::selectorVisit}, y);
 
     // The sender's name, and left of it the icon of the sender's country type.
     auto* name =
@@ -55,8 +59,6 @@ void UI_ChatMenu::initUI_ChatMenu(const ChatEntry& chat, UI_Chat* panel) {
         place(this, icon, kAnchorRight, {leftOf(name) - 4, y + heightOf(name) / 2});
     }
     y += heightOf(name) + kMargin;
-    for (Node* child : children())
-        child->setZOrder(1);
     addChatMenuFrame(this, kWidth, y);
 }
 
@@ -79,14 +81,8 @@ void UI_ChatNoticeMenu::initUI_ChatNoticeMenu(const ChatEntry& notice, UI_Chat* 
     notice_ = notice;
     panel_ = panel;
     float y = kMargin;
-    y += heightOf(addMenuButton(this, "tButtonText_ChattingUI_NoticeDelete", {this, &UI_ChatNoticeMenu::selectorDelete},
-                                y)) +
-         kMargin;
-    y += heightOf(
-             addMenuButton(this, "tButtonText_ChattingUI_NoticeEdit", {this, &UI_ChatNoticeMenu::selectorEdit}, y)) +
-         kMargin;
-    for (Node* child : children())
-        child->setZOrder(1);
+    stackMenuButton(this, "tButtonText_ChattingUI_NoticeDelete", {this, &UI_ChatNoticeMenu::selectorDelete}, y);
+    stackMenuButton(this, "tButtonText_ChattingUI_NoticeEdit", {this, &UI_ChatNoticeMenu::selectorEdit}, y);
     addChatMenuFrame(this, UI_ChatMenu::kWidth, y);
 }
 

@@ -37,5 +37,6 @@ private:
     Weak<UI_Chat> panel_;
 };
 
-// The frame that both menus stand in: the box, and the pointer on its left towards the row.
+// The frame that both menus stand in: the box, and the pointer on its left towards the row. What the menu
+// holds already stays above it.
 void addChatMenuFrame(Node* menu, float width, float height);

@@ -151,20 +151,22 @@ void UI_Chat::newSetPage_W(bool keep) {
 }
 
 void UI_Chat::refresh() {
-    if (!open_ || allianceRows_.rebuilding)
-        return;
-    allianceRows_.rebuilding = true;
-    newSetPage(true);
-    allianceRows_.rebuilding = false;
-    hideNoticeMenu();
+    if (refreshList(allianceRows_, false))
+        hideNoticeMenu();
 }
 
 void UI_Chat::refresh_W() {
-    if (!open_ || worldRows_.rebuilding)
-        return;
-    worldRows_.rebuilding = true;
-    newSetPage_W(true);
-    worldRows_.rebuilding = false;
+    refreshList(worldRows_, true);
+}
+
+// A refresh that comes while the list is being rebuilt is dropped.
+bool UI_Chat::refreshList(ListRows& rows, bool world) {
+    if (!open_ || rows.rebuilding)
+        return false;
+    rows.rebuilding = true;
+    rebuildList(rows, world, true);
+    rows.rebuilding = false;
+    return true;
 }
 
 void UI_Chat::setInitWorldChat() {
