@@ -77,6 +77,8 @@ private:
     int getValueArg2();
     void registActionForMarketOpenTime();
     void registActionForMarketCloseTime();
+    // Ticks the countdown to the market's opening or to its closing, and asks the market again when it runs out.
+    void countDown(bool toOpening);
 
     int kind_ = ResourceKind;
     float listBottom_ = 0;

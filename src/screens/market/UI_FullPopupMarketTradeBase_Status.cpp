@@ -89,24 +89,27 @@ void UI_FullPopupMarketTradeBase::refreshNewMarketStatusNode(int mode) {
 }
 
 void UI_FullPopupMarketTradeBase::registActionForMarketOpenTime() {
-    lastCountdown_ = g_pResourceMarketSettingHeader ? g_pResourceMarketSettingHeader->getRemainTimeNextOpen() : 0;
-    statusTicker_.start(this, kTickSeconds, [this] {
-        const std::int64_t left =
-            g_pResourceMarketSettingHeader ? g_pResourceMarketSettingHeader->getRemainTimeNextOpen() : 0;
-        callIf(timeToOpening_, &UI_RemainTime::setTime, std::max<std::int64_t>(left, 0));
-        // Only a countdown that runs out asks again; a market without a coming opening waits for nothing.
-        if (std::exchange(lastCountdown_, left) > 0 && left <= 0) {
-            statusTicker_.stop();
-            askMarket(true);
-        }
-    });
+    countDown(true);
 }
 
 void UI_FullPopupMarketTradeBase::registActionForMarketCloseTime() {
-    lastCountdown_ = g_pResourceMarketSettingHeader ? g_pResourceMarketSettingHeader->getRemainTimeClose() : 0;
-    statusTicker_.start(this, kTickSeconds, [this] {
-        const std::int64_t left =
-            g_pResourceMarketSettingHeader ? g_pResourceMarketSettingHeader->getRemainTimeClose() : 0;
+    countDown(false);
+}
+
+// The time to the opening is shown; the time to the closing only watched.
+void UI_FullPopupMarketTradeBase::countDown(bool toOpening) {
+    const auto secondsLeft = [toOpening]() -> std::int64_t {
+        const OM_ResourceMarketSettingHeader* setting = g_pResourceMarketSettingHeader.get();
+        if (!setting)
+            return 0;
+        return toOpening ? setting->getRemainTimeNextOpen() : setting->getRemainTimeClose();
+    };
+    lastCountdown_ = secondsLeft();
+    statusTicker_.start(this, kTickSeconds, [this, secondsLeft, toOpening] {
+        const std::int64_t left = secondsLeft();
+        if (toOpening)
+            callIf(timeToOpening_, &UI_RemainTime::setTime, std::max<std::int64_t>(left, 0));
+        // Only a countdown that runs out asks again; a market without a coming opening waits for nothing.
         if (std::exchange(lastCountdown_, left) > 0 && left <= 0) {
             statusTicker_.stop();
             askMarket(true);
