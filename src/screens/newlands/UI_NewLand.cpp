@@ -15,6 +15,9 @@
 #include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
 
+#include <optional>
+#include <string_view>
+
 namespace {
 
 constexpr int kFullThreat = 100;
@@ -42,6 +45,31 @@ constexpr float kIconScale = 0.6f;
 
 bool baseLinesEnabled() {
     return g_BaseTable && setting(Setting::MonsterRegen) >= 1;
+}
+
+// A score on its coloured plate; in the popup, a tap on it explains the score.
+struct ScoreBadge {
+    std::string_view picture;
+    float numberScale = 1;
+    NewLandHelp help = NewLandHelp::BaseLine;
+    int clickHelpId = -1;
+};
+
+Sprite* addScoreBadge(Node* card, const ScoreBadge& badge, int score, Point at, std::optional<int> helpTag) {
+    Sprite* plate = addSprite(card, badge.picture, kAnchorLeft, at);
+    if (!plate)
+        return nullptr;
+    Node* number =
+        UI_Common::addNumberWithValue(plate, score, kAnchorCentre, {widthOf(plate) / 2, heightOf(plate) / 2});
+    if (number)
+        number->setScale(badge.numberScale);
+    if (helpTag)
+        UI_Common::addHelpButtonOnNode(plate, newLandHelp(badge.help),
+                                       {.clickHelpID = badge.clickHelpId,
+                                        .allowedInNewTutorial = false,
+                                        .tag = *helpTag,
+                                        .priority = TouchPriority::Default});
+    return plate;
 }
 
 } // namespace
@@ -327,37 +355,18 @@ void UI_NewLand::addBaseLineInfo(int land) {
             height = std::max(height, heightOf(gauge));
         }
         if (const Row row = baseTable().getBaseCityMonsterInfo(static_cast<CityType>(land), kThreatPerCircle * k)) {
-            Sprite* red = addSprite(card, "ui_NewLand_Percent_Red.png", kAnchorLeft, {x, height / 2});
-            if (red) {
-                Node* score = UI_Common::addNumberWithValue(red, row.getInt(CityMonsterCol::Score), kAnchorCentre,
-                                                            {widthOf(red) / 2, heightOf(red) / 2});
-                if (score)
-                    score->setScale(kGaugeScale);
-                if (popup)
-                    UI_Common::addHelpButtonOnNode(red, newLandHelp(NewLandHelp::ControlScoreForNewUI),
-                                                   {.clickHelpID = 31,
-                                                    .allowedInNewTutorial = false,
-                                                    .tag = land,
-                                                    .priority = TouchPriority::Default});
+            const ScoreBadge badge{"ui_NewLand_Percent_Red.png", kGaugeScale, NewLandHelp::ControlScoreForNewUI, 31};
+            if (Sprite* red = addScoreBadge(card, badge, row.getInt(CityMonsterCol::Score), {x, height / 2},
+                                            popup ? std::optional(land) : std::nullopt)) {
                 x += widthOf(red);
                 height = std::max(height, heightOf(red));
             }
         }
         if (const OM_City* city = city_.get()) {
-            Sprite* blue = addSprite(card, "ui_NewLand_Side_blue.png", kAnchorLeft, {x, height / 2});
-            if (blue) {
-                Node* score = UI_Common::addNumberWithValue(blue, city->land.score, kAnchorCentre,
-                                                            {widthOf(blue) / 2, heightOf(blue) / 2});
-                if (score)
-                    score->setScale(kIconScale);
-                if (popup)
-                    UI_Common::addHelpButtonOnNode(blue, newLandHelp(NewLandHelp::CityScoreForNewUI),
-                                                   {.clickHelpID = 30,
-                                                    .allowedInNewTutorial = false,
-                                                    .tag = land,
-                                                    .priority = TouchPriority::Default});
+            const ScoreBadge badge{"ui_NewLand_Side_blue.png", kIconScale, NewLandHelp::CityScoreForNewUI, 30};
+            if (Sprite* blue = addScoreBadge(card, badge, city->land.score, {x, height / 2},
+                                             popup ? std::optional(land) : std::nullopt))
                 x += widthOf(blue);
-            }
         }
         card->setContentSize({x, height});
         card->setTag(k);
