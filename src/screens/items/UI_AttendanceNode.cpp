@@ -72,6 +72,11 @@ constexpr Opacity kHelpDim = 150;
 constexpr float kHelpWidthMargin = 134;
 constexpr float kHelpHeightMargin = 154;
 
+// The bonus game's arrow moves a step a tick, on the target scene, until its last step stops the poll.
+void pollOnScene(Node& scene, Action* step) {
+    scene.runAction(repeatForever(sequence(delay(static_cast<float>(kTick)), step)), kPollTag);
+}
+
 std::string arrowSheet(int set) {
     return formatText("newUI_attendance_ArrowSet_%d.json", set);
 }
@@ -382,9 +387,7 @@ void UI_AttendanceNode::startShotArrowAni() {
     scene->setScale(kShotScale);
     arrowFlightHeight_ =
         targetSceneCentreHeight_ + scene->contentHeight() * kShotScale / 2 - targetCentreDepth_ * kShotScale;
-    scene->runAction(
-        repeatForever(sequence(delay(static_cast<float>(kTick)), call(this, &UI_AttendanceNode::doShotArrowReadyAni))),
-        kPollTag);
+    pollOnScene(*scene, call(this, &UI_AttendanceNode::doShotArrowReadyAni));
 }
 
 void UI_AttendanceNode::doShotArrowReadyAni() {
@@ -416,10 +419,8 @@ void UI_AttendanceNode::startPullArrowAni() {
 
 void UI_AttendanceNode::startFlyArrowAni() {
     step_ = 0;
-    if (targetScene_)
-        targetScene_->runAction(
-            repeatForever(sequence(delay(static_cast<float>(kTick)), call(this, &UI_AttendanceNode::doFlyArrowAni))),
-            kPollTag);
+    if (Node* scene = targetScene_.get())
+        pollOnScene(*scene, call(this, &UI_AttendanceNode::doFlyArrowAni));
 }
 
 void UI_AttendanceNode::doFlyArrowAni() {
