@@ -67,18 +67,15 @@ void OrrimundLayer::showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity
     if (!costs)
         return;
 
-    SFSArray costRows;
     std::vector<Row> items;
-    for (const auto& [itemId, count] : *costs) {
-        costRows.add(SFSArray{Int(itemId), Int(count)});
-        if (const Row item = baseTable().getBaseItemInfo(itemId))
+    for (const OM_BaseTable::ItemCost& cost : *costs)
+        if (const Row item = baseTable().getBaseItemInfo(cost.itemId))
             items.push_back(item);
-    }
     if (items.empty())
         return;
     auto* popup =
         Popup::allocUI_ConfirmUseItemForHeroSynthesis(getStringForIPhone_DBFirst("tST_20141211_016"), skillLimit,
-                                                      costRows, RowList(std::move(items)), first, second, optionSlots);
+                                                      *costs, RowList(std::move(items)), first, second, optionSlots);
     useItem_.show(this, atOrigin(popup), SceneZ::kPopup);
 }
 

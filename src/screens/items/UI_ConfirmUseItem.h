@@ -3,10 +3,12 @@
 
 #include "model/TimeWindows.h"
 #include "scene/ItemUse.h"
+#include "tables/OM_BaseTable.h"
 #include "widgets/layers/ExLayer_ForClip.h"
 #include "wire/SFSArray.h"
 
 #include <array>
+#include <span>
 
 class ExClippingScrollLayer;
 class OM_BuildingOfCity;
@@ -37,11 +39,11 @@ public:
     static UI_ConfirmUseItem* allocUI_ConfirmUseItemWithSpeedupType(const std::string& title, const RowList& items,
                                                                     UseItemType type, SpeedupKind kind,
                                                                     int dungeonType);
-    // The cost rows are [item id, count].
+    // The costs are the items' counts.
     static UI_ConfirmUseItem* allocUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,
-                                                                     const SFSArray& costRows, const RowList& items,
-                                                                     OM_HeroOfCity* first, OM_HeroOfCity* second,
-                                                                     int* choice);
+                                                                     std::span<const OM_BaseTable::ItemCost> costRows,
+                                                                     const RowList& items, OM_HeroOfCity* first,
+                                                                     OM_HeroOfCity* second, int* choice);
 
     // What the items are being used for.
     SpeedupKind getSpeedupType() const { return speedupType_; }
@@ -71,9 +73,9 @@ private:
     void setJob(SpeedupKind kind, const OM_RemainTimeInfo* time);
     void setData_ForResearch(OM_BuildingOfCity* building, int researchId);
     void setData_ForC6Dungeon(int dungeonType) { dungeonType_ = dungeonType; }
-    void initUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue, const SFSArray& costRows,
-                                               const RowList& items, OM_HeroOfCity* first, OM_HeroOfCity* second,
-                                               const int* choice);
+    void initUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,
+                                               std::span<const OM_BaseTable::ItemCost> costRows, const RowList& items,
+                                               OM_HeroOfCity* first, OM_HeroOfCity* second, const int* choice);
     Node* makeSynthesisCard() const;
 
     Node* setupPage();

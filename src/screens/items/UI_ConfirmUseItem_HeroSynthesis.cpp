@@ -35,17 +35,17 @@ enum Choice { Looks = 0, Kept = 1, FirstSkill = 2 };
 } // namespace
 
 Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,
-                                                                 const SFSArray& costRows, const RowList& items,
-                                                                 OM_HeroOfCity* first, OM_HeroOfCity* second,
-                                                                 int* choice) {
+                                                                 std::span<const OM_BaseTable::ItemCost> costRows,
+                                                                 const RowList& items, OM_HeroOfCity* first,
+                                                                 OM_HeroOfCity* second, int* choice) {
     return makeInit(&Popup::initUI_ConfirmUseItemForHeroSynthesis, title, synthesisValue, costRows, items, first,
                     second, choice);
 }
 
 void UI_ConfirmUseItem::initUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,
-                                                              const SFSArray& costRows, const RowList& items,
-                                                              OM_HeroOfCity* first, OM_HeroOfCity* second,
-                                                              const int* choice) {
+                                                              std::span<const OM_BaseTable::ItemCost> costRows,
+                                                              const RowList& items, OM_HeroOfCity* first,
+                                                              OM_HeroOfCity* second, const int* choice) {
     initModal(kDialogDim, TouchPriority::Dialog);
     useType_ = UseItemType::HeroSynthesis;
     firstHero_ = first;
@@ -61,12 +61,11 @@ void UI_ConfirmUseItem::initUI_ConfirmUseItemForHeroSynthesis(const std::string&
                                                         first->synthesisCostValue + second->synthesisCostValue))
                                       : 0;
     const Rows rowsOfItems(&items_);
-    const Rows needs(&costRows);
     Node* rows = makeNode();
     float height = 0;
     for (int index = rowsOfItems.size() - 1; index >= 0; --index) {
         auto* row = UI_UseItemUnit::allocUI_UseItemUnitForHeroSynthesis(height == 0, synthesisValue, this,
-                                                                        rowsOfItems[index], ratio, needs);
+                                                                        rowsOfItems[index], ratio, costRows);
         place(rows, row, kAnchorBottom, {UI_UseItemUnit::kWidth / 2, height});
         height += heightOf(row);
     }

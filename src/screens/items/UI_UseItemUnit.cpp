@@ -21,6 +21,8 @@
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/icons/UI_EquipmentIcon.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kMargin = 8;
@@ -155,18 +157,18 @@ int UI_UseItemUnit::priceOfMissing(int owned, int needed, int unitPrice) {
 
 UI_UseItemUnit* UI_UseItemUnit::allocUI_UseItemUnitForHeroSynthesis(bool lowest, int synthesisValue,
                                                                     UI_ConfirmUseItem* popup, Row item, int percent,
-                                                                    Rows needs) {
+                                                                    std::span<const OM_BaseTable::ItemCost> needs) {
     UI_UseItemUnit* row = create(lowest);
     row->synthesisPopup_ = popup;
     row->initUI_UseItemUnitForHeroSynthesis(synthesisValue, item, percent, needs);
     return row;
 }
 
-void UI_UseItemUnit::initUI_UseItemUnitForHeroSynthesis(int synthesisValue, Row item, int percent, Rows needs) {
-    enum NeedCol { Item, Count };
+void UI_UseItemUnit::initUI_UseItemUnitForHeroSynthesis(int synthesisValue, Row item, int percent,
+                                                        std::span<const OM_BaseTable::ItemCost> needs) {
     addItemIntroduction(item);
-    const Row need = needs.find(NeedCol::Item, itemId_);
-    int needed = increasePercentage(need ? need.getInt(NeedCol::Count) : 1, percent);
+    const auto need = std::ranges::find(needs, itemId_, &OM_BaseTable::ItemCost::itemId);
+    int needed = increasePercentage(need != needs.end() ? need->count : 1, percent);
     if (synthesisValue > kPlainSynthesisLimit && isOn(Setting::SynthesisExtraItemPercent))
         needed = increasePercentage(needed, setting(Setting::SynthesisExtraItemPercent));
     addItemCost(needed);

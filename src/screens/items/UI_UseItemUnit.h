@@ -4,9 +4,11 @@
 #include "engine/Callback.h"
 #include "engine/Node.h"
 #include "scene/ItemUse.h"
+#include "tables/OM_BaseTable.h"
 #include "wire/Row.h"
 
 #include <optional>
+#include <span>
 
 class OM_BuildingOfCity;
 class OM_Equipment;
@@ -23,10 +25,10 @@ public:
                                                OM_Equipment* equipment);
     static UI_UseItemUnit* allocUI_InstantFinish(bool lowest, int jewelCost);
     static UI_UseItemUnit* allocUI_ExtendBuff(bool lowest, int buffType, Row buff);
-    // The needs are rows of [item id, count]; the percentage raises the count.
+    // The needs are the items' counts; the percentage raises the count.
     static UI_UseItemUnit* allocUI_UseItemUnitForHeroSynthesis(bool lowest, int synthesisValue,
                                                                UI_ConfirmUseItem* popup, Row item, int percent,
-                                                               Rows needs);
+                                                               std::span<const OM_BaseTable::ItemCost> needs);
     static UI_UseItemUnit* allocUI_NormalIntensify(bool lowest, OM_Equipment* equipment);
 
     // A cost below 1 disables the instant finish for good.
@@ -48,7 +50,8 @@ private:
     void initUI_UseItemUnit(Row item, UseItemType type);
     void initUI_InstantFinish(int jewelCost);
     void initUI_ExtendBuff(int buffType, Row buff);
-    void initUI_UseItemUnitForHeroSynthesis(int synthesisValue, Row item, int percent, Rows needs);
+    void initUI_UseItemUnitForHeroSynthesis(int synthesisValue, Row item, int percent,
+                                            std::span<const OM_BaseTable::ItemCost> needs);
     void initUI_NormalIntensify();
 
     int neededCount(Row item, UseItemType type) const;
