@@ -910,7 +910,7 @@ private:
 
     // Ends the body with the jewels that cover what is missing, and sends it or asks whether to pay them.
     void sendOrOfferPurchase(std::string_view command, SFSArray body, int costCode, MsgFlags flags = MsgFlags::Busy);
-    // Opens the replay, which waits for the answer on a message switch, and sends. False when nothing was sent.
+    // The battle's replay, which waits for the answer on a message switch, then its request. False when neither.
     bool sendWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags = MsgFlags::Switch,
                         bool scouting = false);
     void startPlacing(OM_City& city, int buildingType);

@@ -17,6 +17,15 @@ void showScoutReplay(OM_BattleInfo* battle, int switchId) {
     callIf(getuiLayer(), &UILayer::showAnimationScout, battle, switchId);
 }
 
+int openBattleReplay(OM_BattleInfo* battle, bool scouting) {
+    const int switchId = g_Country->getEmptyMsgSwitch();
+    if (scouting)
+        showScoutReplay(battle, switchId);
+    else
+        showReplay(battle, switchId);
+    return switchId;
+}
+
 void replayMail(OM_Mail* mail) {
     callIf(getuiLayer(), &UILayer::showAnimationAttackWithMail, mail);
 }

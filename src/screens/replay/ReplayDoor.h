@@ -18,6 +18,9 @@ class UI_AnimationAttack;
 // A second replay is refused while one is shown.
 void showReplay(OM_BattleInfo* battle, int switchId);
 void showScoutReplay(OM_BattleInfo* battle, int switchId);
+// The battle's replay, or the scouts', opened before the battle's request goes out, on a message switch of its own
+// that the request then takes and the replay waits on for the answer; returns the switch.
+int openBattleReplay(OM_BattleInfo* battle, bool scouting);
 void replayMail(OM_Mail* mail);
 // The replay being made takes the HUD's slot.
 void holdReplay(UI_AnimationAttack* replay);

@@ -18,6 +18,7 @@
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
@@ -132,8 +133,14 @@ bool GameScene::isAnimatingSelectDungeon() {
 
 // --- Battle requests ---
 
+// The battle senders' request and the replay that waits for its answer: the replay opens first, on the switch that
+// the request then goes out on.
 bool GameScene::sendWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags, bool scouting) {
-    return sendBattleWithReplay(command, body, flags, scouting);
+    OM_BattleInfo* battle = battleToFight();
+    if (!battle)
+        return false;
+    sendBattle(command, body, flags, openBattleReplay(battle, scouting));
+    return true;
 }
 
 // --- Dungeons ---

@@ -9,7 +9,6 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-#include "screens/replay/ReplayDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/targets/UI_FullPopupBattle_ForRevenge.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
@@ -44,17 +43,13 @@ void fightMonsters(std::string_view command, int stage, bool withSwitch, int hea
     callIf(g_GameScene, &GameScene::sendMsg_BattleWithMonster, command, stage, withSwitch, healChoice, jewels);
 }
 
-bool sendBattleWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags, bool scouting) {
+OM_BattleInfo* battleToFight() {
     OM_BattleInfo* battle = currentCity() ? currentCity()->battleInfo.get() : nullptr;
-    if (!battle || !verifyBaseTables())
-        return false;
-    const int switchId = g_Country->getEmptyMsgSwitch();
-    if (scouting)
-        showScoutReplay(battle, switchId);
-    else
-        showReplay(battle, switchId);
+    return battle && verifyBaseTables() ? battle : nullptr;
+}
+
+void sendBattle(std::string_view command, const SFSArray& body, MsgFlags flags, int switchId) {
     send(command, flags, body, switchId);
-    return true;
 }
 
 void moveWaitingTo(int switchId) {

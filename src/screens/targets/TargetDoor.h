@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+class OM_BattleInfo;
 class OM_City;
 class OM_Report;
 class SFSArray;
@@ -48,8 +49,10 @@ void queryDungeonStage(int stage);
 void leaveDungeonAfter(int stage);
 // `stage` -1 enters the dungeon; `healChoice` is -1 unless the troops are to be healed for `jewels`.
 void fightMonsters(std::string_view command, int stage, bool withSwitch, int healChoice, int jewels);
-// Sends a battle whose replay opens at once to wait for the answer. False when nothing was sent.
-bool sendBattleWithReplay(std::string_view command, const SFSArray& body, MsgFlags flags, bool scouting);
+// The current city's battle, while it has one and the tables pass their check: nothing is fought without both.
+OM_BattleInfo* battleToFight();
+// Sends a battle on the message switch that its replay, opened first (ReplayDoor's openBattleReplay), waits on.
+void sendBattle(std::string_view command, const SFSArray& body, MsgFlags flags, int switchId);
 // The waiting announcement moves to the switch that a request asked again is tied to.
 void moveWaitingTo(int switchId);
 // The jewels that a dungeon's entry or healing cost, for the logs.
