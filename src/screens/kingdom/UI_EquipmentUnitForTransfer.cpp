@@ -79,10 +79,7 @@ Unit* UI_EquipmentUnitForTransfer::allocUI_EquipmentUnitForTransfer(bool first, 
 }
 
 TransferRows UI_EquipmentUnitForTransfer::getAddParams() const {
-    TransferRows rows;
-    if (piece_)
-        rows.ids.push_back(piece_->id);
-    return rows;
+    return piece_ ? TransferRows{.ids = {piece_->id}} : TransferRows{};
 }
 
 void UI_EquipmentUnitForTransfer::selectorTransfer() {

@@ -239,10 +239,7 @@ void UI_HeroUnitForTransfer::setCheckMarkVisible() {
 }
 
 TransferRows UI_HeroUnitForTransfer::getAddParams() const {
-    TransferRows rows;
-    if (hero_)
-        rows.ids.push_back(hero_->id);
-    return rows;
+    return hero_ ? TransferRows{.ids = {hero_->id}} : TransferRows{};
 }
 
 // --- Transfer ---
