@@ -57,6 +57,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   tap-picture NAME near NAME  the picture nearest to another: a city's button by the mark it bears; under NAME the
                             nearest of those under it, the row below a marked one
   tap-field TEXT            taps the text field nearest to the label: the input of a form
+  double tap ...            a double tap where tap, tap-picture, tap-row or tap-field would tap once
   drag X Y X Y              pinch FACTOR, back, type "...", background, foreground
   drag-building DX DY       drags the selected building DX tiles down to the right and DY down to the left (or back)
   texts                     prints the visible labels; sent prints the commands so far
@@ -179,7 +180,9 @@ private:
         else if (step == "restart")
             restart();
         else if (step == "tap")
-            game_.tap(words.atNumber() ? words.point() : centreOf(labelToTap(words)));
+            tap(words.atNumber() ? words.point() : centreOf(labelToTap(words)));
+        else if (step == "double")
+            doubleTap(words);
         else if (step == "scroll-to")
             scrollTo(words.text());
         else if (step == "tap-field")
@@ -187,7 +190,7 @@ private:
         else if (step == "tap-row")
             tapInRow(words);
         else if (step == "tap-picture")
-            game_.tap(centreOf(pictureToTap(words)));
+            tap(centreOf(pictureToTap(words)));
         else if (step == "tap-building")
             tapBuildingOfType(words);
         else if (step == "tap-tile")
@@ -217,6 +220,18 @@ private:
         else
             return false;
         return true;
+    }
+
+    void tap(Point at) { twice_ ? game_.doubleTap(at) : game_.tap(at); }
+
+    // The tap of the step that follows, made twice as quickly as a player's double tap.
+    void doubleTap(Words& words) {
+        const std::string step = words.word();
+        require(step == "tap" || step == "tap-picture" || step == "tap-row" || step == "tap-field",
+                "double takes tap, tap-picture, tap-row or tap-field");
+        twice_ = true;
+        act(step, words);
+        twice_ = false;
     }
 
     void playTutorial(Words& words) {
@@ -507,7 +522,7 @@ private:
         for (const TextLabel* label : visibleLabels())
             if (caption.matches(label->text()) && (!nearest || rank(label) < rank(nearest)))
                 nearest = label;
-        game_.tap(centreOf(nearest));
+        tap(centreOf(nearest));
     }
 
     static float distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -527,7 +542,7 @@ private:
             if (!nearest || rank(field) < rank(nearest))
                 nearest = field;
         require(nearest, "there is no text field on the screen");
-        game_.tap(centreOf(nearest));
+        tap(centreOf(nearest));
     }
 
     void tapBuildingOfType(Words& words) {
@@ -613,6 +628,7 @@ private:
 
     ScriptedGame& game_;
     const ScriptOptions& options_;
+    bool twice_ = false;
     std::size_t sentSeen_ = 0;
 };
 

@@ -29,6 +29,9 @@ protected:
     ~RealmControls() = default;
 };
 
+// Between the lift of a double tap's first finger and the touch of its second.
+inline constexpr double kDoubleTapGap = 0.15;
+
 class ScriptedGame {
 public:
     ScriptedGame() = default;
@@ -57,6 +60,8 @@ public:
 
     // Real touches, at points of the scene.
     virtual void tap(Point point) = 0;
+    // Two taps at the point, as far apart as a player's double tap.
+    virtual void doubleTap(Point point) = 0;
     virtual void drag(Point from, Point to) = 0;
     virtual void pinch(float factor) = 0;
     virtual void pressBack() = 0;

@@ -148,11 +148,23 @@ void WindowGame::moveTo(Point scenePoint) {
     input_.moveTo(*pointer_);
 }
 
-void WindowGame::tap(Point point) {
-    moveTo(point);
+void WindowGame::click() {
     deliver([&] { input_.press(); });
     frame();
     deliver([&] { input_.release(); });
+}
+
+void WindowGame::tap(Point point) {
+    moveTo(point);
+    click();
+    wait(kPauseAfterInput);
+}
+
+void WindowGame::doubleTap(Point point) {
+    moveTo(point);
+    click();
+    wait(kDoubleTapGap);
+    click();
     wait(kPauseAfterInput);
 }
 

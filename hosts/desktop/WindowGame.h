@@ -38,6 +38,7 @@ public:
     bool movesClock() const override { return !server_; }
 
     void tap(Point point) override;
+    void doubleTap(Point point) override;
     void drag(Point from, Point to) override;
     void pinch(float factor) override;
     void pressBack() override;
@@ -58,6 +59,8 @@ private:
     // The pixel of the window under a point of the scene.
     Point pixelOf(Point scenePoint) const;
     void moveTo(Point scenePoint);
+    // A click whose release the next frame follows.
+    void click();
     // The game's and the realm's time, in seconds since 1970: real time from where the kingdom was left, and what
     // the script has skipped.
     double now() const;

@@ -69,10 +69,21 @@ bool SteppedGame::waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-void SteppedGame::tap(Point point) {
+void SteppedGame::press(Point point) {
     nativeTouchesBegin(fingerAt(point));
     runFrame();
     nativeTouchesEnd(fingerAt(point));
+}
+
+void SteppedGame::tap(Point point) {
+    press(point);
+    wait(kPauseAfterInput);
+}
+
+void SteppedGame::doubleTap(Point point) {
+    press(point);
+    wait(kDoubleTapGap);
+    press(point);
     wait(kPauseAfterInput);
 }
 

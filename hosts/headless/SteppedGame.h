@@ -20,6 +20,7 @@ public:
     bool waitUntil(const std::function<bool()>& condition) override;
 
     void tap(Point point) override;
+    void doubleTap(Point point) override;
     void drag(Point from, Point to) override;
     void pinch(float factor) override;
     void pressBack() override;
@@ -42,6 +43,9 @@ protected:
     virtual void runFrame() = 0;
 
 private:
+    // A touch that is lifted in the next frame.
+    void press(Point point);
+
     SurfaceSize size_;
     std::filesystem::path dataFolder_;
     bool ownsDataFolder_ = false;
