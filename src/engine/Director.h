@@ -77,6 +77,8 @@ public:
 
     // One frame without drawing: actions, schedules, then the release of the frame's objects. Needs no GL.
     void step(double seconds);
+    // The seconds stepped since the start, paused ones too: how long ago something came, to the input's eye.
+    double steppedSeconds() const { return steppedSeconds_; }
     // Walks the scene and builds its batches. Needs no GL.
     void buildFrame();
     // Builds the batches and draws them into the current GL context, painting again only what changed.
@@ -123,6 +125,7 @@ private:
     Ref<Scene> scene_;
     Ref<Scene> nextScene_;
     double frameInterval_ = 1.0 / 60;
+    double steppedSeconds_ = 0;
     double ambientInterval_ = 0;
     double effectInterval_ = 0;
     bool ambientMovesByWholePoints_ = false;

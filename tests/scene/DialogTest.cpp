@@ -92,6 +92,7 @@ TEST_F(DialogTest, TheRatingPromptWaitsForEnoughPlayAndRemembersTheAnswer) {
 
     setPreferenceConfig(Preference::RatingConstructions, 10);
     scene->showRating();
+    wait(0.5); // read before it is answered
     tapButton("kButtonText_Rate_Go");
     EXPECT_THAT(takeCalls("openURL"), SizeIs(1));
     scene->showRating();
@@ -157,7 +158,8 @@ TEST_F(DialogTest, AnotherKingdomIsLoadedOnlyPastItsWarningAndTheTypedWord) {
                 HasSubstr("To load the kingdom of ada@example.org in place of this one, type CONFIRM."));
     EXPECT_FALSE(second->getConfirmButton()->isEnabled());
 
-    // Turned down, nothing is asked again and the kingdom stays.
+    // Turned down, once read, nothing is asked again and the kingdom stays.
+    wait(0.5);
     tapButton("tButtonTextCancel");
     EXPECT_FALSE(scene->getConfirmWithTitle());
     EXPECT_THAT(takeSent("login.entry.j"), IsEmpty());

@@ -16,10 +16,13 @@ TEST_F(SignInOptions, SigningOutOfGameServicesAsksFirstAndWaitsForTheHost) {
     auto* page = place(scene, UI_OptionUnitGoogleService::allocUI_OptionUnitGoogleService("", false), kAnchorCentre,
                        windowCentre());
 
+    // The question is read before it is answered.
     tapButton("tOption_SignOut_GoogleService");
+    wait(0.5);
     tapButton("tButtonTextNo");
     EXPECT_THAT(takeCalls("gsLogOut"), IsEmpty());
     tapButton("tOption_SignOut_GoogleService");
+    wait(0.5);
     tapButton("tButtonTextYes");
     EXPECT_THAT(takeCalls("gsLogOut"), SizeIs(1));
 
@@ -37,6 +40,7 @@ TEST_F(SignInOptions, LeavingTheSocialNetworkForgetsTheFriends) {
 
     tapButton("tOption_SignOut");
     EXPECT_EQ(alertText(), getStringForIPhone("tST_20151015_002"));
+    wait(0.5);
     tapButton("tButtonTextYes");
 
     EXPECT_TRUE(g_User->getFBUserGiftHeader()->empty());

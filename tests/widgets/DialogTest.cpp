@@ -14,16 +14,25 @@ using testing::ElementsAreArray;
 
 namespace {
 
+// Each dialog is shown a moment before it is tapped, as a player sees it: one that came up right after a tap would
+// not take the second tap of a double tap.
 class DialogTest : public WidgetTest {
 protected:
     UI_CustomAlert* showAlert(std::string_view text, const AlertButtons& buttons, const AlertOptions& options = {}) {
-        return alert.show(scene, UI_CustomAlert::allocUI_CustomAlert(text, buttons, options));
+        UI_CustomAlert* shown = alert.show(scene, UI_CustomAlert::allocUI_CustomAlert(text, buttons, options));
+        wait(kMoment);
+        return shown;
     }
 
     UI_ConfirmWithTitle* showConfirm(Node* content, const ConfirmOptions& options = {}) {
-        return confirm.show(scene, UI_ConfirmWithTitle::allocUI_ConfirmWithTitle("Title", content, note("confirm"),
-                                                                                 note("cancel"), options));
+        UI_ConfirmWithTitle* shown =
+            confirm.show(scene, UI_ConfirmWithTitle::allocUI_ConfirmWithTitle("Title", content, note("confirm"),
+                                                                              note("cancel"), options));
+        wait(kMoment);
+        return shown;
     }
+
+    static constexpr double kMoment = 0.5;
 
     PopupSlot<UI_CustomAlert> alert;
     PopupSlot<UI_ConfirmWithTitle> confirm;

@@ -34,6 +34,9 @@ protected:
         auto* popup = make<UI_FullPopup>();
         popup->initUI_FullPopup(title, std::move(back), showHelp);
         scene->addChild(popup);
+        // As a player sees it before tapping: one that came up right after a tap would not take the second tap of a
+        // double tap.
+        wait(0.5);
         return popup;
     }
 

@@ -52,6 +52,31 @@ TEST_F(MenuTest, AModalLayerServesItsOwnButtonsAndSwallowsTheRest) {
     EXPECT_THAT(takeEvents(), ElementsAre("below"));
 }
 
+// A dialog, which hands touches to its buttons itself, and a full popup, whose buttons take them first.
+TEST_F(MenuTest, TheSecondTapOfADoubleTapIsNotTakenByThePopupThatTheFirstOpened) {
+    for (const int priority : {TouchPriority::Dialog, TouchPriority::Default}) {
+        const Point spot{400, 300};
+        ExLayer* popup = nullptr;
+        const auto open = [&] {
+            events.emplace_back("opened");
+            popup = addLayer(priority);
+            addNamedButton(popup, "inside", spot);
+        };
+        UI_Button* opener = UI_Common::addButton(scene, ButtonImage::Small, {scene, open}, kAnchorCentre, spot);
+
+        tap(opener);
+        wait(0.15);
+        tap(spot);
+        EXPECT_THAT(takeEvents(), ElementsAre("opened")) << priority;
+        // The player has seen it by now.
+        wait(0.2);
+        tap(spot);
+        EXPECT_THAT(takeEvents(), ElementsAre("inside")) << priority;
+        popup->removeFromParent();
+        opener->removeFromParent();
+    }
+}
+
 TEST_F(MenuTest, APlainLayerBlocksOnlyItsRectangle) {
     UI_Button* covered = addNamedButton(scene, "covered", {100, 100});
     UI_Button* beside = addNamedButton(scene, "beside", {600, 100});

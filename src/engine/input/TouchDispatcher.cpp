@@ -214,6 +214,9 @@ void TouchDispatcher::move(std::span<const TouchSample> samples) {
 void TouchDispatcher::finish(TouchPhase phase, std::span<const TouchSample> samples) {
     const bool ended = phase == TouchPhase::Ended;
     const std::vector<Touch> lifted = track(samples);
+    // Before the handlers, so that what they open knows the tap that opened it.
+    if (ended && !lifted.empty())
+        liftedAt_ = director().steppedSeconds();
     for (const Touch& touch : lifted) {
         std::erase_if(down_, [&touch](const Touch& other) { return other.id == touch.id; });
         for (const auto& entry : Entries(single_)) {

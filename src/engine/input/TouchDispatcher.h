@@ -8,6 +8,7 @@
 #include "engine/input/Touch.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Layer;
@@ -27,6 +28,9 @@ public:
 
     // The samples are in scene space; hosts go through Director::handleTouches.
     void dispatch(TouchPhase phase, std::span<const TouchSample> samples);
+
+    // When the last touch ended, in Director::steppedSeconds; none yet, nothing.
+    std::optional<double> lastLift() const { return liftedAt_; }
 
     void addBackKeyLayer(Layer* layer);
     void removeBackKeyLayer(Layer* layer);
@@ -48,6 +52,7 @@ private:
     Entries single_;
     Entries multi_;
     std::vector<Touch> down_;
+    std::optional<double> liftedAt_;
     std::vector<Weak<Layer>> backKeyLayers_;
 };
 

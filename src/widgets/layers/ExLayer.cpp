@@ -4,7 +4,17 @@
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "engine/input/TouchDispatcher.h"
 #include "widgets/layout/NodeTree.h"
+
+namespace {
+
+// A double tap's second touch begins this soon after its first is lifted. A popup that the first tap opened takes none
+// of it: its own button may lie where the tap was, and would close the help that the "?" opened, confirm what the
+// button asked, or open a row's dialog. A popup that the player has had a moment to see takes every touch.
+constexpr double kDoubleTapInterval = 0.3;
+
+} // namespace
 
 ExLayer::ExLayer() {
     listenForTouch(TouchPriority::Default);
@@ -67,10 +77,27 @@ void ExLayer::touchCancelledOfMenu(const Touch& touch) {
         menu->onTouchCancelled(touch);
 }
 
+void ExLayer::onEnter() {
+    ColorLayer::onEnter();
+    liftBeforeOpening_ = touchDispatcher().lastLift();
+}
+
+bool ExLayer::isOpening() const {
+    const std::optional<double> lift = touchDispatcher().lastLift();
+    return lift && liftBeforeOpening_ == lift && director().steppedSeconds() - *lift < kDoubleTapInterval;
+}
+
+bool isOnOpeningLayer(const Node& node) {
+    for (const ExLayer* layer = node.nearestAncestor<ExLayer>(); layer; layer = layer->nearestAncestor<ExLayer>())
+        if (layer->isOpening())
+            return true;
+    return false;
+}
+
 bool ExLayer::onTouchBegan(const Touch& touch) {
     if (!isVisible())
         return false;
-    if (isModal() && isTouchForMe(touch.location) && touchBeganOfMenu(touch))
+    if (isModal() && !isOpening() && isTouchForMe(touch.location) && touchBeganOfMenu(touch))
         return true;
     return inAreaForTouch(touch.location);
 }

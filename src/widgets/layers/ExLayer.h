@@ -5,6 +5,8 @@
 #include "engine/Layer.h"
 #include "widgets/Style.h"
 
+#include <optional>
+
 class MenuItem;
 
 class ExLayer : public ColorLayer {
@@ -18,6 +20,9 @@ public:
     void initModal(Color4B colour, int priority);
 
     bool isModal() const { return touchPriority() < TouchPriority::Default; }
+    // Opened since the last touch ended, which the one beginning follows as closely as a double tap's second touch
+    // follows its first: the buttons on the layer take no touch yet, though the layer blocks it.
+    bool isOpening() const;
 
     // Fades the layer's own colour and every sprite, label and number inside it; nested colour layers keep theirs.
     void setOpacityForChildren(Opacity opacity);
@@ -38,4 +43,12 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+
+    void onEnter() override;
+
+private:
+    std::optional<double> liftBeforeOpening_; // TouchDispatcher::lastLift when it entered
 };
+
+// Whether a layer that holds the node isOpening: a menu there takes no touch yet.
+bool isOnOpeningLayer(const Node& node);

@@ -2,6 +2,7 @@
 
 #include "widgets/WidgetListener.h"
 #include "widgets/layers/Clipping.h"
+#include "widgets/layers/ExLayer.h"
 
 ExMenu* ExMenu::menuWithPriority(int priority, std::initializer_list<MenuItem*> items) {
     return makeInit(&ExMenu::initWithPriority, priority, items);
@@ -27,7 +28,7 @@ MenuItem* ExMenu::itemForTouch(const Touch& touch) {
 }
 
 bool ExMenu::onTouchBegan(const Touch& touch) {
-    if (menuState() != MenuState::Waiting || !isVisibleInTree())
+    if (menuState() != MenuState::Waiting || !isVisibleInTree() || isOnOpeningLayer(*this))
         return false;
     MenuItem* item = itemForTouch(touch);
     setSelectedItem(item);

@@ -1,5 +1,7 @@
 #include "widgets/menus/LoopingMenu.h"
 
+#include "widgets/layers/ExLayer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,8 @@ void LoopingMenu::setStrip(float gap, float baseY, float referenceHalfHeight) {
 }
 
 bool LoopingMenu::onTouchBegan(const Touch& touch) {
+    if (isOnOpeningLayer(*this))
+        return false;
     moved_ = false;
     setSelectedItem(itemForTouch(touch));
     if (MenuItem* item = getSelectedItem())
