@@ -200,6 +200,7 @@ std::string describe(Point at) {
 // Every button on the screen but the step's own element, as it stands once the step has come to rest.
 void tapEverythingElse(ScriptedGame& game) {
     game.wait(kPlayerPause);
+    game.waitUntil([] { return tutorialWait().kind != TutorialWait::Element || !tutorialWedge(); });
     const TutorialWait wait = tutorialWait();
     if (wait.kind != TutorialWait::Element || tutorialWedge())
         return;
@@ -209,11 +210,18 @@ void tapEverythingElse(ScriptedGame& game) {
             !isOnOverlay(button) && !box.contains(wait.element.centre()) && !wait.element.contains(box.centre()))
             others.push_back(box.centre());
     const std::string step = whereTheScriptIs();
+    const auto movedOn = [&] {
+        const TutorialWait now = tutorialWait();
+        return now.kind == TutorialWait::Nothing || now.turn != wait.turn;
+    };
     for (const Point at : others) {
         game.tap(at);
         game.wait(kPlayerPause);
-        const TutorialWait now = tutorialWait();
-        if (now.kind == TutorialWait::Nothing || now.turn != wait.turn)
+        // What the tap opened may still be going, as a warning fades or a popup opens behind its splash: the step is
+        // judged once the screen has come to rest, as a player would judge it.
+        if (!movedOn() && tutorialWedge())
+            game.waitUntil([&] { return movedOn() || !tutorialWedge(); });
+        if (movedOn())
             throw std::runtime_error("a tap at " + describe(at) + " moved the tutorial on from its " + step +
                                      " to its " + whereTheScriptIs());
         if (const auto wedge = tutorialWedge())
