@@ -429,6 +429,41 @@ TEST_F(RenderTest, AFrameIsPaintedAgainOnlyWhereItChanged) {
     EXPECT_TRUE(paintedWhole());
 }
 
+// A picture that comes or goes between two others that change, near each end of the frame, is painted again where
+// it lies; what lies between them and did not change, here a veil over most of the target, is not.
+TEST_F(RenderTest, WhatComesOrGoesAmongOtherChangesIsPaintedAloneWithThem) {
+    addQuarters({0, 0})->setScale(kSide / 20.0f);
+    auto* first = addToScene<ColorLayer>(withAlpha(kRed), Size(8, 8));
+    first->setPosition({4, 4});
+    auto* coming = addToScene<ColorLayer>(withAlpha(kGreen), Size(10, 10));
+    coming->setPosition({60, 60});
+    coming->setVisible(false);
+    addToScene<ColorLayer>(withAlpha(kBlue, 120), Size(100, 100))->setPosition({14, 14});
+    auto* last = addToScene<ColorLayer>(withAlpha(kYellow), Size(8, 8));
+    last->setPosition({116, 116});
+    // Painted by parts onto the picture shown, as a window's is.
+    ASSERT_TRUE(director().setScreenKeepsPicture(true));
+    struct Undo {
+        ~Undo() { director().setScreenKeepsPicture(false); }
+    } undo;
+    draw();
+
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        first->setOpacity(shown ? 100 : 200);
+        coming->setVisible(shown);
+        last->setOpacity(shown ? 100 : 200);
+        draw();
+        EXPECT_TRUE(director().frameChanged());
+        EXPECT_EQ(engineStats().pixelsPainted, 8 * 8 + 10 * 10 + 8 * 8);
+
+        const Image byParts = picture;
+        director().redrawAll();
+        director().drawFrame();
+        EXPECT_EQ(surface->readPixels().bytes, byParts.bytes);
+    }
+}
+
 // What changes nothing on the screen paints nothing: a label given its own text again, and a hidden node however it
 // changes.
 TEST_F(RenderTest, WhatChangesNoPixelPaintsNothing) {

@@ -12,6 +12,12 @@ namespace {
 constexpr std::size_t kMostRects = 12;
 constexpr int kMostChangedTriangles = 4000;
 constexpr float kLargestPaintedShare = 0.5f;
+// How far ahead, in triangles, runs that came out of step are looked for in step again, and how many alike in a row
+// (a picture's two) put them back in step.
+constexpr std::size_t kResyncReach = 64;
+constexpr std::size_t kResyncRun = 2;
+// Past this many tries a frame that changed throughout is taken as changed from the first difference to the last.
+constexpr int kResyncTries = 16384;
 
 struct Triangle {
     const Batch* batch = nullptr;
@@ -70,6 +76,8 @@ public:
             mergeClosest();
     }
 
+    bool isWhole() const { return damage_.whole; }
+
     Damage result() && {
         float painted = 0;
         for (const Rect& rect : damage_.rects)
@@ -124,7 +132,8 @@ private:
 
 } // namespace
 
-Damage findDamage(const DrawList& before, const DrawList& after, const std::function<bool(const Texture&)>& changes) {
+Damage findDamage(const DrawList& before, const DrawList& after, const std::function<bool(const Texture&)>& changes,
+                  bool inStep) {
     if (before.targetSize != after.targetSize || before.targetOrigin != after.targetOrigin ||
         before.background != after.background)
         return {.whole = true};
@@ -151,17 +160,59 @@ Damage findDamage(const DrawList& before, const DrawList& after, const std::func
     Collector collector(after.targetSize);
     const std::size_t oldEnd = old.size() - tail;
     const std::size_t nowEnd = now.size() - tail;
+    if (!inStep && oldEnd - head != nowEnd - head) {
+        for (std::size_t i = head; i < oldEnd; ++i)
+            collector.add(old[i]);
+        for (std::size_t i = head; i < nowEnd; ++i)
+            collector.add(now[i]);
+        return std::move(collector).result();
+    }
     if (oldEnd - head == nowEnd - head) {
         for (std::size_t i = head; i < oldEnd; ++i)
             if (!alike(old[i], now[i])) {
                 collector.add(old[i]);
                 collector.add(now[i]);
             }
-    } else {
-        for (std::size_t i = head; i < oldEnd; ++i)
-            collector.add(old[i]);
-        for (std::size_t i = head; i < nowEnd; ++i)
-            collector.add(now[i]);
+        return std::move(collector).result();
     }
+    // A label that grew a letter or a number that came up in the middle, with something else changing nearer each
+    // end, would otherwise take in all that lies between. The two runs are walked together: past a triangle that
+    // differs, they fall in step again where the next few of one side come a little later on the other.
+    std::size_t i = head, j = head;
+    int tries = 0;
+    while (i < oldEnd && j < nowEnd && !collector.isWhole() && tries < kResyncTries) {
+        if (alike(old[i], now[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const auto inStep = [&](std::size_t a, std::size_t b) {
+            ++tries;
+            for (std::size_t k = 0; k < kResyncRun; ++k)
+                if (a + k >= oldEnd || b + k >= nowEnd || !alike(old[a + k], now[b + k]))
+                    return a + k == oldEnd && b + k == nowEnd;
+            return true;
+        };
+        std::size_t came = 0, went = 0;
+        for (std::size_t skip = 1; skip <= kResyncReach && came == 0 && went == 0; ++skip) {
+            if (j + skip < nowEnd && inStep(i, j + skip))
+                came = skip;
+            else if (i + skip < oldEnd && inStep(i + skip, j))
+                went = skip;
+        }
+        if (came == 0 && went == 0) {
+            collector.add(old[i++]);
+            collector.add(now[j++]);
+            continue;
+        }
+        for (; came > 0; --came)
+            collector.add(now[j++]);
+        for (; went > 0; --went)
+            collector.add(old[i++]);
+    }
+    for (; i < oldEnd; ++i)
+        collector.add(old[i]);
+    for (; j < nowEnd; ++j)
+        collector.add(now[j]);
     return std::move(collector).result();
 }

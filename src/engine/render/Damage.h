@@ -18,4 +18,9 @@ struct Damage {
 };
 
 // `changes` tells whether a texture's pixels change before the new frame is drawn; whatever it shows then changes too.
-Damage findDamage(const DrawList& before, const DrawList& after, const std::function<bool(const Texture&)>& changes);
+// With `inStep`, where triangles came or went between other changes the rest is walked back into step, and only what
+// came, went or changed is damaged; without, all from the first difference to the last is. Parts painted through a
+// frame texture may round a filtered pixel otherwise than a frame painted whole, so a caller that paints by parts
+// onto the very picture it shows, which a finer damage cannot change, is the one that asks for it.
+Damage findDamage(const DrawList& before, const DrawList& after, const std::function<bool(const Texture&)>& changes,
+                  bool inStep = false);

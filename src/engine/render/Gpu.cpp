@@ -209,7 +209,9 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     discarded_.clear();
 
     const Damage damage =
-        showing_ ? findDamage(shown_, list, [this](const Texture& texture) { return changesWhenPrepared(texture); })
+        showing_ ? findDamage(
+                       shown_, list, [this](const Texture& texture) { return changesWhenPrepared(texture); },
+                       screenKeepsPicture_)
                  : Damage{.whole = true};
     painted_ = {};
     if (damage.isEmpty() && keepsUnchangedPicture) {

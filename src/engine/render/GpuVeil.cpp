@@ -52,8 +52,9 @@ const DrawList& Gpu::standOnVeil(const DrawList& list) {
 
     const bool fits = veilPicture_ && veilPicture_->size() == list.targetSize;
     if (fits && beneathVeil_.targetSize == list.targetSize)
-        beneathVeilChanged_ = findDamage(beneathVeil_, beneathVeilNow_,
-                                         [this](const Texture& texture) { return changesWhenPrepared(texture); });
+        beneathVeilChanged_ = findDamage(
+            beneathVeil_, beneathVeilNow_, [this](const Texture& texture) { return changesWhenPrepared(texture); },
+            true);
     else
         beneathVeilChanged_ = {.whole = true};
     if (!fits)
