@@ -4,10 +4,10 @@
 #pragma once
 
 #include "scene/FullPopupKind.h"
-#include "scene/HeroActions.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/ScreenModes.h"
 #include "scene/Script.h"
+#include "screens/heroes/HeroActions.h"
 #include "screens/kingdom/SystemMenu.h"
 
 #include <memory>

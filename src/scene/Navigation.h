@@ -5,8 +5,8 @@
 
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
-#include "scene/ItemUse.h"
 #include "scene/ScreenModes.h"
+#include "screens/items/ItemUse.h"
 
 #include <string>
 

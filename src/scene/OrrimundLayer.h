@@ -4,10 +4,10 @@
 
 #include "core/MsgFlags.h"
 #include "engine/Layer.h"
-#include "scene/ItemUse.h"
-#include "scene/Notifications.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneRefs.h"
+#include "screens/announcements/Notifications.h"
+#include "screens/items/ItemUse.h"
 #include "widgets/PopupSlot.h"
 #include "widgets/dialogs/DialogOptions.h"
 #include "widgets/help/TroopStatLines.h"

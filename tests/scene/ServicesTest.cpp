@@ -5,7 +5,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/country/OM_CountryHeader.h"
 #include "scene/GameScene.h"
-#include "scene/NewGuides.h"
+#include "screens/help/NewGuides.h"
 #include "tests/scene/SceneTest.h"
 
 using testing::AllOf;

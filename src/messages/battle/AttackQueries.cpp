@@ -16,9 +16,9 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/CityRefresh.h"
-#include "scene/NewGuides.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/help/NewGuides.h"
 #include "screens/reports/ReportDoor.h"
 #include "tables/OM_BaseTable.h"
 

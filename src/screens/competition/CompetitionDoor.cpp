@@ -4,8 +4,8 @@
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "scene/Notifications.h"
 #include "scene/Requests.h"
+#include "screens/announcements/Notifications.h"
 
 // --- Requests ---
 

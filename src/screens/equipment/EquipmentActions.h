@@ -2,7 +2,7 @@
 // intensification, which an intensification or an identification starts afresh.
 #pragma once
 
-#include "scene/ItemUse.h"
+#include "screens/items/ItemUse.h"
 #include "tables/Catalogues.h"
 #include "tables/RowList.h"
 

@@ -3,10 +3,10 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
-#include "scene/NewGuides.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/competition/UI_Competition.h"
+#include "screens/help/NewGuides.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 

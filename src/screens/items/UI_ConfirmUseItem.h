@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/TimeWindows.h"
-#include "scene/ItemUse.h"
+#include "screens/items/ItemUse.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/layers/ExLayer_ForClip.h"
 #include "wire/SFSArray.h"

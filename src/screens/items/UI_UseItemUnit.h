@@ -3,7 +3,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
-#include "scene/ItemUse.h"
+#include "screens/items/ItemUse.h"
 #include "tables/OM_BaseTable.h"
 #include "wire/Row.h"
 

@@ -3,7 +3,7 @@
 // screen. A screen is shown only from an answer. The screens reach the game through here, not through the scene.
 #pragma once
 
-#include "scene/HeroActions.h"
+#include "screens/heroes/HeroActions.h"
 #include "screens/kingdom/SystemMenu.h"
 
 #include <cstdint>

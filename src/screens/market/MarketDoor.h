@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "scene/ItemUse.h"
 #include "scene/ScreenModes.h"
+#include "screens/items/ItemUse.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "core/MsgFlags.h"
 #include "engine/Callback.h"
-#include "scene/ItemUse.h"
+#include "screens/items/ItemUse.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
-#include "scene/GuideMode.h"
+#include "screens/quests/GuideMode.h"
 #include "screens/research/ResearchDoor.h"
 #include "screens/research/UI_ResearchCategory.h"
 #include "screens/research/UI_ResearchList.h"

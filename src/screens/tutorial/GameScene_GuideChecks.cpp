@@ -11,7 +11,7 @@
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "scene/NewGuides.h"
+#include "screens/help/NewGuides.h"
 #include "screens/hud/UILayer.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"

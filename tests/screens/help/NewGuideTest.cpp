@@ -8,7 +8,7 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_User.h"
 #include "scene/GameScene.h"
-#include "scene/NewGuides.h"
+#include "screens/help/NewGuides.h"
 #include "screens/help/UI_NewGuide.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/targets/UI_FullPopupBattle.h"
