@@ -1,5 +1,4 @@
 // The one help tooltip on the scene: placing it beside what was tapped, and taking it away.
-#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "core/GuideFlags.h"
 #include "core/Texts.h"
@@ -10,22 +9,15 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
 #include "scene/SceneRefs.h"
+#include "screens/help/HelpText.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
-#include "screens/items/UI_AttendanceNode.h"
-#include "screens/reports/UI_Report_Resource.h"
-#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
-#include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/ExMenuItem.h"
 
 namespace {
 
 constexpr float kBubbleTextWidth = 244;
-constexpr float kTipGap = 4;
-constexpr float kSoldierTipWidth = 260;
-constexpr float kSoldierTipRise = 8;
-constexpr int kSoldierInfoWithName = 1;
 
 // The tags of the help buttons that share showHelpForCommonClickHelp.
 enum class CommonHelp { FreeTrades = 47, Helps = 50000, Gifts, Traps, WarMedals, Jewels };
@@ -40,14 +32,6 @@ Node* makeBubbleText(const std::string& text) {
         UI_Common::addLabel(contents, text, kAnchorBottomLeft, {}, {.size = size, .width = kBubbleTextWidth});
     contents->setContentSize(label->contentSize());
     return contents;
-}
-
-// A point this far above the item's lower left corner, in world coordinates; none for what is no menu item on show.
-std::optional<Point> aboveCornerOf(Node* item, float rise) {
-    if (!dynamic_cast<ButtonInfoHolder*>(item) || !item->parent())
-        return std::nullopt;
-    const Point corner = item->position() - item->contentSize().at(item->anchor());
-    return item->parent()->toWorld(corner + Point{0, rise});
 }
 
 std::string withOwnedCount(std::string_view key, int64_t count) {
@@ -68,6 +52,13 @@ std::string commonHelpText(CommonHelp topic) {
 }
 
 } // namespace
+
+std::optional<Point> aboveCornerOf(Node* item, float rise) {
+    if (!dynamic_cast<ButtonInfoHolder*>(item) || !item->parent())
+        return std::nullopt;
+    const Point corner = item->position() - item->contentSize().at(item->anchor());
+    return item->parent()->toWorld(corner + Point{0, rise});
+}
 
 // --- Placement ---
 
@@ -143,69 +134,6 @@ void OrrimundLayer::showHelpWithClickHelpID(Node* sender) {
         showHelpWithTooltipText(getStringForIPhone_DBFirst(formatText("tST_20150309_%03d", tag - 1)), sender);
 }
 
-// --- A soldier type's researches ---
-
-void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node* sender) {
-    hideHelpSimpleDesc();
-    const int category = tagOf(sender);
-    if (category == -1)
-        return;
-    Node* contents = UI_HelpSimpleDesc::makeHelpNodeForSoldierResearch(category);
-    if (const auto position = aboveCornerOf(sender, 0); contents && position)
-        showHelpForSimpleWithContentsNode(contents, HelpBoxKind::Bubble, sender, "", kAnchorTop, *position);
-}
-
-// --- A monster's soldiers ---
-
-void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node* sender) {
-    if (g_bNewTutorial || !sender)
-        return;
-    const auto type = static_cast<SoldierType>(tagOf(sender) & 0xFF);
-    if (type == SoldierType::Unknown || type == SoldierType::None || !sender->parent())
-        return;
-    const Point corner = sender->position() - sender->contentSize().at(sender->anchor()) +
-                         Point{0, sender->contentHeight() + kSoldierTipRise};
-    showHelpForSimpleWithContentsNode(UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(
-                                          static_cast<int>(type), kSoldierInfoWithName, kSoldierTipWidth),
-                                      HelpBoxKind::LargeBubble, "", kAnchorBottom, sender->parent()->toWorld(corner));
-    markHelpSeen(sender);
-}
-
-void OrrimundLayer::showHelpForSoldierForDungeonMonster(Node* sender) {
-    const auto* icon = buttonInfoOf<UI_SoldierIcon>(sender);
-    if (g_bNewTutorial || !icon || icon->getSoldierType() == SoldierType::Unknown ||
-        icon->getSoldierType() == SoldierType::None || !sender->parent())
-        return;
-    Node* contents = UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(static_cast<int>(icon->getSoldierType()),
-                                                                        kSoldierInfoWithName, kSoldierTipWidth);
-    const Point corner = sender->position() - sender->contentSize().at(sender->anchor());
-    // In the sixth land the icons stand at the top of their panels, so the tip hangs below them.
-    if (hasGameStatus(GameStatus::SixthLand))
-        showHelpForSimpleWithContentsNode(contents, HelpBoxKind::LargeBubble, "", kAnchorTop,
-                                          sender->parent()->toWorld(corner));
-    else
-        showHelpForSimpleWithContentsNode(
-            contents, HelpBoxKind::LargeBubble, "", kAnchorBottom,
-            sender->parent()->toWorld(corner + Point{0, heightOf(icon) + kSoldierTipRise}));
-    markHelpSeen(sender);
-}
-
-// --- A city battle's spoils ---
-
-void OrrimundLayer::showHelpForEarnedItemOfPvp(Node* sender) {
-    const auto* pane = buttonInfoOf<UI_Report_Resource>(sender);
-    if (const auto position = aboveCornerOf(sender, sender ? sender->contentHeight() + kTipGap : 0); pane && position)
-        showHelpForSimpleWithContentsNode(pane->makeDescForPvpEarnedItemInfo(), HelpBoxKind::Bubble, sender, "",
-                                          kAnchorBottom, *position);
-}
-
-void OrrimundLayer::showHelpForWarMedalClassForPvpReport(Node* sender) {
-    const auto* pane = buttonInfoOf<UI_Report_Resource>(sender);
-    if (const auto position = aboveCornerOf(sender, sender ? sender->contentHeight() + kTipGap : 0); pane && position)
-        showHelpForSimpleWithContentsNode(pane->makeDescForPvpWarMedalClass(), HelpBoxKind::Bubble, sender, "",
-                                          kAnchorBottom, *position);
-}
-
 // --- Removal ---
 
 void OrrimundLayer::hideHelpSimpleDesc() {
@@ -227,14 +155,4 @@ void OrrimundLayer::hideHelpSimpleDescFromTouch(const Touch& touch) {
                        heroes->checkDontHideHelp(touch);
     if (!stays)
         hideHelpSimpleDesc();
-}
-
-void OrrimundLayer::hideHelpSimpleDescForDungeonInfo() {
-    if (g_GameScene)
-        dungeonInfoHelp_.hide();
-}
-
-void OrrimundLayer::hideHelpForAttendanceArrowReward() {
-    removeNewHelpSqurareFocus();
-    callIf(attendanceChart_, &UI_AttendanceNode::hideHelpForAttendanceArrowReward);
 }

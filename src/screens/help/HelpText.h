@@ -5,6 +5,8 @@
 #include "core/Texts.h"
 #include "engine/Node.h"
 
+#include <optional>
+
 inline std::string titled(std::string_view title, std::string_view body) {
     return formatText("%s\n\n%s", title, body);
 }
@@ -18,3 +20,9 @@ inline Point pointOnItem(const Node& item, Point anchor, float rise) {
     const Size size = item.contentSize();
     return item.parent()->toWorld(item.position() - size.at(item.anchor()) + size.at(anchor) + Point{0, rise});
 }
+
+// The gap between a tip and the item it explains.
+inline constexpr float kTipGap = 4;
+
+// A point this far above the item's lower left corner, in world coordinates; none for what is no menu item on show.
+std::optional<Point> aboveCornerOf(Node* item, float rise);

@@ -1,4 +1,6 @@
-// The tooltips about a hero's stats, the troops he leads, the pieces he wears, and a dungeon on the battle popup.
+// The tooltips about a hero's stats, the troops he leads, the pieces he wears, a soldier type's researches and
+// a monster's soldiers, and a dungeon on the battle popup.
+#include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "engine/Engine.h"
 #include "model/OM_City.h"
@@ -11,6 +13,7 @@
 #include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
+#include "scene/SceneRefs.h"
 #include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/help/HelpText.h"
@@ -19,11 +22,13 @@
 #include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
 #include "screens/market/UI_MarketRegistEquipment.h"
 #include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/icons/UI_EquipmentIcon.h"
+#include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/popups/UI_FullPopup.h"
 #include "widgets/time/UI_RemainTime.h"
@@ -38,6 +43,9 @@ constexpr double kBuffRefreshSeconds = 0.5;
 // The city buffs that the SPD, DEF and ATK lines of the troop help show.
 constexpr std::array<int, 3> kTroopHelpBuffs{16, 14, 13};
 constexpr Color3B kBuffOverColour = kYellow;
+constexpr float kSoldierTipWidth = 260;
+constexpr float kSoldierTipRise = 8;
+constexpr int kSoldierInfoWithName = 1;
 
 } // namespace
 
@@ -179,6 +187,53 @@ void OrrimundLayer::showHelpForRentalEquipment(Node* sender) {
     showHelpForEquipmentWithEquipmentInfo(&piece, sender);
 }
 
+// --- A soldier type's researches ---
+
+void OrrimundLayer::showHelpForSoldierResearchNewStyle(Node* sender) {
+    hideHelpSimpleDesc();
+    const int category = tagOf(sender);
+    if (category == -1)
+        return;
+    Node* contents = UI_HelpSimpleDesc::makeHelpNodeForSoldierResearch(category);
+    if (const auto position = aboveCornerOf(sender, 0); contents && position)
+        showHelpForSimpleWithContentsNode(contents, HelpBoxKind::Bubble, sender, "", kAnchorTop, *position);
+}
+
+// --- A monster's soldiers ---
+
+void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node* sender) {
+    if (g_bNewTutorial || !sender)
+        return;
+    const auto type = static_cast<SoldierType>(tagOf(sender) & 0xFF);
+    if (type == SoldierType::Unknown || type == SoldierType::None || !sender->parent())
+        return;
+    const Point corner = sender->position() - sender->contentSize().at(sender->anchor()) +
+                         Point{0, sender->contentHeight() + kSoldierTipRise};
+    showHelpForSimpleWithContentsNode(UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(
+                                          static_cast<int>(type), kSoldierInfoWithName, kSoldierTipWidth),
+                                      HelpBoxKind::LargeBubble, "", kAnchorBottom, sender->parent()->toWorld(corner));
+    markHelpSeen(sender);
+}
+
+void OrrimundLayer::showHelpForSoldierForDungeonMonster(Node* sender) {
+    const auto* icon = buttonInfoOf<UI_SoldierIcon>(sender);
+    if (g_bNewTutorial || !icon || icon->getSoldierType() == SoldierType::Unknown ||
+        icon->getSoldierType() == SoldierType::None || !sender->parent())
+        return;
+    Node* contents = UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(static_cast<int>(icon->getSoldierType()),
+                                                                        kSoldierInfoWithName, kSoldierTipWidth);
+    const Point corner = sender->position() - sender->contentSize().at(sender->anchor());
+    // In the sixth land the icons stand at the top of their panels, so the tip hangs below them.
+    if (hasGameStatus(GameStatus::SixthLand))
+        showHelpForSimpleWithContentsNode(contents, HelpBoxKind::LargeBubble, "", kAnchorTop,
+                                          sender->parent()->toWorld(corner));
+    else
+        showHelpForSimpleWithContentsNode(
+            contents, HelpBoxKind::LargeBubble, "", kAnchorBottom,
+            sender->parent()->toWorld(corner + Point{0, heightOf(icon) + kSoldierTipRise}));
+    markHelpSeen(sender);
+}
+
 // --- A dungeon on the battle popup ---
 
 void OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo(Row info) {
@@ -205,4 +260,9 @@ void OrrimundLayer::selectorChangeDungeonStageDown() {
 
 void OrrimundLayer::selectorChangeDungeonStageUp() {
     callIf(dungeonInfoHelp_, &UI_HelpSimpleDesc::refreshDungeonMonsterInfoWithMode, 1);
+}
+
+void OrrimundLayer::hideHelpSimpleDescForDungeonInfo() {
+    if (g_GameScene)
+        dungeonInfoHelp_.hide();
 }

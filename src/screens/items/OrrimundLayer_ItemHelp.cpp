@@ -196,3 +196,8 @@ void OrrimundLayer::showHelpForAttendanceArrowRewardWithSelector(Node* sender) {
         showRewardHelp(prize->getReward(), sender,
                        sender->parent()->toWorld(sender->contentSize().centre()) - Point{0, 32});
 }
+
+void OrrimundLayer::hideHelpForAttendanceArrowReward() {
+    removeNewHelpSqurareFocus();
+    callIf(attendanceChart_, &UI_AttendanceNode::hideHelpForAttendanceArrowReward);
+}
