@@ -1,16 +1,33 @@
-// Which page of the web help explains the screen on view.
+// The help pages and event notices in the view slot, and which page of the web help explains the screen on view.
+#include "core/GameTime.h"
 #include "core/Globals.h"
+#include "core/Slots.h"
 #include "model/OM_Country.h"
+#include "model/OM_User.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "model/local/GameServices.h"
 #include "model/reports/BattleKind.h"
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/Placement.h"
+#include "scene/SceneRefs.h"
+#include "screens/buildings/UI_BuildingPopupTitle.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
+#include "screens/help/UI_CSForWebView.h"
+#include "screens/help/UI_EventView.h"
+#include "screens/help/UI_ForumForWebView.h"
+#include "screens/help/UI_HelpForBuilding.h"
+#include "screens/help/UI_HelpForSoldier.h"
+#include "screens/help/UI_HelpForWebView.h"
+#include "screens/map/OM_Building.h"
 #include "screens/market/UI_FullPopupMarketTradeEquipment.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
+#include "widgets/icons/UI_SoldierIcon.h"
 
 #include <algorithm>
 
@@ -102,7 +119,88 @@ int otherPopupPage(Kind kind, UI_FullPopup* popup) {
                          {Kind::ManageMagicFly, 56}});
 }
 
+// The event types whose last showing is remembered.
+constexpr int kRememberedEventTypes = 10;
+
+bool isEventDue(int type, int index) {
+    if (type >= kRememberedEventTypes)
+        return true;
+    const Preference64 lastShown = Preference64::EventShowTime + type;
+    if (UI_EventView::isNewEvent(type, index))
+        setPreference64Config(lastShown, 0);
+    const int64_t elapsed = std::max<int64_t>(serverNow() - getPreference64Config(lastShown), 0);
+    return elapsed >= g_User->getShowInterval(index);
+}
+
 } // namespace
+
+// --- Web and help views. Each first closes the one on show, through hideUIViewForTextField. ---
+
+void OrrimundLayer::showForumForWebView() {
+    hideUIViewForTextField();
+    presentView(UI_ForumForWebView::allocUI_ForumForWebView(), SceneZ::kView);
+}
+
+void OrrimundLayer::showCSForWebView() {
+    hideUIViewForTextField();
+    presentView(UI_CSForWebView::allocUI_CSForWebView(), SceneZ::kView);
+}
+
+void OrrimundLayer::showHelpForWebView(int page) {
+    hideUIViewForTextField();
+    presentView(UI_HelpForWebView::allocUI_HelpForWebView(page), SceneZ::kView);
+}
+
+void OrrimundLayer::showHelpForSoldier(Node* sender) {
+    hideHelpSimpleDesc();
+    hideUIViewForTextField();
+    const auto* icon = buttonInfoOf<UI_SoldierIcon>(sender);
+    if (icon && icon->getSoldierType() != SoldierType::None)
+        presentView(UI_HelpForSoldier::allocUI_HelpForSoldier(icon->getSoldierType()), SceneZ::kPopup);
+}
+
+void OrrimundLayer::showHelpForBuilding(Node* sender) {
+    hideUIViewForTextField();
+    OM_Building* drawn = callIf(buttonInfoOf<UI_BuildingPopupTitle>(sender), &UI_BuildingPopupTitle::getBuilding);
+    if (OM_BuildingOfCity* building = callIf(drawn, &OM_Building::getBuildingOfCity))
+        presentView(UI_HelpForBuilding::allocUI_HelpForBuilding(building), SceneZ::kPopup);
+}
+
+// --- Events ---
+
+void OrrimundLayer::showEventWithIndex(int index, bool fromButton) {
+    hideUIViewForTextField();
+    if (index == -1 || alert_) {
+        restartQuestGuideMonitoring();
+        return;
+    }
+    const int type = g_User ? g_User->getEventType(index) : -1;
+    if (isScreenTakenForViews() || type < 0)
+        return;
+    if (!fromButton && !isEventDue(type, index)) {
+        restartQuestGuideMonitoring();
+        return;
+    }
+
+    auto* view = UI_EventView::allocUI_EventView(type, fromButton);
+    presentView(view, SceneZ::kView);
+    if (!callIf(view, &UI_EventView::isShowEventOK))
+        hideHelp();
+}
+
+void OrrimundLayer::hideEvent(bool next, bool fromButton) {
+    if (webView_.hide())
+        gsLogin();
+    showUIViewForTextField();
+    if (next)
+        callIf(g_User, &OM_User::goNextEvent, fromButton);
+}
+
+bool OrrimundLayer::isEventViewShown() const {
+    return dynamic_cast<UI_EventView*>(webView_.node()) != nullptr;
+}
+
+// --- The page that explains the screen on view ---
 
 void GameScene::selectorHelp() {
     const Kind kind = openFullPopupKind();

@@ -14,7 +14,9 @@
 #include "model/social/OM_FBRewards.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
+#include "screens/social/UI_FacebookShareView.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/QuestColumns.h"
@@ -199,6 +201,28 @@ void GameScene::setFacebookShareHeroImageIDWithMissionType(int missionType, Rows
             quests.find(PairCol::Id, quest->id))
             addFacebookShareHeroImageID(share.getInt(FacebookShareCol::Id), imageId);
     }
+}
+
+// --- The share offer, in the view slot ---
+
+void OrrimundLayer::showFacebookShareView(Row share, int rewardFlag) {
+    hideUIViewForTextField();
+    if (!share || isScreenTakenForViews())
+        return;
+    auto* view = UI_FacebookShareView::allocUI_FacebookShareView(share, rewardFlag);
+    presentView(view, SceneZ::kView);
+    if (!callIf(view, &UI_FacebookShareView::isShowOK))
+        hideHelp();
+}
+
+void OrrimundLayer::hideFacebookShareView() {
+    hideHelp();
+}
+
+void OrrimundLayer::hideFacebookShareViewWithMessage() {
+    hideHelp();
+    if (const auto text = getStringForIPhone_DBFirst("tST_20150723_001"); g_GameScene && !text.empty())
+        showAlert(text);
 }
 
 // --- The social popup ---
