@@ -131,39 +131,3 @@ void OrrimundLayer::sendUserOption() {
 void OrrimundLayer::sendUserInfoGrade() {
     sendForAccount("user.info.grade", MsgFlags::Silent);
 }
-
-// --- Visits ---
-
-void OrrimundLayer::visitOtherCountry(int64_t countryId, int64_t cityId, int mode) {
-    if (!g_Country)
-        return;
-    setTSlot64Value(TSlot64::ReturnCountry, g_Country->id);
-    if (const OM_City* city = currentCity()) {
-        setTSlot64Value(TSlot64::ReturnCity, city->id);
-        if (g_GameScene)
-            requestVisitOtherCountry(countryId, cityId, mode);
-    }
-}
-
-void OrrimundLayer::requestVisitOtherCountry(int64_t countryId, int64_t cityId, int mode) {
-    setTSlot64Value(TSlot64::VisitTarget, cityId);
-    sendForCountry("country.visit", MsgFlags::Busy, {Long(countryId), Long(cityId), Int(mode)});
-}
-
-void OrrimundLayer::requestVisitCityInfo(int64_t countryId, int64_t cityId) {
-    setTSlot64Value(TSlot64::VisitTarget, cityId);
-    send("city.info.brief", MsgFlags::Busy, {Long(countryId), Long(cityId)});
-}
-
-void OrrimundLayer::requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
-    const OM_City* city = callIf(g_Country, &OM_Country::getCurrentVisitCity);
-    if (city && g_Country->visitedCountry)
-        send(command, flags, {Long(g_Country->visitedCountry->id), Long(city->id)});
-}
-
-void OrrimundLayer::requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
-    if (g_GameScene)
-        sendForAlliance("guild.info.member2", flags, {Long(memberId)});
-}
-
-// --- Hero synthesis ---

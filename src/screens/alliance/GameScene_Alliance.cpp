@@ -1,7 +1,11 @@
 // The scene's part of the alliances' road. Most names stand for a step of AllianceDoor.h; the invitations, the board
 // and the office's popup go straight to the HUD.
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/hud/UILayer.h"
 
@@ -56,6 +60,17 @@ void GameScene::requestCountryInfoGuild(MsgFlags flags) {
 
 void GameScene::requestFullPopupJoinAlliance() {
     askAlliancesToJoin();
+}
+
+void OrrimundLayer::requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
+    const OM_City* city = callIf(g_Country, &OM_Country::getCurrentVisitCity);
+    if (city && g_Country->visitedCountry)
+        send(command, flags, {Long(g_Country->visitedCountry->id), Long(city->id)});
+}
+
+void OrrimundLayer::requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
+    if (g_GameScene)
+        sendForAlliance("guild.info.member2", flags, {Long(memberId)});
 }
 
 // --- Screens ---

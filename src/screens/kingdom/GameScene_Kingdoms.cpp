@@ -1,5 +1,5 @@
 // The scene's part of the road of other kingdoms' information and of the flags: the HUD's popups, the flag requests,
-// which stand for KingdomDoor.h, and the question whether to visit another kingdom.
+// which stand for KingdomDoor.h, the question whether to visit another kingdom, and the visits' requests.
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
@@ -8,6 +8,8 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Requests.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/KingdomDoor.h"
 
@@ -48,4 +50,25 @@ void GameScene::showConfirmVisitOtherCountry(int64_t countryId, const std::strin
 void GameScene::gotoOtherCountry() {
     hideAlert();
     visitOtherCountry(getTSlot64Value(TSlot64::CountryToVisit), -1, kVisitFromConfirmation);
+}
+
+void OrrimundLayer::visitOtherCountry(int64_t countryId, int64_t cityId, int mode) {
+    if (!g_Country)
+        return;
+    setTSlot64Value(TSlot64::ReturnCountry, g_Country->id);
+    if (const OM_City* city = currentCity()) {
+        setTSlot64Value(TSlot64::ReturnCity, city->id);
+        if (g_GameScene)
+            requestVisitOtherCountry(countryId, cityId, mode);
+    }
+}
+
+void OrrimundLayer::requestVisitOtherCountry(int64_t countryId, int64_t cityId, int mode) {
+    setTSlot64Value(TSlot64::VisitTarget, cityId);
+    sendForCountry("country.visit", MsgFlags::Busy, {Long(countryId), Long(cityId), Int(mode)});
+}
+
+void OrrimundLayer::requestVisitCityInfo(int64_t countryId, int64_t cityId) {
+    setTSlot64Value(TSlot64::VisitTarget, cityId);
+    send("city.info.brief", MsgFlags::Busy, {Long(countryId), Long(cityId)});
 }
