@@ -1,4 +1,4 @@
-// From the login into the city: the six stages after its information has arrived, and the checks that follow.
+// From the login into the city: the six stages after its information has arrived; and the pushes that refresh it.
 #include "app/GameApplication.h"
 #include "app/PNClient.h"
 #include "core/MsgTimers.h"
@@ -14,7 +14,6 @@
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "tables/OM_BaseTable.h"
 
 namespace {
 
@@ -172,40 +171,6 @@ void OrrimundLayer::selectorDoActionCityInfoGeneral(int stage, bool fromLogin) {
             reveal(*game, tutorialFinished, fromLogin);
         break;
     }
-}
-
-// --- After entering ---
-
-void OrrimundLayer::checkShowAttendance() {
-    setGameMode();
-    checkNewGuideOpen(true);
-    // The answer about the tutorials goes on from here.
-    if (callIf(g_GameScene, &GameScene::requestCountryInfoTuto, false) || g_bSendAttendInfo)
-        return;
-    g_bSendAttendInfo = true;
-    if (baseTable().hasRows(Table::BaseRewardSelection))
-        callIf(g_GameScene, &GameScene::sendAttendInfo);
-    else
-        checkShowEvent();
-}
-
-void OrrimundLayer::checkShowEvent() {
-    if (g_User && g_User->getEventCount() > 0)
-        showEventWithIndex(g_User->getCurrentEventIndex(), false);
-    else
-        checkCityStatusAndRating();
-    checkAuthenticatePlayer();
-}
-
-void OrrimundLayer::checkCityStatusAndRating() {
-    if (g_GameScene)
-        g_GameScene->checkNewCityStatus(true, 0, {this, &OrrimundLayer::showRating});
-}
-
-void OrrimundLayer::doActionAfterAttendanceReward() {
-    if (g_GameScene)
-        hideAttendanceChart();
-    checkShowEvent();
 }
 
 // --- Push messages ---

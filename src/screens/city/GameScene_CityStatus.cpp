@@ -10,6 +10,7 @@
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapLayer.h"
 #include "tables/OM_BaseTable.h"
@@ -133,6 +134,11 @@ bool showEventNotice(UILayer& hud, int step) {
 }
 
 } // namespace
+
+void OrrimundLayer::checkCityStatusAndRating() {
+    if (g_GameScene)
+        g_GameScene->checkNewCityStatus(true, 0, {this, &OrrimundLayer::showRating});
+}
 
 void GameScene::checkNewCityStatus(bool withEvents, int firstStep, NodeCallback done) {
     cityStatusChecked_ = true;

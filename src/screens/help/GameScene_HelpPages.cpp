@@ -168,6 +168,14 @@ void OrrimundLayer::showHelpForBuilding(Node* sender) {
 
 // --- Events ---
 
+void OrrimundLayer::checkShowEvent() {
+    if (g_User && g_User->getEventCount() > 0)
+        showEventWithIndex(g_User->getCurrentEventIndex(), false);
+    else
+        checkCityStatusAndRating();
+    checkAuthenticatePlayer();
+}
+
 void OrrimundLayer::showEventWithIndex(int index, bool fromButton) {
     hideUIViewForTextField();
     if (index == -1 || alert_) {

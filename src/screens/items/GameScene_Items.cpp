@@ -10,6 +10,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "scene/SceneRefs.h"
 #include "screens/buildings/UI_BuildingPopupProgress.h"
 #include "screens/items/UI_BuffUnit.h"
 #include "screens/items/UI_ConfirmUseItem.h"
@@ -304,6 +305,20 @@ void GameScene::requestCountryInfoPresent(MsgFlags flags) {
 }
 
 // --- Attendance ---
+
+// After entering the city: the chart, when the realm has attendance rewards; else the events.
+void OrrimundLayer::checkShowAttendance() {
+    setGameMode();
+    checkNewGuideOpen(true);
+    // The answer about the tutorials goes on from here.
+    if (callIf(g_GameScene, &GameScene::requestCountryInfoTuto, false) || g_bSendAttendInfo)
+        return;
+    g_bSendAttendInfo = true;
+    if (baseTable().hasRows(Table::BaseRewardSelection))
+        callIf(g_GameScene, &GameScene::sendAttendInfo);
+    else
+        checkShowEvent();
+}
 
 void GameScene::sendAttendInfo() {
     sendForCountry("attend.info", MsgFlags::Busy);

@@ -215,6 +215,12 @@ void OrrimundLayer::selectorDoActionAfterAttendanceReward() {
     runAfter(kAfterRewardDelay, {this, &OrrimundLayer::doActionAfterAttendanceReward});
 }
 
+void OrrimundLayer::doActionAfterAttendanceReward() {
+    if (g_GameScene)
+        hideAttendanceChart();
+    checkShowEvent();
+}
+
 // --- Rating prompt ---
 
 bool OrrimundLayer::isReplayRunning() {
