@@ -1,5 +1,6 @@
 // Constructing and upgrading buildings, paying in jewels for what the city lacks, the supervisors' slots, and
 // collecting products.
+#include "app/GameApplication.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
@@ -14,6 +15,7 @@
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/buildings/construction/UI_ConfirmBuyMissingResource.h"
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
@@ -27,6 +29,7 @@
 #include "tables/Settings.h"
 #include "tables/TamperCheck.h"
 #include "tables/columns/BuildingColumns.h"
+#include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 
@@ -417,4 +420,14 @@ void GameScene::giveAHelpToSomeone(OM_BuildingOfCity* building) {
     if (building && building->helperId == -1 && host && host->selectedCity)
         sendForCountry("product.help2", MsgFlags::None,
                        {Long(host->id), Long(host->selectedCity->id), Int(building->id)});
+}
+
+// --- The reminder of a construction's end ---
+
+void OrrimundLayer::registLocalNotification_Construction(OM_City* city, int /*buildingId*/, int buildingType,
+                                                         int64_t seconds) {
+    if (isOutsideTutorials())
+        announceJob(Preference::NotifyConstruction, NotificationKind::ConstructionDone,
+                    "tNotification_Format_Construction", city,
+                    baseTable().getBuildingTypeText(buildingType, TextCol::Name), seconds);
 }

@@ -1,5 +1,8 @@
-// The scene's part of the 6th land's road: the switch to the land's map, the map, and the requests about its dungeons.
+// The scene's part of the 6th land's road: the switch to the land's map, the map, the requests about its dungeons,
+// and the reminder of its opening.
+#include "app/GameApplication.h"
 #include "core/GameStatus.h"
+#include "core/GameTime.h"
 #include "core/Globals.h"
 #include "core/TheAudioCode.h"
 #include "model/OM_City.h"
@@ -9,16 +12,34 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Placement.h"
+#include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/UI_6thDungeonStatusBar.h"
 #include "screens/newlands/UI_New6thLandUI.h"
+#include "tables/Settings.h"
 #include "tables/TamperCheck.h"
 #include "widgets/UI_Common.h"
 
 // --- The map ---
 
 namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+bool isSixthLandOpenOn(int weekday) {
+    return setting(Setting::SixthLandOpenDayFirst + (weekday - 1)) != 0;
+}
+
+// None when the land is open today, or on no day at all.
+std::optional<int> nextOpeningDay(int today) {
+    if (isSixthLandOpenOn(today))
+        return std::nullopt;
+    for (int ahead = 0; ahead < kDaysPerWeek - 1; ++ahead)
+        if (const int day = (today + ahead) % kDaysPerWeek + 1; isSixthLandOpenOn(day))
+            return day;
+    return std::nullopt;
+}
 
 constexpr int kDungeonTagBase = 40000; // the tag of a dungeon's tap item, less the dungeon's type
 
@@ -148,4 +169,22 @@ void GameScene::refresh6thDungeonSelected() {
         show6thDungeonInfo();
     else if (checkVisitCityMaxHeroLevelFor6thLand(owner))
         sendForCountry("city.info.general", MsgFlags::SwitchCity | MsgFlags::Busy, {Long(owner->id)});
+}
+
+// --- The reminder of the land's opening ---
+
+void OrrimundLayer::checkLocalNotificationForOpening6thLand() {
+    constexpr auto kKind = NotificationKind::SixthLandOpen;
+    if (!isOutsideTutorials() || !currentCity())
+        return;
+    cancelReminder(kKind, -1);
+    if (!isOn(Setting::SixthLand) || !isOn(Setting::SixthLandUnlocked))
+        return;
+
+    const int64_t now = serverNow();
+    const auto day = nextOpeningDay(getDayOfWeek(now));
+    const int64_t opening = day ? getTargetTimeOfNextDayOfWeek(*day, now) : now;
+    if (opening > now)
+        application().registLocalNotification(reminderText(kKind), notificationKey(-1, kKind), opening - now, kKind,
+                                              true, true, false, -1);
 }

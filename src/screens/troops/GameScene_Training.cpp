@@ -1,5 +1,6 @@
 // The scene's part of the troops' road: training, collecting and dismissing soldiers, sending out scouts, and the
 // academy's synthesis.
+#include "app/GameApplication.h"
 #include "core/Format.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
@@ -11,6 +12,7 @@
 #include "model/reports/OM_BattleInfo.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/research/UI_AcademySynthesisContent.h"
@@ -115,6 +117,22 @@ void GameScene::requestTrainingGet(OM_BuildingOfCity* building, int slot, bool c
     sendForCity(
         "training.get", flags,
         withTutorialProgress({Int(building->id), Int(slot), Short(building->type), Byte(factory->soldierType)}));
+}
+
+// --- The reminders of a training's and a healing's end ---
+
+void OrrimundLayer::registLocalNotification_Healing(OM_City* city, int /*buildingId*/, int /*slot*/, int soldierType,
+                                                    int64_t seconds) {
+    if (isOutsideTutorials())
+        announceJob(Preference::NotifyTraining, NotificationKind::TrainingDone, "tNotification_Format_Healing", city,
+                    baseTable().getSoldierTypeText(soldierType), seconds);
+}
+
+void OrrimundLayer::registLocalNotification_Training(OM_City* city, int /*buildingId*/, int /*slot*/, int soldierType,
+                                                     int64_t seconds) {
+    if (isOutsideTutorials())
+        announceJob(Preference::NotifyTraining, NotificationKind::TrainingDone, "tNotification_Format_Training", city,
+                    baseTable().getSoldierTypeText(soldierType), seconds);
 }
 
 // --- Dismissing ---

@@ -1,9 +1,15 @@
-// Opening, refreshing and closing the popups about troops and defenses, and the requests about the defense tower.
+// Opening, refreshing and closing the popups about troops and defenses, and the requests and reminders about the
+// defense tower.
+#include "app/GameApplication.h"
+#include "core/Format.h"
+#include "core/GameStatus.h"
+#include "core/GameTime.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/OM_Building.h"
@@ -98,6 +104,19 @@ void GameScene::refreshFullPopupTrapList() {
 
 namespace {
 
+constexpr int kDefaultTowerReminderMinutes = 30;
+
+constexpr auto kNoTowerManager = NotificationKind::DefenseTower1;
+constexpr auto kNoMagicFlyers = NotificationKind::DefenseTower2;
+
+void remindOfTower(NotificationKind kind, const OM_City& city) {
+    const int64_t seconds =
+        int64_t{settingOr(Setting::TowerNotifications, kDefaultTowerReminderMinutes)} * kSecondsPerMinute;
+    cancelReminder(kind, city.id);
+    application().registLocalNotification(formatText(reminderText(kind), city.name), notificationKey(city.id, kind),
+                                          seconds, kind, false, true, false, -1);
+}
+
 void sendForTower(std::string_view command, MsgFlags flags, const SFSArray& values = {}) {
     const OM_BuildingOfCity* tower = isOn(Setting::SixthLand) && g_Country ? g_Country->getDefenseTower() : nullptr;
     if (!tower)
@@ -131,4 +150,26 @@ void GameScene::requestSetMagicFly(uint8_t soldierType, int count) {
 
 void GameScene::requestCityInfoMagicFly(MsgFlags flags) {
     sendForTower("def.magic.info", flags);
+}
+
+// --- The tower's reminders: a tower without a manager or without magic flyers ---
+
+void OrrimundLayer::removeNotificationWhenGoBackCity() {
+    if (const OM_City* city = currentCity()) {
+        cancelReminder(kNoTowerManager, city->id);
+        cancelReminder(kNoMagicFlyers, city->id);
+    }
+}
+
+void OrrimundLayer::checkLocalNotificationForDefenseTowerStatus() {
+    const OM_City* city = currentCity();
+    if (!isOutsideTutorials() || !city || hasGameStatus(GameStatus::Visiting))
+        return;
+    const OM_BuildingOfCity* tower = g_Country->getDefenseTower();
+    if (!tower || tower->level <= 0)
+        return;
+    if (!tower->getManagedHero(0))
+        remindOfTower(kNoTowerManager, *city);
+    if (city->magicFlyerCount < 1)
+        remindOfTower(kNoMagicFlyers, *city);
 }
