@@ -6,7 +6,6 @@
 #include "engine/Actions.h"
 #include "engine/render/PictureCaches.h"
 #include "model/OM_Country.h"
-#include "model/lands/OM_6thDungeon.h"
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "screens/hud/UILayer.h"
@@ -15,9 +14,6 @@
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/UI_Common.h"
-
-#include <algorithm>
-#include <map>
 
 GameScene* g_GameScene = nullptr;
 
@@ -28,21 +24,6 @@ namespace {
 constexpr float kFirstSplashSeconds = 1.5f;
 // The second splash stays up while the sheets load; this is only long enough for it to be drawn.
 constexpr float kSecondSplashSeconds = 0.1f;
-
-// The new tutorials, and the steps besides the first at which each can be resumed.
-const std::map<int, std::vector<int>> kResumableSteps{
-    {8100, {22, 30, 33, 52, 56, 58, 60, 62, 65}},
-    {8200, {5, 13, 16, 28, 31, 34, 50}},
-    {8300, {5}},
-    {8301, {5}},
-    {8400, {5, 27}},
-    {8500, {5}},
-    {8600, {5, 19, 22}},
-    {8601, {}},
-    {8700, {10}},
-    {8800, {5, 21}},
-    {8900, {5, 11}},
-};
 
 template <class LayerType>
 void removeLayer(Weak<LayerType>& layer) {
@@ -215,22 +196,6 @@ void GameScene::hideDungeonEquipBonusHistory() {
     dungeonBonusHistory_.hide();
 }
 
-void GameScene::select6thDungeon(OM_6thDungeon* dungeon) {
-    g_6thDungeonSelected = dungeon;
-}
-
-void GameScene::deselect6thDungeon() {
-    g_6thDungeonSelected.reset();
-}
-
 bool GameScene::isAttackDungeon() const {
     return g_Country && g_Country->report && g_Country->report->kind == BattleKind::Dungeon;
-}
-
-bool GameScene::isValidTutorialID(int tutorialId) {
-    return kResumableSteps.contains(tutorialId);
-}
-
-bool GameScene::isValidTutorialStep(int tutorialId, int step) {
-    return step == 1 || (isValidTutorialID(tutorialId) && std::ranges::count(kResumableSteps.at(tutorialId), step) > 0);
 }

@@ -124,6 +124,16 @@ void GameScene::refresh6thDungeonStatus(int) {
     callIf(sixthDungeonStatusBar_, &UI_6thDungeonStatusBar::refresh);
 }
 
+// The dungeon chosen on the land's map.
+
+void GameScene::select6thDungeon(OM_6thDungeon* dungeon) {
+    g_6thDungeonSelected = dungeon;
+}
+
+void GameScene::deselect6thDungeon() {
+    g_6thDungeonSelected.reset();
+}
+
 // --- Requests ---
 
 void GameScene::requestCountryInfoC6(MsgFlags flags) {

@@ -13,7 +13,25 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
+
+// The new tutorials, and the steps besides the first at which each can be resumed.
+const std::map<int, std::vector<int>> kResumableSteps{
+    {8100, {22, 30, 33, 52, 56, 58, 60, 62, 65}},
+    {8200, {5, 13, 16, 28, 31, 34, 50}},
+    {8300, {5}},
+    {8301, {5}},
+    {8400, {5, 27}},
+    {8500, {5}},
+    {8600, {5, 19, 22}},
+    {8601, {}},
+    {8700, {10}},
+    {8800, {5, 21}},
+    {8900, {5, 11}},
+};
 
 constexpr double kScriptPause = 0.2;
 
@@ -68,6 +86,14 @@ void GameScene::startNewTutorialWithStep(int tutorialId, int step) {
         map_->lockOn();
     }
     showNewTutorialMode(true);
+}
+
+bool GameScene::isValidTutorialID(int tutorialId) {
+    return kResumableSteps.contains(tutorialId);
+}
+
+bool GameScene::isValidTutorialStep(int tutorialId, int step) {
+    return step == 1 || (isValidTutorialID(tutorialId) && std::ranges::count(kResumableSteps.at(tutorialId), step) > 0);
 }
 
 // --- Ending ---
