@@ -1,14 +1,12 @@
-// The tooltips about a hero's stats, the troops he leads, the pieces he wears, a soldier type's researches and
-// a monster's soldiers, and a dungeon on the battle popup.
+// The tooltips about the troops a hero leads, a soldier type's researches, a monster's soldiers, and a dungeon on the
+// battle popup.
 #include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "engine/Engine.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"
-#include "model/heroes/HeroStats.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
@@ -18,16 +16,11 @@
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/help/HelpText.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
-#include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
-#include "screens/market/UI_MarketRegistEquipment.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
-#include "tables/OM_BaseTable.h"
-#include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
-#include "widgets/icons/UI_EquipmentIcon.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -35,9 +28,6 @@
 
 namespace {
 
-constexpr float kEquipmentHelpWidth = 520;
-constexpr float kEquipmentHelpDrop = 32;
-constexpr float kStatFactorDrop = 20;
 constexpr Point kDungeonInfoInset{18, 18};
 constexpr double kBuffRefreshSeconds = 0.5;
 // The city buffs that the SPD, DEF and ATK lines of the troop help show.
@@ -48,44 +38,6 @@ constexpr float kSoldierTipRise = 8;
 constexpr int kSoldierInfoWithName = 1;
 
 } // namespace
-
-// --- A hero's stats ---
-
-void OrrimundLayer::showHelpForHeroStat(Node*) {
-    if (const UI_FullPopup* popup = getUIFullPopup())
-        showHelpForSimpleDesc(getStringForIPhone("tHelpString_ForHeroStat"),
-                              getStringForIPhone_DBFirst("tST_20141030_008"), kAnchorTopLeft,
-                              popup->getContentLeftTopPosition());
-}
-
-// The status tab keeps its points by stat; the bubble takes them as ATK, DEF, SPD, MAG, POL.
-void OrrimundLayer::showHelpForHeroStatFactor(Node* sender) {
-    const auto* status = buttonInfoOf<UI_NewHeroStatus>(sender);
-    if (!status || !status->getHero())
-        return;
-    refreshHelpForHeroStatFactor(status->getHero(),
-                                 {status->getAddedStat(0), status->getAddedStat(1), status->getAddedStat(4),
-                                  status->getAddedStat(2), status->getAddedStat(3)});
-}
-
-void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std::array<int, 5>& addedStats) {
-    if (!hero)
-        return;
-    if (tooltip_ && g_bShowedHelpSimpleForHeroStatFactor) {
-        tooltip_->refreshHelpForHeroStatFactor(hero, addedStats);
-        return;
-    }
-    const UI_FullPopup* popup = getUIFullPopup();
-    if (!popup)
-        return;
-    auto* bubble = UI_HelpSimpleDesc::allocUI_HelpSimpleForHeroStatFactor(
-        getStringForIPhone_DBFirst("tST_20141118_001"), kAnchorTopLeft,
-        popup->getContentLeftTopPosition() - Point{0, kStatFactorDrop}, hero, addedStats);
-    if (!bubble)
-        return;
-    presentTooltip(bubble);
-    g_bShowedHelpSimpleForHeroStatFactor = true;
-}
 
 // --- The troops a hero leads ---
 
@@ -154,37 +106,6 @@ void OrrimundLayer::showHelpForRecommendSoldierSet(Node* sender) {
         return;
     if (const auto text = getStringForIPhone_DBFirst(formatText("tST_20150915_%03d", tag)); !text.empty())
         showHelpWithTooltipText(text, sender);
-}
-
-// --- Equipment ---
-
-void OrrimundLayer::showHelpForEquipmentWithEquipmentInfo(OM_Equipment* equipment, Node* item) {
-    if (!equipment || !item || !item->parent())
-        return;
-    const Point below = item->parent()->toWorld(item->position() - item->contentSize().at(item->anchor()) +
-                                                item->contentSize().centre() - Point{0, kEquipmentHelpDrop});
-    showHelpForSimpleWithContentsNode(UI_MarketRegistEquipment::makeEquipmentInfoNode(equipment, kEquipmentHelpWidth),
-                                      HelpBoxKind::LargeBubble, item, "", kAnchorTop, below);
-}
-
-void OrrimundLayer::showHelpForEquipment(Node* sender) {
-    if (const auto* icon = buttonInfoOf<UI_EquipmentIcon>(sender))
-        showHelpForEquipmentWithEquipmentInfo(icon->getEquipmentInfo(), sender);
-}
-
-// A rented piece is no piece of the city's: the help shows one made from its design row.
-void OrrimundLayer::showHelpForRentalEquipment(Node* sender) {
-    const Row rental = g_BaseTable ? baseTable().getBaseEquipmentRental(tagOf(sender)) : Row();
-    if (!rental)
-        return;
-    OM_Equipment piece;
-    piece.setDataFromBaseTable(baseTable().getEquipmentTypeInfo(rental.getShort(EquipmentRentalCol::Type)));
-    piece.grade = rental.getUnsignedByte(EquipmentRentalCol::Grade);
-    piece.step = rental.getInt(EquipmentRentalCol::Step);
-    piece.baseStats = readHeroStats(rental, EquipmentRentalCol::ATK);
-    piece.stats = piece.baseStats;
-    OM_Equipment::addBonusStatOfIntensificationStep(piece.type, piece.step, piece.stats);
-    showHelpForEquipmentWithEquipmentInfo(&piece, sender);
 }
 
 // --- A soldier type's researches ---

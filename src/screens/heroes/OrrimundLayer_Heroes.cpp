@@ -1,15 +1,22 @@
 // The base layer's part of the heroes' road: the help over a hero's skills, those of a card and those that a hero
-// synthesis will keep; and the synthesis's request, whose cover over the hall waits on the request's switch.
+// synthesis will keep, and over his stats; and the synthesis's request, whose cover over the hall waits on the
+// request's switch.
+#include "core/Globals.h"
 #include "core/Texts.h"
 #include "model/OM_Country.h"
+#include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
+#include "screens/heroes/UI_NewHeroStatus.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/menus/ButtonInfo.h"
+#include "widgets/popups/UI_FullPopup.h"
 
 namespace {
+
+constexpr float kStatFactorDrop = 20;
 
 // Above the middle of the tapped area, in world coordinates.
 Point aboveMiddleOf(const Node* sender) {
@@ -38,6 +45,44 @@ void OrrimundLayer::showHelpForHeroSkillOnSynthesis(Node* sender) {
         sender->parent()->toWorld(corner + Point{sender->contentSize().width / 2, sender->contentSize().height + 8});
     showHelpForSimpleWithContentsNode(contents, HelpBoxKind::Medium, sender,
                                       getStringForIPhone_DBFirst("tFormatHeroSkill"), {0.5f, 0}, top);
+}
+
+// --- A hero's stats ---
+
+void OrrimundLayer::showHelpForHeroStat(Node*) {
+    if (const UI_FullPopup* popup = getUIFullPopup())
+        showHelpForSimpleDesc(getStringForIPhone("tHelpString_ForHeroStat"),
+                              getStringForIPhone_DBFirst("tST_20141030_008"), kAnchorTopLeft,
+                              popup->getContentLeftTopPosition());
+}
+
+// The status tab keeps its points by stat; the bubble takes them as ATK, DEF, SPD, MAG, POL.
+void OrrimundLayer::showHelpForHeroStatFactor(Node* sender) {
+    const auto* status = buttonInfoOf<UI_NewHeroStatus>(sender);
+    if (!status || !status->getHero())
+        return;
+    refreshHelpForHeroStatFactor(status->getHero(),
+                                 {status->getAddedStat(0), status->getAddedStat(1), status->getAddedStat(4),
+                                  status->getAddedStat(2), status->getAddedStat(3)});
+}
+
+void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std::array<int, 5>& addedStats) {
+    if (!hero)
+        return;
+    if (tooltip_ && g_bShowedHelpSimpleForHeroStatFactor) {
+        tooltip_->refreshHelpForHeroStatFactor(hero, addedStats);
+        return;
+    }
+    const UI_FullPopup* popup = getUIFullPopup();
+    if (!popup)
+        return;
+    auto* bubble = UI_HelpSimpleDesc::allocUI_HelpSimpleForHeroStatFactor(
+        getStringForIPhone_DBFirst("tST_20141118_001"), kAnchorTopLeft,
+        popup->getContentLeftTopPosition() - Point{0, kStatFactorDrop}, hero, addedStats);
+    if (!bubble)
+        return;
+    presentTooltip(bubble);
+    g_bShowedHelpSimpleForHeroStatFactor = true;
 }
 
 // --- The synthesis ---

@@ -14,7 +14,6 @@
 #include "screens/items/UI_SpinTargetUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
-#include "tables/columns/HeroColumns.h"
 #include "tables/columns/ItemColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/costs/UI_ProductionCostItem.h"
@@ -25,8 +24,6 @@
 namespace {
 
 constexpr int kResourceTagMask = 0xFF;
-constexpr int kFirstEquipAnimationTag = 32;
-constexpr int kLastEquipAnimationTag = 34;
 
 constexpr float kRewardIconSize = 30;
 constexpr float kRewardTextX = kRewardIconSize + 4;
@@ -116,32 +113,6 @@ void OrrimundLayer::showHelpForSpecialOffer(Node* sender) {
     if (const auto body = isPack ? packContents(icon->getItemID()) : OM_Item::getItemDesc(icon->getItemID());
         !body.empty())
         showHelpWithTooltipText(titled(getStringForIPhone_DBFirst("tST_20141030_006"), body), sender);
-}
-
-// --- Equipment ---
-
-void OrrimundLayer::showHelpForEquipmentBonus(Node* sender) {
-    showHelpWithTooltipText(getStringForIPhone_DBFirst("tST_20141125_004"), sender);
-}
-
-void OrrimundLayer::showHelpForEquipCollection(Node* sender) {
-    const int collection = tagOf(sender);
-    const Row row = baseTable().getBaseEquipCollection(collection);
-    const auto description = baseTable().getEquipCollectionText(collection, TextCol::Description);
-    if (row && !description.empty())
-        showHelpWithTooltipText(titled(baseTable().getEquipCollectionText(collection, TextCol::Name),
-                                       formatText(description, row.getInt(EquipCollectionCol::BoostPercent))),
-                                sender);
-}
-
-void OrrimundLayer::showHelpForEquipAnimation(Node* sender) {
-    if (g_bNewTutorial || !sender || !sender->parent())
-        return;
-    const int tag = sender->tag();
-    const bool known = tag >= kFirstEquipAnimationTag && tag <= kLastEquipAnimationTag;
-    const auto text =
-        known ? getStringForIPhone_DBFirst(formatText("tST_20150710_%03d", tag - kFirstEquipAnimationTag + 1)) : "";
-    showHelpWithTooltipTextWithMenuPosition(pointOnItem(*sender, kAnchorBottom, -8), kAnchorTop, text, sender);
 }
 
 // --- Attendance rewards ---
