@@ -197,8 +197,10 @@ TEST_F(DialogTest, TheSpinnerBlocksTouchesAndTakesTheIndicatorWithItUnlessANewer
 }
 
 TEST_F(DialogTest, ASlotHoldsOnePopupAndClearsItselfTheMomentThatOneIsRemoved) {
-    UI_CustomAlert* first = showAlert("First", {});
-    UI_CustomAlert* second = showAlert("Second", {});
+    // Shown back to back, with no frame between them: the first, taken off by the second, is still in this frame's
+    // pool and may be asked where it stands.
+    UI_CustomAlert* first = alert.show(scene, UI_CustomAlert::allocUI_CustomAlert("First", {}, {}));
+    UI_CustomAlert* second = alert.show(scene, UI_CustomAlert::allocUI_CustomAlert("Second", {}, {}));
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(alert.get(), second);
 
