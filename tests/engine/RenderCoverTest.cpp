@@ -59,7 +59,8 @@ TEST_F(RenderTest, WhatAnOpaquePictureOverTheWholeTargetHidesIsNotDrawn) {
 }
 
 // A frame painted again by parts leaves out, in each part, what an opaque picture that holds the part hides there,
-// and looks as it would painted whole; a part across the edge of such a picture is cut along it. A picture read from
+// and looks as it would painted whole; a part across the edge of such a picture is cut along it, and only what no
+// such picture holds is cleared first. A picture read from
 // a file with an alpha channel counts as opaque once its pixels have shown it is. (Too large for a page, as the
 // city's backdrops are.)
 TEST_F(RenderTest, WhatAnOpaquePictureHidesInAPaintedPartIsNotDrawn) {
@@ -79,14 +80,15 @@ TEST_F(RenderTest, WhatAnOpaquePictureHidesInAPaintedPartIsNotDrawn) {
         std::uint8_t opacity;
         Point to;
         int calls;
+        int clears;
     } cases[] = {
-        {"within the backdrop", "backdrop.png", kOpaque, {33, 31}, 2},
-        {"across its top edge", "backdrop.png", kOpaque, {40, 100}, 5},
-        {"across the edge between two", "backdrop.png", kOpaque, {100, 40}, 5},
-        {"a see-through pixel", "holed.png", kOpaque, {33, 31}, 3},
-        {"see-through", "backdrop.png", 254, {33, 31}, 3},
+        {"within the backdrop", "backdrop.png", kOpaque, {33, 31}, 2, 0},
+        {"across its top edge", "backdrop.png", kOpaque, {40, 100}, 5, 1},
+        {"across the edge between two", "backdrop.png", kOpaque, {100, 40}, 5, 0},
+        {"a see-through pixel", "holed.png", kOpaque, {33, 31}, 3, 1},
+        {"see-through", "backdrop.png", 254, {33, 31}, 3, 1},
     };
-    for (const auto& [name, file, opacity, to, calls] : cases) {
+    for (const auto& [name, file, opacity, to, calls, clears] : cases) {
         SCOPED_TRACE(name);
         scene->removeAllChildren();
         addQuarters({0, 0})->setScale(kSide / 20.0f);
@@ -105,6 +107,7 @@ TEST_F(RenderTest, WhatAnOpaquePictureHidesInAPaintedPartIsNotDrawn) {
         draw();
         EXPECT_LT(engineStats().pixelsPainted, kSide * kSide / 4);
         EXPECT_EQ(engineStats().drawCallsPlayed, calls);
+        EXPECT_EQ(engineStats().clearsPlayed, clears);
         const Image byParts = picture;
         director().redrawAll();
         draw();
@@ -131,7 +134,7 @@ TEST_F(RenderTest, APartAcrossTheEdgesOfOpaquePicturesIsCutWhereEachCoversIt) {
     addQuad(opaque, {64.4f, 10, 55.6f, 90});
     addQuad(opaque, {20, 60, 20, 20}, 200);
     const Seen nothingHidden{0, 0};
-    const Seen left{1, 6}, right{2, 12};
+    const Seen left{1, 6, true}, right{2, 12, true};
     const struct {
         const char* name;
         Rect area;

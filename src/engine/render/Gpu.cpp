@@ -214,6 +214,7 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
                        screenKeepsPicture_)
                  : Damage{.whole = true};
     painted_ = {};
+    engineStats().clearsPlayed = 0;
     if (damage.isEmpty() && keepsUnchangedPicture) {
         engineStats().drawCallsPlayed = 0;
         engineStats().pixelsPainted = 0;
@@ -411,9 +412,10 @@ void Gpu::useFrameTexture(Size size) {
 
 int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point origin) {
     // Only the triangles that reach into the rectangles are drawn, each batch in its order, once for each rectangle
-    // that it reaches, cut to it by the scissor; the rectangles are cleared first. They do not overlap, so every
-    // pixel in them sees the triangles that it saw when painted whole. A scissor round several rectangles would save
-    // draw calls, but a software driver fills what lies between them, which costs more than the calls.
+    // that it reaches, cut to it by the scissor; the rectangles are cleared first, but for the pieces of them that an
+    // opaque picture holds. They do not overlap, so every pixel in them sees the triangles that it saw when painted
+    // whole. A scissor round several rectangles would save draw calls, but a software driver fills what lies between
+    // them, which costs more than the calls.
     const auto reaches = [](const Vertex* corners, const Rect& rect) {
         const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
         const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
@@ -470,13 +472,19 @@ int Gpu::repaint(const DrawList& list, const std::vector<Rect>& rects, Point ori
                   static_cast<GLsizei>(rect.width), static_cast<GLsizei>(rect.height));
     };
 
+    // A piece that an opaque picture holds is painted over whole by it: clearing it first would fill it once more.
     glEnable(GL_SCISSOR_TEST);
     const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / kOpaque; };
     glClearColor(unit(list.background.r), unit(list.background.g), unit(list.background.b), 1);
-    for (const Rect& rect : rects) {
-        scissor(rect);
+    int clears = 0;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (seen[i].covered)
+            continue;
+        scissor(pieces_[i]);
         glClear(GL_COLOR_BUFFER_BIT);
+        ++clears;
     }
+    engineStats().clearsPlayed = clears;
     for (const Part& part : parts) {
         scissor(part.scissor);
         glBindTexture(GL_TEXTURE_2D, part.batch->texture ? part.batch->texture->handle_ : whiteTexture_);

@@ -382,7 +382,7 @@ Seen seenPart(const DrawList& list, const Rect& area) {
         for (int first = batch.firstVertex + (batch.vertexCount / 3 - 2) * 3; first >= batch.firstVertex; first -= 3)
             if (const auto covered = pixelsCoveredBy(&list.vertices[static_cast<std::size_t>(first)]);
                 covered && holdsArea(*covered, area))
-                return {index, first};
+                return {index, first, true};
     }
     return {0, list.batches.empty() ? 0 : list.batches.front().firstVertex};
 }

@@ -118,6 +118,8 @@ private:
 struct Seen {
     std::size_t batch = 0;
     int vertex = 0; // of that batch, the first drawn
+    // Whether that is an opaque picture that holds the area, so that what the area is cleared to does not show.
+    bool covered = false;
     bool operator==(const Seen&) const = default;
 };
 Seen seenPart(const DrawList& list);

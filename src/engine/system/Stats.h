@@ -8,8 +8,10 @@ struct EngineStats {
     int drawCalls = 0;
     // Of the frame that was drawn last: the calls that reached the GPU.
     int drawCallsPlayed = 0;
-    // Of the frame that was drawn last: the pixels painted anew.
+    // Of the frame that was drawn last: the pixels painted anew, and the rectangles cleared before they were painted
+    // by parts.
     int pixelsPainted = 0;
+    int clearsPlayed = 0;
     int triangles = 0;
     // Since the last reset. A label is rasterised when it is first drawn after a change.
     int textRasterisations = 0;
