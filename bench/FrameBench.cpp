@@ -38,6 +38,19 @@ bool haveSurface() {
     return surface != nullptr;
 }
 
+// For the length of a benchmark, the city is drawn as the window draws it: each large sheet by the parts of it that
+// are drawn, so that the driver holds those instead of the whole.
+class AsInTheWindow {
+public:
+    AsInTheWindow() : byParts_(director().drawsSheetsByParts()) { director().setDrawsSheetsByParts(true); }
+    ~AsInTheWindow() { director().setDrawsSheetsByParts(byParts_); }
+    AsInTheWindow(const AsInTheWindow&) = delete;
+    AsInTheWindow& operator=(const AsInTheWindow&) = delete;
+
+private:
+    bool byParts_;
+};
+
 // Draws the scene and waits until the driver has finished the frame.
 void drawAndFinish() {
     director().drawFrame();
@@ -59,6 +72,7 @@ void city_frame_gl(benchmark::State& state) {
         state.SkipWithError("no EGL");
         return;
     }
+    const AsInTheWindow window;
     drawAndFinish();
     int drawCalls = 0;
     std::int64_t frames = 0;
@@ -92,6 +106,7 @@ void city_idle(benchmark::State& state) {
         state.SkipWithError("no EGL");
         return;
     }
+    const AsInTheWindow window;
     const double pace = director().ambientInterval();
     director().setAmbientInterval(kWindowAmbientPace);
     drawAndFinish();
