@@ -51,15 +51,19 @@ void OpenDatabase::open() {
         run(db, "PRAGMA journal_mode = WAL");
         run(db, "PRAGMA synchronous = NORMAL");
     }
-    for (const TableKind& kind : kTableKinds)
-        if (!readOnly)
-            run(db, std::string("CREATE TABLE IF NOT EXISTS ") + kind.name + " (id " +
-                        (kind.numbered ? "INTEGER" : "TEXT") +
-                        " PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL)");
-    for (const Table table : {Kingdoms, Mails})
-        if (!readOnly)
-            run(db, std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
-                        kTableKinds[table].name + " (owner, position)");
+    // The tables and their indexes go in as one transaction: a new database is one write to the log, not one a
+    // table, and one that has them all writes nothing.
+    if (!readOnly) {
+        std::string schema = "BEGIN;";
+        for (const TableKind& kind : kTableKinds)
+            schema += std::string("CREATE TABLE IF NOT EXISTS ") + kind.name + " (id " +
+                      (kind.numbered ? "INTEGER" : "TEXT") +
+                      " PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL);";
+        for (const Table table : {Kingdoms, Mails})
+            schema += std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
+                      kTableKinds[table].name + " (owner, position);";
+        run(db, schema + "COMMIT");
+    }
     for (int table = 0; table < kTables; ++table) {
         const std::string name = kTableKinds[table].name;
         upserts[table] =
@@ -76,6 +80,9 @@ void OpenDatabase::open() {
     begin = std::make_unique<Statement>(db, "BEGIN IMMEDIATE");
     commit = std::make_unique<Statement>(db, "COMMIT");
     rollback = std::make_unique<Statement>(db, "ROLLBACK");
+    // A database made just now holds nothing that could be damaged.
+    if (!existed)
+        return;
     Statement check(db, "PRAGMA quick_check");
     const bool intact = check.step() && check.text(0) == "ok";
     while (check.step()) {

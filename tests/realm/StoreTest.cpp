@@ -201,6 +201,36 @@ TEST(RealmStore, TheRightsOfADatabaseThatWasThereAreLeftAlone) {
     EXPECT_EQ(fs::status(file).permissions(), shared);
 }
 
+// Each transaction in the log ends with a frame that gives the database's size after it; a realm starts on a new
+// database with its tables made in one, and opens it again without writing at all.
+TEST(RealmStore, ANewDatabaseIsMadeInOneTransaction) {
+    const fs::path file = freshFolder() / "realm.db";
+    const auto commitsInLog = [&] {
+        const std::optional<Bytes> log = readFile(file.string() + "-wal");
+        constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
+        if (!log || log->size() < kLogHeader)
+            return 0;
+        const std::size_t pageSize =
+            std::size_t{(*log)[8]} << 24 | std::size_t{(*log)[9]} << 16 | std::size_t{(*log)[10]} << 8 | (*log)[11];
+        int commits = 0;
+        for (std::size_t frame = kLogHeader; frame + kFrameHeader + pageSize <= log->size();
+             frame += kFrameHeader + pageSize)
+            commits += std::any_of(log->begin() + frame + 4, log->begin() + frame + 8, [](auto byte) { return byte; });
+        return commits;
+    };
+    {
+        Store store(file);
+        EXPECT_EQ(commitsInLog(), 1);
+        Store again(file);
+        EXPECT_EQ(commitsInLog(), 1);
+    }
+    World world = smallWorld(1);
+    Store store(file);
+    EXPECT_TRUE(store.load() == World{});
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    EXPECT_TRUE(Store(file).load() == world);
+}
+
 // The alliances' chat rooms were part of the world's own row, which every commit fingerprinted whole: each is a row
 // of its own now, written when its page changed it or when it came or went.
 TEST(RealmStore, AChatRoomIsARowOfItsOwn) {
