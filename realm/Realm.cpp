@@ -25,6 +25,8 @@
 #include <mutex>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace realm {
 
 namespace {
@@ -129,11 +131,17 @@ void nameTheWebPages(Tables& tables, const std::string& address) {
 std::string stampOf(const std::filesystem::path& folder) {
     std::error_code error;
     std::vector<std::string> files;
+    // One look at each file: the folder's listing tells the regular ones, and a stat their size and time.
     for (std::filesystem::recursive_directory_iterator file(folder, error), end; !error && file != end;
-         file.increment(error))
-        if (file->is_regular_file(error))
-            files.push_back(fmt::format("{} {} {}", file->path().string(), file->file_size(error),
-                                        file->last_write_time(error).time_since_epoch().count()));
+         file.increment(error)) {
+        if (!file->is_regular_file(error))
+            continue;
+        struct stat facts {};
+        if (::stat(file->path().c_str(), &facts) != 0)
+            return {};
+        files.push_back(fmt::format("{} {} {}.{}", file->path().string(), facts.st_size, facts.st_mtim.tv_sec,
+                                    facts.st_mtim.tv_nsec));
+    }
     if (error)
         return {};
     std::ranges::sort(files);
