@@ -292,10 +292,13 @@ std::optional<TextPattern> Translations::translate(const std::string& english) c
         readings.push_back(TextPattern::literal(std::move(*made)));
     if (auto text = named(english))
         readings.push_back(TextPattern::literal(std::move(*text)));
+    // A part that a text holds word for word is a part of that text; only a part that none holds is looked for in
+    // what a format makes, whose placeholders would take in most words ("Three winters ago" as "%s ago", which in
+    // Korean is any text with " 전" in it).
     if (auto part = within(english))
         readings.push_back(std::move(*part));
-    if (auto part = withinFormat(english))
-        readings.push_back(std::move(*part));
+    else if (auto made = withinFormat(english))
+        readings.push_back(std::move(*made));
     if (auto part = onPage(english))
         readings.push_back(std::move(*part));
     if (readings.empty())

@@ -29,7 +29,8 @@ public:
     // What a label shows in that language where it shows the English text: a text of the tables (any of its
     // translations, where the tables translate it in several ways), one line of one, a text made from one with its
     // pieces translated ("%s Lv.%d,"), the text with the names of the tables that it holds translated ("Lv.2 Stone
-    // Cutter"), or else a part of a few texts or formats, whose whole translations stand for it, or the beginning of
+    // Cutter"), or else a part of a few texts (or, where no text holds it, of a few formats), whose whole translations
+    // stand for it, or the beginning of
     // a web page's paragraph or sentence, whose translation's opening does; and the English itself, which the game
     // keeps for names. None: nothing of the tables or the site says it.
     std::optional<TextPattern> operator()(const std::string& english) const;

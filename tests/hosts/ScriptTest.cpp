@@ -188,6 +188,8 @@ TEST(Script, EnglishTextsStandForTheirTranslations) {
              Case{"plundered Oakhaven", "Dunreach이(가) Oakhaven을(를) 약탈", "Dunreach 정찰"},
              Case{"Premium Points:0", "프리미엄 포인트:0", "프리미엄 포인트:10"},
              Case{"Tip:", "팁: 성은 도시 전체의 성장을 이끕니다.", "성은 도시 전체의 성장을 이끕니다."},
+             Case{"Three winters ago", "세 번의 겨울 동안 국경 마을들은 도적들에게 버려져 있었어요.",
+                  "팁: 군대보다 정찰병을 먼저 보내세요. 성벽 너머에 무엇이 있는지 알면 전투의 절반은 이긴 셈입니다."},
              // Of two formats that differ in their signs only, the one whose signs the text has.
              Case{"ATK +3%, HP -3%", "공격력 +3%, HP -3%", "공격력 -3%, HP +3%"},
              // A web page's title, and the beginning of a paragraph and of a sentence in it, on the line of the page
