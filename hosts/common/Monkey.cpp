@@ -8,19 +8,28 @@
 #include <algorithm>
 #include <random>
 
-void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps) {
+void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps, MonkeyHabits habits) {
     std::mt19937 random(seed);
     const auto fraction = [&] { return static_cast<float>(random() % 1000) / 1000; };
     const auto anywhere = [&] { return windowSize().at({fraction(), fraction()}); };
+    // One tap in four, where it double-taps.
+    constexpr unsigned kDoubleTapOneIn = 4;
+    std::mt19937 doubles(~seed);
+    const auto tap = [&](Point at) {
+        if (habits.doubleTaps && doubles() % kDoubleTapOneIn == 0)
+            game.doubleTap(at);
+        else
+            game.tap(at);
+    };
 
     for (int step = 0; step < steps; ++step) {
         const auto percent = random() % 100;
         const std::vector<MenuItem*> buttons = liveButtons();
         if (percent < 62 && !buttons.empty()) {
             const MenuItem* button = buttons[random() % buttons.size()];
-            game.tap(button->toWorld(button->contentSize().centre()));
+            tap(button->toWorld(button->contentSize().centre()));
         } else if (percent < 82) {
-            game.tap(anywhere());
+            tap(anywhere());
         } else if (percent < 90) {
             const Point from = anywhere();
             game.drag(from, anywhere());

@@ -3,4 +3,10 @@
 
 class ScriptedGame;
 
-void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps);
+struct MonkeyHabits {
+    // Some of its taps are double taps. Which ones is drawn from a stream of its own, so that a seed plays the same
+    // moves with or without them.
+    bool doubleTaps = false;
+};
+
+void playLikeAMonkey(ScriptedGame& game, unsigned seed, int steps, MonkeyHabits habits = {});

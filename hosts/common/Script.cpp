@@ -66,7 +66,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   realm mute                answers nothing; realm refuse takes no connections; realm mend ends both, and garble
   realm fail COMMAND CODE   refuses the next COMMAND
   realm garble SEED         damages answers from now on; until mended only a crash or a hang fails the run
-  monkey SEED COUNT         random play
+  monkey SEED COUNT [doubles]  random play; doubles makes one tap in four a double tap, and leaves the seed's
+                            moves as they are
   play-tutorial [astray]    plays a running tutorial to its end by its own taps alone: where its arrow points, or
                             anywhere when its words ask for a tap; fails at a step that waits in vain. Astray, every
                             other button on the screen is tapped first at each step that points, and must change
@@ -577,7 +578,13 @@ private:
 
     void monkey(Words& words) {
         const int seed = words.integer();
-        playLikeAMonkey(game_, seed, words.integer());
+        const int steps = words.integer();
+        MonkeyHabits habits;
+        if (!words.done()) {
+            require(words.word() == "doubles", "monkey takes only doubles after its count");
+            habits.doubleTaps = true;
+        }
+        playLikeAMonkey(game_, seed, steps, habits);
     }
 
     // A tap on a tutorial's words moves them on only once they have popped up and the script waits for it, or while
