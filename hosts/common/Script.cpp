@@ -68,10 +68,11 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   realm garble SEED         damages answers from now on; until mended only a crash or a hang fails the run
   monkey SEED COUNT [doubles]  random play; doubles makes one tap in four a double tap, and leaves the seed's
                             moves as they are
-  play-tutorial [astray]    plays a running tutorial to its end by its own taps alone: where its arrow points, or
-                            anywhere when its words ask for a tap; fails at a step that waits in vain. Astray, every
+  play-tutorial [astray|back]  plays a running tutorial to its end by its own taps alone: where its arrow points,
+                            or anywhere when its words ask for a tap; fails at a step that waits in vain. Astray, every
                             other button on the screen is tapped first at each step that points, and must change
-                            nothing of the step
+                            nothing of the step; back, the back key is pressed first at each step, and staying when
+                            asked to leave must leave the step as it was
   until-idle                until no request waits on its answer and no spinner shows
 )";
 
@@ -236,9 +237,11 @@ private:
     }
 
     void playTutorial(Words& words) {
-        const bool astray = !words.done();
-        require(!astray || words.word() == "astray", "play-tutorial goes only astray");
-        astray ? playTutorialAstray(game_) : playTutorialToItsEnd(game_);
+        if (words.done())
+            return playTutorialToItsEnd(game_);
+        const std::string how = words.word();
+        require(how == "astray" || how == "back", "play-tutorial goes only astray or back");
+        how == "astray" ? playTutorialAstray(game_) : playTutorialBackingOut(game_);
     }
 
     void misbehave(Words& words) {

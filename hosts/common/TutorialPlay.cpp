@@ -229,12 +229,41 @@ void tapEverythingElse(ScriptedGame& game) {
     }
 }
 
-void playToTheEnd(ScriptedGame& game, bool astray) {
+// The back key at the step once it has come to rest, and the answer to what it asks. A step that waits on a tap or an
+// element must still wait on it; one that waits on time may have run out meanwhile.
+void pressBackAt(ScriptedGame& game) {
+    game.wait(kPlayerPause);
+    game.waitUntil([] { return !tutorialWedge(); });
+    const TutorialWait wait = tutorialWait();
+    if (wait.kind == TutorialWait::Nothing || tutorialWedge())
+        return;
+    const std::string step = whereTheScriptIs();
+    game.pressBack();
+    game.wait(kPlayerPause);
+    answerWhatIsOnTop(game);
+    const auto movedOn = [&] {
+        const TutorialWait now = tutorialWait();
+        return now.kind == TutorialWait::Nothing || now.turn != wait.turn;
+    };
+    if (!movedOn() && tutorialWedge())
+        game.waitUntil([&] { return movedOn() || !tutorialWedge(); });
+    if (wait.kind != TutorialWait::Time && movedOn())
+        throw std::runtime_error("the back key moved the tutorial on from its " + step + " to its " +
+                                 whereTheScriptIs());
+    if (const auto wedge = tutorialWedge())
+        throw std::runtime_error("after the back key at its " + step + ": " + *wedge);
+}
+
+enum class Detour { None, Astray, Back };
+
+void playToTheEnd(ScriptedGame& game, Detour detour) {
     // Far more steps than the longest script has.
     constexpr int kMostSteps = 1000;
     for (int step = 0; step < kMostSteps && tutorialWait().kind != TutorialWait::Nothing; ++step) {
-        if (astray && tutorialWait().kind == TutorialWait::Element)
+        if (detour == Detour::Astray && tutorialWait().kind == TutorialWait::Element)
             tapEverythingElse(game);
+        if (detour == Detour::Back)
+            pressBackAt(game);
         if (!playTutorialStep(game))
             throw std::runtime_error("the tutorial waits in vain at its " + whereTheScriptIs() + ": " +
                                      tutorialWedge().value_or("nothing moves it on"));
@@ -244,9 +273,13 @@ void playToTheEnd(ScriptedGame& game, bool astray) {
 } // namespace
 
 void playTutorialToItsEnd(ScriptedGame& game) {
-    playToTheEnd(game, false);
+    playToTheEnd(game, Detour::None);
 }
 
 void playTutorialAstray(ScriptedGame& game) {
-    playToTheEnd(game, true);
+    playToTheEnd(game, Detour::Astray);
+}
+
+void playTutorialBackingOut(ScriptedGame& game) {
+    playToTheEnd(game, Detour::Back);
 }

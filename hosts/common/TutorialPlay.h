@@ -27,5 +27,8 @@ void playTutorialToItsEnd(ScriptedGame& game);
 // after another: each must leave the script at its step, and its element within reach. Throws at the first that does
 // not.
 void playTutorialAstray(ScriptedGame& game);
+// The same, but at every step the player first presses the back key and stays when asked whether to leave: the script
+// must stay at its step, within reach. Throws at the first step where it does not.
+void playTutorialBackingOut(ScriptedGame& game);
 // The one move of that player at the current step; false when the step waits in vain.
 bool playTutorialStep(ScriptedGame& game);
