@@ -62,8 +62,18 @@ ScreenParts::ScreenParts(SDL_Window* window) : window_(window), display_(Display
 
 ScreenParts::~ScreenParts() = default;
 
-void ScreenParts::show(const Damage& painted, SurfaceSize drawable) const {
+void ScreenParts::show(const Damage& painted, SurfaceSize drawable) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+    const bool sameSize = shown_ && shown_->width == drawable.width && shown_->height == drawable.height;
+    if (display_ && !sameSize) {
+        // GLX gives the back buffer the window's new size only when it is swapped, and a copy of a part of the new
+        // size from the old buffer reads outside it, which X refuses by ending the program. So the first frame of a
+        // new size is swapped whole, and the next one, on a buffer that holds nothing yet, is painted whole.
+        shown_ = drawable;
+        director().redrawAll();
+        SDL_GL_SwapWindow(window_);
+        return;
+    }
     if (display_) {
         if (painted.whole)
             display_->copy(display_->connection, display_->window, 0, 0, drawable.width, drawable.height);

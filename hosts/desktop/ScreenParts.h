@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 struct Damage;
 
@@ -22,11 +23,13 @@ public:
 
     bool showsParts() const { return static_cast<bool>(display_); }
     // Shows what the frame painted, on a drawable of that size.
-    void show(const Damage& painted, SurfaceSize drawable) const;
+    void show(const Damage& painted, SurfaceSize drawable);
 
 private:
     struct Display;
 
     SDL_Window* window_;
     std::unique_ptr<Display> display_;
+    // The size of the back buffer that the last frame showed; none before the first.
+    std::optional<SurfaceSize> shown_;
 };
