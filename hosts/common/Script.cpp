@@ -63,7 +63,9 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   texts                     prints the visible labels; sent prints the commands so far
   shot FILE.png
   realm drop [COMMAND]      ends the connections, now or when COMMAND is next sent
+  realm restart             ends the connections and starts the realm again from its save, which keeps no keys
   realm mute                answers nothing; realm refuse takes no connections; realm mend ends both, and garble
+  realm slow SECONDS        answers at once, but each answer reaches the game SECONDS later; 0 or mend ends it
   realm fail COMMAND CODE   refuses the next COMMAND
   realm garble SEED         damages answers from now on; until mended only a crash or a hang fails the run
   monkey SEED COUNT [doubles]  random play; doubles makes one tap in four a double tap, and leaves the seed's
@@ -251,12 +253,17 @@ private:
         const std::string how = words.word();
         if (how == "drop") {
             words.done() ? host.dropConnections() : host.dropAt(words.word());
+        } else if (how == "restart") {
+            host.restartRealm();
         } else if (how == "mute") {
             host.setMuted(true);
         } else if (how == "refuse") {
             host.setRefusingConnections(true);
+        } else if (how == "slow") {
+            host.setAnswerDelay(words.number());
         } else if (how == "mend") {
             host.setMuted(false);
+            host.setAnswerDelay(0);
             host.setRefusingConnections(false);
             host.stopGarbling();
         } else if (how == "fail") {

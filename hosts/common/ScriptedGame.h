@@ -17,9 +17,13 @@ class StandInHost;
 class RealmControls {
 public:
     virtual void dropConnections() = 0;
+    // Stops and starts again from what it saved: every connection ends, and the keys it handed out are forgotten.
+    virtual void restartRealm() = 0;
     virtual void dropAt(std::string command) = 0;                    // once, instead of answering
     virtual void failNext(const std::string& command, int code) = 0; // once
     virtual void setMuted(bool muted) = 0;
+    // Each answer from now on leaves the realm at once and reaches the game so many seconds later; 0: at once.
+    virtual void setAnswerDelay(double seconds) = 0;
     virtual void setRefusingConnections(bool refusing) = 0;
     virtual void garble(unsigned seed) = 0;
     virtual void stopGarbling() = 0;

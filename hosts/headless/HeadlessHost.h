@@ -7,6 +7,8 @@
 #include "wire/SFSObject.h"
 
 #include <array>
+#include <deque>
+#include <memory>
 #include <random>
 
 class HeadlessHost : public StandInHost, public RealmControls {
@@ -21,17 +23,20 @@ public:
 
     // Whoever asks for the realm may change its world between commands.
     realm::Realm& realm() {
-        realm_.expectOutsideChanges();
-        return realm_;
+        realm_->expectOutsideChanges();
+        return *realm_;
     }
     const std::vector<Request>& sent() const { return sent_; }
     bool showsSpinner() const { return spinner_; }
-    void advanceClock(double seconds) { secondsSince1970_ += seconds; }
+    // Also hands on the delayed answers that are due by then.
+    void advanceClock(double seconds);
 
     void dropConnections() override;
+    void restartRealm() override;
     void dropAt(std::string command) override { dropAt_ = std::move(command); }
     void failNext(const std::string& command, int code) override { failures_[command] = code; }
     void setMuted(bool muted) override { muted_ = muted; }
+    void setAnswerDelay(double seconds) override { answerDelay_ = seconds; }
     void setRefusingConnections(bool refusing) override { refusing_ = refusing; }
     void garble(unsigned seed) override { garbler_.emplace(seed); }
     void stopGarbling() override { garbler_.reset(); }
@@ -58,7 +63,7 @@ private:
 
     // Before the realm, whose rivals grow at the host's time.
     double secondsSince1970_ = 0;
-    realm::Realm realm_;
+    std::unique_ptr<realm::Realm> realm_;
     std::array<std::shared_ptr<realm::Session>, 2> sessions_;
     std::vector<Request> sent_;
     bool spinner_ = false;
@@ -66,6 +71,9 @@ private:
     std::string dropAt_;
     std::map<std::string, int> failures_;
     bool muted_ = false;
+    // The answers on their way, in the order they left the realm, each with its time of arrival.
+    double answerDelay_ = 0;
+    std::deque<std::pair<double, Event>> delayed_;
     bool refusing_ = false;
     std::optional<std::mt19937> garbler_;
 };
