@@ -1,5 +1,7 @@
 #include "tests/engine/RenderTest.h"
 
+#include "engine/render/Gpu.h"
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -341,6 +343,38 @@ TEST_F(RenderTest, ALargeSheetIsDrawnByPartsThatLookAsTheWholeWould) {
         draw();
     }
     EXPECT_LE(engineStats().textureUploads - uploads, 4);
+}
+
+// Parts of a sheet that come into view a few frames apart are cut from one reading of its file; once none has come
+// for a while, its pixels go, and the next part reads the file again.
+TEST_F(RenderTest, ASheetIsDecodedOnceForThePartsThatComeTogether) {
+    struct ByParts {
+        ByParts() { director().setDrawsSheetsByParts(true); }
+        ~ByParts() { director().setDrawsSheetsByParts(false); }
+    } byParts;
+    writePicture("sheet.png", quartered(600, 40));
+    writeFile("sheet.json", R"({"metadata": {"textureFileName": "sheet.png"}, "frames": {
+        "left": {"x": 0, "y": 0, "w": 30, "h": 20}, "middle": {"x": 300, "y": 0, "w": 30, "h": 20},
+        "right": {"x": 560, "y": 20, "w": 30, "h": 20}}})");
+    ASSERT_TRUE(frameCache().addSheet("sheet.json"));
+    Sprite* sprite = Sprite::fromFrame("left");
+    ASSERT_TRUE(sprite);
+    sprite->setAnchor(kAnchorBottomLeft);
+    scene->addChild(sprite);
+    const int before = engineStats().filesRead;
+    draw();
+    EXPECT_EQ(boxOf(kRed), Rect(0, 0, 30, 20));
+    sprite->showFrame("middle");
+    draw();
+    EXPECT_EQ(engineStats().filesRead - before, 1);
+    EXPECT_EQ(boxOf(kGreen), Rect(0, 0, 30, 20));
+
+    gpu().passTime(2);
+    draw();
+    sprite->showFrame("right");
+    draw();
+    EXPECT_EQ(engineStats().filesRead - before, 2);
+    EXPECT_EQ(boxOf(kWhite), Rect(0, 0, 30, 20));
 }
 
 // Plain colour is drawn from a page's white block, so that it joins the batch of the small pictures around it, before

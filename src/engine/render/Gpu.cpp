@@ -18,6 +18,10 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexel, kTint };
 
+// How long a large sheet stays decoded after a part of it last uploaded: a screen coming into view uploads its parts
+// over a few frames.
+constexpr double kDecodedWholesKeptFor = 1;
+
 constexpr const char* kVertexShader = R"(
     uniform vec4 scaleAndShift;
     attribute vec2 position;
@@ -205,6 +209,8 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     if (program_ == 0)
         setUp();
     forgetUnseenTextures(list);
+    // Also when the frame is not drawn, so that a sheet does not stay decoded under a screen that stands still.
+    Texture::forgetDecodedWholes(clock_, kDecodedWholesKeptFor);
     glDeleteTextures(static_cast<GLsizei>(discarded_.size()), discarded_.data());
     discarded_.clear();
 
@@ -279,7 +285,7 @@ bool Gpu::drawFrame(const DrawList& list, bool keepsUnchangedPicture) {
     engineStats().pixelsPainted = painted;
     shown_ = list;
     showing_ = true;
-    Texture::forgetDecodedWholes();
+    Texture::forgetDecodedWholes(clock_, kDecodedWholesKeptFor);
     return true;
 }
 

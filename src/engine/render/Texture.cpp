@@ -139,11 +139,18 @@ Texture* Texture::partHolding(Rect& source) {
     return found->get();
 }
 
-void Texture::forgetDecodedWholes() {
-    for (const Weak<Texture>& whole : decodedWholes())
-        if (whole)
-            whole->decoded_.reset();
-    decodedWholes().clear();
+void Texture::forgetDecodedWholes(double now, double seconds) {
+    std::erase_if(decodedWholes(), [now, seconds](const Weak<Texture>& held) {
+        Texture* whole = held.get();
+        if (!whole)
+            return true;
+        if (std::exchange(whole->decodedRead_, false))
+            whole->decodedLastRead_ = now;
+        if (now - whole->decodedLastRead_ < seconds)
+            return false;
+        whole->decoded_.reset();
+        return true;
+    });
 }
 
 std::vector<std::uint8_t> Texture::pixelsOfPart(const Rect& part) {
@@ -156,6 +163,7 @@ std::vector<std::uint8_t> Texture::pixelsOfPart(const Rect& part) {
         }
         decodedWholes().emplace_back(this);
     }
+    decodedRead_ = true;
     const auto width = static_cast<std::ptrdiff_t>(part.width);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width * static_cast<std::ptrdiff_t>(part.height)) *
                                     kChannels);

@@ -46,8 +46,10 @@ public:
     Texture* partHolding(Rect& source);
     // Off, the start, sheets are drawn whole (Director::setDrawsSheetsByParts).
     static void drawSheetsByParts(bool byParts);
-    // Their pixels decoded for the parts that uploaded in a frame go once it is drawn.
-    static void forgetDecodedWholes();
+    // The pixels of a whole, decoded for the parts of it that upload, go once no part of it has uploaded for
+    // `seconds` (on the GPU's clock): a city coming into view needs a new part of a large sheet every few frames, and
+    // each would otherwise decode the whole again.
+    static void forgetDecodedWholes(double now, double seconds);
 
     // What the renderer draws from: this texture, or the page that holds the picture (TexturePage.h), and where the
     // picture lies in it.
@@ -102,6 +104,9 @@ private:
     bool drawnByParts_ = false;
     std::vector<Ref<Texture>> parts_;
     std::optional<Image> decoded_;
+    // Whether a part read `decoded_` since the wholes were last looked at, and when one last did.
+    bool decodedRead_ = false;
+    double decodedLastRead_ = 0;
     Weak<Texture> whole_;
     Point originInWhole_;
 };
