@@ -245,6 +245,7 @@ Time Realm::now() const {
 
 Bytes Realm::answer(Session& session, std::string_view name, std::span<const std::uint8_t> bytes) {
     session.waitsForTurn = false;
+    session.runToFight.reset();
     const Command* command = findCommand(name);
     if (!command || !mayUse(session, command->access)) {
         log(fmt::format("{} command \"{:.80}\"", command ? "out-of-order" : "unknown", name));
@@ -252,8 +253,13 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     }
 
     const SFSObject request = SFSObject::newFromBinaryData(bytes);
-    const Call call{
-        *this, tables, session, request.at("body"), request.getSFSArray("body"), now(), request.getSFSArray("ps")};
+    const Call call{*this,
+                    tables,
+                    session,
+                    request.at("body"),
+                    request.getSFSArray("body"),
+                    std::exchange(session.askedAt, std::nullopt).value_or(now()),
+                    request.getSFSArray("ps")};
     world.reached = {};
     world.kingdomNames.touched = false;
     // What was changed from outside since the last command is kept before this one, and may have moved or renamed

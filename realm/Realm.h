@@ -92,6 +92,14 @@ struct Session {
     // The server holds the request and asks again when the connection's turn comes (hasTheTurn).
     bool waitsForTurn = false;
     bool hasTheTurn = false;
+    // Where many players share the realm, a battle's run is fought away from the thread that serves them: a query
+    // whose run is not among the latest is refused for now, with the run it needs (runToFight) and the time it was
+    // asked at. The server has the run fought and asks again with it (foughtAside), at that time, so that the query
+    // is answered as if it had been fought there and then.
+    bool fightsAside = false;
+    std::optional<RunAside> runToFight;
+    std::optional<RunAside> foughtAside;
+    std::optional<Time> askedAt;
 };
 
 // The realm-wide pace of new accounts: what the realm may still open, in sixtieths of an account, which each second

@@ -91,6 +91,24 @@ Referee refereeOf(const Call& call) {
             .timeLimit = call.realm.options.battleTimeLimit};
 }
 
+// The run of the battle when it was fought already, one of the latest or the one fought aside for this request.
+// Otherwise the query is refused for now with the run it needs, which the server has fought away from the thread
+// that serves every player before it asks again.
+std::optional<SFSArray> runFoughtAside(const Call& call, const BattleToFight& battle) {
+    RunAside wanted = runAsideOf(refereeOf(call), battle);
+    if (std::optional<SFSArray> known = call.realm.recentRuns.find(wanted.referee, wanted.input))
+        return known;
+    Session& session = call.session;
+    if (session.foughtAside && session.foughtAside->isOf(wanted.referee, wanted.input)) {
+        if (session.foughtAside->submit)
+            call.realm.recentRuns.keep(wanted.referee, wanted.input, *session.foughtAside->submit);
+        return session.foughtAside->submit;
+    }
+    session.runToFight = std::move(wanted);
+    session.askedAt = call.now;
+    throw Refusal{kGeneralError};
+}
+
 // The realm fights the battle that a query opened itself, from the answer it gives and with a seed drawn from its
 // secret, which the answer's certification names so that a fair client fights the same battle.
 void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_view query, SFSDataWrapper& answer,
@@ -100,16 +118,17 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
     const auto seed = static_cast<std::int64_t>(drawn >> 33);
     hero.battle.certification = certificationOf(seed);
     answer.array()->set(certification, Utf(hero.battle.certification));
-    std::optional<SFSArray> run =
-        call.realm.recentRuns.fight(refereeOf(call), {.query = std::string(query),
-                                                      .seed = seed,
-                                                      .hero = hero.id,
-                                                      .answer = answer,
-                                                      .request = std::move(request),
-                                                      .city = city.id,
-                                                      .cityName = city.name,
-                                                      .competition = std::move(competition),
-                                                      .attackerResearch = researchRows(call.kingdom())});
+    const BattleToFight battle{.query = std::string(query),
+                               .seed = seed,
+                               .hero = hero.id,
+                               .answer = answer,
+                               .request = std::move(request),
+                               .city = city.id,
+                               .cityName = city.name,
+                               .competition = std::move(competition),
+                               .attackerResearch = researchRows(call.kingdom())};
+    const std::optional<SFSArray> run =
+        call.session.fightsAside ? runFoughtAside(call, battle) : call.realm.recentRuns.fight(refereeOf(call), battle);
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};

@@ -60,11 +60,17 @@ void Connection::lose() {
         onLoss_();
 }
 
+void Connection::resumeReads() {
+    if (std::exchange(held_, false) && !reading_ && !paused_)
+        readHeader();
+}
+
 void Connection::readHeader() {
     // The next request waits in the socket until the peer has taken its answers.
     paused_ = queued_ > limits_.readsPausedPast;
-    if (paused_ || !socket_.is_open())
+    if (paused_ || held_ || !socket_.is_open())
         return;
+    reading_ = true;
     asio::async_read(socket_, asio::buffer(header_), [self = shared_from_this()](std::error_code error, std::size_t) {
         const auto size = error ? std::nullopt : frameSize(self->header_);
         if (size && *size <= self->limits_.largestFrame)
@@ -112,6 +118,7 @@ void Connection::readRest(std::size_t size) {
 }
 
 void Connection::takeFrame() {
+    reading_ = false;
     std::optional<Frame> frame = decodeFrame(incoming_);
     letGoOfFrame();
     if (!frame || !socket_.is_open())

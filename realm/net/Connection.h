@@ -67,6 +67,11 @@ public:
     bool send(const Frame& frame, Written written = {});
     void close();
 
+    // While the answer to a request waits for work done elsewhere, the requests after it wait in the socket, so that
+    // answers keep the order of their requests. Held from within the frame handler.
+    void holdReads() { held_ = true; }
+    void resumeReads();
+
     // A peer that has shown who it is may announce larger frames.
     void allowFramesUpTo(std::size_t size) { limits_.largestFrame = size; }
     // When the oldest answer not yet written was queued; none: every answer is written.
@@ -97,6 +102,8 @@ private:
     std::deque<Outgoing> outgoing_;
     std::size_t queued_ = 0; // bytes in outgoing_
     bool paused_ = false;    // a request waits to be read until the answers are written
+    bool held_ = false;      // until resumeReads
+    bool reading_ = false;   // a read is under way
 };
 
 } // namespace realm

@@ -5,7 +5,9 @@
 #include "realm/net/WebServer.h"
 
 #include <asio/io_context.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <asio/thread_pool.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -38,6 +40,14 @@ constexpr auto kPaceLoggedEvery = 60s;
 constexpr auto kTurnsGivenEvery = 100ms;
 // Answers a request that came while the connection's request for an account waits: one at a time.
 constexpr int kBusy = 255;
+// How often one request may have its battle fought aside, should the world have changed its battle meanwhile, before
+// it is fought on the socket thread, which nothing changes beneath.
+constexpr int kMostRunsAside = 3;
+
+// The threads that wait for battles' runs: each run is a program of its own, and a thread waits for one at a time.
+unsigned fighterCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 8U);
+}
 
 // How long the players of the last while waited for their answers, from a request's last byte to its answer's.
 class Pace {
@@ -75,7 +85,9 @@ private:
 } // namespace
 
 // Commands run on the one socket thread, and the chat pages on the web threads, one at a time under the lock. The
-// other pages only read what never changes: options and tables.
+// other pages only read what never changes: options and tables. Battles' runs are fought on threads of their own,
+// so that a client that asks for many keeps no other player waiting: its next request waits until the answer to
+// that one is written, and the others' are answered meanwhile.
 struct Server::Running {
     Running(Options options, int port, ConnectionLimits given, PaceLog paceLog)
         : limits(given),
@@ -167,7 +179,7 @@ struct Server::Running {
                                                              .mostQueued = limits.mostQueued,
                                                              .largeFrames = &largeFrames}),
                    .timer = asio::steady_timer(context),
-                   .session = {.server = kind, .address = addressText}});
+                   .session = {.server = kind, .address = addressText, .fightsAside = true}});
         Book& book = bookOf(*served);
         if (book.waiting >= limits.mostNotSignedIn)
             letGoOfOldestWaiting(book);
@@ -182,10 +194,12 @@ struct Server::Running {
                 served->heard = std::chrono::steady_clock::now();
                 if (served->waiting)
                     return void(connection.send({request.command, realm.refuse(request.payload, kBusy)}));
-                if (!respond(served, request, arrived)) {
-                    served->waiting.emplace(request, arrived);
-                    waitForTurn(served);
-                }
+                if (respond(served, request, arrived))
+                    return;
+                if (served->session.runToFight)
+                    return fightAside(served, request, arrived, 1);
+                served->waiting.emplace(request, arrived);
+                waitForTurn(served);
             },
             [this, weak = std::weak_ptr(served)] {
                 if (const auto served = weak.lock())
@@ -194,13 +208,13 @@ struct Server::Running {
         watch(served);
     }
 
-    // False: the request waits for its turn to open an account, and nothing was sent.
+    // False: the request waits for its turn to open an account, or for its battle to be fought, and nothing was sent.
     bool respond(const std::shared_ptr<Served>& served, const Frame& request, Connection::Clock::time_point arrived) {
         Bytes answer;
         {
             const std::scoped_lock lock(mutex);
             answer = realm.answer(served->session, request.command, request.payload);
-            if (served->session.waitsForTurn)
+            if (served->session.waitsForTurn || served->session.runToFight)
                 return false;
         }
         // What a player waits: from the request's last byte to the answer's.
@@ -210,6 +224,37 @@ struct Server::Running {
         if (!served->gone && served->session.account != served->signedInAs)
             signIn(served);
         return true;
+    }
+
+    // The battle that the request needs is fought on a fighter's thread, and the request is asked again, at the time it
+    // was first asked, once the run is in. The connection's next request waits until then.
+    void fightAside(const std::shared_ptr<Served>& served, Frame request, Connection::Clock::time_point arrived,
+                    int attempt) {
+        served->connection->holdReads();
+        RunAside run = std::move(*served->session.runToFight);
+        served->session.runToFight.reset();
+        asio::post(fighters, [this, weak = std::weak_ptr(served), request = std::move(request), arrived, attempt,
+                              run = std::move(run)]() mutable {
+            fight(run);
+            asio::post(context,
+                       [this, weak, request = std::move(request), arrived, attempt, run = std::move(run)]() mutable {
+                           if (const auto served = weak.lock(); served && !served->gone)
+                               askAgain(served, request, arrived, attempt, std::move(run));
+                       });
+        });
+    }
+
+    void askAgain(const std::shared_ptr<Served>& served, const Frame& request, Connection::Clock::time_point arrived,
+                  int attempt, RunAside run) {
+        Session& session = served->session;
+        session.foughtAside = std::move(run);
+        session.fightsAside = attempt < kMostRunsAside;
+        const bool answered = respond(served, request, arrived);
+        session.foughtAside.reset();
+        session.fightsAside = true;
+        if (!answered) // the world changed the battle meanwhile
+            return fightAside(served, request, arrived, attempt + 1);
+        served->connection->resumeReads();
     }
 
     // Those who wait for a new account take their turns in the order they asked, whoever holds many connections.
@@ -359,6 +404,8 @@ struct Server::Running {
     std::optional<WebServer> web;
     Realm realm;
     std::jthread thread;
+    // First to go: a run under way ends before what its answer would go to.
+    asio::thread_pool fighters{fighterCount()};
 };
 
 Server::Server(Options options, int port, ConnectionLimits limits, PaceLog paceLog)

@@ -179,24 +179,55 @@ std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight&
     return fightFrom(referee, inputOf(battle).toBinary().bytes());
 }
 
-std::optional<SFSArray> RecentRuns::fight(const Referee& referee, const BattleToFight& battle) {
+bool RunAside::isOf(const Referee& other, std::span<const std::uint8_t> otherInput) const {
+    return referee.program == other.program && referee.tablesFolder == other.tablesFolder &&
+           std::ranges::equal(input, otherInput);
+}
+
+RunAside runAsideOf(const Referee& referee, const BattleToFight& battle) {
     const NSData input = inputOf(battle).toBinary();
+    return {.referee = referee, .input = {input.bytes().begin(), input.bytes().end()}};
+}
+
+void fight(RunAside& run) {
+    run.submit = fightFrom(run.referee, run.input);
+}
+
+namespace {
+
+std::vector<std::uint8_t> foughtFromOf(const Referee& referee, std::span<const std::uint8_t> input) {
     std::vector<std::uint8_t> foughtFrom;
     for (const std::string& text : {referee.program.string(), referee.tablesFolder.string()}) {
         foughtFrom.insert(foughtFrom.end(), text.begin(), text.end());
         foughtFrom.push_back(0);
     }
-    foughtFrom.insert(foughtFrom.end(), input.bytes().begin(), input.bytes().end());
+    foughtFrom.insert(foughtFrom.end(), input.begin(), input.end());
+    return foughtFrom;
+}
+
+} // namespace
+
+std::optional<SFSArray> RecentRuns::fight(const Referee& referee, const BattleToFight& battle) {
+    const NSData input = inputOf(battle).toBinary();
+    if (std::optional<SFSArray> known = find(referee, input.bytes()))
+        return known;
+    std::optional<SFSArray> submit = fightFrom(referee, input.bytes());
+    if (submit)
+        keep(referee, input.bytes(), *submit);
+    return submit;
+}
+
+std::optional<SFSArray> RecentRuns::find(const Referee& referee, std::span<const std::uint8_t> input) const {
+    const std::vector<std::uint8_t> foughtFrom = foughtFromOf(referee, input);
     if (const auto known = std::ranges::find(runs_, foughtFrom, &Run::foughtFrom); known != runs_.end())
         return known->submit;
+    return std::nullopt;
+}
 
-    std::optional<SFSArray> submit = fightFrom(referee, input.bytes());
-    if (submit) {
-        runs_.push_front({std::move(foughtFrom), *submit});
-        if (runs_.size() > kRecentRuns)
-            runs_.pop_back();
-    }
-    return submit;
+void RecentRuns::keep(const Referee& referee, std::span<const std::uint8_t> input, const SFSArray& submit) {
+    runs_.push_front({foughtFromOf(referee, input), submit});
+    if (runs_.size() > kRecentRuns)
+        runs_.pop_back();
 }
 
 std::filesystem::path defaultReferee() {

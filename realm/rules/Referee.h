@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,30 @@ struct BattleToFight {
 // The submit of the realm's own run; none when no battle was fought.
 std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle);
 
+// A run to be fought away from the thread that serves every player, from the input that fightBattle would give the
+// program; once fought, its submit (none: no battle was fought).
+struct RunAside {
+    Referee referee;
+    std::vector<std::uint8_t> input;
+    std::optional<SFSArray> submit;
+
+    bool isOf(const Referee& other, std::span<const std::uint8_t> otherInput) const;
+};
+
+RunAside runAsideOf(const Referee& referee, const BattleToFight& battle);
+// Blocks for as long as the program takes; any thread may call it.
+void fight(RunAside& run);
+
 // The battles fought last, by the program, its tables and the input they were fought from. The same input fights the
 // same battle, so one asked for again as it stands (a query sent twice, or many times in a burst) takes the run it had
 // instead of holding up, while it is fought again, the thread that serves every player.
 class RecentRuns {
 public:
     std::optional<SFSArray> fight(const Referee& referee, const BattleToFight& battle);
+    // The run of the input, when it is one of the latest.
+    std::optional<SFSArray> find(const Referee& referee, std::span<const std::uint8_t> input) const;
+    // A run fought elsewhere, taken among the latest.
+    void keep(const Referee& referee, std::span<const std::uint8_t> input, const SFSArray& submit);
 
 private:
     struct Run {

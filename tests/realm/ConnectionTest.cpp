@@ -4,6 +4,7 @@
 #include "realm/net/Frame.h"
 #include "realm/net/Server.h"
 #include "realm/net/WebServer.h"
+#include "realm/world/Raids.h"
 #include "wire/Base64.h"
 
 #include <fmt/format.h>
@@ -400,6 +401,74 @@ TEST(RealmConnections, WebConnectionsPastTheLimitMakeRoomForRequests) {
              {"GET /page HTTP/1.1\r\n" + std::string(20'000, 'h'), "400"}})
         EXPECT_THAT(asked(request), testing::StartsWith("HTTP/1.1 " + status)) << request.substr(0, 40);
     EXPECT_EQ(served, 2);
+}
+
+// A program that fights as the realm's own does, after a pause as long as a busy machine's run.
+struct SlowRaider {
+    explicit SlowRaider(std::string_view pause) {
+        std::ofstream script(program.path);
+        script << "#!/bin/sh\nsleep " << pause << "\nexec '" << realm::defaultRaider().string() << "' \"$@\"\n";
+        script.close();
+        std::filesystem::permissions(program.path, std::filesystem::perms::owner_all);
+    }
+
+    ScratchFile program{"slow-raider"};
+};
+
+// Each battle query had its run fought on the thread that serves every player: one client asking for battle after
+// battle, none of which an earlier run could serve, kept every other player's answer waiting behind its runs.
+TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
+    const SlowRaider raider("0.4");
+    realm::Options options = realmOptions();
+    options.raider = raider.program.path;
+    // A second a reading: no query is the one before it, so each one's battle is fought anew.
+    std::atomic<realm::Time> clock = 1'800'000'000;
+    options.clock = [&clock] { return clock++; };
+    const realm::Server server(options, 0);
+    asio::io_context context;
+    Player flooder(context, server, "device-of-the-flooder");
+    flooder.signIn();
+    flooder.enterZone(context);
+    Player other(context, server, "device-of-another-player");
+    other.signIn();
+    other.enterZone(context);
+
+    // A row reads from its reply, which must outlive it.
+    const Reply general = Player::ask(*flooder.game, "country.info.general", {Long(-1)});
+    const std::int64_t kingdom = general.body().getRow(0).getLong(0);
+    const std::int64_t city = general.body().getRows(1)[0].getLong(0);
+    const Reply heroes = Player::ask(*flooder.game, "city.info.hero", {Long(kingdom), Long(city)});
+    const std::int64_t hero = heroes.body().getRows(0)[0].getLong(0);
+    const Reply otherGeneral = Player::ask(*other.game, "country.info.general", {Long(-1)});
+    const std::int64_t otherKingdom = otherGeneral.body().getRow(0).getLong(0);
+    constexpr int kFirstDungeon = 11;
+    constexpr int kQueries = 6;
+    std::atomic<int> answered = 0;
+    std::atomic<bool> flooding = true;
+    std::jthread flood([&] {
+        for (int query = 0; query < kQueries; ++query) {
+            const Reply reply = Player::ask(*flooder.game, "attack.dungeon.e.q3",
+                                            {Long(kingdom), Long(city), Long(hero), Int(kFirstDungeon)});
+            EXPECT_EQ(reply.error(), 0);
+            EXPECT_FALSE(reply.body().getUtfString(17).empty()) << "the certification of the realm's own run";
+            answered += reply.error() == 0;
+        }
+        flooding = false;
+    });
+
+    std::chrono::steady_clock::duration longest{};
+    int asked = 0;
+    while (flooding) {
+        const auto sent = std::chrono::steady_clock::now();
+        ASSERT_EQ(Player::ask(*other.game, "country.info.refresh", {Long(otherKingdom)}).error(), 0);
+        longest = std::max(longest, std::chrono::steady_clock::now() - sent);
+        ++asked;
+        std::this_thread::sleep_for(20ms);
+    }
+    flood.join();
+    EXPECT_EQ(answered, kQueries);
+    EXPECT_GT(asked, kQueries * 4) << "answered while the battles were fought";
+    EXPECT_LT(longest, 200ms) << "a run takes 400 ms";
 }
 
 } // namespace

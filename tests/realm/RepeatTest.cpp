@@ -296,4 +296,32 @@ TEST(RealmRepeats, ABurstOfOneQueryIsFoughtOnceAndAChangedBattleAgain) {
     EXPECT_FALSE(game.hero().battle.run == run);
 }
 
+// Where many players share the realm, a query whose run is not known yet is refused for now, changing nothing, and
+// asked again once its run was fought away from the thread that serves them. The answer is the one that a run fought
+// in place gives, though the clock moved on meanwhile.
+TEST(RealmRepeats, AQueryWhoseRunIsFoughtAsideIsAnsweredAsInPlace) {
+    Game inPlace;
+    Game aside;
+    const Reply expected = inPlace.queryARival();
+    ASSERT_EQ(expected.error(), 0);
+
+    aside.player.session.fightsAside = true;
+    aside.world.world.rivals.front().cities.front().protectedUntil = 0;
+    const World before = aside.world.world;
+    EXPECT_NE(aside.queryARival().error(), 0);
+    ASSERT_TRUE(aside.player.session.runToFight);
+    EXPECT_TRUE(aside.world.world == before);
+
+    RunAside run = std::move(*aside.player.session.runToFight);
+    fight(run);
+    ASSERT_TRUE(run.submit);
+    aside.now += 1;
+    aside.player.session.foughtAside = std::move(run);
+    const Reply answered = aside.queryARival();
+    ASSERT_EQ(answered.error(), 0);
+    EXPECT_FALSE(aside.player.session.runToFight);
+    EXPECT_TRUE(answered.envelope == expected.envelope);
+    EXPECT_TRUE(aside.hero().battle.run == inPlace.hero().battle.run);
+}
+
 } // namespace
