@@ -48,8 +48,8 @@ Hero& heroOf(const Call& call, City& city) {
     return *hero;
 }
 
-// The hero whom a query sends out. The game sends none who trains in a time dungeon: he stays there until his stay
-// ends.
+// The hero whom a query sends out, or whose battle a submit ends. The game sends none who trains in a time dungeon:
+// he stays there until his stay ends, and a battle he had open when he went in is not his to fight on.
 Hero& dispatchedHeroOf(const Call& call, City& city) {
     Hero& hero = heroOf(call, city);
     require(!findBy(city.trainings, &Training::heroId, hero.id));
@@ -268,7 +268,7 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
 SFSDataWrapper dungeonNextQuery(const Call& call) {
     Kingdom& own = call.kingdom();
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     const int dungeonType = call.params.getInt(3);
     // The next layer of the run the hero is in, once the last one was fought.
     const int fought = call.params.getInt(4);
@@ -329,7 +329,7 @@ Mail* avengedMail(const Call& call, Id mailId, Id target) {
 SFSDataWrapper citySubmit(const Call& call) {
     Kingdom& own = call.kingdom();
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     const Target target =
         findTarget(call, call.params.getLong(submit::TargetCountry), call.params.getLong(submit::TargetCity));
     require(target.city != nullptr && target.kingdom->id != own.id);
@@ -408,7 +408,7 @@ void takeLayer(const Call& call, City& city, Hero& hero, bool entering) {
 SFSDataWrapper dungeonEnterSubmit(const Call& call) {
     enum Body { Dungeon = 3, ActionTime = 6, Log = 16, Exp0, Certification };
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, true);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
                   Int(call.kingdom().jewels), progressRow(call.realm.world, call.tables, call.now, call.kingdom()));
@@ -417,7 +417,7 @@ SFSDataWrapper dungeonEnterSubmit(const Call& call) {
 SFSDataWrapper dungeonNextSubmit(const Call& call) {
     enum Body { Dungeon = 3, ActionTime = 7, Log = 17, Exp0, Certification };
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, false);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city),
                   progressRow(call.realm.world, call.tables, call.now, call.kingdom()));
@@ -549,7 +549,7 @@ SFSDataWrapper landSubmit(const Call& call) {
     };
     enum MonsterCol { Line = 1, Count = 3, Wounded, Dead };
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     const auto [kingdom, land] = landOf(call, Land, CityType);
     const SFSArray fought = closeBattle(call, hero, HeroBattle::Land, land.id, Certification);
     const Row run(fought);
@@ -648,7 +648,7 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     };
     constexpr int kFrontLines = 4;
     City& city = call.city();
-    Hero& hero = heroOf(call, city);
+    Hero& hero = dispatchedHeroOf(call, city);
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
     const SFSArray fought = closeBattle(call, hero, HeroBattle::Isle, dungeon.type, Certification);
     const Row run(fought);

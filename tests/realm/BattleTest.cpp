@@ -498,4 +498,37 @@ TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
     EXPECT_NE(next().error(), 0) << "the run is over";
 }
 
+// A hero sent into the time dungeon while a battle of his was open still had its submit taken, and one between two
+// layers of a dungeon went on to the next from there.
+TEST_F(RealmBattles, AHeroInTheTimeDungeonFightsOnNoBattle) {
+    constexpr int kTimeDungeon = 96;
+    constexpr int kTimeDungeonId = 900;
+    player.city().buildings.push_back({.id = kTimeDungeonId, .type = kTimeDungeon, .level = 1, .x = 30, .y = 30});
+    player.city().resources[resource::Gold] = 100'000;
+    const auto training = [&](const char* command, SFSArray rest) {
+        SFSArray body{Int(kTimeDungeonId), Short(kTimeDungeon), Long(hero().id)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.sendForCity(command, body).error();
+    };
+    const auto enter = [&] {
+        return player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error();
+    };
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 100'000}};
+
+    ASSERT_EQ(enter(), 0);
+    ASSERT_EQ(submitLayer(true).error(), 0) << "the first layer won";
+    ASSERT_EQ(training("hero.train.start", {Int(4), Int(0)}), 0);
+    World before = world.world;
+    EXPECT_NE(player.sendForCity("attack.dungeon.n.q3", {Long(hero().id), Int(kFirstDungeon), Int(1)}).error(), 0);
+    EXPECT_TRUE(world.world == before);
+
+    ASSERT_EQ(training("hero.train.cancel", {}), 0);
+    ASSERT_EQ(enter(), 0);
+    ASSERT_EQ(training("hero.train.start", {Int(4), Int(0)}), 0);
+    before = world.world;
+    EXPECT_NE(submitLayer(true).error(), 0);
+    EXPECT_TRUE(world.world == before);
+}
+
 } // namespace
