@@ -39,7 +39,7 @@ SFSArray cityOverviewRow(const Call& call, const City& city) {
     const auto storage = [&](StorageGroup group) { return storageOf(call.tables, city, group); };
     for (int value :
          {heroLimit(call.tables, city), cappedAtTheLargest(capacity.humans), cappedAtTheLargest(capacity.monsters),
-          storage(StorageGroup::Stone), static_cast<int>(city.heroes.size()), cappedAtTheLargest(used.humans),
+          warehouseCapacityOf(call.tables, city), static_cast<int>(city.heroes.size()), cappedAtTheLargest(used.humans),
           cappedAtTheLargest(used.monsters), 0, 0, // equipment, threat
           storage(StorageGroup::Gold), storage(StorageGroup::Common), storage(StorageGroup::Special)})
         row.addInt(value);

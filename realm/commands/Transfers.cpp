@@ -72,7 +72,7 @@ SFSArray storageLimitRow(const Call& call, const City& city) {
 SFSDataWrapper resources(const Call& call) {
     const Pair pair(call);
     const auto [sourceCapacity, targetCapacity] =
-        pair.figures([&](const City& city) { return storageOf(call.tables, city, StorageGroup::Stone); });
+        pair.figures([&](const City& city) { return warehouseCapacityOf(call.tables, city); });
     const auto limits = [&](const City& city) { return storageLimitRow(call, city); };
     return bodyOf(sourceCapacity, targetCapacity, pair.listOf(pair.source, resourceRows),
                   pair.listOf(pair.target, resourceRows), pair.listOf(pair.source, limits),
@@ -219,11 +219,14 @@ Id chosenId(const Call& call, int column) {
     return ids->at(0).toLong();
 }
 
-// What the target may still take of a resource. Gold knows no warehouse while storage is not kept per resource.
+// What the target may still take of a resource. While storage is not kept per resource, gold knows no warehouse and
+// the others share one.
 std::int64_t roomFor(const Call& call, const City& target, int type) {
-    const bool perResource = storesPerResource(call.tables);
-    const std::int64_t limit =
-        !perResource && type == resource::Gold ? kMostGold : storageOf(call.tables, target, storageGroupOf(type));
+    const auto limit = [&]() -> std::int64_t {
+        if (storesPerResource(call.tables))
+            return storageOf(call.tables, target, storageGroupOf(type));
+        return type == resource::Gold ? kMostGold : sharedStorageOf(call.tables, target);
+    }();
     const auto held = target.resources.find(type);
     const std::int64_t stock = held == target.resources.end() ? 0 : held->second;
     return std::max<std::int64_t>(0, limit - stock);

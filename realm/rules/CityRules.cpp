@@ -85,6 +85,10 @@ int sharedStorageOf(const Tables& tables, const City& city) {
     return tables.setting(kSharedStorageBaseSetting) + totalAbility(tables, city, kSharedStorage);
 }
 
+int warehouseCapacityOf(const Tables& tables, const City& city) {
+    return storesPerResource(tables) ? storageOf(tables, city, StorageGroup::Stone) : sharedStorageOf(tables, city);
+}
+
 Supply supplyCapacity(const Tables& tables, const City& city) {
     return {totalAbility(tables, city, kHumanHomes), totalAbility(tables, city, kMonsterHomes)};
 }

@@ -89,6 +89,9 @@ bool storesPerResource(const Tables& tables);
 // The one warehouse for every resource, while storage is not kept per resource: the tables' base and what the
 // warehouse and its decorations add.
 int sharedStorageOf(const Tables& tables, const City& city);
+// The warehouse capacity that a city's rows tell the game, beside the limits of the storage groups: the one warehouse
+// while storage is not kept per resource.
+int warehouseCapacityOf(const Tables& tables, const City& city);
 bool isMonster(const Tables& tables, int soldierType);
 Supply supplyCapacity(const Tables& tables, const City& city);
 // The soldiers at home, those in the heroes' troops and those in the slots of the training buildings.

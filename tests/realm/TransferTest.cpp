@@ -265,6 +265,39 @@ TEST(RealmGoldTransfers, GoldMovesInNoFurtherThanACityHolds) {
     EXPECT_EQ(player.city().resources[resource::Gold], INT_MAX - 1000);
 }
 
+// Where storage is kept for all resources together, a transfer's room is that one warehouse, as the game reckons it
+// from the capacity the answer gives; it was the warehouse of the resource's group, which the game never sees.
+TEST(RealmSharedStorageTransfers, TheRoomIsTheOneWarehouse) {
+    Realm world{{.tablesFolder = tablesWithoutStorageByResource(), .skipFirstTutorial = true}};
+    Client player{world};
+    player.logIn();
+    City second = player.city();
+    second.id = world.world.newId();
+    player.kingdom().cities.push_back(std::move(second));
+    City& target = player.kingdom().cities.back();
+    const int shared = sharedStorageOf(world.tables, target);
+    ASSERT_NE(shared, storageOf(world.tables, target, storageGroupOf(resource::Wood)));
+    target.resources[resource::Wood] = shared - 100;
+    player.city().resources[resource::Wood] = 1000;
+    const auto ask = [&](std::string_view command, SFSArray rest) {
+        SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(player.kingdomId), Long(target.id)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.send(command, body);
+    };
+    const auto send = [&](int wood) {
+        return ask("move.exec.res", {Nested(chosen({SFSArray{Byte(resource::Wood), Int(wood)}})), Int(0), Int(0)})
+            .error();
+    };
+
+    EXPECT_EQ(ask("move.info.res", {}).body().getInt(1), shared) << "the target's capacity";
+    const Kingdom before = player.kingdom();
+    EXPECT_EQ(send(101), 3);
+    EXPECT_EQ(player.kingdom(), before);
+    EXPECT_EQ(send(100), 0);
+    EXPECT_EQ(target.resources[resource::Wood], shared);
+}
+
 TEST_F(RealmTransfers, SoldiersMoveFromThoseStandingWithinTheTargetsFreeSupply) {
     const auto send = [&](int group, SFSArray rows) {
         return ask("move.exec.soldier", target().id, {Byte(group), Nested(std::move(rows))}).error();
