@@ -162,11 +162,8 @@ void sellWhatTheBuyerTakes(const Call& call) {
         }
 }
 
-// What the city's warehouse holds of a resource: its own group's share, or the one warehouse for all but gold.
 std::int64_t storageFor(const Call& call, int resourceType) {
-    if (storesPerResource(call.tables))
-        return storageOf(call.tables, call.city(), storageGroupOf(resourceType));
-    return resourceType == resource::Gold ? std::numeric_limits<int>::max() : sharedStorageOf(call.tables, call.city());
+    return storageFor(call.tables, call.city(), resourceType);
 }
 
 // Gold is never too much for the one warehouse; the reward cap stops it at the largest count.

@@ -37,7 +37,7 @@ SFSDataWrapper collect(const Call& call) {
     constexpr int kHelpBonusSetting = 79;
     const int helped = producer->helper != -1 ? std::max(call.tables.setting(kHelpBonusSetting), 0) * 10 : 0;
     const int yield = kPermille + std::clamp(bonus, 0, kMostBonusPermille) + helped;
-    const int room = std::max(0, storageOf(call.tables, city, storageGroupOf(product)) - city.resources[product]);
+    const int room = std::max(0, storageFor(call.tables, city, product) - city.resources[product]);
     const int offered = static_cast<int>(stock) * yield / kPermille;
     const int collected = std::min(offered, room);
     if (collected > 0) {

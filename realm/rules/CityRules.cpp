@@ -3,6 +3,7 @@
 #include "realm/rules/Settings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace realm {
 
@@ -83,6 +84,12 @@ bool storesPerResource(const Tables& tables) {
 
 int sharedStorageOf(const Tables& tables, const City& city) {
     return tables.setting(kSharedStorageBaseSetting) + totalAbility(tables, city, kSharedStorage);
+}
+
+int storageFor(const Tables& tables, const City& city, int resource) {
+    if (storesPerResource(tables))
+        return storageOf(tables, city, storageGroupOf(resource));
+    return resource == resource::Gold ? std::numeric_limits<int>::max() : sharedStorageOf(tables, city);
 }
 
 int warehouseCapacityOf(const Tables& tables, const City& city) {

@@ -89,6 +89,9 @@ bool storesPerResource(const Tables& tables);
 // The one warehouse for every resource, while storage is not kept per resource: the tables' base and what the
 // warehouse and its decorations add.
 int sharedStorageOf(const Tables& tables, const City& city);
+// What the city's warehouse holds of a resource: its storage group's share, or, while storage is not kept per
+// resource, the one warehouse, which gold knows nothing of (the largest int).
+int storageFor(const Tables& tables, const City& city, int resource);
 // The warehouse capacity that a city's rows tell the game, beside the limits of the storage groups: the one warehouse
 // while storage is not kept per resource.
 int warehouseCapacityOf(const Tables& tables, const City& city);

@@ -1,4 +1,5 @@
 #include "realm/Call.h"
+#include "realm/rules/Settings.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>
@@ -133,6 +134,20 @@ TEST_F(RealmBuildings, WhatTheWarehouseCannotTakeStaysInTheBuilding) {
     EXPECT_EQ(collect(), 0);
     wood = 0;
     EXPECT_EQ(collect(), 70);
+}
+
+// While storage is not kept per resource, a collection fills the one warehouse that the game reckons with; it was
+// stopped at the warehouse of the resource's group.
+TEST_F(RealmBuildings, WithoutStorageByResourceACollectionFillsTheOneWarehouse) {
+    changeSettings(world, {{setting::PerResourceStorage, 0}});
+    const int shared = sharedStorageOf(world.tables, player.city());
+    ASSERT_GT(shared, storageOf(world.tables, player.city(), StorageGroup::Common) + 200);
+    first(building::LumberMill).producingSince = now - 120;
+    player.city().resources[resource::Wood] = shared - 50;
+    const Reply reply = player.sendForCity("product.get2", {Int(first(building::LumberMill).id), Short(0)});
+    ASSERT_EQ(reply.error(), 0);
+    EXPECT_EQ(reply.body().getRow(1).getInt(1), 50);
+    EXPECT_EQ(player.city().resources[resource::Wood], shared);
 }
 
 // The castle's supervisors cut the builders' time and raise what a collection yields, by their skills and by the sum
