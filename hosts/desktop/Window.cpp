@@ -20,7 +20,8 @@ constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 60};
 // Blinks and bobs change the picture, and so cost a frame, this often; what the player does moves each frame. Bobs
 // move by whole points, so that most of their steps change no pixel.
 constexpr double kAmbientInterval = 1.0 / 12;
-// Smoke and sparks over the whole window repaint all of it each time they move.
+// Smoke and sparks over the whole window repaint all of it each time they move; so does a fade of the whole window,
+// whose frames come no oftener.
 constexpr double kEffectInterval = 1.0 / 30;
 // The pictures of a screen left behind, such as the login's once the city is entered, go back to the driver after
 // this long unseen, and load again on the frame that next shows them.
@@ -65,6 +66,7 @@ Window::Window(SurfaceSize size) {
     director().setAmbientMovesByWholePoints(true);
     director().setPaintsBeneathVeilOnce(true);
     director().setEffectInterval(kEffectInterval);
+    director().setWholeFrameInterval(kEffectInterval);
     director().setForgetsUnseenTextures(kForgetUnseenTextures);
     // The city draws a few frames from each of several large sheets, which would cost the driver their whole.
     director().setDrawsSheetsByParts(true);
@@ -165,6 +167,7 @@ void Window::handleMouse(const SDL_Event& event) {
         touches_.move(mouseAt(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.preciseY != 0 && !SDL_GetMouseState(nullptr, nullptr)) {
         // Over a web page or a list the wheel scrolls it; elsewhere it zooms.
+        director().noteInput();
         const HostTouch pointer = mouseAt(event.wheel.mouseX, event.wheel.mouseY);
         const Point point = director().surfaceToScene({pointer.x, pointer.y});
         if (!PageView::scrollPageAt(point, event.wheel.preciseY) &&

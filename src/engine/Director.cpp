@@ -14,8 +14,15 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// A frame held back behind one painted whole that is due within this much is drawn now: a host's steps are not
+// exactly its frame interval apart.
+constexpr double kWholeFrameSlack = 1e-3;
+// What the player drags, scrolls or zooms goes on moving a while after the last touch, at the full pace.
+constexpr double kFullPaceAfterInput = 1;
 
 // Kept from frame to frame for its capacity.
 DrawList& frameList() {
@@ -64,6 +71,7 @@ void Director::switchScene(Scene* scene) {
 
 void Director::step(double seconds) {
     steppedSeconds_ += std::max(seconds, 0.0);
+    sinceWholeFrame_ += std::max(seconds, 0.0);
     gpu().passTime(std::max(seconds, 0.0));
     frameList().batches.clear();
     if (const Ref<Scene> next = std::exchange(nextScene_, nullptr))
@@ -104,9 +112,19 @@ void Director::drawFrame() {
     frameChanged_ = false;
     if (!animating_)
         return;
+    const bool asked = std::exchange(wholeAsked_, false);
+    if (!asked && keepsUnchangedFrames_ && paintedWholeLast_ &&
+        sinceWholeFrame_ < wholeFrameInterval_ - kWholeFrameSlack &&
+        steppedSeconds_ - lastInputAt_ >= kFullPaceAfterInput)
+        return;
     buildFrame();
     frameChanged_ = gpu().drawFrame(frameList(), keepsUnchangedFrames_);
     engineStats().framesDrawn += frameChanged_ ? 1 : 0;
+    if (frameChanged_) {
+        paintedWholeLast_ = gpu().paintedWholeLast();
+        if (paintedWholeLast_)
+            sinceWholeFrame_ = 0;
+    }
 }
 
 void Director::setPaintsBeneathVeilOnce(bool once) {
@@ -131,6 +149,7 @@ bool Director::isBeneathVeil(const Node& node) const {
 }
 
 void Director::redrawAll() {
+    wholeAsked_ = true;
     gpu().forgetFrame();
 }
 
@@ -147,6 +166,7 @@ void Director::handleContextLoss() {
 }
 
 void Director::handleTouches(TouchPhase phase, std::span<const SurfaceTouch> touches) {
+    noteInput();
     std::vector<TouchSample> samples;
     samples.reserve(touches.size());
     for (const SurfaceTouch& touch : touches)
@@ -155,6 +175,7 @@ void Director::handleTouches(TouchPhase phase, std::span<const SurfaceTouch> tou
 }
 
 void Director::handleBackKey() {
+    noteInput();
     touchDispatcher().dispatchBackKey();
 }
 
@@ -163,6 +184,7 @@ void resetEngine() {
     const bool keepsUnchangedFrames = director().keepsUnchangedFrames_;
     const double ambientInterval = director().ambientInterval_;
     const double effectInterval = director().effectInterval_;
+    const double wholeFrameInterval = director().wholeFrameInterval_;
     const bool ambientMovesByWholePoints = director().ambientMovesByWholePoints_;
     const bool paintsBeneathVeilOnce = director().paintsBeneathVeilOnce_;
     const double forgetsUnseenTextures = director().forgetsUnseenTextures_;
@@ -171,6 +193,7 @@ void resetEngine() {
     director().keepsUnchangedFrames_ = keepsUnchangedFrames;
     director().ambientInterval_ = ambientInterval;
     director().effectInterval_ = effectInterval;
+    director().wholeFrameInterval_ = wholeFrameInterval;
     director().ambientMovesByWholePoints_ = ambientMovesByWholePoints;
     director().paintsBeneathVeilOnce_ = paintsBeneathVeilOnce;
     director().forgetsUnseenTextures_ = forgetsUnseenTextures;

@@ -65,6 +65,13 @@ public:
     // pace, given the time held back at once. It stays across resetEngine.
     double effectInterval() const { return effectInterval_; }
     void setEffectInterval(double seconds) { effectInterval_ = seconds; }
+    // How soon, in seconds, a frame may follow one that was painted whole; 0, the start, is at once. A fade over the
+    // whole window or a crowd of changes repaints all of it each frame, so a window that keeps unchanged frames lets
+    // such frames come at its effects' pace: the frame after a whole one is not drawn until the time has passed,
+    // unless the whole picture is asked for, or the player has touched the screen in the last second: what a finger
+    // drags, and its glide, keep the full pace. It stays across resetEngine.
+    double wholeFrameInterval() const { return wholeFrameInterval_; }
+    void setWholeFrameInterval(double seconds) { wholeFrameInterval_ = seconds; }
 
     // Whether what lies beneath a modal layer's veil (findVeil in Renderer.h) is painted once into a picture of its
     // own while the popup on it stands, and again only where it changes, with the decoration there holding still
@@ -114,6 +121,8 @@ public:
     void handleTouches(TouchPhase phase, std::span<const SurfaceTouch> touches);
     void handleTouch(TouchPhase phase, SurfaceTouch touch) { handleTouches(phase, {&touch, 1}); }
     void handleBackKey();
+    // The player did something that does not come as a touch, such as turning the mouse wheel.
+    void noteInput() { lastInputAt_ = steppedSeconds_; }
 
 private:
     friend void resetEngine();
@@ -128,6 +137,11 @@ private:
     double steppedSeconds_ = 0;
     double ambientInterval_ = 0;
     double effectInterval_ = 0;
+    double wholeFrameInterval_ = 0;
+    double sinceWholeFrame_ = 0;
+    bool paintedWholeLast_ = false;
+    bool wholeAsked_ = false;
+    double lastInputAt_ = -1e9;
     bool ambientMovesByWholePoints_ = false;
     bool paintsBeneathVeilOnce_ = false;
     double forgetsUnseenTextures_ = 0;

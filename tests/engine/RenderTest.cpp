@@ -498,6 +498,74 @@ TEST_F(RenderTest, WhatComesOrGoesAmongOtherChangesIsPaintedAloneWithThem) {
     }
 }
 
+// Frames painted whole come no oftener than their pace in a host that keeps unchanged frames: a fade over the whole
+// target changing at every step is drawn at every other one, and a frame held back is drawn at the next step with
+// what it missed. A picture asked for is drawn at once, and frames painted by parts are not held back.
+TEST_F(RenderTest, FramesPaintedWholeComeNoOftenerThanTheirPace) {
+    addQuarters({0, 0})->setScale(kSide / 20.0f);
+    auto* fading = addToScene<ColorLayer>(withAlpha(kBlue), Size(kSide, kSide));
+    auto* small = addToScene<ColorLayer>(withAlpha(kRed), Size(8, 8));
+    director().setKeepsUnchangedFrames(true);
+    director().setWholeFrameInterval(2 * kFrame);
+    struct Undo {
+        ~Undo() {
+            director().setKeepsUnchangedFrames(false);
+            director().setWholeFrameInterval(0);
+        }
+    } undo;
+    draw();
+
+    int drawn = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        fading->setOpacity(static_cast<std::uint8_t>(250 - 10 * frame));
+        draw();
+        drawn += director().frameChanged() ? 1 : 0;
+        EXPECT_EQ(engineStats().pixelsPainted, kSide * kSide) << frame;
+    }
+    EXPECT_EQ(drawn, 10);
+
+    fading->setOpacity(30);
+    draw();
+    ASSERT_FALSE(director().frameChanged());
+    draw();
+    ASSERT_TRUE(director().frameChanged());
+    const Image caughtUp = picture;
+    director().redrawAll();
+    director().drawFrame();
+    EXPECT_EQ(surface->readPixels().bytes, caughtUp.bytes);
+
+    fading->setOpacity(20);
+    director().redrawAll();
+    director().drawFrame();
+    EXPECT_TRUE(director().frameChanged());
+    runFrames(1);
+    for (int frame = 1; frame <= 4; ++frame) {
+        small->setPosition({static_cast<float>(2 * frame), 0});
+        draw();
+        EXPECT_TRUE(director().frameChanged()) << frame;
+        // The first after a frame painted straight onto the screen is painted whole into the frame's own picture.
+        if (frame > 1)
+            EXPECT_LT(engineStats().pixelsPainted, kSide * kSide / 4) << frame;
+    }
+
+    // What the player drags moves at the full pace, and goes on so for a while after the finger lifts.
+    int opacity = 250;
+    const auto wholeFramesDrawn = [&](int frames) {
+        int count = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            fading->setOpacity(static_cast<std::uint8_t>(opacity -= 3));
+            draw();
+            count += director().frameChanged() ? 1 : 0;
+        }
+        return count;
+    };
+    touch(TouchPhase::Began, {64, 64});
+    touch(TouchPhase::Ended, {64, 64});
+    EXPECT_EQ(wholeFramesDrawn(30), 30);
+    runFrames(60);
+    EXPECT_EQ(wholeFramesDrawn(30), 15);
+}
+
 // What changes nothing on the screen paints nothing: a label given its own text again, and a hidden node however it
 // changes.
 TEST_F(RenderTest, WhatChangesNoPixelPaintsNothing) {

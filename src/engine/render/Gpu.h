@@ -23,6 +23,8 @@ public:
     bool setScreenKeepsPicture(bool keeps);
     // Where the last frame drawn painted the screen's framebuffer, in its pixels, y up: whole, or by parts, or nothing.
     const Damage& painted() const { return painted_; }
+    // Whether the last frame drawn changed so much that it was painted whole.
+    bool paintedWholeLast() const { return paintedWholeLast_; }
     // Everything that was made in the old context went with it.
     void forgetContext();
     // Textures die whenever their last owner does; their storage goes with the next frame, when a context is current.
