@@ -5,6 +5,7 @@
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
+#include "widgets/layers/ExLayer.h"
 
 enum class HudWidgets : unsigned {
     None = 0,
@@ -58,9 +59,15 @@ void UILayer::setWidgetsVisible(HudWidgets widgets, bool visible) {
         {Chat, chat_.get()},
         {Chat, chatTab_.get()},
     };
-    for (const auto& [name, widget] : all)
-        if (widget && hasFlag(widgets, name))
-            widget->setVisible(visible);
+    for (const auto& [name, widget] : all) {
+        if (!widget || !hasFlag(widgets, name))
+            continue;
+        // A bar that comes back under the finger that tapped its way there takes no second tap of that double tap:
+        // Return from a visit lies where the city's Army is.
+        if (auto* layer = dynamic_cast<ExLayer*>(widget); layer && visible && !layer->isVisible())
+            layer->reopen();
+        widget->setVisible(visible);
+    }
 }
 
 void UILayer::switchMode(const HudMode& mode, bool on) {

@@ -79,6 +79,10 @@ void ExLayer::touchCancelledOfMenu(const Touch& touch) {
 
 void ExLayer::onEnter() {
     ColorLayer::onEnter();
+    reopen();
+}
+
+void ExLayer::reopen() {
     liftBeforeOpening_ = touchDispatcher().lastLift();
 }
 

@@ -23,6 +23,9 @@ public:
     // Opened since the last touch ended, which the one beginning follows as closely as a double tap's second touch
     // follows its first: the buttons on the layer take no touch yet, though the layer blocks it.
     bool isOpening() const;
+    // Shown again in place of another, as the city's menu bar comes back when the player returns home: it opens now,
+    // as if it had just entered.
+    void reopen();
 
     // Fades the layer's own colour and every sprite, label and number inside it; nested colour layers keep theirs.
     void setOpacityForChildren(Opacity opacity);
