@@ -289,7 +289,9 @@ void UI_HeroCardInfo::addInfoBox() {
     const int rows = rowCountFor(mode_);
     boxWidth_ = card.width - 2 * kMargin;
     const bool helped = mode_ == HeroCardMode::Recruit || mode_ == HeroCardMode::Manage;
-    const float bandCut = !replay_ && hero->getSkillCount() == 0 ? kSkillBand - (helped ? kHelpBand : 0) : 0;
+    // The first tutorial shows no help buttons, so its cards keep no room for one either.
+    const bool helpShown = helped && !g_bTutorial;
+    const float bandCut = !replay_ && hero->getSkillCount() == 0 ? kSkillBand - (helpShown ? kHelpBand : 0) : 0;
     const float boxHeight = rows * rowHeight + kBoxExtra - bandCut;
     const OM_HeroOfCity* cityHero = hero->hero;
     const bool premium = (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Announcement) && !isVisiting() &&

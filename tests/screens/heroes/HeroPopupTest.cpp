@@ -179,12 +179,23 @@ TEST_F(HeroPopup, TheStatusTabsButtonsCoverNoStatCaption) {
 }
 
 // A hero without skills has no empty band under his stats: the black box ends less than a stat row below the last
-// stat, or below the help button where the card has one, which covers no stat.
+// stat, or below the help button where the card has one, which covers no stat. The first tutorial's hall and troops
+// show no help, and keep no room for it.
 TEST_F(HeroPopup, ASkilllessHerosCardLeavesNoEmptyBandUnderItsStats) {
     ASSERT_EQ(hero().info.getSkillCount(), 0);
-    for (const HeroCardMode mode : {HeroCardMode::Manage, HeroCardMode::Announcement}) {
-        SCOPED_TRACE(static_cast<int>(mode));
+    const struct {
+        HeroCardMode mode;
+        bool tutorial;
+        bool helped;
+    } cases[] = {{HeroCardMode::Manage, false, true},
+                 {HeroCardMode::Announcement, false, false},
+                 {HeroCardMode::Recruit, true, false},
+                 {HeroCardMode::Manage, true, false}};
+    for (const auto& [mode, tutorial, helped] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode) * 10 + tutorial);
+        g_bTutorial = tutorial;
         auto* card = UI_HeroCardInfo::allocUI_HeroCardInfo(mode, &hero().info, -1);
+        g_bTutorial = false;
         g_GameScene->addChild(card);
         float boxBottom = 0;
         for (const Node* node : card->descendants())
@@ -203,7 +214,7 @@ TEST_F(HeroPopup, ASkilllessHerosCardLeavesNoEmptyBandUnderItsStats) {
                 room = std::max(room, button->worldBox().top() - boxBottom);
                 EXPECT_LT(button->worldBox().top(), lowest);
             }
-        EXPECT_EQ(room > 0, mode == HeroCardMode::Manage);
+        EXPECT_EQ(room > 0, helped);
         EXPECT_LE(lowest - boxBottom, room + 24 * static_cast<float>(gfMultiply));
         card->removeFromParent();
     }
