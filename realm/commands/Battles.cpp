@@ -135,24 +135,6 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
     hero.battle.run = std::move(*run);
 }
 
-// Whether what the client tells of its battle is the realm's run. The names in it (the sides, the hero, a land) come
-// from the client's tables in its player's language and the realm's are in English, so a text is compared only as a
-// text; the numbers and the shape must be the same.
-bool sameOutcome(const SFSDataWrapper& told, const SFSDataWrapper& run) {
-    if (told.type() == SFSDataType::UtfString || run.type() == SFSDataType::UtfString)
-        return told.type() == run.type();
-    const SFSArray* toldRows = told.array();
-    const SFSArray* runRows = run.array();
-    if (!toldRows || !runRows)
-        return told == run;
-    if (toldRows->size() != runRows->size())
-        return false;
-    for (int i = 0; i < toldRows->size(); ++i)
-        if (!sameOutcome(toldRows->at(i), runRows->at(i)))
-            return false;
-    return true;
-}
-
 // Every battle that the realm pays out passes here once, with the outcome of its own run; whatever counts the
 // battles that a kingdom fought reads them here. A fair client fought the same battle and tells the same outcome;
 // one that tells another is corrected by the realm's run, and logged.

@@ -236,4 +236,19 @@ std::filesystem::path defaultReferee() {
     return error ? std::filesystem::path() : program.parent_path() / "orrimund-raider";
 }
 
+bool sameOutcome(const SFSDataWrapper& told, const SFSDataWrapper& run) {
+    if (told.type() == SFSDataType::UtfString || run.type() == SFSDataType::UtfString)
+        return told.type() == run.type();
+    const SFSArray* toldRows = told.array();
+    const SFSArray* runRows = run.array();
+    if (!toldRows || !runRows)
+        return told == run;
+    if (toldRows->size() != runRows->size())
+        return false;
+    for (int i = 0; i < toldRows->size(); ++i)
+        if (!sameOutcome(toldRows->at(i), runRows->at(i)))
+            return false;
+    return true;
+}
+
 } // namespace realm

@@ -77,4 +77,9 @@ private:
 // The program beside the running one.
 std::filesystem::path defaultReferee();
 
+// Whether what the client tells of its battle is the realm's run. The names in it (the sides, the hero, a land) come
+// from the client's tables in its player's language and the realm's are in English, so a text is compared only as a
+// text; the numbers and the shape must be the same.
+bool sameOutcome(const SFSDataWrapper& told, const SFSDataWrapper& run);
+
 } // namespace realm
