@@ -29,9 +29,11 @@ std::unique_ptr<OffscreenSurface> surface;
 
 // Made once: the driver starts slowly, and the city's textures are uploaded on its first frame. Its picture is kept
 // from frame to frame and painted by parts, as the window's is, instead of being copied whole from a frame texture.
+// Its pixels are the window's too, colour without alpha, depth or stencil: the driver's passes over pixels that carry
+// alpha and a stencil are dearer, and the window's carry neither.
 bool haveSurface() {
     if (!surface) {
-        surface = OffscreenSurface::create(kWidth, kHeight);
+        surface = OffscreenSurface::create(kWidth, kHeight, SurfaceFormat::LikeTheWindow);
         if (surface && !director().setScreenKeepsPicture(true))
             return false;
     }

@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <span>
 
@@ -36,23 +37,42 @@ EGLDisplay openDisplay() {
     return display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr) ? display : EGL_NO_DISPLAY;
 }
 
-EGLConfig chooseConfig(EGLDisplay display) {
+EGLint attribute(EGLDisplay display, EGLConfig config, EGLint name) {
+    EGLint value = -1;
+    return eglGetConfigAttrib(display, config, name, &value) ? value : -1;
+}
+
+EGLConfig chooseConfig(EGLDisplay display, SurfaceFormat format) {
+    const bool full = format == SurfaceFormat::WithAlphaAndStencil;
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_STENCIL_SIZE, 8,
-                             EGL_NONE};
+                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, full ? 8 : 0,
+                             EGL_STENCIL_SIZE, full ? 8 : 0, EGL_NONE};
     // clang-format on
-    EGLConfig config = nullptr;
+    // The sizes asked for are least sizes, and a config with alpha or wider colour may come first: without alpha, the
+    // first with exactly the window's pixels is taken.
+    std::array<EGLConfig, 64> configs{};
     EGLint count = 0;
-    return eglChooseConfig(display, wanted, &config, 1, &count) && count == 1 ? config : nullptr;
+    if (!eglChooseConfig(display, wanted, configs.data(), std::ssize(configs), &count) || count < 1)
+        return nullptr;
+    if (full)
+        return configs[0];
+    for (EGLConfig config : std::span(configs.data(), count)) {
+        if (attribute(display, config, EGL_RED_SIZE) == 8 && attribute(display, config, EGL_GREEN_SIZE) == 8 &&
+            attribute(display, config, EGL_BLUE_SIZE) == 8 && attribute(display, config, EGL_ALPHA_SIZE) == 0 &&
+            attribute(display, config, EGL_DEPTH_SIZE) == 0 && attribute(display, config, EGL_STENCIL_SIZE) == 0 &&
+            attribute(display, config, EGL_SAMPLES) == 0)
+            return config;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height) {
+std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height, SurfaceFormat format) {
     std::unique_ptr<OffscreenSurface> self(new OffscreenSurface(width, height));
     self->display_ = openDisplay();
-    if (EGLConfig config = self->display_ ? chooseConfig(self->display_) : nullptr) {
+    if (EGLConfig config = self->display_ ? chooseConfig(self->display_, format) : nullptr) {
         const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
         const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
         eglBindAPI(EGL_OPENGL_ES_API);

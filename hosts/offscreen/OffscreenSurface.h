@@ -6,10 +6,15 @@
 #include <memory>
 #include <string>
 
+// What a surface's pixels hold. The desktop window has colour alone: no alpha, depth or stencil. The headless host's
+// screenshots have always been drawn with all three, and the driver rounds some blends differently between the two.
+enum class SurfaceFormat { WithAlphaAndStencil, LikeTheWindow };
+
 class OffscreenSurface {
 public:
     // Makes the new context current and tells the director of it and of its size. Null, and a log line, without EGL.
-    static std::unique_ptr<OffscreenSurface> create(int width, int height);
+    static std::unique_ptr<OffscreenSurface> create(int width, int height,
+                                                    SurfaceFormat format = SurfaceFormat::WithAlphaAndStencil);
     OffscreenSurface(const OffscreenSurface&) = delete;
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;
     ~OffscreenSurface();

@@ -2,6 +2,10 @@
 
 #include "engine/render/Gpu.h"
 
+#include <GLES2/gl2.h>
+
+#include <array>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -133,6 +137,28 @@ TEST_F(RenderTest, APictureReadsItsFileAgainForANewContext) {
     EXPECT_EQ(inkBox(), Rect());
     EXPECT_THAT(log,
                 testing::UnorderedElementsAre(testing::HasSubstr("large.png"), testing::HasSubstr("quarters.png")));
+}
+
+// A surface with the window's pixels has colour alone, and shows a scene as the headless host's surface does.
+TEST_F(RenderTest, ASurfaceLikeTheWindowsHasNoAlphaDepthOrStencilAndDrawsTheSame) {
+    const auto bits = [] {
+        std::array<GLint, 4> values{};
+        for (std::size_t i = 0; const GLenum name : {GL_RED_BITS, GL_ALPHA_BITS, GL_DEPTH_BITS, GL_STENCIL_BITS})
+            glGetIntegerv(name, &values[i++]);
+        return values;
+    };
+    addQuarters({10, 10});
+    addQuarters({70, 20})->setOpacity(128);
+    EXPECT_THAT(bits(), ElementsAre(8, 8, testing::_, 8));
+    draw();
+    const Image headless = picture;
+
+    surface = OffscreenSurface::create(kSide, kSide, SurfaceFormat::LikeTheWindow);
+    ASSERT_TRUE(surface) << log.back();
+    EXPECT_EQ(bits(), (std::array<GLint, 4>{8, 0, 0, 0}));
+    draw();
+    EXPECT_EQ(boxOf(kRed), Rect(10, 20, 10, 10));
+    EXPECT_EQ(picture.bytes, headless.bytes);
 }
 
 // A window gives back what it has not drawn for a while: a picture of its own and a page of small ones go, one still
