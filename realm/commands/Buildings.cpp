@@ -127,9 +127,24 @@ void startJob(const Call& call, Building& building, int timeCutPercent, int cutS
 
 // --- Commands ---
 
+// A path asked for where the same path lies already (a tap sent again before its answer came) is that path, and is
+// not paid for again.
+const Building* sameLaidPath(const Call& call, int type) {
+    if (kindOf(call, type) != kPath)
+        return nullptr;
+    const std::vector<Building>& buildings = call.city().buildings;
+    const auto laid = std::ranges::find_if(buildings, [&](const Building& building) {
+        return building.type == type && building.x == call.params.getInt(3) && building.y == call.params.getInt(4) &&
+               building.flipped == call.params.getBool(7);
+    });
+    return laid != buildings.end() ? &*laid : nullptr;
+}
+
 SFSDataWrapper construct(const Call& call) {
     const int type = call.params.getInt(2);
     require(rulesFor(call, type)["listed"] > 0 && kindOf(call, type) != kGround, kNotAllowed);
+    if (const Building* laid = sameLaidPath(call, type))
+        return bodyOf(buildingRow(*laid));
     requireRoomForAnother(call, type);
 
     Building& building = place(

@@ -102,6 +102,26 @@ TEST_F(RealmBuildings, ABuildingMovedOntoPathsReplacesThem) {
     EXPECT_TRUE(first(building::Village).flipped);
 }
 
+// A path tap sent again before its answer came cleared the path it had laid and laid another, paid again, whose id
+// the game did not know.
+TEST_F(RealmBuildings, APathLaidAgainWhereItLiesIsThatPathAndUnpaid) {
+    const auto pathsOnTheTile = [&] {
+        return std::ranges::count_if(player.city().buildings, [](const Building& building) {
+            return building.type == building::CobbledPath && building.x == kFreeTile && building.y == kFreeTile;
+        });
+    };
+    const int gold = player.city().resources[resource::Gold];
+    const int price = costOf(building::CobbledPath, 1)["gold"];
+    ASSERT_GT(price, 0);
+    const Reply laid = construct(building::CobbledPath, kFreeTile, kFreeTile);
+    const Reply again = construct(building::CobbledPath, kFreeTile, kFreeTile);
+    ASSERT_EQ(laid.error(), 0);
+    ASSERT_EQ(again.error(), 0);
+    EXPECT_EQ(again.body().getRow(0).getInt(0), laid.body().getRow(0).getInt(0)) << "the path the game was told of";
+    EXPECT_EQ(pathsOnTheTile(), 1);
+    EXPECT_EQ(player.city().resources[resource::Gold], gold - price);
+}
+
 TEST_F(RealmBuildings, ItemsAndJewelsHurryAJob) {
     constexpr int kMinuteGlass = 76;
     ASSERT_EQ(upgrade(building::Farm).error(), 0);
