@@ -53,6 +53,39 @@ City& Call::shownCity() const {
     return owned(findBy(shownKingdom().cities, &City::id, params.getLong(1)));
 }
 
+namespace {
+
+Referee refereeOf(const Call& call) {
+    return {.program = call.realm.options.raider.value_or(defaultReferee()),
+            .tablesFolder = call.realm.options.tablesFolder,
+            .timeLimit = call.realm.options.battleTimeLimit};
+}
+
+std::optional<SFSArray> runFoughtAside(const Call& call, const BattleToFight& battle) {
+    RunAside wanted = runAsideOf(refereeOf(call), battle);
+    if (std::optional<SFSArray> known = call.realm.recentRuns.find(wanted.referee, wanted.input))
+        return known;
+    Session& session = call.session;
+    // A command may need several runs, each fought aside in turn; one that fought no battle is not among the latest.
+    for (RunAside& fought : session.foughtAside)
+        if (fought.isOf(wanted.referee, wanted.input)) {
+            fought.taken = true;
+            if (fought.submit)
+                call.realm.recentRuns.keep(wanted.referee, wanted.input, *fought.submit);
+            return fought.submit;
+        }
+    session.runToFight = std::move(wanted);
+    session.askedAt = call.now;
+    throw Refusal{kGeneralError};
+}
+
+} // namespace
+
+std::optional<SFSArray> realmsRun(const Call& call, const BattleToFight& battle) {
+    return call.session.fightsAside ? runFoughtAside(call, battle)
+                                    : call.realm.recentRuns.fight(refereeOf(call), battle);
+}
+
 bool isAlly(const Call& call, const Kingdom& other) {
     const Kingdom& own = call.kingdom();
     return other.id != own.id && other.zone == own.zone && inOneAlliance(call.realm.world, own, other);

@@ -45,6 +45,12 @@ bool isAlly(const Call& call, const Kingdom& other);
 // The hero of the city that the call names whose id the parameter holds; refused with the code when there is none.
 Hero& heroAt(const Call& call, int parameter, int errorCode = kGeneralError);
 
+// The realm's own run of a battle that the command needs, the rivals' raids among them; none when no battle was fought.
+// Where many players share the realm, a run that is neither among the latest nor fought aside for this request
+// refuses the command for now with the run it needs (Session::runToFight), and the server asks again once that run
+// is in; elsewhere it is fought in place.
+std::optional<SFSArray> realmsRun(const Call& call, const BattleToFight& battle);
+
 // How far a connection must have come to send a command.
 enum class Access { Entry, Game, SignedIn, InZone, Anyone };
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace realm {
 
@@ -92,13 +93,14 @@ struct Session {
     // The server holds the request and asks again when the connection's turn comes (hasTheTurn).
     bool waitsForTurn = false;
     bool hasTheTurn = false;
-    // Where many players share the realm, a battle's run is fought away from the thread that serves them: a query
+    // Where many players share the realm, a battle's run is fought away from the thread that serves them: a command
     // whose run is not among the latest is refused for now, with the run it needs (runToFight) and the time it was
-    // asked at. The server has the run fought and asks again with it (foughtAside), at that time, so that the query
-    // is answered as if it had been fought there and then.
+    // asked at. The server has the run fought and asks again with it, at that time, so that the command is answered
+    // as if it had been fought there and then. A command that needs several (a return that the rivals raided, then a
+    // battle query) has them fought one by one, and holds every one fought for it so far (foughtAside).
     bool fightsAside = false;
     std::optional<RunAside> runToFight;
-    std::optional<RunAside> foughtAside;
+    std::vector<RunAside> foughtAside;
     std::optional<Time> askedAt;
 };
 

@@ -85,30 +85,6 @@ void endBattle(Hero& hero) {
     hero.battle = {.fought = hero.battle.fought};
 }
 
-Referee refereeOf(const Call& call) {
-    return {.program = call.realm.options.raider.value_or(defaultRaider()),
-            .tablesFolder = call.realm.options.tablesFolder,
-            .timeLimit = call.realm.options.battleTimeLimit};
-}
-
-// The run of the battle when it was fought already, one of the latest or the one fought aside for this request.
-// Otherwise the query is refused for now with the run it needs, which the server has fought away from the thread
-// that serves every player before it asks again.
-std::optional<SFSArray> runFoughtAside(const Call& call, const BattleToFight& battle) {
-    RunAside wanted = runAsideOf(refereeOf(call), battle);
-    if (std::optional<SFSArray> known = call.realm.recentRuns.find(wanted.referee, wanted.input))
-        return known;
-    Session& session = call.session;
-    if (session.foughtAside && session.foughtAside->isOf(wanted.referee, wanted.input)) {
-        if (session.foughtAside->submit)
-            call.realm.recentRuns.keep(wanted.referee, wanted.input, *session.foughtAside->submit);
-        return session.foughtAside->submit;
-    }
-    session.runToFight = std::move(wanted);
-    session.askedAt = call.now;
-    throw Refusal{kGeneralError};
-}
-
 // The realm fights the battle that a query opened itself, from the answer it gives and with a seed drawn from its
 // secret, which the answer's certification names so that a fair client fights the same battle.
 void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_view query, SFSDataWrapper& answer,
@@ -127,8 +103,7 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                .cityName = city.name,
                                .competition = std::move(competition),
                                .attackerResearch = researchRows(call.kingdom())};
-    const std::optional<SFSArray> run =
-        call.session.fightsAside ? runFoughtAside(call, battle) : call.realm.recentRuns.fight(refereeOf(call), battle);
+    const std::optional<SFSArray> run = realmsRun(call, battle);
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};

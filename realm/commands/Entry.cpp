@@ -143,12 +143,12 @@ SFSDataWrapper selectZone(const Call& call) {
 
 // What the rivals did while the ruler was away is found on return.
 void comeBack(const Call& call, Kingdom& kingdom) {
+    // Where many players share the realm, the raids are fought away from the thread that serves them all.
     raidWhileAway({.world = call.realm.world,
                    .tables = call.tables,
-                   .tablesFolder = call.realm.options.tablesFolder,
                    .raider = call.realm.options.raider.value_or(defaultRaider()),
-                   .timeLimit = call.realm.options.battleTimeLimit,
-                   .secret = call.realm.secret},
+                   .secret = call.realm.secret,
+                   .fight = [&call](const BattleToFight& battle) { return realmsRun(call, battle); }},
                   kingdom, call.now);
     kingdom.lastPlayed = call.now;
 }

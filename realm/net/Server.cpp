@@ -43,6 +43,9 @@ constexpr int kBusy = 255;
 // How often one request may have its battle fought aside, should the world have changed its battle meanwhile, before
 // it is fought on the socket thread, which nothing changes beneath.
 constexpr int kMostRunsAside = 3;
+// How many runs one request may have fought aside in all: a return that the rivals raided fights its raids one by
+// one, and may then open a battle of its own. Past that, the rest are fought on the socket thread.
+constexpr std::size_t kMostRunsForOneRequest = 8;
 
 // The threads that wait for battles' runs: each run is a program of its own, and a thread waits for one at a time.
 unsigned fighterCount() {
@@ -197,7 +200,7 @@ struct Server::Running {
                 if (respond(served, request, arrived))
                     return;
                 if (served->session.runToFight)
-                    return fightAside(served, request, arrived, 1);
+                    return fightAside(served, request, arrived, 0, {});
                 served->waiting.emplace(request, arrived);
                 waitForTurn(served);
             },
@@ -227,33 +230,34 @@ struct Server::Running {
     }
 
     // The battle that the request needs is fought on a fighter's thread, and the request is asked again, at the time it
-    // was first asked, once the run is in. The connection's next request waits until then.
+    // was first asked, once the run is in, with the runs fought for it before. The connection's next request waits
+    // until then. Changed counts the runs that the world changed meanwhile, so that the request did not take them.
     void fightAside(const std::shared_ptr<Served>& served, Frame request, Connection::Clock::time_point arrived,
-                    int attempt) {
+                    int changed, std::vector<RunAside> fought) {
         served->connection->holdReads();
-        RunAside run = std::move(*served->session.runToFight);
+        fought.push_back(std::move(*served->session.runToFight));
         served->session.runToFight.reset();
-        asio::post(fighters, [this, weak = std::weak_ptr(served), request = std::move(request), arrived, attempt,
-                              run = std::move(run)]() mutable {
-            fight(run);
-            asio::post(context,
-                       [this, weak, request = std::move(request), arrived, attempt, run = std::move(run)]() mutable {
-                           if (const auto served = weak.lock(); served && !served->gone)
-                               askAgain(served, request, arrived, attempt, std::move(run));
-                       });
+        asio::post(fighters, [this, weak = std::weak_ptr(served), request = std::move(request), arrived, changed,
+                              fought = std::move(fought)]() mutable {
+            fight(fought.back());
+            asio::post(context, [this, weak, request = std::move(request), arrived, changed,
+                                 fought = std::move(fought)]() mutable {
+                if (const auto served = weak.lock(); served && !served->gone)
+                    askAgain(served, request, arrived, changed, std::move(fought));
+            });
         });
     }
 
     void askAgain(const std::shared_ptr<Served>& served, const Frame& request, Connection::Clock::time_point arrived,
-                  int attempt, RunAside run) {
+                  int changed, std::vector<RunAside> fought) {
         Session& session = served->session;
-        session.foughtAside = std::move(run);
-        session.fightsAside = attempt < kMostRunsAside;
+        session.foughtAside = std::move(fought);
+        session.fightsAside = changed + 1 < kMostRunsAside && session.foughtAside.size() < kMostRunsForOneRequest;
         const bool answered = respond(served, request, arrived);
-        session.foughtAside.reset();
+        fought = std::exchange(session.foughtAside, {});
         session.fightsAside = true;
-        if (!answered) // the world changed the battle meanwhile
-            return fightAside(served, request, arrived, attempt + 1);
+        if (!answered) // it needs another run, or the world changed the last one meanwhile
+            return fightAside(served, request, arrived, changed + (fought.back().taken ? 0 : 1), std::move(fought));
         served->connection->resumeReads();
     }
 

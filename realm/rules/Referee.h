@@ -47,6 +47,7 @@ struct RunAside {
     Referee referee;
     std::vector<std::uint8_t> input;
     std::optional<SFSArray> submit;
+    bool taken = false; // by the command it was fought for, when asked again
 
     bool isOf(const Referee& other, std::span<const std::uint8_t> otherInput) const;
 };

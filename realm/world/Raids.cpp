@@ -43,8 +43,7 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
         return Raided::Not;
 
     const std::optional<SFSArray> submit =
-        fightBattle({.program = place.raider, .tablesFolder = place.tablesFolder, .timeLimit = place.timeLimit},
-                    {.seed = static_cast<std::int64_t>(seed >> 16),
+        place.fight({.seed = static_cast<std::int64_t>(seed >> 16),
                      .hero = hero->id,
                      .answer = cityQueryBody(place.world, at, rival, from, *hero, kingdom, target),
                      .competition = battleCompetition(place.world, place.tables, at, rival),

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Referee.h"
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace realm {
@@ -15,10 +16,11 @@ namespace realm {
 struct RaidPlace {
     World& world;
     const Tables& tables;
-    std::filesystem::path tablesFolder;
-    std::filesystem::path raider;                // the program that fights; none: no raids
-    std::chrono::milliseconds timeLimit{10'000}; // a raid whose battle takes longer is dropped
-    std::uint64_t secret = 0;                    // the realm's, which the draws of the raids hold
+    std::filesystem::path raider; // the program that fights; none: no raids
+    std::uint64_t secret = 0;     // the realm's, which the draws of the raids hold
+    // The submit of the realm's run of one raid's battle, or none: the caller says where it is fought. A raid whose
+    // battle took longer than the program's time limit is dropped.
+    std::function<std::optional<SFSArray>(const BattleToFight&)> fight;
 };
 
 // The kingdom is back at now; its lastPlayed is still the time it left.

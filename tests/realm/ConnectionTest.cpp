@@ -471,4 +471,49 @@ TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
     EXPECT_LT(longest, 200ms) << "a run takes 400 ms";
 }
 
+// The rivals' raids on a ruler back from days away were fought on the thread that serves every player, one run after
+// another: a busy machine's runs kept every other player's answer waiting behind them.
+TEST(RealmConnections, ARulersReturnKeepsNoOtherPlayerWaitingForItsRaids) {
+    const SlowRaider raider("0.4");
+    realm::Options options = realmOptions();
+    options.raider = raider.program.path;
+    options.lookAtEverything = false; // as the realm's own server
+    std::atomic<realm::Time> clock = 1'800'000'000;
+    options.clock = [&clock] { return clock.load(); };
+    const realm::Server server(options, 0);
+    asio::io_context context;
+    Player returning(context, server, "device-of-the-returning-ruler");
+    returning.signIn();
+    returning.enterZone(context);
+    clock += 2 * 24 * 3600;
+    // Signed in since: this one was never away, and nobody raided it.
+    Player other(context, server, "device-of-another-player");
+    other.signIn();
+    other.enterZone(context);
+    const Reply otherGeneral = Player::ask(*other.game, "country.info.general", {Long(-1)});
+    const std::int64_t otherKingdom = otherGeneral.body().getRow(0).getLong(0);
+
+    std::atomic<bool> back = false;
+    std::chrono::steady_clock::duration returnTook{};
+    std::jthread comeBack([&] {
+        const auto started = std::chrono::steady_clock::now();
+        returning.enterZone(context);
+        returnTook = std::chrono::steady_clock::now() - started;
+        back = true;
+    });
+    std::chrono::steady_clock::duration longest{};
+    int asked = 0;
+    while (!back) {
+        const auto sent = std::chrono::steady_clock::now();
+        ASSERT_EQ(Player::ask(*other.game, "country.info.refresh", {Long(otherKingdom)}).error(), 0);
+        longest = std::max(longest, std::chrono::steady_clock::now() - sent);
+        ++asked;
+        std::this_thread::sleep_for(20ms);
+    }
+    comeBack.join();
+    EXPECT_GE(returnTook, 800ms) << "two raids, each run taking 400 ms";
+    EXPECT_GT(asked, 10) << "answered while the raids were fought";
+    EXPECT_LT(longest, 200ms) << "a run takes 400 ms";
+}
+
 } // namespace

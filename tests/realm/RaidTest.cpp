@@ -147,6 +147,48 @@ TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
     EXPECT_TRUE(calm.world.raids.empty());
 }
 
+// The raids of a return were fought on the thread that serves every player, one run after another. Where many players
+// share the realm they are fought aside, one at a time: the command is refused for now, changing nothing, with the run
+// it needs, and asked again with the runs fought so far, until it is answered as it was in place.
+TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
+    Time asideNow = kStart;
+    Options same = options(7);
+    same.clock = [&] { return asideNow; };
+    Realm aside(same);
+    Client twin{aside};
+    twin.logIn();
+    twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    now += 2 * kDay;
+    asideNow += 2 * kDay;
+
+    // Any command of a ruler back after hours away finds the raids.
+    const Reply inPlace = player.send("country.info.general", {Long(-1)});
+    ASSERT_EQ(inPlace.error(), 0);
+    ASSERT_GE(world.world.raids.size(), 2U) << "a return that needs more than one run";
+
+    twin.session.fightsAside = true;
+    const World before = aside.world;
+    const int raids = static_cast<int>(world.world.raids.size());
+    int runs = 0;
+    Reply reply = twin.send("country.info.general", {Long(-1)});
+    while (twin.session.runToFight && runs <= raids) {
+        EXPECT_NE(reply.error(), 0);
+        EXPECT_TRUE(aside.world == before) << "refused for now, with nothing changed";
+        RunAside run = std::move(*twin.session.runToFight);
+        fight(run);
+        twin.session.foughtAside.push_back(std::move(run));
+        ++runs;
+        asideNow += 1; // asked again later, and answered as at the time it came
+        reply = twin.send("country.info.general", {Long(-1)});
+    }
+    EXPECT_FALSE(twin.session.runToFight);
+    EXPECT_EQ(runs, raids) << "each raid's run fought aside once";
+    EXPECT_TRUE(reply.envelope == inPlace.envelope);
+    EXPECT_TRUE(aside.world.raids == world.world.raids);
+    EXPECT_TRUE(aside.world.rivals == world.world.rivals);
+    EXPECT_TRUE(twin.kingdom() == player.kingdom());
+}
+
 // The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.
 TEST_F(RealmRaids, AnotherSecretRaidsOtherwiseOnTheSameSeed) {
     comeBackAfter(2);

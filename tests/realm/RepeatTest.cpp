@@ -316,7 +316,7 @@ TEST(RealmRepeats, AQueryWhoseRunIsFoughtAsideIsAnsweredAsInPlace) {
     fight(run);
     ASSERT_TRUE(run.submit);
     aside.now += 1;
-    aside.player.session.foughtAside = std::move(run);
+    aside.player.session.foughtAside.push_back(std::move(run));
     const Reply answered = aside.queryARival();
     ASSERT_EQ(answered.error(), 0);
     EXPECT_FALSE(aside.player.session.runToFight);
