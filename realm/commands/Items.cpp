@@ -11,7 +11,8 @@ namespace realm {
 
 namespace {
 
-enum Error { kNoSuchItem = 1, kTooFewItems = 2, kTooFewJewels = 3 };
+// An item that is not there, or not the kingdom's to open, tells the game that it is out of step with the realm.
+enum Error { kNotOwned = 1, kTooFewJewels = 3 };
 // A reward is not held to the warehouse's limit; a row of no reward gives nothing.
 void grant(const Call& call, const content::Record& reward) {
     credit(call.kingdom(), call.city(), {reward["rewardKind"], reward["rewardId"], reward["amount"]});
@@ -31,9 +32,9 @@ std::vector<content::Record> open(const Call& call, std::string_view rewardTable
     call.city();
     const int item = call.params.getInt(2);
     std::vector<content::Record> rewards = call.tables[rewardTable].records({{"item", item}});
-    require(!rewards.empty(), kNoSuchItem);
+    require(!rewards.empty(), kNotOwned);
 
-    spendItemPaidAs(call, call.tables["B_Item"].find(item), call.params.getInt(3), kTooFewItems, kTooFewJewels);
+    spendItemPaidAs(call, call.tables["B_Item"].find(item), call.params.getInt(3), kNotOwned, kTooFewJewels);
     for (const content::Record& reward : rewards)
         grant(call, reward);
     return rewards;

@@ -100,6 +100,24 @@ TEST(RealmBuffs, JewelsPayTheListedPriceOnly) {
     EXPECT_EQ(shop.player.city().buffs.at(0).end, shop.now + 28'800);
 }
 
+// An item opened that the kingdom does not hold (opened already on another device, or a tap sent again) was refused
+// with a code that the game shows as a general error, and the game went on showing the item; the item's own code
+// has the game catch up with the realm.
+TEST(RealmShop, AnItemOpenedThatIsNotHeldPutsTheGameBackInStep) {
+    constexpr int kGoldPouch = 100;   // one reward
+    constexpr int kBuildersKit = 120; // several
+    Shop shop;
+    constexpr int kNotOwned = 1;
+    for (const auto& [command, item] : {std::pair{"item.open.one", kGoldPouch}, {"item.open.many", kBuildersKit}}) {
+        shop.player.kingdom().items[item] = 1;
+        const auto open = [&] { return shop.player.sendForCity(command, {Int(item), Int(0), Int(1), Int(0)}); };
+        ASSERT_EQ(open().error(), 0) << command;
+        const World before = shop.world.world;
+        EXPECT_EQ(open().error(), kNotOwned) << command << " sent again";
+        EXPECT_TRUE(shop.world.world == before);
+    }
+}
+
 TEST(RealmBuffs, TheMissingItemsAreBoughtAtTheAgreedPrice) {
     Shop shop;
     const int jewels = shop.player.kingdom().jewels;
