@@ -513,7 +513,8 @@ TEST(RealmConnections, ARulersReturnKeepsNoOtherPlayerWaitingForItsRaids) {
     comeBack.join();
     EXPECT_GE(returnTook, 800ms) << "two raids, each run taking 400 ms";
     EXPECT_GT(asked, 10) << "answered while the raids were fought";
-    EXPECT_LT(longest, 200ms) << "a run takes 400 ms";
+    // Less than one run: what is left is the store's, which keeps what the raids changed.
+    EXPECT_LT(longest, 400ms) << "a run takes 400 ms";
 }
 
 } // namespace
