@@ -26,7 +26,8 @@ struct Call {
     const SFSDataWrapper& body;
     Row params; // the body, where it is an array
     Time now;
-    Row context; // what the game keeps of the request beside the body, from element 3 its own values
+    Row context;              // what the game keeps of the request beside the body, from element 3 its own values
+    std::string_view command; // its name, as the family lists it
 
     // Each of these refuses the command when what it names is not the caller's.
     Account& account() const;

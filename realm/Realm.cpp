@@ -259,7 +259,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
                     request.at("body"),
                     request.getSFSArray("body"),
                     std::exchange(session.askedAt, std::nullopt).value_or(now()),
-                    request.getSFSArray("ps")};
+                    request.getSFSArray("ps"),
+                    command->name};
     world.reached = {};
     world.kingdomNames.touched = false;
     // What was changed from outside since the last command is kept before this one, and may have moved or renamed

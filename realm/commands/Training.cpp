@@ -1,6 +1,7 @@
 // Training soldiers in the barracks and the monster tower, healing them in the hospital, sending them home, and what
 // goes with it: the slots of those buildings, the academy's special resources and the slots of the magic stones.
 #include "realm/rules/Costs.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 
 #include <algorithm>
@@ -193,6 +194,7 @@ SFSDataWrapper start(const Call& call) {
     job.count = count;
     job.jobStart = call.now;
     job.jobEnd = call.now + jobSeconds(building, soldier, count, cuts);
+    reachTutorialStep(call, Tutorial);
     return standing();
 }
 

@@ -5,6 +5,7 @@
 #include "realm/Call.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/EquipmentRules.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
 
@@ -238,7 +239,7 @@ void take(Amounts& amounts, int key, int count) {
 }
 
 SFSDataWrapper moveResources(const Call& call) {
-    enum Body { Resources = 4 };
+    enum Body { Resources = 4, Tutorial };
     constexpr int kResourceTypes = resource::Crystal + 1;
     const Move move = moveOf(call);
     const auto chosen = chosenRows<int>(call.params.getRows(Resources), kResourceTypes, byteKey);
@@ -252,6 +253,7 @@ SFSDataWrapper moveResources(const Call& call) {
         move.source.resources[type] -= amount;
         move.target.resources[type] += amount;
     }
+    reachTutorialStep(call, Tutorial);
     return resources(call);
 }
 

@@ -218,4 +218,15 @@ void beginLaterTutorials(Kingdom& kingdom) {
         kingdom.tutorials.push_back({.id = tutorial::FirstChapter, .step = 1});
 }
 
+void reachTutorialStep(const Call& call, int chapterParameter) {
+    const int chapter = call.params.getInt(chapterParameter);
+    const int step = call.params.getInt(chapterParameter + 1);
+    TutorialChapter* begun = findBy(call.kingdom().tutorials, &TutorialChapter::id, chapter);
+    if (!begun || begun->step < 1 || step <= begun->step)
+        return;
+    const content::Record saved = call.tables["R_TutorialChapter"].find(chapter);
+    if (saved && saved["savedAt"] == step && saved.text("savedBy") == call.command)
+        begun->step = step;
+}
+
 } // namespace realm

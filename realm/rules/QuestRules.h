@@ -2,6 +2,7 @@
 // never from what a client reports.
 #pragma once
 
+#include "realm/Call.h"
 #include "realm/rules/CityRules.h"
 #include "realm/state/World.h"
 #include "wire/SFSArray.h"
@@ -42,6 +43,10 @@ constexpr int FirstChapter = 8100;
 bool laterTutorialsOn(const Tables& tables);
 // Once: a kingdom that has begun them keeps its chapters as they are.
 void beginLaterTutorials(Kingdom& kingdom);
+// A request carried out that carries the chapter and the step it was sent at, from parameter chapterParameter on: a
+// chapter of the caller's that is under way is kept at that step when the table names the request and the step as its
+// own, so that a restart goes on past what the request made. Any other pair changes nothing.
+void reachTutorialStep(const Call& call, int chapterParameter);
 
 enum class QuestState { Closed = 0, Open = 1, Rewarded = 2 };
 

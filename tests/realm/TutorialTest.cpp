@@ -144,6 +144,90 @@ TEST_F(RealmTutorials, GoingIntoTheSixthLandMovesItsChapterThroughTheGate) {
         << "an ended chapter stays ended";
 }
 
+// A chapter whose step makes something that a second go would not find to make is kept at that step by the request
+// that makes it, so that a restart takes the chapter up after it; the pair the request carries is only a claim.
+class RealmChapterSteps : public testing::Test {
+protected:
+    RealmChapterSteps() {
+        player.logIn();
+        City second = player.city();
+        second.id = realm.world.newId();
+        second.heroes.clear();
+        second.equipment.clear();
+        player.kingdom().cities.push_back(std::move(second));
+        EXPECT_EQ(step(kFirstChapter, -1).error(), 0);
+    }
+
+    static Options withChapters() {
+        Options options = realmOptions();
+        options.beginLaterTutorials = true;
+        return options;
+    }
+    Reply step(int chapter, int reached) {
+        return player.send("new.tuto.step", {Long(player.kingdomId), Int(chapter), Int(reached)});
+    }
+    int savedStep(int chapter) {
+        const Reply reply = player.send("country.info.tuto", {Long(player.kingdomId)});
+        for (Row row : reply.body().getRows(0))
+            if (row.getInt(0) == chapter)
+                return row.getInt(1);
+        return 0;
+    }
+    Reply train(int chapter, int reached) {
+        const Building& barracks = *findBy(player.city().buildings, &Building::type, building::Barrack);
+        return player.sendForCity("training.start", {Int(barracks.id), Int(0), Short(barracks.type), Byte(kMilitia),
+                                                     Int(1), Int(0), Int(0), Int(chapter), Int(reached), Int(0)});
+    }
+    Reply send(int chapter, int reached) {
+        SFSArray rows;
+        rows.add(SFSArray{Byte(resource::Wood), Int(1)});
+        return player.send("move.exec.res",
+                           {Long(player.kingdomId), Long(player.cityId), Long(player.kingdomId),
+                            Long(player.kingdom().cities.back().id), Nested(rows), Int(chapter), Int(reached)});
+    }
+
+    static constexpr int kMilitia = 1;
+    static constexpr int kTraining = 8200;
+    static constexpr int kTrainingKept = 16;
+    static constexpr int kTransfers = 8800;
+    static constexpr int kTransfersKept = 21;
+    Realm realm{withChapters()};
+    Client player{realm};
+};
+
+TEST_F(RealmChapterSteps, OnlyTheChaptersOwnRequestAtItsOwnStepKeepsIt) {
+    ASSERT_EQ(step(kTraining, 1).error(), 0);
+    ASSERT_EQ(step(kTransfers, 1).error(), 0);
+    const struct {
+        const char* why;
+        int chapter, reached;
+    } ignored[] = {
+        {"a step the chapter is not kept at", kTraining, kTrainingKept - 1},
+        {"another request's step", kTransfers, kTransfersKept},
+        {"a chapter not begun", 8300, kTrainingKept},
+    };
+    for (const auto& c : ignored) {
+        player.city().factorySlots.clear();
+        EXPECT_EQ(train(c.chapter, c.reached).error(), 0) << c.why;
+        EXPECT_EQ(savedStep(kTraining), 1) << c.why;
+        EXPECT_EQ(savedStep(kTransfers), 1) << c.why;
+        EXPECT_EQ(savedStep(8300), 0) << c.why;
+    }
+    EXPECT_NE(train(kTraining, kTrainingKept).error(), 0) << "the slot is still busy";
+    EXPECT_EQ(savedStep(kTraining), 1) << "a refused request keeps nothing";
+
+    player.city().factorySlots.clear();
+    ASSERT_EQ(train(kTraining, kTrainingKept).error(), 0);
+    EXPECT_EQ(savedStep(kTraining), kTrainingKept);
+    ASSERT_EQ(send(kTransfers, kTransfersKept).error(), 0);
+    EXPECT_EQ(savedStep(kTransfers), kTransfersKept);
+
+    ASSERT_EQ(step(kTraining, -1).error(), 0);
+    player.city().factorySlots.clear();
+    ASSERT_EQ(train(kTraining, kTrainingKept).error(), 0);
+    EXPECT_EQ(savedStep(kTraining), -1) << "an ended chapter stays ended";
+}
+
 TEST(RealmTutorialOption, AKingdomCanStartPastTheFirstTutorial) {
     Realm realm{realmOptions()};
     Client player{realm};
