@@ -256,8 +256,10 @@ struct Server::Running {
         const bool answered = respond(served, request, arrived);
         fought = std::exchange(session.foughtAside, {});
         session.fightsAside = true;
-        if (!answered) // it needs another run, or the world changed the last one meanwhile
-            return fightAside(served, request, arrived, changed + (fought.back().taken ? 0 : 1), std::move(fought));
+        if (!answered) { // it needs another run, or the world changed the last one meanwhile
+            const bool lastTaken = !fought.empty() && fought.back().taken;
+            return fightAside(served, request, arrived, changed + (lastTaken ? 0 : 1), std::move(fought));
+        }
         served->connection->resumeReads();
     }
 
