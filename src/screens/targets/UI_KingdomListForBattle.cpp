@@ -503,8 +503,11 @@ void UI_KingdomListForBattle::setPage(bool isNew, double scroll, std::int64_t fo
             focusLine = y + height - kFocusLineOffset;
         row->setListPosition(clip.height / 2 - (height / 2 + y) + clip.y);
 
+        // While a guide points into the list, its rows stand in their places from the start: an arrow set on a row
+        // that still slides would stand beside its button, and its gap in the guide's cover let a tap through to the
+        // button that slides past.
         const int distance = kingdoms->count() - made;
-        if (distance < kSlideRows) {
+        if (distance < kSlideRows && !g_bTutorial && !g_bNewTutorial) {
             const Point home = row->position();
             row->setPosition({home.x + widthOf(row), home.y});
             row->runAction(sequence(delay(isNew ? kSlideDelayNew : kSlideDelayRebuild),
