@@ -21,17 +21,14 @@ void UILayer::showFullPopupMarketTrade(MarketPage page) {
     });
 }
 
-// Both trade popups share one kind; a list reaches only the popup of its own sort, and is dropped otherwise.
+// Both trade popups share one kind; a list reaches only the popup of its own sort, and is dropped otherwise. Only an
+// open popup asks for a list, so one that comes once the player has closed it comes late, and opens nothing again.
 void UILayer::refreshFullpopupMarketTradeResource(std::unique_ptr<OM_ResourceMarketHeader> offers) {
-    if (!fullPopup_)
-        return showFullPopupMarketTrade(MarketPage::Resources);
     if (auto* popup = dynamic_cast<UI_FullPopupMarketTradeResource*>(fullPopup_.get()))
         popup->refresh(std::move(offers));
 }
 
 void UILayer::refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentMarketHeader> offers) {
-    if (!fullPopup_)
-        return showFullPopupMarketTrade(MarketPage::Equipment);
     if (auto* popup = dynamic_cast<UI_FullPopupMarketTradeEquipment*>(fullPopup_.get()))
         popup->refresh(std::move(offers));
 }
