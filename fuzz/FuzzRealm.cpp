@@ -1,5 +1,6 @@
 // Plays arbitrary commands of a signed-in player against the realm, and takes arbitrary bytes for a saved world behind
 // a valid digest. The first byte chooses which.
+#include "fuzz/WireValues.h"
 #include "realm/Realm.h"
 #include "realm/state/RecordForm.h"
 #include "realm/state/Store.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -238,84 +238,6 @@ constexpr std::array<std::string_view, 211> kCommands{
     "user.ver",
 };
 
-// Reads the fuzzer's bytes as values a command's body is made of: what the player's world names (its ids, a rival's,
-// the certification of an open battle), small numbers and counts at the edges of their range, texts and nested rows.
-class Reader {
-public:
-    explicit Reader(ByteView bytes) : bytes_(bytes) {}
-
-    // What the world names just now, which a forger sends to be heard at all, and the kingdom and city that most
-    // bodies open with.
-    void know(std::vector<SFSDataWrapper> named, std::vector<std::array<std::int64_t, 2>> openings) {
-        named_ = std::move(named);
-        openings_ = std::move(openings);
-    }
-
-    bool done() const { return at_ >= bytes_.size(); }
-    std::uint8_t byte() { return done() ? 0 : bytes_[at_++]; }
-
-    // A command's body may be as long as a battle's submit; the rows inside it are short. Half the bodies open with
-    // the kingdom and one of its cities, as the game's own do, so that what follows is read at all.
-    SFSArray body() {
-        SFSArray values;
-        if (const std::uint8_t opening = byte(); opening % 2 && !openings_.empty()) {
-            const auto [kingdom, city] = openings_[opening / 2 % openings_.size()];
-            values.add(Long(kingdom));
-            values.add(Long(city));
-        }
-        for (int count = byte() % 64; count > 0 && !done(); --count)
-            values.add(value(0));
-        return values;
-    }
-
-private:
-    SFSArray row(int depth) {
-        SFSArray values;
-        for (int count = byte() % 8; count > 0 && !done(); --count)
-            values.add(value(depth));
-        return values;
-    }
-
-    // The counts that break arithmetic: the ends of 32 bits and just inside them, halves that wrap when added, and the
-    // powers of two from beyond 16 bits up.
-    std::int32_t edge() {
-        const std::uint8_t chosen = byte();
-        const int near = chosen & 15;
-        switch (chosen >> 4 & 3) {
-        case 0: return INT_MAX - near;
-        case 1: return INT_MIN + near;
-        case 2: return (1 << 30) + near;
-        default: return 1 << (near + 15);
-        }
-    }
-
-    SFSDataWrapper value(int depth) {
-        switch (byte() % 12) {
-        case 0:
-        case 1: return named_.empty() ? Null() : named_[byte() % named_.size()];
-        case 2: return Int(byte() % 16);
-        case 3: return Int(static_cast<std::int8_t>(byte()));
-        case 4:
-        case 5: return Int(edge());
-        case 6: return Long(byte() % 2 ? std::int64_t{edge()} : static_cast<std::int64_t>(byte()) << (byte() % 56));
-        case 7: return Byte(byte());
-        case 8: {
-            std::string text;
-            for (int length = byte() % 24; length > 0 && !done(); --length)
-                text += static_cast<char>(byte());
-            return Utf(text);
-        }
-        case 9: return depth < 3 ? SFSDataWrapper(row(depth + 1)) : Null();
-        default: return Short(static_cast<std::int16_t>(byte() << 8 | byte()));
-        }
-    }
-
-    ByteView bytes_;
-    std::size_t at_ = 0;
-    std::vector<SFSDataWrapper> named_;
-    std::vector<std::array<std::int64_t, 2>> openings_;
-};
-
 SFSObject answerOf(realm::Realm& realm, realm::Session& session, std::string_view command, SFSDataWrapper body) {
     const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
     return SFSObject::newFromBinaryData(realm.answer(session, command, request.toBinary().bytes()));
@@ -379,7 +301,7 @@ struct Player {
 
 void playCommands(ByteView input) {
     static Player player;
-    Reader reader(input);
+    WireValues reader(input);
     while (!reader.done()) {
         reader.know(player.named(), player.openings());
         const std::string_view command = kCommands[reader.byte() % kCommands.size()];
