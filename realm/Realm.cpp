@@ -298,7 +298,8 @@ Look lookOf(const Session& session, const World& world, bool everything) {
               .everything = everything,
               .reachedRivalsOnly = true,
               .alliances = world.reached.alliances,
-              .allAlliances = world.reached.allAlliances};
+              .allAlliances = world.reached.allAlliances,
+              .namedOffersOnly = true};
     if (!session.account.empty())
         look.accounts.push_back(session.account);
     return look;
@@ -310,8 +311,8 @@ bool Realm::keep(const Session& session) {
     if (!write(lookOf(session, world, options.lookAtEverything)))
         return false;
     // A change that no command showed the store would otherwise wait for the next restart to be lost. Each second the
-    // store looks at the next share of the accounts, rivals, alliances and their rooms, so that it has looked at every
-    // one within the minute, and no command waits while it looks at them all at once.
+    // store looks at the next share of the accounts, rivals, alliances, their rooms and the offers, so that it has
+    // looked at every one within the minute, and no command waits while it looks at them all at once.
     if (!options.lookAtEverything && now() > lookedAtEverything_) {
         const Time elapsed = std::min<Time>(now() - lookedAtEverything_, kEveryRecordWithin);
         lookedAtEverything_ = now();
@@ -353,7 +354,10 @@ Look Realm::nextShare(Time elapsed) {
                                                    [](const ChatRoom& room) { return room.owner; }),
             .alliances = shareOf<Alliance, Id>(world.allianceBook.alliances, nextShared_.alliances,
                                                shareSize(world.allianceBook.alliances.size(), elapsed),
-                                               [](const Alliance& alliance) { return alliance.id; })};
+                                               [](const Alliance& alliance) { return alliance.id; }),
+            .offers = shareOf<Offer, Id>(world.market.offers, nextShared_.offers,
+                                         shareSize(world.market.offers.size(), elapsed),
+                                         [](const Offer& offer) { return offer.id; })};
 }
 
 void Realm::undo(const Session& session) {

@@ -62,8 +62,8 @@ struct Options {
     // for each start.
     std::optional<std::uint64_t> secret;
     // After each command the store compares every record with what it holds, but of the rivals only those that the
-    // command reached. A realm of many players looks only at what the command reached, and at everything once a
-    // minute.
+    // command reached, and of the market's offers only those added or taken away. A realm of many players looks only at
+    // what the command reached, and at everything once a minute.
     bool lookAtEverything = true;
     // Whoever holds the realm may change its world between commands, as tests do: before each command the store then
     // takes in what changed, so that a refused command gives back only what it did itself. A realm that only its
@@ -194,6 +194,7 @@ private:
         std::size_t rivals = 0;
         std::size_t alliances = 0;
         std::size_t rooms = 0;
+        std::size_t offers = 0;
     } nextShared_; // where the next share begins
 };
 

@@ -85,13 +85,14 @@ struct Cache {
 
 // The keys of the records that a look names in a list, or none for the whole list.
 inline std::optional<std::vector<std::string>> keysOf(const Look& look, Table table) {
-    if (look.everything || (table == Alliances && look.allAlliances))
+    if ((look.everything && !(table == Offers && look.namedOffersOnly)) || (table == Alliances && look.allAlliances))
         return std::nullopt;
     std::vector<std::string> keys;
     if (table == Accounts)
         keys = look.accounts;
     for (const Id id : table == Alliances       ? look.alliances
                        : table == AllianceRooms ? look.allianceRooms
+                       : table == Offers        ? look.offers
                                                 : std::vector<Id>{})
         keys.push_back(std::to_string(id));
     return keys;

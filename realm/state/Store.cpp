@@ -104,6 +104,7 @@ struct Store::Database : OpenDatabase {
         place(Kingdoms, world.rivals);
         place(Alliances, world.allianceBook.alliances);
         place(AllianceRooms, world.chat.alliances);
+        place(Offers, world.market.offers);
         return world;
     }
 
@@ -476,7 +477,7 @@ struct Store::Database : OpenDatabase {
         differs |= walkList(Kingdoms, world.rivals, rivalsOf(look), mode, everything);
         differs |=
             walkList(Alliances, world.allianceBook.alliances, keysOf(look, Alliances), mode, alliancesLookedAt(look));
-        differs |= walk(Offers, kNobody, world.market.offers, mode, everything);
+        differs |= walkList(Offers, world.market.offers, keysOf(look, Offers), mode, everything);
         differs |=
             walkList(AllianceRooms, world.chat.alliances, keysOf(look, AllianceRooms), mode, roomsLookedAt(look));
         differs |= walk(ZoneRooms, kNobody, world.chat.zones, mode, everything);
@@ -629,7 +630,7 @@ void Store::restore(World& world, const Look& given) {
     database.restoreLooked(Kingdoms, world.rivals, std::nullopt, everything);
     database.restoreLooked(Alliances, world.allianceBook.alliances, keysOf(look, Alliances),
                            Database::alliancesLookedAt(look));
-    database.restoreList(Offers, kNobody, world.market.offers, everything);
+    database.restoreLooked(Offers, world.market.offers, std::nullopt, everything);
     database.restoreLooked(AllianceRooms, world.chat.alliances, keysOf(look, AllianceRooms),
                            Database::roomsLookedAt(look));
     database.restoreList(ZoneRooms, kNobody, world.chat.zones, everything);

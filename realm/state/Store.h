@@ -14,8 +14,8 @@
 namespace realm {
 
 // Which records a command may have changed: the accounts named and those of the kingdoms named, the rivals named among
-// those kingdoms, the chat rooms of the alliances named, and what all kingdoms share; or all. An alliance's room that
-// was added or removed is found without being named.
+// those kingdoms, the chat rooms of the alliances named, the market's offers named, and what all kingdoms share; or
+// all. An alliance's room or an offer that was added or removed is found without being named.
 struct Look {
     std::vector<std::string> accounts;
     // A player's kingdom stands for its account; a rival for itself.
@@ -28,6 +28,10 @@ struct Look {
     // The alliances that the command reached; an alliance that was added or removed is found without being named.
     std::vector<Id> alliances;
     bool allAlliances = false;
+    // With everything, all but the market's offers too, which are looked at only where offers names them: they are
+    // many, and no command changes one where it lies, but adds or takes one away.
+    bool namedOffersOnly = false;
+    std::vector<Id> offers;
 };
 
 class Store {

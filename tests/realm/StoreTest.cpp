@@ -106,15 +106,17 @@ TEST(RealmStore, AWorldLookedAtByReachReloadsEqual) {
     EXPECT_EQ(findBy(second.world.accounts, &Account::name, reader.account)->kingdoms[0].mail.back().title, "first");
 }
 
-// A command's commit once went through every account and every rival to find the few that the command looked at, so
-// that it cost what the world held: it goes through as many records in a world of three accounts and one rival as in
-// one of three hundred each.
+// A command's commit once went through every account, every rival and every offer to find the few that the command
+// looked at, so that it cost what the world held: it goes through as many records in a world of three accounts, one
+// rival and one offer as in one of three hundred each.
 TEST(RealmStore, ACommitGoesThroughWhatTheCommandReachedWhateverTheWorldHolds) {
-    const auto visitedFor = [](int accounts, int rivals) {
+    const auto visitedFor = [](int accounts, int others) {
         const fs::path file = freshFolder() / "realm.db";
         World world = smallWorld(accounts);
-        for (int number = 1; number < rivals; ++number)
+        for (int number = 1; number < others; ++number) {
             world.rivals.push_back({.id = 900'000 + number, .name = "Rival " + std::to_string(number)});
+            world.market.offers.push_back({.id = 7 + number, .quantity = number});
+        }
         std::vector<int> visited;
         {
             Store store(file);
@@ -136,12 +138,55 @@ TEST(RealmStore, ACommitGoesThroughWhatTheCommandReachedWhateverTheWorldHolds) {
             world.rivals[0].warMedals = 40;
             commit({.kingdoms = {20'001, 900'000}}, 1);
             commit({.kingdoms = {900'000}}, 0);
+            world.market.offers.push_back({.id = 800'000, .quantity = 2});
+            commit({}, 1);
+            world.market.offers[0].quantity = 4;
+            commit({.offers = {7}}, 1);
         }
         EXPECT_EQ(Store::read(file)->accounts, world.accounts);
         EXPECT_EQ(Store::read(file)->rivals, world.rivals);
+        EXPECT_EQ(Store::read(file)->market.offers, world.market.offers);
         return visited;
     };
     EXPECT_EQ(visitedFor(3, 1), visitedFor(300, 300));
+}
+
+// Where every command's commit looks at everything, the market's offers are still looked at only where named: none
+// changes where it lies, and one added or taken away is found all the same.
+TEST(RealmStore, EveryCommitFindsTheOffersAddedOrTakenAway) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(1);
+    for (int number = 1; number < 300; ++number)
+        world.market.offers.push_back({.id = 7 + number, .quantity = number});
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    const Look everyCommand{.everything = true, .reachedRivalsOnly = true, .namedOffersOnly = true};
+
+    const struct {
+        const char* what;
+        std::function<void(World&)> change;
+        int written;
+    } changes[] = {
+        {"nothing", [](World&) {}, 0},
+        {"an offer taken", [](World& w) { w.market.offers.erase(w.market.offers.begin() + 150); }, 1},
+        {"an offer added", [](World& w) { w.market.offers.push_back({.id = 900, .quantity = 1}); }, 1},
+        {"the last offer taken", [](World& w) { w.market.offers.pop_back(); }, 1},
+        {"the first and another added",
+         [](World& w) {
+             w.market.offers.erase(w.market.offers.begin());
+             w.market.offers.push_back({.id = 901});
+         },
+         2},
+    };
+    for (const auto& [what, change, written] : changes) {
+        change(world);
+        ASSERT_TRUE(store.commit(world, everyCommand)) << what;
+        EXPECT_EQ(store.written(), written) << what;
+        EXPECT_EQ(Store::read(file)->market.offers, world.market.offers) << what;
+    }
+    ASSERT_TRUE(store.commit(world, everyCommand));
+    EXPECT_LT(store.visited(), 10) << "the offers were gone through";
 }
 
 // A row is the record's wire form, written straight from its fields: byte for byte what the values built from it
