@@ -371,6 +371,34 @@ TEST_F(RenderTest, ALargeSheetIsDrawnByPartsThatLookAsTheWholeWould) {
     EXPECT_LE(engineStats().textureUploads - uploads, 4);
 }
 
+// A picture read when first drawn may be one to draw whole, as a backdrop is: its file waits until then, and even
+// where large sheets are drawn by parts it is uploaded whole.
+TEST_F(RenderTest, APictureReadWhenDrawnMayBeDrawnWholeWhereSheetsAreByParts) {
+    struct ByParts {
+        ByParts() { director().setDrawsSheetsByParts(true); }
+        ~ByParts() { director().setDrawsSheetsByParts(false); }
+    } byParts;
+    for (const auto& [parts, whole] :
+         {std::pair{TextureCache::Parts::Never, true}, {TextureCache::Parts::WhereSheetsAre, false}}) {
+        const std::string name = whole ? "whole.png" : "byparts.png";
+        writePicture(name, Image::filled(600, 40, withAlpha(kGreen)));
+        const int read = engineStats().filesRead;
+        Texture* texture = textureCache().loadWhenDrawn(name, parts);
+        ASSERT_TRUE(texture) << name;
+        writePicture(name, quartered(600, 40));
+        scene->removeAllChildren();
+        Sprite* sprite = Sprite::fromTexture(texture);
+        sprite->setAnchor(kAnchorBottomLeft);
+        scene->addChild(sprite);
+        draw();
+        EXPECT_EQ(engineStats().filesRead - read, 2) << name << ": its first bytes, then the whole when drawn";
+        EXPECT_EQ(at(5, 35), kRed) << name;
+        EXPECT_EQ(at(5, 5), kBlue) << name;
+        Rect source = texture->bounds();
+        EXPECT_EQ(texture->partHolding(source) == texture, whole) << name;
+    }
+}
+
 // Parts of a sheet that come into view a few frames apart are cut from one reading of its file; once none has come
 // for a while, its pixels go, and the next part reads the file again.
 TEST_F(RenderTest, ASheetIsDecodedOnceForThePartsThatComeTogether) {

@@ -40,7 +40,7 @@ Texture* TextureCache::load(std::string_view path, IfMissing ifMissing) {
     return texture;
 }
 
-Texture* TextureCache::loadWhenDrawn(std::string_view path) {
+Texture* TextureCache::loadWhenDrawn(std::string_view path, Parts parts) {
     if (const auto known = entries_.find(path); known != entries_.end() && known->second.alive)
         return known->second.cached = known->second.alive.get();
 
@@ -51,7 +51,8 @@ Texture* TextureCache::loadWhenDrawn(std::string_view path) {
     const std::optional<Size> size = Image::measureStart(bytes);
     if (!size)
         return load(path);
-    Texture* texture = Texture::ofUnreadFile(std::string(path), *size, Image::isOpaque(bytes));
+    Texture* texture =
+        Texture::ofUnreadFile(std::string(path), *size, Image::isOpaque(bytes), parts == Parts::WhereSheetsAre);
     TexturePage::admit(*texture);
     entries_[texture->name()] = {texture, texture};
     return texture;

@@ -12,8 +12,10 @@ class TextureCache {
 public:
     // Null when the file is missing or is no picture.
     Texture* load(std::string_view path, IfMissing ifMissing = IfMissing::Report);
-    // The same, but a PNG whose first bytes tell its size is read and checked only when it is first drawn.
-    Texture* loadWhenDrawn(std::string_view path);
+    // The same, but a PNG whose first bytes tell its size is read and checked only when it is first drawn. A large
+    // one is then drawn by parts where sheets are, or always whole, as a backdrop that fills the screen is best.
+    enum class Parts { WhereSheetsAre, Never };
+    Texture* loadWhenDrawn(std::string_view path, Parts parts = Parts::WhereSheetsAre);
     // Null unless it is cached.
     Texture* find(std::string_view path) const;
     void remove(const Texture* texture);

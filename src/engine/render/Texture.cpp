@@ -94,12 +94,13 @@ void Texture::readAgainFromResources() {
         source_ = Source::Resource;
 }
 
-Texture* Texture::ofUnreadFile(std::string name, Size size, bool opaque) {
+Texture* Texture::ofUnreadFile(std::string name, Size size, bool opaque, bool byPartsWhenLarge) {
     auto* texture = make<Texture>(Image(), std::move(name));
     texture->size_ = size;
     texture->opaque_ = opaque;
     texture->source_ = Source::Resource;
-    texture->drawnByParts_ = size.width > TexturePage::kLargestPicture || size.height > TexturePage::kLargestPicture;
+    texture->drawnByParts_ =
+        byPartsWhenLarge && (size.width > TexturePage::kLargestPicture || size.height > TexturePage::kLargestPicture);
     return texture;
 }
 

@@ -28,8 +28,8 @@ public:
     void readAgainFromResources();
     // A picture of a file among the resources, of the size and opacity that its first bytes tell, whose file is read
     // and checked only when it is first uploaded: one damaged by then, or of another size, is uploaded blank with a
-    // line in the log.
-    static Texture* ofUnreadFile(std::string name, Size size, bool opaque);
+    // line in the log. A large one may be drawn by parts, as a sheet is (partHolding).
+    static Texture* ofUnreadFile(std::string name, Size size, bool opaque, bool byPartsWhenLarge = true);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }

@@ -217,7 +217,8 @@ void MapLayer::showQuarter(int quarter, int picture) {
     removeChildByTag(tag);
 
     const std::string name = formatText("MapBG/citytype_%d_%d.png", picture, quarter + 1);
-    Sprite* land = Sprite::fromFile(mapPictureFile(name));
+    // A quarter is a large file: it is read when first drawn, beside its decoding, not on the way into the city.
+    Sprite* land = Sprite::fromTexture(textureCache().loadWhenDrawn(mapPictureFile(name), TextureCache::Parts::Never));
     if (!land)
         return;
     const int column = quarter % 2;
