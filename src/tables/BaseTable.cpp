@@ -2,12 +2,13 @@
 
 #include "core/Assert.h"
 #include "core/Strings.h"
-#include "wire/NSData.h"
+#include "wire/SFSObject.h"
 
-#include <sodium.h>
-
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -136,9 +137,66 @@ std::optional<std::string> BaseTable::text(Row row, Column column) const {
     return description_->lineBreaks ? replaceAll(stored, "\\n", "\n") : std::string(stored);
 }
 
+namespace {
+
+// Every value of a table, its type, size and contents, mixed as it stands: writing the table out in its wire form to
+// hash it cost nearly half of its filing. Each step takes the state one to one, so that any one value changed changes
+// the first half of the digest.
+class Mix {
+public:
+    void add(std::uint64_t value) {
+        first_ = std::rotl((first_ ^ value) * 0xff51afd7ed558ccdULL, 29);
+        second_ = std::rotl((second_ + value) * 0xc4ceb9fe1a85ec53ULL, 31) ^ first_;
+    }
+    void add(std::string_view text) {
+        add(text.size());
+        for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, std::min(sizeof word, text.size() - at));
+            add(word);
+        }
+    }
+    void add(const SFSDataWrapper& value) {
+        add(static_cast<std::uint64_t>(value.type()));
+        switch (value.type()) {
+        case SFSDataType::Null: break;
+        case SFSDataType::Byte:
+        case SFSDataType::Short:
+        case SFSDataType::Int:
+        case SFSDataType::Long: add(static_cast<std::uint64_t>(value.toLong())); break;
+        case SFSDataType::UtfString: add(value.text()); break;
+        case SFSDataType::Array: add(*value.array()); break;
+        case SFSDataType::Object:
+            add(value.object()->size());
+            for (const auto& [key, entry] : *value.object()) {
+                add(std::string_view(key));
+                add(entry);
+            }
+            break;
+        }
+    }
+    void add(const SFSArray& array) {
+        add(static_cast<std::uint64_t>(array.size()));
+        for (const SFSDataWrapper& value : array)
+            add(value);
+    }
+
+    std::array<std::uint8_t, 16> digest() const {
+        std::array<std::uint8_t, 16> digest;
+        std::memcpy(digest.data(), &first_, sizeof first_);
+        std::memcpy(digest.data() + sizeof first_, &second_, sizeof second_);
+        return digest;
+    }
+
+private:
+    std::uint64_t first_ = 0x9e3779b97f4a7c15ULL;
+    std::uint64_t second_ = 0xc2b2ae3d27d4eb4fULL;
+};
+
+} // namespace
+
 BaseTable::Digest BaseTable::digest() const {
-    const NSData binary = rows_.toBinary();
-    Digest result = {};
-    crypto_generichash(result.data(), result.size(), binary.bytes().data(), binary.bytes().size(), nullptr, 0);
-    return result;
+    Mix mix;
+    mix.add(rows_);
+    return mix.digest();
 }

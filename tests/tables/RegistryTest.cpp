@@ -6,6 +6,8 @@
 #include "tables/columns/CommonColumns.h"
 #include "wire/SFSObject.h"
 
+#include <functional>
+
 namespace {
 
 using Registry = TablesTest;
@@ -178,12 +180,26 @@ TEST_F(Registry, NoticesATableThatChangedInMemory) {
         int shown = 0;
     } scene;
     g_TamperListener = &scene;
-    installTable(Table::BaseSoldierType, {{1, 9, 9, 1}});
-    EXPECT_TRUE(verifyBaseTables());
-
-    const_cast<SFSArray*>(tables().getSoldierTypeInfo(1).array())->set(3, Int(0));
-    EXPECT_FALSE(verifyBaseTables());
-    EXPECT_EQ(scene.shown, 1);
+    // Any one value changed, whatever its kind.
+    const struct {
+        const char* what;
+        std::function<void(SFSArray&)> change;
+    } changes[] = {
+        {"a number", [](SFSArray& row) { row.set(3, Int(0)); }},
+        {"a number's width", [](SFSArray& row) { row.set(3, Short(1)); }},
+        {"a text", [](SFSArray& row) { row.set(4, Utf("Pikemen")); }},
+        {"a text's end", [](SFSArray& row) { row.set(4, Utf("Archers of the north ")); }},
+        {"a column added", [](SFSArray& row) { row.add(Null()); }},
+        {"a column taken", [](SFSArray& row) { row.removeElementAt(4); }},
+    };
+    int shown = 0;
+    for (const auto& [what, change] : changes) {
+        installTable(Table::BaseSoldierType, {{1, 9, 9, 1, "Archers of the north"}});
+        EXPECT_TRUE(verifyBaseTables()) << what;
+        change(*const_cast<SFSArray*>(tables().getSoldierTypeInfo(1).array()));
+        EXPECT_FALSE(verifyBaseTables()) << what;
+        EXPECT_EQ(scene.shown, ++shown) << what;
+    }
 
     installTable(Table::BaseSoldierType, {{1, 9, 9, 1}});
     EXPECT_TRUE(verifyBaseTables());
