@@ -362,7 +362,6 @@ void UI_Chat::setWorldChatMode(bool world) {
     callIf(warning_, &Node::setVisible, alliance && !isInAlliance());
     callIf(worldRows_.list, &Node::setVisible, world && open_);
     callIf(filterButton_, &Node::setVisible, world);
-    callIf(inviteCaption_, &Node::setVisible, world && manager_);
     if (alliance && filter_ && filter_->isVisible())
         hideLanguageFilter();
     setInviteBtnStatus();
@@ -394,10 +393,12 @@ void UI_Chat::refreshWithManagerInfo() {
                 row->refreshNoticeMenuBtn(manager_);
 }
 
+// Its caption goes with it: the answer that makes the player a manager may come after the tab was chosen.
 void UI_Chat::setInviteBtnStatus() {
+    const bool shown = worldMode_ && manager_;
+    callIf(inviteCaption_, &Node::setVisible, shown);
     if (!inviteButton_)
         return;
-    const bool shown = worldMode_ && manager_;
     inviteButton_->setVisible(shown);
     if (shown)
         inviteButton_->setEnabled(!(g_pWorldChatHeader && g_pWorldChatHeader->isAlreadyInvited(g_Country->allianceId)));

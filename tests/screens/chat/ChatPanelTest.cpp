@@ -1,4 +1,5 @@
 // The chat panel against the practice realm's pages, and against replies that a page should never give.
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "model/chat/OM_Chat.h"
@@ -98,6 +99,16 @@ TEST_F(ChatPanel, WhatIsPostedStaysOneMemberEach) {
     ASSERT_NE(root, nullptr) << data;
     EXPECT_EQ(std::stoll(cJSON_GetObjectItem(root.get(), "CountryID")->valuestring), g_Country->id);
     EXPECT_EQ(cJSON_GetArraySize(root.get()), 7);
+}
+
+// The leader's invitation button on the world tab says what it does: the leader's flags come with an answer to the
+// chat's opening, after the tab was chosen.
+TEST_F(ChatPanel, TheLeadersInvitationButtonKeepsItsCaption) {
+    leadAnAlliance();
+    game.play("tap-picture icon_chatt_world1.png\nuntil-idle\nwait 1");
+    ASSERT_TRUE(findPicture("ui_worldchatting_Btn_edit")) << "the leader may invite";
+    game.play("expect tST_20151005_002\ntap-picture icon_chatt_alliance_unsel.png\nwait 1\nexpect-no tST_20151005_002");
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
 TEST_F(ChatPanel, ANoAllianceErrorLeavesTheWorldChatPolling) {
