@@ -18,6 +18,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/TutorialSupport.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/OM_Building.h"
 #include "tables/BuildingRoles.h"
@@ -432,7 +433,9 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         const Weak<OM_BuildingOfCity> building = applyBuildingRow(answer.row(Building));
-        const bool inChapter = g_bNewTutorial;
+        // A chapter that points at a building waits for the tap that opens it, which a job run out there took
+        // instead.
+        const bool inChapter = g_bNewTutorial && !tutorialAwaitsBuilding();
         checkHeroLevelup(answer.rows(Heroes));
         if (building)
             checkAfterBldgComplete(*currentCity(), building, false);

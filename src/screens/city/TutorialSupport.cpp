@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "model/OM_Country.h"
 #include "model/quests/OM_ScriptInterpreter.h"
+#include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 
@@ -12,6 +13,13 @@ bool isAnyTutorialRunning() {
 
 bool tutorialAwaits(std::string_view focusCode) {
     return isAnyTutorialRunning() && g_ScriptHeader && !g_ScriptHeader->paused && g_ScriptHeader->awaits(focusCode);
+}
+
+bool tutorialAwaitsBuilding() {
+    if (!isAnyTutorialRunning() || !g_ScriptHeader || g_ScriptHeader->paused)
+        return false;
+    const OM_Script* focus = g_ScriptHeader->awaitedFocus();
+    return focus && focus->value1 == Tutorial_FocusLayer::Building;
 }
 
 bool isFreePlay() {

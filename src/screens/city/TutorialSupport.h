@@ -11,6 +11,8 @@ bool isAnyTutorialRunning();
 // A tutorial runs and its current step waits on the element of that focus code: a tap on an element that an arrow of
 // an earlier or a later step points at does what it does in free play, and moves the script on only then.
 bool tutorialAwaits(std::string_view focusCode);
+// A tutorial runs and its current step points at a building, and waits for the tap that opens it.
+bool tutorialAwaitsBuilding();
 // The kingdom has been through its first tutorial, and none runs now.
 bool isFreePlay();
 

@@ -12,6 +12,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
+#include "screens/city/TutorialSupport.h"
 #include "screens/city/UI_SelectSpecialResource.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapLayer.h"
@@ -246,7 +247,8 @@ void GameScene::getResourceOrGetSoldier(OM_BuildingOfCity* building) {
         showSelectSpecialResource();
         deselectBuilding();
     } else {
-        if (g_bNewTutorial)
+        // A chapter that points at this building still does once its job is taken over: the next tap opens it.
+        if (g_bNewTutorial && !tutorialAwaitsBuilding())
             hideMenu();
         completeConstructionWithBuildingOfCity(building, MsgFlags::None);
     }
