@@ -450,9 +450,11 @@ LandTarget landOf(const Call& call, int landElement, int typeElement) {
 SFSDataWrapper landQuery(const Call& call) {
     enum Body { LandCity = 4, CityType, Jewels };
     constexpr int kMissingItems = 4;
+    constexpr int kHeroTooWeak = 10;
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
     const auto [kingdom, land] = landOf(call, LandCity, CityType);
+    require(!shutOut(call.tables, kingdom, land, LandGate::Attack), kHeroTooWeak);
     regrowLand(call.tables, land, call.now);
 
     const content::Record wave = monsterRow(call.tables, land.type, land.land.stage);

@@ -28,8 +28,11 @@ SFSArray allFactoryRows(const City& city, const std::vector<Building>& buildings
     return joinedRowsOf(buildings, [&city](const Building& building) { return factoryRows(city, building); });
 }
 
+// Entering a city: a land that needs a stronger hero than any of the kingdom's is shut.
 SFSDataWrapper general(const Call& call) {
+    constexpr int kHeroTooWeak = 10;
     const City& city = call.city();
+    require(!shutOut(call.tables, call.kingdom(), city, LandGate::Enter), kHeroTooWeak);
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
     return bodyOf(cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
                   allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), allTroopRows(city),

@@ -13,6 +13,7 @@ constexpr int kFullThreat = 100;
 constexpr int kThreatOfWaves = 20;
 constexpr int kWeightedLines = 167; // the setting under which each line's monsters have their own weight
 constexpr int kRegenPeriod = 232;
+constexpr int kHeroLevelRule = 156;
 
 std::string lineColumn(std::string_view name, int line) {
     return std::string(name) + std::to_string(line + 1);
@@ -78,6 +79,14 @@ int threatOf(const Tables& tables, const City& city) {
 
 int landScore(const City& city) {
     return scoreOf(city);
+}
+
+bool shutOut(const Tables& tables, const Kingdom& kingdom, const City& city, LandGate gate) {
+    if (city.type == 0 || tables.setting(kHeroLevelRule) < static_cast<int>(gate))
+        return false;
+    const content::Record land = tables["B_CityType"].find(city.type);
+    const int required = land ? land["heroLevel"] : 0;
+    return required != 0 && required > maxHeroLevel(kingdom);
 }
 
 void occupyLand(const Tables& tables, City& city, Time now) {

@@ -22,6 +22,11 @@ int threatOf(const Tables& tables, const City& city);
 // What the land's monsters are measured against: the score of the kingdom's city on it.
 int landScore(const City& city);
 
+// How far a land that needs a stronger hero than the kingdom's highest is shut to it: the hero-level setting shuts
+// it to entering from 1, and to attacks on its monsters from 2.
+enum class LandGate { Enter = 1, Attack = 2 };
+bool shutOut(const Tables& tables, const Kingdom& kingdom, const City& city, LandGate gate);
+
 // A land just opened: its outermost wave, at full strength, growing back from now.
 void occupyLand(const Tables& tables, City& city, Time now);
 int regrowthsDue(const Tables& tables, const LandMonsters& land, Time now);

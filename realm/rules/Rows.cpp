@@ -18,6 +18,8 @@ constexpr int kPointsPerLevel = 10;
 // The client finds the new reports in the lowest digits of their column, below a jewel offer's.
 constexpr int kMostNewReports = kReportDigits - 1;
 
+} // namespace
+
 int maxHeroLevel(const Kingdom& kingdom) {
     int level = 0;
     for (const City& city : kingdom.cities)
@@ -25,8 +27,6 @@ int maxHeroLevel(const Kingdom& kingdom) {
             level = std::max(level, hero.level);
     return level;
 }
-
-} // namespace
 
 SFSDataWrapper timeText(Time time) {
     const std::time_t seconds = time;

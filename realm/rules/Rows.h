@@ -37,6 +37,8 @@ SFSDataWrapper bodyOf(auto&&... elements) {
 
 int scoreOf(const City& city);
 int scoreOf(const Kingdom& kingdom);
+// The kingdom's level: that of its highest hero.
+int maxHeroLevel(const Kingdom& kingdom);
 
 // The kingdom with its alliance, which the world knows.
 SFSArray countryRow(const World& world, const Kingdom& kingdom);

@@ -206,4 +206,41 @@ TEST_F(RealmLands, ABattleThatNoQueryOpenedTakesNothingFromTheLand) {
     EXPECT_TRUE(world.world == before);
 }
 
+// The second land needs a hero of level 20. The hero-level setting shuts such a land to entering from 1 (as shipped)
+// and to attacks from 2; a hero of that level opens it again, whatever the client shows.
+TEST_F(RealmLands, ALandThatNeedsAStrongerHeroIsShutAsTheSettingSays) {
+    constexpr int kSecondLand = 2;
+    constexpr int kHeroLevelRule = 156;
+    ASSERT_EQ(world.tables["B_CityType"].find(kSecondLand)["heroLevel"], 20);
+    player.kingdom().items[62] = 1;
+    ASSERT_EQ(unlock(kSecondLand).error(), 0);
+    const City secondLand = *findBy(player.kingdom().cities, &City::type, kSecondLand);
+    const content::Record wave = monsterRow(world.tables, kSecondLand, kTopWave);
+    strengthen();
+
+    struct Case {
+        int rule;
+        int heroLevel;
+        int entering;
+        int attacking;
+    };
+    for (const Case& each : {Case{1, 19, 10, 0}, Case{2, 19, 10, 10}, Case{0, 1, 0, 0}, Case{2, 20, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "setting " << each.rule << ", hero level " << each.heroLevel);
+        changeSettings(world, {{kHeroLevelRule, each.rule}});
+        hero().level = each.heroLevel;
+        hero().battle = {};
+        if (wave["item"] >= 0)
+            player.kingdom().items[wave["item"]] = wave["itemCount"];
+        const World before = world.world;
+
+        EXPECT_EQ(player.send("city.info.general", {Long(player.kingdomId), Long(secondLand.id)}).error(),
+                  each.entering);
+        const Reply attack = player.sendForCity("city.new.attack.q3", {Long(hero().id), Long(player.kingdomId),
+                                                                       Long(secondLand.id), Int(kSecondLand), Int(0)});
+        EXPECT_EQ(attack.error(), each.attacking);
+        if (each.attacking != 0)
+            EXPECT_TRUE(world.world == before) << "a refused attack takes no entry item and opens no battle";
+    }
+}
+
 } // namespace
