@@ -54,6 +54,12 @@ void letGo(Kingdom& kingdom, City& city, Id heroId) {
         kingdom.rental.heroId = kNotWorn;
 }
 
+// The kingdom's level is that of its highest hero, and the lands that need it close when he leaves: so the game lets
+// him go only in the first city, where every kingdom may always return.
+bool mayLeaveFrom(const Kingdom& kingdom, const City& city, const Hero& hero) {
+    return city.type == 0 || hero.level < maxHeroLevel(kingdom);
+}
+
 // Premium points are spent and earned only from the user grade that the settings name.
 bool premiumPointsAllowed(const Call& call) {
     const content::Record setting = call.tables["B_Setting"].find(kPremiumPointGradeSetting);
@@ -160,6 +166,7 @@ SFSDataWrapper sellPremiumHero(const Call& call) {
     City& city = call.city();
     const Hero& hero = heroAt(call, 2, kStale);
     require(hero.premiumPoints > 0 && hero.managedBuilding == -1 && !trains(city, hero), kStale);
+    require(mayLeaveFrom(kingdom, city, hero));
     const std::int64_t earned =
         std::int64_t{hero.premiumPoints} + call.tables["B_UserGradePoint"].find(kUserGrade)["premiumPoints"];
     kingdom.premiumPoints =
@@ -172,7 +179,7 @@ SFSDataWrapper fireHero(const Call& call) {
     City& city = call.city();
     const Hero& hero = heroAt(call, 2, kStale);
     require(hero.managedBuilding == -1 && !trains(city, hero), kStale);
-    require(castleLetsGo(call.tables, city));
+    require(castleLetsGo(call.tables, city) && mayLeaveFrom(call.kingdom(), city, hero));
     letGo(call.kingdom(), city, hero.id);
     return bodyOf();
 }

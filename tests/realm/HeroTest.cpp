@@ -357,6 +357,40 @@ TEST(RealmHeroes, AHeroInATimeDungeonCannotLeave) {
     }
 }
 
+// The kingdom's highest hero leaves only from the first city: elsewhere the land he stands in could close behind him.
+TEST(RealmHeroes, TheHighestHeroLeavesOnlyFromTheFirstCity) {
+    struct Case {
+        bool inALand;
+        int level; // the first city's hero is at 10
+        int error;
+    };
+    for (const std::string_view command : {"hero.fire", "hero.exec.sell"})
+        for (const Case& each :
+             {Case{true, 10, kGeneralError}, Case{true, 12, kGeneralError}, Case{true, 9, 0}, Case{false, 12, 0}}) {
+            SCOPED_TRACE(testing::Message()
+                         << command << (each.inALand ? " in a land" : " at home") << ", level " << each.level);
+            Fixture game;
+            ASSERT_EQ(game.buyPremium(game.premiumOffer(0).index, "").error(), 0);
+            Kingdom& kingdom = game.player.kingdom();
+            kingdom.items[61] = 1;
+            ASSERT_EQ(
+                game.player.send("city.new.unlock", {Long(game.player.kingdomId), Int(1), Int(0), Int(0)}).error(), 0);
+            City& home = kingdom.cities.front();
+            City& city = each.inALand ? kingdom.cities.back() : home;
+            home.heroes.front().level = 10;
+            Hero leaving = home.heroes.back();
+            home.heroes.pop_back();
+            leaving.level = each.level;
+            city.heroes.push_back(leaving);
+            const World before = game.world.world;
+
+            EXPECT_EQ(game.player.send(command, {Long(kingdom.id), Long(city.id), Long(leaving.id), Int(0)}).error(),
+                      each.error);
+            if (each.error != 0)
+                EXPECT_TRUE(game.world.world == before);
+        }
+}
+
 TEST(RealmHeroes, LevelsGrantTheirStatPoints) {
     Fixture game;
     Hero hero{.level = 1};
