@@ -14,7 +14,6 @@ namespace {
 enum Error { kNoSuchBuilding = 1, kNotAllowed = 2, kNoRoom = 3, kRequirementUnmet = 4, kBuilderBusy = 5 };
 enum Kind { kOrdinary = 0, kDecoration = 1, kGround = 2, kPath = 4, kFixed = 255 };
 
-constexpr int kBuilders = 1;
 constexpr int kNoLimit = 255;
 constexpr int kMostTimeCutPercent = 90;
 // A job whose time cut is not the realm's asks the client to look at its buildings again.
@@ -115,7 +114,9 @@ void startJob(const Call& call, Building& building, int timeCutPercent, int cutS
     const int cut = std::clamp(reckoned, 0, kMostTimeCutPercent);
     const Time seconds = std::lround(level["seconds"] * (100 - cut) / 100.0);
     require(!building.busy, kBuilderBusy);
-    require(seconds == 0 || std::ranges::count(call.city().buildings, true, &Building::busy) < kBuilders, kBuilderBusy);
+    const City& city = call.city();
+    require(seconds == 0 || std::ranges::count(city.buildings, true, &Building::busy) < buildersOf(call.tables, city),
+            kBuilderBusy);
     pay(call, costOf(level), jewelsAgreed);
 
     building.busy = true;

@@ -175,6 +175,7 @@ SFSDataWrapper manage(const Call& call) {
     Hero* relieved = relievedId == -1 ? nullptr : &heroAt(call, kRelieved, kManageStale);
     Hero* appointed = appointedId == -1 ? nullptr : &heroAt(call, kAppointed, kManageStale);
     require(!relieved || relieved->managedBuilding == building->id, kManageStale);
+    require(!relieved || !holdsItsSupervisors(city, *building, call.now), kManageStale);
     if (appointed) {
         // The game appoints no hero who trains in a time dungeon.
         require(appointed->managedBuilding != building->id && !findBy(city.trainings, &Training::heroId, appointed->id),

@@ -55,6 +55,23 @@ int heroLimit(const Tables& tables, const City& city) {
     return own + city.extraHeroSlots;
 }
 
+int buildersOf(const Tables& tables, const City& city) {
+    const Building* castle = findBy(city.buildings, &Building::type, building::Castle);
+    if (!castle)
+        return 1;
+    const auto supervisors = std::ranges::count(city.heroes, castle->id, &Hero::managedBuilding);
+    const int slots = tables["B_BuildingType"].find(building::Castle)["managerSlots"];
+    return 1 + std::min(static_cast<int>(supervisors), std::max(slots, 0));
+}
+
+bool holdsItsSupervisors(const City& city, const Building& building, Time now) {
+    if (building.type == building::Castle)
+        return std::ranges::any_of(city.buildings, &Building::busy);
+    return trainsSoldiers(building.type) && std::ranges::any_of(city.factorySlots, [&](const FactorySlot& slot) {
+               return slot.building == building.id && slot.hasJob() && slot.jobEnd > now;
+           });
+}
+
 bool castleLetsGo(const Tables& tables, const City& city) {
     constexpr int kCastleLevelSetting = 194;
     constexpr int kFirstCity = 0;

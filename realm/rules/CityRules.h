@@ -80,6 +80,11 @@ StorageGroup storageGroupOf(int resourceType);
 int abilityOf(const Tables& tables, const Building& building, int index = 0);
 // The castle's own limit at its level and the slots bought on top of it.
 int heroLimit(const Tables& tables, const City& city);
+// The builders of a city: one, and one more for each supervisor of its castle.
+int buildersOf(const Tables& tables, const City& city);
+// Whether a building's supervisors must stay at their post: the castle's while its builders work, for each of them
+// is a builder, and a training building's while soldiers train or heal in it.
+bool holdsItsSupervisors(const City& city, const Building& building, Time now);
 // Whether the city may lose a building or a hero: a first city keeps them until its castle reaches the level of
 // setting 194, when that is above 1.
 bool castleLetsGo(const Tables& tables, const City& city);

@@ -1,10 +1,12 @@
 #include "realm/Call.h"
+#include "realm/rules/Bonuses.h"
 #include "realm/rules/Settings.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ranges>
 
 namespace {
 
@@ -318,6 +320,47 @@ TEST_F(RealmManagerSlots, WithoutTheItemRuleTheCostIsInJewels) {
     EXPECT_EQ(unlock(building::Castle, 0).error(), 0);
     EXPECT_EQ(player.kingdom().jewels, 0);
     EXPECT_EQ(player.kingdom().items[seal["id"]], 1);
+}
+
+// Each supervisor of the castle is one more builder, as the game counts them; while the builders work, none of them
+// leaves his post, nor does a training building's supervisor while its soldiers train.
+TEST_F(RealmBuildings, TheCastlesSupervisorsAreItsExtraBuildersAndStayWhileTheyWork) {
+    City& city = player.city();
+    for (int& amount : city.resources | std::views::values)
+        amount = 10'000'000;
+    const int castle = first(building::Castle).id;
+    const Id supervisor = city.heroes.front().id;
+    const auto manage = [&](Id relieved, Id appointed, int buildingId) {
+        return player.sendForCity("hero.manage", {Long(relieved), Long(appointed), Int(buildingId)}).error();
+    };
+    const auto raise = [&](int type) {
+        const int cut = constructionTimeCut(world.tables, player.kingdom(), player.city(), now);
+        return player.sendForCity("bldg.upgrade2", {Int(first(type).id), Int(cut)}).error();
+    };
+
+    ASSERT_EQ(raise(building::Farm), 0);
+    EXPECT_EQ(raise(building::LumberMill), 5) << "one builder without a supervisor";
+    ASSERT_EQ(manage(-1, supervisor, castle), 0);
+    EXPECT_EQ(raise(building::LumberMill), 0) << "the supervisor's builder";
+    EXPECT_EQ(raise(building::StoneCutter), 5);
+
+    World before = world.world;
+    EXPECT_EQ(manage(supervisor, -1, castle), 2) << "his builder is at work";
+    EXPECT_TRUE(world.world == before);
+    for (Building& building : player.city().buildings)
+        building.busy = false;
+    EXPECT_EQ(manage(supervisor, -1, castle), 0);
+
+    // A barracks at work keeps its supervisor until the soldiers are trained.
+    const int barracks = first(building::Barrack).id;
+    ASSERT_EQ(manage(-1, supervisor, barracks), 0);
+    player.city().factorySlots.push_back(
+        {.building = barracks, .slot = 0, .soldierType = 1, .count = 5, .jobStart = now, .jobEnd = now + 60});
+    before = world.world;
+    EXPECT_EQ(manage(supervisor, -1, barracks), 2);
+    EXPECT_TRUE(world.world == before);
+    now += 60;
+    EXPECT_EQ(manage(supervisor, -1, barracks), 0) << "trained, if not yet collected";
 }
 
 } // namespace
