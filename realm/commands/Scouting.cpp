@@ -13,8 +13,8 @@ namespace realm {
 
 namespace {
 
-enum Param { kFromStanding = 2, kToTrain = 3, kTargetKingdom = 4, kTargetCity = 5, kJewels = 9 };
-enum Error { kNoTarget = 1, kTooFewScouts = 2, kShortOfCosts = 3 };
+enum Param { kFromStanding = 2, kToTrain = 3, kTargetKingdom = 4, kTargetCity = 5, kTutorial = 7, kJewels = 9 };
+enum Error { kNoTarget = 1, kTooFewScouts = 2, kShortOfCosts = 3, kProtected = 5 };
 
 constexpr int kScout = 5;
 constexpr int kMostScouts = 9999; // the count control takes four digits
@@ -126,6 +126,16 @@ SFSArray defenderRows(const Hero* hero, int depth) {
     return rows;
 }
 
+// A protected city is not scouted, but for a tutorial's scouts, which go to the first rival the list shows: the
+// request carries a chapter of the caller's that is under way.
+bool mayScout(const Call& call, const City& target) {
+    if (target.protectedUntil <= call.now)
+        return true;
+    const TutorialChapter* chapter =
+        findBy(call.kingdom().tutorials, &TutorialChapter::id, call.params.getInt(kTutorial));
+    return chapter && chapter->step >= 1;
+}
+
 SFSDataWrapper scoutCity(const Call& call) {
     City& city = call.city();
     Kingdom& kingdom = call.kingdom();
@@ -137,6 +147,7 @@ SFSDataWrapper scoutCity(const Call& call) {
     require(fromStanding <= standingSoldiers(city, kScout), kTooFewScouts);
     const Target target = targetOf(call);
     require(target.city && target.kingdom != &kingdom, kNoTarget);
+    require(mayScout(call, *target.city), kProtected);
 
     if (toTrain > 0) {
         try {

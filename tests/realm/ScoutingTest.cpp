@@ -120,4 +120,23 @@ TEST_F(RealmScouting, ARefusedScoutingLeavesNoTrace) {
     EXPECT_TRUE(world.world == before);
 }
 
+// A protected city sends the scouts back with 5, the game's "under protection"; only a tutorial's scouts, whose request
+// carries a chapter of the scout's that is under way, may go.
+TEST_F(RealmScouting, AProtectedCityIsNotScoutedButByATutorial) {
+    scouted.city().protectedUntil = now + 1;
+    scout.kingdom().tutorials = {{.id = 8300, .step = 4}, {.id = 8200, .step = TutorialChapter::kComplete}};
+    const auto withChapter = [&](int chapter) {
+        return scout.sendForCity("scout.city2", {Int(2), Int(0), Long(scouted.kingdomId), Long(scouted.cityId), Int(1),
+                                                 Int(chapter), Int(4), Int(0)});
+    };
+    const World before = world.world;
+    EXPECT_EQ(sendAtTarget(2, 0).error(), 5);
+    EXPECT_EQ(withChapter(8200).error(), 5) << "a chapter that is over";
+    EXPECT_EQ(withChapter(8400).error(), 5) << "a chapter not begun";
+    EXPECT_TRUE(world.world == before) << "no scout leaves";
+    EXPECT_EQ(withChapter(8300).error(), 0);
+    now += 1;
+    EXPECT_EQ(sendAtTarget(2, 0).error(), 0) << "the protection is over";
+}
+
 } // namespace
