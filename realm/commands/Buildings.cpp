@@ -155,8 +155,21 @@ SFSDataWrapper construct(const Call& call) {
     return bodyOf(buildingRow(building));
 }
 
+// A building is not upgraded under the work it does: soldiers in its slots, trained or healed, or a research that it
+// runs for the kingdom.
+bool worksOn(const Call& call, const Building& building) {
+    if (trainsSoldiers(building.type))
+        return std::ranges::any_of(call.city().factorySlots, [&](const FactorySlot& slot) {
+            return slot.building == building.id && slot.hasJob();
+        });
+    return std::ranges::any_of(call.kingdom().research, [&](const Research& research) {
+        return research.running && call.tables["B_Research"].find(research.id)["building"] == building.type;
+    });
+}
+
 SFSDataWrapper upgrade(const Call& call) {
     Building& building = buildingAt(call, 2);
+    require(!worksOn(call, building), kNotAllowed);
     startJob(call, building, call.params.getInt(3), kUpgradeCutStale, call.params.getInt(7));
     return bodyOf(buildingRow(building));
 }

@@ -363,4 +363,57 @@ TEST_F(RealmBuildings, TheCastlesSupervisorsAreItsExtraBuildersAndStayWhileTheyW
     EXPECT_EQ(manage(supervisor, -1, barracks), 0) << "trained, if not yet collected";
 }
 
+// The game upgrades no building at work: a training building with soldiers in its slots, finished or not, nor a
+// research centre while it runs a research.
+TEST_F(RealmBuildings, ABuildingAtWorkIsNotUpgraded) {
+    for (int& amount : player.city().resources | std::views::values)
+        amount = 10'000'000;
+    first(building::Castle).level = 10; // above what either upgrade asks for
+    const int barracks = first(building::Barrack).id;
+    const content::Record research = world.tables["B_Research"].records().front();
+    const int centreType = research["building"];
+    if (!findBy(player.city().buildings, &Building::type, centreType))
+        player.city().buildings.push_back({.id = 950, .type = centreType, .level = 1, .x = 40, .y = 40});
+
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+        int type;
+        int error;
+    };
+    const Case cases[] = {
+        {"soldiers training",
+         [&] {
+             player.city().factorySlots.push_back(
+                 {.building = barracks, .soldierType = 1, .count = 5, .jobStart = now, .jobEnd = now + 60});
+         },
+         building::Barrack, 2},
+        {"soldiers trained and not collected",
+         [&] {
+             player.city().factorySlots.push_back(
+                 {.building = barracks, .soldierType = 1, .count = 5, .jobStart = now - 60, .jobEnd = now});
+         },
+         building::Barrack, 2},
+        {"a slot opened by an item and idle",
+         [&] { player.city().factorySlots.push_back({.building = barracks, .slot = 2, .activationEnd = now + 60}); },
+         building::Barrack, 0},
+        {"a research running",
+         [&] { player.kingdom().research.push_back({.id = research["id"], .running = true, .end = now + 60}); },
+         centreType, 2},
+        {"a research done", [&] { player.kingdom().research.push_back({.id = research["id"], .level = 1}); },
+         centreType, 0},
+    };
+    for (const Case& each : cases) {
+        each.work();
+        const World before = world.world;
+        EXPECT_EQ(upgrade(each.type).error(), each.error) << each.what;
+        if (each.error != 0)
+            EXPECT_TRUE(world.world == before) << each.what;
+        player.city().factorySlots.clear();
+        player.kingdom().research.clear();
+        for (Building& building : player.city().buildings)
+            building.busy = false;
+    }
+}
+
 } // namespace
