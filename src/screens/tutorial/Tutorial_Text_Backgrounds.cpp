@@ -12,8 +12,6 @@
 #include "screens/tutorial/TutorialDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/UI_Common.h"
-#include "widgets/layout/Layout.h"
-#include "widgets/menus/UI_Button.h"
 
 #include <algorithm>
 
@@ -29,7 +27,6 @@ constexpr float kFillIn = 0.5f;
 constexpr float kFillOut = 1;
 constexpr float kSkipInset = 8;
 constexpr float kSkipInset2 = 30;
-constexpr float kSkipCaptionMargin = 8;
 
 // Scaled so that it covers the whole window; what overflows goes off the sides or the bottom.
 Sprite* coveringPicture(const std::string& file) {
@@ -89,13 +86,10 @@ Node* Tutorial_Text::addBackground(Node* picture, int tag) {
     return picture;
 }
 
-// The button's picture is plain, so that its word is the player's language's.
 UI_Button* Tutorial_Text::addSkipButton(int tag, float inset) {
-    UI_Button* skip = UI_Common::addButton(
-        this, "bg_skip", {this, &Tutorial_Text::selectorSkipBG}, kAnchorBottomRight, {contentWidth() - inset, inset},
-        {.textKey = "tButtonTextSkip_Story", .tag = tag, .priority = TouchPriority::Dialog});
-    if (skip)
-        shrinkToWidth(skip->getCaption(), widthOf(skip) - 2 * kSkipCaptionMargin);
+    UI_Button* skip =
+        UI_Common::addButton(this, "bg_skip", {this, &Tutorial_Text::selectorSkipBG}, kAnchorBottomRight,
+                             {contentWidth() - inset, inset}, {.tag = tag, .priority = TouchPriority::Dialog});
     skipButton_ = skip;
     return skip;
 }

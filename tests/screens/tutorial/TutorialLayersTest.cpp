@@ -6,7 +6,6 @@
 #include "engine/TextLabel.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
-#include "model/OM_User.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/GameScene.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
@@ -17,7 +16,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -194,30 +192,6 @@ TEST_P(TutorialLayers, ABackgroundCoversTheWindowFromItsTopAndCrossFadesIntoTheN
     game.wait(1.1);
     EXPECT_FALSE(findPicture("BigBG/bg_tutorial_2.jpg"));
     EXPECT_FALSE(findPicture("bg_skip"));
-}
-
-// The skip button's word is laid over its plain picture in the player's language.
-TEST_P(TutorialLayers, TheSkipButtonSaysSkipInThePlayersLanguage) {
-    std::set<std::string> words;
-    for (const Language language : {Language::English, Language::Korean, Language::Japanese}) {
-        g_User->setLanguageType(static_cast<int>(language));
-        text->showBG(1);
-        game.wait(1.1);
-        const Node* skip = findPicture("bg_skip");
-        ASSERT_TRUE(skip);
-        const std::string word = getStringForIPhone("tButtonTextSkip_Story");
-        words.insert(word);
-        const TextLabel* label = findLabel(TextPattern::literal(word));
-        ASSERT_TRUE(label) << word;
-        EXPECT_TRUE(isOnButton(label));
-        EXPECT_TRUE(inside(boxOf(label), boxOf(skip))) << word;
-        if (language == Language::Korean)
-            shot("background_skip_ko");
-        text->hideBG();
-        game.wait(1.1);
-    }
-    EXPECT_EQ(words.size(), 3u) << "each language has its own word";
-    g_User->setLanguageType(static_cast<int>(Language::English));
 }
 
 TEST_P(TutorialLayers, AMissingBackgroundShowsNothingAndPicturesNeedABackground) {
