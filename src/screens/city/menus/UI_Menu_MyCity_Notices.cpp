@@ -23,6 +23,9 @@
 #include "widgets/sprites/UI_OMBadge.h"
 #include "widgets/time/UI_RemainTime.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int kNoticeYellow = 0xFFFF00;
@@ -108,10 +111,12 @@ void UI_Menu_MyCity::sparkleAt(const Node* mark) {
 // ---- Counts
 
 void UI_Menu_MyCity::refreshNewMailBadge() {
-    int count = 0;
+    // The folders' counts are the server's, and may add up to more than an int holds.
+    std::int64_t total = 0;
     if (g_Country && !g_bTutorial)
         for (int folder = 0; folder < kMailFolderCount; ++folder)
-            count += g_Country->getNewMail(folder);
+            total += g_Country->getNewMail(folder);
+    const int count = static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
     if (count > 0 && count != shownMailCount_) {
         shownMailCount_ = count;
         mailBadge_->refreshBadge(std::to_string(count));
