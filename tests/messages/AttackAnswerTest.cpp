@@ -6,10 +6,15 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/quests/OM_Quest.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
+#include "tables/columns/QuestColumns.h"
 #include "tests/messages/MessageTest.h"
+#include "tests/support/Tables.h"
 #include "wire/NSData.h"
+
+#include <limits>
 
 namespace {
 
@@ -205,6 +210,31 @@ TEST_F(AttackAnswers, ASubmitsUnknownResultIsAnErrorOfItsKind) {
     EXPECT_EQ(getTSlotValue(TSlot::BattleResultCode), 0);
     EXPECT_EQ(currentCity()->getHeroOfCity(kHero)->getTroop(0)->count, 20);
     EXPECT_FALSE(g_Country->report);
+}
+
+// The fallen soldiers that the answer hands back count towards a mission, however many the server claims.
+TEST_F(AttackAnswers, FallenSoldiersPastAnIntCountAsTheMostAnIntHolds) {
+    constexpr int kMission = 1;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    using C = MissionQuestCol;
+    installTable(Table::BaseMissionQuest, {sparse({{C::Id, kMission},
+                                                   {C::GuideOrder, -1},
+                                                   {C::ScreenMode, 2},
+                                                   {C::MissionType, MissionType::SoldiersDefeated},
+                                                   {C::Target, 1},
+                                                   {C::Goal, kMost},
+                                                   {C::ProgressMode, 1}})});
+    g_Country->setQuest(toRows({{0, kMission, 0, QuestStatus::Opened, ""}}), 2, true);
+    g_ClientBattle = std::make_unique<OM_ClientBattle>();
+
+    const SFSArray fallen{Nested(SFSArray{Long(kHero), Byte(0), Byte(1), Int(0), Int(kMost - 4), Int(kMost - 4)}),
+                          Nested(SFSArray{Long(kHero), Byte(1), Byte(1), Int(0), Int(kMost), Int(0)})};
+    answer("attack.dungeon.n.s3", {Nested(heroRow(kHero)), Nested(troopRows(kHero, 1))},
+           {.echo = {Long(kCity), Long(kHero), fallen}});
+    const OM_Quest* mission = g_Country->getMissionQuest(kMission);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->newProgress, kMost);
+    g_ClientBattle.reset();
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "tables/columns/BattleColumns.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -154,25 +155,29 @@ public:
             leaveSubmitError(kUnknownResult);
     }
 
-    // Counts the soldiers of each type that fell, for the first five types.
+    // Counts the soldiers of each type that fell, for the first five types. The rows come back from the server, whose
+    // counts may add up to more than an int holds.
     static void checkMissionQuest48(Rows troopRows) {
         constexpr int kMostTypes = 5;
-        std::vector<std::pair<int, int>> fallen; // soldier type, soldiers
+        std::vector<std::pair<int, std::int64_t>> fallen; // soldier type, soldiers
         for (const Row row : troopRows) {
             const int type = row.getUnsignedByte(TroopCol::SoldierType);
             if (type == static_cast<int>(SoldierType::None))
                 continue;
-            auto kept = std::ranges::find(fallen, type, &std::pair<int, int>::first);
+            auto kept = std::ranges::find(fallen, type, &std::pair<int, std::int64_t>::first);
             if (kept == fallen.end()) {
                 if (std::ssize(fallen) == kMostTypes)
                     continue;
                 kept = fallen.insert(fallen.end(), {type, 0});
             }
-            kept->second += row.getInt(TroopCol::Wounded) + row.getInt(TroopCol::Dead);
+            kept->second += std::int64_t{row.getInt(TroopCol::Wounded)} + row.getInt(TroopCol::Dead);
         }
         for (const auto& [type, soldiers] : fallen)
             if (g_Country)
-                g_Country->accumulateQuestCount(MissionType::SoldiersDefeated, type, soldiers);
+                g_Country->accumulateQuestCount(
+                    MissionType::SoldiersDefeated, type,
+                    static_cast<int>(std::clamp<std::int64_t>(soldiers, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max())));
     }
 
 protected:
