@@ -6,6 +6,7 @@
 #include "tables/columns/SoldierColumns.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,7 +40,11 @@ void OM_HeroTroop::setData(Row row) {
 
 void OM_HeroTroop::setDataWithBattleTroopSFSArray(Row row) {
     setData(row);
-    assign(line, soldierType, count - row.getInt(TroopCol::Wounded) - row.getInt(TroopCol::Dead));
+    // The losses are the server's, and may take the count past what an int holds.
+    const std::int64_t left = std::int64_t{count} - row.getInt(TroopCol::Wounded) - row.getInt(TroopCol::Dead);
+    assign(line, soldierType,
+           static_cast<int>(
+               std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void OM_HeroTroop::setDataWithHeroTroop(const OM_HeroTroop* other) {

@@ -6,6 +6,8 @@
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_Item.h"
 
+#include <limits>
+
 namespace {
 
 class Heroes : public CityTest {
@@ -70,6 +72,11 @@ TEST_F(Heroes, TroopsSumTheirCommandAndKeepOnlySurvivors) {
     EXPECT_EQ(leader.getTroop(4)->count, 2);
     EXPECT_TRUE(leader.isTroopEmptyForMonsterBattle());
     EXPECT_FALSE(leader.isTroopEmpty());
+
+    // Losses that no int holds leave no survivors.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    leader.setTroopsWithBattleTroopAry(toRows({{1, 4, 9, 10, kMost, kMost}}));
+    EXPECT_EQ(leader.getTroop(4)->count, 0);
 }
 
 TEST_F(Heroes, SupervisorsFillSlotsInOrderAndLeaveWithTheirBuilding) {
