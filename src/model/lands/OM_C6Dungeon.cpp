@@ -101,7 +101,9 @@ bool OM_C6Dungeon::regenMonsterWithRegenLDS(int amount, Counts& counts) const {
     for (int index = getMinimumRemainLine(counts, 0); index != -1 && amount > 0;
          index = getMinimumRemainLine(counts, index + 1)) {
         const Line& line = lines[index];
-        const int added = std::min(line.initialCount - counts[index], amount / line.weight);
+        // The counts are the server's: one far below the line's may be further from it than an int reaches.
+        const int added = static_cast<int>(
+            std::min<std::int64_t>(std::int64_t{line.initialCount} - counts[index], amount / line.weight));
         counts[index] += added;
         amount -= added * line.weight;
         grew |= added > 0;
