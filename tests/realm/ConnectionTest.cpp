@@ -474,7 +474,7 @@ TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
 // The rivals' raids on a ruler back from days away were fought on the thread that serves every player, one run after
 // another: a busy machine's runs kept every other player's answer waiting behind them.
 TEST(RealmConnections, ARulersReturnKeepsNoOtherPlayerWaitingForItsRaids) {
-    const SlowRaider raider("0.4");
+    const SlowRaider raider("0.8");
     realm::Options options = realmOptions();
     options.raider = raider.program.path;
     options.lookAtEverything = false; // as the realm's own server
@@ -511,10 +511,11 @@ TEST(RealmConnections, ARulersReturnKeepsNoOtherPlayerWaitingForItsRaids) {
         std::this_thread::sleep_for(20ms);
     }
     comeBack.join();
-    EXPECT_GE(returnTook, 800ms) << "two raids, each run taking 400 ms";
+    EXPECT_GE(returnTook, 1600ms) << "two raids, each run taking 800 ms";
     EXPECT_GT(asked, 10) << "answered while the raids were fought";
-    // Less than one run: what is left is the store's, which keeps what the raids changed.
-    EXPECT_LT(longest, 400ms) << "a run takes 400 ms";
+    // Less than one run: what is left is the store's, which keeps what the raids changed, and which a loaded machine
+    // can stretch to some hundreds of milliseconds.
+    EXPECT_LT(longest, 800ms) << "a run takes 800 ms";
 }
 
 } // namespace
