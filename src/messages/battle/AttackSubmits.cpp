@@ -8,6 +8,7 @@
 #include "core/GameTime.h"
 #include "core/GlobalReset.h"
 #include "core/Globals.h"
+#include "core/Numbers.h"
 #include "messages/Progress.h"
 #include "messages/Routes.h"
 #include "messages/battle/AwaitedMessage.h"
@@ -31,7 +32,6 @@
 #include "tables/columns/BattleColumns.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <vector>
 
@@ -174,10 +174,7 @@ public:
         }
         for (const auto& [type, soldiers] : fallen)
             if (g_Country)
-                g_Country->accumulateQuestCount(
-                    MissionType::SoldiersDefeated, type,
-                    static_cast<int>(std::clamp<std::int64_t>(soldiers, std::numeric_limits<int>::min(),
-                                                              std::numeric_limits<int>::max())));
+                g_Country->accumulateQuestCount(MissionType::SoldiersDefeated, type, clampToInt(soldiers));
     }
 
 protected:

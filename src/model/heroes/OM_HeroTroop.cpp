@@ -1,12 +1,12 @@
 #include "model/heroes/OM_HeroTroop.h"
 
+#include "core/Numbers.h"
 #include "model/lands/OM_C6Dungeon.h"
 #include "model/lands/OM_NewCity.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -42,9 +42,7 @@ void OM_HeroTroop::setDataWithBattleTroopSFSArray(Row row) {
     setData(row);
     // The losses are the server's, and may take the count past what an int holds.
     const std::int64_t left = std::int64_t{count} - row.getInt(TroopCol::Wounded) - row.getInt(TroopCol::Dead);
-    assign(line, soldierType,
-           static_cast<int>(
-               std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    assign(line, soldierType, clampToInt(left));
 }
 
 void OM_HeroTroop::setDataWithHeroTroop(const OM_HeroTroop* other) {
