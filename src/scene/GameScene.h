@@ -1,6 +1,6 @@
-// The game's one scene: first the login, then the city with its map, balloons and HUD (g_GameScene). Answer handlers
-// and screens talk to it rather than to those layers, so that they need not care which of them exist at the moment.
-// Each section is defined in a file of its own, GameScene_<Feature>.cpp.
+// The game's one scene: first the login, then the city with its map, balloons and HUD (g_GameScene). It keeps the
+// names that the game's design gives its members; each feature's section, GameScene_<Feature>.cpp beside that
+// feature's screens, passes them on to the feature's door, which is what the other folders call.
 #pragma once
 
 #include "scene/FullPopupKind.h"
