@@ -2,6 +2,7 @@
 
 #include "realm/Call.h"
 #include "realm/Log.h"
+#include "realm/net/ChatForm.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/rules/Settings.h"
@@ -407,14 +408,13 @@ std::optional<std::string> Realm::page(std::string_view path) const {
     if (!path.ends_with(fmt::format("versionInfo{}.plist", kAppVersion)))
         return site_ ? site_->page(path) : std::nullopt;
 
-    std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
-    for (auto [key, value] : {std::pair{"appVersion", kAppVersion},
-                              {"maintenance", options.maintenance},
-                              {"languageCount", tables["T_Lang"].rows().size()},
-                              {"port", options.entryPort},
-                              {"logLevel", 0}})
-        list += fmt::format("<key>{}</key><string>{}</string>\n", key, value);
-    return list + "</dict></plist>\n";
+    chatform::Answer list;
+    list.add("appVersion", kAppVersion);
+    list.add("maintenance", options.maintenance);
+    list.add("languageCount", tables["T_Lang"].rows().size());
+    list.add("port", options.entryPort);
+    list.add("logLevel", 0);
+    return chatform::asPlist(list);
 }
 
 } // namespace realm
