@@ -4,6 +4,7 @@
 #include "core/FontMetrics.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Sprite.h"
@@ -42,10 +43,6 @@ constexpr int kSpeedupBattle = 500;
 constexpr int kFreezing = 107;
 constexpr float kCollectionTurnDegrees = 2;
 constexpr float kCollectionTurnSeconds = 0.1f;
-
-float g() {
-    return static_cast<float>(gfMultiply);
-}
 
 } // namespace
 
@@ -118,7 +115,7 @@ void UI_HeroCardInfo::setHeroCardFrame(OM_CommonHeroInfo* info, int equipCollect
     if (!mask)
         return;
     mask->setScale(kMaskScale);
-    const float share = static_cast<float>(gfScaleForTmxMap) * g() * kPortraitShare;
+    const float share = static_cast<float>(gfScaleForTmxMap) * uiScale() * kPortraitShare;
     Sprite* portrait = nullptr;
     if (monsterType_ != -1) {
         portrait = Sprite::fromFile(getSoldierPortraitFileNameWithSoldierType(SoldierType{monsterType_}),
@@ -168,8 +165,9 @@ void UI_HeroCardInfo::setHeroCardFrame(OM_CommonHeroInfo* info, int equipCollect
 
     const Size card = contentSize();
     const char* badgeName = attackerSide ? "hero_1_attacker_new.png" : "hero_1_defender_new.png";
-    if (Sprite* badge = addSprite(this, badgeName, kAnchorCentre,
-                                  {attackerSide ? kBadgeX * g() : card.width - kBadgeX * g(), kBadgeY * g()}, 4))
+    if (Sprite* badge =
+            addSprite(this, badgeName, kAnchorCentre,
+                      {attackerSide ? kBadgeX * uiScale() : card.width - kBadgeX * uiScale(), kBadgeY * uiScale()}, 4))
         if (Sprite* lit = addSprite(badge, attackerSide ? "hero_1_attacker_new_sel.png" : "hero_1_defender_new_sel.png",
                                     kAnchorBottomLeft, {}, 1)) {
             lit->setVisible(false);
@@ -195,18 +193,19 @@ void UI_HeroCardInfo::setHeroStatUI(const OM_CommonHeroInfo* info, Node* picture
     const Size card = picture->contentSize();
     Sprite* plate =
         addSprite(picture, "hero portrait_battle_statBack.png", attackerSide ? kAnchorBottomLeft : kAnchorBottomRight,
-                  {attackerSide ? 12 * g() : card.width - 12 * g(), 20 * g()}, 5);
+                  {attackerSide ? 12 * uiScale() : card.width - 12 * uiScale(), 20 * uiScale()}, 5);
     if (!plate)
         return;
     plate->setFlippedX(!attackerSide);
     UI_Common::addHeroGradeMark(picture, info->grade, plate->anchor(),
-                                {plate->position().x, plate->contentHeight() + 20 * g()}, kGradeMarkScale);
+                                {plate->position().x, plate->contentHeight() + 20 * uiScale()}, kGradeMarkScale);
 
-    const float width = (plate->contentWidth() - 16 * g()) / kStatScale;
+    const float width = (plate->contentWidth() - 16 * uiScale()) / kStatScale;
     const float line = static_cast<float>(g_nFontHeight_20);
-    Node* stats = makeNode({width, 3 * line + 80 * g()});
+    Node* stats = makeNode({width, 3 * line + 80 * uiScale()});
     stats->setScale(kStatScale);
-    place(picture, stats, plate->anchor(), {plate->position().x + (attackerSide ? 10 : -10) * g(), 28 * g()}, 6);
+    place(picture, stats, plate->anchor(),
+          {plate->position().x + (attackerSide ? 10 : -10) * uiScale(), 28 * uiScale()}, 6);
 
     // The skill's own values: the replay applies the MAG factor, the decrease and the buffs over them.
     std::array<int, kSkillSlots> values{};
@@ -229,13 +228,13 @@ void UI_HeroCardInfo::setHeroStatUI(const OM_CommonHeroInfo* info, Node* picture
         {{{"DEF", statValues_[1], 1}, {"SPD", statValues_[4], 4}}},
     }};
     for (int r = 0; r < 3; ++r) {
-        const float y = 88 * g() + static_cast<float>(2 - r) * line;
+        const float y = 88 * uiScale() + static_cast<float>(2 - r) * line;
         for (int column = 0; column < 2; ++column) {
             const Row& row = rows[r][column];
-            const float nameX = column == 0 ? 0 : width - 108 * g();
-            const float numberX = column == 0 ? 100 * g() : width - 8 * g();
+            const float nameX = column == 0 ? 0 : width - 108 * uiScale();
+            const float numberX = column == 0 ? 100 * uiScale() : width - 8 * uiScale();
             const Size name = UI_Common::addStatLabel(stats, row.name, kAnchorBottomLeft, {nameX, y}, kStatColour,
-                                                      static_cast<int>(18 * g()));
+                                                      static_cast<int>(18 * uiScale()));
             AtlasLabel* number =
                 UI_Common::addNumberWithValue(stats, row.value, kAnchorRight, {numberX, y + name.height / 2});
             if (row.stat >= 0)
@@ -250,11 +249,11 @@ float UI_HeroCardInfo::addHeroSkillIcon(const OM_CommonHeroInfo& hero, int count
         return 0;
     Node* pane = ExNode_ForClip::create();
     pane->setTag(kSkillPaneTag);
-    const float box = kValueBoxWidth * g();
+    const float box = kValueBoxWidth * uiScale();
     const float gap =
-        count > 1 ? (width - 16 * g() - static_cast<float>(count) * box) / static_cast<float>(count + 1) : 0;
+        count > 1 ? (width - 16 * uiScale() - static_cast<float>(count) * box) / static_cast<float>(count + 1) : 0;
     float x = gap;
-    float height = kIconBase * g();
+    float height = kIconBase * uiScale();
     for (int index = 0; index < count && index < kSkillSlots; ++index) {
         const OM_HeroSkill* skill = hero.getSkill(index);
         if (!skill)
@@ -274,9 +273,9 @@ float UI_HeroCardInfo::addHeroSkillIcon(const OM_CommonHeroInfo& hero, int count
             slot.value = value.value;
             slot.valueLabel = value.number;
         }
-        slot.icon = UI_Common::addSkillIcon(pane, skill->type, {0.5f, 0}, {x + box / 2, kIconBase * g()});
+        slot.icon = UI_Common::addSkillIcon(pane, skill->type, {0.5f, 0}, {x + box / 2, kIconBase * uiScale()});
         if (Sprite* icon = slot.icon.get())
-            height = std::max(height, kIconBase * g() + icon->scaledSize().height);
+            height = std::max(height, kIconBase * uiScale() + icon->scaledSize().height);
         x += box + gap;
     }
     skills_.height = height;
@@ -295,9 +294,9 @@ void UI_HeroCardInfo::refreshEquipCollectionForLast(int collection, Node* pictur
     icon->setScale(0.5f);
     const Size card = picture->contentSize();
     const Size own = icon->contentSize();
-    const float y = card.height - own.height / 4 - 10 * g();
+    const float y = card.height - own.height / 4 - 10 * uiScale();
     place(picture, icon, kAnchorCentre,
-          {attackerSide ? own.width / 4 + 6 * g() : card.width - own.width / 4 - 6 * g(), y}, 7);
+          {attackerSide ? own.width / 4 + 6 * uiScale() : card.width - own.width / 4 - 6 * uiScale(), y}, 7);
     icon->runAction(repeatForever(rotateBy(kCollectionTurnSeconds, kCollectionTurnDegrees)));
 }
 

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "core/UiScale.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
@@ -94,7 +95,7 @@ void UI_HeroUnitForTransfer::initUI_HeroUnitForTransfer(std::uint8_t first, int 
     chooser_ = nullptr;
     if (!hero)
         return;
-    const auto scale = static_cast<float>(gfScaleForTmxMap * gfMultiply);
+    const auto scale = mapPictureScale();
 
     faceFile_ = getHeroFaceFileName(hero->getImageID());
     Sprite* face = Sprite::fromFile(faceFile_, IfMissing::StayQuiet);

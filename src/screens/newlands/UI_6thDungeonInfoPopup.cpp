@@ -104,7 +104,7 @@ void UI_6thDungeonInfoPopup::initUI_6thDungeonInfoPopup(int dungeonId) {
                                    {.clickHelpID = 21, .tag = landGroup, .priority = kPriority});
     if (Sprite* picture = Sprite::fromFile(formatText("BigBG/ui_6th_dungeon_insertpopup_troop_%d.png", landGroup + 1),
                                            IfMissing::StayQuiet)) {
-        picture->setScale(static_cast<float>(gfScaleForTmxMap * gfMultiply));
+        picture->setScale(mapPictureScale());
         place(troops, picture, kAnchorCentre, troops->contentSize().centre(), 1);
         addBanner(troops, "tST_20140916_034");
     }

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/TheAudioCode.h"
+#include "core/UiScale.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/render/PictureCaches.h"
@@ -65,7 +66,7 @@ void UI_AnimationPVPIntro::doAnimation(UI_AnimationControlBase& layer) {
     if (!picture)
         return;
     const Size window = layer.contentSize();
-    const auto base = static_cast<float>(gfMultiply * gfScaleForTmxMap);
+    const auto base = mapPictureScale();
     const bool wide = window.width > kNarrowWidth;
     picture->setScale(wide ? base * window.width / kNarrowWidth : base);
     picture->setTag(kPictureTag);

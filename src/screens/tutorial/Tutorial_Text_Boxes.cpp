@@ -91,7 +91,7 @@ void Tutorial_Text::showBoxFText(int, int picture, const std::string& key) {
     Sprite* image = Sprite::fromFile(formatText("BigBG/image_%d.png", picture));
     Size size;
     if (image) {
-        const auto scale = static_cast<float>(gfScaleForTmxMap * gfMultiply);
+        const auto scale = mapPictureScale();
         image->setAnchor(kAnchorBottomLeft);
         image->setScale(scale);
         size = {image->contentWidth() * scale, image->contentHeight()};
