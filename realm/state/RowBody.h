@@ -25,16 +25,84 @@ struct Unkept {
     std::string what;
 };
 
-// A row that does not match its digest: only its owner is set aside.
-struct DamagedRow {};
-
+// A row's key: an account's name, a room's owner, any other record's id.
+inline std::string keyOf(const Account& account) {
+    return account.name;
+}
+inline std::string keyOf(const ChatRoom& room) {
+    return std::to_string(room.owner);
+}
 template <class Record>
-Record recordOf(std::span<const std::uint8_t> body) {
+std::string keyOf(const Record& record) {
+    return std::to_string(record.id);
+}
+
+// A row that does not match its digest, or whose record does not read back whole: only its owner is set aside.
+struct DamagedRow {
+    std::string why;
+};
+
+// The fields of a record's row that its form lacks, in their order, or holds as nothing.
+template <class Record>
+std::vector<std::string> fieldsLacking(const SFSObject& form) {
+    std::vector<std::string> lacking;
+    Record probe;
+    auto field = [&](std::string_view name, auto&) {
+        if (!leftOut<Record>(Form::Row, name) && form.isNull(name))
+            lacking.emplace_back(name);
+    };
+    probe.fields(field);
+    return lacking;
+}
+
+// Why a row's form does not read back whole as its record, the record of the row's key; empty when it does. A form
+// that ends early decodes all the same, as whatever its bytes hold with defaults for the rest, so it is as damaged
+// as one whose digest fails, and is only ever told apart here: it is no longer the form that its bytes encode.
+template <class Record>
+std::string whyNotWhole(std::span<const std::uint8_t> wire, const SFSObject& form, const Record& record,
+                        const std::string& key) {
+    if (const NSData again = form.toBinary(); !std::ranges::equal(again.bytes(), wire)) {
+        constexpr std::size_t kNamed = 6;
+        const std::vector<std::string> lacking = fieldsLacking<Record>(form);
+        if (lacking.empty())
+            return again.bytes().size() < wire.size() ? "its form holds more than a record"
+                                                      : "its form does not read back as it was written";
+        std::string named;
+        const std::size_t shown = lacking.size() > kNamed + 1 ? kNamed : lacking.size();
+        for (std::size_t at = 0; at < shown; ++at)
+            named += (at == 0 ? "" : at + 1 == lacking.size() ? " and " : ", ") + lacking[at];
+        if (shown < lacking.size())
+            named += " and " + std::to_string(lacking.size() - shown) + " more fields";
+        return "its form ends early, without " + named;
+    }
+    if constexpr (!std::is_same_v<Record, World>)
+        if (const std::string own = keyOf(record); own != key)
+            return "it is the record of " + (own.empty() ? std::string("no one") : own) + ", not of its row's " + key;
+    return {};
+}
+
+// The same, for a form not yet read.
+template <class Record>
+std::string whyNotWhole(std::span<const std::uint8_t> wire, const std::string& key) {
+    const SFSDataWrapper form = SFSObject::newFromBinaryData(wire);
+    Record record;
+    fromWire(form, record, Form::Row);
+    return whyNotWhole(wire, *form.object(), record, key);
+}
+
+// The record that a row's body holds; DamagedRow when the body does not match its digest or does not read back whole
+// as the record of its key.
+template <class Record>
+Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
     if (body.size() <= kDigestLength ||
         !std::ranges::equal(body.first(kDigestLength), digestOf(body.subspan(kDigestLength))))
-        throw DamagedRow{};
+        throw DamagedRow{"its row does not match its digest"};
+    const std::span<const std::uint8_t> wire = body.subspan(kDigestLength);
+    const SFSDataWrapper form = SFSObject::newFromBinaryData(wire);
     Record record;
-    fromWire(SFSObject::newFromBinaryData(body.subspan(kDigestLength)), record, Form::Row);
+    fromWire(form, record, Form::Row);
+    if (std::string why = whyNotWhole(wire, *form.object(), record, key); !why.empty())
+        throw DamagedRow{"its record does not read back whole: " + std::move(why)};
     return record;
 }
 
@@ -57,18 +125,6 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
     Bytes body(digest.begin(), digest.end());
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
     return {std::move(body), fingerprint};
-}
-
-// A row's key: an account's name, a room's owner, any other record's id.
-inline std::string keyOf(const Account& account) {
-    return account.name;
-}
-inline std::string keyOf(const ChatRoom& room) {
-    return std::to_string(room.owner);
-}
-template <class Record>
-std::string keyOf(const Record& record) {
-    return std::to_string(record.id);
 }
 
 // What the store knows of a row it wrote, so that an unchanged record costs no write.

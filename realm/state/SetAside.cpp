@@ -3,13 +3,16 @@
 #include "realm/Log.h"
 #include "realm/state/Database.h"
 #include "realm/state/RecordForm.h"
+#include "realm/state/RowBody.h"
 #include "realm/state/Secrets.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
+#include <set>
 
 namespace realm {
 
@@ -22,9 +25,19 @@ constexpr const char* kAsideTable =
     "NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL, damaged INTEGER NOT NULL, at INTEGER NOT NULL, why TEXT "
     "NOT NULL)";
 
-// The tables whose rows belong to a row of the table.
-Table innerOf(Table table) {
-    return table == Accounts ? Kingdoms : table == Kingdoms ? Mails : kTables;
+// The table whose rows belong to a row of the table, and whether they are found by their owner (an account's kingdoms,
+// a kingdom's mail) or by the row's own key (an alliance's room).
+struct Belonging {
+    Table table = kTables;
+    bool byOwner = true;
+};
+Belonging belongingOf(Table table) {
+    switch (table) {
+    case Accounts: return {Kingdoms};
+    case Kingdoms: return {Mails};
+    case Alliances: return {AllianceRooms, false};
+    default: return {};
+    }
 }
 
 std::string describe(Table table, const std::string& key, const std::string& owner) {
@@ -42,21 +55,24 @@ std::string describe(Table table, const std::string& key, const std::string& own
 
 // The row and all that belongs to it, the row first.
 void gather(sqlite3* db, Table table, RowRead row, std::vector<std::pair<Table, RowRead>>& rows) {
-    const Table inner = innerOf(table);
+    const Belonging inner = belongingOf(table);
     const std::string key = row.key;
     rows.emplace_back(table, std::move(row));
-    if (inner == kTables)
+    if (inner.table == kTables)
         return;
-    Statement owned(db, std::string("SELECT id, owner, position, body FROM ") + kTableKinds[inner].name +
-                            " WHERE owner = ? ORDER BY position");
-    owned.bind(1, key);
+    Statement owned(db, std::string("SELECT id, owner, position, body FROM ") + kTableKinds[inner.table].name +
+                            (inner.byOwner ? " WHERE owner = ? ORDER BY position" : " WHERE id = ?"));
+    if (inner.byOwner)
+        owned.bind(1, key);
+    else
+        owned.bindKey(1, inner.table, key);
     std::vector<RowRead> found;
     while (owned.step()) {
         const auto body = owned.bytes(3);
         found.push_back({owned.text(0), owned.text(1), owned.number(2), Bytes(body.begin(), body.end())});
     }
     for (RowRead& each : found)
-        gather(db, inner, std::move(each), rows);
+        gather(db, inner.table, std::move(each), rows);
 }
 
 } // namespace
@@ -153,6 +169,44 @@ std::span<const std::uint8_t> wireOf(std::span<const std::uint8_t> body) {
     return body.size() > kDigestLength ? body.subspan(kDigestLength) : std::span<const std::uint8_t>{};
 }
 
+// Why the row's record does not read back whole; empty when it does.
+std::string whyNotWholeRow(Table table, const RowRead& row) {
+    const std::span<const std::uint8_t> wire = wireOf(row.body);
+    switch (table) {
+    case Accounts: return whyNotWhole<Account>(wire, row.key);
+    case Kingdoms: return whyNotWhole<Kingdom>(wire, row.key);
+    case Mails: return whyNotWhole<Mail>(wire, row.key);
+    case Alliances: return whyNotWhole<Alliance>(wire, row.key);
+    case Offers: return whyNotWhole<Offer>(wire, row.key);
+    case Rest: return whyNotWhole<World>(wire, row.key);
+    case AllianceRooms:
+    case ZoneRooms: return whyNotWhole<ChatRoom>(wire, row.key);
+    default: return "it is a row of no table";
+    }
+}
+
+// The members of the alliance that have joined or founded another since it was set aside, its leader first.
+std::vector<std::int64_t> membersElsewhere(sqlite3* db, const Alliance& alliance) {
+    std::set<std::int64_t> allied;
+    Statement alliances(db, "SELECT body FROM alliances");
+    while (alliances.step())
+        for (const AllianceMember& member : readBack<Alliance>(wireOf(alliances.bytes(0))).members)
+            allied.insert(member.kingdom);
+    std::vector<std::int64_t> elsewhere;
+    for (const AllianceMember& member : alliance.members)
+        if (allied.contains(member.kingdom))
+            elsewhere.push_back(member.kingdom);
+    std::ranges::stable_partition(elsewhere, [&](std::int64_t kingdom) { return kingdom == alliance.leader; });
+    return elsewhere;
+}
+
+std::string listed(const std::vector<std::int64_t>& kingdoms) {
+    std::string text;
+    for (std::size_t at = 0; at < kingdoms.size(); ++at)
+        text += (at == 0 ? "" : at + 1 == kingdoms.size() ? " and " : ", ") + std::to_string(kingdoms[at]);
+    return text;
+}
+
 // Why the entry's first row cannot go back into the world as it now is; empty when it can.
 std::string conflictOf(sqlite3* db, Table table, const RowRead& row) {
     if (table != Rest && rowExists(db, table, row.key))
@@ -228,10 +282,34 @@ std::string restoreSetAside(const std::filesystem::path& database, int entry) {
     auto& [table, first] = rows.front();
     if (wireOf(first.body).empty())
         throw std::runtime_error("entry " + std::to_string(entry) + " holds too little to be a record");
+    if (const std::string why = whyNotWholeRow(table, first); !why.empty())
+        throw std::runtime_error("entry " + std::to_string(entry) +
+                                 " stays set aside: its record does not read back whole: " + why);
     if (const std::string conflict = conflictOf(db, table, first); !conflict.empty())
         throw std::runtime_error("entry " + std::to_string(entry) + " stays set aside: " + conflict);
 
-    // The damaged row goes back as it reads now, under a digest of what it holds.
+    // An alliance goes back without the members who have joined or founded another since, as long as its leader
+    // has not: a kingdom belongs to one alliance at most.
+    std::string without;
+    if (table == Alliances) {
+        Alliance alliance = readBack<Alliance>(wireOf(first.body));
+        const std::vector<std::int64_t> elsewhere = membersElsewhere(db, alliance);
+        if (!elsewhere.empty() && elsewhere.front() == alliance.leader)
+            throw std::runtime_error(fmt::format("entry {} stays set aside: its leader, kingdom {}, has joined or "
+                                                 "founded another alliance since",
+                                                 entry, alliance.leader));
+        if (!elsewhere.empty()) {
+            std::erase_if(alliance.members, [&](const AllianceMember& member) {
+                return std::ranges::find(elsewhere, member.kingdom) != elsewhere.end();
+            });
+            first.body = bodyOf(alliance).first;
+            without =
+                fmt::format(" without kingdom{} {}, which {} joined or founded another alliance since",
+                            elsewhere.size() > 1 ? "s" : "", listed(elsewhere), elsewhere.size() > 1 ? "have" : "has");
+        }
+    }
+
+    // The damaged row goes back as it reads now, under a digest of what it holds, once it reads back whole.
     const std::span<const std::uint8_t> wire = wireOf(first.body);
     const std::string digest = digestOf(wire);
     Bytes body(digest.begin(), digest.end());
@@ -257,7 +335,8 @@ std::string restoreSetAside(const std::filesystem::path& database, int entry) {
         throw;
     }
     return describe(table, first.key, first.owner) +
-           (rows.size() > 1 ? fmt::format(", with {} records of its own,", rows.size() - 1) : "") + " is back";
+           (rows.size() > 1 ? fmt::format(", with {} records of its own,", rows.size() - 1) : "") + " is back" +
+           without;
 }
 
 } // namespace realm

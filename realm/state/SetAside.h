@@ -1,6 +1,6 @@
 // What the store set aside: a record whose row was damaged, with what belonged to it (an account's kingdoms, a
-// kingdom's mail), so that the rest of the world goes on without it. Listed and put back by whoever keeps the realm,
-// while it is stopped.
+// kingdom's mail, an alliance's room), so that the rest of the world goes on without it. Listed and put back by
+// whoever keeps the realm, while it is stopped.
 #pragma once
 
 #include <filesystem>
@@ -12,9 +12,10 @@ namespace realm {
 // One line an entry: its number, when, what and why. None for a database without any.
 std::vector<std::string> listSetAside(const std::filesystem::path& database);
 
-// Puts the entry's rows back, the damaged one as it now reads, and says what came back. Throws std::runtime_error,
-// with the reason, when the entry cannot go back: there is no such entry, the record is in the world again, or its
-// owner is gone.
+// Puts the entry's rows back, the damaged one as it now reads, and says what came back; an alliance without the
+// members who have joined or founded another since. Throws std::runtime_error, with the reason, when the entry cannot
+// go back: there is no such entry, its record does not read back whole, the record is in the world again, its owner
+// is gone, or an alliance's leader has moved on.
 std::string restoreSetAside(const std::filesystem::path& database, int entry);
 
 } // namespace realm

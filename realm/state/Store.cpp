@@ -58,8 +58,8 @@ struct Store::Database : OpenDatabase {
         for (const RowRead& row : rowsOf(table, owner)) {
             try {
                 records.push_back(readRow<Record>(table, row));
-            } catch (const DamagedRow&) {
-                damagedRows.emplace_back(table, row);
+            } catch (const DamagedRow& damaged) {
+                damagedRows.push_back({table, row, damaged.why});
             }
         }
         return records;
@@ -67,7 +67,7 @@ struct Store::Database : OpenDatabase {
 
     template <class Record>
     Record readRow(Table table, const RowRead& row) {
-        Record record = recordOf<Record>(row.body);
+        Record record = recordOf<Record>(row.body, row.key);
         if constexpr (std::is_same_v<Record, Account>) {
             record.kingdoms = listOf<Kingdom>(Kingdoms, row.key);
         } else if constexpr (std::is_same_v<Record, Kingdom>) {
@@ -85,8 +85,8 @@ struct Store::Database : OpenDatabase {
         for (const RowRead& row : rowsOf(Rest, kNobody)) {
             try {
                 world = readRow<World>(Rest, row);
-            } catch (const DamagedRow&) {
-                damagedRows.emplace_back(Rest, row);
+            } catch (const DamagedRow& damaged) {
+                damagedRows.push_back({Rest, row, damaged.why});
                 worldRowLost = true;
             }
         }
@@ -95,6 +95,7 @@ struct Store::Database : OpenDatabase {
         world.allianceBook.alliances = listOf<Alliance>(Alliances, kNobody);
         world.market.offers = listOf<Offer>(Offers, kNobody);
         world.chat.alliances = listOf<ChatRoom>(AllianceRooms, kNobody);
+        leaveOutTheRoomsOfDamagedAlliances(world.chat.alliances);
         world.chat.zones = listOf<ChatRoom>(ZoneRooms, kNobody);
         if (worldRowLost)
             goOnWithoutTheWorldRow(world);
@@ -122,6 +123,25 @@ struct Store::Database : OpenDatabase {
             cache.byOwner[row->second.owner].erase(key);
             cache.rows.erase(row);
         }
+    }
+
+    // An alliance that is set aside takes its room along, and brings it back with it.
+    void leaveOutTheRoomsOfDamagedAlliances(std::vector<ChatRoom>& rooms) {
+        std::set<std::string> aside;
+        for (const Damage& damage : damagedRows)
+            if (damage.table == Alliances)
+                aside.insert(damage.row.key);
+        if (aside.empty())
+            return;
+        std::erase_if(rooms, [&](const ChatRoom& room) {
+            if (!aside.contains(keyOf(room)))
+                return false;
+            forget(AllianceRooms, keyOf(room));
+            return true;
+        });
+        std::erase_if(damagedRows, [&](const Damage& damage) {
+            return damage.table == AllianceRooms && aside.contains(damage.row.key);
+        });
     }
 
     // What the world's own row held is set aside with it. The lists of rows of their own came through, so what they
@@ -317,9 +337,9 @@ struct Store::Database : OpenDatabase {
                 for (const RowRead& row : rowOf(table, keyOf(record))) {
                     try {
                         record = readRow<Record>(table, row);
-                    } catch (const DamagedRow&) {
+                    } catch (const DamagedRow& damaged) {
                         // Damaged since it was written: it is set aside at the next start.
-                        log("the row of " + keyOf(record) + " no longer matches its digest");
+                        log("the row of " + keyOf(record) + " is damaged since it was written: " + damaged.why);
                     }
                 }
         damagedRows.clear();
@@ -488,8 +508,13 @@ struct Store::Database : OpenDatabase {
     std::array<Cache, kTables> caches;
     std::vector<Undo> journal;
     std::array<std::unordered_map<std::string, std::size_t>, kTables> places;
-    std::vector<std::pair<Table, RowRead>> damagedRows; // found by the last load
-    bool worldRowLost = false;                          // by the last load
+    struct Damage {
+        Table table = Accounts;
+        RowRead row;
+        std::string why;
+    };
+    std::vector<Damage> damagedRows; // found by the last load
+    bool worldRowLost = false;       // by the last load
     int written = 0;
     int visited = 0;
     std::vector<Id> kingdomsWritten; // by the last commit, or removed
@@ -548,9 +573,9 @@ World Store::load() {
         World world = database_->loadAll();
         // What a damaged row held is set aside, and the world goes on without it; should that fail, the rows stay
         // where they are, and are left out again at the next start.
-        for (const auto& [table, row] : database_->damagedRows) {
+        for (const auto& [table, row, why] : database_->damagedRows) {
             try {
-                setAside(database_->db, path_, table, row, "its row does not match its digest");
+                setAside(database_->db, path_, table, row, why);
             } catch (const std::runtime_error& error) {
                 log(std::string("a damaged row was left out, but could not be set aside: ") + error.what());
             }
