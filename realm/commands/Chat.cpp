@@ -275,8 +275,9 @@ std::vector<const Kingdom*> rivalsOfAlliance(const World& world, const Alliance&
 // What a page of either room is served from: the realm, the form, the request's members and who posts.
 class ChatPage {
 public:
-    ChatPage(Realm& realm, const Form& form, const Members& request, Poster poster)
-        : realm_(realm), form_(form), request_(request), poster_(poster) {}
+    // A page that cannot keep what the rivals say is read without it.
+    ChatPage(Realm& realm, const Form& form, const Members& request, Poster poster, bool rivalsTalk)
+        : realm_(realm), form_(form), request_(request), poster_(poster), rivalsTalk_(rivalsTalk) {}
 
 protected:
     int setting(int id) const { return realm_.tables.setting(id); }
@@ -297,6 +298,7 @@ protected:
     const Form& form_;
     const Members& request_;
     Poster poster_;
+    bool rivalsTalk_ = true;
 };
 
 // --- The alliance pages ---
@@ -315,7 +317,7 @@ public:
             edit(room);
         else if (page == "deleteChat.php")
             erase(room);
-        else
+        else if (rivalsTalk_)
             letRivalsTalk(realm_, room, rivalsOfAlliance(realm_.world, *poster_.alliance), kEveryLanguage, false);
         return read(room);
     }
@@ -443,7 +445,7 @@ public:
         ChatRoom& room = roomOf(realm_.world.chat.zones, poster_.zone);
         if (page == "writeWChat.php")
             write(room);
-        else
+        else if (rivalsTalk_)
             letRivalsTalk(realm_, room, rivalsOfZone(realm_.world, poster_.zone),
                           static_cast<int>(request_.numberOr("ChatLangType", kEveryLanguage)), true);
         return read(room);
@@ -523,6 +525,10 @@ bool isWorldPage(std::string_view page) {
     return page == "readWChat.php" || page == "writeWChat.php";
 }
 
+bool isReadPage(std::string_view page) {
+    return page == "readChat.php" || page == "readWChat.php";
+}
+
 } // namespace
 
 std::string Realm::newChatToken(const std::string& account, int zone) {
@@ -557,29 +563,40 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
         else if (now)
             std::erase_if(chat.alliances, [&](const ChatRoom& each) { return each.owner == owner; });
     };
-    Answer answer;
-    try {
-        const Form fields = Form::parse(form);
-        const Members request = membersIn(fields, "CData");
-        const Poster poster = posterOf(*this, request);
-        if (alliance && poster.alliance) {
-            owner = poster.alliance->id;
-            if (const ChatRoom* was = findBy(chat.alliances, &ChatRoom::owner, owner))
-                room = *was;
+    const auto serve = [&](bool rivalsTalk) {
+        Answer answer;
+        try {
+            const Form fields = Form::parse(form);
+            const Members request = membersIn(fields, "CData");
+            const Poster poster = posterOf(*this, request);
+            if (alliance && poster.alliance) {
+                owner = poster.alliance->id;
+                if (const ChatRoom* was = findBy(chat.alliances, &ChatRoom::owner, owner))
+                    room = *was;
+            }
+            answer = alliance ? AllianceChat(*this, fields, request, poster, rivalsTalk).serve(page)
+                              : WorldChat(*this, fields, request, poster, rivalsTalk).serve(page);
+        } catch (const Refusal& refused) {
+            takeBack();
+            answer = {};
+            answer.add("error", refused.code);
         }
-        answer = alliance ? AllianceChat(*this, fields, request, poster).serve(page)
-                          : WorldChat(*this, fields, request, poster).serve(page);
-    } catch (const Refusal& refused) {
-        takeBack();
-        answer = {};
-        answer.add("error", refused.code);
-    }
-    // A post that cannot be kept is refused, as a command is, and taken back.
+        return answer;
+    };
+    Answer answer = serve(true);
+    // A post that cannot be kept is refused, as a command is, and taken back. A read is served all the same, from
+    // what is kept, without the rivals' line that it would have added.
     if (changed() && !store_->commit(world, {.allianceRooms = {owner}})) {
-        log("cannot write " + options.saveFile.string() + "; the chat is as it was");
         takeBack();
-        answer = {};
-        answer.add("error", kRefused);
+        if (isReadPage(page)) {
+            log("cannot write " + options.saveFile.string() + "; the chat is read without the rivals' line");
+            answer = serve(false);
+            takeBack();
+        } else {
+            log("cannot write " + options.saveFile.string() + "; the chat is as it was");
+            answer = {};
+            answer.add("error", kRefused);
+        }
     }
     return alliance ? asPlist(answer) : answer.json();
 }

@@ -1,5 +1,6 @@
 #include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
+#include "tests/support/FullDisk.h"
 #include "wire/Base64.h"
 
 #include <cJSON.h>
@@ -408,6 +409,44 @@ TEST_F(RealmChatPages, NamesThatHoldQuotesStayData) {
             written = row;
     ASSERT_NE(written, nullptr);
     EXPECT_STREQ(cJSON_GetObjectItem(written, "CountryName")->valuestring, "Bad\",\"ChatID\":\"9");
+}
+
+// On a full disk a read whose rivals' line was due was refused, and the room could not be read while the disk stayed
+// full: the read is served as the room was kept.
+TEST(RealmChatOnAFullDisk, IsReadWithoutTheRivalsLineThatCannotBeKept) {
+    const std::filesystem::path folder =
+        std::filesystem::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(folder);
+    Time now = kStart;
+    Options options = realmOptions(folder / "realm.db");
+    options.clock = [&now] { return now; };
+    Realm realm(options);
+    Client reader(realm);
+    reader.logIn();
+    std::string token;
+    for (const auto& [each, ticket] : realm.chatTickets)
+        if (ticket.account == reader.account)
+            token = each;
+    const auto read = [&] {
+        const std::string request = json({{"TrnID", "1"},
+                                          {"LastID", "0"},
+                                          {"MaxChatListCount", "100"},
+                                          {"ZoneID", std::to_string(reader.kingdom().zone)},
+                                          {"ChatLangType", "1"},
+                                          {"ChatToken", token}});
+        return Page{realm.chatPage("/readWChat.php", "CData=" + base64(request))};
+    };
+    ASSERT_EQ(read().worldTexts().size(), 1U) << "the rivals' first line";
+    const ChatBook kept = realm.world.chat;
+    now += 60 * 60;
+    {
+        const FullDisk full;
+        const Page page = read();
+        ASSERT_EQ(page.worldError(), 0);
+        EXPECT_EQ(page.worldTexts().size(), 1U) << "without the line that could not be kept";
+        EXPECT_TRUE(realm.world.chat == kept);
+    }
+    EXPECT_EQ(read().worldTexts().size(), 2U) << "and with it once there is room";
 }
 
 } // namespace
