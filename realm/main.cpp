@@ -4,6 +4,7 @@
 #include "realm/net/Server.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/SetAside.h"
+#include "realm/state/Store.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -130,7 +131,10 @@ int run(realm::CommandLine arguments) {
 
 } // namespace
 
-int main(int argc, char** argv) try { return run({argc, argv}); } catch (const std::exception& error) {
+int main(int argc, char** argv) try { return run({argc, argv}); } catch (const realm::Unservable& error) {
+    std::cerr << "orrimund-realm: " << error.what() << '\n';
+    return 2;
+} catch (const std::exception& error) {
     std::cerr << "orrimund-realm: " << error.what() << '\n';
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "realm/state/Database.h"
 
 #include "realm/Log.h"
+#include "realm/state/Store.h"
 
 #include <unistd.h>
 
@@ -32,8 +33,12 @@ void OpenDatabase::open() {
     // A database that its keeper made read-only is read as it is, and kept so.
     const bool existed = !path.empty() && std::filesystem::exists(path);
     readOnly = existed && ::access(name.c_str(), W_OK) != 0;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    // Its log, as a rule, went into it as the last realm stopped; then there is nothing beside it to read, and it is
+    // read as a file that nobody changes. One whose log is still there is read with it, when it can be.
+    const bool asIs = readOnly && !holdsALog(path);
+    const int flags =
+        readOnly ? SQLITE_OPEN_READONLY | (asIs ? SQLITE_OPEN_URI : 0) : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2((asIs ? unchangingUri(path) : name).c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : "no memory";
         sqlite3_close(db);
         db = nullptr;
@@ -44,8 +49,6 @@ void OpenDatabase::open() {
     if (!path.empty() && !existed)
         std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
-    if (readOnly)
-        log(name + " cannot be written: the realm reads its world, and refuses every command that would change it");
     // Readers never wait for the writer, and a killed realm leaves its last whole transaction behind.
     if (!readOnly) {
         run(db, "PRAGMA journal_mode = WAL");
@@ -64,6 +67,17 @@ void OpenDatabase::open() {
                       kTableKinds[table].name + " (owner, position);";
         run(db, schema + "COMMIT");
     }
+    if (readOnly && !asIs)
+        try {
+            const Statement schema(db, "SELECT 1 FROM sqlite_master");
+        } catch (const std::runtime_error&) {
+            throw Unservable(name + " cannot be written, and its log cannot be read without writing beside it (" +
+                             sqlite3_errmsg(db) +
+                             "): let the realm write its folder, or start it once on a copy that it may write, so "
+                             "that the log goes into the database");
+        }
+    if (readOnly)
+        log(name + " cannot be written: the realm reads its world, and refuses every command that would change it");
     for (int table = 0; table < kTables; ++table) {
         const std::string name = kTableKinds[table].name;
         upserts[table] =

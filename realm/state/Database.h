@@ -117,6 +117,31 @@ inline void run(sqlite3* db, const std::string& sql) {
     }
 }
 
+// Whether the database has a log beside it that holds anything: once the last writer has gone, its log was written
+// into the file and removed.
+inline bool holdsALog(const std::filesystem::path& file) {
+    std::error_code none;
+    const auto size = std::filesystem::file_size(file.string() + "-wal", none);
+    return !none && size > 0;
+}
+
+// The URI of a database that nobody changes while it is read: read so, it needs no log or index beside it, which a
+// reader would otherwise make and a folder that cannot be written refuses.
+inline std::string unchangingUri(const std::filesystem::path& file) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            uri += '%';
+            uri += kDigits[static_cast<unsigned char>(c) >> 4];
+            uri += kDigits[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // An open database: its file, its tables and the statements prepared on them. One that is damaged throws Damaged, and
 // one that cannot be written is opened only to be read.
 struct OpenDatabase {

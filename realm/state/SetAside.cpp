@@ -133,7 +133,10 @@ Connection openExisting(const std::filesystem::path& database, int flags) {
     if (!std::filesystem::exists(database))
         throw std::runtime_error("there is no database at " + database.string());
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(database.string().c_str(), &db, flags, nullptr);
+    // Only to be read, and without a log beside it: read as it is, even from a folder that cannot be written.
+    const bool asIs = flags == SQLITE_OPEN_READONLY && !holdsALog(database);
+    const int result = sqlite3_open_v2((asIs ? unchangingUri(database) : database.string()).c_str(), &db,
+                                       asIs ? flags | SQLITE_OPEN_URI : flags, nullptr);
     Connection connection(db);
     if (result != SQLITE_OK)
         throw std::runtime_error("cannot open " + database.string() + ": " + sqlite3_errmsg(db));

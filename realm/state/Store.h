@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 namespace realm {
@@ -32,6 +33,12 @@ struct Look {
     // many, and no command changes one where it lies, but adds or takes one away.
     bool namedOffersOnly = false;
     std::vector<Id> offers;
+};
+
+// A database that cannot be written, and whose log cannot be read without writing beside it: what the realm could
+// read of it is older than what it holds.
+struct Unservable : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 class Store {
