@@ -13,7 +13,15 @@ namespace realm {
 
 namespace {
 
-enum Param { kFromStanding = 2, kToTrain = 3, kTargetKingdom = 4, kTargetCity = 5, kTutorial = 7, kJewels = 9 };
+enum Param {
+    kFromStanding = 2,
+    kToTrain = 3,
+    kTargetKingdom = 4,
+    kTargetCity = 5,
+    kTutorial = 7,
+    kTutorialStep,
+    kJewels
+};
 enum Error { kNoTarget = 1, kTooFewScouts = 2, kShortOfCosts = 3, kProtected = 5 };
 
 constexpr int kScout = 5;
@@ -126,14 +134,18 @@ SFSArray defenderRows(const Hero* hero, int depth) {
     return rows;
 }
 
-// A protected city is not scouted, but for a tutorial's scouts, which go to the first rival the list shows: the
-// request carries a chapter of the caller's that is under way.
-bool mayScout(const Call& call, const City& target) {
-    if (target.protectedUntil <= call.now)
+// A protected city is not scouted, but by the scouts of the tutorial's chapter that sends them, which go to the first
+// kingdom of the list it shows, protected or not: the request names that chapter, under way, and the step at which it
+// sends them, and the city is of a kingdom of the list that the caller was shown last.
+bool mayScout(const Call& call, const Target& target) {
+    if (target.city->protectedUntil <= call.now)
         return true;
-    const TutorialChapter* chapter =
-        findBy(call.kingdom().tutorials, &TutorialChapter::id, call.params.getInt(kTutorial));
-    return chapter && chapter->step >= 1;
+    const int id = call.params.getInt(kTutorial);
+    const content::Record sends = call.tables["R_TutorialChapter"].find(id);
+    const TutorialChapter* chapter = findBy(call.kingdom().tutorials, &TutorialChapter::id, id);
+    return sends && sends["scoutsAt"] >= 1 && call.params.getInt(kTutorialStep) == sends["scoutsAt"] && chapter &&
+           chapter->step >= 1 &&
+           std::ranges::find(call.kingdom().targetsShown, target.kingdom->id) != call.kingdom().targetsShown.end();
 }
 
 SFSDataWrapper scoutCity(const Call& call) {
@@ -147,7 +159,7 @@ SFSDataWrapper scoutCity(const Call& call) {
     require(fromStanding <= standingSoldiers(city, kScout), kTooFewScouts);
     const Target target = targetOf(call);
     require(target.city && target.kingdom != &kingdom, kNoTarget);
-    require(mayScout(call, *target.city), kProtected);
+    require(mayScout(call, target), kProtected);
 
     if (toTrain > 0) {
         try {

@@ -118,8 +118,8 @@ bool asksForTheNextList(const Call& call) {
     return (flags & (kSwitchFlag | kAfterReportFlag)) == 0;
 }
 
-// The kingdoms nearest to the caller's war medals. The list stays until the player refreshes it; each new one moves on
-// through twice as many as it shows.
+// The kingdoms nearest to the caller's war medals, which the caller remembers as the list it was shown. The list stays
+// until the player refreshes it; each new one moves on through twice as many as it shows.
 std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) {
     Kingdom& own = call.kingdom();
     if (asksForTheNextList(call))
@@ -132,8 +132,11 @@ std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) 
     const std::size_t size = static_cast<std::size_t>(listSize(call));
     const std::size_t pool = std::min(kingdoms.size(), 2 * size);
     std::vector<Kingdom*> shown;
-    for (std::size_t n = 0; n < std::min(size, pool); ++n)
+    own.targetsShown.clear();
+    for (std::size_t n = 0; n < std::min(size, pool); ++n) {
         shown.push_back(kingdoms[(static_cast<std::size_t>(own.targetDraws) * size + n) % pool]);
+        own.targetsShown.push_back(shown.back()->id);
+    }
     return shown;
 }
 

@@ -219,7 +219,8 @@ struct Kingdom {
     std::string noticeDelivered; // the realm's notice that is already in the mail
     int warMedals = 0;
     int flag = kNoFlagChosen;
-    int targetDraws = 0; // how many target lists it has been shown
+    int targetDraws = 0;                    // how many target lists it has been shown
+    std::vector<std::int64_t> targetsShown; // the kingdoms of the last of them
     int premiumPoints = 0;
     std::vector<Recruit> premiumRecruits;
     Time premiumRecruitsSince = 0;
@@ -263,6 +264,7 @@ struct Kingdom {
         field("warMedals", warMedals);
         field("flag", flag);
         field("targetDraws", targetDraws);
+        field("targetsShown", targetsShown);
         field("premiumPoints", premiumPoints);
         field("premiumRecruits", premiumRecruits);
         field("rental", rental);

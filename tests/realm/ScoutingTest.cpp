@@ -1,3 +1,4 @@
+#include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
 
 #include <cmath>
@@ -120,21 +121,45 @@ TEST_F(RealmScouting, ARefusedScoutingLeavesNoTrace) {
     EXPECT_TRUE(world.world == before);
 }
 
-// A protected city sends the scouts back with 5, the game's "under protection"; only a tutorial's scouts, whose request
-// carries a chapter of the scout's that is under way, may go.
-TEST_F(RealmScouting, AProtectedCityIsNotScoutedButByATutorial) {
+// A protected city sends the scouts back with 5, the game's "under protection"; only the scouts of the tutorial's
+// chapter that sends them, at the step that sends them, to a kingdom of the list it shows, may go. Any chapter under
+// way, begun at will, once let a scout past.
+TEST_F(RealmScouting, AProtectedCityIsNotScoutedButByTheScoutingChapter) {
+    const Reply list = scout.sendForCity("battle.info.target1", {Int(0), Int(1'000'000)});
+    ASSERT_EQ(list.error(), 0);
+    ASSERT_GT(list.body().getRows(0).size(), 0);
+    Kingdom* shown = findKingdom(world.world, list.body().getRows(0)[0].getLong(0));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->id, scouted.kingdomId) << "the other player is not the one the tutorial scouts";
+    const Id shownCity = shown->cities.front().id;
+    for (City& city : shown->cities)
+        city.protectedUntil = now + 1;
     scouted.city().protectedUntil = now + 1;
-    scout.kingdom().tutorials = {{.id = 8300, .step = 4}, {.id = 8200, .step = TutorialChapter::kComplete}};
-    const auto withChapter = [&](int chapter) {
-        return scout.sendForCity("scout.city2", {Int(2), Int(0), Long(scouted.kingdomId), Long(scouted.cityId), Int(1),
-                                                 Int(chapter), Int(4), Int(0)});
+    const struct {
+        const char* what;
+        std::vector<TutorialChapter> chapters;
+        int chapter, step;
+        Id kingdom, city;
+        int error;
+    } cases[] = {
+        {"no chapter", {{8600, 1}}, 0, 0, shown->id, shownCity, 5},
+        {"another chapter under way", {{8300, 4}}, 8300, 4, shown->id, shownCity, 5},
+        {"another chapter at the scouts' step", {{8300, 18}}, 8300, 18, shown->id, shownCity, 5},
+        {"another step of the chapter", {{8600, 1}}, 8600, 17, shown->id, shownCity, 5},
+        {"the chapter not begun", {}, 8600, 18, shown->id, shownCity, 5},
+        {"the chapter over", {{8600, TutorialChapter::kComplete}}, 8600, 18, shown->id, shownCity, 5},
+        {"a kingdom the list did not show", {{8600, 1}}, 8600, 18, scouted.kingdomId, scouted.cityId, 5},
+        {"the chapter's scouts", {{8600, 1}}, 8600, 18, shown->id, shownCity, 0},
     };
-    const World before = world.world;
-    EXPECT_EQ(sendAtTarget(2, 0).error(), 5);
-    EXPECT_EQ(withChapter(8200).error(), 5) << "a chapter that is over";
-    EXPECT_EQ(withChapter(8400).error(), 5) << "a chapter not begun";
-    EXPECT_TRUE(world.world == before) << "no scout leaves";
-    EXPECT_EQ(withChapter(8300).error(), 0);
+    for (const auto& c : cases) {
+        scout.kingdom().tutorials = c.chapters;
+        const World before = world.world;
+        const Reply reply = scout.sendForCity("scout.city2", {Int(2), Int(0), Long(c.kingdom), Long(c.city), Int(1),
+                                                              Int(c.chapter), Int(c.step), Int(0)});
+        EXPECT_EQ(reply.error(), c.error) << c.what;
+        if (c.error != 0)
+            EXPECT_TRUE(world.world == before) << c.what << ": no scout leaves";
+    }
     now += 1;
     EXPECT_EQ(sendAtTarget(2, 0).error(), 0) << "the protection is over";
 }
