@@ -179,6 +179,29 @@ TEST_P(ACutRecord, IsNotPutBack) {
 INSTANTIATE_TEST_SUITE_P(Realm, ACutRecord, testing::ValuesIn(kCutRecords),
                          [](const testing::TestParamInfo<CutRecord>& info) { return std::string(info.param.name); });
 
+// A row that holds another's record, whole under its digest, gave an account the kingdom of another player.
+TEST(RealmSetAside, ARowThatHoldsAnothersRecordIsSetAside) {
+    const Options options = realmOptions(freshSaveFile());
+    const TwoPlayers two(options);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(options.saveFile.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           ("UPDATE kingdoms SET body = (SELECT body FROM kingdoms WHERE id = " +
+                            std::to_string(two.otherKingdom) + ") WHERE id = " + std::to_string(two.kingdom))
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const Realm after(options);
+    EXPECT_TRUE(findBy(after.world.accounts, &Account::name, two.mine)->kingdoms.empty());
+    EXPECT_EQ(findBy(after.world.accounts, &Account::name, two.theirs)->kingdoms.size(), 1U);
+    const std::vector<std::string> entries = listSetAside(options.saveFile);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_THAT(entries[0], testing::HasSubstr("it is the record of " + std::to_string(two.otherKingdom) +
+                                               ", not of its row's " + std::to_string(two.kingdom)));
+}
+
 // The alliance's room went nowhere with it: the same start dropped the room of an alliance it could not find.
 TEST(RealmSetAside, AnAllianceTakesItsRoomAsideAndBringsItBack) {
     const Options options = realmOptions(freshSaveFile());
