@@ -41,9 +41,7 @@ constexpr float kNameBoxInset = 66;
 constexpr float kNameBoxLeft = 18;
 constexpr float kPremiumLift = 26;
 constexpr float kBoxBottom = 14;
-constexpr float kSkillBand = 80; // the skill icons' room under the stats
-// A hero without skills keeps only the room of the help button there, on the cards that have one.
-constexpr float kHelpBand = 32;
+constexpr float kSkillBand = 80; // the skill icons' room under the stats, kept whether the hero has skills or not
 constexpr float kBoxPadding = 4 * 6;
 constexpr float kBoxExtra = kSkillBand + kBoxPadding;
 // The lines of the stat font, less a little: the stat names are pictures of about that height.
@@ -289,10 +287,7 @@ void UI_HeroCardInfo::addInfoBox() {
     const int rows = rowCountFor(mode_);
     boxWidth_ = card.width - 2 * kMargin;
     const bool helped = mode_ == HeroCardMode::Recruit || mode_ == HeroCardMode::Manage;
-    // The first tutorial shows no help buttons, so its cards keep no room for one either.
-    const bool helpShown = helped && !g_bTutorial;
-    const float bandCut = !replay_ && hero->getSkillCount() == 0 ? kSkillBand - (helpShown ? kHelpBand : 0) : 0;
-    const float boxHeight = rows * rowHeight + kBoxExtra - bandCut;
+    const float boxHeight = rows * rowHeight + kBoxExtra;
     const OM_HeroOfCity* cityHero = hero->hero;
     const bool premium = (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Announcement) && !isVisiting() &&
                          cityHero && settingOrMinus1(Setting::PremiumPointUserGrade) != -1 &&
@@ -354,7 +349,7 @@ void UI_HeroCardInfo::addInfoBox() {
 
     const float leftX = 16;
     const float rightX = boxWidth_ - kRightColumnInset;
-    float y = kFirstRowBase - bandCut + (rows - 1) * rowHeight;
+    float y = kFirstRowBase + (rows - 1) * rowHeight;
     const auto addStat = [&](std::string_view name, float x, int value, int statIndex) {
         const Size label = UI_Common::addStatLabel(content, name, kAnchorBottomLeft, {x, y});
         AtlasLabel* number =

@@ -34,6 +34,9 @@ constexpr float kRowGap = 12;
 constexpr float kValueX = 130;
 constexpr float kAddedX = 138;
 constexpr float kStepperGap = 58;
+constexpr float kHelpBelowTop = 16;
+constexpr std::string_view kNumberBox = "ui_Full_black_resource_small.png";
+constexpr float kNumberBoxScaleX = 0.75f;
 constexpr int kMagicBuff = 15;
 constexpr int kClickHelpStatPoints = 4;
 constexpr std::array<std::string_view, Status::kStats> kStatNames{"ATK", "DEF", "MAG", "POL", "SPD"};
@@ -126,7 +129,6 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
     float y = topOf(apply_) + 14;
     float rowsRight = 0;
     float magicMiddle = 0;
-    float attackMiddle = 0;
     Size rowSize;
     for (int stat = kStats - 1; stat >= 0; --stat) {
         rowSize = addStatInfo(stat, column, {0, y});
@@ -140,25 +142,23 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
                 buffTime_ = time;
             }
         }
-        if (stat == 0)
-            attackMiddle = y + rowSize.height / 2;
         y += rowSize.height + (stat > 0 ? kRowGap : 0);
     }
     const float rowsTop = y;
-    // The help stands on the ATK row's line in the stepper's column, above the plus, where it covers no caption.
-    const float stepperX = rowsRight + kStepperGap;
-    UI_Button* help = UI_Common::addGreenHelpButton(column, withGameScene(showHelpForHeroStatFactor),
-                                                    {stepperX, attackMiddle}, {.tag = 0, .info = this});
+    // On the left end of the ATK row.
+    UI_Common::addGreenHelpButton(column, withGameScene(showHelpForHeroStatFactor), {0, rowsTop - kHelpBelowTop},
+                                  {.tag = 0, .info = this});
 
-    float boxRight = stepperX + widthOf(help) / 2 + 8;
+    const float stepperX = rowsRight + kStepperGap;
+    float boxRight = rowsRight;
     if (!visiting) {
         minus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_dec", {this, &Status::selectorMinus}, kAnchorBottom,
                                       {stepperX, magicMiddle - 1.5f * rowSize.height});
         plus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_inc", {this, &Status::selectorPlus}, kAnchorTop,
                                      {stepperX, magicMiddle + 1.5f * rowSize.height});
-        Sprite* box = addSprite(column, "ui_Full_black_resource_small.png", kAnchorCentre, {stepperX, magicMiddle}, 1);
+        Sprite* box = addSprite(column, kNumberBox, kAnchorCentre, {stepperX, magicMiddle}, 1);
         if (box)
-            box->setScaleX(0.75f);
+            box->setScaleX(kNumberBoxScaleX);
         freeLabel_ = UI_Common::addNumberWithValue(column, getDisplayStatPoints(), kAnchorCentre,
                                                    {stepperX, magicMiddle}, kYellow);
         if (freeLabel_)
@@ -174,7 +174,13 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
         UI_Common::addHelpButtonOnNode(
             mark, withGameScene(showHelpWithClickHelpID),
             {.clickHelpID = kClickHelpStatPoints, .tag = kClickHelpStatPoints, .info = this});
-        boxRight = std::max(boxRight, stepperX + std::max(widthOf(plus_), widthOf(box)) / 2 + 8);
+        boxRight = stepperX + std::max(widthOf(plus_), widthOf(box)) / 2 + 8;
+    } else {
+        // No stepper while visiting, but the black box still covers its place: as wide as its number box.
+        Sprite* measure = addSprite(makeNode(), kNumberBox, kAnchorCentre, {});
+        if (measure)
+            measure->setScaleX(kNumberBoxScaleX);
+        boxRight = stepperX + widthOf(measure) / 2 + 8;
     }
     UI_Common::addBlackBoxWithWidth(column, {boxRight + 16, rowsTop - topOf(apply_) - 6}, 255, kAnchorBottomLeft,
                                     {-8, topOf(apply_) + 6}, -1);

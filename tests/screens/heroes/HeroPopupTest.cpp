@@ -153,69 +153,74 @@ std::vector<const UI_Button*> buttonsOf(const Node& page) {
     return buttons;
 }
 
-// No button of the status tab lies over a stat's row, caption or figure: the stat help among them, with points to
-// spend and without.
-TEST_F(HeroPopup, TheStatusTabsButtonsCoverNoStatCaption) {
+// The status tab's stat help hangs on the left end of the ATK row, 16 below its top, and covers none of the figures;
+// no other button lies over a stat's row, caption or figure. With points to spend and without.
+TEST_F(HeroPopup, TheStatHelpHangsOnTheAttackRowAndTheOtherButtonsCoverNoStat) {
+    const float g = static_cast<float>(gfMultiply);
     for (const int points : {0, 3}) {
         SCOPED_TRACE(points);
         hero().statPoints = points;
         auto* status = UI_NewHeroStatus::allocUI_NewHeroStatus(&hero(), 500, 500);
         g_GameScene->addChild(status);
-        const std::vector<const UI_Button*> buttons = buttonsOf(*status);
-        ASSERT_GE(buttons.size(), 2u) << "the help and Apply";
-        std::vector<Rect> parts = labelBoxes(*status);
+        std::vector<Rect> rows;
         for (const Node* node : status->descendants())
             if (const auto* sprite = dynamic_cast<const Sprite*>(node);
                 sprite && sprite->pictureName() == "ui_Full_hero_stetBack.png")
-                parts.push_back(sprite->worldBox());
-        ASSERT_GE(parts.size(), 10u) << "five rows and their figures";
-        for (const UI_Button* button : buttons)
-            for (const Rect& label : parts)
-                EXPECT_FALSE(button->worldBox().intersection(label).width > 0.5f &&
-                             button->worldBox().intersection(label).height > 0.5f);
+                rows.push_back(sprite->worldBox());
+        ASSERT_EQ(rows.size(), 5u);
+        const Rect attack = *std::ranges::max_element(rows, {}, &Rect::y);
+        const std::vector<Rect> figures = labelBoxes(*status);
+        ASSERT_GE(figures.size(), 5u) << "the five figures";
+
+        int helps = 0;
+        for (const UI_Button* button : buttonsOf(*status)) {
+            const Rect box = button->worldBox();
+            const auto* face = dynamic_cast<const Sprite*>(button->getMenuItemSprite()->normalImage());
+            if (face && face->pictureName().starts_with("Icon_box_buildingPop_helpBtn")) {
+                ++helps;
+                EXPECT_NEAR(box.centre().x, attack.x, 0.5f);
+                EXPECT_NEAR(box.centre().y, attack.top() - 16 * g, 0.5f);
+                for (const Rect& figure : figures)
+                    EXPECT_FALSE(box.intersection(figure).width > 0.5f && box.intersection(figure).height > 0.5f);
+                continue;
+            }
+            std::vector<Rect> parts = figures;
+            parts.insert(parts.end(), rows.begin(), rows.end());
+            for (const Rect& part : parts)
+                EXPECT_FALSE(box.intersection(part).width > 0.5f && box.intersection(part).height > 0.5f);
+        }
+        EXPECT_EQ(helps, 1);
         status->removeFromParent();
     }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
-// A hero without skills has no empty band under his stats: the black box ends less than a stat row below the last
-// stat, or below the help button where the card has one, which covers no stat. The first tutorial's hall and troops
-// show no help, and keep no room for it.
-TEST_F(HeroPopup, ASkilllessHerosCardLeavesNoEmptyBandUnderItsStats) {
+// The black box keeps the skill icons' band under the stats whether the hero has skills or not, in the first tutorial
+// too: the card's stat rows, 80 for the skills and 4 x 6.
+TEST_F(HeroPopup, AHeroCardKeepsTheSkillBandForAHeroWithoutSkills) {
     ASSERT_EQ(hero().info.getSkillCount(), 0);
+    constexpr float kSmallRow = 24 - 4;
+    constexpr float kLargeRow = 30 - 4;
     const struct {
         HeroCardMode mode;
         bool tutorial;
-        bool helped;
-    } cases[] = {{HeroCardMode::Manage, false, true},
-                 {HeroCardMode::Announcement, false, false},
-                 {HeroCardMode::Recruit, true, false},
-                 {HeroCardMode::Manage, true, false}};
-    for (const auto& [mode, tutorial, helped] : cases) {
+        float rowHeight;
+    } cases[] = {{HeroCardMode::Manage, false, kSmallRow},
+                 {HeroCardMode::Announcement, false, kLargeRow},
+                 {HeroCardMode::Recruit, true, kSmallRow},
+                 {HeroCardMode::Manage, true, kSmallRow}};
+    for (const auto& [mode, tutorial, rowHeight] : cases) {
         SCOPED_TRACE(static_cast<int>(mode) * 10 + tutorial);
         g_bTutorial = tutorial;
         auto* card = UI_HeroCardInfo::allocUI_HeroCardInfo(mode, &hero().info, -1);
         g_bTutorial = false;
         g_GameScene->addChild(card);
-        float boxBottom = 0;
+        float height = 0;
         for (const Node* node : card->descendants())
             if (const auto* sprite = dynamic_cast<const Sprite*>(node);
                 sprite && sprite->parent() == card && sprite->pictureName().starts_with("blackblock"))
-                boxBottom = sprite->worldBox().y;
-        ASSERT_GT(boxBottom, 0);
-        float lowest = 1e9f;
-        for (const Rect& label : labelBoxes(*card))
-            if (label.y > boxBottom)
-                lowest = std::min(lowest, label.y);
-        float room = 0;
-        for (const UI_Button* button : buttonsOf(*card))
-            if (const auto* face = dynamic_cast<const Sprite*>(button->getMenuItemSprite()->normalImage());
-                face && face->pictureName().starts_with("Icon_box_buildingPop_helpBtn")) {
-                room = std::max(room, button->worldBox().top() - boxBottom);
-                EXPECT_LT(button->worldBox().top(), lowest);
-            }
-        EXPECT_EQ(room > 0, helped);
-        EXPECT_LE(lowest - boxBottom, room + 24 * static_cast<float>(gfMultiply));
+                height = sprite->worldBox().height;
+        EXPECT_NEAR(height, (4 * rowHeight + 80 + 4 * 6) * static_cast<float>(gfMultiply), 0.5f);
         card->removeFromParent();
     }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
