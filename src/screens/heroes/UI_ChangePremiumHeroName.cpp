@@ -78,13 +78,9 @@ void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity
     float y = kMessageGap;
     if (form == kPremiumForm)
         jewelCost_ = recruit->cost;
-    std::string message;
-    if (form == kPremiumForm)
-        message = makeConfirmMessageForHirePremiumHero(recruitName_);
-    else if (recruit->cost == 0) // a hero who asks nothing is not offered "for 0 gold"
-        message = formatText(getStringForIPhone("tConfirmMsg_HireFreeHero"), recruitName_);
-    else
-        message = formatText(getStringForIPhone("tConfirmMsg_HireNormalHero"), recruitName_, recruit->cost);
+    const std::string message = form == kPremiumForm ? makeConfirmMessageForHirePremiumHero(recruitName_)
+                                                     : formatText(getStringForIPhone("tConfirmMsg_HireNormalHero"),
+                                                                  recruitName_, recruit->cost);
     message_ = UI_Common::addLabel(column, message, kAnchorBottomLeft, {0, y},
                                    {.size = kFontSize, .width = columnWidth, .height = 3 * kLineHeight});
     y = topOf(message_.get()) + kMessageGap;
