@@ -224,6 +224,9 @@ public:
     void hideFullPopupReport();
 
     // --- Kingdom, ranking and option popups ---
+    // The HUD's system menu, with numbers and wire rows, or typed.
+    void doActionSystemMenu(int kind, int action, int64_t fromCityId = -1, int64_t toCityId = -1);
+    void doActionSystemMenu(int kind, int action, const SFSArray* rows);
     void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows);
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const Rename& rename);

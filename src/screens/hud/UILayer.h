@@ -383,6 +383,9 @@ public:
         int64_t toCityId = -1;
     };
 
+    // The numbers of a screen and an action, and the rows of a transfer or a rename as they go on the wire: read
+    // into the typed forms below. A kind that names no screen does nothing, but for a rename.
+    void doActionSystemMenu(int kind, int action, int64_t fromCityId, int64_t toCityId, const SFSArray* list);
     void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId);
     // A transfer of the screen's kind, or a rename of the action's kind.
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows);

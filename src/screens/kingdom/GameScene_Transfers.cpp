@@ -9,6 +9,16 @@
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/KingdomDoor.h"
 
+void GameScene::doActionSystemMenu(int kind, int action, int64_t fromCityId, int64_t toCityId) {
+    if (hud_)
+        hud_->doActionSystemMenu(kind, action, fromCityId, toCityId, nullptr);
+}
+
+void GameScene::doActionSystemMenu(int kind, int action, const SFSArray* rows) {
+    if (hud_)
+        hud_->doActionSystemMenu(kind, action, -1, -1, rows);
+}
+
 void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
     if (hud_)
         hud_->doActionSystemMenu(screen, action, fromCityId, toCityId);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class SFSArray;
+
 enum class SystemScreen {
     LastUsed = -1,
     KingdomInformation = 0,
@@ -42,9 +44,17 @@ struct TransferRows {
     bool empty() const { return ids.empty() && amounts.empty(); }
 };
 
+// The rows as they go on the wire: a long for each hero or piece, a [byte type, int amount] for each amount.
+SFSArray wireRows(const TransferRows& rows);
+// And back, from the list that the game's callers hand on; no list gives no rows.
+TransferRows transferRowsOf(const SFSArray* list);
+
 // A new name for the kingdom, or for one of its cities, and the jewels that the change costs.
 struct Rename {
     std::int64_t cityId = -1; // none for the kingdom
     std::string name;
     int jewels = 0;
 };
+
+// The rows of a rename as they go on the wire: [name, jewels] for the kingdom, [city id, name, jewels] for a city.
+Rename renameOf(SystemAction action, const SFSArray* rows);

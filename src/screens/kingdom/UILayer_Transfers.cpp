@@ -26,17 +26,26 @@ SFSArray transferBody() {
     return endpointsBody(SystemAction::Transfer, g_Country->transferFromCityId, g_Country->transferToCityId);
 }
 
-// A transfer's rows as they go: a long for each hero or piece, a [byte type, int amount] for each amount.
-SFSArray wireRows(const TransferRows& rows) {
-    SFSArray wire;
-    for (const int64_t id : rows.ids)
-        wire.add(Long(id));
-    for (const TransferAmount& row : rows.amounts)
-        wire.add(SFSArray{Byte(row.type), Int(row.amount)});
-    return wire;
-}
-
 } // namespace
+
+void UILayer::doActionSystemMenu(int kind, int action, int64_t fromCityId, int64_t toCityId, const SFSArray* list) {
+    const auto typed = static_cast<SystemAction>(action);
+    if (typed == SystemAction::RenameKingdom || typed == SystemAction::RenameCity)
+        return doActionSystemMenu(SystemScreen::KingdomInformation, typed, renameOf(typed, list));
+    if (kind < static_cast<int>(SystemScreen::KingdomInformation) ||
+        kind > static_cast<int>(SystemScreen::GoldAndResources))
+        return;
+    const auto screen = static_cast<SystemScreen>(kind);
+    switch (typed) {
+    case SystemAction::Show:
+    case SystemAction::Open:
+    case SystemAction::SourceChanged: return doActionSystemMenu(screen, typed, fromCityId, toCityId);
+    case SystemAction::Transfer: return doActionSystemMenu(screen, typed, transferRowsOf(list));
+    default:
+        // Any other asks for the destination side, as a step of the destination city does.
+        return doActionSystemMenu(screen, SystemAction::DestinationChanged, fromCityId, toCityId);
+    }
+}
 
 void UILayer::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
     switch (action) {

@@ -253,6 +253,10 @@ bool UI_HeroUnitForTransfer::isInvalidToCity() {
     return g_Country && g_Country->transferToCityId == -1;
 }
 
+bool UI_HeroUnitForTransfer::checkValidation(const SFSArray* rows) {
+    return checkValidation(transferRowsOf(rows));
+}
+
 bool UI_HeroUnitForTransfer::checkValidation(const TransferRows& rows) {
     if (isSameFromTo()) {
         alert(getErrorMsg(kErrorSameCity));

@@ -9,6 +9,7 @@
 
 class OM_City;
 class OM_HeroOfCity;
+class SFSArray;
 class Sprite;
 class UI_FullPopupHeroSynthesisSelectHero;
 
@@ -39,7 +40,8 @@ public:
 
     static bool isSameFromTo();
     static bool isInvalidToCity();
-    // False, with the reason shown, when a transfer of these rows may not be sent.
+    // False, with the reason shown, when a transfer of these rows may not be sent; no rows, or none, may not.
+    static bool checkValidation(const SFSArray* rows);
     static bool checkValidation(const TransferRows& rows);
 
     void onCleanUp() override;

@@ -1,8 +1,16 @@
 // The gold and resource transfer against the practice realm: what it refuses before asking, and what it sends.
 #include "core/MsgFlags.h"
 #include "hosts/headless/HeadlessGame.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "model/OM_City.h"
+#include "model/OM_Country.h"
+#include "model/heroes/OM_HeroOfCity.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/kingdom/UI_HeroUnitForTransfer.h"
+
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -61,6 +69,101 @@ TEST(SoldierTransfer, TheCitysRefreshRedrawsTheOpenScreen) {
     g_GameScene->requestCityInfo("city.info.soldier", MsgFlags::Silent);
     game.play("until-sent city.info.soldier\nwait 1\nexpect \"27\"\nexpect \"Outpost\"");
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// The system menu's numbered form, with its rows as they go on the wire, sends what its typed form sends: each
+// screen's transfer and request, and the two renames. A kind that names no screen sends nothing, nor a transfer of
+// the kingdom's information.
+TEST(SystemMenu, TheNumberedFormWithWireRowsSendsWhatTheTypedFormSends) {
+    HeadlessGame game;
+    game.play("enter-city");
+    UILayer* hud = g_GameScene->getuiLayer();
+    const int64_t city = currentCity()->id;
+    const auto& sent = game.host().sent();
+    using S = SystemScreen;
+    using A = SystemAction;
+    const struct {
+        int kind;
+        int action;
+        SFSArray list;
+        std::function<void()> typed;
+    } cases[] = {
+        {1,
+         5,
+         {Long(11), Long(12)},
+         [&] {
+             hud->doActionSystemMenu(S::Heroes, A::Transfer, {.ids = {11, 12}});
+         }},
+        {2, 5, {Long(7)}, [&] { hud->doActionSystemMenu(S::Equipment, A::Transfer, {.ids = {7}}); }},
+        {3,
+         5,
+         {Nested(SFSArray{Byte(1), Int(20)})},
+         [&] {
+             hud->doActionSystemMenu(S::HumanSoldiers, A::Transfer, {.amounts = {{1, 20}}});
+         }},
+        {4,
+         5,
+         {Nested(SFSArray{Byte(2), Int(5)})},
+         [&] {
+             hud->doActionSystemMenu(S::MonsterSoldiers, A::Transfer, {.amounts = {{2, 5}}});
+         }},
+        {5,
+         5,
+         {SFSArray{Byte(0), Int(100)}, SFSArray{Byte(3), Int(50)}},
+         [&] {
+             hud->doActionSystemMenu(S::GoldAndResources, A::Transfer, {.amounts = {{0, 100}, {3, 50}}});
+         }},
+        {0,
+         6,
+         {Utf("Greymarch"), Int(0)},
+         [&] { hud->doActionSystemMenu(S::KingdomInformation, A::RenameKingdom, Rename{.name = "Greymarch"}); }},
+        {0,
+         7,
+         {Long(city), Utf("Hillfort"), Int(0)},
+         [&] {
+             hud->doActionSystemMenu(S::KingdomInformation, A::RenameCity, Rename{.cityId = city, .name = "Hillfort"});
+         }},
+        {1, 2, {}, [&] { hud->doActionSystemMenu(S::Heroes, A::Open, -1, -1); }},
+        {3, 3, {}, [&] { hud->doActionSystemMenu(S::HumanSoldiers, A::SourceChanged, -1, -1); }},
+        {0, 2, {}, [&] { hud->doActionSystemMenu(S::KingdomInformation, A::Open, -1, -1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.action);
+        const std::size_t before = sent.size();
+        hud->doActionSystemMenu(c.kind, c.action, -1, -1, c.list.empty() ? nullptr : &c.list);
+        ASSERT_EQ(sent.size(), before + 1);
+        const HeadlessHost::Request numbered = sent.back();
+        game.play("wait 1");
+        const std::size_t typed = sent.size();
+        c.typed();
+        ASSERT_EQ(sent.size(), typed + 1);
+        EXPECT_EQ(sent[typed].command, numbered.command);
+        EXPECT_EQ(*sent[typed].envelope.getSFSArray("body"), *numbered.envelope.getSFSArray("body"));
+        game.play("wait 1");
+    }
+    const std::size_t before = sent.size();
+    const SFSArray rows{Long(11)};
+    for (const auto& [kind, action] : {std::pair{6, 5}, {-1, 2}, {0, 5}, {6, 1}})
+        hud->doActionSystemMenu(kind, action, -1, -1, &rows);
+    EXPECT_EQ(sent.size(), before);
+}
+
+// A transfer's check takes the rows as they go on the wire: none, or an empty list, may not be sent.
+TEST(SystemMenu, TheTransferCheckTakesWireRows) {
+    HeadlessGame game;
+    game.play("enter-city");
+    g_Country->transferFromCityId = currentCity()->id;
+    g_Country->transferToCityId = currentCity()->id + 1;
+    const SFSArray none;
+    const SFSArray hero{Long(11)};
+    const SFSArray gold{Nested(SFSArray{Byte(0), Int(100)})};
+    EXPECT_FALSE(UI_HeroUnitForTransfer::checkValidation(static_cast<const SFSArray*>(nullptr)));
+    EXPECT_FALSE(UI_HeroUnitForTransfer::checkValidation(&none));
+    EXPECT_TRUE(UI_HeroUnitForTransfer::checkValidation(&hero));
+    EXPECT_TRUE(UI_HeroUnitForTransfer::checkValidation(&gold));
+    g_Country->transferToCityId = -1;
+    EXPECT_FALSE(UI_HeroUnitForTransfer::checkValidation(&hero));
+    game.play("until tErrorMsg_22");
 }
 
 } // namespace
