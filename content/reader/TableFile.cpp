@@ -23,7 +23,7 @@ struct Field {
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
-    for (std::size_t end = 0; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+    for (std::size_t end = 0; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
         parts.push_back(text.substr(0, end));
     parts.push_back(text);
     return parts;
@@ -46,7 +46,7 @@ std::vector<double> valuesOf(std::string_view cell) {
     for (std::string_view part : split(cell, ',')) {
         const std::size_t dots = part.find("..");
         const double first = evaluate(part.substr(0, dots), {});
-        const double last = dots == part.npos ? first : evaluate(part.substr(dots + 2), {});
+        const double last = dots == std::string_view::npos ? first : evaluate(part.substr(dots + 2), {});
         if (last < first || last - first >= kMostRows)
             throw Error("bad range '" + std::string(part) + "'");
         for (int step = 0; step <= last - first; ++step)
@@ -67,9 +67,9 @@ SFSDataWrapper narrowed(double value, const Field& field) {
 // Replaces each {formula} by its value.
 std::string filledIn(std::string_view text, const Variables& variables) {
     std::string result;
-    for (std::size_t open = 0; (open = text.find('{')) != text.npos;) {
+    for (std::size_t open = 0; (open = text.find('{')) != std::string_view::npos;) {
         const std::size_t close = text.find('}', open);
-        if (close == text.npos)
+        if (close == std::string_view::npos)
             throw Error("a brace is not closed");
         result += text.substr(0, open);
         result += std::to_string(std::llround(evaluate(text.substr(open + 1, close - open - 1), variables)));
@@ -119,7 +119,7 @@ private:
 
     void readDefault(std::string_view rest) {
         const std::size_t space = rest.find(' ');
-        if (space == rest.npos)
+        if (space == std::string_view::npos)
             throw Error("a default needs columns and a value");
         for (std::string_view name : split(rest.substr(0, space), ',')) {
             Field* field = fieldNamed(name);
@@ -175,9 +175,9 @@ private:
                 continue;
             }
             if (choices_[i].empty()) {
-                if (!formulas_[i])
-                    formulas_[i].emplace(cells_[i].substr(1));
-                const double value = formulas_[i]->evaluate(variables_);
+                std::optional<Formula>& read = formulas_[i];
+                const Formula& formula = read ? *read : read.emplace(cells_[i].substr(1));
+                const double value = formula.evaluate(variables_);
                 variables_[field.name] = field.type == Type::Let ? value : std::round(value);
             }
             const double value = variables_[field.name];

@@ -69,7 +69,7 @@ std::optional<Argument> argumentAt(std::string_view text, std::size_t at) {
         return index < text.size() && std::isdigit(static_cast<unsigned char>(text[index]));
     };
     const auto isOneOf = [&](std::size_t index, std::string_view set) {
-        return index < text.size() && set.find(text[index]) != set.npos;
+        return index < text.size() && set.find(text[index]) != std::string_view::npos;
     };
     std::size_t end = at + 1;
     if (isOneOf(end, "%"))
@@ -104,7 +104,7 @@ std::optional<Argument> argumentAt(std::string_view text, std::size_t at) {
 std::vector<std::string> formatArguments(const std::string& text) {
     std::vector<std::string> arguments;
     bool numbered = true;
-    for (std::size_t at = text.find('%'); at != text.npos; at = text.find('%', at)) {
+    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at)) {
         const std::optional<Argument> argument = argumentAt(text, at);
         if (!argument) {
             ++at;

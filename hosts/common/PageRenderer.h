@@ -29,7 +29,7 @@ struct PageWords {
 
 class PageRenderer {
 public:
-    static constexpr std::size_t kLargestPage = 256 * 1024;
+    static constexpr std::size_t kLargestPage = std::size_t{256} * 1024;
     static constexpr int kDeepestNesting = 64;
     static constexpr std::size_t kMostPictures = 16;
 

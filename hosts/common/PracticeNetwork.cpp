@@ -23,8 +23,8 @@ std::string jsonText(std::string_view text) {
 
 } // namespace
 
-PracticeNetwork::PracticeNetwork(const std::filesystem::path& tablesFolder, std::filesystem::path dataFolder)
-    : sessionFile_(std::move(dataFolder) / "practice-network") {
+PracticeNetwork::PracticeNetwork(const std::filesystem::path& tablesFolder, const std::filesystem::path& dataFolder)
+    : sessionFile_(dataFolder / "practice-network") {
     const auto text = realm::readFile(tablesFolder / kTableFile);
     if (!text)
         return;

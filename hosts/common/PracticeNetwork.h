@@ -16,7 +16,7 @@ public:
     };
 
     // A folder without the table gives a network without anyone, where signing in fails.
-    PracticeNetwork(const std::filesystem::path& tablesFolder, std::filesystem::path dataFolder);
+    PracticeNetwork(const std::filesystem::path& tablesFolder, const std::filesystem::path& dataFolder);
 
     bool exists() const { return player_.id != 0; }
     bool isSignedIn() const { return signedIn_; }

@@ -176,8 +176,8 @@ bool playTutorialStep(ScriptedGame& game) {
         const Tutorial_Text* layer = overlay();
         if (wait.kind == TutorialWait::Element)
             game.tap(tutorialWait().element.centre());
-        else if (layer && freeSpot(*layer))
-            game.tap(*freeSpot(*layer));
+        else if (const std::optional<Point> spot = layer ? freeSpot(*layer) : std::nullopt)
+            game.tap(*spot);
         game.wait(kPlayerPause);
         const TutorialWait now = tutorialWait();
         if (movedOn() || (wait.kind == TutorialWait::Element && now.element.width <= 0))

@@ -90,7 +90,8 @@ Speakers::Effect* Speakers::effect(const std::string& file) {
         else
             logBadFile(file, bytes ? Mix_GetError() : "no such file");
     }
-    return entry->second ? &*entry->second : nullptr;
+    std::optional<Effect>& effect = entry->second;
+    return effect ? &*effect : nullptr;
 }
 
 void Speakers::forgetSilentEffects() {

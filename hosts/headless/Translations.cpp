@@ -215,12 +215,13 @@ std::string opening(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-TextPattern patternOf(std::string text) {
+TextPattern patternOf(const std::string& text) {
     return Translations::formatOf(text).arguments.empty() ? TextPattern::literal(text) : TextPattern::fromFormat(text);
 }
 
 // Any of the texts will do.
-TextPattern anyOf(const std::vector<std::string>& texts, TextPattern (*pattern)(std::string)) {
+template <class Pattern>
+TextPattern anyOf(const std::vector<std::string>& texts, const Pattern& pattern) {
     TextPattern first = pattern(texts.front());
     for (std::size_t other = 1; other < texts.size(); ++other)
         first.otherwise.push_back(pattern(texts[other]));
@@ -513,7 +514,7 @@ std::optional<TextPattern> Translations::withinFormat(const std::string& english
     }
     if (translations.empty())
         return std::nullopt;
-    return anyOf(translations, [](std::string text) { return TextPattern::fromFormat(text); });
+    return anyOf(translations, [](const std::string& text) { return TextPattern::fromFormat(text); });
 }
 
 // The beginning of a paragraph of the web site, or of one of its sentences where both languages have as many: the

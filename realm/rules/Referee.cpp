@@ -16,8 +16,6 @@
 #include <cerrno>
 #include <span>
 
-extern char** environ;
-
 namespace realm {
 
 namespace {
