@@ -588,8 +588,6 @@ public:
     void moveBuildingFlip();
     void moveBuildingOK();
     void moveBuildingCancel();
-    // A building confirmed where it does not fit stays on the finger, and the player is told why.
-    void showPlacementBlocked();
     void destructBuilding();
     void selectorDestructBuilding();
     void selectorGotoEditPathMode();

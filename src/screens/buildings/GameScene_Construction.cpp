@@ -173,10 +173,9 @@ void GameScene::constructBuildingOK() {
     OM_City* city = currentCity();
     OM_BuildingOfCity* placeholder = g_ConstructBuildingOfCity.get();
     OM_Building* display = placeholder ? placeholder->display.get() : nullptr;
-    if (!city || !display)
+    // A blocked spot keeps the building on the finger: its red ground is the refusal.
+    if (!city || !display || !display->moveOK())
         return;
-    if (!display->moveOK())
-        return showPlacementBlocked();
 
     const int type = static_cast<int>(placeholder->type);
     const Point corner = display->getTileUpCornerPos();

@@ -194,20 +194,14 @@ void GameScene::constructBuildingCancel() {
     showRedesignMode(false, GameStatus::PlacingBuilding);
 }
 
-void GameScene::showPlacementBlocked() {
-    showSimpleAnimationMessage(getStringForIPhone("tStringPlacementBlocked"));
-}
-
 void GameScene::moveBuildingFlip() {
     callIf(g_BuildingSelected, &OM_Building::toggleImageFlip);
 }
 
 void GameScene::moveBuildingOK() {
     OM_Building* building = g_BuildingSelected;
-    if (!g_Country || !building || !building->getBuildingOfCity())
+    if (!g_Country || !building || !building->getBuildingOfCity() || !building->moveOK())
         return;
-    if (!building->moveOK())
-        return showPlacementBlocked();
     playEffect(SoundEffect::Defeat);
 
     const Point top = building->getTileUpCornerPos();

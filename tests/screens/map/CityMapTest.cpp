@@ -1,6 +1,8 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/TextLabel.h"
 #include "engine/world/TiledMap.h"
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -251,6 +253,50 @@ TEST_F(Rearranging, ADraggedBuildingThatIsLetGoReturnsWithItsDepth) {
     EXPECT_FALSE(g_BuildingSelected);
     EXPECT_EQ(barracks.getSpritePosition(), placed);
     expectDrawnInDepthOrder();
+}
+
+// The red ground is the refusal: a building confirmed where it does not fit stays on the finger in its mode, and
+// nothing is said or sent.
+TEST_F(CityMap, ABuildingConfirmedWhereItDoesNotFitStaysOnTheFingerAndNothingIsSaidOrSent) {
+    const auto shownTexts = [] {
+        std::vector<std::string> texts;
+        for (const TextLabel* label : visibleLabels())
+            texts.push_back(label->text());
+        std::ranges::sort(texts);
+        return texts;
+    };
+    struct Road {
+        const char* name;
+        const char* taps;
+        GameStatus mode;
+    };
+    const Road roads[] = {
+        {"a new farm",
+         "tap-picture ui_basic_menu_1D_build.png\n tap-picture ui_basic_menu_2D_buildings.png\n"
+         " tap-row \"Farm\" tButtonTextConstruct\n drag-building -2 -2",
+         GameStatus::PlacingBuilding},
+        {"the stone cutter moved",
+         "tap-picture ui_basic_menu_1D_build.png\n tap-picture ui_basic_menu_2D_redesign.png\n tap-building 3\n"
+         " drag-building 0 -3",
+         GameStatus::MovingBuildings},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        game.play(road.taps);
+        const OM_Building* held = g_BuildingSelected.get();
+        ASSERT_NE(held, nullptr);
+        const std::vector<std::string> before = shownTexts();
+        const std::size_t sent = game.sentCount();
+
+        game.play("tap-picture ui_minipop_ok.png");
+        game.wait(1);
+        EXPECT_EQ(g_BuildingSelected.get(), held);
+        EXPECT_TRUE(hasGameStatus(road.mode));
+        EXPECT_EQ(game.sentCount(), sent);
+        EXPECT_EQ(shownTexts(), before);
+        g_GameScene->selectorHome(false);
+        game.wait(0.5);
+    }
 }
 
 // --- Animation layers ---
