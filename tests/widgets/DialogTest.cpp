@@ -153,8 +153,9 @@ TEST_F(DialogTest, TheContentDecidesHowTheConfirmButtonLooksAndWhetherItWorks) {
     }
 }
 
-// Of two buttons side by side, the one that says no is red and the one that says yes green; three are all green.
-TEST_F(DialogTest, TheButtonThatSaysNoDoesNotLookLikeTheOneThatSaysYes) {
+// Every button of a dialog's row wears the same green frame, the one that says no as much as the one that says yes:
+// their words tell them apart.
+TEST_F(DialogTest, EveryButtonOfADialogsRowLooksAlike) {
     const auto leftFrameOf = [this](std::string_view caption) {
         const UI_Button* button = buttonCaptioned(caption);
         return button ? outermostBelow<Sprite>(button->getMenuItemSprite()->normalImage()).front()->pictureName()
@@ -162,15 +163,15 @@ TEST_F(DialogTest, TheButtonThatSaysNoDoesNotLookLikeTheOneThatSaysYes) {
     };
     showAlert("Message", AlertButtons::yesNo(note("Yes"), note("No")));
     EXPECT_EQ(leftFrameOf("Yes"), "ui_Btn_normal_left.png");
-    EXPECT_EQ(leftFrameOf("No"), "ui_Btn_caution_left.png");
+    EXPECT_EQ(leftFrameOf("No"), "ui_Btn_normal_left.png");
     alert.hide();
-    const DialogButton a{"A", note("A")}, b{"B", note("B")}, c{"C", note("C")};
-    showAlert("Message", AlertButtons::named({a, b, c}));
+    const DialogButton a{"A", note("A")}, b{"B", note("B")};
+    showAlert("Message", AlertButtons::named({a, b}));
     EXPECT_EQ(leftFrameOf("B"), "ui_Btn_normal_left.png");
     alert.hide();
     showConfirm(makeNode({100, 40}), {.closeButton = false});
     EXPECT_EQ(leftFrameOf("Confirm"), "ui_Btn_normal_left.png");
-    EXPECT_EQ(leftFrameOf("Cancel"), "ui_Btn_caution_left.png");
+    EXPECT_EQ(leftFrameOf("Cancel"), "ui_Btn_normal_left.png");
 }
 
 TEST_F(DialogTest, TheSpinnerBlocksTouchesAndTakesTheIndicatorWithItUnlessANewerOneIsUp) {

@@ -21,15 +21,13 @@ struct FixedWidthButton {
     ButtonFrames frames;
 };
 
-constexpr std::array<FixedWidthButton, 8> kFixedWidthButtons{{
+constexpr std::array<FixedWidthButton, 6> kFixedWidthButtons{{
     {ButtonImage::Mini, 144, ButtonLook::Large},
     {ButtonImage::Small, 186, ButtonLook::Large},
     {ButtonImage::Middle, 220, ButtonLook::Large},
     {ButtonImage::Large, 250, ButtonLook::Large},
     {ButtonImage::SmallJewel, 186, ButtonLook::LargeJewel},
     {ButtonImage::MiddleJewel, 220, ButtonLook::LargeJewel},
-    {ButtonImage::SmallRed, 186, ButtonLook::LargeRed},
-    {ButtonImage::MiddleRed, 220, ButtonLook::LargeRed},
 }};
 
 } // namespace

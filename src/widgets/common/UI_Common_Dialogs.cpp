@@ -32,15 +32,6 @@ constexpr float kMessageWidth = 630;
 // All of a message box's height but its text or content and the gap above that.
 constexpr float kMessageBoxFrame = kBottomMargin + kButtonRow + kGapAboveButtons + kTopMargin;
 
-// The button that says no is red, so that it is not taken for the one that says yes.
-std::string_view decliningImage(std::string_view image) {
-    if (image == ButtonImage::Small)
-        return ButtonImage::SmallRed;
-    if (image == ButtonImage::Middle)
-        return ButtonImage::MiddleRed;
-    return image;
-}
-
 float middleOf(const Node* box) {
     return std::trunc(box->contentWidth() / 2);
 }
@@ -48,9 +39,8 @@ float middleOf(const Node* box) {
 void addAlertButtons(Node* box, const AlertButtons& row, ButtonOptions options) {
     const auto add = [&](std::size_t index, Point anchor, float x) {
         options.textKey = row.buttons[index].textKey;
-        const bool declines = row.buttons.size() == 2 && index == 1;
-        return UI_Common::addButton(box, declines ? decliningImage(ButtonImage::Small) : ButtonImage::Small,
-                                    row.buttons[index].handler, anchor, {x, kBottomMargin}, options);
+        return UI_Common::addButton(box, ButtonImage::Small, row.buttons[index].handler, anchor, {x, kBottomMargin},
+                                    options);
     };
     const float middle = middleOf(box);
     const std::size_t count = row.buttons.size();
@@ -101,8 +91,8 @@ UI_Button* addButtonPair(Node* box, std::string_view image, const DialogButton& 
     UI_Button* confirm =
         UI_Common::addButton(box, image, left.handler, kAnchorBottomRight,
                              {middle - kConfirmButtonOffset, kBottomMargin}, {.textKey = left.textKey, .info = info});
-    UI_Common::addButton(box, decliningImage(image), right.handler, kAnchorBottomLeft,
-                         {middle + kConfirmButtonOffset, kBottomMargin}, {.textKey = right.textKey, .info = info});
+    UI_Common::addButton(box, image, right.handler, kAnchorBottomLeft, {middle + kConfirmButtonOffset, kBottomMargin},
+                         {.textKey = right.textKey, .info = info});
     return confirm;
 }
 

@@ -36,9 +36,6 @@ inline constexpr std::string_view Middle = "ui_Full_Btn_middle";             // 
 inline constexpr std::string_view Large = "ui_Full_Btn_Large";               // 250
 inline constexpr std::string_view SmallJewel = "Purple_ui_Full_Btn_small";   // 186
 inline constexpr std::string_view MiddleJewel = "Purple_ui_Full_Btn_middle"; // 220
-// The red forms, for the button that declines beside one that agrees.
-inline constexpr std::string_view SmallRed = "Red_ui_Full_Btn_small";   // 186
-inline constexpr std::string_view MiddleRed = "Red_ui_Full_Btn_middle"; // 220
 } // namespace ButtonImage
 
 struct ButtonOptions {
