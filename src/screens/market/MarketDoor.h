@@ -36,7 +36,7 @@ void expandMarketSlot(int kind, PayKind pay);
 // --- Screens ---
 
 void showMarketTrade(MarketPage page);
-// A page of offers for the open trade page of its sort; one that comes after the page has closed opens nothing.
+// A page of offers for the trade page of its sort; none opens that page when nothing is open.
 void showTradeOffers(std::unique_ptr<OM_ResourceMarketHeader> offers);
 void showTradeOffers(std::unique_ptr<OM_EquipmentMarketHeader> offers);
 // The player's sale slots, both kinds or one; they open the sale list when it is not open.

@@ -21,16 +21,20 @@ void UILayer::showFullPopupMarketTrade(MarketPage page) {
     });
 }
 
-// Both trade popups share one kind; a list reaches only the popup of its own sort, and is dropped otherwise. Only an
-// open popup asks for a list, so one that comes once the player has closed it comes late, and opens nothing again.
+// Both trade popups share one kind; a list reaches only the popup of its own sort. One that no popup takes is dropped,
+// and with no popup open the trade popup of its sort opens.
 void UILayer::refreshFullpopupMarketTradeResource(std::unique_ptr<OM_ResourceMarketHeader> offers) {
     if (auto* popup = dynamic_cast<UI_FullPopupMarketTradeResource*>(fullPopup_.get()))
-        popup->refresh(std::move(offers));
+        return popup->refresh(std::move(offers));
+    offers.reset();
+    showFullPopupMarketTrade(MarketPage::Resources);
 }
 
 void UILayer::refreshFullpopupMarketTradeEquipment(std::unique_ptr<OM_EquipmentMarketHeader> offers) {
     if (auto* popup = dynamic_cast<UI_FullPopupMarketTradeEquipment*>(fullPopup_.get()))
-        popup->refresh(std::move(offers));
+        return popup->refresh(std::move(offers));
+    offers.reset();
+    showFullPopupMarketTrade(MarketPage::Equipment);
 }
 
 void UILayer::requestMarketTrade() {
