@@ -61,11 +61,11 @@ void TransferPopup::addHeadings() {
                                                  {this, &TransferPopup::selectorToNext});
     const float middle = band_.y - band_.height / 2;
     if (header_ == Header::TwoBands) {
-        fromTitle_ = place(this, from, kAnchorCentre, {band_.x - band_.width / 2, middle}, 2);
-        toTitle_ = place(this, to, kAnchorCentre, {band_.x + band_.width / 2, middle}, 2);
+        fromTitle_ = place(this, from, kAnchorCentre, {band_.x - band_.width / 2, middle}, kHeadingZ);
+        toTitle_ = place(this, to, kAnchorCentre, {band_.x + band_.width / 2, middle}, kHeadingZ);
     } else {
-        fromTitle_ = place(this, from, kAnchorLeft, {band_.x + kHeadingInset, middle}, 2);
-        toTitle_ = place(this, to, kAnchorRight, {band_.x + band_.width - kHeadingInset, middle}, 2);
+        fromTitle_ = place(this, from, kAnchorLeft, {band_.x + kHeadingInset, middle}, kHeadingZ);
+        toTitle_ = place(this, to, kAnchorRight, {band_.x + band_.width - kHeadingInset, middle}, kHeadingZ);
     }
     showCityNames();
 }
@@ -99,7 +99,7 @@ void TransferPopup::showCityNames() {
         else
             label = UI_Common::addLabel(this, getStringForIPhone("tStringNoCity"), kAnchorCentre, middle,
                                         {.size = kNoCitySize});
-        label->setZOrder(2);
+        label->setZOrder(kHeadingZ);
     }
 }
 
@@ -115,7 +115,7 @@ void TransferPopup::showCityCounts() {
             continue;
         label = UI_Common::addLabel(this, countText(*city), kAnchorTop,
                                     {leftOf(name) + widthOf(name) / 2, bottomOf(name)}, {.size = kCountSize});
-        label->setZOrder(2);
+        label->setZOrder(kHeadingZ);
     }
 }
 
@@ -128,7 +128,7 @@ void TransferPopup::addEmptyNotice(std::string_view text) {
                              .colour = kLightGrey,
                              .width = std::min(kNoticeWidth, list.width - 50),
                              .align = Align::Centre});
-    emptyNotice_->setZOrder(2);
+    emptyNotice_->setZOrder(kHeadingZ);
     emptyNotice_->setVisible(false);
 }
 

@@ -30,6 +30,8 @@ protected:
     // The gold and soldier screens have one band with the Transfer button in its middle; the hero and equipment
     // screens a band for each side, with the counts under the names.
     enum class Header { WithTransferButton, TwoBands };
+    // What stands on the bands and over the list background lies under the category list, which drops over it.
+    static constexpr int kHeadingZ = 1;
 
     void initTransferPopup(SystemScreen screen, int backMode, MenuHandler back, Header header);
 

@@ -96,7 +96,7 @@ void SoldierTransferPopup::showSupply(int moving) {
             auto* made = UI_NewResourceUnitWithCapa::allocUI_NewResourceUnitWithCapaWithLimit(
                 supply, city, kShownLimit, kSupplyBarWidth, kSupplyScale);
             const Point at = toLocal(title->toWorld({title->getCityInfoPos().x, 0}));
-            unit = place(this, made, kAnchorTop, {at.x, band_.y - band_.height - kSupplyGap / 2}, 2);
+            unit = place(this, made, kAnchorTop, {at.x, band_.y - band_.height - kSupplyGap / 2}, kHeadingZ);
         }
         unit->resetLimit(capacity);
         unit->changeCurrentTo(used);

@@ -10,9 +10,9 @@ namespace {
 
 constexpr ButtonFrames kDropDownLook{"ui_1Dpop_dropdown", "ui_1Dpop_dropdown_sel", "ui_1Dpop_dropdown"};
 constexpr float kArrowWidth = 26;
-// Above all that the popup lays out under its title bar, the headings of its list among them, so that the open list
-// covers what it drops over instead of slipping under it.
-constexpr int kListZ = 10;
+// Above the popup's list and what it lays out at its own depth; what stands under the title bar stays lower, so that
+// the open list covers what it drops over.
+constexpr int kListZ = 2;
 
 } // namespace
 

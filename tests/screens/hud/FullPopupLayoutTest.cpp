@@ -189,8 +189,8 @@ TEST_P(FullPopupLayout, TheLetterFormShowsSendAboveTheMainMenu) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
-// An open drop-down of the title bar lies over what the popup draws beneath it: nothing that is painted after the
-// list covers one of its rows.
+// An open drop-down of the title bar lies at depth 2 of its popup, and over what the popup draws beneath it: nothing
+// that is painted after the list covers one of its rows.
 TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
     game.play("enter-city");
     const Opened popups[] = {
@@ -212,6 +212,7 @@ TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
         const auto list = std::ranges::find_if(
             painted, [](const Node* node) { return dynamic_cast<const UI_CustomDropDownView*>(node); });
         ASSERT_NE(list, painted.end());
+        EXPECT_EQ((*list)->zOrder(), 2);
         (*list)->setVisible(true); // as its button opens it
         ASSERT_TRUE((*list)->isVisibleInTree());
         const std::vector<Node*> inList = (*list)->descendants();
