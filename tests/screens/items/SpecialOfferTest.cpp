@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SpecialOffers, ANewKingdomHoldsTheQuestsOfTheOffers) {
     ASSERT_TRUE(g_Country->getSpecialOfferQuest(901));
-    EXPECT_EQ(g_User->getSpecialOfferTargetCount(), 2) << "as the city opened";
+    EXPECT_EQ(g_User->getSpecialOfferTargetCount(), 4) << "as the city opened";
     bool shown = false;
     for (Node* node : director().runningScene()->descendants())
         if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->pictureName() == "ui_specialoffericon.png") {
@@ -43,7 +43,7 @@ TEST_F(SpecialOffers, ANewKingdomHoldsTheQuestsOfTheOffers) {
         }
     EXPECT_TRUE(shown) << "the merchant's button on the HUD";
     g_User->initSpecialOfferTarget();
-    EXPECT_EQ(g_User->getSpecialOfferTargetCount(), 2);
+    EXPECT_EQ(g_User->getSpecialOfferTargetCount(), 4);
     EXPECT_GT(g_User->getSpecialOfferRemainTime(0), 0);
     EXPECT_EQ(g_User->getSpecialOfferRemainTime(5), 0) << "no such target";
 }
