@@ -10,6 +10,7 @@
 #include "realm/state/SaveFile.h"
 #include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
+#include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Market.h"
 #include "realm/world/Names.h"
@@ -236,6 +237,7 @@ Realm::Realm(Options given)
             (startKept_ ? "" : "; every command is refused until the world can be kept"));
     }
     lookedAtEverything_ = now();
+    alliancesPassedAt_ = now();
 }
 
 Realm::~Realm() = default;
@@ -273,6 +275,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     // A command refused would take the world back to what the store holds, which is nothing yet.
     if (!startKept_ && !(startKept_ = write({.everything = true})))
         return refuse(bytes, kGeneralError);
+    passAlliancesTime(call.now);
     try {
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
@@ -361,15 +364,40 @@ Look Realm::nextShare(Time elapsed) {
                                          [](const Offer& offer) { return offer.id; })};
 }
 
+void Realm::passAlliancesTime(Time now) {
+    if (now <= alliancesPassedAt_)
+        return;
+    const Time elapsed = std::min<Time>(now - alliancesPassedAt_, kEveryRecordWithin);
+    alliancesPassedAt_ = now;
+    const auto& alliances = world.allianceBook.alliances;
+    for (const Id alliance : shareOf<Alliance, Id>(alliances, nextAlliance_, shareSize(alliances.size(), elapsed),
+                                                   [](const Alliance& one) { return one.id; }))
+        passAllianceTime(world, tables, alliance, now);
+    if (!world.reached.kingdoms.empty() || !world.reached.alliances.empty()) {
+        const Look look{.kingdoms = world.reached.kingdoms,
+                        .reachedRivalsOnly = true,
+                        .alliances = world.reached.alliances,
+                        .namedOffersOnly = true};
+        // Should it not be kept, it comes to pass when these alliances' turn comes again.
+        if (!write(look))
+            undo(look);
+    }
+    world.reached = {};
+}
+
 void Realm::undo(const Session& session) {
+    undo(lookOf(session, world, options.lookAtEverything));
+}
+
+void Realm::undo(const Look& look) {
     const bool renamedOrAdded = world.kingdomNames.touched || world.accountIndex.indexed != world.accounts.size();
-    const Look look = lookOf(session, world, options.lookAtEverything);
     // What the store gives back: the kingdoms reached, the caller's, and the rivals, before and after.
     std::vector<Id> givenBack = look.kingdoms;
     const auto noteOwnAndRivals = [&] {
-        if (const Account* account = findAccount(world, session.account))
-            for (const Kingdom& kingdom : account->kingdoms)
-                givenBack.push_back(kingdom.id);
+        for (const std::string& name : look.accounts)
+            if (const Account* account = findAccount(world, name))
+                for (const Kingdom& kingdom : account->kingdoms)
+                    givenBack.push_back(kingdom.id);
         for (const Kingdom& rival : world.rivals)
             givenBack.push_back(rival.id);
     };

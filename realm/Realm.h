@@ -178,6 +178,10 @@ private:
     // The command's changes go to the store, or back out of the world.
     bool keep(const Session& session);
     void undo(const Session& session);
+    void undo(const Look& look);
+    // The alliances' time passes on the realm's clock, for a share of them each second, so that every one has caught
+    // up within the minute and none waits for a ruler to open its screens; it is kept apart from the command's.
+    void passAlliancesTime(Time now);
     // Commits what the look covers; a change makes what was drawn up from the world stale.
     bool write(const Look& look);
     // The records that the store looks at next, whatever the commands showed it, for so many seconds gone by.
@@ -189,6 +193,8 @@ private:
     // to give back, so a command waits until the world is kept.
     bool startKept_ = true;
     Time lookedAtEverything_ = 0;
+    Time alliancesPassedAt_ = 0;
+    std::size_t nextAlliance_ = 0; // whose time passes next
     struct Shared {
         std::size_t accounts = 0;
         std::size_t rivals = 0;

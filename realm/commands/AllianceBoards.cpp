@@ -37,8 +37,8 @@ SFSDataWrapper waitingListBody(const Call& call, const Alliance& alliance) {
 // Parameters: the kingdom, its alliance. Only its managers see who applied; a new alliance of a player's hears from
 // the unallied rivals first.
 SFSDataWrapper waitingList(const Call& call) {
-    passAllianceTime(call.realm.world, call.tables, call.now);
     Alliance& alliance = managedAlliance(call, call.namedKingdom());
+    passAllianceTime(call.realm.world, call.tables, alliance.id, call.now);
     courtPlayersAlliance(call.realm.world, call.tables, alliance, call.now);
     return waitingListBody(call, alliance);
 }
@@ -70,11 +70,7 @@ SFSDataWrapper invite(const Call& call) {
     const bool applied =
         std::ranges::find(alliance.applicants, invited->id, &AllianceCall::kingdom) != alliance.applicants.end();
     if (applied || isRival(world, invited->id)) {
-        world.reached.allAlliances = true;
-        for (Alliance& other : world.allianceBook.alliances) {
-            std::erase_if(other.applicants, [&](const AllianceCall& one) { return one.kingdom == invited->id; });
-            std::erase_if(other.invitations, [&](const AllianceCall& one) { return one.kingdom == invited->id; });
-        }
+        forgetCalls(world, invited->id);
         alliance.members.push_back({.kingdom = invited->id, .joined = call.now});
     } else if (std::ranges::find(alliance.invitations, invited->id, &AllianceCall::kingdom) ==
                alliance.invitations.end()) {

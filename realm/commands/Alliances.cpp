@@ -42,14 +42,6 @@ bool waitsAfterLeaving(const Call& call, Id kingdomId) {
     return waitsAfterLeaving(call.realm.world, call.tables, kingdomId, call.now);
 }
 
-void forgetCalls(World& world, Id kingdomId) {
-    world.reached.allAlliances = true;
-    for (Alliance& alliance : world.allianceBook.alliances) {
-        std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
-        std::erase_if(alliance.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
-    }
-}
-
 void admit(const Call& call, Alliance& alliance, Id kingdomId) {
     forgetCalls(call.realm.world, kingdomId);
     alliance.members.push_back({.kingdom = kingdomId, .joined = call.now});
@@ -116,8 +108,8 @@ SFSDataWrapper allianceDetail(const Call& call) {
 // Any alliance of the zone shows its members; one that is gone shows none.
 SFSDataWrapper memberList(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
-    passAllianceTime(call.realm.world, call.tables, call.now);
-    const Alliance* alliance = findAlliance(call.realm.world, call.params.getLong(1));
+    passAllianceTime(call.realm.world, call.tables, call.params.getLong(1), call.now);
+    const Alliance* alliance = findAlliance(std::as_const(call.realm.world), call.params.getLong(1));
     if (!alliance || alliance->zone != kingdom.zone)
         return bodyOf(SFSArray{});
     return bodyOf(memberRows(call.realm.world, *alliance, call.now));
@@ -212,6 +204,7 @@ SFSDataWrapper create(const Call& call) {
         .leader = kingdom.id,
         .founded = call.now,
         .members = {{.kingdom = kingdom.id, .manager = true, .joined = call.now}},
+        .stirredUntil = call.now,
     });
     return bodyOf(allianceRow(call.realm.world, alliance), resourceRows(*city));
 }
@@ -291,8 +284,12 @@ SFSDataWrapper handOver(const Call& call) {
 SFSDataWrapper ownAlliance(const Call& call) {
     enum Error { kOtherAlliance = 1 };
     Kingdom& kingdom = call.namedKingdom();
-    passAllianceTime(call.realm.world, call.tables, call.now);
-    const Alliance* alliance = allianceOf(call.realm.world, kingdom.id);
+    const World& world = call.realm.world;
+    if (const Alliance* own = allianceOf(world, kingdom.id))
+        passAllianceTime(call.realm.world, call.tables, own->id, call.now);
+    else
+        answerApplicant(call.realm.world, call.tables, kingdom.id, call.now);
+    const Alliance* alliance = allianceOf(world, kingdom.id);
     if (!alliance) {
         inviteTheUnallied(call.realm.world, call.tables, kingdom, call.now);
         return bodyOf(Null(), Null());

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace realm {
 
@@ -90,58 +91,35 @@ std::optional<Answer> answerTo(const World& world, const Tables& tables, const A
     return std::nullopt;
 }
 
-void takeIn(World& world, Alliance& alliance, Id kingdomId, Time now) {
-    world.reached.allAlliances = true;
-    for (Alliance& other : world.allianceBook.alliances) {
-        std::erase_if(other.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
-        std::erase_if(other.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
-    }
-    alliance.members.push_back({.kingdom = kingdomId, .joined = now});
+bool answersApplicants(const World& world, const Alliance& alliance) {
+    return !alliance.admitsFreely && isRival(world, alliance.leader);
 }
 
-// A rival alliance's managers answer the players who applied, once the time drawn for each has come.
-void answerApplications(World& world, const Tables& tables, Alliance& alliance, Time now) {
-    const Kingdom* leader = findKingdom(world, alliance.leader);
-    if (!leader || !isRival(world, alliance.leader) || alliance.admitsFreely)
-        return;
-    const std::vector<AllianceCall> waiting = alliance.applicants;
-    for (const AllianceCall& call : waiting) {
-        Kingdom* applicant = findKingdom(world, call.kingdom);
-        if (!applicant || isRival(world, call.kingdom))
-            continue;
-        const auto answer = answerTo(world, tables, alliance, call);
-        if (!answer || now < answer->at)
-            continue;
-        std::erase_if(alliance.applicants, [&](const AllianceCall& one) { return one.kingdom == call.kingdom; });
-        // One who found or joined an alliance meanwhile, or has to wait after leaving one, is not taken in.
-        const bool takes = answer->row["accepted"] > 0 && !allianceOf(world, call.kingdom) &&
-                           !isFull(tables, alliance) && !waitsAfterLeaving(world, tables, call.kingdom, now);
-        const content::Record* letter = &answer->row;
-        std::optional<content::Record> refusal;
-        if (!takes && answer->row["accepted"] > 0)
-            for (const content::Record& row : tables["R_AllianceAnswer"].records())
-                if (row["accepted"] == 0)
-                    refusal = row;
-        if (refusal)
-            letter = &*refusal;
-        if (takes)
-            takeIn(world, alliance, call.kingdom, now);
-        deliverLetter(world, *applicant, *leader, withAllianceName(letter->text("title"), alliance.name),
-                      withAllianceName(letter->text("text"), alliance.name), now);
-    }
+// The kingdoms that are members of an alliance.
+std::unordered_set<Id> alliedKingdoms(const World& world) {
+    std::unordered_set<Id> allied;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        for (const AllianceMember& member : alliance.members)
+            allied.insert(member.kingdom);
+    return allied;
 }
 
 // Hour by hour, an unallied rival applies to a player's alliance, or one of its rival members leaves it.
-void stirPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now) {
-    if (isRival(world, alliance.leader))
+void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time now) {
+    const Alliance* seen = findAlliance(std::as_const(world), allianceId);
+    if (!seen || isRival(world, seen->leader))
         return;
-    // The hours count from the first time that the realm looks.
-    if (alliance.stirredUntil == 0) {
-        alliance.stirredUntil = now;
+    // A new alliance counts its hours from its founding; one kept from before that counts them from the first look.
+    if (seen->stirredUntil == 0) {
+        findAlliance(world, allianceId)->stirredUntil = now;
         return;
     }
-    const Time from = std::max(alliance.stirredUntil, now - kMostStirs * kStirSeconds);
+    const Time from = std::max(seen->stirredUntil, now - kMostStirs * kStirSeconds);
     const Time hours = (now - from) / kStirSeconds;
+    if (hours <= 0)
+        return;
+    Alliance& alliance = *findAlliance(world, allianceId);
+    std::optional<std::unordered_set<Id>> allied;
     for (Time hour = 1; hour <= hours; ++hour) {
         const Time at = from + hour * kStirSeconds;
         Dice dice(streamOf(world, kStirStream, static_cast<Id>(nameKey(alliance.name) >> 1) + at / kStirSeconds));
@@ -155,15 +133,19 @@ void stirPlayersAlliance(World& world, const Tables& tables, Alliance& alliance,
                 continue;
             const Id gone = rivals[static_cast<std::size_t>(dice.between(0, static_cast<int>(rivals.size()) - 1))];
             std::erase_if(alliance.members, [&](const AllianceMember& member) { return member.kingdom == gone; });
+            if (allied)
+                allied->erase(gone);
             auto& leavings = world.allianceBook.leavings;
             std::erase_if(leavings, [&](const AllianceLeaving& left) { return left.kingdom == gone; });
             leavings.push_back({.kingdom = gone, .at = at});
         } else if (draw <= kLastApplyDraw) {
             if (std::ssize(alliance.applicants) >= tables.setting(setting::AllianceWaitingList))
                 continue;
+            if (!allied)
+                allied = alliedKingdoms(world);
             std::vector<Id> unallied;
             for (const Kingdom& rival : world.rivals)
-                if (rival.zone == alliance.zone && !allianceOf(world, rival.id) && !applied(alliance, rival.id) &&
+                if (rival.zone == alliance.zone && !allied->contains(rival.id) && !applied(alliance, rival.id) &&
                     !waitsAfterLeaving(world, tables, rival.id, at))
                     unallied.push_back(rival.id);
             if (unallied.empty())
@@ -179,12 +161,78 @@ void stirPlayersAlliance(World& world, const Tables& tables, Alliance& alliance,
 
 } // namespace
 
-void passAllianceTime(World& world, const Tables& tables, Time now) {
-    world.reached.allAlliances = true;
-    for (Alliance& alliance : world.allianceBook.alliances) {
-        answerApplications(world, tables, alliance, now);
-        stirPlayersAlliance(world, tables, alliance, now);
+void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time now) {
+    const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
+    if (!alliance)
+        return;
+    if (!isRival(world, alliance->leader)) {
+        stirPlayersAlliance(world, tables, allianceId, now);
+        return;
     }
+    if (!answersApplicants(world, *alliance))
+        return;
+    std::vector<Id> due;
+    for (const AllianceCall& call : alliance->applicants)
+        if (const auto answer = answerTo(world, tables, *alliance, call); answer && answer->at <= now)
+            due.push_back(call.kingdom);
+    for (const Id kingdom : due)
+        answerApplicant(world, tables, kingdom, now);
+}
+
+void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now) {
+    if (isRival(world, kingdomId))
+        return;
+    struct Due {
+        Answer answer;
+        Id alliance = 0;
+    };
+    std::vector<Due> due;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        if (const AllianceCall* call = findBy(alliance.applicants, &AllianceCall::kingdom, kingdomId);
+            call && answersApplicants(world, alliance))
+            if (auto answer = answerTo(world, tables, alliance, *call); answer && answer->at <= now)
+                due.push_back({std::move(*answer), alliance.id});
+    std::ranges::sort(due, {}, [](const Due& one) { return std::pair(one.answer.at, one.alliance); });
+
+    for (const Due& one : due) {
+        Alliance* alliance = findAlliance(world, one.alliance);
+        // Taken in by an earlier answer, it was struck off the other waiting lists.
+        if (!alliance || !applied(*alliance, kingdomId))
+            continue;
+        Kingdom* applicant = findKingdom(world, kingdomId);
+        const Kingdom* leader = findKingdom(std::as_const(world), alliance->leader);
+        if (!applicant || !leader)
+            continue;
+        const Time at = one.answer.at;
+        std::erase_if(alliance->applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+        // One who found or joined an alliance meanwhile, or has to wait after leaving one, is not taken in.
+        const bool accepted = one.answer.row["accepted"] > 0;
+        const bool takes = accepted && !allianceOf(std::as_const(world), kingdomId) && !isFull(tables, *alliance) &&
+                           !waitsAfterLeaving(world, tables, kingdomId, at);
+        const content::Record* letter = &one.answer.row;
+        std::optional<content::Record> refusal;
+        if (!takes && accepted)
+            for (const content::Record& row : tables["R_AllianceAnswer"].records())
+                if (row["accepted"] == 0)
+                    refusal = row;
+        if (refusal)
+            letter = &*refusal;
+        if (takes) {
+            forgetCalls(world, kingdomId);
+            alliance->members.push_back({.kingdom = kingdomId, .joined = at});
+        }
+        deliverLetter(world, *applicant, *leader, withAllianceName(letter->text("title"), alliance->name),
+                      withAllianceName(letter->text("text"), alliance->name), at);
+    }
+}
+
+void forgetCalls(World& world, Id kingdomId) {
+    for (Alliance& alliance : world.allianceBook.alliances)
+        if (applied(alliance, kingdomId) || invites(alliance, kingdomId)) {
+            world.reachAlliance(&alliance);
+            std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+            std::erase_if(alliance.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+        }
 }
 
 void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now) {
@@ -197,7 +245,7 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
         if (invites(alliance, kingdom.id))
             return;
         // The alliances that choose whom they take are the ones that go looking.
-        if (isRival(world, alliance.leader) && !alliance.admitsFreely && !isFull(tables, alliance))
+        if (!alliance.admitsFreely && !isFull(tables, alliance) && isRival(world, alliance.leader))
             hosts.push_back(&alliance);
     }
     if (hosts.empty())
@@ -218,9 +266,10 @@ void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance
     if (alliance.rivalsApplied || isRival(world, alliance.leader))
         return;
     alliance.rivalsApplied = true;
+    const std::unordered_set<Id> allied = alliedKingdoms(world);
     std::vector<Id> unallied;
     for (const Kingdom& rival : world.rivals)
-        if (rival.zone == alliance.zone && !allianceOf(world, rival.id))
+        if (rival.zone == alliance.zone && !allied.contains(rival.id))
             unallied.push_back(rival.id);
     std::ranges::sort(unallied);
     // By the alliance's name, which its founder chose, rather than by its id, which depends on all that came before.

@@ -6,6 +6,8 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <memory>
+
 namespace {
 
 using namespace realm;
@@ -71,11 +73,11 @@ TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
         mine.members.push_back({.kingdom = rival, .joined = now});
     const Id id = mine.id;
     const auto snapshot = [&] { return *findAlliance(realm.world, id); };
-    passAllianceTime(realm.world, realm.tables, now);
+    passAllianceTime(realm.world, realm.tables, id, now);
     EXPECT_TRUE(snapshot().applicants.empty()) << "the hours count from now";
 
     now += 48 * kHour;
-    passAllianceTime(realm.world, realm.tables, now);
+    passAllianceTime(realm.world, realm.tables, id, now);
     const Alliance after = snapshot();
     EXPECT_LT(after.members.size(), 1 + rivals.size()) << "some left";
     EXPECT_EQ(after.members.front().kingdom, player.kingdomId) << "never the leader";
@@ -84,8 +86,105 @@ TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
     for (const AllianceCall& call : after.applicants)
         EXPECT_TRUE(isRival(realm.world, call.kingdom));
 
-    passAllianceTime(realm.world, realm.tables, now);
+    passAllianceTime(realm.world, realm.tables, id, now);
     EXPECT_TRUE(snapshot() == after) << "the hours gone by count once";
+}
+
+// A ruler in a realm of its own, whose clock the test moves.
+struct OwnRealm {
+    explicit OwnRealm(bool sharedByMany = false) {
+        Options options = realmOptionsAt(now);
+        // As orrimund-realm keeps its world: a commit looks only at what the command reached.
+        options.lookAtEverything = !sharedByMany;
+        realm = std::make_unique<Realm>(options);
+        player = std::make_unique<Client>(*realm);
+        player->logIn();
+    }
+    Reply send(std::string_view command, SFSArray rest = {}) {
+        SFSArray body{Long(player->kingdomId)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player->send(command, body);
+    }
+    Id found(std::string_view name) {
+        const Reply founded = send("guild.create", {Utf(name), Utf("")});
+        EXPECT_EQ(founded.error(), 0);
+        return founded.body().getRow(0).getLong(0);
+    }
+    const Alliance& alliance(Id id) { return *findAlliance(std::as_const(realm->world), id); }
+
+    Time now = 1'800'000'000;
+    std::unique_ptr<Realm> realm;
+    std::unique_ptr<Client> player;
+};
+
+// The rivals' answer to an application comes at its own time, whether the ruler opens the alliance screens or not, and
+// the same however often the realm is asked meanwhile.
+TEST(AllianceTime, AnApplicationIsAnsweredOnTheRealmsClock) {
+    struct Outcome {
+        std::size_t letters = 0;
+        std::string title;
+        std::string time;
+        Id alliance = kNoAlliance;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto play = [](bool asksEveryMinute) {
+        OwnRealm own;
+        const Id choosy =
+            std::ranges::find(own.realm->world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
+        EXPECT_EQ(own.send("guild.apply", {Long(choosy)}).error(), 0);
+        const std::size_t before = own.player->kingdom().mail.size();
+        for (int minute = 0; minute < 15; ++minute) {
+            own.now += 60;
+            if (asksEveryMinute)
+                own.send("country.info.refresh");
+        }
+        own.send("mail.list", {Int(1), Int(50), Int(1)});
+        const Kingdom& kingdom = own.player->kingdom();
+        Outcome outcome{.letters = kingdom.mail.size() - before,
+                        .alliance = allianceIdOf(own.realm->world, kingdom.id)};
+        if (outcome.letters > 0)
+            outcome.title = kingdom.mail.back().title, outcome.time = kingdom.mail.back().time;
+        return outcome;
+    };
+    const Outcome often = play(true);
+    EXPECT_EQ(often.letters, 1u) << "answered without a look at the alliance screens";
+    EXPECT_EQ(play(false), often);
+}
+
+// Rivals come to a player's alliance hour by hour from its founding, the same whether the realm is asked every few
+// minutes or once after hours.
+TEST(AllianceTime, RivalsComeToAPlayersAllianceFromItsFounding) {
+    const auto play = [](bool asksOften) {
+        OwnRealm own;
+        const Id id = own.found("Our Own");
+        for (int step = 0; step < 6 * 6; ++step) {
+            own.now += 600;
+            if (asksOften)
+                own.send("country.info.refresh");
+        }
+        EXPECT_EQ(own.send("guild.info.member", {Long(id)}).error(), 0);
+        return own.alliance(id);
+    };
+    const Alliance often = play(true);
+    EXPECT_FALSE(often.applicants.empty()) << "some applied";
+    EXPECT_TRUE(play(false) == often);
+}
+
+// The alliance screens are read whenever a ruler opens them, so what they read is all that their commit looks at,
+// however many alliances the world holds.
+TEST(AllianceTime, TheAllianceScreensReachOnlyWhatTheyShow) {
+    OwnRealm own(true);
+    const Id id = own.found("Our Own");
+    own.now += 2 * kHour;
+    for (const std::string_view command : {"country.info.guild", "guild.info.member", "guild.info.apply"}) {
+        own.now += 1;
+        ASSERT_EQ(own.send(command, {Long(id)}).error(), 0) << command;
+        const Reached& reached = own.realm->world.reached;
+        EXPECT_FALSE(reached.allAlliances) << command;
+        for (const Id alliance : reached.alliances)
+            EXPECT_EQ(alliance, id) << command;
+    }
 }
 
 // A help in an ally's city: once a building until its next collection, as often a day as the table lets, and paid.
