@@ -1,6 +1,6 @@
-// What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, and the founding
-// of a new kingdom, in a world of few accounts and of thousands, each with its kingdom. Kept in a database, as a
-// running realm keeps them.
+// What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
+// new kingdom, and the reads of the alliance screens, in a world of few accounts and of thousands, each with its
+// kingdom. Kept in a database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "wire/NSData.h"
@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +44,14 @@ public:
 
     SFSObject refresh() { return send("city.info.refresh", {Long(kingdom_), Long(city_)}); }
 
+    // A command about the ruler's kingdom: its id, then the rest.
+    SFSObject ask(std::string_view command, const SFSArray& rest = {}) {
+        SFSArray body{Long(kingdom_)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return send(command, std::move(body));
+    }
+
 private:
     SFSObject send(std::string_view command, SFSArray body) {
         const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
@@ -62,7 +73,10 @@ private:
 enum class Kept { LookingAtEverything, Shared };
 
 struct World {
-    explicit World(int accounts, Kept kept = Kept::LookingAtEverything)
+    // Each account's ruler, once its kingdom is founded, may do more: the number counts from 0.
+    using Founded = std::function<void(Player&, int number)>;
+
+    explicit World(int accounts, Kept kept = Kept::LookingAtEverything, const Founded& founded = {})
         : file(std::filesystem::temp_directory_path() /
                ("realm-bench-" + std::to_string(::getpid()) + "-" + std::to_string(accounts) + ".db")),
           realm(std::make_unique<realm::Realm>(realm::Options{.tablesFolder = realm::bundledFolder("tables"),
@@ -70,8 +84,12 @@ struct World {
                                                               .lookAtEverything = kept != Kept::Shared,
                                                               .changedFromOutside = kept != Kept::Shared,
                                                               .skipFirstTutorial = true})) {
-        for (int number = 0; number < accounts; ++number)
-            Player(*realm, "bench-device-" + std::to_string(number)).found();
+        for (int number = 0; number < accounts; ++number) {
+            Player player(*realm, "bench-device-" + std::to_string(number));
+            player.found();
+            if (founded)
+                founded(player, number);
+        }
     }
     ~World() {
         realm.reset();
@@ -109,5 +127,46 @@ void newKingdom(benchmark::State& state) {
         Player(*world.realm, "bench-newcomer-" + std::to_string(number++)).found();
 }
 BENCHMARK(newKingdom)->Arg(10)->Arg(3000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// A world of five accounts an alliance, as the load test seeds it: one in five founds an alliance, and most of the
+// others apply to one. Seeded once for each size and shared by the reads.
+struct AlliedWorld {
+    static constexpr int kAccountsPerAlliance = 5;
+
+    explicit AlliedWorld(int alliances)
+        : world(alliances * kAccountsPerAlliance, Kept::Shared, [&](Player& player, int number) {
+              if (number < alliances) {
+                  const SFSObject answer =
+                      player.ask("guild.create", {Utf("Bench " + std::to_string(number)), Utf("")});
+                  founded.push_back(answer.getSFSArray("body")->getSFSArray(0)->getLong(0));
+                  if (number == 0)
+                      founder.emplace(player);
+              } else if (const int applicant = number - alliances; applicant % kAccountsPerAlliance != 0)
+                  player.ask("guild.apply", {Long(founded[static_cast<std::size_t>(applicant % alliances)])});
+          }) {}
+
+    static AlliedWorld& of(int alliances) {
+        static std::map<int, std::unique_ptr<AlliedWorld>> seeded;
+        auto& one = seeded[alliances];
+        if (!one)
+            one = std::make_unique<AlliedWorld>(alliances);
+        return *one;
+    }
+
+    std::vector<realm::Id> founded;
+    std::optional<Player> founder; // of the first alliance
+    World world;
+};
+
+// One read of the alliance screens, by the founder of one of so many alliances.
+void allianceRead(benchmark::State& state, std::string_view command) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)));
+    const SFSArray rest{Long(allied.founded.front())};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(allied.founder->ask(command, rest));
+}
+BENCHMARK_CAPTURE(allianceRead, ownAlliance, "country.info.guild")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(allianceRead, members, "guild.info.member")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(allianceRead, waitingList, "guild.info.apply")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
