@@ -152,7 +152,7 @@ public:
     // ---- Flow and log (OM_ClientBattle_Flow.cpp)
 
     void startBattle(IdOf<BattleKind> kind,
-                     const BattleCompetitionSnapshot& competition = BattleCompetitionSnapshot::take());
+                     const BattleCompetitionSnapshot& snapshot = BattleCompetitionSnapshot::take());
     void preBattle(int sides);
     void mainBattle(int sides);
     // A text of none writes the winner for type 51, and no text for the others.
@@ -239,7 +239,7 @@ public:
     void setTargetDefenseTower(Row towerRow);
     void setTargetResource(Rows resourceRows);
     void setTrapInfo(Row trapRow, Rows researchRows);
-    void setNewLandInfo(int newLandId, Rows newCityRows);
+    void setNewLandInfo(int landType, Rows newCityRows);
     void setC6DungeonSkillAry(Rows skillRows);
     void setC6DungeonStage();
     void setC6DungeonTroop();
@@ -278,7 +278,7 @@ public:
     void setBattleResult_AttackNewLand();
     void checkWounded(int sides);
     void addHeroExp(int sides, int percent);
-    void checkHeroLevelup(OM_HeroOfCity* hero, int exp, int side);
+    void checkHeroLevelup(OM_HeroOfCity* levelled, int exp, int s);
     void checkBattleScore();
     void checkWarMedal();
     void checkLootingNew();
@@ -304,7 +304,7 @@ public:
 
     // ---- Submit (OM_ClientBattle_Submit.cpp): the bodies that the submits send
 
-    void setMailConfig(std::int64_t mailTargetId, int mailFolder, int mailPreference, int msgSwitch);
+    void setMailConfig(std::int64_t targetId, int folder, int preference, int switchId);
     SFSArray makeSubmitBody_AttackCity(std::string_view command, const SubmitContext& context = {}) const;
     SFSArray makeSubmitBody_AttackDungeon(std::string_view command, const SubmitContext& context = {}) const;
     SFSArray makeSubmitBody_AttackNewLand(std::string_view command) const;

@@ -121,29 +121,31 @@ void OM_ClientBattle::magicAttackWithSkillType(int type) {
 }
 
 // A magic strike as the target line's research evades or softens it, with the damage before a magic guard cut it.
-std::pair<double, int> OM_ClientBattle::magicDamageAfterResearch(int d, int slot, int targetType, double damage) {
+std::pair<double, int> OM_ClientBattle::magicDamageAfterResearch(int targetSide, int slot, int targetType,
+                                                                 double damage) {
     bool researchCut = false;
     int beforeResearch = 0;
-    if (research[d]) {
+    if (research[targetSide]) {
         const int targetClass = g_BaseTable ? g_BaseTable->getSoldierClass(targetType) : 0;
         bool evaded = false;
         if (targetClass == kAssault && slot == 0) {
-            if (const auto evade = actingResearch(research[d], BattleResearch::FrontEvade)) {
+            if (const auto evade = actingResearch(research[targetSide], BattleResearch::FrontEvade)) {
                 if (randomBelow(100) < evade->value) {
                     damage = 0;
                     evaded = true;
                 }
             }
         } else if (targetClass == kGuard && slot == 0) {
-            if (const auto guard = actingResearch(research[d], BattleResearch::FrontGuard))
+            if (const auto guard = actingResearch(research[targetSide], BattleResearch::FrontGuard))
                 damage = decreasePercentage(clampToInt(static_cast<std::int64_t>(damage)), guard->value);
         }
         if (!evaded && damage > 0) {
-            const auto evade = actingSoldierResearch(research[d], targetType, SoldierResearch::MagicEvade);
+            const auto evade = actingSoldierResearch(research[targetSide], targetType, SoldierResearch::MagicEvade);
             if (evade && evade->hasLevelRow && randomBelow(100) < evade->value) {
                 addAppliedResearchInfo(defenderResearch, evade->id);
                 damage = 0;
-            } else if (const auto guard = actingSoldierResearch(research[d], targetType, SoldierResearch::MagicGuard);
+            } else if (const auto guard =
+                           actingSoldierResearch(research[targetSide], targetType, SoldierResearch::MagicGuard);
                        guard && guard->hasLevelRow) {
                 beforeResearch = clampToInt(static_cast<std::int64_t>(damage));
                 damage = decreasePercentage(beforeResearch, guard->value);
@@ -157,16 +159,17 @@ std::pair<double, int> OM_ClientBattle::magicDamageAfterResearch(int d, int slot
     return {damage, beforeResearch};
 }
 
-void OM_ClientBattle::battleHeroVsLine(int j, int hits, OM_HeroTroop* line, int c, int d, int percent) {
+void OM_ClientBattle::battleHeroVsLine(int skillSlot, int hits, OM_HeroTroop* line, int casterSide, int targetSide,
+                                       int percent) {
     if (!line)
         return;
     initAppliedResearchInfo();
     int living = line->living();
     const int s = line->line;
-    const OM_HeroOfCity* caster = hero[c].get();
+    const OM_HeroOfCity* caster = hero[casterSide].get();
     const bool withHero = caster && caster->id != -1;
-    const int skillType = side[c].heroSkillType[j];
-    const int skillValue = side[c].heroSkillValue[j];
+    const int skillType = side[casterSide].heroSkillType[skillSlot];
+    const int skillValue = side[casterSide].heroSkillValue[skillSlot];
 
     double damage = 0;
     int killed = 0;
@@ -179,19 +182,19 @@ void OM_ClientBattle::battleHeroVsLine(int j, int hits, OM_HeroTroop* line, int 
             if (v - lo > 0)
                 v = lo + randomBelow(v - lo);
         }
-        const float defence = static_cast<float>(static_cast<double>(statOf(d, s, BattleStat::DEF)) * living);
+        const float defence = static_cast<float>(static_cast<double>(statOf(targetSide, s, BattleStat::DEF)) * living);
         damage = getDamage2(static_cast<float>(v), defence, 1.0, 0);
         const int targetType = static_cast<int>(line->soldierType);
-        std::tie(damage, beforeResearch) = magicDamageAfterResearch(d, s, targetType, damage);
+        std::tie(damage, beforeResearch) = magicDamageAfterResearch(targetSide, s, targetType, damage);
 
-        int hp = statOf(d, s, BattleStat::HP);
-        if (research[d])
-            hp = hpAfterBattleType(d, targetType, hp, damage > 0);
+        int hp = statOf(targetSide, s, BattleStat::HP);
+        if (research[targetSide])
+            hp = hpAfterBattleType(targetSide, targetType, hp, damage > 0);
         if (hp >= 1) {
             killed = std::min(clampToInt(static_cast<std::int64_t>(std::floor(damage / hp))), std::max(living, 0));
             if (killed >= 1) {
                 living -= killed;
-                resetLDS_And_KillPts(killed, s, c, d);
+                resetLDS_And_KillPts(killed, s, casterSide, targetSide);
                 line->dead += killed;
             }
         }
@@ -203,9 +206,9 @@ void OM_ClientBattle::battleHeroVsLine(int j, int hits, OM_HeroTroop* line, int 
     const int shownDamage = clampToInt(static_cast<std::int64_t>(damage));
     BattleText text;
     if (withHero)
-        text << c << caster->id << caster->getName() << skillType << skillValue;
+        text << casterSide << caster->id << caster->getName() << skillType << skillValue;
     else
-        text << c << skillType << skillValue << 0 << 0;
+        text << casterSide << skillType << skillValue << 0 << 0;
     text << s << static_cast<int>(line->soldierType) << living + killed << shownDamage << living << killed
          << (shownDamage <= 0 ? 1 : 0) << (hits != 0 ? beforeResearch : 0) << defenderResearch.count;
     text.all(defenderResearch.ids);

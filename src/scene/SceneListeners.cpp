@@ -5,6 +5,7 @@
 #include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "core/TheAudioCode.h"
+#include "engine/Actions.h"
 #include "model/ModelListener.h"
 #include "model/OM_Country.h"
 #include "model/quests/OM_ScriptInterpreter.h"

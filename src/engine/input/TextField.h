@@ -65,7 +65,7 @@ protected:
 
 private:
     friend class Keyboard;
-    void insert(const std::string& text);
+    void insert(const std::string& typed);
     void showValue();
 
     std::string value_;

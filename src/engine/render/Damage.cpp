@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -144,7 +143,7 @@ Damage findDamage(const DrawList& before, const DrawList& after, const std::func
         const Batch& was = *a.batch;
         const Batch& is = *b.batch;
         return was.texture == is.texture && was.blend == is.blend && was.clip == is.clip &&
-               std::memcmp(a.corners, b.corners, 3 * sizeof(Vertex)) == 0 && !(is.texture && changes(*is.texture));
+               std::equal(a.corners, a.corners + 3, b.corners) && !(is.texture && changes(*is.texture));
     };
 
     // What came before and after the changes; in between, triangles that took each other's places, or else some that

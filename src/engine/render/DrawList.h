@@ -16,6 +16,8 @@ struct Vertex {
     float v = 0;
     // Multiplied by its alpha.
     Color4B color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 struct Batch {

@@ -88,8 +88,8 @@ private:
     friend class TransformScope;
     friend class ScissorScope;
     void add(Texture* texture, Blend blend, std::span<const Vertex> vertices);
-    // Puts the vertices into the batch (a new one at the end), whose box grows around them.
-    void join(std::size_t batch, Texture* texture, Blend blend, const Rect& box, std::span<const Vertex> vertices);
+    // Puts the vertices into the batch joined (a new one at the end), whose box grows around them.
+    void join(std::size_t joined, Texture* texture, Blend blend, const Rect& box, std::span<const Vertex> vertices);
     static void drawFromPlainBlock(std::span<Vertex> vertices, const Texture& texture);
     void addPlainPolygon(std::span<const Point> pixels, Color4B color, Blend blend);
 

@@ -30,8 +30,10 @@ TileLayer::TileLayer(TileLayerDescription layer, TilesetDescription tileset, Tex
         return;
     // The places of the ids that the layer shows whose top lies within the picture.
     for (std::uint32_t index = 0; index <= last - tileset_.firstId; ++index) {
-        const auto column = static_cast<float>(index % static_cast<std::uint32_t>(columns));
-        const auto row = static_cast<float>(index / static_cast<std::uint32_t>(columns));
+        const std::uint32_t across = static_cast<std::uint32_t>(columns);
+        const std::uint32_t rowIndex = index / across;
+        const auto column = static_cast<float>(index % across);
+        const auto row = static_cast<float>(rowIndex);
         const Rect source{Point(margin, margin) + pitch.at({column, row}), tileset_.tileSize};
         if (source.top() > texture_->size().height)
             break;
