@@ -161,9 +161,3 @@ void showOptionsFrom(int mode) {
 void shareBattleInChat(const std::string& text) {
     callIf(getuiLayer(), &UILayer::sendBattleShare, text);
 }
-
-std::optional<float> mainMenuTop() {
-    if (const UILayer* layer = getuiLayer())
-        return layer->getMainMenuCoverTop();
-    return std::nullopt;
-}

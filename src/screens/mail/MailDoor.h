@@ -46,5 +46,3 @@ void showOptionsFrom(int mode);
 // Tells the kingdom a letter was sent to that it has one.
 void notifyMailRecipient(int64_t recipientId, const std::optional<std::string>& recipientName);
 void shareBattleInChat(const std::string& text);
-// The highest point of the main menu's buttons, in the window; none without a HUD.
-std::optional<float> mainMenuTop();

@@ -25,11 +25,9 @@ namespace {
 using Popup = UI_FullPopupComposeMail;
 
 constexpr float kBoxWidth = 684;
-// Tighter than the boxes' own margins ask, so that the form fits above the city's menu on a wide screen.
-constexpr float kGap = 4;
+// Between the parts of the column, and above its top.
+constexpr float kGap = 8;
 constexpr float kSendWidth = 220;
-// The empty band that a one-line box keeps below its field, which the box under it may share.
-constexpr float kOneLineBoxMargin = 16;
 constexpr int kNameTooShort = 16;
 
 // Lengths as the platform counts them, compared as the server's limits are.
@@ -57,7 +55,8 @@ void UI_FullPopupComposeMail::initUI_FullPopupComposeMail(std::string_view recip
 void UI_FullPopupComposeMail::initPage(std::string_view recipientName) {
     Node* background = makeNode();
     UI_Common::addFullPopupListBG(background, popupHeight());
-    placeInside(frameNode(), background, kAnchorBottom);
+    // The content area hangs from the title bar.
+    placeInside(frameNode(), background, kAnchorTop, {0, -static_cast<float>(titleBarHeight())});
 
     auto* recipient = UI_CommonTextFieldBox::allocUI_CommonTextFieldBoxOneLine(
         getStringForIPhone("tStringMailSendTo"), kBoxWidth, setting(Setting::MaxKingdomNameLength) + 1);
@@ -81,28 +80,18 @@ void UI_FullPopupComposeMail::initPage(std::string_view recipientName) {
     UI_Button* send =
         UI_Common::addNewButton(column, "tButtonTextMailSend", ButtonLook::Small, kSendWidth,
                                 {this, &Popup::selectorSend}, kAnchorBottom, {kBoxWidth / 2, 0}, {.fontSize = 18});
-    // The main menu's buttons stand over the lower edge of the list's background: the form keeps above them, and on
-    // a short screen the one-line boxes close up on the box below them, so that Send stays in sight.
-    const Point origin = toLocal(background->toWorld({}));
-    const std::optional<float> menuTop = mainMenuTop();
-    const float bottom = std::max(origin.y, menuTop ? toLocal({0, *menuTop}).y : origin.y);
-    const float room = origin.y + heightOf(background) - bottom;
-    const std::initializer_list<Node*> boxes{body, title, recipient};
-    float natural = heightOf(send) + kGap;
-    for (const Node* box : boxes)
-        natural += heightOf(box) + kGap;
-    const float tuck = std::clamp((natural - room) / 2, 0.0f, kOneLineBoxMargin);
     float y = heightOf(send) + kGap;
-    for (Node* box : boxes) {
-        if (box != body)
-            y -= tuck;
+    for (Node* box : std::initializer_list<Node*>{body, title, recipient}) {
         place(column, box, kAnchorBottomLeft, {0, y});
         y += heightOf(box) + kGap;
     }
     column->setContentSize({kBoxWidth, y});
 
-    const float height = std::min(heightOf(column), room);
-    const Rect view{origin.x + (widthOf(background) - kBoxWidth) / 2, bottom + (room - height) / 2, kBoxWidth, height};
+    // The column is centred on the list's background, which is its window.
+    const Point origin = toLocal(background->toWorld({}));
+    const float height = std::min(heightOf(column), heightOf(background));
+    const Rect view{origin.x + (widthOf(background) - kBoxWidth) / 2, origin.y + (heightOf(background) - height) / 2,
+                    kBoxWidth, height};
     ExClippingScrollLayer* list = ExClippingScrollLayer::addList(this, column, view);
     list->setZOrder(1);
     list->fixPosition();
@@ -170,9 +159,6 @@ std::optional<std::string> UI_FullPopupComposeMail::refusalOf(const std::string&
     const int shortest = setting(Setting::MinKingdomNameLength);
     if (checkSpace(name) || lengthOf(name) < static_cast<unsigned>(shortest))
         return formatText(getErrorMsg(kNameTooShort), shortest);
-    // Either half may be left out, but a letter says something.
-    if (checkSpace(title) && checkSpace(body))
-        return getStringForIPhone("tErrorMsg_MailEmpty");
     if (checkSpace(title))
         title = getStringForIPhone("tStringMailNoTitle");
     if (lengthOf(title) > static_cast<unsigned>(setting(Setting::MaxMailTitleLength)))

@@ -1,3 +1,4 @@
+#include "core/Globals.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
@@ -16,12 +17,15 @@
 #include "widgets/popups/UI_FullPopupTitleBar.h"
 #include "widgets/scrolling/ScrollList.h"
 #include "widgets/text/ExLabelTTF.h"
+#include "widgets/text/UI_CommonTextFieldBox.h"
+#include "widgets/text/UI_CommonTextViewBox.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 using testing::IsEmpty;
 
@@ -159,9 +163,10 @@ TEST_P(FullPopupLayout, TheTitleBarsLeftColumnStartsClearOfTheGuideButton) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
-// The letter form shows its three boxes and Send whole, above the main menu and inside its list's window, with no
-// scrolling.
-TEST_P(FullPopupLayout, TheLetterFormShowsSendAboveTheMainMenu) {
+// The letter form stands as drawn: from the bottom Send, the letter, the title and the recipient, 8 apart, the column
+// 8 taller than that and centred in the content area under the title bar, and all of it whole above the main menu,
+// with no scrolling.
+TEST_P(FullPopupLayout, TheLetterFormStandsCentredAboveTheMainMenu) {
     game.play("enter-city");
     const float menuTop = mainMenuTop();
     hud().showFullPopupComposeMail("", -1);
@@ -177,15 +182,28 @@ TEST_P(FullPopupLayout, TheLetterFormShowsSendAboveTheMainMenu) {
     const Point low = list->parent()->toWorld(window.origin());
     const Point high = list->parent()->toWorld({window.right(), window.top()});
     EXPECT_GE(low.y, menuTop);
-    int buttons = 0;
+    const float contentTop = held->getContentLeftTopPosition().y;
+    EXPECT_NEAR((low.y + high.y) / 2, contentTop - held->popupHeight() / 2, 0.5f) << "centred in the content area";
+
+    std::vector<Rect> parts;
     for (const Node* node : list->descendants())
-        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree()) {
+        if (dynamic_cast<const UI_Button*>(node) || dynamic_cast<const UI_CommonTextFieldBox*>(node) ||
+            dynamic_cast<const UI_CommonTextViewBox*>(node)) {
             const Rect box = node->worldBox();
             EXPECT_GE(box.y, low.y);
             EXPECT_LE(box.top(), high.y);
-            ++buttons;
+            parts.push_back(box);
         }
-    EXPECT_EQ(buttons, 1) << "Send";
+    ASSERT_EQ(parts.size(), 4u) << "Send and the three boxes";
+    std::ranges::sort(parts, {}, &Rect::y);
+    const float gap = 8 * static_cast<float>(gfMultiply);
+    float height = 4 * gap;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        height += parts[i].height;
+        if (i > 0)
+            EXPECT_NEAR(parts[i].y - parts[i - 1].top(), gap, 0.01f) << "above part " << i;
+    }
+    EXPECT_NEAR(high.y - low.y, height, 0.01f);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 

@@ -93,9 +93,10 @@ TEST_F(MailScreens, ALetterIsCheckedBeforeItGoes) {
     EXPECT_EQ(UI_FullPopupComposeMail::refusalOf("Avenmoor", title, fullBody), std::nullopt);
     std::string blankTitle = " ";
     std::string blankBody = "  ";
-    EXPECT_THAT(UI_FullPopupComposeMail::refusalOf("Avenmoor", blankTitle, blankBody),
-                testing::Optional(testing::HasSubstr("title or a few words")))
-        << "a letter with neither";
+    EXPECT_EQ(UI_FullPopupComposeMail::refusalOf("Avenmoor", blankTitle, blankBody), std::nullopt)
+        << "a letter with neither goes with the words the game has for both";
+    EXPECT_EQ(blankTitle, "(no title)");
+    EXPECT_EQ(blankBody, "(no text)");
     std::string noTitle;
     std::string someBody = "Hello";
     EXPECT_EQ(UI_FullPopupComposeMail::refusalOf("Avenmoor", noTitle, someBody), std::nullopt);
