@@ -315,8 +315,8 @@ SFSDataWrapper citySubmit(const Call& call) {
     countMissionEvent(own, mission::CityAttacked, -1);
     countDailyEvent(own, daily::CityAttacked, call.now);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), itemRows(own),
-                  SFSArray{}, Int(taken->attackerMedals), Int(taken->defenderMedals), taken->looted, SFSArray{}, Null(),
-                  progressRow(call.realm.world, call.tables, call.now, own));
+                  SFSArray{}, Int(taken->attackerMedals), Int(taken->defenderMedals), taken->looted, SFSArray{},
+                  taken->bonus, progressRow(call.realm.world, call.tables, call.now, own));
 }
 
 // A dungeon's report has eight elements from the header on: the sides, the skills, the monsters and the spoils.

@@ -69,6 +69,21 @@ SFSArray takeLoot(const Tables& tables, City& from, City& to, Rows claimed, bool
     return looted;
 }
 
+// What events, skills and effects add to a won battle's loot, as the realm's run counted it: paid to the attacker on
+// top of the loot and taken from no one. The rows are the paid ones, of the types there are.
+SFSArray payBonus(City& to, Rows bonus, bool won) {
+    SFSArray paid;
+    if (!won)
+        return paid;
+    for (const Row row : bonus) {
+        const int type = row.getUnsignedByte(0);
+        const int amount = std::max(0, row.getInt(1));
+        addUpToTheLargest(to.resources[type], amount);
+        paid.add(SFSArray{Byte(type), Int(amount)});
+    }
+    return paid;
+}
+
 // The war medals that a battle moves from the loser to the winner: the score that the attacker computed, bounded by
 // the realm's own cap and counted from the medals the realm holds.
 // Either side's claim tells the score, since a loser without medals keeps none to lose.
@@ -208,6 +223,7 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
         takeFallen(battle.tables, &battle.target, *defender, submit.getRows(submit::DefenderTroops));
     TakenBattle taken{.attackerWon = won};
     taken.looted = takeLoot(battle.tables, battle.target, battle.city, submit.getRows(submit::Looted), won);
+    taken.bonus = payBonus(battle.city, submit.getRows(submit::Bonus), won);
     moveMedals(battle.tables, battle.attacker, battle.defender, header, won);
     taken.attackerMedals = battle.attacker.warMedals;
     taken.defenderMedals = battle.defender.warMedals;

@@ -96,6 +96,7 @@ struct TakenBattle {
     int attackerMedals = 0;
     int defenderMedals = 0;
     SFSArray looted;
+    SFSArray bonus; // paid on top of the loot
 };
 
 // Takes a city battle's submit into both sides and delivers its mail to each; none when the submit's attacker is

@@ -86,9 +86,11 @@ void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const Bat
                     .log = battle.log};
     };
     const bool city = battle.kind == BattleMail::Kind::City;
+    // The attacker's game shows the report as the battle ends, so the attacker's copy arrives read.
     if (attacker)
         deliver(world, *attacker,
-                mailFor(types.attacker, defender, city && battle.avenging ? mail::RevengeOver : mail::NoRevenge));
+                mailFor(types.attacker, defender, city && battle.avenging ? mail::RevengeOver : mail::NoRevenge))
+            .unread = false;
     if (defender && (city || battle.kind == BattleMail::Kind::Scout) && defender != attacker)
         deliver(world, *defender,
                 mailFor(types.defender, attacker, city && attacker ? mail::RevengeOffered : mail::NoRevenge));

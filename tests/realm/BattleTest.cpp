@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -358,6 +359,53 @@ TEST_F(RealmBattles, AWonCitySubmitLootsTheRealmsShare) {
     EXPECT_GT(looted, 0);
     EXPECT_LE(looted, 60000) << "no more than the city's share";
     EXPECT_LT(looted, stock);
+}
+
+// What the report of a won battle shows is what the realm pays: the attacker's stores rise by the loot and the bonus
+// of each type, the defender's fall by the loot alone, and the answer tells the bonus paid.
+TEST_F(RealmBattles, AWonCitySubmitPaysTheLootAndTheBonusThatItsReportShows) {
+    Kingdom& rival = strongRival(world);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    hero().troops.clear();
+    for (int line = 0; line < 4; ++line)
+        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
+                  .error(),
+              0);
+    const SFSArray fought = hero().battle.run;
+    const Row run(fought);
+    ASSERT_EQ(run.getRow(submit::Header).getInt(14), 0) << "the attacker wins";
+    std::map<int, int> bonus;
+    for (const Row row : run.getRows(submit::Bonus))
+        bonus[row.getUnsignedByte(0)] += row.getInt(1);
+    ASSERT_TRUE(std::ranges::any_of(bonus, [](const auto& paid) { return paid.second > 0; }))
+        << "the run gives a bonus to pay";
+    const Amounts own = player.city().resources;
+    const Amounts theirs = target.resources;
+
+    const Reply reply = submitAttack(rival, target);
+    ASSERT_EQ(reply.error(), 0);
+    const auto amountsOf = [](Rows rows) {
+        std::map<int, int> amounts;
+        for (const Row row : rows)
+            amounts[row.getUnsignedByte(0)] += row.getInt(1);
+        return amounts;
+    };
+    std::map<int, int> looted = amountsOf(reply.body().getRows(8));
+    for (int type = 0; type < 8; ++type) {
+        SCOPED_TRACE(type);
+        const auto at = [type](const Amounts& amounts) {
+            const auto found = amounts.find(type);
+            return found == amounts.end() ? 0 : found->second;
+        };
+        EXPECT_EQ(at(player.city().resources) - at(own), looted[type] + bonus[type]);
+        EXPECT_EQ(at(theirs) - at(target.resources), looted[type]);
+    }
+    EXPECT_EQ(amountsOf(reply.body().getRows(10)), bonus) << "the answer's bonus";
+    ASSERT_FALSE(player.kingdom().mail.empty());
+    constexpr int kReportBonus = 9;
+    EXPECT_EQ(amountsOf(Row(player.kingdom().mail.back().report).getRows(kReportBonus)), bonus) << "the report's bonus";
 }
 
 // A winner who holds the largest count of war medals keeps it; the loser still gives up the score.

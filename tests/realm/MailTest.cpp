@@ -262,7 +262,8 @@ TEST_F(RealmBattleMail, ACityBattleLeavesOneReportForEachSideWithItsLog) {
         << "a name cannot shift the title's fields";
     EXPECT_EQ(newMail(rival, mail::Reports), 1);
     EXPECT_EQ(defenderRow.getInt(7), 10 * mail::RevengeOffered + 1) << "new, and offering a revenge";
-    EXPECT_EQ(attackerRow.getInt(7), 1);
+    EXPECT_EQ(attackerRow.getInt(7), 0) << "the attacker read the report as the battle ended";
+    EXPECT_EQ(newMail(player, mail::Reports), 0);
 
     const Reply opened = forKingdom(rival, "mail.battle.city",
                                     {Int(mail::Reports), Long(defenderRow.getLong(0)), Long(defenderRow.getLong(1)),
