@@ -39,7 +39,7 @@ using List = UI_KingdomListForBattle;
 constexpr float kRowWidth = 886;
 constexpr float kBoxWidth = 878;
 constexpr float kGap = 8;
-constexpr float kCityLift = 2; // the cities stand on the row's box, not below it
+constexpr float kFirstRowGap = 80; // room below the lowest row for its hanging buttons
 constexpr float kIconColumn = 0.8f * 108;
 constexpr float kPlateX = 3 * 8 + kIconColumn; // 110.4
 constexpr float kPlateWidth = 250;
@@ -54,7 +54,6 @@ constexpr int kFireClassGap = 2; // a kingdom more classes above the player's is
 constexpr Opacity kDimmed = 200;
 constexpr float kCityRaise = 2;
 constexpr int kCityZ = 1;
-constexpr int kChosenCityZ = 2;
 constexpr float kButtonWidth = 114;
 constexpr float kButtonFont = 20;
 constexpr float kFocusLineOffset = 108;
@@ -94,14 +93,14 @@ Unit* UI_KingdomUnit::allocUI_KingdomUnit(Node* list, int playerWarMedalClass, b
     return makeInit(&UI_KingdomUnit::initUI_KingdomUnit, list, playerWarMedalClass, revenge, firstRow, kingdom);
 }
 
-void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, bool revenge,
-                                        [[maybe_unused]] bool firstRow, OM_Country* kingdom) {
+void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, bool revenge, bool firstRow,
+                                        OM_Country* kingdom) {
     revenge_ = revenge;
     kingdom_ = kingdom;
     list_ = list;
 
-    // Scout and Attack sit inside the row's box, so that the lowest row needs no more room below it than the others.
-    const float gap = kGap;
+    // Scout and Attack hang below the chosen city, over the row below; the lowest row keeps room for them.
+    const float gap = firstRow ? kFirstRowGap : kGap;
     Node* box = UI_Common::makeHorizonBox("ui_pvplist_contents_Btn", kBoxWidth);
     place(this, box, kAnchorBottomLeft, {kGap, gap + 10});
     const float boxTop = gap + 10 + heightOf(box);
@@ -127,9 +126,9 @@ void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, boo
     }
     overlay_ = overlay;
 
-    cityBaseLine_ = gap + 10 + kCityLift;
+    cityBaseLine_ = gap - 8;
     addNewCityInfo({kPlateX, cityBaseLine_});
-    addAttackButton({kGap + kBoxWidth - kGap, gap + 10 + kGap});
+    addAttackButton({kPlateX, gap + 8});
     setContentSize({kRowWidth, height});
 }
 
@@ -238,9 +237,9 @@ void UI_KingdomUnit::addNewCityInfo(Point point) {
             initialCity_ = city;
         auto* unit =
             UI_KingdomCityUnit::allocUI_KingdomCityUnitForNewPvpList(list_.get(), selected, revenge_, kingdom, city);
-        place(this, unit, kAnchorBottomLeft, {x, point.y}, 1);
-        // Side by side: a city button is wider than it is tall, so stepping by its height would overlap them.
-        x += std::max(widthOf(unit), heightOf(unit));
+        place(this, unit, kAnchorBottomLeft, {x, point.y}, kCityZ);
+        // The button is square, so that stepping by its height sets the cities side by side.
+        x += heightOf(unit);
     }
 }
 
@@ -257,8 +256,7 @@ void UI_KingdomUnit::addAttackButton(Point point) {
     group->setContentSize({rightOf(attack), std::max(heightOf(scout), heightOf(attack))});
     scoutButton_ = scout;
     attackButton_ = attack;
-    // In the row's lower right corner, under the alliance plate and clear of the cities.
-    buttonGroup_ = place(this, group, kAnchorBottomRight, point, 1);
+    buttonGroup_ = place(this, group, kAnchorTop, point, 1);
     group->setVisible(false);
     if (OM_City* city = initialCity_.get())
         selectCityForPvpList(kingdom_.get(), city);
@@ -273,11 +271,11 @@ void UI_KingdomUnit::selectCityForPvpList(OM_Country* country, OM_City* city) {
         const bool chosen = mine && row->getCity() == city && row->getCountry() == country;
         row->selectCityForPvpList(chosen);
         row->setPosition({row->position().x, cityBaseLine_ + (chosen ? kCityRaise : 0)});
-        // The chosen city's name banner stands in front of its neighbours.
-        row->setZOrder(chosen ? kChosenCityZ : kCityZ);
         if (!chosen)
             continue;
         selectedCityRow_ = row;
+        if (Node* group = buttonGroup_.get())
+            group->setPosition({row->position().x + widthOf(row) / 2, group->position().y});
     }
 }
 
@@ -287,7 +285,6 @@ void UI_KingdomUnit::resetSelectForPvpList() {
     for (UI_KingdomCityUnit* row : outermostBelow<UI_KingdomCityUnit>(this)) {
         row->selectCityForPvpList(false);
         row->setPosition({row->position().x, cityBaseLine_});
-        row->setZOrder(kCityZ);
     }
     selectedCityRow_ = nullptr;
 }

@@ -92,58 +92,73 @@ TEST(KingdomList, TheSortMarkCoversTheWholeOfTheChosenItem) {
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
-// A kingdom row of four cities, as the list makes it; with each city chosen in turn, Scout and Attack and every city
-// button stand inside the row's box, and no city lies under the buttons.
+// Two kingdoms' rows as the list makes them, one of four cities and one of two: every row stands on a gap of 8 below
+// its box but the lowest, whose 80 leave room for the hanging pair; the cities stand side by side from the name
+// plate's start, 8 below the gap, and with a city chosen Scout and Attack hang under it, their top 8 above the gap.
 class KingdomRowLayout : public testing::TestWithParam<SurfaceSize> {
 protected:
     HeadlessGame game{{.size = GetParam()}};
 };
 
-TEST_P(KingdomRowLayout, ItsCitiesAndButtonsStayInsideTheRowsBox) {
+TEST_P(KingdomRowLayout, ThePairHangsUnderTheChosenCityAndTheCitiesStandSideBySide) {
     game.play("enter-city");
-    const auto city = [](int type) { return sparse({{0, 5001}, {1, 900 + type}, {2, "Hold"}, {3, type}}); };
-    currentCity()->setKingdomArrayOfCity(toRows({sparse({{0, 5001}, {1, "Fourholds"}, {12, -1}})}),
-                                         toRows({city(0), city(1), city(2), city(3)}), CountryForm::Listed,
-                                         CityRowForm::Listed, true, false);
-    Node* list = UI_KingdomListForBattle::allocUI_KingdomListForBattle({886, 600}, kNoScrollPosition);
-    UI_KingdomUnit* row = nullptr;
+    const auto city = [](int kingdom, int type) {
+        return sparse({{0, kingdom}, {1, 900 + 10 * kingdom + type}, {2, "Hold"}, {3, type}});
+    };
+    currentCity()->setKingdomArrayOfCity(
+        toRows({sparse({{0, 5001}, {1, "Fourholds"}, {12, -1}}), sparse({{0, 5002}, {1, "Twoholds"}, {12, -1}})}),
+        toRows({city(5001, 0), city(5001, 1), city(5001, 2), city(5001, 3), city(5002, 0), city(5002, 1)}),
+        CountryForm::Listed, CityRowForm::Listed, true, false);
+    Node* list = UI_KingdomListForBattle::allocUI_KingdomListForBattle({886, 900}, kNoScrollPosition);
+    std::vector<UI_KingdomUnit*> rows;
     for (Node* node : list->descendants())
         if (auto* found = dynamic_cast<UI_KingdomUnit*>(node))
-            row = found;
-    ASSERT_TRUE(row);
+            rows.push_back(found);
+    ASSERT_EQ(rows.size(), 2u);
+    const float lowest = std::ranges::min(rows, {}, [](const Node* row) { return row->worldBox().y; })->worldBox().y;
 
-    Rect box;
-    std::vector<UI_KingdomCityUnit*> units;
-    std::vector<const UI_Button*> buttons;
-    for (Node* node : row->descendants()) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(node);
-            sprite && sprite->pictureName().starts_with("ui_pvplist_contents_Btn"))
-            box = sprite->parent()->worldBox();
-        if (auto* unit = dynamic_cast<UI_KingdomCityUnit*>(node))
-            units.push_back(unit);
-        if (const auto* button = dynamic_cast<const UI_Button*>(node))
-            buttons.push_back(button);
-    }
-    ASSERT_EQ(units.size(), 4u);
-    ASSERT_EQ(buttons.size(), 2u) << "scout and attack";
-    const auto inside = [&box](const Rect& inner) {
-        return box.contains(inner.origin()) && box.contains({inner.right(), inner.top()});
-    };
-    const auto covers = [](const Rect& a, const Rect& b) {
-        const Rect shared = a.intersection(b);
-        return shared.width > 0.5f && shared.height > 0.5f;
-    };
-    for (UI_KingdomCityUnit* chosen : units) {
-        SCOPED_TRACE(chosen->getCity()->id);
-        row->selectCityForPvpList(chosen->getCountry(), chosen->getCity());
-        for (const UI_Button* button : buttons) {
-            ASSERT_TRUE(button->isVisibleInTree());
-            EXPECT_TRUE(inside(button->worldBox()));
-            for (const UI_KingdomCityUnit* unit : units)
-                EXPECT_FALSE(covers(unit->worldBox(), button->worldBox()));
+    for (UI_KingdomUnit* row : rows) {
+        SCOPED_TRACE(row->getCountry()->name);
+        const float origin = row->worldBox().y;
+        const float gap = origin == lowest ? 80 : 8;
+        Rect box;
+        std::vector<UI_KingdomCityUnit*> units;
+        std::vector<const UI_Button*> buttons;
+        for (Node* node : row->descendants()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->pictureName().starts_with("ui_pvplist_contents_Btn"))
+                box = sprite->parent()->worldBox();
+            if (auto* unit = dynamic_cast<UI_KingdomCityUnit*>(node))
+                units.push_back(unit);
+            if (const auto* button = dynamic_cast<const UI_Button*>(node))
+                buttons.push_back(button);
         }
-        for (const UI_KingdomCityUnit* unit : units)
-            EXPECT_TRUE(inside(unit->worldBox()));
+        EXPECT_FLOAT_EQ(box.y - origin, gap + 10);
+        ASSERT_GE(units.size(), 2u);
+        ASSERT_EQ(buttons.size(), 2u) << "scout and attack";
+        std::ranges::sort(units, {}, [](const Node* unit) { return unit->worldBox().x; });
+        EXPECT_NEAR(units.front()->worldBox().x - row->worldBox().x, 110.4f, 0.01f) << "from the name plate's start";
+        for (std::size_t i = 1; i < units.size(); ++i) {
+            const Rect before = units[i - 1]->worldBox();
+            EXPECT_NEAR(units[i]->worldBox().x - before.x, before.height, 0.01f) << "stepped by a city's height";
+            EXPECT_GE(units[i]->worldBox().x, before.right() - 0.01f) << "side by side, none over another";
+        }
+        for (UI_KingdomCityUnit* chosen : units) {
+            SCOPED_TRACE(chosen->getCity()->id);
+            row->selectCityForPvpList(chosen->getCountry(), chosen->getCity());
+            const Rect city = chosen->worldBox();
+            EXPECT_FLOAT_EQ(city.y - origin, gap - 8 + 2) << "raised by 2";
+            for (const UI_KingdomCityUnit* other : units)
+                if (other != chosen)
+                    EXPECT_FLOAT_EQ(other->worldBox().y - origin, gap - 8);
+            const Rect scout = buttons[0]->worldBox();
+            const Rect attack = buttons[1]->worldBox();
+            ASSERT_TRUE(buttons[0]->isVisibleInTree());
+            EXPECT_FLOAT_EQ(std::max(scout.top(), attack.top()) - origin, gap + 8);
+            EXPECT_NEAR((std::min(scout.x, attack.x) + std::max(scout.right(), attack.right())) / 2,
+                        city.x + city.width / 2, 0.01f)
+                << "under the chosen city";
+        }
     }
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
