@@ -81,9 +81,17 @@ void UI_BattleUnitInfo::layOut() {
         hero->setPosition({troops->contentWidth() + gap, heroY});
     }
     const float heroX = hero->position().x + hero->contentWidth() / 2;
+    // The attacker's fifth line stands under the card's end nearest its other lines, as far from the window's corner,
+    // where the replay's stop and speed buttons are, as the card allows; the defender's tower under the card's middle.
     if (UI_BattleTroopUnit* fifth = fifthUnit_.get()) {
-        fifth->setAnchor({0.5f, 0});
-        fifth->setPosition({heroX + (isAttackerSide() ? 0 : 0), std::max(0.0f, heroY - fifth->contentHeight() - gap)});
+        const float y = std::max(0.0f, heroY - fifth->contentHeight() - gap);
+        if (isAttackerSide()) {
+            fifth->setAnchor(kAnchorBottomRight);
+            fifth->setPosition({hero->position().x + hero->contentWidth(), y});
+        } else {
+            fifth->setAnchor({0.5f, 0});
+            fifth->setPosition({heroX, y});
+        }
     }
     // The defender's magic unit stands above the card, the tower below it.
     if (UI_BattleTroopUnit* magic = magicUnit_.get()) {

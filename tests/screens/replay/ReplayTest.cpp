@@ -18,7 +18,9 @@
 #include "screens/replay/ReplayTiming.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
+#include "screens/replay/UI_BattleTroopUnit.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
+#include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
 
@@ -490,8 +492,6 @@ TEST_F(Replay, AScoutLooksAndReportsWhatItsResultLevelShowed) {
     }
 }
 
-} // namespace
-
 // An active skill stacks one charge a target above the hero's card, the first target's on top, and each target's shot
 // leaves from its charge; whether it strikes or is turned back, both heroes end where they stood.
 TEST_F(Replay, AnActiveSkillStacksOneChargeATargetAndTheHeroesComeBack) {
@@ -534,3 +534,47 @@ TEST_F(Replay, AnActiveSkillStacksOneChargeATargetAndTheHeroesComeBack) {
         closeReport();
     }
 }
+
+// The replay's stop and speed buttons stand in the window's corner, clear of the attacker's fifth line, on both
+// screen shapes.
+class ReplayLayout : public testing::TestWithParam<SurfaceSize> {
+protected:
+    HeadlessGame game{{.size = GetParam()}};
+    OM_ClientBattle battle;
+};
+
+TEST_P(ReplayLayout, StopAndSpeedStandClearOfTheAttackersFifthLine) {
+    game.play("enter-city");
+    random_reports::installBattleTables();
+    for (int seed = 1;; ++seed)
+        if (random_reports::fightRandomBattle(battle, seed) == BattleKind::City && g_Country->report &&
+            g_Country->report->isExistBattleAnimationInfo())
+            break;
+    OM_Mail mail;
+    mail.type = MailType::AttackWon;
+    mail.report = std::make_unique<OM_Report>();
+    mail.report->setDataWithReport(*g_Country->report);
+    g_GameScene->showAnimationAttackWithMail(&mail);
+    game.wait(1.5);
+    UI_AnimationAttack* layer = g_GameScene->getuiLayer()->getAnimationAttack();
+    ASSERT_TRUE(layer);
+    const UI_BattleAttackerInfo* attacker = layer->attackerPanel();
+    ASSERT_TRUE(attacker);
+    const UI_BattleTroopUnit* fifth = attacker->fifthUnit();
+    ASSERT_TRUE(fifth);
+    const Rect unit = fifth->worldBox();
+    int buttons = 0;
+    for (const Node* node : layer->descendants())
+        if (const auto* button = dynamic_cast<const UI_Button*>(node); button && button->isVisibleInTree()) {
+            const Rect shared = button->worldBox().intersection(unit);
+            EXPECT_FALSE(shared.width > 0 && shared.height > 0) << "a button over the fifth line";
+            ++buttons;
+        }
+    EXPECT_EQ(buttons, 2) << "stop and speed";
+    g_GameScene->getuiLayer()->hideAnimationAttack();
+    game.wait(0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReplayLayout, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
+
+} // namespace
