@@ -430,6 +430,7 @@ public:
 
     // --- Hero and mail requests ---
     void sendMsg_HeroBattleType(int64_t heroId, int battleType);
+    void sendMsg_HeroBattleType(OM_HeroOfCity* hero, int64_t heroId, int battleType);
     void requestHeroInfoBuy(MsgFlags flags);
     void requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags flags, bool hideSale);
     void sendIncreaseHeroExp(PayKind pay, OM_HeroOfCity* hero);
@@ -813,6 +814,8 @@ public:
 
     // --- Unlocked soldiers ---
     void showUnlockedSoldierInfo(const RowList& soldierTypes);
+    // The same rows as the answer holds them.
+    void showUnlockedSoldierInfo(const SFSArray* soldierTypes);
     void refrehUnlockedSoldierInfo();
     Node* refreshStatInfoNodeForUnlockedSolder(int index);
     void hideUnlockedSoldierInfo();

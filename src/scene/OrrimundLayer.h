@@ -419,6 +419,7 @@ public:
     void showUseItem(const std::string& title, const RowList& items, UseItemType type, int firstResource,
                      int lastResource);
     void showUseItem_ForUnlockManagerSlot(const std::string& title, const RowList& items, OM_BuildingOfCity* building);
+    void showUseItem_ForUnlockManagerSlot(const std::string& title, const SFSArray* items, OM_BuildingOfCity* building);
     void showUseItem_ForResearch(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
                                  const OM_RemainTimeInfo* time, OM_BuildingOfCity* building, int researchId);
     void showUseItem_ForC6Dungeon(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
@@ -463,7 +464,9 @@ public:
     void showHelpForPremiumpoint(Node* sender);
     void showHelpForHeroStat(Node* sender);
     void showHelpForHeroStatFactor(Node* sender);
+    // The added points in this order: ATK, DEF, SPD, MAG, POL.
     void refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std::array<int, 5>& addedStats);
+    void refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, int atk, int def, int spd, int mag, int pol);
     void showHelpForHeroSkill(Node* sender);
     void showHelpForHeroSkillOnSynthesis(Node* sender);
 

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+RowList::RowList(Rows rows) : present_(static_cast<bool>(rows)) {
+    rows_.reserve(static_cast<std::size_t>(rows.size()));
+    for (Row row : rows)
+        rows_.push_back(row);
+}
+
 std::optional<SFSArray> RowList::copy() const {
     if (!present_)
         return std::nullopt;

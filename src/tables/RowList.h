@@ -10,6 +10,8 @@ class RowList {
 public:
     RowList() = default;
     explicit RowList(std::vector<Row> rows) : rows_(std::move(rows)), present_(true) {}
+    // Every row of a wire list, which must outlive these views; no list gives none.
+    explicit RowList(Rows rows);
 
     explicit operator bool() const { return present_; }
     int size() const { return static_cast<int>(rows_.size()); }

@@ -353,6 +353,11 @@ void GameScene::sendMsg_HeroBattleType(int64_t heroId, int battleType) {
     setHeroBattleType(heroId, battleType);
 }
 
+// The card that asks names its hero too; the request goes by the id.
+void GameScene::sendMsg_HeroBattleType(OM_HeroOfCity*, int64_t heroId, int battleType) {
+    sendMsg_HeroBattleType(heroId, battleType);
+}
+
 void GameScene::sendIncreaseHeroExp(PayKind pay, OM_HeroOfCity* hero) {
     if (hero)
         sendForCity("hero.exp", MsgFlags::Busy,

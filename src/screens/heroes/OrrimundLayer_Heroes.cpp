@@ -66,6 +66,10 @@ void OrrimundLayer::showHelpForHeroStatFactor(Node* sender) {
                                   status->getAddedStat(2), status->getAddedStat(3)});
 }
 
+void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, int atk, int def, int spd, int mag, int pol) {
+    refreshHelpForHeroStatFactor(hero, {atk, def, spd, mag, pol});
+}
+
 void OrrimundLayer::refreshHelpForHeroStatFactor(OM_HeroOfCity* hero, const std::array<int, 5>& addedStats) {
     if (!hero)
         return;

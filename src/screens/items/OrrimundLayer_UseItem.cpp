@@ -7,6 +7,7 @@
 #include "screens/heroes/UI_ConfirmEquipExperience.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/RowList.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, 
 void OrrimundLayer::showUseItem(const std::string& title, const RowList& items, UseItemType type, int firstResource,
                                 int lastResource) {
     presentUseItem(Popup::allocUI_ConfirmUseItemWithResource(title, items, type, firstResource, lastResource));
+}
+
+void OrrimundLayer::showUseItem_ForUnlockManagerSlot(const std::string& title, const SFSArray* items,
+                                                     OM_BuildingOfCity* building) {
+    showUseItem_ForUnlockManagerSlot(title, RowList(Rows(items)), building);
 }
 
 void OrrimundLayer::showUseItem_ForUnlockManagerSlot(const std::string& title, const RowList& items,

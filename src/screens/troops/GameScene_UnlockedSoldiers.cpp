@@ -10,6 +10,7 @@
 #include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
@@ -80,6 +81,10 @@ Node* makeStatRow(Row soldier) {
 }
 
 } // namespace
+
+void GameScene::showUnlockedSoldierInfo(const SFSArray* soldierTypes) {
+    showUnlockedSoldierInfo(RowList(Rows(soldierTypes)));
+}
 
 void GameScene::showUnlockedSoldierInfo(const RowList& soldierTypes) {
     unlockedSoldierPage_ = 0;
