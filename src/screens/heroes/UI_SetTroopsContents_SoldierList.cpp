@@ -20,6 +20,7 @@
 #include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_SoldierIcon.h"
@@ -116,6 +117,11 @@ int UI_SetTroopsContents_SoldierList::calculateMax() const {
     if (!hero)
         return 0;
     return calculateMax(selectedType_, selectedLine_, page->lines(), page->pool(), *hero);
+}
+
+bool UI_SetTroopsContents_SoldierList::isAvailableSoldierIn6thLandDungeon(std::uint8_t type, int n,
+                                                                          const SFSArray* rows) {
+    return isAvailableSoldierIn6thLandDungeon(SoldierType{type}, n, RowList(Rows(rows)));
 }
 
 bool UI_SetTroopsContents_SoldierList::isAvailableSoldierIn6thLandDungeon(SoldierType type, int n,

@@ -6,9 +6,11 @@
 #include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
+#include <cstdint>
 #include <vector>
 
 class ExClippingScrollLayer;
+class SFSArray;
 class UI_SetTroopsContents;
 class UI_SetTroopsContents_SoldierUnit;
 
@@ -27,7 +29,9 @@ public:
     int calculateMax() const;
     static int calculateMax(SoldierType type, int line, const TroopCopies& lines,
                             const std::vector<StandingSoldiers>& pool, const OM_HeroOfCity& hero);
+    // Whether one of the first n rows, soldier types' rows, is of the type.
     static bool isAvailableSoldierIn6thLandDungeon(SoldierType type, int n, const RowList& rows);
+    static bool isAvailableSoldierIn6thLandDungeon(std::uint8_t type, int n, const SFSArray* rows);
     SoldierType getSelectedSoldierType() const { return selectedType_; }
     int getSelectedLine() const { return selectedLine_; }
     UI_SetTroopsContents_SoldierUnit* getExpandedRow() const;

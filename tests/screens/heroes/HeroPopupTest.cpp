@@ -16,6 +16,7 @@
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
@@ -81,6 +82,24 @@ TEST_F(HeroPopup, ALineTakesTheFewerOfItsSoldiersAndWhatTheCommandLeftAllowsInWh
 }
 
 // A huge count on the other lines does not wrap round into room to spare.
+// The 6th land's dungeon admits the types of the first n of its rows, as a wire list or as the table's row list.
+TEST_F(HeroPopup, TheSixthLandAdmitsOnlyTheTypesOfItsFirstRows) {
+    const SFSArray admitted{SFSArray{Byte(3)}, SFSArray{Byte(7)}};
+    using List = UI_SetTroopsContents_SoldierList;
+    const struct {
+        std::uint8_t type;
+        int n;
+        bool admits;
+    } cases[] = {{3, 2, true}, {7, 2, true}, {7, 1, false}, {3, 5, true}, {4, 2, false}, {255, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.n);
+        EXPECT_EQ(List::isAvailableSoldierIn6thLandDungeon(c.type, c.n, &admitted), c.admits);
+        EXPECT_EQ(List::isAvailableSoldierIn6thLandDungeon(SoldierType{c.type}, c.n, RowList(Rows(admitted))),
+                  c.admits);
+    }
+    EXPECT_FALSE(List::isAvailableSoldierIn6thLandDungeon(3, 2, static_cast<const SFSArray*>(nullptr)));
+}
+
 TEST_F(HeroPopup, CommandPointsAreCountedWithoutOverflow) {
     const TroopCopies huge = lines({{kThreePoints, 1'000'000'000}});
     EXPECT_EQ(commandUsedBy(huge), 3'000'000'000LL);
