@@ -928,7 +928,6 @@ private:
     // What an action owes to the tutorial that may be running.
     void hideMenuInNewTutorial();
     void advanceTutorial();
-    void leadTutorialToInstantFinish();
     void abortNewTutorial();
 
     // --- Private state ---

@@ -277,7 +277,7 @@ public:
             requestTrainingGet(building, answer.echoInt("slot"), false, MsgFlags::Busy);
         } else if (g_bTutorial) {
             // The tutorial's own answer names no slot, and leaves the soldiers to be collected; but the job is done,
-            // and its speed-up popup with it, whose step the script now leaves.
+            // and its speed-up popup, whose gauge keeps a copy of the old times, goes with it.
             hideUseItem();
         }
         return 0;

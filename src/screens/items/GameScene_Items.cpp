@@ -229,7 +229,7 @@ void GameScene::speedUpTraining(Node* sender) {
         return;
     offerSpeedups(*this, SpeedupKind::Training, &factory->jobTime, building->id, factory->slot);
     if (g_bTutorial)
-        leadTutorialToInstantFinish();
+        advanceTutorial();
 }
 
 void GameScene::sendInstantFinish() {

@@ -47,8 +47,6 @@ constexpr int kNameSize = 26;
 constexpr int kCostsPerLine = 4;
 constexpr float kLimitWidth = 3 * 114 - 20;
 constexpr int kItemCostHelp = 15;
-// The tutorials' focus code of the count's Max.
-constexpr std::string_view kMaxFocus = "F49";
 constexpr float kClassMarkScale = 0.7f;
 constexpr int kHelpFontSize = 16;
 constexpr float kWoundedBoxWidth = 80;
@@ -90,10 +88,6 @@ void CountContent::initUI_CountControlContentForTrainingSoldier(Row soldier, OM_
                                                      .limitMarkBesideMax = false,
                                                      .changed = [this](int count) { showCount(count); },
                                                      .afterMax = tutorial ? std::function<void()>([this] {
-                                                         // Max is pointed at beside Confirm too, where it only
-                                                         // chooses the count.
-                                                         if (!tutorialAwaits(kMaxFocus))
-                                                             return;
                                                          callIf(control_->slider(), &ExSlider::setValue, 1.0);
                                                          hideMenu();
                                                          doNextScript();

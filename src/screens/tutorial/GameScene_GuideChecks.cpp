@@ -28,8 +28,6 @@ namespace {
 enum Chapter { Opening = 8100, Training = 8200, Equipment = 8400, PlayerBattle = 8600, Tower = 8601, NewLand = 8700 };
 
 constexpr double kScriptPause = 0.2;
-// The use-item confirmation's instant finish.
-const std::string kInstantFinishFocus = "F20";
 constexpr int kEquipmentHeroLevel = 5;
 constexpr int kRewardsPerQuest = 4;
 constexpr int kRewardColumns = 3;
@@ -162,22 +160,6 @@ void GameScene::advanceTutorial() {
         hideMenu();
         doNextScriptWithDelay(kScriptPause);
     }
-}
-
-// A job that the first tutorial has the player hurry may still run when its step is tapped, and then the speed-up
-// popup opens over the screen that the script goes on to. The step stays, points at the popup's Finish instead, and
-// the finished job moves the script on.
-void GameScene::leadTutorialToInstantFinish() {
-    hideMenu();
-    registOnceAction(this,
-                     {this,
-                      [this, turn = ScriptTurn::now()] {
-                          if (!turn.isCurrent() || !tutorialFocus_)
-                              return;
-                          tutorialFocus_->showFocus(3, 0, 0, &kInstantFinishFocus, false, false);
-                          showMenu(0, 0, 0, true);
-                      }},
-                     kScriptPause, SceneActionTag::kNone);
 }
 
 void GameScene::abortNewTutorial() {

@@ -37,16 +37,18 @@ constexpr Target kTargets[] = {
     {.step = 9, .key = "tButtonTextSpeedup"},
     {.step = 10, .words = "Finish"},
     {.step = 16, .key = "tButtonTextTrain"},
-    // How many is chosen with the count's Max, pointed at too, before Confirm.
-    {.step = 18, .key = "tButtonTextConfirm", .arrows = 2},
-    {.step = 20, .words = "Collect"},
-    {.step = 21, .picture = "ui_btn_main_home"},
-    {.step = 24, .key = "tButtonTextHire"},
-    {.step = 26, .key = "tButtonTextHire"},
-    {.step = 27, .key = "tButtonTextConfirm"},
-    {.step = 30, .picture = "ui_basic_menu_1D_battle"},
-    {.step = 31, .picture = "ui_basic_menu_2D_emperors"},
-    {.step = 33, .words = "Attack"},
+    {.step = 18, .picture = "ui_Full_hero_stetBtn_max"},
+    {.step = 19, .key = "tButtonTextConfirm"},
+    {.step = 21, .key = "tButtonTextSpeedup"},
+    {.step = 22, .key = "tButtonTextInstantFinish"},
+    {.step = 24, .key = "tButtonTextComplete"},
+    {.step = 25, .picture = "ui_btn_main_home"},
+    {.step = 28, .key = "tButtonTextHire"},
+    {.step = 30, .key = "tButtonTextHire"},
+    {.step = 31, .key = "tButtonTextConfirm"},
+    {.step = 34, .picture = "ui_basic_menu_1D_battle"},
+    {.step = 35, .picture = "ui_basic_menu_2D_emperors"},
+    {.step = 37, .words = "Attack"},
 };
 
 std::optional<Rect> boxOf(const Target& target) {
