@@ -191,10 +191,6 @@ bool OrrimundLayer::mayShowNewGuide(int guide, bool fromList) {
     g_bCheckStartNewTutorial = true;
     if (checkStartNewTutorial(true, true))
         return false;
-    // One that comes by itself waits for the connection: the way home from a lost one passes where guides fall due,
-    // and the guide would stand over the alert that offers to reconnect.
-    if (!fromList && g_Country && !g_Country->connected)
-        return false;
     return fromList || isDueByItself(guide);
 }
 

@@ -34,9 +34,6 @@ constexpr float kRowTextLeft = 30;
 constexpr float kListBottom = 20;
 constexpr float kListRoom = 80;
 constexpr float kRowGap = 40;
-// A locked guide's row tells, just below it, what opens it.
-constexpr int kLockedNoteSize = 16;
-constexpr float kLockedNoteGap = 4;
 constexpr float kListTop = 30;
 constexpr Point kCharacter{40, 40};
 constexpr Point kCharacterOnTablet{70, 70};
@@ -122,12 +119,6 @@ bool UI_NewGuide::initUI_NewGuideList() {
         for (int guide = NewGuideId::Last; guide >= NewGuideId::HallOfHeroes; --guide) {
             if (guide == NewGuideId::DragonLandAttack || g_bNewGuideOpen[guide] != open)
                 continue;
-            if (!open) {
-                const ExLabelTTF* note = UI_Common::addLabel(
-                    rows, guideText("kNewGuideLocked_%d", guide), kAnchorBottomLeft, {kTextLeft + kRowTextLeft, y},
-                    {.size = kLockedNoteSize, .colour = kLockedColour, .width = width - kListRoom - 2 * kRowTextLeft});
-                y += note ? heightOf(note) + kLockedNoteGap : 0;
-            }
             Node* row = addNewGuideTitle(guide, open ? Open : Locked, width - kListRoom, rows, kAnchorBottomLeft,
                                          {kTextLeft, y});
             y += kRowGap + (row ? heightOf(row) : 0);
