@@ -210,7 +210,10 @@ float UI_QuestDetailPopup::addTitleRow(const OM_Quest& quest, Node* frame, Node*
                                                              widthOf(text) + 4 * kMargin, kMirrored);
         ribbon->setContentSize(back);
         placeInside(ribbon, text, kAnchorCentre, {}, 1);
-        place(frame, ribbon, kAnchorRight, {box.width - kRibbonInset, rowMiddle}, 1);
+        // Beside the close button, which hangs over the frame's corner down into the title row.
+        const float ribbonRight =
+            closeButton_ ? std::min(box.width, leftOf(closeButton_)) - kRibbonInset : box.width - kRibbonInset;
+        place(frame, ribbon, kAnchorRight, {ribbonRight, rowMiddle}, 1);
         titleRight = leftOf(ribbon) - kMargin;
     }
 

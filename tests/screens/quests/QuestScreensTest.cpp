@@ -1,4 +1,5 @@
 // The quest popup's marks and buttons for quests in each state, and a quest detail's hints.
+#include "core/Texts.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
@@ -171,3 +172,52 @@ TEST_F(QuestScreens, ADetailFollowsItsDailyQuestWhenTheListIsReplaced) {
 }
 
 } // namespace
+
+namespace {
+
+class CompletedQuestDetail : public testing::TestWithParam<SurfaceSize> {
+protected:
+    HeadlessGame game{{.size = GetParam()}};
+};
+
+Rect worldBoxOfPicture(const Node* root, std::string_view name) {
+    for (Node* node : root->descendants())
+        if (auto* sprite = dynamic_cast<Sprite*>(node);
+            sprite && isShown(sprite) && sprite->pictureName().starts_with(name))
+            return sprite->worldBox();
+    return {};
+}
+
+Rect worldBoxOfText(const Node* root, const std::string& text) {
+    for (Node* node : root->descendants())
+        if (auto* label = dynamic_cast<TextLabel*>(node); label && isShown(label) && label->text() == text)
+            return label->worldBox();
+    return {};
+}
+
+} // namespace
+
+// A met quest's detail shows its completed ribbon in the title row, clear of the close button that hangs over the
+// frame's corner.
+TEST_P(CompletedQuestDetail, ShowsItsRibbonBesideTheCloseButton) {
+    game.play("enter-city");
+    OM_Quest* quest = g_Country->getQuestHeader(kGuideQuestList)->getQuest(kCastleTwo);
+    ASSERT_TRUE(quest && quest->completed);
+    g_GameScene->showQuestDetail(quest, kGuideQuestList);
+    game.wait(0.5);
+    const Node* scene = nullptr;
+    for (Node* node : director().runningScene()->descendants())
+        if (dynamic_cast<UI_QuestDetailPopup*>(node))
+            scene = node;
+    ASSERT_TRUE(scene);
+    const Rect ribbon = worldBoxOfText(scene, getStringForIPhone_DBFirst("tST_20141229_001"));
+    const Rect close = worldBoxOfPicture(scene, "ui_varyPop_closeBtn");
+    ASSERT_GT(ribbon.width, 0);
+    ASSERT_GT(close.width, 0);
+    EXPECT_FALSE(ribbon.intersects(close)) << "the ribbon at " << ribbon.x << ", " << ribbon.y << " of " << ribbon.width
+                                           << " meets the close button at " << close.x << ", " << close.y;
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CompletedQuestDetail,
+                         testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
