@@ -1,4 +1,3 @@
-#include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -23,11 +22,7 @@ bool UILayer::makeWayFor(FullPopupKind kind) {
     if (rule == WhenHeld::Refuse || !g_GameScene)
         return false;
     const bool leaveBack = rule == WhenHeld::GoHomeOrBack && isFullPopupOpen(FullPopupKind::Report);
-    const bool chapterRan = g_bNewTutorial;
-    const bool madeWay = !selectorHome(leaveBack) && !fullPopup_;
-    // The popup that goes may let a chapter begin (the quests look for one as they close): the chapter has the city,
-    // and nothing opens over what it points at.
-    return madeWay && (chapterRan || !g_bNewTutorial);
+    return !selectorHome(leaveBack) && !fullPopup_;
 }
 
 UI_FullPopup* UILayer::showFullPopup(FullPopupKind kind, const std::function<UI_FullPopup*()>& create) {

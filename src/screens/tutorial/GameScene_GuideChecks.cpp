@@ -103,9 +103,7 @@ bool isJewelGuideDue() {
 bool GameScene::checkStartNewTutorial(bool checkScreen, bool testOnly) {
     if (hasGameStatus(GameStatus::Visiting) || g_bNewTutorial || !g_bCheckStartNewTutorial)
         return false;
-    // A chapter begins on the city, whose buildings its first steps point at: not over the quests, which look for one
-    // again as they close.
-    if (checkScreen && (!checkQuestGuideCondition(true) || getUIFullPopup()))
+    if (checkScreen && !checkQuestGuideCondition(true))
         return false;
     if (!testOnly)
         g_bCheckStartNewTutorial = false;

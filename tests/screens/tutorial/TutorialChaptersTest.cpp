@@ -74,6 +74,14 @@ protected:
         ASSERT_EQ(layer->children().size(), 1U);
         EXPECT_TRUE(tutorial_arrows::pointsAt(*layer->children().front(), tutorial_arrows::buttonBoxOf(label)));
     }
+    // A chapter that may begin over the quests shows its quest first, from the city's quest button, and its close
+    // takes the player on, home.
+    void showsItsQuestFirst(std::string_view task) {
+        arrowShot("quest_button.png");
+        game.play("tap-picture ui_basic_menu_1D_quest.png\nuntil \"" + std::string(task) + "\"\nwait 0.5");
+        arrowShot("quest_close.png");
+        game.play("tap-picture ui_varyPop_closeBtn\nwait 1");
+    }
     void endsWithTheServerTold(std::string_view lastWords) {
         game.play("tap 300 300\nuntil-sent new.tuto.step\nwait 1");
         EXPECT_FALSE(shows(lastWords));
@@ -106,6 +114,7 @@ TEST_P(TutorialChapters, SendingTheLoadsTakesTheArrowAwayBeforeTheLastWords) {
     game.play("tap-picture ui_NewTTR_Island01\nwait 2\ntap \"Unlock\"\nuntil-sent quest.mission.achieve\nwait 3");
     game.play(
         "tap-picture ui_btn_main_home\nuntil \"Your kingdom has two cities now.\"\nwait 0.5\ntap 300 300\nwait 1");
+    showsItsQuestFirst("Found a city in another land.");
     game.play("tap-picture ui_basic_menu_1D_transfer\nuntil \"Choose the goods and how much of each goes.\"");
     game.play("wait 0.5\ntap 300 300\nwait 4\nuntil-shown ui_tutorial_arrow_right.png");
     expectTheArrowAt("Send");
@@ -147,6 +156,7 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     game.play("until-sent new.tuto.step\nwait 0.5");
     shot("blacksmith_welcome.png");
     game.play("tap 300 300\nwait 1");
+    showsItsQuestFirst("Fight in the Bandit Hideout.");
     arrowShot("blacksmith_building.png");
     game.play("tap-building 13\nwait 1");
     arrowShot("blacksmith_popup.png");
