@@ -28,12 +28,16 @@ void creditRewards(Kingdom& kingdom, City& city, const content::Record& quest) {
     }
 }
 
-// Parameters: the kingdom and its rows [quest, progress]. Each quest must be open and have come as far as reported.
+// Parameters: the kingdom and its rows [quest, progress]. Each quest must be open and have come as far as reported;
+// the game counts the missions not offered yet too, whose reports change nothing.
 SFSDataWrapper missionAchieve(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     for (Row report : call.params.getRows(1)) {
         const int id = report.getInt(ReportedQuest);
-        require(missionState(call.tables, kingdom, id) == QuestState::Open);
+        const QuestState state = missionState(call.tables, kingdom, id);
+        if (state == QuestState::Closed && call.tables["B_MissionQuest"].find(id))
+            continue;
+        require(state == QuestState::Open);
         require(report.getInt(ReportedProgress) <= missionProgress(call.tables, call.realm.world, kingdom, id));
     }
     return bodyOf(missionRows(call.tables, call.realm.world, kingdom));

@@ -178,10 +178,11 @@ SFSArray missionRows(const Tables& tables, const World& world, Kingdom& kingdom)
     for (const content::Record& quest : tables["B_MissionQuest"].records()) {
         const int id = quest["id"];
         const QuestState state = missionState(tables, kingdom, id);
-        if (state == QuestState::Closed)
-            continue;
-        const int progress =
-            state == QuestState::Rewarded ? int{quest["goal"]} : missionProgress(tables, world, kingdom, id);
+        // A mission not offered yet is listed too, closed and not begun: the game tells one that it does not hold
+        // from one that is done.
+        const int progress = state == QuestState::Closed     ? 0
+                             : state == QuestState::Rewarded ? int{quest["goal"]}
+                                                             : missionProgress(tables, world, kingdom, id);
         rows.add(questRow(kingdom, id, progress, state, kingdom.founded));
     }
     return rows;

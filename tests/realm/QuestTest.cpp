@@ -11,6 +11,7 @@ using namespace realm;
 
 constexpr Time kDay = 86'400;
 constexpr int kAlreadyRewarded = 2;
+constexpr int kClosed = 0;
 constexpr int kOpen = 1;
 constexpr int kRewarded = 2;
 
@@ -69,14 +70,21 @@ TEST(RealmQuests, TheGuidesRoadOpensThreeMissionsAtATimeAndAMissionIsMetByTheKin
     EXPECT_EQ(kingdom.mission(kCastleTwo).progress, 2) << "the castle stands at level 2";
     EXPECT_EQ(kingdom.mission(kCastleThree).state, kOpen);
     EXPECT_EQ(kingdom.mission(kCastleThree).progress, 2);
-    EXPECT_EQ(kingdom.mission(kHireAHero).state, -1) << "not yet on the road";
-    EXPECT_EQ(kingdom.mission(kFirstFarm).state, -1);
+    // Listed closed, and not begun, however far the kingdom has come: the game tells them from those it has done.
+    EXPECT_EQ(kingdom.mission(kHireAHero).state, kClosed) << "not yet on the road";
+    EXPECT_EQ(kingdom.mission(kHireAHero).progress, 0);
+    EXPECT_EQ(kingdom.mission(kFirstFarm).state, kClosed);
+    EXPECT_EQ(kingdom.mission(kFirstFarm).progress, 0) << "the city has its farm";
     EXPECT_EQ(kingdom.mission(kFallIn).state, kOpen) << "off the road, always open";
 
     EXPECT_EQ(kingdom.reward("quest.mission.reward", kCastleThree).error(), kGeneralError) << "not met";
     EXPECT_EQ(kingdom.report("quest.mission.achieve", kCastleThree, 3).error(), kGeneralError)
         << "a report beyond what the city shows";
-    EXPECT_EQ(kingdom.report("quest.mission.achieve", kHireAHero, 1).error(), kGeneralError) << "a closed mission";
+    // The game counts the missions it holds closed too; their reports are passed over, and change nothing.
+    EXPECT_EQ(kingdom.report("quest.mission.achieve", kHireAHero, 1).error(), 0) << "a closed mission";
+    EXPECT_EQ(kingdom.mission(kHireAHero).state, kClosed);
+    EXPECT_EQ(kingdom.mission(kHireAHero).progress, 0);
+    EXPECT_EQ(kingdom.report("quest.mission.achieve", 999, 1).error(), kGeneralError) << "no such mission";
     EXPECT_EQ(kingdom.report("quest.mission.achieve", kCastleTwo, 2).error(), 0);
 
     kingdom.castle().level = 3;

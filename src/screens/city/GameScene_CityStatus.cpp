@@ -45,17 +45,12 @@ constexpr int kLastMonsterStage = 80;
 constexpr int kMonsterStageStep = 20;
 constexpr int kRentalWarningSeconds = 3 * 3600;
 
-// A mission the realm has not offered yet is not in the lists at all, and says nothing of the tower.
-bool isHeldAndComplete(int questId) {
-    return g_Country->getMissionQuest(questId) && !g_Country->isMissionQuestIncomplete(questId);
-}
-
 bool shouldHaveTower(const OM_City& city) {
     if (city.cityType != CityType::Home)
         return city.getCastleLevel() >= kTowerCastleLevel;
     const OM_Quest* quest = g_Country->getMissionQuest(kTowerQuest);
-    return (quest && quest->status != QuestStatus::Closed) || isHeldAndComplete(kTowerQuest) ||
-           isHeldAndComplete(kLaterTowerQuest);
+    return (quest && quest->status != QuestStatus::Closed) || !g_Country->isMissionQuestIncomplete(kTowerQuest) ||
+           !g_Country->isMissionQuestIncomplete(kLaterTowerQuest);
 }
 
 std::string towerWarning(const OM_City& city) {
