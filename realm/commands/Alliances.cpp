@@ -134,7 +134,8 @@ SFSDataWrapper oneMember(const Call& call) {
 
 // --- Membership ---
 
-// An alliance that admits freely takes the applicant at once; any other keeps the application for its managers.
+// Every application waits on the alliance's waiting list for its managers, who answer it in their own time: the game
+// tells the applicant that the application has gone, and learns of a membership when it next asks for it.
 SFSDataWrapper apply(const Call& call) {
     enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
     const Kingdom& kingdom = call.namedKingdom();
@@ -142,10 +143,6 @@ SFSDataWrapper apply(const Call& call) {
     require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
     require(!isFull(call.tables, alliance), kFull);
     require(!waitsAfterLeaving(call, kingdom.id), kNoMoreApplications);
-    if (alliance.admitsFreely) {
-        admit(call, alliance, kingdom.id);
-        return bodyOf(SFSArray{});
-    }
     const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
     require(!applied &&
                 static_cast<int>(alliance.applicants.size()) < call.tables.setting(setting::AllianceWaitingList),
@@ -171,9 +168,9 @@ SFSDataWrapper join(const Call& call) {
 SFSDataWrapper create(const Call& call) {
     enum Error { kNameTaken = 2, kAlreadyMember = 3, kShortOfGold = 4, kForbiddenName = 5 };
     Kingdom& kingdom = call.namedKingdom();
+    // No wait after leaving, which is for joining another's alliance: a kingdom takes one share of one alliance's
+    // competition prize, however often it founds.
     require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
-    // An alliance of one's own is joined as well: a kingdom that just left waits as it would to join another.
-    require(!waitsAfterLeaving(call, kingdom.id));
 
     constexpr int kCityInContext = 3;
     const Id cityId = call.context.size() > kCityInContext ? call.context.getLong(kCityInContext) : -1;
@@ -280,11 +277,13 @@ SFSDataWrapper handOver(const Call& call) {
 // --- The kingdom's own membership ---
 
 // The caller's membership, with its alliance's detail. When the game believes it is in another alliance than the
-// true one, the refusal still tells of the true membership.
+// true one, the refusal still tells of the true membership; but a membership that the time gone by has just brought
+// (managers who took the caller in) is told whole, since a refusal would take it back.
 SFSDataWrapper ownAlliance(const Call& call) {
     enum Error { kOtherAlliance = 1 };
     Kingdom& kingdom = call.namedKingdom();
     const World& world = call.realm.world;
+    const Id before = allianceIdOf(world, kingdom.id);
     if (const Alliance* own = allianceOf(world, kingdom.id))
         passAllianceTime(call.realm.world, call.tables, own->id, call.now);
     else
@@ -295,7 +294,7 @@ SFSDataWrapper ownAlliance(const Call& call) {
         return bodyOf(Null(), Null());
     }
     const SFSArray membership = ownMembershipRow(*alliance, *memberOf(*alliance, kingdom.id));
-    if (call.params.getLong(1) != alliance->id)
+    if (call.params.getLong(1) != alliance->id && alliance->id == before)
         throw Refusal{kOtherAlliance, bodyOf(membership, Null())};
     return bodyOf(membership, allianceDetailRow(call.realm.world, *alliance));
 }

@@ -44,7 +44,7 @@ struct Alliance {
     int flagEmblem = kNoFlagChosen;
     int flagColour = kNoFlagChosen;
     std::int64_t leader = 0;
-    bool admitsFreely = false; // takes whoever applies, without a manager's word
+    bool admitsFreely = false; // its managers take whoever applies, in their own time
     std::int64_t founded = 0;
     std::vector<AllianceMember> members; // the leader first
     std::vector<AllianceCall> applicants;

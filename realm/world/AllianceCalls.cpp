@@ -75,24 +75,29 @@ struct Answer {
 
 std::optional<Answer> answerTo(const World& world, const Tables& tables, const Alliance& alliance,
                                const AllianceCall& call) {
+    // An alliance that admits freely takes whoever applied; the others draw among all the answers.
+    const auto chanceOf = [&](const content::Record& row) {
+        return alliance.admitsFreely && row["accepted"] == 0 ? 0 : std::max(0, static_cast<int>(row["chance"]));
+    };
     const auto rows = tables["R_AllianceAnswer"].records();
     int total = 0;
     for (const content::Record& row : rows)
-        total += std::max(0, static_cast<int>(row["chance"]));
+        total += chanceOf(row);
     if (total == 0)
         return std::nullopt;
     Dice dice(streamOf(world, kAnswerStream, call.kingdom * 31 + alliance.id));
     int draw = dice.between(1, total);
     for (const content::Record& row : rows) {
-        draw -= std::max(0, static_cast<int>(row["chance"]));
+        draw -= chanceOf(row);
         if (draw <= 0)
             return Answer{row, call.at + dice.between(row["after"], row["afterMost"])};
     }
     return std::nullopt;
 }
 
+// The rivals' alliances answer whoever applied, those that admit freely as well.
 bool answersApplicants(const World& world, const Alliance& alliance) {
-    return !alliance.admitsFreely && isRival(world, alliance.leader);
+    return isRival(world, alliance.leader);
 }
 
 // The kingdoms that are members of an alliance.

@@ -59,6 +59,28 @@ TEST_F(AllianceLife, ARivalAllianceAnswersAnApplicationAfterAWhile) {
     EXPECT_EQ(letters(), before + 1) << "once";
 }
 
+// An alliance that admits freely keeps the application too, and takes the applicant in once its managers answer.
+TEST_F(AllianceLife, AFreeAllianceTakesAnApplicantWhenItsManagersAnswer) {
+    const Id free = std::ranges::find(realm.world.allianceBook.alliances, true, &Alliance::admitsFreely)->id;
+    ASSERT_EQ(send("guild.apply", {Long(free)}).error(), 0);
+    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), kNoAlliance) << "not at once";
+    const std::size_t before = letters();
+
+    int longest = 0;
+    for (const content::Record& row : realm.tables["R_AllianceAnswer"].records())
+        longest = std::max(longest, static_cast<int>(row["afterMost"]));
+    now += longest;
+    const Reply membership = send("country.info.guild", {Long(kNoAlliance)});
+    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), free);
+    EXPECT_TRUE(findAlliance(realm.world, free)->applicants.empty());
+    ASSERT_EQ(letters(), before + 1);
+    EXPECT_NE(player.kingdom().mail.back().title.find("Welcome"), std::string::npos);
+    EXPECT_EQ(membership.body().getRow(0).getLong(0), free) << "the game is told of the membership";
+    const Reply kept = send("country.info.guild", {Long(free)});
+    ASSERT_EQ(kept.error(), 0) << "which is kept";
+    EXPECT_EQ(kept.body().getRow(1).getUtfString(1), findAlliance(realm.world, free)->name);
+}
+
 // Hour by hour rivals apply to a player's alliance and its rival members leave, the same for one seed, and never
 // more than the waiting list holds.
 TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {

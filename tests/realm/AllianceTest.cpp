@@ -197,7 +197,7 @@ TEST_F(RealmAllianceCommands, TheListPagesThroughTheZonesAlliancesByRank) {
     EXPECT_EQ(send("guild.info.list2", {Utf("ab"), Int(0)}).error(), kGeneralError) << "shorter than a name";
 }
 
-TEST_F(RealmAllianceCommands, AFreeAllianceTakesAnApplicantAtOnceAnotherKeepsTheApplication) {
+TEST_F(RealmAllianceCommands, EveryAllianceKeepsAnApplicationForItsManagers) {
     const Id waiting = byAdmission(false).id;
     ASSERT_EQ(send("guild.apply", {Long(waiting)}).error(), 0);
     EXPECT_EQ(byId(waiting).applicants.size(), 1u);
@@ -213,8 +213,11 @@ TEST_F(RealmAllianceCommands, AFreeAllianceTakesAnApplicantAtOnceAnotherKeepsThe
     EXPECT_EQ(send("guild.info.apply", {Long(waiting)}).error(), 2) << "for its managers";
     const Id free = byAdmission(true).id;
     ASSERT_EQ(send("guild.apply", {Long(free)}).error(), 0);
-    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), free);
-    EXPECT_TRUE(byId(waiting).applicants.empty()) << "the other application is withdrawn";
+    EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), kNoAlliance) << "even one that admits freely";
+    ASSERT_EQ(byId(free).applicants.size(), 1u);
+    EXPECT_EQ(byId(free).applicants.front().kingdom, player.kingdomId);
+    EXPECT_EQ(byId(waiting).applicants.size(), 1u) << "both applications stand";
+    join(byId(free));
     EXPECT_EQ(send("guild.apply", {Long(waiting)}).error(), 3) << "no double membership";
     EXPECT_EQ(send("guild.apply", {Long(123)}).error(), 2);
 }
@@ -285,9 +288,7 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
     EXPECT_EQ(send("guild.apply", {Long(free)}).error(), 5) << "within the wait";
 
     player.city().resources[resource::Gold] = realm.tables.setting(108);
-    EXPECT_NE(create("Riverwatch").error(), 0) << "founding one's own waits as well";
-    realm.world.allianceBook.leavings.back().at -= Time{realm.tables.setting(187)} * 3600;
-    ASSERT_EQ(create("Riverwatch").error(), 0);
+    ASSERT_EQ(create("Riverwatch").error(), 0) << "founding one's own needs no wait";
     const Id own = allianceIdOf(realm.world, player.kingdomId);
     byId(own).members.push_back({.kingdom = byId(free).members.back().kingdom});
     byId(free).members.pop_back();

@@ -281,11 +281,9 @@ TEST_F(RealmCompetitions, AWinnersStandingCountsForTheAllianceItWonInAndItTakesO
         return Reply{
             SFSObject::newFromBinaryData(world.answer(player.session, "guild.create", request.toBinary().bytes()))};
     };
-    EXPECT_NE(create().error(), 0) << "founding waits after leaving, as joining does";
-    now += kHour;
-    ASSERT_EQ(create().error(), 0);
+    ASSERT_EQ(create().error(), 0) << "founding again at once";
     EXPECT_EQ(progress(Alliance_), 0) << "the layers were won for the alliance that is gone";
-    EXPECT_NE(share(player, ownAlliance(), {{player.kingdomId, 20'000}}).error(), 0);
+    EXPECT_NE(share(player, ownAlliance(), {{player.kingdomId, 20'000}}).error(), 0) << "and the share is taken";
 
     // Another alliance's leader, whose members won while they were in it, shares its prize with the newcomer too.
     ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(ownAlliance())}).error(), 0);

@@ -322,9 +322,13 @@ TEST(RealmStore, AlliancesLookedAtByReachReloadEqual) {
     first->world.allianceBook.alliances.back().admitsFreely = true; // kept once a command reaches it
     const Id seeded = first->world.allianceBook.alliances.front().id;
     ASSERT_EQ(member.send("guild.apply", {Long(member.kingdomId), Long(seeded)}).error(), 0);
+    now += 700; // its managers take whoever applies, a while later
+    ASSERT_EQ(member.send("guild.info.member", {Long(member.kingdomId), Long(seeded)}).error(), 0);
     ASSERT_EQ(member.send("guild.leave", {Long(member.kingdomId), Long(seeded)}).error(), 0);
     now += 2 * 3600;
     ASSERT_EQ(member.send("guild.apply", {Long(member.kingdomId), Long(own)}).error(), 0);
+    ASSERT_EQ(leader.send("guild.admin.invite", {Long(leader.kingdomId), Long(own), Long(member.kingdomId)}).error(),
+              0);
     EXPECT_NE(create("Hillwatch").error(), 0) << "a member already";
     EXPECT_NE(member.send("guild.apply", {Long(member.kingdomId), Long(seeded)}).error(), 0);
 
