@@ -47,7 +47,7 @@ constexpr Popup kPopups[] = {
      "tap-picture ui_basic_kingdom\nwait 0.4\ntap-picture ui_2Dpop_topBtn_options\nwait 0.4\ndrag 500 150 500 600\n"
      "wait 1\ntap tButtonTextChangeLanguage",
      "tTitleTextChangeLanguage", "back\nwait 0.4\nback\nwait 0.4\nback"},
-    {"no alliance notice", "tap-picture ui_basic_menu_1D_alliance.png", "tConfirmMsg_NoAllianceOffice",
+    {"no alliance notice", "tap-picture ui_basic_menu_1D_alliance.png", "tConfirmMsg_NoAlliance",
      "tap tButtonTextClose"},
     {"quest popup", "tap-picture ui_basic_menu_1D_quest.png", "tTitleTextQuest", "back"},
     {"quest detail", "tap-picture ui_Btn_quest_detail.png", "\"Upgrade the Castle to level 2.\"",

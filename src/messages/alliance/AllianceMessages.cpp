@@ -40,8 +40,6 @@ public:
             currentCity()->setResourceArrayOfCity(answer.rows(Resources));
         if (g_GameScene) {
             hideCreateAlliance();
-            showSimpleAnimationMessage(
-                formatText(getStringForIPhone("tStringSimpleInfoMessage_AllianceFounded"), g_Country->allianceName));
             refreshBuffIconOfTheMainUI();
             refreshCityInfoResource();
             resetChatAndCompetition();
@@ -69,9 +67,9 @@ public:
         .guard = Guard::OwnCountry,
         .errors = {{2, kNoSuchAlliance}, {3, kAlreadyInAlliance}, {4, kAllianceFull}, {5, kNoMoreApplications}}};
 
-    // An alliance that admits freely has taken the applicant in already; the membership tells which it was.
+    // The application waits for the alliance's managers; the membership is learnt when it is next asked for.
     static int doBodyAction(const Answer&) {
-        askAllianceStanding(MsgFlags::Busy | MsgFlags::Variant);
+        showAlert(getStringForIPhone("tConfirmMsg_AllianceApply"));
         return 0;
     }
 };
@@ -306,34 +304,17 @@ private:
             g_Country->allianceName = detail->name;
     }
 
-    // An alliance is joined or founded at an office of the city in view.
-    static bool hasOffice() {
-        OM_City* city = g_Country->selectedCity.get();
-        return city && city->getBuilding(BuildingType::AllianceOffice);
-    }
-
-    static void tellApplicationsOutcome() {
-        if (!g_Country->hasAlliance())
-            return showAlert(getStringForIPhone("tConfirmMsg_AllianceApply"));
-        showAlert(getStringForIPhone("tConfirmMsg_AllianceTakenIn"));
-        refreshBuffIconOfTheMainUI();
-        refreshAllanceOfficeBallon();
-        resetChatAndCompetition();
-    }
-
     // To the screen for which the membership was asked.
     static void goOn(const Answer& answer) {
         if (answer.has(MsgFlags::AllianceShortcut)) {
             if (!g_Country->hasAlliance())
-                showAlert(getStringForIPhone(hasOffice() ? "tConfirmMsg_NoAlliance" : "tConfirmMsg_NoAllianceOffice"));
+                showAlert(getStringForIPhone("tConfirmMsg_NoAlliance"));
             else if (answer.succeeded())
                 askAllianceMembers(kShortcut);
             else
                 askAllianceDetail(kShortcut);
         } else if (answer.has(MsgFlags::AllianceOffice)) {
             showAllianceOfficeBuildingPopup();
-        } else if (answer.has(MsgFlags::Variant)) {
-            tellApplicationsOutcome();
         } else if (answer.has(MsgFlags::AllianceChat)) {
             refreshChatManagerAndCompetition();
         }

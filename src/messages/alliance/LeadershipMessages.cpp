@@ -32,14 +32,12 @@ public:
         .errors = {LeadsHome({NotAMember, kNotAMember}), {3, kAlreadyMember}}};
 
     static int doBodyAction(const Answer& answer) {
-        // Only the waiting list asks for the applicants that are left; the applicant it names is taken in at once.
-        const bool fromWaitingList = answer.has(MsgFlags::Variant);
-        if (fromWaitingList) {
+        // Only the waiting list asks for the applicants that are left.
+        if (answer.has(MsgFlags::Variant)) {
             g_Country->setApplicantList(answer.rows(0));
             showAllianceWaitingList();
         }
-        alertWithName(fromWaitingList ? "tConfirmMsg_TakenIn" : "tConfirmMsg_InviteMember",
-                      answer.echoText("invitedName"));
+        alertWithName("tConfirmMsg_InviteMember", answer.echoText("invitedName"));
         return 0;
     }
 };

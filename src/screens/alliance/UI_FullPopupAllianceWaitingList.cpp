@@ -89,7 +89,7 @@ void UI_UnitForAllianceWaitingList::initUI_UnitForAllianceWaitingList(Node* list
         }
     }
 
-    UI_Button* invite = UI_Common::addNewButton(this, "tButtonTextTakeIn", ButtonLook::Small, kInviteWidth,
+    UI_Button* invite = UI_Common::addNewButton(this, "tButtonTextSendInvite", ButtonLook::Small, kInviteWidth,
                                                 {this, &Unit::selectorInvite}, kAnchorBottomLeft, {kTextX, y});
     UI_Common::addNewButton(this, "tButtonTextReject", ButtonLook::SmallRed, kRejectWidth,
                             {this, &Unit::selectorReject}, kAnchorBottomLeft, {rightOf(invite) + kGap, y});
