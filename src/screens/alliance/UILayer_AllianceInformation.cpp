@@ -1,4 +1,5 @@
 // The alliance popups that a player without an alliance finds one with, and those that show one alliance.
+#include "core/Globals.h"
 #include "model/OM_Country.h"
 #include "model/alliance/OM_Alliance.h"
 #include "scene/CallIf.h"
@@ -12,14 +13,12 @@
 #include "screens/hud/UILayer.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popups/UI_FullPopup.h"
-#include "widgets/popups/UI_FullPopupTitleBar.h"
-
-#include <algorithm>
 
 namespace {
 
 constexpr float kCounterScale = 0.6f;
-constexpr float kCounterGap = 24; // clear of the title
+constexpr float kCounterInset = 80; // from the popup's right edge
+constexpr int kCounterZ = 5;        // over the frame and its title bar
 
 } // namespace
 
@@ -51,19 +50,14 @@ void UILayer::showFullPopupAllianceMembers(int mode) {
     UI_FullPopup* popup = showFullPopup(FullPopupKind::AllianceMembers, [mode] {
         return UI_FullPopupAllianceMember::allocUI_FullPopupAllianceMember(mode, gameSceneNode(), backWithSound());
     });
-    // Over one's own alliance, what one may still give and help today.
+    // Over one's own alliance, what one may still give and help today, hanging from the popup's top edge.
     const OM_Alliance* shown = g_Country ? g_Country->allianceDetail.get() : nullptr;
     if (!popup || !shown || shown->id != g_Country->allianceId)
         return;
-    UI_FullPopupTitleBar* bar = popup->titleBar();
-    if (!bar)
-        return;
     UI_Help_N_Gift_Count* count = UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count();
-    // In the title bar's left column, well apart from the centred title, smaller where the frame is narrow.
-    const float left = bar->getButtonX_LeftAlign();
-    const float room = bar->getTitleLabelLeftCenterPosition().x - kCounterGap - left;
-    count->setScale(std::min(kCounterScale, room / std::max(1.0f, count->contentWidth())));
-    place(bar, count, kAnchorLeft, {left, heightOf(bar) / 2}, 5);
+    count->setScale(kCounterScale);
+    place(popup, count, kAnchorTopRight,
+          {widthOf(popup) - kCounterInset * static_cast<float>(gfMultiply), heightOf(popup)}, kCounterZ);
 }
 
 void UILayer::refreshAllianceMembers(int64_t memberId) {

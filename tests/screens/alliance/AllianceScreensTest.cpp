@@ -19,7 +19,6 @@
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_FullPopup.h"
-#include "widgets/popups/UI_FullPopupTitleBar.h"
 #include "wire/SFSArray.h"
 
 #include <gmock/gmock.h>
@@ -155,9 +154,9 @@ TEST_F(AllianceScreens, APageSelectsOnlyTheRowOfTheSelectedId) {
     EXPECT_EQ(dimmed(), 0) << "an id that no row bears selects nothing";
 }
 
-// Over one's own alliance, the member list's counters of what may still be given stand in the title bar apart from
-// its title, clear of its buttons.
-TEST_F(AllianceScreens, TheMemberListsCountersKeepApartFromItsTitle) {
+// Over one's own alliance, the member list's counters of what may still be given hang, at six tenths, from the
+// popup's top edge 80 points from its right edge: on the popup itself, not in its title bar.
+TEST_F(AllianceScreens, TheMemberListsCountersHangFromThePopupsTopRight) {
     standAs(Plain);
     g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
     g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain))}));
@@ -166,24 +165,16 @@ TEST_F(AllianceScreens, TheMemberListsCountersKeepApartFromItsTitle) {
     const UI_FullPopup* popup = g_GameScene->getUIFullPopup();
     ASSERT_TRUE(popup);
     const Node* counters = nullptr;
-    Rect title;
-    std::vector<Rect> buttons;
-    for (const Node* node : popup->titleBar()->descendants()) {
+    for (const Node* node : popup->descendants())
         if (dynamic_cast<const UI_Help_N_Gift_Count*>(node))
             counters = node;
-        if (const auto* label = dynamic_cast<const TextLabel*>(node);
-            label && label->text() == getStringForIPhone("tTitleTextAllinaceMembers"))
-            title = node->worldBox();
-        if (dynamic_cast<const UI_Button*>(node) && node->isVisibleInTree())
-            buttons.push_back(node->worldBox());
-    }
     ASSERT_TRUE(counters);
-    ASSERT_GT(title.width, 0);
+    EXPECT_EQ(counters->parent(), popup);
+    EXPECT_FLOAT_EQ(counters->scale(), 0.6f);
     const Rect box = counters->worldBox();
-    const float apart = 16 * static_cast<float>(gfMultiply);
-    EXPECT_TRUE(box.right() + apart <= title.x || box.x >= title.right() + apart);
-    for (const Rect& button : buttons)
-        EXPECT_FALSE(box.intersects(button));
+    const Rect area = popup->worldBox();
+    EXPECT_NEAR(box.right(), area.right() - 80 * static_cast<float>(gfMultiply), 0.5f);
+    EXPECT_NEAR(box.top(), area.top(), 0.5f);
 }
 
 // The master's header has both its buttons on the lower line, the waiting list's under the right column: neither
