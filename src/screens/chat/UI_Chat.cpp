@@ -22,17 +22,24 @@
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/tabs/UI_ToggleMenu.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kMargin = 8;
 constexpr float kInputWidth = 874;
 constexpr float kHeaderRoom = 60; // above the panel, for the tabs and the title
+// The band's right part holds the title, which is at most an alliance's longest name; its left part stays clear of
+// the HUD's country panel, whose kingdom name the band would otherwise cover on a narrow screen.
+constexpr float kTitleRoom = 250;
+constexpr float kBandOverlap = 12; // under the panel's rounded top edge
 constexpr float kBottomLift = 56;
 constexpr float kOpenSeconds = 0.1f;
 constexpr float kGotoSeconds = 0.2f;
 constexpr int kAllianceGuide = 28;
 constexpr Color3B kInvitationColour{160, 255, 232};
 constexpr int kCaptionSize = 20;
+constexpr float kCaptionGap = 4;
 
 } // namespace
 
@@ -64,11 +71,9 @@ void UI_Chat::initUI_Chat() {
     const Size window = windowSize();
     const float resourceBar = resourceBarHeight().value_or(0);
     height_ = window.height - resourceBar - getBottomMargin() - kHeaderRoom;
-    // The back reaches over the band of tabs above the lists, which covers the HUD's buttons while the chat is open.
-    const Size back =
-        UI_Common::addVerticalStretchingBox(this, "ui_chatting_back", height_ + kHeaderRoom, {}, kAnchorBottomLeft, {});
+    const Size back = UI_Common::addVerticalStretchingBox(this, "ui_chatting_back", height_, {}, kAnchorBottomLeft, {});
     slideDistance_ = back.width;
-    setContentSize({slideDistance_, height_ + kHeaderRoom});
+    setContentSize({slideDistance_, height_});
 
     warning_ = UI_Common::addLabel(this, getStringForIPhone("tStringWarningForChat_NoAlliance"), kAnchorCentre,
                                    {slideDistance_ / 2, height_ / 2},
@@ -101,7 +106,8 @@ void UI_Chat::initUI_Chat() {
     idle_ = true;
 }
 
-// The band above the panel: the tabs, the notice button or the filter and invitation buttons, and the title.
+// The band above the panel: the tabs, the notice button or the filter and invitation buttons, and the title, on a
+// back of their own over the band's right part.
 void UI_Chat::buildHeader() {
     const float middle = height_ + kHeaderRoom / 2;
     tabs_ =
@@ -112,18 +118,32 @@ void UI_Chat::buildHeader() {
                                                  .selectedImage = "toggle_menu_selected2.png",
                                                  .unselectedImage = "toggle_menu_unselected2.png",
                                                  .priority = TouchPriority::ScrollList}),
-              kAnchorLeft, {kMargin, middle}, 1);
-    float x = rightOf(tabs_.get()) + kMargin;
+              kAnchorLeft, {0, middle}, 1);
     noticeButton_ = UI_Common::addButton(this, "ui_chatting_Btn_edit", {this, &UI_Chat::selectorNotice}, kAnchorLeft,
-                                         {x, middle}, {.priority = TouchPriority::ScrollList});
-    noticeCaption_ = UI_Common::addLabel(this, getStringForIPhone("tAlliance"), kAnchorLeft,
-                                         {rightOf(noticeButton_.get()) + 4, middle}, {.size = kCaptionSize});
+                                         {0, middle}, {.priority = TouchPriority::ScrollList});
+    noticeCaption_ =
+        UI_Common::addLabel(this, getStringForIPhone("tAlliance"), kAnchorLeft, {0, middle}, {.size = kCaptionSize});
+    inviteButton_ = UI_Common::addButton(this, "ui_worldchatting_Btn_edit", {this, &UI_Chat::selectorInvite},
+                                         kAnchorLeft, {0, middle}, {.priority = TouchPriority::ScrollList});
+    inviteCaption_ = UI_Common::addLabel(this, getStringForIPhone("tST_20151005_002"), kAnchorLeft, {0, middle},
+                                         {.size = kCaptionSize});
     filterButton_ = UI_Common::addButton(this, "btn_flag_un", {this, &UI_Chat::selectorLanguageFilter}, kAnchorRight,
                                          {slideDistance_ - kMargin, middle}, {.priority = TouchPriority::ScrollList});
-    inviteButton_ = UI_Common::addButton(this, "ui_worldchatting_Btn_edit", {this, &UI_Chat::selectorInvite},
-                                         kAnchorLeft, {x, middle}, {.priority = TouchPriority::ScrollList});
-    inviteCaption_ = UI_Common::addLabel(this, getStringForIPhone("tST_20151005_002"), kAnchorLeft,
-                                         {rightOf(inviteButton_.get()) + 4, middle}, {.size = kCaptionSize});
+
+    // Left to right from where the group, and the title's room after it, end at the band's right edge.
+    const float captioned = std::max(widthOf(noticeButton_.get()) + kCaptionGap + widthOf(noticeCaption_.get()),
+                                     widthOf(inviteButton_.get()) + kCaptionGap + widthOf(inviteCaption_.get()));
+    const float group = widthOf(tabs_.get()) + kMargin + captioned;
+    const float left = std::max(kMargin, slideDistance_ - kMargin - kTitleRoom - kMargin - group);
+    tabs_->setPosition({left, middle});
+    const float x = rightOf(tabs_.get()) + kMargin;
+    noticeButton_->setPosition({x, middle});
+    noticeCaption_->setPosition({rightOf(noticeButton_.get()) + kCaptionGap, middle});
+    inviteButton_->setPosition({x, middle});
+    inviteCaption_->setPosition({rightOf(inviteButton_.get()) + kCaptionGap, middle});
+
+    bandBack_ = place(this, UI_Common::makeHorizonBox("ui_chatting_tabs_back", slideDistance_ - left + kMargin),
+                      kAnchorBottomRight, {slideDistance_, height_ - kBandOverlap}, -1);
 }
 
 void UI_Chat::resetAllianceNameNode() {
@@ -432,5 +452,7 @@ bool UI_Chat::onTouchBegan(const Touch& touch) {
     if (filter_ && filter_->isVisible() && !filter_->containsWorldPoint(touch.location))
         hideLanguageFilter();
     hideAllMenu(true);
-    return ExLayer_ForClip::onTouchBegan(touch);
+    // The band's back is the panel's too: what lies under it is hidden, and takes no tap.
+    const bool onBand = isVisible() && bandBack_ && bandBack_->containsWorldPoint(touch.location);
+    return ExLayer_ForClip::onTouchBegan(touch) || onBand;
 }

@@ -217,6 +217,7 @@ private:
     Weak<Node> allianceTitle_;
     std::string allianceTitleText_;
     Weak<UI_ToggleMenu> tabs_;
+    Weak<Node> bandBack_;
     Weak<UI_Button> noticeButton_;
     Weak<ExLabelTTF> noticeCaption_;
     Weak<UI_ChatInputUnit> input_;

@@ -1,4 +1,7 @@
 // The chat panel against the practice realm's pages, and against replies that a page should never give.
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/TextLabel.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
@@ -160,4 +163,22 @@ TEST_F(ChatPanel, ALineSentLeavesNothingForTheNextKey) {
     game.wait(0.5);
     game.play("expect \"Hi\"\nexpect-no \"Hello realm\"");
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The open panel's band of tabs leaves the HUD's kingdom name in view, on a wide screen and on a narrower one.
+TEST(ChatPanelBand, LeavesTheKingdomsNameInView) {
+    for (const SurfaceSize size : {SurfaceSize{1280, 720}, SurfaceSize{1024, 768}}) {
+        HeadlessGame game({.size = size});
+        game.play("enter-city\ntap-picture icon_chatt_alliance1.png\nuntil tStringWarningForChat_NoAlliance\nwait 0.5");
+        const Node* name = nullptr;
+        for (const Node* node : director().runningScene()->descendants())
+            if (const auto* label = dynamic_cast<const TextLabel*>(node);
+                label && label->isVisibleInTree() && label->text() == g_Country->name)
+                name = label;
+        ASSERT_TRUE(name) << size.width;
+        const Point centre = name->toWorld(name->contentSize().centre());
+        for (const Node* node : g_GameScene->getuiLayer()->getChat()->descendants())
+            if (dynamic_cast<const Sprite*>(node) && node->isVisibleInTree())
+                EXPECT_FALSE(node->worldBox().contains(centre)) << "at " << size.width << "x" << size.height;
+    }
 }
