@@ -131,7 +131,7 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
     float magicMiddle = 0;
     Size rowSize;
     for (int stat = kStats - 1; stat >= 0; --stat) {
-        rowSize = addStatInfo(stat, column, {0, y});
+        rowSize = addStatInfo(stat, focused_, column, {0, y});
         rowsRight = std::max(rowsRight, rowSize.width);
         if (stat == 2) {
             magicMiddle = y + rowSize.height / 2;
@@ -224,7 +224,7 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
         startRefreshTimeForBuffAni();
 }
 
-Size UI_NewHeroStatus::addStatInfo(int stat, Node* parent, Point position) {
+Size UI_NewHeroStatus::addStatInfo(int stat, int focusedStat, Node* parent, Point position) {
     Node* row = makeNode();
     Sprite* back = addBackground(row, "ui_Full_hero_stetBack.png");
     const Size size = row->contentSize();
@@ -242,7 +242,7 @@ Size UI_NewHeroStatus::addStatInfo(int stat, Node* parent, Point position) {
     highlights_[stat] = nullptr;
     if (!isVisiting()) {
         if (Sprite* highlight = addSprite(row, "ui_Full_hero_stetBack_sel.png", kAnchorBottomLeft, {}, 1)) {
-            highlight->setVisible(stat == focused_);
+            highlight->setVisible(stat == focusedStat);
             highlights_[stat] = highlight;
         }
         UI_Common::addTapArea(row, {this, &Status::selectorFocusStat}, {.tag = stat}, 4);

@@ -49,7 +49,7 @@ private:
     void initUI_NewHeroStatus(OM_HeroOfCity* hero, float width, float height);
     void setStatusPage(OM_HeroOfCity* hero);
     void resetStatPoints(OM_HeroOfCity* hero);
-    Size addStatInfo(int stat, Node* parent, Point position);
+    Size addStatInfo(int stat, int focusedStat, Node* parent, Point position);
     void resetStatValueLabel(int stat);
     void resetPlusMinusButton();
     void resetApplybutton(bool keepHelp);
