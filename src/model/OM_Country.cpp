@@ -94,8 +94,8 @@ void OM_Country::setDataCommon(Row row, IdOf<CountryForm> form) {
     countryType = row.getUnsignedByte(Col::CountryType);
     specialty = row.getUnsignedByte(Col::Specialty);
     jewels = row.getLong(Col::Jewels);
-    presentCount = row.getInt(Col::PresentCount);
-    helpCount = row.getInt(Col::HelpCount);
+    presentCount = row.getCount(Col::PresentCount);
+    helpCount = row.getCount(Col::HelpCount);
     score = row.getInt(Col::Score);
     value10 = row.getLong(Col::Value10);
     text11 = row.getUtfString(Col::Text11);

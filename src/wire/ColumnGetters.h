@@ -3,6 +3,7 @@
 
 #include "wire/SFSDataWrapper.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -13,12 +14,19 @@ class SFSObject;
 template <class Self>
 class ColumnGetters {
 public:
+    static constexpr std::int32_t kMostCount = 999'999'999;
+
     bool isNull(Column column) const { return at(column).isNull(); }
     std::int8_t getByte(Column column) const { return at(column).toByte(); }
     std::uint8_t getUnsignedByte(Column column) const { return at(column).toUnsignedByte(); }
     std::int16_t getShort(Column column) const { return at(column).toShort(); }
     std::int32_t getInt(Column column) const { return at(column).toInt(); }
     std::int64_t getLong(Column column) const { return at(column).toLong(); }
+    // A count of things (soldiers, items, boxes): what lies below 0 reads as 0, and what lies past kMostCount as
+    // kMostCount, so that two counts add up, or one comes off another, within an int whatever the server sent.
+    std::int32_t getCount(Column column) const {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(at(column).toLong(), 0, kMostCount));
+    }
     std::string getUtfString(Column column) const { return at(column).toUtfString(); }
     const SFSArray* getSFSArray(Column column) const { return at(column).array(); }
     const SFSObject* getSFSObject(Column column) const { return at(column).object(); }

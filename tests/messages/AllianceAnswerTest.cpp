@@ -121,6 +121,34 @@ TEST_F(AllianceAnswerTest, ANewMembershipTakesItsAlliancesNameFromTheDetail) {
     EXPECT_FALSE(g_Country->allianceManager);
 }
 
+// The boxes already given come with three answers. Whatever number they carry, it is a count: the office's boxes
+// less none of them, or less all of them, and never an int that overflows.
+TEST_F(AllianceAnswerTest, TheBoxesGivenAreACountWhateverTheAnswerSays) {
+    g_Country->setAllinaceOfficeLevel(1);
+    g_Country->setSentTrapCount(0);
+    const int boxes = g_Country->getProvidableTrapCount();
+    ASSERT_GT(boxes, 0);
+    const struct {
+        std::string_view command;
+        int sentAt;
+        Reply reply;
+    } answers[] = {
+        {"trap.give", 2, {}},
+        {"country.info.trap", 2, {.echo = {Long(kCountry)}, .flags = MsgFlags::Silent}},
+        {"guild.info.member2", 5, {.echo = {Long(kCountry), Long(kAlly)}}},
+    };
+    for (const auto& [command, sentAt, reply] : answers)
+        for (const auto& [sent, left] : {std::pair{INT32_MIN, boxes}, {-1, boxes}, {INT32_MAX, 0}}) {
+            SFSArray body;
+            while (body.size() < sentAt)
+                body.addNull();
+            body.set(1, Int(1));
+            body.addInt(sent);
+            answer(command, body, reply);
+            EXPECT_EQ(g_Country->getProvidableTrapCount(), left) << command << " with " << sent << " sent";
+        }
+}
+
 TEST_F(AllianceAnswerTest, TheRankingKeepsTheRightsInTheSameAlliance) {
     const auto ranking = [](SFSDataWrapper own, std::int64_t country = kCountry) {
         answer("rank.guild", {SFSArray{Nested(allianceRow(kAlliance))}, Int(1), own, Utf("20270101000000")},

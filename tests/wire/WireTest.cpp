@@ -287,6 +287,19 @@ TEST(RowReader, MissingRowsAndListsReadAsEmpty) {
     EXPECT_EQ(missing.begin(), missing.end());
 }
 
+TEST(RowReader, ACountIsNeverBelowNoneNorPastWhatTwoOfThemAddUpTo) {
+    constexpr int kMost = Row::kMostCount;
+    static_assert(std::int64_t{kMost} * 2 <= INT32_MAX);
+    const SFSArray row{Int(INT32_MIN), Int(-1),         Int(0),          Int(7),    Int(kMost), Int(kMost + 1),
+                       Int(INT32_MAX), Long(INT64_MIN), Long(INT64_MAX), Utf("12"), Null()};
+    std::vector<int> counts;
+    for (int column = 0; column <= row.size(); ++column)
+        counts.push_back(Row(row).getCount(column));
+    EXPECT_EQ(counts, (std::vector{0, 0, 0, 7, kMost, kMost, kMost, 0, kMost, 0, 0, 0}));
+    EXPECT_EQ(row.getCount(3), 7);
+    EXPECT_EQ(Row().getCount(0), 0);
+}
+
 TEST(ByteBuffer, ReadsStopAtTheEnd) {
     NSData data = hex("01 02 03");
     EXPECT_EQ(data.readShort(), 0x0102);

@@ -198,7 +198,7 @@ public:
     enum Body { Country, Cities, Presents, Traps, OfficeLevel, SentTraps, Helps, PresentAllowance };
 
     static int doBodyAction(const Answer& answer) {
-        g_Country->setSentTrapCount(answer.body().getInt(SentTraps));
+        g_Country->setSentTrapCount(answer.body().getCount(SentTraps));
         OM_AllianceMemberHeader* members = g_Country->allianceMembers.get();
         OM_AllianceMember* member =
             members ? members->refreshAllianceMemberWithACountryM(answer.row(Country), answer.rows(Cities)) : nullptr;

@@ -170,7 +170,7 @@ public:
                     continue;
                 kept = fallen.insert(fallen.end(), {type, 0});
             }
-            kept->second += std::int64_t{row.getInt(TroopCol::Wounded)} + row.getInt(TroopCol::Dead);
+            kept->second += std::int64_t{row.getCount(TroopCol::Wounded)} + row.getCount(TroopCol::Dead);
         }
         for (const auto& [type, soldiers] : fallen)
             if (g_Country)

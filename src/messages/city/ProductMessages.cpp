@@ -174,7 +174,7 @@ private:
             startGetResourceAnimation(&building, SFSArray{Nested(*reward.array())});
         building.startHelperAnimation();
         if (reward.get<RewardKind>(Kind) == RewardKind::Item)
-            g_Country->addItemCount(reward.getInt(Id), reward.getInt(Amount));
+            g_Country->addItemCount(reward.getInt(Id), reward.getCount(Amount));
     }
 };
 

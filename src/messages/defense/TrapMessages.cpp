@@ -36,7 +36,7 @@ public:
         if (own) {
             g_Country->setTrapInfo(answer.rows(Traps));
             g_Country->setAllinaceOfficeLevel(answer.body().getInt(OfficeLevel));
-            g_Country->setSentTrapCount(answer.body().getInt(SentCount));
+            g_Country->setSentTrapCount(answer.body().getCount(SentCount));
         } else {
             takeVisitedTraps(answer);
         }
@@ -101,7 +101,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         takeVisitedTraps(answer);
-        g_Country->setSentTrapCount(answer.body().getInt(SentCount));
+        g_Country->setSentTrapCount(answer.body().getCount(SentCount));
         refreshOfficeBalloon();
         refreshTrapList();
         refreshHelpNGift();

@@ -30,7 +30,7 @@ public:
         const int month = body.getInt(Month);
         const int day = body.getInt(Day);
         g_Country->setAttendDate(year, month, day);
-        g_Country->setAttendInfo(body.getInt(Value), body.getInt(RewardCount), answer.rows(Rewards));
+        g_Country->setAttendInfo(body.getInt(Value), body.getCount(RewardCount), answer.rows(Rewards));
 
         // Asked on every answer: it notes the first date that the player ever played.
         const bool firstPlayDate = g_User && g_User->isFirstPlayDate(year, month, day);

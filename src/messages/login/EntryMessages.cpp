@@ -36,9 +36,9 @@ void showSignInFailure(int code) {
 }
 
 void storeSignIn(Row body) {
-    g_User->setFBFriendNum(body.getInt(SignIn::FriendCount));
+    g_User->setFBFriendNum(body.getCount(SignIn::FriendCount));
     g_User->setFBID(body.get<std::uint64_t>(SignIn::SocialId));
-    g_User->setRemainGiftNum(body.getInt(SignIn::GiftsLeft));
+    g_User->setRemainGiftNum(body.getCount(SignIn::GiftsLeft));
     UI_OptionUnitNotifications::setOptionForServer(body.getRow(SignIn::Options));
     g_User->setEmailID(body.getUtfString(SignIn::Email));
     g_User->setCredentialKey(body.getUtfString(SignIn::Credential));

@@ -18,7 +18,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_bFacebookFirstUser = !answer.body().getBool(Registered);
         g_User->setFBID(answer.body().get<std::uint64_t>(SocialId));
-        g_Country->valuableInviteCount = answer.body().getInt(InviteCount);
+        g_Country->valuableInviteCount = answer.body().getCount(InviteCount);
         g_Country->setFBGiftHistory(answer.rows(GiftHistory), true);
         g_Country->setFBInviteRewardInfoHeader(answer.rows(InviteRewards));
         g_Country->setFBVisitPageHeader(answer.rows(VisitPages));

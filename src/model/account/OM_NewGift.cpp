@@ -11,7 +11,7 @@ void OM_NewGift::setData(Row row) {
     sortOrder = row.getInt(Col::SortOrder);
     rewardKind = row.getInt(Col::RewardKind);
     rewardId = row.getInt(Col::RewardId);
-    quantity = row.getInt(Col::Quantity);
+    quantity = row.getCount(Col::Quantity);
     message1_ = trimmed(row.getUtfString(Col::Message1));
     message2_ = trimmed(row.getUtfString(Col::Message2));
     textId = row.getInt(Col::TextId);

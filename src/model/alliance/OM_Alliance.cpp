@@ -26,7 +26,7 @@ void OM_Alliance::readColumns(Row row, bool withOwner) {
     value4 = row.getInt(Col::Value4);
     value5 = row.getInt(Col::Value5);
     text6 = row.getUtfString(Col::Text6);
-    memberCount = row.getInt(Col::MemberCount);
+    memberCount = row.getCount(Col::MemberCount);
     if (withOwner) {
         ownerId = row.getLong(Col::OwnerId);
         ownerName = row.getUtfString(Col::OwnerName);

@@ -26,13 +26,13 @@ namespace {
 void readOverview(OM_City& city, Row row) {
     using Col = OM_City::OverviewCol;
     city.overview = {.heroLimit = row.getInt(Col::HeroLimit),
-                     .heroCount = row.getInt(Col::HeroCount),
+                     .heroCount = row.getCount(Col::HeroCount),
                      .soldierCapacity = row.getInt(Col::SoldierCapacity),
                      .soldierSupply = row.getInt(Col::SoldierSupply),
                      .monsterCapacity = row.getInt(Col::MonsterCapacity),
                      .monsterSupply = row.getInt(Col::MonsterSupply),
                      .warehouseCapacity = row.getInt(Col::StoneLimit),
-                     .equipmentCount = row.getInt(Col::EquipmentCount)};
+                     .equipmentCount = row.getCount(Col::EquipmentCount)};
     city.threat = row.getInt(Col::Threat);
     city.storageLimits = {row.getInt(Col::GoldLimit), row.getInt(Col::StoneLimit), row.getInt(Col::CommonLimit),
                           row.getInt(Col::SpecialLimit)};
@@ -164,7 +164,7 @@ void OM_City::setNewWarehouseLimit(Row row, int stoneLimit) {
 void OM_City::setMagicFlyInfo(Row row) {
     magicDefenseLevel = row.getInt(MagicFlyCol::Level);
     magicFlyerType = row ? SoldierType{row.getUnsignedByte(MagicFlyCol::FlyerType)} : SoldierType::None;
-    magicFlyerCount = row.getInt(MagicFlyCol::FlyerCount);
+    magicFlyerCount = row.getCount(MagicFlyCol::FlyerCount);
 }
 
 void OM_City::initCityAbility(IdOf<BuildingType> buildingType, int buildingId) {

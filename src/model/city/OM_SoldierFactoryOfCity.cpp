@@ -89,7 +89,7 @@ void OM_SoldierFactoryOfCity::setData(Row row, const OM_City* city) {
     buildingId = row.getInt(Col::BuildingId);
     slot = row.getInt(Col::Slot);
     soldierType = SoldierType{row.getUnsignedByte(Col::SoldierType)};
-    count = row.getInt(Col::Count);
+    count = row.getCount(Col::Count);
     jobTime.setData(row.getUtfString(Col::JobStart), row.getUtfString(Col::JobEnd));
     permanentlyOpen = row.getBool(Col::PermanentlyOpen);
     activationTime.setData(row.getUtfString(Col::ActivationStart), row.getUtfString(Col::ActivationEnd));

@@ -4,13 +4,13 @@
 
 void OM_SoldierOfCity::setData(Row row, IdOf<SoldierRowForm> form) {
     type = row ? keyOf(row) : SoldierType::None;
-    standing = row.getInt(Col::Standing);
-    wounded = row.getInt(Col::Wounded);
+    standing = row.getCount(Col::Standing);
+    wounded = row.getCount(Col::Wounded);
 
     const Row transfer = form.is(SoldierRowForm::Transfer) ? row : Row();
-    inTraining = transfer.getInt(Col::InTraining);
-    beingHealed = transfer.getInt(Col::BeingHealed);
-    deployed = transfer.getInt(Col::Deployed);
+    inTraining = transfer.getCount(Col::InTraining);
+    beingHealed = transfer.getCount(Col::BeingHealed);
+    deployed = transfer.getCount(Col::Deployed);
 }
 
 void OM_SoldierOfCityHeader::setData(Rows rows, IdOf<SoldierRowForm> form, bool refill) {

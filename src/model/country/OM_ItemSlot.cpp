@@ -2,7 +2,7 @@
 
 void OM_ItemSlot::setData(Row row) {
     slotType = row.getInt(Col::SlotType);
-    count = row.getInt(Col::Count);
+    count = row.getCount(Col::Count);
 }
 
 void OM_ItemSlotHeader::setData(Rows rows) {

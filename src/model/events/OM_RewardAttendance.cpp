@@ -4,5 +4,5 @@ void OM_RewardAttendance::setData(Row row) {
     dayKey = row.getInt(Col::DayKey);
     kind = row.getInt(Col::Kind);
     rewardId = row.getInt(Col::RewardId);
-    quantity = row.getInt(Col::Quantity);
+    quantity = row.getCount(Col::Quantity);
 }

@@ -33,7 +33,7 @@ void OM_HeroTroop::assign(int lineNumber, SoldierType type, int soldiers) {
 void OM_HeroTroop::setData(Row row) {
     if (row)
         assign(row.getUnsignedByte(TroopCol::Line), SoldierType{row.getUnsignedByte(TroopCol::SoldierType)},
-               row.getInt(TroopCol::Count));
+               row.getCount(TroopCol::Count));
     else
         assign(kNoLine, SoldierType::None, 0);
 }
@@ -41,7 +41,7 @@ void OM_HeroTroop::setData(Row row) {
 void OM_HeroTroop::setDataWithBattleTroopSFSArray(Row row) {
     setData(row);
     // The losses are the server's, and may take the count past what an int holds.
-    const std::int64_t left = std::int64_t{count} - row.getInt(TroopCol::Wounded) - row.getInt(TroopCol::Dead);
+    const std::int64_t left = std::int64_t{count} - row.getCount(TroopCol::Wounded) - row.getCount(TroopCol::Dead);
     assign(line, soldierType, clampToInt(left));
 }
 

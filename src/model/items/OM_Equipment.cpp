@@ -46,7 +46,7 @@ void OM_Equipment::setData(Row row, Rows bonusRows, bool replaceBonuses, IdOf<Eq
     if (form.isOneOf(EquipmentRowForm::Blessed, EquipmentRowForm::Full))
         blessing = row.getInt(Col::Blessing);
     if (form.is(EquipmentRowForm::Full))
-        failCount = row.getInt(Col::FailCount);
+        failCount = row.getCount(Col::FailCount);
 
     if (bonusRows || replaceBonuses)
         setBonuses(bonusRows);

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/GameTime.h"
 #include "core/GuideFlags.h"
+#include "core/Numbers.h"
 #include "model/OM_Country.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -19,7 +20,7 @@ void OM_Item::setData(Row row, OM_Country* country) {
     if (!row)
         return;
     id = row.getInt(Col::Id);
-    count = row.getInt(Col::Count);
+    count = row.getCount(Col::Count);
     checkDungeonSpeedupItem(country);
 }
 
@@ -71,5 +72,5 @@ int OM_ItemHeader::getCountByID(IdOf<ItemId> item) const {
 
 void OM_ItemHeader::addItemCount(IdOf<ItemId> item, int delta) {
     if (OM_Item* owned = item.is(ItemId::None) ? nullptr : find<int>(item))
-        owned->count += delta;
+        owned->count = clampToInt(std::int64_t{owned->count} + delta);
 }

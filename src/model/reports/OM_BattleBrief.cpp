@@ -122,7 +122,7 @@ void OM_BattleBrief::setDataForBattleCityMail(Row row) {
     if (!row)
         return;
     magicUnitType = SoldierType{row.getUnsignedByte(MailCol::MagicUnitType)};
-    magicUnitCount = row.getInt(MailCol::MagicUnitCount);
+    magicUnitCount = row.getCount(MailCol::MagicUnitCount);
     setWarMedalClassBonus(row.getRows(MailCol::WarMedalBonus));
     warMedalClass = row.getInt(MailCol::WarMedalClass);
     enemyBanner = row.getInt(MailCol::EnemyBanner);

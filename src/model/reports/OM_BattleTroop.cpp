@@ -4,9 +4,9 @@ void OM_BattleTroop::setData(Row row) {
     if (!row)
         return;
     setData_WithMonsterTroop(row.getUnsignedByte(TroopCol::Line), row.getUnsignedByte(TroopCol::SoldierType),
-                             row.getInt(TroopCol::Count));
-    wounded = row.getInt(TroopCol::Wounded);
-    dead = row.getInt(TroopCol::Dead);
+                             row.getCount(TroopCol::Count));
+    wounded = row.getCount(TroopCol::Wounded);
+    dead = row.getCount(TroopCol::Dead);
 }
 
 void OM_BattleTroop::setData_WithMonsterTroop(int lineNumber, IdOf<SoldierType> type, int count) {

@@ -29,10 +29,10 @@ void OM_FBRewardedShareIDListHeader::setData(Rows rows, bool clear) {
 
 void OM_FBInviteReward::setData(Row row) {
     occasion = row.get<Occasion>(Col::Occasion);
-    inviteCount = row.getInt(Col::InviteCount);
+    inviteCount = row.getCount(Col::InviteCount);
     rewardKind = row.getInt(Col::RewardKind);
     rewardId = row.getInt(Col::RewardId);
-    quantity = row.getInt(Col::Quantity);
+    quantity = row.getCount(Col::Quantity);
 }
 
 OM_FBInviteReward* OM_FBInviteRewardHeader::getFBInviteRewardWithValuableInviteCount(int inviteCount) const {
