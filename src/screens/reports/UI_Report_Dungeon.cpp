@@ -30,6 +30,8 @@
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
 
+#include <string>
+
 namespace {
 
 constexpr float kGap = 8;
@@ -100,7 +102,7 @@ void UI_Report_EarnedFromMonster::initUI_Report_EarnedFromMonster(unsigned width
             const Sprite* icon = UI_EquipmentCommon::addItemIcon(row, item.id, kAnchorLeft, {0, 0}, 0.4f);
             UI_Common::addLabel(row,
                                 formatText(getStringForIPhone("tPelto_FormatInviteReward_Item"), item.getItemName(),
-                                           report_rows::shownCount(item.count)),
+                                           std::to_string(report_rows::shownCount(item.count))),
                                 kAnchorLeft, {40, 0}, {.size = 16, .width = w - 56});
             row->setContentSize({w - 16, icon ? heightOf(icon) : line18()});
             for (Node* child : row->children())
@@ -301,7 +303,7 @@ void UI_Report_EarnedFrom6thLandDungeon::initUI_Report_EarnedFrom6thLandDungeon(
             UI_EquipmentCommon::addItemIcon(earnings, item.id, kAnchorLeft, {kColumn, middle}, 0.4f);
             UI_Common::addLabel(earnings,
                                 formatText(getStringForIPhone("tPelto_FormatInviteReward_Item"), item.getItemName(),
-                                           report_rows::shownCount(item.count)),
+                                           std::to_string(report_rows::shownCount(item.count))),
                                 kAnchorLeft, {kColumn + 38, middle}, {.size = 16, .width = w - 206});
             y += line18();
             earned = true;
