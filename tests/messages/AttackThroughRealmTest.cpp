@@ -4,6 +4,7 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/city/OM_ResourceOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/reports/OM_BattleInfo.h"
 #include "model/reports/OM_Report.h"
@@ -107,7 +108,10 @@ TEST_F(AttackThroughRealm, APlayersCityIsQueriedFoughtAndLooted) {
     ASSERT_TRUE(g_Country->report);
     EXPECT_EQ(g_Country->report->kind, BattleKind::City);
     const int taken = 50000 - world.accounts.back().kingdoms.front().cities.front().resources[0];
-    EXPECT_EQ(realmKingdom().cities.front().resources[0] - gold, taken);
+    // The bonus that the report shows beside the loot comes on top of it, taken from no one.
+    const OM_ResourceOfCityHeader* bonus = g_Country->report->bonusResources.get();
+    const int bonusGold = bonus ? bonus->getResourceQty(Resource::Gold) : 0;
+    EXPECT_EQ(realmKingdom().cities.front().resources[0] - gold, taken + bonusGold);
     EXPECT_EQ(g_ClientBattle->winner, 0) << "thirty against two";
     EXPECT_GT(taken, 0);
 }

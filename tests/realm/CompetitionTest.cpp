@@ -6,8 +6,12 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -119,6 +123,24 @@ protected:
             if (entry.getInt(kType) == kItemEntry)
                 texts.push_back(entry.getUtfString(kText));
         return texts;
+    }
+    // The entries of the winner's move, whose last field is minus the mode; the kill rules' name their rule.
+    std::vector<std::string> movedEntries() {
+        std::vector<std::string> moved;
+        std::ranges::copy_if(itemEntries(), std::back_inserter(moved),
+                             [](const std::string& text) { return text.ends_with("|-1") || text.ends_with("|-2"); });
+        return moved;
+    }
+    // What the kill rules gave one side in the realm's run: "side|target|count|rule".
+    int killItems(int side) {
+        int items = 0;
+        for (const std::string& text : itemEntries()) {
+            int entrySide = 0, target = 0, count = 0, rule = 0;
+            if (std::sscanf(text.c_str(), "%d|%d|%d|%d", &entrySide, &target, &count, &rule) == 4 && rule > 0 &&
+                entrySide == side)
+                items += count;
+        }
+        return items;
     }
     int progressOf(const Kingdom& kingdom, int part = kPersonalPart) {
         return kingdomProgress(world.world, world.tables, first(), part, kingdom.id);
@@ -347,16 +369,44 @@ TEST_F(RealmCompetitions, ABattleBetweenKingdomsMovesOneItemFromItsLoserToItsWin
     const Id allianceId = found().id;
     ASSERT_EQ(attack(rival, 100'000).error(), 0);
     ASSERT_TRUE(attackerWon());
-    EXPECT_EQ(itemEntries(), std::vector<std::string>{"0|2|1|-2"}) << "the winner took one of target 2";
-    EXPECT_EQ(progress(Personal), 1) << "one, whatever the submit claimed";
-    EXPECT_EQ(progress(Alliance_), 1);
-    EXPECT_EQ(progressOf(rival), -1) << "a loser without items falls below none";
+    EXPECT_EQ(movedEntries(), std::vector<std::string>{"0|2|1|-2"}) << "the winner took one of target 2";
+    int won = 1 + killItems(0);
+    EXPECT_EQ(progress(Personal), won) << "the run's, whatever the submit claimed";
+    EXPECT_EQ(progress(Alliance_), won);
+    EXPECT_EQ(progressOf(rival), -1 + killItems(1)) << "a loser without items falls below none";
 
+    const int rivalBefore = progressOf(rival);
     ASSERT_EQ(attack(rival, 1, 1).error(), 0);
     ASSERT_FALSE(attackerWon());
-    EXPECT_EQ(progress(Personal), 0) << "the rival took it back";
-    EXPECT_EQ(progressOf(rival), 0);
-    EXPECT_EQ(winsFor(world.world, world.tables, first(), allianceId, player.kingdomId), 0);
+    EXPECT_EQ(movedEntries(), std::vector<std::string>{"1|2|1|-2"});
+    won += killItems(0) - 1;
+    EXPECT_EQ(progress(Personal), won) << "the rival took it back";
+    EXPECT_EQ(progressOf(rival), rivalBefore + 1 + killItems(1));
+    EXPECT_EQ(winsFor(world.world, world.tables, first(), allianceId, player.kingdomId), won);
+}
+
+// The shipped kill rules pay for strikes in battles between kingdoms: a strong army's wipe out whole lines, its own
+// soldiers of the first city beat those of later ones, and the realm counts what its own run of the battle paid.
+TEST_F(RealmCompetitions, TheKillRulesPayTheStrikesOfTheRealmsRunWhateverTheSubmitClaims) {
+    info();
+    Kingdom& rival = neighbour();
+    std::set<int> rules;
+    int won = 0;
+    for (int battle = 0; battle < 3 && rules.size() < 2; ++battle) {
+        ASSERT_EQ(attack(rival, 100'000).error(), 0);
+        ASSERT_TRUE(attackerWon());
+        for (const std::string& text : itemEntries())
+            if (int side = 0, target = 0, count = 0, rule = 0;
+                std::sscanf(text.c_str(), "%d|%d|%d|%d", &side, &target, &count, &rule) == 4 && rule > 0) {
+                EXPECT_EQ(side, 0) << text << ": the rival's lines strike nobody down";
+                EXPECT_EQ(target, target::DungeonLayer) << text;
+                EXPECT_TRUE(count == 1 || count == 2) << text << ": a row's own items";
+                rules.insert(rule);
+            }
+        won += 1 + killItems(0);
+        EXPECT_EQ(progress(Personal), won) << "each battle's move and kill items, never the claimed fifty";
+    }
+    EXPECT_EQ(rules, (std::set<int>{10, 20})) << "both kinds of kill rule";
 }
 
 TEST_F(RealmCompetitions, AWinnerAtItsGoalOrACompetitionThatHasEndedMovesNoItems) {
@@ -382,13 +432,15 @@ TEST_F(RealmCompetitions, ARepeatedSubmitMovesNoFurtherItem) {
     info();
     Kingdom& rival = neighbour();
     ASSERT_EQ(attack(rival, 100'000).error(), 0);
+    const int won = progress(Personal);
+    const int lost = progressOf(rival);
     SFSArray again{Long(hero().id), Long(rival.id), Long(rival.cities.front().id), Long(-1)};
     while (again.size() < submit::Certification - 2)
         again.addInt(0);
     again.add(Utf(std::string(kCertification)));
     EXPECT_NE(player.sendForCity("attack.city.s3", again).error(), 0);
-    EXPECT_EQ(progress(Personal), 1);
-    EXPECT_EQ(progressOf(rival), -1);
+    EXPECT_EQ(progress(Personal), won);
+    EXPECT_EQ(progressOf(rival), lost);
 }
 
 // What the realm hands its run of a battle as the attacker's competition may come damaged from a store: the battle
@@ -413,7 +465,7 @@ TEST_F(RealmCompetitions, ADamagedCompetitionIsFoughtAsNone) {
     };
     const std::optional<SFSArray> fair = fight(sound);
     ASSERT_TRUE(fair.has_value());
-    ASSERT_EQ(Row(*fair).getInt(submit::CompetitionItems), 1) << "the sound one moves its item";
+    ASSERT_GE(Row(*fair).getInt(submit::CompetitionItems), 1) << "the sound one moves its item";
     for (const SFSDataWrapper& damaged :
          {SFSDataWrapper(Utf("on")), SFSDataWrapper(SFSArray{Int(1)}),
           SFSDataWrapper(SFSArray{Byte(1), Utf("row"), Null(), Utf("x")}),
@@ -425,8 +477,53 @@ TEST_F(RealmCompetitions, ADamagedCompetitionIsFoughtAsNone) {
     }
 }
 
-// The shipped tables earn no competition items in a dungeon. A realm whose rules give four items for the last layer
-// of a dungeon that counts for the competition counts them as its own run earned them, beside the layers won.
+// The shipped rules pay for the last layer of a dungeon whose layers the competition counts: rule 30 for a hero whose
+// front lines hold the first city's soldiers, rule 31 for one who leads any of its four kinds, each at least its base.
+TEST_F(RealmCompetitions, TheLastLayerOfADungeonEarnsTheShippedRulesItems) {
+    info();
+    const auto entriesOf = [&](const SFSArray& run) {
+        constexpr int kLog = 17; // of a later layer's submit
+        constexpr int kType = 3;
+        constexpr int kText = 4;
+        constexpr int kItemEntry = 70;
+        std::vector<std::string> texts;
+        for (const Row entry : Row(run).getRows(kLog))
+            if (entry.getInt(kType) == kItemEntry)
+                texts.push_back(entry.getUtfString(kText));
+        return texts;
+    };
+    hero().troops.clear();
+    for (int line = 0; line < 4; ++line)
+        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 10'000});
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
+    ASSERT_EQ(player.sendForCity("attack.dungeon.e.s3", layerSubmit(hero())).error(), 0);
+    const int layers = world.tables["B_DungeonType"].find(kFirstDungeon)["stages"];
+    int items = 0;
+    for (int fought = 1; fought < layers; ++fought) {
+        ASSERT_EQ(player.sendForCity("attack.dungeon.n.q3", {Long(hero().id), Int(kFirstDungeon), Int(fought)}).error(),
+                  0);
+        const std::vector<std::string> entries = entriesOf(hero().battle.run);
+        if (fought + 1 < layers) {
+            EXPECT_TRUE(entries.empty()) << "only the last layer earns";
+        } else {
+            std::set<int> rules;
+            for (const std::string& text : entries) {
+                int side = 0, target = 0, count = 0, rule = 0;
+                ASSERT_EQ(std::sscanf(text.c_str(), "%d|%d|%d|%d", &side, &target, &count, &rule), 4) << text;
+                EXPECT_EQ(side, 0) << text;
+                EXPECT_GE(count, rule == 30 ? 2 : 1) << text << ": at least the row's base";
+                rules.insert(rule);
+                items += count;
+            }
+            EXPECT_EQ(rules, (std::set<int>{30, 31}));
+        }
+        ASSERT_EQ(player.sendForCity("attack.dungeon.n.s3", layerSubmit(hero(), fought)).error(), 0);
+    }
+    EXPECT_EQ(progress(Personal), layers + items) << "each layer, and the last one's items, never the claimed 99s";
+}
+
+// A realm whose rules give four items for the last layer of a dungeon that counts for the competition counts them as
+// its own run earned them, beside the layers won.
 TEST(RealmCompetitionDungeons, ALastLayerEarnsTheItemsOfTheRealmsRun) {
     const std::filesystem::path tables =
         std::filesystem::path(testing::TempDir()) / ("competition-rules-" + std::to_string(::getpid()));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 
@@ -84,7 +85,8 @@ TEST_F(RealmRaids, ARulerWhoStaysAwayFindsARaidFoughtByTheEngineWithItsReportAnd
 }
 
 // A rival's raid is a battle between kingdoms like any other: while a competition is on, its winner takes one of
-// the competition's items from its loser, as the realm's run of it counted.
+// the competition's items from its loser, and the defender's strikes earn what the kill rules give, as the realm's
+// run of it counted.
 TEST_F(RealmRaids, ARaidWhileACompetitionIsOnMovesOneOfItsItems) {
     ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(-1)}).error(), 0);
     // Back once the second competition has started, and away again while it runs.
@@ -98,17 +100,28 @@ TEST_F(RealmRaids, ARaidWhileACompetitionIsOnMovesOneOfItsItems) {
         const Mail* report = findBy(player.kingdom().mail, &Mail::id, raid.mail);
         ASSERT_NE(report, nullptr);
         constexpr int kType = 3;
+        constexpr int kText = 4;
         constexpr int kItemEntry = 70;
+        constexpr int kDefender = 1;
         bool itemMoved = false;
-        for (const Row entry : Rows(report->log))
-            itemMoved = itemMoved || entry.getInt(kType) == kItemEntry;
+        int struck = 0; // what the kingdom's own strikes earned: "side|target|count|rule"
+        for (const Row entry : Rows(report->log)) {
+            int side = 0, target = 0, count = 0, rule = 0;
+            if (entry.getInt(kType) != kItemEntry ||
+                std::sscanf(entry.getUtfString(kText).c_str(), "%d|%d|%d|%d", &side, &target, &count, &rule) != 4)
+                continue;
+            if (rule < 0)
+                itemMoved = true;
+            else if (side == kDefender)
+                struck += count;
+        }
         const Competition* on = nullptr;
         for (const Competition& competition : world.world.competitions.competitions)
             if (isOn(competition, raid.time))
                 on = &competition;
         EXPECT_EQ(itemMoved, on != nullptr) << "an item moves while a competition is on";
         if (on) {
-            expected[on->id] += raid.attackerWon ? -1 : 1;
+            expected[on->id] += (raid.attackerWon ? -1 : 1) + struck;
             ++moved;
         }
     }
