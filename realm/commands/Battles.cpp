@@ -570,8 +570,9 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
         }
     openBattle(hero, HeroBattle::Isle, dungeon.type);
     SFSArray body{timeText(call.now), sixthLandRow(call.tables, kingdom, dungeon), SFSArray{}, Int(0)};
-    for (int loot = 0; loot < 6; ++loot)
-        body.addInt(0);
+    // The stages give no items of their own; a strike may win the dungeon's item, by the item rules of its type.
+    for (const int loot : {kNoItem, 0, kNoItem, 0, sixthLandRuleItem(call.tables, dungeon.type), dungeon.type})
+        body.addInt(loot);
     body.add(SFSArray{});
     body.add(SFSArray{});
     body.add(countryRow(call.realm.world, kingdom));
@@ -590,7 +591,7 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
 }
 
 // The monsters left, line by line, are the battle's; the realm takes no more than the dungeon had. A dungeon whose
-// front lines all fell goes on to its next stage. Either way it rests.
+// front lines all fell goes on to its next stage. Either way it rests. The items won are those of the realm's run.
 SFSDataWrapper sixthLandSubmit(const Call& call) {
     enum Body {
         Dungeon = 3,
@@ -611,7 +612,8 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
     const SFSArray fought = closeBattle(call, hero, HeroBattle::Isle, dungeon.type, Certification);
     const Row run(fought);
-    takeRun(call, hero.battle, run, Header, {Header, AttackerTroops, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
+    takeRun(call, hero.battle, run, Header,
+            {Header, AttackerTroops, Items, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
     endBattle(hero);
     require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
 
@@ -629,6 +631,7 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     dungeon.counts.assign(left.begin(), left.end());
     dungeon.restSince = call.now;
     dungeon.restUntil = call.now + design.restSeconds;
+    paySixthLandItems(call.tables, call.kingdom(), dungeon.type, run.getRows(Items));
     deliverMonsterMail(call, run, BattleMail::Kind::SixthLand, ActionTime, Header, Log, 0, run.at(Piece),
                        run.at(Items));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(call.kingdom()), Null(),

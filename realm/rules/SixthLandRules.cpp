@@ -1,6 +1,7 @@
 #include "realm/rules/SixthLandRules.h"
 
 #include "realm/rules/Rows.h"
+#include "realm/state/Counts.h"
 
 #include <algorithm>
 #include <limits>
@@ -132,6 +133,29 @@ SixthLandCounts regrownCounts(const Tables& tables, const SixthLandDungeon& dung
     return counts;
 }
 
+int sixthLandRuleItem(const Tables& tables, int dungeon) {
+    const content::Record loot = tables["R_SixthLand"].find(dungeon);
+    return loot ? static_cast<int>(loot["ruleItem"]) : kNoItem;
+}
+
+void paySixthLandItems(const Tables& tables, Kingdom& kingdom, int dungeon, Rows won) {
+    enum WonCol { Item, Count };
+    const int item = sixthLandRuleItem(tables, dungeon);
+    if (item == kNoItem)
+        return;
+    std::int64_t count = 0;
+    for (const Row row : won)
+        if (row.getInt(Item) == item)
+            count += row.getCount(Count);
+    if (tables["B_ItemSlot"].find(item)) {
+        const auto owned = kingdom.items.find(item);
+        count = std::min<std::int64_t>(count, itemSlotsOf(tables, kingdom, item) -
+                                                  (owned == kingdom.items.end() ? 0 : owned->second));
+    }
+    if (count > 0)
+        addUpToTheLargest(kingdom.items[item], count);
+}
+
 SFSArray sixthLandRow(const Tables& tables, const Kingdom& kingdom, const SixthLandDungeon& dungeon) {
     const SixthLandDesign design = designOf(tables, dungeon.type, dungeon.stage);
     SFSArray row{Long(kingdom.id), Int(dungeon.type), Int(dungeon.stage), Int(0), Int(1)};
@@ -144,7 +168,9 @@ SFSArray sixthLandRow(const Tables& tables, const Kingdom& kingdom, const SixthL
     row.add(timeText(dungeon.regenSince));
     row.add(timeText(dungeon.restSince));
     row.add(timeText(dungeon.restUntil));
-    for (int item = 0; item < kItemIds; ++item)
+    // What the dungeon may give, for its status bar.
+    row.addInt(sixthLandRuleItem(tables, dungeon.type));
+    for (int item = 1; item < kItemIds; ++item)
         row.addInt(kNoItem);
     return row;
 }

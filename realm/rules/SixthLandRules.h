@@ -3,6 +3,7 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "wire/Row.h"
 #include "wire/SFSArray.h"
 
 #include <array>
@@ -35,6 +36,12 @@ bool isSixthLandOpen(const Tables& tables, Time now);
 int sixthLandRegrowthsDue(const Tables& tables, const SixthLandDungeon& dungeon, Time now);
 // The counts after so many regrowths, each a share of the full strength spent on the emptiest lines.
 SixthLandCounts regrownCounts(const Tables& tables, const SixthLandDungeon& dungeon, int times);
+
+// The item that a strike in a dungeon of the type may win by the item rules of its type; -1 none.
+int sixthLandRuleItem(const Tables& tables, int dungeon);
+// What the realm's own run of a battle in the dungeon won: the dungeon's own item alone, and of an item kept in slots
+// no more than its free slots hold.
+void paySixthLandItems(const Tables& tables, Kingdom& kingdom, int dungeon, Rows won);
 
 SFSArray sixthLandRow(const Tables& tables, const Kingdom& kingdom, const SixthLandDungeon& dungeon);
 SFSArray sixthLandRows(const Tables& tables, const Kingdom& kingdom);

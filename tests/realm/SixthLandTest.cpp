@@ -3,6 +3,8 @@
 #include "realm/rules/SixthLandRules.h"
 #include "tests/realm/Client.h"
 
+#include <cstdio>
+
 namespace {
 
 using namespace realm;
@@ -132,6 +134,40 @@ TEST_F(RealmSixthLand, ABattleLeavesItsReportWithTheAttacker) {
             .error(),
         2)
         << "a dungeon report is no city battle";
+}
+
+// The shore's strikes may win the chart of the next land group, which its status bar shows. The kingdom gets what the
+// realm's own run of the battle won, whatever the client's submit says of it, and with that chart the next group opens.
+TEST_F(RealmSixthLand, AStrikeWinsTheDungeonsItemAsTheRealmsRunWonIt) {
+    constexpr int kSecondChart = 5002;
+    constexpr int kItemIdsAt = 23;
+    constexpr int kLog = 17;
+    constexpr int kWonItem = 71;
+    ASSERT_EQ(unlock(0).error(), 0);
+    const Reply dungeons = player.send("country.info.c6", {Long(player.kingdomId)});
+    ASSERT_EQ(dungeons.error(), 0);
+    EXPECT_EQ(dungeons.body().getRows(0).find(Type, kShore).getInt(kItemIdsAt), kSecondChart);
+    EXPECT_EQ(unlock(1).error(), 3) << "no chart yet";
+
+    strengthen();
+    int won = 0;
+    for (int battle = 0; battle < 5 && won == 0; ++battle) {
+        shore()->restUntil = now - 1; // the rest ended with jewels
+        const Reply query = player.sendForCity("attack.c6.q", {Long(hero().id), Int(kShore)});
+        ASSERT_EQ(query.error(), 0);
+        for (const Row entry : Row(hero().battle.run).getRows(kLog))
+            if (entry.getInt(3) == kWonItem) {
+                int side = -1, item = 0, count = 0;
+                ASSERT_EQ(std::sscanf(entry.getUtfString(4).c_str(), "%d|%d|%d", &side, &item, &count), 3);
+                EXPECT_EQ(item, kSecondChart);
+                won += count;
+            }
+        ASSERT_EQ(submit({}, query.body().at(20)).error(), 0);
+        const auto charts = player.kingdom().items.find(kSecondChart);
+        EXPECT_EQ(charts == player.kingdom().items.end() ? 0 : charts->second, won);
+    }
+    ASSERT_GT(won, 0) << "the shore's strikes win its chart";
+    EXPECT_EQ(unlock(1).error(), 0);
 }
 
 TEST_F(RealmSixthLand, OnADayOffItsWeekTheIsleOpensNoGroupAndFightsNoDungeon) {
