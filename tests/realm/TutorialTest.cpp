@@ -188,7 +188,7 @@ protected:
 
     static constexpr int kMilitia = 1;
     static constexpr int kTraining = 8200;
-    static constexpr int kTrainingKept = 16;
+    static constexpr int kTrainingKept = 28;
     static constexpr int kTransfers = 8800;
     static constexpr int kTransfersKept = 21;
     Realm realm{withChapters()};
