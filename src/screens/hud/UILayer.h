@@ -409,6 +409,8 @@ public:
     void refreshFullPopupOption();
     void refreshFullPopupKingdomInformation();
     void refreshFullPopupKingdomInformationGeneral(OM_Country* kingdom);
+    // Whichever transfer screen is open takes the two cities; the five names below are the same.
+    void refreshFullPopupTransfer(int64_t fromCityId, int64_t toCityId);
     void refreshFullPopupTransferHeroes(int64_t fromCityId, int64_t toCityId);
     void refreshFullPopupTransferEquipment(int64_t fromCityId, int64_t toCityId);
     void refreshFullPopupTransferHumanSoldiers(int64_t fromCityId, int64_t toCityId);
@@ -637,7 +639,7 @@ private:
     void buildCityList(OM_City* city, OM_Country& country);
     bool makeWayFor(FullPopupKind kind);
     template <class Popup>
-    Popup* showTransferPopup(FullPopupKind kind, int64_t fromCityId, int64_t toCityId,
+    Popup* showTransferPopup(FullPopupKind kind, TransferOrigin origin, int64_t fromCityId, int64_t toCityId,
                              Popup* (*create)(int backMode, MenuHandler back));
 
     void presentAnimation(UI_AnimationControlBase* announcement);

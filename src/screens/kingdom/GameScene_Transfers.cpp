@@ -37,18 +37,12 @@ void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, con
 // A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that
 // the country keeps for it.
 void GameScene::refreshOpenTransferPopup(FullPopupKind kind) {
-    if (!hud_ || !g_Country || !isFullPopupOpen(kind))
-        return;
-    const int64_t from = g_Country->transferFromCityId;
-    const int64_t to = g_Country->transferToCityId;
-    switch (kind) {
-    case FullPopupKind::TransferHeroes: hud_->refreshFullPopupTransferHeroes(from, to); break;
-    case FullPopupKind::TransferEquipment: hud_->refreshFullPopupTransferEquipment(from, to); break;
-    case FullPopupKind::TransferHumanSoldiers: hud_->refreshFullPopupTransferHumanSoldiers(from, to); break;
-    case FullPopupKind::TransferMonsterSoldiers: hud_->refreshFullPopupTransferMonsterSoldiers(from, to); break;
-    case FullPopupKind::TransferGoldNResources: hud_->refreshFullPopupTransferGoldNResources(from, to); break;
-    default: break;
-    }
+    const bool transfer = kind == FullPopupKind::TransferHeroes || kind == FullPopupKind::TransferEquipment ||
+                          kind == FullPopupKind::TransferHumanSoldiers ||
+                          kind == FullPopupKind::TransferMonsterSoldiers ||
+                          kind == FullPopupKind::TransferGoldNResources;
+    if (transfer && hud_ && g_Country && isFullPopupOpen(kind))
+        hud_->refreshFullPopupTransfer(g_Country->transferFromCityId, g_Country->transferToCityId);
 }
 
 void GameScene::showFullPopupKingdomInformation(SystemAction action) {

@@ -81,14 +81,8 @@ void openTransferFrom(TransferOrigin origin, SystemScreen screen) {
     setTSlotValue(TSlot::TransferOrigin, origin);
     const int64_t from = rememberedCity(Preference64::TransferSource);
     const int64_t to = rememberedCity(Preference64::TransferDestination);
-    if (screen == SystemScreen::LastUsed) {
-        // The stored category comes from a file; one that names no screen is taken for the last, gold.
-        constexpr int kGoldCategory = 4;
-        int category = getPreferenceConfig(Preference::TransferCategory);
-        if (category < 0 || category > kGoldCategory)
-            category = kGoldCategory;
-        screen = static_cast<SystemScreen>(category + 1);
-    }
+    if (screen == SystemScreen::LastUsed)
+        screen = screenOfCategory(getPreferenceConfig(Preference::TransferCategory));
     openTransfer(screen, from, to);
 }
 

@@ -8,7 +8,20 @@ enum class AmountCol { Type, Amount };
 enum class KingdomRenameCol { Name, Jewels };
 enum class CityRenameCol { City, Name, Jewels };
 
+constexpr int kFirstCategory = 0;
+constexpr int kLastCategory = static_cast<int>(SystemScreen::GoldAndResources) - static_cast<int>(SystemScreen::Heroes);
+
 } // namespace
+
+SystemScreen screenOfCategory(int category) {
+    if (category < kFirstCategory || category > kLastCategory)
+        category = kLastCategory;
+    return static_cast<SystemScreen>(static_cast<int>(SystemScreen::Heroes) + category);
+}
+
+int categoryOf(SystemScreen screen) {
+    return static_cast<int>(screen) - static_cast<int>(SystemScreen::Heroes);
+}
 
 SFSArray wireRows(const TransferRows& rows) {
     SFSArray wire;

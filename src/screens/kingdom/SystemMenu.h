@@ -17,6 +17,11 @@ enum class SystemScreen {
     GoldAndResources = 5,
 };
 
+// The transfer screens in the order of their drop-down, from category 0 (heroes) to 4 (gold and resources); a stored
+// category that names none of them is taken for the last.
+SystemScreen screenOfCategory(int category);
+int categoryOf(SystemScreen screen);
+
 enum class SystemAction {
     Show = 1,
     Open = 2,

@@ -4,8 +4,10 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
 #include "screens/kingdom/KingdomDoor.h"
+#include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -37,9 +39,18 @@ OM_City* TransferPopup::toCity() {
     return g_Country ? cityOf(g_Country->transferToCityId) : nullptr;
 }
 
+void TransferPopup::transfer(SystemScreen screen, const TransferRows& rows, int refusal) {
+    if (!UI_HeroUnitForTransfer::checkValidation(rows))
+        return;
+    if (refusal)
+        return refuseTransfer(refusal);
+    sendTransfer(screen, rows);
+}
+
 void TransferPopup::initTransferPopup(SystemScreen screen, int backMode, MenuHandler back, Header header) {
     screen_ = screen;
     header_ = header;
+    selectedCategory_ = categoryOf(screen);
     initUI_FullPopupSystemContentsBase(getStringForIPhone("tTitleTextTransfer"), std::move(back));
     backMode_ = backMode;
     band_ = header == Header::TwoBands ? addFromToBg() : addFromToBgWithTransferButton();

@@ -25,6 +25,8 @@ public:
     // The country's cities of the transfer, when it still has them.
     static OM_City* fromCity();
     static OM_City* toCity();
+    // Sends the rows when the transfer check lets them go; a refusal, the text of an error, is shown in their place.
+    static void transfer(SystemScreen screen, const TransferRows& rows, int refusal = 0);
 
 protected:
     // The gold and soldier screens have one band with the Transfer button in its middle; the hero and equipment

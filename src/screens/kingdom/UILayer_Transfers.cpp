@@ -135,41 +135,40 @@ void UILayer::requestChangeCityName(std::string_view, const Rename& rename) {
 
 // --- Transfers: whichever of them is open takes the two cities ---
 
-// The same screen takes the new figures; any other gives way to it.
+// The same screen takes the new figures; any other gives way to it, which Back leads to where it was opened from.
 template <class Popup>
-Popup* UILayer::showTransferPopup(FullPopupKind kind, int64_t fromCityId, int64_t toCityId,
+Popup* UILayer::showTransferPopup(FullPopupKind kind, TransferOrigin origin, int64_t fromCityId, int64_t toCityId,
                                   Popup* (*create)(int backMode, MenuHandler back)) {
     if (auto* held = dynamic_cast<Popup*>(fullPopup_.get())) {
         held->refresh(fromCityId, toCityId);
         return nullptr;
     }
-    const int backMode = getTSlotValue(TSlot::TransferOrigin);
-    return static_cast<Popup*>(showFullPopup(kind, [&] { return create(backMode, backWithSound()); }));
+    return static_cast<Popup*>(showFullPopup(kind, [&] { return create(static_cast<int>(origin), backWithSound()); }));
 }
 
-void UILayer::showFullPopupTransferHeroes(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    if (showTransferPopup(FullPopupKind::TransferHeroes, fromCityId, toCityId,
+void UILayer::showFullPopupTransferHeroes(TransferOrigin origin, int64_t fromCityId, int64_t toCityId) {
+    if (showTransferPopup(FullPopupKind::TransferHeroes, origin, fromCityId, toCityId,
                           &UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes))
         hideSixthLandMenu();
 }
 
-void UILayer::showFullPopupTransferEquipment(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferEquipment, fromCityId, toCityId,
+void UILayer::showFullPopupTransferEquipment(TransferOrigin origin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferEquipment, origin, fromCityId, toCityId,
                       &UI_FullPopupTransferEquipment::allocUI_FullPopupTransferEquipment);
 }
 
-void UILayer::showFullPopupTransferHumanSoldiers(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferHumanSoldiers, fromCityId, toCityId,
+void UILayer::showFullPopupTransferHumanSoldiers(TransferOrigin origin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferHumanSoldiers, origin, fromCityId, toCityId,
                       &UI_FullPopupTransferHumanSoldiers::allocUI_FullPopupTransferHumanSoldiers);
 }
 
-void UILayer::showFullPopupTransferMonsterSoldiers(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferMonsterSoldiers, fromCityId, toCityId,
+void UILayer::showFullPopupTransferMonsterSoldiers(TransferOrigin origin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferMonsterSoldiers, origin, fromCityId, toCityId,
                       &UI_FullPopupTransferMonsterSoldiers::allocUI_FullPopupTransferMonsterSoldiers);
 }
 
-void UILayer::showFullPopupTransferGoldNResources(TransferOrigin, int64_t fromCityId, int64_t toCityId) {
-    showTransferPopup(FullPopupKind::TransferGoldNResources, fromCityId, toCityId,
+void UILayer::showFullPopupTransferGoldNResources(TransferOrigin origin, int64_t fromCityId, int64_t toCityId) {
+    showTransferPopup(FullPopupKind::TransferGoldNResources, origin, fromCityId, toCityId,
                       &UI_FullPopupTransferGoldNResources::allocUI_FullPopupTransferGoldNResources);
 }
 
@@ -183,23 +182,27 @@ Size UILayer::getFocusTransferBtnPopupSize() {
     return popup ? popup->getFocusTransferBtnPopupSize() : Size();
 }
 
-void UILayer::refreshFullPopupTransferHeroes(int64_t fromCityId, int64_t toCityId) {
+void UILayer::refreshFullPopupTransfer(int64_t fromCityId, int64_t toCityId) {
     if (auto* held = dynamic_cast<UI_FullPopupSystemContentsBase*>(fullPopup_.get()))
         held->refresh(fromCityId, toCityId);
 }
 
+void UILayer::refreshFullPopupTransferHeroes(int64_t fromCityId, int64_t toCityId) {
+    refreshFullPopupTransfer(fromCityId, toCityId);
+}
+
 void UILayer::refreshFullPopupTransferEquipment(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+    refreshFullPopupTransfer(fromCityId, toCityId);
 }
 
 void UILayer::refreshFullPopupTransferHumanSoldiers(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+    refreshFullPopupTransfer(fromCityId, toCityId);
 }
 
 void UILayer::refreshFullPopupTransferMonsterSoldiers(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+    refreshFullPopupTransfer(fromCityId, toCityId);
 }
 
 void UILayer::refreshFullPopupTransferGoldNResources(int64_t fromCityId, int64_t toCityId) {
-    refreshFullPopupTransferHeroes(fromCityId, toCityId);
+    refreshFullPopupTransfer(fromCityId, toCityId);
 }

@@ -5,8 +5,7 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
-#include "screens/kingdom/KingdomDoor.h"
-#include "screens/kingdom/UI_HeroUnitForTransfer.h"
+#include "screens/kingdom/TransferPopup.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 
@@ -83,9 +82,8 @@ TransferRows UI_EquipmentUnitForTransfer::getAddParams() const {
 }
 
 void UI_EquipmentUnitForTransfer::selectorTransfer() {
-    const TransferRows rows = getAddParams();
-    if (piece_ && UI_HeroUnitForTransfer::checkValidation(rows))
-        sendTransfer(SystemScreen::Equipment, rows);
+    if (piece_)
+        TransferPopup::transfer(SystemScreen::Equipment, getAddParams());
 }
 
 OM_Equipment* UI_EquipmentUnitForTransfer::getMaterialEquipment() const {

@@ -20,10 +20,6 @@ constexpr std::array kCategoryKeys{"tCategoryTransferHeroes", "tCategoryTransfer
                                    "tCategoryTransferGoldNResources"};
 constexpr float kDropDownWidth = 290;
 
-SystemScreen screenOfCategory(int category) {
-    return static_cast<SystemScreen>(static_cast<int>(SystemScreen::Heroes) + category);
-}
-
 } // namespace
 
 void UI_FullPopupSystemContentsBase::initUI_FullPopupSystemContentsBase(std::string_view title, MenuHandler back,

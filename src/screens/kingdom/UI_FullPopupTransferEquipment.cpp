@@ -14,8 +14,6 @@ namespace {
 
 using Popup = UI_FullPopupTransferEquipment;
 
-constexpr int kCategory = 1;
-
 } // namespace
 
 Popup* UI_FullPopupTransferEquipment::allocUI_FullPopupTransferEquipment(int backMode, MenuHandler back) {
@@ -23,7 +21,6 @@ Popup* UI_FullPopupTransferEquipment::allocUI_FullPopupTransferEquipment(int bac
 }
 
 void UI_FullPopupTransferEquipment::initUI_FullPopupTransferEquipment(int backMode, MenuHandler back) {
-    selectedCategory_ = kCategory;
     initTransferPopup(SystemScreen::Equipment, backMode, std::move(back), Header::TwoBands);
     addEmptyNotice(getStringForIPhone("tWarningMsg_NoEquipment"));
     setPage(true);

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "screens/kingdom/UI_ResourceUnitForTransfer.h"
 #include "tables/Catalogues.h"
 #include "widgets/UI_Common.h"
@@ -15,7 +14,6 @@ namespace {
 
 using Popup = UI_FullPopupTransferGoldNResources;
 
-constexpr int kCategory = 4;
 // The rows, from the top.
 constexpr std::array<Resource, Popup::kResources> kResourceOrder{Resource::Gold,    Resource::Iron,   Resource::Wood,
                                                                  Resource::Stone,   Resource::Food,   Resource::Steel,
@@ -30,7 +28,6 @@ Popup* UI_FullPopupTransferGoldNResources::allocUI_FullPopupTransferGoldNResourc
 }
 
 void UI_FullPopupTransferGoldNResources::initUI_FullPopupTransferGoldNResources(int backMode, MenuHandler back) {
-    selectedCategory_ = kCategory;
     initTransferPopup(SystemScreen::GoldAndResources, backMode, std::move(back), Header::WithTransferButton);
     setPage(true);
 }
@@ -84,15 +81,13 @@ void UI_FullPopupTransferGoldNResources::selectorTransfer() {
     // The tutorial's arrow and frame on Send go with the tap, as the soldiers' popup does, before the carts set off.
     if (g_bNewTutorial)
         hideTutorialMenu();
-    const TransferRows rows = getAddParams();
-    if (UI_HeroUnitForTransfer::checkValidation(rows))
-        sendTransfer(SystemScreen::GoldAndResources, rows);
+    transfer(SystemScreen::GoldAndResources, getAddParams());
 }
 
 // --- The new tutorial ---
 
-bool UI_FullPopupTransferGoldNResources::chooseForNewTutorial(int type) {
-    const int index = getResourceIndexForNewTutorial(type);
+bool UI_FullPopupTransferGoldNResources::chooseForNewTutorial(Resource type) {
+    const int index = getResourceIndexForNewTutorial(static_cast<int>(type));
     UI_ResourceUnitForTransfer* row = index >= 0 ? rows_[static_cast<std::size_t>(index)].get() : nullptr;
     if (!row) {
         abortTutorial();
@@ -103,22 +98,22 @@ bool UI_FullPopupTransferGoldNResources::chooseForNewTutorial(int type) {
 }
 
 void UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial() {
-    if (chooseForNewTutorial(0))
+    if (chooseForNewTutorial(Resource::Gold))
         runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep1});
 }
 
 void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep1() {
-    if (chooseForNewTutorial(2))
+    if (chooseForNewTutorial(Resource::Iron))
         runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep2});
 }
 
 void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep2() {
-    if (chooseForNewTutorial(3))
+    if (chooseForNewTutorial(Resource::Wood))
         runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep3});
 }
 
 void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep3() {
-    if (chooseForNewTutorial(4))
+    if (chooseForNewTutorial(Resource::Stone))
         runAfter(kTutorialStep, {this, &Popup::actionForNewTutorialStep4});
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 class UI_ResourceUnitForTransfer;
+enum class Resource;
 
 class UI_FullPopupTransferGoldNResources final : public TransferPopup {
 public:
@@ -35,7 +36,7 @@ private:
     void initUI_FullPopupTransferGoldNResources(int backMode, MenuHandler back);
     void setPage(bool create) override;
     // False when the tutorial has ended for want of the row.
-    bool chooseForNewTutorial(int type);
+    bool chooseForNewTutorial(Resource type);
 
     std::array<Weak<UI_ResourceUnitForTransfer>, kResources> rows_{};
 };

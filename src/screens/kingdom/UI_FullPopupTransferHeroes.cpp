@@ -13,8 +13,6 @@ namespace {
 
 using Popup = UI_FullPopupTransferHeroes;
 
-constexpr int kCategory = 0;
-
 } // namespace
 
 Popup* UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes(int backMode, MenuHandler back) {
@@ -22,7 +20,6 @@ Popup* UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes(int backMode,
 }
 
 void UI_FullPopupTransferHeroes::initUI_FullPopupTransferHeroes(int backMode, MenuHandler back) {
-    selectedCategory_ = kCategory;
     initTransferPopup(SystemScreen::Heroes, backMode, std::move(back), Header::TwoBands);
     addEmptyNotice(
         formatText(getStringForIPhone("tWarningMsg_NoHero"), getBuildingTypeText(BuildingType::HallOfHeroes)));

@@ -7,7 +7,6 @@
 #include "scene/CallIf.h"
 #include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/kingdom/UI_HeroUnitForTransfer.h"
 #include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
@@ -19,8 +18,6 @@
 
 namespace {
 
-constexpr int kHumanCategory = 2;
-constexpr int kMonsterCategory = 3;
 constexpr int kShownLimit = 999'999'999;
 constexpr float kSupplyBarWidth = 150;
 constexpr float kSupplyScale = 0.8f;
@@ -38,7 +35,6 @@ UI_FullPopupTransferHumanSoldiers::allocUI_FullPopupTransferHumanSoldiers(int ba
 }
 
 void UI_FullPopupTransferHumanSoldiers::initUI_FullPopupTransferHumanSoldiers(int backMode, MenuHandler back) {
-    selectedCategory_ = kHumanCategory;
     initSoldierTransfer(false, backMode, std::move(back));
 }
 
@@ -49,7 +45,6 @@ UI_FullPopupTransferMonsterSoldiers::allocUI_FullPopupTransferMonsterSoldiers(in
 }
 
 void UI_FullPopupTransferMonsterSoldiers::initUI_FullPopupTransferMonsterSoldiers(int backMode, MenuHandler back) {
-    selectedCategory_ = kMonsterCategory;
     initSoldierTransfer(true, backMode, std::move(back));
 }
 
@@ -188,10 +183,6 @@ TransferRows SoldierTransferPopup::getAddParams() const {
 void SoldierTransferPopup::selectorTransfer() {
     if (!monsters_ && g_bNewTutorial)
         hideTutorialMenu();
-    const TransferRows chosen = getAddParams();
-    if (!UI_HeroUnitForTransfer::checkValidation(chosen))
-        return;
-    if (checkOverflow())
-        return refuseTransfer(kTooManySoldiers);
-    sendTransfer(monsters_ ? SystemScreen::MonsterSoldiers : SystemScreen::HumanSoldiers, chosen);
+    transfer(monsters_ ? SystemScreen::MonsterSoldiers : SystemScreen::HumanSoldiers, getAddParams(),
+             checkOverflow() ? kTooManySoldiers : 0);
 }

@@ -17,6 +17,7 @@
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/SystemMenu.h"
+#include "screens/kingdom/TransferPopup.h"
 #include "screens/options/UI_ConfirmInputPopup.h"
 #include "tables/Catalogues.h"
 #include "tables/FieldTexts.h"
@@ -275,9 +276,7 @@ void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
         return;
     if (hero->managedBuildingId != kNoBuilding)
         return alert(getStringForIPhone("tErrorMsg_CannotTransferManagerHero"));
-    const TransferRows rows = getAddParams();
-    if (checkValidation(rows))
-        sendTransfer(SystemScreen::Heroes, rows);
+    TransferPopup::transfer(SystemScreen::Heroes, getAddParams());
 }
 
 // --- Premium-hero sale ---
