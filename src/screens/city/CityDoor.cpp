@@ -89,11 +89,6 @@ void requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
         g_CurrentScene->requestAllianceCityInfo(command, flags);
 }
 
-void gotoTransfer(TransferOrigin origin, SystemScreen screen) {
-    if (g_GameScene)
-        g_GameScene->gotoTransfer(origin, screen);
-}
-
 void showAttendanceChart(bool startMode) {
     if (g_CurrentScene)
         g_CurrentScene->showAttendanceChart(startMode);

@@ -51,7 +51,6 @@ void hideWorldChatPreview();
 
 void requestCompInfoDungeon1();
 void requestAllianceCityInfo(std::string_view command, MsgFlags flags);
-void gotoTransfer(TransferOrigin origin, SystemScreen screen);
 void showAttendanceChart(bool startMode);
 void showEventWithIndex(int index, bool fromButton);
 void requestMGiftInfoWithOption(MsgFlags flags);

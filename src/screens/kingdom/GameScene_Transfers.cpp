@@ -50,5 +50,5 @@ void GameScene::showFullPopupKingdomInformation(SystemAction action) {
 }
 
 void GameScene::gotoTransfer(TransferOrigin origin, SystemScreen screen) {
-    openTransferFrom(origin, screen);
+    ::gotoTransfer(origin, screen);
 }

@@ -8,6 +8,7 @@
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "scene/Script.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
@@ -65,7 +66,7 @@ void openTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId) {
     askTransfer(screen, SystemAction::Open, fromCityId, toCityId);
 }
 
-void openTransferFrom(TransferOrigin origin, SystemScreen screen) {
+void gotoTransfer(TransferOrigin origin, SystemScreen screen) {
     if (!g_Country)
         return;
     if (g_bNewTutorial) {
@@ -74,7 +75,7 @@ void openTransferFrom(TransferOrigin origin, SystemScreen screen) {
         if (home && secondLand)
             openTransfer(SystemScreen::GoldAndResources, home->id, secondLand->id);
         else
-            abortTutorial();
+            exceptionTuto();
         return;
     }
 
@@ -147,63 +148,24 @@ void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId) {
                                  toCityId);
 }
 
-void hideKingdomInformationGeneral() {
-    callIf(g_GameScene, &GameScene::hideFullPopupKingdomInformationGeneral);
+void hideFullPopupKingdomInformationGeneral() {
+    callIf(getuiLayer(), &UILayer::hideFullPopupKingdomInformationGeneral);
 }
 
 void showKingdomOptions() {
-    callIf(g_GameScene, &GameScene::showFullPopupOption, OptionMode::FromKingdom);
-}
-
-void showKingdomInformation() {
-    if (UILayer* layer = getuiLayer())
-        layer->showFullPopupKingdomInformation();
-}
-
-// --- What a transfer screen needs of the rest of the game ---
-
-void refuseTransfer(int errorCode) {
-    callIf(g_CurrentScene, &OrrimundLayer::showAlertWithErrorCode, errorCode);
-}
-
-void hideTutorialMenu() {
-    callIf(g_GameScene, &GameScene::hideMenu);
-}
-
-void nextTutorialStep() {
-    callIf(g_GameScene, &GameScene::doNextScript);
-}
-
-void abortTutorial() {
-    callIf(g_GameScene, &GameScene::exceptionTuto);
-}
-
-void hideSixthLandMenu() {
-    callIf(g_GameScene, &GameScene::show6thLandMainMenu, false);
+    callIf(getuiLayer(), &UILayer::showFullPopupOption, OptionMode::FromKingdom);
 }
 
 // --- What a hero's or a soldier's row needs of the heroes and the troops ---
 
-bool heroFreeOfTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action) {
+bool checkHeroOnTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action) {
     return g_GameScene && g_GameScene->checkHeroOnTimeDungeon(hero, action);
 }
 
-bool heroMaySell(OM_HeroOfCity* hero) {
-    return checkSellPreimiumHero(hero);
-}
-
-std::string sellPremiumHeroMessage(OM_HeroOfCity* hero) {
-    return g_GameScene ? g_GameScene->getConfirmMessageForSellPremiumHero(hero) : std::string();
-}
-
-void sellPremiumHero(OM_HeroOfCity* hero) {
+void sendSellPreimiumHero(OM_HeroOfCity* hero) {
     callIf(g_GameScene, &GameScene::sendSellPreimiumHero, hero);
 }
 
-void refreshHeroSynthesisChoice() {
-    callIf(g_GameScene, &GameScene::refreshFullPopupHeroSynthesisSelectHero);
-}
-
-void confirmSoldierDismiss(int soldierType, int count, Node* unit) {
-    callIf(g_GameScene, &GameScene::showConfirmSoldierDismiss, soldierType, count, unit);
+void refreshFullPopupHeroSynthesisSelectHero() {
+    callIf(getuiLayer(), &UILayer::refreshFullPopupHeroSynthesisSelectHero);
 }

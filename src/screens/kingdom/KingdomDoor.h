@@ -18,7 +18,7 @@ class OM_HeroOfCity;
 void openTransfer(SystemScreen screen, int64_t fromCityId = -1, int64_t toCityId = -1);
 // The transfer screen that the player used last (or the one asked for), between the cities a transfer last went
 // between; in the new tutorial the gold transfer from the home city to the second land.
-void openTransferFrom(TransferOrigin origin, SystemScreen screen);
+void gotoTransfer(TransferOrigin origin, SystemScreen screen);
 // The one side whose city the player stepped to, as the country now remembers it.
 void stepTransferCity(SystemScreen screen, bool source);
 // Any of the two: Open, SourceChanged or DestinationChanged.
@@ -36,32 +36,14 @@ void changeKingdomFlag(int flag, int jewels);
 
 // The transfer screen of the kind over the answer's two cities; an open one of the same kind takes the new figures.
 void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId);
-void showKingdomInformation();
-void hideKingdomInformationGeneral();
+void hideFullPopupKingdomInformationGeneral();
 // The options, over the kingdom's information.
 void showKingdomOptions();
-
-// --- What a transfer screen needs of the rest of the game ---
-
-// The alert that says why a transfer cannot be made.
-void refuseTransfer(int errorCode);
-// The new tutorial's hand on the gold transfer: its menu hidden, its next step, or its end when it cannot go on.
-void hideTutorialMenu();
-void nextTutorialStep();
-void abortTutorial();
-// The 6th land's main menu gives way to a transfer screen.
-void hideSixthLandMenu();
 
 // --- What a hero's or a soldier's row needs of the heroes and the troops ---
 
 // False, with the refusal shown, while the hero is held in the time dungeon; false too while no game is running.
-bool heroFreeOfTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action);
-// False, with the refusal shown, when the hero may not be sold.
-bool heroMaySell(OM_HeroOfCity* hero);
-// The words that the sale of a premium hero is confirmed with.
-std::string sellPremiumHeroMessage(OM_HeroOfCity* hero);
-void sellPremiumHero(OM_HeroOfCity* hero);
+bool checkHeroOnTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action);
+void sendSellPreimiumHero(OM_HeroOfCity* hero);
 // The chooser of synthesis materials, after a hero was picked or let go.
-void refreshHeroSynthesisChoice();
-// The confirmation of a dismissal of soldiers, for the row that asked.
-void confirmSoldierDismiss(int soldierType, int count, Node* unit);
+void refreshFullPopupHeroSynthesisSelectHero();

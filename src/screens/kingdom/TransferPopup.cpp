@@ -5,6 +5,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_HeroUnitForTransfer.h"
@@ -43,7 +44,7 @@ void TransferPopup::transfer(SystemScreen screen, const TransferRows& rows, int 
     if (!UI_HeroUnitForTransfer::checkValidation(rows))
         return;
     if (refusal)
-        return refuseTransfer(refusal);
+        return showAlertWithErrorCode(refusal);
     sendTransfer(screen, rows);
 }
 

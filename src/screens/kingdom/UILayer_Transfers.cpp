@@ -12,6 +12,7 @@
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
 #include "screens/kingdom/UI_FullPopupTransferHeroes.h"
 #include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
+#include "screens/newlands/NewLandDoor.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void UILayer::doActionSystemMenu(int kind, int action, int64_t fromCityId, int64
 void UILayer::doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
     switch (action) {
     case SystemAction::Show:
-        return screen == SystemScreen::KingdomInformation ? showKingdomInformation()
+        return screen == SystemScreen::KingdomInformation ? showFullPopupKingdomInformation()
                                                           : showTransfer(screen, fromCityId, toCityId);
     case SystemAction::Open:
     case SystemAction::SourceChanged:
@@ -149,7 +150,7 @@ Popup* UILayer::showTransferPopup(FullPopupKind kind, TransferOrigin origin, int
 void UILayer::showFullPopupTransferHeroes(TransferOrigin origin, int64_t fromCityId, int64_t toCityId) {
     if (showTransferPopup(FullPopupKind::TransferHeroes, origin, fromCityId, toCityId,
                           &UI_FullPopupTransferHeroes::allocUI_FullPopupTransferHeroes))
-        hideSixthLandMenu();
+        show6thLandMainMenu(false);
 }
 
 void UILayer::showFullPopupTransferEquipment(TransferOrigin origin, int64_t fromCityId, int64_t toCityId) {

@@ -42,7 +42,7 @@ void UI_FullPopupKingdomInformation::setPage() {
 }
 
 void UI_FullPopupKingdomInformation::selectorGotoTransfer() {
-    openTransferFrom(TransferOrigin::KingdomInformation, SystemScreen::LastUsed);
+    gotoTransfer(TransferOrigin::KingdomInformation, SystemScreen::LastUsed);
 }
 
 void UI_FullPopupKingdomInformation::selectorForum() {

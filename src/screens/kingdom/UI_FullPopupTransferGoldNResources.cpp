@@ -2,7 +2,8 @@
 
 #include "core/Globals.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "screens/kingdom/KingdomDoor.h"
+#include "scene/Navigation.h"
+#include "scene/Script.h"
 #include "screens/kingdom/UI_ResourceUnitForTransfer.h"
 #include "tables/Catalogues.h"
 #include "widgets/UI_Common.h"
@@ -80,7 +81,7 @@ TransferRows UI_FullPopupTransferGoldNResources::getAddParams() {
 void UI_FullPopupTransferGoldNResources::selectorTransfer() {
     // The tutorial's arrow and frame on Send go with the tap, as the soldiers' popup does, before the carts set off.
     if (g_bNewTutorial)
-        hideTutorialMenu();
+        hideMenu();
     transfer(SystemScreen::GoldAndResources, getAddParams());
 }
 
@@ -90,7 +91,7 @@ bool UI_FullPopupTransferGoldNResources::chooseForNewTutorial(Resource type) {
     const int index = getResourceIndexForNewTutorial(static_cast<int>(type));
     UI_ResourceUnitForTransfer* row = index >= 0 ? rows_[static_cast<std::size_t>(index)].get() : nullptr;
     if (!row) {
-        abortTutorial();
+        exceptionTuto();
         return false;
     }
     row->setCountForNewTutorial(kTutorialAmount);
@@ -118,7 +119,7 @@ void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep3() {
 }
 
 void UI_FullPopupTransferGoldNResources::actionForNewTutorialStep4() {
-    nextTutorialStep();
+    doNextScript();
 }
 
 Point UI_FullPopupTransferGoldNResources::getFocusTransferBtnPopupPosition() const {

@@ -5,8 +5,8 @@
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
+#include "scene/Navigation.h"
 #include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
-#include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_SoldierUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
@@ -182,7 +182,7 @@ TransferRows SoldierTransferPopup::getAddParams() const {
 
 void SoldierTransferPopup::selectorTransfer() {
     if (!monsters_ && g_bNewTutorial)
-        hideTutorialMenu();
+        hideMenu();
     transfer(monsters_ ? SystemScreen::MonsterSoldiers : SystemScreen::HumanSoldiers, getAddParams(),
              checkOverflow() ? kTooManySoldiers : 0);
 }

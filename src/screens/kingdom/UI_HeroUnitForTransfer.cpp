@@ -14,6 +14,7 @@
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
 #include "screens/heroes/HeroActions.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/SystemMenu.h"
@@ -272,7 +273,7 @@ bool UI_HeroUnitForTransfer::checkValidation(const TransferRows& rows) {
 
 void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
     OM_HeroOfCity* hero = hero_.get();
-    if (!hero || !heroFreeOfTimeDungeon(hero, TimeDungeonAction::Transfer))
+    if (!hero || !checkHeroOnTimeDungeon(hero, TimeDungeonAction::Transfer))
         return;
     if (hero->managedBuildingId != kNoBuilding)
         return alert(getStringForIPhone("tErrorMsg_CannotTransferManagerHero"));
@@ -283,9 +284,9 @@ void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
 
 void UI_HeroUnitForTransfer::selectorShowConfirmSellPremiumHero(Node*) {
     OM_HeroOfCity* hero = hero_.get();
-    if (!hero || !heroMaySell(hero))
+    if (!hero || !checkSellPreimiumHero(hero))
         return;
-    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(sellPremiumHeroMessage(hero));
+    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(getConfirmMessageForSellPremiumHero(hero));
     auto* confirmation = showConfirmWithTitle("", content, {this, &Unit::selectorSellPremiumHero},
                                               {this, &Unit::hideConfirmWithTitle}, {.closeButton = false});
     if (confirmation)
@@ -298,7 +299,7 @@ void UI_HeroUnitForTransfer::selectorSellPremiumHero(Node*) {
         return;
     ::hideConfirmWithTitle();
     if (OM_HeroOfCity* hero = hero_.get())
-        sellPremiumHero(hero);
+        sendSellPreimiumHero(hero);
 }
 
 void UI_HeroUnitForTransfer::hideConfirmWithTitle(Node*) {
@@ -366,7 +367,7 @@ void UI_HeroUnitForTransfer::selectorSelectHeroForSynthesis(Node*) {
     } else if (id != first) {
         setTSlot64Value(TSlot64::SynthesisHero2, id);
     }
-    refreshHeroSynthesisChoice();
+    refreshFullPopupHeroSynthesisSelectHero();
 }
 
 void UI_HeroUnitForTransfer::dealloc() {

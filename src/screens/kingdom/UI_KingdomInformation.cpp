@@ -120,6 +120,6 @@ void UI_KingdomInformation::selectorMail() {
     const std::string name = country_->name;
     const std::int64_t id = country_->id;
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::KingdomInformationGeneral);
-    hideKingdomInformationGeneral();
+    hideFullPopupKingdomInformationGeneral();
     writeMail(name, id);
 }

@@ -11,6 +11,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
@@ -318,5 +319,5 @@ void Unit::selectorDismiss(Node* sender) {
         showAlertWithErrorCode(kNoSoldierDismissed);
         return;
     }
-    confirmSoldierDismiss(sender ? sender->tag() : soldierType_, count, this);
+    showConfirmSoldierDismiss(sender ? sender->tag() : soldierType_, count, this);
 }

@@ -2,6 +2,7 @@
 
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/kingdom/KingdomDoor.h"
 
 // --- Requests ---
 
@@ -106,7 +107,11 @@ MenuHandler chooseHeroForTroops() {
 }
 
 void transferSoldiers() {
-    callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::Troops, SystemScreen::HumanSoldiers);
+    gotoTransfer(TransferOrigin::Troops, SystemScreen::HumanSoldiers);
+}
+
+void showConfirmSoldierDismiss(int soldierType, int count, Node* unit) {
+    callIf(g_GameScene, &GameScene::showConfirmSoldierDismiss, soldierType, count, unit);
 }
 
 void offerVisit(int64_t countryId, const std::string& name) {

@@ -18,6 +18,7 @@
 #include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/items/ItemDoor.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/quests/UI_NewQuestUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
