@@ -60,7 +60,7 @@ bool handleUnknownBuilding(int code) {
     if (code != kUnknownBuilding)
         return false;
     hideUseItem();
-    hideTraining();
+    hideFullPopupTrainingSoldier();
     showError(Show::RefreshBuilding, code);
     return true;
 }

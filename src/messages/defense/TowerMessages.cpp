@@ -40,10 +40,10 @@ public:
             if (answer.succeeded())
                 confirmAndClosePopup("tST_20140915_001");
             else
-                refreshScouts();
+                refreshFullPopupManageScouter();
         }
         checkScoutQuests();
-        refreshTowerBalloon();
+        refreshDefenseTowerBallon();
         return 0;
     }
 };
@@ -66,7 +66,7 @@ public:
         applyResources(answer.rows(Resources));
         if (g_GameScene) {
             refreshCityInfoResource();
-            refreshScouts();
+            refreshFullPopupManageScouter();
             checkScoutQuests();
         }
         return 0;
@@ -86,7 +86,7 @@ public:
         if (answer.has(MsgFlags::Silent) || !g_GameScene)
             return 0;
         if (const OM_BuildingOfCity* tower = g_Country->getDefenseTower())
-            showMagicFlyers(tower->level, tower->id, static_cast<int>(tower->type));
+            showFullPopupManageMagicFly(tower->level, tower->id, static_cast<int>(tower->type));
         return 0;
     }
 };
@@ -127,7 +127,7 @@ public:
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
         refreshCountryInfoJewel();
-        refreshMagicFlyers();
+        refreshFullPopupManageMagicFly();
         return 0;
     }
 

@@ -11,6 +11,7 @@
 #include "scene/FullPopupKind.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/troops/TroopDoor.h"
 
 namespace {
@@ -46,10 +47,10 @@ public:
         if (own && isFullPopupOpen(FullPopupKind::InstallTrap))
             showListFromTower();
         else if (!answer.has(MsgFlags::Silent))
-            showTrapList(FromOffice);
+            showFullPopupTrapList(FromOffice);
         if (own && hasGameStatus(GameStatus::Visiting))
             refreshHelpNGift();
-        refreshOfficeBalloon();
+        refreshAllanceOfficeBallon();
         return 0;
     }
 
@@ -59,8 +60,8 @@ private:
             showAlert(getStringForIPhone("tMsgNoReceivedTrap_ForDefenseTower"));
             return;
         }
-        hideTrapInstallation();
-        showTrapList(FromTower);
+        hideFullPopupInstallTrap();
+        showFullPopupTrapList(FromTower);
     }
 };
 
@@ -81,8 +82,8 @@ public:
         if (!g_GameScene)
             return 0;
 
-        refreshOfficeBalloon();
-        refreshTrapList();
+        refreshAllanceOfficeBallon();
+        refreshFullPopupTrapList();
         const Row content = answer.row(Content);
         if (content.get<RewardKind>(Kind) != RewardKind::Item)
             return 0;
@@ -102,8 +103,8 @@ public:
     static int doBodyAction(const Answer& answer) {
         takeVisitedTraps(answer);
         g_Country->setSentTrapCount(answer.body().getCount(SentCount));
-        refreshOfficeBalloon();
-        refreshTrapList();
+        refreshAllanceOfficeBallon();
+        refreshFullPopupTrapList();
         refreshHelpNGift();
         if (answer.succeeded())
             countForQuests(MissionType::TrapGiven);
@@ -137,7 +138,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         currentCity()->setInstalledTrap(answer.rows(0));
         if (!answer.has(MsgFlags::Silent))
-            showTrapInstallation();
+            showFullPopupInstallTrap();
         return 0;
     }
 };
@@ -158,7 +159,7 @@ public:
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setItem(answer.rows(Items));
         refreshCityInfoResource();
-        refreshTrapInstallation();
+        refreshFullPopupInstallTrap();
         countItemUse(answer.echoInt("item"));
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "core/GameStatus.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
+#include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "screens/map/MapDoor.h"
 #include "screens/map/OM_Building.h"
@@ -24,7 +25,7 @@ void refreshBusyBalloon(OM_BuildingOfCity& building) {
     if (building.inMonsterArea || building.status == BuildingStatus::Finished)
         showBalloon(&building);
     else if (OM_BaseTable::isDefenseTower(building.type))
-        refreshTowerBalloon();
+        refreshDefenseTowerBallon();
     else
         removeBalloon(building.id);
 }
@@ -39,7 +40,7 @@ void refreshIdleBalloon(OM_BuildingOfCity& building) {
     else if (building.trains || IdOf(building.type).isOneOf(AllianceStatue, AllianceOffice, HallOfHeroes))
         refreshTrainingBalloon(&building);
     else if (OM_BaseTable::isDefenseTower(building.type))
-        refreshTowerBalloon();
+        refreshDefenseTowerBallon();
     else if (building.imageType == TimeDungeon)
         refreshTimeDungeonBalloon(&building);
     else if (building.imageType == ResearchCenter)

@@ -2,30 +2,28 @@
 
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 #include "screens/kingdom/KingdomDoor.h"
 
 // --- Requests ---
 
-void enlargeMagicFlyers() {
+void requestUpgradeMagicFlyCapa() {
     callIf(g_GameScene, &GameScene::requestUpgradeMagicFlyCapa);
 }
 
-void setMagicFlyers(uint8_t soldierType, int count) {
+void requestSetMagicFly(uint8_t soldierType, int count) {
     callIf(g_GameScene, &GameScene::requestSetMagicFly, soldierType, count);
-}
-
-void askTraps(MsgFlags flags) {
-    callIf(g_GameScene, &GameScene::requestCountryInfoTrap, flags);
 }
 
 // --- Screens ---
 
-void showTroopsFrom(OM_BuildingOfCity* building) {
+void showFullPopupManageTroopsFromTrainingBuilding(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::showFullPopupManageTroopsFromTrainingBuilding, building);
 }
 
-void hideTraining() {
-    callIf(g_GameScene, &GameScene::hideFullPopupTrainingSoldier);
+void hideFullPopupTrainingSoldier() {
+    callIf(getuiLayer(), &UILayer::hideFullPopupTrainingSoldier);
 }
 
 void speedUpTraining(Node* sender) {
@@ -44,48 +42,40 @@ void showControlCountTrainingSoldier(Node* sender) {
     callIf(g_GameScene, &GameScene::showControlCountTrainingSoldier, sender);
 }
 
-void showScouts(int level, int buildingId, int buildingType) {
+void showFullPopupManageScouter(int level, int buildingId, int buildingType) {
     callIf(g_GameScene, &GameScene::showFullPopupManageScouter, level, buildingId, buildingType);
 }
 
-void refreshScouts() {
-    callIf(g_GameScene, &GameScene::refreshFullPopupManageScouter);
+void refreshFullPopupManageScouter() {
+    callIf(getuiLayer(), &UILayer::refreshFullPopupManageScouter);
 }
 
-void showMagicFlyers(int level, int buildingId, int buildingType) {
+void showFullPopupManageMagicFly(int level, int buildingId, int buildingType) {
     callIf(g_GameScene, &GameScene::showFullPopupManageMagicFly, level, buildingId, buildingType);
 }
 
-void refreshMagicFlyers() {
-    callIf(g_GameScene, &GameScene::refreshFullPopupManageMagicFly);
+void refreshFullPopupManageMagicFly() {
+    callIf(getuiLayer(), &UILayer::refreshFullPopupManageMagicFly);
 }
 
-void showTrapInstallation() {
+void showFullPopupInstallTrap() {
     callIf(g_GameScene, &GameScene::showFullPopupInstallTrap);
 }
 
-void refreshTrapInstallation() {
+void refreshFullPopupInstallTrap() {
     callIf(g_GameScene, &GameScene::refreshFullPopupInstallTrap);
 }
 
-void hideTrapInstallation() {
-    callIf(g_GameScene, &GameScene::hideFullPopupInstallTrap);
+void hideFullPopupInstallTrap() {
+    callIf(getuiLayer(), &UILayer::hideFullPopupInstallTrap);
 }
 
-void showTrapList(int mode) {
+void showFullPopupTrapList(int mode) {
     callIf(g_GameScene, &GameScene::showFullPopupTrapList, mode);
 }
 
-void refreshTrapList() {
+void refreshFullPopupTrapList() {
     callIf(g_GameScene, &GameScene::refreshFullPopupTrapList);
-}
-
-void refreshTowerBalloon() {
-    callIf(g_GameScene, &GameScene::refreshDefenseTowerBallon);
-}
-
-void refreshOfficeBalloon() {
-    callIf(g_GameScene, &GameScene::refreshAllanceOfficeBallon);
 }
 
 // --- Help ---

@@ -4,7 +4,6 @@
 // scene.
 #pragma once
 
-#include "core/MsgFlags.h"
 #include "engine/Callback.h"
 
 #include <cstdint>
@@ -16,32 +15,28 @@ class OM_BuildingOfCity;
 // --- Requests ---
 
 // More room for the tower's magic flyers, or the flyers of one kind that it holds.
-void enlargeMagicFlyers();
-void setMagicFlyers(uint8_t soldierType, int count);
-void askTraps(MsgFlags flags);
+void requestUpgradeMagicFlyCapa();
+void requestSetMagicFly(uint8_t soldierType, int count);
 
 // --- Screens ---
 
 // The troops of the city, opened from a training building to which Back returns.
-void showTroopsFrom(OM_BuildingOfCity* building);
-void hideTraining();
+void showFullPopupManageTroopsFromTrainingBuilding(OM_BuildingOfCity* building);
+void hideFullPopupTrainingSoldier();
 // The buttons of a training slot: speed it up, open it, collect it, choose how many to train.
 void speedUpTraining(Node* sender);
 void selectorActivateSlot(Node* sender);
 void selectorComplete(Node* sender);
 void showControlCountTrainingSoldier(Node* sender);
-void showScouts(int level, int buildingId, int buildingType);
-void refreshScouts();
-void showMagicFlyers(int level, int buildingId, int buildingType);
-void refreshMagicFlyers();
-void showTrapInstallation();
-void refreshTrapInstallation();
-void hideTrapInstallation();
-void showTrapList(int mode);
-void refreshTrapList();
-// The balloons over the tower and over the alliance's office.
-void refreshTowerBalloon();
-void refreshOfficeBalloon();
+void showFullPopupManageScouter(int level, int buildingId, int buildingType);
+void refreshFullPopupManageScouter();
+void showFullPopupManageMagicFly(int level, int buildingId, int buildingType);
+void refreshFullPopupManageMagicFly();
+void showFullPopupInstallTrap();
+void refreshFullPopupInstallTrap();
+void hideFullPopupInstallTrap();
+void showFullPopupTrapList(int mode);
+void refreshFullPopupTrapList();
 
 // --- Help ---
 

@@ -157,7 +157,7 @@ void UI_DefenseTowerMagicFlyInfo::selectorUpgrade() {
     if (g_CurrentScene)
         hideConfirmWithTitle();
     if (send)
-        enlargeMagicFlyers();
+        requestUpgradeMagicFlyCapa();
 }
 
 void UI_DefenseTowerMagicFlyInfo::selectorCloseConfirm() {

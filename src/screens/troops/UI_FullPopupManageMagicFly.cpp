@@ -250,7 +250,7 @@ void UI_SetMagicFlyContents::initUI_SetMagicFlyContents(double height, int build
 
 void UI_SetMagicFlyContents::selectorConfirm() {
     if (info_ && g_GameScene)
-        setMagicFlyers(info_->getPrevMagicFlyType(), info_->getPrevMagicFlyCount());
+        requestSetMagicFly(info_->getPrevMagicFlyType(), info_->getPrevMagicFlyCount());
 }
 
 void UI_SetMagicFlyContents::refresh() {

@@ -322,7 +322,7 @@ void Popup::selectorGotoDischargeSoldier() {
     if (!g_GameScene || !building)
         return;
     setPreferenceConfig(Preference::TroopCategory, building->type == BuildingType::MonsterTower ? 1 : 0);
-    showTroopsFrom(building);
+    showFullPopupManageTroopsFromTrainingBuilding(building);
 }
 
 Point Popup::getFocusTrainingButtonPosition() const {

@@ -314,7 +314,7 @@ void UI_SoldierFactoryUnit::refreshTrainingRemainTime() {
         repeat_.stop();
         running_ = false;
         if (!building_)
-            hideTraining();
+            hideFullPopupTrainingSoldier();
         return;
     }
     if (kept->getRemainTime() <= 0) {

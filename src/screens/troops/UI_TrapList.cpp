@@ -116,7 +116,7 @@ void UI_TrapListUnit::selectorBuyNUse(Node* sender) {
     if (!discounted_) {
         sendMsgUseItem(sender->tag(), PayKind::Buy);
     } else if (!g_Country->isOnDiscountSale()) {
-        showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"), withGameScene(refreshTrapInstallation));
+        showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"), withGameScene(refreshFullPopupInstallTrap));
     } else {
         sendMsgUseItem(sender->tag(), PayKind::BuyDiscounted);
     }

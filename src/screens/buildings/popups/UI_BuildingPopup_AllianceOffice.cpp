@@ -88,7 +88,7 @@ void UI_BuildingPopup_AllianceOffice::selectorShowTrapList() {
         return;
     if (baseTable().getBuildingLevelAbility(type_, level_, Ability::OfficeTrapsToReceive) > 0) {
         deselectBuilding();
-        showTrapList(kTrapListFromOffice);
+        showFullPopupTrapList(kTrapListFromOffice);
     } else {
         showAlert(formatText(getStringForIPhone("tError_ReceiveTrapSlotIsZero"), getBuildingTypeText(type_)));
     }

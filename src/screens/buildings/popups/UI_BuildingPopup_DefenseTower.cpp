@@ -64,7 +64,7 @@ void UI_BuildingPopup_DefenseTower::selectorShowInstallTrap() {
 
 void UI_BuildingPopup_DefenseTower::selectorAssignScouter() {
     if (const OM_BuildingOfCity* tower = record())
-        showScouts(tower->level, tower->id, static_cast<int>(tower->type));
+        showFullPopupManageScouter(tower->level, tower->id, static_cast<int>(tower->type));
 }
 
 void UI_BuildingPopup_DefenseTower::selectorAssignMagicFly() {
