@@ -160,7 +160,6 @@ public:
     void refreshCompetitionRemainTime();
     void resetCurrentCompetition();
     void refreshCompetitionProgress();
-    void stopCompetitionAction();
     void registRequestCompRefreshAction();
     void stopRequestCompRefreshAction();
     void stopActionToggleAniCompetitionUI();

@@ -43,14 +43,14 @@ public:
         if (!g_GameScene)
             return 0;
 
-        showCompetitionPanels(true);
-        resetShownCompetition();
-        refreshCompetitionTimes();
+        showCompetitionUI(true);
+        resetCurrentCompetition();
+        refreshCompetitionRemainTime();
         const int current = currentCompetitionId();
         if (current != -1 && current != previous)
-            scheduleCompetitionRefresh();
+            registRequestCompRefreshAction();
         if (current == -1 || current != previous)
-            hideCompetition();
+            hideCompetitionDetail();
         requestOwnShareOfAlliance();
         return 0;
     }
@@ -70,10 +70,10 @@ public:
         if (!g_GameScene)
             return 0;
 
-        refreshCompetitionFigures();
-        scheduleCompetitionRefresh();
+        refreshCompetitionProgress();
+        registRequestCompRefreshAction();
         if (answer.has(MsgFlags::SecondPath))
-            showCompetitionPart(getTSlotValue(TSlot::CompetitionDetail));
+            showCompetitionDetailWithPannel(getTSlotValue(TSlot::CompetitionDetail));
         requestOwnShareOfAlliance();
         return 0;
     }
@@ -93,14 +93,14 @@ public:
             return 0;
         const Rows members = answer.rows(Members);
         if (answer.has(MsgFlags::CompetitionOverall)) {
-            showAllianceCompetition(-1, answer.rows(Progress), members);
+            showCompetitionAllianceDetail(-1, answer.rows(Progress), members);
         } else if (answer.has(MsgFlags::CompetitionPersonal)) {
-            showAllianceCompetition(kPersonalCompetition, answer.rows(Progress), members);
+            showCompetitionAllianceDetail(kPersonalCompetition, answer.rows(Progress), members);
         } else if (answer.has(MsgFlags::CompetitionAlliance)) {
-            showAllianceCompetition(kAllianceCompetition, answer.rows(Progress), members);
+            showCompetitionAllianceDetail(kAllianceCompetition, answer.rows(Progress), members);
         } else if (answer.has(MsgFlags::RewardShare)) {
             setCompetitionProgress(answer.row(Progress));
-            showRewardShare(members);
+            showCompetitionAllianceRewardShare(members);
         } else if (answer.has(MsgFlags::SecondPath)) {
             setCompetitionProgressForLimit(members);
         }
@@ -126,7 +126,7 @@ public:
         g_bCompetitionClaimed[kPersonalCompetition] = true;
         if (g_GameScene) {
             refreshCityInfoResource();
-            hideCompetition();
+            hideCompetitionDetail();
             showPersonalReward(answer.rows(Rewards));
         }
         return 0;
@@ -144,11 +144,11 @@ public:
     static int doBodyAction(const Answer&) {
         if (!g_GameScene)
             return 0;
-        tellMembersOfRewardShare();
+        sendPushNotificationRequest_NewPhpCallNoti_4();
         askGifts(MsgFlags::Silent);
         g_bCompetitionClaimed[kAllianceCompetition] = true;
-        hideRewardShare();
-        hideCompetition();
+        hideCompetitionAllianceRewardShare();
+        hideCompetitionDetail();
         showAnnouncement(getStringForIPhone_DBFirst("tMsg_AllianceRewardShareSucess"));
         return 0;
     }
@@ -177,9 +177,9 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         setEnemyAllianceInfo(answer.rows(0));
-        refreshEnemyAlliances();
+        refreshEnemyAllianceInfo();
         if (g_GameScene)
-            hideEnemyChoice();
+            hideSetAllianceEnemy();
         return 0;
     }
 };
@@ -194,7 +194,7 @@ public:
     enum Body { Total, Alliances };
 
     static int doBodyAction(const Answer& answer) {
-        showEnemyChoice(answer.rows(Alliances));
+        showSetAllianceEnemy(answer.rows(Alliances));
         return 0;
     }
 };
@@ -222,13 +222,13 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         ensure(g_pCompetitionDungeonHeader).checkExistAndAddNode(answer.row(0));
-        refreshCompetitionDungeon(answer.echoInt("dungeon"));
+        refreshDungeonCompetitionInfoWithDungeonType(answer.echoInt("dungeon"));
         return 0;
     }
 
     // The map waits for this answer before it selects the dungeon; a refusal must not leave the dungeon unselectable.
     static bool handleError(int, const Answer& answer) {
-        refreshCompetitionDungeon(answer.echoInt("dungeon"));
+        refreshDungeonCompetitionInfoWithDungeonType(answer.echoInt("dungeon"));
         return true;
     }
 };

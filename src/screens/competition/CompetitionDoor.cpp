@@ -1,16 +1,19 @@
 #include "screens/competition/CompetitionDoor.h"
 
 #include "core/Texts.h"
+#include "model/OM_Country.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/announcements/Notifications.h"
+#include "screens/hud/UILayer.h"
 
 // --- Requests ---
 
 void refreshCompetition(MsgFlags flags) {
-    callIf(g_GameScene, &GameScene::stopRequestCompRefreshAction);
+    stopRequestCompRefreshAction();
     if (currentCompetition())
         sendForAlliance("comp.refresh", flags);
 }
@@ -26,12 +29,25 @@ void askAllianceCompetition(int64_t allianceId, int part, MsgFlags flags) {
         sendForCountry("comp.guild", flags, {Long(allianceId), Int(part)});
 }
 
-void askEnemyAlliances() {
-    callIf(g_GameScene, &GameScene::requestGuildListForSetEnemy);
+void requestCompInfo(bool reset) {
+    if (!g_Country || !isOn(Setting::Competitions))
+        return;
+    // The popups and the panels' countdowns end with the list they read; the panels find their competition again
+    // by its id once the answer brings it.
+    if (reset) {
+        hideCompetitionDetail();
+        hideCompetitionAllianceDetail();
+        hideCompetitionAllianceRewardShare();
+        hideSetAllianceEnemy();
+        stopCompetitionAction();
+        if (g_pCompetitionHeader)
+            g_pCompetitionHeader->reset();
+    }
+    sendForAlliance("comp.info", MsgFlags::Silent);
 }
 
-void setEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId) {
-    callIf(g_GameScene, &GameScene::requestGuildAdminEnemy, firstEnemyId, secondEnemyId);
+void requestGuildListForSetEnemy() {
+    callIf(g_GameScene, &GameScene::requestGuildListForSetEnemy);
 }
 
 void shareAllianceReward(OM_Competition* competition, std::span<const RewardShare> shares) {
@@ -52,61 +68,57 @@ void notifyRewardShare(int64_t countryId, const std::string& name) {
 
 // --- Popups ---
 
-void showCompetition(int part, bool isCurrent, OM_Competition* competition) {
+void showCompetitionDetail(int part, bool isCurrent, OM_Competition* competition) {
     callIf(g_GameScene, &OrrimundLayer::showCompetitionDetail, part, isCurrent, competition);
 }
 
-void hideCompetition() {
+void hideCompetitionDetail() {
     callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionDetail);
 }
 
-void hideAllianceCompetition() {
+void hideCompetitionAllianceDetail() {
     callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionAllianceDetail);
 }
 
-void hideRewardShare() {
+void hideCompetitionAllianceRewardShare() {
     callIf(g_CurrentScene, &OrrimundLayer::hideCompetitionAllianceRewardShare);
 }
 
-void hideEnemyChoice() {
+void hideSetAllianceEnemy() {
     callIf(g_CurrentScene, &OrrimundLayer::hideSetAllianceEnemy);
-}
-
-void showEnemyChoiceSpinner() {
-    OrrimundLayer::showSpinner();
-}
-
-void hideEnemyChoiceSpinner() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideSpinner);
 }
 
 // --- What the competitions' answers show ---
 
-void showCompetitionPanels(bool resetSides) {
-    callIf(g_GameScene, &GameScene::showCompetitionUI, resetSides);
+void showCompetitionUI(bool resetSides) {
+    callIf(getuiLayer(), &UILayer::showCompetitionUI, resetSides);
 }
 
-void resetShownCompetition() {
-    callIf(g_GameScene, &GameScene::resetCurrentCompetition);
+void resetCurrentCompetition() {
+    callIf(getuiLayer(), &UILayer::resetCurrentCompetition);
 }
 
-void scheduleCompetitionRefresh() {
-    callIf(g_GameScene, &GameScene::registRequestCompRefreshAction);
+void registRequestCompRefreshAction() {
+    callIf(getuiLayer(), &UILayer::registRequestCompRefreshAction);
 }
 
-void refreshCompetitionFigures() {
-    callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
+void stopRequestCompRefreshAction() {
+    callIf(getuiLayer(), &UILayer::stopRequestComPrefreshAction);
 }
 
-void showCompetitionPart(int part) {
-    callIf(g_GameScene, &OrrimundLayer::showCompetitionDetailWithPannel, part);
+void refreshCompetitionProgress() {
+    callIf(getuiLayer(), &UILayer::refreshCompetitionProgress);
 }
 
-void showAllianceCompetition(int part, Rows alliances, Rows members) {
+void showCompetitionDetailWithPannel(int panel) {
+    callIf(getuiLayer(), &UILayer::showCompetitionDetailWithPannel, panel);
+}
+
+void showCompetitionAllianceDetail(int part, Rows alliances, Rows members) {
     callIf(g_GameScene, &OrrimundLayer::showCompetitionAllianceDetail, part, alliances, members);
 }
 
-void showRewardShare(Rows members) {
+void showCompetitionAllianceRewardShare(Rows members) {
     callIf(g_GameScene, &OrrimundLayer::showCompetitionAllianceRewardShare, members);
 }
 
@@ -115,47 +127,48 @@ void showPersonalReward(Rows rewards) {
         g_GameScene->showConfirmReward(rewards, 0, getStringForIPhone("tTitleText_PersonalCompetitionReward"));
 }
 
-void tellMembersOfRewardShare() {
+void sendPushNotificationRequest_NewPhpCallNoti_4() {
     callIf(g_GameScene, &OrrimundLayer::sendPushNotificationRequest_NewPhpCallNoti_4);
 }
 
-void refreshEnemyAlliances() {
+void refreshEnemyAllianceInfo() {
     callIf(g_GameScene, &OrrimundLayer::refreshEnemyAllianceInfo);
 }
 
-void showEnemyChoice(Rows alliances) {
+void showSetAllianceEnemy(Rows alliances) {
     callIf(g_GameScene, &OrrimundLayer::showSetAllianceEnemy, alliances);
 }
 
-void refreshCompetitionDungeon(int dungeonType) {
-    callIf(g_GameScene, &GameScene::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
+void refreshDungeonCompetitionInfoWithDungeonType(int dungeonType) {
+    callIf(getuiLayer(), &UILayer::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
 }
 
 // --- The HUD's panels ---
 
-void refreshCompetitionTimes() {
-    callIf(g_GameScene, &GameScene::refreshCompetitionRemainTime);
+void refreshCompetitionRemainTime() {
+    callIf(getuiLayer(), &UILayer::refreshCompetitionRemainTime);
 }
 
-void resetCompetitionPanels(bool resetSides) {
-    callIf(g_GameScene, &GameScene::resetCompetitionUI, resetSides);
+void resetCompetitionUI(bool resetSides) {
+    callIf(getuiLayer(), &UILayer::resetCompetitionUI, resetSides);
 }
 
-void stopCompetitionPanelToggle() {
-    callIf(g_GameScene, &GameScene::stopActionToggleAniCompetitionUI);
+void stopActionToggleAniCompetitionUI() {
+    callIf(getuiLayer(), &UILayer::stopActionToggleAniCompetitionUI);
+}
+
+void stopCompetitionAction() {
+    callIf(getuiLayer(), &UILayer::stopCompetitionAction);
 }
 
 void endCompetitionPanels() {
-    GameScene* scene = g_GameScene;
-    if (!scene)
-        return;
-    scene->resetCurrentCompetition();
-    scene->resetCompetitionUI(true);
+    resetCurrentCompetition();
+    resetCompetitionUI(true);
 }
 
 void endCompetitionDisplay() {
-    if (GameScene* scene = g_GameScene) {
-        scene->hideCompetitionDetail();
+    if (g_GameScene) {
+        hideCompetitionDetail();
         endCompetitionPanels();
     }
 }
@@ -170,10 +183,6 @@ MenuHandler equipmentBonusHelp() {
     return {g_GameScene, &OrrimundLayer::showHelpForEquipmentBonus};
 }
 
-void hideCompetitionHelp() {
-    callIf(g_CurrentScene, &OrrimundLayer::hideHelp);
-}
-
-void hideBonusHistory() {
+void hideDungeonEquipBonusHistory() {
     callIf(g_GameScene, &GameScene::hideDungeonEquipBonusHistory);
 }

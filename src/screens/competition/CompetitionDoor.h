@@ -21,9 +21,10 @@ void refreshCompetition(MsgFlags flags = MsgFlags::Silent);
 void claimCompetitionReward(OM_Competition* competition);
 // One alliance's part in a competition; the flags say which popup its answer opens.
 void askAllianceCompetition(int64_t allianceId, int part, MsgFlags flags);
+// The list of competitions again; `reset` first closes the popups and stops the panels that read the old one.
+void requestCompInfo(bool reset);
 // The alliance's two enemies, and the page of alliances to choose them from.
-void askEnemyAlliances();
-void setEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId);
+void requestGuildListForSetEnemy();
 
 // What one member is given of the alliance's prize.
 struct RewardShare {
@@ -38,42 +39,42 @@ void notifyRewardShare(int64_t countryId, const std::string& name);
 
 // --- Popups ---
 
-void showCompetition(int part, bool isCurrent, OM_Competition* competition);
-void hideCompetition();
-void hideAllianceCompetition();
-void hideRewardShare();
-void hideEnemyChoice();
-// The spinner over the choice of enemies while its list is made again in another order.
-void showEnemyChoiceSpinner();
-void hideEnemyChoiceSpinner();
+void showCompetitionDetail(int part, bool isCurrent, OM_Competition* competition);
+void hideCompetitionDetail();
+void hideCompetitionAllianceDetail();
+void hideCompetitionAllianceRewardShare();
+void hideSetAllianceEnemy();
 
 // --- What the competitions' answers show ---
 
 // The HUD's panels, with `resetSides` from their first sides; the one shown takes the running competition anew.
-void showCompetitionPanels(bool resetSides);
-void resetShownCompetition();
-// The panels' timed refresh, which asks for the figures again.
-void scheduleCompetitionRefresh();
-void refreshCompetitionFigures();
-// The competition's popup at one of its parts, and one alliance's share of a part (-1: of the whole).
-void showCompetitionPart(int part);
-void showAllianceCompetition(int part, Rows alliances, Rows members);
+void showCompetitionUI(bool resetSides);
+void resetCurrentCompetition();
+// The panels' timed refresh, which asks for the figures again, and its end.
+void registRequestCompRefreshAction();
+void stopRequestCompRefreshAction();
+void refreshCompetitionProgress();
+// The competition's popup at the part of one of the HUD's four panels, and one alliance's share of a part (-1: of
+// the whole).
+void showCompetitionDetailWithPannel(int panel);
+void showCompetitionAllianceDetail(int part, Rows alliances, Rows members);
 // The alliance's prize, to be shared out among these members.
-void showRewardShare(Rows members);
+void showCompetitionAllianceRewardShare(Rows members);
 void showPersonalReward(Rows rewards);
 // Tells the members that the alliance's prize has been shared out.
-void tellMembersOfRewardShare();
-void refreshEnemyAlliances();
-void showEnemyChoice(Rows alliances);
+void sendPushNotificationRequest_NewPhpCallNoti_4();
+void refreshEnemyAllianceInfo();
+void showSetAllianceEnemy(Rows alliances);
 // The competition's figures for one dungeon of the map.
-void refreshCompetitionDungeon(int dungeonType);
+void refreshDungeonCompetitionInfoWithDungeonType(int dungeonType);
 
 // --- The HUD's panels ---
 
-void refreshCompetitionTimes();
+void refreshCompetitionRemainTime();
 // The panels made anew for the competition as it now stands, with `resetSides` from their first sides.
-void resetCompetitionPanels(bool resetSides);
-void stopCompetitionPanelToggle();
+void resetCompetitionUI(bool resetSides);
+void stopActionToggleAniCompetitionUI();
+void stopCompetitionAction();
 // The shown competition is over: the panels look for the next; the display's end also closes its popup.
 void endCompetitionPanels();
 void endCompetitionDisplay();
@@ -82,5 +83,4 @@ void endCompetitionDisplay();
 
 MenuHandler competitionHelp();
 MenuHandler equipmentBonusHelp();
-void hideCompetitionHelp();
-void hideBonusHistory();
+void hideDungeonEquipBonusHistory();

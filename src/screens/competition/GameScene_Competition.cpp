@@ -1,5 +1,5 @@
-// The scene's part of the competitions' road: their requests, most of them shims over the competitions' door, its
-// forwarders to the HUD's panels, and the history of the equipment's dungeon bonus.
+// The scene's part of the competitions' road: most of its names stand for a step of CompetitionDoor.h; the
+// dungeons' figures and the history of the equipment's dungeon bonus are the scene's own.
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/events/OM_Competition.h"
@@ -59,20 +59,7 @@ void GameScene::requestCompRefresh() {
 }
 
 void GameScene::requestCompInfo(bool reset) {
-    if (!g_Country || !isOn(Setting::Competitions))
-        return;
-    // The popups and the panels' countdowns end with the list they read; the panels find their competition again
-    // by its id once the answer brings it.
-    if (reset) {
-        hideCompetitionDetail();
-        hideCompetitionAllianceDetail();
-        hideCompetitionAllianceRewardShare();
-        hideSetAllianceEnemy();
-        stopCompetitionAction();
-        if (g_pCompetitionHeader)
-            g_pCompetitionHeader->reset();
-    }
-    sendForAlliance("comp.info", MsgFlags::Silent);
+    ::requestCompInfo(reset);
 }
 
 // The answer opens the dungeons.
@@ -92,43 +79,39 @@ bool GameScene::requestCompInfoDungeon2(int dungeonNo) {
 // --- The HUD's panels ---
 
 void GameScene::refreshCompetitionRemainTime() {
-    callIf(hud_, &UILayer::refreshCompetitionRemainTime);
+    ::refreshCompetitionRemainTime();
 }
 
 void GameScene::resetCurrentCompetition() {
-    callIf(hud_, &UILayer::resetCurrentCompetition);
+    ::resetCurrentCompetition();
 }
 
 void GameScene::refreshCompetitionProgress() {
-    callIf(hud_, &UILayer::refreshCompetitionProgress);
-}
-
-void GameScene::stopCompetitionAction() {
-    callIf(hud_, &UILayer::stopCompetitionAction);
+    ::refreshCompetitionProgress();
 }
 
 void GameScene::registRequestCompRefreshAction() {
-    callIf(hud_, &UILayer::registRequestCompRefreshAction);
+    ::registRequestCompRefreshAction();
 }
 
 void GameScene::stopRequestCompRefreshAction() {
-    callIf(hud_, &UILayer::stopRequestComPrefreshAction);
+    ::stopRequestCompRefreshAction();
 }
 
 void GameScene::stopActionToggleAniCompetitionUI() {
-    callIf(hud_, &UILayer::stopActionToggleAniCompetitionUI);
+    ::stopActionToggleAniCompetitionUI();
 }
 
 void GameScene::showCompetitionUI(bool resetSides) {
-    callIf(hud_, &UILayer::showCompetitionUI, resetSides);
+    ::showCompetitionUI(resetSides);
 }
 
 void GameScene::resetCompetitionUI(bool resetSides) {
-    callIf(hud_, &UILayer::resetCompetitionUI, resetSides);
+    ::resetCompetitionUI(resetSides);
 }
 
 void GameScene::refreshDungeonCompetitionInfoWithDungeonType(int dungeonType) {
-    callIf(hud_, &UILayer::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
+    ::refreshDungeonCompetitionInfoWithDungeonType(dungeonType);
 }
 
 // --- The equipment's dungeon bonus ---

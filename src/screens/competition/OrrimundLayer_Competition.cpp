@@ -70,7 +70,7 @@ void OrrimundLayer::showCompetitionDetailAni() {
 }
 
 void OrrimundLayer::showCompetitionDetailWithPannel(int panel) {
-    callIf(getuiLayer(), &UILayer::showCompetitionDetailWithPannel, panel);
+    ::showCompetitionDetailWithPannel(panel);
 }
 
 void OrrimundLayer::showCompetitionAllianceDetail(int kind, Rows allianceRows, Rows memberRows) {
@@ -146,7 +146,7 @@ void OrrimundLayer::showHelpForCompetition(Node* sender) {
 
 void OrrimundLayer::hideCompetitionDetail() {
     if (competitionDetail_.hide())
-        resetCompetitionPanels(false);
+        ::resetCompetitionUI(false);
 }
 
 void OrrimundLayer::hideCompetitionAllianceDetail() {

@@ -163,7 +163,7 @@ float UI_CompetitionAllianceDetail::addMember(float y, Node* parent, Row row) {
 }
 
 void UI_CompetitionAllianceDetail::hideSelf() {
-    hideAllianceCompetition();
+    ::hideCompetitionAllianceDetail();
 }
 
 void UI_CompetitionAllianceDetail::moveClippingRect(Point offset) {

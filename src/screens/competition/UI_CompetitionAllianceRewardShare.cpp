@@ -348,7 +348,7 @@ void UI_CompetitionAllianceRewardShare::applyShare() {
 }
 
 void UI_CompetitionAllianceRewardShare::hideSelf() {
-    hideRewardShare();
+    ::hideCompetitionAllianceRewardShare();
 }
 
 void UI_CompetitionAllianceRewardShare::sendPushNotificationRequest_NewPhpCallNoti_4() {

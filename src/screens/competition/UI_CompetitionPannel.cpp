@@ -123,7 +123,7 @@ void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
         if (shown && remaining > 0)
             refreshRemainTime();
         else
-            resetCompetitionPanels(true);
+            ::resetCompetitionUI(true);
         return;
     }
 
@@ -138,7 +138,7 @@ void UI_CompetitionPannel::resetCurrentCompetition(bool flag) {
     if (shown && UI_Competition::getRemainTime(shown) > 0)
         refreshRemainTime();
     else
-        resetCompetitionPanels(true);
+        ::resetCompetitionUI(true);
     refreshCompetitionTargetIcon();
 }
 
@@ -234,6 +234,6 @@ void UI_CompetitionPannel::selectorShowCompetition() {
 }
 
 void UI_CompetitionPannel::showCompetitionDetail() {
-    showCompetition(part_, current_, competition());
-    stopCompetitionPanelToggle();
+    ::showCompetitionDetail(part_, current_, competition());
+    ::stopActionToggleAniCompetitionUI();
 }

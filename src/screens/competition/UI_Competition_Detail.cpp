@@ -11,6 +11,7 @@
 #include "model/alliance/OM_Alliance.h"
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
+#include "scene/HelpTips.h"
 #include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
@@ -175,8 +176,8 @@ bool UI_Competition::onTouchBegan(const Touch& touch) {
     if (touchBeganOfMenu(touch))
         return true;
     // A touch outside the box closes the history.
-    hideCompetitionHelp();
-    hideBonusHistory();
+    ::hideHelp();
+    ::hideDungeonEquipBonusHistory();
     return true;
 }
 
@@ -199,7 +200,7 @@ void UI_Competition::setNextButtonStatus() {
 
 void UI_Competition::selectorToggleShow(Node* sender) {
     part_ = 1 - tagOf(sender);
-    showCompetition(part_, current_, getCompetition());
+    ::showCompetitionDetail(part_, current_, getCompetition());
 }
 
 void UI_Competition::showCurrentCompetition() {
@@ -207,7 +208,7 @@ void UI_Competition::showCurrentCompetition() {
         return;
     OM_Competition* current = g_pCompetitionHeader->getCurrentCompetition();
     if (current && current != getCompetition())
-        showCompetition(part_, true, current);
+        ::showCompetitionDetail(part_, true, current);
 }
 
 void UI_Competition::showNextCompetition() {
@@ -215,12 +216,12 @@ void UI_Competition::showNextCompetition() {
         return;
     OM_Competition* next = g_pCompetitionHeader->getNextCompetition();
     if (next && next != getCompetition())
-        showCompetition(part_, false, next);
+        ::showCompetitionDetail(part_, false, next);
 }
 
 void UI_Competition::hideCompetitionDetail() {
-    hideCompetition();
-    refreshCompetitionTimes();
+    ::hideCompetitionDetail();
+    ::refreshCompetitionRemainTime();
 }
 
 // --- The page ---
@@ -537,7 +538,7 @@ void UI_Competition::selectorTimeOver() {
             return;
         if (getDisplayRemainTime(current) > 0) {
             // Rebuilt, the popup is in its reward phase.
-            showCompetition(part_, current_, getCompetition());
+            ::showCompetitionDetail(part_, current_, getCompetition());
             return;
         }
     }
@@ -575,13 +576,13 @@ void UI_Competition::showEnemyAllianceProgressInfo(Node* sender) {
 }
 
 void UI_Competition::setNemeses() {
-    askEnemyAlliances();
+    ::requestGuildListForSetEnemy();
 }
 
 void UI_Competition::selectorDoNothing() {
-    hideCompetitionHelp();
+    ::hideHelp();
 }
 
 void UI_Competition::selectorCloseDungeonHistory() {
-    hideBonusHistory();
+    ::hideDungeonEquipBonusHistory();
 }

@@ -6,7 +6,9 @@
 #include "engine/Sprite.h"
 #include "model/alliance/OM_Alliance.h"
 #include "model/events/OM_Competition.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
@@ -252,7 +254,7 @@ void UI_SetAllianceEnemy::refreshButtonStatus() {
 void UI_SetAllianceEnemy::applyNemeses() {
     if (chosen_[0] == kNoAlliance && chosen_[1] != kNoAlliance)
         chosen_ = {chosen_[1], kNoAlliance};
-    setEnemyAlliances(chosen_[0], chosen_[1]);
+    nameEnemyAlliances(chosen_[0], chosen_[1]);
 }
 
 // --- The order ---
@@ -263,14 +265,14 @@ void UI_SetAllianceEnemy::showToggleView(Node* sender) {
     if (wanted == orderMode_ || switchPending_)
         return;
     switchPending_ = true;
-    showEnemyChoiceSpinner();
+    ::showSpinner();
     runAfter(kSwitchDelay, wanted == kNameOrder ? NodeCallback{this, &UI_SetAllianceEnemy::showNameOrder}
                                                 : NodeCallback{this, &UI_SetAllianceEnemy::showRankOrder});
 }
 
 void UI_SetAllianceEnemy::endSwitch() {
     switchPending_ = false;
-    hideEnemyChoiceSpinner();
+    ::hideSpinner();
 }
 
 void UI_SetAllianceEnemy::showNameOrder() {
@@ -299,7 +301,7 @@ void UI_SetAllianceEnemy::refresh(int orderMode) {
 }
 
 void UI_SetAllianceEnemy::hideSelf() {
-    hideEnemyChoice();
+    ::hideSetAllianceEnemy();
 }
 
 // However the popup goes, the spinner of a switch that is still to come goes with it.
