@@ -49,14 +49,15 @@ void noteImprovement(const Answer& answer, Row piece, bool safe) {
 class MsgEquipBuy final : public SFSMsgArray {
 public:
     enum Error { ShortOfGold = 2, InventoryFull = 4 };
-    static constexpr Request request{.command = "equip.buy",
-                                     .body = {Long("country"), Long("city"), Short("type"), Int("price")},
-                                     .echo = {"city"},
-                                     .guard = Guard::SelectedCity,
-                                     .errors = {AlertThen({InventoryFull, kInventoryFull}, &askEquipmentAgain),
-                                                kOutOfStep,
-                                                {ShortOfGold, Show::GoldShortageText},
-                                                {3, Show::RefreshEquipment}}};
+    static constexpr Request request{
+        .command = "equip.buy",
+        .body = {Long("country"), Long("city"), Short("type"), Int("price")},
+        .echo = {"city"},
+        .guard = Guard::SelectedCity,
+        .errors = {AlertThen({InventoryFull, kInventoryFull}, &hideAlert_NeedRefreshEquipment),
+                   kOutOfStep,
+                   {ShortOfGold, Show::GoldShortageText},
+                   {3, Show::RefreshEquipment}}};
     enum Body { Piece, Resources };
 
     static int doBodyAction(const Answer& answer) {
@@ -116,7 +117,7 @@ protected:
                 hideUseItem();
             if (!gone)
                 return false;
-            showAlertThen(getErrorMsg(gone->number), &askEquipmentAgain);
+            showAlertThen(getErrorMsg(gone->number), &hideAlert_NeedRefreshEquipment);
             return true;
         case ShortOfCost:
             if (IdOf<PayKind>(answer.echoInt("pay")).isOneOf(PayKind::Buy, PayKind::BuyDiscounted))

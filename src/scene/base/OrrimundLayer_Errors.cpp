@@ -117,7 +117,7 @@ void OrrimundLayer::show99General_Reconnection(int code, bool replay) {
 
 void OrrimundLayer::showAlertForEquipRefresh(int code) {
     showAlert(serverErrorText("tError_99_General", code),
-              g_GameScene ? withGameScene(&askEquipmentAgain) : closing(this, false));
+              g_GameScene ? withGameScene(&::hideAlert_NeedRefreshEquipment) : closing(this, false));
 }
 
 void OrrimundLayer::showCheckInfoWithErrorCode(int code, bool replay) {

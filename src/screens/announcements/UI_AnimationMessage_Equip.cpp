@@ -517,6 +517,6 @@ void UI_AnimationMessage::selectorSynthesis() {
     if (!piece)
         return;
     hideAnimationForEquip();
-    hideBlacksmith();
-    showEquipmentSynthesis(piece);
+    ::hideFullPopupBlacksmith();
+    ::showFullPopupSynthesisEquip(piece);
 }

@@ -3,10 +3,14 @@
 #include "model/OM_Country.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
+#include "scene/FullPopupKind.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/equipment/UI_EquipmentUnitForLocal.h"
+#include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
 #include "screens/hud/UILayer.h"
+#include "widgets/menus/ButtonInfo.h"
 
 namespace {
 
@@ -32,19 +36,19 @@ void synthesiseEquipment(OM_Equipment* base, OM_Equipment* material) {
 
 // --- Screens ---
 
-void showEquipmentSynthesis(OM_Equipment* piece) {
+void showFullPopupSynthesisEquip(OM_Equipment* piece) {
     callIf(getuiLayer(), &UILayer::showFullPopupSynthesisEquip, piece);
 }
 
-void hideBlacksmith() {
+void hideFullPopupBlacksmith() {
     callIf(getuiLayer(), &UILayer::hideFullPopupBlacksmith);
 }
 
-void showHeroesFromEquipment() {
+void showFullPopupManageHeroFromManageEquip() {
     callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromManageEquip);
 }
 
-void offerMagicStoneSlot(Node* sender) {
+void showExpandMagicStone(Node* sender) {
     callIf(g_GameScene, &GameScene::showExpandMagicStone, sender);
 }
 
@@ -52,12 +56,25 @@ void transferEquipment() {
     callIf(g_GameScene, &GameScene::gotoTransfer, TransferOrigin::Equipment, SystemScreen::Equipment);
 }
 
-void toggleWorkshopRow(Node* sender) {
-    callIf(g_CurrentScene, &OrrimundLayer::toggleSelectEquipForNewIntensify, sender);
+void toggleSelectEquipForNewIntensify(Node* sender) {
+    const auto* row = buttonInfoOf<UI_EquipmentUnitForLocal>(sender);
+    auto* workshop = dynamic_cast<UI_FullPopupBlacksmithIntensify*>(getUIFullPopup());
+    if (row && workshop)
+        workshop->toggleSelectEquipForNewIntensify(row->getEquipment());
 }
 
 void refreshEquipmentList() {
-    callIf(g_GameScene, &GameScene::refreshEquipmentList);
+    GameScene* scene = g_GameScene;
+    if (!scene)
+        return;
+    switch (openFullPopupKind()) {
+    case FullPopupKind::ManageHero: return scene->refreshSetEquip();
+    case FullPopupKind::Blacksmith: return scene->refreshBlacksmithIntensify(nullptr);
+    case FullPopupKind::MarketMySaleList: return scene->refreshMySaleListInventory();
+    case FullPopupKind::ManageEquipment: return scene->refreshFullPopupManageEquipment();
+    case FullPopupKind::SynthesisEquip: return callIf(getuiLayer(), &UILayer::refreshSynthesisEquip);
+    default: return;
+    }
 }
 
 void refreshBlacksmithShop() {
@@ -65,13 +82,16 @@ void refreshBlacksmithShop() {
 }
 
 void refreshInventory() {
-    callIf(g_GameScene, &GameScene::refreshInventory);
+    if (isFullPopupOpen(FullPopupKind::Blacksmith))
+        refreshBlacksmithShop();
+    else
+        refreshEquipmentList();
 }
 
-void askEquipmentAgain() {
+void hideAlert_NeedRefreshEquipment() {
     callIf(g_GameScene, &GameScene::hideAlert_NeedRefreshEquipment);
 }
 
-bool isHeroEquipmentShown() {
+bool isEquipMode() {
     return callIf(getuiLayer(), &UILayer::isEquipMode);
 }

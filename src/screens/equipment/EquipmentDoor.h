@@ -13,17 +13,17 @@ void synthesiseEquipment(OM_Equipment* base, OM_Equipment* material);
 
 // --- Screens ---
 
-void showEquipmentSynthesis(OM_Equipment* piece);
-void hideBlacksmith();
+void showFullPopupSynthesisEquip(OM_Equipment* piece);
+void hideFullPopupBlacksmith();
 // The hero popup on its equipment page, from the equipment list's button.
-void showHeroesFromEquipment();
+void showFullPopupManageHeroFromManageEquip();
 // The confirmation that opens one more magic-stone slot; the sender's tag is the stone's item.
-void offerMagicStoneSlot(Node* sender);
+void showExpandMagicStone(Node* sender);
 // The transfer of equipment between two cities.
 void transferEquipment();
 
 // A tap on a row of the workshop opens it, or closes it when it is the open one.
-void toggleWorkshopRow(Node* sender);
+void toggleSelectEquipForNewIntensify(Node* sender);
 
 // --- What the equipment answers show ---
 
@@ -34,7 +34,7 @@ void refreshBlacksmithShop();
 // The workshop's shop while it is open, else the equipment list.
 void refreshInventory();
 // The city's equipment asked again, once the alert that said it was out of step closes.
-void askEquipmentAgain();
+void hideAlert_NeedRefreshEquipment();
 
 // Whether the hero popup shows a hero's equipment.
-bool isHeroEquipmentShown();
+bool isEquipMode();

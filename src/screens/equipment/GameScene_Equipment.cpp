@@ -30,25 +30,15 @@ void GameScene::refreshFullPopupManageEquipment() {
 }
 
 void GameScene::showFullPopupSynthesisEquip(OM_Equipment* equipment) {
-    showEquipmentSynthesis(equipment);
+    ::showFullPopupSynthesisEquip(equipment);
 }
 
 void GameScene::refreshEquipmentList() {
-    switch (openFullPopupKind()) {
-    case FullPopupKind::ManageHero: return refreshSetEquip();
-    case FullPopupKind::Blacksmith: return refreshBlacksmithIntensify(nullptr);
-    case FullPopupKind::MarketMySaleList: return refreshMySaleListInventory();
-    case FullPopupKind::ManageEquipment: return refreshFullPopupManageEquipment();
-    case FullPopupKind::SynthesisEquip: return callIf(hud_, &UILayer::refreshSynthesisEquip);
-    default: return;
-    }
+    ::refreshEquipmentList();
 }
 
 void GameScene::refreshInventory() {
-    if (isFullPopupOpen(FullPopupKind::Blacksmith))
-        refreshBlacksmithShop();
-    else
-        refreshEquipmentList();
+    ::refreshInventory();
 }
 
 // --- Blacksmith ---
@@ -77,7 +67,7 @@ void GameScene::refreshBlacksmithIntensify(OM_Equipment* equipment) {
 }
 
 void GameScene::hideFullPopupBlacksmith() {
-    hideBlacksmith();
+    ::hideFullPopupBlacksmith();
 }
 
 void GameScene::sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {

@@ -8,8 +8,7 @@
 #include "model/heroes/HeroStats.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/Navigation.h"
-#include "screens/equipment/UI_EquipmentUnitForLocal.h"
-#include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/help/HelpText.h"
 #include "screens/market/UI_MarketRegistEquipment.h"
 #include "tables/OM_BaseTable.h"
@@ -21,10 +20,7 @@
 
 // A tap on a row of the workshop opens it, or closes it when it is the open one.
 void OrrimundLayer::toggleSelectEquipForNewIntensify(Node* sender) {
-    const auto* row = buttonInfoOf<UI_EquipmentUnitForLocal>(sender);
-    auto* workshop = dynamic_cast<UI_FullPopupBlacksmithIntensify*>(getUIFullPopup());
-    if (row && workshop)
-        workshop->toggleSelectEquipForNewIntensify(row->getEquipment());
+    ::toggleSelectEquipForNewIntensify(sender);
 }
 
 // --- A piece's tips ---

@@ -54,7 +54,7 @@ std::int64_t rentalHeroId() {
 }
 
 bool showsComparisonMarks(const OM_Equipment& piece, const OM_HeroOfCity* hero) {
-    return isFullPopupOpen(FullPopupKind::ManageHero) && isHeroEquipmentShown() && hero && piece.wearerId != hero->id;
+    return isFullPopupOpen(FullPopupKind::ManageHero) && ::isEquipMode() && hero && piece.wearerId != hero->id;
 }
 
 void addComparisonMark(Node* parent, int difference, Point position) {

@@ -35,7 +35,7 @@ bool inMarketInventory() {
 
 // Where an unidentified piece is offered for identification rather than for the caller's action.
 bool offersIdentify() {
-    return inMarketInventory() || (isFullPopupOpen(FullPopupKind::ManageHero) && isHeroEquipmentShown());
+    return inMarketInventory() || (isFullPopupOpen(FullPopupKind::ManageHero) && ::isEquipMode());
 }
 
 } // namespace

@@ -92,7 +92,7 @@ void UI_EquipmentUnitForLocal::initUI_EquipmentUnitForLocal(bool expanded, bool 
     const float right = kBackgroundX + box.width;
     setContentSize({kWidth, height});
     if (mode == Workshop)
-        UI_Common::addHelpButtonOnNode(background, withScene(toggleWorkshopRow),
+        UI_Common::addHelpButtonOnNode(background, withScene(::toggleSelectEquipForNewIntensify),
                                        {.allowedInNewTutorial = true, .info = this});
 
     // The top band: icon, name, grade.
@@ -367,8 +367,8 @@ void UI_EquipmentUnitForLocal::selectorSynthesis() {
     OM_Equipment* piece = piece_.get();
     if (!piece)
         return;
-    hideBlacksmith();
-    showEquipmentSynthesis(piece);
+    ::hideFullPopupBlacksmith();
+    ::showFullPopupSynthesisEquip(piece);
 }
 
 OM_Equipment* UI_EquipmentUnitForLocal::getEquipment() const {

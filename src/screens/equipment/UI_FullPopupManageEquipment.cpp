@@ -51,7 +51,7 @@ void UI_FullPopupManageEquipment::initUI_FullPopupManageEquipment() {
         return;
     UI_FullPopupTitleBar* bar = titleBar();
     bar->addRightColumnButton("ui_2Dpop_topBtn_transfer", {this, &Popup::selectorGotoTransfer});
-    bar->addRightColumnButton("ui_topBtn_equip", {this, [] { showHeroesFromEquipment(); }});
+    bar->addRightColumnButton("ui_topBtn_equip", {this, [] { ::showFullPopupManageHeroFromManageEquip(); }});
 
     Node* background = makeNode();
     UI_Common::addFullPopupListBG(background, popupHeight());

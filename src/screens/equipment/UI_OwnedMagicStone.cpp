@@ -39,7 +39,7 @@ void UI_OwnedMagicStone::initUI_OwnedMagicStone(int stoneItemId) {
     countLabel_ = UI_Common::addNumberWithString(this, "0/0", kAnchorRight, {kGaugeX + kGaugeWidth - kGap, kMiddle});
 
     expandButton_ = UI_Common::addButton(
-        this, "ui_apply_Btn", {this, [](Node* sender) { offerMagicStoneSlot(sender); }}, kAnchorLeft,
+        this, "ui_apply_Btn", {this, [](Node* sender) { ::showExpandMagicStone(sender); }}, kAnchorLeft,
         {kGaugeX + widthOf(box) + kGap, kMiddle}, {.tag = stoneItemId, .priority = TouchPriority::Dialog});
     Sprite* frame = addSprite(this, "bg_gagetype.png", kAnchorLeft, {0, kMiddle}, 1);
     if (frame)
