@@ -42,7 +42,7 @@ void refreshResearchViews() {
         return;
     for (OM_BuildingOfCity& building : *city->buildings)
         if (building.imageType == BuildingType::ResearchCenter)
-            refreshResearchBalloon(&building);
+            refreshGetResourceUI_ForResearchCenter(&building);
 }
 
 // Of the own country, or of the ally's that is being visited.
@@ -116,7 +116,7 @@ public:
 
         if (OM_BuildingOfCity* center = currentCity()->getBuilding(research->buildingType)) {
             clearJobBalloon(center);
-            refreshResearchBalloon(center);
+            refreshGetResourceUI_ForResearchCenter(center);
         }
         if (const auto text = describeResearchEffects(research->id, research->level, ResearchTextCol::CompletionFormat))
             showAnnouncement(*text);

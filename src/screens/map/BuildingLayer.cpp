@@ -44,7 +44,7 @@ void refreshIdleBalloon(OM_BuildingOfCity& building) {
     else if (building.imageType == TimeDungeon)
         refreshTimeDungeonBalloon(&building);
     else if (building.imageType == ResearchCenter)
-        refreshResearchBalloon(&building);
+        refreshGetResourceUI_ForResearchCenter(&building);
     else
         removeBalloon(building.id);
 }

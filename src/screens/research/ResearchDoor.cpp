@@ -24,17 +24,8 @@ void showResearchSpeedups(const std::string& title, const RowList& items, const 
            SpeedupKind::Research, time, building, researchId);
 }
 
-void refreshResearchBalloon(OM_BuildingOfCity* building) {
+void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::refreshGetResourceUI_ForResearchCenter, building);
-}
-
-void startResearchGuide(int guide) {
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(guide);
-}
-
-int quickQuestGuideCategory(int guideNumber) {
-    return GameScene::getQuickQuestGuideType(guideNumber);
 }
 
 MenuHandler itemHelp() {

@@ -26,9 +26,5 @@ void offerMissingForResearch(const SFSArray& body);
 void showResearchSpeedups(const std::string& title, const RowList& items, const OM_RemainTimeInfo* time,
                           OM_BuildingOfCity* building, int researchId);
 // The centre's balloon over the city, once its research has ended.
-void refreshResearchBalloon(OM_BuildingOfCity* building);
-// The centre's guide, the first time its popup opens.
-void startResearchGuide(int guide);
-// The category that a quick quest's guide asks for.
-int quickQuestGuideCategory(int guideNumber);
+void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building);
 MenuHandler itemHelp();

@@ -2,6 +2,7 @@
 
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
+#include "scene/Script.h"
 #include "screens/research/ResearchDoor.h"
 #include "screens/research/UI_ResearchList.h"
 #include "screens/research/UI_ResearchUnit.h"
@@ -35,7 +36,7 @@ void UI_FullPopupResearchCenter::initUI_FullPopupResearchCenter(OM_BuildingOfCit
     const Point middle{frameNode()->contentWidth() / 2, getHeightOfFullPopup() / 2};
     listBackground_ = place(this, box, kAnchorCentre, frameNode()->position() + middle);
     setupPage(listHeight_, building);
-    startResearchGuide(kScreenGuide);
+    startFirstScreenGuide(kScreenGuide);
 }
 
 void UI_FullPopupResearchCenter::setupPage(double height, OM_BuildingOfCity* building) {

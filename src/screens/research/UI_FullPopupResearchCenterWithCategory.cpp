@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
+#include "scene/Script.h"
 #include "screens/quests/GuideMode.h"
 #include "screens/research/ResearchDoor.h"
 #include "screens/research/UI_ResearchCategory.h"
@@ -40,7 +41,7 @@ void UI_FullPopupResearchCenterWithCategory::initUI_FullPopupResearchCenterWithC
     listOrigin_ = {leftOf(box), bottomOf(box)};
 
     if (g_nQuickQuestGuideNumber != -1 && isQuestGuideIn(GuideMode::Research))
-        bar->refresh(quickQuestGuideCategory(g_nQuickQuestGuideNumber));
+        bar->refresh(getQuickQuestGuideType(g_nQuickQuestGuideNumber));
     setupPage(bar->getCategoryGroup());
 }
 

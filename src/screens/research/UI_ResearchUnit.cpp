@@ -364,7 +364,7 @@ void UI_ResearchUnit::refreshOnResearch() {
         if (gauge_)
             gauge_->refreshRemainTime();
     } else if (OM_BuildingOfCity* building = building_.get()) {
-        refreshResearchBalloon(building);
+        ::refreshGetResourceUI_ForResearchCenter(building);
     }
     if (gauge_)
         gauge_->setVisible(waiting);
