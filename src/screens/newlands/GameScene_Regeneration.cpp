@@ -7,6 +7,7 @@
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -99,11 +100,11 @@ void GameScene::refreshNewLandThreatGage(int cityType) {
 }
 
 void GameScene::startRefreshTimeForRegen() {
-    callIf(hud_, &UILayer::startRefreshTimeForRegen);
+    ::startRefreshTimeForRegen();
 }
 
 void GameScene::stopRefreshTimeForRegen() {
-    callIf(hud_, &UILayer::stopRefreshTimeForRegen);
+    ::stopRefreshTimeForRegen();
 }
 
 void GameScene::refreshRemainTimeForRegenOfCountryPannel() {

@@ -15,6 +15,7 @@
 #include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/newlands/UI_6thDungeonStatusBar.h"
 #include "screens/newlands/UI_New6thLandUI.h"
 #include "tables/Settings.h"
@@ -131,17 +132,17 @@ void GameScene::select6thDungeon(OM_6thDungeon* dungeon) {
 }
 
 void GameScene::deselect6thDungeon() {
-    g_6thDungeonSelected.reset();
+    ::deselect6thDungeon();
 }
 
 // --- Requests ---
 
 void GameScene::requestCountryInfoC6(MsgFlags flags) {
-    sendForCountry("country.info.c6", flags);
+    askSixthLand(flags);
 }
 
 void GameScene::requestC6Unlock(int land) {
-    sendForCountry("c6.unlock", MsgFlags::Busy, {Int(land)});
+    ::requestC6Unlock(land);
 }
 
 void GameScene::requestC6Speed(int dungeonType, int jewels) {

@@ -1,9 +1,13 @@
 #include "screens/newlands/NewLandDoor.h"
 
 #include "core/Texts.h"
+#include "model/lands/OM_6thDungeon.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
 #include "tables/Catalogues.h"
 #include "tables/Settings.h"
 
@@ -36,20 +40,20 @@ HelpTip helpTipOf(NewLandHelp tip) {
 // --- Requests ---
 
 void askSixthLand(MsgFlags flags) {
-    callIf(g_GameScene, &GameScene::requestCountryInfoC6, flags);
+    sendForCountry("country.info.c6", flags);
 }
 
-void unlockSixthLandGroup(int land) {
-    callIf(g_GameScene, &GameScene::requestC6Unlock, land);
+void requestC6Unlock(int land) {
+    sendForCountry("c6.unlock", MsgFlags::Busy, {Int(land)});
 }
 
 // --- Screens ---
 
-void deselectSixthDungeon() {
-    callIf(g_GameScene, &GameScene::deselect6thDungeon);
+void deselect6thDungeon() {
+    g_6thDungeonSelected.reset();
 }
 
-void hideSixthDungeonInfo() {
+void hide6thDungeonInfo() {
     callIf(g_CurrentScene, &OrrimundLayer::hide6thDungeonInfo);
 }
 
@@ -57,7 +61,7 @@ MenuHandler sixthDungeonTap() {
     return {g_GameScene, &GameScene::selector6thDungeonSelected};
 }
 
-void showSixthDungeonSpeedups(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
+void showUseItem_ForC6Dungeon(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
                               int dungeonId) {
     callIf(g_GameScene, &OrrimundLayer::showUseItem_ForC6Dungeon, title, items, type, kind, dungeonId);
 }
@@ -67,7 +71,7 @@ void hideNewLandGuide() {
 }
 
 void goAheadAttackNewLand(int cityType) {
-    callIf(g_GameScene, &GameScene::goAheadAttackNewLand, cityType);
+    callIf(getuiLayer(), &UILayer::goAheadAttackNewLand, cityType);
 }
 
 // --- The 6th land's rules ---
@@ -147,13 +151,11 @@ void show6thLandMode(bool on) {
 }
 
 void showAnimationNewLandIntro(int switchId) {
-    if (g_GameScene)
-        g_GameScene->showAnimationNewLandIntro(switchId);
+    callIf(getuiLayer(), &UILayer::showAnimationNewLandIntro, switchId);
 }
 
 void showAnimationNewLandUnlock() {
-    if (g_GameScene)
-        g_GameScene->showAnimationNewLandUnlock();
+    callIf(getuiLayer(), &UILayer::showAnimationNewLandUnlock);
 }
 
 void showDungeonEquipBonusHistory() {
@@ -162,13 +164,11 @@ void showDungeonEquipBonusHistory() {
 }
 
 void startRefreshTimeForRegen() {
-    if (g_GameScene)
-        g_GameScene->startRefreshTimeForRegen();
+    callIf(getuiLayer(), &UILayer::startRefreshTimeForRegen);
 }
 
 void stopRefreshTimeForRegen() {
-    if (g_GameScene)
-        g_GameScene->stopRefreshTimeForRegen();
+    callIf(getuiLayer(), &UILayer::stopRefreshTimeForRegen);
 }
 
 void restartRefreshTimeForRegen() {
@@ -177,7 +177,7 @@ void restartRefreshTimeForRegen() {
 }
 
 bool isActiveFor6thLand() {
-    return g_GameScene && g_GameScene->isActiveFor6thLand();
+    return callIf(getuiLayer(), &UILayer::isActiveFor6thLand);
 }
 
 // --- The 6th land's map, as a city is entered or its figures change ---

@@ -17,17 +17,17 @@ class RowList;
 // The 6th land's dungeons and their state; its answer opens the land.
 void askSixthLand(MsgFlags flags);
 // Opens one of the 6th land's groups of dungeons.
-void unlockSixthLandGroup(int land);
+void requestC6Unlock(int land);
 
 // --- Screens ---
 
 // The selected dungeon of the 6th land, and its information over the map.
-void deselectSixthDungeon();
-void hideSixthDungeonInfo();
+void deselect6thDungeon();
+void hide6thDungeonInfo();
 // The tap on a dungeon of the 6th land's map.
 MenuHandler sixthDungeonTap();
 // The speed-up items for a dungeon's rest.
-void showSixthDungeonSpeedups(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
+void showUseItem_ForC6Dungeon(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
                               int dungeonId);
 // The new lands' guide, gone once the player has followed it.
 void hideNewLandGuide();

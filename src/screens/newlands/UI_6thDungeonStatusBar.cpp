@@ -346,9 +346,9 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
     if (!dungeon)
         return;
     if (!dungeon->canUEnter())
-        return showSixthDungeonSpeedups(getStringForIPhone("tTitleUseItem_Speedup"),
-                                        baseTable().getBaseItemAryWithGroup(kSpeedUpItems), UseItemType::Speedup,
-                                        SpeedupKind::SixthLandDungeon, g_6thDungeonSelected->id);
+        return ::showUseItem_ForC6Dungeon(getStringForIPhone("tTitleUseItem_Speedup"),
+                                          baseTable().getBaseItemAryWithGroup(kSpeedUpItems), UseItemType::Speedup,
+                                          SpeedupKind::SixthLandDungeon, g_6thDungeonSelected->id);
     if (lacksJewelsForSixthDungeon())
         return selectorMenu_BuyJewel();
     if (lacksCostsForSixthDungeon())

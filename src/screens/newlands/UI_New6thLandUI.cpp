@@ -309,8 +309,8 @@ void UI_New6thLandUI::initLoopingMenuPosition(int frontAngle, int tappedAngle) {
 }
 
 void UI_New6thLandUI::selectorMoveStart(Node*) {
-    hideSixthDungeonInfo();
-    deselectSixthDungeon();
+    ::hide6thDungeonInfo();
+    ::deselect6thDungeon();
     for (Weak<Node>& ground : grounds_)
         if (Node* node = ground.get()) {
             node->setVisible(false);
@@ -320,8 +320,8 @@ void UI_New6thLandUI::selectorMoveStart(Node*) {
 }
 
 void UI_New6thLandUI::selectorMoveEnd(Node*) {
-    hideSixthDungeonInfo();
-    deselectSixthDungeon();
+    ::hide6thDungeonInfo();
+    ::deselect6thDungeon();
     const ExEllipseLoopingMenu* menu = landMenu_.get();
     const MenuItem* front = menu ? menu->getSelectedItem() : nullptr;
     for (int group = 0; group < kLandGroups; ++group)
@@ -352,7 +352,7 @@ void UI_New6thLandUI::selectorUnlock6thDungeonGroup(Node* button) {
         return;
     if (sixthLandRefuses())
         return;
-    unlockSixthLandGroup(button->tag());
+    ::requestC6Unlock(button->tag());
 }
 
 void UI_New6thLandUI::remove6thLandLockUI(int land) {
