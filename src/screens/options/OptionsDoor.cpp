@@ -1,6 +1,10 @@
 #include "screens/options/OptionsDoor.h"
 
-#include "scene/GameScene.h"
+#include "scene/CallIf.h"
+#include "scene/Navigation.h"
+#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
+#include "screens/hud/UILayer.h"
 
 void showChangeLanguage(int mode) {
     if (g_CurrentScene)
@@ -43,6 +47,5 @@ void showCSForWebView() {
 }
 
 void hideFullPopupOption() {
-    if (g_GameScene)
-        g_GameScene->hideFullPopupOption();
+    callIf(getuiLayer(), &UILayer::hideFullPopupOption);
 }

@@ -1,6 +1,6 @@
 // The option pages' door to the game: the language list, the change of world, the sign-in of the game services, the
 // forum and the customer service of the credits, and closing the options. Each does nothing while there is no
-// running scene; closing the options, while there is no scene of the game.
+// running scene; closing the options, while there is no HUD of the game.
 #pragma once
 
 void showChangeLanguage(int mode);
