@@ -4,6 +4,8 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 
 namespace {
 
@@ -64,8 +66,7 @@ void checkShowAttendance() {
 }
 
 void resetEventButton() {
-    if (g_GameScene)
-        g_GameScene->resetEventButton();
+    callIf(getuiLayer(), &UILayer::resetEventButton);
 }
 
 void startTutorial() {
@@ -152,8 +153,7 @@ void startTaggedActionForGame() {
 }
 
 void startChattingRefreshAction() {
-    if (g_GameScene)
-        g_GameScene->startChattingRefreshAction();
+    callIf(getuiLayer(), &UILayer::startChattingRefreshAction);
 }
 
 void resetProductBuildingStatus() {
@@ -167,13 +167,11 @@ void cleanAllQueueInfo() {
 }
 
 void cleanChat() {
-    if (g_GameScene)
-        g_GameScene->cleanChat();
+    callIf(getuiLayer(), &UILayer::cleanChat);
 }
 
 void rebuildBattleMenu() {
-    if (g_GameScene)
-        g_GameScene->rebuildBattleMenu();
+    callIf(getuiLayer(), &UILayer::rebuildBattleMenu);
 }
 
 void requestRemainingInformation() {
@@ -219,8 +217,10 @@ void refreshSceneLanguage() {
         scene->refreshLanguageForLogin();
         return;
     }
-    scene->refreshFullPopupOption();
-    scene->refreshQueueInfo(QueueKind::Construction, false);
-    scene->refreshQueueInfo(QueueKind::Training, false);
-    scene->refreshMainMenuLanguage();
+    if (UILayer* hud = scene->getuiLayer()) {
+        hud->refreshFullPopupOption();
+        hud->refreshQueueInfo(QueueKind::Construction, false);
+        hud->refreshQueueInfo(QueueKind::Training, false);
+        hud->refreshMainMenuLanguage();
+    }
 }
