@@ -23,7 +23,7 @@
 #include "scene/Script.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {

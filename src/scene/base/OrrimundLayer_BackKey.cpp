@@ -8,8 +8,8 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_AttendanceNode.h"
-#include "screens/map/OM_Building.h"
 #include "screens/replay/UI_AnimationAttack.h"
+#include "screens/shared/OM_Building.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 

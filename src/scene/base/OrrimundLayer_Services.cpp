@@ -4,7 +4,7 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
 #include "screens/items/UI_ConfirmUseItem.h"
-#include "screens/map/ParticleLayer.h"
+#include "screens/shared/ParticleLayer.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
 

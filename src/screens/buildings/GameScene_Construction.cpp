@@ -23,7 +23,7 @@
 #include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
 #include "screens/equipment/UI_ExpandMagicStoneSlot.h"
 #include "screens/hud/UILayer.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

@@ -22,7 +22,7 @@
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
 #include "screens/heroes/UI_HeroListUnit.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"

@@ -14,9 +14,9 @@
 #include "screens/login/UI_LoginSelectCountryType.h"
 #include "screens/login/UI_LoginSelectZone.h"
 #include "screens/login/UI_SelectGameServer.h"
-#include "screens/map/ParticleLayer.h"
 #include "screens/options/UI_ChangeLanguage.h"
 #include "screens/options/UI_FullPopupOption.h"
+#include "screens/shared/ParticleLayer.h"
 #include "widgets/layout/Layout.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "screens/map/ExTMXTiledMap.h"
 #include "screens/map/GridNode.h"
 #include "screens/map/MapDoor.h"
-#include "screens/map/OM_Building.h"
 #include "screens/map/PinchZoomLayer.h"
 #include "screens/newlands/NewLandDoor.h"
+#include "screens/shared/OM_Building.h"
 #include "widgets/layout/Layout.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "scene/Script.h"
 #include "screens/map/MapDoor.h"
 #include "screens/map/MapLayer.h"
-#include "screens/map/OM_Building.h"
 #include "screens/map/PinchZoomLayer.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/BuildingRoles.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "model/quests/OM_Quest.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/Script.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/actions/FadeActions.h"

@@ -25,7 +25,7 @@
 #include "screens/help/UI_HelpForBuilding.h"
 #include "screens/items/ItemUse.h"
 #include "screens/items/UI_ConfirmUseItem.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/Catalogues.h"
 #include "tables/RowList.h"
 #include "tables/Settings.h"

@@ -8,8 +8,8 @@
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/buildings/UI_BuildingPopup.h"
 #include "screens/hud/UILayer.h"
-#include "screens/map/OM_Building.h"
 #include "screens/options/OptionMode.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/Catalogues.h"
 
 #include <gmock/gmock.h>

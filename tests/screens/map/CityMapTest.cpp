@@ -10,8 +10,8 @@
 #include "scene/GameScene.h"
 #include "screens/map/BuildingLayer.h"
 #include "screens/map/MapLayer.h"
-#include "screens/map/OM_Building.h"
 #include "screens/map/PinchZoomLayer.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/Catalogues.h"
 
 #include <gmock/gmock.h>

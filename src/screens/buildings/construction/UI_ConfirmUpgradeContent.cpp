@@ -7,7 +7,7 @@
 #include "model/heroes/HeroSkillType.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
 #include "screens/help/UI_HelpForBuilding.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"

@@ -4,9 +4,9 @@
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
 #include "screens/map/MapDoor.h"
-#include "screens/map/OM_Building.h"
 #include "screens/map/balloons/GetResourceUILayer.h"
 #include "screens/market/MarketDoor.h"
+#include "screens/shared/OM_Building.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RemainTime.h"
 

@@ -1,4 +1,4 @@
-#include "screens/map/GeometryUtil.h"
+#include "screens/shared/GeometryUtil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "screens/map/ParticleLayer.h"
+#include "screens/shared/ParticleLayer.h"
 
 #include "core/Assert.h"
 

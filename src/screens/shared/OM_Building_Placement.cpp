@@ -3,9 +3,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
-#include "screens/map/BuildingRegion.h"
 #include "screens/map/MapDoor.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/BuildingRegion.h"
+#include "screens/shared/OM_Building.h"
 
 #include <algorithm>
 

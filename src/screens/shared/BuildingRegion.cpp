@@ -1,4 +1,4 @@
-#include "screens/map/BuildingRegion.h"
+#include "screens/shared/BuildingRegion.h"
 
 #include "engine/render/Renderer.h"
 

@@ -1,12 +1,12 @@
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 
 #include "core/Assert.h"
 #include "engine/render/PictureCaches.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
-#include "screens/map/BuildingRegion.h"
 #include "screens/map/MapDoor.h"
+#include "screens/shared/BuildingRegion.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 

@@ -1,4 +1,4 @@
-#include "screens/map/AnimationLayer.h"
+#include "screens/shared/AnimationLayer.h"
 
 #include "core/Format.h"
 #include "core/Random.h"

@@ -5,7 +5,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/CityRefresh.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 #include "tables/BuildingRoles.h"
 #include "tables/PictureNames.h"
 

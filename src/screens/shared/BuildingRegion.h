@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "screens/map/GeometryUtil.h"
+#include "screens/shared/GeometryUtil.h"
 
 class BuildingRegion : public Node {
 public:

@@ -5,8 +5,8 @@
 #include "model/OM_LinkedList.h"
 #include "model/city/BuildingDisplay.h"
 #include "model/city/PlacedBuilding.h"
-#include "screens/map/AnimationLayer.h"
-#include "screens/map/GeometryUtil.h"
+#include "screens/shared/AnimationLayer.h"
+#include "screens/shared/GeometryUtil.h"
 #include "wire/SFSArray.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "screens/map/MapDoor.h"
-#include "screens/map/OM_Building.h"
+#include "screens/shared/OM_Building.h"
 
 std::unique_ptr<OM_BuildingHeader> g_BuildingHeader;
 Weak<OM_Building> g_BuildingSelected;
