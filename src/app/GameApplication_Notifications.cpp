@@ -6,7 +6,7 @@
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
 #include "scene/SceneRefs.h"
-#include "screens/city/CityDoor.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/Settings.h"
 
 namespace {

@@ -230,7 +230,6 @@ public:
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows);
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const Rename& rename);
     void gotoTransfer(TransferOrigin origin, SystemScreen screen);
-    void refreshOpenTransferPopup(FullPopupKind kind);
     void showFullPopupKingdomInformation(SystemAction action = SystemAction::Open);
     void showFullPopupKingdomInformationGeneral(int mode);
     void hideFullPopupKingdomInformationGeneral();

@@ -24,6 +24,8 @@
 #include "screens/replay/ReplayDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/targets/TargetDoor.h"
+#include "screens/troops/TroopDoor.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"

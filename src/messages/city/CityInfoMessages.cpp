@@ -12,10 +12,11 @@
 #include "scene/FullPopupKind.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "screens/city/CityDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
+#include "screens/kingdom/KingdomDoor.h"
 
 #include <array>
 

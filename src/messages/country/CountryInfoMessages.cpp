@@ -14,8 +14,10 @@
 #include "scene/Alerts.h"
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
-#include "screens/city/CityDoor.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/login/LoginDoor.h"
+#include "screens/mail/MailDoor.h"
+#include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/BuildingColumns.h"
@@ -140,7 +142,7 @@ private:
         if (!UI_Common::isValidFacebookAccessToken() || !isEnableNewFacebookSystem())
             return;
         if (g_User->getFBID() != static_cast<std::uint64_t>(g_uPlayerFBID))
-            requestFB2ERegister(g_uPlayerFBID);
+            registerSocialAccount(g_uPlayerFBID);
         application().requestFB2MyData();
     }
 };
@@ -218,7 +220,7 @@ public:
         if (!g_GameScene)
             return 0;
         refreshCountryInfoJewel();
-        if (isChangeMailCount())
+        if (mailCountChanged())
             refreshNewMailBadge();
         return 0;
     }

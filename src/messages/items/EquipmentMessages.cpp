@@ -15,10 +15,10 @@
 #include "scene/FullPopupKind.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/city/CityDoor.h"
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "tables/OM_BaseTable.h"
 
 #include <optional>

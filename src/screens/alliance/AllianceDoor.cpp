@@ -74,6 +74,11 @@ void nameEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId) {
     sendForAlliance("guild.admin.enemy", MsgFlags::Busy, {Long(firstEnemyId), Long(secondEnemyId)});
 }
 
+void requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
+    if (g_CurrentScene)
+        g_CurrentScene->requestAllianceCityInfo(command, flags);
+}
+
 // --- Screens ---
 
 void showCreateAlliance() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // --- Requests ---
 
@@ -29,6 +30,9 @@ void askWaitingList(MsgFlags flags);
 void askNamedEnemies();
 void askAlliancesForEnemies();
 void nameEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId);
+
+// What a city of the visited ally holds, by the command that asks for it: its heroes or their equipment.
+void requestAllianceCityInfo(std::string_view command, MsgFlags flags);
 
 // --- Screens ---
 

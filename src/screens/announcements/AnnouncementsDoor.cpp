@@ -66,3 +66,8 @@ void showAnimationReward(Rows rewards, int kind) {
     if (g_GameScene)
         g_GameScene->showAnimationReward(std::move(rewards), kind);
 }
+
+void showServerNotification(ServerNotification kind, int64_t cityId) {
+    if (g_GameScene)
+        g_GameScene->showServerNotification(kind, cityId);
+}

@@ -6,7 +6,10 @@
 #include "engine/Geometry.h"
 #include "wire/Row.h"
 
+#include <cstdint>
+
 class Node;
+enum class ServerNotification;
 
 // --- Where on the HUD ---
 
@@ -30,3 +33,5 @@ void setChangeWarMedalAnimationFlag(bool runs);
 // --- What the answers announce ---
 
 void showAnimationReward(Rows rewards, int kind);
+// What the server pushes about the kingdom: an attack, a mail, an invitation, the alliance's news.
+void showServerNotification(ServerNotification kind, int64_t cityId);

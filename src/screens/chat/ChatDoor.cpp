@@ -2,6 +2,7 @@
 
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
@@ -32,6 +33,18 @@ bool chatTabSliding() {
 
 void showChatTab() {
     callIf(g_GameScene, &GameScene::showTapVertical);
+}
+
+void showNewChat(int page) {
+    callIf(getuiLayer(), &UILayer::showNewChat, page);
+}
+
+void showWorldChatPreview() {
+    callIf(getuiLayer(), &UILayer::showWorldChatPreview);
+}
+
+void hideWorldChatPreview() {
+    callIf(getuiLayer(), &UILayer::hideWorldChatPreview);
 }
 
 void showAllianceChatBadge(int count) {

@@ -19,6 +19,11 @@ std::optional<float> resourceBarHeight();
 // Whether the chat's tab is still sliding in or out; the panel waits for it.
 bool chatTabSliding();
 void showChatTab();
+// The panel opens on a page of its tab: the world's, the alliance's or the new messages.
+void showNewChat(int page);
+// The lines of the world's chat that run over the city while the panel is closed.
+void showWorldChatPreview();
+void hideWorldChatPreview();
 void showAllianceChatBadge(int count);
 void showWorldChatBadge(int count);
 

@@ -66,6 +66,11 @@ void notifyRewardShare(int64_t countryId, const std::string& name) {
            std::optional<std::string>(name), std::string());
 }
 
+void requestCompInfoDungeon1() {
+    if (g_GameScene)
+        g_GameScene->requestCompInfoDungeon1();
+}
+
 // --- Popups ---
 
 void showCompetitionDetail(int part, bool isCurrent, OM_Competition* competition) {

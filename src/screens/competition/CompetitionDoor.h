@@ -37,6 +37,9 @@ void shareAllianceReward(OM_Competition* competition, std::span<const RewardShar
 // Tells a member of the share that was given to them.
 void notifyRewardShare(int64_t countryId, const std::string& name);
 
+// The dungeons' competition of the city's land; while none runs, the battle popup's dungeons.
+void requestCompInfoDungeon1();
+
 // --- Popups ---
 
 void showCompetitionDetail(int part, bool isCurrent, OM_Competition* competition);

@@ -78,6 +78,11 @@ void sendHeroSynthesis(int switchId, int64_t keptHeroId, int64_t materialHeroId,
     sendNewLog_UseJewel("hero.synthesis", jewels, itemId);
 }
 
+void requestCountryInfoRentalEquip(MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestCountryInfoRentalEquip(flags);
+}
+
 // --- Screens ---
 
 void showEquipRental(OM_HeroOfCity* hero) {

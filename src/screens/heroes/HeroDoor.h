@@ -41,6 +41,9 @@ void sendHeroSynthesis(int switchId, int64_t keptHeroId, int64_t materialHeroId,
                        uint8_t skill1Index, int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId,
                        uint8_t skill3Index, int imageId, int itemId, int itemCount, int jewels);
 
+// The equipment that the rental offers the kingdom shown; nothing while the rental is off.
+void requestCountryInfoRentalEquip(MsgFlags flags);
+
 // --- Screens ---
 
 void showEquipRental(OM_HeroOfCity* hero);

@@ -23,6 +23,11 @@ void finishJobAtOnce() {
     callIf(g_GameScene, &GameScene::sendInstantFinish);
 }
 
+void sendAttendInfo() {
+    if (g_GameScene)
+        g_GameScene->sendAttendInfo();
+}
+
 // --- Screens ---
 
 void showBuffList(int buffType) {
@@ -98,6 +103,11 @@ void showImprovementAnimation(int64_t wearerId, int64_t pieceId, int switchId) {
         scene->showAnimationForEquip(wearerId, std::nullopt, pieceId);
         scene->showAnimationIntensify(switchId);
     }
+}
+
+void showAttendanceChart(bool startMode) {
+    if (g_CurrentScene)
+        g_CurrentScene->showAttendanceChart(startMode);
 }
 
 // --- What the item answers show ---

@@ -27,6 +27,9 @@ void openManagerSlot(OM_BuildingOfCity* building, int slot);
 // Finishes the job that the use-item popup shortens, for jewels.
 void finishJobAtOnce();
 
+// The day's attendance: the answer shows the chart.
+void sendAttendInfo();
+
 // --- Screens ---
 
 void showBuffList(int buffType);
@@ -52,6 +55,9 @@ void showEarnedArrows(const std::string& text, int arrowKind, const std::string&
 void closeAttendanceChart(bool thenNextEvent);
 // The piece's improvement in the open equipment screen, and the switch's animation over it.
 void showImprovementAnimation(int64_t wearerId, int64_t pieceId, int switchId);
+
+// The attendance chart, as the game starts (`startMode`) or from its button.
+void showAttendanceChart(bool startMode);
 
 // --- What the item answers show ---
 

@@ -1,10 +1,5 @@
-// The scene's part of the kingdom's road: its forwarders to the HUD's system menu, the way into a transfer screen,
-// and the redraw of an open one.
-#include "core/Globals.h"
-#include "core/Slots.h"
-#include "model/OM_City.h"
-#include "model/OM_Country.h"
-#include "scene/CallIf.h"
+// The scene's part of the kingdom's road: its forwarders to the HUD's system menu and the way into a transfer
+// screen.
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/KingdomDoor.h"
@@ -32,17 +27,6 @@ void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, con
 void GameScene::doActionSystemMenu(SystemScreen screen, SystemAction action, const Rename& rename) {
     if (hud_)
         hud_->doActionSystemMenu(screen, action, rename);
-}
-
-// A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that
-// the country keeps for it.
-void GameScene::refreshOpenTransferPopup(FullPopupKind kind) {
-    const bool transfer = kind == FullPopupKind::TransferHeroes || kind == FullPopupKind::TransferEquipment ||
-                          kind == FullPopupKind::TransferHumanSoldiers ||
-                          kind == FullPopupKind::TransferMonsterSoldiers ||
-                          kind == FullPopupKind::TransferGoldNResources;
-    if (transfer && hud_ && g_Country && isFullPopupOpen(kind))
-        hud_->refreshFullPopupTransfer(g_Country->transferFromCityId, g_Country->transferToCityId);
 }
 
 void GameScene::showFullPopupKingdomInformation(SystemAction action) {

@@ -5,6 +5,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
+#include "scene/FullPopupKind.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
@@ -150,6 +151,21 @@ void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId) {
 
 void hideFullPopupKingdomInformationGeneral() {
     callIf(getuiLayer(), &UILayer::hideFullPopupKingdomInformationGeneral);
+}
+
+void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId, int64_t toCityId) {
+    if (UILayer* hud = getuiLayer())
+        hud->doActionSystemMenu(screen, action, fromCityId, toCityId);
+}
+
+void refreshOpenTransferPopup(FullPopupKind kind) {
+    const bool transfer = kind == FullPopupKind::TransferHeroes || kind == FullPopupKind::TransferEquipment ||
+                          kind == FullPopupKind::TransferHumanSoldiers ||
+                          kind == FullPopupKind::TransferMonsterSoldiers ||
+                          kind == FullPopupKind::TransferGoldNResources;
+    UILayer* hud = getuiLayer();
+    if (transfer && hud && g_Country && isFullPopupOpen(kind))
+        hud->refreshFullPopupTransfer(g_Country->transferFromCityId, g_Country->transferToCityId);
 }
 
 void showKingdomOptions() {

@@ -11,6 +11,7 @@
 
 class Node;
 class OM_HeroOfCity;
+enum class FullPopupKind;
 
 // --- Requests ---
 
@@ -37,6 +38,12 @@ void changeKingdomFlag(int flag, int jewels);
 // The transfer screen of the kind over the answer's two cities; an open one of the same kind takes the new figures.
 void showTransfer(SystemScreen screen, int64_t fromCityId, int64_t toCityId);
 void hideFullPopupKingdomInformationGeneral();
+// What the HUD's system menu does with one of its screens: the kingdom's information, or a transfer between two
+// cities (-1 for the ones the screen chooses).
+void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
+// A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that
+// the country keeps for it.
+void refreshOpenTransferPopup(FullPopupKind kind);
 // The options, over the kingdom's information.
 void showKingdomOptions();
 

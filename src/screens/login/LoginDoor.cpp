@@ -90,6 +90,20 @@ void initIAP() {
     callIf(g_CurrentScene, &OrrimundLayer::initIAP);
 }
 
+void initIAPWithFirst() {
+    if (g_CurrentScene)
+        g_CurrentScene->initIAPWithFirst();
+}
+
+void submitScoreToGameCenter(int score, const std::string& leaderboard) {
+    if (g_CurrentScene)
+        g_CurrentScene->submitScoreToGameCenter(score, leaderboard);
+}
+
+UI_LoginConnectProgressbar* getUILoginProgress() {
+    return g_CurrentScene ? g_CurrentScene->getUILoginProgress() : nullptr;
+}
+
 void startConnectProgressbar() {
     callIf(g_CurrentScene, &OrrimundLayer::startConnectProgressbar);
 }

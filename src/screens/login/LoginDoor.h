@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class UI_LoginConnectProgressbar;
+
 // The steps of the way from the login into the city, one a tick of the progress bar.
 inline constexpr int kCityEntryStages = 6;
 
@@ -24,6 +26,12 @@ void startTutorial();
 // A new country's first tutorial: the running scene becomes the scene of the game, and the tutorial begins.
 void enterFirstTutorial();
 void initIAP();
+// The store's products, asked as the country first comes in.
+void initIAPWithFirst();
+// The country's score on the game service's board.
+void submitScoreToGameCenter(int score, const std::string& leaderboard);
+// The bar of the way into the city, while the login shows it.
+UI_LoginConnectProgressbar* getUILoginProgress();
 void startConnectProgressbar();
 void sendNewLog_Session(const std::optional<std::string>& session, int mode);
 

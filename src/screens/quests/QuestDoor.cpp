@@ -4,6 +4,8 @@
 #include "core/Globals.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 
 // --- Requests ---
 
@@ -52,4 +54,24 @@ std::optional<MenuHandler> questGuide() {
 
 void hideQuestTutorialMenu() {
     callIf(g_GameScene, &GameScene::hideMenu);
+}
+
+void refreshQuestInfo(int category) {
+    callIf(getuiLayer(), &UILayer::refreshQuestInfo, category);
+}
+
+void refreshQuestDetailForReplacedDailyQuests() {
+    callIf(g_CurrentScene, &OrrimundLayer::refreshQuestDetailForReplacedDailyQuests);
+}
+
+void hideQuestDetail() {
+    callIf(g_CurrentScene, &OrrimundLayer::hideQuestDetail);
+}
+
+void setRewardedQuestForSpecialOffer(int questId) {
+    callIf(g_GameScene, &GameScene::setRewardedQuestForSpecialOffer, questId);
+}
+
+void checkCanAttackNewLandType(int itemId) {
+    callIf(g_GameScene, &GameScene::checkCanAttackNewLandType, itemId);
 }

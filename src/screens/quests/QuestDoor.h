@@ -27,3 +27,12 @@ void restartQuestGuideMonitoring();
 std::optional<MenuHandler> questGuide();
 // The new tutorial's hand on the claim: its arrow and frame go with the tap.
 void hideQuestTutorialMenu();
+// The quest popup's lists of the category, drawn again.
+void refreshQuestInfo(int category);
+// The detail open over a daily quest that the server replaced shows it again, or goes if it is no longer open.
+void refreshQuestDetailForReplacedDailyQuests();
+void hideQuestDetail();
+// What a claimed quest leaves the quest popup to offer: the special offer of the quest, and the attack on the land
+// that a key of its reward opens.
+void setRewardedQuestForSpecialOffer(int questId);
+void checkCanAttackNewLandType(int itemId);

@@ -30,7 +30,16 @@ void askGifts(MsgFlags flags) {
 }
 
 void registerSocialAccount(int64_t socialId) {
-    callIf(g_GameScene, &GameScene::requestFB2ERegister, socialId);
+    callIf(g_CurrentScene, &GameScene::requestFB2ERegister, socialId);
+}
+
+void requestFB2IFriends(Rows friends) {
+    if (g_GameScene)
+        g_GameScene->requestFB2IFriends(std::move(friends));
+}
+
+void requestFB2IRegister(MsgFlags flags) {
+    callIf(g_GameScene, &GameScene::requestFB2IRegister, flags);
 }
 
 void claimShareReward(int shareId, int rewardFlag) {
@@ -76,6 +85,14 @@ void hideShareView() {
 
 void checkSocialAllowed() {
     callIf(g_GameScene, &GameScene::checkFacebookAllowed);
+}
+
+bool isEnableNewFacebookSystem() {
+    return GameScene::isEnableNewFacebookSystem();
+}
+
+void showConfirmFacebookLogin(int triggerQuestId) {
+    callIf(g_GameScene, &GameScene::showConfirmFacebookLogin, triggerQuestId);
 }
 
 void refreshGiftBoxes() {

@@ -18,8 +18,13 @@ class Node;
 void claimGift(int64_t giftId, int value);
 // The gift box's contents, as the server keeps them.
 void askGifts(MsgFlags flags);
-// The account signed in on the network, made the country's.
+// The account signed in on the network, made the country's. Asked as the login ends too, so of the running scene,
+// before it is the scene of the game.
 void registerSocialAccount(int64_t socialId);
+// The player's friends on the network, asked which of them play.
+void requestFB2IFriends(Rows friends);
+// The kingdom's own entry on the network.
+void requestFB2IRegister(MsgFlags flags);
 // The reward of a share that the network says has been made.
 void claimShareReward(int shareId, int rewardFlag);
 // Sends the day's gift to a friend, by the friend's id on the network and kingdom.
@@ -40,6 +45,10 @@ void refreshSocialThumbnail(const std::string& friendId);
 void hideShareView();
 // Whether the social network is offered, asked again once the account is registered.
 void checkSocialAllowed();
+// Whether the game's settings offer the social network at all.
+bool isEnableNewFacebookSystem();
+// The offer to sign in on the network, for the quest that prompted it (-1 for none).
+void showConfirmFacebookLogin(int triggerQuestId);
 void refreshGiftBoxes();
 // The same once the touch that let a gift run out is over.
 void refreshGiftBoxesSoon();

@@ -69,6 +69,11 @@ void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::
            defenderName, cityName);
 }
 
+void sendMsg_AttackDungeonInfo(MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->sendMsg_AttackDungeonInfo(flags);
+}
+
 // --- Screens ---
 
 void showKingdomsIntro(int switchId) {

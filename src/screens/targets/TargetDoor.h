@@ -61,6 +61,9 @@ void logBattleJewels(std::string_view message, int jewels, int dungeon, int stag
 void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::string>& defenderName,
                     const std::string& cityName);
 
+// The kingdom's progress through the dungeons.
+void sendMsg_AttackDungeonInfo(MsgFlags flags);
+
 // --- Screens ---
 
 void showBattlePopup(BattlePage page, bool useStoredTarget = false);

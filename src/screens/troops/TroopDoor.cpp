@@ -16,6 +16,11 @@ void requestSetMagicFly(uint8_t soldierType, int count) {
     callIf(g_GameScene, &GameScene::requestSetMagicFly, soldierType, count);
 }
 
+void removeNotificationWhenGoBackCity() {
+    if (g_CurrentScene)
+        g_CurrentScene->removeNotificationWhenGoBackCity();
+}
+
 // --- Screens ---
 
 void showFullPopupManageTroopsFromTrainingBuilding(OM_BuildingOfCity* building) {

@@ -18,6 +18,9 @@ class OM_BuildingOfCity;
 void requestUpgradeMagicFlyCapa();
 void requestSetMagicFly(uint8_t soldierType, int count);
 
+// The tower's reminders of the city go, as the player is back in it.
+void removeNotificationWhenGoBackCity();
+
 // --- Screens ---
 
 // The troops of the city, opened from a training building to which Back returns.

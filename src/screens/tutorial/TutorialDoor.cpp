@@ -17,6 +17,14 @@ void startScriptWithStep(int scriptId, int step) {
     callIf(g_GameScene, &GameScene::startScriptWithStep, scriptId, step);
 }
 
+void startNewTutorialWithStep(int tutorialId, int step) {
+    callIf(g_GameScene, &GameScene::startNewTutorialWithStep, tutorialId, step);
+}
+
+bool requestCountryInfoTuto(bool quiet) {
+    return callIf(g_GameScene, &GameScene::requestCountryInfoTuto, quiet);
+}
+
 void startScriptForQuestGuide(int guide) {
     callIf(g_GameScene, &GameScene::startScriptForQuestGuide, guide);
 }

@@ -15,6 +15,10 @@ class OM_Script;
 Node* tutorialScene();
 void startScript(int scriptId);
 void startScriptWithStep(int scriptId, int step);
+// A chapter of the new tutorial, from the step that the server kept.
+void startNewTutorialWithStep(int tutorialId, int step);
+// Asks the server where the new tutorial stands; false, and nothing sent, while it is off or no game is running.
+bool requestCountryInfoTuto(bool quiet);
 void startScriptForQuestGuide(int guide);
 void startQuestGuide(int guide);
 void startScriptForFirstScreenGuide(int guide);

@@ -1,10 +1,10 @@
 #include "screens/city/menus/UI_Menu_VisitGuild.h"
+#include "screens/alliance/AllianceDoor.h"
 
 #include "core/GameStatus.h"
 #include "engine/Engine.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/city/CityDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 

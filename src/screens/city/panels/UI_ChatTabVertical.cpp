@@ -1,8 +1,8 @@
 #include "screens/city/panels/UI_ChatTabVertical.h"
+#include "screens/chat/ChatDoor.h"
 
 #include "core/Globals.h"
 #include "scene/SceneRefs.h"
-#include "screens/city/CityDoor.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/sprites/UI_OMBadge.h"
 #include "widgets/tabs/UI_TabBG.h"

@@ -15,11 +15,12 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
-#include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
+#include "screens/help/HelpDoor.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -275,7 +276,7 @@ void UI_RankPannel::selectorGetGift() {
     if (!g_GameScene)
         return;
     hideSubWindow();
-    requestMGiftInfoWithOption(MsgFlags::Busy | MsgFlags::SecondPath);
+    askGifts(MsgFlags::Busy | MsgFlags::SecondPath);
 }
 
 void UI_RankPannel::selectorNewFacebook() {
