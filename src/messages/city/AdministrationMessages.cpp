@@ -257,9 +257,9 @@ public:
         if (g_GameScene) {
             refreshCityInfoResource();
             if (isFullPopupOpen(FullPopupKind::RecruitHero))
-                refreshRecruitHeroLimit();
+                refreshHeroLimitOfRecruitHeroPopup();
             else if (isFullPopupOpen(FullPopupKind::ManageHero))
-                refreshHeroList(getTSlot64Value(TSlot64::SelectedHero));
+                refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
             hideUseItem();
         }
         countItemUse(ItemId::HeroCapacity);

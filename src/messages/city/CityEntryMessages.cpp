@@ -194,7 +194,7 @@ private:
         refreshQueueInfoAll();
         refreshBuffIconOfTheMainUI();
         requestCityInfo("city.info.recruit", MsgFlags::SecondPath | MsgFlags::Silent);
-        askPremiumHeroes(MsgFlags::SecondPath | MsgFlags::Silent);
+        requestHeroInfoBuy(MsgFlags::SecondPath | MsgFlags::Silent);
         sendMsg_AttackDungeonInfo(MsgFlags::SecondPath | MsgFlags::Busy);
     }
 

@@ -46,8 +46,8 @@ public:
         showSystemNotice();
         refreshDailyEventBadge();
         if (isFullPopupOpen(FullPopupKind::RecruitHero)) {
-            refreshPremiumPoints();
-            refreshPremiumHeroCost();
+            refreshPemiumPointInfo();
+            refreshPremiumHeroCostJewelColor();
         }
         refreshBuyJewelBtn();
         return 0;

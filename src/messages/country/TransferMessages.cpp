@@ -250,7 +250,7 @@ private:
         if (OM_HeroOfCity* hero = currentCity() ? currentCity()->getHeroOfCity(heroId) : nullptr) {
             hero->resetCurrentEquipCollection(true);
             if (g_GameScene)
-                sendEquipCollection(hero);
+                sendHeroEquipCollection(hero);
         }
     }
 };

@@ -21,6 +21,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/shared/OM_Building.h"
@@ -65,7 +66,7 @@ public:
                 requestCountryInfoRefresh();
             // The first tutorial shows the new hero in its own way.
             if (!g_bTutorial)
-                showHireAnimation(hero.getLong(OM_HeroOfCity::Col::Id));
+                showAnimationForHeroHire(hero.getLong(OM_HeroOfCity::Col::Id));
             // A chapter that waits on the hire goes on once the new hero's card has turned.
             if (g_bNewTutorial)
                 doNextScriptWithDelay(kCardTurnSeconds);
@@ -116,9 +117,9 @@ public:
         OM_City* city = currentCity();
         city->setBuilderLimit();
         if (city->getHeroCount() == 0)
-            hideHeroPopup();
+            hideFullPopupManageHero();
         else
-            refreshHeroList(-1);
+            refreshHeroListOfManageHeroPopup(-1);
         requestCityInfoRefresh();
         return 0;
     }
@@ -190,13 +191,13 @@ private:
         } else {
             showSimpleAnimationMessage(text, kWhite, ToastStyle::FromTop, kDefaultToastSeconds);
         }
-        selectOnMap(onMap.get());
+        selectBuilding(onMap.get());
     }
 
     static void announceDismissal(BuildingType type) {
         showSimpleAnimationMessage(formatText(getStringForIPhone("tStringSimpleInfoMessage_DismissHero"),
                                               baseTable().getBuildingTypeText(type, 1)));
-        refreshHeroList(getTSlot64Value(TSlot64::SelectedHero));
+        refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
     }
 };
 
@@ -219,7 +220,7 @@ public:
         g_Country->setItem(answer.rows(Items));
         if (g_GameScene) {
             refreshCityInfoResource();
-            refreshHeroList(getTSlot64Value(TSlot64::SelectedHero));
+            refreshHeroListOfManageHeroPopup(getTSlot64Value(TSlot64::SelectedHero));
             hideUseItem();
         }
         countForQuests(MissionType::ItemUsed, kExperienceItemUse);
@@ -248,7 +249,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         const OM_HeroOfCity* hero = currentCity()->updateHeroOfCity(answer.row(0), {}, {}, HeroRowForm::Plain);
         if (hero)
-            refreshHeroList(hero->id);
+            refreshHeroListOfManageHeroPopup(hero->id);
         return 0;
     }
 };
@@ -277,7 +278,7 @@ public:
             return 0;
         refreshCityInfoSoldier();
         if (!answer.succeeded()) {
-            refreshSetTroopsPage();
+            refreshSetTroops();
             return 0;
         }
 
@@ -289,7 +290,7 @@ public:
             showSimpleAnimationMessage(towerWizardNote(), kNoticeOrange, ToastStyle::FromRight, kDefaultToastSeconds);
         else
             showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_SetTroopsOK"));
-        refreshSetTroopsPage();
+        refreshSetTroops();
         selectorBack();
         if (g_bNewTutorial) {
             constexpr int kTrainingChapter = 8200;
@@ -336,7 +337,7 @@ public:
         currentCity()->setHeroOfCity(heroId, answer.row(0), {}, {}, false, false, HeroRowForm::Plain);
         if (g_GameScene) {
             hideConfirmWithTitle();
-            refreshHeroCardName(heroId);
+            refreshHeroNameOfHeroCard(heroId);
             requestCountryInfoRefresh();
         }
         return 0;
@@ -370,7 +371,7 @@ public:
     }
 
     // The view follows whatever came back, so that a refused change shows the type that holds.
-    static void afterAnswer(int, const Answer&) { refreshShownBattleType(); }
+    static void afterAnswer(int, const Answer&) { refreshHeroBattleType(); }
 };
 
 } // namespace

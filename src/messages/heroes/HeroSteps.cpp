@@ -13,7 +13,7 @@ void countForQuestsWithHero(MissionType type, int sub, std::optional<int> imageI
         return;
     const SFSArray quests = g_Country->accumulateQuestCount(type, sub);
     if (!quests.empty() && imageId)
-        rememberSharedHero(static_cast<int>(type), quests, *imageId);
+        setFacebookShareHeroImageIDWithMissionType(static_cast<int>(type), quests, *imageId);
 }
 
 void countNewHeroForQuests(Row heroRow) {
@@ -42,7 +42,7 @@ int reportEquipCollection(std::int64_t heroId) {
         return -1;
     const int collection = hero->resetCurrentEquipCollection(true);
     if (g_GameScene)
-        sendEquipCollection(hero);
+        sendHeroEquipCollection(hero);
     return collection;
 }
 

@@ -30,7 +30,7 @@ public:
             return 0;
         if (g_Country->premiumRecruits && !g_Country->premiumRecruits->empty()) {
             if (!answer.has(MsgFlags::SecondPath))
-                refreshRecruitsForBuyHero();
+                refreshRecruitHeroForBuyHero();
             refreshHallOfHeroesBallonStatus();
         } else if (answer.has(MsgFlags::WarnIfNone)) {
             showAlert(getStringForIPhone("tStringWarning_NoInfomationForPremiumHero"));
@@ -54,10 +54,10 @@ public:
         currentCity()->updateHeroOfCity(answer.row(Hero), answer.rows(Skills), {}, HeroRowForm::Plain);
         countNewHeroForQuests(answer.row(Hero));
         if (g_GameScene) {
-            refreshRecruitHeroLimit();
+            refreshHeroLimitOfRecruitHeroPopup();
             requestCityInfoRefresh();
-            showHireAnimation(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
-            refreshPremiumHeroCost();
+            showAnimationForHeroHire(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
+            refreshPremiumHeroCostJewelColor();
         }
         return 0;
     }
@@ -89,10 +89,10 @@ public:
         }
         countNewHeroForQuests(answer.row(Hero));
         refreshCountryInfoJewel();
-        refreshRecruitHeroLimit();
-        refreshPremiumPoints();
-        refreshPremiumHeroCost();
-        showHireAnimation(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
+        refreshHeroLimitOfRecruitHeroPopup();
+        refreshPemiumPointInfo();
+        refreshPremiumHeroCostJewelColor();
+        showAnimationForHeroHire(answer.row(Hero).getLong(OM_HeroOfCity::Col::Id));
         return 0;
     }
 
@@ -129,9 +129,9 @@ public:
         currentCity()->setBuilderLimit();
         requestCityInfoRefresh();
         if (isFullPopupOpen(FullPopupKind::SellPremiumHero))
-            refreshSellPremiumHeroes();
+            refreshFullPopupSellPremiumHero();
         else if (isFullPopupOpen(FullPopupKind::ManageHero))
-            refreshHeroList(-1);
+            refreshHeroListOfManageHeroPopup(-1);
         showSimpleAnimationMessage(formatText(getStringForIPhone("tStringResultOfSellPremiumHero"), points));
         return 0;
     }

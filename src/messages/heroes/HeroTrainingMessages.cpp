@@ -15,6 +15,7 @@
 #include "scene/CityRefresh.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/replay/ReplayDoor.h"
@@ -25,7 +26,7 @@ namespace {
 enum Error { BuildingChanged = 1, TrainingsDiffer = 2 };
 
 void refreshPopup() {
-    refreshTimeDungeonPage();
+    refreshFullPopupManageHeroForTimeDungeon();
 }
 
 void showSomethingWrong(const Answer& answer) {
@@ -34,7 +35,7 @@ void showSomethingWrong(const Answer& answer) {
 }
 
 void closeForChangedBuilding() {
-    hideTimeDungeon();
+    hideFullPopupManageHero();
     showError(Show::RefreshBuilding, BuildingChanged);
 }
 
@@ -57,7 +58,7 @@ void resetBalloon(OM_BuildingOfCity* building) {
     if (!building)
         return;
     building->stopHighlightActionForBuildingStatus();
-    resetTrainingBalloon(building);
+    initBallonType(building);
 }
 
 class MsgHeroTrainStart final : public SFSMsgArray {
@@ -150,7 +151,7 @@ public:
         }
         refreshPopup();
         if (g_GameScene)
-            completeHeroTraining(answer.echoLong("hero"));
+            completeHeroTrain(answer.echoLong("hero"));
         return 0;
     }
 
@@ -221,7 +222,7 @@ public:
             announce(formatText(getStringForIPhone("tTimeDungeonCompleteMsg"), hero->getName(), training->experience));
 
         resetBalloon(trainingBuilding(answer));
-        removeCollectButton(answer.echoInt("building"));
+        removeGetResourceUI(answer.echoInt("building"));
         if (levelledUp)
             checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});
         return 0;

@@ -96,7 +96,7 @@ private:
             return;
         const OM_Equipment* piece = currentCity()->getEquipmentWithID(answer.echoLong("putOn"));
         const std::string text = makeChangedEquipStatForRental(piece, true);
-        refreshSetEquipPage();
+        refreshSetEquip();
         showLongToast(text, kNoticeOrange);
         if (g_bNewTutorial)
             doNextScriptWithDelay(kReadingSeconds);
@@ -105,12 +105,12 @@ private:
     // The animation notes the hero's stats before the change, and counts them up to those after it.
     static void changePiece(const Answer& answer) {
         const std::int64_t piece = answer.echoLong("putOn");
-        showEquipAnimation(answer.echoLong("hero"),
-                           getStringForIPhone_DBFirst(piece == -1 ? "tST_20150706_004" : "tST_20150706_003"),
-                           answer.echoLong("takeOff"));
+        showAnimationForEquip(answer.echoLong("hero"),
+                              getStringForIPhone_DBFirst(piece == -1 ? "tST_20150706_004" : "tST_20150706_003"),
+                              answer.echoLong("takeOff"));
         currentCity()->addEquipmentArray(answer.rows(0), {}, false, EquipmentRowForm::Plain);
-        runEquipAnimation(piece);
-        refreshSetEquipPage();
+        startAnimationForEquip(piece, false, std::nullopt);
+        refreshSetEquip();
     }
 };
 
@@ -169,7 +169,7 @@ public:
         if (!g_GameScene)
             return 0;
 
-        refreshSetEquipPage();
+        refreshSetEquip();
         if (answer.echoLong("hero") == -1) {
             showLongToast(MsgHeroEquip::makeChangedEquipStatForRental(nullptr, false), kNoticeOrange);
             return 0;
@@ -210,7 +210,7 @@ public:
             hideUseItem();
             showAnnouncement(getStringForIPhone("tMsgExtendRemainTimeForEquipExperience"));
             if (isFullPopupOpen(FullPopupKind::ManageHero))
-                refreshHeroPopup(kEquipmentPage);
+                refreshFullPopupManageHero(kEquipmentPage);
             refreshCityInfoResource();
         }
         return 0;

@@ -291,7 +291,7 @@ public:
             return 0;
         city->setEquipmentArrayOfCity(answer.rows(Pieces), answer.rows(Bonuses), EquipmentRowForm::Full, true);
         if (visiting) {
-            showVisitedCityHeroes();
+            showFullPopupManageHeroForAlliance();
         } else {
             refreshInventory();
             refreshOpenTransferPopup(FullPopupKind::TransferEquipment);

@@ -227,7 +227,7 @@ void UI_AnimationMessage::selectorWaitForResult() {
 bool UI_AnimationMessage::onTouchBegan(const Touch& touch) {
     if (cardMode_) {
         if (finished && g_GameScene)
-            hideHireAnimation();
+            hideAnimationForHeroHire();
         else
             UI_AnimationControlBase::onTouchBegan(touch);
         return true;

@@ -276,13 +276,13 @@ void GameScene::sendSellPreimiumHero(OM_HeroOfCity* hero) {
 // --- Recruiting ---
 
 void GameScene::requestHeroInfoBuy(MsgFlags flags) {
-    askPremiumHeroes(flags);
+    ::requestHeroInfoBuy(flags);
 }
 
 void GameScene::requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags flags, bool hideSale) {
     if (hideSale)
-        hideSellPremiumHeroes();
-    askPremiumHeroes(flags | MsgFlags::Busy);
+        ::hideFullPopupSellPremiumHero();
+    ::requestHeroInfoBuy(flags | MsgFlags::Busy);
 }
 
 void GameScene::selectorRefreshRecruit() {
@@ -350,7 +350,7 @@ void GameScene::selectorHire(Node* sender) {
 // --- Growth and equipment ---
 
 void GameScene::sendMsg_HeroBattleType(int64_t heroId, int battleType) {
-    setHeroBattleType(heroId, battleType);
+    ::sendMsg_HeroBattleType(heroId, battleType);
 }
 
 // The card that asks names its hero too; the request goes by the id.
@@ -365,15 +365,15 @@ void GameScene::sendIncreaseHeroExp(PayKind pay, OM_HeroOfCity* hero) {
 }
 
 void GameScene::sendHeroEquipCollection(OM_HeroOfCity* hero) {
-    sendEquipCollection(hero);
+    ::sendHeroEquipCollection(hero);
 }
 
 void GameScene::sendRequestCityInfoRecruit() {
-    askRecruits();
+    ::sendRequestCityInfoRecruit();
 }
 
 void GameScene::completeHeroTrain(int64_t heroId) {
-    completeHeroTraining(heroId);
+    ::completeHeroTrain(heroId);
 }
 
 // --- Requests about the rented set, the recruits and the room for heroes ---

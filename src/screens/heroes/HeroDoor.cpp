@@ -18,24 +18,24 @@
 
 // --- Requests ---
 
-void rentEquipmentFor(OM_HeroOfCity* hero) {
+void sendRentalEquipHero(OM_HeroOfCity* hero) {
     callIf(g_GameScene, &GameScene::sendRentalEquipHero, hero);
 }
 
-void askPremiumHeroes(MsgFlags flags) {
+void requestHeroInfoBuy(MsgFlags flags) {
     sendForCity("hero.info.buy", flags);
 }
 
-void askRecruits() {
+void sendRequestCityInfoRecruit() {
     hideAlert();
     sendForCity("city.info.recruit", MsgFlags::Busy);
 }
 
-void setHeroBattleType(int64_t heroId, int battleType) {
+void sendMsg_HeroBattleType(int64_t heroId, int battleType) {
     sendForCity("hero.battletype", MsgFlags::Busy, {Long(heroId), Int(battleType)});
 }
 
-void sendEquipCollection(OM_HeroOfCity* hero) {
+void sendHeroEquipCollection(OM_HeroOfCity* hero) {
     if (hero && currentCity() && isOn(Setting::EquipCollections) && !hasGameStatus(GameStatus::Visiting))
         sendForCity("hero.equip.collection", MsgFlags::None,
                     {Long(hero->id), Int(hero->resetCurrentEquipCollection(false))});
@@ -50,7 +50,7 @@ void sendPremiumHeroSale(OM_HeroOfCity* hero) {
         sendNewLog_UseJewel(formatText("%s.%lld", "hero.exec.sell", heroId), userGrade, -1);
 }
 
-void completeHeroTraining(int64_t heroId) {
+void completeHeroTrain(int64_t heroId) {
     sendForCity("hero.train.complete", MsgFlags::Busy,
                 {Int(g_nTimeDungeonBuildingID), Short(g_nTimeDungeonBuildingType), Long(heroId)});
 }
@@ -60,9 +60,9 @@ void payMissingForTraining(const SFSArray& body) {
         scene->showBuyMissingResource("hero.train.start", body);
 }
 
-void synthesiseHeroes(int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId, uint8_t skill1Index,
-                      int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId, uint8_t skill3Index, int imageId,
-                      int itemId, int itemCount, int jewels) {
+void requestHeroSynthesis(int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId, uint8_t skill1Index,
+                          int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId, uint8_t skill3Index,
+                          int imageId, int itemId, int itemCount, int jewels) {
     if (OrrimundLayer* scene = g_CurrentScene)
         scene->requestHeroSynthesis(keptHeroId, materialHeroId, skill1HeroId, skill1Index, skill2HeroId, skill2Index,
                                     skill3HeroId, skill3Index, imageId, itemId, itemCount, jewels);
@@ -85,72 +85,72 @@ void requestCountryInfoRentalEquip(MsgFlags flags) {
 
 // --- Screens ---
 
-void showEquipRental(OM_HeroOfCity* hero) {
+void showConfirmForEquipRental(OM_HeroOfCity* hero) {
     callIf(g_CurrentScene, &OrrimundLayer::showConfirmForEquipRental, hero);
 }
 
-void hideEquipRental() {
+void hideConfirmForEquipRental() {
     callIf(g_CurrentScene, &OrrimundLayer::hideConfirmForEquipRental);
 }
 
-void showHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId) {
+void showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId) {
     callIf(g_GameScene, &GameScene::showFullPopupHeroSynthesis, firstHeroId, secondHeroId);
 }
 
-void hideHeroSynthesis() {
-    callIf(g_GameScene, &GameScene::hideFullPopupHeroSynthesis);
+void hideFullPopupHeroSynthesis() {
+    callIf(getuiLayer(), &UILayer::hideFullPopupHeroSynthesis);
 }
 
-void showHeroSynthesisChooser() {
-    callIf(g_GameScene, &GameScene::showFullPopupHeroSynthesisSelectHero);
+void showFullPopupHeroSynthesisSelectHero() {
+    callIf(getuiLayer(), &UILayer::showFullPopupHeroSynthesisSelectHero);
 }
 
-void hideHeroSynthesisChooser() {
-    callIf(g_GameScene, &GameScene::hideFullPopupHeroSynthesisSelectHero);
+void hideFullPopupHeroSynthesisSelectHero() {
+    callIf(getuiLayer(), &UILayer::hideFullPopupHeroSynthesisSelectHero);
 }
 
-void confirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit, int* optionSlots) {
+void showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit, int* optionSlots) {
     callIf(g_CurrentScene, &OrrimundLayer::showConfirmHeroSynthesis, first, second, skillLimit, optionSlots);
 }
 
-void refreshHeroPopup(int page) {
-    callIf(g_GameScene, &GameScene::refreshFullPopupManageHero, page);
+void refreshFullPopupManageHero(int page) {
+    callIf(getuiLayer(), &UILayer::refreshFullPopupManageHero, page);
 }
 
 void showHeroTroopsPage() {
     callIf(getUIFullPopup(), &UI_FullPopupManageHero::selectorGotoHeroTroops);
 }
 
-void showSetEquip(OM_HeroOfCity* hero) {
+void showFullPopupSetEquip(OM_HeroOfCity* hero) {
     callIf(g_GameScene, &GameScene::showFullPopupSetEquip, hero);
 }
 
-void showEquipmentInfoOfHero(Node* sender, UI_EquipmentIcon* icon) {
-    callIf(g_GameScene, &GameScene::showEquipmentInfoForSetEquip, sender, icon);
+void showEquipmentInfoForSetEquip(Node* sender, UI_EquipmentIcon* icon) {
+    callIf(getuiLayer(), &UILayer::showEquipmentInfoForSetEquip, sender, icon);
 }
 
-void showSetTroops(OM_HeroOfCity* hero, int line) {
+void showFullPopupSetTroops(OM_HeroOfCity* hero, int line) {
     callIf(g_GameScene, &GameScene::showFullPopupSetTroops, hero, line);
 }
 
-void showSellPremiumHeroes() {
+void selectorShowSellPremiumHeroFromRecruitHero() {
     callIf(g_GameScene, &GameScene::selectorShowSellPremiumHeroFromRecruitHero);
 }
 
-void hideSellPremiumHeroes() {
+void hideFullPopupSellPremiumHero() {
     callIf(getuiLayer(), &UILayer::hideFullPopupSellPremiumHero);
 }
 
-void refreshRecruitsForNormalMode() {
+void refreshRecruitHeroForNormalMode() {
     callIf(getuiLayer(), &UILayer::refreshRecruitHeroForNormalMode);
 }
 
-void confirmRecruitRefresh() {
+void showConfirmRefreshRecruitHeroList() {
     callIf(g_GameScene, &GameScene::showConfirmRefreshRecruitHeroList);
 }
 
-void hideHireAnimation() {
-    callIf(g_GameScene, &GameScene::hideAnimationForHeroHire);
+void hideAnimationForHeroHire() {
+    callIf(getuiLayer(), &UILayer::hideAnimationForHeroHire);
 }
 
 void selectorAppointHero(Node* sender) {
@@ -187,91 +187,75 @@ void refreshAllRecruitHero() {
 
 // --- What the hero answers show ---
 
-void showHireAnimation(int64_t heroId) {
-    callIf(g_GameScene, &GameScene::showAnimationForHeroHire, heroId);
+void showAnimationForHeroHire(int64_t heroId) {
+    callIf(getuiLayer(), &UILayer::showAnimationForHeroHire, heroId);
 }
 
-void hideHeroPopup() {
-    callIf(g_GameScene, &GameScene::hideFullPopupManageHero);
+void hideFullPopupManageHero() {
+    callIf(getuiLayer(), &UILayer::hideFullPopupManageHero);
 }
 
-void showVisitedCityHeroes() {
+void showFullPopupManageHeroForAlliance() {
     callIf(g_GameScene, &GameScene::showFullPopupManageHeroForAlliance);
 }
 
-void refreshHeroList(int64_t heroId) {
+void refreshHeroListOfManageHeroPopup(int64_t heroId) {
     callIf(g_GameScene, &GameScene::refreshHeroListOfManageHeroPopup, heroId);
 }
 
-void refreshSetTroopsPage() {
+void refreshSetTroops() {
     callIf(g_GameScene, &GameScene::refreshSetTroops);
 }
 
-void refreshSetEquipPage() {
+void refreshSetEquip() {
     callIf(g_GameScene, &GameScene::refreshSetEquip);
 }
 
-void refreshHeroCardName(int64_t heroId) {
+void refreshHeroNameOfHeroCard(int64_t heroId) {
     callIf(g_GameScene, &GameScene::refreshHeroNameOfHeroCard, heroId);
 }
 
-void refreshShownBattleType() {
-    callIf(g_GameScene, &GameScene::refreshHeroBattleType);
+void refreshHeroBattleType() {
+    callIf(getuiLayer(), &UILayer::refreshHeroBattleType);
 }
 
-void refreshTimeDungeonPage() {
+void refreshFullPopupManageHeroForTimeDungeon() {
     callIf(g_GameScene, &GameScene::refreshFullPopupManageHeroForTimeDungeon);
 }
 
-void hideTimeDungeon() {
-    callIf(g_GameScene, &GameScene::hideFullPopupTimeDungeon);
+void refreshRecruitHeroForBuyHero() {
+    callIf(getuiLayer(), &UILayer::refreshRecruitHeroForBuyHero);
 }
 
-void refreshRecruitsForBuyHero() {
-    callIf(g_GameScene, &GameScene::refreshRecruitHeroForBuyHero);
+void refreshHeroLimitOfRecruitHeroPopup() {
+    callIf(getuiLayer(), &UILayer::refreshHeroLimitOfRecruitHeroPopup);
 }
 
-void refreshRecruitHeroLimit() {
-    callIf(g_GameScene, &GameScene::refreshHeroLimitOfRecruitHeroPopup);
+void refreshPremiumHeroCostJewelColor() {
+    callIf(getuiLayer(), &UILayer::refreshPremiumHeroCostJewelColor);
 }
 
-void refreshPremiumHeroCost() {
-    callIf(g_GameScene, &GameScene::refreshPremiumHeroCostJewelColor);
+void refreshPemiumPointInfo() {
+    callIf(getuiLayer(), &UILayer::refreshPemiumPointInfo);
 }
 
-void refreshPremiumPoints() {
-    callIf(g_GameScene, &GameScene::refreshPemiumPointInfo);
-}
-
-void refreshSellPremiumHeroes() {
-    callIf(g_GameScene, &GameScene::refreshFullPopupSellPremiumHero);
+void refreshFullPopupSellPremiumHero() {
+    callIf(getuiLayer(), &UILayer::refreshFullPopupSellPremiumHero);
 }
 
 void showMergedHero(OM_HeroOfCity* hero) {
     callIf(getUIFullPopup(), &UI_FullPopupHeroSynthesis::setSuccessHeroInfo, hero);
 }
 
-void showEquipAnimation(int64_t heroId, const std::optional<std::string>& title, int64_t equipmentId) {
-    callIf(g_GameScene, &GameScene::showAnimationForEquip, heroId, title, equipmentId);
+void showAnimationForEquip(int64_t heroId, const std::optional<std::string>& title, int64_t equipmentId) {
+    callIf(getuiLayer(), &UILayer::showAnimationForEquip, heroId, title, equipmentId);
 }
 
-void runEquipAnimation(int64_t equipmentId) {
-    callIf(g_GameScene, &GameScene::startAnimationForEquip, equipmentId, false, std::nullopt);
+void startAnimationForEquip(int64_t equipmentId, bool failed, const std::optional<std::string>& title) {
+    callIf(getuiLayer(), &UILayer::startAnimationForEquip, equipmentId, failed, title);
 }
 
-void selectOnMap(OM_Building* building) {
-    callIf(g_GameScene, &GameScene::selectBuilding, building);
-}
-
-void resetTrainingBalloon(OM_BuildingOfCity* building) {
-    callIf(g_GameScene, &GameScene::initBallonType, building);
-}
-
-void removeCollectButton(int buildingId) {
-    callIf(g_GameScene, &GameScene::removeGetResourceUI, buildingId);
-}
-
-void rememberSharedHero(int missionType, const SFSArray& quests, int imageId) {
+void setFacebookShareHeroImageIDWithMissionType(int missionType, const SFSArray& quests, int imageId) {
     callIf(g_GameScene, &GameScene::setFacebookShareHeroImageIDWithMissionType, missionType, quests, imageId);
 }
 
@@ -283,7 +267,7 @@ void showSynthesisSparkle(Node* card) {
 }
 
 void showAnimationHeroSynthesis(int switchId) {
-    callIf(g_GameScene, &GameScene::showAnimationHeroSynthesis, switchId);
+    callIf(getuiLayer(), &UILayer::showAnimationHeroSynthesis, switchId);
 }
 
 void showHarvestSparkle(Node* parent, Point position) {

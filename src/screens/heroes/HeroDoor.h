@@ -11,8 +11,6 @@
 #include <string>
 
 class Node;
-class OM_Building;
-class OM_BuildingOfCity;
 class OM_HeroOfCity;
 class SFSArray;
 class UI_EquipmentIcon;
@@ -20,22 +18,22 @@ class UI_EquipmentIcon;
 // --- Requests ---
 
 // The rented set goes on the hero, or, for none, comes off whoever wears it.
-void rentEquipmentFor(OM_HeroOfCity* hero);
+void sendRentalEquipHero(OM_HeroOfCity* hero);
 // The premium heroes that may be bought; the answer shows them.
-void askPremiumHeroes(MsgFlags flags);
+void requestHeroInfoBuy(MsgFlags flags);
 // The city's recruits once more, in place of the list shown; the alert that asked goes.
-void askRecruits();
-void setHeroBattleType(int64_t heroId, int battleType);
+void sendRequestCityInfoRecruit();
+void sendMsg_HeroBattleType(int64_t heroId, int battleType);
 // The equipment collection that the hero now wears.
-void sendEquipCollection(OM_HeroOfCity* hero);
+void sendHeroEquipCollection(OM_HeroOfCity* hero);
 void sendPremiumHeroSale(OM_HeroOfCity* hero);
-void completeHeroTraining(int64_t heroId);
+void completeHeroTrain(int64_t heroId);
 // The confirmation to buy with jewels what the city lacks for a training, whose yes starts it with that body.
 void payMissingForTraining(const SFSArray& body);
 // The synthesis that the confirmation chose, with its cover over the hall until the answer comes.
-void synthesiseHeroes(int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId, uint8_t skill1Index,
-                      int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId, uint8_t skill3Index, int imageId,
-                      int itemId, int itemCount, int jewels);
+void requestHeroSynthesis(int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId, uint8_t skill1Index,
+                          int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId, uint8_t skill3Index,
+                          int imageId, int itemId, int itemCount, int jewels);
 // The synthesis's request alone, on the message switch that its cover waits on.
 void sendHeroSynthesis(int switchId, int64_t keptHeroId, int64_t materialHeroId, int64_t skill1HeroId,
                        uint8_t skill1Index, int64_t skill2HeroId, uint8_t skill2Index, int64_t skill3HeroId,
@@ -46,27 +44,27 @@ void requestCountryInfoRentalEquip(MsgFlags flags);
 
 // --- Screens ---
 
-void showEquipRental(OM_HeroOfCity* hero);
-void hideEquipRental();
-void showHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId);
-void hideHeroSynthesis();
-void showHeroSynthesisChooser();
-void hideHeroSynthesisChooser();
+void showConfirmForEquipRental(OM_HeroOfCity* hero);
+void hideConfirmForEquipRental();
+void showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId);
+void hideFullPopupHeroSynthesis();
+void showFullPopupHeroSynthesisSelectHero();
+void hideFullPopupHeroSynthesisSelectHero();
 // The confirmation that spends the items of the synthesis; the slots hold the skills carried over.
-void confirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit, int* optionSlots);
+void showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit, int* optionSlots);
 // The hero popup drawn again on the page.
-void refreshHeroPopup(int page);
+void refreshFullPopupManageHero(int page);
 // The hero popup goes over to its troops page.
 void showHeroTroopsPage();
-void showSetEquip(OM_HeroOfCity* hero);
-void showEquipmentInfoOfHero(Node* sender, UI_EquipmentIcon* icon);
-void showSetTroops(OM_HeroOfCity* hero, int line);
-void showSellPremiumHeroes();
-void hideSellPremiumHeroes();
-void refreshRecruitsForNormalMode();
+void showFullPopupSetEquip(OM_HeroOfCity* hero);
+void showEquipmentInfoForSetEquip(Node* sender, UI_EquipmentIcon* icon);
+void showFullPopupSetTroops(OM_HeroOfCity* hero, int line);
+void selectorShowSellPremiumHeroFromRecruitHero();
+void hideFullPopupSellPremiumHero();
+void refreshRecruitHeroForNormalMode();
 // The question whether to call new recruits.
-void confirmRecruitRefresh();
-void hideHireAnimation();
+void showConfirmRefreshRecruitHeroList();
+void hideAnimationForHeroHire();
 // The hiring popup in a mode of UI_FullPopupRecruitHero, and its recruits drawn again.
 void showFullPopupRecruitHero(int mode);
 void refreshAllRecruitHero();
@@ -82,35 +80,29 @@ void selectorShowConfirmHire(Node* sender);
 
 // --- What the hero answers show ---
 
-void showHireAnimation(int64_t heroId);
-void hideHeroPopup();
+void showAnimationForHeroHire(int64_t heroId);
+void hideFullPopupManageHero();
 // The hero popup over the heroes of the ally's city being visited, when it has any.
-void showVisitedCityHeroes();
+void showFullPopupManageHeroForAlliance();
 // The hero list of the hero popup, with the hero selected; -1 keeps the selection.
-void refreshHeroList(int64_t heroId);
-void refreshSetTroopsPage();
-void refreshSetEquipPage();
-void refreshHeroCardName(int64_t heroId);
-void refreshShownBattleType();
-void refreshTimeDungeonPage();
-void hideTimeDungeon();
-void refreshRecruitsForBuyHero();
-void refreshRecruitHeroLimit();
-void refreshPremiumHeroCost();
-void refreshPremiumPoints();
-void refreshSellPremiumHeroes();
+void refreshHeroListOfManageHeroPopup(int64_t heroId);
+void refreshSetTroops();
+void refreshSetEquip();
+void refreshHeroNameOfHeroCard(int64_t heroId);
+void refreshHeroBattleType();
+void refreshFullPopupManageHeroForTimeDungeon();
+void refreshRecruitHeroForBuyHero();
+void refreshHeroLimitOfRecruitHeroPopup();
+void refreshPremiumHeroCostJewelColor();
+void refreshPemiumPointInfo();
+void refreshFullPopupSellPremiumHero();
 // The merged hero on the synthesis popup, while it is open.
 void showMergedHero(OM_HeroOfCity* hero);
 // The equipment animation over the hero popup: started with the hero's stats before a change, then run to the piece.
-void showEquipAnimation(int64_t heroId, const std::optional<std::string>& title, int64_t equipmentId);
-void runEquipAnimation(int64_t equipmentId);
-// The building on the map taken as the selected one.
-void selectOnMap(OM_Building* building);
-// The balloon and the collect button of the time dungeon's building after a training.
-void resetTrainingBalloon(OM_BuildingOfCity* building);
-void removeCollectButton(int buildingId);
+void showAnimationForEquip(int64_t heroId, const std::optional<std::string>& title, int64_t equipmentId);
+void startAnimationForEquip(int64_t equipmentId, bool failed, const std::optional<std::string>& title);
 // The hero's picture kept for sharing the quests that the hire or the merge completed.
-void rememberSharedHero(int missionType, const SFSArray& quests, int imageId);
+void setFacebookShareHeroImageIDWithMissionType(int missionType, const SFSArray& quests, int imageId);
 
 // --- Effects ---
 

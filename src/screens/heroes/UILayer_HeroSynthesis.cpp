@@ -28,7 +28,7 @@ void UILayer::showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHero
     setTSlot64Value(TSlot64::SynthesisHero1, firstHeroId);
     setTSlot64Value(TSlot64::SynthesisHero2, secondHeroId);
     showFullPopup(FullPopupKind::HeroSynthesis, [scene] {
-        return Synthesis::allocUI_FullPopupHeroSynthesis(scene, withGameScene(&showHeroSynthesisChooser));
+        return Synthesis::allocUI_FullPopupHeroSynthesis(scene, withGameScene(&::showFullPopupHeroSynthesisSelectHero));
     });
 }
 

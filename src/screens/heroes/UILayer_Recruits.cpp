@@ -88,8 +88,8 @@ void UILayer::refreshFullPopupSellPremiumHero() {
     }
     // The sale closes, and the answer to the premium heroes' request opens their list.
     if (g_GameScene) {
-        hideSellPremiumHeroes();
-        askPremiumHeroes(MsgFlags::Busy);
+        ::hideFullPopupSellPremiumHero();
+        ::requestHeroInfoBuy(MsgFlags::Busy);
     }
 }
 

@@ -182,7 +182,7 @@ bool UI_ConfirmEquipExperience::checkOverflowDragonCommand_AfterUnequipAll(const
 
 void UI_ConfirmEquipExperience::selectorEquip() {
     OM_HeroOfCity* hero = hero_.get();
-    hideEquipRental();
+    hideConfirmForEquipRental();
     if (!hero)
         return;
     int level = -1;
@@ -205,16 +205,16 @@ void UI_ConfirmEquipExperience::selectorEquip() {
         if (checkOverflowDragonCommand_AfterUnequipAll(hero))
             return showAlert(getStringForIPhone_DBFirst("tError_ChangeEquip_DragonCommand_Overflow"));
     }
-    rentEquipmentFor(hero);
+    sendRentalEquipHero(hero);
 }
 
 void UI_ConfirmEquipExperience::selectorExtend() {
-    hideEquipRental();
+    hideConfirmForEquipRental();
     const RowList items = baseTable().getBaseItemAryWithGroup(ItemGroup{kExtensionGroup});
     if (!items.empty())
         showUseItem(getStringForIPhone("tTitleTextExtendTimeForEquipExperience"), items, UseItemType::ExtendRental);
 }
 
 void UI_ConfirmEquipExperience::selectorClose() {
-    hideEquipRental();
+    hideConfirmForEquipRental();
 }

@@ -257,7 +257,7 @@ void UI_FullPopupHeroSynthesis::setStartSynthesisButtonStatus() {
 void UI_FullPopupHeroSynthesis::selectorStartHeroSynthesis(Node*) {
     if (scrollLayer_)
         scrollLayer_->runAction(moveTo(0.5f, startPosition_));
-    confirmHeroSynthesis(heroA_.get(), heroB_.get(), skillLimit_, optionSlots_.data());
+    showConfirmHeroSynthesis(heroA_.get(), heroB_.get(), skillLimit_, optionSlots_.data());
 }
 
 Node* UI_FullPopupHeroSynthesis::makeProhibitedCombinationNode(int a, int b, int c) const {
@@ -397,7 +397,7 @@ void UI_FullPopupHeroSynthesis::animationGauge(Node*) {
 
 void UI_FullPopupHeroSynthesis::refreshHeroSynthesisSuccessResult() {
     if (!cardA_ || !cardB_ || !cyborgCard_)
-        return hideHeroSynthesis();
+        return hideFullPopupHeroSynthesis();
     callIf(ratioNode_, &Node::setVisible, false);
 
     const float d = 3 * uiScale();

@@ -229,13 +229,13 @@ std::optional<std::string> UI_FullPopupHeroSynthesisSelectHero::checkSkillCount(
 void UI_FullPopupHeroSynthesisSelectHero::selectorApply(Node*) {
     const std::int64_t first = getTSlot64Value(TSlot64::SynthesisHero1);
     const std::int64_t second = getTSlot64Value(TSlot64::SynthesisHero2);
-    hideHeroSynthesisChooser();
+    hideFullPopupHeroSynthesisSelectHero();
     if (first != -1 && second != -1)
-        showHeroSynthesis(first, second);
+        showFullPopupHeroSynthesis(first, second);
 }
 
 void UI_FullPopupHeroSynthesisSelectHero::selectorCancel(Node*) {
-    hideHeroSynthesisChooser();
+    hideFullPopupHeroSynthesisSelectHero();
 }
 
 void UI_FullPopupHeroSynthesisSelectHero::moveClippingRect(Point offset) {

@@ -80,7 +80,7 @@ Node* UI_FullPopupHeroSynthesis::addMaterialHeroCard(OM_HeroOfCity* hero, std::u
 
     if (!hero) {
         // An empty card opens the chooser of the material heroes.
-        UI_Common::addTapArea(card, {this, [] { showHeroSynthesisChooser(); }});
+        UI_Common::addTapArea(card, {this, [] { showFullPopupHeroSynthesisSelectHero(); }});
         const float textWidth = size.width - kInstructionInset * uiScale();
         Node* label =
             makeLabel(getStringForIPhone_DBFirst("tST_20150309_012"),

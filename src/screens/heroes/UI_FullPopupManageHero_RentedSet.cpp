@@ -129,7 +129,7 @@ void UI_FullPopupManageHero::selectorTimeOver() {
         return;
     }
     showAlert(getStringForIPhone("tMsgTimeOverForEquipExperience"));
-    refreshHeroPopup(kEquipmentPage);
+    refreshFullPopupManageHero(kEquipmentPage);
 }
 
 void UI_FullPopupManageHero::selectorExtendEquipExperience() {

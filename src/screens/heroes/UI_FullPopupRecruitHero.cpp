@@ -96,9 +96,9 @@ void UI_FullPopupRecruitHero::addTitleBarButtons(const MenuHandler& refresh) {
     refreshTime_ = UI_RefreshTime::allocUI_RefreshTime(kCountdownWidth, false, true, recruitRefreshTime,
                                                        {this, &Popup::selectorRefreshTimeIn});
     place(bar, refreshTime_.get(), kAnchorRight, {bar->getButtonX_RightAlign(), bar->getButtonCY()}, 1);
-    sellButton_ = UI_Common::addButtonForMainMenu(bar, "ui_topBtn_sell", {this, [] { showSellPremiumHeroes(); }},
-                                                  kAnchorTopRight, {bar->getButtonX_RightAlign(), bar->getButtonTY()},
-                                                  {.priority = TouchPriority::Default});
+    sellButton_ = UI_Common::addButtonForMainMenu(
+        bar, "ui_topBtn_sell", {this, [] { selectorShowSellPremiumHeroFromRecruitHero(); }}, kAnchorTopRight,
+        {bar->getButtonX_RightAlign(), bar->getButtonTY()}, {.priority = TouchPriority::Default});
     bar->addTitleBarContentWidth(kCountdownWidth);
 
     // The heroes the city has, against its room for them, and the button that buys more room.
@@ -251,7 +251,7 @@ void UI_FullPopupRecruitHero::resetTitleBarSetting() {
 }
 
 void UI_FullPopupRecruitHero::selectorGotoBuyHero() {
-    askPremiumHeroes(MsgFlags::WarnIfNone | MsgFlags::Busy);
+    requestHeroInfoBuy(MsgFlags::WarnIfNone | MsgFlags::Busy);
 }
 
 void UI_FullPopupRecruitHero::selectorGotoBack() {
@@ -259,15 +259,15 @@ void UI_FullPopupRecruitHero::selectorGotoBack() {
     if (!city)
         return;
     if (city->getRecruitHeroOfCity(0))
-        refreshRecruitsForNormalMode();
+        refreshRecruitHeroForNormalMode();
     else
-        askRecruits();
+        sendRequestCityInfoRecruit();
 }
 
 void UI_FullPopupRecruitHero::selectorRefreshTimeIn() {
     if (g_bNewTutorial)
         exceptionTuto();
-    confirmRecruitRefresh();
+    showConfirmRefreshRecruitHeroList();
 }
 
 void UI_FullPopupRecruitHero::selectorAddHeroLimit() {
@@ -308,6 +308,6 @@ void UI_FullPopupRecruitHero::cleanHireFocusMenuForNewTutorial() {
 }
 
 void UI_FullPopupRecruitHero::onCleanUp() {
-    hideHireAnimation();
+    hideAnimationForHeroHire();
     UI_FullPopup::onCleanUp();
 }

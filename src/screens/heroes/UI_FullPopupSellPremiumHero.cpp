@@ -100,8 +100,8 @@ void UI_FullPopupSellPremiumHero::refreshPemiumPointInfo() {
 }
 
 void UI_FullPopupSellPremiumHero::selectorGotoBuyHero(Node*) {
-    hideSellPremiumHeroes();
-    askPremiumHeroes(MsgFlags::Busy);
+    hideFullPopupSellPremiumHero();
+    requestHeroInfoBuy(MsgFlags::Busy);
 }
 
 void UI_FullPopupSellPremiumHero::moveClippingRect(Point offset) {

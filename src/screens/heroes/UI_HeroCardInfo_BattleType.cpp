@@ -174,7 +174,7 @@ void UI_HeroCardInfo::finishBattleTypeUIFoldAni() {
     }
 
     battleType_ = chosen;
-    setHeroBattleType(hero->id, chosen);
+    sendMsg_HeroBattleType(hero->id, chosen);
     selectorBusy_ = false;
     setSelectorButtonsEnabled(true, false);
     showSimpleAnimationMessage(formatText(getStringForIPhone("tStringMessage_ChangeHeroBattleType"), hero->getName(),

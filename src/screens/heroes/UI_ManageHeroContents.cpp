@@ -184,7 +184,7 @@ void UI_ManageHeroContents::checkChangeEquipCollection(OM_HeroOfCity* hero) {
     hero->setCurrentEquipCollection(current);
     if (current == previous || previous <= 0)
         return;
-    sendEquipCollection(hero);
+    sendHeroEquipCollection(hero);
     const std::string name = baseTable().getEquipCollectionText(current, 1);
     showSimpleAnimationMessage(
         name.empty() ? formatText(getStringForIPhone("tMsgRemovedEquipCollection"), hero->getName())
@@ -270,10 +270,10 @@ void UI_NewHeroEquip::selectorEquip(Node* sender) {
     if (!hero_)
         return;
     if (auto* icon = buttonInfoOf<UI_EquipmentIcon>(sender))
-        showEquipmentInfoOfHero(sender, icon);
+        showEquipmentInfoForSetEquip(sender, icon);
     if (g_bNewTutorial)
         hideMenu();
-    showSetEquip(hero_.get());
+    showFullPopupSetEquip(hero_.get());
     if (g_bNewTutorial)
         doNextScriptWithDelay(0.2);
 }

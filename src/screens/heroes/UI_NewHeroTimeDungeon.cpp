@@ -460,7 +460,7 @@ void UI_NewHeroTimeDungeon::selectorEnterTheTimeDungeon() {
 
 void UI_NewHeroTimeDungeon::selectorExitTheTimeDungeon() {
     if (OM_HeroOfCity* hero = hero_.get())
-        completeHeroTraining(hero->id);
+        completeHeroTrain(hero->id);
 }
 
 void UI_NewHeroTimeDungeon::selectorShowConfirmCancelFormTimeDungeon() {

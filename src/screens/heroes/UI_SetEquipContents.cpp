@@ -351,7 +351,7 @@ void UI_SetEquipContents::selectorShowEquipExperience() {
         return;
     setPreferenceConfig(Preference::EquipmentGuide, kGuideSeen);
     refreshNewHeroesBadge();
-    showEquipRental(hero_.get());
+    showConfirmForEquipRental(hero_.get());
 }
 
 void UI_SetEquipContents::selectorUpEquipExperience() {
@@ -361,7 +361,7 @@ void UI_SetEquipContents::selectorUpEquipExperience() {
 void UI_SetEquipContents::goAheadUnequipExperienceSet() {
     hideAlert();
     removeEquipmentInfo();
-    rentEquipmentFor(nullptr);
+    sendRentalEquipHero(nullptr);
 }
 
 // --- The tutorial ---

@@ -454,7 +454,7 @@ void UI_NewHeroTroop::setTroopsPage(OM_HeroOfCity* hero) {
 void UI_NewHeroTroop::selectorSetTroops(Node* sender) {
     if (!sender || !hero_)
         return;
-    showSetTroops(hero_.get(), sender->tag());
+    showFullPopupSetTroops(hero_.get(), sender->tag());
     if (g_bNewTutorial)
         hideMenu();
     if (g_bTutorial) {

@@ -187,7 +187,7 @@ void UI_ConfirmUseItem::requestHeroSynthesis(int itemId, int itemCount, int jewe
     if (kept == -1 || material == -1 || skill1.owner == -1 || skill1.slot == -1 || skill2.owner == -1 ||
         skill2.slot == -1 || imageId == -1)
         return;
-    synthesiseHeroes(kept, material, skill1.owner, static_cast<std::uint8_t>(skill1.slot), skill2.owner,
-                     static_cast<std::uint8_t>(skill2.slot), skill3.owner, static_cast<std::uint8_t>(skill3.slot),
-                     imageId, itemId, itemCount, jewels);
+    ::requestHeroSynthesis(kept, material, skill1.owner, static_cast<std::uint8_t>(skill1.slot), skill2.owner,
+                           static_cast<std::uint8_t>(skill2.slot), skill3.owner, static_cast<std::uint8_t>(skill3.slot),
+                           imageId, itemId, itemCount, jewels);
 }

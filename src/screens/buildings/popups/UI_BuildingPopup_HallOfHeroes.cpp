@@ -69,5 +69,5 @@ void UI_BuildingPopup_HallOfHeroes::addSynthesisButton() {
 }
 
 void UI_BuildingPopup_HallOfHeroes::selectorHeroSynthesis() {
-    showHeroSynthesis(kNoHero, kNoHero);
+    showFullPopupHeroSynthesis(kNoHero, kNoHero);
 }
