@@ -16,7 +16,7 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/help/NewGuides.h"
 #include "screens/help/UI_HelpForBuilding.h"
-#include "screens/heroes/UI_TroopsLineOfHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -173,8 +173,7 @@ public:
         previousLevel_ = before.level;
         statPointGain_ = now.statPoints - before.statPoints;
         commandGain_ = now.command - before.command;
-        dragonCommandGain_ =
-            UI_TroopsLineOfHero::isShowDragonCommandUI(&hero) ? now.dragonCommand - before.dragonCommand : -1;
+        dragonCommandGain_ = isShowDragonCommandUI(&hero) ? now.dragonCommand - before.dragonCommand : -1;
     }
 
     void announce() const {

@@ -17,7 +17,6 @@
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/replay/ReplayDoor.h"
 
 namespace {
@@ -244,7 +243,7 @@ private:
         const int commandGain = hero.getCMD() - before.command;
         const int statPointGain = hero.statPoints - before.statPoints;
         const int dragonCommandGain =
-            UI_TroopsLineOfHero::isShowDragonCommandUI(&hero) ? hero.getDragonCommand() - before.dragonCommand : -1;
+            isShowDragonCommandUI(&hero) ? hero.getDragonCommand() - before.dragonCommand : -1;
         if (commandGain >= 0 || statPointGain >= 0 || dragonCommandGain >= 0)
             showHeroLevelUp(hero.id, training.startLevel, dragonCommandGain, statPointGain, commandGain);
         else

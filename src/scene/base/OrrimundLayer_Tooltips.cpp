@@ -10,7 +10,7 @@
 #include "scene/Placement.h"
 #include "scene/SceneRefs.h"
 #include "screens/help/HelpText.h"
-#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/menus/ExMenuItem.h"
@@ -149,10 +149,7 @@ void OrrimundLayer::removeNewHelpSqurareFocus() {
 
 // The help on a hero's stats stays while the player deals out points to them.
 void OrrimundLayer::hideHelpSimpleDescFromTouch(const Touch& touch) {
-    auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup());
-    const bool stays = heroes && g_bShowedHelpSimpleForHeroStatFactor &&
-                       heroes->getDisplayPage() == UI_FullPopupManageHero::kStatusPage &&
-                       heroes->checkDontHideHelp(touch);
+    const bool stays = g_bShowedHelpSimpleForHeroStatFactor && isTouchKeepingHeroStatHelp(touch);
     if (!stays)
         hideHelpSimpleDesc();
 }

@@ -18,7 +18,7 @@
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/help/NewGuides.h"
-#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/quests/UI_FullPopupNewQuest.h"
@@ -296,10 +296,7 @@ void GameScene::selectorBack_FromDungeonReport() {
     switch (static_cast<Kind>(getTSlotValue(TSlot::ReturnScreen))) {
     case Kind::Battle: return hud_->startBattleIntro(static_cast<BattlePage>(tab));
     case Kind::Construction: hud_->showFullPopupConstruction(tab); break;
-    case Kind::ManageHero:
-        hud_->showFullPopupManageHero(HeroPopupMode::List, UI_FullPopupManageHero::kStatusPage,
-                                      getRecentDispatchHero());
-        break;
+    case Kind::ManageHero: showHeroesOnStatusPage(getRecentDispatchHero()); break;
     case Kind::Quest: hud_->showFullPopupQuest(); break;
     case Kind::Mail: hud_->showFullPopupMail(); break;
     case Kind::ManageTroops: hud_->showFullPopupManageTroops(); break;
@@ -381,12 +378,11 @@ void GameScene::selectorBack() {
 
 void GameScene::goBackFromHeroes() {
     hideHelpSimpleDesc();
-    auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup());
-    if (heroes && (heroes->isSetTroopMode() || heroes->isSetEquipMode()))
-        return heroes->changeViewModeForBasicHero();
+    if (leaveHeroSettingView())
+        return;
 
     const auto mode = static_cast<HeroPopupMode>(modeOf(*this));
-    const BattlePage page = callIf(heroes, &UI_FullPopupManageHero::getBattleTab);
+    const BattlePage page = battleTabOfHeroPopup();
     hideFullPopupManageHero();
     switch (mode) {
     case HeroPopupMode::Dispatch: return returnToTargets(*this, page);

@@ -9,7 +9,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/help/NewGuides.h"
-#include "screens/heroes/UI_FullPopupHeroSynthesis.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/targets/UI_FullPopupBattle.h"
@@ -163,10 +163,10 @@ void UILayer::hideAnimationHeroSynthesis() {
     if (outcome == SynthesisOutcome::Failed) {
         showSimpleAnimationMessage(getStringForIPhone_DBFirst("tST_20141211_019"), kFailureColour,
                                    ToastStyle::FromRight, kResultSeconds);
-        callIf(fullPopup_, &UI_FullPopupHeroSynthesis::refreshHeroSynthesisFailResult);
+        ::refreshHeroSynthesisFailResult();
     } else if (outcome == SynthesisOutcome::Succeeded) {
         showAnimationMessage(getStringForIPhone_DBFirst("tST_20141211_018"), kNoMsgSwitch);
-        callIf(fullPopup_, &UI_FullPopupHeroSynthesis::refreshHeroSynthesisSuccessResult);
+        ::refreshHeroSynthesisSuccessResult();
     }
     setTSlotValue(TSlot::SynthesisOutcome, SynthesisOutcome::None);
 }

@@ -14,8 +14,8 @@
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/equipment/EquipmentActions.h"
 #include "screens/equipment/EquipmentDoor.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
-#include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"
@@ -155,7 +155,7 @@ Node* UI_AnimationMessage::makeInfoNodeForEquip(std::int64_t heroId, std::int64_
     statsAfter_ = {};
     dragonCommandBefore_ = 0;
     dragonCommandAfter_ = 0;
-    const bool showsDragon = UI_TroopsLineOfHero::isShowDragonCommandUI(hero);
+    const bool showsDragon = isShowDragonCommandUI(hero);
     if (hero) {
         if (showsDragon)
             dragonCommandBefore_ = hero->getDragonCommand();
@@ -418,7 +418,7 @@ void UI_AnimationMessage::flipEquipInfo() {
         return;
     }
     OM_HeroOfCity* hero = city->getHeroOfCity(heroId_);
-    const bool showsDragon = UI_TroopsLineOfHero::isShowDragonCommandUI(hero);
+    const bool showsDragon = isShowDragonCommandUI(hero);
     if (!showsDragon)
         dragonCommandAfter_ = dragonCommandBefore_;
     if (hero) {

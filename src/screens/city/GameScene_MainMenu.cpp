@@ -6,7 +6,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
-#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 
@@ -100,7 +100,7 @@ void GameScene::selectorMenu_MyCity_Hero() {
     prepareMenuPopup(FullPopupKind::ManageHero);
     if (!hud_ || !checkHeroCountIsNonZero())
         return;
-    hud_->showFullPopupManageHero(HeroPopupMode::List, UI_FullPopupManageHero::kStatusPage, getRecentDispatchHero());
+    showHeroesOnStatusPage(getRecentDispatchHero());
     if (g_bNewTutorial)
         doNextScript();
 }
@@ -149,7 +149,7 @@ void GameScene::selectorMenu_goto_MyCountry() {
     hideAnimationAttack();
     hideFullPopupAllianceMembers();
     // The heroes of the kingdom being visited are not to stay open over the player's own city.
-    if (dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup()))
+    if (isHeroPopupShown())
         hideFullPopupManageHero();
     requestCityInfo("city.info.general", MsgFlags::Busy);
 }

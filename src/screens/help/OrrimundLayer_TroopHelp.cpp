@@ -15,8 +15,7 @@
 #include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/equipment/UI_EquipmentInfoPopup.h"
 #include "screens/help/HelpText.h"
-#include "screens/heroes/UI_FullPopupManageHero.h"
-#include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/targets/UI_FullPopupBattle.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "widgets/UI_Common.h"
@@ -88,16 +87,15 @@ void OrrimundLayer::refreshRemainTimeForBuffAniOfTroopStatHelp() {
             value->setColor(kBuffOverColour);
             value->setText(formatText("%d ▶ %d", line.baseValue, line.valueWithoutBuff));
         }
-        if (auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup()))
-            heroes->refreshSoldierStatOnBuffTimeOver(static_cast<int>(index));
+        ::refreshSoldierStatOnBuffTimeOver(static_cast<int>(index));
         return;
     }
 }
 
 void OrrimundLayer::showHelpForSetTroopsFromSetTroopAddedStatNode(Node* sender) {
-    const auto* row = buttonInfoOf<UI_SetTroopsContents_SoldierUnit>(sender);
-    if (row && row->getSoldierType() != SoldierType::None && row->getHero())
-        showHelpForSetTroops(static_cast<uint8_t>(row->getSoldierType()), row->getHero());
+    const SoldierType type = soldierTypeOfTroopRow(sender);
+    if (OM_HeroOfCity* hero = heroOfTroopRow(sender); type != SoldierType::None && hero)
+        showHelpForSetTroops(static_cast<uint8_t>(type), hero);
 }
 
 void OrrimundLayer::showHelpForRecommendSoldierSet(Node* sender) {

@@ -21,7 +21,7 @@
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
-#include "screens/heroes/UI_HeroListUnit.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -189,8 +189,7 @@ Node* UI_HelpForBuilding::makeHeroDetail(const OM_BuildingOfCity& building, int 
 
     RowStack* detail = RowStack::create(width);
     detail->addLeft(makeLabel(level, {.colour = kLightGrey}));
-    detail->addLeft(
-        makeLabel(UI_HeroListUnit::getHeroStatForBuildingType(building.type, *hero), {.colour = kLightGrey}));
+    detail->addLeft(makeLabel(getHeroStatForBuildingType(building.type, *hero), {.colour = kLightGrey}));
     Node* skills = makeNode();
     skills->setContentSize(
         {width, UI_Common::addHeroSkillDesc(skills, hero->info, hero->getSkillCount(), width, {}, false)});

@@ -10,7 +10,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_Research.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "screens/heroes/UI_NewHeroStatus.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/UI_Common.h"
@@ -180,8 +180,7 @@ Node* UI_HelpSimpleDesc::makeHelpNodeForSetTroops(std::uint8_t soldierType, Troo
         out.valueWithoutBuff = withoutBuff;
         if (buffed) {
             Weak<UI_RemainTime> time;
-            out.buffIcon =
-                UI_NewHeroStatus::addBuffAniNode(rows.node(), &time, buff, kAnchorRight, {kBuffIconRight, rows.y()}, 1);
+            out.buffIcon = addBuffAniNode(rows.node(), &time, buff, kAnchorRight, {kBuffIconRight, rows.y()}, 1);
             out.buffTime = time;
         }
         rows.endSection(buffed);

@@ -11,10 +11,26 @@
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/heroes/UI_FullPopupRecruitHero.h"
+#include "screens/heroes/UI_HeroList.h"
+#include "screens/heroes/UI_HeroListUnit.h"
+#include "screens/heroes/UI_NewHeroStatus.h"
+#include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
+#include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
+#include "widgets/menus/ButtonInfo.h"
+
+namespace {
+
+UI_FullPopupManageHero* heroPopup() {
+    return dynamic_cast<UI_FullPopupManageHero*>(getUIFullPopup());
+}
+
+} // namespace
 
 // --- Requests ---
 
@@ -279,6 +295,112 @@ std::optional<float> mainMenuCoverTop() {
     if (const UILayer* layer = getuiLayer())
         return layer->getMainMenuCoverTop();
     return std::nullopt;
+}
+
+// --- What the other screens ask of the hero screens ---
+
+bool isShowDragonCommandUI(OM_HeroOfCity* hero) {
+    return UI_TroopsLineOfHero::isShowDragonCommandUI(hero);
+}
+
+void showHeroesOnStatusPage(OM_HeroOfCity* hero) {
+    if (UILayer* layer = getuiLayer())
+        layer->showFullPopupManageHero(HeroPopupMode::List, UI_FullPopupManageHero::kStatusPage, hero);
+}
+
+bool isHeroPopupShown() {
+    return heroPopup() != nullptr;
+}
+
+bool isTouchKeepingHeroStatHelp(const Touch& touch) {
+    UI_FullPopupManageHero* heroes = heroPopup();
+    return heroes && heroes->getDisplayPage() == UI_FullPopupManageHero::kStatusPage &&
+           heroes->checkDontHideHelp(touch);
+}
+
+bool leaveHeroSettingView() {
+    UI_FullPopupManageHero* heroes = heroPopup();
+    if (!heroes || !(heroes->isSetTroopMode() || heroes->isSetEquipMode()))
+        return false;
+    heroes->changeViewModeForBasicHero();
+    return true;
+}
+
+BattlePage battleTabOfHeroPopup() {
+    return callIf(heroPopup(), &UI_FullPopupManageHero::getBattleTab);
+}
+
+void refreshSoldierStatOnBuffTimeOver(int kind) {
+    callIf(heroPopup(), &UI_FullPopupManageHero::refreshSoldierStatOnBuffTimeOver, kind);
+}
+
+void refreshCostJewelColorOfHeroPopup() {
+    callIf(heroPopup(), &UI_FullPopupManageHero::refreshCostJewelColor);
+}
+
+SoldierType soldierTypeOfTroopRow(Node* sender) {
+    const auto* row = buttonInfoOf<UI_SetTroopsContents_SoldierUnit>(sender);
+    return row ? row->getSoldierType() : SoldierType::None;
+}
+
+OM_HeroOfCity* heroOfTroopRow(Node* sender) {
+    const auto* row = buttonInfoOf<UI_SetTroopsContents_SoldierUnit>(sender);
+    return row ? row->getHero() : nullptr;
+}
+
+UI_HeroList* heroListOf(Node* sender) {
+    return buttonInfoOf<UI_HeroList>(sender);
+}
+
+OM_HeroOfCity* selectedHeroOf(UI_HeroList* list) {
+    return callIf(list, &UI_HeroList::getSelectedHeroInfo);
+}
+
+ButtonInfo buttonInfoOfHeroList(UI_HeroList* list) {
+    return list;
+}
+
+bool startActionForNewTutorial_ForSetTroop() {
+    UI_FullPopupManageHero* heroes = heroPopup();
+    if (heroes)
+        heroes->startActionForNewTutorial_ForSetTroop();
+    return heroes;
+}
+
+bool startActionForNewTutorial_ForSetEquip() {
+    UI_FullPopupManageHero* heroes = heroPopup();
+    if (heroes)
+        heroes->startActionForNewTutorial_ForSetEquip();
+    return heroes;
+}
+
+void clearRecruitsHireFocus() {
+    callIf(getUIFullPopup(), &UI_FullPopupRecruitHero::cleanHireFocusMenuForNewTutorial);
+}
+
+void refreshHeroSynthesisSuccessResult() {
+    callIf(getUIFullPopup(), &UI_FullPopupHeroSynthesis::refreshHeroSynthesisSuccessResult);
+}
+
+void refreshHeroSynthesisFailResult() {
+    callIf(getUIFullPopup(), &UI_FullPopupHeroSynthesis::refreshHeroSynthesisFailResult);
+}
+
+std::string getHeroStatForBuildingType(IdOf<BuildingType> type, const OM_HeroOfCity& hero) {
+    return UI_HeroListUnit::getHeroStatForBuildingType(type, hero);
+}
+
+std::string cleanedHeroName(std::string_view typed) {
+    return UI_ChangePremiumHeroName::cleanedName(typed);
+}
+
+Node* addBuffAniNode(Node* parent, Weak<UI_RemainTime>* timeOut, const OM_BuffOfCity* buff, Point anchor,
+                     Point position, int z) {
+    return UI_NewHeroStatus::addBuffAniNode(parent, timeOut, buff, anchor, position, z);
+}
+
+Node* addBuffAniNodeOnlyIconNValue(Node* parent, int buffType, int value, Point anchor, Point position, int z) {
+    return UI_NewHeroStatus::addBuffAniNodeOnlyIconNValue(parent, buffType, value, anchor, position, z);
 }
 
 // --- Checks, which tell the player why not ---

@@ -5,15 +5,24 @@
 
 #include "core/MsgFlags.h"
 #include "engine/Geometry.h"
+#include "engine/Weak.h"
+#include "scene/ScreenModes.h"
+#include "tables/Catalogues.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Node;
+class OM_BuffOfCity;
 class OM_HeroOfCity;
 class SFSArray;
+class ButtonInfo;
 class UI_EquipmentIcon;
+class UI_HeroList;
+class UI_RemainTime;
+struct Touch;
 
 // --- Requests ---
 
@@ -112,6 +121,46 @@ void showAnimationHeroSynthesis(int switchId);
 void showHarvestSparkle(Node* parent, Point position);
 // The top of the main menu's buttons in the window, while the HUD is there.
 std::optional<float> mainMenuCoverTop();
+
+// --- What the other screens ask of the hero screens ---
+
+// Whether the hero's troops show the dragon command; for no hero, whether the kingdom's heroes have it.
+bool isShowDragonCommandUI(OM_HeroOfCity* hero);
+// The hero popup with the city's heroes, on the status page of the hero given.
+void showHeroesOnStatusPage(OM_HeroOfCity* hero);
+bool isHeroPopupShown();
+// Whether the touch falls where the hero popup's status page keeps its help on a stat open.
+bool isTouchKeepingHeroStatHelp(const Touch& touch);
+// The hero popup back from setting its hero's troops or equipment to the hero; false while it sets neither.
+bool leaveHeroSettingView();
+// The page of the battle popup from which the hero popup was opened.
+BattlePage battleTabOfHeroPopup();
+void refreshSoldierStatOnBuffTimeOver(int kind);
+// The jewel costs of the hero popup in the colour of what the player can pay.
+void refreshCostJewelColorOfHeroPopup();
+// The soldier type and the hero of the troops page's row that the sender stands for; none and null for another.
+SoldierType soldierTypeOfTroopRow(Node* sender);
+OM_HeroOfCity* heroOfTroopRow(Node* sender);
+// The hero list that the sender's button stands in, the hero selected in it, and the list as the info of a button.
+UI_HeroList* heroListOf(Node* sender);
+OM_HeroOfCity* selectedHeroOf(UI_HeroList* list);
+ButtonInfo buttonInfoOfHeroList(UI_HeroList* list);
+// The tutorial's moves on the hero popup; false when that popup is not the one open.
+bool startActionForNewTutorial_ForSetTroop();
+bool startActionForNewTutorial_ForSetEquip();
+// The hiring chapter's focus on the recruits, while their popup is open.
+void clearRecruitsHireFocus();
+// The synthesis popup after its animation, with the merged hero or the failure.
+void refreshHeroSynthesisSuccessResult();
+void refreshHeroSynthesisFailResult();
+// The hero's stat that counts for the building's work, as a supervisor's row words it.
+std::string getHeroStatForBuildingType(IdOf<BuildingType> type, const OM_HeroOfCity& hero);
+// A hero's name as typed, cleaned as the game keeps it.
+std::string cleanedHeroName(std::string_view typed);
+// A buff's icon as the hero's status page draws it: with its countdown, or with its value only.
+Node* addBuffAniNode(Node* parent, Weak<UI_RemainTime>* timeOut, const OM_BuffOfCity* buff, Point anchor,
+                     Point position, int z);
+Node* addBuffAniNodeOnlyIconNValue(Node* parent, int buffType, int value, Point anchor, Point position, int z);
 
 // --- Checks, which tell the player why not ---
 

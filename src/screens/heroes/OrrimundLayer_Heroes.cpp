@@ -1,12 +1,15 @@
 // The base layer's part of the heroes' road: the help over a hero's skills, those of a card and those that a hero
-// synthesis will keep, and over his stats; and the synthesis's request, whose cover over the hall waits on the
-// request's switch.
+// synthesis will keep, and over his stats; the synthesis's request, whose cover over the hall waits on the request's
+// switch; and the confirmation that rents the equipment set to a hero.
 #include "core/Globals.h"
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
+#include "scene/Placement.h"
+#include "scene/SceneLayout.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/heroes/UI_ConfirmEquipExperience.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
@@ -102,4 +105,9 @@ void OrrimundLayer::requestHeroSynthesis(int64_t keptHeroId, int64_t materialHer
     showAnimationHeroSynthesis(switchId);
     sendHeroSynthesis(switchId, keptHeroId, materialHeroId, skill1HeroId, skill1Index, skill2HeroId, skill2Index,
                       skill3HeroId, skill3Index, imageId, itemId, itemCount, jewels);
+}
+
+void OrrimundLayer::showConfirmForEquipRental(OM_HeroOfCity* hero) {
+    endGuides();
+    equipRental_.show(this, atOrigin(UI_ConfirmEquipExperience::allocUI_ConfirmEquipExperience(hero)), SceneZ::kPopup);
 }

@@ -4,7 +4,6 @@
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
-#include "screens/heroes/UI_ConfirmEquipExperience.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"
@@ -92,9 +91,4 @@ void OrrimundLayer::refreshUseItem(const OM_RemainTimeInfo* time) {
 void OrrimundLayer::hideUseItem() {
     callIf(useItem_, &Popup::stopGageAction);
     useItem_.hide();
-}
-
-void OrrimundLayer::showConfirmForEquipRental(OM_HeroOfCity* hero) {
-    endGuides();
-    equipRental_.show(this, atOrigin(UI_ConfirmEquipExperience::allocUI_ConfirmEquipExperience(hero)), SceneZ::kPopup);
 }

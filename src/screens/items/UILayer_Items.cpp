@@ -3,7 +3,7 @@
 #include "model/account/OM_NewGift.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/heroes/UI_FullPopupManageHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupGiftList.h"
@@ -41,8 +41,8 @@ void UILayer::refreshCostJewelColor() {
         traps->refreshCostJewelColor();
     else if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(fullPopup_.get()))
         battle->refreshCostJewelColor();
-    else if (auto* heroes = dynamic_cast<UI_FullPopupManageHero*>(fullPopup_.get()))
-        heroes->refreshCostJewelColor();
+    else
+        refreshCostJewelColorOfHeroPopup();
 }
 
 // --- Buffs ---

@@ -20,7 +20,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/heroes/UI_TroopsLineOfHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
@@ -254,7 +254,7 @@ void UI_AnimationAttack::endAnimationWithMode(int mode) {
         if (setting(static_cast<Setting>(kHeroLevelUpSetting)) > 0) {
             statPoints = tables.getAddedStatPoints(levelAfter);
             lds = tables.getAddedLDS(levelAfter);
-            if (UI_TroopsLineOfHero::isShowDragonCommandUI(nullptr))
+            if (isShowDragonCommandUI(nullptr))
                 dragonCommand = tables.getBaseDragonCommandWithHeroLevel(levelAfter) -
                                 tables.getBaseDragonCommandWithHeroLevel(levelBefore);
         }

@@ -12,8 +12,8 @@
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
-#include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
 #include "tables/Catalogues.h"
 #include "tables/PictureNames.h"
@@ -428,7 +428,7 @@ void UI_BattleUnitInfo::addBuffAniNodeWithBuffType(int buffType, int value, cons
     if (!row && cityBuff && value >= 1 && hero)
         row = makeNode();
     Node* icon = cityBuff && value >= 1 && buffCount_ < kMostBuffIcons && row
-                     ? UI_NewHeroStatus::addBuffAniNodeOnlyIconNValue(row, buffType, value, kAnchorCentre, {}, 1)
+                     ? addBuffAniNodeOnlyIconNValue(row, buffType, value, kAnchorCentre, {}, 1)
                      : nullptr;
     if (!icon) {
         runAction(sequence(delay(kSkippedBuff), call(done)));

@@ -12,7 +12,7 @@
 #include "model/reports/OM_BattleInfo.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/heroes/UI_HeroList.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/SoldierColumns.h"
@@ -31,10 +31,6 @@ constexpr int kThirdLine = 2;
 
 constexpr float kAlertWidth = 640;
 constexpr float kRowHeight = 40;
-
-OM_HeroOfCity* heroOf(UI_HeroList* list) {
-    return callIf(list, &UI_HeroList::getSelectedHeroInfo);
-}
 
 const OM_HeroTroop* filledLine(const OM_HeroOfCity& hero, int line) {
     const OM_HeroTroop* troop = hero.getTroop(line);
@@ -159,8 +155,8 @@ std::string_view newestCityQuery() {
 
 void GameScene::selectorDispatchHero(Node* sender) {
     hideHelpSimpleDesc();
-    auto* list = buttonInfoOf<UI_HeroList>(sender);
-    OM_HeroOfCity* hero = heroOf(list);
+    UI_HeroList* list = heroListOf(sender);
+    OM_HeroOfCity* hero = selectedHeroOf(list);
     if (!hero || !checkHeroOnTimeDungeon(hero, TimeDungeonAction::Dispatch))
         return;
 
@@ -172,19 +168,19 @@ void GameScene::selectorDispatchHero(Node* sender) {
         dispatchHero(hero, list);
     else if (currentCity() && checkManagerHeroOnWorking(hero, currentCity(), ManagerAction::Dispatch))
         showQuestion(formatText(getStringForIPhone("tConfirmMsg_Dispatch"), hero->getName()),
-                     {this, &GameScene::selectorDispatch}, {.info = list});
+                     {this, &GameScene::selectorDispatch}, {.info = buttonInfoOfHeroList(list)});
 }
 
 void GameScene::selectorDispatch(Node* sender) {
-    auto* list = buttonInfoOf<UI_HeroList>(sender);
+    UI_HeroList* list = heroListOf(sender);
     hideAlert();
-    dispatchHero(heroOf(list), list);
+    dispatchHero(selectedHeroOf(list), list);
 }
 
 void GameScene::selectorDispatch_Real(Node* sender) {
-    auto* list = buttonInfoOf<UI_HeroList>(sender);
+    UI_HeroList* list = heroListOf(sender);
     hideAlert();
-    dispatchHero_Real(heroOf(list));
+    dispatchHero_Real(selectedHeroOf(list));
 }
 
 void GameScene::dispatchHero(OM_HeroOfCity* hero, UI_HeroList* list) {
@@ -200,7 +196,7 @@ void GameScene::dispatchHero(OM_HeroOfCity* hero, UI_HeroList* list) {
     if (warning.empty())
         dispatchHero_Real(hero);
     else
-        showQuestion(warning, {this, &GameScene::selectorDispatch_Real}, {.info = list});
+        showQuestion(warning, {this, &GameScene::selectorDispatch_Real}, {.info = buttonInfoOfHeroList(list)});
 }
 
 void GameScene::dispatchHero_Real(OM_HeroOfCity* hero) {

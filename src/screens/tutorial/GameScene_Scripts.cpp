@@ -14,7 +14,7 @@
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/heroes/UI_FullPopupRecruitHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/reports/UI_FullPopupReport.h"
@@ -359,8 +359,7 @@ void GameScene::cleanFocusMenuForNewTutorial() {
 }
 
 void GameScene::cleanHireFocusMenuForNewTutorial() {
-    callIf(dynamic_cast<UI_FullPopupRecruitHero*>(getUIFullPopup()),
-           &UI_FullPopupRecruitHero::cleanHireFocusMenuForNewTutorial);
+    clearRecruitsHireFocus();
 }
 
 void GameScene::setFocusMenuAnchorType(int anchorType) {

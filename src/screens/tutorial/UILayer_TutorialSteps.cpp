@@ -8,8 +8,7 @@
 #include "scene/Script.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
-#include "screens/heroes/UI_FullPopupManageHero.h"
-#include "screens/heroes/UI_FullPopupRecruitHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
 #include "screens/tutorial/TutorialDoor.h"
@@ -37,6 +36,11 @@ constexpr int kTutorialDungeon = 1;
 constexpr int kFirstEquipmentLevel = 5;
 
 // The tutorial cannot go on without its popup.
+void actOrAbort(bool acted) {
+    if (!acted)
+        exceptionTuto();
+}
+
 template <class Popup>
 void actOrAbort(UI_FullPopup* held, void (Popup::*action)()) {
     if (auto* popup = dynamic_cast<Popup*>(held))
@@ -64,14 +68,14 @@ void UILayer::setDataForNewTutorial(int step) {
     switch (step) {
     case SetFirstTroops:
     case SetDungeonTroops:
-    case SetMoreDungeonTroops: return actOrAbort(held, &UI_FullPopupManageHero::startActionForNewTutorial_ForSetTroop);
+    case SetMoreDungeonTroops: return actOrAbort(::startActionForNewTutorial_ForSetTroop());
     case HeroCardAppears:
     case HeroCardTurnsOver:
     case HeroCardFades: return showHeroCardStep(step);
     case ChooseDungeon: setPreferenceConfig(Preference::CityDungeon, kTutorialDungeon); return doNextScript();
-    case RefreshRecruits: exceptionTuto(); return callIf(fullPopup_, &UI_FullPopupRecruitHero::refreshAllRecruitHero);
+    case RefreshRecruits: exceptionTuto(); return refreshAllRecruitHero();
     case ChooseEquippedHero: return chooseHeroToEquip();
-    case SetEquipment: return actOrAbort(held, &UI_FullPopupManageHero::startActionForNewTutorial_ForSetEquip);
+    case SetEquipment: return actOrAbort(::startActionForNewTutorial_ForSetEquip());
     case Intensify: return actOrAbort(held, &UI_FullPopupBlacksmithIntensify::startActionForNewTutorial_ForIntensify);
     case BuildDefenseTower:
         return actOrAbort(held, &UI_FullPopupConstruction::startActionForNewTutorial_ForGuideDefenseTower);
