@@ -58,6 +58,7 @@ public:
     void setGetResourceUILayer(GetResourceUILayer* layer);
     // Null outside the game.
     MapLayer* getMapLayer() const;
+    GetResourceUILayer* getGetResourceUILayer() const;
     UILayer* getuiLayer() const;
     UI_FullPopup* getUIFullPopup() const;
     void showUILayer();

@@ -18,6 +18,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/login/LoginDoor.h"
+#include "screens/map/MapDoor.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

@@ -20,6 +20,7 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/city/TutorialSupport.h"
 #include "screens/hud/UILayer.h"
+#include "screens/map/MapDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/BuildingRoles.h"
 #include "tables/CostColumns.h"

@@ -17,6 +17,7 @@
 #include "screens/help/NewGuides.h"
 #include "screens/help/UI_HelpForBuilding.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/map/MapDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

@@ -12,6 +12,7 @@
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/map/MapDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"

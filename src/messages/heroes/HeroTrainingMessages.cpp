@@ -17,6 +17,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/map/MapDoor.h"
 #include "screens/replay/ReplayDoor.h"
 
 namespace {

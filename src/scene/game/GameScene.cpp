@@ -9,8 +9,7 @@
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "screens/hud/UILayer.h"
-#include "screens/map/MapLayer.h"
-#include "screens/map/balloons/GetResourceUILayer.h"
+#include "screens/map/MapDoor.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/UI_Common.h"
@@ -98,14 +97,12 @@ void GameScene::initGameScene() {
              &sixthDungeonInfo_, &sixthDungeonStatusBar_, &sixthLand_, &tooltip_, &attendanceChart_, &specialOffer_,
              &newLandGuide_, &intensifyFail_, &tutorialText_, &tutorialFocus_})
         leftOver->hide();
-    removeLayer(map_);
+    removeCityMap();
     removeLayer(hud_);
-    removeLayer(balloons_);
+    removeBalloons();
 
-    map_ = MapLayer::create();
-    addChild(map_, SceneZ::kMap);
-    balloons_ = GetResourceUILayer::create();
-    addChild(balloons_, SceneZ::kBalloons);
+    addChild(makeCityMap(), SceneZ::kMap);
+    addChild(makeBalloons(), SceneZ::kBalloons);
     hud_ = UILayer::create();
     addChild(hud_, SceneZ::kHud);
 
@@ -138,20 +135,8 @@ void GameScene::cleanGameContents() {
 
 // --- Layers ---
 
-void GameScene::setMapLayer(MapLayer* layer) {
-    map_ = layer;
-}
-
 void GameScene::setUILayer(UILayer* layer) {
     hud_ = layer;
-}
-
-void GameScene::setGetResourceUILayer(GetResourceUILayer* layer) {
-    balloons_ = layer;
-}
-
-MapLayer* GameScene::getMapLayer() const {
-    return map_;
 }
 
 UILayer* GameScene::getuiLayer() const {
@@ -172,14 +157,6 @@ float GameScene::getMainMenuBarHeight() const {
 
 float GameScene::getResourceBarHeight() const {
     return callIf(hud_, &UILayer::getResourceBarHeight);
-}
-
-void GameScene::setGettingUI(int buildingId) {
-    callIf(balloons_, &GetResourceUILayer::setGettingUI, buildingId);
-}
-
-void GameScene::removeGetResourceUIAll() {
-    callIf(balloons_, &GetResourceUILayer::removeAllChildren);
 }
 
 // --- Scene state ---

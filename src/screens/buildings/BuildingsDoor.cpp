@@ -166,16 +166,7 @@ void showFullPopupManageHeroFromTimeDungeon() {
         g_GameScene->showFullPopupManageHeroFromTimeDungeon();
 }
 
-Point getBuildingPositionWindowSpace(OM_Building* building, bool above) {
-    return g_GameScene ? g_GameScene->getBuildingPositionWindowSpace(building, above) : Point();
-}
-
 // --- What the city's answers redraw ---
-
-void adjustBuildingUIPosition() {
-    if (g_GameScene)
-        g_GameScene->adjustBuildingUIPosition();
-}
 
 void refreshBuildingPopupHeroSlot(int slot) {
     if (g_GameScene)
@@ -214,11 +205,6 @@ void initBallonType(OM_BuildingOfCity* building) {
 void refreshPaths() {
     if (g_GameScene)
         g_GameScene->refreshPaths();
-}
-
-void removeGetResourceUI(int buildingId) {
-    if (g_GameScene)
-        g_GameScene->removeGetResourceUI(buildingId);
 }
 
 void startSpeedupParticle(OM_BuildingOfCity* building) {
@@ -286,16 +272,6 @@ void refreshGetResourceUI() {
 void refreshGetResourceUI(OM_BuildingOfCity* building) {
     if (g_GameScene)
         g_GameScene->refreshGetResourceUI(building);
-}
-
-void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->refreshGetResourceUI_ForProductionBuilding(building);
-}
-
-void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->refreshGetResourceUI_ForTrainingBuilding(building);
 }
 
 void removeGetResourceUIAll() {

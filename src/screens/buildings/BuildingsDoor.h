@@ -59,12 +59,9 @@ void showMarketTradeEquipment();
 void showMarketTradeResources();
 void showSelectSpecialResource();
 void showFullPopupManageHeroFromTimeDungeon();
-// Where the popup of a building stands, in window space: above it or below it.
-Point getBuildingPositionWindowSpace(OM_Building* building, bool above);
 
 // --- What the city's answers redraw ---
 
-void adjustBuildingUIPosition();
 void refreshBuildingPopupHeroSlot(int slot);
 void refreshCastleBuildingPopup_HeroSlot();
 void setAreaStep(int step);
@@ -73,7 +70,6 @@ void clearRewardAnimation(OM_BuildingOfCity* building);
 void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags);
 void initBallonType(OM_BuildingOfCity* building);
 void refreshPaths();
-void removeGetResourceUI(int buildingId);
 void startSpeedupParticle(OM_BuildingOfCity* building);
 void startHarvestParticle(OM_BuildingOfCity* building);
 void gotoShowNewGuideForAcademy();
@@ -90,8 +86,6 @@ void refreshFullPopupManageTroops();
 
 void refreshGetResourceUI();
 void refreshGetResourceUI(OM_BuildingOfCity* building);
-void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* building);
-void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* building);
 void removeGetResourceUIAll();
 void selectBuilding(OM_Building* building);
 void refreshQueueList(int tick);

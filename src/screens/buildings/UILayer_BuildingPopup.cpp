@@ -29,6 +29,7 @@
 #include "screens/help/UI_HelpForBuilding.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
+#include "screens/map/MapDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 

@@ -12,7 +12,7 @@
 #include "scene/GameScene.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
-#include "screens/map/MapLayer.h"
+#include "screens/map/MapDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 
@@ -100,11 +100,11 @@ bool isThreatened(const OM_City& city) {
     return land.monsterStage != kLastMonsterStage && (!next || next.getInt(Col::Score) > land.score);
 }
 
-std::string monsterWarning(const OM_City& city, MapLayer* map) {
+std::string monsterWarning(const OM_City& city) {
     if (!isThreatened(city))
         return {};
-    return callIf(map, &MapLayer::IsInvadedByMonster) ? getStringForIPhone("tCityStatusMessage_Invaded")
-                                                      : getStringForIPhone_DBFirst("tST_20151016_002");
+    return isMapInvadedByMonster() ? getStringForIPhone("tCityStatusMessage_Invaded")
+                                   : getStringForIPhone_DBFirst("tST_20151016_002");
 }
 
 // Left to chance, so that it does not nag; likelier while a hero wears the set.
@@ -183,7 +183,7 @@ bool GameScene::runCityStatusStep() {
         cityStatusStep_ = AfterTower;
         warning = garrisonWarning(*city);
         break;
-    case Monsters: warning = monsterWarning(*city, map_.get()); break;
+    case Monsters: warning = monsterWarning(*city); break;
     case Rental: warning = rentalWarning(); break;
     default: break;
     }

@@ -5,7 +5,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
-#include "screens/map/MapLayer.h"
+#include "screens/map/MapDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
@@ -46,7 +46,7 @@ void GameScene::initCityConfig() {
     stopTaggedActionForGame();
     if (OM_City* city = currentCity()) {
         city->setBuilderLimit();
-        callIf(map_, &MapLayer::resetMapBG, static_cast<int>(city->cityType));
+        resetMapGround(static_cast<int>(city->cityType));
     }
     setInitBuilding();
     refreshGetResourceUI();
@@ -58,8 +58,7 @@ void GameScene::initCityConfig() {
 
 void GameScene::refreshCityInfoGeneral() {
     removeGetResourceUIAll();
-    if (map_)
-        map_->refreshCityInfoMapArea();
+    refreshMapArea();
     if (hud_) {
         hud_->refreshCountryPannel();
         hud_->refreshCityInfoResource();
@@ -67,8 +66,7 @@ void GameScene::refreshCityInfoGeneral() {
         hud_->rebuildBuildMenu();
     }
     initCityConfig();
-    if (map_)
-        map_->setMonsterRegeion();
+    setMonsterRegeion();
 }
 
 void GameScene::refreshQueueList(int tick) {

@@ -23,30 +23,30 @@ bool isSeeThrough(const OM_Building& building) {
 
 void refreshBusyBalloon(OM_BuildingOfCity& building) {
     if (building.inMonsterArea || building.status == BuildingStatus::Finished)
-        showBalloon(&building);
+        addGetResourceUI(&building);
     else if (OM_BaseTable::isDefenseTower(building.type))
         refreshDefenseTowerBallon();
     else
-        removeBalloon(building.id);
+        removeGetResourceUI(building.id);
 }
 
 void refreshIdleBalloon(OM_BuildingOfCity& building) {
     using enum BuildingType;
     if (building.inMonsterArea ||
         IdOf(building.status).isOneOf(BuildingStatus::Finished, BuildingStatus::SoldiersReady))
-        showBalloon(&building);
+        addGetResourceUI(&building);
     else if (building.producing)
-        refreshProductionBalloon(&building);
+        refreshGetResourceUI_ForProductionBuilding(&building);
     else if (building.trains || IdOf(building.type).isOneOf(AllianceStatue, AllianceOffice, HallOfHeroes))
-        refreshTrainingBalloon(&building);
+        refreshGetResourceUI_ForTrainingBuilding(&building);
     else if (OM_BaseTable::isDefenseTower(building.type))
         refreshDefenseTowerBallon();
     else if (building.imageType == TimeDungeon)
-        refreshTimeDungeonBalloon(&building);
+        refreshGetResourceUI_ForTimeDungeon(&building);
     else if (building.imageType == ResearchCenter)
         refreshGetResourceUI_ForResearchCenter(&building);
     else
-        removeBalloon(building.id);
+        removeGetResourceUI(building.id);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void BuildingLayer::refreshGetResourceUIForVisitingGuild(OM_BuildingOfCity* buil
     if (!building || !g_GameScene || !isProductionBuilding(building->type))
         return;
     if (!building->busy && building->helperId == -1 && g_Country && g_Country->isPossibleToHelp())
-        showBalloon(building);
+        addGetResourceUI(building);
     else
-        removeBalloon(building->id);
+        removeGetResourceUI(building->id);
 }

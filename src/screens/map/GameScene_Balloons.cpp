@@ -99,12 +99,28 @@ void tapIdleBuilding(GameScene& scene, OM_BuildingOfCity& building, UI_BuildingG
 
 // --- Balloons ---
 
+void GameScene::setGetResourceUILayer(GetResourceUILayer* layer) {
+    balloons_ = layer;
+}
+
+GetResourceUILayer* GameScene::getGetResourceUILayer() const {
+    return balloons_;
+}
+
 void GameScene::addGetResourceUI(OM_BuildingOfCity* building) {
     callIf(balloons_, &GetResourceUILayer::addUI, building);
 }
 
 void GameScene::removeGetResourceUI(int buildingId) {
     callIf(balloons_, &GetResourceUILayer::removeUI, buildingId);
+}
+
+void GameScene::removeGetResourceUIAll() {
+    callIf(balloons_, &GetResourceUILayer::removeAllChildren);
+}
+
+void GameScene::setGettingUI(int buildingId) {
+    callIf(balloons_, &GetResourceUILayer::setGettingUI, buildingId);
 }
 
 void GameScene::initBallonType(OM_BuildingOfCity* building) {

@@ -47,6 +47,14 @@ void sendDestruction(const OM_Building* building, MsgFlags flags) {
 
 // --- Map ---
 
+void GameScene::setMapLayer(MapLayer* layer) {
+    map_ = layer;
+}
+
+MapLayer* GameScene::getMapLayer() const {
+    return map_;
+}
+
 Point GameScene::isoCoordsForPoint(Point point, int offset) {
     return callIf(map_, &MapLayer::isoCoordsForPoint, point, offset);
 }

@@ -2,10 +2,42 @@
 
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
+#include "screens/map/MapLayer.h"
+#include "screens/map/balloons/GetResourceUILayer.h"
 
 // --- The map ---
 
-void holdMap(MapLayer* map) {
+void removeCityMap() {
+    if (!g_GameScene)
+        return;
+    if (MapLayer* map = g_GameScene->getMapLayer())
+        map->removeFromParent();
+    g_GameScene->setMapLayer(nullptr);
+}
+
+void removeBalloons() {
+    if (!g_GameScene)
+        return;
+    if (GetResourceUILayer* balloons = g_GameScene->getGetResourceUILayer())
+        balloons->removeFromParent();
+    g_GameScene->setGetResourceUILayer(nullptr);
+}
+
+Node* makeCityMap() {
+    MapLayer* map = MapLayer::create();
+    setMapLayer(map);
+    return map;
+}
+
+Node* makeBalloons() {
+    GetResourceUILayer* balloons = GetResourceUILayer::create();
+    setGetResourceUILayer(balloons);
+    return balloons;
+}
+
+void setMapLayer(MapLayer* map) {
     callIf(g_GameScene, &GameScene::setMapLayer, map);
 }
 
@@ -16,87 +48,87 @@ void showCityArea(int areaSize) {
     g_GameScene->adjustBuildingUIPosition();
 }
 
-void followBuildingPanels() {
+void adjustBuildingUIPosition() {
     callIf(g_GameScene, &GameScene::adjustBuildingUIPosition);
 }
 
-void scaleBuildingPanels() {
+void adjustBuildingUIScale() {
     callIf(g_GameScene, &GameScene::adjustBuildingUIScale);
 }
 
-std::string mapPictureFile(const std::string& name) {
+std::string getMapBGFileName(const std::string& name) {
     return g_CurrentScene ? g_CurrentScene->getMapBGFileName(name) : name;
 }
 
-std::string buildingPictureFile(const std::string& name) {
+std::string getBuildingFileName(const std::string& name) {
     return g_CurrentScene ? g_CurrentScene->getBuildingFileName(name) : name;
 }
 
 // --- Tiles ---
 
-Point tileAt(Point mapPoint, int offset) {
+Point isoCoordsForPoint(Point mapPoint, int offset) {
     return callIf(g_GameScene, &GameScene::isoCoordsForPoint, mapPoint, offset);
 }
 
-Point tileAtWindowPoint(Point windowPoint) {
+Point isoCoordsForPointWithUIPoint(Point windowPoint) {
     return callIf(g_GameScene, &GameScene::isoCoordsForPointWithUIPoint, windowPoint);
 }
 
-Point tilePosition(Point tile) {
+Point positionAt(Point tile) {
     return callIf(g_GameScene, &GameScene::positionAt, tile);
 }
 
-Point mapOrigin() {
+Point getOrigin() {
     return callIf(g_GameScene, &GameScene::getOrigin);
 }
 
-Size mapTileSize() {
+Size getTileSize() {
     return callIf(g_GameScene, &GameScene::getTileSize);
 }
 
-int cityAreaSize() {
+int getAreaSize() {
     return callIf(g_GameScene, &GameScene::getAreaSize);
 }
 
-int monsterAreaSize() {
+int getMonsterAreaSize() {
     return callIf(g_GameScene, &GameScene::getMonsterAreaSize);
 }
 
-Point buildingPositionInWindow(OM_Building* building, bool above) {
+Point getBuildingPositionWindowSpace(OM_Building* building, bool above) {
     return callIf(g_GameScene, &GameScene::getBuildingPositionWindowSpace, building, above);
 }
 
-float mapZoomScale() {
+float getZoomScale() {
     return callIf(g_GameScene, &GameScene::getZoomScale);
 }
 
 // --- Balloons ---
 
-void holdBalloons(GetResourceUILayer* layer) {
+void setGetResourceUILayer(GetResourceUILayer* layer) {
     callIf(g_GameScene, &GameScene::setGetResourceUILayer, layer);
 }
 
-void showBalloon(OM_BuildingOfCity* building) {
+void addGetResourceUI(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::addGetResourceUI, building);
 }
 
-void removeBalloon(int buildingId) {
+void removeGetResourceUI(int buildingId) {
     callIf(g_GameScene, &GameScene::removeGetResourceUI, buildingId);
 }
 
-void markBalloonCollecting(int buildingId) {
+void setGettingUI(int buildingId) {
     callIf(g_GameScene, &GameScene::setGettingUI, buildingId);
 }
 
-void refreshProductionBalloon(OM_BuildingOfCity* building) {
+void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::refreshGetResourceUI_ForProductionBuilding, building);
 }
 
-void refreshTrainingBalloon(OM_BuildingOfCity* building) {
+void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::refreshGetResourceUI_ForTrainingBuilding, building);
 }
 
-void refreshTimeDungeonBalloon(OM_BuildingOfCity* building) {
+void refreshGetResourceUI_ForTimeDungeon(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::refreshGetResourceUI_ForTimeDungeon, building);
 }
 
@@ -104,40 +136,74 @@ MenuHandler balloonTap() {
     return {g_GameScene, &GameScene::getResource};
 }
 
-void collectFromBuilding(OM_BuildingOfCity* building) {
+void getResourceOrGetSoldier(OM_BuildingOfCity* building) {
     callIf(g_GameScene, &GameScene::getResourceOrGetSoldier, building);
+}
+
+// --- What the rest of the game asks of the map ---
+
+void lockMap() {
+    callIf(getMapLayer(), &MapLayer::lockOn);
+}
+
+void unlockMap() {
+    callIf(getMapLayer(), &MapLayer::lockOff);
+}
+
+void fitMapForNewTutorial() {
+    if (MapLayer* map = getMapLayer()) {
+        map->setInitConfigForNewTutorial(false);
+        map->adjustBuildingUIPosition();
+    }
+}
+
+void placeMapPanels() {
+    callIf(getMapLayer(), &MapLayer::adjustBuildingUIPosition);
+}
+
+void refreshMapArea() {
+    if (MapLayer* map = getMapLayer())
+        map->refreshCityInfoMapArea();
+}
+
+void resetMapGround(int cityType) {
+    callIf(getMapLayer(), &MapLayer::resetMapBG, cityType);
+}
+
+bool isMapInvadedByMonster() {
+    return callIf(getMapLayer(), &MapLayer::IsInvadedByMonster);
 }
 
 // --- What the map needs of the rest of the game ---
 
 void showBuildingPopup(Point at, bool show) {
-    callIf(g_GameScene, &GameScene::showBuildingPopup, at, show);
+    callIf(getuiLayer(), &UILayer::showBuildingPopup, at, show);
 }
 
 void showBuildingMoveMenu(bool on) {
-    callIf(g_GameScene, &GameScene::showBuildingMoveMenu, on);
+    callIf(getuiLayer(), &UILayer::showBuildingMoveMenu, on);
 }
 
-void placeBuildingMoveMenu(Point at) {
-    callIf(g_GameScene, &GameScene::setPosition_BuildingMoveMenu, at);
+void setPosition_BuildingMoveMenu(Point at) {
+    callIf(getuiLayer(), &UILayer::setPosition_BuildingMoveMenu, at);
 }
 
-void placeBuildingConstructMenu(Point at) {
+void setPosition_BuildingConstructMenu(Point at) {
     callIf(g_GameScene, &GameScene::setPosition_BuildingConstructMenu, at);
 }
 
-void layPath(Point tile) {
+void makePath(Point tile) {
     callIf(g_GameScene, &GameScene::makePath, tile);
 }
 
-void takeUpPath(OM_Building* path) {
+void deletePath(OM_Building* path) {
     callIf(g_GameScene, &GameScene::deletePath, path);
 }
 
-int tutorialBuildingType() {
+int getFocusMenuBuildingType() {
     return g_GameScene ? g_GameScene->getFocusMenuBuildingType() : 0;
 }
 
-void clearSixthLandMap() {
+void clean6thDungeon() {
     callIf(g_GameScene, &GameScene::clean6thDungeon);
 }

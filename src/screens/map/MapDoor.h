@@ -1,6 +1,6 @@
 // The city map's door to the game: what the map, its buildings and the balloons over them ask of the scene, and what
-// the messages ask of the map. The map is a screen; nothing here sends a request. They reach the scene through here,
-// not through its declaration. Without a scene of the game each does nothing and gives null or zero.
+// the rest of the game asks of the map. The map is a screen; nothing here sends a request. They reach the scene through
+// here, not through its declaration. Without a scene of the game each does nothing and gives null or zero.
 #pragma once
 
 #include "engine/Callback.h"
@@ -10,52 +10,73 @@
 
 class GetResourceUILayer;
 class MapLayer;
+class Node;
 class OM_Building;
 class OM_BuildingOfCity;
 
 // --- The map ---
 
+// The map and the balloons over it leave the scene, and are made anew for it, as the game starts. Each made layer is
+// the scene's from then on; null when it cannot be made.
+void removeCityMap();
+void removeBalloons();
+Node* makeCityMap();
+Node* makeBalloons();
+
 // The map that the scene shows from now on.
-void holdMap(MapLayer* map);
+void setMapLayer(MapLayer* map);
 // The map takes the area that the city has grown to, and the buildings' panels follow their buildings.
 void showCityArea(int areaSize);
 // The panels over the buildings follow them as the map moves, and take its scale as it zooms.
-void followBuildingPanels();
-void scaleBuildingPanels();
+void adjustBuildingUIPosition();
+void adjustBuildingUIScale();
 // A picture of the map's ground or of a building, as the running scene finds it.
-std::string mapPictureFile(const std::string& name);
-std::string buildingPictureFile(const std::string& name);
+std::string getMapBGFileName(const std::string& name);
+std::string getBuildingFileName(const std::string& name);
 
 // --- Tiles ---
 
 // The tile under a point of the map, or of the window.
-Point tileAt(Point mapPoint, int offset);
-Point tileAtWindowPoint(Point windowPoint);
+Point isoCoordsForPoint(Point mapPoint, int offset);
+Point isoCoordsForPointWithUIPoint(Point windowPoint);
 // The point of the map at a tile's bottom corner.
-Point tilePosition(Point tile);
-Point mapOrigin();
-Size mapTileSize();
-int cityAreaSize();
-int monsterAreaSize();
-Point buildingPositionInWindow(OM_Building* building, bool above);
+Point positionAt(Point tile);
+Point getOrigin();
+Size getTileSize();
+int getAreaSize();
+int getMonsterAreaSize();
+Point getBuildingPositionWindowSpace(OM_Building* building, bool above);
 // 1 at the map's own size.
-float mapZoomScale();
+float getZoomScale();
 
 // --- Balloons ---
 
 // The layer of balloons that the scene shows from now on.
-void holdBalloons(GetResourceUILayer* layer);
-void showBalloon(OM_BuildingOfCity* building);
-void removeBalloon(int buildingId);
+void setGetResourceUILayer(GetResourceUILayer* layer);
+void addGetResourceUI(OM_BuildingOfCity* building);
+void removeGetResourceUI(int buildingId);
 // The balloon of a building whose harvest is being collected.
-void markBalloonCollecting(int buildingId);
-void refreshProductionBalloon(OM_BuildingOfCity* building);
-void refreshTrainingBalloon(OM_BuildingOfCity* building);
-void refreshTimeDungeonBalloon(OM_BuildingOfCity* building);
+void setGettingUI(int buildingId);
+void refreshGetResourceUI_ForProductionBuilding(OM_BuildingOfCity* building);
+void refreshGetResourceUI_ForTrainingBuilding(OM_BuildingOfCity* building);
+void refreshGetResourceUI_ForTimeDungeon(OM_BuildingOfCity* building);
 // What a tap on a balloon does; the balloon is the sender.
 MenuHandler balloonTap();
 // A balloon's harvest, soldiers or finished construction is taken, or a help given in a visited city.
-void collectFromBuilding(OM_BuildingOfCity* building);
+void getResourceOrGetSoldier(OM_BuildingOfCity* building);
+
+// --- What the rest of the game asks of the map ---
+
+// While the map is locked, taps on it do nothing.
+void lockMap();
+void unlockMap();
+// The new tutorial's view of the city, and the map's own panels placed over it.
+void fitMapForNewTutorial();
+void placeMapPanels();
+// The buildable area of the player's selected city, and the ground of a kind of city.
+void refreshMapArea();
+void resetMapGround(int cityType);
+bool isMapInvadedByMonster();
 
 // --- What the map needs of the rest of the game ---
 
@@ -63,12 +84,12 @@ void collectFromBuilding(OM_BuildingOfCity* building);
 void showBuildingPopup(Point at, bool show);
 // The menus that go with a building being moved or placed.
 void showBuildingMoveMenu(bool on);
-void placeBuildingMoveMenu(Point at);
-void placeBuildingConstructMenu(Point at);
+void setPosition_BuildingMoveMenu(Point at);
+void setPosition_BuildingConstructMenu(Point at);
 // Paths laid and taken up while the paths are being edited.
-void layPath(Point tile);
-void takeUpPath(OM_Building* path);
+void makePath(Point tile);
+void deletePath(OM_Building* path);
 // The only kind of building that a tutorial's step lets the player tap.
-int tutorialBuildingType();
+int getFocusMenuBuildingType();
 // The 6th land's map goes before another land's is laid.
-void clearSixthLandMap();
+void clean6thDungeon();

@@ -48,7 +48,7 @@ bool MapLayer::init() {
     ground_ = tiledMap_->layerNamed("ground");
     if (!expect(ground_))
         return false;
-    holdMap(this);
+    setMapLayer(this);
 
     const Size tile = getTileSize();
     setFill(kBackdrop);
@@ -200,7 +200,7 @@ void MapLayer::showGrid(bool show) {
 // --- Land and buildings ---
 
 void MapLayer::resetMapBG(int cityType) {
-    clearSixthLandMap();
+    clean6thDungeon();
     if (cityType < 0 || cityType >= kCityTypeCount)
         cityType = static_cast<int>(CityType::Home);
     // The 6th land lays a map of its own over this one.
@@ -218,7 +218,8 @@ void MapLayer::showQuarter(int quarter, int picture) {
 
     const std::string name = formatText("MapBG/citytype_%d_%d.png", picture, quarter + 1);
     // A quarter is a large file: it is read when first drawn, beside its decoding, not on the way into the city.
-    Sprite* land = Sprite::fromTexture(textureCache().loadWhenDrawn(mapPictureFile(name), TextureCache::Parts::Never));
+    Sprite* land =
+        Sprite::fromTexture(textureCache().loadWhenDrawn(getMapBGFileName(name), TextureCache::Parts::Never));
     if (!land)
         return;
     const int column = quarter % 2;

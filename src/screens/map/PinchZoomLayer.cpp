@@ -160,7 +160,7 @@ void PinchZoomLayer::handleScrolling(const Touch& touch) {
     centre_ -= Point(before.across ? 0 : touch.delta().x, before.upright ? 0 : touch.delta().y) / map_->scale();
     const FrameFit after = applyFrameLimits();
     setCenterPosition({after.across ? previous.x : centre_.x, after.upright ? previous.y : centre_.y}, true);
-    followBuildingPanels();
+    adjustBuildingUIPosition();
 }
 
 // Zooms about the middle of the window. A step past a limit is dropped.
@@ -179,8 +179,8 @@ void PinchZoomLayer::handlePitchZoom(const Touch& first, const Touch& second) {
 
     setContentScale(scale);
     applyFrameLimits();
-    followBuildingPanels();
-    scaleBuildingPanels();
+    adjustBuildingUIPosition();
+    adjustBuildingUIScale();
 }
 
 // --- Coordinates ---

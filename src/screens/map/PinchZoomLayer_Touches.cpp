@@ -35,7 +35,7 @@ bool takesTouches() {
 
 void startCollecting(OM_BuildingOfCity& building) {
     building.status = BuildingStatus::Collecting;
-    markBalloonCollecting(building.id);
+    setGettingUI(building.id);
 }
 
 bool awaitsAnswer(const OM_BuildingOfCity& building) {
@@ -63,7 +63,7 @@ bool collectFrom(OM_BuildingOfCity* building) {
     if (!building || awaitsAnswer(*building))
         return false;
     if (IdOf(building->status).isOneOf(BuildingStatus::SoldiersReady, BuildingStatus::Finished)) {
-        markBalloonCollecting(building->id);
+        setGettingUI(building->id);
         return true;
     }
     if (!building->producing || !building->balloonShown || isCollectedInPopup(building->type))
@@ -179,7 +179,7 @@ bool PinchZoomLayer::checkBuildingSelected(const Touch& touch) {
         g_BuildingHeader ? g_BuildingHeader->getBuildingInArea(mapPointOf(touch), !isPlanning()) : nullptr;
     if (!building || (building->isPath() && hasGameStatus(GameStatus::MovingBuildings)))
         return false;
-    if ((g_bTutorial || g_bNewTutorial) && building->getBuildingType() != BuildingType{tutorialBuildingType()})
+    if ((g_bTutorial || g_bNewTutorial) && building->getBuildingType() != BuildingType{getFocusMenuBuildingType()})
         return false;
     selectBuilding(building, AdvanceTutorial::Yes);
     return true;
@@ -192,9 +192,9 @@ OM_Building* PinchZoomLayer::isThereBuilding(const Touch& touch) const {
 void PinchZoomLayer::doActionForEditPaths(const Touch& touch) {
     OM_Building* building = isThereBuilding(touch);
     if (!building)
-        layPath(map_->isoCoordsForPoint(mapPointOf(touch), 0));
+        makePath(map_->isoCoordsForPoint(mapPointOf(touch), 0));
     else if (building->isPath())
-        takeUpPath(building);
+        deletePath(building);
 }
 
 // --- Selection ---
@@ -266,7 +266,7 @@ void PinchZoomLayer::setBuildingMoveMenu() {
         return;
     const Point position = getBuildingPositionWindowSpace(g_BuildingSelected, false);
     if (hasGameStatus(GameStatus::MovingBuildings))
-        placeBuildingMoveMenu(position);
+        setPosition_BuildingMoveMenu(position);
     else if (hasGameStatus(GameStatus::PlacingBuilding))
-        placeBuildingConstructMenu(position);
+        setPosition_BuildingConstructMenu(position);
 }

@@ -21,7 +21,7 @@ constexpr float kConstructionEffectLift = 24;
 enum class PathShape { Junction, AlongX, AlongY };
 
 Size tileSize() {
-    return mapTileSize();
+    return getTileSize();
 }
 
 // Factions share one set of pictures on the map.
@@ -59,7 +59,7 @@ void OM_Building::setData(OM_BuildingOfCity* record, const OM_Country* country) 
     placable_ = true;
 
     halfFootprintHeight_ = static_cast<float>(side_) * tileSize().height / 2;
-    placedPosition_ = movingPosition_ = tilePosition(Point(record->tiles.x1 + side_, record->tiles.y1 + side_));
+    placedPosition_ = movingPosition_ = positionAt(Point(record->tiles.x1 + side_, record->tiles.y1 + side_));
     changePosition(placedPosition_);
 
     std::string picture =
@@ -99,7 +99,7 @@ void OM_Building::setBuildingImage(BuildingType imageType, const OM_Country* cou
     shownImageType_ = imageType;
     const int set = imageSetOf(imageType, level_, country);
     const std::string file = getBuildingResourceName(imageType, level_, set, BuildingPicture::Map);
-    mainSprite_ = addPicture(Sprite::fromFile(buildingPictureFile(file)), Z::Main);
+    mainSprite_ = addPicture(Sprite::fromFile(getBuildingFileName(file)), Z::Main);
     selectionSprite_ = addPicture(
         Sprite::fromFrame(getBuildingResourceName(imageType, level_, set, BuildingPicture::Selected)), Z::Selection);
     for (Sprite* sprite : {mainSprite_.get(), selectionSprite_.get()})
@@ -161,7 +161,7 @@ bool OM_Building::setPathType() {
 void OM_Building::changePosition(Point position) {
     setPoints(position);
     setSpritesPosition(position);
-    followBuildingPanels();
+    adjustBuildingUIPosition();
 }
 
 void OM_Building::setPoints(Point bottom) {
@@ -191,21 +191,21 @@ void OM_Building::setSpritesPosition(Point position) {
 }
 
 Point OM_Building::getTileUpCornerPos() const {
-    return expect(g_GameScene) ? tileAt(corners_[Corner::Top], 0) : Point();
+    return expect(g_GameScene) ? isoCoordsForPoint(corners_[Corner::Top], 0) : Point();
 }
 
 Point OM_Building::getTileDownCornerPos() const {
-    return expect(g_GameScene) ? tileAt(corners_[Corner::Bottom], 0) : Point();
+    return expect(g_GameScene) ? isoCoordsForPoint(corners_[Corner::Bottom], 0) : Point();
 }
 
 Point OM_Building::getTileUpPositionWithSpritePosition(Point position) const {
     // One point below the top corner is safely inside the top tile.
     const Point inTopTile = position + Point(0, static_cast<float>(side_) * tileSize().height - 1);
-    return expect(g_GameScene) ? tileAt(inTopTile, 0) : Point();
+    return expect(g_GameScene) ? isoCoordsForPoint(inTopTile, 0) : Point();
 }
 
 Point OM_Building::getBuildingPositionWindowSpace(bool above) {
-    return buildingPositionInWindow(this, above);
+    return ::getBuildingPositionWindowSpace(this, above);
 }
 
 bool OM_Building::isBuildingInArea(Point mapPoint) const {

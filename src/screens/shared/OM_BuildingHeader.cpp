@@ -18,7 +18,7 @@ namespace {
 
 int depthOf(const OM_Building& building) {
     const Point middle = (building.getTileUpCornerPos() + building.getTileDownCornerPos()) / 2;
-    return OM_BuildingHeader::getPositionValueForIso(middle, mapTileSize());
+    return OM_BuildingHeader::getPositionValueForIso(middle, getTileSize());
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void OM_Building::initMoveCheckIsoPos() {
 
 void OM_Building::moveBuilding(Point uiPoint) {
     if (expect(g_GameScene))
-        moveBuildingWithIsoPos(tileAtWindowPoint(uiPoint));
+        moveBuildingWithIsoPos(isoCoordsForPointWithUIPoint(uiPoint));
 }
 
 // The tile ends up near the middle of the footprint.
@@ -28,7 +28,7 @@ void OM_Building::moveBuildingWithIsoPos(Point tile) {
     if (!expect(g_GameScene))
         return;
     const int half = side_ / 2;
-    movingPosition_ = checkPlacableWithMovingSpritePos(tilePosition(tile + Point(half, half)));
+    movingPosition_ = checkPlacableWithMovingSpritePos(positionAt(tile + Point(half, half)));
     changePosition(movingPosition_);
 }
 
@@ -43,7 +43,7 @@ Point OM_Building::checkPlacableWithMovingSpritePos(Point position) {
     setOKPosition();
     if (std::exchange(lastCheckedTile_, tiles.origin()) == tiles.origin())
         return position;
-    return tilePosition({tiles.right(), tiles.top()});
+    return positionAt({tiles.right(), tiles.top()});
 }
 
 bool OM_Building::isOverlap(const OM_Building& other, const Rect& tiles) {
@@ -63,8 +63,8 @@ bool OM_Building::checkOverlapWithTilePos(const Rect& tiles) const {
 bool OM_Building::checkBuildingInAreaWithTilePos(const Rect& tiles) {
     if (!expect(g_GameScene))
         return false;
-    const int side = std::min(cityAreaSize(), monsterAreaSize());
-    const Rect area{mapOrigin(), {side, side}};
+    const int side = std::min(getAreaSize(), getMonsterAreaSize());
+    const Rect area{getOrigin(), {side, side}};
     return area.contains(tiles.origin()) && area.contains({tiles.right(), tiles.top()});
 }
 

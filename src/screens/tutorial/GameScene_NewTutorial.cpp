@@ -7,7 +7,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
-#include "screens/map/MapLayer.h"
+#include "screens/map/MapDoor.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
@@ -54,9 +54,8 @@ void GameScene::startNewTutorial(int tutorialId) {
     setFocusMenuBuildingType(-1);
     callIf(tutorialText_, &Tutorial_Text::startNewTutorial, tutorialId);
     if (map_) {
-        map_->setInitConfigForNewTutorial(false);
-        map_->adjustBuildingUIPosition();
-        map_->lockOn();
+        fitMapForNewTutorial();
+        lockMap();
     }
     showNewTutorialMode(true);
 }
@@ -79,11 +78,9 @@ void GameScene::startNewTutorialWithStep(int tutorialId, int step) {
     setFocusMenuBuildingType(-1);
     callIf(tutorialText_, &Tutorial_Text::startNewTutorialWithStep, tutorialId, step);
     if (map_) {
-        if (!hasGameStatus(GameStatus::SixthLand)) {
-            map_->setInitConfigForNewTutorial(false);
-            map_->adjustBuildingUIPosition();
-        }
-        map_->lockOn();
+        if (!hasGameStatus(GameStatus::SixthLand))
+            fitMapForNewTutorial();
+        lockMap();
     }
     showNewTutorialMode(true);
 }
@@ -104,10 +101,10 @@ void GameScene::endNewTutorial(bool silent) {
     if (tutorialText_) {
         tutorialText_->endTutorial();
         if (map_) {
-            map_->lockOff();
-            map_->refreshCityInfoMapArea();
+            unlockMap();
+            refreshMapArea();
             if (!hasGameStatus(GameStatus::SixthLand))
-                map_->adjustBuildingUIPosition();
+                placeMapPanels();
         }
     }
     showNewTutorialMode(false);

@@ -16,7 +16,7 @@
 #include "scene/GameScene.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/map/MapLayer.h"
+#include "screens/map/MapDoor.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "screens/tutorial/ScriptTurn.h"
@@ -165,7 +165,7 @@ void GameScene::startScriptForFirstScreenGuide(int scriptId) {
 
 // Every kind of run ends here: the layers are cleared and hidden, and the script goes.
 void GameScene::endScript(bool keepGuides) {
-    callIf(map_, &MapLayer::lockOff);
+    unlockMap();
     const int firstScreenGuide = g_nFirstScreenGuide;
     if (g_bTutorial)
         endTutorial();
@@ -218,14 +218,14 @@ void GameScene::startTutorial() {
     disconnectSFS();
     setFocusMenuBuildingType(-1);
     callIf(tutorialText_, &Tutorial_Text::startTutorial);
-    callIf(map_, &MapLayer::lockOn);
+    lockMap();
 }
 
 // The kingdom begins for real after a new login, whose first request tells the server that the tutorial is over.
 void GameScene::endTutorial() {
     stopActionByTag(SceneActionTag::kNextScript);
     callIf(tutorialText_, &Tutorial_Text::endTutorial);
-    callIf(map_, &MapLayer::lockOff);
+    unlockMap();
     setTSlotValue(TSlot::TutorialEnded, true);
     setTSlot64Value(TSlot64::TutorialCountry, g_Country ? g_Country->id : -1);
     addLoginBG();
@@ -246,7 +246,7 @@ void GameScene::startFirstScreenGuide(int guide) {
     }
     g_bMonitoringQuestGuide = false;
     callIf(hud_, &UILayer::refreshQuestButtonStatus, true);
-    callIf(map_, &MapLayer::lockOff);
+    unlockMap();
     callIf(tutorialText_, &Tutorial_Text::endQuestGuide);
     if (tutorialFocus_) {
         tutorialFocus_->endQuestGuide();
@@ -275,7 +275,7 @@ void GameScene::gotoForFirstGuide(int guide) {
 void GameScene::endFirstScreenGuide() {
     if (g_bTutorial || g_bNewTutorial || g_nFirstScreenGuide == -1)
         return;
-    callIf(map_, &MapLayer::lockOff);
+    unlockMap();
     setFirstGuideConfig(g_nFirstScreenGuide, kGuideSeen);
     callIf(tutorialText_, &Tutorial_Text::endFirstScreenGuide);
     if (tutorialFocus_) {
@@ -306,7 +306,7 @@ void GameScene::endQuestGuide() {
     callIf(hud_, &UILayer::refreshQuestButtonStatus, true);
     if (g_nQuestGuide == -1)
         return;
-    callIf(map_, &MapLayer::lockOff);
+    unlockMap();
     callIf(tutorialText_, &Tutorial_Text::endQuestGuide);
     if (tutorialFocus_) {
         tutorialFocus_->endQuestGuide();
@@ -333,12 +333,12 @@ void GameScene::ifConditionIsFullfillThenEndScript(int conditionType, int value)
 // --- The layers' commands ---
 
 void GameScene::lockOn() {
-    callIf(map_, &MapLayer::lockOn);
+    lockMap();
     callIf(tutorialText_, &Tutorial_Text::lockOn);
 }
 
 void GameScene::lockOff() {
-    callIf(map_, &MapLayer::lockOff);
+    unlockMap();
     callIf(tutorialText_, &Tutorial_Text::lockOff);
 }
 

@@ -65,7 +65,7 @@ struct GetResourceUILayer::Balloon {
 
 GetResourceUILayer* GetResourceUILayer::create() {
     auto* layer = make<GetResourceUILayer>();
-    holdBalloons(layer);
+    setGetResourceUILayer(layer);
     return layer;
 }
 
@@ -246,7 +246,7 @@ void GetResourceUILayer::adjustBuildingUIPosition() {
 }
 
 void GetResourceUILayer::adjustBuildingUIScale() {
-    const float zoom = mapZoomScale();
+    const float zoom = getZoomScale();
     for (Node* child : children()) {
         if (child->tag() >= 0 || !dynamic_cast<ParticleLayer*>(child))
             continue;

@@ -38,7 +38,7 @@ void GetResourceUILayer::showMarketOpenTimer(OM_BuildingOfCity* market) {
 }
 
 Point GetResourceUILayer::marketTimerPosition(OM_Building& market) {
-    const float zoom = mapZoomScale();
+    const float zoom = getZoomScale();
     return market.getBuildingPositionWindowSpace(true) + Point(0, kLift * zoom);
 }
 

@@ -176,7 +176,7 @@ void UI_BuildingGetResourceMenu::refuseForFullWarehouse() {
 }
 
 void UI_BuildingGetResourceMenu::sendGetResource() {
-    collectFromBuilding(building_);
+    getResourceOrGetSoldier(building_);
 }
 
 void UI_BuildingGetResourceMenu::giveUpWaiting() {
