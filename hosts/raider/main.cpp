@@ -10,11 +10,13 @@
 // type, or the isle's dungeon), the attacker's city (array: its id and name), which these answers do not bring, the
 // competition as the attacker's client knows it (array: byte on, the competition's row, the progress row, int the
 // progress that limits the second target, the fought dungeon's competition row or null; or null while none is
-// current), and the attacker's research rows (array), which a game keeps from its research list. A certification
-// that names a seed draws from it instead.
+// current), the attacker's research rows (array), which a game keeps from its research list, the buffs of the
+// attacker's city (array), which a game keeps from its city's buff list, and the time of the battle (utf, a server's
+// date), by which a game tells whether a buff still runs. A certification that names a seed draws from it instead.
 // Output: the submit's body; nothing, and a non-zero exit, when there was no battle to fight.
 #include "battle/OM_ClientBattle.h"
 #include "content/reader/Tables.h"
+#include "core/GameTime.h"
 #include "core/GlobalReset.h"
 #include "core/LocalRecord.h"
 #include "core/PortableHost.h"
@@ -23,6 +25,7 @@
 #include "messages/battle/MonsterAttackAnswers.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/city/OM_BuffOfCity.h"
 #include "model/events/OM_Competition.h"
 #include "model/local/ModelLink.h"
 #include "tables/OM_BaseTable.h"
@@ -36,7 +39,7 @@
 
 namespace {
 
-enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity, Competition, AttackerResearch };
+enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity, Competition, AttackerResearch, AttackerBuffs, At };
 enum KnownCompetition { On, CompetitionRow, Progress, ProgressForLimit, Dungeon };
 constexpr int kPersonalProgress = 1; // of the progress row
 
@@ -47,7 +50,8 @@ constexpr const char* kSubmit = "attack.city.s3";
 // Where each answer keeps the attacking hero's row.
 enum HeroRowAt { DungeonHero = 11, LandHero = 3, IsleHero = 13 };
 
-// A host without a player: no screen, no network, and a clock that the battle never reads for its outcome.
+// A host without a player: no screen, no network, and a clock that stands still. The battle's time is the realm's,
+// as a game's is the one that its answers tell.
 class RaidHost final : public PortableHost {
 public:
     std::int64_t getCurrentTimeMills() override { return 0; }
@@ -81,6 +85,15 @@ BattleCompetitionSnapshot competitionOf(Row input) {
     return snapshot;
 }
 
+// A game fights with the buffs of the city it has selected, which is the attacker's.
+void selectAttackerCity(Row input, OM_City& city) {
+    if (input.size() > AttackerBuffs) {
+        city.buffs = std::make_unique<OM_BuffOfCityHeader>();
+        city.buffs->setData(input.getRows(AttackerBuffs));
+    }
+    g_Country->selectedCity = &city;
+}
+
 // A game holds its hero from its city's hero list, the stance with the rest, and each answer then brings the hero's
 // changing values only; the realm's answers carry the list's whole row.
 constexpr HeroRowForm kListedHero = HeroRowForm::Full;
@@ -104,6 +117,7 @@ std::optional<SFSArray> fightCity(Row input) {
     if (!battle.hero[0])
         return std::nullopt;
 
+    selectAttackerCity(input, city);
     seedBattleDraws(battle);
     battle.startBattle(BattleKind::City, competitionOf(input));
     battle.setBattleResult_AttackCity();
@@ -149,6 +163,7 @@ std::optional<SFSArray> fightMonsters(Row input, std::string_view query) {
     if (!battle.hero[0])
         return std::nullopt;
 
+    selectAttackerCity(input, city);
     seedBattleDraws(battle);
     battle.startBattle(kind, competitionOf(input));
     SFSArray submit;
@@ -173,6 +188,8 @@ std::optional<SFSArray> fightMonsters(Row input, std::string_view query) {
 
 std::optional<SFSArray> fight(Row input) {
     seedRandom(input.getLong(Seed));
+    if (input.size() > At)
+        adjust2ServerTime(input.getUtfString(At));
     g_Country = std::make_unique<OM_Country>();
     if (input.size() > AttackerResearch)
         g_Country->setResearchInfo(input.getRows(AttackerResearch));

@@ -102,7 +102,9 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                .city = city.id,
                                .cityName = city.name,
                                .competition = std::move(competition),
-                               .attackerResearch = researchRows(call.kingdom())};
+                               .attackerResearch = researchRows(call.kingdom()),
+                               .attackerBuffs = buffRows(city),
+                               .at = call.now};
     const std::optional<SFSArray> run = realmsRun(call, battle);
     // No battle is opened that the realm could not fight.
     if (!run)

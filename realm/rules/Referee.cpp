@@ -1,6 +1,7 @@
 #include "realm/rules/Referee.h"
 
 #include "realm/Log.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Files.h"
 #include "wire/NSData.h"
 
@@ -100,6 +101,8 @@ SFSArray inputOf(const BattleToFight& battle) {
     input.add(SFSArray{Long(battle.city), Utf(battle.cityName)});
     input.add(battle.competition);
     input.add(battle.attackerResearch);
+    input.add(battle.attackerBuffs);
+    input.add(timeText(battle.at));
     return input;
 }
 

@@ -36,6 +36,12 @@ struct BattleToFight {
     // The attacker's research rows, as its kingdom's research list gives them: a client keeps its own research apart
     // from the query's answer, and fights with it.
     SFSArray attackerResearch;
+    // Likewise the buffs of the attacker's city, as its city's buff list gives them: the game fights with those of
+    // the city it has selected, which no query's answer brings.
+    SFSArray attackerBuffs;
+    // When the battle is fought, by the realm's clock: whether a buff of either side still runs is read then, as
+    // the game reads it by the time its answers tell.
+    std::int64_t at = 0;
 };
 
 // The submit of the realm's own run; none when no battle was fought.

@@ -47,7 +47,9 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
                      .hero = hero->id,
                      .answer = cityQueryBody(place.world, at, rival, from, *hero, kingdom, target),
                      .competition = battleCompetition(place.world, place.tables, at, rival),
-                     .attackerResearch = researchRows(rival)});
+                     .attackerResearch = researchRows(rival),
+                     .attackerBuffs = buffRows(from),
+                     .at = at});
     if (!submit) {
         log("the raider fought no battle for " + rival.name);
         return Raided::Failed;

@@ -6,6 +6,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Rivals.h"
 #include "scene/GameScene.h"
 #include "tests/support/paths/TestPaths.h"
@@ -114,6 +115,42 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
         const realm::BattleCounts& battles = game.host().realm().battles;
         EXPECT_EQ(battles.taken, each.battles);
         EXPECT_EQ(battles.corrected, 0);
+    }
+}
+
+// A layer that the city's buff decides: fifteen footmen lose the bandits' first layer, and win it with their attack
+// raised by 30 per cent. The game fights with the buffs of its city, so the realm's run does too, and pays what the
+// buff won.
+TEST(FairBattles, ABuffThatDecidesALayerDecidesTheRealmsRunToo) {
+    constexpr int kBanditHideout = 1;
+    constexpr int kAttackUp30 = 21;
+    for (const bool buffed : {false, true}) {
+        SCOPED_TRACE(buffed ? "with the buff" : "without");
+        HeadlessGame game;
+        game.play("enter-city");
+        realm::Realm& world = game.host().realm();
+        realm::City& own = ownKingdom(game).cities.front();
+        own.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 15}};
+        if (buffed) {
+            const realm::Time now = world.now();
+            own.buffs.push_back({.type = kAttackUp30, .start = now, .end = now + realm::kHour, .value = 30});
+            // As the game was told when the buff began.
+            currentCity()->setBuffArrayOfCity(Rows(realm::buffRows(own)), true);
+        }
+        const int gold = own.resources[realm::resource::Gold];
+
+        currentCity()->setBattleInfoWithDungeonType(BattleKind::Dungeon, kBanditHideout);
+        OM_HeroOfCity* hero = currentCity()->heroes->getFirstNode();
+        ASSERT_TRUE(hero);
+        g_GameScene->dispatchHero_Real(hero);
+        game.play("until-sent attack.dungeon.e.s3\nwait 2");
+
+        EXPECT_EQ(world.battles.taken, 1);
+        EXPECT_EQ(world.battles.corrected, 0);
+        const int entry = world.tables["B_DungeonType"].find(kBanditHideout)["gold"];
+        const int reward = world.tables["R_DungeonReward"].find(kBanditHideout)["gold"];
+        EXPECT_EQ(own.resources[realm::resource::Gold], gold - entry + (buffed ? reward : 0));
+        EXPECT_EQ(own.heroes.front().battle.kind == realm::HeroBattle::Dungeon, buffed) << "only a won layer leads on";
     }
 }
 

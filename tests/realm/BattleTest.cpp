@@ -579,4 +579,48 @@ TEST_F(RealmBattles, AHeroInTheTimeDungeonFightsOnNoBattle) {
     EXPECT_TRUE(world.world == before);
 }
 
+// The realm's run fights with each side's buffs that still run at the battle's time, as the game does by the time
+// its answers tell: the attacker's city's, which no query's answer brings, and the defender's, whose ended ones the
+// city keeps for their rest.
+TEST_F(RealmBattles, TheRealmsRunFightsWithTheBuffsThatRunWhenItIsFought) {
+    constexpr int kAttackUp30 = 21;
+    constexpr int kDefenseUp30 = 22;
+    constexpr int kBuffEntry = 72;
+    constexpr int kDungeonLog = 16; // of a first layer's submit
+    Kingdom& rival = strongRival(world);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    const struct {
+        const char* battle;
+        City& city;
+        int type;
+        Time end;
+        std::vector<std::string> entries; // side | type | value
+    } cases[] = {
+        {"a dungeon, the attacker's buff running", player.city(), kAttackUp30, now + 60, {"0|21|30"}},
+        {"a dungeon, the attacker's buff ended", player.city(), kAttackUp30, now - 60, {}},
+        {"a city, the attacker's buff running", player.city(), kAttackUp30, now + 60, {"0|21|30"}},
+        {"a city, the defender's buff running", target, kDefenseUp30, now + 60, {"1|22|30"}},
+        {"a city, the defender's buff ended", target, kDefenseUp30, now - 60, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.battle);
+        player.city().buffs.clear();
+        target.buffs.clear();
+        each.city.buffs.push_back({.type = each.type, .start = now - 3600, .end = each.end, .value = 30});
+        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        hero().battle = {};
+        const bool dungeon = std::string_view(each.battle).starts_with("a dungeon");
+        const Reply reply = dungeon ? player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)})
+                                    : player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id),
+                                                                             Long(target.id), Int(0), Int(0)});
+        ASSERT_EQ(reply.error(), 0);
+        std::vector<std::string> entries;
+        for (const Row entry : Row(hero().battle.run).getRows(dungeon ? kDungeonLog : submit::Log))
+            if (entry.getInt(3) == kBuffEntry)
+                entries.push_back(entry.getUtfString(4));
+        EXPECT_EQ(entries, each.entries);
+    }
+}
+
 } // namespace
