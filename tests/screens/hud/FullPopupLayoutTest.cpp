@@ -19,6 +19,7 @@
 #include "widgets/text/ExLabelTTF.h"
 #include "widgets/text/UI_CommonTextFieldBox.h"
 #include "widgets/text/UI_CommonTextViewBox.h"
+#include "widgets/text/UI_TextFieldBox.h"
 
 #include <gmock/gmock.h>
 
@@ -247,6 +248,36 @@ TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
         g_GameScene->selectorHome(false);
         game.wait(0.3);
     }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The alliances to join are listed under a header bar that holds the name field, Search and Refresh. The list begins
+// 8 above the bar's foot, so the bar stands tall enough for the three to end above the list.
+TEST_P(FullPopupLayout, TheJoinListLeavesTheHeaderBarsFieldAndButtonsWhole) {
+    game.play("enter-city");
+    g_GameScene->requestFullPopupJoinAlliance();
+    game.play("until-sent guild.info.list\nuntil-idle\nwait 0.3");
+    const UI_FullPopup* held = hud().getUIFullPopup();
+    ASSERT_NE(held, nullptr);
+    const std::vector<Node*> nodes = held->descendants();
+    const auto list =
+        std::ranges::find_if(nodes, [](const Node* node) { return dynamic_cast<const ScrollList*>(node); });
+    ASSERT_NE(list, nodes.end());
+    const auto* rows = static_cast<const ScrollList*>(*list);
+    ASSERT_TRUE(rows->isVisibleInTree()) << "the realm lists alliances";
+    const float listTop = rows->parent()->toWorld({0, rows->getBoundaryRect().top()}).y;
+    const std::vector<Node*> inList = rows->descendants();
+    int header = 0;
+    for (const Node* node : nodes) {
+        if (!dynamic_cast<const UI_Button*>(node) && !dynamic_cast<const UI_TextFieldBox*>(node))
+            continue;
+        const Rect box = node->worldBox();
+        if (std::ranges::find(inList, node) != inList.end() || box.top() <= listTop || box.top() > listTop + 100)
+            continue;
+        EXPECT_GE(box.y, listTop);
+        ++header;
+    }
+    EXPECT_EQ(header, 3) << "the name field, Search and Refresh";
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
