@@ -16,7 +16,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/items/UI_ConfirmUseItem.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -210,11 +210,10 @@ protected:
 
     // The speed-up of this dungeon's rest shows what is left of it, and goes when the rest is over.
     static void refreshSpeedUp(Row row) {
-        const UI_ConfirmUseItem* popup = g_GameScene ? getConfirmUseItem() : nullptr;
-        if (!row || !popup || popup->getSpeedupType() != SpeedupKind::SixthLandDungeon ||
-            popup->getC6DungeonType() != OM_C6Dungeon::keyOf(row))
+        if (!row || speedupKindOfUseItem() != SpeedupKind::SixthLandDungeon ||
+            dungeonOfUseItem() != OM_C6Dungeon::keyOf(row))
             return;
-        const OM_C6Dungeon* dungeon = g_Country->getC6Dungeon(popup->getC6DungeonType());
+        const OM_C6Dungeon* dungeon = g_Country->getC6Dungeon(dungeonOfUseItem());
         if (dungeon && !dungeon->canUEnter() && dungeon->coolDownTime)
             refreshUseItem(&*dungeon->coolDownTime);
         else

@@ -32,7 +32,7 @@ public:
             return 0;
 
         if (g_User->getReceivedGiftCount() > 0)
-            showGiftBoxes();
+            showNewGiftBoxList();
         else
             showSimpleAnimationMessage(getStringForIPhone("tIB_NoGift"), kOrange, ToastStyle::FromTop,
                                        kDefaultToastSeconds);
@@ -60,7 +60,7 @@ public:
         requestCountryInfoRefresh();
         requestCityInfoResource();
         requestCityInfo("city.info.soldier", MsgFlags::Silent);
-        showRewards(answer.rows(Rewards), 0, getStringForIPhone("tPelto_ConfireRewardTitle_ForGetGift"));
+        showConfirmReward(answer.rows(Rewards), 0, getStringForIPhone("tPelto_ConfireRewardTitle_ForGetGift"));
         return 0;
     }
 };
@@ -76,7 +76,7 @@ public:
         if (!g_GameScene)
             return 0;
         if (!answer.has(MsgFlags::Silent))
-            showPresents();
+            showFullPopupGiftList();
         refreshAllanceStatueBallon();
         return 0;
     }
@@ -94,7 +94,7 @@ public:
         if (!expect(g_GameScene))
             return 0;
         refreshAllanceStatueBallon();
-        refreshPresents(false, -1, {});
+        refreshFullPopupGiftList(false, -1, {});
         refreshHelpNGift();
         if (answer.header().result == ResultCode::Success)
             countForQuests(MissionType::PresentGiven);
@@ -132,7 +132,7 @@ public:
         requestCountryInfoRefresh();
         refreshCityInfoResource();
         refreshAllanceStatueBallon();
-        refreshPresents(true, answer.echoLong("present"), SFSArray{answer.body().at(Reward)});
+        refreshFullPopupGiftList(true, answer.echoLong("present"), SFSArray{answer.body().at(Reward)});
         return 0;
     }
 };

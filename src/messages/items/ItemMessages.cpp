@@ -21,7 +21,7 @@ constexpr ErrorText kBuffNotExtendable{56};
 
 void refreshItemScreens() {
     refreshCityInfoResource();
-    refreshItemShop();
+    refreshFullPopupScrollsNItems();
 }
 
 class MsgItemBuy final : public SFSMsgArray {
@@ -62,7 +62,7 @@ public:
             refreshItemScreens();
             refreshBuffScreens(answer.echoInt("buff"));
             hideUseItem();
-            showBuffMessage(answer.echoInt("buff"), false);
+            showBuffMessageWithBuffType(answer.echoInt("buff"), false);
         }
         countItemUse(answer.echoInt("item"));
         return 0;
@@ -87,7 +87,7 @@ public:
         if (g_GameScene) {
             refreshCityInfoResource();
             refreshBuffScreens(answer.echoInt("buff"));
-            showBuffMessage(answer.echoInt("buff"), true);
+            showBuffMessageWithBuffType(answer.echoInt("buff"), true);
             hideUseItem();
         }
         return 0;
@@ -105,7 +105,7 @@ protected:
         if (g_GameScene) {
             refreshItemScreens();
             hideUseItem();
-            showRewards(rewards, layout);
+            showConfirmReward(rewards, layout);
         }
         countItemUse(answer.echoInt("item"));
     }
@@ -164,7 +164,7 @@ public:
 
         const int stone = answer.echoInt("stone");
         refreshCountryInfoJewel();
-        refreshOwnedMagicStones();
+        refreshOwnedMagicStone();
         showSimpleAnimationMessage(formatText(getStringForIPhone_DBFirst("tST_20140916_035"),
                                               baseTable().getItemText(stone, TextCol::Name),
                                               baseTable().getItemSlotInfo(stone).getInt(ItemSlotCol::ExpandSlots)));

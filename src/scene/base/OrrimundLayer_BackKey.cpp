@@ -7,7 +7,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
-#include "screens/items/UI_AttendanceNode.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/shared/OM_Building.h"
 #include "screens/tutorial/Tutorial_Text.h"
@@ -145,7 +145,7 @@ bool OrrimundLayer::closeTopmostPopup() {
     return applyFirst({
         {g_bTutorial || g_bNewTutorial, askToExit},
         {inGame && tutorialText_ && tutorialText_->isTouchLocked() && tutorialText_->isVisible(), ignoreKey},
-        {callIf(attendanceChart_, &UI_AttendanceNode::isStampAnimationRunning), ignoreKey},
+        {isStampAnimationRunning(attendanceChart_), ignoreKey},
         {alert_.isShown(), answerAlert},
         {tooltip_.isShown(), [this] { hideHelpSimpleDesc(); }},
         {webView_.isShown(), closeWebView},
@@ -156,8 +156,7 @@ bool OrrimundLayer::closeTopmostPopup() {
         {loginOptions_.isShown(), [this] { hideFullPopupOptionForLogin(); }},
         {rewardConfirmation_.isShown(), [this] { hideConfirmReward(); }},
         {specialOffer_.isShown(), askToExit},
-        {inGame && callIf(attendanceChart_, &UI_AttendanceNode::isArrowRewardHelpShown),
-         [this] { attendanceChart_->hideHelpForAttendanceArrowReward(); }},
+        {inGame && isArrowRewardHelpShown(attendanceChart_), [this] { hideArrowRewardHelpOf(attendanceChart_); }},
         {attendanceChart_.isShown(), [this] { hideAttendanceChart(); }},
         {questDetail_.isShown(), [this] { hideQuestDetail(); }},
         {languageList_.isShown(), [this] { hideChangeLanguage(); }},

@@ -4,7 +4,6 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Placement.h"
-#include "screens/items/UI_ConfirmRewardPopup.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 #include "widgets/dialogs/UI_Spinner.h"
@@ -137,14 +136,6 @@ void OrrimundLayer::presentReward(Node* popup) {
     callIf(g_GameScene, &GameScene::hideTappedWaringMessage);
     hideHelpSimpleDesc();
     rewardConfirmation_.show(this, atOrigin(popup), SceneZ::kPopup);
-}
-
-void OrrimundLayer::showConfirmReward(Rows rewards, int layout) {
-    presentReward(UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(rewards, layout));
-}
-
-void OrrimundLayer::showConfirmReward(Rows rewards, int layout, const std::string& title) {
-    presentReward(UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(rewards, layout, title));
 }
 
 void OrrimundLayer::hideConfirmReward() {

@@ -3,7 +3,6 @@
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
-#include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/shared/ParticleLayer.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
@@ -37,10 +36,6 @@ ParticleLayer* OrrimundLayer::showParticle(const std::string& file, int tag) {
 }
 
 // --- Popups that other features open ---
-
-UI_ConfirmUseItem* OrrimundLayer::getConfirmUseItem() const {
-    return useItem_.get();
-}
 
 void OrrimundLayer::hideConfirmForEquipRental() {
     equipRental_.hide();

@@ -20,7 +20,7 @@
 #include "screens/help/NewGuides.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/items/UI_FullPopupBuffList.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/quests/UI_FullPopupNewQuest.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
@@ -369,7 +369,7 @@ void GameScene::selectorBack() {
         return hud_->showFullPopupBlacksmith(BlacksmithPage::Intensify, target);
     }
     case Kind::BuffList:
-        if (callIf(getUIFullPopup(), &UI_FullPopupBuffList::isFromItemShopMode))
+        if (isBuffListFromItemShop())
             return hud_->showFullPopupScrollsNItems(0);
         return hud_->hideFullPopup(kind);
     default: selectorHome(true, true);

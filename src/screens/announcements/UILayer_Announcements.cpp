@@ -15,7 +15,7 @@
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/items/UI_FullPopupGiftList.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_AnimationTelescope.h"
 #include "tables/OM_BaseTable.h"
@@ -211,5 +211,5 @@ void UILayer::showAnimationReward(Rows rewards, int kind) {
 // The light over the opened box and the white flash; the popup hears when it is over.
 void UILayer::showAnimationOpenGiftBox(MenuHandler closed) {
     presentAnimation(UI_AnimationControlBase::allocUI_Animation(
-        UI_AnimationOpenGiftBox::doAnimation, {{255, 255, 255, 75}, 0.1, kNoMsgSwitch, std::move(closed)}));
+        doOpenGiftBoxAnimation, {{255, 255, 255, 75}, 0.1, kNoMsgSwitch, std::move(closed)}));
 }

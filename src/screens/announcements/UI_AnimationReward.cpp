@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "engine/Actions.h"
 #include "engine/Layer.h"
-#include "screens/items/UI_ConfirmRewardPopup.h"
+#include "screens/items/ItemDoor.h"
 #include "widgets/layout/Layout.h"
 
 namespace {
@@ -36,7 +36,7 @@ void UI_AnimationReward::makeMessageView(Rows rewards, int layout) {
     const Size window = contentSize();
     Node* bar = makeNode();
     Node* rows = makeNode();
-    const float rowsHeight = UI_ConfirmRewardPopup::addRewardAry(rewards, layout, rows, {margin, margin});
+    const float rowsHeight = addRewardAry(rewards, layout, rows, {margin, margin});
     rows->setContentSize({kRowsWidth * s, rowsHeight});
 
     Sprite* picture = Sprite::fromFrame("ui_gainings_image.png");

@@ -3,23 +3,31 @@
 #include "engine/Actions.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
+#include "screens/items/UI_AttendanceNode.h"
+#include "screens/items/UI_ConfirmRewardPopup.h"
+#include "screens/items/UI_ConfirmUseItem.h"
+#include "screens/items/UI_FullPopupBuffList.h"
+#include "screens/items/UI_FullPopupGiftList.h"
 #include "tables/Catalogues.h"
+#include "widgets/PopupSlot.h"
 
 // --- Requests ---
 
-void buyItem(int itemId, bool discounted, int price) {
+void sendMsgBuyItem(int itemId, bool discounted, int price) {
     callIf(g_GameScene, &GameScene::sendMsgBuyItem, itemId, discounted, price);
 }
 
-void claimAttendanceReward() {
+void sendAttendReward() {
     callIf(g_GameScene, &GameScene::sendAttendReward);
 }
 
-void openManagerSlot(OM_BuildingOfCity* building, int slot) {
+void sendBuildingCapaManager(OM_BuildingOfCity* building, int slot) {
     callIf(g_GameScene, &GameScene::sendBuildingCapaManager, building, slot);
 }
 
-void finishJobAtOnce() {
+void sendInstantFinish() {
     callIf(g_GameScene, &GameScene::sendInstantFinish);
 }
 
@@ -30,8 +38,8 @@ void sendAttendInfo() {
 
 // --- Screens ---
 
-void showBuffList(int buffType) {
-    callIf(g_GameScene, &GameScene::showFullPopupBuffListWithBuffType, buffType);
+void showFullPopupBuffListWithBuffType(int buffType) {
+    callIf(getuiLayer(), &UILayer::showFullPopupBuffListWithBuffType, buffType);
 }
 
 void refreshBuffListSoon() {
@@ -39,7 +47,7 @@ void refreshBuffListSoon() {
         OrrimundLayer::registOnceAction(g_GameScene, {g_GameScene, &GameScene::refreshFullPopupBuffList});
 }
 
-void refreshItemShop() {
+void refreshFullPopupScrollsNItems() {
     callIf(g_GameScene, &GameScene::refreshFullPopupScrollsNItems);
 }
 
@@ -47,21 +55,17 @@ void refreshUseItemForDiscountTimeOver() {
     callIf(g_CurrentScene, &OrrimundLayer::refreshUseItemForDiscountTimeOver);
 }
 
-void showRewards(Rows rewards, int layout) {
+void showConfirmReward(Rows rewards, int layout) {
     if (g_CurrentScene)
         g_CurrentScene->showConfirmReward(rewards, layout);
 }
 
-void hideRewards() {
+void hideConfirmReward() {
     callIf(g_CurrentScene, &OrrimundLayer::hideConfirmReward);
 }
 
-void showGiftBoxOpening(MenuHandler closed) {
-    callIf(g_GameScene, &GameScene::showAnimationOpenGiftBox, std::move(closed));
-}
-
-void offerVisitOf(int64_t countryId, const std::string& name) {
-    callIf(g_GameScene, &GameScene::showConfirmVisitOtherCountry, countryId, name);
+void showAnimationOpenGiftBox(MenuHandler closed) {
+    callIf(getuiLayer(), &UILayer::showAnimationOpenGiftBox, std::move(closed));
 }
 
 void showSpecialOfferList() {
@@ -72,11 +76,11 @@ void hideSpecialOfferList() {
     callIf(g_CurrentScene, &OrrimundLayer::hideSpecialOfferList);
 }
 
-void showSpecialOffer(int level) {
+void showSpecialOfferNode(int level) {
     callIf(g_CurrentScene, &OrrimundLayer::showSpecialOfferNode, level);
 }
 
-void hideSpecialOffer() {
+void hideSpecialOfferNode() {
     callIf(g_CurrentScene, &OrrimundLayer::hideSpecialOfferNode);
 }
 
@@ -85,7 +89,7 @@ void reopenJewelShopAfter(float seconds) {
         scene->runAction(sequence(delay(seconds), call(scene, &OrrimundLayer::showBuyJewel)));
 }
 
-void showEarnedArrows(const std::string& text, int arrowKind, const std::string& buttonText, MenuHandler shoot) {
+void showEarnedArrowPopupMsg(const std::string& text, int arrowKind, const std::string& buttonText, MenuHandler shoot) {
     if (g_GameScene)
         g_GameScene->showEarnedArrowPopupMsg(text, arrowKind, buttonText, std::move(shoot));
 }
@@ -100,8 +104,8 @@ void closeAttendanceChart(bool thenNextEvent) {
 void showImprovementAnimation(int64_t wearerId, int64_t pieceId, int switchId) {
     if (GameScene* scene = g_GameScene) {
         scene->hideUseItem();
-        scene->showAnimationForEquip(wearerId, std::nullopt, pieceId);
-        scene->showAnimationIntensify(switchId);
+        callIf(scene->getuiLayer(), &UILayer::showAnimationForEquip, wearerId, std::nullopt, pieceId);
+        callIf(scene->getuiLayer(), &UILayer::showAnimationIntensify, switchId);
     }
 }
 
@@ -121,39 +125,39 @@ void refreshBuffScreens(int buffType) {
         return;
     }
     scene->refreshFullPopupBuffListWithBuffType(buffType);
-    scene->refreshBuffIconOfTheMainUI();
-    scene->refreshBuffItemMark();
+    callIf(scene->getuiLayer(), &UILayer::refreshBuffIconOfTheMainUI);
+    callIf(scene->getuiLayer(), &UILayer::refreshBuffItemMark);
 }
 
-void showBuffMessage(int buffType, bool extended) {
+void showBuffMessageWithBuffType(int buffType, bool extended) {
     callIf(g_GameScene, &GameScene::showBuffMessageWithBuffType, buffType, extended);
 }
 
-void refreshOwnedMagicStones() {
+void refreshOwnedMagicStone() {
     callIf(g_GameScene, &GameScene::refreshOwnedMagicStone);
 }
 
-void showGiftBoxes() {
-    callIf(g_GameScene, &GameScene::showNewGiftBoxList);
+void showNewGiftBoxList() {
+    callIf(getuiLayer(), &UILayer::showNewGiftBoxList);
 }
 
-void showPresents() {
+void showFullPopupGiftList() {
     callIf(g_GameScene, &GameScene::showFullPopupGiftList);
 }
 
-void refreshPresents(bool opened, int64_t presentId, Rows rewards) {
+void refreshFullPopupGiftList(bool opened, int64_t presentId, Rows rewards) {
     callIf(g_GameScene, &GameScene::refreshFullPopupGiftList, opened, presentId, rewards);
 }
 
-void showRewards(Rows rewards, int layout, const std::string& title) {
+void showConfirmReward(Rows rewards, int layout, const std::string& title) {
     if (g_CurrentScene)
         g_CurrentScene->showConfirmReward(rewards, layout, title);
 }
 
 void showAttendanceReward(Node* message) {
     if (GameScene* scene = g_GameScene)
-        scene->showAnimationMessageWithContentNode(message,
-                                                   {scene, &OrrimundLayer::selectorDoActionAfterAttendanceReward});
+        callIf(scene->getuiLayer(), &UILayer::showAnimationMessageWithContentNode, message,
+               MenuHandler{scene, &OrrimundLayer::selectorDoActionAfterAttendanceReward});
 }
 
 void showAttendanceChartOrEvent(const std::function<bool()>& chartDue) {
@@ -174,4 +178,51 @@ std::array<bool, 2> runningBuffGroups() {
 
 void repeatOnNode(Node* node, NodeCallback tick, double seconds) {
     OrrimundLayer::registRepeatAction(node, std::move(tick), seconds);
+}
+
+// --- What the other screens ask of the item screens ---
+
+SpeedupKind speedupKindOfUseItem() {
+    const UI_ConfirmUseItem* popup = g_GameScene ? getConfirmUseItem() : nullptr;
+    return popup ? popup->getSpeedupType() : SpeedupKind::None;
+}
+
+int dungeonOfUseItem() {
+    return callIf(g_GameScene ? getConfirmUseItem() : nullptr, &UI_ConfirmUseItem::getC6DungeonType);
+}
+
+Point useItemFocusPosition(const PopupSlot<UI_ConfirmUseItem>& useItem) {
+    return callIf(useItem, &UI_ConfirmUseItem::getFocusMenuUIPosition);
+}
+
+int useItemFocusRotation(const PopupSlot<UI_ConfirmUseItem>& useItem) {
+    return callIf(useItem, &UI_ConfirmUseItem::getFocusMenuUIRotation);
+}
+
+Size useItemFocusSize(const PopupSlot<UI_ConfirmUseItem>& useItem, Size none) {
+    return useItem ? useItem->getFocusMenuUISize() : none;
+}
+
+bool isBuffListFromItemShop() {
+    return callIf(getUIFullPopup(), &UI_FullPopupBuffList::isFromItemShopMode);
+}
+
+bool isStampAnimationRunning(const PopupSlot<UI_AttendanceNode>& chart) {
+    return callIf(chart, &UI_AttendanceNode::isStampAnimationRunning);
+}
+
+bool isArrowRewardHelpShown(const PopupSlot<UI_AttendanceNode>& chart) {
+    return callIf(chart, &UI_AttendanceNode::isArrowRewardHelpShown);
+}
+
+void hideArrowRewardHelpOf(const PopupSlot<UI_AttendanceNode>& chart) {
+    callIf(chart, &UI_AttendanceNode::hideHelpForAttendanceArrowReward);
+}
+
+float addRewardAry(Rows rewards, int layout, Node* parent, Point start) {
+    return UI_ConfirmRewardPopup::addRewardAry(rewards, layout, parent, start);
+}
+
+void doOpenGiftBoxAnimation(UI_AnimationControlBase& layer) {
+    UI_AnimationOpenGiftBox::doAnimation(layer);
 }

@@ -16,6 +16,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_AttendanceNode.h"
 #include "screens/items/UI_BuyJewel.h"
+#include "screens/items/UI_ConfirmRewardPopup.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/items/UI_SpecialOfferList.h"
@@ -259,4 +260,12 @@ void OrrimundLayer::selectorNever() {
     hideAlert();
     setPreferenceConfig(Preference::RatingNever, true);
     setPreferenceConfig(Preference::RatingQuestRewarded, false);
+}
+
+void OrrimundLayer::showConfirmReward(Rows rewards, int layout) {
+    presentReward(UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(rewards, layout));
+}
+
+void OrrimundLayer::showConfirmReward(Rows rewards, int layout, const std::string& title) {
+    presentReward(UI_ConfirmRewardPopup::allocUI_ConfirmRewardPopup(rewards, layout, title));
 }

@@ -88,6 +88,10 @@ void OrrimundLayer::refreshUseItem(const OM_RemainTimeInfo* time) {
     callIf(useItem_, &Popup::refresh, time);
 }
 
+UI_ConfirmUseItem* OrrimundLayer::getConfirmUseItem() const {
+    return useItem_.get();
+}
+
 void OrrimundLayer::hideUseItem() {
     callIf(useItem_, &Popup::stopGageAction);
     useItem_.hide();

@@ -297,14 +297,14 @@ void UI_AttendanceNode::checkNextAction() {
     if (!OM_RewardAttendance::isArrowKind(todayKind_)) {
         if (g_Country)
             g_Country->chosenAttendanceReward = {todayKind_, todayId_, todayQuantity_};
-        claimAttendanceReward();
+        sendAttendReward();
         return;
     }
     arrowSet_ = todayKind_ - OM_RewardAttendance::kFirstArrowKind;
     const std::string text = formatText(getStringForIPhone("tFormatString_EarnedArrowPopupMsg"),
                                         getArrowString(arrowSet_), getTargetString(arrowSet_));
-    showEarnedArrows(text, arrowSet_, "tButtonText_Shoot_ForAttendanceBonus",
-                     {this, &UI_AttendanceNode::selectorShootArrow});
+    showEarnedArrowPopupMsg(text, arrowSet_, "tButtonText_Shoot_ForAttendanceBonus",
+                            {this, &UI_AttendanceNode::selectorShootArrow});
 }
 
 void UI_AttendanceNode::hideSpinner() {
@@ -462,7 +462,7 @@ void UI_AttendanceNode::doCheckStopTarget() {
     requestSent_ = true;
     if (targetScene_)
         targetScene_->stopAllActions();
-    claimAttendanceReward();
+    sendAttendReward();
 }
 
 void UI_AttendanceNode::showHelpForAttendanceArrowReward(int kind) {

@@ -84,5 +84,5 @@ void UI_ConfirmRewardPopup::initUI_ConfirmRewardPopup(Rows rewards, int layout, 
 }
 
 void UI_ConfirmRewardPopup::selectorClose() {
-    hideRewards();
+    hideConfirmReward();
 }

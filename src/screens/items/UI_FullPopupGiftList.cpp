@@ -10,6 +10,7 @@
 #include "scene/Requests.h"
 #include "scene/Script.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/items/ItemDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -91,7 +92,7 @@ void UI_FullPopupGiftList::setupPage(bool opened, std::int64_t openedKey, Rows r
                 targetOpenBox_ = box;
                 rewards_ = rewards ? SFSArray(*rewards.array()) : SFSArray{};
                 hasRewards_ = static_cast<bool>(rewards);
-                showGiftBoxOpening({this, &Popup::showOpenBoxRewardInfo});
+                showAnimationOpenGiftBox({this, &Popup::showOpenBoxRewardInfo});
             } else if (!present->opened && !isVisiting()) {
                 UI_Common::addTapArea(box, {this, &Popup::selectorOpen}, {.tag = tag});
             }
@@ -155,13 +156,13 @@ void UI_FullPopupGiftList::selectorVisitGuild(Node* sender) {
         return;
     const OM_Present* present = presentOf(sender);
     if (present && present->giverId != -1 && present->giverId != g_Country->id && !present->giverName.empty())
-        offerVisitOf(present->giverId, present->giverName);
+        showConfirmVisitOtherCountry(present->giverId, present->giverName);
 }
 
 void UI_FullPopupGiftList::showOpenBoxRewardInfo() {
     hideAnimation();
     if (hasRewards_)
-        showRewards(Rows(&rewards_), 0);
+        showConfirmReward(Rows(&rewards_), 0);
 }
 
 // --- The open box ---

@@ -184,7 +184,7 @@ void UI_ItemUnit::refreshCostJewelColor() {
 void UI_ItemUnit::selectorUse() {
     setTSlotValue(TSlot::ChosenItem, itemId_);
     if (isBuffItem(group_) && !IdOf<BuffType>(buffType_).is(BuffType::DungeonSpeedUp))
-        showBuffList(buffType_);
+        showFullPopupBuffListWithBuffType(buffType_);
     else
         sendMsgUseItem(itemId_, PayKind::Owned);
 }
@@ -231,7 +231,7 @@ void UI_ItemUnit::goAheadToBuy() {
         showAlert(getStringForIPhone("tErrorMsg_DiscountTimeOver"), MenuHandler{this, &UI_ItemUnit::hideNRefresh});
         return;
     }
-    buyItem(itemId_, discounted_, price_);
+    sendMsgBuyItem(itemId_, discounted_, price_);
 }
 
 void UI_ItemUnit::goAheadToBuyNUse() {
@@ -255,5 +255,5 @@ void UI_ItemUnit::hideConfirmToBuy() {
 
 void UI_ItemUnit::hideNRefresh() {
     hideAlert();
-    refreshItemShop();
+    refreshFullPopupScrollsNItems();
 }

@@ -117,7 +117,7 @@ std::int64_t UI_ItemUnit_SpecialOfferList::refreshRemainTime() {
 }
 
 void UI_ItemUnit_SpecialOfferList::selectorShowSpecialOfferNode() {
-    showSpecialOffer(offerIndex_);
+    showSpecialOfferNode(offerIndex_);
 }
 
 // --- An item of the page ---
@@ -180,7 +180,7 @@ void UI_ItemUnit_SpecialOffer::goAheadToBuyNUse() {
     if (item && (group == ItemGroup::OneReward || group == ItemGroup::ManyRewards))
         sendMsgUseItem(itemId_, PayKind::BuyDiscounted);
     else if (price_ >= 1)
-        buyItem(itemId_, true, price_);
+        sendMsgBuyItem(itemId_, true, price_);
 }
 
 void UI_ItemUnit_SpecialOffer::hideConfirmToBuy() {

@@ -246,5 +246,5 @@ void UI_SpecialOfferNode::selectorTimeOver() {
 }
 
 void UI_SpecialOfferNode::hidePopup() {
-    hideSpecialOffer();
+    hideSpecialOfferNode();
 }

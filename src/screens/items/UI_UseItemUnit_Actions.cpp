@@ -94,7 +94,7 @@ void UI_UseItemUnit::selectorBuyNUse() {
 
 void UI_UseItemUnit::selectorUseForUnlocckManager() {
     if (building_ && settled_)
-        openManagerSlot(building_.get(), UI_BuildingPopupHiredHero::firstLockedSlot(*building_));
+        sendBuildingCapaManager(building_.get(), UI_BuildingPopupHiredHero::firstLockedSlot(*building_));
 }
 
 void UI_UseItemUnit::settleAfterOpening() {
@@ -104,7 +104,7 @@ void UI_UseItemUnit::settleAfterOpening() {
 // The first tutorial finishes its jobs for nothing.
 void UI_UseItemUnit::selectorInstantFinish() {
     if (g_bTutorial || canPayJewels())
-        finishJobAtOnce();
+        sendInstantFinish();
 }
 
 void UI_UseItemUnit::selectorExtendBuff(int buffType) {

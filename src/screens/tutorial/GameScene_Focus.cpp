@@ -3,7 +3,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
-#include "screens/items/UI_ConfirmUseItem.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/quests/UI_QuestDetailPopup.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 
@@ -124,7 +124,7 @@ std::optional<int> fixedArrowOf(int number) {
 Point GameScene::getFocusMenuUIPosition(int number, int angle) {
     tutorialFocusMode_ = number;
     switch (number) {
-    case kUseItemInstantFinish: return callIf(useItem_, &UI_ConfirmUseItem::getFocusMenuUIPosition);
+    case kUseItemInstantFinish: return useItemFocusPosition(useItem_);
     case kCountControlMaxOfConfirmation:
         return callIf(confirmation_, &UI_ConfirmWithTitle::getFocusCountControlMaxButtonPosition);
     case kConfirmButtonOfConfirmation:
@@ -144,7 +144,7 @@ Point GameScene::getFocusMenuUIPosition(int number, int angle) {
 
 Size GameScene::getFocusMenuUISize(int number) {
     switch (number) {
-    case kUseItemInstantFinish: return useItem_ ? useItem_->getFocusMenuUISize() : kNoFrameSize;
+    case kUseItemInstantFinish: return useItemFocusSize(useItem_, kNoFrameSize);
     case kCountControlMaxOfConfirmation:
         return confirmation_ ? confirmation_->getFocusCountControlMaxButtonSize() : kNoFrameSize;
     case kConfirmButtonOfConfirmation: return confirmation_ ? confirmation_->getFocusConfirmButtonSize() : kNoFrameSize;
@@ -166,7 +166,7 @@ Size GameScene::getFocusMenuUISize(int number) {
 
 int GameScene::getFocusMenuUIRotation(int number) {
     if (number == kUseItemInstantFinish)
-        return callIf(useItem_, &UI_ConfirmUseItem::getFocusMenuUIRotation);
+        return useItemFocusRotation(useItem_);
     if (const std::optional<int> degrees = fixedArrowOf(number))
         return *degrees;
     return callIf(hud_, &UILayer::getFocusMenuUIRotation, number);

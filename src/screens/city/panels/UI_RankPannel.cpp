@@ -264,7 +264,7 @@ void UI_RankPannel::selectorShowSpecialOffer() {
     if (count > 1) {
         showSpecialOfferList();
     } else if (count == 1 && isOfferRunning(0)) {
-        showSpecialOffer(0);
+        showSpecialOfferNode(0);
     } else {
         dropSpecialOffers();
         showAlert(getStringForIPhone("tStringMsg_TimeOver_SpecialOffer"));
