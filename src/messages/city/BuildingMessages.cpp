@@ -12,14 +12,13 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroTrainingOfCity.h"
 #include "scene/Alerts.h"
-#include "scene/CallIf.h"
 #include "scene/CityRefresh.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/CityDoor.h"
 #include "screens/city/TutorialSupport.h"
-#include "screens/hud/UILayer.h"
 #include "screens/map/MapDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/BuildingRoles.h"
@@ -56,10 +55,6 @@ void destructPaths(Row buildingIds) {
         if (OM_BuildingOfCity* path = findBuilding(id.toInt()); path && baseTable().isPathTypeBuilding(path->type))
             currentCity()->deleteBuildingOfCity(path);
     refreshPaths();
-}
-
-void refreshEditPathCostLabelColor() {
-    callIf(getuiLayer(), &UILayer::refreshEditPathCostLabelColor);
 }
 
 void completeAfterSpeedup(const Weak<OM_BuildingOfCity>& building) {

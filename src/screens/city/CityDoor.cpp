@@ -59,6 +59,10 @@ void selectorShowUseItemFromResourceBar(Node* sender) {
         g_CurrentScene->selectorShowUseItemFromResourceBar(sender);
 }
 
+void refreshEditPathCostLabelColor() {
+    callIf(getuiLayer(), &UILayer::refreshEditPathCostLabelColor);
+}
+
 // --- Entering a city, and visiting an ally's ---
 
 void stopGameSceneActions() {

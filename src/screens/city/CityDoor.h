@@ -32,6 +32,8 @@ bool CheckBuffStatus(std::array<bool, 2>& running);
 std::array<bool, 2> CheckEnoughBuffItem();
 void showFullPopupBuffList(int tab);
 void selectorShowUseItemFromResourceBar(Node* sender);
+// The redesign bar's price of the paths, in the colour of whether the city's gold pays for it.
+void refreshEditPathCostLabelColor();
 
 // --- Entering a city, and visiting an ally's ---
 
