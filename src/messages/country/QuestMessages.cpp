@@ -12,9 +12,9 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/announcements/AnnouncementsDoor.h"
-#include "screens/city/TutorialSupport.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/quests/QuestDoor.h"
+#include "screens/shared/TutorialSupport.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/QuestColumns.h"
 

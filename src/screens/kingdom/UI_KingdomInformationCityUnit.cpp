@@ -3,8 +3,8 @@
 #include "core/GameTime.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
-#include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
 #include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/UI_NewResourceUnitWithCapa.h"
 #include "widgets/UI_Common.h"
 
 namespace {

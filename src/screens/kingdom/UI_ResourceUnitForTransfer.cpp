@@ -2,8 +2,8 @@
 
 #include "model/OM_City.h"
 #include "scene/CallIf.h"
-#include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
 #include "screens/kingdom/TransferPopup.h"
+#include "screens/shared/UI_NewResourceUnitWithCapa.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/CountControl.h"

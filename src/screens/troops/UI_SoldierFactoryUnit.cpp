@@ -9,7 +9,7 @@
 #include "model/city/OM_SoldierFactoryOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
-#include "screens/city/TutorialSupport.h"
+#include "screens/shared/TutorialSupport.h"
 #include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_SoldierIcon.h"

@@ -1,7 +1,10 @@
 #include "screens/tutorial/TutorialDoor.h"
 
+#include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/shared/TutorialSupport.h"
+#include "screens/tutorial/Tutorial_FocusLayer.h"
 
 // --- The script ---
 
@@ -76,6 +79,13 @@ void sendTutorialLog(int step) {
 
 bool alertShown() {
     return g_GameScene && g_GameScene->getAlert();
+}
+
+bool tutorialAwaitsBuilding() {
+    if (!isAnyTutorialRunning() || !g_ScriptHeader || g_ScriptHeader->paused)
+        return false;
+    const OM_Script* focus = g_ScriptHeader->awaitedFocus();
+    return focus && focus->value1 == Tutorial_FocusLayer::Building;
 }
 
 void showHeroCardStep(int step) {

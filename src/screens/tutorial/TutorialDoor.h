@@ -38,6 +38,8 @@ void cleanHireFocusMenuForNewTutorial();
 void sendTutorialLog(int step);
 // Whether an alert stands over the step.
 bool alertShown();
+// A tutorial runs and its current step points at a building, and waits for the tap that opens it.
+bool tutorialAwaitsBuilding();
 // A step of the hero card that the first dungeon chapter turns over: it appears, turns over or fades.
 void showHeroCardStep(int step);
 

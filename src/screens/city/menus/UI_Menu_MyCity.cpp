@@ -11,9 +11,9 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/city/TutorialSupport.h"
 #include "screens/competition/CompetitionDoor.h"
 #include "screens/newlands/NewLandDoor.h"
+#include "screens/shared/TutorialSupport.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 

@@ -5,8 +5,8 @@
 #include "model/OM_User.h"
 #include "model/local/GameServices.h"
 #include "scene/Navigation.h"
-#include "screens/city/TutorialSupport.h"
 #include "screens/options/OptionsDoor.h"
+#include "screens/shared/TutorialSupport.h"
 #include "widgets/UI_Common.h"
 
 namespace {

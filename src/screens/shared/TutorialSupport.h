@@ -1,4 +1,4 @@
-// What the city screen's menus and panels need to know about the tutorials, and how they offer them a button.
+// What the screens' menus, panels and rows need to know about the tutorials, and how they offer them a button.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -11,8 +11,6 @@ bool isAnyTutorialRunning();
 // A tutorial runs and its current step waits on the element of that focus code: a tap on an element that an arrow of
 // an earlier or a later step points at does what it does in free play, and moves the script on only then.
 bool tutorialAwaits(std::string_view focusCode);
-// A tutorial runs and its current step points at a building, and waits for the tap that opens it.
-bool tutorialAwaitsBuilding();
 // The kingdom has been through its first tutorial, and none runs now.
 bool isFreePlay();
 

@@ -1,4 +1,4 @@
-#include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
+#include "screens/shared/UI_NewResourceUnitWithCapa.h"
 
 #include "core/Format.h"
 #include "engine/Engine.h"

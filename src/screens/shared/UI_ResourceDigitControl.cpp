@@ -1,4 +1,4 @@
-#include "screens/city/resources/UI_ResourceDigitControl.h"
+#include "screens/shared/UI_ResourceDigitControl.h"
 
 #include "core/DigitAni.h"
 #include "engine/AtlasLabel.h"

@@ -1,8 +1,8 @@
-#include "screens/city/resources/UI_SoldierLimitResource.h"
+#include "screens/shared/UI_SoldierLimitResource.h"
 
 #include "core/Numbers.h"
-#include "screens/city/resources/UI_NewResourceUnitWithCapa.h"
-#include "screens/city/resources/UI_ResourceDigitControl.h"
+#include "screens/shared/UI_NewResourceUnitWithCapa.h"
+#include "screens/shared/UI_ResourceDigitControl.h"
 #include "widgets/layout/Layout.h"
 
 namespace {

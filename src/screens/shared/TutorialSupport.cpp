@@ -1,9 +1,8 @@
-#include "screens/city/TutorialSupport.h"
+#include "screens/shared/TutorialSupport.h"
 
 #include "core/Globals.h"
 #include "model/OM_Country.h"
 #include "model/quests/OM_ScriptInterpreter.h"
-#include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 
@@ -13,13 +12,6 @@ bool isAnyTutorialRunning() {
 
 bool tutorialAwaits(std::string_view focusCode) {
     return isAnyTutorialRunning() && g_ScriptHeader && !g_ScriptHeader->paused && g_ScriptHeader->awaits(focusCode);
-}
-
-bool tutorialAwaitsBuilding() {
-    if (!isAnyTutorialRunning() || !g_ScriptHeader || g_ScriptHeader->paused)
-        return false;
-    const OM_Script* focus = g_ScriptHeader->awaitedFocus();
-    return focus && focus->value1 == Tutorial_FocusLayer::Building;
 }
 
 bool isFreePlay() {
