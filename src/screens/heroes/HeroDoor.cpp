@@ -125,6 +125,10 @@ void hideFullPopupHeroSynthesisSelectHero() {
     callIf(getuiLayer(), &UILayer::hideFullPopupHeroSynthesisSelectHero);
 }
 
+void refreshFullPopupHeroSynthesisSelectHero() {
+    callIf(getuiLayer(), &UILayer::refreshFullPopupHeroSynthesisSelectHero);
+}
+
 void showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit, int* optionSlots) {
     callIf(g_CurrentScene, &OrrimundLayer::showConfirmHeroSynthesis, first, second, skillLimit, optionSlots);
 }
@@ -407,6 +411,10 @@ Node* addBuffAniNodeOnlyIconNValue(Node* parent, int buffType, int value, Point 
 
 bool checkHeroLimitCount() {
     return !g_GameScene || g_GameScene->checkHeroLimitCount();
+}
+
+bool checkHeroOnTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action) {
+    return g_GameScene && g_GameScene->checkHeroOnTimeDungeon(hero, action);
 }
 
 bool checkSellPreimiumHero(OM_HeroOfCity* hero) {

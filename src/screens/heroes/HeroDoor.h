@@ -7,6 +7,7 @@
 #include "engine/Geometry.h"
 #include "engine/Weak.h"
 #include "scene/ScreenModes.h"
+#include "screens/heroes/HeroActions.h"
 #include "tables/Catalogues.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ void showFullPopupHeroSynthesis(int64_t firstHeroId, int64_t secondHeroId);
 void hideFullPopupHeroSynthesis();
 void showFullPopupHeroSynthesisSelectHero();
 void hideFullPopupHeroSynthesisSelectHero();
+// The chooser of synthesis materials, after a hero was picked or let go.
+void refreshFullPopupHeroSynthesisSelectHero();
 // The confirmation that spends the items of the synthesis; the slots hold the skills carried over.
 void showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit, int* optionSlots);
 // The hero popup drawn again on the page.
@@ -164,6 +167,8 @@ Node* addBuffAniNodeOnlyIconNValue(Node* parent, int buffType, int value, Point 
 
 // --- Checks, which tell the player why not ---
 
+// False, with the refusal shown, while the hero is held in the time dungeon; false too while no game is running.
+bool checkHeroOnTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action);
 // Whether the city has no room for one more hero; the player is asked to make room.
 bool checkHeroLimitCount();
 bool checkSellPreimiumHero(OM_HeroOfCity* hero);

@@ -12,6 +12,7 @@
 #include "scene/Script.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
+#include "screens/kingdom/TransferPopup.h"
 #include "screens/options/OptionMode.h"
 #include "tables/TamperCheck.h"
 
@@ -115,6 +116,10 @@ void sendTransfer(SystemScreen screen, const TransferRows& rows) {
         UILayer::requestTransferExec(transfer->execCommand, rows);
 }
 
+void transferFromRow(SystemScreen screen, const TransferRows& rows) {
+    TransferPopup::transfer(screen, rows);
+}
+
 void askKingdomInformation() {
     sendForCountry("country.info.general2", MsgFlags::Busy);
 }
@@ -170,18 +175,4 @@ void refreshOpenTransferPopup(FullPopupKind kind) {
 
 void showKingdomOptions() {
     callIf(getuiLayer(), &UILayer::showFullPopupOption, OptionMode::FromKingdom);
-}
-
-// --- What a hero's or a soldier's row needs of the heroes and the troops ---
-
-bool checkHeroOnTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action) {
-    return g_GameScene && g_GameScene->checkHeroOnTimeDungeon(hero, action);
-}
-
-void sendSellPreimiumHero(OM_HeroOfCity* hero) {
-    callIf(g_GameScene, &GameScene::sendSellPreimiumHero, hero);
-}
-
-void refreshFullPopupHeroSynthesisSelectHero() {
-    callIf(getuiLayer(), &UILayer::refreshFullPopupHeroSynthesisSelectHero);
 }

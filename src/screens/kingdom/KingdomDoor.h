@@ -3,14 +3,12 @@
 // screen. A screen is shown only from an answer. The screens reach the game through here, not through the scene.
 #pragma once
 
-#include "screens/heroes/HeroActions.h"
 #include "screens/kingdom/SystemMenu.h"
 
 #include <cstdint>
 #include <string>
 
 class Node;
-class OM_HeroOfCity;
 enum class FullPopupKind;
 
 // --- Requests ---
@@ -26,6 +24,8 @@ void stepTransferCity(SystemScreen screen, bool source);
 void askTransfer(SystemScreen screen, SystemAction action, int64_t fromCityId = -1, int64_t toCityId = -1);
 // Moves the rows from the city that the country remembers as the source to the one it remembers as the target.
 void sendTransfer(SystemScreen screen, const TransferRows& rows);
+// The same from a row's own button, once the transfer check lets the rows go; else its reason is shown.
+void transferFromRow(SystemScreen screen, const TransferRows& rows);
 void askKingdomInformation();
 void renameKingdom(const std::string& name, int jewels);
 void renameCity(int64_t cityId, const std::string& name, int jewels);
@@ -46,11 +46,3 @@ void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCi
 void refreshOpenTransferPopup(FullPopupKind kind);
 // The options, over the kingdom's information.
 void showKingdomOptions();
-
-// --- What a hero's or a soldier's row needs of the heroes and the troops ---
-
-// False, with the refusal shown, while the hero is held in the time dungeon; false too while no game is running.
-bool checkHeroOnTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action);
-void sendSellPreimiumHero(OM_HeroOfCity* hero);
-// The chooser of synthesis materials, after a hero was picked or let go.
-void refreshFullPopupHeroSynthesisSelectHero();

@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
-#include "screens/kingdom/TransferPopup.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
 
@@ -83,7 +83,7 @@ TransferRows UI_EquipmentUnitForTransfer::getAddParams() const {
 
 void UI_EquipmentUnitForTransfer::selectorTransfer() {
     if (piece_)
-        TransferPopup::transfer(SystemScreen::Equipment, getAddParams());
+        transferFromRow(SystemScreen::Equipment, getAddParams());
 }
 
 OM_Equipment* UI_EquipmentUnitForTransfer::getMaterialEquipment() const {

@@ -125,7 +125,7 @@ void SoldierTransferPopup::setPage(bool create) {
             height == 0, *it, it->getUnsignedByte(SoldierCol::Type), host);
         if (!host)
             host = row->getUIView();
-        row->setSenderForRefreshSoldierLimit(this);
+        row->setSenderForRefreshSoldierLimit(this, [this](UI_SoldierUnitForTransfer*) { resetFromToSoldierLimit(); });
         place(list, row, kAnchorBottom, {region.width / 2, height});
         height += row->contentHeight();
         row->setListPosition(this, [this](Point position) { setListPosition(position); },

@@ -15,11 +15,9 @@
 #include "scene/SceneRefs.h"
 #include "screens/heroes/HeroActions.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/SystemMenu.h"
-#include "screens/kingdom/TransferPopup.h"
-#include "screens/options/UI_ConfirmInputPopup.h"
+#include "screens/options/OptionsDoor.h"
 #include "tables/Catalogues.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -230,8 +228,10 @@ void UI_HeroUnitForTransfer::addControl() {
     }
 }
 
-void UI_HeroUnitForTransfer::setFullPopupHeroSynthesisSelectHero(UI_FullPopupHeroSynthesisSelectHero* chooser) {
+void UI_HeroUnitForTransfer::setSkillCountCheck(Node* chooser,
+                                                std::function<std::optional<std::string>(const OM_HeroOfCity*)> check) {
     chooser_ = chooser;
+    skillCountCheck_ = std::move(check);
 }
 
 void UI_HeroUnitForTransfer::setCheckMarkVisible() {
@@ -277,7 +277,7 @@ void UI_HeroUnitForTransfer::selectorTransfer(Node*) {
         return;
     if (hero->managedBuildingId != kNoBuilding)
         return alert(getStringForIPhone("tErrorMsg_CannotTransferManagerHero"));
-    TransferPopup::transfer(SystemScreen::Heroes, getAddParams());
+    transferFromRow(SystemScreen::Heroes, getAddParams());
 }
 
 // --- Premium-hero sale ---
@@ -286,11 +286,8 @@ void UI_HeroUnitForTransfer::selectorShowConfirmSellPremiumHero(Node*) {
     OM_HeroOfCity* hero = hero_.get();
     if (!hero || !checkSellPreimiumHero(hero))
         return;
-    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(getConfirmMessageForSellPremiumHero(hero));
-    auto* confirmation = showConfirmWithTitle("", content, {this, &Unit::selectorSellPremiumHero},
-                                              {this, &Unit::hideConfirmWithTitle}, {.closeButton = false});
-    if (confirmation)
-        content->lockButtonOf(confirmation);
+    showConfirmInput(getConfirmMessageForSellPremiumHero(hero), {this, &Unit::selectorSellPremiumHero},
+                     {this, &Unit::hideConfirmWithTitle}, {.closeButton = false});
 }
 
 // The hero is looked up again: an answer may have taken it while the confirmation was up.
@@ -299,7 +296,7 @@ void UI_HeroUnitForTransfer::selectorSellPremiumHero(Node*) {
         return;
     ::hideConfirmWithTitle();
     if (OM_HeroOfCity* hero = hero_.get())
-        sendSellPreimiumHero(hero);
+        sendPremiumHeroSale(hero);
 }
 
 void UI_HeroUnitForTransfer::hideConfirmWithTitle(Node*) {
@@ -336,8 +333,8 @@ void UI_HeroUnitForTransfer::selectorSelectHeroForSynthesis(Node*) {
         refuse(getStringForIPhone_DBFirst("tST_20141211_012"));
     if (!hero->isTroopEmpty())
         refuse(getStringForIPhone_DBFirst("tST_20141211_013"));
-    if (chooser_)
-        if (const auto text = chooser_->checkSkillCount(hero))
+    if (chooser_ && skillCountCheck_)
+        if (const auto text = skillCountCheck_(hero))
             refuse(*text);
     if (const OM_City* city = currentCity(); city && static_cast<int>(city->cityType) > 1)
         if (const Row row = baseTable().getBaseCityTypeInfo(CityType{kSynthesisLevelCityType})) {

@@ -7,11 +7,14 @@
 #include "engine/Weak.h"
 #include "screens/kingdom/SystemMenu.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 class OM_City;
 class OM_HeroOfCity;
 class SFSArray;
 class Sprite;
-class UI_FullPopupHeroSynthesisSelectHero;
 
 class UI_HeroUnitForTransfer final : public Node {
 public:
@@ -26,7 +29,8 @@ public:
 
     OM_HeroOfCity* getHero() const { return hero_.get(); }
     int getMode() const { return mode_; }
-    void setFullPopupHeroSynthesisSelectHero(UI_FullPopupHeroSynthesisSelectHero* chooser);
+    // The chooser of synthesis materials that lists the row, and its refusal of a hero whose skills would not fit.
+    void setSkillCountCheck(Node* chooser, std::function<std::optional<std::string>(const OM_HeroOfCity*)> check);
     // Shows the check mark while the hero is one of the two synthesis materials.
     void setCheckMarkVisible();
     // What "move.exec.hero" moves: the hero, by its id.
@@ -57,6 +61,7 @@ private:
     Weak<Sprite> face_;
     int mode_ = Transfer;
     Weak<Sprite> checkMark_;
-    Weak<UI_FullPopupHeroSynthesisSelectHero> chooser_;
+    Weak<Node> chooser_;
+    std::function<std::optional<std::string>(const OM_HeroOfCity*)> skillCountCheck_;
     std::string faceFile_;
 };

@@ -10,9 +10,7 @@
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/kingdom/UI_FullPopupTransferHumanSoldiers.h"
 #include "screens/troops/TroopDoor.h"
-#include "screens/troops/UI_FullPopupManageTroops.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
@@ -263,10 +261,8 @@ void Unit::setInitCount(int count) {
     }
     if (!notify_)
         return;
-    if (auto* popup = dynamic_cast<UI_FullPopupManageTroops*>(sender_.get()))
-        popup->resetSoldierLimit(this);
-    else if (auto* transfer = dynamic_cast<SoldierTransferPopup*>(sender_.get()))
-        transfer->resetFromToSoldierLimit();
+    if (sender_ && refreshSoldierLimit_)
+        refreshSoldierLimit_(this);
 }
 
 void Unit::resetInitCount(int count) {

@@ -31,8 +31,11 @@ public:
     // Also closes the keypad.
     int getValue();
     ColorLayer* getUIView() const;
-    // The popup that previews the supply as the count changes.
-    void setSenderForRefreshSoldierLimit(Node* sender) { sender_ = sender; }
+    // The popup that previews the supply as the count changes, and how it does.
+    void setSenderForRefreshSoldierLimit(Node* sender, std::function<void(UI_SoldierUnitForTransfer*)> refresh) {
+        sender_ = sender;
+        refreshSoldierLimit_ = std::move(refresh);
+    }
     void setListPosition(Node* owner, std::function<void(Point)> handler, Point position);
     void hideKeyPad(bool apply);
     void setInitCount(int count);
@@ -58,6 +61,7 @@ private:
     Weak<ExLabelTTF> toStandbyLabel_;
     Weak<AtlasLabel> toStandbyNumber_;
     Weak<Node> sender_;
+    std::function<void(UI_SoldierUnitForTransfer*)> refreshSoldierLimit_;
     Weak<UI_Button> dismiss_;
     bool notify_ = true;
 };

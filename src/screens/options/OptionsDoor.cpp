@@ -1,10 +1,12 @@
 #include "screens/options/OptionsDoor.h"
 
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
+#include "screens/options/UI_ConfirmInputPopup.h"
 
 void showChangeLanguage(int mode) {
     if (g_CurrentScene)
@@ -48,4 +50,11 @@ void showCSForWebView() {
 
 void hideFullPopupOption() {
     callIf(getuiLayer(), &UILayer::hideFullPopupOption);
+}
+
+void showConfirmInput(std::string_view message, MenuHandler confirm, MenuHandler cancel,
+                      const ConfirmOptions& options) {
+    auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(message);
+    if (auto* confirmation = showConfirmWithTitle("", content, std::move(confirm), std::move(cancel), options))
+        content->lockButtonOf(confirmation);
 }

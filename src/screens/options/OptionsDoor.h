@@ -3,6 +3,11 @@
 // running scene; closing the options, while there is no HUD of the game.
 #pragma once
 
+#include "engine/Callback.h"
+#include "widgets/dialogs/DialogOptions.h"
+
+#include <string_view>
+
 void showChangeLanguage(int mode);
 void hideChangeLanguage();
 // The login's screens in the language just chosen.
@@ -13,3 +18,7 @@ void authenticateLocalPlayer(bool fromInterface = false);
 void showForumForWebView();
 void showCSForWebView();
 void hideFullPopupOption();
+
+// A titled confirmation whose button works only once the word that the message asks for has been typed.
+void showConfirmInput(std::string_view message, MenuHandler confirm, MenuHandler cancel,
+                      const ConfirmOptions& options = {});

@@ -215,7 +215,8 @@ void Popup::setPage(bool create, bool keepPosition) {
                 listed == 0, row, row.getUnsignedByte(SoldierCol::Type), shared);
             if (!shared)
                 shared = unit->getUIView();
-            unit->setSenderForRefreshSoldierLimit(this);
+            unit->setSenderForRefreshSoldierLimit(this,
+                                                  [this](UI_SoldierUnitForTransfer* row) { resetSoldierLimit(row); });
             place(layer, unit, kAnchorBottom, {listSize_.width / 2, y});
             y += unit->contentHeight();
             unit->setListPosition(this, [this](Point position) { setListPosition(position); },
