@@ -1,4 +1,4 @@
-#include "screens/kingdom/UI_SoldierUnitForTransfer.h"
+#include "screens/shared/UI_SoldierUnitForTransfer.h"
 
 #include "core/FontMetrics.h"
 #include "core/Texts.h"

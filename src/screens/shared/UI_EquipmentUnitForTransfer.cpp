@@ -1,4 +1,4 @@
-#include "screens/kingdom/UI_EquipmentUnitForTransfer.h"
+#include "screens/shared/UI_EquipmentUnitForTransfer.h"
 
 #include "core/Format.h"
 #include "model/OM_City.h"

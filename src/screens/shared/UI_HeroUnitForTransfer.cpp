@@ -1,4 +1,4 @@
-#include "screens/kingdom/UI_HeroUnitForTransfer.h"
+#include "screens/shared/UI_HeroUnitForTransfer.h"
 
 #include "core/Format.h"
 #include "core/Globals.h"
