@@ -7,6 +7,7 @@
 #include "scene/GameScene.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 
@@ -140,8 +141,7 @@ void GameScene::selectorMenu_MyCity_Alliance() {
 }
 
 void GameScene::selectorMenu_MyCity_SwitchResource() {
-    if (!g_bTutorial && !g_bNewTutorial)
-        callIf(hud_, &UILayer::switchResourcePage);
+    ::selectorMenu_MyCity_SwitchResource();
 }
 
 void GameScene::selectorMenu_goto_MyCountry() {

@@ -4,25 +4,19 @@
 #include "scene/CallIf.h"
 #include "scene/CityRefresh.h"
 #include "screens/hud/HudDoor.h"
-#include "screens/hud/UILayer.h"
-#include "screens/options/UI_FullPopupOption.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/options/OptionsDoor.h"
+#include "screens/targets/TargetDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
 
-void refreshBuffIcons(UILayer& hud, UI_FullPopup&) {
-    hud.refreshBuffIconOfTheMainUI();
-}
-
 void sendChangedOptions(UI_FullPopup* removed) {
-    if (callIf(removed, &UI_FullPopupOption::getChangedFlag))
+    if (optionsChanged(removed))
         sendUserOption();
 }
 
-void leaveNewLandPage(UILayer&, UI_FullPopup& held) {
-    const auto* targets = dynamic_cast<UI_FullPopupBattle*>(&held);
-    if (targets && targets->getCurrentPage() == BattlePage::NewLands)
+void leaveNewLandPage(UI_FullPopup& held) {
+    if (showsNewLandsPage(held))
         showNewLandMode(false);
 }
 
@@ -63,7 +57,7 @@ constexpr FullPopupRules kRules[] = {
     {ManageTroops, GoHomeOrBack},
     {ManageEquipment, GoHomeOrBack},
     {AllianceWaitingList, GoHome},
-    {BuffList, GoHome, "new_AllianceBuffIcon.json", refreshBuffIcons},
+    {BuffList, GoHome, "new_AllianceBuffIcon.json", true},
     {Rank, GoHome},
     {GiftList, GoHome},
     {KingdomInformationGeneral, GoHome},

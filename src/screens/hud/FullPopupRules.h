@@ -6,7 +6,6 @@
 
 #include <string_view>
 
-class UILayer;
 class UI_FullPopup;
 
 enum class WhenHeld {
@@ -19,8 +18,10 @@ struct FullPopupRules {
     FullPopupKind kind = FullPopupKind::None;
     WhenHeld whenHeld = WhenHeld::Refuse;
     std::string_view sheet{}; // loaded while the popup is open
+    // Only with a popup: the HUD's buff icons are drawn again before it goes.
+    bool refreshBuffIcons = false;
     // Only with a popup, which may be of any kind.
-    void (*beforeHide)(UILayer& hud, UI_FullPopup& held) = nullptr;
+    void (*beforeHide)(UI_FullPopup& held) = nullptr;
     // Always; the popup is null when none was held.
     void (*afterHide)(UI_FullPopup* removed) = nullptr;
 };

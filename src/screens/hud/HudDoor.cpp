@@ -1,7 +1,10 @@
 #include "screens/hud/HudDoor.h"
 
+#include "core/Globals.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 
 // --- The HUD itself ---
 
@@ -11,17 +14,16 @@ void setUILayer(UILayer* layer) {
 }
 
 void selectorMenu_MyCity_SwitchResource() {
-    if (g_GameScene)
-        g_GameScene->selectorMenu_MyCity_SwitchResource();
+    if (!g_bTutorial && !g_bNewTutorial)
+        callIf(getuiLayer(), &UILayer::switchResourcePage);
 }
 
 void showNewLandMode(bool on) {
-    if (g_GameScene)
-        g_GameScene->showNewLandMode(on);
+    callIf(getuiLayer(), &UILayer::showNewLandMode, on);
 }
 
 void refreshCostJewelColor() {
-    callIf(g_GameScene, &GameScene::refreshCostJewelColor);
+    callIf(getuiLayer(), &UILayer::refreshCostJewelColor);
 }
 
 void sendUserOption() {
@@ -30,7 +32,7 @@ void sendUserOption() {
 }
 
 Point getFocusMainMenuPosition(int menu) {
-    return g_GameScene ? g_GameScene->getFocusMainMenuPosition(menu) : Point();
+    return callIf(getuiLayer(), &UILayer::getFocusMainMenuPosition, menu);
 }
 
 void showFullPopupBattle(BattlePage page, bool useStoredTarget) {
@@ -75,5 +77,5 @@ void checkLocalNotificationForDefenseTowerStatus() {
 }
 
 Size getFocusMainMenuSize(int menu) {
-    return g_GameScene ? g_GameScene->getFocusMainMenuSize(menu) : Size();
+    return callIf(getuiLayer(), &UILayer::getFocusMainMenuSize, menu);
 }

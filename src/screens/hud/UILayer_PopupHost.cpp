@@ -45,8 +45,10 @@ void UILayer::hideFullPopup(FullPopupKind kind) {
     const FullPopupRules rules = rulesOf(kind);
     UI_FullPopup* held = fullPopup_.get();
     if (held) {
+        if (rules.refreshBuffIcons)
+            refreshBuffIconOfTheMainUI();
         if (rules.beforeHide)
-            rules.beforeHide(*this, *held);
+            rules.beforeHide(*held);
         fullPopup_.hide();
         setGameSubStatusOff(GameStatus::FullPopup);
     }

@@ -7,6 +7,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/UI_ConfirmInputPopup.h"
+#include "screens/options/UI_FullPopupOption.h"
 
 void showChangeLanguage(int mode) {
     if (g_CurrentScene)
@@ -50,6 +51,10 @@ void showCSForWebView() {
 
 void hideFullPopupOption() {
     callIf(getuiLayer(), &UILayer::hideFullPopupOption);
+}
+
+bool optionsChanged(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupOption::getChangedFlag);
 }
 
 void showConfirmInput(std::string_view message, MenuHandler confirm, MenuHandler cancel,

@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+class UI_FullPopup;
+
 void showChangeLanguage(int mode);
 void hideChangeLanguage();
 // The login's screens in the language just chosen.
@@ -18,6 +20,8 @@ void authenticateLocalPlayer(bool fromInterface = false);
 void showForumForWebView();
 void showCSForWebView();
 void hideFullPopupOption();
+// Whether the popup is the options' and holds changes that the server has not heard of.
+bool optionsChanged(UI_FullPopup* popup);
 
 // A titled confirmation whose button works only once the word that the message asks for has been typed.
 void showConfirmInput(std::string_view message, MenuHandler confirm, MenuHandler cancel,

@@ -76,6 +76,11 @@ void sendMsg_AttackDungeonInfo(MsgFlags flags) {
 
 // --- Screens ---
 
+bool showsNewLandsPage(UI_FullPopup& popup) {
+    const auto* targets = dynamic_cast<UI_FullPopupBattle*>(&popup);
+    return targets && targets->getCurrentPage() == BattlePage::NewLands;
+}
+
 void showKingdomsIntro(int switchId) {
     callIf(g_GameScene, &GameScene::showAnimationPVPIntro, switchId);
 }

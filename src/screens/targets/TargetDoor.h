@@ -18,6 +18,7 @@ class OM_BattleInfo;
 class OM_City;
 class OM_Report;
 class SFSArray;
+class UI_FullPopup;
 enum class BattleKind;
 
 // --- Requests for targets ---
@@ -66,6 +67,8 @@ void sendMsg_AttackDungeonInfo(MsgFlags flags);
 
 // --- Screens ---
 
+// Whether the popup is the battle popup on its page of the new lands.
+bool showsNewLandsPage(UI_FullPopup& popup);
 void showBattlePopup(BattlePage page, bool useStoredTarget = false);
 void showRevengePopup();
 void hideBattlePopup();
