@@ -14,7 +14,7 @@
 #include "scene/FullPopupButtons.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
-#include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/city/CityDoor.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/TamperCheck.h"
@@ -89,7 +89,7 @@ class WidgetLink final : public WidgetListener {
     // Icons
     int cityImageIndex(int cityType) override { return OrrimundLayer::getDragonLandCityImageIndex(cityType); }
     Node* addWarMedalClass(Node* parent, const Row& classRow, float scale, Point position) override {
-        return UI_CountryPannel::addWarMedalClass(parent, classRow, kAnchorCentre, position, scale);
+        return ::addWarMedalClass(parent, classRow, kAnchorCentre, position, scale);
     }
 
     // Full-screen popups

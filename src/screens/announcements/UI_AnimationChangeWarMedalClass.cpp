@@ -10,7 +10,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/announcements/AnnouncementsDoor.h"
-#include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/city/CityDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
@@ -50,15 +50,13 @@ void UI_AnimationChangeWarMedalClass::doAnimation(Row newRow, Row oldRow) {
     newClass_ = newRow ? newRow.getInt(WarMedalClassCol::Class) : -1;
     oldValues_ = {oldRow ? oldRow.getInt(4) : 0, oldRow ? oldRow.getInt(5) : 0};
     newValues_ = {newRow ? newRow.getInt(4) : 0, newRow ? newRow.getInt(5) : 0};
-    Node* previous =
-        oldRow ? UI_CountryPannel::addWarMedalClass(this, oldRow, kAnchorCentre, window.centre()) : nullptr;
+    Node* previous = oldRow ? addWarMedalClass(this, oldRow, kAnchorCentre, window.centre()) : nullptr;
     oldEmblem_ = previous;
     if (Sprite* trophy = addSprite(this, "bg_event_bigtrophy.png", kAnchorCentre, window.centre(), 0)) {
         trophy->setVisible(false);
         trophy_ = trophy;
     }
-    if (Node* next = newRow ? UI_CountryPannel::addWarMedalClass(this, newRow, kAnchorCentre, {0, window.height / 2})
-                            : nullptr) {
+    if (Node* next = newRow ? addWarMedalClass(this, newRow, kAnchorCentre, {0, window.height / 2}) : nullptr) {
         next->setVisible(false);
         next->setZOrder(1);
         newEmblem_ = next;

@@ -3,6 +3,8 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "screens/city/panels/UI_BuffIconPannel.h"
+#include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/hud/UILayer.h"
 
 // --- Queues ---
@@ -52,6 +54,19 @@ std::array<bool, 2> CheckEnoughBuffItem() {
 void showFullPopupBuffList(int tab) {
     if (g_GameScene)
         g_GameScene->showFullPopupBuffList(tab);
+}
+
+Node* addUserGradeMark(Node* parent, int grade, Point anchor, Point position, float scale) {
+    return UI_BuffIconPannel::addUserGradeMark(parent, grade, anchor, position, scale);
+}
+
+Node* addUserGradeMark(Node* parent, Point anchor, Point position, float scale) {
+    return UI_BuffIconPannel::addUserGradeMark(parent, anchor, position, scale);
+}
+
+Node* addWarMedalClass(Node* parent, const Row& classRow, Point anchor, Point position, float scale,
+                       bool numberInside) {
+    return UI_CountryPannel::addWarMedalClass(parent, classRow, anchor, position, scale, numberInside);
 }
 
 void selectorShowUseItemFromResourceBar(Node* sender) {

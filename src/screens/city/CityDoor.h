@@ -3,7 +3,9 @@
 // nothing, or gives nothing, while there is no scene of the game (those of the base layer: no running scene).
 #pragma once
 
+#include "engine/Geometry.h"
 #include "scene/ScreenModes.h"
+#include "wire/Row.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +33,14 @@ bool CheckBuffStatus(std::array<bool, 2>& running);
 // For the two buff groups: whether the country owns an item that could start one.
 std::array<bool, 2> CheckEnoughBuffItem();
 void showFullPopupBuffList(int tab);
+// The player's grade as the buff panel marks it, for the screens that tell of a grade; null for no grade. The second
+// form takes the player's.
+Node* addUserGradeMark(Node* parent, int grade, Point anchor, Point position, float scale = 1);
+Node* addUserGradeMark(Node* parent, Point anchor, Point position, float scale = 1);
+// The star of a row of the war-medal classes, as the country panel shows it, with the class's value in it or beside
+// it.
+Node* addWarMedalClass(Node* parent, const Row& classRow, Point anchor, Point position, float scale = 1,
+                       bool numberInside = true);
 void selectorShowUseItemFromResourceBar(Node* sender);
 // The redesign bar's price of the paths, in the colour of whether the city's gold pays for it.
 void refreshEditPathCostLabelColor();

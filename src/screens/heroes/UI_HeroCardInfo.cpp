@@ -15,7 +15,7 @@
 #include "scene/HelpTips.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/city/panels/UI_BuffIconPannel.h"
+#include "screens/city/CityDoor.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "tables/PictureNames.h"
 #include "tables/Settings.h"
@@ -220,8 +220,7 @@ void UI_HeroCardInfo::addRecruitMarks() {
     Sprite* face = portrait_.get();
     const Size size = face->contentSize();
     const float markScale = std::max(kLeastMarkScale, face->scale());
-    if (Node* grade =
-            UI_BuffIconPannel::addUserGradeMark(face, offer.requiredUserGrade, kAnchorTopLeft, {16, size.height - 24}))
+    if (Node* grade = addUserGradeMark(face, offer.requiredUserGrade, kAnchorTopLeft, {16, size.height - 24}))
         grade->setScale(markScale / face->scale());
 
     bool isNew = false;

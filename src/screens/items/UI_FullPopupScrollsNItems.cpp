@@ -12,7 +12,7 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/Script.h"
-#include "screens/city/panels/UI_BuffIconPannel.h"
+#include "screens/city/CityDoor.h"
 #include "screens/items/UI_ItemUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -103,8 +103,7 @@ void UI_FullPopupScrollsNItems::initUI_FullPopupScrollsNItems(int category, Menu
     tabs_ = UI_FullPopupTabBG::allocUI_FullPopupTabBG(titles, static_cast<int>(width - kTabInset), 22,
                                                       {this, &Popup::selectorTab});
     placeInside(background, tabs_.get(), kAnchorTop, {}, 1);
-    UI_BuffIconPannel::addUserGradeMark(background, kAnchorTopRight, {rightOf(tabs_), topOf(tabs_) + kTabInset / 2},
-                                        kGradeMarkScale);
+    addUserGradeMark(background, kAnchorTopRight, {rightOf(tabs_), topOf(tabs_) + kTabInset / 2}, kGradeMarkScale);
 
     // The rows take what the tab strip leaves of the background.
     const Point origin = toLocal(background->toWorld({}));
@@ -128,8 +127,7 @@ void UI_FullPopupScrollsNItems::addTitleToggle() {
         {{getStringForIPhone("tTitleText_Scrolls_N_Items_ForShopMode"), {this, &Popup::selectorGotoShop}},
          {getStringForIPhone("tTitleText_Scrolls_N_Items_ForMyItems"), {this, &Popup::selectorGotoMyItem}}});
     placeInside(titleBar(), toggle_.get(), kAnchorCentre, {}, 1);
-    UI_BuffIconPannel::addUserGradeMark(titleBar(), kAnchorTopLeft, {leftOf(toggle_) + 20, topOf(toggle_) + kTabInset},
-                                        kGradeMarkScale);
+    addUserGradeMark(titleBar(), kAnchorTopLeft, {leftOf(toggle_) + 20, topOf(toggle_) + kTabInset}, kGradeMarkScale);
 }
 
 void UI_FullPopupScrollsNItems::resetTitleBarSetting() {

@@ -11,7 +11,7 @@
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/city/CityDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_Report_Attacker.h"
 #include "tables/OM_BaseTable.h"
@@ -128,7 +128,7 @@ void UI_Report_Resource::initUI_Report_Resource(unsigned width, OM_Report* repor
     } else if (brief && brief->isAttacker() && medalClasses) {
         last = addLootingResourceUnit(table, std::nullopt, nullptr, 0, kRowHeight, kMedalColour, false,
                                       amountsOf(&OM_Report::getWarMedalClassBonusResourceQty));
-        if (Node* emblem = UI_CountryPannel::addWarMedalClass(
+        if (Node* emblem = addWarMedalClass(
                 table, baseTable().getBaseWarMedalClassInfoWithWarMedalClass(report->getWarMedalClass()), kAnchorCentre,
                 {8 + kMargin + kTitleColumn / 2, kRowHeight / 2});
             emblem && helpAllowed())
@@ -254,7 +254,7 @@ Node* UI_Report_Resource::makeDescForPvpWarMedalClass() const {
         label->setAnchor(kAnchorLeft);
         label->setPosition({64, 32});
     }
-    UI_CountryPannel::addWarMedalClass(desc, row, kAnchorCentre, {32, height - 32});
+    addWarMedalClass(desc, row, kAnchorCentre, {32, height - 32});
     desc->setContentSize({244, height});
     return desc;
 }

@@ -5,7 +5,7 @@
 #include "scene/CallIf.h"
 #include "scene/Script.h"
 #include "screens/buildings/construction/BuildingCostWidgets.h"
-#include "screens/city/panels/UI_BuffIconPannel.h"
+#include "screens/city/CityDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/CommonColumns.h"
@@ -68,8 +68,7 @@ void UI_ConstructionBuildingUnit::initUI_ConstructionBuildingUnit(const MenuHand
     const float top = std::max(y + kMargin, bottom + heightOf(icon));
     icon_ = place(this, icon, kAnchorTopLeft, {1.5f * kMargin, top});
     if (icon && userGradeRaisesLimit(type))
-        UI_BuffIconPannel::addUserGradeMark(icon, kAnchorTopLeft, {kMargin, icon->contentHeight() - kMargin},
-                                            kGradeMarkScale);
+        addUserGradeMark(icon, kAnchorTopLeft, {kMargin, icon->contentHeight() - kMargin}, kGradeMarkScale);
     setContentSize({kWidth, top + kMargin});
     addButtonOrReason(type, code, construct);
 }
