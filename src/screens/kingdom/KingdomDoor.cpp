@@ -13,7 +13,6 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/TransferPopup.h"
-#include "screens/options/OptionMode.h"
 #include "tables/TamperCheck.h"
 
 namespace {
@@ -171,8 +170,4 @@ void refreshOpenTransferPopup(FullPopupKind kind) {
     UILayer* hud = getuiLayer();
     if (transfer && hud && g_Country && isFullPopupOpen(kind))
         hud->refreshFullPopupTransfer(g_Country->transferFromCityId, g_Country->transferToCityId);
-}
-
-void showKingdomOptions() {
-    callIf(getuiLayer(), &UILayer::showFullPopupOption, OptionMode::FromKingdom);
 }

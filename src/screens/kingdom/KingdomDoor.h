@@ -44,5 +44,3 @@ void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCi
 // A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that
 // the country keeps for it.
 void refreshOpenTransferPopup(FullPopupKind kind);
-// The options, over the kingdom's information.
-void showKingdomOptions();

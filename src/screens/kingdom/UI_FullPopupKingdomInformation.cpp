@@ -7,6 +7,7 @@
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_KingdomInformation.h"
 #include "screens/options/OptionMode.h"
+#include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -50,5 +51,5 @@ void UI_FullPopupKingdomInformation::selectorForum() {
 }
 
 void UI_FullPopupKingdomInformation::selectorOption() {
-    showKingdomOptions();
+    showFullPopupOption(OptionMode::FromKingdom);
 }

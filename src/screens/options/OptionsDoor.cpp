@@ -49,6 +49,10 @@ void showCSForWebView() {
         g_CurrentScene->showCSForWebView();
 }
 
+void showFullPopupOption(int mode) {
+    callIf(getuiLayer(), &UILayer::showFullPopupOption, mode);
+}
+
 void hideFullPopupOption() {
     callIf(getuiLayer(), &UILayer::hideFullPopupOption);
 }

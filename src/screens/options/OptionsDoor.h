@@ -19,6 +19,8 @@ void changeServerToTessily(bool reconnect);
 void authenticateLocalPlayer(bool fromInterface = false);
 void showForumForWebView();
 void showCSForWebView();
+// The options' popup, in the mode of the screen that opens it.
+void showFullPopupOption(int mode);
 void hideFullPopupOption();
 // Whether the popup is the options' and holds changes that the server has not heard of.
 bool optionsChanged(UI_FullPopup* popup);
