@@ -3,8 +3,8 @@
 #pragma once
 
 #include "screens/kingdom/SystemMenu.h"
-#include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
 #include "screens/kingdom/UI_TrasferFromToTitle.h"
+#include "screens/shared/UI_FullPopupSystemContentsBase.h"
 
 class OM_City;
 class UI_Button;

@@ -9,9 +9,9 @@
 #include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
 #include "screens/kingdom/UI_KingdomInformationCityUnit.h"
 #include "screens/mail/MailDoor.h"
+#include "screens/shared/UI_FullPopupSystemContentsBase.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 

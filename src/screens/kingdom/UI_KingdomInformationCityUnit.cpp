@@ -3,7 +3,7 @@
 #include "core/GameTime.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
-#include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/UI_FullPopupSystemContentsBase.h"
 #include "screens/shared/UI_NewResourceUnitWithCapa.h"
 #include "widgets/UI_Common.h"
 

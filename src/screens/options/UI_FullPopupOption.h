@@ -1,8 +1,8 @@
 // The option pages, one below the other: all of them in the game, sound and language over the login.
 #pragma once
 
-#include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
 #include "screens/options/OptionMode.h"
+#include "screens/shared/UI_FullPopupSystemContentsBase.h"
 
 class UI_OptionUnitGoogleService;
 

@@ -1,4 +1,4 @@
-#include "screens/kingdom/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/UI_FullPopupSystemContentsBase.h"
 
 #include "core/Slots.h"
 #include "core/Texts.h"
