@@ -10,7 +10,7 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
-#include "screens/kingdom/UI_ChangeName.h"
+#include "screens/shared/UI_ChangeName.h"
 #include "tables/Settings.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/text/ExLabelTTF.h"

@@ -3,7 +3,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
-#include "screens/kingdom/UI_ChangeName.h"
+#include "screens/shared/UI_ChangeName.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/kingdom/UI_ChangeName.h"
+#include "screens/shared/UI_ChangeName.h"
 
 #include "core/Format.h"
 #include "core/Texts.h"
