@@ -1,4 +1,4 @@
-#include "screens/items/UI_RemainGauge.h"
+#include "screens/shared/UI_RemainGauge.h"
 
 #include "core/Texts.h"
 #include "model/OM_Country.h"
