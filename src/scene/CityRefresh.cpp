@@ -81,11 +81,6 @@ void refreshHelpNGift() {
         g_GameScene->refreshHelpNGift();
 }
 
-void refreshNewMailBadge() {
-    if (g_GameScene)
-        g_GameScene->refreshNewMailBadge();
-}
-
 void refreshQuestBadge() {
     if (g_GameScene)
         g_GameScene->refreshQuestBadge();

@@ -28,7 +28,6 @@ void makeCityListView();
 // --- Badges ---
 
 void refreshHelpNGift();
-void refreshNewMailBadge();
 void refreshQuestBadge();
 void refreshDailyEventBadge();
 void refreshNewQuestBadge();

@@ -17,6 +17,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
+#include "screens/mail/MailDoor.h"
 
 #include <array>
 

@@ -29,7 +29,7 @@ constexpr ErrorText kNoSuchKingdom{52};
 void refreshBadgeIfCounted(IdOf<MailFolder> folder, int unread) {
     if (g_GameScene && mailCountChanged()) {
         g_Country->setNewMail(folder, unread);
-        refreshMailBadge();
+        refreshNewMailBadge();
     }
 }
 
@@ -41,7 +41,7 @@ void countAsRead(OM_Mail& mail, IdOf<MailFolder> folder) {
     const int unread = std::max(g_Country->mailBox->getMailNewCount(folder) - 1, 0);
     g_Country->mailBox->setMailNewCount(folder, unread);
     g_Country->setNewMail(folder, unread);
-    refreshMailBadge();
+    refreshNewMailBadge();
 }
 
 OM_Mail* findMail(IdOf<MailFolder> folder, std::int64_t mailId) {
@@ -134,7 +134,7 @@ public:
         const int unread = answer.body().getInt(Unread);
         if (isMailFolder(folder) && unread != g_Country->getNewMail(folder)) {
             g_Country->setNewMail(folder, unread);
-            refreshMailBadge();
+            refreshNewMailBadge();
         }
         if (g_GameScene) {
             showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_DeleteMailOK"));
@@ -171,7 +171,7 @@ public:
         if (mailCountChanged()) {
             g_Country->setNewMail(folder, answer.body().getInt(Unread));
             g_Country->setNewMail(kArchive, archiveUnread);
-            refreshMailBadge();
+            refreshNewMailBadge();
         }
 
         if (!answer.has(MsgFlags::SecondPath)) {
@@ -292,7 +292,7 @@ public:
         g_pMailForShareBattle = std::make_unique<OM_Mail>(static_cast<MailType>(answer.echoInt("kind")),
                                                           answer.echoLong("battleKey"), answer.echoText("time"));
         Self::fill(*g_pMailForShareBattle, answer);
-        showSharedBattleMail(g_pMailForShareBattle.get(), 1);
+        showFullPopupMailDetailForShareBattle(g_pMailForShareBattle.get(), 1);
         return 0;
     }
 
@@ -345,7 +345,7 @@ public:
         OM_NoticeHeader* notices = g_Country->mailBox ? g_Country->mailBox->notices.get() : nullptr;
         OM_Notice* notice = body && notices ? notices->updateNoticeBody(body) : nullptr;
         if (notice && g_GameScene) {
-            hideMailBox();
+            hideFullPopupMail();
             showNotice(notice);
         }
         return 0;

@@ -59,6 +59,10 @@ void showChatUIForShareBattle() {
     callIf(g_GameScene, &GameScene::showChatUIForShareBattle);
 }
 
+void sendBattleShare(const std::string& text) {
+    callIf(getuiLayer(), &UILayer::sendBattleShare, text);
+}
+
 // --- The text field ---
 
 void openChatTextField() {

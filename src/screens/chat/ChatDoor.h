@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class UI_Chat;
 
@@ -29,6 +30,8 @@ void showWorldChatBadge(int count);
 
 // The chat opens on its new messages, for a battle to be shared.
 void showChatUIForShareBattle();
+// A battle shared in the alliance's chat, by the text of its line.
+void sendBattleShare(const std::string& text);
 
 // --- The text field ---
 

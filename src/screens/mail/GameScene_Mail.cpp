@@ -29,7 +29,7 @@ void GameScene::refreshFullPopupMail(int folder) {
 }
 
 void GameScene::hideFullPopupMail() {
-    hideMailBox();
+    ::hideFullPopupMail();
 }
 
 void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
@@ -37,7 +37,7 @@ void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
 }
 
 void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
-    showSharedBattleMail(mail, mode);
+    ::showFullPopupMailDetailForShareBattle(mail, mode);
 }
 
 void GameScene::refreshFullPopupMailDetailReport(int part) {
@@ -45,7 +45,7 @@ void GameScene::refreshFullPopupMailDetailReport(int part) {
 }
 
 void GameScene::hideFullPopupMailDetail() {
-    hideMail();
+    ::hideFullPopupMailDetail();
 }
 
 void GameScene::showFullPopupNoticeDetail(OM_Notice* notice) {
@@ -57,7 +57,7 @@ void GameScene::showFullPopupComposeMail(const std::string& recipientName, int64
 }
 
 void GameScene::refreshNewMailBadge() {
-    refreshMailBadge();
+    ::refreshNewMailBadge();
 }
 
 bool GameScene::isChangeMailCount() const {

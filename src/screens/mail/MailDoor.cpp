@@ -98,7 +98,7 @@ void showMail(OM_Mail* mail) {
     callIf(getuiLayer(), &UILayer::showFullPopupMailDetail, mail);
 }
 
-void showSharedBattleMail(OM_Mail* mail, int mode) {
+void showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
     callIf(getuiLayer(), &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
 }
 
@@ -107,7 +107,7 @@ void refreshMailReport(int tab) {
     callIf(getuiLayer(), &UILayer::refreshFullPopupMailDetailReport, tab);
 }
 
-void hideMail() {
+void hideFullPopupMailDetail() {
     callIf(getuiLayer(), &UILayer::hideFullPopupMailDetail);
 }
 
@@ -116,7 +116,7 @@ void refreshMailBox(int folder) {
     deselectBuilding();
 }
 
-void hideMailBox() {
+void hideFullPopupMail() {
     callIf(getuiLayer(), &UILayer::hideFullPopupMail);
 }
 
@@ -130,7 +130,7 @@ void writeMail(const std::string& recipientName, int64_t recipientId) {
     deselectBuilding();
 }
 
-void refreshMailBadge() {
+void refreshNewMailBadge() {
     callIf(getuiLayer(), &UILayer::refreshNewMailBadge);
 }
 
@@ -145,19 +145,7 @@ bool mailCountChanged() {
 
 // --- What a mail screen needs of the rest of the game ---
 
-void refreshCityInfo() {
-    callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoRefresh);
-}
-
 void notifyMailRecipient(int64_t recipientId, const std::optional<std::string>& recipientName) {
     if (g_CurrentScene)
         g_CurrentScene->sendPushNotificationRequest(PushKind::Mail, nullptr, recipientId, recipientName, "");
-}
-
-void showOptionsFrom(int mode) {
-    callIf(getuiLayer(), &UILayer::showFullPopupOption, mode);
-}
-
-void shareBattleInChat(const std::string& text) {
-    callIf(getuiLayer(), &UILayer::sendBattleShare, text);
 }

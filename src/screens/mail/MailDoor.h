@@ -25,24 +25,19 @@ void shareBattleMail(int64_t reportId, int folder);
 
 void showMail(OM_Mail* mail);
 // A mail shown from a replay or a shared battle, in the mode the replay gives.
-void showSharedBattleMail(OM_Mail* mail, int mode);
+void showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode);
 void refreshMailReport(int tab);
-void hideMail();
+void hideFullPopupMailDetail();
 void refreshMailBox(int folder);
-void hideMailBox();
+void hideFullPopupMail();
 void showNotice(OM_Notice* notice);
 // The letter form; a recipient id of -1 leaves the name to be typed.
 void writeMail(const std::string& recipientName, int64_t recipientId);
-void refreshMailBadge();
+void refreshNewMailBadge();
 // Whether a folder's count of new mail differs from what the box last showed.
 bool mailCountChanged();
 
 // --- What a mail screen needs of the rest of the game ---
 
-// The city's figures asked again, as the box opens a folder.
-void refreshCityInfo();
-
-void showOptionsFrom(int mode);
 // Tells the kingdom a letter was sent to that it has one.
 void notifyMailRecipient(int64_t recipientId, const std::optional<std::string>& recipientName);
-void shareBattleInChat(const std::string& text);

@@ -10,11 +10,13 @@
 #include "model/mail/OM_MailBox.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
+#include "scene/CityRefresh.h"
 #include "scene/FullPopupKind.h"
 #include "scene/Requests.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/mail/UI_CheckBoxUnitForMailBox.h"
 #include "screens/options/OptionMode.h"
+#include "screens/options/OptionsDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -244,7 +246,7 @@ void UI_FullPopupMail::resetMenuSetting(int folder) {
 }
 
 void UI_FullPopupMail::requestMailList(int folder) {
-    refreshCityInfo();
+    requestCityInfoRefresh();
     sendForCountry("mail.list", MsgFlags::Busy, {Int(folder), Int(setting(Setting::MailListSize0 + folder)), Int(1)});
 }
 
@@ -366,7 +368,7 @@ void UI_FullPopupMail::refreshTab() {
     if (mailCountChanged()) {
         for (int folder = 0; folder < kFolders; ++folder)
             box->setMailNewCount(folder, g_Country->getNewMail(folder));
-        refreshMailBadge();
+        refreshNewMailBadge();
     }
     const std::array counts{g_Country->getNewMail(0), g_Country->getNewMail(1), g_Country->getNewMail(2)};
     callIf(folderTabs_, &UI_ToggleMenu::setBadgeNumbersForMenu3, std::span<const int>(counts));
@@ -453,14 +455,14 @@ void UI_FullPopupMail::selectorAchieve() {
 
 void UI_FullPopupMail::selectorGotoComposeMail() {
     const int folder = folder_;
-    hideMailBox();
+    hideFullPopupMail();
     setTSlotValue(TSlot::MailFolder, folder);
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::Mail);
     writeMail("", -1);
 }
 
 void UI_FullPopupMail::selectorOption() {
-    showOptionsFrom(OptionMode::FromMailBox);
+    showFullPopupOption(OptionMode::FromMailBox);
 }
 
 void UI_FullPopupMail::moveClippingRect(Point offset) {

@@ -19,10 +19,12 @@
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
 #include "scene/Requests.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/mail/MailTexts.h"
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/options/OptionMode.h"
+#include "screens/options/OptionsDoor.h"
 #include "screens/reports/UI_Report.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -405,12 +407,12 @@ void UI_FullPopupMailDetail::selectorReply() {
     const std::string name = mail->senderName;
     const std::int64_t id = mail->senderId;
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::MailDetail);
-    hideMail();
+    hideFullPopupMailDetail();
     writeMail(name, id);
 }
 
 void UI_FullPopupMailDetail::selectorOption() {
-    showOptionsFrom(OptionMode::FromMail);
+    showFullPopupOption(OptionMode::FromMail);
 }
 
 // The alliance is named by the first field of the invitation; nothing goes out unless it is a real id.
@@ -470,7 +472,7 @@ void UI_FullPopupMailDetail::selectorShare() {
     const std::optional<std::string> text = shareText(mail);
     if (!text)
         return;
-    shareBattleInChat(*text);
+    sendBattleShare(*text);
     shareBattleMail(mail->id, static_cast<int>(mail->folder));
 }
 

@@ -115,7 +115,7 @@ void UI_AnimationAttack::checkNewLandBattleResult() {
 void UI_AnimationAttack::showNewLandReport() {
     ::hideAnimation();
     if (OM_Mail* mail = replayMail_.get()) {
-        showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
+        showFullPopupMailDetailForShareBattle(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (OM_Report* report = replayReport_.get()) {
         showReport(2, report);
         refreshCityInfoResource();
@@ -126,7 +126,7 @@ void UI_AnimationAttack::showNewLandReport() {
 void UI_AnimationAttack::doAnimationShowC6AttackReport() {
     OM_Report* report = replayReport_.get();
     if (OM_Mail* mail = replayMail_.get()) {
-        showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
+        showFullPopupMailDetailForShareBattle(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report) {
         showReport(2, report);
         refreshCityInfoResource();
@@ -144,7 +144,7 @@ void UI_AnimationAttack::doAnimationShowC6AttackReport() {
 void UI_AnimationAttack::doAnimationShowAttackReport() {
     OM_Report* report = replayReport_.get();
     if (OM_Mail* mail = replayMail_.get()) {
-        showSharedBattleMail(mail, static_cast<int>(g_bBattleShareReplayMode));
+        showFullPopupMailDetailForShareBattle(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report && g_GameScene) {
         showReport(2, report);
         refreshCityInfoResource();

@@ -23,12 +23,12 @@ TEST_F(CityMenuBadges, NewMailOfAllFoldersShowsEvenWhenTheCountsAddUpPastAnInt) 
     constexpr int kMost = std::numeric_limits<int>::max();
     g_Country->setNewMail(0, 2);
     g_Country->setNewMail(1, 3);
-    refreshMailBadge();
+    refreshNewMailBadge();
     game.play("wait 0.1\nexpect \"5\"");
 
     g_Country->setNewMail(0, kMost - 4);
     g_Country->setNewMail(1, kMost - 4);
-    refreshMailBadge();
+    refreshNewMailBadge();
     game.play("wait 0.1\nexpect \"" + std::to_string(kMost) + "\"");
 }
 
