@@ -9,6 +9,7 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
+#include "screens/mail/UI_FullPopupMailDetail.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
@@ -141,6 +142,11 @@ bool mailCountChanged() {
         if (g_Country->getNewMail(folder) != g_Country->mailBox->getMailNewCount(folder))
             return true;
     return false;
+}
+
+Node* addTitleForSharerInfo(const std::optional<std::string>& name, int mailType, Node* parent, Point anchor,
+                            Point position) {
+    return UI_FullPopupMailDetail::addTitleForSharerInfo(name, mailType, parent, anchor, position);
 }
 
 // --- What a mail screen needs of the rest of the game ---

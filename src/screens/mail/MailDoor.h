@@ -3,10 +3,13 @@
 // reach the game through here, not through the scene.
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
+class Node;
 class OM_Mail;
 class OM_Notice;
 
@@ -36,6 +39,9 @@ void writeMail(const std::string& recipientName, int64_t recipientId);
 void refreshNewMailBadge();
 // Whether a folder's count of new mail differs from what the box last showed.
 bool mailCountChanged();
+// The line that names who shared a battle and what kind of mail it was, added to `parent`; the last of its labels.
+Node* addTitleForSharerInfo(const std::optional<std::string>& name, int mailType, Node* parent, Point anchor,
+                            Point position);
 
 // --- What a mail screen needs of the rest of the game ---
 

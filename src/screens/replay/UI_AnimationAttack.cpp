@@ -23,7 +23,7 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/mail/UI_FullPopupMailDetail.h"
+#include "screens/mail/MailDoor.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_BattleTopPannel.h"
@@ -368,8 +368,8 @@ void UI_AnimationAttack::setupLastAnimationAttackForAnimationWithMail() {
 
     if (g_bBattleShareReplayMode && g_strSharerName && mail) {
         Node* node = makeNode();
-        if (Node* title = UI_FullPopupMailDetail::addTitleForSharerInfo(g_strSharerName, static_cast<int>(mail->type),
-                                                                        node, kAnchorBottomLeft, {})) {
+        if (Node* title =
+                addTitleForSharerInfo(g_strSharerName, static_cast<int>(mail->type), node, kAnchorBottomLeft, {})) {
             if (Sprite* back = addSprite(node, "blackblock.png", kAnchorBottomLeft, {}, -1))
                 stretchTo(back, title->contentSize());
             node->setContentSize(title->contentSize());
