@@ -63,7 +63,7 @@ void GameApplication::openSessionWithAllowLoginUI(bool allowLoginUI) {
 }
 
 void GameApplication::onOpenSessionWithAllowLoginUI() {
-    stopSocialButtonAnimation();
+    setFriendsBtnAnimationProgress(false);
     requestFB2MyData();
 }
 
@@ -95,7 +95,7 @@ void GameApplication::onRequestFB2FriendList(std::string_view json) {
     if (json.empty())
         return;
     readFriends(json, friends);
-    notifySocialFriends();
+    sendPushToFBFriends();
 }
 
 void GameApplication::loadthumbnail_ForNewFacebookPopup() {
@@ -123,7 +123,7 @@ void GameApplication::onLoadthumbnail(std::string_view id, ByteView picture) {
     OM_FBThumbnailInfoHeader& thumbnails = *g_User->getFBThumbnailInfoHeader();
     const int index = thumbnails.count();
     thumbnails.addNew().setData(stringToU64(id), index, std::make_shared<Image>(std::move(*image)));
-    refreshSocialThumbnail(std::string(id));
+    refreshThumbnailImageForNewFacebookPopup(std::string(id));
 }
 
 void GameApplication::FBPostStoriesWithFBShareInfo(const SFSArray* shareInfo, std::string_view picture) {
@@ -134,7 +134,7 @@ void GameApplication::FBPostStoriesWithFBShareInfo(const SFSArray* shareInfo, st
     } else {
         resetFacebookShareState();
     }
-    hideShareView();
+    hideFacebookShareView();
 }
 
 void GameApplication::onSharer() {
@@ -143,7 +143,7 @@ void GameApplication::onSharer() {
         deleteFacebookShareMomentHistory(g_nFacebookShareID);
     g_bFacebookShareSuccess = true;
     if (isKnownShare && g_GameScene) {
-        claimShareReward(g_nFacebookShareID, g_nFacebookShareRewardFlag);
+        requestFBShareRewardWithShareID(g_nFacebookShareID, g_nFacebookShareRewardFlag);
         resetFacebookShareState();
     }
 }

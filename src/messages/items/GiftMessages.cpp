@@ -55,7 +55,7 @@ public:
             return 0;
 
         refreshGiftBoxBadge();
-        refreshGiftBoxes();
+        refreshNewGiftBoxList();
         requestCountryInfoItem();
         requestCountryInfoRefresh();
         requestCityInfoResource();

@@ -147,7 +147,7 @@ void MsgLoginZone::requestCountry() {
 }
 
 bool MsgLoginZone::doLoginZoneConnectOK() {
-    checkSocialAllowed();
+    checkFacebookAllowed();
     if (hasGameStatus(GameStatus::Visiting)) {
         restartBuildingAnimation();
         hideSpinner();

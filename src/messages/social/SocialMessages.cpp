@@ -23,8 +23,8 @@ public:
         g_Country->setFBInviteRewardInfoHeader(answer.rows(InviteRewards));
         g_Country->setFBVisitPageHeader(answer.rows(VisitPages));
         if (answer.has(MsgFlags::SecondPath))
-            showSocialPopup();
-        resetSocialButton();
+            showNewFacebookPopup();
+        resetFacebookBtn();
         return 0;
     }
 };
@@ -36,7 +36,7 @@ public:
 
     static int doBodyAction(const Answer&) {
         g_User->setFBID(static_cast<std::uint64_t>(g_uPlayerFBID));
-        checkSocialAllowed();
+        checkFacebookAllowed();
         return 0;
     }
 };
@@ -61,7 +61,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setFBGiftHistory(answer.rows(0), false);
-        refreshSocialGifts();
+        refreshFBGiftInfoForNewFacebookPopup();
         showSimpleAnimationMessage(getStringForIPhone_DBFirst("tFB_20150327_015"));
         notifySocialGift(g_User->getFBName(), answer.echoLong("friendCountry"));
         return 0;

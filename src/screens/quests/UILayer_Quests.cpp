@@ -16,7 +16,7 @@ void UILayer::showFullPopupQuest() {
     showFullPopup(FullPopupKind::Quest,
                   [] { return UI_FullPopupNewQuest::allocUI_FullPopupNewQuest(gameSceneNode()); });
     // A finished quest may have a moment to share.
-    offerQuestShare();
+    checkFacebookShareCondition();
 }
 
 void UILayer::refreshQuestInfo(int category) {

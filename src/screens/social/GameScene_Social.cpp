@@ -16,6 +16,7 @@
 #include "scene/GameScene.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
+#include "screens/social/SocialDoor.h"
 #include "screens/social/UI_FacebookShareView.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -232,27 +233,27 @@ void GameScene::showNewGiftBoxList() {
 }
 
 void GameScene::refreshNewGiftBoxList() {
-    callIf(hud_, &UILayer::refreshNewGiftBoxList);
+    ::refreshNewGiftBoxList();
 }
 
 void GameScene::showNewFacebookPopup() {
-    callIf(hud_, &UILayer::showNewFacebookPopup);
+    ::showNewFacebookPopup();
 }
 
 void GameScene::hideNewFacebookPopup() {
-    callIf(hud_, &UILayer::hideNewFacebookPopup);
+    ::hideNewFacebookPopup();
 }
 
 void GameScene::refreshThumbnailImageForNewFacebookPopup(const std::string& friendId) {
-    callIf(hud_, &UILayer::refreshThumbnailImageForNewFacebookPopup, friendId);
+    ::refreshThumbnailImageForNewFacebookPopup(friendId);
 }
 
 void GameScene::refreshFBGiftInfoForNewFacebookPopup() {
-    callIf(hud_, &UILayer::refreshFBGiftInfoForNewFacebookPopup);
+    ::refreshFBGiftInfoForNewFacebookPopup();
 }
 
 void GameScene::resetFacebookBtn() {
-    callIf(hud_, &UILayer::resetFacebookBtn);
+    ::resetFacebookBtn();
 }
 
 void GameScene::showHelpForShareMoment(Node* sender) {

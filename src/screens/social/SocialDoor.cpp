@@ -7,7 +7,9 @@
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
 #include "tables/Settings.h"
 
 namespace {
@@ -42,7 +44,7 @@ void requestFB2IRegister(MsgFlags flags) {
     callIf(g_GameScene, &GameScene::requestFB2IRegister, flags);
 }
 
-void claimShareReward(int shareId, int rewardFlag) {
+void requestFBShareRewardWithShareID(int shareId, int rewardFlag) {
     callIf(g_GameScene, &GameScene::requestFBShareRewardWithShareID, shareId, rewardFlag);
 }
 
@@ -55,35 +57,35 @@ void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId) {
 
 // --- Screens ---
 
-void showSocialPopup() {
-    callIf(g_GameScene, &GameScene::showNewFacebookPopup);
+void showNewFacebookPopup() {
+    callIf(getuiLayer(), &UILayer::showNewFacebookPopup);
 }
 
-void hideSocialPopup() {
-    callIf(g_GameScene, &GameScene::hideNewFacebookPopup);
+void hideNewFacebookPopup() {
+    callIf(getuiLayer(), &UILayer::hideNewFacebookPopup);
 }
 
-void refreshSocialGifts() {
-    callIf(g_GameScene, &GameScene::refreshFBGiftInfoForNewFacebookPopup);
+void refreshFBGiftInfoForNewFacebookPopup() {
+    callIf(getuiLayer(), &UILayer::refreshFBGiftInfoForNewFacebookPopup);
 }
 
-void resetSocialButton() {
-    callIf(g_GameScene, &GameScene::resetFacebookBtn);
+void resetFacebookBtn() {
+    callIf(getuiLayer(), &UILayer::resetFacebookBtn);
 }
 
-void stopSocialButtonAnimation() {
-    callIf(g_GameScene, &GameScene::setFriendsBtnAnimationProgress, false);
+void setFriendsBtnAnimationProgress(bool running) {
+    callIf(getuiLayer(), &UILayer::setFriendsBtnAnimationProgress, running);
 }
 
-void refreshSocialThumbnail(const std::string& friendId) {
-    callIf(g_GameScene, &GameScene::refreshThumbnailImageForNewFacebookPopup, friendId);
+void refreshThumbnailImageForNewFacebookPopup(const std::string& friendId) {
+    callIf(getuiLayer(), &UILayer::refreshThumbnailImageForNewFacebookPopup, friendId);
 }
 
-void hideShareView() {
+void hideFacebookShareView() {
     callIf(g_GameScene, &OrrimundLayer::hideFacebookShareView);
 }
 
-void checkSocialAllowed() {
+void checkFacebookAllowed() {
     callIf(g_GameScene, &GameScene::checkFacebookAllowed);
 }
 
@@ -95,8 +97,8 @@ void showConfirmFacebookLogin(int triggerQuestId) {
     callIf(g_GameScene, &GameScene::showConfirmFacebookLogin, triggerQuestId);
 }
 
-void refreshGiftBoxes() {
-    callIf(g_GameScene, &GameScene::refreshNewGiftBoxList);
+void refreshNewGiftBoxList() {
+    callIf(getuiLayer(), &UILayer::refreshNewGiftBoxList);
 }
 
 void refreshGiftBoxesSoon() {
@@ -104,11 +106,11 @@ void refreshGiftBoxesSoon() {
         OrrimundLayer::registOnceAction(g_GameScene, {g_GameScene, &GameScene::refreshNewGiftBoxList});
 }
 
-void showShareView(Row share, int rewardFlag) {
+void showFacebookShareView(Row share, int rewardFlag) {
     callIf(g_GameScene, &OrrimundLayer::showFacebookShareView, share, rewardFlag);
 }
 
-void offerQuestShare() {
+void checkFacebookShareCondition() {
     callIf(g_GameScene, &GameScene::checkFacebookShareCondition);
 }
 
@@ -136,7 +138,7 @@ void showShareReward(int shareId, bool shown, int rewardKind, int rewardId, int 
 
 // --- What a social screen needs of the rest of the game ---
 
-void notifySocialFriends() {
+void sendPushToFBFriends() {
     callIf(g_GameScene, &GameScene::sendPushToFBFriends);
 }
 

@@ -26,36 +26,36 @@ void requestFB2IFriends(Rows friends);
 // The kingdom's own entry on the network.
 void requestFB2IRegister(MsgFlags flags);
 // The reward of a share that the network says has been made.
-void claimShareReward(int shareId, int rewardFlag);
+void requestFBShareRewardWithShareID(int shareId, int rewardFlag);
 // Sends the day's gift to a friend, by the friend's id on the network and kingdom.
 void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId);
 
 // --- Screens ---
 
-void showSocialPopup();
-void hideSocialPopup();
+void showNewFacebookPopup();
+void hideNewFacebookPopup();
 // The popup's count of gifts left for today, after one was sent.
-void refreshSocialGifts();
+void refreshFBGiftInfoForNewFacebookPopup();
 // The HUD's button of the social network, for the account as it now stands.
-void resetSocialButton();
-// The button's animation ends once the network has answered the sign-in.
-void stopSocialButtonAnimation();
+void resetFacebookBtn();
+// The button's animation, which runs until the network has answered the sign-in.
+void setFriendsBtnAnimationProgress(bool running);
 // A friend's picture that has come, on the popup of friends.
-void refreshSocialThumbnail(const std::string& friendId);
-void hideShareView();
+void refreshThumbnailImageForNewFacebookPopup(const std::string& friendId);
+void hideFacebookShareView();
 // Whether the social network is offered, asked again once the account is registered.
-void checkSocialAllowed();
+void checkFacebookAllowed();
 // Whether the game's settings offer the social network at all.
 bool isEnableNewFacebookSystem();
 // The offer to sign in on the network, for the quest that prompted it (-1 for none).
 void showConfirmFacebookLogin(int triggerQuestId);
-void refreshGiftBoxes();
+void refreshNewGiftBoxList();
 // The same once the touch that let a gift run out is over.
 void refreshGiftBoxesSoon();
-void showShareView(Row share, int rewardFlag);
+void showFacebookShareView(Row share, int rewardFlag);
 // The share page of the first quest achieved that offers one and has not yet shown it; nothing while a tapped
 // warning waits.
-void offerQuestShare();
+void checkFacebookShareCondition();
 // The share page goes a moment after it closes, on an action of its own so that it goes with it.
 void closeShareViewAfter(Node* view, double seconds);
 // What a share's reward changes on the screens: the reward itself when the share asked for it to be shown (and its
@@ -65,7 +65,7 @@ void showShareReward(int shareId, bool shown, int rewardKind, int rewardId, int 
 // --- What a social screen needs of the rest of the game ---
 
 // Tells the friends who play that the player has joined them.
-void notifySocialFriends();
+void sendPushToFBFriends();
 // Tells a friend's kingdom that a gift is on its way, in the sender's name on the network.
 void notifySocialGift(const std::string& senderName, int64_t countryId);
 

@@ -320,8 +320,8 @@ void UI_NewFacebookPopup::selectorShare() {
     const Row share = shareId_ != -1 && g_BaseTable ? g_BaseTable->getBaseFacebookShareWithShareID(shareId_) : Row();
     if (!share)
         return;
-    showShareView(share, g_nFacebookShareRewardFlag);
-    hideSocialPopup();
+    showFacebookShareView(share, g_nFacebookShareRewardFlag);
+    hideNewFacebookPopup();
 }
 
 // Only a page of the web is handed to the host: the page comes from the server.
@@ -339,7 +339,7 @@ void UI_NewFacebookPopup::selectorInviteFacebookFriends() {
 }
 
 void UI_NewFacebookPopup::selectorClose() {
-    hideSocialPopup();
+    hideNewFacebookPopup();
 }
 
 // --- Refreshes ---
