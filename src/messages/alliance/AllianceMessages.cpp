@@ -39,7 +39,7 @@ public:
         if (answer.isForSelectedCity())
             currentCity()->setResourceArrayOfCity(answer.rows(Resources));
         if (g_GameScene) {
-            hideCreateAlliance();
+            hideFullPopupCreateAlliance();
             refreshBuffIconOfTheMainUI();
             refreshCityInfoResource();
             resetChatAndCompetition();
@@ -86,9 +86,9 @@ public:
         if (!g_GameScene)
             return 0;
         if (isFullPopupOpen(FullPopupKind::AllianceInformation))
-            hideAllianceInformation();
+            hideFullPopupAllianceInformation();
         else if (isFullPopupOpen(FullPopupKind::AllianceMembers))
-            hideAllianceMemberList();
+            hideFullPopupAllianceMembers();
         refreshBuffIconOfTheMainUI();
         refreshAllanceOfficeBallon();
         resetChatAndCompetition();
@@ -168,7 +168,7 @@ public:
         }
 
         if (answer.has(MsgFlags::AllianceShortcut))
-            hideAllianceMemberList();
+            hideFullPopupAllianceMembers();
         else
             copyOwnRightsToDetail(*g_Country);
         showAllianceMemberList();

@@ -34,7 +34,7 @@ public:
         }
         OM_Country::setNextRankTime(answer.body().getUtfString(NextUpdate));
         refreshBuffIconOfTheMainUI();
-        refreshRankings(RankingTab::Alliances, page);
+        refreshRanking(RankingTab::Alliances, page);
         return 0;
     }
 };
@@ -46,7 +46,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setRanking_CountryHeader2(answer.rows(Kingdoms), answer.body().getInt(OwnRank));
-        refreshRankings(RankingTab::Kingdoms, 1);
+        refreshRanking(RankingTab::Kingdoms, 1);
         return 0;
     }
 };

@@ -273,7 +273,7 @@ void loadVisitedCity(OM_Country& ally, OM_City& city, Row cityRow, Rows building
 
 void showVisitedCity() {
     hideBattlePopup();
-    hideAllianceMemberList();
+    hideFullPopupAllianceMembers();
     OM_Country* ally = g_Country ? g_Country->visitedCountry.get() : nullptr;
     if (!ally || !ally->selectedCity)
         return;

@@ -15,7 +15,7 @@
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/alliance/AllianceOpenModes.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/help/NewGuides.h"
 #include "screens/heroes/HeroDoor.h"
@@ -522,7 +522,7 @@ void GameScene::goBackToOpener(FullPopupKind kind) {
                openedAs(Kind::SelectFlag, FlagOwner::Kingdom)) {
         showFullPopupKingdomInformation(SystemAction::Show);
     } else if (openedAs(Kind::SelectFlag, FlagOwner::Alliance)) {
-        showFullPopupAllianceInformation(UI_FullPopupAllianceMember::kOwnAllianceMode);
+        showFullPopupAllianceInformation(AllianceOpenModes::kOwnAllianceMode);
     } else if (openedAs(Kind::Option, OptionOrigin::MailBox)) {
         hud_->showFullPopupMail();
     } else if (openedAs(Kind::Option, OptionOrigin::MailDetail)) {

@@ -86,7 +86,7 @@ void showCreateAlliance() {
     deselectBuilding();
 }
 
-void hideCreateAlliance() {
+void hideFullPopupCreateAlliance() {
     callIf(getuiLayer(), &UILayer::hideFullPopupCreateAlliance);
 }
 
@@ -109,13 +109,13 @@ void showAllianceOf(int mode) {
     deselectBuilding();
 }
 
-void hideAllianceInformation() {
+void hideFullPopupAllianceInformation() {
     callIf(getuiLayer(), &UILayer::hideFullPopupAllianceInformation);
 }
 
 void editAllianceDescription(const std::string& text) {
     const int mode = openPopupMode();
-    hideAllianceInformation();
+    hideFullPopupAllianceInformation();
     callIf(getuiLayer(), &UILayer::showFullPopupEditAllianceInformation, mode, text);
     deselectBuilding();
 }
@@ -142,7 +142,7 @@ void showAllianceMemberList() {
     if (shown && isFullPopupOpen(FullPopupKind::AllianceInformation)) {
         if (mode != MemberPopup::kShortcutMode)
             mode = shown->getMode();
-        hideAllianceInformation();
+        hideFullPopupAllianceInformation();
     } else if (shown && scene->selectorHome(false)) {
         return;
     }
@@ -150,7 +150,7 @@ void showAllianceMemberList() {
     deselectBuilding();
 }
 
-void hideAllianceMemberList() {
+void hideFullPopupAllianceMembers() {
     if (isFullPopupOpen(FullPopupKind::AllianceMembers))
         callIf(getuiLayer(), &UILayer::hideFullPopupAllianceMembers);
 }
@@ -172,36 +172,36 @@ void refreshAllianceWaitingListOf(int64_t countryId) {
 
 // --- What an alliance screen needs of the rest of the game ---
 
-void lookUpKingdom(int64_t countryId, MsgFlags flags) {
+void requestKingdomForBattleWithID(int64_t countryId, MsgFlags flags) {
     callIf(g_GameScene, &OrrimundLayer::requestKingdomForBattleWithID, countryId, flags);
 }
 
-void lookUpKingdomNamed(const std::string& name, MsgFlags flags) {
+void requestKingdomForBattle(const std::string& name, MsgFlags flags) {
     callIf(g_GameScene, &OrrimundLayer::requestKingdomForBattle, name, flags);
 }
 
-void lookUpMember(int64_t memberId, MsgFlags flags) {
+void requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
     callIf(g_GameScene, &OrrimundLayer::requestGuildInfoMember2, memberId, flags);
 }
 
-void refreshRankings(int tab, int page) {
-    callIf(g_GameScene, &GameScene::refreshRanking, tab, page);
+void refreshRanking(int tab, int page) {
+    callIf(getuiLayer(), &UILayer::refreshRanking, tab, page);
 }
 
-void showRankings(int tab) {
-    callIf(g_GameScene, &GameScene::showFullPopupRank, tab);
+void showFullPopupRank(int tab) {
+    callIf(getuiLayer(), &UILayer::showFullPopupRank, tab);
 }
 
-void chooseFlag(int kind) {
-    callIf(g_GameScene, &GameScene::showFullPopupSelectFlag, kind);
-}
-
-void visitMemberCity(int64_t countryId, int64_t cityId) {
-    callIf(g_GameScene, &OrrimundLayer::requestVisitCityInfo, countryId, cityId);
+void showFullPopupSelectFlag(int kind) {
+    callIf(getuiLayer(), &UILayer::showFullPopupSelectFlag, kind);
 }
 
 MenuHandler memberSelectionReset() {
     return {g_CurrentScene, &OrrimundLayer::resetSelectForAllianceMemberList};
+}
+
+void resetSelectForAllianceMemberList() {
+    callIf(dynamic_cast<MemberPopup*>(getUIFullPopup()), &MemberPopup::resetSelectForAllianceMemberList);
 }
 
 // --- What a change of membership shows ---
@@ -211,11 +211,15 @@ void refreshAllanceOfficeBallon() {
 }
 
 void showAllianceOfficeBuildingPopup() {
-    callIf(g_GameScene, &GameScene::showAllianceOfficeBuildingPopup);
+    callIf(getuiLayer(), &UILayer::showAllianceOfficeBuildingPopup);
 }
 
 void refreshWaitingListCountBadge() {
-    callIf(g_GameScene, &GameScene::refreshWaitingListCountBadge);
+    callIf(getuiLayer(), &UILayer::refreshWaitingListCountBadge);
+}
+
+void refreshMemberListWaitingBadge() {
+    callIf(dynamic_cast<MemberPopup*>(getUIFullPopup()), &MemberPopup::refreshWaitingListCountBadge);
 }
 
 void resetChatAndCompetition() {

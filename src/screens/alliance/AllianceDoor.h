@@ -37,16 +37,16 @@ void requestAllianceCityInfo(std::string_view command, MsgFlags flags);
 // --- Screens ---
 
 void showCreateAlliance();
-void hideCreateAlliance();
+void hideFullPopupCreateAlliance();
 void showJoinAlliance();
 void showAllianceOf(int mode);
-void hideAllianceInformation();
+void hideFullPopupAllianceInformation();
 // The editor of the alliance's description, over the same mode as the information it replaces.
 void editAllianceDescription(const std::string& text);
 void hideAllianceDescriptionEditor();
 // The members, in the mode that the transient slot holds; an open list takes it and refreshes.
 void showAllianceMemberList();
-void hideAllianceMemberList();
+void hideFullPopupAllianceMembers();
 void refreshAllianceMemberList(int64_t memberId);
 void showAllianceWaitingList();
 void refreshAllianceWaitingListOf(int64_t countryId);
@@ -57,6 +57,8 @@ void refreshAllianceWaitingListOf(int64_t countryId);
 void refreshAllanceOfficeBallon();
 void showAllianceOfficeBuildingPopup();
 void refreshWaitingListCountBadge();
+// The waiting list's badge on the member list, when that is the popup open.
+void refreshMemberListWaitingBadge();
 // The chat and the competitions of an alliance joined, left or founded: the chat starts anew and the panels reset.
 void resetChatAndCompetition();
 // The same for the rights of a member that the chat shows.
@@ -67,16 +69,16 @@ MenuHandler mailListAfterJoining();
 // --- What an alliance screen needs of the rest of the game ---
 
 // A kingdom looked up by id; the flags say which screen its answer goes to.
-void lookUpKingdom(int64_t countryId, MsgFlags flags);
+void requestKingdomForBattleWithID(int64_t countryId, MsgFlags flags);
 // A kingdom looked up by name, for the invitations.
-void lookUpKingdomNamed(const std::string& name, MsgFlags flags);
+void requestKingdomForBattle(const std::string& name, MsgFlags flags);
 // One member's kingdom, for the member list.
-void lookUpMember(int64_t memberId, MsgFlags flags);
-void showRankings(int tab);
+void requestGuildInfoMember2(int64_t memberId, MsgFlags flags);
+void showFullPopupRank(int tab);
 // A page of a ranking that has come, on the rankings' screen if it is open.
-void refreshRankings(int tab, int page);
-void chooseFlag(int kind);
-// A visit to a member's city, from the member list.
-void visitMemberCity(int64_t countryId, int64_t cityId);
+void refreshRanking(int tab, int page);
+void showFullPopupSelectFlag(int kind);
 // The tap beside the list's rows: the city chosen in a row is let go.
 MenuHandler memberSelectionReset();
+// The city chosen in a row of the open member list is let go.
+void resetSelectForAllianceMemberList();

@@ -80,7 +80,7 @@ void GameScene::showFullPopupCreateAlliance() {
 }
 
 void GameScene::hideFullPopupCreateAlliance() {
-    hideCreateAlliance();
+    ::hideFullPopupCreateAlliance();
 }
 
 void GameScene::showFullPopupJoinAlliance() {
@@ -92,7 +92,7 @@ void GameScene::showFullPopupAllianceInformation(int mode) {
 }
 
 void GameScene::hideFullPopupAllianceInformation() {
-    hideAllianceInformation();
+    ::hideFullPopupAllianceInformation();
 }
 
 void GameScene::showFullPopupAllianceEditDiscription(const std::string& text) {
@@ -108,7 +108,7 @@ void GameScene::showFullPopupAllianceMembers() {
 }
 
 void GameScene::hideFullPopupAllianceMembers() {
-    hideAllianceMemberList();
+    ::hideFullPopupAllianceMembers();
 }
 
 void GameScene::refreshAllianceMembers(int64_t memberId) {
@@ -139,15 +139,15 @@ void GameScene::showFullPopupAllianceForum() {
 }
 
 void GameScene::showAllianceOfficeBuildingPopup() {
-    callIf(hud_, &UILayer::showAllianceOfficeBuildingPopup);
+    ::showAllianceOfficeBuildingPopup();
 }
 
 // --- Rankings ---
 
 void GameScene::showFullPopupRank(int tab) {
-    callIf(hud_, &UILayer::showFullPopupRank, tab);
+    ::showFullPopupRank(tab);
 }
 
 void GameScene::refreshRanking(int tab, int page) {
-    callIf(hud_, &UILayer::refreshRanking, tab, page);
+    ::refreshRanking(tab, page);
 }

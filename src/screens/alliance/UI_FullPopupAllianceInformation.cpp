@@ -216,11 +216,11 @@ void UI_AllianceInformationContents::selectorRank() {
         g_Country->clearRanking_CountryHeader();
     }
     setTSlotValue(TSlot::RankingTab, kAllianceTab);
-    showRankings(kRankingFromOwnAlliance);
+    showFullPopupRank(kRankingFromOwnAlliance);
 }
 
 void UI_AllianceInformationContents::selectorChangeAllianceFlag() {
-    chooseFlag(kFlagOfAlliance);
+    showFullPopupSelectFlag(kFlagOfAlliance);
 }
 
 void UI_AllianceInformationContents::selectorLeave() {

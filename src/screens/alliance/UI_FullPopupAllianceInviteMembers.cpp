@@ -280,7 +280,7 @@ void UI_FullPopupAllianceInviteMembers::selectorSearchByName() {
     if (upperCased(g_Country->name) == upperCased(typedName_))
         return showAlert(getErrorMsg(kErrorOwnKingdom));
     // The answer comes back to this popup.
-    lookUpKingdomNamed(typedName_, MsgFlags::TargetList | MsgFlags::Busy);
+    requestKingdomForBattle(typedName_, MsgFlags::TargetList | MsgFlags::Busy);
 }
 
 void UI_FullPopupAllianceInviteMembers::moveClippingRect(Point) {

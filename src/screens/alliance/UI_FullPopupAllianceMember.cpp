@@ -293,7 +293,7 @@ void UI_FullPopupAllianceMember::selectMemberForExpandMenu(Node* sender) {
     if (g_Country && member->countryId == g_Country->id)
         refresh(g_Country->id);
     else
-        lookUpMember(member->countryId, MsgFlags::Busy);
+        requestGuildInfoMember2(member->countryId, MsgFlags::Busy);
 }
 
 void UI_FullPopupAllianceMember::refreshWaitingListCountBadge() {

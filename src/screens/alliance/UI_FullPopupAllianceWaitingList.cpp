@@ -184,7 +184,7 @@ void UI_UnitForAllianceWaitingList::selectorExpand() {
     if (applicant->getCountry())
         return refreshList();
     // The answer unfolds the row with the kingdom's cities.
-    lookUpKingdom(applicant->countryId, MsgFlags::Variant | MsgFlags::Busy);
+    requestKingdomForBattleWithID(applicant->countryId, MsgFlags::Variant | MsgFlags::Busy);
 }
 
 // --- The list ---

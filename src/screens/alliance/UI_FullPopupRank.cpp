@@ -374,7 +374,7 @@ void UI_FullPopupRank::selectorKingdomDetail(Node* sender) {
     // The player's own kingdom is no one to look up.
     if (!row || row->getTargetID() == -1 || (g_Country && row->getTargetID() == g_Country->id))
         return;
-    lookUpKingdom(row->getTargetID(), MsgFlags::KingdomInformation | MsgFlags::Busy);
+    requestKingdomForBattleWithID(row->getTargetID(), MsgFlags::KingdomInformation | MsgFlags::Busy);
 }
 
 void UI_FullPopupRank::selectorAllianceDetail(Node* sender) {

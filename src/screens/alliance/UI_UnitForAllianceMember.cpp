@@ -18,6 +18,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/targets/UI_KingdomCityUnit.h"
 #include "widgets/UI_Common.h"
@@ -214,7 +215,7 @@ void UI_UnitForAllianceMember::selectorExpand() {
         callIf(dynamic_cast<UI_FullPopupAllianceMember*>(owner_.get()), &UI_FullPopupAllianceMember::refresh,
                member_->countryId);
     else
-        lookUpKingdom(member_->countryId, MsgFlags::TargetList | MsgFlags::Busy);
+        requestKingdomForBattleWithID(member_->countryId, MsgFlags::TargetList | MsgFlags::Busy);
 }
 
 // --- The new style ---
@@ -384,7 +385,7 @@ void UI_UnitForAllianceMember::selectorVisitMember() {
     const std::int64_t cityId = city->id;
     g_Country->setCurrentVisitCountry(country);
     selectorHome(false);
-    visitMemberCity(countryId, cityId);
+    requestVisitCityInfo(countryId, cityId);
 }
 
 void UI_UnitForAllianceMember::selectorShowOtherMenu() {
@@ -398,7 +399,7 @@ void UI_UnitForAllianceMember::selectorMail() {
         return;
     const std::string name = member_->countryName;
     const std::int64_t id = member_->countryId;
-    hideAllianceMemberList();
+    hideFullPopupAllianceMembers();
     setTSlotValue(TSlot::MailComposerOrigin, kMailFromMembers);
     writeMail(name, id);
 }

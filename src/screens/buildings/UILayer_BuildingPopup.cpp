@@ -9,7 +9,7 @@
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceStatue.h"
@@ -204,7 +204,7 @@ void UILayer::setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building) {
 
 void UILayer::refreshWaitingListCountBadge() {
     callIf(buildingPopup_, &UI_BuildingPopup_AllianceOffice::refreshWaitingListCountBadge);
-    callIf(fullPopup_, &UI_FullPopupAllianceMember::refreshWaitingListCountBadge);
+    refreshMemberListWaitingBadge();
     callIf(mainMenu_, &UI_Menu_MyCity::refreshWaitingListCountBadge);
 }
 

@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/alliance/AllianceOpenModes.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
@@ -136,7 +136,7 @@ void GameScene::selectorMenu_MyCity_Alliance() {
     if (std::exchange(g_bOnGoingRequestFromMainMenu, true))
         return;
     setTSlotValue(TSlot::ReturnScreen, FullPopupKind::AllianceMembers);
-    setTSlotValue(TSlot::AllianceOpenMode, UI_FullPopupAllianceMember::kShortcutMode);
+    setTSlotValue(TSlot::AllianceOpenMode, AllianceOpenModes::kShortcutMode);
     requestCountryInfoGuildFromShortcutAllianceMember();
 }
 

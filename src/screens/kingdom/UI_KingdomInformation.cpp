@@ -111,7 +111,7 @@ void UI_KingdomInformation::addFlag(float y, bool own) {
 }
 
 void UI_KingdomInformation::selectorChangeKingdomFlag() {
-    chooseFlag(kKingdomFlagMode);
+    showFullPopupSelectFlag(kKingdomFlagMode);
 }
 
 void UI_KingdomInformation::selectorMail() {

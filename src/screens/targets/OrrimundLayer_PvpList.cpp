@@ -1,9 +1,7 @@
 // The taps on the kingdom list's rows, passed to whichever battle popup shows the list, and on the member list's.
 #include "scene/OrrimundLayer.h"
 
-#include "scene/CallIf.h"
-#include "scene/Navigation.h"
-#include "screens/alliance/UI_FullPopupAllianceMember.h"
+#include "screens/alliance/AllianceDoor.h"
 #include "screens/targets/TargetDoor.h"
 
 void OrrimundLayer::selectCityForPvpList(Node* sender) {
@@ -15,6 +13,5 @@ void OrrimundLayer::resetSelectForPvpList() {
 }
 
 void OrrimundLayer::resetSelectForAllianceMemberList() {
-    callIf(dynamic_cast<UI_FullPopupAllianceMember*>(getUIFullPopup()),
-           &UI_FullPopupAllianceMember::resetSelectForAllianceMemberList);
+    ::resetSelectForAllianceMemberList();
 }

@@ -226,7 +226,7 @@ void UI_RankPannel::selectorRank() {
     g_Country->clearRanking_Alliance();
     g_Country->clearRanking_CountryHeader();
     setTSlotValue(TSlot::RankingTab, 0);
-    showRankings(0);
+    showFullPopupRank(0);
 }
 
 // The one shortcut that a new tutorial leads the player through.
