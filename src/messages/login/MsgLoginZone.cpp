@@ -178,7 +178,7 @@ void MsgLoginZone::doLoginZoneOKProcess() {
         g_Country->connected = true;
     if (!hasGameStatus(GameStatus::Visiting | GameStatus::SixthLand)) {
         showChatUIForNewTutorial(true);
-        showChatTab();
+        showTapVertical();
     }
     setGameStatusOff(GameStatus::Rearranging);
 }

@@ -19,20 +19,24 @@ UI_Chat* openChatPanel() {
     return hud ? hud->getChat() : nullptr;
 }
 
-std::optional<float> mainMenuBarHeight() {
-    return g_GameScene ? std::optional(g_GameScene->getMainMenuBarHeight()) : std::nullopt;
+std::optional<float> getMainMenuBarHeight() {
+    return g_GameScene ? std::optional(callIf(getuiLayer(), &UILayer::getMainMenuBarHeight)) : std::nullopt;
 }
 
-std::optional<float> resourceBarHeight() {
-    return g_GameScene ? std::optional(g_GameScene->getResourceBarHeight()) : std::nullopt;
+std::optional<float> getResourceBarHeight() {
+    return g_GameScene ? std::optional(callIf(getuiLayer(), &UILayer::getResourceBarHeight)) : std::nullopt;
 }
 
-bool chatTabSliding() {
-    return g_GameScene && g_GameScene->isSubWindowAnimationProgress(SubWindow::Chat);
+void showTapVertical() {
+    callIf(getuiLayer(), &UILayer::showTapVertical);
 }
 
-void showChatTab() {
-    callIf(g_GameScene, &GameScene::showTapVertical);
+void refreshNewChatBadge(int count) {
+    callIf(getuiLayer(), &UILayer::refreshNewChatBadge, count);
+}
+
+void refreshNewWorldChatBadge(int count) {
+    callIf(getuiLayer(), &UILayer::refreshNewWorldChatBadge, count);
 }
 
 void showNewChat(int page) {
@@ -47,16 +51,8 @@ void hideWorldChatPreview() {
     callIf(getuiLayer(), &UILayer::hideWorldChatPreview);
 }
 
-void showAllianceChatBadge(int count) {
-    callIf(g_GameScene, &GameScene::refreshNewChatBadge, count);
-}
-
-void showWorldChatBadge(int count) {
-    callIf(g_GameScene, &GameScene::refreshNewWorldChatBadge, count);
-}
-
 void showChatUIForShareBattle() {
-    callIf(g_GameScene, &GameScene::showChatUIForShareBattle);
+    callIf(getuiLayer(), &UILayer::showChatUIForShareBattle);
 }
 
 void sendBattleShare(const std::string& text) {

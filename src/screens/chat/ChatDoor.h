@@ -15,18 +15,16 @@ class UI_Chat;
 // The panel of the running game's HUD, for the answers of the chat pages; none while there is no HUD.
 UI_Chat* openChatPanel();
 // The heights of the HUD's bars that the panel fits between; none while there is no HUD.
-std::optional<float> mainMenuBarHeight();
-std::optional<float> resourceBarHeight();
-// Whether the chat's tab is still sliding in or out; the panel waits for it.
-bool chatTabSliding();
-void showChatTab();
+std::optional<float> getMainMenuBarHeight();
+std::optional<float> getResourceBarHeight();
+void showTapVertical();
+void refreshNewChatBadge(int count);
+void refreshNewWorldChatBadge(int count);
 // The panel opens on a page of its tab: the world's, the alliance's or the new messages.
 void showNewChat(int page);
 // The lines of the world's chat that run over the city while the panel is closed.
 void showWorldChatPreview();
 void hideWorldChatPreview();
-void showAllianceChatBadge(int count);
-void showWorldChatBadge(int count);
 
 // The chat opens on its new messages, for a battle to be shared.
 void showChatUIForShareBattle();

@@ -2,6 +2,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "screens/chat/ChatDoor.h"
 #include "screens/hud/UILayer.h"
 
 void GameScene::startChattingRefreshAction() {
@@ -24,11 +25,11 @@ void GameScene::showNewChat(int page) {
 }
 
 void GameScene::refreshNewChatBadge(int count) {
-    callIf(hud_, &UILayer::refreshNewChatBadge, count);
+    ::refreshNewChatBadge(count);
 }
 
 void GameScene::refreshNewWorldChatBadge(int count) {
-    callIf(hud_, &UILayer::refreshNewWorldChatBadge, count);
+    ::refreshNewWorldChatBadge(count);
 }
 
 void GameScene::hideChattingViewNoAnimation() {
@@ -48,7 +49,7 @@ void GameScene::hideWorldChatPreview() {
 }
 
 void GameScene::showTapVertical() {
-    callIf(hud_, &UILayer::showTapVertical);
+    ::showTapVertical();
 }
 
 Point GameScene::getChatTabVerticalPosition() {
@@ -72,7 +73,7 @@ void GameScene::cleanChat() {
 }
 
 void GameScene::showChatUIForShareBattle() {
-    callIf(hud_, &UILayer::showChatUIForShareBattle);
+    ::showChatUIForShareBattle();
 }
 
 void GameScene::refreshChatBadge() {
@@ -80,5 +81,5 @@ void GameScene::refreshChatBadge() {
 }
 
 void GameScene::sendBattleShare(const std::string& text) {
-    callIf(hud_, &UILayer::sendBattleShare, text);
+    ::sendBattleShare(text);
 }

@@ -48,7 +48,7 @@ UI_Chat* UI_Chat::allocUI_Chat() {
 }
 
 float UI_Chat::getBottomMargin() {
-    const std::optional<float> bar = mainMenuBarHeight();
+    const std::optional<float> bar = getMainMenuBarHeight();
     return bar ? *bar - kBottomLift : 0;
 }
 
@@ -69,7 +69,7 @@ void UI_Chat::initUI_Chat() {
     capitalId_ = -1;
 
     const Size window = windowSize();
-    const float resourceBar = resourceBarHeight().value_or(0);
+    const float resourceBar = getResourceBarHeight().value_or(0);
     height_ = window.height - resourceBar - getBottomMargin() - kHeaderRoom;
     const Size back = UI_Common::addVerticalStretchingBox(this, "ui_chatting_back", height_, {}, kAnchorBottomLeft, {});
     slideDistance_ = back.width;
@@ -200,7 +200,7 @@ void UI_Chat::selectorToggleShowHide() {
 }
 
 void UI_Chat::show() {
-    if (chatTabSliding())
+    if (isSubWindowAnimationProgress(SubWindow::Chat))
         return;
     checkEndQuestGuide();
     if (placed_) {
@@ -227,7 +227,7 @@ void UI_Chat::show() {
 }
 
 void UI_Chat::hide() {
-    if (animating_ || !placed_ || chatTabSliding())
+    if (animating_ || !placed_ || isSubWindowAnimationProgress(SubWindow::Chat))
         return;
     catchUpTransactions();
     closeChatTextField();
@@ -265,7 +265,7 @@ void UI_Chat::finishShowHide() {
     }
     closeHandle_->setVisible(open_);
     if (!open_) {
-        showChatTab();
+        showTapVertical();
         callIf(allianceRows_.list, &Node::setVisible, false);
         callIf(worldRows_.list, &Node::setVisible, false);
     }
@@ -303,7 +303,7 @@ void UI_Chat::finishHideNStop() {
     animating_ = false;
     callIf(input_, &UI_ChatInputUnit::resetTextFieldPosition);
     closeHandle_->setVisible(false);
-    showChatTab();
+    showTapVertical();
     callIf(allianceRows_.list, &Node::setVisible, false);
     callIf(worldRows_.list, &Node::setVisible, false);
 }
@@ -321,7 +321,7 @@ void UI_Chat::hideChattingViewNoAnimation() {
     closeHandle_->setVisible(false);
     callIf(allianceRows_.list, &Node::setVisible, false);
     callIf(worldRows_.list, &Node::setVisible, false);
-    showChatTab();
+    showTapVertical();
 }
 
 void UI_Chat::hideNGotoMail(const ChatEntry& chat) {
@@ -425,11 +425,11 @@ void UI_Chat::setInviteBtnStatus() {
 }
 
 void UI_Chat::refreshBadge(int count) {
-    showAllianceChatBadge(count);
+    refreshNewChatBadge(count);
 }
 
 void UI_Chat::refreshBadge_W(int count) {
-    showWorldChatBadge(count);
+    refreshNewWorldChatBadge(count);
 }
 
 void UI_Chat::refreshLanguage() {

@@ -469,7 +469,7 @@ void UI_Chat::applyAllianceReply(const std::string& text) {
     if (!list)
         return;
     if (badgeMode_ && rows.size() > 0)
-        showAllianceChatBadge(list->getNewBadgeCount());
+        refreshNewChatBadge(list->getNewBadgeCount());
     if (open_ && !badgeMode_) {
         list->lastReadId = list->newestId;
         setPreference64Config(Preference64::AllianceChatRead, static_cast<std::int64_t>(list->newestId));
@@ -547,7 +547,7 @@ void UI_Chat::applyWorldReply(std::string_view text) {
         if (rows.size() > 0 || list->noticesChanged)
             refresh_W();
     } else if (badgeMode_ && rows.size() > 0) {
-        showWorldChatBadge(list->getNewBadgeCount());
+        refreshNewWorldChatBadge(list->getNewBadgeCount());
     }
     refreshRecentWorldChat();
 }
