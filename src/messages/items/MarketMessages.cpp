@@ -104,7 +104,7 @@ public:
 
     static bool handleError(int code, const Answer&) {
         if (code == AlreadyOpen)
-            askMarketQuietly();
+            requestCityInfoMarket_NoSpinner();
         return false;
     }
 };
@@ -165,7 +165,7 @@ public:
         applyResources(answer.rows(0));
         showToast("tStringSimpleInfoMessage_BuyResource");
         refreshCityInfoResource();
-        askTradePage();
+        requestMarketTrade();
         return 0;
     }
 };
@@ -192,13 +192,13 @@ public:
 
         if (g_pResourceMarketSettingHeader) {
             ++g_pResourceMarketSettingHeader->tradesDone;
-            refreshTradeCount();
+            resetRemainTradeCount();
         }
         requestCountryInfoRefresh();
         requestCountryInfoItem();
         showToast("tStringSimpleInfoMessage_BuyEquip");
         refreshCityInfoResource();
-        askTradePage();
+        requestMarketTrade();
         return 0;
     }
 };

@@ -19,7 +19,7 @@ void GameScene::sendRequestCityInfoMarketForMarketOpenTimer() {
 }
 
 void GameScene::requestMarketTrade() {
-    askTradePage();
+    ::requestMarketTrade();
 }
 
 void GameScene::requestExpandMarketSlot(int kind, PayKind pay) {
@@ -68,5 +68,5 @@ void GameScene::refreshMySaleListInventory() {
 }
 
 void GameScene::resetRemainTradeCount() {
-    refreshTradeCount();
+    ::resetRemainTradeCount();
 }

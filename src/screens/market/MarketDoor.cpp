@@ -24,17 +24,17 @@ void askMarketHours() {
         sendForCity("city.info.market", MsgFlags::Silent);
 }
 
-void askMarketQuietly() {
+void requestCityInfoMarket_NoSpinner() {
     callIf(g_CurrentScene, &OrrimundLayer::requestCityInfoMarket_NoSpinner);
 }
 
-void askTradePage() {
+void requestMarketTrade() {
     callIf(getuiLayer(), &UILayer::requestMarketTrade);
 }
 
 void hideAlert_NeedRefreshMarket() {
     hideAlert();
-    askTradePage();
+    requestMarketTrade();
 }
 
 void expandMarketSlot(int kind, PayKind pay) {
@@ -79,11 +79,11 @@ void refreshSaleInventory() {
     deselectBuilding();
 }
 
-void refreshTradeCount() {
+void resetRemainTradeCount() {
     callIf(getuiLayer(), &UILayer::resetRemainTradeCount);
 }
 
-void chooseSaleCost(int slot) {
+void refreshCostInfoForNewMarket(int slot) {
     callIf(g_GameScene, &OrrimundLayer::refreshCostInfoForNewMarket, slot);
 }
 

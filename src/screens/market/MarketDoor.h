@@ -25,9 +25,9 @@ void askMarket(bool thenEquipment = false);
 // The opening hours alone, for the timer over the market building; nothing without the market of opening hours.
 void askMarketHours();
 // The market without the spinner, after a slot that the server already had open.
-void askMarketQuietly();
+void requestCityInfoMarket_NoSpinner();
 // The first page of the trade page that is open.
-void askTradePage();
+void requestMarketTrade();
 // The same page asked again, once the alert that said an offer had gone closes.
 void hideAlert_NeedRefreshMarket();
 // One more sale slot, of equipment or of resources, paid as the player chose.
@@ -46,9 +46,9 @@ void showResourceSales(std::unique_ptr<OM_ResourceMarketForSellerHeader> sales);
 // `equipmentId`: the piece just put up for sale, or -1.
 void showEquipmentSales(std::unique_ptr<OM_EquipmentMarketForSellerHeader> sales, int64_t equipmentId);
 void refreshSaleInventory();
-void refreshTradeCount();
+void resetRemainTradeCount();
 // The cost item chosen for a piece being put up for sale: the list of them closes and the form shows it.
-void chooseSaleCost(int slot);
+void refreshCostInfoForNewMarket(int slot);
 // The tap on a sale form's cost: the list of cost items to choose from.
 MenuHandler saleCostChooser();
 // The confirmation to buy with jewels what the player lacks, whose yes sends the command with that body.

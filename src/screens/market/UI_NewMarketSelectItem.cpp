@@ -98,5 +98,5 @@ void UI_NewMarketSelectItem::selectCostItem(Node* sender) {
 }
 
 void UI_NewMarketSelectItem::decideCostItem() {
-    chooseSaleCost(chosenSlot_);
+    refreshCostInfoForNewMarket(chosenSlot_);
 }
