@@ -85,11 +85,11 @@ bool sixthLandRefuses() {
     return false;
 }
 
-bool lacksJewelsForSixthDungeon() {
+bool isNotEnoughJewelFor6thDungeon() {
     return g_CurrentScene && g_CurrentScene->isNotEnoughJewelFor6thDungeon();
 }
 
-bool lacksCostsForSixthDungeon() {
+bool isNotEnoughCostFor6thDungeon() {
     return g_CurrentScene && g_CurrentScene->isNotEnoughCostFor6thDungeon();
 }
 

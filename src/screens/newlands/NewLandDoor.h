@@ -38,8 +38,8 @@ void goAheadAttackNewLand(int cityType);
 
 // While the land is unlocked but open to be seen only, tells the player so and answers true.
 bool sixthLandRefuses();
-bool lacksJewelsForSixthDungeon();
-bool lacksCostsForSixthDungeon();
+bool isNotEnoughJewelFor6thDungeon();
+bool isNotEnoughCostFor6thDungeon();
 
 // --- The dragon land ---
 

@@ -349,9 +349,9 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
         return ::showUseItem_ForC6Dungeon(getStringForIPhone("tTitleUseItem_Speedup"),
                                           baseTable().getBaseItemAryWithGroup(kSpeedUpItems), UseItemType::Speedup,
                                           SpeedupKind::SixthLandDungeon, g_6thDungeonSelected->id);
-    if (lacksJewelsForSixthDungeon())
+    if (isNotEnoughJewelFor6thDungeon())
         return selectorMenu_BuyJewel();
-    if (lacksCostsForSixthDungeon())
+    if (isNotEnoughCostFor6thDungeon())
         return showAlert(getStringForIPhone("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
     OM_City* city = currentCity();
     if (!city)

@@ -555,9 +555,9 @@ void UI_Report::selectorAttackC6OnReport(Node* button) {
     GameScene* scene = g_GameScene;
     if (!scene || !button)
         return;
-    if (lacksJewelsForSixthDungeon())
+    if (isNotEnoughJewelFor6thDungeon())
         return selectorMenu_BuyJewel();
-    if (lacksCostsForSixthDungeon())
+    if (isNotEnoughCostFor6thDungeon())
         return showAlert(getStringForIPhone_DBFirst("tErrorMsg_Produce_SpecialResource_NotEnoughCost"));
     OM_City* city = currentCity();
     if (!city)

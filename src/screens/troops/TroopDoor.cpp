@@ -108,7 +108,3 @@ void transferSoldiers() {
 void showConfirmSoldierDismiss(int soldierType, int count, Node* unit) {
     callIf(g_GameScene, &GameScene::showConfirmSoldierDismiss, soldierType, count, unit);
 }
-
-void offerVisit(int64_t countryId, const std::string& name) {
-    callIf(g_GameScene, &GameScene::showConfirmVisitOtherCountry, countryId, name);
-}

@@ -54,5 +54,3 @@ MenuHandler chooseHeroForTroops();
 void transferSoldiers();
 // The question whether to dismiss so many soldiers of a type, for the row that asked.
 void showConfirmSoldierDismiss(int soldierType, int count, Node* unit);
-// The question whether to visit the kingdom that gave a trap.
-void offerVisit(int64_t countryId, const std::string& name);

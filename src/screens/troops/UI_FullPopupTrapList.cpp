@@ -10,6 +10,7 @@
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
@@ -134,7 +135,7 @@ void UI_FullPopupTrapList::selectorVisitGuild(Node* sender) {
     const OM_Trap* trap = isVisiting() ? g_Country->getOtherCountryTrapWithIndex(sender->tag())
                                        : g_Country->getTrapWithIndex(sender->tag());
     if (trap && trap->giverId != -1 && trap->giverId != g_Country->id && !trap->giverName.empty())
-        offerVisit(trap->giverId, trap->giverName);
+        showConfirmVisitOtherCountry(trap->giverId, trap->giverName);
 }
 
 void UI_FullPopupTrapList::selectorGive() {
