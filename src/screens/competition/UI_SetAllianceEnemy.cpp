@@ -12,6 +12,7 @@
 #include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -41,19 +42,8 @@ std::int64_t enemyId(int slot) {
 
 // --- The pop-in ---
 
-void UI_SetAllianceEnemy::showFrameNodeAni(Node* node, Tracked* target, NodeCallback callback) {
-    if (!node)
-        return;
-    node->stopAllActions();
-    node->setScale(0.85f);
-    if (target && callback)
-        node->runAction(sequence(scaleTo(0.1f, 1.02f), scaleTo(0.2f, 1.0f), call(std::move(callback))));
-    else
-        node->runAction(sequence(scaleTo(0.1f, 1.02f), scaleTo(0.2f, 1.0f)));
-}
-
 void UI_SetAllianceEnemy::showFrameNodeAni(Node* node) {
-    showFrameNodeAni(node, nullptr, {});
+    ::showFrameNodeAni(node);
 }
 
 // --- Construction ---

@@ -1,5 +1,4 @@
 // The choice of an alliance's two enemies for competitions, from the alliances of its zone in rank or name order.
-// Its static pop-in is the one with which framed boxes open everywhere.
 #pragma once
 
 #include "engine/Callback.h"
@@ -19,8 +18,7 @@ class UI_SetAllianceEnemy : public ExLayer_ForClip {
 public:
     static UI_SetAllianceEnemy* allocUI_SetAllianceEnemy(Rows rows);
 
-    // Scales the node in from 0.85, past 1.02, then calls back on the target with the node.
-    static void showFrameNodeAni(Node* node, Tracked* target, NodeCallback callback);
+    // The pop-in of framed boxes (FrameNodeAni.h).
     static void showFrameNodeAni(Node* node);
 
     void setPage(bool page);

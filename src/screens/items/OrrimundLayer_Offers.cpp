@@ -11,7 +11,6 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
 #include "scene/SceneRefs.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/UI_AttendanceNode.h"
@@ -24,6 +23,7 @@
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
 #include "screens/newlands/UI_NewLandGuideNode.h"
 #include "screens/quests/QuestDoor.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
@@ -66,7 +66,7 @@ void OrrimundLayer::showBuyJewel() {
     hideBuyJewel(false);
     hideUIViewForTextField();
     if (buyJewel_.show(this, atOrigin(UI_BuyJewel::allocUI_BuyJewel()), SceneZ::kPopup))
-        UI_SetAllianceEnemy::showFrameNodeAni(buyJewel_->getBGBoxNode());
+        showFrameNodeAni(buyJewel_->getBGBoxNode());
 }
 
 void OrrimundLayer::hideBuyJewel(bool refresh) {

@@ -14,9 +14,9 @@
 #include "scene/CallIf.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/items/UI_SpinTargetNode.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"
@@ -232,7 +232,7 @@ Node* UI_AttendanceNode::addDayIcon(Node* cell, int kind, int id) {
 
 void UI_AttendanceNode::makeChartForNextMonth() {
     makeChart(monthShown_ == kNextMonth ? 0 : kNextMonth, false);
-    UI_SetAllianceEnemy::showFrameNodeAni(frame_.get());
+    showFrameNodeAni(frame_.get());
 }
 
 // The day's announcement holds for its time; the stamp follows on the chart's own timer, so that no other

@@ -5,10 +5,10 @@
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
 #include "screens/newlands/UI_6thDungeonStatusBar.h"
 #include "screens/newlands/UI_New6thLandUI.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "widgets/layout/Layout.h"
 
 namespace {
@@ -27,7 +27,7 @@ void OrrimundLayer::show6thDungeonInfo() {
     const Size window = windowSize();
     sixthDungeonInfo_.adopt(place(sixthLand_.get(), UI_6thDungeonInfoPopup::allocUI_6thDungeonInfoPopup(dungeonId),
                                   kAnchorBottom, {window.width / 2, 100}));
-    UI_SetAllianceEnemy::showFrameNodeAni(sixthDungeonInfo_.get());
+    showFrameNodeAni(sixthDungeonInfo_.get());
     sixthDungeonStatusBar_.adopt(place(sixthLand_.get(), UI_6thDungeonStatusBar::allocUI_6thDungeonStatusBar(dungeonId),
                                        kAnchorTop, {window.width / 2, window.height - kStatusBarDrop}));
     sixthLand_->repositioningFocusSprite();

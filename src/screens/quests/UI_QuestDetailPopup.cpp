@@ -11,8 +11,8 @@
 #include "model/local/Histories.h"
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/quests/QuestDoor.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "screens/shared/TutorialSupport.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -330,7 +330,7 @@ void UI_QuestDetailPopup::markRead(OM_Quest& quest, int category) {
 }
 
 void UI_QuestDetailPopup::showAni(NodeCallback callback) {
-    UI_SetAllianceEnemy::showFrameNodeAni(frame_.get());
+    showFrameNodeAni(frame_.get());
     if (callback)
         runAction(sequence(delay(kPopInSeconds), call(std::move(callback))));
 }

@@ -15,7 +15,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_NotEnoughCost.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/BuildingColumns.h"
@@ -212,7 +212,7 @@ void UI_FullPopupBattle::addWaveLandUI(int land, OM_City* city) {
         const Size frameSize = frame ? frame->contentSize() : Size{};
         if (frame) {
             frame->setPosition({frameSize.width / 2, frameSize.height / 2});
-            UI_SetAllianceEnemy::showFrameNodeAni(frame);
+            showFrameNodeAni(frame);
             for (int piece = 1; piece <= waveNumberOf(progress); ++piece)
                 addSprite(frame, formatText("ui_NewTTR_wave_gage_%d.png", piece), kAnchorBottomLeft,
                           {scaled(kWavePieces[piece - 1].x), scaled(kWavePieces[piece - 1].y)});

@@ -7,7 +7,7 @@
 #include "model/OM_Country.h"
 #include "scene/GameScene.h"
 #include "screens/announcements/UI_AnimationMessage.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"
@@ -190,7 +190,7 @@ void GameScene::refrehUnlockedSoldierInfo() {
                                  {this, &GameScene::hideUnlockedSoldierInfoForMenu});
     unlockedSoldierNode_.adopt(info);
     if (auto* message = dynamic_cast<UI_AnimationMessage*>(animationMessage_.get()))
-        UI_SetAllianceEnemy::showFrameNodeAni(message->getFrameNode());
+        showFrameNodeAni(message->getFrameNode());
 }
 
 void GameScene::selectUnlockedSoldier(int index) {

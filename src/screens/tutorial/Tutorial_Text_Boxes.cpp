@@ -8,7 +8,7 @@
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
 #include "scene/Script.h"
-#include "screens/competition/UI_SetAllianceEnemy.h"
+#include "screens/shared/FrameNodeAni.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"
@@ -111,7 +111,7 @@ void Tutorial_Text::showSpeechBox(Node* picture, Size pictureSize, float overlap
     // A box that follows another keeps the guide still and only renews the words.
     const bool follows = !g_ScriptHeader || g_ScriptHeader->textBoxShown;
     Node* popping = follows ? container->children().front() : container;
-    UI_SetAllianceEnemy::showFrameNodeAni(popping, tutorialScene(), nextScriptForThisCommand());
+    showFrameNodeAni(popping, tutorialScene(), nextScriptForThisCommand());
 }
 
 void Tutorial_Text::hideBoxText() {
