@@ -3,7 +3,7 @@
 #pragma once
 
 #include "screens/announcements/UI_AnimationControlBase.h"
-#include "screens/equipment/UI_EquipmentUnitForLocal.h"
+#include "screens/shared/UI_EquipmentUnitForLocal.h"
 
 #include <array>
 #include <cstdint>

@@ -7,9 +7,9 @@
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
-#include "screens/equipment/UI_EquipmentUnitForLocal.h"
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
 #include "screens/hud/UILayer.h"
+#include "screens/shared/UI_EquipmentUnitForLocal.h"
 #include "widgets/menus/ButtonInfo.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/Script.h"
-#include "screens/equipment/EquipmentActions.h"
 #include "screens/equipment/EquipmentDoor.h"
-#include "screens/equipment/UI_EquipmentUnitForLocal.h"
+#include "screens/shared/EquipmentActions.h"
+#include "screens/shared/UI_EquipmentUnitForLocal.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 

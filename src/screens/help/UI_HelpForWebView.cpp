@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "scene/CallIf.h"
 #include "scene/HelpTips.h"
-#include "screens/login/UI_WebViewLayer.h"
+#include "screens/shared/UI_WebViewLayer.h"
 #include "tables/Settings.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_HeroList.h"
 #include "screens/hud/UILayer.h"
-#include "screens/options/UI_ConfirmInputPopup.h"
+#include "screens/shared/UI_ConfirmInputPopup.h"
 #include "tables/BuildingRoles.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"

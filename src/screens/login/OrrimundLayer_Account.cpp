@@ -14,9 +14,9 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/login/LoginDoor.h"
-#include "screens/options/UI_ConfirmInputPopup.h"
-#include "screens/options/UI_ConfirmWithTwoMsg.h"
+#include "screens/login/UI_ConfirmWithTwoMsg.h"
 #include "screens/replay/ReplayDoor.h"
+#include "screens/shared/UI_ConfirmInputPopup.h"
 #include "widgets/UI_Common.h"
 
 namespace {

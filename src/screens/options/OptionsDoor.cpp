@@ -6,8 +6,8 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
-#include "screens/options/UI_ConfirmInputPopup.h"
 #include "screens/options/UI_FullPopupOption.h"
+#include "screens/shared/UI_ConfirmInputPopup.h"
 
 void showChangeLanguage(int mode) {
     if (g_CurrentScene)

@@ -1,4 +1,4 @@
-#include "screens/login/ListDialog.h"
+#include "screens/shared/ListDialog.h"
 
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"

@@ -1,4 +1,4 @@
-#include "screens/equipment/UI_OwnedMagicStone.h"
+#include "screens/shared/UI_OwnedMagicStone.h"
 
 #include "core/Format.h"
 #include "model/OM_Country.h"

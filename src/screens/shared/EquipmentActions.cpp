@@ -1,4 +1,4 @@
-#include "screens/equipment/EquipmentActions.h"
+#include "screens/shared/EquipmentActions.h"
 
 #include "core/Texts.h"
 #include "model/OM_Country.h"

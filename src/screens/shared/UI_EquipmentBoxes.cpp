@@ -1,4 +1,4 @@
-#include "screens/equipment/UI_EquipmentBoxes.h"
+#include "screens/shared/UI_EquipmentBoxes.h"
 
 #include "core/FontMetrics.h"
 #include "core/Format.h"
@@ -8,7 +8,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "model/items/OM_EquipmentRental.h"
-#include "screens/equipment/EquipmentActions.h"
+#include "screens/shared/EquipmentActions.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

@@ -1,4 +1,4 @@
-#include "screens/equipment/UI_EquipmentUnitForLocal.h"
+#include "screens/shared/UI_EquipmentUnitForLocal.h"
 
 #include "core/FontMetrics.h"
 #include "core/Format.h"
@@ -13,8 +13,8 @@
 #include "scene/Alerts.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/equipment/EquipmentActions.h"
 #include "screens/equipment/EquipmentDoor.h"
+#include "screens/shared/EquipmentActions.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "tables/Settings.h"

@@ -1,4 +1,4 @@
-#include "screens/options/UI_ConfirmInputPopup.h"
+#include "screens/shared/UI_ConfirmInputPopup.h"
 
 #include "scene/CallIf.h"
 #include "widgets/UI_Common.h"

@@ -1,4 +1,4 @@
-#include "screens/equipment/UI_EquipmentInfoPopup.h"
+#include "screens/shared/UI_EquipmentInfoPopup.h"
 
 #include "core/Format.h"
 #include "core/GameStatus.h"
@@ -6,9 +6,9 @@
 #include "engine/Director.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/FullPopupKind.h"
-#include "screens/equipment/EquipmentActions.h"
 #include "screens/equipment/EquipmentDoor.h"
-#include "screens/equipment/UI_EquipmentBoxes.h"
+#include "screens/shared/EquipmentActions.h"
+#include "screens/shared/UI_EquipmentBoxes.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"

@@ -1,4 +1,4 @@
-#include "screens/options/UI_ConfirmWithTwoMsg.h"
+#include "screens/login/UI_ConfirmWithTwoMsg.h"
 
 #include "widgets/UI_Common.h"
 

@@ -1,4 +1,4 @@
-#include "screens/equipment/UI_BlacksmithInvenListContents.h"
+#include "screens/shared/UI_BlacksmithInvenListContents.h"
 
 #include "core/Assert.h"
 #include "core/Texts.h"
@@ -7,8 +7,8 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
-#include "screens/equipment/EquipmentActions.h"
-#include "screens/equipment/UI_EquipmentBoxes.h"
+#include "screens/shared/EquipmentActions.h"
+#include "screens/shared/UI_EquipmentBoxes.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

@@ -1,4 +1,4 @@
-#include "screens/login/UI_WebViewLayer.h"
+#include "screens/shared/UI_WebViewLayer.h"
 
 #include "core/Format.h"
 #include "core/Globals.h"
