@@ -13,7 +13,6 @@
 #include "scene/SceneRefs.h"
 #include "screens/login/LoginDoor.h"
 #include "screens/options/OptionsDoor.h"
-#include "screens/options/pages/UI_OptionUnitNotifications.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void storeSignIn(Row body) {
     g_User->setFBFriendNum(body.getCount(SignIn::FriendCount));
     g_User->setFBID(body.get<std::uint64_t>(SignIn::SocialId));
     g_User->setRemainGiftNum(body.getCount(SignIn::GiftsLeft));
-    UI_OptionUnitNotifications::setOptionForServer(body.getRow(SignIn::Options));
+    setOptionForServer(body.getRow(SignIn::Options));
     g_User->setEmailID(body.getUtfString(SignIn::Email));
     g_User->setCredentialKey(body.getUtfString(SignIn::Credential));
     g_User->setMyZone(body.getRows(SignIn::MyZones));

@@ -8,7 +8,7 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "screens/chat/UI_Chat.h"
-#include "screens/options/pages/UI_OptionUnitLanguage.h"
+#include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -52,8 +52,7 @@ void UI_LanguageFilter::setupPage() {
     list->removeAllChildren();
     float y = 0;
     for (int type = g_nMaxLanguageTypeCount - 1; type >= 0; --type) {
-        auto* unit = UI_LanguageFilterUnit::allocUI_LanguageFilterUnit(
-            false, type, UI_OptionUnitLanguage::getLanguageTypeString(type));
+        auto* unit = UI_LanguageFilterUnit::allocUI_LanguageFilterUnit(false, type, getLanguageTypeString(type));
         place(list, unit, kAnchorBottom, {kWidth / 2, y});
         y += heightOf(unit);
     }

@@ -220,7 +220,8 @@ void restartBuildingAnimation() {
 }
 
 void hideGameOptions() {
-    callIf(g_CurrentScene, &GameScene::hideFullPopupOption);
+    if (const auto* scene = dynamic_cast<GameScene*>(g_CurrentScene))
+        callIf(scene->getuiLayer(), &UILayer::hideFullPopupOption);
 }
 
 void refreshSceneLanguage() {

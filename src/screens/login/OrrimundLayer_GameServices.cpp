@@ -10,7 +10,7 @@
 #include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
 #include "screens/hud/UILayer.h"
-#include "screens/options/UI_FullPopupOption.h"
+#include "screens/options/OptionsDoor.h"
 
 #include <cjson/cJSON.h>
 
@@ -75,7 +75,7 @@ void OrrimundLayer::onLocalPlayerAuthenticationChanged(bool signedIn, const std:
     if (!g_User)
         return;
     g_User->gameServicesReLogin = false;
-    callIf(getUIFullPopup(), &UI_FullPopupOption::changeLoginButtonString);
+    changeLoginButtonString();
 
     if (signedIn && g_User->gameServicesSignInCount > 0)
         return;

@@ -7,6 +7,8 @@
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/UI_FullPopupOption.h"
+#include "screens/options/pages/UI_OptionUnitLanguage.h"
+#include "screens/options/pages/UI_OptionUnitNotifications.h"
 #include "screens/shared/UI_ConfirmInputPopup.h"
 
 void showChangeLanguage(int mode) {
@@ -66,4 +68,18 @@ void showConfirmInput(std::string_view message, MenuHandler confirm, MenuHandler
     auto* content = UI_ConfirmInputPopup::allocUI_ConfirmInputPopup(message);
     if (auto* confirmation = showConfirmWithTitle("", content, std::move(confirm), std::move(cancel), options))
         content->lockButtonOf(confirmation);
+}
+
+void changeLoginButtonString() {
+    callIf(getUIFullPopup(), &UI_FullPopupOption::changeLoginButtonString);
+}
+
+// --- What other screens read of the options ---
+
+void setOptionForServer(Row options) {
+    UI_OptionUnitNotifications::setOptionForServer(options);
+}
+
+std::string getLanguageTypeString(int languageType) {
+    return UI_OptionUnitLanguage::getLanguageTypeString(languageType);
 }

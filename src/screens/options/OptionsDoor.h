@@ -5,7 +5,9 @@
 
 #include "engine/Callback.h"
 #include "widgets/dialogs/DialogOptions.h"
+#include "wire/Row.h"
 
+#include <string>
 #include <string_view>
 
 class UI_FullPopup;
@@ -24,7 +26,16 @@ void showFullPopupOption(int mode);
 void hideFullPopupOption();
 // Whether the popup is the options' and holds changes that the server has not heard of.
 bool optionsChanged(UI_FullPopup* popup);
+// The open options' sign-in button, for the game services' account as it now stands.
+void changeLoginButtonString();
 
 // A titled confirmation whose button works only once the word that the message asks for has been typed.
 void showConfirmInput(std::string_view message, MenuHandler confirm, MenuHandler cancel,
                       const ConfirmOptions& options = {});
+
+// --- What other screens read of the options ---
+
+// The notices that the player's account takes, as the server keeps them.
+void setOptionForServer(Row options);
+// The name under which a language of the chat is shown.
+std::string getLanguageTypeString(int languageType);
