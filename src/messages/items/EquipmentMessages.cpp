@@ -16,7 +16,6 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/equipment/EquipmentDoor.h"
-#include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -264,8 +263,7 @@ public:
         reportEquipCollection(piece.getLong(PieceCol::WearerId));
         reportEquipCollection(answer.echoLong("wearer"));
         // The open popup lets go of the material before the record goes.
-        if (auto* popup = dynamic_cast<UI_FullPopupSynthesisEquip*>(getUIFullPopup()))
-            popup->refreshMaterial(nullptr);
+        refreshSynthesisMaterial(nullptr);
         callIf(currentCity(), &OM_City::deleteEquipmentOfCity, answer.echoLong("material"));
         return 0;
     }

@@ -16,14 +16,14 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "screens/alliance/AllianceOpenModes.h"
-#include "screens/equipment/UI_FullPopupSynthesisEquip.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/help/NewGuides.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/quests/UI_FullPopupNewQuest.h"
 #include "screens/reports/UI_FullPopupReport.h"
-#include "screens/troops/UI_FullPopupManageTroops.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {
@@ -357,14 +357,14 @@ void GameScene::selectorBack() {
         hud_->hideFullPopup(kind);
         return restartQuestGuideMonitoring();
     case Kind::ManageTroops: {
-        OM_BuildingOfCity* building = callIf(getUIFullPopup(), &UI_FullPopupManageTroops::getGoBackBuilding);
+        OM_BuildingOfCity* building = getGoBackBuilding();
         hud_->hideFullPopup(kind);
         if (building)
             hud_->showFullPopupTrainingSoldier(building);
         return;
     }
     case Kind::SynthesisEquip: {
-        OM_Equipment* target = callIf(getUIFullPopup(), &UI_FullPopupSynthesisEquip::getTargetEquipment);
+        OM_Equipment* target = synthesisTargetEquipment();
         hud_->hideFullPopup(kind);
         return hud_->showFullPopupBlacksmith(BlacksmithPage::Intensify, target);
     }

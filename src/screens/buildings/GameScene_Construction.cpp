@@ -21,7 +21,6 @@
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
-#include "screens/equipment/UI_ExpandMagicStoneSlot.h"
 #include "screens/hud/UILayer.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/BuildingRoles.h"
@@ -330,23 +329,6 @@ void GameScene::selectorMenu_BuyJewel() {
     setTSlotValue(TSlot::ProductListRequester, kRequestedByShop);
     sendForCountry("iap.info.android", MsgFlags::Busy,
                    {Int(callIf(g_User, &OM_User::getLanguageType)), Short(kClientVersion), Byte(kStoreKind)});
-}
-
-void GameScene::showExpandMagicStone(Node* sender) {
-    auto* content = UI_ExpandMagicStoneSlot::allocUI_ExpandMagicStoneSlot(tagOf(sender));
-    showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20140916_024"), content,
-                         {this, &GameScene::sendExpandMagicStone}, {this, &GameScene::selectorCloseConfirm},
-                         {.info = content});
-}
-
-void GameScene::sendExpandMagicStone(Node* sender) {
-    const auto* content = buttonInfoOf<UI_ExpandMagicStoneSlot>(sender);
-    if (!content || !checkJewels(content->getCostJewel()))
-        return;
-    const int stone = content->getStoneType();
-    selectorCloseConfirm();
-    if (verifyBaseTables())
-        sendForCountry("item.slot", MsgFlags::Busy, {Int(stone), Int(g_Country->getItemSlotCount(stone))});
 }
 
 void GameScene::gotoUnlockCastleSlot() {

@@ -3,11 +3,18 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "screens/chat/UI_Chat.h"
+#include "screens/chat/WorldChatDelegate.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
 
 constexpr int kVisitFromChat = 1;
+
+WorldChatDelegate* openWorldChat() {
+    UI_Chat* chat = openChatPanel();
+    return chat ? chat->getWorldChatDelegate() : nullptr;
+}
 
 } // namespace
 
@@ -73,4 +80,30 @@ void closeChatTextField() {
 
 void visitSenderOfChat(int64_t countryId, int64_t capitalId) {
     callIf(g_GameScene, &GameScene::visitOtherCountry, countryId, capitalId, kVisitFromChat);
+}
+
+// --- What the chat's connections bring ---
+
+void connectionChat(std::string_view text) {
+    callIf(openChatPanel(), &UI_Chat::connectionChat, text);
+}
+
+void connectionChatError(std::string_view error) {
+    callIf(openChatPanel(), &UI_Chat::connectionChatError, error);
+}
+
+void connectionChatDidFinishLoading() {
+    callIf(openChatPanel(), &UI_Chat::connectionChatDidFinishLoading);
+}
+
+void connectionWorldChat(std::string_view text) {
+    callIf(openWorldChat(), &WorldChatDelegate::connection, text);
+}
+
+void connectionWorldChatError(std::string_view error) {
+    callIf(openWorldChat(), &WorldChatDelegate::connectionError, error);
+}
+
+void connectionWorldChatDidFinishLoading() {
+    callIf(openWorldChat(), &WorldChatDelegate::connectionDidFinishLoading);
 }

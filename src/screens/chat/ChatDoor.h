@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class UI_Chat;
 
@@ -42,3 +43,14 @@ void closeChatTextField();
 
 // A visit to the kingdom of a line's sender, from the chat.
 void visitSenderOfChat(int64_t countryId, int64_t capitalId);
+
+// --- What the chat's connections bring ---
+
+// A page of the alliance's chat that the connection brought, its error, or its end; nothing while no panel is open.
+void connectionChat(std::string_view text);
+void connectionChatError(std::string_view error);
+void connectionChatDidFinishLoading();
+// The same of the world's chat.
+void connectionWorldChat(std::string_view text);
+void connectionWorldChatError(std::string_view error);
+void connectionWorldChatDidFinishLoading();

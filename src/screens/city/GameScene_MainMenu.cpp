@@ -9,7 +9,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/troops/UI_FullPopupManageTroops.h"
+#include "screens/troops/TroopDoor.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void GameScene::selectorMenu_MyCity_Troops(bool clearGoBack) {
     prepareMenuPopup(FullPopupKind::ManageTroops);
     callIf(hud_, &UILayer::showFullPopupManageTroops);
     if (clearGoBack)
-        callIf(getUIFullPopup(), &UI_FullPopupManageTroops::setGoBackBuilding, nullptr);
+        setGoBackBuilding(nullptr);
 }
 
 void GameScene::selectorMenu_MyCity_Hero() {

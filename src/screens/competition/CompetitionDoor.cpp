@@ -8,6 +8,7 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/announcements/Notifications.h"
+#include "screens/competition/UI_Competition.h"
 #include "screens/hud/UILayer.h"
 
 // --- Requests ---
@@ -190,4 +191,16 @@ MenuHandler equipmentBonusHelp() {
 
 void hideDungeonEquipBonusHistory() {
     callIf(g_GameScene, &GameScene::hideDungeonEquipBonusHistory);
+}
+
+// --- The competitions' look, for other screens ---
+
+float addHorizonDivider(float width, Node* parent, Point anchor, Point position) {
+    return UI_Competition::addHorizonDivider(width, parent, anchor, position);
+}
+
+UI_Button* addCompetitionImageButton(std::string_view frameName, int tag, Node* parent, Point anchor, Point position,
+                                     float width, MenuHandler handler) {
+    return UI_Competition::addCompetitionImageButton(frameName, tag, parent, anchor, position, width,
+                                                     std::move(handler));
 }

@@ -5,13 +5,17 @@
 
 #include "core/MsgFlags.h"
 #include "engine/Callback.h"
+#include "engine/Geometry.h"
 #include "wire/Row.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
+class Node;
 class OM_Competition;
+class UI_Button;
 
 // --- Requests ---
 
@@ -87,3 +91,11 @@ void endCompetitionDisplay();
 MenuHandler competitionHelp();
 MenuHandler equipmentBonusHelp();
 void hideDungeonEquipBonusHistory();
+
+// --- The competitions' look, for other screens ---
+
+// A divider line of that width; the height over it.
+float addHorizonDivider(float width, Node* parent, Point anchor, Point position);
+// A competition's stretching button with a picture on it.
+UI_Button* addCompetitionImageButton(std::string_view frameName, int tag, Node* parent, Point anchor, Point position,
+                                     float width, MenuHandler handler);

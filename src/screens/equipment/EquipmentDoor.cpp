@@ -8,6 +8,7 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
+#include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/hud/UILayer.h"
 #include "screens/shared/UI_EquipmentUnitForLocal.h"
 #include "widgets/menus/ButtonInfo.h"
@@ -94,4 +95,26 @@ void hideAlert_NeedRefreshEquipment() {
 
 bool isEquipMode() {
     return callIf(getuiLayer(), &UILayer::isEquipMode);
+}
+
+// --- What other screens ask of the open equipment popups ---
+
+OM_Equipment* synthesisTargetEquipment() {
+    return callIf(getUIFullPopup(), &UI_FullPopupSynthesisEquip::getTargetEquipment);
+}
+
+void refreshSynthesisMaterial(OM_Equipment* material) {
+    if (auto* popup = dynamic_cast<UI_FullPopupSynthesisEquip*>(getUIFullPopup()))
+        popup->refreshMaterial(material);
+}
+
+bool isBlacksmithIntensify(const UI_FullPopup* popup) {
+    return dynamic_cast<const UI_FullPopupBlacksmithIntensify*>(popup) != nullptr;
+}
+
+bool startActionForNewTutorial_ForIntensify(UI_FullPopup* popup) {
+    auto* intensify = dynamic_cast<UI_FullPopupBlacksmithIntensify*>(popup);
+    if (intensify)
+        intensify->startActionForNewTutorial_ForIntensify();
+    return intensify != nullptr;
 }

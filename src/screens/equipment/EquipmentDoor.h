@@ -5,6 +5,7 @@
 
 class Node;
 class OM_Equipment;
+class UI_FullPopup;
 
 // --- Requests ---
 
@@ -38,3 +39,14 @@ void hideAlert_NeedRefreshEquipment();
 
 // Whether the hero popup shows a hero's equipment.
 bool isEquipMode();
+
+// --- What other screens ask of the open equipment popups ---
+
+// The piece that the open synthesis makes stronger; none when another popup is open.
+OM_Equipment* synthesisTargetEquipment();
+// The material that the open synthesis holds, null to let it go before its record goes.
+void refreshSynthesisMaterial(OM_Equipment* material);
+// Whether `popup` is the blacksmith's page that strengthens a piece.
+bool isBlacksmithIntensify(const UI_FullPopup* popup);
+// The tutorial's step on the strengthening page; false when `popup` is not that page.
+bool startActionForNewTutorial_ForIntensify(UI_FullPopup* popup);

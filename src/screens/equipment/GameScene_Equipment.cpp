@@ -6,7 +6,10 @@
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/equipment/EquipmentDoor.h"
+#include "screens/equipment/UI_ExpandMagicStoneSlot.h"
 #include "screens/hud/UILayer.h"
+#include "tables/TamperCheck.h"
+#include "widgets/menus/ButtonInfo.h"
 
 // --- Equipment ---
 
@@ -89,4 +92,23 @@ void GameScene::hideAlert_NeedRefreshEquipment() {
 void GameScene::requestExpandInventorySlot(PayKind pay) {
     if (const OM_City* city = currentCity())
         sendForCity("city.capa.equip", MsgFlags::Busy, {Int(city->equipmentCapacity), Int(pay)});
+}
+
+// --- The slots of magic stones ---
+
+void GameScene::showExpandMagicStone(Node* sender) {
+    auto* content = UI_ExpandMagicStoneSlot::allocUI_ExpandMagicStoneSlot(tagOf(sender));
+    showConfirmWithTitle(getStringForIPhone_DBFirst("tST_20140916_024"), content,
+                         {this, &GameScene::sendExpandMagicStone}, {this, &GameScene::selectorCloseConfirm},
+                         {.info = content});
+}
+
+void GameScene::sendExpandMagicStone(Node* sender) {
+    const auto* content = buttonInfoOf<UI_ExpandMagicStoneSlot>(sender);
+    if (!content || !checkJewels(content->getCostJewel()))
+        return;
+    const int stone = content->getStoneType();
+    selectorCloseConfirm();
+    if (verifyBaseTables())
+        sendForCountry("item.slot", MsgFlags::Busy, {Int(stone), Int(g_Country->getItemSlotCount(stone))});
 }

@@ -10,7 +10,7 @@
 #include "scene/Navigation.h"
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/help/HelpText.h"
-#include "screens/market/UI_MarketRegistEquipment.h"
+#include "screens/market/MarketDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/HeroColumns.h"
@@ -33,8 +33,8 @@ void OrrimundLayer::showHelpForEquipmentWithEquipmentInfo(OM_Equipment* equipmen
         return;
     const Point below = item->parent()->toWorld(item->position() - item->contentSize().at(item->anchor()) +
                                                 item->contentSize().centre() - Point{0, kEquipmentHelpDrop});
-    showHelpForSimpleWithContentsNode(UI_MarketRegistEquipment::makeEquipmentInfoNode(equipment, kEquipmentHelpWidth),
-                                      HelpBoxKind::LargeBubble, item, "", kAnchorTop, below);
+    showHelpForSimpleWithContentsNode(makeEquipmentInfoNode(equipment, kEquipmentHelpWidth), HelpBoxKind::LargeBubble,
+                                      item, "", kAnchorTop, below);
 }
 
 void OrrimundLayer::showHelpForEquipment(Node* sender) {

@@ -15,18 +15,18 @@
 #include "scene/SceneRefs.h"
 #include "screens/buildings/UI_BuildingPopupTitle.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
-#include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/help/UI_CSForWebView.h"
 #include "screens/help/UI_EventView.h"
 #include "screens/help/UI_ForumForWebView.h"
 #include "screens/help/UI_HelpForBuilding.h"
 #include "screens/help/UI_HelpForSoldier.h"
 #include "screens/help/UI_HelpForWebView.h"
-#include "screens/market/UI_FullPopupMarketTradeEquipment.h"
+#include "screens/market/MarketDoor.h"
 #include "screens/quests/QuestDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "screens/targets/UI_FullPopupBattle.h"
-#include "screens/troops/UI_FullPopupTrainingSoldier.h"
+#include "screens/troops/TroopDoor.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 
 #include <algorithm>
@@ -63,11 +63,11 @@ int mainPopupPage(GameScene& scene, Kind kind) {
         return pageOf(callIf(popup, &UI_FullPopupConstruction::getCurrentPage), {{0, 2}, {1, 3}, {2, 4}});
     case Kind::ManageHero: return heroPage(scene);
     case Kind::TrainingSoldier: {
-        const OM_BuildingOfCity* building = callIf(popup, &UI_FullPopupTrainingSoldier::getBuildingOfCity);
+        const OM_BuildingOfCity* building = getTrainingBuildingOf(popup);
         return pageOf(building ? building->type : BuildingType::None,
                       {{BuildingType::Barrack, 11}, {BuildingType::MonsterTower, 12}, {BuildingType::Hospital, 13}});
     }
-    case Kind::Blacksmith: return dynamic_cast<UI_FullPopupBlacksmithIntensify*>(popup) ? 18 : 17;
+    case Kind::Blacksmith: return isBlacksmithIntensify(popup) ? 18 : 17;
     case Kind::Battle:
         return pageOf(callIf(popup, &UI_FullPopupBattle::getCurrentPage),
                       {{BattlePage::Kingdoms, 6}, {BattlePage::Dungeons, 5}, {BattlePage::NewLands, 7}});
@@ -90,7 +90,7 @@ int mainPopupPage(GameScene& scene, Kind kind) {
 
 int otherPopupPage(Kind kind, UI_FullPopup* popup) {
     if (kind == Kind::MarketTrade)
-        return dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup) ? 19 : 20;
+        return isMarketTradeEquipment(popup) ? 19 : 20;
     if (kind >= Kind::TransferHeroes && kind <= Kind::TransferGoldNResources)
         return 29;
     if (kind >= Kind::Mail && kind <= Kind::NoticeDetail)

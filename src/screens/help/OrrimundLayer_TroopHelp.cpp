@@ -17,7 +17,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/shared/UI_EquipmentInfoPopup.h"
 #include "screens/targets/UI_FullPopupBattle.h"
-#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
+#include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/icons/UI_SoldierIcon.h"
@@ -128,9 +128,9 @@ void OrrimundLayer::showHelpForSoldierForDungeonMonsterWithSoldierTag(Node* send
         return;
     const Point corner = sender->position() - sender->contentSize().at(sender->anchor()) +
                          Point{0, sender->contentHeight() + kSoldierTipRise};
-    showHelpForSimpleWithContentsNode(UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(
-                                          static_cast<int>(type), kSoldierInfoWithName, kSoldierTipWidth),
-                                      HelpBoxKind::LargeBubble, "", kAnchorBottom, sender->parent()->toWorld(corner));
+    showHelpForSimpleWithContentsNode(
+        makeSoldierInfoForHelp(static_cast<int>(type), kSoldierInfoWithName, kSoldierTipWidth),
+        HelpBoxKind::LargeBubble, "", kAnchorBottom, sender->parent()->toWorld(corner));
     markHelpSeen(sender);
 }
 
@@ -139,8 +139,8 @@ void OrrimundLayer::showHelpForSoldierForDungeonMonster(Node* sender) {
     if (g_bNewTutorial || !icon || icon->getSoldierType() == SoldierType::Unknown ||
         icon->getSoldierType() == SoldierType::None || !sender->parent())
         return;
-    Node* contents = UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(static_cast<int>(icon->getSoldierType()),
-                                                                        kSoldierInfoWithName, kSoldierTipWidth);
+    Node* contents =
+        makeSoldierInfoForHelp(static_cast<int>(icon->getSoldierType()), kSoldierInfoWithName, kSoldierTipWidth);
     const Point corner = sender->position() - sender->contentSize().at(sender->anchor());
     // In the sixth land the icons stand at the top of their panels, so the tip hangs below them.
     if (hasGameStatus(GameStatus::SixthLand))

@@ -3,7 +3,7 @@
 #include "core/Texts.h"
 #include "scene/HelpTips.h"
 #include "screens/shared/UI_SoldierUnitForTransfer.h"
-#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -78,9 +78,8 @@ void UI_HelpForSoldier::refresh(int type) {
     place(container, link, kAnchorBottomLeft, {width - kGap - widthOf(link), titleY});
 
     const float right = box.width + kInset;
-    Node* info =
-        place(container, UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(type, 0, width - kGap - widthOf(portrait)),
-              kAnchorTopLeft, {right, box.height});
+    Node* info = place(container, makeSoldierInfoForHelp(type, 0, width - kGap - widthOf(portrait)), kAnchorTopLeft,
+                       {right, box.height});
     Node* divider = makeNode();
     UI_Common::addHorizonStretchingBox(divider, "ui_1Dpop_contentBox_divider.png",
                                        std::floor(width - kInset - box.width));

@@ -5,7 +5,7 @@
 #include "core/Texts.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/competition/UI_Competition.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/help/NewGuides.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -89,9 +89,9 @@ bool UI_NewGuide::initUI_NewGuide(int guide) {
     Node* title = addNewGuideTitle(guide, Title, width - kTitleRoom, box, kAnchorTopLeft, {0, height - kTitleTop});
     const float titleMiddle = title ? (topOf(title) + bottomOf(title)) / 2 : height - kTitleTop;
     if (guide != NewGuideId::DragonLandAttack)
-        UI_Competition::addCompetitionImageButton("btn_event_nowevent.png", 0, box, kAnchorRight,
-                                                  {width - kListButtonRight, titleMiddle}, kListButtonWidth,
-                                                  withGameScene(&showNewGuideList));
+        addCompetitionImageButton("btn_event_nowevent.png", 0, box, kAnchorRight,
+                                  {width - kListButtonRight, titleMiddle}, kListButtonWidth,
+                                  withGameScene(&showNewGuideList));
 
     Node* text = makeNode();
     ExLabelTTF* label = UI_Common::addLabel(text, guideText("kNewGuideDesc_%d", guide), kAnchorBottomLeft,

@@ -18,7 +18,7 @@
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
 #include "screens/heroes/UI_TroopsLineOfHero.h"
-#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"
@@ -338,8 +338,8 @@ void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_S
     icon_ = icon;
     const ExLabelTTF* name = UI_Common::addLabel(this, baseTable().getSoldierTypeText(type_), kAnchorTopLeft,
                                                  {textX, top - kGap}, {.size = 20});
-    UI_TrainingSoldierInfoUnit::addAssignableToInfo(baseTable().getSoldierTypeInfo(type_), this, kAnchorTopLeft,
-                                                    {textX, bottomOf(name) - 2}, 16, 0.6f);
+    addAssignableToInfo(baseTable().getSoldierTypeInfo(type_), this, kAnchorTopLeft, {textX, bottomOf(name) - 2}, 16,
+                        0.6f);
 
     if (!open) {
         Node* lds = UI_Common::makeHorizonBox("black_resource_result_smallsize", 60);

@@ -14,7 +14,7 @@
 #include "screens/buildings/UI_BuildingPopupProgress.h"
 #include "screens/items/UI_BuffUnit.h"
 #include "screens/items/UI_ConfirmUseItem.h"
-#include "screens/troops/UI_SoldierFactoryUnit.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/TamperCheck.h"
 #include "tables/columns/ItemColumns.h"
@@ -190,15 +190,15 @@ void GameScene::selectorAddHeroLimit() {
 }
 
 void GameScene::selectorActivateSlot(Node* sender) {
-    const auto* unit = buttonInfoOf<UI_SoldierFactoryUnit>(sender);
-    const OM_BuildingOfCity* building = unit ? unit->getBuildingOfCity() : nullptr;
+    const auto tapped = trainingSlotOf(sender);
+    const OM_BuildingOfCity* building = tapped ? tapped->building : nullptr;
     if (!building || !currentCity())
         return;
     const RowList items = building->type == BuildingType::Hospital
                               ? itemRows({ItemId::HealingSlotShort, ItemId::HealingSlotLong})
                               : itemRows({ItemId::TrainingSlotShort, ItemId::TrainingSlotLong});
     showUseItem(getStringForIPhone("tStringActivateSlot"), items, UseItemType::Plain,
-                static_cast<SpeedupKind>(building->type), nullptr, building->id, unit->getSlotIndex());
+                static_cast<SpeedupKind>(building->type), nullptr, building->id, tapped->slot);
 }
 
 void GameScene::sendActivateSlot(PayKind pay, int buildingId, int slot, int buildingType, int itemId) {
@@ -220,11 +220,11 @@ void GameScene::speedupBuilding(Node* sender) {
 }
 
 void GameScene::speedUpTraining(Node* sender) {
-    const auto* unit = buttonInfoOf<UI_SoldierFactoryUnit>(sender);
-    const OM_BuildingOfCity* building = unit ? unit->getBuildingOfCity() : nullptr;
+    const auto tapped = trainingSlotOf(sender);
+    const OM_BuildingOfCity* building = tapped ? tapped->building : nullptr;
     if (!building)
         return;
-    const auto* factory = callIf(currentCity(), &OM_City::getSoldierFactoryOfCity, building->id, unit->getSlotIndex());
+    const auto* factory = callIf(currentCity(), &OM_City::getSoldierFactoryOfCity, building->id, tapped->slot);
     if (!factory || factory->isEmpty())
         return;
     offerSpeedups(*this, SpeedupKind::Training, &factory->jobTime, building->id, factory->slot);
@@ -284,8 +284,8 @@ void GameScene::getSoldierWithBuildingOfCity(OM_BuildingOfCity* building, int sl
 
 void GameScene::selectorComplete(Node* sender) {
     hideMenuInNewTutorial();
-    if (const auto* unit = buttonInfoOf<UI_SoldierFactoryUnit>(sender))
-        getSoldierWithBuildingOfCity(unit->getBuildingOfCity(), unit->getSlotIndex());
+    if (const auto tapped = trainingSlotOf(sender))
+        getSoldierWithBuildingOfCity(tapped->building, tapped->slot);
 }
 
 void GameScene::completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags) {

@@ -9,7 +9,7 @@
 #include "screens/items/UI_FullPopupGiftList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/targets/UI_FullPopupBattle.h"
-#include "screens/troops/UI_FullPopupInstallTrap.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"
 
@@ -37,8 +37,8 @@ void UILayer::refreshFullPopupScrollsNItems(int category) {
 void UILayer::refreshCostJewelColor() {
     if (auto* held = dynamic_cast<UI_FullPopupScrollsNItems*>(fullPopup_.get()))
         held->refreshCostJewelColor();
-    else if (auto* traps = dynamic_cast<UI_FullPopupInstallTrap*>(fullPopup_.get()))
-        traps->refreshCostJewelColor();
+    else if (refreshTrapCostJewelColor(fullPopup_.get()))
+        return;
     else if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(fullPopup_.get()))
         battle->refreshCostJewelColor();
     else

@@ -9,6 +9,8 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
+#include "screens/market/UI_FullPopupMarketTradeEquipment.h"
+#include "screens/market/UI_MarketRegistEquipment.h"
 #include "tables/Settings.h"
 
 // --- Requests ---
@@ -93,4 +95,14 @@ MenuHandler saleCostChooser() {
 
 void showBuyMissingResource(std::string_view command, const SFSArray& body) {
     callIf(g_GameScene, &GameScene::showBuyMissingResource, command, body);
+}
+
+// --- What other screens ask of the market's ---
+
+Node* makeEquipmentInfoNode(OM_Equipment* piece, float width) {
+    return UI_MarketRegistEquipment::makeEquipmentInfoNode(piece, width);
+}
+
+bool isMarketTradeEquipment(const UI_FullPopup* popup) {
+    return dynamic_cast<const UI_FullPopupMarketTradeEquipment*>(popup) != nullptr;
 }

@@ -11,11 +11,14 @@
 #include <memory>
 #include <string_view>
 
+class Node;
+class OM_Equipment;
 class OM_EquipmentMarketForSellerHeader;
 class OM_EquipmentMarketHeader;
 class OM_ResourceMarketForSellerHeader;
 class OM_ResourceMarketHeader;
 class SFSArray;
+class UI_FullPopup;
 
 // --- Requests ---
 
@@ -53,3 +56,10 @@ void refreshCostInfoForNewMarket(int slot);
 MenuHandler saleCostChooser();
 // The confirmation to buy with jewels what the player lacks, whose yes sends the command with that body.
 void showBuyMissingResource(std::string_view command, const SFSArray& body);
+
+// --- What other screens ask of the market's ---
+
+// What a piece of equipment is, as a sale form shows it, that wide.
+Node* makeEquipmentInfoNode(OM_Equipment* piece, float width);
+// Whether `popup` is the trade page of equipment.
+bool isMarketTradeEquipment(const UI_FullPopup* popup);

@@ -10,7 +10,7 @@
 #include "model/market/OM_ResourceMarketSetting.h"
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
-#include "screens/competition/UI_Competition.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/market/MarketDoor.h"
 #include "screens/market/MarketRules.h"
 #include "tables/OM_BaseTable.h"
@@ -267,9 +267,7 @@ float UI_MarketRegistEquipment::addPurchaseRows(const MenuHandler& onBuy, float 
 void UI_MarketRegistEquipment::addCommonParts(float y, float width, bool withDivider) {
     OM_Equipment* piece = piece_.get();
     if (withDivider)
-        y = UI_Competition::addHorizonDivider(std::min(kDividerWidth, width - 2 * kInset), this, kAnchorBottom,
-                                              {width / 2, y}) +
-            kGap;
+        y = addHorizonDivider(std::min(kDividerWidth, width - 2 * kInset), this, kAnchorBottom, {width / 2, y}) + kGap;
     Node* parts = makeNode();
     UI_EquipmentIcon* icon =
         UI_EquipmentCommon::addEquipmentIcon(parts, piece, "ui_Full_inven_equipedBox.png", kAnchorBottomLeft, {});

@@ -8,11 +8,11 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
-#include "screens/competition/UI_Competition.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/menus/ExMenu.h"
 #include "widgets/menus/ExMenuItem.h"
 
@@ -71,10 +71,8 @@ void UI_KingdomListSearch_Filter::initUI_KingdomListSearch_Filter(Size size) {
     for (int i = 0; i < kItems; ++i) {
         const Point centre{firstCentre_ + static_cast<float>(i) * cellWidth_, h / 2};
         Node* item = makeNode();
-        Sprite* down =
-            UI_Competition::addProgressArrow("ui_Full_inven_arrow_dec.png", item, kAnchorLeft, {0, h / 2}, kArrowScale);
-        Sprite* up =
-            UI_Competition::addProgressArrow("ui_Full_inven_arrow_inc.png", item, kAnchorLeft, {0, h / 2}, kArrowScale);
+        Sprite* down = addScaledSprite(item, "ui_Full_inven_arrow_dec.png", kArrowScale, kAnchorLeft, {0, h / 2});
+        Sprite* up = addScaledSprite(item, "ui_Full_inven_arrow_inc.png", kArrowScale, kAnchorLeft, {0, h / 2});
         arrows_[i] = down;
         arrows_[kItems + i] = up;
         float x = (down ? down->contentSize().width * kArrowScale : 0) + 4;

@@ -5,6 +5,12 @@
 #include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/KingdomDoor.h"
+#include "screens/troops/UI_FullPopupInstallTrap.h"
+#include "screens/troops/UI_FullPopupManageTroops.h"
+#include "screens/troops/UI_FullPopupTrainingSoldier.h"
+#include "screens/troops/UI_SoldierFactoryUnit.h"
+#include "screens/troops/UI_TrainingSoldierInfoUnit.h"
+#include "widgets/menus/ButtonInfo.h"
 
 // --- Requests ---
 
@@ -107,4 +113,44 @@ void transferSoldiers() {
 
 void showConfirmSoldierDismiss(int soldierType, int count, Node* unit) {
     callIf(g_GameScene, &GameScene::showConfirmSoldierDismiss, soldierType, count, unit);
+}
+
+// --- What other screens ask of the troops' popups and rows ---
+
+OM_BuildingOfCity* getGoBackBuilding() {
+    return callIf(getUIFullPopup(), &UI_FullPopupManageTroops::getGoBackBuilding);
+}
+
+void setGoBackBuilding(OM_BuildingOfCity* building) {
+    callIf(getUIFullPopup(), &UI_FullPopupManageTroops::setGoBackBuilding, building);
+}
+
+OM_BuildingOfCity* getTrainingBuildingOf(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupTrainingSoldier::getBuildingOfCity);
+}
+
+bool isFullPopupTrainingSoldierOpen() {
+    return dynamic_cast<UI_FullPopupTrainingSoldier*>(getUIFullPopup()) != nullptr;
+}
+
+bool refreshTrapCostJewelColor(UI_FullPopup* popup) {
+    auto* traps = dynamic_cast<UI_FullPopupInstallTrap*>(popup);
+    if (traps)
+        traps->refreshCostJewelColor();
+    return traps != nullptr;
+}
+
+std::optional<TrainingSlot> trainingSlotOf(Node* sender) {
+    const auto* unit = buttonInfoOf<UI_SoldierFactoryUnit>(sender);
+    if (!unit)
+        return std::nullopt;
+    return TrainingSlot{unit->getBuildingOfCity(), unit->getSlotIndex()};
+}
+
+Node* makeSoldierInfoForHelp(int soldierType, int mode, float width) {
+    return UI_TrainingSoldierInfoUnit::makeSoldierInfoForHelp(soldierType, mode, width);
+}
+
+Node* addAssignableToInfo(Row soldier, Node* parent, Point anchor, Point position, float fontSize, float markScale) {
+    return UI_TrainingSoldierInfoUnit::addAssignableToInfo(soldier, parent, anchor, position, fontSize, markScale);
 }

@@ -5,12 +5,16 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Geometry.h"
+#include "wire/Row.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Node;
 class OM_BuildingOfCity;
+class UI_FullPopup;
 
 // --- Requests ---
 
@@ -40,6 +44,26 @@ void refreshFullPopupInstallTrap();
 void hideFullPopupInstallTrap();
 void showFullPopupTrapList(int mode);
 void refreshFullPopupTrapList();
+
+// --- What other screens ask of the troops' popups and rows ---
+
+// The building that the open troops' popup goes back to, and its change; nothing while another popup is open.
+OM_BuildingOfCity* getGoBackBuilding();
+void setGoBackBuilding(OM_BuildingOfCity* building);
+// The building whose soldiers `popup` trains; none when it is not the training popup.
+OM_BuildingOfCity* getTrainingBuildingOf(UI_FullPopup* popup);
+bool isFullPopupTrainingSoldierOpen();
+// Whether `popup` is the installation of traps; if it is, its jewel costs are coloured anew.
+bool refreshTrapCostJewelColor(UI_FullPopup* popup);
+// The building and the slot of a training slot's row whose button sent the tap; none for another sender.
+struct TrainingSlot {
+    OM_BuildingOfCity* building = nullptr;
+    int slot = 0;
+};
+std::optional<TrainingSlot> trainingSlotOf(Node* sender);
+// What a soldier's row says of the soldier, for the help screens and the heroes' troop lists.
+Node* makeSoldierInfoForHelp(int soldierType, int mode, float width);
+Node* addAssignableToInfo(Row soldier, Node* parent, Point anchor, Point position, float fontSize, float markScale);
 
 // --- Help ---
 

@@ -8,7 +8,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapDoor.h"
-#include "screens/troops/UI_FullPopupTrainingSoldier.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -138,7 +138,7 @@ void GameScene::checkTrainCompleteForNewTutorial() {
         return;
     stopActionByTag(SceneActionTag::kTutorialWait);
     if (factory) {
-        if (!dynamic_cast<UI_FullPopupTrainingSoldier*>(getUIFullPopup())) {
+        if (!isFullPopupTrainingSoldierOpen()) {
             if (getUIFullPopup())
                 selectorHome(false);
             callIf(hud_, &UILayer::showFullPopupTrainingSoldier, barrack);

@@ -7,7 +7,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
-#include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
+#include "screens/equipment/EquipmentDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
@@ -76,7 +76,7 @@ void UILayer::setDataForNewTutorial(int step) {
     case RefreshRecruits: exceptionTuto(); return refreshAllRecruitHero();
     case ChooseEquippedHero: return chooseHeroToEquip();
     case SetEquipment: return actOrAbort(::startActionForNewTutorial_ForSetEquip());
-    case Intensify: return actOrAbort(held, &UI_FullPopupBlacksmithIntensify::startActionForNewTutorial_ForIntensify);
+    case Intensify: return actOrAbort(startActionForNewTutorial_ForIntensify(held));
     case BuildDefenseTower:
         return actOrAbort(held, &UI_FullPopupConstruction::startActionForNewTutorial_ForGuideDefenseTower);
     case Transfer: return actOrAbort(held, &UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial);
