@@ -78,7 +78,7 @@ void GameApplication::onStartWithCompletionHandler(std::string_view id, std::str
     g_uPlayerFBID = longValue(id);
     g_User->setFBName(name);
     if (g_GameScene && g_User->getFBID() != static_cast<std::uint64_t>(g_uPlayerFBID))
-        registerSocialAccount(g_uPlayerFBID);
+        requestFB2ERegister(g_uPlayerFBID);
     requestFB2FriendList();
 }
 

@@ -142,7 +142,7 @@ private:
         if (!UI_Common::isValidFacebookAccessToken() || !isEnableNewFacebookSystem())
             return;
         if (g_User->getFBID() != static_cast<std::uint64_t>(g_uPlayerFBID))
-            registerSocialAccount(g_uPlayerFBID);
+            requestFB2ERegister(g_uPlayerFBID);
         application().requestFB2MyData();
     }
 };

@@ -31,7 +31,7 @@ void askGifts(MsgFlags flags) {
         send("m.gift.info2", flags, {Utf(g_User->getAccount().value_or("")), Long(g_Country->id)});
 }
 
-void registerSocialAccount(int64_t socialId) {
+void requestFB2ERegister(int64_t socialId) {
     callIf(g_CurrentScene, &GameScene::requestFB2ERegister, socialId);
 }
 

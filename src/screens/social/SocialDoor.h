@@ -20,7 +20,7 @@ void claimGift(int64_t giftId, int value);
 void askGifts(MsgFlags flags);
 // The account signed in on the network, made the country's. Asked as the login ends too, so of the running scene,
 // before it is the scene of the game.
-void registerSocialAccount(int64_t socialId);
+void requestFB2ERegister(int64_t socialId);
 // The player's friends on the network, asked which of them play.
 void requestFB2IFriends(Rows friends);
 // The kingdom's own entry on the network.
