@@ -19,7 +19,6 @@
 #include "screens/city/CityDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/login/LoginDoor.h"
-#include "screens/login/UI_LoginConnectProgressbar.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/reports/ReportDoor.h"
@@ -172,13 +171,8 @@ private:
     static void showCity() {
         constexpr int kFirstStagePercent = 30;
         constexpr double kStageInterval = 0.05;
-        if (UI_LoginConnectProgressbar* bar = getUILoginProgress()) {
-            bar->setNextTargetP(kFirstStagePercent);
-            bar->armCityEntryStages();
-            registRepeatAction(bar, {bar, &UI_LoginConnectProgressbar::selectorDoActionCityInfoGeneral_New},
-                               kStageInterval);
+        if (startCityEntryStages(kFirstStagePercent, kStageInterval))
             return;
-        }
         const bool fromLogin = g_nGameMode == GameMode::Login;
         for (int stage = 1; stage <= kCityEntryStages; ++stage)
             selectorDoActionCityInfoGeneral(stage, fromLogin);

@@ -5,7 +5,9 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "scene/TimedActions.h"
 #include "screens/hud/UILayer.h"
+#include "screens/login/UI_LoginConnectProgressbar.h"
 
 namespace {
 
@@ -102,6 +104,16 @@ void submitScoreToGameCenter(int score, const std::string& leaderboard) {
 
 UI_LoginConnectProgressbar* getUILoginProgress() {
     return g_CurrentScene ? g_CurrentScene->getUILoginProgress() : nullptr;
+}
+
+bool startCityEntryStages(int firstStagePercent, double interval) {
+    UI_LoginConnectProgressbar* bar = getUILoginProgress();
+    if (!bar)
+        return false;
+    bar->setNextTargetP(firstStagePercent);
+    bar->armCityEntryStages();
+    registRepeatAction(bar, {bar, &UI_LoginConnectProgressbar::selectorDoActionCityInfoGeneral_New}, interval);
+    return true;
 }
 
 void startConnectProgressbar() {

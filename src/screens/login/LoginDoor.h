@@ -32,6 +32,9 @@ void initIAPWithFirst();
 void submitScoreToGameCenter(int score, const std::string& leaderboard);
 // The bar of the way into the city, while the login shows it.
 UI_LoginConnectProgressbar* getUILoginProgress();
+// The login's progress bar, when it is shown, runs the way into the city: it goes to that percent, then takes one
+// stage at each interval. False when there is no bar, for the caller to take the stages itself.
+bool startCityEntryStages(int firstStagePercent, double interval);
 void startConnectProgressbar();
 void sendNewLog_Session(const std::optional<std::string>& session, int mode);
 

@@ -8,6 +8,7 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
+#include "screens/newlands/UI_GoNextDungeonConfirm.h"
 #include "tables/Catalogues.h"
 #include "tables/Settings.h"
 
@@ -48,6 +49,11 @@ void requestC6Unlock(int land) {
 }
 
 // --- Screens ---
+
+GoNextDungeonConfirm allocUI_GoNextDungeonConfirm() {
+    UI_GoNextDungeonConfirm* content = UI_GoNextDungeonConfirm::allocUI_GoNextDungeonConfirm();
+    return {content, content->getConfirmMode()};
+}
 
 void deselect6thDungeon() {
     g_6thDungeonSelected.reset();

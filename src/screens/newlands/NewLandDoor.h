@@ -21,6 +21,14 @@ void requestC6Unlock(int land);
 
 // --- Screens ---
 
+// The question whether to attack the next level of a dungeon, and the mode it is asked in: 0, or the count of
+// attacks after which it offers not to ask again.
+struct GoNextDungeonConfirm {
+    Node* content = nullptr;
+    int mode = 0;
+};
+GoNextDungeonConfirm allocUI_GoNextDungeonConfirm();
+
 // The selected dungeon of the 6th land, and its information over the map.
 void deselect6thDungeon();
 void hide6thDungeonInfo();

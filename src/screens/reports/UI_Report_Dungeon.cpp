@@ -17,7 +17,7 @@
 #include "scene/HelpTips.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/newlands/UI_GoNextDungeonConfirm.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/reports/UI_Report_Attacker.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -179,10 +179,10 @@ void UI_Report_EarnedFromMonster::selectorConfirmAttackNextLevel() {
 void UI_Report_EarnedFromMonster::showGoNextDungeonConfirm() {
     if (!g_GameScene)
         return;
-    UI_GoNextDungeonConfirm* content = UI_GoNextDungeonConfirm::allocUI_GoNextDungeonConfirm();
-    showConfirmYesNO(content, {this, &UI_Report_EarnedFromMonster::selectorAttackNextLevel},
+    const GoNextDungeonConfirm question = allocUI_GoNextDungeonConfirm();
+    showConfirmYesNO(question.content, {this, &UI_Report_EarnedFromMonster::selectorAttackNextLevel},
                      {this, &UI_Report_EarnedFromMonster::selectorCloseConfirm});
-    confirmMode_ = content->getConfirmMode();
+    confirmMode_ = question.mode;
 }
 
 void UI_Report_EarnedFromMonster::selectorCloseConfirm() {
