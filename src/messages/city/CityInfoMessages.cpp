@@ -14,10 +14,12 @@
 #include "scene/Script.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/CityDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/mail/MailDoor.h"
+#include "screens/map/MapDoor.h"
 
 #include <array>
 

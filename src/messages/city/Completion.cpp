@@ -13,11 +13,15 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/help/HelpDoor.h"
 #include "screens/help/NewGuides.h"
-#include "screens/help/UI_HelpForBuilding.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/map/MapDoor.h"
+#include "screens/market/MarketDoor.h"
+#include "screens/troops/TroopDoor.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
@@ -104,7 +108,7 @@ void announce(OM_BuildingOfCity& building, CityType cityType) {
         showNewGuide(NewGuideId::DefenseTower);
         announceLevel(building);
     } else if (type.isOneOf(BuildingType::Barrack, BuildingType::MonsterTower) ||
-               UI_HelpForBuilding::isMonsterNestBuildingImageType(building.imageType)) {
+               isMonsterNestBuildingImageType(building.imageType)) {
         announceSoldiers(building, cityType);
     } else if (type.is(BuildingType::Academy)) {
         announceSkills(building);

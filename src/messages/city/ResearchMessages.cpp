@@ -12,6 +12,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/city/CityDoor.h"
 #include "screens/research/ResearchDoor.h"
 #include "tables/columns/CommonColumns.h"
 

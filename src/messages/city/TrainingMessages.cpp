@@ -18,6 +18,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/map/MapDoor.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/CostColumns.h"

@@ -22,8 +22,8 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
 #include "screens/heroes/HeroDoor.h"
+#include "screens/map/MapDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 
@@ -183,8 +183,7 @@ private:
             checkQuests({MissionType::CastleManagerStats});
         if (!onMap)
             return;
-        std::string text =
-            UI_ManagerStatAbility::getManagerStatAbility(onMap.get(), ManagerText::Appointed).value_or("");
+        std::string text = supervisorsAbility(onMap.get(), ManagerText::Appointed).value_or("");
         if (wizards) {
             text += "\n\n" + towerWizardNote();
             showSimpleAnimationMessage(text, kNoticeOrange, ToastStyle::FromTop, kLongerForTheNote);

@@ -243,3 +243,15 @@ void refreshChatManagerAndCompetition() {
 MenuHandler mailListAfterJoining() {
     return {g_GameScene, &GameScene::gotoMailListForAnimation};
 }
+
+// --- What the buildings' popups and the city's answers ask of the alliance ---
+
+void showFullPopupInviteMembers() {
+    if (g_GameScene)
+        g_GameScene->showFullPopupInviteMembers();
+}
+
+void showFullPopupAllianceForum() {
+    if (g_GameScene)
+        g_GameScene->showFullPopupAllianceForum();
+}

@@ -82,3 +82,8 @@ void showFullPopupSelectFlag(int kind);
 MenuHandler memberSelectionReset();
 // The city chosen in a row of the open member list is let go.
 void resetSelectForAllianceMemberList();
+
+// --- What the buildings' popups and the city's answers ask of the alliance ---
+
+void showFullPopupInviteMembers();
+void showFullPopupAllianceForum();

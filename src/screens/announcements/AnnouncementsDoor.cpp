@@ -2,6 +2,8 @@
 
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 
 // --- Where on the HUD ---
 
@@ -70,4 +72,16 @@ void showAnimationReward(Rows rewards, int kind) {
 void showServerNotification(ServerNotification kind, int64_t cityId) {
     if (g_GameScene)
         g_GameScene->showServerNotification(kind, cityId);
+}
+
+// --- What the buildings' popups and the city's answers ask of the announcements ---
+
+void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
+                                        int commandGain) {
+    callIf(getuiLayer(), &UILayer::showAnimationMessageForHeroLevelup, heroId, previousLevel, dragonCommandGain,
+           statPointGain, commandGain);
+}
+
+void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId) {
+    callIf(getuiLayer(), &UILayer::showAnimationMessageForSoldierCapacityUp, text, limitKind, switchId);
 }

@@ -7,6 +7,7 @@
 #include "wire/Row.h"
 
 #include <cstdint>
+#include <string>
 
 class Node;
 enum class ServerNotification;
@@ -35,3 +36,9 @@ void setChangeWarMedalAnimationFlag(bool runs);
 void showAnimationReward(Rows rewards, int kind);
 // What the server pushes about the kingdom: an attack, a mail, an invitation, the alliance's news.
 void showServerNotification(ServerNotification kind, int64_t cityId);
+
+// --- What the buildings' popups and the city's answers ask of the announcements ---
+
+void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
+                                        int commandGain);
+void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId);

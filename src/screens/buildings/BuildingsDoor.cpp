@@ -2,48 +2,29 @@
 
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-
-// --- Screens a building opens ---
-
-void showFullPopupInviteMembers() {
-    if (g_GameScene)
-        g_GameScene->showFullPopupInviteMembers();
-}
-
-void showFullPopupAllianceForum() {
-    if (g_GameScene)
-        g_GameScene->showFullPopupAllianceForum();
-}
-
-void showFullPopupResearchCenter(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupResearchCenter(building);
-}
-
-void requestCityInfoInstalledTrap(MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->requestCityInfoInstalledTrap(flags);
-}
-
-void requestCityInfoMagicFly(MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->requestCityInfoMagicFly(flags);
-}
-
-void showConfirmAcademySynthesis(int uncollected) {
-    if (g_GameScene)
-        g_GameScene->showConfirmAcademySynthesis(uncollected);
-}
-
-void showConfirmVisitOtherCountry(int64_t countryId, const std::string& name) {
-    if (g_GameScene)
-        g_GameScene->showConfirmVisitOtherCountry(countryId, name);
-}
-
-void selectorGotoEditPathMode() {
-    if (g_GameScene)
-        g_GameScene->selectorGotoEditPathMode();
-}
+#include "scene/Navigation.h"
+#include "screens/buildings/UI_BuildingPopupProgress.h"
+#include "screens/buildings/UI_BuildingPopupTitle.h"
+#include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
+#include "screens/buildings/abilities/UI_BarrackAbility.h"
+#include "screens/buildings/abilities/UI_BlacksmithAbility.h"
+#include "screens/buildings/abilities/UI_CastleAbility.h"
+#include "screens/buildings/abilities/UI_DefenseTowerAbility.h"
+#include "screens/buildings/abilities/UI_HospitalAbility.h"
+#include "screens/buildings/abilities/UI_MarketAbility.h"
+#include "screens/buildings/abilities/UI_MonsterNestAbility.h"
+#include "screens/buildings/abilities/UI_MonsterVillageAbility.h"
+#include "screens/buildings/abilities/UI_ProductionBuildingAbility.h"
+#include "screens/buildings/abilities/UI_TimeDungeonAbility.h"
+#include "screens/buildings/abilities/UI_WarehouseAbility.h"
+#include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
+#include "screens/buildings/construction/UI_FullPopupConstruction.h"
+#include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
+#include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
+#include "screens/help/HelpDoor.h"
+#include "screens/hud/UILayer.h"
+#include "screens/shared/OM_Building.h"
+#include "widgets/menus/ButtonInfo.h"
 
 // --- What a building does ---
 
@@ -53,13 +34,17 @@ void getResourceWithBuildingOfCity(OM_BuildingOfCity* building) {
 }
 
 void setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->setCollectBtnEnable(enabled, building);
+    callIf(getuiLayer(), &UILayer::setCollectBtnEnable, enabled, building);
 }
 
 void sendUnlockManager(Node* sender) {
     if (g_GameScene)
         g_GameScene->sendUnlockManager(sender);
+}
+
+void showUpgradeConfirm(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->showUpgradeConfirm(sender);
 }
 
 // --- The construction and move bars ---
@@ -104,243 +89,109 @@ void selectorConstruct(Node* sender) {
         g_GameScene->selectorConstruct(sender);
 }
 
-// --- The buttons of a building's popup ---
-
-void speedupBuilding(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->speedupBuilding(sender);
-}
-
-void showUpgradeConfirm(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->showUpgradeConfirm(sender);
-}
-
-void assignHero(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->assignHero(sender);
-}
-
-void sendRequestCityInfoRecruitFromMenu() {
-    if (g_GameScene)
-        g_GameScene->sendRequestCityInfoRecruitFromMenu();
-}
-
-void trainingSoldier() {
-    if (g_GameScene)
-        g_GameScene->trainingSoldier();
-}
-
-void showBlacksmithShop() {
-    if (g_GameScene)
-        g_GameScene->showBlacksmithShop();
-}
-
-void showBlacksmithPopupForIntensify() {
-    if (g_GameScene)
-        g_GameScene->showBlacksmithPopupForIntensify();
-}
-
-void sendRequestCityInfoMarket() {
-    if (g_GameScene)
-        g_GameScene->sendRequestCityInfoMarket();
-}
-
-void showMarketTradeEquipment() {
-    if (g_GameScene)
-        g_GameScene->showMarketTradeEquipment();
-}
-
-void showMarketTradeResources() {
-    if (g_GameScene)
-        g_GameScene->showMarketTradeResources();
-}
-
-void showSelectSpecialResource() {
-    if (g_GameScene)
-        g_GameScene->showSelectSpecialResource();
-}
-
-void showFullPopupManageHeroFromTimeDungeon() {
-    if (g_GameScene)
-        g_GameScene->showFullPopupManageHeroFromTimeDungeon();
-}
-
 // --- What the city's answers redraw ---
 
 void refreshBuildingPopupHeroSlot(int slot) {
-    if (g_GameScene)
-        g_GameScene->refreshBuildingPopupHeroSlot(slot);
+    callIf(getuiLayer(), &UILayer::refreshBuildingPopupHeroSlot, slot);
 }
 
 void refreshCastleBuildingPopup_HeroSlot() {
-    if (g_GameScene)
-        g_GameScene->refreshCastleBuildingPopup_HeroSlot();
+    callIf(getuiLayer(), &UILayer::refreshCastleBuildingPopup_HeroSlot);
 }
 
-void setAreaStep(int step) {
-    if (g_GameScene)
-        g_GameScene->setAreaStep(step);
+// --- What the rest of the game asks of the buildings' screens ---
+
+std::string constructionTitleText(int page) {
+    return UI_FullPopupConstruction::getTitleText(page);
 }
 
-bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building) {
-    return g_GameScene && g_GameScene->checkBuildingInMonsterAreaWithBuilding(building);
+int constructionPageOf(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupConstruction::getCurrentPage);
 }
 
-void clearRewardAnimation(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->clearRewardAnimation(building);
+Point constructButtonPosition(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupConstruction::getFocusConstructButtonPosition);
 }
 
-void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->completeConstructionWithBuildingOfCity(building, flags);
+Size constructButtonSize(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupConstruction::getFocusConstructButtonSize);
 }
 
-void initBallonType(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->initBallonType(building);
+Point lightTowerButtonPosition(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerLightPosition);
 }
 
-void refreshPaths() {
-    if (g_GameScene)
-        g_GameScene->refreshPaths();
+Size lightTowerButtonSize(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerLightSize);
 }
 
-void startSpeedupParticle(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->startSpeedupParticle(building);
+Point doomTowerButtonPosition(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerDoomPosition);
 }
 
-void startHarvestParticle(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->startHarvestParticle(building);
+Size doomTowerButtonSize(UI_FullPopup* popup) {
+    return callIf(popup, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerDoomSize);
 }
 
-void gotoShowNewGuideForAcademy() {
-    if (g_CurrentScene)
-        g_CurrentScene->gotoShowNewGuideForAcademy();
+bool guideConstructionToDefenseTowers(UI_FullPopup* popup) {
+    auto* construction = dynamic_cast<UI_FullPopupConstruction*>(popup);
+    if (!construction)
+        return false;
+    construction->startActionForNewTutorial_ForGuideDefenseTower();
+    return true;
 }
 
-void refreshGetResourceUIForVisitingGuild(OM_City* city) {
-    if (g_GameScene)
-        g_GameScene->refreshGetResourceUIForVisitingGuild(city);
+OM_Building* buildingOfPopupTitle(Node* sender) {
+    return callIf(buttonInfoOf<UI_BuildingPopupTitle>(sender), &UI_BuildingPopupTitle::getBuilding);
 }
 
-void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards) {
-    if (g_GameScene)
-        g_GameScene->startGetResourceAnimation(building, std::move(rewards));
+OM_BuildingOfCity* buildingOfProgressBar(Node* sender) {
+    return callIf(buttonInfoOf<UI_BuildingPopupProgress>(sender), &UI_BuildingPopupProgress::getBuildingOfCity);
 }
 
-void refreshResearchList() {
-    if (g_GameScene)
-        g_GameScene->refreshResearchList();
+std::optional<std::string> supervisorsAbility(const OM_Building* building, ManagerText column) {
+    return UI_ManagerStatAbility::getManagerStatAbility(building, column);
 }
 
-void resetNormalUI(int buildingId) {
-    if (g_GameScene)
-        g_GameScene->resetNormalUI(buildingId);
+int firstLockedSupervisorSlot(const OM_BuildingOfCity& building) {
+    return UI_BuildingPopupHiredHero::firstLockedSlot(building);
 }
 
-void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->requestTrainingGet(building, slot, flags);
+Node* makeAbilityPanel(const OM_Building& building, bool next, float width) {
+    using enum BuildingType;
+    switch (building.getImageType()) {
+    case Castle: return UI_CastleAbility::allocUI_CastleAbility(building, true, next, width);
+    case IronWorks:
+    case LumberMill:
+    case StoneCutter:
+    case Village1:
+    case Village2:
+    case Village3:
+    case Academy:
+    case Farm: return UI_ProductionBuildingAbility::allocUI_ProductionBuildingAbility(building, true, next, width);
+    case Barrack:
+    case MonsterTower: return UI_BarrackAbility::allocUI_BarrackAbility(building, true, next, width);
+    case Warehouse: return UI_WarehouseAbility::allocUI_WarehouseAbility(building, next, width);
+    case TowerOfDoom:
+    case TowerOfLight: return UI_DefenseTowerAbility::allocUI_DefenseTowerAbility(building, true, next, width);
+    case Blacksmith: return UI_BlacksmithAbility::allocUI_BlacksmithAbility(building, true, next, width);
+    case Market: return UI_MarketAbility::allocUI_MarketAbility(building, true, next, width);
+    case Hospital: return UI_HospitalAbility::allocUI_HospitalAbility(building, true, next, width);
+    case AllianceOffice: return UI_AllianceOfficeAbility::allocUI_AllianceOfficeAbility(building, true, next, width);
+    case MonsterVillage: return UI_MonsterVillageAbility::allocUI_MonsterVillageAbility(building, next, width);
+    case TimeDungeon: return UI_TimeDungeonAbility::allocUI_TimeDungeonAbility(building, next, width);
+    default:
+        if (!isMonsterNestBuildingImageType(building.getImageType()))
+            return nullptr;
+        return UI_MonsterNestAbility::allocUI_MonsterNestAbility(building, kAnchorBottomLeft, next, width);
+    }
 }
 
-void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->requestTrainingGet(building, slot, checkTime, flags);
+Node* makeSupervisorSlotForHelp(OM_Building& building, int slot, MenuHandler tap) {
+    return UI_BuildingPopupHiredHero::allocUI_BuildingPopupHiredHero(building, slot, std::move(tap),
+                                                                     UI_BuildingPopupHiredHero::Place::Help);
 }
 
-void stopSoldierFactoryAction() {
-    if (g_GameScene)
-        g_GameScene->stopSoldierFactoryAction();
-}
-
-void refreshFullPopupManageTroops() {
-    if (g_GameScene)
-        g_GameScene->refreshFullPopupManageTroops();
-}
-
-// --- What the city's answers redraw, and the guides they start ---
-
-void refreshGetResourceUI() {
-    if (g_GameScene)
-        g_GameScene->refreshGetResourceUI();
-}
-
-void refreshGetResourceUI(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->refreshGetResourceUI(building);
-}
-
-void removeGetResourceUIAll() {
-    if (g_GameScene)
-        g_GameScene->removeGetResourceUIAll();
-}
-
-void selectBuilding(OM_Building* building) {
-    if (g_GameScene)
-        g_GameScene->selectBuilding(building);
-}
-
-void refreshQueueList(int tick) {
-    if (g_GameScene)
-        g_GameScene->refreshQueueList(tick);
-}
-
-void setInitBuilding() {
-    if (g_GameScene)
-        g_GameScene->setInitBuilding();
-}
-
-void animateBuilding() {
-    if (g_GameScene)
-        g_GameScene->animateBuilding();
-}
-
-void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->completeResearch(building, researchId, flags);
-}
-
-void refreshSoldierFactory() {
-    if (g_GameScene)
-        g_GameScene->refreshSoldierFactory();
-}
-
-void refreshSoldierList() {
-    if (g_GameScene)
-        g_GameScene->refreshSoldierList();
-}
-
-void sendRequestCityInfoMarketForMarketOpenTimer() {
-    if (g_GameScene)
-        g_GameScene->sendRequestCityInfoMarketForMarketOpenTimer();
-}
-
-void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
-                                        int commandGain) {
-    if (g_GameScene)
-        g_GameScene->showAnimationMessageForHeroLevelup(heroId, previousLevel, dragonCommandGain, statPointGain,
-                                                        commandGain);
-}
-
-void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId) {
-    if (g_GameScene)
-        g_GameScene->showAnimationMessageForSoldierCapacityUp(text, limitKind, switchId);
-}
-
-void showUnlockedSoldierInfo(const RowList& soldierTypes) {
-    if (g_GameScene)
-        g_GameScene->showUnlockedSoldierInfo(soldierTypes);
-}
-
-void hideUnlockedSoldierInfo() {
-    callIf(g_GameScene, &GameScene::hideUnlockedSoldierInfo);
-}
-
-void startJewelEventGuide() {
-    if (g_GameScene)
-        g_GameScene->startJewelEventGuide();
+Node* makeUpgradeCosts(OM_BuildingOfCity* building, Row upgrade) {
+    return UI_ConfirmUpgradeContent::setCostInfoNode(building, upgrade);
 }

@@ -1,31 +1,20 @@
-// What the building popups ask of the game beyond the shared doors: the screens that a building's buttons open, the
-// harvest and the help of a building, the path editor, a visit to the helper's kingdom, and what the city's answers
-// redraw. Each does nothing while there is no scene of the game.
+// The buildings' door to the game: what a building's popup and the bars that place and move it do, and what the rest
+// of the game asks of the buildings' screens. A button that opens another feature's screen goes through that
+// feature's door. Each does nothing while there is no scene of the game, or no HUD of it.
 #pragma once
 
-#include "core/MsgFlags.h"
+#include "engine/Callback.h"
 #include "engine/Geometry.h"
+#include "screens/buildings/ManagerText.h"
 #include "wire/Row.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 class Node;
 class OM_Building;
 class OM_BuildingOfCity;
-class OM_City;
-class RowList;
-
-// --- Screens a building opens ---
-
-void showFullPopupInviteMembers();
-void showFullPopupAllianceForum();
-void showFullPopupResearchCenter(OM_BuildingOfCity* building);
-void requestCityInfoInstalledTrap(MsgFlags flags);
-void requestCityInfoMagicFly(MsgFlags flags);
-void showConfirmAcademySynthesis(int uncollected);
-void showConfirmVisitOtherCountry(int64_t countryId, const std::string& name);
-void selectorGotoEditPathMode();
+class UI_FullPopup;
 
 // --- What a building does ---
 
@@ -33,6 +22,7 @@ void getResourceWithBuildingOfCity(OM_BuildingOfCity* building);
 void setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building);
 // The supervisor slot of the confirmation on show.
 void sendUnlockManager(Node* sender);
+void showUpgradeConfirm(Node* sender);
 
 // --- The construction and move bars ---
 
@@ -45,59 +35,34 @@ void moveBuildingCancel();
 void moveBuildingFlip();
 void selectorConstruct(Node* sender);
 
-// --- The buttons of a building's popup ---
-
-void speedupBuilding(Node* sender);
-void showUpgradeConfirm(Node* sender);
-void assignHero(Node* sender);
-void sendRequestCityInfoRecruitFromMenu();
-void trainingSoldier();
-void showBlacksmithShop();
-void showBlacksmithPopupForIntensify();
-void sendRequestCityInfoMarket();
-void showMarketTradeEquipment();
-void showMarketTradeResources();
-void showSelectSpecialResource();
-void showFullPopupManageHeroFromTimeDungeon();
-
 // --- What the city's answers redraw ---
 
 void refreshBuildingPopupHeroSlot(int slot);
 void refreshCastleBuildingPopup_HeroSlot();
-void setAreaStep(int step);
-bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building);
-void clearRewardAnimation(OM_BuildingOfCity* building);
-void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags);
-void initBallonType(OM_BuildingOfCity* building);
-void refreshPaths();
-void startSpeedupParticle(OM_BuildingOfCity* building);
-void startHarvestParticle(OM_BuildingOfCity* building);
-void gotoShowNewGuideForAcademy();
-void refreshGetResourceUIForVisitingGuild(OM_City* city);
-void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards);
-void refreshResearchList();
-void resetNormalUI(int buildingId);
-void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags);
-void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags);
-void stopSoldierFactoryAction();
-void refreshFullPopupManageTroops();
 
-// --- What the city's answers redraw, and the guides they start ---
+// --- What the rest of the game asks of the buildings' screens ---
 
-void refreshGetResourceUI();
-void refreshGetResourceUI(OM_BuildingOfCity* building);
-void removeGetResourceUIAll();
-void selectBuilding(OM_Building* building);
-void refreshQueueList(int tick);
-void setInitBuilding();
-void animateBuilding();
-void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags);
-void refreshSoldierFactory();
-void refreshSoldierList();
-void sendRequestCityInfoMarketForMarketOpenTimer();
-void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
-                                        int commandGain);
-void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId);
-void showUnlockedSoldierInfo(const RowList& soldierTypes);
-void hideUnlockedSoldierInfo();
-void startJewelEventGuide();
+// The title of a page of the construction list, and the page that a full popup shows when it is that list (else 0).
+std::string constructionTitleText(int page);
+int constructionPageOf(UI_FullPopup* popup);
+// The construction list's buttons that a tutorial points at; zero while the popup is not that list.
+Point constructButtonPosition(UI_FullPopup* popup);
+Size constructButtonSize(UI_FullPopup* popup);
+Point lightTowerButtonPosition(UI_FullPopup* popup);
+Size lightTowerButtonSize(UI_FullPopup* popup);
+Point doomTowerButtonPosition(UI_FullPopup* popup);
+Size doomTowerButtonSize(UI_FullPopup* popup);
+// The construction list turns to the defense towers for the tutorial; false while the popup is not that list.
+bool guideConstructionToDefenseTowers(UI_FullPopup* popup);
+// The building whose popup title, or whose progress bar, the sender belongs to.
+OM_Building* buildingOfPopupTitle(Node* sender);
+OM_BuildingOfCity* buildingOfProgressBar(Node* sender);
+// What a building's supervisors do for it, in the words of that column of its type's texts.
+std::optional<std::string> supervisorsAbility(const OM_Building* building, ManagerText column);
+// The first supervisor slot that is locked, or the slot count when none is.
+int firstLockedSupervisorSlot(const OM_BuildingOfCity& building);
+// The pieces of a building's help: what it does at this level or the next (null for a building that shows nothing),
+// a supervisor's slot, and the costs of the upgrade.
+Node* makeAbilityPanel(const OM_Building& building, bool next, float width);
+Node* makeSupervisorSlotForHelp(OM_Building& building, int slot, MenuHandler tap);
+Node* makeUpgradeCosts(OM_BuildingOfCity* building, Row upgrade);

@@ -26,11 +26,16 @@
 #include "screens/buildings/popups/UI_BuildingPopup_ResearchCenter.h"
 #include "screens/buildings/popups/UI_BuildingPopup_TimeDungeon.h"
 #include "screens/buildings/popups/UI_BuildingPopup_Warehouse.h"
-#include "screens/help/UI_HelpForBuilding.h"
+#include "screens/equipment/EquipmentDoor.h"
+#include "screens/help/HelpDoor.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
+#include "screens/items/ItemDoor.h"
 #include "screens/map/MapDoor.h"
+#include "screens/market/MarketDoor.h"
 #include "screens/shared/OM_Building.h"
+#include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 
 #include <algorithm>
@@ -90,7 +95,7 @@ UI_BuildingPopup* createPopup(OM_Building* building, const OM_BuildingOfCity& re
     case ResearchCenter:
         return UI_BuildingPopup_ResearchCenter::allocUI_BuildingPopup(building, help, speedUp, upgrade);
     default:
-        if (UI_HelpForBuilding::isMonsterNestBuildingImageType(record.imageType))
+        if (isMonsterNestBuildingImageType(record.imageType))
             return UI_BuildingPopup_MonsterNest::allocUI_BuildingPopup(building, help, speedUp, upgrade);
         deselectBuilding();
         return nullptr;

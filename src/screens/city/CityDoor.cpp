@@ -109,3 +109,20 @@ void initMsgTimer() {
     if (g_CurrentScene)
         g_CurrentScene->initMsgTimer();
 }
+
+// --- What the buildings' popups and the city's answers ask of the city ---
+
+void animateBuilding() {
+    if (g_GameScene)
+        g_GameScene->animateBuilding();
+}
+
+void refreshPaths() {
+    if (g_GameScene)
+        g_GameScene->refreshPaths();
+}
+
+void refreshQueueList(int tick) {
+    if (g_GameScene)
+        g_GameScene->refreshQueueList(tick);
+}

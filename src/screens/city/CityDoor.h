@@ -54,3 +54,9 @@ void showVisitGuildMode(bool on);
 void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country);
 void makeCityListView(OM_City* city, OM_Country* country);
 void initMsgTimer();
+
+// --- What the buildings' popups and the city's answers ask of the city ---
+
+void animateBuilding();
+void refreshPaths();
+void refreshQueueList(int tick);

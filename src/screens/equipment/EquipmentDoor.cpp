@@ -118,3 +118,15 @@ bool startActionForNewTutorial_ForIntensify(UI_FullPopup* popup) {
         intensify->startActionForNewTutorial_ForIntensify();
     return intensify != nullptr;
 }
+
+// --- What the buildings' popups and the city's answers ask of the blacksmith ---
+
+void showBlacksmithShop() {
+    if (g_GameScene)
+        g_GameScene->showBlacksmithShop();
+}
+
+void showBlacksmithPopupForIntensify() {
+    if (g_GameScene)
+        g_GameScene->showBlacksmithPopupForIntensify();
+}

@@ -50,3 +50,8 @@ void refreshSynthesisMaterial(OM_Equipment* material);
 bool isBlacksmithIntensify(const UI_FullPopup* popup);
 // The tutorial's step on the strengthening page; false when `popup` is not that page.
 bool startActionForNewTutorial_ForIntensify(UI_FullPopup* popup);
+
+// --- What the buildings' popups and the city's answers ask of the blacksmith ---
+
+void showBlacksmithShop();
+void showBlacksmithPopupForIntensify();

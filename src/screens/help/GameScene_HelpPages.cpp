@@ -13,8 +13,7 @@
 #include "scene/Navigation.h"
 #include "scene/Placement.h"
 #include "scene/SceneRefs.h"
-#include "screens/buildings/UI_BuildingPopupTitle.h"
-#include "screens/buildings/construction/UI_FullPopupConstruction.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/help/UI_CSForWebView.h"
 #include "screens/help/UI_EventView.h"
@@ -59,8 +58,7 @@ int heroPage(GameScene& scene) {
 int mainPopupPage(GameScene& scene, Kind kind) {
     UI_FullPopup* popup = scene.getUIFullPopup();
     switch (kind) {
-    case Kind::Construction:
-        return pageOf(callIf(popup, &UI_FullPopupConstruction::getCurrentPage), {{0, 2}, {1, 3}, {2, 4}});
+    case Kind::Construction: return pageOf(constructionPageOf(popup), {{0, 2}, {1, 3}, {2, 4}});
     case Kind::ManageHero: return heroPage(scene);
     case Kind::TrainingSoldier: {
         const OM_BuildingOfCity* building = getTrainingBuildingOf(popup);
@@ -161,7 +159,7 @@ void OrrimundLayer::showHelpForSoldier(Node* sender) {
 
 void OrrimundLayer::showHelpForBuilding(Node* sender) {
     hideUIViewForTextField();
-    OM_Building* drawn = callIf(buttonInfoOf<UI_BuildingPopupTitle>(sender), &UI_BuildingPopupTitle::getBuilding);
+    OM_Building* drawn = buildingOfPopupTitle(sender);
     if (OM_BuildingOfCity* building = callIf(drawn, &OM_Building::getBuildingOfCity))
         presentView(UI_HelpForBuilding::allocUI_HelpForBuilding(building), SceneZ::kPopup);
 }

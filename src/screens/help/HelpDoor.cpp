@@ -1,6 +1,7 @@
 #include "screens/help/HelpDoor.h"
 
 #include "scene/GameScene.h"
+#include "screens/help/UI_HelpForBuilding.h"
 
 void checkShowEvent() {
     if (g_CurrentScene)
@@ -20,4 +21,21 @@ void hideEvent(bool next, bool fromButton) {
 void selectorAttackDungeon() {
     if (g_GameScene)
         g_GameScene->selectorAttackDungeon();
+}
+
+// --- What the buildings ask of a building's help ---
+
+bool isMonsterNestBuildingImageType(IdOf<BuildingType> imageType) {
+    return UI_HelpForBuilding::isMonsterNestBuildingImageType(imageType);
+}
+
+float addBuildingAbility(const OM_Building* building, Node* parent, bool nextLevel, Point position, float width) {
+    return UI_HelpForBuilding::addBuildingAbility(building, parent, nextLevel, position, width);
+}
+
+// --- What the buildings' popups and the city's answers ask of the help ---
+
+void gotoShowNewGuideForAcademy() {
+    if (g_CurrentScene)
+        g_CurrentScene->gotoShowNewGuideForAcademy();
 }

@@ -6,26 +6,13 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/HelpTips.h"
-#include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
-#include "screens/buildings/abilities/UI_BarrackAbility.h"
-#include "screens/buildings/abilities/UI_BlacksmithAbility.h"
-#include "screens/buildings/abilities/UI_CastleAbility.h"
-#include "screens/buildings/abilities/UI_DefenseTowerAbility.h"
-#include "screens/buildings/abilities/UI_HospitalAbility.h"
-#include "screens/buildings/abilities/UI_MarketAbility.h"
-#include "screens/buildings/abilities/UI_MonsterNestAbility.h"
-#include "screens/buildings/abilities/UI_MonsterVillageAbility.h"
-#include "screens/buildings/abilities/UI_ProductionBuildingAbility.h"
-#include "screens/buildings/abilities/UI_TimeDungeonAbility.h"
-#include "screens/buildings/abilities/UI_WarehouseAbility.h"
-#include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
-#include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
-#include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
+#include "widgets/layout/RowStack.h"
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -56,36 +43,6 @@ Node* makeMoreLink(MenuHandler handler) {
     Node* link = makeLabel(getStringForIPhone("tStringHelp_More"), {.size = 18, .colour = kLinkColour});
     UI_Common::addTapArea(link, std::move(handler));
     return link;
-}
-
-Node* makeAbilityPanel(const OM_Building& building, bool next, float width) {
-    using enum BuildingType;
-    switch (building.getImageType()) {
-    case Castle: return UI_CastleAbility::allocUI_CastleAbility(building, true, next, width);
-    case IronWorks:
-    case LumberMill:
-    case StoneCutter:
-    case Village1:
-    case Village2:
-    case Village3:
-    case Academy:
-    case Farm: return UI_ProductionBuildingAbility::allocUI_ProductionBuildingAbility(building, true, next, width);
-    case Barrack:
-    case MonsterTower: return UI_BarrackAbility::allocUI_BarrackAbility(building, true, next, width);
-    case Warehouse: return UI_WarehouseAbility::allocUI_WarehouseAbility(building, next, width);
-    case TowerOfDoom:
-    case TowerOfLight: return UI_DefenseTowerAbility::allocUI_DefenseTowerAbility(building, true, next, width);
-    case Blacksmith: return UI_BlacksmithAbility::allocUI_BlacksmithAbility(building, true, next, width);
-    case Market: return UI_MarketAbility::allocUI_MarketAbility(building, true, next, width);
-    case Hospital: return UI_HospitalAbility::allocUI_HospitalAbility(building, true, next, width);
-    case AllianceOffice: return UI_AllianceOfficeAbility::allocUI_AllianceOfficeAbility(building, true, next, width);
-    case MonsterVillage: return UI_MonsterVillageAbility::allocUI_MonsterVillageAbility(building, next, width);
-    case TimeDungeon: return UI_TimeDungeonAbility::allocUI_TimeDungeonAbility(building, next, width);
-    default:
-        if (!UI_HelpForBuilding::isMonsterNestBuildingImageType(building.getImageType()))
-            return nullptr;
-        return UI_MonsterNestAbility::allocUI_MonsterNestAbility(building, kAnchorBottomLeft, next, width);
-    }
 }
 
 // The panel under its heading; null for a building without one.
@@ -167,16 +124,15 @@ void UI_HelpForBuilding::addSupervisors(const OM_BuildingOfCity& building) {
         return;
 
     for (int slot = building.managerSlots - 1; slot >= 0; --slot) {
-        Node* panel = UI_BuildingPopupHiredHero::allocUI_BuildingPopupHiredHero(
-            *building.display, slot, {this, &UI_HelpForBuilding::selectorDoNothing},
-            UI_BuildingPopupHiredHero::Place::Help);
+        Node* panel =
+            makeSupervisorSlotForHelp(*building.display, slot, {this, &UI_HelpForBuilding::selectorDoNothing});
         Node* detail = makeHeroDetail(building, slot, width - widthOf(panel) - kGap);
         Node* row = makeNode({width, std::max(heightOf(panel), heightOf(detail))});
         placeInside(row, panel, kAnchorTopLeft);
         placeInside(row, detail, kAnchorTopRight);
         rows_->addLeft(row);
     }
-    if (const auto effect = UI_ManagerStatAbility::getManagerStatAbility(building.display, ManagerText::Help))
+    if (const auto effect = supervisorsAbility(building.display, ManagerText::Help))
         rows_->addLeft(makeText(*effect, width));
 }
 
@@ -216,7 +172,7 @@ void UI_HelpForBuilding::addUpgradeCosts(OM_BuildingOfCity& building) {
     addDivider();
     rows_->addPair(makeText(getStringForIPhoneWithColon("tStringHelp_Building_Upgrade")),
                    makeMoreLink({this, &UI_HelpForBuilding::selectorMoreUpgrade}));
-    rows_->addLeft(UI_ConfirmUpgradeContent::setCostInfoNode(&building, upgrade), kCostIndent - kMargin);
+    rows_->addLeft(makeUpgradeCosts(&building, upgrade), kCostIndent - kMargin);
 }
 
 void UI_HelpForBuilding::selectorDoNothing(Node*) {}

@@ -424,3 +424,20 @@ bool checkSellPreimiumHero(OM_HeroOfCity* hero) {
 std::string getConfirmMessageForSellPremiumHero(OM_HeroOfCity* hero) {
     return g_GameScene ? g_GameScene->getConfirmMessageForSellPremiumHero(hero) : std::string();
 }
+
+// --- What the buildings' popups and the city's answers ask of the heroes ---
+
+void assignHero(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->assignHero(sender);
+}
+
+void sendRequestCityInfoRecruitFromMenu() {
+    if (g_GameScene)
+        g_GameScene->sendRequestCityInfoRecruitFromMenu();
+}
+
+void showFullPopupManageHeroFromTimeDungeon() {
+    if (g_GameScene)
+        g_GameScene->showFullPopupManageHeroFromTimeDungeon();
+}

@@ -173,3 +173,9 @@ bool checkHeroOnTimeDungeon(OM_HeroOfCity* hero, TimeDungeonAction action);
 bool checkHeroLimitCount();
 bool checkSellPreimiumHero(OM_HeroOfCity* hero);
 std::string getConfirmMessageForSellPremiumHero(OM_HeroOfCity* hero);
+
+// --- What the buildings' popups and the city's answers ask of the heroes ---
+
+void assignHero(Node* sender);
+void sendRequestCityInfoRecruitFromMenu();
+void showFullPopupManageHeroFromTimeDungeon();

@@ -2,10 +2,11 @@
 #include "core/Slots.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
-#include "screens/buildings/construction/UI_FullPopupConstruction.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/layers/ExLayer.h"
+#include "widgets/popups/UI_FullPopup.h"
 
 enum class HudWidgets : unsigned {
     None = 0,
@@ -102,8 +103,7 @@ void UILayer::showRedesignMode(bool on, GameStatus mode) {
         return;
     switchMode(kRearranging, on);
     if (on)
-        callIf(redesignBar_, &UI_Redesign::setTitleText, mode,
-               callIf(fullPopup_, &UI_FullPopupConstruction::getCurrentPage));
+        callIf(redesignBar_, &UI_Redesign::setTitleText, mode, constructionPageOf(fullPopup_.get()));
 }
 
 void UILayer::showVisitGuildMode(bool on) {

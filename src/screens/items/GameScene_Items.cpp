@@ -11,7 +11,7 @@
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
-#include "screens/buildings/UI_BuildingPopupProgress.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/items/UI_BuffUnit.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/troops/TroopDoor.h"
@@ -209,8 +209,7 @@ void GameScene::sendActivateSlot(PayKind pay, int buildingId, int slot, int buil
 // --- Speed-ups ---
 
 void GameScene::speedupBuilding(Node* sender) {
-    const OM_BuildingOfCity* building =
-        callIf(buttonInfoOf<UI_BuildingPopupProgress>(sender), &UI_BuildingPopupProgress::getBuildingOfCity);
+    const OM_BuildingOfCity* building = buildingOfProgressBar(sender);
     if (!building || !g_Country || building->getProgressCategoryType() > ProgressCategory::Upgrade)
         return;
     offerSpeedups(*this, SpeedupKind::Building, building->getProgressRemainInfo(), building->id, -1);

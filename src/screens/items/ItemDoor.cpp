@@ -226,3 +226,15 @@ float addRewardAry(Rows rewards, int layout, Node* parent, Point start) {
 void doOpenGiftBoxAnimation(UI_AnimationControlBase& layer) {
     UI_AnimationOpenGiftBox::doAnimation(layer);
 }
+
+// --- What the buildings' popups and the city's answers ask of the items ---
+
+void speedupBuilding(Node* sender) {
+    if (g_GameScene)
+        g_GameScene->speedupBuilding(sender);
+}
+
+void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->completeConstructionWithBuildingOfCity(building, flags);
+}

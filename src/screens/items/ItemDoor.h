@@ -104,3 +104,8 @@ void hideArrowRewardHelpOf(const PopupSlot<UI_AttendanceNode>& chart);
 float addRewardAry(Rows rewards, int layout, Node* parent, Point start);
 // The light over the opened present and the white flash, as a step of an animation layer.
 void doOpenGiftBoxAnimation(UI_AnimationControlBase& layer);
+
+// --- What the buildings' popups and the city's answers ask of the items ---
+
+void speedupBuilding(Node* sender);
+void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags);

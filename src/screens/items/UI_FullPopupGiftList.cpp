@@ -12,6 +12,7 @@
 #include "screens/announcements/UI_AnimationControlBase.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/items/ItemDoor.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"

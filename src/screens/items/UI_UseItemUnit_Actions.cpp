@@ -8,7 +8,7 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
-#include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/items/UI_ConfirmUseItem.h"
 #include "screens/items/UI_UseItemUnit.h"
@@ -94,7 +94,7 @@ void UI_UseItemUnit::selectorBuyNUse() {
 
 void UI_UseItemUnit::selectorUseForUnlocckManager() {
     if (building_ && settled_)
-        sendBuildingCapaManager(building_.get(), UI_BuildingPopupHiredHero::firstLockedSlot(*building_));
+        sendBuildingCapaManager(building_.get(), firstLockedSupervisorSlot(*building_));
 }
 
 void UI_UseItemUnit::settleAfterOpening() {

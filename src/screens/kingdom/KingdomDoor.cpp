@@ -171,3 +171,10 @@ void refreshOpenTransferPopup(FullPopupKind kind) {
     if (transfer && hud && g_Country && isFullPopupOpen(kind))
         hud->refreshFullPopupTransfer(g_Country->transferFromCityId, g_Country->transferToCityId);
 }
+
+// --- What the buildings' popups and the city's answers ask of the kingdoms ---
+
+void showConfirmVisitOtherCountry(int64_t countryId, const std::string& name) {
+    if (g_GameScene)
+        g_GameScene->showConfirmVisitOtherCountry(countryId, name);
+}

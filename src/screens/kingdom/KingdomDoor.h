@@ -44,3 +44,6 @@ void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCi
 // A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that
 // the country keeps for it.
 void refreshOpenTransferPopup(FullPopupKind kind);
+// --- What the buildings' popups and the city's answers ask of the kingdoms ---
+
+void showConfirmVisitOtherCountry(int64_t countryId, const std::string& name);

@@ -207,3 +207,84 @@ int getFocusMenuBuildingType() {
 void clean6thDungeon() {
     callIf(g_GameScene, &GameScene::clean6thDungeon);
 }
+
+// --- What the buildings' popups and the city's answers ask of the map ---
+
+void selectorGotoEditPathMode() {
+    if (g_GameScene)
+        g_GameScene->selectorGotoEditPathMode();
+}
+
+bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building) {
+    return g_GameScene && g_GameScene->checkBuildingInMonsterAreaWithBuilding(building);
+}
+
+void clearRewardAnimation(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->clearRewardAnimation(building);
+}
+
+void initBallonType(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->initBallonType(building);
+}
+
+void refreshGetResourceUI() {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUI();
+}
+
+void refreshGetResourceUI(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUI(building);
+}
+
+void refreshGetResourceUIForVisitingGuild(OM_City* city) {
+    if (g_GameScene)
+        g_GameScene->refreshGetResourceUIForVisitingGuild(city);
+}
+
+void removeGetResourceUIAll() {
+    if (g_GameScene)
+        g_GameScene->removeGetResourceUIAll();
+}
+
+void selectBuilding(OM_Building* building) {
+    if (g_GameScene)
+        g_GameScene->selectBuilding(building);
+}
+
+void setAreaStep(int step) {
+    if (g_GameScene)
+        g_GameScene->setAreaStep(step);
+}
+
+void setInitBuilding() {
+    if (g_GameScene)
+        g_GameScene->setInitBuilding();
+}
+
+void resetNormalUI(int buildingId) {
+    if (g_GameScene)
+        g_GameScene->resetNormalUI(buildingId);
+}
+
+void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards) {
+    if (g_GameScene)
+        g_GameScene->startGetResourceAnimation(building, std::move(rewards));
+}
+
+void startHarvestParticle(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->startHarvestParticle(building);
+}
+
+void startSpeedupParticle(OM_BuildingOfCity* building) {
+    if (g_GameScene)
+        g_GameScene->startSpeedupParticle(building);
+}
+
+void showSelectSpecialResource() {
+    if (g_GameScene)
+        g_GameScene->showSelectSpecialResource();
+}

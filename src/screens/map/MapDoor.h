@@ -5,6 +5,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
+#include "wire/Row.h"
 
 #include <string>
 
@@ -13,6 +14,7 @@ class MapLayer;
 class Node;
 class OM_Building;
 class OM_BuildingOfCity;
+class OM_City;
 
 // --- The map ---
 
@@ -93,3 +95,22 @@ void deletePath(OM_Building* path);
 int getFocusMenuBuildingType();
 // The 6th land's map goes before another land's is laid.
 void clean6thDungeon();
+
+// --- What the buildings' popups and the city's answers ask of the map ---
+
+void selectorGotoEditPathMode();
+bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building);
+void clearRewardAnimation(OM_BuildingOfCity* building);
+void initBallonType(OM_BuildingOfCity* building);
+void refreshGetResourceUI();
+void refreshGetResourceUI(OM_BuildingOfCity* building);
+void refreshGetResourceUIForVisitingGuild(OM_City* city);
+void removeGetResourceUIAll();
+void selectBuilding(OM_Building* building);
+void setAreaStep(int step);
+void setInitBuilding();
+void resetNormalUI(int buildingId);
+void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards);
+void startHarvestParticle(OM_BuildingOfCity* building);
+void startSpeedupParticle(OM_BuildingOfCity* building);
+void showSelectSpecialResource();

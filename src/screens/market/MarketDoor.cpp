@@ -106,3 +106,25 @@ Node* makeEquipmentInfoNode(OM_Equipment* piece, float width) {
 bool isMarketTradeEquipment(const UI_FullPopup* popup) {
     return dynamic_cast<const UI_FullPopupMarketTradeEquipment*>(popup) != nullptr;
 }
+
+// --- What the buildings' popups and the city's answers ask of the market ---
+
+void sendRequestCityInfoMarket() {
+    if (g_GameScene)
+        g_GameScene->sendRequestCityInfoMarket();
+}
+
+void showMarketTradeEquipment() {
+    if (g_GameScene)
+        g_GameScene->showMarketTradeEquipment();
+}
+
+void showMarketTradeResources() {
+    if (g_GameScene)
+        g_GameScene->showMarketTradeResources();
+}
+
+void sendRequestCityInfoMarketForMarketOpenTimer() {
+    if (g_GameScene)
+        g_GameScene->sendRequestCityInfoMarketForMarketOpenTimer();
+}

@@ -63,3 +63,10 @@ void showBuyMissingResource(std::string_view command, const SFSArray& body);
 Node* makeEquipmentInfoNode(OM_Equipment* piece, float width);
 // Whether `popup` is the trade page of equipment.
 bool isMarketTradeEquipment(const UI_FullPopup* popup);
+
+// --- What the buildings' popups and the city's answers ask of the market ---
+
+void sendRequestCityInfoMarket();
+void showMarketTradeEquipment();
+void showMarketTradeResources();
+void sendRequestCityInfoMarketForMarketOpenTimer();

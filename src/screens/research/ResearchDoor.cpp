@@ -3,7 +3,9 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
+#include "screens/hud/UILayer.h"
 
 // --- Requests ---
 
@@ -30,4 +32,19 @@ void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building) {
 
 MenuHandler itemHelp() {
     return {g_CurrentScene, &OrrimundLayer::showHelpForItem};
+}
+
+// --- What the buildings' popups and the city's answers ask of the research centre ---
+
+void showFullPopupResearchCenter(OM_BuildingOfCity* building) {
+    callIf(getuiLayer(), &UILayer::showFullPopupResearchCenter, building);
+}
+
+void refreshResearchList() {
+    callIf(getuiLayer(), &UILayer::refreshResearchList);
+}
+
+void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->completeResearch(building, researchId, flags);
 }

@@ -28,3 +28,9 @@ void showResearchSpeedups(const std::string& title, const RowList& items, const 
 // The centre's balloon over the city, once its research has ended.
 void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building);
 MenuHandler itemHelp();
+
+// --- What the buildings' popups and the city's answers ask of the research centre ---
+
+void showFullPopupResearchCenter(OM_BuildingOfCity* building);
+void refreshResearchList();
+void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags);

@@ -5,7 +5,7 @@
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/buildings/construction/BuildingCostWidgets.h"
+#include "screens/shared/BuildingCostWidgets.h"
 #include "screens/shared/TutorialSupport.h"
 #include "screens/shared/UI_SoldierLimitResource.h"
 #include "tables/BuildingRoles.h"

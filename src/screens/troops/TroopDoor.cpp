@@ -154,3 +154,64 @@ Node* makeSoldierInfoForHelp(int soldierType, int mode, float width) {
 Node* addAssignableToInfo(Row soldier, Node* parent, Point anchor, Point position, float fontSize, float markScale) {
     return UI_TrainingSoldierInfoUnit::addAssignableToInfo(soldier, parent, anchor, position, fontSize, markScale);
 }
+
+// --- What the buildings' popups and the city's answers ask of the troops ---
+
+void requestCityInfoInstalledTrap(MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestCityInfoInstalledTrap(flags);
+}
+
+void requestCityInfoMagicFly(MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestCityInfoMagicFly(flags);
+}
+
+void showConfirmAcademySynthesis(int uncollected) {
+    if (g_GameScene)
+        g_GameScene->showConfirmAcademySynthesis(uncollected);
+}
+
+void trainingSoldier() {
+    if (g_GameScene)
+        g_GameScene->trainingSoldier();
+}
+
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestTrainingGet(building, slot, flags);
+}
+
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags) {
+    if (g_GameScene)
+        g_GameScene->requestTrainingGet(building, slot, checkTime, flags);
+}
+
+void stopSoldierFactoryAction() {
+    if (g_GameScene)
+        g_GameScene->stopSoldierFactoryAction();
+}
+
+void refreshFullPopupManageTroops() {
+    if (g_GameScene)
+        g_GameScene->refreshFullPopupManageTroops();
+}
+
+void refreshSoldierFactory() {
+    if (g_GameScene)
+        g_GameScene->refreshSoldierFactory();
+}
+
+void refreshSoldierList() {
+    if (g_GameScene)
+        g_GameScene->refreshSoldierList();
+}
+
+void showUnlockedSoldierInfo(const RowList& soldierTypes) {
+    if (g_GameScene)
+        g_GameScene->showUnlockedSoldierInfo(soldierTypes);
+}
+
+void hideUnlockedSoldierInfo() {
+    callIf(g_GameScene, &GameScene::hideUnlockedSoldierInfo);
+}

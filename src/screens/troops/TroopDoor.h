@@ -4,6 +4,7 @@
 // scene.
 #pragma once
 
+#include "core/MsgFlags.h"
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
 #include "wire/Row.h"
@@ -15,6 +16,7 @@
 class Node;
 class OM_BuildingOfCity;
 class UI_FullPopup;
+class RowList;
 
 // --- Requests ---
 
@@ -78,3 +80,17 @@ MenuHandler chooseHeroForTroops();
 void transferSoldiers();
 // The question whether to dismiss so many soldiers of a type, for the row that asked.
 void showConfirmSoldierDismiss(int soldierType, int count, Node* unit);
+// --- What the buildings' popups and the city's answers ask of the troops ---
+
+void requestCityInfoInstalledTrap(MsgFlags flags);
+void requestCityInfoMagicFly(MsgFlags flags);
+void showConfirmAcademySynthesis(int uncollected);
+void trainingSoldier();
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags);
+void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags);
+void stopSoldierFactoryAction();
+void refreshFullPopupManageTroops();
+void refreshSoldierFactory();
+void refreshSoldierList();
+void showUnlockedSoldierInfo(const RowList& soldierTypes);
+void hideUnlockedSoldierInfo();

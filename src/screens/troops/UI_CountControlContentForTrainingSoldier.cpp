@@ -13,7 +13,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/buildings/construction/BuildingCostWidgets.h"
+#include "screens/shared/BuildingCostWidgets.h"
 #include "screens/shared/TutorialSupport.h"
 #include "screens/shared/UI_OwnedMagicStone.h"
 #include "screens/shared/UI_SoldierLimitResource.h"

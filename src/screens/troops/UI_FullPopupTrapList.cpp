@@ -11,6 +11,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"

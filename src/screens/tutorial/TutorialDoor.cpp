@@ -151,3 +151,10 @@ Point recommendQuestGuidePosition(Point* anchor) {
 MenuHandler recommendQuestDetail() {
     return {g_GameScene, &OrrimundLayer::showRecommendQuestDetail};
 }
+
+// --- What the buildings' popups and the city's answers ask of the tutorial ---
+
+void startJewelEventGuide() {
+    if (g_GameScene)
+        g_GameScene->startJewelEventGuide();
+}

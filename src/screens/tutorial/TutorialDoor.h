@@ -67,3 +67,7 @@ int focusMenuUIAnchorType(int rotation);
 Point recommendQuestGuidePosition(Point* anchor);
 // The sign's help button: the recommended quest's detail.
 MenuHandler recommendQuestDetail();
+
+// --- What the buildings' popups and the city's answers ask of the tutorial ---
+
+void startJewelEventGuide();

@@ -2,8 +2,8 @@
 // that draws the button; without that widget it is the zero point or the zero size.
 #include "engine/Weak.h"
 #include "scene/CallIf.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/UI_BuildingPopup.h"
-#include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -136,25 +136,25 @@ Size UILayer::getFocusHomeButtonSize() {
 }
 
 Point UILayer::getFocusConstructButtonPosition() {
-    return callIf(fullPopup_, &UI_FullPopupConstruction::getFocusConstructButtonPosition);
+    return constructButtonPosition(fullPopup_.get());
 }
 
 Size UILayer::getFocusConstructButtonSize() {
-    return callIf(fullPopup_, &UI_FullPopupConstruction::getFocusConstructButtonSize);
+    return constructButtonSize(fullPopup_.get());
 }
 
 Point UILayer::getFocusConsturctDefenseTowerLightPosition() {
-    return callIf(fullPopup_, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerLightPosition);
+    return lightTowerButtonPosition(fullPopup_.get());
 }
 
 Size UILayer::getFocusConsturctDefenseTowerLightSize() {
-    return callIf(fullPopup_, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerLightSize);
+    return lightTowerButtonSize(fullPopup_.get());
 }
 
 Point UILayer::getFocusConsturctDefenseTowerDoomPosition() {
-    return callIf(fullPopup_, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerDoomPosition);
+    return doomTowerButtonPosition(fullPopup_.get());
 }
 
 Size UILayer::getFocusConsturctDefenseTowerDoomSize() {
-    return callIf(fullPopup_, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerDoomSize);
+    return doomTowerButtonSize(fullPopup_.get());
 }

@@ -6,7 +6,7 @@
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/buildings/construction/UI_FullPopupConstruction.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
@@ -78,7 +78,9 @@ void UILayer::setDataForNewTutorial(int step) {
     case SetEquipment: return actOrAbort(::startActionForNewTutorial_ForSetEquip());
     case Intensify: return actOrAbort(startActionForNewTutorial_ForIntensify(held));
     case BuildDefenseTower:
-        return actOrAbort(held, &UI_FullPopupConstruction::startActionForNewTutorial_ForGuideDefenseTower);
+        if (!guideConstructionToDefenseTowers(held))
+            exceptionTuto();
+        return;
     case Transfer: return actOrAbort(held, &UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial);
     default: return doNextScript();
     }

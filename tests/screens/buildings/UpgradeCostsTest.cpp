@@ -2,9 +2,9 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "screens/buildings/construction/BuildingCostWidgets.h"
-#include "screens/buildings/construction/BuildingCosts.h"
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
+#include "screens/shared/BuildingCostWidgets.h"
+#include "screens/shared/BuildingCosts.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/layout/Layout.h"
 

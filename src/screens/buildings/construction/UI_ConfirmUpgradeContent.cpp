@@ -5,8 +5,8 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/heroes/HeroSkillType.h"
-#include "screens/buildings/construction/BuildingCostWidgets.h"
-#include "screens/help/UI_HelpForBuilding.h"
+#include "screens/help/HelpDoor.h"
+#include "screens/shared/BuildingCostWidgets.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "widgets/UI_Common.h"
@@ -60,7 +60,7 @@ void UI_ConfirmUpgradeContent::initUI_ConfirmUpgradeContent(OM_BuildingOfCity& b
     Sprite* icon = makeBuildingIcon(building.imageType);
     const float left = widthOf(icon) + 2 * kMargin;
 
-    float y = UI_HelpForBuilding::addBuildingAbility(building.display.get(), this, true, {left, kMargin}, kCostsWidth);
+    float y = addBuildingAbility(building.display.get(), this, true, {left, kMargin}, kCostsWidth);
     y = topOf(place(this, setCostInfoNode(&building, upgrade, &errorCode_), kAnchorBottomLeft, {left, y + kMargin}));
     y = topOf(UI_Common::addLabel(this, getBuildingTypeText(building.type), kAnchorBottomLeft, {left, y + kMargin},
                                   {.size = kNameSize}));
@@ -96,8 +96,7 @@ Node* UI_ConfirmUpgradeContent::setCostInfoNode(OM_BuildingOfCity* building, Row
 }
 
 int UI_ConfirmUpgradeContent::getDecreaseCostTimePercentage() {
-    const OM_City* city = currentCity();
-    return city ? static_cast<int>(city->getCastleSupervisorBuf(HeroSkillType::ConstructionTime)) : 0;
+    return supervisorTimeSaving();
 }
 
 OM_BuildingOfCity* UI_ConfirmUpgradeContent::getBuildingOfCity() const {

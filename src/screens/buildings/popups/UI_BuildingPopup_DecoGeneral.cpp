@@ -4,6 +4,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_DecoAbility.h"
+#include "screens/map/MapDoor.h"
 #include "tables/OM_BaseTable.h"
 
 UI_BuildingPopup_DecoGeneral*

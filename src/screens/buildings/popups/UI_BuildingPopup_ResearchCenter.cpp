@@ -2,6 +2,7 @@
 
 #include "scene/Navigation.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/research/ResearchDoor.h"
 
 UI_BuildingPopup_ResearchCenter* UI_BuildingPopup_ResearchCenter::allocUI_BuildingPopup(OM_Building* building,
                                                                                         MenuHandler help,

@@ -14,6 +14,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
+#include "screens/map/MapDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"

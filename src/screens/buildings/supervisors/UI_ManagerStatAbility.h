@@ -2,14 +2,12 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "screens/buildings/ManagerText.h"
 
 #include <optional>
 #include <string>
 
 class OM_Building;
-
-// The columns of a building type's manager texts.
-enum class ManagerText { Popup = 1, Appointed = 2, Help = 3, Unlock = 4 };
 
 class UI_ManagerStatAbility final : public Node {
 public:

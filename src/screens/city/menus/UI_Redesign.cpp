@@ -7,7 +7,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "screens/buildings/construction/UI_FullPopupConstruction.h"
+#include "screens/buildings/BuildingsDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -101,7 +101,7 @@ void UI_Redesign::setTitleText(GameStatus mode, int constructionPage) {
     } else if (mode == GameStatus::MovingBuildings) {
         text = getStringForIPhone("tTitleTextRedesing");
     } else {
-        text = UI_FullPopupConstruction::getTitleText(constructionPage);
+        text = constructionTitleText(constructionPage);
     }
     removeChild(title_);
     title_ = UI_Common::addTitleLabel(this, text, kAnchorCentre, titleBox_->position() - Point{0, kTitleDrop});

@@ -1,7 +1,7 @@
 // The pieces that the construction list and the upgrade confirmation both show.
 #pragma once
 
-#include "screens/buildings/construction/BuildingCosts.h"
+#include "screens/shared/BuildingCosts.h"
 
 class CostWidget;
 class Node;

@@ -53,3 +53,6 @@ struct BuildingRequirement {
 
 std::vector<BuildingRequirement> requirementsOf(IdOf<BuildingType> type, int level);
 bool allMet(const std::vector<BuildingRequirement>& requirements);
+
+// The percentage of a construction's time that the castle's supervisors save in the selected city.
+int supervisorTimeSaving();

@@ -1,4 +1,4 @@
-#include "screens/buildings/construction/BuildingCostWidgets.h"
+#include "screens/shared/BuildingCostWidgets.h"
 
 #include "core/Format.h"
 #include "core/Numbers.h"
@@ -6,7 +6,6 @@
 #include "model/OM_Country.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
 #include "tables/PictureNames.h"
 #include "tables/columns/BuildingColumns.h"
 #include "widgets/UI_Common.h"
@@ -45,8 +44,7 @@ std::vector<Node*> makeCostWidgets(const std::vector<BuildingCost>& costs) {
 }
 
 Node* makeBuildTime(Row level) {
-    const int seconds = decreasePercentage(level.getInt(BuildingLevelCol::Seconds),
-                                           UI_ConfirmUpgradeContent::getDecreaseCostTimePercentage());
+    const int seconds = decreasePercentage(level.getInt(BuildingLevelCol::Seconds), supervisorTimeSaving());
     return UI_ProductionTime::allocUI_ProductionTime(seconds, "ui_Full_black_time.png");
 }
 

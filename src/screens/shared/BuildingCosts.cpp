@@ -1,7 +1,8 @@
-#include "screens/buildings/construction/BuildingCosts.h"
+#include "screens/shared/BuildingCosts.h"
 
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/heroes/HeroSkillType.h"
 #include "tables/CostColumns.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
@@ -82,4 +83,9 @@ std::vector<BuildingRequirement> requirementsOf(IdOf<BuildingType> type, int lev
 
 bool allMet(const std::vector<BuildingRequirement>& requirements) {
     return std::ranges::all_of(requirements, &BuildingRequirement::met);
+}
+
+int supervisorTimeSaving() {
+    const OM_City* city = currentCity();
+    return city ? static_cast<int>(city->getCastleSupervisorBuf(HeroSkillType::ConstructionTime)) : 0;
 }
