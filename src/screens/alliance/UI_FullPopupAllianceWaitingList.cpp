@@ -16,7 +16,7 @@
 #include "scene/CallIf.h"
 #include "scene/Requests.h"
 #include "screens/alliance/AllianceDoor.h"
-#include "screens/targets/UI_KingdomCityUnit.h"
+#include "screens/shared/UI_KingdomCityUnit.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

@@ -20,7 +20,7 @@
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/mail/MailDoor.h"
-#include "screens/targets/UI_KingdomCityUnit.h"
+#include "screens/shared/UI_KingdomCityUnit.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/menus/ExMenuItem.h"

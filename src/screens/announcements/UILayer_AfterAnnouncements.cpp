@@ -12,7 +12,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/HeroColumns.h"

@@ -24,7 +24,7 @@
 #include "screens/market/MarketDoor.h"
 #include "screens/quests/QuestDoor.h"
 #include "screens/shared/OM_Building.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/troops/TroopDoor.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 

@@ -16,7 +16,7 @@
 #include "screens/help/HelpText.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/shared/UI_EquipmentInfoPopup.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"

@@ -12,7 +12,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/help/HelpText.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

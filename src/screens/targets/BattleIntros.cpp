@@ -11,7 +11,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/ExEllipseLoopingMenu.h"
 #include "widgets/menus/ExMenuItemSprite.h"

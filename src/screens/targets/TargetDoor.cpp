@@ -9,9 +9,9 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/UI_KingdomCityUnit.h"
 #include "screens/targets/UI_FullPopupBattle_ForRevenge.h"
-#include "screens/targets/UI_KingdomCityUnit.h"
 #include "tables/TamperCheck.h"
 #include "widgets/menus/ExMenuItem.h"
 

@@ -4,8 +4,8 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
-#include "screens/targets/UI_FullPopupBattle.h"
 
 #include "core/Globals.h"
 #include "core/Slots.h"

@@ -5,7 +5,7 @@
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
 #include "core/Globals.h"

@@ -6,8 +6,8 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/newlands/NewLandDoor.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
-#include "screens/targets/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
 #include "core/Globals.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "screens/shared/DungeonSpot.h"
 
 #include <vector>
 
@@ -11,13 +12,6 @@ class ExPanZoomController;
 class Sprite;
 class UI_FullPopupBattle;
 class UI_MonsterInfoInMonsterMap;
-
-// A dungeon of the city and where it stands on the map, in points before the layout scale. Kept by type, so that a
-// reload of the tables leaves nothing pointing into the old rows.
-struct DungeonSpot {
-    int dungeonType = -1;
-    Point spot;
-};
 
 class UI_MonsterMapForBattle : public Node {
 public:

@@ -18,7 +18,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapDoor.h"
 #include "screens/reports/UI_FullPopupReport.h"
-#include "screens/targets/UI_KingdomCityUnit.h"
+#include "screens/shared/UI_KingdomCityUnit.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"

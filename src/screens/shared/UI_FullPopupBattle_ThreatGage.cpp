@@ -3,7 +3,7 @@
 #include "core/UiScale.h"
 #include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/targets/UI_FullPopupBattle.h"
+#include "screens/shared/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
 #include "core/Globals.h"

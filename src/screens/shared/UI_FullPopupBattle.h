@@ -1,11 +1,17 @@
 // The targets that can be attacked: kingdoms, monster dungeons and new lands, one page for the popup's lifetime.
 // Choosing a target stores it on the selected city and hands over to the hero popup; the popup sends nothing itself.
+// Its new-land page is the new lands' as much as the targets', the reports draw its threat gauges, and other screens
+// look into it: it stands where every screen may include it.
 #pragma once
 
 #include "scene/ScreenModes.h"
-#include "screens/targets/UI_MonsterMapForBattle.h"
+#include "screens/shared/DungeonSpot.h"
 #include "widgets/popups/UI_FullPopup.h"
 #include "wire/Row.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class ExEllipseLoopingMenu;
 class OM_City;
@@ -16,6 +22,7 @@ class Sprite;
 struct Touch;
 class UI_Button;
 class UI_KingdomListForBattle;
+class UI_MonsterMapForBattle;
 class UI_RemainTime;
 
 class UI_FullPopupBattle : public UI_FullPopup {

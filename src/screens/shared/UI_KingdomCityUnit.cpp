@@ -1,4 +1,4 @@
-#include "screens/targets/UI_KingdomCityUnit.h"
+#include "screens/shared/UI_KingdomCityUnit.h"
 
 #include "core/Assert.h"
 #include "core/FontMetrics.h"

@@ -1,0 +1,11 @@
+// Where a dungeon of a city stands on the dungeon map, as the battle popup and its map keep it.
+#pragma once
+
+#include "engine/Geometry.h"
+
+// A dungeon of the city and where it stands on the map, in points before the layout scale. Kept by type, so that a
+// reload of the tables leaves nothing pointing into the old rows.
+struct DungeonSpot {
+    int dungeonType = -1;
+    Point spot;
+};
