@@ -23,6 +23,8 @@
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/announcements/Notifications.h"
+#include "screens/competition/CompetitionDoor.h"
 #include "screens/help/NewGuides.h"
 #include "screens/map/MapDoor.h"
 #include "screens/newlands/NewLandDoor.h"
@@ -217,7 +219,7 @@ protected:
             return 0;
         const SentBattle sent = takeSentBattle(answer);
         setCompetitionProgress(answer.row(Msg::Progress));
-        refreshCompetitionAfterBattle();
+        ::refreshCompetitionProgress();
         applyArmyOf(answer);
         if constexpr (entry) {
             currentCity()->setResourceArrayOfCity(answer.rows(Msg::Resources));
@@ -291,7 +293,7 @@ protected:
         SentBattle sent = takeSentBattle(answer);
         if (second) {
             setCompetitionProgress(answer.row(Progress));
-            refreshCompetitionAfterBattle();
+            ::refreshCompetitionProgress();
         }
         applyArmyOf(answer);
         OM_City* city = currentCity();
@@ -329,7 +331,8 @@ private:
         const OM_BattleBrief& brief = *report.brief;
         g_Country->warMedals = brief.attackerValueAfter;
         checkQuests({MissionType::WarMedals});
-        notifyDefender(currentCity(), brief.defenderId, brief.defenderName, brief.defenderCityName);
+        ::sendPushNotificationRequest(PushKind::Battle, currentCity(), brief.defenderId, brief.defenderName,
+                                      brief.defenderCityName);
         countForQuests(brief.isWin() ? MissionType::CityBattleWon : MissionType::CityBattleLost);
         if (!second || !brief.isWin())
             return;

@@ -18,6 +18,7 @@
 #include "screens/replay/ReplayDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/targets/TargetDoor.h"
+#include "screens/tutorial/TutorialDoor.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ public:
         else
             resumeRun(answer);
 
-        if (answer.has(MsgFlags::SecondPath) && !askTutorialProgress(true))
+        if (answer.has(MsgFlags::SecondPath) && !::requestCountryInfoTuto(true))
             MsgLoginZone::doLoginZoneOKProcess();
         return 0;
     }

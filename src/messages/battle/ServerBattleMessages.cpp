@@ -19,6 +19,7 @@
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/announcements/Notifications.h"
 #include "screens/help/NewGuides.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/map/MapDoor.h"
@@ -235,7 +236,8 @@ private:
             g_Country->warMedals = brief.attackerValueAfter;
             checkQuests({MissionType::WarMedals});
             if (g_Country)
-                notifyDefender(currentCity(), brief.defenderId, brief.defenderName, brief.defenderCityName);
+                ::sendPushNotificationRequest(PushKind::Battle, currentCity(), brief.defenderId, brief.defenderName,
+                                              brief.defenderCityName);
             countForQuests(won ? MissionType::CityBattleWon : MissionType::CityBattleLost);
         }
         checkQuests({MissionType::HeroLevel, MissionType::HeroesOfLevel});

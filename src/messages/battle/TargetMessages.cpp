@@ -56,7 +56,7 @@ void showList(const Answer& answer) {
     if (answer.has(MsgFlags::AfterReport))
         showBattlePopup(BattlePage::Kingdoms);
     else
-        refreshKingdomList(-1, false);
+        ::refreshKingdomListFullPopupBattle(-1, false);
 }
 
 // Asks again as the answer was asked for: a request on a switch on a new one, to which the waiting announcement moves,
@@ -72,7 +72,7 @@ bool askAgain(std::string_view command, const Answer& answer, const SFSArray& pa
     const int switchId = g_Country->getEmptyMsgSwitch();
     if (switchId == kNoMsgSwitch)
         return false;
-    moveWaitingTo(switchId);
+    ::resetAnimationMsgSwitch(switchId);
     send(command, answer.flags(), parameters, switchId);
     return true;
 }
@@ -221,7 +221,7 @@ private:
                 showList(answer);
                 return;
             }
-            startTargetWindow(baseTable().getBaseWarMedalClassFromQtyNotationWM(g_Country->warMedals));
+            ::initPvpTargetListConfig(baseTable().getBaseWarMedalClassFromQtyNotationWM(g_Country->warMedals));
             newLow = getPreferenceConfig(Preference::PvpLowerMedalClass);
             newHigh = getPreferenceConfig(Preference::PvpUpperMedalClass);
             reset = 1;
@@ -270,7 +270,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         takeKingdoms(answer);
         if (g_GameScene && answer.has(MsgFlags::TargetList))
-            refreshAllianceInvitations();
+            ::refreshInviteMembers();
         else
             showList(answer);
         return 0;
@@ -301,20 +301,20 @@ public:
             takeKingdoms(answer, false);
             if (inGame) {
                 unfold(target);
-                refreshKingdomList(target, true);
+                ::refreshKingdomListFullPopupBattle(target, true);
             }
         } else if (answer.has(MsgFlags::KingdomInformation)) {
             takeKingdoms(answer);
-            showOtherKingdom(1);
+            ::showFullPopupKingdomInformationGeneral(1);
         } else if (g_bNewTutorial) {
             takeKingdoms(answer);
             takeResources(answer);
-            refreshKingdomList(-1, false);
+            ::refreshKingdomListFullPopupBattle(-1, false);
         } else if (getTSlotValue(TSlot::Revenge) != 0) {
             takeKingdoms(answer);
             if (inGame) {
                 unfold(target);
-                showRevengePopup();
+                ::showFullPopupBattle_ForRevenge();
             }
         } else {
             takeKingdoms(answer);
@@ -338,7 +338,7 @@ public:
         takeResources(answer);
         if (g_GameScene) {
             unfold(answer.echoLong("target"));
-            showRevengePopup();
+            ::showFullPopupBattle_ForRevenge();
         }
         return 0;
     }

@@ -266,7 +266,7 @@ void loadVisitedCity(OM_Country& ally, OM_City& city, Row cityRow, Rows building
 }
 
 void showVisitedCity() {
-    hideBattlePopup();
+    ::hideFullPopupBattle();
     hideFullPopupAllianceMembers();
     OM_Country* ally = g_Country ? g_Country->visitedCountry.get() : nullptr;
     if (!ally || !ally->selectedCity)

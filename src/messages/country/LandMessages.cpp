@@ -109,7 +109,7 @@ public:
             return 0;
         refreshNewLandThreatGage(cityType);
         refreshNewLandMonsterInfo(cityType);
-        showMonsterRegion();
+        ::setMonsterRegeion();
         startRefreshTimeForRegen();
         return 0;
     }
@@ -133,7 +133,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         constexpr double kMapBuiltSeconds = 0.1;
         g_Country->setC6DungeonArray(answer.rows(0), false);
-        hideBattlePopup();
+        ::hideFullPopupBattle();
         show6thLandMode(true);
         callIf(g_Country, &OM_Country::checkRegen6thDungeon);
         if (g_bNewTutorial)

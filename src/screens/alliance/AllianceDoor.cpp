@@ -172,14 +172,6 @@ void refreshAllianceWaitingListOf(int64_t countryId) {
 
 // --- What an alliance screen needs of the rest of the game ---
 
-void requestKingdomForBattleWithID(int64_t countryId, MsgFlags flags) {
-    callIf(g_GameScene, &OrrimundLayer::requestKingdomForBattleWithID, countryId, flags);
-}
-
-void requestKingdomForBattle(const std::string& name, MsgFlags flags) {
-    callIf(g_GameScene, &OrrimundLayer::requestKingdomForBattle, name, flags);
-}
-
 void requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
     callIf(g_GameScene, &OrrimundLayer::requestGuildInfoMember2, memberId, flags);
 }

@@ -68,10 +68,6 @@ MenuHandler mailListAfterJoining();
 
 // --- What an alliance screen needs of the rest of the game ---
 
-// A kingdom looked up by id; the flags say which screen its answer goes to.
-void requestKingdomForBattleWithID(int64_t countryId, MsgFlags flags);
-// A kingdom looked up by name, for the invitations.
-void requestKingdomForBattle(const std::string& name, MsgFlags flags);
 // One member's kingdom, for the member list.
 void requestGuildInfoMember2(int64_t memberId, MsgFlags flags);
 void showFullPopupRank(int tab);

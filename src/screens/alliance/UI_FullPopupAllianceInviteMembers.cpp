@@ -15,6 +15,7 @@
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

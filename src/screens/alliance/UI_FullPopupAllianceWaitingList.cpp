@@ -17,6 +17,7 @@
 #include "scene/Requests.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

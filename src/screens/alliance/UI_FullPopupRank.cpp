@@ -14,6 +14,7 @@
 #include "scene/Requests.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_RankUnit.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

@@ -21,6 +21,7 @@
 #include "screens/hud/HudDoor.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/targets/TargetDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/menus/ExMenuItem.h"

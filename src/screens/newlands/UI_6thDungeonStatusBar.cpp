@@ -338,7 +338,7 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
         return;
     if (sixthLandRefuses())
         return;
-    if (!g_6thDungeonSelected || !hasHeroToSend())
+    if (!g_6thDungeonSelected || !::checkHeroCountIsNonZero())
         return;
     hideAlert();
     hideHelpSimpleDesc();
@@ -358,5 +358,5 @@ void UI_6thDungeonStatusBar::selectorAttackC6Dungeon(Node*) {
         return;
     city->setBattleInfoWithDungeonType(BattleKind::C6Dungeon, g_6thDungeonSelected->id);
     setTSlotValue(TSlot::BattlePage, static_cast<int>(BattlePage::SixthLand));
-    chooseHeroForBattle(BattlePage::SixthLand);
+    ::showFullPopupManageHeroFromBattle(BattlePage::SixthLand);
 }

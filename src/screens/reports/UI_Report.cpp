@@ -514,32 +514,32 @@ void UI_Report::selectorRevenge() {
         return;
     requestCityInfoBuff(true);
     if (setting(Setting::CityAttackQuery31) < 1) {
-        askKingdom(brief.attackerId, MsgFlags::Busy);
+        ::requestKingdomForBattleWithID(brief.attackerId, MsgFlags::Busy);
         return;
     }
     const int difference = brief.valueBefore - brief.valueAfter;
     setTSlotValue(TSlot::RevengeQueryValue, difference);
-    askRevengeTarget(brief.attackerId, mail->id, static_cast<int>(mail->folder), difference, MsgFlags::Busy);
+    ::requestKingdomForRevenge(brief.attackerId, mail->id, static_cast<int>(mail->folder), difference, MsgFlags::Busy);
 }
 
 void UI_Report::selectorAttackPvpFromScoutReport() {
     if (OM_City* city = currentCity()) {
         city->setBattleInfoFromReport(BattleKind::City);
-        chooseHeroForReport();
+        ::showFullPopupManageHeroFromReport();
     }
 }
 
 void UI_Report::selectorScoutPvpFromScoutReport() {
     if (OM_City* city = currentCity()) {
         city->setBattleInfoFromReport(BattleKind::Scout);
-        confirmScouting();
+        ::showConfirmDispatchScouter();
     }
 }
 
 void UI_Report::selectorAttackNewLand(Node* button) {
     GameScene* scene = g_GameScene;
     OM_City* city = currentCity();
-    if (!scene || !button || !hasHeroToSend() || !city)
+    if (!scene || !button || !::checkHeroCountIsNonZero() || !city)
         return;
     const int land = button->tag();
     city->setBattleInfoWithTargetSlot(BattleKind::NewLand, static_cast<CityType>(land));
@@ -548,7 +548,7 @@ void UI_Report::selectorAttackNewLand(Node* button) {
     setTSlotValue(TSlot::NewLandCleared, info.cleared);
     setTSlotValue(TSlot::NewLandStage, info.areaLevel);
     setTSlotValue(TSlot::NewLandThreat, info.threat);
-    chooseHeroForReport();
+    ::showFullPopupManageHeroFromReport();
 }
 
 void UI_Report::selectorAttackC6OnReport(Node* button) {
@@ -564,7 +564,7 @@ void UI_Report::selectorAttackC6OnReport(Node* button) {
         return;
     city->setBattleInfoWithDungeonType(BattleKind::C6Dungeon, button->tag());
     setTSlotValue(TSlot::BattlePage, static_cast<int>(BattlePage::SixthLand));
-    chooseHeroForBattle(static_cast<BattlePage>(city->battleTargetType));
+    ::showFullPopupManageHeroFromBattle(static_cast<BattlePage>(city->battleTargetType));
 }
 
 void UI_Report::selectorExit6thDungeon() {
@@ -603,9 +603,9 @@ void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
         setTSlotValue(TSlot::LeaveDungeon, flag);
         const int stage = report->brief->dungeonStage();
         if (OM_BaseTable::isClientBattleMode())
-            leaveDungeonAfter(stage);
+            ::sendMsg_AttackDungeonExit(stage);
         else
-            fightMonsters("attack.dungeon.next", stage, false, -1, 0);
+            ::sendMsg_BattleWithMonster("attack.dungeon.next", stage, false, -1, 0);
         return;
     }
     setTriggerNewGuide(6);

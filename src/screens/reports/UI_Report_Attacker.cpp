@@ -474,5 +474,5 @@ void UI_Report_Attacker::selectorHeal(Node* sender) {
     const OM_Report* report = report_.get();
     if (healCost_ <= 0 || !report || !report->brief)
         return;
-    fightMonsters("attack.dungeon.heal", report->brief->dungeonStage(), false, tagOf(sender), healCost_);
+    ::sendMsg_BattleWithMonster("attack.dungeon.heal", report->brief->dungeonStage(), false, tagOf(sender), healCost_);
 }

@@ -200,9 +200,9 @@ void UI_Report_EarnedFromMonster::selectorAttackNextLevel() {
         hideAlert();
         const int stage = report->brief->dungeonStage();
         if (OM_BaseTable::isClientBattleMode())
-            queryDungeonStage(stage);
+            ::sendMsg_AttackDungeonNQ(stage);
         else
-            fightMonsters("attack.dungeon.next", stage, true, -1, 0);
+            ::sendMsg_BattleWithMonster("attack.dungeon.next", stage, true, -1, 0);
     }
     if (getPreferenceConfig(Preference::NeverAskNextLevel) != 1 &&
         getPreferenceConfig(Preference::SkipNextLevelQuestion) == 1) {

@@ -11,6 +11,7 @@
 #include "model/alliance/OM_AllianceMember.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/targets/TargetDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExMenuItem.h"
@@ -68,7 +69,7 @@ void UI_KingdomCityUnit::initUI_KingdomCityUnitForNewPvpList(Node* owner, bool s
     if (!city->isProtectionEnd())
         addSprite(this, "ui_basic_protected.png", kAnchorTop, {0, size.height}, 2);
     if (base)
-        UI_Common::addHelpButtonOnNode(this, withScene(selectKingdomCity),
+        UI_Common::addHelpButtonOnNode(this, withScene(::selectCityForPvpList),
                                        {.allowedInNewTutorial = true,
                                         .tag = static_cast<int>(city->cityType),
                                         .info = this,
@@ -216,5 +217,5 @@ void UI_KingdomCityUnit::selectorVisit() {
     g_Country->setCurrentVisitCountry(country);
     if (selectorHome(false))
         return;
-    askCityToVisit(countryId, cityId);
+    ::requestVisitCityInfo(countryId, cityId);
 }

@@ -107,19 +107,19 @@ void GameScene::showFullPopupBattle(BattlePage page, bool useStoredTarget) {
 }
 
 void GameScene::showFullPopupBattle_ForRevenge() {
-    showRevengePopup();
+    ::showFullPopupBattle_ForRevenge();
 }
 
 void GameScene::hideFullPopupBattle() {
-    hideBattlePopup();
+    ::hideFullPopupBattle();
 }
 
 void GameScene::refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold) {
-    refreshKingdomList(countryId, unfold);
+    ::refreshKingdomListFullPopupBattle(countryId, unfold);
 }
 
 void GameScene::refreshFullPopupPvpListFromSortByMenu() {
-    refreshKingdomListOrder();
+    ::refreshFullPopupPvpListFromSortByMenu();
 }
 
 void GameScene::selectorAttackDungeon() {

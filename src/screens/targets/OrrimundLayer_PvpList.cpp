@@ -5,11 +5,11 @@
 #include "screens/targets/TargetDoor.h"
 
 void OrrimundLayer::selectCityForPvpList(Node* sender) {
-    selectKingdomCity(sender);
+    ::selectCityForPvpList(sender);
 }
 
 void OrrimundLayer::resetSelectForPvpList() {
-    resetKingdomCitySelection();
+    ::resetSelectForPvpList();
 }
 
 void OrrimundLayer::resetSelectForAllianceMemberList() {

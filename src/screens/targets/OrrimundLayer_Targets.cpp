@@ -4,30 +4,30 @@
 #include "screens/targets/TargetDoor.h"
 
 void OrrimundLayer::initPvpTargetListConfig(int warMedalClass) {
-    startTargetWindow(warMedalClass);
+    ::initPvpTargetListConfig(warMedalClass);
 }
 
 int OrrimundLayer::requestKingdomListForBattle(MsgFlags flags) {
-    return askKingdomList(flags);
+    return ::requestKingdomListForBattle(flags);
 }
 
 int OrrimundLayer::requestKingdomListForBattleWithWarMedalClass(MsgFlags flags) {
-    return askKingdomListByMedals(flags);
+    return ::requestKingdomListForBattleWithWarMedalClass(flags);
 }
 
 void OrrimundLayer::requestKingdomForBattle(const std::string& name, MsgFlags flags) {
-    askKingdomNamed(name, flags);
+    ::requestKingdomForBattle(name, flags);
 }
 
 void OrrimundLayer::requestKingdomForBattleWithID(int64_t countryId, MsgFlags flags) {
-    askKingdom(countryId, flags);
+    ::requestKingdomForBattleWithID(countryId, flags);
 }
 
 int OrrimundLayer::requestKingdomForBattleWithIDForNewTutorial(int64_t countryId, MsgFlags flags) {
-    return askKingdomForTutorial(countryId, flags);
+    return ::requestKingdomForBattleWithIDForNewTutorial(countryId, flags);
 }
 
 void OrrimundLayer::requestKingdomForRevenge(int64_t countryId, int64_t cityId, int firstValue, int secondValue,
                                              MsgFlags flags) {
-    askRevengeTarget(countryId, cityId, firstValue, secondValue, flags);
+    ::requestKingdomForRevenge(countryId, cityId, firstValue, secondValue, flags);
 }

@@ -17,29 +17,21 @@
 
 // --- Requests for targets ---
 
-void askCityToVisit(int64_t countryId, int64_t cityId) {
-    callIf(g_CurrentScene, &OrrimundLayer::requestVisitCityInfo, countryId, cityId);
-}
-
-bool askDungeonCompetition(int dungeonType) {
+bool requestCompInfoDungeon2(int dungeonType) {
     return callIf(g_GameScene, &GameScene::requestCompInfoDungeon2, dungeonType);
-}
-
-int askNewLands() {
-    return g_GameScene ? g_GameScene->requestNewTerritory() : kNoMsgSwitch;
 }
 
 // --- Requests for battles ---
 
-void queryDungeonStage(int stage) {
+void sendMsg_AttackDungeonNQ(int stage) {
     callIf(g_GameScene, &GameScene::sendMsg_AttackDungeonNQ, stage);
 }
 
-void leaveDungeonAfter(int stage) {
+void sendMsg_AttackDungeonExit(int stage) {
     callIf(g_GameScene, &GameScene::sendMsg_AttackDungeonExit, stage);
 }
 
-void fightMonsters(std::string_view command, int stage, bool withSwitch, int healChoice, int jewels) {
+void sendMsg_BattleWithMonster(std::string_view command, int stage, bool withSwitch, int healChoice, int jewels) {
     callIf(g_GameScene, &GameScene::sendMsg_BattleWithMonster, command, stage, withSwitch, healChoice, jewels);
 }
 
@@ -52,8 +44,8 @@ void sendBattle(std::string_view command, const SFSArray& body, MsgFlags flags, 
     send(command, flags, body, switchId);
 }
 
-void moveWaitingTo(int switchId) {
-    callIf(g_GameScene, &GameScene::resetAnimationMsgSwitch, switchId);
+void resetAnimationMsgSwitch(int switchId) {
+    callIf(getuiLayer(), &UILayer::resetAnimationMsgSwitch, switchId);
 }
 
 void logBattleJewels(std::string_view message, int jewels, int dungeon, int stage, std::string_view command) {
@@ -63,10 +55,9 @@ void logBattleJewels(std::string_view message, int jewels, int dungeon, int stag
     g_GameScene->sendIAPLog(dungeon, stage, jewels, -1, command);
 }
 
-void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::string>& defenderName,
-                    const std::string& cityName) {
-    callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequest, PushKind::Battle, city, defenderId,
-           defenderName, cityName);
+void sendPushNotificationRequest(PushKind kind, OM_City* city, int64_t defenderId,
+                                 const std::optional<std::string>& defenderName, const std::string& cityName) {
+    callIf(g_CurrentScene, &OrrimundLayer::sendPushNotificationRequest, kind, city, defenderId, defenderName, cityName);
 }
 
 void sendMsg_AttackDungeonInfo(MsgFlags flags) {
@@ -81,14 +72,6 @@ bool showsNewLandsPage(UI_FullPopup& popup) {
     return targets && targets->getCurrentPage() == BattlePage::NewLands;
 }
 
-void showKingdomsIntro(int switchId) {
-    callIf(g_GameScene, &GameScene::showAnimationPVPIntro, switchId);
-}
-
-void showDungeonsIntro() {
-    callIf(g_GameScene, &GameScene::showAnimationDungeonIntro);
-}
-
 void showBattlePopup(BattlePage page, bool useStoredTarget) {
     if (!g_GameScene)
         return;
@@ -96,22 +79,22 @@ void showBattlePopup(BattlePage page, bool useStoredTarget) {
     g_GameScene->deselectBuilding();
 }
 
-void showRevengePopup() {
+void showFullPopupBattle_ForRevenge() {
     callIf(getuiLayer(), &UILayer::showFullPopupBattle_ForRevenge);
 }
 
-void hideBattlePopup() {
+void hideFullPopupBattle() {
     callIf(getuiLayer(), &UILayer::hideFullPopupBattle);
 }
 
-void refreshKingdomList(int64_t countryId, bool unfold) {
+void refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold) {
     if (!g_GameScene)
         return;
     callIf(getuiLayer(), &UILayer::refreshKingdomListFullPopupBattle, countryId, unfold);
     g_GameScene->deselectBuilding();
 }
 
-void refreshKingdomListOrder() {
+void refreshFullPopupPvpListFromSortByMenu() {
     callIf(getuiLayer(), &UILayer::refreshFullPopupPvpListFromSortByMenu);
 }
 
@@ -120,7 +103,7 @@ void refreshKingdomListOrderAfter(double seconds) {
         scene->runAction(sequence(delay(seconds), call(scene, &GameScene::refreshFullPopupPvpListFromSortByMenu)));
 }
 
-void selectKingdomCity(Node* sender) {
+void selectCityForPvpList(Node* sender) {
     auto* item = dynamic_cast<ExMenuItem*>(sender);
     const UI_KingdomCityUnit* unit = item ? item->getButtonInfo().as<UI_KingdomCityUnit>() : nullptr;
     if (!g_GameScene || !unit || !unit->getCountry() || !unit->getCity())
@@ -132,7 +115,7 @@ void selectKingdomCity(Node* sender) {
         revenge->selectCityForPvpList(unit->getCountry(), unit->getCity());
 }
 
-void resetKingdomCitySelection() {
+void resetSelectForPvpList() {
     if (auto* battle = dynamic_cast<UI_FullPopupBattle*>(getUIFullPopup()))
         battle->resetSelectForPvpList();
 }
@@ -141,7 +124,7 @@ MenuHandler enterDungeonTap() {
     return {g_GameScene, &GameScene::selectorAttackDungeon};
 }
 
-void showDungeonHelp(Row dungeon) {
+void showHelpForDungeonInfoWithDungeonInfo(Row dungeon) {
     callIf(g_CurrentScene, &OrrimundLayer::showHelpForDungeonInfoWithDungeonInfo, dungeon);
 }
 
@@ -151,54 +134,38 @@ MenuHandler recommendedTroopsHelp() {
 
 // --- What a target screen needs of the rest of the game ---
 
-void chooseHeroForBattle(BattlePage page) {
+void showFullPopupManageHeroFromBattle(BattlePage page) {
     callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromBattle, page);
 }
 
-void chooseHeroForRevenge(BattlePage page) {
+void showFullPopupManageHeroFromBattleForRevenge(BattlePage page) {
     callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromBattleForRevenge, page);
 }
 
-void chooseHeroForReport() {
+void showFullPopupManageHeroFromReport() {
     callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromReport);
 }
 
-bool hasHeroToSend() {
+bool checkHeroCountIsNonZero() {
     return g_GameScene && g_GameScene->checkHeroCountIsNonZero();
 }
 
-bool canVisitWithHeroes(OM_City* city) {
-    return g_GameScene && g_GameScene->checkVisitCityMaxHeroLevel(city);
-}
-
-bool canAttackNewLandWithHeroes(OM_City* target) {
+bool checkAttackNewLandMaxHeroLevel(OM_City* target) {
     return g_GameScene && g_GameScene->checkAttackNewLandMaxHeroLevel(target);
 }
 
-void showOtherKingdom(int mode) {
-    callIf(g_GameScene, &GameScene::showFullPopupKingdomInformationGeneral, mode);
+void showFullPopupKingdomInformationGeneral(int mode) {
+    callIf(getuiLayer(), &UILayer::showFullPopupKingdomInformationGeneral, mode);
 }
 
-void refreshAllianceInvitations() {
+void refreshInviteMembers() {
     callIf(g_GameScene, &GameScene::refreshInviteMembers);
 }
 
-void refreshCompetitionAfterBattle() {
-    callIf(g_GameScene, &GameScene::refreshCompetitionProgress);
-}
-
-bool askTutorialProgress(bool quiet) {
-    return callIf(g_GameScene, &GameScene::requestCountryInfoTuto, quiet);
-}
-
-void checkTowerNotifications() {
-    callIf(g_CurrentScene, &OrrimundLayer::checkLocalNotificationForDefenseTowerStatus);
-}
-
-void confirmScouting() {
+void showConfirmDispatchScouter() {
     callIf(g_GameScene, &GameScene::showConfirmDispatchScouter);
 }
 
-void showMonsterRegion() {
+void setMonsterRegeion() {
     callIf(g_GameScene, &GameScene::setMonsterRegeion);
 }

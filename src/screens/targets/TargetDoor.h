@@ -20,47 +20,44 @@ class OM_Report;
 class SFSArray;
 class UI_FullPopup;
 enum class BattleKind;
+enum class PushKind;
 
 // --- Requests for targets ---
 
 // The kingdoms to attack, by the filter or the war-medal window the player has; returns the message switch.
-int askKingdomList(MsgFlags flags);
-int askKingdomListByMedals(MsgFlags flags);
+int requestKingdomListForBattle(MsgFlags flags);
+int requestKingdomListForBattleWithWarMedalClass(MsgFlags flags);
 // One kingdom, by id or by name; the flags say which screen its answer goes to.
-void askKingdom(int64_t countryId, MsgFlags flags);
-void askKingdomNamed(const std::string& name, MsgFlags flags);
+void requestKingdomForBattleWithID(int64_t countryId, MsgFlags flags);
+void requestKingdomForBattle(const std::string& name, MsgFlags flags);
 // The new tutorial's rival, on a message switch.
-int askKingdomForTutorial(int64_t countryId, MsgFlags flags);
+int requestKingdomForBattleWithIDForNewTutorial(int64_t countryId, MsgFlags flags);
 // The kingdom that attacked, for a revenge from its report.
-void askRevengeTarget(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags);
+void requestKingdomForRevenge(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags);
 // Starts the war-medal window of the kingdom list afresh about the player's class.
-void startTargetWindow(int warMedalClass);
-// The city of another kingdom, to look at.
-void askCityToVisit(int64_t countryId, int64_t cityId);
+void initPvpTargetListConfig(int warMedalClass);
 // The standings of a dungeon's competition; false when there is none to ask for.
-bool askDungeonCompetition(int dungeonType);
-// The new lands, whose answer opens their page of the battle popup; returns the message switch.
-int askNewLands();
+bool requestCompInfoDungeon2(int dungeonType);
 
 // --- Requests for battles ---
 
 // A query brings the opponent, whom the client then fights; the plain commands let the server fight. Those that wait
 // on the replay open it first.
-void queryDungeonStage(int stage);
-void leaveDungeonAfter(int stage);
+void sendMsg_AttackDungeonNQ(int stage);
+void sendMsg_AttackDungeonExit(int stage);
 // `stage` -1 enters the dungeon; `healChoice` is -1 unless the troops are to be healed for `jewels`.
-void fightMonsters(std::string_view command, int stage, bool withSwitch, int healChoice, int jewels);
+void sendMsg_BattleWithMonster(std::string_view command, int stage, bool withSwitch, int healChoice, int jewels);
 // The current city's battle, while it has one and the tables pass their check: nothing is fought without both.
 OM_BattleInfo* battleToFight();
 // Sends a battle on the message switch that its replay, opened first (ReplayDoor's openBattleReplay), waits on.
 void sendBattle(std::string_view command, const SFSArray& body, MsgFlags flags, int switchId);
 // The waiting announcement moves to the switch that a request asked again is tied to.
-void moveWaitingTo(int switchId);
+void resetAnimationMsgSwitch(int switchId);
 // The jewels that a dungeon's entry or healing cost, for the logs.
 void logBattleJewels(std::string_view message, int jewels, int dungeon, int stage, std::string_view command);
-// Tells the kingdom that was attacked.
-void notifyDefender(OM_City* city, int64_t defenderId, const std::optional<std::string>& defenderName,
-                    const std::string& cityName);
+// A push notice to another kingdom: the battles tell the kingdom that was attacked.
+void sendPushNotificationRequest(PushKind kind, OM_City* city, int64_t defenderId,
+                                 const std::optional<std::string>& defenderName, const std::string& cityName);
 
 // The kingdom's progress through the dungeons.
 void sendMsg_AttackDungeonInfo(MsgFlags flags);
@@ -70,44 +67,35 @@ void sendMsg_AttackDungeonInfo(MsgFlags flags);
 // Whether the popup is the battle popup on its page of the new lands.
 bool showsNewLandsPage(UI_FullPopup& popup);
 void showBattlePopup(BattlePage page, bool useStoredTarget = false);
-void showRevengePopup();
-void hideBattlePopup();
-void refreshKingdomList(int64_t countryId, bool unfold);
+void showFullPopupBattle_ForRevenge();
+void hideFullPopupBattle();
+void refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold);
 // The kingdom list in the order that the sort menu chose, at once or after a pause in which the spinner shows.
-void refreshKingdomListOrder();
+void refreshFullPopupPvpListFromSortByMenu();
 void refreshKingdomListOrderAfter(double seconds);
 // A tap on a city of the kingdom list selects it in the battle popup that shows the list; a tap beside the cities
 // lets the selection go.
-void selectKingdomCity(Node* sender);
-void resetKingdomCitySelection();
+void selectCityForPvpList(Node* sender);
+void resetSelectForPvpList();
 // The tap on a dungeon's entrance on the dungeon map.
 MenuHandler enterDungeonTap();
 // What the help of a dungeon shows, and of the troops recommended against its monsters.
-void showDungeonHelp(Row dungeon);
+void showHelpForDungeonInfoWithDungeonInfo(Row dungeon);
 MenuHandler recommendedTroopsHelp();
-// The intros that open the battle popup's pages; the kingdoms' waits for the list on its message switch.
-void showKingdomsIntro(int switchId);
-void showDungeonsIntro();
 
 // --- What a target screen needs of the rest of the game ---
 
 // The hero popup, to choose who leads the battle that the city's battle information holds.
-void chooseHeroForBattle(BattlePage page);
-void chooseHeroForRevenge(BattlePage page);
-void chooseHeroForReport();
+void showFullPopupManageHeroFromBattle(BattlePage page);
+void showFullPopupManageHeroFromBattleForRevenge(BattlePage page);
+void showFullPopupManageHeroFromReport();
 // These tell the player why not when they refuse.
-bool hasHeroToSend();
-bool canVisitWithHeroes(OM_City* city);
-bool canAttackNewLandWithHeroes(OM_City* target);
+bool checkHeroCountIsNonZero();
+bool checkAttackNewLandMaxHeroLevel(OM_City* target);
 // Another kingdom's information, in the mode of the screen that asked.
-void showOtherKingdom(int mode);
-void refreshAllianceInvitations();
-void refreshCompetitionAfterBattle();
-// The tutorial's progress asked again; false when it was not asked.
-bool askTutorialProgress(bool quiet);
-// The local notices of the defense tower, as the player leaves the city.
-void checkTowerNotifications();
+void showFullPopupKingdomInformationGeneral(int mode);
+void refreshInviteMembers();
 // The confirmation that sends the scouts to the city that the battle information holds.
-void confirmScouting();
+void showConfirmDispatchScouter();
 // The city map shows the monsters' region of the current city.
-void showMonsterRegion();
+void setMonsterRegeion();

@@ -85,7 +85,7 @@ bool canAskForTargets() {
 
 } // namespace
 
-void startTargetWindow(int warMedalClass) {
+void initPvpTargetListConfig(int warMedalClass) {
     const int ownClass = std::max(warMedalClass, 0);
     const int lowSpan = setting(Setting::TargetClassSpanLow);
     setPreferenceConfig(Preference::PvpOwnMedalClass, ownClass);
@@ -93,7 +93,7 @@ void startTargetWindow(int warMedalClass) {
     storeWindow({ownClass + lowSpan, ownClass + std::max(lowSpan, setting(Setting::TargetClassSpanHigh))});
 }
 
-int askKingdomListByMedals(MsgFlags flags) {
+int requestKingdomListForBattleWithWarMedalClass(MsgFlags flags) {
     if (!canAskForTargets())
         return kNoMsgSwitch;
 
@@ -101,7 +101,7 @@ int askKingdomListByMedals(MsgFlags flags) {
     const int ownClass = baseTable().getBaseWarMedalClassFromQtyNotationWM(medals);
     const bool sameClass = ownClass != -1 && ownClass == getPreferenceConfig(Preference::PvpOwnMedalClass);
     if (!sameClass || !moveWindow(ownClass))
-        startTargetWindow(ownClass);
+        initPvpTargetListConfig(ownClass);
 
     const auto [low, high] = clampedWindow();
     const int fewest = medalBound(low, MedalCol::Lowest, medalBound(ownClass, MedalCol::Lowest, medals - kMedalSpread));
@@ -113,10 +113,10 @@ int askKingdomListByMedals(MsgFlags flags) {
     return switchId;
 }
 
-int askKingdomList(MsgFlags flags) {
+int requestKingdomListForBattle(MsgFlags flags) {
     // The first tutorial's kingdom and hero come only with the plain list, which the game answers itself then.
     if (isOn(Setting::TargetSearchByWarMedal) && !g_bTutorial)
-        return askKingdomListByMedals(flags);
+        return requestKingdomListForBattleWithWarMedalClass(flags);
     if (!canAskForTargets())
         return kNoMsgSwitch;
 
@@ -127,24 +127,24 @@ int askKingdomList(MsgFlags flags) {
     return switchId;
 }
 
-void askKingdomNamed(const std::string& name, MsgFlags flags) {
+void requestKingdomForBattle(const std::string& name, MsgFlags flags) {
     if (canAskForTargets())
         sendForCity("battle.info.target2", flags, {Utf(name), Int(0)});
 }
 
-void askKingdom(int64_t countryId, MsgFlags flags) {
+void requestKingdomForBattleWithID(int64_t countryId, MsgFlags flags) {
     if (canAskForTargets())
         sendForCity("battle.info.target3", flags, {Long(countryId)});
 }
 
-int askKingdomForTutorial(int64_t countryId, MsgFlags flags) {
+int requestKingdomForBattleWithIDForNewTutorial(int64_t countryId, MsgFlags flags) {
     if (!canAskForTargets())
         return kNoMsgSwitch;
     requestCityInfoBuff(true, MsgFlags::Silent);
     return sendWithSwitch("battle.info.target3", flags, cityBody({Long(countryId)}));
 }
 
-void askRevengeTarget(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags) {
+void requestKingdomForRevenge(int64_t countryId, int64_t mailId, int folder, int medalsLost, MsgFlags flags) {
     if (canAskForTargets())
         sendForCity("battle.info.target4", flags, {Long(countryId), Long(mailId), Int(folder), Int(medalsLost)});
 }

@@ -7,6 +7,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
+#include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/announcements/UI_AnimationControlBase.h"
@@ -87,17 +88,18 @@ void UILayer::refreshDungeonCompetitionInfoWithDungeonType(int dungeonType) {
 
 void UILayer::startBattleIntro(BattlePage page) {
     const UI_FullPopupBattle* popup = battlePopup();
-    if ((popup && popup->getCurrentPage() == page) || !g_GameScene)
+    GameScene* scene = g_GameScene;
+    if ((popup && popup->getCurrentPage() == page) || !scene)
         return;
     switch (page) {
     case BattlePage::Kingdoms: {
-        const int switchId = askKingdomList(MsgFlags::Switch);
+        const int switchId = ::requestKingdomListForBattle(MsgFlags::Switch);
         if (switchId != kNoMsgSwitch)
-            showKingdomsIntro(switchId);
+            scene->showAnimationPVPIntro(switchId);
         return;
     }
-    case BattlePage::Dungeons: return showDungeonsIntro();
-    case BattlePage::NewLands: askNewLands(); return;
+    case BattlePage::Dungeons: return scene->showAnimationDungeonIntro();
+    case BattlePage::NewLands: scene->requestNewTerritory(); return;
     default: return;
     }
 }

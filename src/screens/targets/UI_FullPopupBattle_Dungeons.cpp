@@ -69,7 +69,7 @@ Size UI_FullPopupBattle::getFocusEnterDungeonButtonSize() const {
 
 void UI_FullPopupBattle::selectorAttackDungeon() {
     GameScene* scene = g_GameScene;
-    if (!scene || !hasHeroToSend())
+    if (!scene || !::checkHeroCountIsNonZero())
         return;
     if (g_bNewTutorial) {
         hideMenu();
@@ -101,7 +101,7 @@ void UI_FullPopupBattle::goAhead() {
     city->setBattleInfoWithDungeonType(BattleKind::Dungeon, dungeonType);
     if (scene) {
         callIf(map, &UI_MonsterMapForBattle::disablePanZoom);
-        chooseHeroForBattle(static_cast<BattlePage>(city->battleTargetType));
+        ::showFullPopupManageHeroFromBattle(static_cast<BattlePage>(city->battleTargetType));
     }
     const int cityType = static_cast<int>(city->cityType);
     setPreferenceConfig(static_cast<Preference>(static_cast<int>(Preference::CityDungeon) +

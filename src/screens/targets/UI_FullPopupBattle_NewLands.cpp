@@ -5,6 +5,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
@@ -348,25 +349,25 @@ void UI_FullPopupBattle::selectorEnter(Node* button) {
         return;
     const OM_City* current = currentCity();
     if (g_GameScene) {
-        if (city != current && !canVisitWithHeroes(city))
+        if (city != current && !::checkVisitCityMaxHeroLevel(city))
             return;
-        showMonsterRegion();
+        ::setMonsterRegeion();
         ::selectorHome(false);
     }
     if (city == current)
         return;
-    checkTowerNotifications();
-    hideBattlePopup();
+    ::checkLocalNotificationForDefenseTowerStatus();
+    ::hideFullPopupBattle();
     sendForCountry("city.info.general", MsgFlags::Busy, {Long(city->id)});
 }
 
 void UI_FullPopupBattle::selectorAttackNewLand(Node* button) {
     GameScene* scene = g_GameScene;
-    if (!scene || !button || !hasHeroToSend())
+    if (!scene || !button || !::checkHeroCountIsNonZero())
         return;
     const int land = button->tag();
     OM_City* city = cityOfLand(land);
-    if (city && city != currentCity() && !canAttackNewLandWithHeroes(city))
+    if (city && city != currentCity() && !::checkAttackNewLandMaxHeroLevel(city))
         return;
     if (land == dragonLandCityType() && showNewGuide(NewGuideId::DragonLandAttack))
         return;
@@ -385,7 +386,7 @@ void UI_FullPopupBattle::goAheadAttackNewLand(int cityType) {
     setTSlotValue(TSlot::NewLandStage, info.areaLevel);
     setTSlotValue(TSlot::NewLandThreat, info.threat);
     setTSlotValue(TSlot::UnlockCityType, cityType);
-    chooseHeroForBattle(static_cast<BattlePage>(current->battleTargetType));
+    ::showFullPopupManageHeroFromBattle(static_cast<BattlePage>(current->battleTargetType));
 }
 
 void UI_FullPopupBattle::selectorGoto6thLand(Node*) {

@@ -121,7 +121,7 @@ void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, boo
         overlay->setOpacity(kDimmed);
         stretchTo(overlay, {kRowWidth + 5, height});
         overlay->setVisible(false);
-        UI_Common::addHelpButtonOnNode(overlay, withScene(resetKingdomCitySelection),
+        UI_Common::addHelpButtonOnNode(overlay, withScene(::resetSelectForPvpList),
                                        {.allowedInNewTutorial = true, .priority = TouchPriority::Default});
     }
     overlay_ = overlay;
@@ -302,7 +302,7 @@ void UI_KingdomUnit::selectorNewAttack() {
         showAlertWithErrorCode(kErrorTargetProtected);
         return;
     }
-    if (!hasHeroToSend())
+    if (!::checkHeroCountIsNonZero())
         return;
     if (auto* list = dynamic_cast<UI_KingdomListForBattle*>(list_.get()))
         setTSlotValue(TSlot::KingdomListScroll, list->getScrollLayerPosition());
@@ -335,9 +335,9 @@ void UI_KingdomUnit::selectorGoAheadAttack() {
     own->setBattleInfoWithTargetCity(BattleKind::City, kingdom, target);
     const auto page = static_cast<BattlePage>(own->battleTargetType);
     if (revenge_)
-        chooseHeroForRevenge(page);
+        ::showFullPopupManageHeroFromBattleForRevenge(page);
     else
-        chooseHeroForBattle(page);
+        ::showFullPopupManageHeroFromBattle(page);
     if (g_bTutorial) {
         hideMenu();
         doNextScript();
@@ -368,7 +368,7 @@ void UI_KingdomUnit::selectorNewScout() {
         setTSlotValue(TSlot::KingdomListScroll, list->getScrollLayerPosition());
     if (OM_City* own = currentCity())
         own->setBattleInfoWithTargetCity(BattleKind::Scout, kingdom_.get(), target);
-    confirmScouting();
+    ::showConfirmDispatchScouter();
     if (g_bNewTutorial)
         doNextScript();
 }

@@ -124,7 +124,7 @@ void UI_KingdomListSearch_Filter::selChangeForSortBy(Node* sender) {
 
 void UI_KingdomListSearch_Filter::selectorRefreshList() {
     setPreferenceConfig(Preference::KingdomFilter, kNoResourceFilter);
-    askKingdomList(MsgFlags::Busy);
+    ::requestKingdomListForBattle(MsgFlags::Busy);
 }
 
 Point UI_KingdomListSearch_Filter::getFocusBattlePvpRefreshButtonPosition() const {

@@ -290,7 +290,7 @@ void UI_MonsterInfoInMonsterMap::finishHideAni() {
 
 void UI_MonsterInfoInMonsterMap::showHelpForDungeon() {
     if (const Row dungeon = dungeonInfo())
-        showDungeonHelp(dungeon);
+        ::showHelpForDungeonInfoWithDungeonInfo(dungeon);
 }
 
 Point UI_MonsterInfoInMonsterMap::getFocusEnterDungeonButtonPosition() const {

@@ -143,7 +143,7 @@ void UI_MonsterMapForBattle::selectDungeon(int slot, bool byTouch) {
     if (isAnimatingSelectDungeon() || !scene)
         return;
     Frame* frame = frameAt(slot);
-    if (frame && byTouch && askDungeonCompetition(frame->getDungeonType()))
+    if (frame && byTouch && ::requestCompInfoDungeon2(frame->getDungeonType()))
         return;
     if (slot == selectedSlot_)
         return;
