@@ -13,7 +13,7 @@
 #include "model/heroes/OM_HeroSkill.h"
 #include "model/reports/OM_BattleHero.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
-#include "screens/replay/ReplayTiming.h"
+#include "screens/shared/ReplayTiming.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"

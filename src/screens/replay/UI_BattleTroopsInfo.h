@@ -2,8 +2,8 @@
 // the animations' requests for a line to its card.
 #pragma once
 
-#include "screens/replay/ReplayTiming.h"
 #include "screens/replay/UI_BattleTroopUnit.h"
+#include "screens/shared/ReplayTiming.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 // and magic unit), and passes the animations' requests for a slot to the card that shows it.
 #pragma once
 
-#include "screens/replay/ReplayTiming.h"
 #include "screens/replay/UI_BattleHeroPannel.h"
+#include "screens/shared/ReplayTiming.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <array>

@@ -6,8 +6,8 @@
 #include "model/reports/OM_Report.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
-#include "screens/replay/ReplayTiming.h"
 #include "screens/replay/UI_AnimationAttack.h"
+#include "screens/shared/ReplayTiming.h"
 
 #include <gmock/gmock.h>
 

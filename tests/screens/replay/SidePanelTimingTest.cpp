@@ -11,9 +11,9 @@
 #include "model/reports/OM_BattleTroop.h"
 #include "model/reports/OM_Report.h"
 #include "scene/GameScene.h"
-#include "screens/replay/ReplayTiming.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
+#include "screens/shared/ReplayTiming.h"
 #include "widgets/UI_Common.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-// What every part of the battle replay shares: the step times, which follow the replay speed, the callback kind that
-// ends an animation, and the fixed tags of the replay layer's pictures.
+// What every part of the battle replay shares, and the heroes' battle card in it: the step times, which follow the
+// replay speed, the callback kind that ends an animation, and the fixed tags of the replay layer's pictures.
 #pragma once
 
 #include "engine/Callback.h"

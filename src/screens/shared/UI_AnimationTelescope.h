@@ -1,4 +1,4 @@
-// The telescope that opens a scout's view of a city.
+// The telescope that opens a scout's view of a city: the HUD plays it, the scouts' replay draws it.
 #pragma once
 
 class UI_AnimationControlBase;
