@@ -12,7 +12,7 @@
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "screens/help/HelpDoor.h"
-#include "screens/targets/UI_MonsterInfoInMonsterMap.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
@@ -130,7 +130,7 @@ void addUnexplored(Node* root, Row dungeon, int dungeonType, int priority) {
                                    kAnchorCentre, {lineEnd + widthOf(levelStrip) / 2, rowMiddle});
     if (explore) {
         explore->setPosition({lineEnd + stripWidth, rowMiddle});
-        explore->setEnabled(!UI_MonsterInfoInMonsterMap::isDungeonLock(dungeonType));
+        explore->setEnabled(!::isDungeonLock(dungeonType));
         const int jewels = dungeon.getInt(DungeonCol::Jewels);
         auto* cost = jewels > 0 ? UI_ProductionCostResource::allocUI_ProductionCostResource(Resource::Jewel, jewels)
                                 : UI_ProductionCostResource::allocUI_ProductionCostResource(

@@ -12,6 +12,7 @@
 #include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/shared/UI_KingdomCityUnit.h"
 #include "screens/targets/UI_FullPopupBattle_ForRevenge.h"
+#include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 #include "tables/TamperCheck.h"
 #include "widgets/menus/ExMenuItem.h"
 
@@ -122,6 +123,10 @@ void resetSelectForPvpList() {
 
 MenuHandler enterDungeonTap() {
     return {g_GameScene, &GameScene::selectorAttackDungeon};
+}
+
+bool isDungeonLock(int dungeonType) {
+    return UI_MonsterInfoInMonsterMap::isDungeonLock(dungeonType);
 }
 
 void showHelpForDungeonInfoWithDungeonInfo(Row dungeon) {

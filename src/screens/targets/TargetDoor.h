@@ -79,6 +79,8 @@ void selectCityForPvpList(Node* sender);
 void resetSelectForPvpList();
 // The tap on a dungeon's entrance on the dungeon map.
 MenuHandler enterDungeonTap();
+// A dungeon of the capital stays shut while a mission before it is still open.
+bool isDungeonLock(int dungeonType);
 // What the help of a dungeon shows, and of the troops recommended against its monsters.
 void showHelpForDungeonInfoWithDungeonInfo(Row dungeon);
 MenuHandler recommendedTroopsHelp();
