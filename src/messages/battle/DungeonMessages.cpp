@@ -208,7 +208,7 @@ private:
         const bool wasReplaying = g_bOnAnimationAttack;
         GameScene* scene = g_GameScene;
         if (wasReplaying || !answer.row(Report))
-            endReplay(0);
+            ::endAnimationAttack(0);
         if (!answer.row(Report))
             callIf(g_Country, &OM_Country::clearReport, true);
         if (!answer.row(Report) || !answer.rows(TotalTroops) || !answer.rows(Log) || !scene || !g_Country)
@@ -249,7 +249,7 @@ private:
 
     static void replay(OM_BattleInfo* battle) {
         g_bReplayForDungeonBattle = true;
-        showReplay(battle, kNoMsgSwitch);
+        ::showAnimationAttack(battle, kNoMsgSwitch);
     }
 };
 

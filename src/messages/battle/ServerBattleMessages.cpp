@@ -322,7 +322,7 @@ public:
             if (forMail)
                 refreshMailReport(1);
             else
-                replayMail(mail);
+                ::showAnimationAttackWithMail(mail);
             return 0;
         }
         g_Country->setBattleLog(log);

@@ -249,7 +249,7 @@ private:
         if (hero && city->battleInfo) {
             city->battleInfo->hero = hero;
             g_bReplayForDungeonBattle = true;
-            showReplay(city->battleInfo.get(), kNoMsgSwitch);
+            ::showAnimationAttack(city->battleInfo.get(), kNoMsgSwitch);
         }
     }
 };

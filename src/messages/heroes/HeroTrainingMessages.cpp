@@ -15,10 +15,10 @@
 #include "scene/CityRefresh.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/map/MapDoor.h"
-#include "screens/replay/ReplayDoor.h"
 
 namespace {
 
@@ -246,7 +246,8 @@ private:
         const int dragonCommandGain =
             isShowDragonCommandUI(&hero) ? hero.getDragonCommand() - before.dragonCommand : -1;
         if (commandGain >= 0 || statPointGain >= 0 || dragonCommandGain >= 0)
-            showHeroLevelUp(hero.id, training.startLevel, dragonCommandGain, statPointGain, commandGain);
+            ::showAnimationMessageForHeroLevelup(hero.id, training.startLevel, dragonCommandGain, statPointGain,
+                                                 commandGain);
         else
             announce(text);
     }

@@ -82,7 +82,7 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
 
     setTSlotValue(TSlot::EnteringZoneFromGame, false);
     if (g_GameScene) {
-        hideReplay();
+        ::hideAnimationAttack();
         cleanAllPopup(true);
         showSpinner();
     }
@@ -111,7 +111,7 @@ int MsgLoginZone::doBodyAction(const Answer& answer) {
 
 bool MsgLoginZone::handleError(int code, const Answer&) {
     setGameStatusOff(GameStatus::Visiting);
-    hideReplay();
+    ::hideAnimationAttack();
     if (!g_CurrentScene)
         return true;
 

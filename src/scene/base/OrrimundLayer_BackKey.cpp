@@ -8,7 +8,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
-#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
@@ -34,9 +34,7 @@ bool applyFirst(std::initializer_list<BackRule> rules) {
 }
 
 void backOutOfReplay(GameScene& scene, UI_AnimationAttack* replay) {
-    if (replay && replay->canStopReplay())
-        replay->selectorStopReplay();
-    else
+    if (!stopReplayByBackKey(replay))
         scene.showExitPoup();
 }
 

@@ -83,7 +83,7 @@ void OrrimundLayer::leaveTutorialAndGoHome() {
 void OrrimundLayer::resetGame() {
     stopTaggedActionForGame();
     hideSpinner();
-    hideReplay();
+    ::hideAnimationAttack();
     leaveTutorialAndGoHome();
 }
 
@@ -98,7 +98,7 @@ void OrrimundLayer::stopEverything() {
 void OrrimundLayer::dropConnection() {
     markDisconnected();
     cleanMsgTimer();
-    hideReplay();
+    ::hideAnimationAttack();
     stopEverything();
 }
 
@@ -218,7 +218,7 @@ void OrrimundLayer::showConnectionLost(int reason) {
 
     const int shownCode = reason + kLostConnectionCodes;
     if (loginMode_) {
-        hideReplay();
+        ::hideAnimationAttack();
         stopEverything();
         showAlert(connectionText("tStringNetwork_ConnectionFail", shownCode),
                   {this, &OrrimundLayer::selectorGotoLoginProcess});
@@ -269,7 +269,7 @@ void OrrimundLayer::showInternetConnectionLost_ForStartULMWithMessage(const std:
     cleanMsgTimer();
     stopTaggedAction();
     hideSpinner();
-    hideReplay();
+    ::hideAnimationAttack();
     showAlert(text, {this, &OrrimundLayer::startULM});
 }
 
@@ -309,7 +309,7 @@ void OrrimundLayer::retryCheckNReconnection() {
     ++g_nCheckNReconnectionCount;
     cleanMsgTimer();
     stopTaggedActionForGame();
-    hideReplay();
+    ::hideAnimationAttack();
     leaveTutorialAndGoHome();
     registOnceAction(this, {this, &OrrimundLayer::checkNReconnection}, kReconnectRetryDelay, SceneActionTag::kNone);
 }

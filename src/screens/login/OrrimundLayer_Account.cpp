@@ -88,7 +88,7 @@ void OrrimundLayer::selectorGotoLoginProcess() {
     endGuides();
     callIf(g_Country, &OM_Country::clean);
     if (!loginMode_)
-        hideReplay();
+        ::hideAnimationAttack();
     application().disconnect();
 
     g_bShowGreyBG = false;

@@ -14,19 +14,19 @@ constexpr double kScriptedBattleFollowUp = 0.2;
 } // namespace
 
 void GameScene::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
-    showReplay(battle, switchId);
+    ::showAnimationAttack(battle, switchId);
 }
 
 void GameScene::showAnimationAttackWithMail(OM_Mail* mail) {
-    replayMail(mail);
+    ::showAnimationAttackWithMail(mail);
 }
 
 void GameScene::setUIAnimationAttack(UI_AnimationAttack* replay) {
-    holdReplay(replay);
+    ::setUIAnimationAttack(replay);
 }
 
 bool GameScene::isAnimationAttack() {
-    return isReplayShown();
+    return callIf(hud_, &UILayer::isAnimationAttack);
 }
 
 bool GameScene::isOnAnimationAttack() {
@@ -34,7 +34,7 @@ bool GameScene::isOnAnimationAttack() {
 }
 
 void GameScene::endAnimationAttack(int mode) {
-    endReplay(mode);
+    ::endAnimationAttack(mode);
 }
 
 // A scripted battle plays on the tutorial's overlay. Its end moves the first tutorial on by itself; any other script

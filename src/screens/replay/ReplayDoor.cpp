@@ -6,43 +6,40 @@
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
+#include "screens/replay/UI_AnimationAttack.h"
 
 // --- Screens ---
 
-void showReplay(OM_BattleInfo* battle, int switchId) {
+void showAnimationAttack(OM_BattleInfo* battle, int switchId) {
     callIf(getuiLayer(), &UILayer::showAnimationAttack, battle, switchId);
 }
 
-void showScoutReplay(OM_BattleInfo* battle, int switchId) {
+void showAnimationScout(OM_BattleInfo* battle, int switchId) {
     callIf(getuiLayer(), &UILayer::showAnimationScout, battle, switchId);
 }
 
 int openBattleReplay(OM_BattleInfo* battle, bool scouting) {
     const int switchId = g_Country->getEmptyMsgSwitch();
     if (scouting)
-        showScoutReplay(battle, switchId);
+        showAnimationScout(battle, switchId);
     else
-        showReplay(battle, switchId);
+        showAnimationAttack(battle, switchId);
     return switchId;
 }
 
-void replayMail(OM_Mail* mail) {
+void showAnimationAttackWithMail(OM_Mail* mail) {
     callIf(getuiLayer(), &UILayer::showAnimationAttackWithMail, mail);
 }
 
-void holdReplay(UI_AnimationAttack* replay) {
+void setUIAnimationAttack(UI_AnimationAttack* replay) {
     callIf(getuiLayer(), &UILayer::setUIAnimationAttack, replay);
 }
 
-bool isReplayShown() {
-    return callIf(getuiLayer(), &UILayer::isAnimationAttack);
-}
-
-void endReplay(int mode) {
+void endAnimationAttack(int mode) {
     callIf(getuiLayer(), &UILayer::endAnimationAttack, mode);
 }
 
-void hideReplay() {
+void hideAnimationAttack() {
     callIf(g_GameScene, &GameScene::hideAnimationAttack);
 }
 
@@ -50,18 +47,20 @@ MenuHandler hideAlertAndReplay() {
     return {g_CurrentScene, &OrrimundLayer::hideAlertNAttackAnimation};
 }
 
+bool stopReplayByBackKey(UI_AnimationAttack* replay) {
+    if (!replay || !replay->canStopReplay())
+        return false;
+    replay->selectorStopReplay();
+    return true;
+}
+
 // --- What a replay needs of the rest of the game ---
 
-void showTelescope() {
-    callIf(g_GameScene, &GameScene::showAnimationTelescope);
+void showAnimationTelescope() {
+    callIf(getuiLayer(), &UILayer::showAnimationTelescope);
 }
 
-void showHeroLevelUp(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain, int ldsGain) {
-    callIf(g_GameScene, &GameScene::showAnimationMessageForHeroLevelup, heroId, previousLevel, dragonCommandGain,
-           statPointGain, ldsGain);
-}
-
-void showResultParticle(const std::string& file, int tag) {
+void showParticle(const std::string& file, int tag) {
     if (g_GameScene)
         g_GameScene->showParticle(file, tag);
 }

@@ -16,27 +16,27 @@ class UI_AnimationAttack;
 // --- Screens ---
 
 // A second replay is refused while one is shown.
-void showReplay(OM_BattleInfo* battle, int switchId);
-void showScoutReplay(OM_BattleInfo* battle, int switchId);
+void showAnimationAttack(OM_BattleInfo* battle, int switchId);
+void showAnimationScout(OM_BattleInfo* battle, int switchId);
 // The battle's replay, or the scouts', opened before the battle's request goes out, on a message switch of its own
 // that the request then takes and the replay waits on for the answer; returns the switch.
 int openBattleReplay(OM_BattleInfo* battle, bool scouting);
-void replayMail(OM_Mail* mail);
+void showAnimationAttackWithMail(OM_Mail* mail);
 // The replay being made takes the HUD's slot.
-void holdReplay(UI_AnimationAttack* replay);
-bool isReplayShown();
+void setUIAnimationAttack(UI_AnimationAttack* replay);
 // Mode 0 ends without a report, a message or a tutorial step.
-void endReplay(int mode);
+void endAnimationAttack(int mode);
 // A scripted battle ends on the tutorial's overlay, any other in the HUD.
-void hideReplay();
+void hideAnimationAttack();
 // What an alert's button does when it also closes the replay.
 MenuHandler hideAlertAndReplay();
+// The back key stops the replay where it may be stopped; false where it may not.
+bool stopReplayByBackKey(UI_AnimationAttack* replay);
 
 // --- What a replay needs of the rest of the game ---
 
-void showTelescope();
-// What a hero gained with the level it rose to; a gain of -1 is not shown.
-void showHeroLevelUp(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain, int ldsGain);
-void showResultParticle(const std::string& file, int tag);
+void showAnimationTelescope();
+// The particle of a battle's result, in the middle of the game's scene.
+void showParticle(const std::string& file, int tag);
 // The kingdom's figures asked again, once a land's first stage has fallen.
 void askKingdomGeneral();

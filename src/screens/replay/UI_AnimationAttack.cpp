@@ -122,7 +122,7 @@ bool UI_AnimationAttack::initUI_LastAnimation(OM_BattleInfo* battle, int switchI
     setTouchEnabled(true);
     initV();
     tutorialEndFlag_ = false;
-    holdReplay(this);
+    ::setUIAnimationAttack(this);
     const BattleKind kind = battle ? battle->kind : BattleKind::None;
     monsterMode_ = kind != BattleKind::City && kind != BattleKind::Scout;
     newLandMode_ = kind == BattleKind::NewLand;
@@ -142,7 +142,7 @@ bool UI_AnimationAttack::initUI_LastAnimationWithMail(OM_Mail* mail) {
         return false;
     setTouchEnabled(true);
     initV();
-    holdReplay(this);
+    ::setUIAnimationAttack(this);
     const MailType type = mail ? mail->type : MailType::Letter;
     monsterMode_ = isMonsterMail(type);
     newLandMode_ = isNewLandMail(type);
@@ -158,7 +158,7 @@ bool UI_AnimationAttack::initUI_LastAnimationWithBattleLogWithReportData() {
         return false;
     setTouchEnabled(true);
     initV();
-    holdReplay(this);
+    ::setUIAnimationAttack(this);
     setContentSize(windowSize());
     msgSwitchSlot_ = 0;
     return true;

@@ -20,6 +20,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/replay/ReplayDoor.h"
@@ -169,7 +170,7 @@ void UI_AnimationAttack::hideAnimation() {
         g_audio->startEffect(winFlag_ ? SoundEffect::Victory : SoundEffect::Defeat);
     Sprite* picture =
         Sprite::fromFile(winFlag_ ? "Scene/battleAni/Battle_Victory.png" : "Scene/battleAni/Battle_Defeat.png");
-    showResultParticle(winFlag_ ? "particle/00_Victory.plist" : "particle/00_Defeat.plist", ReplayTag::kResultParticle);
+    ::showParticle(winFlag_ ? "particle/00_Victory.plist" : "particle/00_Defeat.plist", ReplayTag::kResultParticle);
     if (!picture) {
         endAnimation();
         return;
@@ -233,7 +234,7 @@ void UI_AnimationAttack::endAnimationWithMode(int mode) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    hideReplay();
+    ::hideAnimationAttack();
     if (mode == 0)
         return;
     playEarnedEquipment();
@@ -259,7 +260,7 @@ void UI_AnimationAttack::endAnimationWithMode(int mode) {
                                 tables.getBaseDragonCommandWithHeroLevel(levelBefore);
         }
         if (statPoints >= 0 || lds >= 0 || dragonCommand >= 0) {
-            showHeroLevelUp(heroId, levelBefore, dragonCommand, statPoints, lds);
+            ::showAnimationMessageForHeroLevelup(heroId, levelBefore, dragonCommand, statPoints, lds);
         } else {
             std::string name = heroName;
             std::erase(name, '|');

@@ -135,7 +135,7 @@ void UI_AnimationAttack::doTelescopeAnimation() {
     if (Sprite* bush = bushLeft_.get())
         bush->runAction(moveBy(0.5f, {-(b + static_cast<float>(c > 1 ? nextRandom() % c : 0)), 0}));
     if (g_GameScene)
-        showTelescope();
+        ::showAnimationTelescope();
     else
         showScopeSight();
 }

@@ -498,7 +498,7 @@ void UI_Report::selectorReplay() {
     if (!report->battleLog)
         askBattleLog(report, MsgFlags::MailReplay);
     else
-        replayMail(mail);
+        ::showAnimationAttackWithMail(mail);
 }
 
 void UI_Report::selectorRevenge() {
