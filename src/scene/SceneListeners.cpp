@@ -15,7 +15,7 @@
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/city/CityDoor.h"
-#include "screens/reports/UI_FullPopupReport.h"
+#include "screens/reports/ReportDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "tables/TamperCheck.h"
 #include "widgets/WidgetListener.h"
@@ -281,9 +281,7 @@ class ScriptLink final : public ScriptListener {
     void showFullPopupManageHeroFromBattle() override {
         inGame(&GameScene::showFullPopupManageHeroFromBattle, BattlePage::Dungeons);
     }
-    bool isScoutReportShown() const override {
-        return g_GameScene && dynamic_cast<UI_FullPopupReport*>(g_GameScene->getUIFullPopup());
-    }
+    bool isScoutReportShown() const override { return isFullPopupReportShown(); }
     void startWaitPoll(int kind) override {
         if (g_GameScene)
             OrrimundLayer::registRepeatAction(g_GameScene,

@@ -364,14 +364,14 @@ public:
             setTriggerNewGuide(NewGuideId::AfterDungeon);
         callIf(g_Country, &OM_Country::clearReport, true);
         if (g_bNewTutorial) {
-            leaveDungeonReportHome();
+            ::selectorHome_FromDungeonReport();
             refreshCityInfoResource();
             doNextScript();
         } else {
             if (getTSlotValue(TSlot::LeaveDungeon) == 0)
-                leaveDungeonReportHome();
+                ::selectorHome_FromDungeonReport();
             else
-                leaveDungeonReportBack();
+                ::selectorBack_FromDungeonReport();
             refreshCityInfoResource();
         }
         return 0;

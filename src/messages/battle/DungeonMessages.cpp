@@ -124,9 +124,9 @@ private:
             setTriggerNewGuide(NewGuideId::AfterDungeon);
         callIf(g_Country, &OM_Country::clearReport, true);
         if (getTSlotValue(TSlot::LeaveDungeon) == 0)
-            leaveDungeonReportHome();
+            ::selectorHome_FromDungeonReport();
         else
-            leaveDungeonReportBack();
+            ::selectorBack_FromDungeonReport();
     }
 };
 

@@ -67,7 +67,7 @@ void OrrimundLayer::markDisconnected() {
 // Home would ask a dungeon's report to leave the dungeon, which needs the server.
 void OrrimundLayer::leaveReportOrGoHome() {
     if (isFullPopupOpen(FullPopupKind::Report))
-        hideReport();
+        ::hideFullPopupReport();
     else
         selectorHome(false, false);
 }

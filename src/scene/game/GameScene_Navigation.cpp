@@ -22,7 +22,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/quests/UI_FullPopupNewQuest.h"
-#include "screens/reports/UI_FullPopupReport.h"
+#include "screens/reports/ReportDoor.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 
@@ -103,14 +103,6 @@ void returnToTargets(GameScene& scene, BattlePage page) {
         scene.showFullPopupBattle(page, true);
 }
 
-// A dungeon is not left by closing its report: the server must hear of it, and a winner is asked first.
-void leaveDungeon(GameScene& scene, bool leaveBack) {
-    const bool won = callIf(g_Country->report->brief, &OM_BattleBrief::isWin);
-    callIf(scene.getUIFullPopup(),
-           won ? &UI_FullPopupReport::selectorConfirmLeaveDungeon : &UI_FullPopupReport::selectorLeaveDungeon,
-           leaveBack);
-}
-
 bool cameFromBattlePage(BattlePage page) {
     return getTSlotValue(TSlot::BattlePage) == static_cast<int>(page);
 }
@@ -149,7 +141,7 @@ void leaveEditingMode(GameScene& scene) {
 bool GameScene::selectorHome(bool leaveBack, bool restartGuide) {
     const Kind kind = hud_ ? openFullPopupKind() : Kind::None;
     if (kind == Kind::Report && reportKind() == BattleKind::Dungeon) {
-        leaveDungeon(*this, leaveBack);
+        leaveDungeonReport(leaveBack);
         return true;
     }
 
@@ -387,7 +379,7 @@ void GameScene::goBackFromHeroes() {
     switch (mode) {
     case HeroPopupMode::Dispatch: return returnToTargets(*this, page);
     case HeroPopupMode::DispatchFromReport:
-        return showFullPopupReport(UI_FullPopupReport::kAfterBattleMode, g_Country ? g_Country->report.get() : nullptr);
+        return showFullPopupReport(kReportAfterBattleMode, g_Country ? g_Country->report.get() : nullptr);
     case HeroPopupMode::Revenge: return showFullPopupBattle_ForRevenge();
     case HeroPopupMode::FromTroops: return hud_->showFullPopupManageTroops();
     case HeroPopupMode::FromEquipment: return hud_->showFullPopupManageEquipment();
@@ -397,20 +389,20 @@ void GameScene::goBackFromHeroes() {
 
 void GameScene::goBackFromReport() {
     if (reportKind() == BattleKind::Dungeon) {
-        leaveDungeon(*this, true);
+        leaveDungeonReport(true);
         setTSlotValue(TSlot::ReturnScreen, Kind::Battle);
         setTSlotValue(TSlot::ReturnScreenTab, BattlePage::Dungeons);
         return;
     }
 
     const int mode = modeOf(*this);
-    const BattlePage page = callIf(getUIFullPopup(), &UI_FullPopupReport::getBattleTab);
+    const BattlePage page = reportBattleTab();
     // A kingdom that has been fought cannot be attacked again from the same list or mail.
     const bool targetIsSpent = isOn(Setting::RevengeOpensTargetList) && reportKind() != BattleKind::Scout;
     dropReport();
     hideFullPopupReport();
 
-    if (mode != UI_FullPopupReport::kAfterBattleMode) {
+    if (mode != kReportAfterBattleMode) {
         markTutorialDue();
         restartQuestGuideMonitoring();
     } else if (getTSlotValue(TSlot::Revenge)) {

@@ -11,11 +11,11 @@ void GameScene::refreshFullPopupReport(int part) {
 }
 
 void GameScene::hideFullPopupReport() {
-    hideReport();
+    ::hideFullPopupReport();
 }
 
 void GameScene::refreshDungeonSpeedupStatus() {
-    refreshDungeonCooldown();
+    ::refreshDungeonSpeedupStatus();
 }
 
 void GameScene::startEarnedEquipAniNode() {

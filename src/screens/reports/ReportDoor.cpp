@@ -30,10 +30,18 @@ void showReport(int mode, OM_Report* report) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
-    if (mode == UI_FullPopupReport::kAfterBattleMode)
+    if (mode == kReportAfterBattleMode)
         scene->hideFullPopupManageHero();
     callIf(getuiLayer(), &UILayer::showFullPopupReport, mode, report);
     deselectBuilding();
+}
+
+bool isFullPopupReportShown() {
+    return dynamic_cast<UI_FullPopupReport*>(getUIFullPopup()) != nullptr;
+}
+
+BattlePage reportBattleTab() {
+    return callIf(getUIFullPopup(), &UI_FullPopupReport::getBattleTab);
 }
 
 void refreshReport(int tab) {
@@ -41,11 +49,11 @@ void refreshReport(int tab) {
     deselectBuilding();
 }
 
-void hideReport() {
+void hideFullPopupReport() {
     callIf(getuiLayer(), &UILayer::hideFullPopupReport);
 }
 
-void refreshDungeonCooldown() {
+void refreshDungeonSpeedupStatus() {
     callIf(getuiLayer(), &UILayer::refreshDungeonSpeedupStatus);
 }
 
@@ -54,11 +62,18 @@ void playEarnedEquipment() {
         report->startEarnedEquipAniNode();
 }
 
-void leaveDungeonReportHome() {
+void leaveDungeonReport(bool leaveBack) {
+    const bool won = callIf(g_Country->report->brief, &OM_BattleBrief::isWin);
+    callIf(getUIFullPopup(),
+           won ? &UI_FullPopupReport::selectorConfirmLeaveDungeon : &UI_FullPopupReport::selectorLeaveDungeon,
+           leaveBack);
+}
+
+void selectorHome_FromDungeonReport() {
     callIf(g_GameScene, &GameScene::selectorHome_FromDungeonReport);
 }
 
-void leaveDungeonReportBack() {
+void selectorBack_FromDungeonReport() {
     callIf(g_GameScene, &GameScene::selectorBack_FromDungeonReport);
 }
 

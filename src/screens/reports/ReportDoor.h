@@ -5,8 +5,12 @@
 
 #include "core/MsgFlags.h"
 #include "engine/Callback.h"
+#include "scene/ScreenModes.h"
 
 class OM_Report;
+
+// The mode of the report that follows one's own battle or scouting; a mail's report and the tutorial's open others.
+inline constexpr int kReportAfterBattleMode = 2;
 
 // --- Requests ---
 
@@ -17,15 +21,21 @@ void askBattleLog(OM_Report* report, MsgFlags flags);
 
 // The report after one's own battle closes the hero popup that sent the hero.
 void showReport(int mode, OM_Report* report);
+// Whether the report popup is the one on show, and the battle popup's page that its battle was chosen on.
+bool isFullPopupReportShown();
+BattlePage reportBattleTab();
 void refreshReport(int tab);
-void hideReport();
+void hideFullPopupReport();
 // A dungeon's cool-down, on the report or on the battle popup's dungeon page.
-void refreshDungeonCooldown();
+void refreshDungeonSpeedupStatus();
 // The equipment that a dungeon's stage gave, coming into its place on the report.
 void playEarnedEquipment();
+// A dungeon's report is left through the server, and a won stage asks first; `leaveBack` returns to the screen that
+// the dungeon was entered from.
+void leaveDungeonReport(bool leaveBack);
 // Out of a dungeon's report: home, or back to the screen that the battle began from.
-void leaveDungeonReportHome();
-void leaveDungeonReportBack();
+void selectorHome_FromDungeonReport();
+void selectorBack_FromDungeonReport();
 
 // --- Help ---
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/ScreenModes.h"
+#include "screens/reports/ReportDoor.h"
 #include "widgets/popups/UI_FullPopup.h"
 
 class ExNode_ForClip;
@@ -12,8 +13,6 @@ class UI_ToggleMenu;
 
 class UI_FullPopupReport : public UI_FullPopup {
 public:
-    static constexpr int kAfterBattleMode = 2;
-
     static UI_FullPopupReport* allocUI_FullPopupReport(int mode, OM_Report* report, MenuHandler close);
     static std::string setBattleType(const OM_Report* report);
 
@@ -42,7 +41,7 @@ private:
     void fadeEarnedEquipAniNode();
     void hideEarnedEquipAniNode();
 
-    int mode_ = kAfterBattleMode;
+    int mode_ = kReportAfterBattleMode;
     Weak<UI_Report> view_;
     Weak<UI_ToggleMenu> toggle_;
     Weak<ExNode_ForClip> equipmentShow_;

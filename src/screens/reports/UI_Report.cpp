@@ -610,9 +610,9 @@ void UI_Report::selectorLeaveDungeon(std::uint8_t flag) {
     }
     setTriggerNewGuide(6);
     if (flag == 1)
-        leaveDungeonReportBack();
+        ::selectorBack_FromDungeonReport();
     else
-        leaveDungeonReportHome();
+        ::selectorHome_FromDungeonReport();
 }
 
 // --- Forwarded to the panes ---

@@ -17,7 +17,6 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapDoor.h"
-#include "screens/reports/UI_FullPopupReport.h"
 #include "screens/shared/UI_KingdomCityUnit.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
