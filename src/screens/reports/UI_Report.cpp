@@ -1,4 +1,4 @@
-#include "screens/reports/UI_Report.h"
+#include "screens/shared/UI_Report.h"
 
 #include "battle/OM_ClientBattle.h"
 #include "core/Assert.h"

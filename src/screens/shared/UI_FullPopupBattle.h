@@ -1,7 +1,7 @@
 // The targets that can be attacked: kingdoms, monster dungeons and new lands, one page for the popup's lifetime.
 // Choosing a target stores it on the selected city and hands over to the hero popup; the popup sends nothing itself.
 // Its new-land page is the new lands' as much as the targets', the reports draw its threat gauges, and other screens
-// look into it: it stands where every screen may include it.
+// look into it: it stands where every screen may include it, and is built in screens/targets/.
 #pragma once
 
 #include "scene/ScreenModes.h"

@@ -1,7 +1,7 @@
 // The report of one battle or scouting on two pages: the report itself, a stack of the sides, the spoils and the
 // result, and the battle's log as text. It lives in the mail detail (with its mail) or in the report popup that opens
 // after one's own battle, and offers what follows from the report: replay, revenge, attack or scout again, leave or
-// go deeper into a dungeon.
+// go deeper into a dungeon. Both hold it, so it stands where each may include it; it is drawn in screens/reports/.
 #pragma once
 
 #include "widgets/layers/ExNode_ForClip.h"
