@@ -39,7 +39,7 @@ void unboxed(T* value) noexcept {
 
 } // namespace
 
-SFSDataWrapper::SFSDataWrapper(std::string text) : SFSDataWrapper(UtfLiteral{text}) {}
+SFSDataWrapper::SFSDataWrapper(const std::string& text) : SFSDataWrapper(UtfLiteral{text}) {}
 
 SFSDataWrapper::SFSDataWrapper(UtfLiteral literal)
     : type_(SFSDataType::UtfString), payload_{.text = newText(literal.text)} {}

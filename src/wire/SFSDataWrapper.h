@@ -56,7 +56,7 @@ public:
     explicit SFSDataWrapper(std::int16_t number) noexcept : type_(SFSDataType::Short), payload_{.number = number} {}
     explicit SFSDataWrapper(std::int32_t number) noexcept : type_(SFSDataType::Int), payload_{.number = number} {}
     explicit SFSDataWrapper(std::int64_t number) noexcept : type_(SFSDataType::Long), payload_{.number = number} {}
-    explicit SFSDataWrapper(std::string text);
+    explicit SFSDataWrapper(const std::string& text);
     SFSDataWrapper(UtfLiteral literal);
     SFSDataWrapper(SFSArray array);
     SFSDataWrapper(SFSObject object);
