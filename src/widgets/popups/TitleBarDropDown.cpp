@@ -17,7 +17,7 @@ constexpr int kListZ = 2;
 } // namespace
 
 void TitleBarDropDown::add(UI_FullPopup* popup, std::vector<std::string> names, int chosen, float width,
-                           MenuHandler onButton, MenuHandler onRow, Point listTopLeft) {
+                           MenuHandler onButton, const MenuHandler& onRow, Point listTopLeft) {
     names_ = std::move(names);
     UI_FullPopupTitleBar* bar = popup->titleBar();
     button_ = UI_Common::addButtonStretching(bar, kDropDownLook, width, std::move(onButton), kAnchorLeft,

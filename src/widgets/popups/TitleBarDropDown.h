@@ -19,7 +19,7 @@ public:
     // Adds the button to the popup's title bar and the folded list to the popup, its top left at listTopLeft in the
     // popup's space. The button shows the chosen name.
     void add(UI_FullPopup* popup, std::vector<std::string> names, int chosen, float width, MenuHandler onButton,
-             MenuHandler onRow, Point listTopLeft);
+             const MenuHandler& onRow, Point listTopLeft);
 
     const std::vector<std::string>& names() const { return names_; }
     // Empty for an index out of the list.
