@@ -22,7 +22,7 @@ std::optional<unsigned> parseDigits(std::string_view text, int base) {
 } // namespace
 
 std::optional<Colour> parseColour(std::string_view text) {
-    if (const auto sign = text.find_last_of("+-/"); sign != text.npos) {
+    if (const auto sign = text.find_last_of("+-/"); sign != std::string_view::npos) {
         const auto colour = parseColour(text.substr(0, sign));
         const auto percent = parseDigits(text.substr(sign + 1), 10);
         if (!colour || !percent || *percent > 100)

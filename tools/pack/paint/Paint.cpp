@@ -88,7 +88,7 @@ bool shownIn(Arguments& arguments, State state) {
     return !only || arguments.choose(kStates, *only) == state;
 }
 
-void paintLayers(const Image& target, const std::vector<Layer>& layers, Box box, State state, cairo_matrix_t matrix);
+void paintLayers(const Image& target, const std::vector<Layer>& layers, Box outer, State state, cairo_matrix_t matrix);
 
 void runPainter(const Image& image, const Layer& layer, Brush& brush) {
     if (layer.painter == "group") {

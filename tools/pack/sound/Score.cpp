@@ -10,8 +10,8 @@ constexpr double kLongestScore = 300; // seconds
 // "C4", "F#5", "Bb2".
 double pitchOf(std::string_view name, const Place& place) {
     constexpr std::string_view kScale = "C.D.EF.G.A.B";
-    const auto step = name.size() < 2 || name[0] == '.' ? kScale.npos : kScale.find(name[0]);
-    if (step == kScale.npos)
+    const auto step = name.size() < 2 || name[0] == '.' ? std::string_view::npos : kScale.find(name[0]);
+    if (step == std::string_view::npos)
         throw SourceError(place, "\"" + std::string(name) + "\" is not a note");
     const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
     const double octave = parseNumber(name.substr(accidental ? 2 : 1), place);

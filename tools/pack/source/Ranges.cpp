@@ -13,10 +13,10 @@ struct Braces {
 
 std::optional<Braces> firstBraces(const std::string& text, const Place& place) {
     const auto open = text.find('{');
-    if (open == text.npos)
+    if (open == std::string::npos)
         return std::nullopt;
     const auto close = text.find('}', open);
-    if (close == text.npos)
+    if (close == std::string::npos)
         throw SourceError(place, "a brace is not closed in " + text);
     return Braces{text.substr(0, open), text.substr(open + 1, close - open - 1), text.substr(close + 1)};
 }
@@ -25,7 +25,7 @@ std::vector<std::string> valuesOf(const std::string& list, const Place& place) {
     std::vector<std::string> values;
     for (const auto& entry : split(list, ',')) {
         const auto dots = entry.find("..");
-        if (dots == entry.npos) {
+        if (dots == std::string::npos) {
             values.push_back(entry);
             continue;
         }

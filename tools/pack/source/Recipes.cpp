@@ -51,7 +51,7 @@ std::vector<Layer> parseLayers(std::span<const std::string> words, const Place& 
             layers.emplace_back();
         else if (layer.painter.empty())
             layer.painter = word;
-        else if (equals != word.npos && isOptionName(word.substr(0, equals)))
+        else if (equals != std::string::npos && isOptionName(word.substr(0, equals)))
             layer.options[word.substr(0, equals)] = word.substr(equals + 1);
         else
             layer.words.push_back(word);
@@ -186,7 +186,7 @@ private:
         recipe.width = side(size[0]);
         recipe.height = side(size[1]);
         recipe.layers = parseLayers(std::span(sizeAndLayers).subspan(1), place);
-        recipe.sheet = name.find('/') == name.npos || sheetTakesFiles_ ? currentSheet(place) : "";
+        recipe.sheet = name.find('/') == std::string::npos || sheetTakesFiles_ ? currentSheet(place) : "";
         if (!recipe.sheet.empty() && name.ends_with(".jpg"))
             throw SourceError(place, "a sheet holds no JPEG picture");
         recipe.place = place;
@@ -195,7 +195,8 @@ private:
     }
 
     static void checkName(const std::string& name, const Place& place) {
-        if (name.empty() || name.front() == '/' || name.find("..") != name.npos || name.find('\\') != name.npos)
+        if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos ||
+            name.find('\\') != std::string::npos)
             throw SourceError(place, "\"" + name + "\" is not a name inside the resource folder");
     }
 

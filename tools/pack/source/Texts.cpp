@@ -29,7 +29,7 @@ Section parseSection(const Statement& statement) {
     for (const auto& word : splitWords({statement.place, statement.text.substr(1, statement.text.size() - 2)})) {
         if (std::ranges::find(kLanguages, word) != kLanguages.end())
             section.language = word;
-        else if (std::isupper(static_cast<unsigned char>(word[0])) && word.find_first_of("/.") == word.npos)
+        else if (std::isupper(static_cast<unsigned char>(word[0])) && word.find_first_of("/.") == std::string::npos)
             section.table = word;
         else
             throw SourceError(statement.place, "\"" + word + "\" is neither a language nor a table's name");
@@ -76,7 +76,7 @@ std::string escaped(const std::string& text) {
 std::pair<std::string, std::string> splitAssignment(const Statement& statement) {
     const auto equals = statement.text.find('=');
     const auto key = trimmed(statement.text.substr(0, equals));
-    if (equals == std::string::npos || key.empty() || key.find('\n') != key.npos)
+    if (equals == std::string::npos || key.empty() || key.find('\n') != std::string::npos)
         throw SourceError(statement.place, "expected key = text");
     auto value = trimmed(statement.text.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.find('"', 1) == value.size() - 1)

@@ -214,17 +214,17 @@ void Site::roofSlope(Spot ridgeA, Spot ridgeB, Spot eaveB, Spot eaveA, Colour co
     pen_.line({project(ridgeA), project(ridgeB)}).stroke(colour.lighter(0.35), 2.6);
 }
 
-void Site::gableRoof(Block b, double rise, Ridge ridge, Colour roof, Wall gable) {
+void Site::gableRoof(Block under, double rise, Ridge ridge, Colour roof, Wall gable) {
     // In the roof's own terms: a runs along the ridge, c across it.
     const bool alongU = ridge == Ridge::AlongU;
-    const double length = alongU ? b.w : b.d, span = alongU ? b.d : b.w, z = b.z + b.h;
+    const double length = alongU ? under.w : under.d, span = alongU ? under.d : under.w, z = under.z + under.h;
     const auto at = [&](double a, double c, double up) {
-        return alongU ? Spot{b.u + a, b.v + c, z + up} : Spot{b.u + c, b.v + a, z + up};
+        return alongU ? Spot{under.u + a, under.v + c, z + up} : Spot{under.u + c, under.v + a, z + up};
     };
     const Side end = alongU ? Side::Right : Side::Left;
     facet({at(length, 0, 0), at(length, span, 0), at(length, span / 2, rise)}, lit(gable.colour, end));
     if (rise > 13)
-        window({b.u, b.v, b.w, b.d, 0, z}, end, 0.5, 1.5, kNavy);
+        window({under.u, under.v, under.w, under.d, 0, z}, end, 0.5, 1.5, kNavy);
 
     const double from = -kEaves * 0.7, to = length + kEaves * 0.7, drop = -kEaves * rise / span;
     const Spot ridgeA = at(from, span / 2, rise + 1), ridgeB = at(to, span / 2, rise + 1);
@@ -354,17 +354,17 @@ void Site::crenellations(Spot base, double radius, Wall wall) {
     });
 }
 
-void Site::awning(Block b, Colour stripe) {
-    castShadow(b);
-    const double back = b.z + b.h + 6, front = b.z + b.h, far = b.v + b.d;
-    for (const Spot foot : {Spot{b.u + b.w, b.v}, Spot{b.u, far}, Spot{b.u + b.w, far}})
-        beam(foot.up(b.z), foot.up(front), 1.6);
-    const int stripes = static_cast<int>(b.w / 9) * 2 + 1;
+void Site::awning(Block area, Colour stripe) {
+    castShadow(area);
+    const double back = area.z + area.h + 6, front = area.z + area.h, far = area.v + area.d;
+    for (const Spot foot : {Spot{area.u + area.w, area.v}, Spot{area.u, far}, Spot{area.u + area.w, far}})
+        beam(foot.up(area.z), foot.up(front), 1.6);
+    const int stripes = static_cast<int>(area.w / 9) * 2 + 1;
     for (int i = 0; i < stripes; ++i) {
-        const double from = b.u - 1 + (b.w + 2) * i / stripes, to = from + (b.w + 2) / stripes;
+        const double from = area.u - 1 + (area.w + 2) * i / stripes, to = from + (area.w + 2) / stripes;
         const Colour colour = i % 2 ? kCream : stripe;
-        facet({{from, b.v - 1, back},
-               {to, b.v - 1, back},
+        facet({{from, area.v - 1, back},
+               {to, area.v - 1, back},
                {to, far + 1, front},
                {to, far + 1, front - 2.5},
                {(from + to) / 2, far + 1, front - 4.5},
