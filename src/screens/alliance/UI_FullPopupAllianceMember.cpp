@@ -114,40 +114,15 @@ void UI_FullPopupAllianceMember::setPage(bool first, std::int64_t selectedId) {
     for (int index = members->count() - 1; index >= 0; --index) {
         OM_AllianceMember* member = members->at(index);
         const bool selected = member->countryId == selectedId;
-        UI_UnitForAllianceMember* row = nullptr;
-        int z = 1;
-        if (newStyle) {
-            const bool own = g_Country && member->countryId == g_Country->id;
-            member->expanded = selected && g_Country && !own;
-            if (selected) {
-                selectedMember_ = member;
-                z = 2;
-            }
-            row = UI_UnitForAllianceMember::allocUI_UnitForAllianceMemberNewStyle(this, member, manageable, manageable);
-            if (g_Country && member->allianceId == g_Country->allianceId && !own)
-                UI_Common::addTapArea(row, {this, &Popup::selectMemberForExpandMenu},
-                                      {.info = ButtonInfo(row), .priority = TouchPriority::Default});
-        } else {
-            row = UI_UnitForAllianceMember::allocUI_UnitForAllianceMember(this, index == members->count() - 1, member,
-                                                                          manageable, manageable);
-        }
-        place(list, row, kAnchorBottomLeft, {0, y}, z);
+        const bool bottom = index == members->count() - 1;
+        Node* row = newStyle ? addRow(member, selected, manageable, y) : addOldStyleRow(member, bottom, manageable, y);
         if (selected)
             selectedCentre = newStyle ? y + heightOf(row) / 2 : y + heightOf(row) - kOldStyleSelectedDrop;
         y += heightOf(row);
     }
 
-    if (newStyle) {
-        for (Node* child : list->children())
-            if (auto* row = dynamic_cast<UI_UnitForAllianceMember*>(child))
-                row->selectMember(selectedMember_.get());
-        if (g_Country && g_Country->allianceDetail) {
-            y += 8;
-            y += addHeader(y);
-        } else {
-            y += 30;
-        }
-    }
+    if (newStyle)
+        y = addNewStyleTop(y);
 
     targetPosition_ = selectedCentre ? Point{clip.x, clip.y + clip.height / 2 - *selectedCentre}
                                      : Point{clip.x, clip.y + clip.height - y};
@@ -157,6 +132,36 @@ void UI_FullPopupAllianceMember::setPage(bool first, std::int64_t selectedId) {
     list->fixPosition();
     targetPosition_ = list->position();
     list->setPrevPosition();
+}
+
+float UI_FullPopupAllianceMember::addNewStyleTop(float y) {
+    for (Node* child : list_->children())
+        if (auto* row = dynamic_cast<UI_UnitForAllianceMember*>(child))
+            row->selectMember(selectedMember_.get());
+    if (g_Country && g_Country->allianceDetail) {
+        y += 8;
+        y += addHeader(y);
+    } else {
+        y += 30;
+    }
+    return y;
+}
+
+Node* UI_FullPopupAllianceMember::addRow(OM_AllianceMember* member, bool selected, bool manageable, float y) {
+    const bool own = g_Country && member->countryId == g_Country->id;
+    member->expanded = selected && g_Country && !own;
+    if (selected)
+        selectedMember_ = member;
+    auto* row = UI_UnitForAllianceMember::allocUI_UnitForAllianceMemberNewStyle(this, member, manageable, manageable);
+    if (g_Country && member->allianceId == g_Country->allianceId && !own)
+        UI_Common::addTapArea(row, {this, &Popup::selectMemberForExpandMenu},
+                              {.info = ButtonInfo(row), .priority = TouchPriority::Default});
+    return place(list_.get(), row, kAnchorBottomLeft, {0, y}, selected ? 2 : 1);
+}
+
+Node* UI_FullPopupAllianceMember::addOldStyleRow(OM_AllianceMember* member, bool bottom, bool manageable, float y) {
+    auto* row = UI_UnitForAllianceMember::allocUI_UnitForAllianceMember(this, bottom, member, manageable, manageable);
+    return place(list_.get(), row, kAnchorBottomLeft, {0, y}, 1);
 }
 
 float UI_FullPopupAllianceMember::addHeader(float y) {

@@ -36,6 +36,11 @@ private:
     void setPage(bool first, std::int64_t selectedId);
     // The rows may offer the members' management; a list opened from a ranking offers none.
     bool isManageableView() const;
+    // A member's row at height y of the list, in the new style or the old; the new style's chosen row unfolds.
+    Node* addRow(OM_AllianceMember* member, bool selected, bool manageable, float y);
+    Node* addOldStyleRow(OM_AllianceMember* member, bool bottom, bool manageable, float y);
+    // Above the new style's rows, which learn the choice: the alliance's header, or a margin; gives the new top.
+    float addNewStyleTop(float y);
     float addHeader(float y);
     // Remembers the list's place, rebuilds the page and puts the clipping back.
     float rebuild(std::int64_t selectedId);
