@@ -24,7 +24,7 @@ public:
     void selectorRefreshList();
     void selectorSearchByName();
     void selectorAllianceDetail(Node* sender);
-    void changedTextField(Node* field);
+    void changedTextField(Node* sender);
 
     void moveClippingRect(Point offset) override;
 

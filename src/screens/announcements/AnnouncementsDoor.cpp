@@ -66,7 +66,7 @@ void setChangeWarMedalAnimationFlag(bool runs) {
 
 void showAnimationReward(Rows rewards, int kind) {
     if (g_GameScene)
-        g_GameScene->showAnimationReward(std::move(rewards), kind);
+        g_GameScene->showAnimationReward(rewards, kind);
 }
 
 void showServerNotification(ServerNotification kind, int64_t cityId) {

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Texts.h"
 #include "engine/Engine.h"
+#include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/heroes/OM_HeroOfCity.h"

@@ -231,7 +231,8 @@ void UI_AnimationMessage::addChangedStatFrameAniSprite(int place, int part, Node
         sprite->setFlippedX(light.flipX);
         sprite->setFlippedY(light.flipY);
         sprite->setVisible(false);
-        slots[static_cast<std::size_t>(place * kSparklesPerPanel + k)] = sprite;
+        const int slot = place * kSparklesPerPanel + k;
+        slots[static_cast<std::size_t>(slot)] = sprite;
     }
 }
 

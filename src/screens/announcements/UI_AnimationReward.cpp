@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "engine/Actions.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "screens/items/ItemDoor.h"
 #include "widgets/layout/Layout.h"
 

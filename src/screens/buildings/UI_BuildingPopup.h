@@ -16,7 +16,7 @@ class UI_Button;
 
 class UI_BuildingPopup : public ExLayer_ForClip {
 public:
-    bool isSameBuilding(const OM_Building* building) const;
+    bool isSameBuilding(const OM_Building* other) const;
     // Opens the lock of a supervisor slot.
     void refreshBuildingPopupHeroSlot(int slot);
 
