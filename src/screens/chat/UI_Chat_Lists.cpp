@@ -352,9 +352,12 @@ void UI_Chat::sendNotice() {
 }
 
 void UI_Chat::editNotice() {
-    if (!noticeInput_ || !noticeInput_->getChatInfo())
+    if (!noticeInput_)
         return;
-    const ChatEntry notice = *noticeInput_->getChatInfo();
+    const std::optional<ChatEntry>& entry = noticeInput_->getChatInfo();
+    if (!entry)
+        return;
+    const ChatEntry notice = *entry;
     const std::string text = noticeInput_->getChatMsg();
     if (text.empty())
         return;

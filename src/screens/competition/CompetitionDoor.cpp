@@ -10,6 +10,7 @@
 #include "screens/announcements/Notifications.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/hud/UILayer.h"
+#include "tables/Settings.h"
 
 // --- Requests ---
 
