@@ -2,6 +2,7 @@
 // blacksmith. Some names stand for a step of EquipmentDoor.h; the rest go straight to the HUD.
 #include "core/Globals.h"
 #include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"

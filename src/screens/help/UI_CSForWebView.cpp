@@ -21,8 +21,9 @@ bool UI_CSForWebView::initUI_CSForWebView() {
 
 void UI_CSForWebView::refresh() {
     const PixelRect area = webViewPixels(*this);
-    showCSForWebViewJNI(area.x, area.y, area.width, area.height, *baseString(BaseStringId::CustomerServicePage),
-                        g_User->getAccount().value_or(""), g_User->getLanguageType(), UIDevice::description());
+    showCSForWebViewJNI(area.x, area.y, area.width, area.height,
+                        baseString(BaseStringId::CustomerServicePage).value_or(""), g_User->getAccount().value_or(""),
+                        g_User->getLanguageType(), UIDevice::description());
 }
 
 void UI_CSForWebView::onExit() {

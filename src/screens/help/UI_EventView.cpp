@@ -60,7 +60,7 @@ bool UI_EventView::initUI_EventView(int eventType, bool fromButton) {
     fromButton_ = fromButton;
     eventType_ = eventType;
     refresh(eventType);
-    return showOK;
+    return showOK_;
 }
 
 bool UI_EventView::isNewEvent(int eventType, int index) {
@@ -99,7 +99,7 @@ void UI_EventView::refresh(int eventType) {
     addChild(webView_.get());
     g_User->setLastShowEventTime(eventType);
     registActionForRemainTime();
-    showOK = true;
+    showOK_ = true;
 }
 
 void UI_EventView::registActionForRemainTime() {
@@ -116,7 +116,7 @@ void UI_EventView::selectorRefreshRemain() {
 }
 
 void UI_EventView::selectorClose() {
-    showOK = false;
+    showOK_ = false;
     callIf(webView_, &UI_WebViewLayer::showWebView, false);
     runAfter(kHideDelay, {this, &UI_EventView::hideEventWithYes});
 }

@@ -15,7 +15,7 @@ public:
     // True while nothing is stored under the notice's seen mark: a new event, or one in another language or
     // rescheduled.
     static bool isNewEvent(int eventType, int index);
-    bool isShowEventOK() const { return showOK; }
+    bool isShowEventOK() const { return showOK_; }
 
     void onExit() override;
 
@@ -32,7 +32,7 @@ private:
     void hideEventWithNo();
 
     Weak<ExLabelTTF> subject_;
-    bool showOK = false;
+    bool showOK_ = false;
     Weak<UI_WebViewLayer> webView_;
     bool fromButton_ = false;
     int eventType_ = -1;

@@ -23,7 +23,7 @@ bool UI_ForumForWebView::initUI_ForumForWebView() {
 
 void UI_ForumForWebView::refresh() {
     const PixelRect area = webViewPixels(*this);
-    showForumForWebViewJNI(area.x, area.y, area.width, area.height, *baseString(BaseStringId::ForumPage),
+    showForumForWebViewJNI(area.x, area.y, area.width, area.height, baseString(BaseStringId::ForumPage).value_or(""),
                            g_User->getAccount().value_or(""), g_User->getLanguageType(), UIDevice::description(),
                            g_User->getRecentZoneID(), g_Country->name);
 }

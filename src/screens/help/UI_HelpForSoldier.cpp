@@ -11,6 +11,7 @@
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "screens/help/UI_HelpForWebView.h"
 
 #include "core/Globals.h"
+#include "engine/Director.h"
 #include "scene/CallIf.h"
 #include "scene/HelpTips.h"
 #include "screens/shared/UI_WebViewLayer.h"
@@ -37,19 +38,19 @@ bool UI_HelpForWebView::initUI_HelpForWebView(int page) {
 }
 
 void UI_HelpForWebView::refresh(int page) {
-    subject = UI_WebViewLayer::openWebPage(webViewArea(*this), UI_WebViewLayer::makeHelpPageURL(page),
-                                           {this, &UI_HelpForWebView::selectorClose},
-                                           {this, &UI_HelpForWebView::finishedLoading});
-    addChild(subject.get());
+    subject_ = UI_WebViewLayer::openWebPage(webViewArea(*this), UI_WebViewLayer::makeHelpPageURL(page),
+                                            {this, &UI_HelpForWebView::selectorClose},
+                                            {this, &UI_HelpForWebView::finishedLoading});
+    addChild(subject_.get());
 }
 
 void UI_HelpForWebView::finishedLoading() {
     setVisible(true);
-    callIf(subject, &UI_WebViewLayer::showWebView, true);
+    callIf(subject_, &UI_WebViewLayer::showWebView, true);
 }
 
 void UI_HelpForWebView::selectorClose() {
-    callIf(subject, &UI_WebViewLayer::showWebView, false);
+    callIf(subject_, &UI_WebViewLayer::showWebView, false);
     runAfter(kHideDelay, {this, &UI_HelpForWebView::hideHelp});
 }
 
@@ -58,6 +59,6 @@ void UI_HelpForWebView::hideHelp() {
 }
 
 void UI_HelpForWebView::onExit() {
-    callIf(subject, &UI_WebViewLayer::removeUIView);
+    callIf(subject_, &UI_WebViewLayer::removeUIView);
     UI_HelpBase::onExit();
 }

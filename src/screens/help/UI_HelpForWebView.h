@@ -19,7 +19,7 @@ private:
     void selectorClose();
     void hideHelp();
 
-    Weak<UI_WebViewLayer> subject;
+    Weak<UI_WebViewLayer> subject_;
 };
 
 // Where a host view goes to lie exactly over the frame's contents: in points, from the window's top left.

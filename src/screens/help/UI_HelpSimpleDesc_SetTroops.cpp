@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/Texts.h"
+#include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"
 #include "model/city/OM_BuildingOfCity.h"

@@ -37,8 +37,8 @@ private:
     void initUI_BlacksmithInvenListContents(unsigned height, float width, unsigned tab);
     void selectorTab(Node* sender);
     void selectorExpandSlots();
-    void setPageInventory(Size page);
-    void setPageEquipped(Size page);
+    void setPageInventory(Size size);
+    void setPageEquipped(Size size);
     ExClippingScrollLayer* preparePage(Weak<ExClippingScrollLayer>& page, Size size);
     void finishPage(ExClippingScrollLayer* page, Size size, float contentHeight);
 

@@ -126,7 +126,8 @@ Node* UI_EquipmentsBoxList::setupPage() {
     const int firstIndex = currentPage_ * std::max(rowsPerPage_, 0) * columns_;
     for (int row = rowsPerPage_ - 1; row >= 0; --row)
         for (int column = 0; column < columns_; ++column) {
-            const auto index = static_cast<std::size_t>(firstIndex + row * columns_ + column);
+            const int boxNumber = firstIndex + row * columns_ + column;
+            const auto index = static_cast<std::size_t>(boxNumber);
             const int type = index < types_.size() ? types_[index] : -1;
             const float x = kGap + (boxWidth + kGap) * static_cast<float>(column);
             const float y = (boxHeight + kGap) * static_cast<float>(rowsPerPage_ - 1 - row);
@@ -239,7 +240,8 @@ void UI_EquipmentBoxListForEquipped::initUI_EquipmentBoxListForEquipped(OM_HeroO
         UI_EquipmentIcon* icon = nullptr;
         int tag = 0;
         if (rental) {
-            if ((icon = rentalPieceIcon(category, hero, levelHero, kSlotFrame))) {
+            icon = rentalPieceIcon(category, hero, levelHero, kSlotFrame);
+            if (icon) {
                 place(this, icon, kAnchorCentre, centre);
                 tag = category;
             }

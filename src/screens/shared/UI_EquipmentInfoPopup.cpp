@@ -41,7 +41,7 @@ bool offersIdentify() {
 } // namespace
 
 Popup* UI_EquipmentInfoPopup::allocUI_EquipmentInfoPopup(OM_Equipment* piece, std::string_view actionKey,
-                                                         MenuHandler onAction, MenuHandler onClose,
+                                                         const MenuHandler& onAction, const MenuHandler& onClose,
                                                          UI_EquipmentBoxBase* box, const OM_HeroOfCity* hero) {
     auto* popup = make<Popup>();
     popup->create(box);
@@ -51,8 +51,9 @@ Popup* UI_EquipmentInfoPopup::allocUI_EquipmentInfoPopup(OM_Equipment* piece, st
 }
 
 Popup* UI_EquipmentInfoPopup::allocUI_EquipmentInfoPopupWithRentalEquip(Row rentalRow,
-                                                                        std::optional<std::string> actionKey,
-                                                                        MenuHandler onAction, MenuHandler onClose,
+                                                                        const std::optional<std::string>& actionKey,
+                                                                        const MenuHandler& onAction,
+                                                                        const MenuHandler& onClose,
                                                                         UI_EquipmentBoxBase* box) {
     auto* popup = make<Popup>();
     popup->create(box);

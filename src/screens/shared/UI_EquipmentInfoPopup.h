@@ -23,12 +23,13 @@ public:
     // A piece without an id of its own is read only while the popup is built; its button carries the type as tag.
     // The button of an owned piece carries the popup. Without an action there is no button.
     static UI_EquipmentInfoPopup* allocUI_EquipmentInfoPopup(OM_Equipment* piece, std::string_view actionKey,
-                                                             MenuHandler onAction, MenuHandler onClose,
+                                                             const MenuHandler& onAction, const MenuHandler& onClose,
                                                              UI_EquipmentBoxBase* box,
                                                              const OM_HeroOfCity* hero = nullptr);
     static UI_EquipmentInfoPopup* allocUI_EquipmentInfoPopupWithRentalEquip(Row rentalRow,
-                                                                            std::optional<std::string> actionKey,
-                                                                            MenuHandler onAction, MenuHandler onClose,
+                                                                            const std::optional<std::string>& actionKey,
+                                                                            const MenuHandler& onAction,
+                                                                            const MenuHandler& onClose,
                                                                             UI_EquipmentBoxBase* box);
 
     OM_Equipment* getEquipmentInfo() const;
