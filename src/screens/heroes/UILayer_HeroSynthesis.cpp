@@ -2,6 +2,7 @@
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"

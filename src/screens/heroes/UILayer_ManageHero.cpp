@@ -180,20 +180,20 @@ Size UILayer::getFocusCountControlMax_SetTroopButtonSize() {
     return callIf(heroesIn(fullPopup_), &Heroes::getFocusCountControlMax_SetTroopButtonSize);
 }
 
-Point UILayer::getFocusHeroTabButtonPosition(int id) {
-    return callIf(heroesIn(fullPopup_), &Heroes::getFocusHeroTabButtonPosition, id);
+Point UILayer::getFocusHeroTabButtonPosition(int tab) {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusHeroTabButtonPosition, tab);
 }
 
-Size UILayer::getFocusHeroTabButtonSize(int id) {
-    return callIf(heroesIn(fullPopup_), &Heroes::getFocusHeroTabButtonSize, id);
+Size UILayer::getFocusHeroTabButtonSize(int tab) {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusHeroTabButtonSize, tab);
 }
 
-Point UILayer::getFocusAssignTroopSlot_ButtonPosition(int n) {
-    return callIf(heroesIn(fullPopup_), &Heroes::getFocusAssignTroopSlot_ButtonPosition, n);
+Point UILayer::getFocusAssignTroopSlot_ButtonPosition(int slot) {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusAssignTroopSlot_ButtonPosition, slot);
 }
 
-Size UILayer::getFocusAssignTroopSlot_ButtonSize(int n) {
-    return callIf(heroesIn(fullPopup_), &Heroes::getFocusAssignTroopSlot_ButtonSize, n);
+Size UILayer::getFocusAssignTroopSlot_ButtonSize(int slot) {
+    return callIf(heroesIn(fullPopup_), &Heroes::getFocusAssignTroopSlot_ButtonSize, slot);
 }
 
 Point UILayer::getFocusAssignTroopLDS_ButtonPosition() {

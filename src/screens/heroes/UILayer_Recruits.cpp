@@ -1,5 +1,6 @@
 // The hall of heroes' hiring popup and the sale of premium heroes, held in the HUD's slot for full popups.
 #include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"

@@ -85,7 +85,8 @@ void UI_EquipmentOfHero::setPage(OM_HeroOfCity* hero) {
         const Point centre = at + Point{slot.width / 2, slot.height / 2};
         UI_EquipmentIcon* icon = nullptr;
         if (rental) {
-            if ((icon = rentalPieceIcon(category, hero, nullptr, kSlotFrame)))
+            icon = rentalPieceIcon(category, hero, nullptr, kSlotFrame);
+            if (icon)
                 place(this, icon, kAnchorCentre, centre, 1);
         } else if (OM_Equipment* piece = hero ? UI_EquipmentCommon::getEquippedWithCategory(category, hero) : nullptr) {
             icon = UI_EquipmentCommon::addEquipmentIcon(this, piece, kSlotFrame, kAnchorCentre, centre);

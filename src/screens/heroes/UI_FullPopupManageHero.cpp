@@ -433,7 +433,8 @@ void UI_FullPopupManageHero::swapView(NodeCallback then) {
         return;
     const bool equip = isSetEquipMode();
     const bool troops = isSetTroopMode();
-    shown->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk), call(this, [this, equip, troops, then](Node* sender) {
+    shown->runAction(sequence(scaleTo(kShrinkSeconds, kShrunk),
+                              call(this, [this, equip, troops, then = std::move(then)](Node* sender) {
                                   if (equip)
                                       hideEquipDetail();
                                   else if (troops)

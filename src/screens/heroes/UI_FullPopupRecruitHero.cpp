@@ -58,8 +58,8 @@ Popup* UI_FullPopupRecruitHero::allocUI_FullPopupRecruitHero(Node* target, int m
                     std::move(refresh), std::move(hire));
 }
 
-void UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back, MenuHandler refresh,
-                                                          MenuHandler hire) {
+void UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back,
+                                                          const MenuHandler& refresh, const MenuHandler& hire) {
     initUI_FullPopup(getStringForIPhone("tTitleTextHire"), std::move(back));
     mode_ = mode;
     if (!expect(frameNode() != nullptr) || !g_Country)

@@ -51,7 +51,8 @@ public:
     void onCleanUp() override;
 
 private:
-    void initUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back, MenuHandler refresh, MenuHandler hire);
+    void initUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back, const MenuHandler& refresh,
+                                     const MenuHandler& hire);
     void addTitleBarButtons(const MenuHandler& refresh);
     void addRows(Node* target, const MenuHandler& hire);
     Point focusOf(int row) const;

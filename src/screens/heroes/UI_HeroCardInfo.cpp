@@ -1,5 +1,6 @@
 #include "screens/heroes/UI_HeroCardInfo.h"
 
+#include "core/Format.h"
 #include "core/GameStatus.h"
 #include "core/Globals.h"
 #include "engine/Actions.h"

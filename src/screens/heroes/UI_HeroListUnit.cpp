@@ -103,7 +103,7 @@ void UI_HeroListUnit::initUI_HeroListUnit(float width, int supervisorIndex, int 
                 mark->startAni(1);
         }
     }
-    UI_Common::addTapArea(this, selector, {.tag = tag, .info = this}, 3);
+    UI_Common::addTapArea(this, std::move(selector), {.tag = tag, .info = this}, 3);
     setSelected(nullptr);
 }
 

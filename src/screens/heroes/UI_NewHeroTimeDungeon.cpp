@@ -206,7 +206,7 @@ float UI_NewHeroTimeDungeon::addButtons(int /*level*/) {
 // The column: the building's level range and caption over the black box of figures, the gauge and the stays.
 Node* UI_NewHeroTimeDungeon::addInfoBox(int level, int topLevel) {
     Node* column = makeNode();
-    OM_HeroOfCity& hero = *hero_.get();
+    OM_HeroOfCity& hero = *hero_;
     const double totalExp = totalExperienceOf(hero);
     const int s = selected_;
     const int lowLevel = baseTable().getLevelAfterTimeDungeon(static_cast<int>(totalExp + minExp_[s]), level, topLevel);

@@ -361,7 +361,7 @@ void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_S
         researchPoint_ = {rightOf(box) - 2 * kGap, bottomOf(name)};
         addResearchNode();
     }
-    UI_Common::addTapArea(this, selector, {.tag = static_cast<int>(type_)}, 0);
+    UI_Common::addTapArea(this, std::move(selector), {.tag = static_cast<int>(type_)}, 0);
 }
 
 void UI_SetTroopsContents_SoldierUnit::addStatStrip(float y) {

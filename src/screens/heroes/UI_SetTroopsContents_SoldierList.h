@@ -10,6 +10,7 @@
 #include <vector>
 
 class ExClippingScrollLayer;
+class RowList;
 class SFSArray;
 class UI_SetTroopsContents;
 class UI_SetTroopsContents_SoldierUnit;

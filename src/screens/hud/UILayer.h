@@ -270,7 +270,7 @@ public:
     void showFullPopupBattle(BattlePage page, bool useStoredTarget);
     void showFullPopupReport(int mode, OM_Report* report);
     void showFullPopupKingdomInformation();
-    void showFullPopupScrollsNItems(int tab);
+    void showFullPopupScrollsNItems(int category);
     void showFullPopupTransferHeroes(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
     void showFullPopupTransferEquipment(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
     void showFullPopupTransferHumanSoldiers(TransferOrigin origin, int64_t fromCityId, int64_t toCityId);
@@ -418,7 +418,7 @@ public:
     void refreshFullPopupTransferGoldNResources(int64_t fromCityId, int64_t toCityId);
 
     void refreshFullPopupMail(int folder);
-    void refreshFullPopupMailDetailReport(int part);
+    void refreshFullPopupMailDetailReport(int tab);
     void refreshMailTabCount();
     void refreshAllianceWaitingList(int64_t countryId);
     void refreshAllianceMembers(int64_t memberId);
@@ -427,7 +427,7 @@ public:
     void refreshNewGiftBoxList();
     void refreshFullPopupBuffList();
     void refreshFullPopupBuffListWithBuffType(int buffType);
-    void refreshFullPopupScrollsNItems(int tab);
+    void refreshFullPopupScrollsNItems(int category);
 
     void refreshMySaleList(std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipmentSales,
                            std::unique_ptr<OM_ResourceMarketForSellerHeader> resourceSales);
@@ -442,7 +442,7 @@ public:
     void refreshFullPopupManageEquipment();
     void refreshSynthesisEquip();
 
-    void refreshRecruitHero(int slot);
+    void refreshRecruitHero(int recruitIndex);
     void refreshAllRecruitHero();
     void refreshRecruitHeroForNormalMode();
     void refreshRecruitHeroForBuyHero();

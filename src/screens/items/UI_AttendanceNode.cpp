@@ -159,8 +159,8 @@ void UI_AttendanceNode::makeChart(int month, bool checkPending) {
         const int key = firstKey + n - 1;
         const int day = key % 100;
         const OM_RewardAttendance* reward = dayReward(key);
-        const Point corner{(slot % kColumns) * (kCell.width + kCellGap),
-                           chart->contentHeight() - (slot / kColumns) * kCell.height};
+        const int row = slot / kColumns;
+        const Point corner{(slot % kColumns) * (kCell.width + kCellGap), chart->contentHeight() - row * kCell.height};
 
         std::string_view backgroundName = "attendance_ready_bg.png";
         if (day <= stamped) {

@@ -194,7 +194,7 @@ void UI_ConfirmUseItem::initUI_ConfirmUseItem(const std::string& title, const Ro
 Node* UI_ConfirmUseItem::setupPage() {
     RowStack* rows = RowStack::create(kWidth);
     const Rows items(&items_);
-    rows->addCentred(makeExtraRow(items.size() == 0));
+    rows->addCentred(makeExtraRow(items.empty()));
     for (int index = 0; index < items.size(); ++index) {
         const bool lowest = index == items.size() - 1;
         rows->addCentred(UI_UseItemUnit::allocUI_UseItemUnit(lowest, items[index], useType_, building_, equipment_));
@@ -210,7 +210,7 @@ UI_UseItemUnit* UI_ConfirmUseItem::makeExtraRow(bool lowest) {
     }
     if (useType_ == UseItemType::Intensify)
         return UI_UseItemUnit::allocUI_NormalIntensify(lowest, equipment_);
-    if (useType_ != UseItemType::Buff || items_.size() == 0)
+    if (useType_ != UseItemType::Buff || items_.empty())
         return nullptr;
 
     const int buffType = Rows(&items_)[items_.size() - 1].getInt(ItemCol::BuffType);

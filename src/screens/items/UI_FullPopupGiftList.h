@@ -4,6 +4,7 @@
 
 #include "engine/Sprite.h"
 #include "widgets/popups/UI_FullPopup.h"
+#include "wire/Row.h"
 #include "wire/SFSArray.h"
 
 #include <vector>

@@ -97,6 +97,7 @@ void UI_FullPopupScrollsNItems::initUI_FullPopupScrollsNItems(int category, Menu
     listBackground_ = placeInside(frameNode(), background, kAnchorTop, {0, -static_cast<float>(titleBarHeight())});
 
     std::vector<std::string> titles;
+    titles.reserve(kPageCount);
     for (int page = 0; page < kPageCount; ++page)
         titles.push_back(baseTable().getShopTypeText(page, TextCol::Name));
     const float width = widthOf(background);

@@ -44,7 +44,7 @@ private:
     void selectorGotoMyItem() { refresh(0); }
 
     int page_ = -1;
-    std::array<Weak<ExClippingScrollLayer>, 2 * kPageCount> lists_{};
+    std::array<Weak<ExClippingScrollLayer>, static_cast<std::size_t>(2 * kPageCount)> lists_{};
     Weak<UI_FullPopupTabBG> tabs_;
     Weak<Node> listBackground_;
     Rect listArea_{};

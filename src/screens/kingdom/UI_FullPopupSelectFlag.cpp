@@ -136,7 +136,8 @@ void UI_FlagList::setPage(bool create) {
         // Only the ids that the grid can remember get a cell.
         if (!picture || id >= kFlagIds)
             continue;
-        const float top = height - kRowGap - static_cast<float>(cell / kPerRow) * (kCellHeight + kRowGap);
+        const int line = cell / kPerRow;
+        const float top = height - kRowGap - static_cast<float>(line) * (kCellHeight + kRowGap);
         const float left = kEdge + static_cast<float>(cell % kPerRow) * (kCellWidth + gap);
         place(list, picture, kAnchorTopLeft, {left, top}, 0);
         picture->setTag(kPictureTag + id);
@@ -168,11 +169,13 @@ void UI_FlagList::markFlag(int flagId) {
 
 void UI_FlagList::refreshListFocus(int flagId) {
     hideCursor();
-    if (flagId < 0 || flagId >= kFlagIds || !rowTops_[static_cast<std::size_t>(flagId)])
+    if (flagId < 0 || flagId >= kFlagIds)
+        return;
+    const std::optional<float> top = rowTops_[static_cast<std::size_t>(flagId)];
+    if (!top)
         return;
     if (ExClippingScrollLayer* list = list_) {
-        list->setPosition(
-            {list->position().x, visible_.y + visible_.height / 2 - *rowTops_[static_cast<std::size_t>(flagId)]});
+        list->setPosition({list->position().x, visible_.y + visible_.height / 2 - *top});
         list->fixPosition();
     }
     markFlag(flagId);

@@ -303,6 +303,7 @@ void UI_FullPopupMail::setPage(int folder) {
 
         RowStack* stack = RowStack::create(listArea_.width);
         std::vector<UI_CheckBoxUnitForMailBox*> made;
+        made.reserve(shown.size());
         for (OM_Mail* mail : shown)
             made.push_back(stack->addCentred(UI_CheckBoxUnitForMailBox::allocUI_CheckBoxUnitForMailBox(
                 mail, folder, listArea_.width, {this, &Popup::selectorCheckBox}, mail == shown.back())));

@@ -88,6 +88,7 @@ void UI_FullPopupSystemContentsBase::initCategory() {
 
 std::vector<std::string> UI_FullPopupSystemContentsBase::makeCategoryData() {
     std::vector<std::string> names;
+    names.reserve(kCategoryKeys.size());
     for (const char* key : kCategoryKeys)
         names.push_back(getStringForIPhone(key));
     return names;
