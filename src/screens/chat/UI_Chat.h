@@ -13,6 +13,7 @@
 
 class ExClippingScrollLayer;
 class ExLabelTTF;
+class PropertyList;
 class Sprite;
 class UI_Button;
 class UI_ChatInputUnit;
@@ -150,6 +151,10 @@ private:
     bool mayPoll() const;
 
     void applyAllianceReply(const std::string& text);
+    // An answer with an error, or one older than the last taken, is not taken; the page of one that is taken fills
+    // the list. Apart, so that neither is one long function of many branches.
+    bool acceptAllianceReply(const PropertyList& page);
+    void applyAlliancePage(const PropertyList& page);
     void applyWorldReply(std::string_view text);
 
     void selectorToggleShowHide();

@@ -165,6 +165,58 @@ std::string escapedJson(std::string_view text) {
     return escaped;
 }
 
+// Whether the page's notices are others than those the list shows: another count, or an id that one side has and the
+// other has not.
+bool noticesDiffer(const std::array<std::uint64_t, OM_ChatHeader::kMaxNotices>& ids, int count,
+                   const std::array<std::uint64_t, OM_ChatHeader::kMaxNotices>& shown, int shownCount) {
+    const auto contains = [](const auto& set, int setCount, std::uint64_t id) {
+        return std::find(set.begin(), set.begin() + setCount, id) != set.begin() + setCount;
+    };
+    bool differ = count != shownCount;
+    for (int i = 0; i < OM_ChatHeader::kMaxNotices && !differ; ++i)
+        differ =
+            (ids[i] != 0 && !contains(shown, shownCount, ids[i])) || (shown[i] != 0 && !contains(ids, count, shown[i]));
+    return differ;
+}
+
+// One row of the alliance page, as the chat list keeps it; a row without its ids is left out. Each row is read in a
+// function of its own, so that a check of the page's loop need not follow every row's branches around it.
+void addAllianceRow(SFSArray& rows, const PropertyList& row, bool base64Names) {
+    const auto chatId = numberIn(row, "ChatID");
+    const auto countryId = numberIn(row, "CountryID");
+    if (!chatId || !countryId)
+        return;
+    const PropertyList* name = row.find("CountryName");
+    const std::string rawName = name ? name->text() : std::string();
+    rows.add(SFSArray{
+        Long(static_cast<std::int64_t>(static_cast<std::uint64_t>(*chatId))), Long(*countryId),
+        Long(numberIn(row, "CapitalID").value_or(-1)), Int(static_cast<int>(numberIn(row, "CountryType").value_or(0))),
+        Utf(base64Names ? decodedAllianceText(rawName) : rawName), Utf(decodedAllianceText(row["ChatMsg"].text())),
+        Int(static_cast<int>(numberIn(row, "NoticeFlag").value_or(0))),
+        Long(numberIn(row, "Date").value_or(0) + getDefTimeWithSeoulJNI())});
+}
+
+// One row of the world page; a row that lacks any of its fields is left out.
+void addWorldRow(SFSArray& rows, const cJSON* row, bool base64Names) {
+    const auto chatId = numberIn(row, "ChatID");
+    const auto countryId = numberIn(row, "CountryID");
+    const auto allianceId = numberIn(row, "AllianceID");
+    const auto countryType = numberIn(row, "CountryType");
+    const auto kind = numberIn(row, "ChatType");
+    const auto name = textIn(row, "CountryName");
+    const auto message = textIn(row, "ChatMsg");
+    const auto language = numberIn(row, "WriteLangType");
+    if (!chatId || !countryId || !allianceId || !countryType || !kind || !name || !message || !language)
+        return;
+    std::string sender = trimmed(*name);
+    if (!sender.empty() && (*kind == static_cast<int>(WorldChatKind::Notice) || base64Names))
+        sender = decodedWorldText(sender);
+    rows.add(SFSArray{Long(*chatId), Long(*countryId), Long(*allianceId), Int(static_cast<int>(*countryType)),
+                      Utf(sender), Int(static_cast<int>(*kind)), Utf(decodedWorldText(*message)),
+                      Long(numberIn(row, "Date").value_or(0) + getDefTimeWithSeoulJNI()),
+                      Int(static_cast<int>(*language))});
+}
+
 } // namespace
 
 // --- Requests ---
@@ -404,58 +456,46 @@ void UI_Chat::connectionChatDidFinishLoading() {
 
 void UI_Chat::applyAllianceReply(const std::string& text) {
     const std::optional<PropertyList> reply = PropertyList::fromString(text, "the alliance chat");
-    if (!reply || reply->kind() != PropertyList::Kind::Dictionary)
-        return;
-    const std::optional<std::int64_t> error = numberIn(*reply, "error");
+    if (reply && reply->kind() == PropertyList::Kind::Dictionary && acceptAllianceReply(*reply))
+        applyAlliancePage(*reply);
+}
+
+bool UI_Chat::acceptAllianceReply(const PropertyList& page) {
+    const std::optional<std::int64_t> error = numberIn(page, "error");
     if (!error)
-        return;
+        return false;
     if (*error != 0) {
         showError(static_cast<int>(*error));
-        return;
+        return false;
     }
-    const std::optional<std::int64_t> transaction = numberIn(*reply, "TrnID");
+    const std::optional<std::int64_t> transaction = numberIn(page, "TrnID");
     if (!transaction || static_cast<std::uint32_t>(*transaction) <= alliance_.accepted)
-        return;
+        return false;
     alliance_.accepted = static_cast<std::uint32_t>(*transaction);
     if (g_pChatHeader)
         g_pChatHeader->noticesChanged = false;
+    return true;
+}
 
+void UI_Chat::applyAlliancePage(const PropertyList& page) {
     // The list has room for three notices, whatever the page says.
     const int notices = static_cast<int>(
-        std::clamp<std::int64_t>(numberIn(*reply, "NoticeCount").value_or(0), 0, OM_ChatHeader::kMaxNotices));
+        std::clamp<std::int64_t>(numberIn(page, "NoticeCount").value_or(0), 0, OM_ChatHeader::kMaxNotices));
     std::array<std::uint64_t, OM_ChatHeader::kMaxNotices> ids{};
     for (int i = 0; i < notices; ++i)
-        ids[i] = static_cast<std::uint32_t>(numberIn(*reply, formatText("NoticeID%d", i + 1)).value_or(0));
-    const auto contains = [](const auto& set, int count, std::uint64_t id) {
-        return std::find(set.begin(), set.begin() + count, id) != set.begin() + count;
-    };
-    bool differ = notices != noticeCount_;
-    for (int i = 0; i < OM_ChatHeader::kMaxNotices && !differ; ++i)
-        differ = (ids[i] != 0 && !contains(noticeIds_, noticeCount_, ids[i])) ||
-                 (noticeIds_[i] != 0 && !contains(ids, notices, noticeIds_[i]));
+        ids[i] = static_cast<std::uint32_t>(numberIn(page, formatText("NoticeID%d", i + 1)).value_or(0));
+    const bool differ = noticesDiffer(ids, notices, noticeIds_, noticeCount_);
     if (differ)
         cleanNotice(std::span(ids.data(), static_cast<std::size_t>(notices)));
 
     const bool base64Names = setting(Setting::ChatBase64Names) >= 1;
-    const int count = static_cast<int>(std::clamp<std::int64_t>(numberIn(*reply, "count").value_or(0), 0, kMaxRows));
+    const int count = static_cast<int>(std::clamp<std::int64_t>(numberIn(page, "count").value_or(0), 0, kMaxRows));
     SFSArray rows;
     for (int i = 1; i <= count; ++i) {
-        const PropertyList* row = reply->find(formatText("r%d", i));
+        const PropertyList* row = page.find(formatText("r%d", i));
         if (!row || row->kind() != PropertyList::Kind::Dictionary)
             break;
-        const auto chatId = numberIn(*row, "ChatID");
-        const auto countryId = numberIn(*row, "CountryID");
-        if (!chatId || !countryId)
-            continue;
-        const PropertyList* name = row->find("CountryName");
-        const std::string rawName = name ? name->text() : std::string();
-        rows.add(SFSArray{Long(static_cast<std::int64_t>(static_cast<std::uint64_t>(*chatId))), Long(*countryId),
-                          Long(numberIn(*row, "CapitalID").value_or(-1)),
-                          Int(static_cast<int>(numberIn(*row, "CountryType").value_or(0))),
-                          Utf(base64Names ? decodedAllianceText(rawName) : rawName),
-                          Utf(decodedAllianceText((*row)["ChatMsg"].text())),
-                          Int(static_cast<int>(numberIn(*row, "NoticeFlag").value_or(0))),
-                          Long(numberIn(*row, "Date").value_or(0) + getDefTimeWithSeoulJNI())});
+        addAllianceRow(rows, *row, base64Names);
     }
     if (rows.size() > 0)
         setChatArray(Rows(rows));
@@ -516,23 +556,7 @@ void UI_Chat::applyWorldReply(std::string_view text) {
         const cJSON* row = cJSON_GetObjectItemCaseSensitive(reply.get(), formatText("r%d", i).c_str());
         if (!cJSON_IsObject(row))
             break;
-        const auto chatId = numberIn(row, "ChatID");
-        const auto countryId = numberIn(row, "CountryID");
-        const auto allianceId = numberIn(row, "AllianceID");
-        const auto countryType = numberIn(row, "CountryType");
-        const auto kind = numberIn(row, "ChatType");
-        const auto name = textIn(row, "CountryName");
-        const auto message = textIn(row, "ChatMsg");
-        const auto language = numberIn(row, "WriteLangType");
-        if (!chatId || !countryId || !allianceId || !countryType || !kind || !name || !message || !language)
-            continue;
-        std::string sender = trimmed(*name);
-        if (!sender.empty() && (*kind == static_cast<int>(WorldChatKind::Notice) || base64Names))
-            sender = decodedWorldText(sender);
-        rows.add(SFSArray{Long(*chatId), Long(*countryId), Long(*allianceId), Int(static_cast<int>(*countryType)),
-                          Utf(sender), Int(static_cast<int>(*kind)), Utf(decodedWorldText(*message)),
-                          Long(numberIn(row, "Date").value_or(0) + getDefTimeWithSeoulJNI()),
-                          Int(static_cast<int>(*language))});
+        addWorldRow(rows, row, base64Names);
     }
     setChatArray_W(Rows(rows));
     if (count && *count <= 0)
