@@ -37,6 +37,47 @@ int truncated(float value) {
     return static_cast<int>(value);
 }
 
+// The texts that an entry's line is formatted with, each field decoded; false for an entry that shows no line, as one
+// without text or a side's own collection or battle type seen from the other side. Apart from the page's loop, so that
+// a check of that loop need not follow every kind's branches.
+bool shownLogTexts(const OM_BattleLog& entry, bool viewerAttacks, std::vector<std::string>& texts) {
+    if (entry.text.empty())
+        return false;
+    const BattleLogType kind = entry.type;
+    const int type = static_cast<int>(kind);
+    std::vector<std::string> fields = split(entry.text, "|");
+    if (fields.size() > kMostLogFields)
+        fields.resize(kMostLogFields);
+    const std::optional<std::string> first = getBattleLogEncoding(fields, 1, type);
+    if (!first)
+        return false;
+    texts[0] = *first;
+    for (std::size_t field = 2; field <= fields.size(); ++field)
+        texts[field - 1] = getBattleLogEncoding(fields, static_cast<int>(field), type).value_or("");
+
+    const bool mine = viewerAttacks && g_Country->id == entry.countryId;
+    const int side = std::atoi(fields.empty() ? "0" : fields[0].c_str());
+    const bool ownSide = mine ? side != 1 : side != 0;
+    bool shown = true;
+    if (kind == BattleLogType::EquipCollection || kind == BattleLogType::HeroBattleType)
+        shown = ownSide;
+    else if (kind == BattleLogType::EarnedItem)
+        texts[2] = formatText("+%s", texts[2]);
+    else if (kind == BattleLogType::EarnedFlag) {
+        const int kind = fields.size() >= 4 ? std::atoi(fields[3].c_str()) : 0;
+        if (kind == -1) {
+            shown = !ownSide;
+            texts[2] = formatText("-%s", texts[2]);
+        } else if (kind == -2) {
+            texts[2] = formatText(ownSide ? "+%s" : "-%s", texts[2]);
+        } else {
+            shown = ownSide;
+            texts[2] = formatText("+%s", texts[2]);
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 void UI_Report::addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred) {
@@ -75,43 +116,10 @@ void UI_Report::setupLogPage(OM_Report* report) {
     bool endPending = true;
     for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
         const OM_BattleLog& entry = **at;
-        if (entry.text.empty())
+        std::vector<std::string> texts(kMostLogFields);
+        if (!shownLogTexts(entry, viewerAttacks, texts))
             continue;
         const BattleLogType kind = entry.type;
-        const int type = static_cast<int>(kind);
-        std::vector<std::string> fields = split(entry.text, "|");
-        if (fields.size() > kMostLogFields)
-            fields.resize(kMostLogFields);
-        std::vector<std::string> texts(kMostLogFields);
-        const std::optional<std::string> first = getBattleLogEncoding(fields, 1, type);
-        if (!first)
-            continue;
-        texts[0] = *first;
-        for (std::size_t field = 2; field <= fields.size(); ++field)
-            texts[field - 1] = getBattleLogEncoding(fields, static_cast<int>(field), type).value_or("");
-
-        const bool mine = viewerAttacks && g_Country->id == entry.countryId;
-        const int side = std::atoi(fields.empty() ? "0" : fields[0].c_str());
-        const bool ownSide = mine ? side != 1 : side != 0;
-        bool shown = true;
-        if (kind == BattleLogType::EquipCollection || kind == BattleLogType::HeroBattleType)
-            shown = ownSide;
-        else if (kind == BattleLogType::EarnedItem)
-            texts[2] = formatText("+%s", texts[2]);
-        else if (kind == BattleLogType::EarnedFlag) {
-            const int kind = fields.size() >= 4 ? std::atoi(fields[3].c_str()) : 0;
-            if (kind == -1) {
-                shown = !ownSide;
-                texts[2] = formatText("-%s", texts[2]);
-            } else if (kind == -2) {
-                texts[2] = formatText(ownSide ? "+%s" : "-%s", texts[2]);
-            } else {
-                shown = ownSide;
-                texts[2] = formatText("+%s", texts[2]);
-            }
-        }
-        if (!shown)
-            continue;
         if (endPending) {
             addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, true);
             y_ = static_cast<float>(truncated(y_ + 14));
