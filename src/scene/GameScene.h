@@ -627,7 +627,7 @@ public:
     Point getDefenseTowerBallonPosition();
     // Also removes every balloon. Node::stopAllActions, which the engine calls, leaves them.
     void stopAllActions();
-    void getResource(Node* balloon);
+    void getResource(Node* sender);
     void getResourceOrGetSoldier(OM_BuildingOfCity* building);
     void showSelectSpecialResource();
     void selectorCountrySpecialty(Node* sender);
@@ -880,9 +880,9 @@ public:
     void setFocusMenuSize(Size size);
 
     // --- Tutorial focus geometry ---
-    Point getFocusMenuUIPosition(int code, int angle);
-    Size getFocusMenuUISize(int code);
-    int getFocusMenuUIRotation(int code);
+    Point getFocusMenuUIPosition(int number, int angle);
+    Size getFocusMenuUISize(int number);
+    int getFocusMenuUIRotation(int number);
     int getFocusMenuUIAnchorType(int rotation);
     Point getFocusMainMenuPosition(int menu);
     Size getFocusMainMenuSize(int menu);

@@ -53,9 +53,9 @@ OM_RecruitHeroOfCity* recruitAt(int mode, int slot) {
 } // namespace
 
 Popup* UI_FullPopupRecruitHero::allocUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back,
-                                                             MenuHandler refresh, MenuHandler hire) {
-    return makeInit(&UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero, target, mode, std::move(back),
-                    std::move(refresh), std::move(hire));
+                                                             const MenuHandler& refresh, const MenuHandler& hire) {
+    return makeInit(&UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero, target, mode, std::move(back), refresh,
+                    hire);
 }
 
 void UI_FullPopupRecruitHero::initUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back,

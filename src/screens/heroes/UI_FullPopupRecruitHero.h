@@ -21,7 +21,7 @@ public:
     static constexpr int kRows = 3;
 
     static UI_FullPopupRecruitHero* allocUI_FullPopupRecruitHero(Node* target, int mode, MenuHandler back,
-                                                                 MenuHandler refresh, MenuHandler hire);
+                                                                 const MenuHandler& refresh, const MenuHandler& hire);
 
     int getRecruitHeroMode() const { return mode_; }
     void setRecruitHeroMode(int mode) { mode_ = mode; }

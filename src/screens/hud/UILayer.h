@@ -267,7 +267,7 @@ public:
     void showFullPopupManageHeroFromTimeDungeon(HeroPopupMode mode, OM_BuildingOfCity* building, OM_HeroOfCity* hero);
     void showFullPopupTrainingSoldier(OM_BuildingOfCity* building);
     void showFullPopupBlacksmith(BlacksmithPage page, OM_Equipment* equipment = nullptr);
-    void showFullPopupBattle(BattlePage page, bool useStoredTarget);
+    void showFullPopupBattle(BattlePage page, bool restoreScroll);
     void showFullPopupReport(int mode, OM_Report* report);
     void showFullPopupKingdomInformation();
     void showFullPopupScrollsNItems(int category);
@@ -546,8 +546,8 @@ public:
     void hideAnimationAttack();
 
     // --- Tutorial focus points ---
-    Point getFocusMenuUIPosition(int code, int angle);
-    Size getFocusMenuUISize(int code);
+    Point getFocusMenuUIPosition(int target, int angle);
+    Size getFocusMenuUISize(int target);
     int getFocusMenuUIRotation(int code);
     int getFocusMenuUIAnchorType(int rotation);
     Point getFocusMainMenuPosition(int menu);

@@ -67,8 +67,8 @@ private:
                                    std::unique_ptr<OM_ResourceMarketForSellerHeader> resources);
     void closeInfoPopups();
     void showSlotPopup(UI_CommonInfoPopup* popup);
-    Node* setMySaleListEquipmentDesc(int slot);
-    Node* setMySaleListResourceDesc(int slot);
+    Node* setMySaleListEquipmentDesc(int index);
+    Node* setMySaleListResourceDesc(int index);
     // The piece being registered, if the city still has it.
     OM_Equipment* registeredPiece() const;
     bool hasRoomForGold(std::int64_t payment) const;

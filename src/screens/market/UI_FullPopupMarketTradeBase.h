@@ -2,6 +2,7 @@
 // paged by the server, and in the new market the opening hours or the day's free trades in the title bar.
 #pragma once
 
+#include "engine/Sprite.h"
 #include "widgets/actions/Ticker.h"
 #include "widgets/popups/UI_FullPopup.h"
 

@@ -75,7 +75,7 @@ View* UI_MarketRegistEquipment::allocUI_MarketBuyEquipment(OM_EquipmentMarketFor
     return makeInit(&View::initUI_MarketBuyEquipment, offer, std::move(onBuy));
 }
 
-void UI_MarketRegistEquipment::initUI_MarketRegistEquipment(OM_Equipment* piece, MenuHandler onRegister) {
+void UI_MarketRegistEquipment::initUI_MarketRegistEquipment(OM_Equipment* piece, const MenuHandler& onRegister) {
     piece_ = piece;
     equipmentId_ = piece->id;
     newMarket_ = isNewMarketForm();
@@ -85,7 +85,7 @@ void UI_MarketRegistEquipment::initUI_MarketRegistEquipment(OM_Equipment* piece,
         refreshCostInfo(-1);
 }
 
-void UI_MarketRegistEquipment::initUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer, MenuHandler onBuy) {
+void UI_MarketRegistEquipment::initUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer, const MenuHandler& onBuy) {
     piece_ = offer;
     offer_ = offer;
     equipmentId_ = offer->id;

@@ -48,7 +48,7 @@ public:
     void refreshCostJewel() override;
 
     void changedTextField(Node* sender);
-    void applyTextFieldChange(UI_TextField* field);
+    void applyTextFieldChange(UI_TextField* input);
     void observeValueForKeyPath(double value);
     void setViewControlTargetForTextField(Node* target);
     void resetTextFieldPosition();
@@ -56,8 +56,8 @@ public:
     void onCleanUp() override;
 
 private:
-    void initUI_MarketRegistEquipment(OM_Equipment* piece, MenuHandler onRegister);
-    void initUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer, MenuHandler onBuy);
+    void initUI_MarketRegistEquipment(OM_Equipment* piece, const MenuHandler& onRegister);
+    void initUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer, const MenuHandler& onBuy);
     float addOldMarketRows();
     float addNewMarketRows(const MenuHandler& onRegister);
     float addPurchaseRows(const MenuHandler& onBuy, float width);

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "engine/Actions.h"
+#include "engine/Sprite.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuffOfCity.h"

@@ -108,7 +108,7 @@ public:
 
 private:
     float facing() const { return alignment_ ? 1.0f : -1.0f; }
-    Sprite* addOverlay(const std::string& frame, Node* parent, int z);
+    Sprite* addOverlay(const std::string& name, Node* parent, int z);
     Node* addLineNumber(int line, int number, Node* parent);
     void buildPortrait(int soldierType, int maskNumber, bool withClassMark, bool mirror);
     void showCount();
