@@ -66,9 +66,9 @@ public:
     void selBaseLineForNewLandUI(int index);
     ExEllipseLoopingMenu* getLoopingMenu() const;
     // The carousel's items show the lands; an item's tag is its place on the carousel.
-    static ExEllipseLoopingMenu* makeLoopingMenuForNewLand(Node* target, MenuHandler itemTapped, MenuHandler moveBegins,
-                                                           MenuHandler moveEnds, unsigned char mapMode,
-                                                           int selectedIndex);
+    static ExEllipseLoopingMenu* makeLoopingMenuForNewLand(Node* target, const MenuHandler& itemTapped,
+                                                           MenuHandler moveBegins, MenuHandler moveEnds,
+                                                           unsigned char mapMode, int selectedIndex);
     // The land that a carousel item shows, by the rule of the last item.
     static int landOfCarouselIndex(int index, int count);
     static int carouselIndexOfLand(int land, int count);
@@ -112,7 +112,7 @@ public:
 
 private:
     void initUI_FullPopupBattle(Node* target, double scroll, BattlePage page, MenuHandler close);
-    void initUI_FullPopupNewLand(Node* target, int page, MenuHandler close);
+    void initUI_FullPopupNewLand(Node* target, int page, const MenuHandler& close);
     void selectorSelChangeLand(Node* item);
     void initLoopingMenuPosition(int frontAngle, int targetAngle);
     void hideSelectedLandUI(Node* sender);
@@ -123,7 +123,7 @@ private:
     void addAttackLandUI(int land, OM_City* city);
     void addWaveLandUI(int land, OM_City* city);
     void addClassicLandUI(int land, OM_City* city);
-    void addEntranceFee(Node* parent, int land, Row wave, UI_Button* attack, bool bottomAligned);
+    void addEntranceFee(Node* panel, int land, Row wave, UI_Button* attack, bool bottomAligned);
     void selectorUnlock(Node* button);
     void selectorEnter(Node* button);
     void selectorAttackNewLand(Node* button);

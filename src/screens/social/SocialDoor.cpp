@@ -37,7 +37,7 @@ void requestFB2ERegister(int64_t socialId) {
 
 void requestFB2IFriends(Rows friends) {
     if (g_GameScene)
-        g_GameScene->requestFB2IFriends(std::move(friends));
+        g_GameScene->requestFB2IFriends(friends);
 }
 
 void requestFB2IRegister(MsgFlags flags) {

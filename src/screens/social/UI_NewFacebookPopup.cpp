@@ -27,6 +27,8 @@
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/sprites/UI_OMBadge.h"
 
+#include <cmath>
+
 namespace {
 
 using Popup = UI_NewFacebookPopup;

@@ -39,7 +39,7 @@ constexpr int kMinutesPerHour = 60;
 Popup* UI_FullPopupBattle::allocUI_FullPopupBattle(Node* target, double scroll, BattlePage page, MenuHandler close) {
     auto* popup = make<UI_FullPopupBattle>();
     if (page == BattlePage::NewLands)
-        popup->initUI_FullPopupNewLand(target, static_cast<int>(page), std::move(close));
+        popup->initUI_FullPopupNewLand(target, static_cast<int>(page), close);
     else
         popup->initUI_FullPopupBattle(target, scroll, page, std::move(close));
     return popup;

@@ -9,6 +9,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/targets/UI_KingdomListForBattle.h"
+#include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 
 using Revenge = UI_FullPopupBattle_ForRevenge;

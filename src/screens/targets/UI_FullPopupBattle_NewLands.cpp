@@ -36,6 +36,8 @@
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/time/UI_RemainTime.h"
 
+#include <cmath>
+
 namespace {
 
 using Popup = UI_FullPopupBattle;
@@ -102,7 +104,7 @@ int UI_FullPopupBattle::carouselIndexOfLand(int land, int count) {
     return 0;
 }
 
-void UI_FullPopupBattle::initUI_FullPopupNewLand(Node*, int page, MenuHandler) {
+void UI_FullPopupBattle::initUI_FullPopupNewLand(Node*, int page, const MenuHandler&) {
     initModal(kPageDim, TouchPriority::Default);
     page_ = static_cast<BattlePage>(page);
     clearLandHelp();
@@ -130,7 +132,7 @@ void UI_FullPopupBattle::initUI_FullPopupNewLand(Node*, int page, MenuHandler) {
     showSelectedLandUI(nullptr);
 }
 
-ExEllipseLoopingMenu* UI_FullPopupBattle::makeLoopingMenuForNewLand(Node* target, MenuHandler itemTapped,
+ExEllipseLoopingMenu* UI_FullPopupBattle::makeLoopingMenuForNewLand(Node* target, const MenuHandler& itemTapped,
                                                                     MenuHandler moveBegins, MenuHandler moveEnds,
                                                                     unsigned char mapMode, int selectedIndex) {
     const int count = landCount();

@@ -29,6 +29,7 @@
 #include "widgets/tabs/UI_FullPopupTabBG.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

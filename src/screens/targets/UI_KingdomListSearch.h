@@ -35,7 +35,7 @@ private:
     float firstCentre_ = 0;
     Point secondItemFocus_;
     // The down arrows of the three items, then their up arrows.
-    std::array<Weak<Sprite>, 2 * kItems> arrows_{};
+    std::array<Weak<Sprite>, static_cast<std::size_t>(2 * kItems)> arrows_{};
     Weak<UI_Button> refreshButton_;
     bool ascending_ = false;
 };

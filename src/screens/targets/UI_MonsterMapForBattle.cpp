@@ -23,6 +23,7 @@
 #include "widgets/scrolling/ExPanZoomController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/Texts.h"
 #include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"

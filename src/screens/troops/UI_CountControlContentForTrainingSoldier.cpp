@@ -33,6 +33,7 @@
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 

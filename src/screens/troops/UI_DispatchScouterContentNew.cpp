@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "model/reports/OM_BattleInfo.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"

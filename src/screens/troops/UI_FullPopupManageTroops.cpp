@@ -22,6 +22,7 @@
 #include "widgets/tabs/UI_FullPopupTabBG.h"
 
 #include <algorithm>
+#include <cmath>
 
 GoBackBuilding g_pGoBackBuildingOfCityFromManageTroops;
 static const GlobalReset resetGoBack(g_pGoBackBuildingOfCityFromManageTroops);

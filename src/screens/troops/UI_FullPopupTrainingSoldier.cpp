@@ -23,6 +23,7 @@
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,20 +60,19 @@ int lowByte(int value) {
 } // namespace
 
 Popup* Popup::allocUI_FullPopupTrainingSoldier(OM_BuildingOfCity* building, Node* target, MenuHandler back,
-                                               MenuHandler speedUp, MenuHandler activateSlot, MenuHandler complete,
-                                               MenuHandler showCountControl) {
+                                               const MenuHandler& speedUp, const MenuHandler& activateSlot,
+                                               const MenuHandler& complete, MenuHandler showCountControl) {
     auto* popup = make<Popup>();
     // A popup whose frame could not be made has no list to answer to, so it is not shown at all.
-    if (!popup->initUI_FullPopupTrainingSoldier(building, target, std::move(back), std::move(speedUp),
-                                                std::move(activateSlot), std::move(complete),
+    if (!popup->initUI_FullPopupTrainingSoldier(building, target, std::move(back), speedUp, activateSlot, complete,
                                                 std::move(showCountControl)))
         return nullptr;
     return popup;
 }
 
 bool Popup::initUI_FullPopupTrainingSoldier(OM_BuildingOfCity* building, Node* target, MenuHandler back,
-                                            MenuHandler speedUp, MenuHandler activateSlot, MenuHandler complete,
-                                            MenuHandler showCountControl) {
+                                            const MenuHandler& speedUp, const MenuHandler& activateSlot,
+                                            const MenuHandler& complete, MenuHandler showCountControl) {
     if (!building)
         return false;
     building_ = building;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "widgets/popups/UI_FullPopup.h"
+#include "wire/Row.h"
 #include "wire/SFSArray.h"
 
 #include <array>
@@ -18,8 +19,9 @@ class UI_FullPopupTrainingSoldier : public UI_FullPopup {
 public:
     // Null when the frame cannot be made.
     static UI_FullPopupTrainingSoldier* allocUI_FullPopupTrainingSoldier(OM_BuildingOfCity* building, Node* target,
-                                                                         MenuHandler back, MenuHandler speedUp,
-                                                                         MenuHandler activateSlot, MenuHandler complete,
+                                                                         MenuHandler back, const MenuHandler& speedUp,
+                                                                         const MenuHandler& activateSlot,
+                                                                         const MenuHandler& complete,
                                                                          MenuHandler showCountControl);
 
     OM_BuildingOfCity* getBuildingOfCity() const;
@@ -45,8 +47,8 @@ public:
 
 private:
     bool initUI_FullPopupTrainingSoldier(OM_BuildingOfCity* building, Node* target, MenuHandler back,
-                                         MenuHandler speedUp, MenuHandler activateSlot, MenuHandler complete,
-                                         MenuHandler showCountControl);
+                                         const MenuHandler& speedUp, const MenuHandler& activateSlot,
+                                         const MenuHandler& complete, MenuHandler showCountControl);
     bool isHospital() const;
     void dealloc() {}
 

@@ -26,7 +26,7 @@ public:
     // Why the type cannot be trained there, one reason a line; empty when it can.
     static std::string getTrainingErrorMessage(Row soldier, const OM_BuildingOfCity* building);
     // The lines a type may stand on, as marks or as a text.
-    static Node* addAssignableToInfo(Row soldier, Node* parent, Point anchor, Point position, float fontSize,
+    static Node* addAssignableToInfo(Row row, Node* parent, Point anchor, Point position, float fontSize,
                                      float markScale);
     // What the help screens show of a type from its design row alone: mode 0 with the lines and help buttons, any
     // other mode with the name on top.
@@ -52,8 +52,8 @@ public:
 
 private:
     void initUI_TrainingSoldierInfoUnit(MenuHandler selector, Row soldier, OM_BuildingOfCity* building);
-    Node* makeStats(Row soldier);
-    Node* makeCostRow(Row soldier, Node* container);
+    Node* makeStats(Row row);
+    Node* makeCostRow(Row row, Node* container);
     void dealloc();
     void onCleanUp() override;
 

@@ -1,9 +1,11 @@
 // How the scene runs the scripts of the tutorials and guides: it loads them, carries their commands out on its two
 // tutorial layers, and starts and ends the first tutorial, the first-screen guides and the quest guides.
 #include "app/GameApplication.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/GuideFlags.h"
 #include "core/Slots.h"
+#include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"

@@ -1,6 +1,7 @@
 #include "screens/tutorial/ScriptTurn.h"
 
 #include "engine/Actions.h"
+#include "engine/Node.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/Script.h"
 #include "screens/tutorial/TutorialDoor.h"

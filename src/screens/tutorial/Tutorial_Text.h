@@ -74,7 +74,7 @@ public:
     static void doNextScript_RemoveBG(Node* picture, const NodeCallback& next);
     void selectorSkipBG(UI_Button* sender);
     void hideSkipBtn();
-    void fillOn(int rgb);
+    void fillOn(int colour);
     void fillOff();
     void removeFill() { setOpacity(0); }
     void showImage(int picture, Point);
