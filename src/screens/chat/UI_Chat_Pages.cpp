@@ -42,7 +42,7 @@ enum ChatError {
 constexpr float kShortestOpenPoll = 1;
 constexpr float kShortestIdlePoll = 5;
 // A reply larger than this, or nested deeper than its rows, is not read.
-constexpr std::size_t kLongestReply = 512 * 1024;
+constexpr std::size_t kLongestReply = std::size_t{512} * 1024;
 
 std::string chatPage(bool world, std::string_view page) {
     const bool base64Pages = setting(Setting::ChatBase64Names) >= 1;
@@ -497,7 +497,7 @@ void UI_Chat::applyAlliancePage(const PropertyList& page) {
             break;
         addAllianceRow(rows, *row, base64Names);
     }
-    if (rows.size() > 0)
+    if (!rows.empty())
         setChatArray(Rows(rows));
 
     const bool noticesChanged = differ || (g_pChatHeader && g_pChatHeader->noticesChanged);
@@ -508,12 +508,12 @@ void UI_Chat::applyAlliancePage(const PropertyList& page) {
     OM_ChatHeader* list = g_pChatHeader.get();
     if (!list)
         return;
-    if (badgeMode_ && rows.size() > 0)
+    if (badgeMode_ && !rows.empty())
         refreshNewChatBadge(list->getNewBadgeCount());
     if (open_ && !badgeMode_) {
         list->lastReadId = list->newestId;
         setPreference64Config(Preference64::AllianceChatRead, static_cast<std::int64_t>(list->newestId));
-        if (rows.size() > 0 || noticesChanged)
+        if (!rows.empty() || noticesChanged)
             refresh();
     }
 }
@@ -568,9 +568,9 @@ void UI_Chat::applyWorldReply(std::string_view text) {
     if (open_ && !badgeMode_) {
         list->lastReadId = list->newestId;
         setPreference64Config(Preference64::WorldChatRead, static_cast<std::int64_t>(list->newestId));
-        if (rows.size() > 0 || list->noticesChanged)
+        if (!rows.empty() || list->noticesChanged)
             refresh_W();
-    } else if (badgeMode_ && rows.size() > 0) {
+    } else if (badgeMode_ && !rows.empty()) {
         refreshNewWorldChatBadge(list->getNewBadgeCount());
     }
     refreshRecentWorldChat();
