@@ -63,16 +63,17 @@ int ownedItems(int item) {
 
 } // namespace
 
-View* UI_MarketRegistEquipment::allocUI_MarketRegistEquipment(OM_Equipment* piece, MenuHandler onRegister) {
+View* UI_MarketRegistEquipment::allocUI_MarketRegistEquipment(OM_Equipment* piece, const MenuHandler& onRegister) {
     if (!piece)
         return nullptr;
-    return makeInit(&View::initUI_MarketRegistEquipment, piece, std::move(onRegister));
+    return makeInit(&View::initUI_MarketRegistEquipment, piece, onRegister);
 }
 
-View* UI_MarketRegistEquipment::allocUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer, MenuHandler onBuy) {
+View* UI_MarketRegistEquipment::allocUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer,
+                                                           const MenuHandler& onBuy) {
     if (!offer)
         return nullptr;
-    return makeInit(&View::initUI_MarketBuyEquipment, offer, std::move(onBuy));
+    return makeInit(&View::initUI_MarketBuyEquipment, offer, onBuy);
 }
 
 void UI_MarketRegistEquipment::initUI_MarketRegistEquipment(OM_Equipment* piece, const MenuHandler& onRegister) {

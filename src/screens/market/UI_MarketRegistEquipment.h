@@ -25,8 +25,9 @@ public:
     static constexpr float kRegistrationWidth = 498;
     static constexpr float kPurchaseWidth = 610;
 
-    static UI_MarketRegistEquipment* allocUI_MarketRegistEquipment(OM_Equipment* piece, MenuHandler onRegister);
-    static UI_MarketRegistEquipment* allocUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer, MenuHandler onBuy);
+    static UI_MarketRegistEquipment* allocUI_MarketRegistEquipment(OM_Equipment* piece, const MenuHandler& onRegister);
+    static UI_MarketRegistEquipment* allocUI_MarketBuyEquipment(OM_EquipmentMarketForBuyer* offer,
+                                                                const MenuHandler& onBuy);
     // The piece's summary for the equipment help bubble.
     static Node* makeEquipmentInfoNode(OM_Equipment* piece, float width);
 
