@@ -5,6 +5,8 @@
 #include "engine/Node.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 class OM_Report;
 

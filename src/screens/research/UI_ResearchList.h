@@ -4,6 +4,9 @@
 
 #include "widgets/layers/ExNode_ForClip.h"
 
+#include <optional>
+#include <string>
+
 class ExClippingScrollLayer;
 class ExLabelTTF;
 class OM_BuildingOfCity;

@@ -269,9 +269,7 @@ float UI_ResearchUnit::addCosts(Node* block, float y) {
             resourceCosts_.emplace_back(widget);
         if (!isShort || startCode_ != Startable)
             return;
-        if (cost.kind == CostKind::Jewels)
-            startCode_ = CannotPay;
-        else if (!jewelsBuyShortages())
+        if (cost.kind == CostKind::Jewels || !jewelsBuyShortages())
             startCode_ = CannotPay;
         else if (cost.kind == CostKind::Item)
             startCode_ = baseTable().getItem2Jewel(cost.id, 1) > 0 ? Buyable : CannotPay;

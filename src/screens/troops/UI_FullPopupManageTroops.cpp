@@ -93,6 +93,7 @@ Rect Popup::addSoldierLimitInfo() {
 
 std::vector<std::string> Popup::makeCategoryData() {
     std::vector<std::string> names;
+    names.reserve(kCategoryKeys.size());
     for (const char* key : kCategoryKeys)
         names.push_back(getStringForIPhone(key));
     return names;
