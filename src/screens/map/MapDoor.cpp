@@ -271,7 +271,7 @@ void resetNormalUI(int buildingId) {
 
 void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards) {
     if (g_GameScene)
-        g_GameScene->startGetResourceAnimation(building, std::move(rewards));
+        g_GameScene->startGetResourceAnimation(building, rewards);
 }
 
 void startHarvestParticle(OM_BuildingOfCity* building) {
