@@ -1,6 +1,7 @@
 // The scene's part of the equipment's road: the hero's equipment page, the equipment list, the synthesis and the
 // blacksmith. Some names stand for a step of EquipmentDoor.h; the rest go straight to the HUD.
 #include "core/Globals.h"
+#include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"

@@ -191,7 +191,9 @@ void GameScene::selectorAddHeroLimit() {
 
 void GameScene::selectorActivateSlot(Node* sender) {
     const auto tapped = trainingSlotOf(sender);
-    const OM_BuildingOfCity* building = tapped ? tapped->building : nullptr;
+    if (!tapped)
+        return;
+    const OM_BuildingOfCity* building = tapped->building;
     if (!building || !currentCity())
         return;
     const RowList items = building->type == BuildingType::Hospital
@@ -220,7 +222,9 @@ void GameScene::speedupBuilding(Node* sender) {
 
 void GameScene::speedUpTraining(Node* sender) {
     const auto tapped = trainingSlotOf(sender);
-    const OM_BuildingOfCity* building = tapped ? tapped->building : nullptr;
+    if (!tapped)
+        return;
+    const OM_BuildingOfCity* building = tapped->building;
     if (!building)
         return;
     const auto* factory = callIf(currentCity(), &OM_City::getSoldierFactoryOfCity, building->id, tapped->slot);
