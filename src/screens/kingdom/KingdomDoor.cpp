@@ -13,6 +13,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/TransferPopup.h"
+#include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
 #include "tables/TamperCheck.h"
 
 namespace {
@@ -170,6 +171,13 @@ void refreshOpenTransferPopup(FullPopupKind kind) {
     UILayer* hud = getuiLayer();
     if (transfer && hud && g_Country && isFullPopupOpen(kind))
         hud->refreshFullPopupTransfer(g_Country->transferFromCityId, g_Country->transferToCityId);
+}
+
+bool setInitTransferQtyForNewTutorial(UI_FullPopup* popup) {
+    auto* gold = dynamic_cast<UI_FullPopupTransferGoldNResources*>(popup);
+    if (gold)
+        gold->setInitTransferQtyForNewTutorial();
+    return gold != nullptr;
 }
 
 // --- What the buildings' popups and the city's answers ask of the kingdoms ---

@@ -9,6 +9,7 @@
 #include <string>
 
 class Node;
+class UI_FullPopup;
 enum class FullPopupKind;
 
 // --- Requests ---
@@ -44,6 +45,9 @@ void doActionSystemMenu(SystemScreen screen, SystemAction action, int64_t fromCi
 // A city's own refresh redraws the transfer screen of that kind, when it is the one open, from the two cities that
 // the country keeps for it.
 void refreshOpenTransferPopup(FullPopupKind kind);
+// The new tutorial's first gold transfer, on the gold transfer screen; false when `popup` is not that screen.
+bool setInitTransferQtyForNewTutorial(UI_FullPopup* popup);
+
 // --- What the buildings' popups and the city's answers ask of the kingdoms ---
 
 void showConfirmVisitOtherCountry(int64_t countryId, const std::string& name);

@@ -10,8 +10,9 @@
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/kingdom/UI_FullPopupTransferGoldNResources.h"
+#include "screens/kingdom/KingdomDoor.h"
 #include "screens/tutorial/TutorialDoor.h"
+#include "widgets/popups/UI_FullPopup.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ constexpr int kFirstEquipmentLevel = 5;
 // The tutorial cannot go on without its popup.
 void actOrAbort(bool acted) {
     if (!acted)
-        exceptionTuto();
-}
-
-template <class Popup>
-void actOrAbort(UI_FullPopup* held, void (Popup::*action)()) {
-    if (auto* popup = dynamic_cast<Popup*>(held))
-        (popup->*action)();
-    else
         exceptionTuto();
 }
 
@@ -81,7 +74,7 @@ void UILayer::setDataForNewTutorial(int step) {
         if (!guideConstructionToDefenseTowers(held))
             exceptionTuto();
         return;
-    case Transfer: return actOrAbort(held, &UI_FullPopupTransferGoldNResources::setInitTransferQtyForNewTutorial);
+    case Transfer: return actOrAbort(::setInitTransferQtyForNewTutorial(held));
     default: return doNextScript();
     }
 }
