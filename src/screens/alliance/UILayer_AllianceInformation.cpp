@@ -9,7 +9,7 @@
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_FullPopupJoinAlliance.h"
-#include "screens/city/panels/UI_Help_N_Gift_Count.h"
+#include "screens/city/CityDoor.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -54,7 +54,7 @@ void UILayer::showFullPopupAllianceMembers(int mode) {
     const OM_Alliance* shown = g_Country ? g_Country->allianceDetail.get() : nullptr;
     if (!popup || !shown || shown->id != g_Country->allianceId)
         return;
-    UI_Help_N_Gift_Count* count = UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count();
+    Node* count = allocUI_Help_N_Gift_Count();
     count->setScale(kCounterScale);
     place(popup, count, kAnchorTopRight,
           {widthOf(popup) - kCounterInset * static_cast<float>(gfMultiply), heightOf(popup)}, kCounterZ);

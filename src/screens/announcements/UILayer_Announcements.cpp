@@ -12,7 +12,7 @@
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/announcements/UI_AnimationReward.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
-#include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/city/CityDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
@@ -129,7 +129,7 @@ void UILayer::showAnimationTelescope() {
 void UILayer::checkChangeWarMedalClass() {
     if (!g_Country || !countryPanel_)
         return;
-    const int shownClass = countryPanel_->getPrevWarMedalClass();
+    const int shownClass = ::getPrevWarMedalClass(countryPanel_);
     const Row current = baseTable().getBaseWarMedalClassInfo(g_Country->warMedals);
     const Row previous = baseTable().getBaseWarMedalClassInfoWithWarMedalClass(shownClass);
     if (current && previous && current.getInt(WarMedalClassCol::Class) != shownClass)

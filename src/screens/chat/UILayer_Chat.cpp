@@ -3,7 +3,7 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "screens/chat/UI_Chat.h"
-#include "screens/city/panels/UI_ChatTabVertical.h"
+#include "screens/city/CityDoor.h"
 #include "screens/hud/UILayer.h"
 
 namespace {
@@ -27,20 +27,20 @@ void UILayer::showNewChat(int page) {
 void UILayer::showChatUIForShareBattle() {
     hideAlert();
     showNewChat(kNewMessagePage);
-    callIf(chatTab_, &Node::setVisible, false);
+    hideChatTab(chatTab_);
 }
 
 void UILayer::showTapVertical() {
     if (!g_bNewTutorial)
-        callIf(chatTab_, &UI_ChatTabVertical::show);
+        showChatTab(chatTab_);
 }
 
 void UILayer::refreshNewChatBadge(int count) {
-    callIf(chatTab_, &UI_ChatTabVertical::refreshBadge, count);
+    ::refreshBadge(chatTab_, count);
 }
 
 void UILayer::refreshNewWorldChatBadge(int count) {
-    callIf(chatTab_, &UI_ChatTabVertical::refreshBadge_W, count);
+    ::refreshBadge_W(chatTab_, count);
 }
 
 void UILayer::refreshChatBadge() {
@@ -94,7 +94,7 @@ void UILayer::hideChattingView(bool stopRefresh) {
 }
 
 void UILayer::hideChattingViewNoAnimation() {
-    callIf(chatTab_, &UI_ChatTabVertical::initAnimationProgress);
+    ::initAnimationProgress(chatTab_);
     callIf(chat_, &UI_Chat::hideChattingViewNoAnimation);
 }
 
@@ -114,7 +114,7 @@ void UILayer::removeChat() {
 }
 
 Point UILayer::getChatTabVerticalPosition() {
-    return chatTab_ ? chatTab_->toWorld({}) : Point();
+    return ::getChatTabVerticalPosition(chatTab_);
 }
 
 void UILayer::sendBattleShare(const std::string& text) {

@@ -4,8 +4,12 @@
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "screens/city/panels/UI_BuffIconPannel.h"
+#include "screens/city/panels/UI_ChatTabVertical.h"
 #include "screens/city/panels/UI_CountryPannel.h"
+#include "screens/city/panels/UI_Help_N_Gift_Count.h"
+#include "screens/city/panels/UI_RankPannel.h"
 #include "screens/hud/UILayer.h"
+#include "widgets/layout/Layout.h"
 
 // --- Queues ---
 
@@ -125,4 +129,42 @@ void refreshPaths() {
 void refreshQueueList(int tick) {
     if (g_GameScene)
         g_GameScene->refreshQueueList(tick);
+}
+
+// --- The HUD's city panels, as the HUD's sections of other features use them ---
+
+Node* allocUI_Help_N_Gift_Count() {
+    return UI_Help_N_Gift_Count::allocUI_Help_N_Gift_Count();
+}
+
+int getPrevWarMedalClass(const Weak<UI_CountryPannel>& panel) {
+    return callIf(panel, &UI_CountryPannel::getPrevWarMedalClass);
+}
+
+float bottomOfRankPannel(const Weak<UI_RankPannel>& panel) {
+    return bottomOf(panel.get());
+}
+
+void showChatTab(const Weak<UI_ChatTabVertical>& tab) {
+    callIf(tab, &UI_ChatTabVertical::show);
+}
+
+void hideChatTab(const Weak<UI_ChatTabVertical>& tab) {
+    callIf(tab, &Node::setVisible, false);
+}
+
+void refreshBadge(const Weak<UI_ChatTabVertical>& tab, int count) {
+    callIf(tab, &UI_ChatTabVertical::refreshBadge, count);
+}
+
+void refreshBadge_W(const Weak<UI_ChatTabVertical>& tab, int count) {
+    callIf(tab, &UI_ChatTabVertical::refreshBadge_W, count);
+}
+
+void initAnimationProgress(const Weak<UI_ChatTabVertical>& tab) {
+    callIf(tab, &UI_ChatTabVertical::initAnimationProgress);
+}
+
+Point getChatTabVerticalPosition(const Weak<UI_ChatTabVertical>& tab) {
+    return tab ? tab->toWorld({}) : Point();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Weak.h"
 #include "scene/ScreenModes.h"
 #include "wire/Row.h"
 
@@ -15,6 +16,9 @@ class Node;
 class OM_City;
 class OM_Country;
 enum class NotificationKind;
+class UI_ChatTabVertical;
+class UI_CountryPannel;
+class UI_RankPannel;
 
 // --- Queues ---
 
@@ -60,3 +64,19 @@ void initMsgTimer();
 void animateBuilding();
 void refreshPaths();
 void refreshQueueList(int tick);
+
+// --- The HUD's city panels, as the HUD's sections of other features use them ---
+
+// A counter of the alliance's help and gifts, for a popup to hold.
+Node* allocUI_Help_N_Gift_Count();
+// The war-medal class that the country panel shows now.
+int getPrevWarMedalClass(const Weak<UI_CountryPannel>& panel);
+// The rank panel's bottom edge, in its parent's coordinates.
+float bottomOfRankPannel(const Weak<UI_RankPannel>& panel);
+// The chat's tab at the side of the screen, and its two badges (the alliance's and the world's).
+void showChatTab(const Weak<UI_ChatTabVertical>& tab);
+void hideChatTab(const Weak<UI_ChatTabVertical>& tab);
+void refreshBadge(const Weak<UI_ChatTabVertical>& tab, int count);
+void refreshBadge_W(const Weak<UI_ChatTabVertical>& tab, int count);
+void initAnimationProgress(const Weak<UI_ChatTabVertical>& tab);
+Point getChatTabVerticalPosition(const Weak<UI_ChatTabVertical>& tab);

@@ -8,7 +8,7 @@
 #include "scene/CallIf.h"
 #include "scene/FullPopupKind.h"
 #include "scene/Navigation.h"
-#include "screens/city/panels/UI_RankPannel.h"
+#include "screens/city/CityDoor.h"
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionPannel.h"
 #include "screens/hud/UILayer.h"
@@ -80,7 +80,7 @@ int UILayer::getCompetitionCount(OM_Competition* competition) {
 void UILayer::makeCompetitionUI() {
     competitionFlipPending_ = false;
     const float right = windowSize().width - kMargin;
-    const float top = rankPanel_ ? bottomOf(rankPanel_.get()) - kMargin : windowSize().height - 160;
+    const float top = rankPanel_ ? bottomOfRankPannel(rankPanel_) - kMargin : windowSize().height - 160;
     competitionPanels_ = {};
     const std::array<UI_CompetitionPannel*, 4> panels{
         UI_CompetitionPannel::allocUI_CompetitionPannel(kPersonalCompetition, Personal),
