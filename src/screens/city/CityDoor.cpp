@@ -3,6 +3,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "screens/city/UI_SelectSpecialResource.h"
 #include "screens/city/panels/UI_BuffIconPannel.h"
 #include "screens/city/panels/UI_ChatTabVertical.h"
 #include "screens/city/panels/UI_CountryPannel.h"
@@ -80,6 +81,17 @@ void selectorShowUseItemFromResourceBar(Node* sender) {
 
 void refreshEditPathCostLabelColor() {
     callIf(getuiLayer(), &UILayer::refreshEditPathCostLabelColor);
+}
+
+std::pair<Node*, ButtonInfo> allocUI_SelectSpecialResource() {
+    UI_SelectSpecialResource* choice = UI_SelectSpecialResource::allocUI_SelectSpecialResource();
+    return {choice, choice};
+}
+
+std::optional<int> getSelectedSpecialResourceType(const Node* sender) {
+    if (const auto* choice = buttonInfoOf<UI_SelectSpecialResource>(sender))
+        return choice->getSelectedSpecialResourceType();
+    return std::nullopt;
 }
 
 // --- Entering a city, and visiting an ally's ---

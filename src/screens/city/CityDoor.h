@@ -6,11 +6,14 @@
 #include "engine/Geometry.h"
 #include "engine/Weak.h"
 #include "scene/ScreenModes.h"
+#include "widgets/menus/ButtonInfo.h"
 #include "wire/Row.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 class Node;
 class OM_City;
@@ -48,6 +51,11 @@ Node* addWarMedalClass(Node* parent, const Row& classRow, Point anchor, Point po
 void selectorShowUseItemFromResourceBar(Node* sender);
 // The redesign bar's price of the paths, in the colour of whether the city's gold pays for it.
 void refreshEditPathCostLabelColor();
+
+// The chooser of the country's special resource, for a confirm to hold and to carry on its button; and the type
+// chosen in the one that the sender's button carries, if it carries one.
+std::pair<Node*, ButtonInfo> allocUI_SelectSpecialResource();
+std::optional<int> getSelectedSpecialResourceType(const Node* sender);
 
 // --- Entering a city, and visiting an ally's ---
 

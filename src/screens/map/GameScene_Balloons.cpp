@@ -12,7 +12,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
-#include "screens/city/UI_SelectSpecialResource.h"
+#include "screens/city/CityDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/balloons/BalloonIcon.h"
@@ -272,16 +272,15 @@ void GameScene::getResourceOrGetSoldier(OM_BuildingOfCity* building) {
 }
 
 void GameScene::showSelectSpecialResource() {
-    UI_SelectSpecialResource* choice = UI_SelectSpecialResource::allocUI_SelectSpecialResource();
+    const auto [choice, info] = allocUI_SelectSpecialResource();
     showConfirmWithTitle(getStringForIPhone("tConfirmTitleForSelectSpecialty"), choice,
                          {this, &GameScene::selectorCountrySpecialty},
-                         {this, &GameScene::selectorCloseSpecialResourceConfirm}, {.info = choice});
+                         {this, &GameScene::selectorCloseSpecialResourceConfirm}, {.info = info});
 }
 
 void GameScene::selectorCountrySpecialty(Node* sender) {
-    if (const auto* choice = buttonInfoOf<UI_SelectSpecialResource>(sender))
-        send("country.type.r", MsgFlags::Busy | MsgFlags::CloseConfirm,
-             {Byte(choice->getSelectedSpecialResourceType())});
+    if (const std::optional<int> type = getSelectedSpecialResourceType(sender))
+        send("country.type.r", MsgFlags::Busy | MsgFlags::CloseConfirm, {Byte(*type)});
 }
 
 void GameScene::selectorCloseSpecialResourceConfirm() {
