@@ -12,34 +12,31 @@ Point getDefenseTowerBallonPosition() {
 }
 
 Point getMainMenuPosition(int menu) {
-    return g_GameScene ? g_GameScene->getMainMenuPosition(menu) : Point();
+    return callIf(getuiLayer(), &UILayer::getMainMenuPosition, menu);
 }
 
 Point getSubMenuPosition(int menu, int sub) {
-    return g_GameScene ? g_GameScene->getSubMenuPosition(menu, sub) : Point();
+    return callIf(getuiLayer(), &UILayer::getSubMenuPosition, menu, sub);
 }
 
 Point getSoldierLimitIconPosition(int limitKind) {
-    return g_GameScene ? g_GameScene->getSoldierLimitIconPosition(limitKind) : Point();
+    return callIf(getuiLayer(), &UILayer::getSoldierLimitIconPosition, limitKind);
 }
 
 Point getStarPositionOfCountryPannel() {
-    return g_GameScene ? g_GameScene->getStarPositionOfCountryPannel() : Point();
+    return callIf(getuiLayer(), &UILayer::getStarPositionOfCountryPannel);
 }
 
 void up2DepthMenu(int menu, int sub) {
-    if (g_GameScene)
-        g_GameScene->up2DepthMenu(menu, sub);
+    callIf(getuiLayer(), &UILayer::up2DepthMenu, menu, sub);
 }
 
 void downAll2DepthMainMenu() {
-    if (g_GameScene)
-        g_GameScene->downAll2DepthMainMenu();
+    callIf(getuiLayer(), &UILayer::downAll2DepthMainMenu);
 }
 
 void showSoldierLimitBar() {
-    if (g_GameScene)
-        g_GameScene->showSoldierLimitBar();
+    callIf(getuiLayer(), &UILayer::showSoldierLimitBar);
 }
 
 // --- What waits on an announcement ---
@@ -50,7 +47,7 @@ void hideAndNextCityStatus() {
 }
 
 void hideSystemAnimation() {
-    callIf(g_GameScene, &GameScene::hideSystemAnimation);
+    callIf(getuiLayer(), &UILayer::hideSystemAnimation);
 }
 
 bool hasCheckedCityStatus() {
@@ -65,8 +62,7 @@ void setChangeWarMedalAnimationFlag(bool runs) {
 // --- What the answers announce ---
 
 void showAnimationReward(Rows rewards, int kind) {
-    if (g_GameScene)
-        g_GameScene->showAnimationReward(rewards, kind);
+    callIf(getuiLayer(), &UILayer::showAnimationReward, rewards, kind);
 }
 
 void showServerNotification(ServerNotification kind, int64_t cityId) {
