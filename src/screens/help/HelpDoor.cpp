@@ -1,7 +1,10 @@
 #include "screens/help/HelpDoor.h"
 
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/help/UI_HelpForBuilding.h"
+#include "screens/hud/UILayer.h"
 
 void checkShowEvent() {
     if (g_CurrentScene)
@@ -19,8 +22,7 @@ void hideEvent(bool next, bool fromButton) {
 }
 
 void selectorAttackDungeon() {
-    if (g_GameScene)
-        g_GameScene->selectorAttackDungeon();
+    callIf(getuiLayer(), &UILayer::selectorAttackDungeon);
 }
 
 // --- What the buildings ask of a building's help ---
