@@ -9,7 +9,7 @@
 
 // --- Requests ---
 
-void claimQuestReward(OM_Quest* quest) {
+void sendQuestReward(OM_Quest* quest) {
     callIf(g_GameScene, &GameScene::sendQuestReward, quest);
 }
 
@@ -37,11 +37,6 @@ void refreshQuestBadges(int category, int questId) {
     }
 }
 
-void startQuestsGuide(int guide) {
-    if (g_GameScene)
-        g_GameScene->startFirstScreenGuide(guide);
-}
-
 void restartQuestGuideMonitoring() {
     callIf(g_GameScene, &GameScene::restartQuestGuideMonitoring);
 }
@@ -50,10 +45,6 @@ std::optional<MenuHandler> questGuide() {
     if (!g_GameScene)
         return std::nullopt;
     return MenuHandler{g_GameScene, &GameScene::gotoQuickQuestGuide};
-}
-
-void hideQuestTutorialMenu() {
-    callIf(g_GameScene, &GameScene::hideMenu);
 }
 
 void refreshQuestInfo(int category) {

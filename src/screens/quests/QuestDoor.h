@@ -11,7 +11,7 @@ class OM_Quest;
 
 // --- Requests ---
 
-void claimQuestReward(OM_Quest* quest);
+void sendQuestReward(OM_Quest* quest);
 
 // --- Screens ---
 
@@ -19,14 +19,10 @@ void showQuestDetail(OM_Quest* quest, int category);
 // The detail goes; in the new tutorial its script goes on first.
 void closeQuestDetail();
 void refreshQuestBadges(int category, int questId);
-// The guide's first screen, the first time the quests open.
-void startQuestsGuide(int guide);
 // The quick guide watches the city again for the next quest that it can lead to.
 void restartQuestGuideMonitoring();
 // The way to the place a quest is done, by the guide number in the sender's tag; none while no game is running.
 std::optional<MenuHandler> questGuide();
-// The new tutorial's hand on the claim: its arrow and frame go with the tap.
-void hideQuestTutorialMenu();
 // The quest popup's lists of the category, drawn again.
 void refreshQuestInfo(int category);
 // The detail open over a daily quest that the server replaced shows it again, or goes if it is no longer open.

@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
+#include "scene/Script.h"
 #include "screens/quests/QuestDoor.h"
 #include "screens/quests/UI_NewQuestCategory.h"
 #include "screens/quests/UI_NewQuestList.h"
@@ -48,7 +49,7 @@ void UI_FullPopupNewQuest::initUI_FullPopupNewQuest(Node* /*target*/, MenuHandle
     listOrigin_ = toLocal(listBackground->toWorld({}));
 
     setupPage(categories_->getSelectedCategoryIndex());
-    startQuestsGuide(kQuestsGuide);
+    startFirstScreenGuide(kQuestsGuide);
 }
 
 void UI_FullPopupNewQuest::setupPage(int category) {

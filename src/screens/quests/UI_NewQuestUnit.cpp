@@ -123,7 +123,7 @@ void UI_NewQuestUnit::selectorDetail() {
 }
 
 void UI_NewQuestUnit::selectorClaim() {
-    claimQuestReward(quest_.get());
+    sendQuestReward(quest_.get());
 }
 
 void UI_NewQuestUnit::refreshNewQuestBadge() {

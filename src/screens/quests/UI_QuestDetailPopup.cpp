@@ -11,6 +11,7 @@
 #include "model/local/Histories.h"
 #include "model/quests/OM_Quest.h"
 #include "scene/CallIf.h"
+#include "scene/Navigation.h"
 #include "screens/quests/QuestDoor.h"
 #include "screens/shared/FrameNodeAni.h"
 #include "screens/shared/TutorialSupport.h"
@@ -394,7 +395,8 @@ void UI_QuestDetailPopup::selectorClose() {
 }
 
 void UI_QuestDetailPopup::selectorClaim() {
+    // The new tutorial's arrow and frame go with the tap.
     if (tutorialAwaits(kClaimFocus))
-        hideQuestTutorialMenu();
-    claimQuestReward(quest_.get());
+        hideMenu();
+    sendQuestReward(quest_.get());
 }
