@@ -3,6 +3,8 @@
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 #include "screens/shared/TutorialSupport.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 
@@ -40,7 +42,7 @@ void startScriptForFirstScreenGuide(int guide) {
     callIf(g_GameScene, &GameScene::startScriptForFirstScreenGuide, guide);
 }
 
-OM_Script* currentScript() {
+OM_Script* getCurrentScript() {
     return g_GameScene ? g_GameScene->getCurrentScript() : nullptr;
 }
 
@@ -57,10 +59,6 @@ void endScriptForEnterBackground() {
     callIf(g_GameScene, &GameScene::endScriptForEnterBackground);
 }
 
-void endRunningQuestGuide() {
-    callIf(g_GameScene, &GameScene::endQuestGuide);
-}
-
 void sendTutoEnd() {
     callIf(g_GameScene, &GameScene::sendTutoEnd);
 }
@@ -73,14 +71,6 @@ void cleanHireFocusMenuForNewTutorial() {
     callIf(g_GameScene, &GameScene::cleanHireFocusMenuForNewTutorial);
 }
 
-void sendTutorialLog(int step) {
-    callIf(g_CurrentScene, &OrrimundLayer::sendNewLog_FTE, step);
-}
-
-bool alertShown() {
-    return g_GameScene && g_GameScene->getAlert();
-}
-
 bool tutorialAwaitsBuilding() {
     if (!isAnyTutorialRunning() || !g_ScriptHeader || g_ScriptHeader->paused)
         return false;
@@ -88,64 +78,52 @@ bool tutorialAwaitsBuilding() {
     return focus && focus->value1 == Tutorial_FocusLayer::Building;
 }
 
-void showHeroCardStep(int step) {
-    callIf(g_GameScene, &GameScene::showAnimationHeroCardFor8100, step);
-}
-
 // --- The focus ---
 
-void keepFocusType(int kind) {
+void setTutorialFocusType(int kind) {
     callIf(g_GameScene, &GameScene::setTutorialFocusType, kind);
 }
 
-void keepFocusSize(Size size) {
+void setFocusMenuSize(Size size) {
     callIf(g_GameScene, &GameScene::setFocusMenuSize, size);
 }
 
-void keepFocusAnchorType(int anchorType) {
+void setFocusMenuAnchorType(int anchorType) {
     callIf(g_GameScene, &GameScene::setFocusMenuAnchorType, anchorType);
 }
 
-void keepFocusBuildingType(int buildingType) {
+void setFocusMenuBuildingType(int buildingType) {
     callIf(g_GameScene, &GameScene::setFocusMenuBuildingType, buildingType);
 }
 
-Point focusMainMenuPosition(int menu) {
-    return callIf(g_GameScene, &GameScene::getFocusMainMenuPosition, menu);
+Point getFocusSubMenuPosition(int sub) {
+    return callIf(getuiLayer(), &UILayer::getFocusSubMenuPosition, sub);
 }
 
-Size focusMainMenuSize(int menu) {
-    return callIf(g_GameScene, &GameScene::getFocusMainMenuSize, menu);
+Size getFocusSubMenuSize(int sub) {
+    return callIf(getuiLayer(), &UILayer::getFocusSubMenuSize, sub);
 }
 
-Point focusSubMenuPosition(int sub) {
-    return callIf(g_GameScene, &GameScene::getFocusSubMenuPosition, sub);
-}
-
-Size focusSubMenuSize(int sub) {
-    return callIf(g_GameScene, &GameScene::getFocusSubMenuSize, sub);
-}
-
-int focusMenuUIRotation(int code) {
+int getFocusMenuUIRotation(int code) {
     return callIf(g_GameScene, &GameScene::getFocusMenuUIRotation, code);
 }
 
-Point focusMenuUIPosition(int code, int angle) {
+Point getFocusMenuUIPosition(int code, int angle) {
     return callIf(g_GameScene, &GameScene::getFocusMenuUIPosition, code, angle);
 }
 
-Size focusMenuUISize(int code) {
+Size getFocusMenuUISize(int code) {
     return callIf(g_GameScene, &GameScene::getFocusMenuUISize, code);
 }
 
-int focusMenuUIAnchorType(int rotation) {
-    return callIf(g_GameScene, &GameScene::getFocusMenuUIAnchorType, rotation);
+int getFocusMenuUIAnchorType(int rotation) {
+    return callIf(getuiLayer(), &UILayer::getFocusMenuUIAnchorType, rotation);
 }
 
 // --- The quest guide ---
 
-Point recommendQuestGuidePosition(Point* anchor) {
-    return callIf(g_GameScene, &GameScene::getRecommendQuestGuidePosition, anchor);
+Point getRecommendQuestGuidePosition(Point* anchor) {
+    return callIf(getuiLayer(), &UILayer::getRecommendQuestGuidePosition, anchor);
 }
 
 MenuHandler recommendQuestDetail() {

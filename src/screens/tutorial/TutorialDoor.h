@@ -22,49 +22,40 @@ bool requestCountryInfoTuto(bool quiet);
 void startScriptForQuestGuide(int guide);
 void startQuestGuide(int guide);
 void startScriptForFirstScreenGuide(int guide);
-OM_Script* currentScript();
+OM_Script* getCurrentScript();
 void goToScript(OM_Script* command);
 void endScript();
 // The script stops where it is, as the game goes into the background or starts over.
 void endScriptForEnterBackground();
-void endRunningQuestGuide();
 // The new tutorial ends on the server; its hand is off.
 void sendTutoEnd();
 // The quest guide is not offered again in this city.
 void doNotCheckQuestGuideOnThisCity();
 // The hiring chapter's own focus goes with the rest.
 void cleanHireFocusMenuForNewTutorial();
-// The log of a step of the first tutorial.
-void sendTutorialLog(int step);
-// Whether an alert stands over the step.
-bool alertShown();
 // A tutorial runs and its current step points at a building, and waits for the tap that opens it.
 bool tutorialAwaitsBuilding();
-// A step of the hero card that the first dungeon chapter turns over: it appears, turns over or fades.
-void showHeroCardStep(int step);
 
 // --- The focus ---
 
 // What the hand points at, as the scene keeps it for the screens that ask.
-void keepFocusType(int kind);
-void keepFocusSize(Size size);
-void keepFocusAnchorType(int anchorType);
-void keepFocusBuildingType(int buildingType);
-// Where the main menu's and the sub-menu's buttons are, and how large.
-Point focusMainMenuPosition(int menu);
-Size focusMainMenuSize(int menu);
-Point focusSubMenuPosition(int sub);
-Size focusSubMenuSize(int sub);
+void setTutorialFocusType(int kind);
+void setFocusMenuSize(Size size);
+void setFocusMenuAnchorType(int anchorType);
+void setFocusMenuBuildingType(int buildingType);
+// Where the sub-menu's buttons are, and how large (the main menu's are the HUD's: HudDoor.h).
+Point getFocusSubMenuPosition(int sub);
+Size getFocusSubMenuSize(int sub);
 // A screen's element by its focus number: its turn, its place and its size.
-int focusMenuUIRotation(int code);
-Point focusMenuUIPosition(int code, int angle);
-Size focusMenuUISize(int code);
-int focusMenuUIAnchorType(int rotation);
+int getFocusMenuUIRotation(int code);
+Point getFocusMenuUIPosition(int code, int angle);
+Size getFocusMenuUISize(int code);
+int getFocusMenuUIAnchorType(int rotation);
 
 // --- The quest guide ---
 
 // The place of the recommended quest's sign, and the anchor it hangs by.
-Point recommendQuestGuidePosition(Point* anchor);
+Point getRecommendQuestGuidePosition(Point* anchor);
 // The sign's help button: the recommended quest's detail.
 MenuHandler recommendQuestDetail();
 

@@ -13,6 +13,7 @@
 #include "model/quests/OM_Quest.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/Script.h"
+#include "screens/hud/HudDoor.h"
 #include "screens/shared/OM_Building.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "widgets/UI_Common.h"
@@ -112,20 +113,20 @@ void Tutorial_FocusLayer::showAFocus(int kind, const std::string& code, NodeCall
 }
 
 void Tutorial_FocusLayer::showFocus(int kind, int angle, int target, const std::string* code, bool tap, bool advance) {
-    keepFocusType(kind);
-    keepFocusSize({});
-    keepFocusAnchorType(-1);
-    keepFocusBuildingType(-1);
+    setTutorialFocusType(kind);
+    setFocusMenuSize({});
+    setFocusMenuAnchorType(-1);
+    setFocusMenuBuildingType(-1);
     Point point = contentSize().at(kAnchorCentre);
 
     switch (kind) {
     case MainMenu:
     case SubMenu: {
         const bool main = kind == MainMenu;
-        point = main ? focusMainMenuPosition(target) : focusSubMenuPosition(target);
+        point = main ? getFocusMainMenuPosition(target) : getFocusSubMenuPosition(target);
         angle = main ? kMainMenuAngle : kSubMenuAngle;
-        keepFocusAnchorType(focusMenuUIAnchorType(angle));
-        keepFocusSize(main ? focusMainMenuSize(target) : focusSubMenuSize(target));
+        setFocusMenuAnchorType(getFocusMenuUIAnchorType(angle));
+        setFocusMenuSize(main ? getFocusMainMenuSize(target) : getFocusSubMenuSize(target));
         break;
     }
     case Building: {
@@ -140,22 +141,22 @@ void Tutorial_FocusLayer::showFocus(int kind, int angle, int target, const std::
             break;
         point = display->getBuildingPositionWindowSpace(false);
         point.y += kBuildingRaise * uiScale();
-        keepFocusBuildingType(static_cast<int>(display->getBuildingType()));
+        setFocusMenuBuildingType(static_cast<int>(display->getBuildingType()));
         // A building is no button: its picture would blink, and go from the map when the blink is cleared.
         g_uiFocusBtnForNewTutorial.reset();
         const Size frame = windowSize().width > kWideWindow ? kBuildingFrameWide : kBuildingFrameNarrow;
-        keepFocusSize({frame.width * uiScale(), frame.height * uiScale()});
+        setFocusMenuSize({frame.width * uiScale(), frame.height * uiScale()});
         break;
     }
     case Element: {
         const int number = getFocusNumber(code ? *code : std::string_view());
-        const int rotation = focusMenuUIRotation(number);
-        point = focusMenuUIPosition(number, rotation);
-        const Size size = focusMenuUISize(number);
+        const int rotation = getFocusMenuUIRotation(number);
+        point = getFocusMenuUIPosition(number, rotation);
+        const Size size = getFocusMenuUISize(number);
         if (g_bNewTutorial && size.isZero())
             return exceptionTuto();
-        keepFocusAnchorType(focusMenuUIAnchorType(rotation));
-        keepFocusSize(size);
+        setFocusMenuAnchorType(getFocusMenuUIAnchorType(rotation));
+        setFocusMenuSize(size);
         angle = rotation;
         break;
     }
@@ -274,7 +275,7 @@ void Tutorial_FocusLayer::startQuestGuide() {
     pane->setContentSize(box);
 
     Point anchor;
-    const Point position = recommendQuestGuidePosition(&anchor);
+    const Point position = getRecommendQuestGuidePosition(&anchor);
     pane->setPosition(position, anchor);
     addChild(pane, 1);
     guidePane_ = pane;

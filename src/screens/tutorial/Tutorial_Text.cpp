@@ -5,9 +5,13 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "model/quests/OM_ScriptInterpreter.h"
+#include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
+#include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/hud/HudDoor.h"
+#include "screens/login/LoginDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/TutorialDoor.h"
@@ -63,7 +67,7 @@ void Tutorial_Text::startTutorial() {
     g_bTutorial = true;
     g_bTutorialTimerStopped = true;
     startScript(OM_ScriptHeader::kFirstTutorial);
-    sendTutorialLog(kFirstTutorialStartLog);
+    sendNewLog_FTE(kFirstTutorialStartLog);
 }
 
 void Tutorial_Text::startNewTutorial(int tutorialId) {
@@ -84,7 +88,7 @@ void Tutorial_Text::startNewTutorialWithStep(int tutorialId, int step) {
     startScriptWithStep(tutorialId, step);
     if (g_BaseTable && g_nCurrentTutorialID != -1)
         if (const int log = g_BaseTable->getFTEIDWithTutorialID(g_nCurrentTutorialID, step); log != -1)
-            sendTutorialLog(log);
+            sendNewLog_FTE(log);
 }
 
 void Tutorial_Text::startQuestGuide(int guide) {
@@ -230,7 +234,7 @@ bool Tutorial_Text::onTouchBegan(const Touch& touch) {
     }
     // An alert that comes up over a step (a refusal, a lost answer) is answered before the step goes on: the overlay
     // would leave it standing for good.
-    if (alertShown())
+    if (g_GameScene && getAlert())
         return false;
     return touchLocked_ && inAreaForTouch(location);
 }
@@ -239,6 +243,6 @@ void Tutorial_Text::onTouchEnded(const Touch& touch) {
     if (g_ScriptHeader && g_ScriptHeader->doTabProcess())
         return;
     if (!g_bTutorial && g_nQuestGuide != -1)
-        endRunningQuestGuide();
+        ::endQuestGuide();
     ExLayer::onTouchEnded(touch);
 }

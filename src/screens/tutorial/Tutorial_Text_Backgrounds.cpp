@@ -142,7 +142,7 @@ void Tutorial_Text::selectorSkipBG(UI_Button* sender) {
     if (sender)
         sender->setEnabled(false);
     if (g_ScriptHeader && tutorialScene()) {
-        for (OM_Script* command = currentScript(); command && OM_ScriptHeader::isValidCommand(command->keyword);
+        for (OM_Script* command = getCurrentScript(); command && OM_ScriptHeader::isValidCommand(command->keyword);
              command = g_ScriptHeader->nextOf(command)) {
             if (command->is("BGOFF") || command->is("LOCKOFF")) {
                 removeBGText();

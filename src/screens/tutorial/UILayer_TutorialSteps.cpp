@@ -64,7 +64,7 @@ void UILayer::setDataForNewTutorial(int step) {
     case SetMoreDungeonTroops: return actOrAbort(::startActionForNewTutorial_ForSetTroop());
     case HeroCardAppears:
     case HeroCardTurnsOver:
-    case HeroCardFades: return showHeroCardStep(step);
+    case HeroCardFades: return showAnimationHeroCardFor8100(step);
     case ChooseDungeon: setPreferenceConfig(Preference::CityDungeon, kTutorialDungeon); return doNextScript();
     case RefreshRecruits: exceptionTuto(); return refreshAllRecruitHero();
     case ChooseEquippedHero: return chooseHeroToEquip();
