@@ -2,7 +2,7 @@
 // a while and fade. The card forms stay until the player closes them.
 #pragma once
 
-#include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/shared/UI_AnimationControlBase.h"
 #include "screens/shared/UI_EquipmentUnitForLocal.h"
 
 #include <array>

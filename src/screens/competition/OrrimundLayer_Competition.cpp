@@ -13,8 +13,8 @@
 #include "screens/competition/UI_CompetitionAllianceDetail.h"
 #include "screens/competition/UI_CompetitionAllianceRewardShare.h"
 #include "screens/competition/UI_SetAllianceEnemy.h"
-#include "screens/help/HelpText.h"
 #include "screens/hud/UILayer.h"
+#include "screens/shared/HelpText.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 

@@ -1,6 +1,6 @@
 // The tooltips about kingdoms, troops, research and the new dungeons that consist of a text.
 #include "scene/OrrimundLayer.h"
-#include "screens/help/HelpText.h"
+#include "screens/shared/HelpText.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

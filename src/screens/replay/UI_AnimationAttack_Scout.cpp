@@ -16,10 +16,10 @@
 #include "scene/CityRefresh.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/announcements/UI_AnimationControlBase.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_ScopeSight.h"
+#include "screens/shared/UI_AnimationControlBase.h"
 #include "screens/shared/UI_AnimationTelescope.h"
 #include "widgets/UI_Common.h"
 

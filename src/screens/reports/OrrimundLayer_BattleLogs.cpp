@@ -2,9 +2,9 @@
 // battle's report.
 #include "scene/OrrimundLayer.h"
 
-#include "screens/help/HelpText.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_Report_Resource.h"
+#include "screens/shared/HelpText.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/menus/ButtonInfo.h"
 

@@ -3,13 +3,13 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
-#include "screens/announcements/UI_AnimationControlBase.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/buildings/UI_BuildingPopup.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
 #include "screens/shared/OM_Building.h"
+#include "screens/shared/UI_AnimationControlBase.h"
 #include "tables/Catalogues.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "screens/help/UI_HelpBase.h"
+#include "screens/shared/UI_HelpBase.h"
 
 #include "core/Texts.h"
 #include "scene/HelpTips.h"

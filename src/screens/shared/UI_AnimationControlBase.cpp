@@ -1,4 +1,4 @@
-#include "screens/announcements/UI_AnimationControlBase.h"
+#include "screens/shared/UI_AnimationControlBase.h"
 
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
