@@ -3,6 +3,8 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/hud/UILayer.h"
 
 // --- Where on the HUD ---
@@ -80,4 +82,24 @@ void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int d
 
 void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId) {
     callIf(getuiLayer(), &UILayer::showAnimationMessageForSoldierCapacityUp, text, limitKind, switchId);
+}
+
+// --- The messages, for other screens ---
+
+UI_AnimationControlBase* allocUI_AnimationMessageWithContentNode(Node* content, bool holdForTouch,
+                                                                 const AnimationSetup& setup) {
+    return UI_AnimationMessage::allocUI_AnimationMessageWithContentNode(content, holdForTouch, setup);
+}
+
+Node* addNewPopupTitle(std::string_view title, Node* parent, Point anchor, Point position) {
+    return UI_AnimationMessage::addNewPopupTitle(title, parent, anchor, position);
+}
+
+bool isAnimationMessage(Node* announcement) {
+    return dynamic_cast<UI_SimpleAnimationMessage*>(announcement) || dynamic_cast<UI_AnimationMessage*>(announcement);
+}
+
+ExNode_ForClip* getAnimationMessageFrame(Node* announcement) {
+    const auto* message = dynamic_cast<UI_AnimationMessage*>(announcement);
+    return message ? message->getFrameNode() : nullptr;
 }

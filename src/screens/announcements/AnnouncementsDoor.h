@@ -1,14 +1,18 @@
 // What the announcements ask of the game beyond the shared doors: where on the HUD an icon flies to, the menu that
 // opens to show it, and the city's checks that wait on a warning.
 // Each does nothing, or gives the zero point, while there is no scene of the game.
+// Last, what other screens borrow of the announcements' messages.
 #pragma once
 
 #include "engine/Geometry.h"
+#include "screens/shared/UI_AnimationControlBase.h"
 #include "wire/Row.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+class ExNode_ForClip;
 class Node;
 enum class ServerNotification;
 
@@ -42,3 +46,15 @@ void showServerNotification(ServerNotification kind, int64_t cityId);
 void showAnimationMessageForHeroLevelup(int64_t heroId, int previousLevel, int dragonCommandGain, int statPointGain,
                                         int commandGain);
 void showAnimationMessageForSoldierCapacityUp(const std::string& text, int limitKind, int switchId);
+
+// --- The messages, for other screens ---
+
+// A message that holds a content node of the caller's: `holdForTouch` keeps the touches to itself.
+UI_AnimationControlBase* allocUI_AnimationMessageWithContentNode(Node* content, bool holdForTouch,
+                                                                 const AnimationSetup& setup);
+// An underlined heading, for any popup.
+Node* addNewPopupTitle(std::string_view title, Node* parent, Point anchor, Point position);
+// Whether an announcement is a message or a toast, which leave the city in view.
+bool isAnimationMessage(Node* announcement);
+// The frame of an announcement that is a message; null for any other.
+ExNode_ForClip* getAnimationMessageFrame(Node* announcement);

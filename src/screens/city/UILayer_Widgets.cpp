@@ -2,8 +2,7 @@
 #include "scene/CallIf.h"
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
-#include "screens/announcements/UI_AnimationMessage.h"
-#include "screens/announcements/UI_SimpleAnimationMessage.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
@@ -299,8 +298,7 @@ bool UILayer::checkQuestGuideCondition(bool allowQuestPopup) {
 
     // Messages and toasts leave the city in view; the other announcements cover it.
     Node* announcement = currentAnimation_.node();
-    if (announcement && !dynamic_cast<UI_SimpleAnimationMessage*>(announcement) &&
-        !dynamic_cast<UI_AnimationMessage*>(announcement))
+    if (announcement && !isAnimationMessage(announcement))
         return false;
 
     return !buildingPopup_ && !attackAnimation_ && !isCityListViewVisible() && !is2DepthMenuVisible() &&

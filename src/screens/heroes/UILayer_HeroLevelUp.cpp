@@ -5,7 +5,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/UI_Common.h"
@@ -120,9 +120,9 @@ void UILayer::showAnimationMessageForHeroLevelup(int64_t heroId, int previousLev
                                                         kAnchorBottomLeft, {sheet.left, 0}))
         shade->setZOrder(-1);
     const bool tutorial = g_bNewTutorial;
-    presentAnimation(UI_AnimationMessage::allocUI_AnimationMessageWithContentNode(
-        content, !tutorial,
-        {.colour = {255, 255, 255, 0},
-         .interval = tutorial ? kTutorialStepSeconds : kStepSeconds,
-         .closed = {this, &UILayer::hideAnimation}}));
+    presentAnimation(
+        allocUI_AnimationMessageWithContentNode(content, !tutorial,
+                                                {.colour = {255, 255, 255, 0},
+                                                 .interval = tutorial ? kTutorialStepSeconds : kStepSeconds,
+                                                 .closed = {this, &UILayer::hideAnimation}}));
 }

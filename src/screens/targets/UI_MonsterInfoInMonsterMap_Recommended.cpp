@@ -3,7 +3,7 @@
 #include "scene/Alerts.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 
@@ -142,8 +142,8 @@ Node* UI_MonsterInfoInMonsterMap::makeHelpRecommendedSoldierSet(int priority) {
 
     ExLabelTTF* linesHeading = addHeading(panel, "tST_20150915_001", {columnWidth / 2, top + 16});
     addHelp(linesHeading, LinesArea, LinesHelp, priority);
-    Node* title = UI_AnimationMessage::addNewPopupTitle(getStringForIPhone("tST_20150915_000"), panel, kAnchorBottom,
-                                                        {columnWidth / 2, topOf(linesHeading) + 8});
+    Node* title = addNewPopupTitle(getStringForIPhone("tST_20150915_000"), panel, kAnchorBottom,
+                                   {columnWidth / 2, topOf(linesHeading) + 8});
     panel->setContentSize({columnWidth, topOf(title) - 10});
 
     // Equipment: five slots over their back, and the two levels beside them.

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
 #include "scene/GameScene.h"
-#include "screens/announcements/UI_AnimationMessage.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/shared/FrameNodeAni.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
@@ -182,15 +182,14 @@ void GameScene::refrehUnlockedSoldierInfo() {
                 next->setFlipX(true);
     }
 
-    const Node* title =
-        UI_AnimationMessage::addNewPopupTitle(getStringForIPhone_DBFirst("tST_20150921_001"), info, kAnchorBottom,
-                                              {leftOf(cards) + widthOf(cards) / 2, topOf(cards) + 8});
+    const Node* title = addNewPopupTitle(getStringForIPhone_DBFirst("tST_20150921_001"), info, kAnchorBottom,
+                                         {leftOf(cards) + widthOf(cards) / 2, topOf(cards) + 8});
     info->setContentSize({panelWidth, topOf(title) - 10});
     showAnimationMessageWithNode(info, kUnlockedSoldierZ, TouchPriority::Dialog,
                                  {this, &GameScene::hideUnlockedSoldierInfoForMenu});
     unlockedSoldierNode_.adopt(info);
-    if (auto* message = dynamic_cast<UI_AnimationMessage*>(animationMessage_.get()))
-        showFrameNodeAni(message->getFrameNode());
+    if (ExNode_ForClip* frame = getAnimationMessageFrame(animationMessage_.get()))
+        showFrameNodeAni(frame);
 }
 
 void GameScene::selectUnlockedSoldier(int index) {
