@@ -21,10 +21,11 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
-#include "screens/quests/UI_FullPopupNewQuest.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
+#include "widgets/popups/UI_FullPopup.h"
 
 namespace {
 
@@ -213,9 +214,8 @@ void GameScene::closePopupForHome(FullPopupKind kind) {
 
 // What the claimed rewards have opened up is announced only now, over the city.
 void GameScene::closeQuestPopup() {
-    const auto* quests = dynamic_cast<UI_FullPopupNewQuest*>(getUIFullPopup());
-    const int offerQuest = quests ? quests->getRewardedQuestForSpecialOffer() : -1;
-    const int landType = quests ? quests->getCanAttackNewLandType() : -1;
+    const int offerQuest = getRewardedQuestForSpecialOffer(getUIFullPopup());
+    const int landType = getCanAttackNewLandType(getUIFullPopup());
     hud_->hideFullPopupQuest();
 
     if (offerQuest != -1 && callIf(g_User, &OM_User::checkSpecialOfferTargetWhenQuestPopupIsClosed, offerQuest))

@@ -6,6 +6,9 @@
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
+#include "screens/quests/UI_FullPopupNewQuest.h"
+#include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/quests/UI_QuestDetailPopup.h"
 
 // --- Requests ---
 
@@ -65,4 +68,36 @@ void setRewardedQuestForSpecialOffer(int questId) {
 
 void checkCanAttackNewLandType(int itemId) {
     callIf(g_GameScene, &GameScene::checkCanAttackNewLandType, itemId);
+}
+
+// --- What the rest of the game asks of the quest screens ---
+
+Sprite* addNewQuestMark(Node* parent, Point anchor, Point position) {
+    return UI_NewQuestUnit::addNewQuestMark(parent, anchor, position);
+}
+
+int getRewardedQuestForSpecialOffer(Node* popup) {
+    const auto* quests = dynamic_cast<UI_FullPopupNewQuest*>(popup);
+    return quests ? quests->getRewardedQuestForSpecialOffer() : -1;
+}
+
+int getCanAttackNewLandType(Node* popup) {
+    const auto* quests = dynamic_cast<UI_FullPopupNewQuest*>(popup);
+    return quests ? quests->getCanAttackNewLandType() : -1;
+}
+
+Point getFocusQuestClaimButtonPosition(Node* detail) {
+    return callIf(detail, &UI_QuestDetailPopup::getFocusQuestClaimButtonPosition);
+}
+
+Size getFocusQuestClaimButtonSize(Node* detail) {
+    return callIf(detail, &UI_QuestDetailPopup::getFocusQuestClaimButtonSize);
+}
+
+Point getFocusQuestCloseButtonPosition(Node* detail) {
+    return callIf(detail, &UI_QuestDetailPopup::getFocusQuestCloseButtonPosition);
+}
+
+Size getFocusQuestCloseButtonSize(Node* detail) {
+    return callIf(detail, &UI_QuestDetailPopup::getFocusQuestCloseButtonSize);
 }

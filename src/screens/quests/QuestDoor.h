@@ -4,10 +4,13 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Geometry.h"
 
 #include <optional>
 
+class Node;
 class OM_Quest;
+class Sprite;
 
 // --- Requests ---
 
@@ -32,3 +35,18 @@ void hideQuestDetail();
 // that a key of its reward opens.
 void setRewardedQuestForSpecialOffer(int questId);
 void checkCanAttackNewLandType(int itemId);
+
+// --- What the rest of the game asks of the quest screens ---
+
+// The mark on whatever the player has not seen yet, and the one on a quest whose reward waits.
+Sprite* addNewQuestMark(Node* parent, Point anchor, Point position);
+// What the quests' popup has seen claimed, as it closes: the quest whose reward opens a special offer, and the new
+// land's kind that may now be attacked; -1 for none, or when the popup is not the quests'.
+int getRewardedQuestForSpecialOffer(Node* popup);
+int getCanAttackNewLandType(Node* popup);
+// Where the quest detail's claim and close buttons are, and how large, for the tutorial's hand: the zero point and
+// size when the detail is not there.
+Point getFocusQuestClaimButtonPosition(Node* detail);
+Size getFocusQuestClaimButtonSize(Node* detail);
+Point getFocusQuestCloseButtonPosition(Node* detail);
+Size getFocusQuestCloseButtonSize(Node* detail);

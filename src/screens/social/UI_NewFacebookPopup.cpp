@@ -15,7 +15,7 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "screens/mail/MailDoor.h"
-#include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/shared/UI_WebViewLayer.h"
 #include "screens/social/SocialDoor.h"
 #include "screens/social/UI_FacebookShareView.h"
@@ -195,7 +195,7 @@ void UI_NewFacebookPopup::addPageSection(Node* box) {
         return;
     visit->setEnabled(!page.empty());
     if (!page.empty() && page != g_MyGame.lastVisitPage)
-        UI_NewQuestUnit::addNewQuestMark(box, kAnchorLeft, {leftOf(visit) - 10, topOf(visit) - 6});
+        addNewQuestMark(box, kAnchorLeft, {leftOf(visit) - 10, topOf(visit) - 6});
 }
 
 // --- The friends ---

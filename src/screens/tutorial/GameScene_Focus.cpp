@@ -4,7 +4,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
-#include "screens/quests/UI_QuestDetailPopup.h"
+#include "screens/quests/QuestDoor.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 
 #include <algorithm>
@@ -129,8 +129,8 @@ Point GameScene::getFocusMenuUIPosition(int number, int angle) {
         return callIf(confirmation_, &UI_ConfirmWithTitle::getFocusCountControlMaxButtonPosition);
     case kConfirmButtonOfConfirmation:
         return callIf(confirmation_, &UI_ConfirmWithTitle::getFocusConfirmButtonPosition);
-    case kQuestClaimButton: return callIf(questDetail_, &UI_QuestDetailPopup::getFocusQuestClaimButtonPosition);
-    case kQuestCloseButton: return callIf(questDetail_, &UI_QuestDetailPopup::getFocusQuestCloseButtonPosition);
+    case kQuestClaimButton: return getFocusQuestClaimButtonPosition(questDetail_.node());
+    case kQuestCloseButton: return getFocusQuestCloseButtonPosition(questDetail_.node());
     default: break;
     }
     if (isHeroTab(number))
@@ -148,8 +148,8 @@ Size GameScene::getFocusMenuUISize(int number) {
     case kCountControlMaxOfConfirmation:
         return confirmation_ ? confirmation_->getFocusCountControlMaxButtonSize() : kNoFrameSize;
     case kConfirmButtonOfConfirmation: return confirmation_ ? confirmation_->getFocusConfirmButtonSize() : kNoFrameSize;
-    case kQuestClaimButton: return questDetail_ ? questDetail_->getFocusQuestClaimButtonSize() : kNoFrameSize;
-    case kQuestCloseButton: return questDetail_ ? questDetail_->getFocusQuestCloseButtonSize() : kNoFrameSize;
+    case kQuestClaimButton: return questDetail_ ? getFocusQuestClaimButtonSize(questDetail_.node()) : kNoFrameSize;
+    case kQuestCloseButton: return questDetail_ ? getFocusQuestCloseButtonSize(questDetail_.node()) : kNoFrameSize;
     default: break;
     }
     if (!hud_)

@@ -7,7 +7,7 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/Script.h"
-#include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/shared/TutorialSupport.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -85,7 +85,7 @@ void UI_Menu_2Depth::addEntry(const Entry& entry, float y, const MenuHandler& ha
                                                   {.tag = entry.tag, .priority = kEntryPriority});
     const Point corner{0, y + kEntrySide};
     if (entry.badge == MenuBadge::NewHeroes)
-        slot.badge = UI_NewQuestUnit::addNewQuestMark(this, kAnchorTopLeft, corner);
+        slot.badge = addNewQuestMark(this, kAnchorTopLeft, corner);
     else if (entry.badge != MenuBadge::None)
         slot.badge = UI_ProductionCostResource::addOnDailyEventBadge(this, kAnchorTopLeft, corner);
     if (slot.badge) {

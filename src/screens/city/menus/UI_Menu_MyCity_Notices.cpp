@@ -15,7 +15,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/shared/TutorialSupport.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -80,7 +80,7 @@ void UI_Menu_MyCity::addBadges() {
     waitingListBadge_ = addCountBadge(CityMenu::Alliance);
     questBadge_ = addCountBadge(CityMenu::Quest);
     const auto addNewMark = [this](CityMenu menu) {
-        return hiddenMark(bar(), UI_NewQuestUnit::addNewQuestMark(bar(), kAnchorTopLeft, markCorner(menu)));
+        return hiddenMark(bar(), addNewQuestMark(bar(), kAnchorTopLeft, markCorner(menu)));
     };
     newQuestMark_ = addNewMark(CityMenu::Quest);
     newHeroesMark_ = addNewMark(CityMenu::Manage);

@@ -18,7 +18,7 @@
 #include "screens/help/HelpDoor.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/quests/UI_NewQuestUnit.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/shared/TutorialSupport.h"
 #include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -160,7 +160,7 @@ void UI_RankPannel::resetFacebookBtn() {
     const std::string page = g_Country ? g_Country->getFBVisitPage().value_or("") : "";
     const bool hasNewPage = social_->isVisible() && !page.empty() && page != g_MyGame.lastVisitPage;
     if (hasNewPage && !visitMark_)
-        visitMark_ = UI_NewQuestUnit::addNewQuestMark(social_, kAnchorTop, {0, heightOf(social_)});
+        visitMark_ = addNewQuestMark(social_, kAnchorTop, {0, heightOf(social_)});
     callIf(visitMark_, &Node::setVisible, hasNewPage);
     resetMainMenuButtonPosition();
 }
