@@ -10,7 +10,7 @@
 #include "screens/items/ItemDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/shared/OM_Building.h"
-#include "screens/tutorial/Tutorial_Text.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 
 #include <algorithm>
@@ -142,7 +142,7 @@ bool OrrimundLayer::closeTopmostPopup() {
 
     return applyFirst({
         {g_bTutorial || g_bNewTutorial, askToExit},
-        {inGame && tutorialText_ && tutorialText_->isTouchLocked() && tutorialText_->isVisible(), ignoreKey},
+        {inGame && isTutorialTouchLocked(tutorialText_.node()), ignoreKey},
         {isStampAnimationRunning(attendanceChart_), ignoreKey},
         {alert_.isShown(), answerAlert},
         {tooltip_.isShown(), [this] { hideHelpSimpleDesc(); }},

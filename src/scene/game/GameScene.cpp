@@ -10,8 +10,6 @@
 #include "scene/CallIf.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapDoor.h"
-#include "screens/tutorial/Tutorial_FocusLayer.h"
-#include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/UI_Common.h"
 
 GameScene* g_GameScene = nullptr;
@@ -108,22 +106,6 @@ void GameScene::initGameScene() {
 
     startInGameMode(SceneZ::kTutorial);
     warMedalAnimationRuns_ = false;
-}
-
-// A new player's story is told over the login background, before there is a city to show.
-void GameScene::initGameSceneForNewStart() {
-    hideGameTitleLogo();
-    tutorialText_.hide();
-    callIf(tutorialFocus_, &Tutorial_FocusLayer::endQuestGuide);
-    tutorialFocus_.hide();
-    startInGameMode(SceneZ::kTutorialOverLogin);
-}
-
-void GameScene::startInGameMode(int tutorialZ) {
-    initGameMode(GameMode::InGame);
-    callIf(g_GameScene, &GameScene::resetQuickQuestGuide);
-    callIf(tutorialText_.show(this, Tutorial_Text::allocTutorial_Text(), tutorialZ), &Node::setVisible, false);
-    callIf(tutorialFocus_.show(this, Tutorial_FocusLayer::create(), tutorialZ), &Node::setVisible, false);
 }
 
 void GameScene::cleanGameContents() {

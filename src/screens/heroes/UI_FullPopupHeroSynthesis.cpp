@@ -14,7 +14,6 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"

@@ -12,7 +12,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
-#include "screens/tutorial/Tutorial_Text.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -148,7 +148,7 @@ Node* UI_FullPopupHeroSynthesis::addMaterialHeroCard(OM_HeroOfCity* hero, std::u
             addHeroStatNode(hero, stats, {area.width, area.height});
         }
     }
-    Tutorial_Text::startFocusMenuAnimation(blinkLayer);
+    startFocusMenuAnimation(blinkLayer);
 
     const int sideTag = side * 10;
     for (int index = 0; index < kOptions; ++index) {

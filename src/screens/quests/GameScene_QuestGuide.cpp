@@ -14,7 +14,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/quests/GuideMode.h"
 #include "screens/shared/OM_Building.h"
-#include "screens/tutorial/Tutorial_FocusLayer.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/SoldierColumns.h"
@@ -251,15 +251,16 @@ void GameScene::setFocusSpriteForQuickQuestGuideWithButton(UI_Button* button) {
 }
 
 void GameScene::showQuickQuestGuideFocusArrow(Node* target, int angle) {
-    if (!tutorialFocus_)
+    Node* focus = tutorialFocus_.node();
+    if (!focus)
         return;
-    tutorialFocus_->removeAllChildren();
+    focus->removeAllChildren();
     if (!target)
         return;
     startFocusBlink(target);
-    tutorialFocus_->setVisible(true);
+    focus->setVisible(true);
     const Point tip = target->toWorld(target->contentSize().at(arrowAnchor(angle)));
-    tutorialFocus_->startFocusAnimationForQuickQuestGuide(tutorialFocus_->toLocal(tip), angle);
+    startFocusAnimationForQuickQuestGuide(focus, focus->toLocal(tip), angle);
 }
 
 void GameScene::resetQuickQuestGuide() {
@@ -271,9 +272,9 @@ void GameScene::resetQuickQuestGuide() {
         focus->setVisible(false);
     }
     g_uiFocusBtnForQuickQuestGuide.reset();
-    if (tutorialFocus_) {
-        tutorialFocus_->removeAllChildren();
-        tutorialFocus_->setVisible(false);
+    if (Node* focus = tutorialFocus_.node()) {
+        focus->removeAllChildren();
+        focus->setVisible(false);
     }
     g_bGoingQuickQuestGuide = false;
 }

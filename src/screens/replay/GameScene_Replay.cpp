@@ -5,7 +5,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/ReplayDoor.h"
-#include "screens/tutorial/Tutorial_Text.h"
+#include "screens/tutorial/TutorialDoor.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ void GameScene::endAnimationAttack(int mode) {
 // A scripted battle plays on the tutorial's overlay. Its end moves the first tutorial on by itself; any other script
 // goes on from here, or from the replay's own follow-up, which takes this one's place.
 void GameScene::hideAnimationAttack() {
-    if (tutorialText_ && tutorialText_->isShowingAnimationAttack()) {
-        tutorialText_->hideAnimationAttack();
+    if (hideTutorialAnimationAttack(tutorialText_.node())) {
         if (!g_bTutorial)
             doNextScriptWithDelay(kScriptedBattleFollowUp);
     } else {

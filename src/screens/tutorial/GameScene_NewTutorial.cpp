@@ -9,6 +9,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapDoor.h"
 #include "screens/troops/TroopDoor.h"
+#include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -40,6 +41,24 @@ bool mayRunNewTutorial() {
 }
 
 } // namespace
+
+// --- The overlay and the focus layer ---
+
+// A new player's story is told over the login background, before there is a city to show.
+void GameScene::initGameSceneForNewStart() {
+    hideGameTitleLogo();
+    tutorialText_.hide();
+    callIf(tutorialFocus_, &Tutorial_FocusLayer::endQuestGuide);
+    tutorialFocus_.hide();
+    startInGameMode(SceneZ::kTutorialOverLogin);
+}
+
+void GameScene::startInGameMode(int tutorialZ) {
+    initGameMode(GameMode::InGame);
+    callIf(g_GameScene, &GameScene::resetQuickQuestGuide);
+    callIf(tutorialText_.show(this, Tutorial_Text::allocTutorial_Text(), tutorialZ), &Node::setVisible, false);
+    callIf(tutorialFocus_.show(this, Tutorial_FocusLayer::create(), tutorialZ), &Node::setVisible, false);
+}
 
 // --- Starting ---
 

@@ -7,6 +7,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/shared/TutorialSupport.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
+#include "screens/tutorial/Tutorial_Text.h"
 
 // --- The script ---
 
@@ -135,4 +136,29 @@ MenuHandler recommendQuestDetail() {
 void startJewelEventGuide() {
     if (g_GameScene)
         g_GameScene->startJewelEventGuide();
+}
+
+// --- The scene's overlay and focus layer ---
+
+bool isTutorialTouchLocked(Node* overlay) {
+    const auto* text = dynamic_cast<Tutorial_Text*>(overlay);
+    return text && text->isTouchLocked() && text->isVisible();
+}
+
+bool hideTutorialAnimationAttack(Node* overlay) {
+    auto* text = dynamic_cast<Tutorial_Text*>(overlay);
+    if (!text || !text->isShowingAnimationAttack())
+        return false;
+    text->hideAnimationAttack();
+    return true;
+}
+
+void startFocusAnimationForQuickQuestGuide(Node* focusLayer, Point point, int angle) {
+    callIf(focusLayer, &Tutorial_FocusLayer::startFocusAnimationForQuickQuestGuide, point, angle);
+}
+
+// --- What other screens borrow of the tutorial ---
+
+void startFocusMenuAnimation(Node* sprite) {
+    Tutorial_Text::startFocusMenuAnimation(sprite);
 }

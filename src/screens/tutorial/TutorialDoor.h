@@ -1,6 +1,6 @@
 // The tutorial's door to the game: what its text layer, its focus layer and their timed work ask of the scene that
 // runs the script. The script's interpreter and the focus's geometry stay with the scene; the layers reach them
-// through here, not through the scene.
+// through here, not through the scene. Last, what the scene and other screens ask of the two layers.
 #pragma once
 
 #include "engine/Callback.h"
@@ -62,3 +62,17 @@ MenuHandler recommendQuestDetail();
 // --- What the buildings' popups and the city's answers ask of the tutorial ---
 
 void startJewelEventGuide();
+
+// --- The scene's overlay and focus layer ---
+
+// Whether the overlay stands and holds back the touches; false for no overlay.
+bool isTutorialTouchLocked(Node* overlay);
+// Ends the scripted battle that plays on the overlay; false when none plays there.
+bool hideTutorialAnimationAttack(Node* overlay);
+// The quick quest guide's arrow on the focus layer, at a point of the layer's own.
+void startFocusAnimationForQuickQuestGuide(Node* focusLayer, Point point, int angle);
+
+// --- What other screens borrow of the tutorial ---
+
+// Makes a button pulse between its looks, given its pressed image.
+void startFocusMenuAnimation(Node* sprite);

@@ -16,7 +16,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/city/CityDoor.h"
-#include "screens/tutorial/Tutorial_Text.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"
@@ -80,7 +80,7 @@ Node* makeGuide(const OM_Quest& quest) {
         last = UI_Common::addButtonForMainMenu(guide, "ui_goTo", withGameScene(&gotoQuickQuestGuide), kAnchorLeft,
                                                {rightOf(last), y}, {.tag = quest.guideNumber, .textOffset = -4});
     else
-        Tutorial_Text::startFocusMenuAnimation(last->getMenuItemSprite()->getSelectedImage());
+        startFocusMenuAnimation(last->getMenuItemSprite()->getSelectedImage());
 
     Node* background = UI_Common::makeHorizonBox("ui_quest_barBG_new", rightOf(last) + 8, kMirrored);
     guide->setContentSize(background->contentSize());

@@ -8,7 +8,7 @@
 #include "screens/city/resources/UI_CityResourceSwitch.h"
 #include "screens/shared/UI_NewResourceUnitWithCapa.h"
 #include "screens/shared/UI_ResourceDigitControl.h"
-#include "screens/tutorial/Tutorial_Text.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 
@@ -96,7 +96,7 @@ void UI_CityResource_Jewel_Gold::refreshBuyJewelBtn() {
     if (!percent)
         return;
     showOfferPercent(*percent);
-    Tutorial_Text::startFocusMenuAnimation(offerButton_->getMenuItemSprite()->getSelectedImage());
+    startFocusMenuAnimation(offerButton_->getMenuItemSprite()->getSelectedImage());
 }
 
 void UI_CityResource_Jewel_Gold::showOfferPercent(std::int64_t percent) {
