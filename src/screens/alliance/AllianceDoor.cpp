@@ -239,11 +239,9 @@ MenuHandler mailListAfterJoining() {
 // --- What the buildings' popups and the city's answers ask of the alliance ---
 
 void showFullPopupInviteMembers() {
-    if (g_GameScene)
-        g_GameScene->showFullPopupInviteMembers();
+    callIf(g_GameScene, &GameScene::showFullPopupInviteMembers);
 }
 
 void showFullPopupAllianceForum() {
-    if (g_GameScene)
-        g_GameScene->showFullPopupAllianceForum();
+    callIf(g_GameScene, &GameScene::showFullPopupAllianceForum);
 }

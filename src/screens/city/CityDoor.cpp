@@ -129,18 +129,15 @@ void initMsgTimer() {
 // --- What the buildings' popups and the city's answers ask of the city ---
 
 void animateBuilding() {
-    if (g_GameScene)
-        g_GameScene->animateBuilding();
+    callIf(g_GameScene, &GameScene::animateBuilding);
 }
 
 void refreshPaths() {
-    if (g_GameScene)
-        g_GameScene->refreshPaths();
+    callIf(g_GameScene, &GameScene::refreshPaths);
 }
 
 void refreshQueueList(int tick) {
-    if (g_GameScene)
-        g_GameScene->refreshQueueList(tick);
+    callIf(g_GameScene, &GameScene::refreshQueueList, tick);
 }
 
 // --- The HUD's city panels, as the HUD's sections of other features use them ---

@@ -122,11 +122,9 @@ bool startActionForNewTutorial_ForIntensify(UI_FullPopup* popup) {
 // --- What the buildings' popups and the city's answers ask of the blacksmith ---
 
 void showBlacksmithShop() {
-    if (g_GameScene)
-        g_GameScene->showBlacksmithShop();
+    callIf(g_GameScene, &GameScene::showBlacksmithShop);
 }
 
 void showBlacksmithPopupForIntensify() {
-    if (g_GameScene)
-        g_GameScene->showBlacksmithPopupForIntensify();
+    callIf(g_GameScene, &GameScene::showBlacksmithPopupForIntensify);
 }

@@ -428,16 +428,13 @@ std::string getConfirmMessageForSellPremiumHero(OM_HeroOfCity* hero) {
 // --- What the buildings' popups and the city's answers ask of the heroes ---
 
 void assignHero(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->assignHero(sender);
+    callIf(g_GameScene, &GameScene::assignHero, sender);
 }
 
 void sendRequestCityInfoRecruitFromMenu() {
-    if (g_GameScene)
-        g_GameScene->sendRequestCityInfoRecruitFromMenu();
+    callIf(g_GameScene, &GameScene::sendRequestCityInfoRecruitFromMenu);
 }
 
 void showFullPopupManageHeroFromTimeDungeon() {
-    if (g_GameScene)
-        g_GameScene->showFullPopupManageHeroFromTimeDungeon();
+    callIf(g_GameScene, &GameScene::showFullPopupManageHeroFromTimeDungeon);
 }

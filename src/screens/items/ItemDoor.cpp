@@ -230,11 +230,9 @@ void doOpenGiftBoxAnimation(UI_AnimationControlBase& layer) {
 // --- What the buildings' popups and the city's answers ask of the items ---
 
 void speedupBuilding(Node* sender) {
-    if (g_GameScene)
-        g_GameScene->speedupBuilding(sender);
+    callIf(g_GameScene, &GameScene::speedupBuilding, sender);
 }
 
 void completeConstructionWithBuildingOfCity(OM_BuildingOfCity* building, MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->completeConstructionWithBuildingOfCity(building, flags);
+    callIf(g_GameScene, &GameScene::completeConstructionWithBuildingOfCity, building, flags);
 }

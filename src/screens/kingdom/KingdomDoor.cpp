@@ -183,6 +183,5 @@ bool setInitTransferQtyForNewTutorial(UI_FullPopup* popup) {
 // --- What the buildings' popups and the city's answers ask of the kingdoms ---
 
 void showConfirmVisitOtherCountry(int64_t countryId, const std::string& name) {
-    if (g_GameScene)
-        g_GameScene->showConfirmVisitOtherCountry(countryId, name);
+    callIf(g_GameScene, &GameScene::showConfirmVisitOtherCountry, countryId, name);
 }

@@ -211,8 +211,7 @@ void clean6thDungeon() {
 // --- What the buildings' popups and the city's answers ask of the map ---
 
 void selectorGotoEditPathMode() {
-    if (g_GameScene)
-        g_GameScene->selectorGotoEditPathMode();
+    callIf(g_GameScene, &GameScene::selectorGotoEditPathMode);
 }
 
 bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building) {
@@ -220,13 +219,11 @@ bool checkBuildingInMonsterAreaWithBuilding(OM_BuildingOfCity* building) {
 }
 
 void clearRewardAnimation(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->clearRewardAnimation(building);
+    callIf(g_GameScene, &GameScene::clearRewardAnimation, building);
 }
 
 void initBallonType(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->initBallonType(building);
+    callIf(g_GameScene, &GameScene::initBallonType, building);
 }
 
 void refreshGetResourceUI() {
@@ -240,23 +237,19 @@ void refreshGetResourceUI(OM_BuildingOfCity* building) {
 }
 
 void refreshGetResourceUIForVisitingGuild(OM_City* city) {
-    if (g_GameScene)
-        g_GameScene->refreshGetResourceUIForVisitingGuild(city);
+    callIf(g_GameScene, &GameScene::refreshGetResourceUIForVisitingGuild, city);
 }
 
 void removeGetResourceUIAll() {
-    if (g_GameScene)
-        g_GameScene->removeGetResourceUIAll();
+    callIf(g_GameScene, &GameScene::removeGetResourceUIAll);
 }
 
 void selectBuilding(OM_Building* building) {
-    if (g_GameScene)
-        g_GameScene->selectBuilding(building);
+    callIf(g_GameScene, &GameScene::selectBuilding, building);
 }
 
 void setAreaStep(int step) {
-    if (g_GameScene)
-        g_GameScene->setAreaStep(step);
+    callIf(g_GameScene, &GameScene::setAreaStep, step);
 }
 
 void setInitBuilding() {
@@ -265,13 +258,11 @@ void setInitBuilding() {
 }
 
 void resetNormalUI(int buildingId) {
-    if (g_GameScene)
-        g_GameScene->resetNormalUI(buildingId);
+    callIf(g_GameScene, &GameScene::resetNormalUI, buildingId);
 }
 
 void startGetResourceAnimation(OM_BuildingOfCity* building, Rows rewards) {
-    if (g_GameScene)
-        g_GameScene->startGetResourceAnimation(building, rewards);
+    callIf(g_GameScene, &GameScene::startGetResourceAnimation, building, rewards);
 }
 
 void startHarvestParticle(OM_BuildingOfCity* building) {
@@ -280,11 +271,9 @@ void startHarvestParticle(OM_BuildingOfCity* building) {
 }
 
 void startSpeedupParticle(OM_BuildingOfCity* building) {
-    if (g_GameScene)
-        g_GameScene->startSpeedupParticle(building);
+    callIf(g_GameScene, &GameScene::startSpeedupParticle, building);
 }
 
 void showSelectSpecialResource() {
-    if (g_GameScene)
-        g_GameScene->showSelectSpecialResource();
+    callIf(g_GameScene, &GameScene::showSelectSpecialResource);
 }

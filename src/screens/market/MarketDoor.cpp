@@ -110,21 +110,17 @@ bool isMarketTradeEquipment(const UI_FullPopup* popup) {
 // --- What the buildings' popups and the city's answers ask of the market ---
 
 void sendRequestCityInfoMarket() {
-    if (g_GameScene)
-        g_GameScene->sendRequestCityInfoMarket();
+    callIf(g_GameScene, &GameScene::sendRequestCityInfoMarket);
 }
 
 void showMarketTradeEquipment() {
-    if (g_GameScene)
-        g_GameScene->showMarketTradeEquipment();
+    callIf(g_GameScene, &GameScene::showMarketTradeEquipment);
 }
 
 void showMarketTradeResources() {
-    if (g_GameScene)
-        g_GameScene->showMarketTradeResources();
+    callIf(g_GameScene, &GameScene::showMarketTradeResources);
 }
 
 void sendRequestCityInfoMarketForMarketOpenTimer() {
-    if (g_GameScene)
-        g_GameScene->sendRequestCityInfoMarketForMarketOpenTimer();
+    callIf(g_GameScene, &GameScene::sendRequestCityInfoMarketForMarketOpenTimer);
 }

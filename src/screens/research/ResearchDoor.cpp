@@ -45,6 +45,5 @@ void refreshResearchList() {
 }
 
 void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->completeResearch(building, researchId, flags);
+    callIf(g_GameScene, &GameScene::completeResearch, building, researchId, flags);
 }

@@ -158,23 +158,19 @@ Node* addAssignableToInfo(Row soldier, Node* parent, Point anchor, Point positio
 // --- What the buildings' popups and the city's answers ask of the troops ---
 
 void requestCityInfoInstalledTrap(MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->requestCityInfoInstalledTrap(flags);
+    callIf(g_GameScene, &GameScene::requestCityInfoInstalledTrap, flags);
 }
 
 void requestCityInfoMagicFly(MsgFlags flags) {
-    if (g_GameScene)
-        g_GameScene->requestCityInfoMagicFly(flags);
+    callIf(g_GameScene, &GameScene::requestCityInfoMagicFly, flags);
 }
 
 void showConfirmAcademySynthesis(int uncollected) {
-    if (g_GameScene)
-        g_GameScene->showConfirmAcademySynthesis(uncollected);
+    callIf(g_GameScene, &GameScene::showConfirmAcademySynthesis, uncollected);
 }
 
 void trainingSoldier() {
-    if (g_GameScene)
-        g_GameScene->trainingSoldier();
+    callIf(g_GameScene, &GameScene::trainingSoldier);
 }
 
 void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags) {
@@ -188,23 +184,19 @@ void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, M
 }
 
 void stopSoldierFactoryAction() {
-    if (g_GameScene)
-        g_GameScene->stopSoldierFactoryAction();
+    callIf(g_GameScene, &GameScene::stopSoldierFactoryAction);
 }
 
 void refreshFullPopupManageTroops() {
-    if (g_GameScene)
-        g_GameScene->refreshFullPopupManageTroops();
+    callIf(g_GameScene, &GameScene::refreshFullPopupManageTroops);
 }
 
 void refreshSoldierFactory() {
-    if (g_GameScene)
-        g_GameScene->refreshSoldierFactory();
+    callIf(g_GameScene, &GameScene::refreshSoldierFactory);
 }
 
 void refreshSoldierList() {
-    if (g_GameScene)
-        g_GameScene->refreshSoldierList();
+    callIf(g_GameScene, &GameScene::refreshSoldierList);
 }
 
 void showUnlockedSoldierInfo(const RowList& soldierTypes) {

@@ -134,8 +134,7 @@ MenuHandler recommendQuestDetail() {
 // --- What the buildings' popups and the city's answers ask of the tutorial ---
 
 void startJewelEventGuide() {
-    if (g_GameScene)
-        g_GameScene->startJewelEventGuide();
+    callIf(g_GameScene, &GameScene::startJewelEventGuide);
 }
 
 // --- The scene's overlay and focus layer ---
