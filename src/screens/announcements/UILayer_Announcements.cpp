@@ -16,7 +16,7 @@
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
-#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/shared/UI_AnimationTelescope.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
@@ -116,9 +116,9 @@ void UILayer::showAnimationHeroCardFor8100(int step) {
 }
 
 void UILayer::showAnimationTelescope() {
-    const auto showSight = [this, replay = Weak<UI_AnimationAttack>(attackAnimation_.get())] {
-        if (replay && replay.get() == attackAnimation_.get())
-            replay->showScopeSight();
+    const auto showSight = [this, replay = Weak<Node>(attackAnimation_.node())] {
+        if (replay && replay.get() == attackAnimation_.node())
+            showScopeSight(attackAnimation_);
         else
             hideAnimation();
     };

@@ -54,6 +54,14 @@ bool stopReplayByBackKey(UI_AnimationAttack* replay) {
     return true;
 }
 
+Node* makeScriptedReplay(Row report, Rows log, Row mail) {
+    return UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithReportData(report, log, mail);
+}
+
+void showScopeSight(const PopupSlot<UI_AnimationAttack>& replay) {
+    callIf(replay, &UI_AnimationAttack::showScopeSight);
+}
+
 // --- What a replay needs of the rest of the game ---
 
 void showAnimationTelescope() {

@@ -5,13 +5,17 @@
 
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
+#include "wire/Row.h"
 
 #include <cstdint>
 #include <string>
 
+class Node;
 class OM_BattleInfo;
 class OM_Mail;
 class UI_AnimationAttack;
+template <class T>
+class PopupSlot;
 
 // --- Screens ---
 
@@ -32,6 +36,11 @@ void hideAnimationAttack();
 MenuHandler hideAlertAndReplay();
 // The back key stops the replay where it may be stopped; false where it may not.
 bool stopReplayByBackKey(UI_AnimationAttack* replay);
+// The replay of a scripted battle, from the report's row, the rows of its log and the row of its mail, for its
+// caller to place and hold; null when those rows make none.
+Node* makeScriptedReplay(Row report, Rows log, Row mail);
+// The scouts' replay turns its sight on the city, once the telescope is over; nothing while no replay is shown.
+void showScopeSight(const PopupSlot<UI_AnimationAttack>& replay);
 
 // --- What a replay needs of the rest of the game ---
 

@@ -12,7 +12,7 @@
 #include "scene/Script.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/login/LoginDoor.h"
-#include "screens/replay/UI_AnimationAttack.h"
+#include "screens/replay/ReplayDoor.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "tables/OM_BaseTable.h"
@@ -198,8 +198,7 @@ void Tutorial_Text::cleanFocusMenuForNewTutorial() {
 void Tutorial_Text::showAnimationAttackWithReportData(Row report, Row log, Row mail) {
     if (animationAttack_)
         return;
-    UI_AnimationAttack* replay =
-        UI_AnimationAttack::allocUI_LastAnimationAttackForNewAnimationWithReportData(report, log.array(), mail);
+    Node* replay = makeScriptedReplay(report, log.array(), mail);
     if (!replay)
         return;
     replay->setAnchor({0, 0});
@@ -213,7 +212,7 @@ bool Tutorial_Text::isShowingAnimationAttack() const {
 }
 
 void Tutorial_Text::hideAnimationAttack() {
-    if (UI_AnimationAttack* replay = animationAttack_.get()) {
+    if (Node* replay = animationAttack_.get()) {
         replay->removeFromParent();
         animationAttack_.reset();
     }

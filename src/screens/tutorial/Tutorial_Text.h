@@ -9,7 +9,6 @@
 #include <string>
 
 class Row;
-class UI_AnimationAttack;
 class UI_Button;
 
 class Tutorial_Text : public ExLayer {
@@ -98,7 +97,7 @@ private:
     UI_Button* addSkipButton(int tag, float inset);
 
     bool touchLocked_ = false;
-    Weak<UI_AnimationAttack> animationAttack_;
+    Weak<Node> animationAttack_;
     Size focusMenuSize_;
     int focusMenuAnchorType_ = 0;
     bool hideMenuOnTouch_ = false;
