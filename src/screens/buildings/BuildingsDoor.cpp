@@ -3,6 +3,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "screens/buildings/UI_BuildingPopup.h"
 #include "screens/buildings/UI_BuildingPopupProgress.h"
 #include "screens/buildings/UI_BuildingPopupTitle.h"
 #include "screens/buildings/abilities/UI_AllianceOfficeAbility.h"
@@ -131,6 +132,22 @@ Point doomTowerButtonPosition(UI_FullPopup* popup) {
 
 Size doomTowerButtonSize(UI_FullPopup* popup) {
     return callIf(popup, &UI_FullPopupConstruction::getFocusConsturctDefenseTowerDoomSize);
+}
+
+Point buildingPopupMenuPosition(const PopupSlot<UI_BuildingPopup>& popup, int angle) {
+    return callIf(popup, &UI_BuildingPopup::getFocusMenuUIPosition, angle);
+}
+
+Point buildingPopupUpgradePosition(const PopupSlot<UI_BuildingPopup>& popup, int angle) {
+    return callIf(popup, &UI_BuildingPopup::getFocusMenuUIPosition_Upgrade, angle);
+}
+
+Size buildingPopupMenuSize(const PopupSlot<UI_BuildingPopup>& popup) {
+    return callIf(popup, &UI_BuildingPopup::getFocusMenuUISize);
+}
+
+Size buildingPopupUpgradeSize(const PopupSlot<UI_BuildingPopup>& popup) {
+    return callIf(popup, &UI_BuildingPopup::getFocusMenuUISize_Upgrade);
 }
 
 bool guideConstructionToDefenseTowers(UI_FullPopup* popup) {

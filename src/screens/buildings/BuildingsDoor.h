@@ -14,7 +14,10 @@
 class Node;
 class OM_Building;
 class OM_BuildingOfCity;
+class UI_BuildingPopup;
 class UI_FullPopup;
+template <class T>
+class PopupSlot;
 
 // --- What a building does ---
 
@@ -52,6 +55,12 @@ Point lightTowerButtonPosition(UI_FullPopup* popup);
 Size lightTowerButtonSize(UI_FullPopup* popup);
 Point doomTowerButtonPosition(UI_FullPopup* popup);
 Size doomTowerButtonSize(UI_FullPopup* popup);
+// The building popup's first menu button and its upgrade button, which a tutorial points at; the zero point or the
+// zero size while no building popup is shown.
+Point buildingPopupMenuPosition(const PopupSlot<UI_BuildingPopup>& popup, int angle);
+Point buildingPopupUpgradePosition(const PopupSlot<UI_BuildingPopup>& popup, int angle);
+Size buildingPopupMenuSize(const PopupSlot<UI_BuildingPopup>& popup);
+Size buildingPopupUpgradeSize(const PopupSlot<UI_BuildingPopup>& popup);
 // The construction list turns to the defense towers for the tutorial; false while the popup is not that list.
 bool guideConstructionToDefenseTowers(UI_FullPopup* popup);
 // The building whose popup title, or whose progress bar, the sender belongs to.

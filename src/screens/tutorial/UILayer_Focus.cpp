@@ -3,7 +3,6 @@
 #include "engine/Weak.h"
 #include "scene/CallIf.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "screens/buildings/UI_BuildingPopup.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -42,8 +41,8 @@ Widget* shownOrNull(const Weak<Widget>& widget) {
 
 Point UILayer::getFocusMenuUIPosition(int target, int angle) {
     switch (popupButtonOf(target)) {
-    case PopupButton::Menu: return callIf(buildingPopup_, &UI_BuildingPopup::getFocusMenuUIPosition, angle);
-    case PopupButton::Upgrade: return callIf(buildingPopup_, &UI_BuildingPopup::getFocusMenuUIPosition_Upgrade, angle);
+    case PopupButton::Menu: return buildingPopupMenuPosition(buildingPopup_, angle);
+    case PopupButton::Upgrade: return buildingPopupUpgradePosition(buildingPopup_, angle);
     case PopupButton::None: break;
     }
     return {};
@@ -53,8 +52,8 @@ Size UILayer::getFocusMenuUISize(int target) {
     if (!buildingPopup_)
         return kNoPopupButtonSize;
     switch (popupButtonOf(target)) {
-    case PopupButton::Menu: return buildingPopup_->getFocusMenuUISize();
-    case PopupButton::Upgrade: return buildingPopup_->getFocusMenuUISize_Upgrade();
+    case PopupButton::Menu: return buildingPopupMenuSize(buildingPopup_);
+    case PopupButton::Upgrade: return buildingPopupUpgradeSize(buildingPopup_);
     case PopupButton::None: break;
     }
     return kNoPopupButtonSize;
@@ -62,7 +61,7 @@ Size UILayer::getFocusMenuUISize(int target) {
 
 // The arrow comes from the open side of the screen: from the right over a popup on the left half, else from the left.
 int UILayer::getFocusMenuUIRotation(int) {
-    if (!buildingPopup_ || buildingPopup_->position().x < contentWidth() / 2)
+    if (!buildingPopup_ || buildingPopup_.node()->position().x < contentWidth() / 2)
         return kArrowFromRight;
     return kArrowFromLeft;
 }
