@@ -18,7 +18,6 @@
 #include "scene/Requests.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
-#include "screens/heroes/UI_FullPopupRecruitHero.h"
 #include "screens/heroes/UI_HeroList.h"
 #include "screens/hud/UILayer.h"
 #include "screens/shared/UI_ConfirmInputPopup.h"
@@ -288,7 +287,7 @@ void GameScene::requestPremiumHeroInfoNGotoFullPopupRecruitHero(MsgFlags flags, 
 void GameScene::selectorRefreshRecruit() {
     if (!g_Country)
         return;
-    if (callIf(getUIFullPopup(), &UI_FullPopupRecruitHero::getRecruitHeroMode) == UI_FullPopupRecruitHero::kPremiumMode)
+    if (::isPremiumRecruitShown())
         g_Country->nextRecruitHeroDisplay();
     else if (const Row item = baseTable().getBaseItemInfo(ItemId::RefreshRecruits))
         showUseItem(getStringForIPhone("tStringRefreshRecruitHero"), RowList({item}));

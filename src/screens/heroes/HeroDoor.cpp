@@ -316,6 +316,11 @@ bool isHeroPopupShown() {
     return heroPopup() != nullptr;
 }
 
+bool isPremiumRecruitShown() {
+    return callIf(getUIFullPopup(), &UI_FullPopupRecruitHero::getRecruitHeroMode) ==
+           UI_FullPopupRecruitHero::kPremiumMode;
+}
+
 bool isTouchKeepingHeroStatHelp(const Touch& touch) {
     UI_FullPopupManageHero* heroes = heroPopup();
     return heroes && heroes->getDisplayPage() == UI_FullPopupManageHero::kStatusPage &&

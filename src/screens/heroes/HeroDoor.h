@@ -132,6 +132,8 @@ bool isShowDragonCommandUI(OM_HeroOfCity* hero);
 // The hero popup with the city's heroes, on the status page of the hero given.
 void showHeroesOnStatusPage(OM_HeroOfCity* hero);
 bool isHeroPopupShown();
+// Whether the hiring popup is open on the premium heroes.
+bool isPremiumRecruitShown();
 // Whether the touch falls where the hero popup's status page keeps its help on a stat open.
 bool isTouchKeepingHeroStatHelp(const Touch& touch);
 // The hero popup back from setting its hero's troops or equipment to the hero; false while it sets neither.

@@ -17,7 +17,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/city/CityDoor.h"
-#include "screens/heroes/UI_FullPopupRecruitHero.h"
+#include "screens/heroes/HeroDoor.h"
 #include "tables/PictureNames.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
@@ -65,11 +65,6 @@ constexpr int kClickHelpCollection = 19;
 constexpr float kCollectionTurnDegrees = 2;
 constexpr float kCollectionTurnSeconds = 0.1f;
 constexpr int kSkillLabelTag = 1000;
-
-bool showsPremiumOffers() {
-    auto* popup = dynamic_cast<UI_FullPopupRecruitHero*>(getUIFullPopup());
-    return popup && popup->getRecruitHeroMode() == UI_FullPopupRecruitHero::kPremiumMode;
-}
 
 float rowHeightFor(HeroCardMode mode) {
     return mode == HeroCardMode::Recruit || mode == HeroCardMode::Manage ? kSmallRow : kLargeRow;
@@ -203,7 +198,7 @@ void UI_HeroCardInfo::addFrame() {
     std::string_view frame;
     using enum HeroCardMode;
     if (mode_ == Recruit || mode_ == Naming)
-        frame = showsPremiumOffers() ? "card_bar_gold" : "card_bar_silver";
+        frame = isPremiumRecruitShown() ? "card_bar_gold" : "card_bar_silver";
     else if ((mode_ == Manage || mode_ == Announcement) && heroInfo_)
         frame = "card_bar_normal";
     if (frame.empty() || !portrait_)
@@ -225,7 +220,7 @@ void UI_HeroCardInfo::addRecruitMarks() {
         grade->setScale(markScale / face->scale());
 
     bool isNew = false;
-    if (showsPremiumOffers()) {
+    if (isPremiumRecruitShown()) {
         if (getPremiumRecruitHeroHistoryIndex(offer.index, offer.offerTime) == -1) {
             addPremiumRecruitHeroHistory(offer.index, offer.offerTime);
             isNew = true;
