@@ -6,8 +6,8 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "screens/announcements/AnnouncementsDoor.h"
-#include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/hud/UILayer.h"
+#include "screens/shared/UI_HeroCardInfo.h"
 #include "widgets/UI_Common.h"
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
 

@@ -13,13 +13,13 @@
 #include "model/reports/OM_BattleLog.h"
 #include "scene/FullPopupKind.h"
 #include "scene/GameScene.h"
-#include "screens/heroes/UI_HeroCardInfo.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
 #include "screens/replay/UI_BattleTroopUnit.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
 #include "screens/shared/ReplayTiming.h"
+#include "screens/shared/UI_HeroCardInfo.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>

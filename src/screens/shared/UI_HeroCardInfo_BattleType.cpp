@@ -10,7 +10,7 @@
 #include "scene/Alerts.h"
 #include "scene/HelpTips.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/heroes/UI_HeroCardInfo.h"
+#include "screens/shared/UI_HeroCardInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/CommonColumns.h"

@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "engine/AtlasLabel.h"
 #include "model/heroes/OM_CommonHeroInfo.h"
-#include "screens/heroes/UI_HeroCardInfo.h"
+#include "screens/shared/UI_HeroCardInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 

@@ -1,4 +1,4 @@
-#include "screens/heroes/UI_HeroCardInfo.h"
+#include "screens/shared/UI_HeroCardInfo.h"
 
 #include "core/Format.h"
 #include "core/GameStatus.h"
