@@ -40,6 +40,10 @@ void showFullPopupResearchCenter(OM_BuildingOfCity* building) {
     callIf(getuiLayer(), &UILayer::showFullPopupResearchCenter, building);
 }
 
+void showConfirmAcademySynthesis(int uncollected) {
+    callIf(g_GameScene, &GameScene::showConfirmAcademySynthesis, uncollected);
+}
+
 void refreshResearchList() {
     callIf(getuiLayer(), &UILayer::refreshResearchList);
 }

@@ -32,5 +32,7 @@ MenuHandler itemHelp();
 // --- What the buildings' popups and the city's answers ask of the research centre ---
 
 void showFullPopupResearchCenter(OM_BuildingOfCity* building);
+// The confirmation that turns so much of the academy's uncollected produce into another special resource.
+void showConfirmAcademySynthesis(int uncollected);
 void refreshResearchList();
 void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags);

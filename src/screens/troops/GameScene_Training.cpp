@@ -1,5 +1,4 @@
-// The scene's part of the troops' road: training, collecting and dismissing soldiers, sending out scouts, and the
-// academy's synthesis.
+// The scene's part of the troops' road: training, collecting and dismissing soldiers, and sending out scouts.
 #include "app/GameApplication.h"
 #include "core/Format.h"
 #include "core/Slots.h"
@@ -8,14 +7,13 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/city/OM_SoldierFactoryOfCity.h"
-#include "model/country/OM_NotEnoughCost.h"
 #include "model/reports/OM_BattleInfo.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-#include "screens/research/UI_AcademySynthesisContent.h"
+#include "screens/shared/ConfirmationContent.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "screens/troops/UI_DispatchScouterContent.h"
 #include "screens/troops/UI_DispatchScouterContentNew.h"
@@ -28,23 +26,6 @@
 namespace {
 
 using TrainingCount = UI_CountControlContentForTrainingSoldier;
-
-constexpr int kAcademyGuide = 31;
-
-// The confirmation moves out of the keypad's way while the content's field is edited.
-template <class Content>
-void connectTextField(Content* content, UI_ConfirmWithTitle* confirmation) {
-    if (confirmation) {
-        content->setViewControlTargetForTextField(confirmation);
-        content->resetTextFieldPosition();
-    }
-}
-
-template <class Content>
-int checkCostsOf(Content& content) {
-    cleanNotEnoughCost();
-    return content.checkMissingResource();
-}
 
 std::string trainingRefusal(const OM_City& city, const OM_BuildingOfCity& building, Row soldier) {
     std::string text = UI_TrainingSoldierInfoUnit::getTrainingErrorMessage(soldier, &building);
@@ -191,42 +172,5 @@ void GameScene::selectorGoAheadDispatchScouter() {
 
 void GameScene::selectorCloseConfirmDispatchScouter() {
     scoutContent_.reset();
-    hideConfirmWithTitle();
-}
-
-// --- The academy ---
-
-void GameScene::showConfirmAcademySynthesis(int uncollected) {
-    auto* content = UI_AcademySynthesisContent::allocUI_AcademySynthesisContent(uncollected);
-    academyContent_ = content;
-    connectTextField(content,
-                     showConfirmWithTitle(getStringForIPhone("tStringConfirmTitle_Academy_Synthesis"), content,
-                                          {this, &GameScene::selectorGoAheadAcademySynthesis},
-                                          {this, &GameScene::selectorCloseConfirmAcademySynthesis}, {.info = content}));
-    startFirstScreenGuide(kAcademyGuide);
-}
-
-void GameScene::selectorGoAheadAcademySynthesis() {
-    UI_AcademySynthesisContent* content = academyContent_.get();
-    const int count = content ? content->getSpecialResourceCount_ForSynthesis() : 0;
-    if (g_Country && content && count < 1)
-        return showAlert(getStringForIPhone("tWarningMsg_ZeroCount_ForSynthesis"));
-
-    // Everything is read from the content before the confirmation that holds it goes.
-    const OM_BuildingOfCity* academy = currentCity() ? currentCity()->getBuilding(BuildingType::Academy) : nullptr;
-    if (!content || !academy || !g_Country) {
-        selectorCloseConfirmAcademySynthesis();
-        return;
-    }
-    const SFSArray body =
-        cityBody({Byte(g_Country->specialty), Byte(content->getSelectedSpecialResourceType()), Int(count),
-                  Byte(academy->level), Int(content->getRemainUncollectedSpecialResource()), Int(academy->id)});
-    const int missing = checkCostsOf(*content);
-    selectorCloseConfirmAcademySynthesis();
-    sendOrOfferPurchase("product.special", body, missing);
-}
-
-void GameScene::selectorCloseConfirmAcademySynthesis() {
-    academyContent_.reset();
     hideConfirmWithTitle();
 }

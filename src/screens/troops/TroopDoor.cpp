@@ -165,10 +165,6 @@ void requestCityInfoMagicFly(MsgFlags flags) {
     callIf(g_GameScene, &GameScene::requestCityInfoMagicFly, flags);
 }
 
-void showConfirmAcademySynthesis(int uncollected) {
-    callIf(g_GameScene, &GameScene::showConfirmAcademySynthesis, uncollected);
-}
-
 void trainingSoldier() {
     callIf(g_GameScene, &GameScene::trainingSoldier);
 }

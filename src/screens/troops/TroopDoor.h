@@ -84,7 +84,6 @@ void showConfirmSoldierDismiss(int soldierType, int count, Node* unit);
 
 void requestCityInfoInstalledTrap(MsgFlags flags);
 void requestCityInfoMagicFly(MsgFlags flags);
-void showConfirmAcademySynthesis(int uncollected);
 void trainingSoldier();
 void requestTrainingGet(OM_BuildingOfCity* building, int slot, MsgFlags flags);
 void requestTrainingGet(OM_BuildingOfCity* building, int slot, bool checkTime, MsgFlags flags);

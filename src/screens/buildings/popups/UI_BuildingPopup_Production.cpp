@@ -13,7 +13,7 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/abilities/UI_ProductionBuildingAbility.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/troops/TroopDoor.h"
+#include "screens/research/ResearchDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
