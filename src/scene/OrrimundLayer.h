@@ -46,7 +46,7 @@ class UI_CompetitionAllianceRewardShare;
 class UI_ConfirmUseItem;
 class UI_ConfirmWithTitle;
 class UI_CustomAlert;
-class UI_FullPopupOption;
+class UI_FullPopup;
 class UI_HelpSimpleDesc;
 class UI_LoginConnectProgressbar;
 class UI_New6thLandUI;
@@ -608,7 +608,7 @@ protected:
     PopupSlot<Node> equipRental_;
     PopupSlot<UI_BuyJewel> buyJewel_;
     PopupSlot<UI_QuestDetailPopup> questDetail_;
-    PopupSlot<UI_FullPopupOption> loginOptions_;
+    PopupSlot<UI_FullPopup> loginOptions_;
     PopupSlot<Node> gameServerList_;
     PopupSlot<Node> languageList_;
     PopupSlot<UI_AttendanceNode> attendanceChart_;

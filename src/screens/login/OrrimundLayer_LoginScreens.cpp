@@ -14,10 +14,11 @@
 #include "screens/login/UI_LoginSelectCountryType.h"
 #include "screens/login/UI_LoginSelectZone.h"
 #include "screens/login/UI_SelectGameServer.h"
-#include "screens/options/UI_ChangeLanguage.h"
-#include "screens/options/UI_FullPopupOption.h"
+#include "screens/options/OptionMode.h"
+#include "screens/options/OptionsDoor.h"
 #include "screens/shared/ParticleLayer.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popups/UI_FullPopup.h"
 
 namespace {
 
@@ -146,9 +147,9 @@ void OrrimundLayer::showFullPopupOptionForLogin() {
     hideUIViewForTextField();
     if (loginOptions_)
         return;
-    const int mode = childByTag<UI_LoginSelectCountryType>(SceneChildTag::kLoginScreen) ? 1 : 0;
-    auto* options =
-        UI_FullPopupOption::allocUI_FullPopupOption(false, {this, &OrrimundLayer::hideFullPopupOptionForLogin}, mode);
+    const int mode = childByTag<UI_LoginSelectCountryType>(SceneChildTag::kLoginScreen) ? OptionMode::CountryChoice
+                                                                                        : OptionMode::Login;
+    auto* options = allocUI_FullPopupOption(false, {this, &OrrimundLayer::hideFullPopupOptionForLogin}, mode);
     if (loginOptions_.show(this, atOrigin(options), SceneZ::kLoginScreen))
         setGameSubStatusOn(GameStatus::FullPopup, FullPopupKind::Option);
 }
@@ -166,7 +167,7 @@ void OrrimundLayer::selectorHomeForLogin() {
 
 void OrrimundLayer::refreshFullPopupOptionForLogin() {
     if (loginOptions_)
-        loginOptions_->refresh();
+        refreshOptions(loginOptions_.get());
     else
         showFullPopupOptionForLogin();
 }
@@ -177,7 +178,7 @@ void OrrimundLayer::refreshLanguageForLogin() {
 
 void OrrimundLayer::showChangeLanguage(int mode) {
     hideChangeLanguage();
-    languageList_.show(this, atOrigin(UI_ChangeLanguage::allocUI_ChangeLanguage(mode)), SceneZ::kLoginScreen);
+    languageList_.show(this, atOrigin(allocUI_ChangeLanguage(mode)), SceneZ::kLoginScreen);
 }
 
 void OrrimundLayer::hideChangeLanguage() {

@@ -6,6 +6,7 @@
 #include "scene/OrrimundLayer.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
+#include "screens/options/UI_ChangeLanguage.h"
 #include "screens/options/UI_FullPopupOption.h"
 #include "screens/options/pages/UI_OptionUnitLanguage.h"
 #include "screens/options/pages/UI_OptionUnitNotifications.h"
@@ -61,6 +62,19 @@ void hideFullPopupOption() {
 
 bool optionsChanged(UI_FullPopup* popup) {
     return callIf(popup, &UI_FullPopupOption::getChangedFlag);
+}
+
+UI_FullPopup* allocUI_FullPopupOption(bool showHelp, MenuHandler back, int mode) {
+    return UI_FullPopupOption::allocUI_FullPopupOption(showHelp, std::move(back), mode);
+}
+
+Node* allocUI_ChangeLanguage(int mode) {
+    return UI_ChangeLanguage::allocUI_ChangeLanguage(mode);
+}
+
+void refreshOptions(UI_FullPopup* popup) {
+    if (auto* options = dynamic_cast<UI_FullPopupOption*>(popup))
+        options->refresh();
 }
 
 void showConfirmInput(std::string_view message, MenuHandler confirm, MenuHandler cancel,

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class Node;
 class UI_FullPopup;
 
 void showChangeLanguage(int mode);
@@ -26,6 +27,11 @@ void showFullPopupOption(int mode);
 void hideFullPopupOption();
 // Whether the popup is the options' and holds changes that the server has not heard of.
 bool optionsChanged(UI_FullPopup* popup);
+// The options' popup and the list of languages, for a layer other than the HUD to hold in a slot of its own.
+UI_FullPopup* allocUI_FullPopupOption(bool showHelp, MenuHandler back, int mode);
+Node* allocUI_ChangeLanguage(int mode);
+// The options' popup in the language and the settings as they now stand; nothing for another popup.
+void refreshOptions(UI_FullPopup* popup);
 // The open options' sign-in button, for the game services' account as it now stands.
 void changeLoginButtonString();
 
