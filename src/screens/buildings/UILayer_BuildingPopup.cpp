@@ -11,6 +11,7 @@
 #include "scene/Script.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/buildings/BuildingsDoor.h"
+#include "screens/buildings/MiniMenus.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceOffice.h"
 #include "screens/buildings/popups/UI_BuildingPopup_AllianceStatue.h"
 #include "screens/buildings/popups/UI_BuildingPopup_Barrack.h"
@@ -29,7 +30,6 @@
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/help/HelpDoor.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/map/MapDoor.h"
@@ -37,6 +37,7 @@
 #include "screens/shared/OM_Building.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
+#include "widgets/layout/Layout.h"
 
 #include <algorithm>
 
@@ -44,6 +45,12 @@ namespace {
 
 constexpr float kSideMargin = 100;
 constexpr int kDefenseTowerGuide = 16;
+
+// A menu that the HUD keeps and shows when it is needed: hidden, it has nothing to point at.
+template <class Widget>
+Widget* shownOrNull(const Weak<Widget>& widget) {
+    return widget && widget->isVisible() ? widget.get() : nullptr;
+}
 
 // A kind of building that has no popup is deselected.
 UI_BuildingPopup* createPopup(OM_Building* building, const OM_BuildingOfCity& record) {
@@ -161,7 +168,7 @@ void UILayer::presentBuildingPopup(UI_BuildingPopup* popup, float buildingX) {
     const float bar = getContentSizeCityResourceInfoUI().height;
     // The popup keeps to the room between the main menu's buttons and the resource bar; a tall one is shrunk to it,
     // so that its buttons can be reached on a short screen.
-    const float menuTop = callIf(mainMenu_, &MenuBarLayer::getCoverTop);
+    const float menuTop = getMainMenuCoverTop();
     const float room = window.height - bar - menuTop;
     if (popup->contentHeight() > room && room > 0) {
         popup->setAnchor(kAnchorBottomLeft);
@@ -210,10 +217,38 @@ void UILayer::setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building) {
 void UILayer::refreshWaitingListCountBadge() {
     callIf(buildingPopup_, &UI_BuildingPopup_AllianceOffice::refreshWaitingListCountBadge);
     refreshMemberListWaitingBadge();
-    callIf(mainMenu_, &UI_Menu_MyCity::refreshWaitingListCountBadge);
+    refreshMainMenuWaitingListBadge();
 }
 
 // --- Construct and move menus ---
+
+void UILayer::addBuildingMenus() {
+    constructMenu_ = UI_BuildingConstructMenu::allocUI_BuildingConstructMenu(withGameScene(&constructBuildingOK),
+                                                                             withGameScene(&constructBuildingCancel),
+                                                                             withGameScene(&constructBuildingFlip));
+    moveMenu_ = UI_BuildingMoveMenu::allocUI_BuildingMoveMenu(
+        withGameScene(&destructBuilding), withGameScene(&moveBuildingOK), withGameScene(&moveBuildingCancel),
+        withGameScene(&moveBuildingFlip));
+    place(this, constructMenu_.get(), kAnchorTop, {});
+    place(this, moveMenu_.get(), kAnchorTop, {});
+}
+
+// They hang over the city's panels, under the chat.
+void UILayer::raiseBuildingMenus() {
+    if (constructMenu_)
+        constructMenu_->setZOrder(HudZ::kPanel);
+    if (moveMenu_)
+        moveMenu_->setZOrder(HudZ::kPanel);
+}
+
+// Where the tutorial points at the construct menu's OK button.
+Point UILayer::getFocusConstructOKButtonPosition() {
+    return callIf(shownOrNull(constructMenu_), &UI_BuildingConstructMenu::getFocusConstructOKButtonPosition);
+}
+
+Size UILayer::getFocusConstructOKButtonSize() {
+    return callIf(shownOrNull(constructMenu_), &UI_BuildingConstructMenu::getFocusConstructOKButtonSize);
+}
 
 void UILayer::showBuildingConstructMenu(bool show) {
     constructMenu_->setVisible(show);
@@ -229,7 +264,7 @@ void UILayer::showBuildingMoveMenu(bool show) {
         const OM_BuildingOfCity* record = selectedBuildingRecord();
         moveMenu_->setDestructMenuEnable(record && record->type != BuildingType::Castle);
     }
-    callIf(redesignBar_, &UI_Redesign::setBuildingDescUI, show ? g_BuildingSelected.get() : nullptr);
+    showBuildingDescOnRedesignBar(show ? g_BuildingSelected.get() : nullptr);
     moveMenu_->setVisible(show);
 }
 

@@ -5,6 +5,7 @@
 #include "screens/chat/UI_Chat.h"
 #include "screens/city/CityDoor.h"
 #include "screens/hud/UILayer.h"
+#include "widgets/layout/Layout.h"
 
 namespace {
 
@@ -12,12 +13,32 @@ constexpr int kNewMessagePage = 1;
 
 } // namespace
 
+// The panel slides in and out from the right edge, where it stands above the main menu's bar.
+void UILayer::addChat() {
+    UI_Chat* chat = UI_Chat::allocUI_Chat();
+    if (!chat)
+        return;
+    chat->setAnchor(kAnchorBottomLeft);
+    chat->setOriginPos({windowSize().width - widthOf(chat), UI_Chat::getBottomMargin()});
+    addChild(chat);
+    chat_.adopt(chat);
+    chat->setHidePosition();
+}
+
 UI_Chat* UILayer::getChat() const {
     return chat_.get();
 }
 
 bool UILayer::isChatOpen() const {
     return callIf(chat_, &UI_Chat::isShowed);
+}
+
+bool UILayer::isChatAnimationProgress() const {
+    return callIf(chat_, &UI_Chat::isAnimationProgress);
+}
+
+void UILayer::refreshChatLanguage() {
+    callIf(chat_, &UI_Chat::refreshLanguage);
 }
 
 void UILayer::showNewChat(int page) {

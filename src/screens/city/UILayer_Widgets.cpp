@@ -203,6 +203,10 @@ void UILayer::refreshNewHeroesBadge(double delay) {
         mainMenu_->refreshNewHeroesBadge(delay);
 }
 
+void UILayer::refreshMainMenuWaitingListBadge() {
+    callIf(mainMenu_, &UI_Menu_MyCity::refreshWaitingListCountBadge);
+}
+
 bool UILayer::checkOn6thLand() {
     return callIf(mainMenu_, &UI_Menu_MyCity::checkOn6thLand);
 }
@@ -233,7 +237,7 @@ void UILayer::refreshMainMenuLanguage() {
     callIf(visitAllianceMenu_, &UI_Menu_VisitGuild::refreshLanguage);
     callIf(countryPanel_, &UI_CountryPannel::refreshLanguage);
     callIf(rankPanel_, &UI_RankPannel::refreshLanguage);
-    callIf(chat_, &UI_Chat::refreshLanguage);
+    refreshChatLanguage();
     if (g_GameScene)
         ::makeCityListView();
 }
@@ -292,6 +296,10 @@ void UILayer::refreshEditPathCostLabelColor() {
     callIf(redesignBar_, &UI_Redesign::refreshEditPathCostLabelColor);
 }
 
+void UILayer::showBuildingDescOnRedesignBar(OM_Building* building) {
+    callIf(redesignBar_, &UI_Redesign::setBuildingDescUI, building);
+}
+
 bool UILayer::checkQuestGuideCondition(bool allowQuestPopup) {
     if (fullPopup_ && !(allowQuestPopup && isFullPopupOpen(FullPopupKind::Quest)))
         return false;
@@ -316,12 +324,50 @@ Point UILayer::getRecommendQuestGuidePosition(Point* anchor) {
 bool UILayer::isSubWindowAnimationProgress(SubWindow asker) {
     const bool queue = callIf(cityQueueInfo_, &UI_CityQueueInfo::isAnimationProgress) ||
                        callIf(cityQueueTab_, &UI_CityQueueTabVertical::isAnimationProgress);
-    const bool chat =
-        callIf(chat_, &UI_Chat::isAnimationProgress) || callIf(chatTab_, &UI_ChatTabVertical::isAnimationProgress);
+    const bool chat = isChatAnimationProgress() || callIf(chatTab_, &UI_ChatTabVertical::isAnimationProgress);
     switch (asker) {
     case SubWindow::Other: return queue || chat;
     case SubWindow::Queue: return chat;
     case SubWindow::Chat: return queue;
     default: return false;
     }
+}
+
+// --- Where the tutorial points ---
+
+Point UILayer::getFocusMainMenuPosition(int menu) {
+    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusMainMenuPosition, menu);
+}
+
+Size UILayer::getFocusMainMenuSize(int menu) {
+    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusMainMenuSize, menu);
+}
+
+Point UILayer::getFocusSubMenuPosition(int sub) {
+    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusSubMenuPosition, sub);
+}
+
+Size UILayer::getFocusSubMenuSize(int sub) {
+    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusSubMenuSize, sub);
+}
+
+Point UILayer::getFocusKingdomInformationButtonPosition() {
+    return callIf(countryPanel_, &UI_CountryPannel::getFocusKingdomInformationButtonPosition);
+}
+
+Size UILayer::getFocusKingdomInformationButtonSize() {
+    return callIf(countryPanel_, &UI_CountryPannel::getFocusKingdomInformationButtonSize);
+}
+
+Point UILayer::getFocusTransferBtnMainMenuPosition() {
+    return callIf(rankPanel_, &UI_RankPannel::getFocusTransferBtnMainMenuPosition);
+}
+
+Size UILayer::getFocusTransferBtnMainMenuSize() {
+    return callIf(rankPanel_, &UI_RankPannel::getFocusTransferBtnMainMenuSize);
+}
+
+// The middle of the resource bar's bottom edge, where the arrow points up at it.
+Point UILayer::getFocusResourceUIPosition() {
+    return resourceBar_ ? resourceBar_->toWorld(resourceBar_->contentSize().at(kAnchorBottom)) : Point();
 }

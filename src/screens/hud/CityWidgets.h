@@ -1,7 +1,6 @@
 // The classes of the HUD's permanent widgets, for the files of UILayer that deal with most of them.
 #pragma once
 
-#include "screens/chat/UI_Chat.h"
 #include "screens/city/menus/UI_Menu_MyCity.h"
 #include "screens/city/menus/UI_Menu_VisitGuild.h"
 #include "screens/city/menus/UI_Redesign.h"
@@ -14,7 +13,6 @@
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/city/panels/UI_RankPannel.h"
 #include "screens/city/resources/UI_CityResourceInfo.h"
-#include "screens/hud/MiniMenus.h"
 
 // How far the country panel and its neighbours hang below the top edge, to clear the resource bar.
 inline constexpr float kPanelsBelowTop = 38;

@@ -4,7 +4,6 @@
 #include "scene/Navigation.h"
 #include "scene/Placement.h"
 #include "scene/SceneRefs.h"
-#include "screens/buildings/BuildingsDoor.h"
 #include "screens/hud/CityWidgets.h"
 #include "screens/hud/HudDoor.h"
 #include "widgets/layout/Layout.h"
@@ -33,26 +32,11 @@ UILayer* UILayer::create() {
 void UILayer::init() {
     setUILayer(this);
     addMenus();
+    addBuildingMenus();
     addPanels();
     addSideWindows();
     makeCompetitionUI();
-
-    const std::initializer_list<Node*> backToFront = {redesignBar_.get(),
-                                                      cityQueueTab_.get(),
-                                                      helpAndGiftCount_.get(),
-                                                      countryPanel_.get(),
-                                                      buffIconPanel_.get(),
-                                                      rankPanel_.get(),
-                                                      gameCenterButtonPanel_.get(),
-                                                      constructMenu_.get(),
-                                                      moveMenu_.get(),
-                                                      chat_.get(),
-                                                      chatTab_.get(),
-                                                      cityQueueInfo_.get(),
-                                                      resourceBar_.get()};
-    for (Node* widget : backToFront)
-        if (widget)
-            widget->setZOrder(HudZ::kPanel);
+    stackPanels();
 }
 
 void UILayer::addMenus() {
@@ -62,15 +46,6 @@ void UILayer::addMenus() {
     addChild(atOrigin(redesignBar_.get()));
     addChild(atOrigin(mainMenu_.get()), HudZ::kMainMenu);
     addChild(atOrigin(visitAllianceMenu_.get()), HudZ::kMainMenu);
-
-    constructMenu_ = UI_BuildingConstructMenu::allocUI_BuildingConstructMenu(withGameScene(&constructBuildingOK),
-                                                                             withGameScene(&constructBuildingCancel),
-                                                                             withGameScene(&constructBuildingFlip));
-    moveMenu_ = UI_BuildingMoveMenu::allocUI_BuildingMoveMenu(
-        withGameScene(&destructBuilding), withGameScene(&moveBuildingOK), withGameScene(&moveBuildingCancel),
-        withGameScene(&moveBuildingFlip));
-    place(this, constructMenu_.get(), kAnchorTop, {});
-    place(this, moveMenu_.get(), kAnchorTop, {});
 }
 
 void UILayer::addPanels() {
@@ -118,10 +93,21 @@ void UILayer::addSideWindows() {
     // The tab is turned on its side, so its width is what stands upright.
     cityQueueTab_ = addAt(queueTab, {0, kSideTabsY + widthOf(queueTab)});
 
-    UI_Chat* chat = UI_Chat::allocUI_Chat();
-    chat_.adopt(addAt(chat, {right - widthOf(chat), UI_Chat::getBottomMargin()}));
-    callIf(chat_, &UI_Chat::setHidePosition);
+    addChat();
     chatTab_ = addAt(UI_ChatTabVertical::allocUI_ChatTabVertical(), {right, kSideTabsY});
+}
+
+// Back to front, over the other widgets of the HUD's panel depth; the bars that place and move a building lie between.
+void UILayer::stackPanels() {
+    const auto raise = [](std::initializer_list<Node*> backToFront) {
+        for (Node* widget : backToFront)
+            if (widget)
+                widget->setZOrder(HudZ::kPanel);
+    };
+    raise({redesignBar_.get(), cityQueueTab_.get(), helpAndGiftCount_.get(), countryPanel_.get(), buffIconPanel_.get(),
+           rankPanel_.get(), gameCenterButtonPanel_.get()});
+    raiseBuildingMenus();
+    raise({chat_.node(), chatTab_.get(), cityQueueInfo_.get(), resourceBar_.get()});
 }
 
 Size UILayer::getContentSizeCityResourceInfoUI() const {

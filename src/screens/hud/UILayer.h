@@ -19,6 +19,7 @@
 #include <string_view>
 
 class OM_BattleInfo;
+class OM_Building;
 class OM_BuildingOfCity;
 class OM_City;
 class OM_Competition;
@@ -627,12 +628,24 @@ public:
     Size getFocusRecruitButtonSize();
 
 private:
+    // The HUD's widgets are made by the sections of their features: the city's menus, the buildings' bars, the
+    // city's panels and side windows (the chat's panel among them), then stacked.
     void addMenus();
+    void addBuildingMenus();
     void addPanels();
     void addSideWindows();
+    void addChat();
+    void stackPanels();
+    void raiseBuildingMenus();
     void setWidgetsVisible(HudWidgets widgets, bool visible);
     void switchMode(const HudMode& mode, bool on);
     bool staysInTutorialForm();
+
+    // What the buildings' and the city's sections ask of each other's widgets and of the chat's panel.
+    void refreshMainMenuWaitingListBadge();
+    void showBuildingDescOnRedesignBar(OM_Building* building);
+    bool isChatAnimationProgress() const;
+    void refreshChatLanguage();
 
     void presentBuildingPopup(UI_BuildingPopup* popup, float buildingX);
     bool openInsteadOfPopup(const OM_BuildingOfCity& building);

@@ -57,7 +57,7 @@ void UILayer::setWidgetsVisible(HudWidgets widgets, bool visible) {
         {HelpCounter, helpAndGiftCount_.get()},
         {QueuePanel, cityQueueInfo_.get()},
         {QueueTab, cityQueueTab_.get()},
-        {Chat, chat_.get()},
+        {Chat, chat_.node()},
         {Chat, chatTab_.get()},
     };
     for (const auto& [name, widget] : all) {

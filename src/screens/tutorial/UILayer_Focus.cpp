@@ -1,9 +1,7 @@
 // Where the tutorial's frame and arrow go over the HUD and the popups that it hosts. Each answer comes from the widget
 // that draws the button; without that widget it is the zero point or the zero size.
-#include "engine/Weak.h"
 #include "scene/CallIf.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "screens/hud/CityWidgets.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/popups/UI_FullPopup.h"
 
@@ -28,12 +26,6 @@ constexpr Size kNoPopupButtonSize{1, 1};
 
 constexpr int kArrowFromRight = 0;
 constexpr int kArrowFromLeft = 180;
-
-// A widget that the HUD keeps and shows when it is needed: hidden, it has nothing to point at.
-template <class Widget>
-Widget* shownOrNull(const Weak<Widget>& widget) {
-    return widget && widget->isVisible() ? widget.get() : nullptr;
-}
 
 } // namespace
 
@@ -74,54 +66,6 @@ int UILayer::getFocusMenuUIAnchorType(int rotation) {
     case 270: return 4;
     default: return 3;
     }
-}
-
-// --- The permanent widgets ---
-
-Point UILayer::getFocusMainMenuPosition(int menu) {
-    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusMainMenuPosition, menu);
-}
-
-Size UILayer::getFocusMainMenuSize(int menu) {
-    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusMainMenuSize, menu);
-}
-
-Point UILayer::getFocusSubMenuPosition(int sub) {
-    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusSubMenuPosition, sub);
-}
-
-Size UILayer::getFocusSubMenuSize(int sub) {
-    return callIf(mainMenu_, &UI_Menu_MyCity::getFocusSubMenuSize, sub);
-}
-
-Point UILayer::getFocusKingdomInformationButtonPosition() {
-    return callIf(countryPanel_, &UI_CountryPannel::getFocusKingdomInformationButtonPosition);
-}
-
-Size UILayer::getFocusKingdomInformationButtonSize() {
-    return callIf(countryPanel_, &UI_CountryPannel::getFocusKingdomInformationButtonSize);
-}
-
-Point UILayer::getFocusTransferBtnMainMenuPosition() {
-    return callIf(rankPanel_, &UI_RankPannel::getFocusTransferBtnMainMenuPosition);
-}
-
-Size UILayer::getFocusTransferBtnMainMenuSize() {
-    return callIf(rankPanel_, &UI_RankPannel::getFocusTransferBtnMainMenuSize);
-}
-
-// The construct menu stays on the HUD and is shown under a building being placed; hidden, it has nothing to point at.
-Point UILayer::getFocusConstructOKButtonPosition() {
-    return callIf(shownOrNull(constructMenu_), &UI_BuildingConstructMenu::getFocusConstructOKButtonPosition);
-}
-
-Size UILayer::getFocusConstructOKButtonSize() {
-    return callIf(shownOrNull(constructMenu_), &UI_BuildingConstructMenu::getFocusConstructOKButtonSize);
-}
-
-// The middle of the resource bar's bottom edge, where the arrow points up at it.
-Point UILayer::getFocusResourceUIPosition() {
-    return resourceBar_ ? resourceBar_->toWorld(resourceBar_->contentSize().at(kAnchorBottom)) : Point();
 }
 
 // --- The open full popup ---

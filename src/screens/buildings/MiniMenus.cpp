@@ -1,4 +1,4 @@
-#include "screens/hud/MiniMenus.h"
+#include "screens/buildings/MiniMenus.h"
 
 #include "engine/Sprite.h"
 #include "widgets/layout/Layout.h"
