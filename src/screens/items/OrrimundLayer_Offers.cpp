@@ -1,4 +1,4 @@
-// The jewel shop, special offers, the attendance chart, the new-land note and the rating prompt.
+// The jewel shop, special offers, the attendance chart and the rating prompt.
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
@@ -21,7 +21,6 @@
 #include "screens/items/UI_SpecialOfferList.h"
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
-#include "screens/newlands/UI_NewLandGuideNode.h"
 #include "screens/quests/QuestDoor.h"
 #include "screens/shared/FrameNodeAni.h"
 #include "tables/OM_BaseTable.h"
@@ -152,18 +151,6 @@ void OrrimundLayer::hideSpecialOfferList() {
 }
 
 // --- Notes ---
-
-void OrrimundLayer::showGuideForNewLandAttack(int cityType) {
-    hideSpecialOfferNode();
-    hideNewLandGuide();
-    endQuestGuide();
-    if (getuiLayer())
-        newLandGuide_.show(getuiLayer(), atOrigin(UI_NewLandGuideNode::allocUI_NewLandGuideNode(cityType)), kOnHudZ);
-}
-
-void OrrimundLayer::hideNewLandGuide() {
-    newLandGuide_.hide();
-}
 
 void OrrimundLayer::hideIntensifyFail() {
     intensifyFail_.hide();

@@ -1,6 +1,6 @@
-// The base layer's part of the new lands' road: the requests for the lands' state, the dragon land's rule, the
-// tooltips of the land panels and of the 6th land's dungeons, the way from a land's return timer to its page, and what
-// the battle popup's page of the lands takes from the scene.
+// The base layer's part of the new lands' road: the requests for the lands' state, the dragon land's rule, the note
+// that a land can now be attacked, the tooltips of the land panels and of the 6th land's dungeons, the way from a
+// land's return timer to its page, and what the battle popup's page of the lands takes from the scene.
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_City.h"
@@ -8,9 +8,13 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/OrrimundLayer.h"
+#include "scene/Placement.h"
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
+#include "screens/hud/HudDoor.h"
+#include "screens/hud/UILayer.h"
 #include "screens/newlands/NewLandDoor.h"
+#include "screens/newlands/UI_NewLandGuideNode.h"
 #include "screens/shared/HelpText.h"
 #include "screens/shared/UI_FullPopupBattle.h"
 #include "tables/FieldTexts.h"
@@ -22,6 +26,8 @@
 
 namespace {
 
+// The note that a land can now be attacked lies over the HUD.
+constexpr int kGuideOnHudZ = 5;
 // The 6th land's help buttons carry two numbers in one tag.
 constexpr int kTagFactor = 1000;
 // The items that unlock a land's dungeons, and those found there, are numbered from these by city type.
@@ -72,6 +78,21 @@ int OrrimundLayer::getDragonLandCityType() {
 
 int OrrimundLayer::getDragonLandCityImageIndex(int cityType) {
     return dragonLandImageIndex(cityType);
+}
+
+// --- The note that a land can now be attacked ---
+
+void OrrimundLayer::showGuideForNewLandAttack(int cityType) {
+    hideSpecialOfferNode();
+    hideNewLandGuide();
+    endQuestGuide();
+    if (getuiLayer())
+        newLandGuide_.show(getuiLayer(), atOrigin(UI_NewLandGuideNode::allocUI_NewLandGuideNode(cityType)),
+                           kGuideOnHudZ);
+}
+
+void OrrimundLayer::hideNewLandGuide() {
+    newLandGuide_.hide();
 }
 
 // --- Tooltips of the new lands ---
