@@ -549,6 +549,8 @@ public:
     void show6thDungeonInfo();
     void hide6thDungeonInfo();
     void refresh6thDungeonInfoCostColor();
+    void refresh6thDungeonInfoJewelColor();
+    int checkMissingResourceFor6thDungeon();
     bool isNotEnoughCostFor6thDungeon() const;
     bool isNotEnoughJewelFor6thDungeon() const;
 

@@ -20,7 +20,6 @@
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/items/UI_SpecialOfferList.h"
 #include "screens/items/UI_SpecialOfferNode.h"
-#include "screens/newlands/UI_6thDungeonInfoPopup.h"
 #include "screens/quests/QuestDoor.h"
 #include "screens/shared/FrameNodeAni.h"
 #include "tables/OM_BaseTable.h"
@@ -73,7 +72,7 @@ void OrrimundLayer::hideBuyJewel(bool refresh) {
     if (refresh) {
         callIf(useItem_, &UI_ConfirmUseItem::refreshCostJewelColor);
         callIf(confirmation_, &UI_ConfirmWithTitle::refreshCostJewelColor);
-        callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::refreshCostJewelColor);
+        refresh6thDungeonInfoJewelColor();
         refreshCostJewelColor();
     }
     showUIViewForTextField();

@@ -42,6 +42,16 @@ void OrrimundLayer::refresh6thDungeonInfoCostColor() {
     callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::refreshCostColor);
 }
 
+// The jewel price's colour, once the jewel shop has closed.
+void OrrimundLayer::refresh6thDungeonInfoJewelColor() {
+    callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::refreshCostJewelColor);
+}
+
+// 0, or the error code with which the attack offers to buy the missing costs with jewels.
+int OrrimundLayer::checkMissingResourceFor6thDungeon() {
+    return callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::checkMissingResource);
+}
+
 bool OrrimundLayer::isNotEnoughCostFor6thDungeon() const {
     return callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::isNotEnoughCostFor6thDungeon);
 }

@@ -17,7 +17,6 @@
 #include "scene/GameScene.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-#include "screens/newlands/UI_6thDungeonInfoPopup.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
@@ -256,7 +255,7 @@ void GameScene::sendMsg_AttackC6Q() {
         return showAlert(getStringForIPhone_DBFirst("tST_20150318_001"),
                          {this, &GameScene::selectorMenu_goto_MyCountry});
     cleanNotEnoughCost();
-    const int costCode = callIf(sixthDungeonInfo_, &UI_6thDungeonInfoPopup::checkMissingResource);
+    const int costCode = checkMissingResourceFor6thDungeon();
     sendOrOfferPurchase("attack.c6.q", BattleBody(*battle).add({Int(battle->targetValue)}), costCode, MsgFlags::Switch);
 }
 
