@@ -9,6 +9,7 @@
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/UI_GoNextDungeonConfirm.h"
+#include "screens/newlands/UI_NewLand.h"
 #include "tables/Catalogues.h"
 #include "tables/Settings.h"
 
@@ -97,6 +98,39 @@ bool isNotEnoughJewelFor6thDungeon() {
 
 bool isNotEnoughCostFor6thDungeon() {
     return g_CurrentScene && g_CurrentScene->isNotEnoughCostFor6thDungeon();
+}
+
+// --- A land's state, and its map in the battle popup ---
+
+LandInfo getNewLandInfo(int land) {
+    return UI_NewLand::getNewLandInfo(land);
+}
+
+bool isClearedLand(const OM_City* city) {
+    return UI_NewLand::isClearedLand(city);
+}
+
+int getBaseLineIndexForNewLandUI(int threat) {
+    return UI_NewLand::getBaseLineIndexForNewLandUI(threat);
+}
+
+Node* allocUI_NewLand(int land, unsigned char mode) {
+    return UI_NewLand::allocUI_NewLand(land, mode);
+}
+
+void showBaseLineInfoNode(Node* map, bool show) {
+    if (auto* land = dynamic_cast<UI_NewLand*>(map))
+        land->showBaseLineInfoNode(show ? 1 : 0);
+}
+
+void selBaseLineForNewLandUI(Node* map, int index) {
+    if (auto* land = dynamic_cast<UI_NewLand*>(map))
+        land->selBaseLineForNewLandUI(index);
+}
+
+bool isAniControlTroop(const Node* map) {
+    const auto* land = dynamic_cast<const UI_NewLand*>(map);
+    return land && land->isAniControlTroop();
 }
 
 // --- The dragon land ---

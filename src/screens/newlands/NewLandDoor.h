@@ -1,15 +1,18 @@
-// The new lands' door to the game: what the land panels, the 6th land's map and its dungeons' bar ask, and what the
-// battle messages ask of them. A request sends one command and shows nothing; a screen is shown and nothing is sent.
-// The new-land screens reach the game through here, not through the scene.
+// The new lands' door to the game: what the land panels, the 6th land's map and its dungeons' bar ask, what the
+// battle messages ask of them, and the lands' state and maps that the battle popup and the reports show. A request
+// sends one command and shows nothing; a screen is shown and nothing is sent. The new-land screens reach the game
+// through here, not through the scene.
 #pragma once
 
 #include "core/MsgFlags.h"
 #include "engine/Callback.h"
 #include "screens/items/ItemUse.h"
+#include "screens/newlands/LandInfo.h"
 
 #include <string>
 
 class Node;
+class OM_City;
 class RowList;
 
 // --- Requests ---
@@ -48,6 +51,21 @@ void goAheadAttackNewLand(int cityType);
 bool sixthLandRefuses();
 bool isNotEnoughJewelFor6thDungeon();
 bool isNotEnoughCostFor6thDungeon();
+
+// --- A land's state, and its map in the battle popup ---
+
+LandInfo getNewLandInfo(int land);
+// The kingdom holds the land and has beaten its monsters.
+bool isClearedLand(const OM_City* city);
+// The base line, 0 to 4, that a threat stands at.
+int getBaseLineIndexForNewLandUI(int threat);
+// A land drawn as an island for the battle popup's carousel. The three functions after it take such a map and do
+// nothing with any other node.
+Node* allocUI_NewLand(int land, unsigned char mode);
+void showBaseLineInfoNode(Node* map, bool show);
+void selBaseLineForNewLandUI(Node* map, int index);
+// While the map turns a base line's card, it takes no other.
+bool isAniControlTroop(const Node* map);
 
 // --- The dragon land ---
 

@@ -87,7 +87,7 @@ UI_NewLand* UI_NewLand::allocUI_NewLand(int land, unsigned char mode, int animat
                     std::move(handler));
 }
 
-UI_NewLand::LandInfo UI_NewLand::getNewLandInfo(int land) {
+LandInfo UI_NewLand::getNewLandInfo(int land) {
     if (land == static_cast<int>(CityType::Land6) && isOn(Setting::SixthLand) &&
         setting(Setting::SixthLandUnlocked) < 1)
         return {.locked = false, .cleared = true, .areaLevel = kCircleCount, .threat = 0};

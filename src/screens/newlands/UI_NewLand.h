@@ -5,6 +5,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Sprite.h"
+#include "screens/newlands/LandInfo.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <array>
@@ -15,13 +16,6 @@ class UI_NewLand : public ExNode_ForClip {
 public:
     enum class Animation { Popup = 0, Unchanged = 1, MonsterLevelRose = 2, AreaLevelRose = 3 };
     static constexpr int kCircleCount = 5;
-
-    struct LandInfo {
-        bool locked = false;
-        bool cleared = false;
-        int areaLevel = 0;
-        int threat = 100;
-    };
 
     static UI_NewLand* allocUI_NewLand(int land, unsigned char mode);
     static UI_NewLand* allocUI_NewLand(int land, unsigned char mode, int animationKind, unsigned char locked,

@@ -26,8 +26,8 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/mail/MailDoor.h"
+#include "screens/newlands/LandInfo.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/newlands/UI_NewLand.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_Report_Attacker.h"
@@ -365,7 +365,7 @@ void UI_Report::addThreatRow(Node* page, const OM_BattleBrief& brief) {
 void UI_Report::addNewLandAttack(Node* row, const OM_BattleBrief& brief) {
     const auto land = static_cast<int>(brief.defenderId);
     const OM_City* city = g_Country ? g_Country->getCityByCityType(static_cast<CityType>(land)) : nullptr;
-    if (city && UI_NewLand::isClearedLand(city))
+    if (city && isClearedLand(city))
         return;
     const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
     UI_Button* attack = UI_Common::addNewButton(row, "tButtonTextAttack", ButtonLook::Small, kAttackWidth,
@@ -543,7 +543,7 @@ void UI_Report::selectorAttackNewLand(Node* button) {
         return;
     const int land = button->tag();
     city->setBattleInfoWithTargetSlot(BattleKind::NewLand, static_cast<CityType>(land));
-    const UI_NewLand::LandInfo info = UI_NewLand::getNewLandInfo(land);
+    const LandInfo info = getNewLandInfo(land);
     setTSlotValue(TSlot::NewLandLocked, info.locked);
     setTSlotValue(TSlot::NewLandCleared, info.cleared);
     setTSlotValue(TSlot::NewLandStage, info.areaLevel);

@@ -6,6 +6,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/hud/HudDoor.h"
+#include "screens/newlands/LandInfo.h"
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
@@ -24,7 +25,6 @@
 #include "scene/CallIf.h"
 #include "scene/Requests.h"
 #include "screens/help/NewGuides.h"
-#include "screens/newlands/UI_NewLand.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/BuildingColumns.h"
@@ -86,9 +86,10 @@ OM_City* cityOfLand(int land) {
     return g_Country ? g_Country->getCityByCityType(static_cast<CityType>(land)) : nullptr;
 }
 
-UI_NewLand* mapOf(const MenuItem* item) {
+// The land's map that a carousel item shows.
+Node* mapOf(const MenuItem* item) {
     const auto* sprite = dynamic_cast<const ExMenuItemSprite*>(item);
-    return sprite ? dynamic_cast<UI_NewLand*>(sprite->normalImage()) : nullptr;
+    return sprite ? sprite->normalImage() : nullptr;
 }
 
 } // namespace
@@ -141,7 +142,7 @@ ExEllipseLoopingMenu* UI_FullPopupBattle::makeLoopingMenuForNewLand(Node* target
 
     std::vector<MenuItem*> items;
     for (int index = 0; index < count; ++index) {
-        Node* map = UI_NewLand::allocUI_NewLand(landOfCarouselIndex(index, count), mapMode);
+        Node* map = allocUI_NewLand(landOfCarouselIndex(index, count), mapMode);
         Sprite* cover = Sprite::fromFrame("ui_NewTTR_IslandCover.png");
         if (cover)
             cover->setOpacity(kCoverOpacity);
@@ -198,8 +199,7 @@ void UI_FullPopupBattle::hideSelectedLandUI(Node*) {
         panel->setVisible(false);
     if (ExEllipseLoopingMenu* menu = loopingMenu_.get())
         for (Node* child : menu->children())
-            if (UI_NewLand* map = mapOf(dynamic_cast<MenuItem*>(child)))
-                map->showBaseLineInfoNode(0);
+            showBaseLineInfoNode(mapOf(dynamic_cast<MenuItem*>(child)), false);
 }
 
 ExEllipseLoopingMenu* UI_FullPopupBattle::getLoopingMenu() const {
@@ -237,8 +237,7 @@ void UI_FullPopupBattle::showSelectedLandUI(Node*) {
 
     const int land = landOfCarouselIndex(front->tag(), landCount());
     const bool sixthLandPanel = lastItemIsSixthLand() && land == kSixthLand && g_BaseTable && isOn(Setting::SixthLand);
-    if (UI_NewLand* map = mapOf(front))
-        map->showBaseLineInfoNode(1);
+    showBaseLineInfoNode(mapOf(front), true);
 
     clearLandPanel();
     if (sixthLandPanel)
@@ -382,7 +381,7 @@ void UI_FullPopupBattle::goAheadAttackNewLand(int cityType) {
     if (!g_Country || !current)
         return;
     current->setBattleInfoWithTargetSlot(BattleKind::NewLand, static_cast<CityType>(cityType));
-    const UI_NewLand::LandInfo info = UI_NewLand::getNewLandInfo(cityType);
+    const LandInfo info = getNewLandInfo(cityType);
     setTSlotValue(TSlot::NewLandLocked, info.locked);
     setTSlotValue(TSlot::NewLandCleared, info.cleared);
     setTSlotValue(TSlot::NewLandStage, info.areaLevel);
@@ -489,19 +488,19 @@ void UI_FullPopupBattle::refreshNewLandMonsterInfo(int cityType) {
     showSelectedLandUI(nullptr);
     ExEllipseLoopingMenu* menu = loopingMenu_.get();
     MenuItem* front = menu ? menu->getSelectedItem() : nullptr;
-    UI_NewLand* map = mapOf(front);
+    Node* map = mapOf(front);
     const OM_City* city = front ? cityOfLand(landOfCarouselIndex(front->tag(), landCount())) : nullptr;
     if (!map || !city)
         return;
     const int threat = city->cityType == CityType::Home ? 0 : std::min(city->threat, 100);
-    map->selBaseLineForNewLandUI(UI_NewLand::getBaseLineIndexForNewLandUI(threat));
+    ::selBaseLineForNewLandUI(map, getBaseLineIndexForNewLandUI(threat));
 }
 
 void UI_FullPopupBattle::selBaseLineForNewLandUI(int index) {
     ExEllipseLoopingMenu* menu = loopingMenu_.get();
-    UI_NewLand* map = mapOf(menu ? menu->getSelectedItem() : nullptr);
-    if (map && !map->isAniControlTroop())
-        map->selBaseLineForNewLandUI(index);
+    Node* map = mapOf(menu ? menu->getSelectedItem() : nullptr);
+    if (map && !isAniControlTroop(map))
+        ::selBaseLineForNewLandUI(map, index);
 }
 
 Node* UI_FullPopupBattle::checkMenuItem(const Touch& touch) const {
