@@ -443,6 +443,50 @@ void UI_KingdomListForBattle::refresh(std::int64_t focusCountry, bool keepOpen, 
         scrollLayer_->setClippingRegion(clip);
 }
 
+std::vector<OM_Country*> UI_KingdomListForBattle::shownKingdoms(OM_CountryHeader& kingdoms, bool keepOpen) const {
+    if (const auto* sorter = sortSwitch_.get())
+        kingdoms.sortWithOrder(sorter->getSortByMode() + kSortDescending * (sorter->isAscending() ? 1 : 0));
+    if (!keepOpen && kingdoms.count() == 1) {
+        OM_Country* only = kingdoms.getFirstNode();
+        if (only->cities && only->cities->getValidFirstNode())
+            only->citiesExpanded = true;
+    }
+    std::vector<OM_Country*> shown;
+    for (OM_Country& kingdom : kingdoms)
+        if (revenge_ || !kingdom.hiddenInTargetList)
+            shown.push_back(&kingdom);
+    return shown;
+}
+
+UI_KingdomUnit* UI_KingdomListForBattle::addRow(ExClippingScrollLayer* layer, OM_Country* kingdom, bool last,
+                                                const RowPlace& at) {
+    if (last && openLast_) {
+        kingdom->citiesExpanded = true;
+        openLast_ = false;
+    }
+    if (foldAll_)
+        kingdom->citiesExpanded = false;
+
+    auto* row = Unit::allocUI_KingdomUnit(this, at.playerClass, revenge_, at.made == 0, kingdom);
+    if (g_bTutorial || g_bNewTutorial)
+        tutorialRow_ = row;
+    place(layer, row, kAnchorBottomLeft, {0, at.y});
+    const float height = heightOf(row);
+    row->setListPosition(at.clip.height / 2 - (height / 2 + at.y) + at.clip.y);
+
+    // While a guide points into the list, its rows stand in their places from the start: an arrow set on a row that
+    // still slides would stand beside its button, and its gap in the guide's cover let a tap through to the button
+    // that slides past.
+    const int distance = at.listed - (at.made + 1);
+    if (distance < kSlideRows && !g_bTutorial && !g_bNewTutorial) {
+        const Point home = row->position();
+        row->setPosition({home.x + widthOf(row), home.y});
+        row->runAction(sequence(delay(at.isNew ? kSlideDelayNew : kSlideDelayRebuild),
+                                delay(static_cast<float>(distance) * kSlideStep + 0.01f), moveTo(kSlideSeconds, home)));
+    }
+    return row;
+}
+
 void UI_KingdomListForBattle::setPage(bool isNew, double scroll, std::int64_t focusCountry, bool keepOpen) {
     const Rect clip{2, 8, std::floor(listArea_.width - 4), listArea_.height - 12};
     if (isNew || !scrollLayer_) {
@@ -464,54 +508,26 @@ void UI_KingdomListForBattle::setPage(bool isNew, double scroll, std::int64_t fo
         return;
     }
 
-    if (const auto* sorter = sortSwitch_.get())
-        kingdoms->sortWithOrder(sorter->getSortByMode() + kSortDescending * (sorter->isAscending() ? 1 : 0));
-    if (!keepOpen && kingdoms->count() == 1) {
-        OM_Country* only = kingdoms->getFirstNode();
-        if (only->cities && only->cities->getValidFirstNode())
-            only->citiesExpanded = true;
-    }
     const int playerClass = isOn(Setting::TargetSearchByWarMedal)
                                 ? baseTable().getBaseWarMedalClassFromQtyNotationWM(g_Country->warMedals)
                                 : 0;
-
-    std::vector<OM_Country*> shown;
-    for (OM_Country& kingdom : *kingdoms)
-        if (revenge_ || !kingdom.hiddenInTargetList)
-            shown.push_back(&kingdom);
+    const std::vector<OM_Country*> shown = shownKingdoms(*kingdoms, keepOpen);
 
     float y = 0;
     std::optional<float> focusLine;
     int made = 0;
     for (OM_Country* kingdom : shown) {
-        if (kingdom == shown.back() && openLast_) {
-            kingdom->citiesExpanded = true;
-            openLast_ = false;
-        }
-        if (foldAll_)
-            kingdom->citiesExpanded = false;
-
-        auto* row = Unit::allocUI_KingdomUnit(this, playerClass, revenge_, made == 0, kingdom);
+        const UI_KingdomUnit* row = addRow(layer, kingdom, kingdom == shown.back(),
+                                           {.isNew = isNew,
+                                            .playerClass = playerClass,
+                                            .made = made,
+                                            .listed = kingdoms->count(),
+                                            .y = y,
+                                            .clip = clip});
         ++made;
-        if (g_bTutorial || g_bNewTutorial)
-            tutorialRow_ = row;
-        place(layer, row, kAnchorBottomLeft, {0, y});
         const float height = heightOf(row);
         if (kingdom->id == focusCountry)
             focusLine = y + height - kFocusLineOffset;
-        row->setListPosition(clip.height / 2 - (height / 2 + y) + clip.y);
-
-        // While a guide points into the list, its rows stand in their places from the start: an arrow set on a row
-        // that still slides would stand beside its button, and its gap in the guide's cover let a tap through to the
-        // button that slides past.
-        const int distance = kingdoms->count() - made;
-        if (distance < kSlideRows && !g_bTutorial && !g_bNewTutorial) {
-            const Point home = row->position();
-            row->setPosition({home.x + widthOf(row), home.y});
-            row->runAction(sequence(delay(isNew ? kSlideDelayNew : kSlideDelayRebuild),
-                                    delay(static_cast<float>(distance) * kSlideStep + 0.01f),
-                                    moveTo(kSlideSeconds, home)));
-        }
         y += height;
     }
 

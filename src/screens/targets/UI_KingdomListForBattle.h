@@ -12,6 +12,7 @@ class ExClippingScrollLayer;
 class ExLabelTTF;
 class OM_City;
 class OM_Country;
+class OM_CountryHeader;
 class UI_Button;
 class UI_KingdomCityUnit;
 class UI_KingdomListSearchSwitch;
@@ -87,6 +88,20 @@ public:
 private:
     void initUI_KingdomListForBattle(Size size, double scroll);
     void setPage(bool isNew, double scroll, std::int64_t focusCountry, bool keepOpen);
+    // The kingdoms that the page lists, sorted as the switch says; a list of one shows its cities.
+    std::vector<OM_Country*> shownKingdoms(OM_CountryHeader& kingdoms, bool keepOpen) const;
+    // Where a row goes: the page's build, the player's war medal class, the rows made before it and the kingdoms
+    // listed (the last few slide in), its height in the list and the list's clipping.
+    struct RowPlace {
+        bool isNew = false;
+        int playerClass = 0;
+        int made = 0;
+        int listed = 0;
+        float y = 0;
+        Rect clip;
+    };
+    // A kingdom's row at its place; apart from the page's loop, so that the loop is short.
+    UI_KingdomUnit* addRow(ExClippingScrollLayer* layer, OM_Country* kingdom, bool last, const RowPlace& at);
     std::vector<UI_KingdomUnit*> rows() const;
 
     Weak<ExLabelTTF> emptyLabel_;
