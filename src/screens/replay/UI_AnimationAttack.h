@@ -241,6 +241,17 @@ private:
     bool running() const { return !stopFlag_; }
     bool panelsReady() const { return running() && actingPanel() && targetPanel(); }
     void later(float seconds, void (UI_AnimationAttack::*step)());
+    // The entry being played starts its animation, or its kind's; false for one that shows nothing.
+    bool playEntry(const OM_BattleLog& entry);
+    bool playPassiveSkillEntry(const OM_BattleLog& entry);
+    bool playSoldierStrikeEntry(const OM_BattleLog& entry);
+    bool playRebirthEntries(const OM_BattleLog& entry);
+    bool playSiegeEntry(const OM_BattleLog& entry);
+    bool playFreezingEntry(const OM_BattleLog& entry);
+    bool playNewBuffEntry(const OM_BattleLog& entry);
+    bool playEarnedItemEntry(const OM_BattleLog& entry);
+    bool playEarnedFlagEntry(const OM_BattleLog& entry);
+    void playTrapEntries(const OM_BattleLog& entry);
     void readSkillGroup(bool newLand);
     // The ticks of a turned-back skill: the last tick's pictures go first; a step of the cancel, from 1, with how far
     // the acting hero steps back as its skill breaks; the end after so many ticks.

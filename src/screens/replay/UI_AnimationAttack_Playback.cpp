@@ -135,7 +135,6 @@ void UI_AnimationAttack::doAnimationBattleLogForLast() {
     groupArray_.clear();
     rebirthLines_.clear();
     trapArray_.clear();
-    const auto afterDelay = [this](void (UI_AnimationAttack::*step)()) { later(replayDispatchDelay(), step); };
     // Entries without an animation are passed over in this loop.
     for (;; advance()) {
         const OM_BattleLog* entry = currentLog();
@@ -146,182 +145,202 @@ void UI_AnimationAttack::doAnimationBattleLogForLast() {
         resetStep();
         ++playedEntries_;
         logType_ = entry->type;
-        UI_BattleTopPannel* top = topPanel_.get();
-
-        switch (entry->type) {
-        case BattleLogType::PassiveSkill:
-        case BattleLogType::PassiveSkillCancelled: {
-            const auto passive = entry->getPassiveSkillInfo();
-            if (!passive)
-                break;
-            actingSideFlag_ = passive->byAttacker;
-            skillType_ = static_cast<int>(passive->skill);
-            skillAttackValue_ = passive->value;
-            if (top)
-                top->setTopIconWithSkillTypeForLast(skillType_, actingSideFlag_);
-            afterDelay(entry->type == BattleLogType::PassiveSkill
-                           ? &UI_AnimationAttack::doAnimationPassiveSkillForLast
-                           : &UI_AnimationAttack::doAnimationPassiveSkillFailForLast);
+        if (playEntry(*entry))
             return;
-        }
-        case BattleLogType::Round:
-            roundStarted_ = true;
-            roundNumber_ = entry->getRoundInfo().value_or(roundNumber_);
-            doAnimationShowRoundForLast();
-            return;
-        case BattleLogType::Turn:
-            turnNumber_ = entry->getTurnInfo().value_or(turnNumber_);
-            goNextTurn_ByTurnLogForLast();
-            return;
-        case BattleLogType::SoldierHit:
-        case BattleLogType::SoldierWipedOut:
-        case BattleLogType::AttackSupportHit:
-        case BattleLogType::AttackSupportWipedOut:
-        case BattleLogType::DefenseSupportHit:
-        case BattleLogType::DefenseSupportWipedOut:
-        case BattleLogType::BothSupportHit:
-        case BattleLogType::BothSupportWipedOut: {
-            const bool magic = !isSoldierAttackLogType(entry->type);
-            strike_ =
-                magic ? entry->getAttackBySoldierInfoWithMagicUnitForLast() : entry->getAttackBySoldierInfoForLast();
-            if (!strike_)
-                break;
-            magicUnitMode_ = magic;
-            actingSideFlag_ = strike_->byAttacker;
-            attackSlot_ = strike_->attackLine;
-            targetSlot_ = strike_->targetLine;
-            killPoints_ = strike_->killPoints;
-            remainCount_ = strike_->remainCount;
-            damage_ = strike_->damage;
-            if (top) {
-                if (roundStarted_ || magic)
-                    top->setTopIconForSoldierAttackForLast(actingSideFlag_, attackSlot_, targetSlot_);
-                else
-                    top->setTopIconForLongDistanceAttackForLast(actingSideFlag_);
-            }
-            afterDelay(&UI_AnimationAttack::doAnimationReadyForSoldierAttackForLast);
-            return;
-        }
-        case BattleLogType::Rebirth: {
-            const auto first = entry->getAttackBySoldierInfoWithMagicUnit();
-            if (!first)
-                break;
-            magicUnitMode_ = true;
-            actingSideFlag_ = first->byAttacker;
-            strike_ = first;
-            rebirthLines_.push_back(first->targetLine);
-            for (advance(); const OM_BattleLog* next = currentLog(); advance()) {
-                const auto more = next->type == BattleLogType::Rebirth
-                                      ? next->getAttackBySoldierInfoWithMagicUnitForLast()
-                                      : std::nullopt;
-                if (!more || more->byAttacker != actingSideFlag_)
-                    break;
-                rebirthLines_.push_back(more->targetLine);
-            }
-            doAnimationPrepareRebirthForLast();
-            return;
-        }
-        case BattleLogType::SiegeHit:
-        case BattleLogType::TowerDestroyed: {
-            const auto siege = entry->getSeigeWeaponAttackInfo();
-            if (!siege)
-                break;
-            actingSideFlag_ = true;
-            attackSlot_ = kFifthSlot;
-            targetSlot_ = kFifthSlot;
-            remainCount_ = siege->enduranceLeft;
-            damage_ = siege->damage;
-            if (top)
-                top->setTopIconForSeigeWeaponAttackForLast();
-            afterDelay(&UI_AnimationAttack::doAnimationReadyForSeigeAttackForLast);
-            return;
-        }
-        case BattleLogType::SkillHit:
-        case BattleLogType::SkillWipedOut:
-        case BattleLogType::SkillBlocked:
-        case BattleLogType::NewLandSkillHit:
-        case BattleLogType::NewLandSkillWipedOut:
-        case BattleLogType::NewLandSkillBlocked: {
-            const bool newLand = isNewLandSkillLogType(entry->type);
-            readSkillGroup(newLand);
-            if (skillType_ == -1 && groupArray_.empty())
-                break;
-            if (top)
-                top->setTopIconWithSkillTypeForLast(skillType_, actingSideFlag_, newLand);
-            afterDelay(&UI_AnimationAttack::doAnimationReadyForActiveSkillForLast);
-            return;
-        }
-        case BattleLogType::Freezing: {
-            const auto freezing = entry->getFreezingSkillInfo();
-            if (!freezing || freezing->frozenLine == -1)
-                break;
-            actingSideFlag_ = freezing->byAttacker;
-            skillType_ = static_cast<int>(freezing->skill);
-            frozenLine_ = freezing->frozenLine;
-            if (top)
-                top->setTopIconWithSkillTypeForLast(skillType_, actingSideFlag_);
-            afterDelay(&UI_AnimationAttack::doAnimationFrezzingSkillForLast);
-            return;
-        }
-        case BattleLogType::NewBuff: {
-            const auto buff = entry->getNewBuffInfo();
-            if (!buff)
-                break;
-            actingSideFlag_ = buff->byAttacker;
-            buffType_ = buff->type;
-            buffValue_ = buff->value;
-            startBuffAnimationForLast();
-            return;
-        }
-        case BattleLogType::EarnedItem: {
-            const auto item = entry->getEarnedItemInC6DungeonInfo();
-            if (!item)
-                break;
-            flagSideIndex_ = item->side;
-            flagItemId_ = item->itemId;
-            flagAmount_ = item->count;
-            startEarnedItemAnimaition();
-            return;
-        }
-        case BattleLogType::EarnedFlag: {
-            const auto flag = entry->getEarnedFlagInfo();
-            if (!flag)
-                break;
-            flagSideIndex_ = flag->side;
-            flagItemId_ = flag->trophyKind;
-            flagAmount_ = flag->amount;
-            flagCode_ = flag->source;
-            const int playerSide = g_Country && g_Country->id == entry->countryId ? 0 : 1;
-            const bool own = flagSideIndex_ == playerSide;
-            if (flagCode_ == -1) {
-                if (!own) {
-                    startLoseFlagAnimaition();
-                    return;
-                }
-            } else if (flagCode_ == -2) {
-                own ? startWinFlagAnimaition() : startLoseFlagAnimaition();
-                return;
-            } else if (own) {
-                startEarnFlagAnimaition();
-                return;
-            }
-            break;
-        }
-        case BattleLogType::Trap: {
-            for (const OM_BattleLog* next = entry; next && next->type == BattleLogType::Trap; next = currentLog()) {
-                if (const auto trap = next->getTrapInfo())
-                    trapArray_.push_back(*trap);
-                advance();
-            }
-            if (top)
-                top->setTopIconForTrapForLast();
-            afterDelay(&UI_AnimationAttack::startTrapAnimationForLast);
-            return;
-        }
-        default: break;
-        }
-        // Results, equipment collections, battle types, frozen turns and whatever the entry could not be read for.
     }
+}
+
+// Starts the entry's animation, or reads the entries that it stands for and starts theirs; false for an entry that
+// shows nothing. Each kind is read in a function of its own, so that a check of the dispatch need not follow every
+// kind's branches at once.
+bool UI_AnimationAttack::playEntry(const OM_BattleLog& entry) {
+    switch (entry.type) {
+    case BattleLogType::PassiveSkill:
+    case BattleLogType::PassiveSkillCancelled: return playPassiveSkillEntry(entry);
+    case BattleLogType::Round:
+        roundStarted_ = true;
+        roundNumber_ = entry.getRoundInfo().value_or(roundNumber_);
+        doAnimationShowRoundForLast();
+        return true;
+    case BattleLogType::Turn:
+        turnNumber_ = entry.getTurnInfo().value_or(turnNumber_);
+        goNextTurn_ByTurnLogForLast();
+        return true;
+    case BattleLogType::SoldierHit:
+    case BattleLogType::SoldierWipedOut:
+    case BattleLogType::AttackSupportHit:
+    case BattleLogType::AttackSupportWipedOut:
+    case BattleLogType::DefenseSupportHit:
+    case BattleLogType::DefenseSupportWipedOut:
+    case BattleLogType::BothSupportHit:
+    case BattleLogType::BothSupportWipedOut: return playSoldierStrikeEntry(entry);
+    case BattleLogType::Rebirth: return playRebirthEntries(entry);
+    case BattleLogType::SiegeHit:
+    case BattleLogType::TowerDestroyed: return playSiegeEntry(entry);
+    case BattleLogType::SkillHit:
+    case BattleLogType::SkillWipedOut:
+    case BattleLogType::SkillBlocked:
+    case BattleLogType::NewLandSkillHit:
+    case BattleLogType::NewLandSkillWipedOut:
+    case BattleLogType::NewLandSkillBlocked: {
+        const bool newLand = isNewLandSkillLogType(entry.type);
+        readSkillGroup(newLand);
+        if (skillType_ == -1 && groupArray_.empty())
+            return false;
+        callIf(topPanel_, &UI_BattleTopPannel::setTopIconWithSkillTypeForLast, skillType_, actingSideFlag_, newLand);
+        later(replayDispatchDelay(), &UI_AnimationAttack::doAnimationReadyForActiveSkillForLast);
+        return true;
+    }
+    case BattleLogType::Freezing: return playFreezingEntry(entry);
+    case BattleLogType::NewBuff: return playNewBuffEntry(entry);
+    case BattleLogType::EarnedItem: return playEarnedItemEntry(entry);
+    case BattleLogType::EarnedFlag: return playEarnedFlagEntry(entry);
+    case BattleLogType::Trap: playTrapEntries(entry); return true;
+    // Results, equipment collections, battle types, frozen turns.
+    default: return false;
+    }
+}
+
+bool UI_AnimationAttack::playPassiveSkillEntry(const OM_BattleLog& entry) {
+    const auto passive = entry.getPassiveSkillInfo();
+    if (!passive)
+        return false;
+    actingSideFlag_ = passive->byAttacker;
+    skillType_ = static_cast<int>(passive->skill);
+    skillAttackValue_ = passive->value;
+    if (UI_BattleTopPannel* top = topPanel_.get())
+        top->setTopIconWithSkillTypeForLast(skillType_, actingSideFlag_);
+    later(replayDispatchDelay(), entry.type == BattleLogType::PassiveSkill
+                                     ? &UI_AnimationAttack::doAnimationPassiveSkillForLast
+                                     : &UI_AnimationAttack::doAnimationPassiveSkillFailForLast);
+    return true;
+}
+
+bool UI_AnimationAttack::playSoldierStrikeEntry(const OM_BattleLog& entry) {
+    const bool magic = !isSoldierAttackLogType(entry.type);
+    strike_ = magic ? entry.getAttackBySoldierInfoWithMagicUnitForLast() : entry.getAttackBySoldierInfoForLast();
+    if (!strike_)
+        return false;
+    magicUnitMode_ = magic;
+    actingSideFlag_ = strike_->byAttacker;
+    attackSlot_ = strike_->attackLine;
+    targetSlot_ = strike_->targetLine;
+    killPoints_ = strike_->killPoints;
+    remainCount_ = strike_->remainCount;
+    damage_ = strike_->damage;
+    if (UI_BattleTopPannel* top = topPanel_.get()) {
+        if (roundStarted_ || magic)
+            top->setTopIconForSoldierAttackForLast(actingSideFlag_, attackSlot_, targetSlot_);
+        else
+            top->setTopIconForLongDistanceAttackForLast(actingSideFlag_);
+    }
+    later(replayDispatchDelay(), &UI_AnimationAttack::doAnimationReadyForSoldierAttackForLast);
+    return true;
+}
+
+// The first rebirth and those of the same side that follow it rise together.
+bool UI_AnimationAttack::playRebirthEntries(const OM_BattleLog& entry) {
+    const auto first = entry.getAttackBySoldierInfoWithMagicUnit();
+    if (!first)
+        return false;
+    magicUnitMode_ = true;
+    actingSideFlag_ = first->byAttacker;
+    strike_ = first;
+    rebirthLines_.push_back(first->targetLine);
+    for (advance(); const OM_BattleLog* next = currentLog(); advance()) {
+        const auto more =
+            next->type == BattleLogType::Rebirth ? next->getAttackBySoldierInfoWithMagicUnitForLast() : std::nullopt;
+        if (!more || more->byAttacker != actingSideFlag_)
+            break;
+        rebirthLines_.push_back(more->targetLine);
+    }
+    doAnimationPrepareRebirthForLast();
+    return true;
+}
+
+bool UI_AnimationAttack::playSiegeEntry(const OM_BattleLog& entry) {
+    const auto siege = entry.getSeigeWeaponAttackInfo();
+    if (!siege)
+        return false;
+    actingSideFlag_ = true;
+    attackSlot_ = kFifthSlot;
+    targetSlot_ = kFifthSlot;
+    remainCount_ = siege->enduranceLeft;
+    damage_ = siege->damage;
+    callIf(topPanel_, &UI_BattleTopPannel::setTopIconForSeigeWeaponAttackForLast);
+    later(replayDispatchDelay(), &UI_AnimationAttack::doAnimationReadyForSeigeAttackForLast);
+    return true;
+}
+
+bool UI_AnimationAttack::playFreezingEntry(const OM_BattleLog& entry) {
+    const auto freezing = entry.getFreezingSkillInfo();
+    if (!freezing || freezing->frozenLine == -1)
+        return false;
+    actingSideFlag_ = freezing->byAttacker;
+    skillType_ = static_cast<int>(freezing->skill);
+    frozenLine_ = freezing->frozenLine;
+    if (UI_BattleTopPannel* top = topPanel_.get())
+        top->setTopIconWithSkillTypeForLast(skillType_, actingSideFlag_);
+    later(replayDispatchDelay(), &UI_AnimationAttack::doAnimationFrezzingSkillForLast);
+    return true;
+}
+
+bool UI_AnimationAttack::playNewBuffEntry(const OM_BattleLog& entry) {
+    const auto buff = entry.getNewBuffInfo();
+    if (!buff)
+        return false;
+    actingSideFlag_ = buff->byAttacker;
+    buffType_ = buff->type;
+    buffValue_ = buff->value;
+    startBuffAnimationForLast();
+    return true;
+}
+
+bool UI_AnimationAttack::playEarnedItemEntry(const OM_BattleLog& entry) {
+    const auto item = entry.getEarnedItemInC6DungeonInfo();
+    if (!item)
+        return false;
+    flagSideIndex_ = item->side;
+    flagItemId_ = item->itemId;
+    flagAmount_ = item->count;
+    startEarnedItemAnimaition();
+    return true;
+}
+
+// A flag is shown won or lost as the player's side stands to it; one taken from the other side shows nothing.
+bool UI_AnimationAttack::playEarnedFlagEntry(const OM_BattleLog& entry) {
+    const auto flag = entry.getEarnedFlagInfo();
+    if (!flag)
+        return false;
+    flagSideIndex_ = flag->side;
+    flagItemId_ = flag->trophyKind;
+    flagAmount_ = flag->amount;
+    flagCode_ = flag->source;
+    const int playerSide = g_Country && g_Country->id == entry.countryId ? 0 : 1;
+    const bool own = flagSideIndex_ == playerSide;
+    if (flagCode_ == -1) {
+        if (own)
+            return false;
+        startLoseFlagAnimaition();
+    } else if (flagCode_ == -2) {
+        own ? startWinFlagAnimaition() : startLoseFlagAnimaition();
+    } else {
+        if (!own)
+            return false;
+        startEarnFlagAnimaition();
+    }
+    return true;
+}
+
+// The traps that follow one another spring together.
+void UI_AnimationAttack::playTrapEntries(const OM_BattleLog& entry) {
+    for (const OM_BattleLog* next = &entry; next && next->type == BattleLogType::Trap; next = currentLog()) {
+        if (const auto trap = next->getTrapInfo())
+            trapArray_.push_back(*trap);
+        advance();
+    }
+    callIf(topPanel_, &UI_BattleTopPannel::setTopIconForTrapForLast);
+    later(replayDispatchDelay(), &UI_AnimationAttack::startTrapAnimationForLast);
 }
 
 // The entries of one skill: consecutive active-skill entries of the same side and skill, read with the reader that
