@@ -3,7 +3,7 @@
 #include "scene/CityRefresh.h"
 #include "scene/SceneRefs.h"
 #include "screens/announcements/AnnouncementsDoor.h"
-#include "screens/hud/CityWidgets.h"
+#include "screens/city/CityWidgets.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 

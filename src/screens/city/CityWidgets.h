@@ -1,4 +1,5 @@
-// The classes of the HUD's permanent widgets, for the files of UILayer that deal with most of them.
+// The classes of the city's panels and menus on the HUD, for the city's sections of UILayer that make, show and
+// refresh them.
 #pragma once
 
 #include "screens/city/menus/UI_Menu_MyCity.h"

@@ -1,9 +1,11 @@
+// Which of the city's menus and panels the HUD shows in each of the city's modes: rearranging, a visit to an ally,
+// the new lands, the sixth land and the tutorial.
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "screens/hud/CityWidgets.h"
+#include "screens/city/CityWidgets.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/layers/ExLayer.h"
 #include "widgets/popups/UI_FullPopup.h"
