@@ -104,7 +104,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setAllianceHeader(answer.rows(Alliances), answer.body().getInt(Total), answer.echoInt("page"));
-        showJoinAlliance();
+        showFullPopupJoinAlliance();
         return 0;
     }
 };
@@ -117,7 +117,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setAllianceHeader(answer.rows(0), 0, 1);
-        showJoinAlliance();
+        showFullPopupJoinAlliance();
         return 0;
     }
 };
@@ -146,7 +146,7 @@ public:
         else if (expelled)
             showAlertThenHome(kNotAMember);
         else
-            showAllianceOf(answer.echoInt("popupMode"));
+            showFullPopupAllianceInformation(answer.echoInt("popupMode"));
         return 0;
     }
 };
@@ -171,7 +171,7 @@ public:
             hideFullPopupAllianceMembers();
         else
             copyOwnRightsToDetail(*g_Country);
-        showAllianceMemberList();
+        showFullPopupAllianceMembers();
         return 0;
     }
 
@@ -205,7 +205,7 @@ public:
         if (!member)
             return 0;
         member->setHelpInfo(canGivePresent(answer), canSendTrap(answer), g_Country->helpCount, answer.rows(Helps));
-        refreshAllianceMemberList(answer.echoLong("member"));
+        refreshAllianceMembers(answer.echoLong("member"));
         return 0;
     }
 
@@ -247,7 +247,7 @@ public:
         if (answer.has(MsgFlags::Silent))
             return 0;
         g_Country->setApplicantList(answer.rows(0));
-        showAllianceWaitingList();
+        showFullPopupAllianceWaitingList();
         return 0;
     }
 };
@@ -276,7 +276,7 @@ public:
         if (!answer.succeeded())
             return 0;
         if (seesApplicants)
-            askWaitingList(MsgFlags::Silent);
+            requestAllianceWaitingList(MsgFlags::Silent);
         else
             refreshWaitingListCountBadge();
         return 0;

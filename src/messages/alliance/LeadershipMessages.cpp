@@ -35,7 +35,7 @@ public:
         // Only the waiting list asks for the applicants that are left.
         if (answer.has(MsgFlags::Variant)) {
             g_Country->setApplicantList(answer.rows(0));
-            showAllianceWaitingList();
+            showFullPopupAllianceWaitingList();
         }
         alertWithName("tConfirmMsg_InviteMember", answer.echoText("invitedName"));
         return 0;
@@ -54,7 +54,7 @@ public:
 
     static int doBodyAction(const Answer& answer) {
         g_Country->setApplicantList(answer.rows(0));
-        showAllianceWaitingList();
+        showFullPopupAllianceWaitingList();
         return 0;
     }
 };
@@ -71,7 +71,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->refreshAlliance(answer.row(0));
         if (g_GameScene)
-            hideAllianceDescriptionEditor();
+            hideFullPopupEditAllianceInformation();
         return 0;
     }
 };
@@ -105,7 +105,7 @@ public:
 
         const bool promoted = member && member->manager;
         const std::string name = member ? member->countryName : "";
-        refreshAllianceMemberList(memberId);
+        refreshAllianceMembers(memberId);
         if (member)
             alertWithName(promoted ? "tConfirmMsg_CompletePromotion" : "tConfirmMsg_CompleteDemotion", name);
         return 0;
@@ -136,7 +136,7 @@ public:
         if (!g_GameScene)
             return 0;
 
-        refreshAllianceMemberList(-1);
+        refreshAllianceMembers(-1);
         if (name)
             alertWithName("tConfirmMsg_CompleteKick", *name);
         return 0;
@@ -171,7 +171,7 @@ public:
         if (!g_GameScene)
             return 0;
 
-        refreshAllianceMemberList(ownerId);
+        refreshAllianceMembers(ownerId);
         if (name)
             alertWithName("tConfirmMsg_CompleteSuccession", *name);
         return 0;

@@ -292,11 +292,11 @@ public:
         if (answer.has(MsgFlags::Variant)) {
             if (OM_ApplicantHeader* applicants = g_Country->getApplicantList())
                 applicants->addCountryData(answer.rows(Countries), answer.rows(Cities));
-            refreshAllianceWaitingListOf(target);
+            refreshAllianceWaitingList(target);
         } else if (answer.has(MsgFlags::TargetList)) {
             if (OM_AllianceMemberHeader* members = g_Country->allianceMembers.get())
                 members->addCountryData(answer.rows(Countries), answer.rows(Cities));
-            refreshAllianceMemberList(target);
+            refreshAllianceMembers(target);
         } else if (answer.has(MsgFlags::UnfoldTarget)) {
             takeKingdoms(answer, false);
             if (inGame) {

@@ -49,20 +49,20 @@ void hideAlert_NeedRefreshAllianceMember() {
     askShownAllianceMembers();
 }
 
-void askAlliance(int mode, int64_t allianceId) {
+void requestAllianceInformation(int mode, int64_t allianceId) {
     sendForCountry("guild.info.detail", MsgFlags::Busy, {Long(allianceId), Int(mode)});
 }
 
-void askAlliancesToJoin() {
+void requestFullPopupJoinAlliance() {
     sendForCountry("guild.info.list", MsgFlags::Busy, {Int(setting(Setting::AllianceListPageSize)), Int(kFirstPage)});
 }
 
-void askWaitingList(MsgFlags flags) {
+void requestAllianceWaitingList(MsgFlags flags) {
     if (g_Country && g_Country->hasAlliance())
         sendForAlliance("guild.info.apply", flags);
 }
 
-void askNamedEnemies() {
+void requestGuildInfoEnemy() {
     sendForAlliance("guild.info.enemy", MsgFlags::Busy);
 }
 
@@ -70,7 +70,7 @@ void askAlliancesForEnemies() {
     sendForCountry("guild.info.list3", MsgFlags::Busy, {Int(setting(Setting::EnemyAlliancePageSize))});
 }
 
-void nameEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId) {
+void requestGuildAdminEnemy(int64_t firstEnemyId, int64_t secondEnemyId) {
     sendForAlliance("guild.admin.enemy", MsgFlags::Busy, {Long(firstEnemyId), Long(secondEnemyId)});
 }
 
@@ -81,7 +81,7 @@ void requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
 
 // --- Screens ---
 
-void showCreateAlliance() {
+void showFullPopupCreateAlliance() {
     callIf(getuiLayer(), &UILayer::showFullPopupCreateAlliance);
     deselectBuilding();
 }
@@ -90,12 +90,12 @@ void hideFullPopupCreateAlliance() {
     callIf(getuiLayer(), &UILayer::hideFullPopupCreateAlliance);
 }
 
-void showJoinAlliance() {
+void showFullPopupJoinAlliance() {
     callIf(getuiLayer(), &UILayer::showFullPopupJoinAlliance);
     deselectBuilding();
 }
 
-void showAllianceOf(int mode) {
+void showFullPopupAllianceInformation(int mode) {
     UILayer* layer = getuiLayer();
     if (!layer)
         return;
@@ -113,20 +113,20 @@ void hideFullPopupAllianceInformation() {
     callIf(getuiLayer(), &UILayer::hideFullPopupAllianceInformation);
 }
 
-void editAllianceDescription(const std::string& text) {
+void showFullPopupAllianceEditDiscription(const std::string& text) {
     const int mode = openPopupMode();
     hideFullPopupAllianceInformation();
     callIf(getuiLayer(), &UILayer::showFullPopupEditAllianceInformation, mode, text);
     deselectBuilding();
 }
 
-void hideAllianceDescriptionEditor() {
+void hideFullPopupEditAllianceInformation() {
     const int mode = openPopupMode();
     callIf(getuiLayer(), &UILayer::hideFullPopupEditAllianceInformation);
-    showAllianceOf(mode);
+    showFullPopupAllianceInformation(mode);
 }
 
-void showAllianceMemberList() {
+void showFullPopupAllianceMembers() {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
@@ -155,17 +155,17 @@ void hideFullPopupAllianceMembers() {
         callIf(getuiLayer(), &UILayer::hideFullPopupAllianceMembers);
 }
 
-void refreshAllianceMemberList(int64_t memberId) {
+void refreshAllianceMembers(int64_t memberId) {
     callIf(getuiLayer(), &UILayer::refreshAllianceMembers, memberId);
     deselectBuilding();
 }
 
-void showAllianceWaitingList() {
+void showFullPopupAllianceWaitingList() {
     callIf(getuiLayer(), &UILayer::showFullPopupAllianceWaitingList);
     deselectBuilding();
 }
 
-void refreshAllianceWaitingListOf(int64_t countryId) {
+void refreshAllianceWaitingList(int64_t countryId) {
     callIf(getuiLayer(), &UILayer::refreshAllianceWaitingList, countryId);
     deselectBuilding();
 }

@@ -22,34 +22,34 @@ void askShownAllianceMembers();
 // The alert that said the members changed goes, and they are asked for again.
 void hideAlert_NeedRefreshAllianceMember();
 // One alliance, for the screen of the mode that asked.
-void askAlliance(int mode, int64_t allianceId);
+void requestAllianceInformation(int mode, int64_t allianceId);
 // The first page of the alliances that one may join.
-void askAlliancesToJoin();
-void askWaitingList(MsgFlags flags);
+void requestFullPopupJoinAlliance();
+void requestAllianceWaitingList(MsgFlags flags);
 // The two alliances that the player's alliance has named its enemies, and the list to name them from.
-void askNamedEnemies();
+void requestGuildInfoEnemy();
 void askAlliancesForEnemies();
-void nameEnemyAlliances(int64_t firstEnemyId, int64_t secondEnemyId);
+void requestGuildAdminEnemy(int64_t firstEnemyId, int64_t secondEnemyId);
 
 // What a city of the visited ally holds, by the command that asks for it: its heroes or their equipment.
 void requestAllianceCityInfo(std::string_view command, MsgFlags flags);
 
 // --- Screens ---
 
-void showCreateAlliance();
+void showFullPopupCreateAlliance();
 void hideFullPopupCreateAlliance();
-void showJoinAlliance();
-void showAllianceOf(int mode);
+void showFullPopupJoinAlliance();
+void showFullPopupAllianceInformation(int mode);
 void hideFullPopupAllianceInformation();
 // The editor of the alliance's description, over the same mode as the information it replaces.
-void editAllianceDescription(const std::string& text);
-void hideAllianceDescriptionEditor();
+void showFullPopupAllianceEditDiscription(const std::string& text);
+void hideFullPopupEditAllianceInformation();
 // The members, in the mode that the transient slot holds; an open list takes it and refreshes.
-void showAllianceMemberList();
+void showFullPopupAllianceMembers();
 void hideFullPopupAllianceMembers();
-void refreshAllianceMemberList(int64_t memberId);
-void showAllianceWaitingList();
-void refreshAllianceWaitingListOf(int64_t countryId);
+void refreshAllianceMembers(int64_t memberId);
+void showFullPopupAllianceWaitingList();
+void refreshAllianceWaitingList(int64_t countryId);
 
 // --- What a change of membership shows ---
 

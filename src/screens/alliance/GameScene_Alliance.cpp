@@ -18,20 +18,20 @@ constexpr MsgFlags kShortcut = MsgFlags::AllianceShortcut | MsgFlags::Busy;
 // --- Requests ---
 
 void GameScene::requestGuildInfoEnemy() {
-    askNamedEnemies();
+    ::requestGuildInfoEnemy();
 }
 
 void GameScene::requestGuildListForSetEnemy() {
-    askNamedEnemies();
+    ::requestGuildInfoEnemy();
     askAlliancesForEnemies();
 }
 
 void GameScene::requestGuildAdminEnemy(int64_t firstEnemyId, int64_t secondEnemyId) {
-    nameEnemyAlliances(firstEnemyId, secondEnemyId);
+    ::requestGuildAdminEnemy(firstEnemyId, secondEnemyId);
 }
 
 void GameScene::requestAllianceWaitingList(MsgFlags flags) {
-    askWaitingList(flags);
+    ::requestAllianceWaitingList(flags);
 }
 
 void GameScene::requestGuildInfoMemberFromShortcutAllianceMember() {
@@ -51,7 +51,7 @@ void GameScene::hideAlert_NeedRefreshAllianceMember() {
 }
 
 void GameScene::requestAllianceInformation(int mode, int64_t allianceId) {
-    askAlliance(mode, allianceId);
+    ::requestAllianceInformation(mode, allianceId);
 }
 
 void GameScene::requestCountryInfoGuild(MsgFlags flags) {
@@ -59,7 +59,7 @@ void GameScene::requestCountryInfoGuild(MsgFlags flags) {
 }
 
 void GameScene::requestFullPopupJoinAlliance() {
-    askAlliancesToJoin();
+    ::requestFullPopupJoinAlliance();
 }
 
 void OrrimundLayer::requestAllianceCityInfo(std::string_view command, MsgFlags flags) {
@@ -76,7 +76,7 @@ void OrrimundLayer::requestGuildInfoMember2(int64_t memberId, MsgFlags flags) {
 // --- Screens ---
 
 void GameScene::showFullPopupCreateAlliance() {
-    showCreateAlliance();
+    ::showFullPopupCreateAlliance();
 }
 
 void GameScene::hideFullPopupCreateAlliance() {
@@ -84,11 +84,11 @@ void GameScene::hideFullPopupCreateAlliance() {
 }
 
 void GameScene::showFullPopupJoinAlliance() {
-    showJoinAlliance();
+    ::showFullPopupJoinAlliance();
 }
 
 void GameScene::showFullPopupAllianceInformation(int mode) {
-    showAllianceOf(mode);
+    ::showFullPopupAllianceInformation(mode);
 }
 
 void GameScene::hideFullPopupAllianceInformation() {
@@ -96,15 +96,15 @@ void GameScene::hideFullPopupAllianceInformation() {
 }
 
 void GameScene::showFullPopupAllianceEditDiscription(const std::string& text) {
-    editAllianceDescription(text);
+    ::showFullPopupAllianceEditDiscription(text);
 }
 
 void GameScene::hideFullPopupEditAllianceInformation() {
-    hideAllianceDescriptionEditor();
+    ::hideFullPopupEditAllianceInformation();
 }
 
 void GameScene::showFullPopupAllianceMembers() {
-    showAllianceMemberList();
+    ::showFullPopupAllianceMembers();
 }
 
 void GameScene::hideFullPopupAllianceMembers() {
@@ -112,15 +112,15 @@ void GameScene::hideFullPopupAllianceMembers() {
 }
 
 void GameScene::refreshAllianceMembers(int64_t memberId) {
-    refreshAllianceMemberList(memberId);
+    ::refreshAllianceMembers(memberId);
 }
 
 void GameScene::showFullPopupAllianceWaitingList() {
-    showAllianceWaitingList();
+    ::showFullPopupAllianceWaitingList();
 }
 
 void GameScene::refreshAllianceWaitingList(int64_t countryId) {
-    refreshAllianceWaitingListOf(countryId);
+    ::refreshAllianceWaitingList(countryId);
 }
 
 void GameScene::showFullPopupInviteMembers() {

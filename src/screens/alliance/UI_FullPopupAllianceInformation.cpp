@@ -207,7 +207,7 @@ void UI_AllianceInformationContents::selectorMember() {
 
 void UI_AllianceInformationContents::selectorEdit() {
     if (const OM_Alliance* alliance = alliance_.get())
-        editAllianceDescription(alliance->description);
+        showFullPopupAllianceEditDiscription(alliance->description);
 }
 
 void UI_AllianceInformationContents::selectorRank() {

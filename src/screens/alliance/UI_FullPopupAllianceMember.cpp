@@ -315,7 +315,7 @@ void UI_FullPopupAllianceMember::refreshWaitingListCountBadge() {
 }
 
 void UI_FullPopupAllianceMember::selectorWaitingList() {
-    askWaitingList(MsgFlags::Busy);
+    requestAllianceWaitingList(MsgFlags::Busy);
 }
 
 void UI_FullPopupAllianceMember::selectorLeave() {

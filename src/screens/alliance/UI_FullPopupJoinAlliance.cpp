@@ -224,7 +224,7 @@ void UI_JoinAllianceContents::selectorAllianceDetail(Node* sender) {
     const UI_RankUnit* row = buttonInfoOf<UI_RankUnit>(sender);
     if (!row || row->getTargetID() == -1)
         return;
-    askAlliance(UI_FullPopupAllianceInformation::kJoinListMode, row->getTargetID());
+    requestAllianceInformation(UI_FullPopupAllianceInformation::kJoinListMode, row->getTargetID());
 }
 
 void UI_JoinAllianceContents::moveClippingRect(Point offset) {

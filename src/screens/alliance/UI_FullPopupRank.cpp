@@ -384,5 +384,6 @@ void UI_FullPopupRank::selectorAllianceDetail(Node* sender) {
         return;
     constexpr int kFromAllianceRanking = 3;
     constexpr int kFromKingdomRanking = 4;
-    askAlliance(mode_ == FromOwnAlliance ? kFromAllianceRanking : kFromKingdomRanking, row->getTargetID());
+    requestAllianceInformation(mode_ == FromOwnAlliance ? kFromAllianceRanking : kFromKingdomRanking,
+                               row->getTargetID());
 }

@@ -244,7 +244,7 @@ void UI_SetAllianceEnemy::refreshButtonStatus() {
 void UI_SetAllianceEnemy::applyNemeses() {
     if (chosen_[0] == kNoAlliance && chosen_[1] != kNoAlliance)
         chosen_ = {chosen_[1], kNoAlliance};
-    nameEnemyAlliances(chosen_[0], chosen_[1]);
+    requestGuildAdminEnemy(chosen_[0], chosen_[1]);
 }
 
 // --- The order ---

@@ -74,13 +74,13 @@ void UI_BuildingPopup_AllianceOffice::refreshWaitingListCountBadge() {
 void UI_BuildingPopup_AllianceOffice::selectorJoinAlliance() {
     deselectBuilding();
     if (g_GameScene)
-        askAlliancesToJoin();
+        requestFullPopupJoinAlliance();
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorCreateAlliance() {
     deselectBuilding();
     if (g_GameScene)
-        showCreateAlliance();
+        showFullPopupCreateAlliance();
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorShowTrapList() {
@@ -97,7 +97,7 @@ void UI_BuildingPopup_AllianceOffice::selectorShowTrapList() {
 void UI_BuildingPopup_AllianceOffice::selectorWaitingList() {
     deselectBuilding();
     if (g_GameScene)
-        askWaitingList(MsgFlags::Busy);
+        requestAllianceWaitingList(MsgFlags::Busy);
 }
 
 void UI_BuildingPopup_AllianceOffice::selectorInviteMembers() {
@@ -111,5 +111,5 @@ void UI_BuildingPopup_AllianceOffice::selectorAllianceForum() {
 
 void UI_BuildingPopup_AllianceOffice::selectorAllianceInformation() {
     if (g_Country && g_GameScene)
-        askAlliance(AllianceOpenModes::kOwnAllianceMode, g_Country->allianceId);
+        requestAllianceInformation(AllianceOpenModes::kOwnAllianceMode, g_Country->allianceId);
 }
