@@ -320,7 +320,7 @@ public:
                 return 0;
             mail->setReportLog(log);
             if (forMail)
-                refreshMailReport(1);
+                refreshFullPopupMailDetailReport(1);
             else
                 ::showAnimationAttackWithMail(mail);
             return 0;

@@ -220,7 +220,7 @@ public:
         if (!g_GameScene)
             return 0;
         refreshCountryInfoJewel();
-        if (mailCountChanged())
+        if (isChangeMailCount())
             refreshNewMailBadge();
         return 0;
     }

@@ -27,7 +27,7 @@ constexpr ErrorText kArchiveFull{50};
 constexpr ErrorText kNoSuchKingdom{52};
 
 void refreshBadgeIfCounted(IdOf<MailFolder> folder, int unread) {
-    if (g_GameScene && mailCountChanged()) {
+    if (g_GameScene && isChangeMailCount()) {
         g_Country->setNewMail(folder, unread);
         refreshNewMailBadge();
     }
@@ -53,7 +53,7 @@ void open(OM_Mail& mail, IdOf<MailFolder> folder) {
     if (!g_GameScene)
         return;
     countAsRead(mail, folder);
-    showMail(&mail);
+    showFullPopupMailDetail(&mail);
 }
 
 // The mail or notice has gone since the list was shown.
@@ -84,7 +84,7 @@ public:
         if (!g_GameScene)
             return 0;
         refreshBadgeIfCounted(folderOf(answer), answer.body().getInt(Unread));
-        refreshMailBox(answer.echoInt("folder"));
+        refreshFullPopupMail(answer.echoInt("folder"));
         return 0;
     }
 
@@ -114,7 +114,7 @@ public:
             return 0;
         refreshBadgeIfCounted(folderOf(answer), unread);
         showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_ReadMailOK"));
-        refreshMailBox(answer.echoInt("folder"));
+        refreshFullPopupMail(answer.echoInt("folder"));
         return 0;
     }
 };
@@ -138,7 +138,7 @@ public:
         }
         if (g_GameScene) {
             showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_DeleteMailOK"));
-            refreshMailBox(answer.echoInt("folder"));
+            refreshFullPopupMail(answer.echoInt("folder"));
         }
         return 0;
     }
@@ -168,7 +168,7 @@ public:
             g_Country->mailBox->setMailNewCount(kArchive, archiveUnread);
         if (!g_GameScene)
             return 0;
-        if (mailCountChanged()) {
+        if (isChangeMailCount()) {
             g_Country->setNewMail(folder, answer.body().getInt(Unread));
             g_Country->setNewMail(kArchive, archiveUnread);
             refreshNewMailBadge();
@@ -178,7 +178,7 @@ public:
             g_Country->setMailBox(folder, answer.body().getInt(Total), answer.body().getInt(Unread), answer.rows(Mails),
                                   {});
             showSimpleAnimationMessage(getStringForIPhone("tStringSimpleInfoMessage_SaveMailOK"));
-            refreshMailBox(folder);
+            refreshFullPopupMail(folder);
             return 0;
         }
         // A shared report cannot be shared again.
@@ -186,7 +186,7 @@ public:
         const int listed = folder == kFromArchive ? kArchive : static_cast<int>(MailFolder::Reports);
         if (OM_Mail* mail = findMail(listed, answer.echoLong("mail"))) {
             mail->shareMark = 1;
-            showMail(mail);
+            showFullPopupMailDetail(mail);
         }
         return 0;
     }
@@ -346,7 +346,7 @@ public:
         OM_Notice* notice = body && notices ? notices->updateNoticeBody(body) : nullptr;
         if (notice && g_GameScene) {
             hideFullPopupMail();
-            showNotice(notice);
+            showFullPopupNoticeDetail(notice);
         }
         return 0;
     }

@@ -402,7 +402,7 @@ void UI_UnitForAllianceMember::selectorMail() {
     const std::int64_t id = member_->countryId;
     hideFullPopupAllianceMembers();
     setTSlotValue(TSlot::MailComposerOrigin, kMailFromMembers);
-    writeMail(name, id);
+    showFullPopupComposeMail(name, id);
 }
 
 void UI_UnitForAllianceMember::selectorPromotion() {

@@ -350,11 +350,11 @@ void UI_Chat::finishGoto() {
     if (!chat)
         return;
     if (replayMailType_ != -1) {
-        askBattleMail(std::exchange(replayMailType_, -1), replayMailId_, replayText_);
+        requestMailDetailWithMailType(std::exchange(replayMailType_, -1), replayMailId_, replayText_);
         return;
     }
     setTSlotValue(TSlot::MailComposerOrigin, 0);
-    writeMail(chat->senderName, chat->senderId);
+    showFullPopupComposeMail(chat->senderName, chat->senderId);
 }
 
 // --- Tabs ---

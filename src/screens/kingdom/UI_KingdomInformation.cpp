@@ -121,5 +121,5 @@ void UI_KingdomInformation::selectorMail() {
     const std::int64_t id = country_->id;
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::KingdomInformationGeneral);
     hideFullPopupKingdomInformationGeneral();
-    writeMail(name, id);
+    showFullPopupComposeMail(name, id);
 }

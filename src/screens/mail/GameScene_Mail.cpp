@@ -5,7 +5,7 @@
 // --- Requests ---
 
 void GameScene::requestMailDetailWithMailType(int mailType, int64_t mailId, const std::string& reportKey) {
-    askBattleMail(mailType, mailId, reportKey);
+    ::requestMailDetailWithMailType(mailType, mailId, reportKey);
 }
 
 // A mail whose title says it all is shown at once; any other on the answer.
@@ -15,17 +15,17 @@ void GameScene::requestMailDetail(OM_Mail* mail, int folder) {
 }
 
 void GameScene::requestNoticeDetail(OM_Notice* notice) {
-    askNotice(notice);
+    ::requestNoticeDetail(notice);
 }
 
 void GameScene::sendBattleShareToGameServer(int64_t reportId, int folder) {
-    shareBattleMail(reportId, folder);
+    ::sendBattleShareToGameServer(reportId, folder);
 }
 
 // --- Screens ---
 
 void GameScene::refreshFullPopupMail(int folder) {
-    refreshMailBox(folder);
+    ::refreshFullPopupMail(folder);
 }
 
 void GameScene::hideFullPopupMail() {
@@ -33,7 +33,7 @@ void GameScene::hideFullPopupMail() {
 }
 
 void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
-    showMail(mail);
+    ::showFullPopupMailDetail(mail);
 }
 
 void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
@@ -41,7 +41,7 @@ void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
 }
 
 void GameScene::refreshFullPopupMailDetailReport(int part) {
-    refreshMailReport(part);
+    ::refreshFullPopupMailDetailReport(part);
 }
 
 void GameScene::hideFullPopupMailDetail() {
@@ -49,11 +49,11 @@ void GameScene::hideFullPopupMailDetail() {
 }
 
 void GameScene::showFullPopupNoticeDetail(OM_Notice* notice) {
-    showNotice(notice);
+    ::showFullPopupNoticeDetail(notice);
 }
 
 void GameScene::showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId) {
-    writeMail(recipientName, recipientId);
+    ::showFullPopupComposeMail(recipientName, recipientId);
 }
 
 void GameScene::refreshNewMailBadge() {
@@ -61,5 +61,5 @@ void GameScene::refreshNewMailBadge() {
 }
 
 bool GameScene::isChangeMailCount() const {
-    return mailCountChanged();
+    return ::isChangeMailCount();
 }

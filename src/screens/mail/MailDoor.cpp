@@ -75,26 +75,26 @@ bool askMail(OM_Mail* mail, int folder) {
     return false;
 }
 
-void askBattleMail(int mailType, int64_t mailId, const std::string& reportKey) {
+void requestMailDetailWithMailType(int mailType, int64_t mailId, const std::string& reportKey) {
     forgetRevenge();
     if (const auto command = battleReportCommand(static_cast<MailType>(mailType)); !command.empty())
         sendForCountry(command, MsgFlags::Busy,
                        {Int(MailFolder::Reports), Long(-1), Long(mailId), Utf(reportKey), Int(mailType)});
 }
 
-void askNotice(OM_Notice* notice) {
+void requestNoticeDetail(OM_Notice* notice) {
     if (notice)
         sendForCountry("notice.body", MsgFlags::Busy, {Utf(notice->timeText)});
 }
 
-void shareBattleMail(int64_t reportId, int folder) {
+void sendBattleShareToGameServer(int64_t reportId, int folder) {
     const int target = folder == static_cast<int>(MailFolder::Archive) ? kShareFromArchive : kShareFromFolder;
     sendForMail("mail.save", MsgFlags::SecondPath | MsgFlags::Busy, target, folder, reportId);
 }
 
 // --- Screens ---
 
-void showMail(OM_Mail* mail) {
+void showFullPopupMailDetail(OM_Mail* mail) {
     deselectBuilding();
     callIf(getuiLayer(), &UILayer::showFullPopupMailDetail, mail);
 }
@@ -103,7 +103,7 @@ void showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
     callIf(getuiLayer(), &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
 }
 
-void refreshMailReport(int tab) {
+void refreshFullPopupMailDetailReport(int tab) {
     deselectBuilding();
     callIf(getuiLayer(), &UILayer::refreshFullPopupMailDetailReport, tab);
 }
@@ -112,7 +112,7 @@ void hideFullPopupMailDetail() {
     callIf(getuiLayer(), &UILayer::hideFullPopupMailDetail);
 }
 
-void refreshMailBox(int folder) {
+void refreshFullPopupMail(int folder) {
     callIf(getuiLayer(), &UILayer::refreshFullPopupMail, folder);
     deselectBuilding();
 }
@@ -121,12 +121,12 @@ void hideFullPopupMail() {
     callIf(getuiLayer(), &UILayer::hideFullPopupMail);
 }
 
-void showNotice(OM_Notice* notice) {
+void showFullPopupNoticeDetail(OM_Notice* notice) {
     callIf(getuiLayer(), &UILayer::showFullPopupNoticeDetail, notice);
     deselectBuilding();
 }
 
-void writeMail(const std::string& recipientName, int64_t recipientId) {
+void showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId) {
     callIf(getuiLayer(), &UILayer::showFullPopupComposeMail, recipientName, recipientId);
     deselectBuilding();
 }
@@ -135,7 +135,7 @@ void refreshNewMailBadge() {
     callIf(getuiLayer(), &UILayer::refreshNewMailBadge);
 }
 
-bool mailCountChanged() {
+bool isChangeMailCount() {
     if (!g_Country || !g_Country->mailBox)
         return false;
     for (int folder = 0; folder < kMailFolderCount; ++folder)

@@ -19,26 +19,26 @@ class OM_Notice;
 // needs nothing: the server only hears that it has been read, and the result is true, for the caller to show it.
 bool askMail(OM_Mail* mail, int folder);
 // The report of a battle that a chat line shares, by the mail's kind, id and the key of its report.
-void askBattleMail(int mailType, int64_t mailId, const std::string& reportKey);
-void askNotice(OM_Notice* notice);
+void requestMailDetailWithMailType(int mailType, int64_t mailId, const std::string& reportKey);
+void requestNoticeDetail(OM_Notice* notice);
 // Keeps a copy of a battle's mail for the chat, from its folder or from the archive.
-void shareBattleMail(int64_t reportId, int folder);
+void sendBattleShareToGameServer(int64_t reportId, int folder);
 
 // --- Screens ---
 
-void showMail(OM_Mail* mail);
+void showFullPopupMailDetail(OM_Mail* mail);
 // A mail shown from a replay or a shared battle, in the mode the replay gives.
 void showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode);
-void refreshMailReport(int tab);
+void refreshFullPopupMailDetailReport(int tab);
 void hideFullPopupMailDetail();
-void refreshMailBox(int folder);
+void refreshFullPopupMail(int folder);
 void hideFullPopupMail();
-void showNotice(OM_Notice* notice);
+void showFullPopupNoticeDetail(OM_Notice* notice);
 // The letter form; a recipient id of -1 leaves the name to be typed.
-void writeMail(const std::string& recipientName, int64_t recipientId);
+void showFullPopupComposeMail(const std::string& recipientName, int64_t recipientId);
 void refreshNewMailBadge();
 // Whether a folder's count of new mail differs from what the box last showed.
-bool mailCountChanged();
+bool isChangeMailCount();
 // The line that names who shared a battle and what kind of mail it was, added to `parent`; the last of its labels.
 Node* addTitleForSharerInfo(const std::optional<std::string>& name, int mailType, Node* parent, Point anchor,
                             Point position);

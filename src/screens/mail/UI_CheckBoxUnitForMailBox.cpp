@@ -138,7 +138,7 @@ void UI_CheckBoxUnitForMailBox::selectorDetail() {
         return;
     setTSlot64Value(TSlot64::ShownMail, mail->id);
     if (askMail(mail, getTSlotValue(TSlot::MailFolder)))
-        showMail(mail);
+        showFullPopupMailDetail(mail);
 }
 
 OM_Mail* UI_CheckBoxUnitForMailBox::getMail() const {

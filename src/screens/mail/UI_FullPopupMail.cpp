@@ -366,7 +366,7 @@ void UI_FullPopupMail::refreshTab() {
     OM_MailBox* box = mailBox();
     if (!g_Country || !box)
         return;
-    if (mailCountChanged()) {
+    if (isChangeMailCount()) {
         for (int folder = 0; folder < kFolders; ++folder)
             box->setMailNewCount(folder, g_Country->getNewMail(folder));
         refreshNewMailBadge();
@@ -459,7 +459,7 @@ void UI_FullPopupMail::selectorGotoComposeMail() {
     hideFullPopupMail();
     setTSlotValue(TSlot::MailFolder, folder);
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::Mail);
-    writeMail("", -1);
+    showFullPopupComposeMail("", -1);
 }
 
 void UI_FullPopupMail::selectorOption() {

@@ -378,7 +378,7 @@ void UI_FullPopupMailDetail::selectorMovePage(Node* sender) {
                 found = *each;
     }
     if (found && askMail(found, folder_))
-        showMail(found);
+        showFullPopupMailDetail(found);
 }
 
 void UI_FullPopupMailDetail::selectorDelete() {
@@ -408,7 +408,7 @@ void UI_FullPopupMailDetail::selectorReply() {
     const std::int64_t id = mail->senderId;
     setTSlotValue(TSlot::MailComposerOrigin, FullPopupKind::MailDetail);
     hideFullPopupMailDetail();
-    writeMail(name, id);
+    showFullPopupComposeMail(name, id);
 }
 
 void UI_FullPopupMailDetail::selectorOption() {
@@ -473,7 +473,7 @@ void UI_FullPopupMailDetail::selectorShare() {
     if (!text)
         return;
     sendBattleShare(*text);
-    shareBattleMail(mail->id, static_cast<int>(mail->folder));
+    sendBattleShareToGameServer(mail->id, static_cast<int>(mail->folder));
 }
 
 OM_Mail* UI_FullPopupMailDetail::getMail() const {

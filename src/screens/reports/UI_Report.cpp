@@ -162,7 +162,7 @@ void UI_Report::showReportPage(int tab) {
     if (report && !report->battleLog)
         askBattleLog(report, MsgFlags::MailLog);
     else
-        refreshMailReport(kLogPage);
+        refreshFullPopupMailDetailReport(kLogPage);
 }
 
 void UI_Report::refresh(OM_Report* report, int tab) {

@@ -309,7 +309,7 @@ void UI_NewFacebookPopup::sendMail2FBFriend() {
     if (!person)
         return;
     setTSlotValue(TSlot::MailComposerOrigin, 0);
-    writeMail(person->countryId == -1 ? std::string() : person->countryName, person->countryId);
+    showFullPopupComposeMail(person->countryId == -1 ? std::string() : person->countryName, person->countryId);
 }
 
 void UI_NewFacebookPopup::selectorCloseAlert() {
