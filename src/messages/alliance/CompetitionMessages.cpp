@@ -24,7 +24,7 @@ void requestOwnShareOfAlliance() {
     const int allianceTarget = currentCompetition()->part(kAllianceCompetition).effectiveTargetType();
     if (allianceTarget != -1 &&
         allianceTarget != currentCompetition()->part(kPersonalCompetition).effectiveTargetType())
-        askAllianceCompetition(g_Country->allianceId, 1, MsgFlags::SecondPath);
+        requestCompGuild(g_Country->allianceId, 1, MsgFlags::SecondPath);
 }
 
 class MsgCompInfo final : public SFSMsgArray {

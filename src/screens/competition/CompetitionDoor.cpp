@@ -20,13 +20,13 @@ void refreshCompetition(MsgFlags flags) {
         sendForAlliance("comp.refresh", flags);
 }
 
-void claimCompetitionReward(OM_Competition* competition) {
+void requestCompRewardCountry(OM_Competition* competition) {
     if (competition)
         sendForCity("comp.reward.country", MsgFlags::Busy,
                     {Int(competition->id), Int(g_nCompetitionProgress[kPersonalCompetition])});
 }
 
-void askAllianceCompetition(int64_t allianceId, int part, MsgFlags flags) {
+void requestCompGuild(int64_t allianceId, int part, MsgFlags flags) {
     if (allianceId != -1)
         sendForCountry("comp.guild", flags, {Long(allianceId), Int(part)});
 }

@@ -22,9 +22,9 @@ class UI_Button;
 // The running competition's figures again; the panels' timed refresh waits for the answer to start it anew.
 void refreshCompetition(MsgFlags flags = MsgFlags::Silent);
 // The personal prize of the competition, for the progress that the country has counted.
-void claimCompetitionReward(OM_Competition* competition);
+void requestCompRewardCountry(OM_Competition* competition);
 // One alliance's part in a competition; the flags say which popup its answer opens.
-void askAllianceCompetition(int64_t allianceId, int part, MsgFlags flags);
+void requestCompGuild(int64_t allianceId, int part, MsgFlags flags);
 // The list of competitions again; `reset` first closes the popups and stops the panels that read the old one.
 void requestCompInfo(bool reset);
 // The alliance's two enemies, and the page of alliances to choose them from.

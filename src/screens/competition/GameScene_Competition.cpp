@@ -43,11 +43,11 @@ void GameScene::requestCompRewardGuild(OM_Competition* competition, Rows rewards
 }
 
 void GameScene::requestCompRewardCountry(OM_Competition* competition) {
-    claimCompetitionReward(competition);
+    ::requestCompRewardCountry(competition);
 }
 
 void GameScene::requestCompGuild(int64_t allianceId, int value, MsgFlags flags) {
-    askAllianceCompetition(allianceId, value, flags);
+    ::requestCompGuild(allianceId, value, flags);
 }
 
 void GameScene::requestCompRefreshWithOption(MsgFlags flags) {

@@ -553,26 +553,25 @@ void UI_Competition::selectorDisplayTimeOver() {
 
 void UI_Competition::selectorClaim() {
     if (currentCity())
-        claimCompetitionReward(getCompetition());
+        requestCompRewardCountry(getCompetition());
 }
 
 void UI_Competition::showCompetitionAllianceRewardShare() {
     if (g_Country)
-        askAllianceCompetition(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::RewardShare);
+        requestCompGuild(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::RewardShare);
 }
 
 void UI_Competition::showMyAllianceProgressInfo() {
     if (g_Country)
-        askAllianceCompetition(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::CompetitionOverall);
+        requestCompGuild(g_Country->allianceId, part_, MsgFlags::Busy | MsgFlags::CompetitionOverall);
 }
 
 void UI_Competition::showEnemyAllianceProgressInfo(Node* sender) {
     const int slot = tagOf(sender);
     if (slot < 0 || slot > 1 || !g_pEnemyAlliance[slot] || g_pEnemyAlliance[slot]->id == -1)
         return;
-    askAllianceCompetition(g_pEnemyAlliance[slot]->id, part_,
-                           MsgFlags::Busy |
-                               (slot == 0 ? MsgFlags::CompetitionPersonal : MsgFlags::CompetitionAlliance));
+    requestCompGuild(g_pEnemyAlliance[slot]->id, part_,
+                     MsgFlags::Busy | (slot == 0 ? MsgFlags::CompetitionPersonal : MsgFlags::CompetitionAlliance));
 }
 
 void UI_Competition::setNemeses() {
