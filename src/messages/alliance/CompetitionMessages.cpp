@@ -145,7 +145,7 @@ public:
         if (!g_GameScene)
             return 0;
         sendPushNotificationRequest_NewPhpCallNoti_4();
-        askGifts(MsgFlags::Silent);
+        requestMGiftInfoWithOption(MsgFlags::Silent);
         g_bCompetitionClaimed[kAllianceCompetition] = true;
         hideCompetitionAllianceRewardShare();
         hideCompetitionDetail();

@@ -22,11 +22,11 @@ void claimShareReward(Row share, int rewardFlag, MsgFlags flags) {
 // --- Gifts ---
 
 void GameScene::requestMGiftGet2(int64_t giftId, int value) {
-    claimGift(giftId, value);
+    ::requestMGiftGet2(giftId, value);
 }
 
 void GameScene::requestMGiftInfoWithOption(MsgFlags flags) {
-    askGifts(flags);
+    ::requestMGiftInfoWithOption(flags);
 }
 
 void GameScene::requestMGiftInfo() {
@@ -50,7 +50,7 @@ void GameScene::requestFB2IRegister(MsgFlags flags) {
 }
 
 void GameScene::requestFB2EGiftWithToFBID(int64_t friendSocialId, int64_t friendCountryId) {
-    sendSocialGift(friendSocialId, friendCountryId);
+    ::requestFB2EGiftWithToFBID(friendSocialId, friendCountryId);
 }
 
 void GameScene::requestCountryInfoFBShareRewardHistory(MsgFlags flags) {

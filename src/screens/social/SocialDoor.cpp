@@ -20,13 +20,13 @@ constexpr int kShownCategory = -1;
 
 // --- Requests ---
 
-void claimGift(int64_t giftId, int value) {
+void requestMGiftGet2(int64_t giftId, int value) {
     if (const OM_City* city = currentCity(); city && g_User)
         send("m.gift.get2", MsgFlags::Busy,
              {Utf(g_User->getAccount().value_or("")), Long(g_Country->id), Long(giftId), Long(city->id), Int(value)});
 }
 
-void askGifts(MsgFlags flags) {
+void requestMGiftInfoWithOption(MsgFlags flags) {
     if (g_Country && g_User && isOn(Setting::GiftBox))
         send("m.gift.info2", flags, {Utf(g_User->getAccount().value_or("")), Long(g_Country->id)});
 }
@@ -48,7 +48,7 @@ void requestFBShareRewardWithShareID(int shareId, int rewardFlag) {
     callIf(g_GameScene, &GameScene::requestFBShareRewardWithShareID, shareId, rewardFlag);
 }
 
-void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId) {
+void requestFB2EGiftWithToFBID(int64_t friendSocialId, int64_t friendCountryId) {
     if (g_User)
         sendForCountry(
             "fb2.e.gift", MsgFlags::Busy,

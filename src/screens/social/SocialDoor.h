@@ -15,9 +15,9 @@ class Node;
 // --- Requests ---
 
 // Takes a gift of the gift box, by its id and the value the server gave it.
-void claimGift(int64_t giftId, int value);
+void requestMGiftGet2(int64_t giftId, int value);
 // The gift box's contents, as the server keeps them.
-void askGifts(MsgFlags flags);
+void requestMGiftInfoWithOption(MsgFlags flags);
 // The account signed in on the network, made the country's. Asked as the login ends too, so of the running scene,
 // before it is the scene of the game.
 void requestFB2ERegister(int64_t socialId);
@@ -28,7 +28,7 @@ void requestFB2IRegister(MsgFlags flags);
 // The reward of a share that the network says has been made.
 void requestFBShareRewardWithShareID(int shareId, int rewardFlag);
 // Sends the day's gift to a friend, by the friend's id on the network and kingdom.
-void sendSocialGift(int64_t friendSocialId, int64_t friendCountryId);
+void requestFB2EGiftWithToFBID(int64_t friendSocialId, int64_t friendCountryId);
 
 // --- Screens ---
 

@@ -104,7 +104,7 @@ void UI_NewGiftUnit::initUI_NewGiftUnit(OM_NewGift* gift) {
 
 void UI_NewGiftUnit::getGift() {
     if (gift_)
-        claimGift(gift_->id, gift_->claimValue);
+        requestMGiftGet2(gift_->id, gift_->claimValue);
 }
 
 void UI_NewGiftUnit::refreshRemainTime() {

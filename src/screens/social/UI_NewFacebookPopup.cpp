@@ -294,7 +294,7 @@ void UI_NewFacebookPopup::sendGift2FBFriend() {
     selectorCloseAlert();
     const OM_FBUserInfo* person = callIf(selected_, &UI_NewFacebookFriendIconUnit::getFBUser);
     if (person)
-        sendSocialGift(static_cast<std::int64_t>(person->friendId), person->countryId);
+        requestFB2EGiftWithToFBID(static_cast<std::int64_t>(person->friendId), person->countryId);
 }
 
 void UI_NewFacebookPopup::selectorSendMail() {

@@ -276,7 +276,7 @@ void UI_RankPannel::selectorGetGift() {
     if (!g_GameScene)
         return;
     hideSubWindow();
-    askGifts(MsgFlags::Busy | MsgFlags::SecondPath);
+    requestMGiftInfoWithOption(MsgFlags::Busy | MsgFlags::SecondPath);
 }
 
 void UI_RankPannel::selectorNewFacebook() {
