@@ -23,7 +23,7 @@ void GameScene::requestMarketTrade() {
 }
 
 void GameScene::requestExpandMarketSlot(int kind, PayKind pay) {
-    expandMarketSlot(kind, pay);
+    ::requestExpandMarketSlot(kind, pay);
 }
 
 // An offer that went while the list was shown: the alert closes and the page is asked again.
@@ -64,7 +64,7 @@ void GameScene::refreshMySaleListEquipment(std::unique_ptr<OM_EquipmentMarketFor
 }
 
 void GameScene::refreshMySaleListInventory() {
-    refreshSaleInventory();
+    ::refreshMySaleListInventory();
 }
 
 void GameScene::resetRemainTradeCount() {

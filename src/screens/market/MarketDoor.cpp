@@ -39,7 +39,7 @@ void hideAlert_NeedRefreshMarket() {
     requestMarketTrade();
 }
 
-void expandMarketSlot(int kind, PayKind pay) {
+void requestExpandMarketSlot(int kind, PayKind pay) {
     sendForCity("market.slot", MsgFlags::Busy, {Int(getTSlotValue(TSlot::MarketSlotKind)), Int(kind), Int(pay)});
 }
 
@@ -76,7 +76,7 @@ void showEquipmentSales(std::unique_ptr<OM_EquipmentMarketForSellerHeader> sales
     deselectBuilding();
 }
 
-void refreshSaleInventory() {
+void refreshMySaleListInventory() {
     callIf(getuiLayer(), &UILayer::refreshMySaleListInventory);
     deselectBuilding();
 }

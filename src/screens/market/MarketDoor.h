@@ -34,7 +34,7 @@ void requestMarketTrade();
 // The same page asked again, once the alert that said an offer had gone closes.
 void hideAlert_NeedRefreshMarket();
 // One more sale slot, of equipment or of resources, paid as the player chose.
-void expandMarketSlot(int kind, PayKind pay);
+void requestExpandMarketSlot(int kind, PayKind pay);
 
 // --- Screens ---
 
@@ -48,7 +48,7 @@ void showSales(std::unique_ptr<OM_EquipmentMarketForSellerHeader> equipmentSales
 void showResourceSales(std::unique_ptr<OM_ResourceMarketForSellerHeader> sales);
 // `equipmentId`: the piece just put up for sale, or -1.
 void showEquipmentSales(std::unique_ptr<OM_EquipmentMarketForSellerHeader> sales, int64_t equipmentId);
-void refreshSaleInventory();
+void refreshMySaleListInventory();
 void resetRemainTradeCount();
 // The cost item chosen for a piece being put up for sale: the list of them closes and the form shows it.
 void refreshCostInfoForNewMarket(int slot);
