@@ -233,7 +233,7 @@ protected:
             if (const OM_BattleBrief* brief = currentBrief())
                 countForQuests(MissionType::DungeonAttacked, brief->dungeonType());
         } else {
-            refreshReport(0);
+            refreshFullPopupReport(0);
             refreshCityInfoSoldier();
             refreshCollectionOfRisenHero();
             if (const OM_BattleBrief* brief = currentBrief(); brief && brief->isLastStage() && brief->isWin()) {

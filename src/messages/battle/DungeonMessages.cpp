@@ -111,7 +111,7 @@ public:
 private:
     static void showStage(const Answer& answer) {
         applyReport(answer);
-        refreshReport(0);
+        refreshFullPopupReport(0);
         if (const OM_BattleBrief* brief = currentBrief(); brief && brief->isLastStage() && brief->isWin()) {
             countForQuests(MissionType::DungeonCleared, brief->dungeonType());
             countForDailyQuest(DailyQuestId::DungeonCleared);
@@ -144,7 +144,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         g_Country->setRefreshDataForCountry(answer.row(Refresh));
         g_Country->setReportForAttackDungeon(answer.rows(TotalTroops));
-        refreshReport(0);
+        refreshFullPopupReport(0);
         refreshCityInfoResource();
         return 0;
     }
@@ -196,10 +196,10 @@ private:
         if (!g_GameScene)
             return;
         if (!g_bOnAnimationAttack) {
-            showReport(kAfterBattle, &report);
+            showFullPopupReport(kAfterBattle, &report);
             return;
         }
-        refreshReport(0);
+        refreshFullPopupReport(0);
         if (OM_BattleInfo* battle = prepareReplay(currentReport()))
             replay(battle);
     }
@@ -220,7 +220,7 @@ private:
         OM_BattleInfo* battle = prepareReplay(g_Country->refreshReport.get());
         if (!wasReplaying || g_bNewTutorial) {
             g_Country->restoreReportFromDungeonRefresh();
-            refreshReport(0);
+            refreshFullPopupReport(0);
         } else if (battle) {
             g_Country->restoreReportFromDungeonRefresh();
             replay(battle);

@@ -326,7 +326,7 @@ public:
             return 0;
         }
         g_Country->setBattleLog(log);
-        refreshReport(1);
+        refreshFullPopupReport(1);
         return 0;
     }
 

@@ -232,11 +232,11 @@ private:
         if (!report || !city || report->kind == BattleKind::Dungeon)
             return;
         if (!g_bOnAnimationAttack) {
-            showReport(kAfterReconnection, report);
+            showFullPopupReport(kAfterReconnection, report);
             return;
         }
 
-        refreshReport(0);
+        refreshFullPopupReport(0);
         const int target = report->brief ? static_cast<int>(report->brief->defenderId) : -1;
         if (report->kind == BattleKind::NewLand)
             city->setBattleInfoWithTargetSlot(report->kind, target);

@@ -118,7 +118,7 @@ void UI_AnimationAttack::showNewLandReport() {
     if (OM_Mail* mail = replayMail_.get()) {
         showFullPopupMailDetailForShareBattle(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (OM_Report* report = replayReport_.get()) {
-        showReport(2, report);
+        showFullPopupReport(2, report);
         refreshCityInfoResource();
     }
     runAction(sequence(fadeOut(kFade), call(this, &UI_AnimationAttack::endAnimation)));
@@ -129,7 +129,7 @@ void UI_AnimationAttack::doAnimationShowC6AttackReport() {
     if (OM_Mail* mail = replayMail_.get()) {
         showFullPopupMailDetailForShareBattle(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report) {
-        showReport(2, report);
+        showFullPopupReport(2, report);
         refreshCityInfoResource();
     }
     // The monsters' threat after the battle, in the report's brief: below 1 they were beaten. The value after the
@@ -147,7 +147,7 @@ void UI_AnimationAttack::doAnimationShowAttackReport() {
     if (OM_Mail* mail = replayMail_.get()) {
         showFullPopupMailDetailForShareBattle(mail, static_cast<int>(g_bBattleShareReplayMode));
     } else if (report && g_GameScene) {
-        showReport(2, report);
+        showFullPopupReport(2, report);
         refreshCityInfoResource();
         if (getTSlotValue(TSlot::BattleAnswerKind) == 0)
             requestCountryInfoRefresh();
@@ -191,7 +191,7 @@ void UI_AnimationAttack::showScoutReport() {
         flash->stopAllActions();
     OM_Report* report = replayReport_.get();
     if (g_GameScene && report) {
-        showReport(2, report);
+        showFullPopupReport(2, report);
         refreshCityInfoResource();
     }
     if (report && report->brief && g_GameScene) {
@@ -237,7 +237,7 @@ void UI_AnimationAttack::endAnimationWithMode(int mode) {
     ::hideAnimationAttack();
     if (mode == 0)
         return;
-    playEarnedEquipment();
+    startEarnedEquipAniNode();
     if (tutorial) {
         doNextScript();
         return;

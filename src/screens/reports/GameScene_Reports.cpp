@@ -3,11 +3,11 @@
 #include "screens/reports/ReportDoor.h"
 
 void GameScene::showFullPopupReport(int mode, OM_Report* report) {
-    showReport(mode, report);
+    ::showFullPopupReport(mode, report);
 }
 
 void GameScene::refreshFullPopupReport(int part) {
-    refreshReport(part);
+    ::refreshFullPopupReport(part);
 }
 
 void GameScene::hideFullPopupReport() {
@@ -19,5 +19,5 @@ void GameScene::refreshDungeonSpeedupStatus() {
 }
 
 void GameScene::startEarnedEquipAniNode() {
-    playEarnedEquipment();
+    ::startEarnedEquipAniNode();
 }

@@ -26,7 +26,7 @@ void askBattleLog(OM_Report* report, MsgFlags flags) {
 
 // --- Screens ---
 
-void showReport(int mode, OM_Report* report) {
+void showFullPopupReport(int mode, OM_Report* report) {
     GameScene* scene = g_GameScene;
     if (!scene)
         return;
@@ -44,7 +44,7 @@ BattlePage reportBattleTab() {
     return callIf(getUIFullPopup(), &UI_FullPopupReport::getBattleTab);
 }
 
-void refreshReport(int tab) {
+void refreshFullPopupReport(int tab) {
     callIf(getuiLayer(), &UILayer::refreshFullPopupReport, tab);
     deselectBuilding();
 }
@@ -57,7 +57,7 @@ void refreshDungeonSpeedupStatus() {
     callIf(getuiLayer(), &UILayer::refreshDungeonSpeedupStatus);
 }
 
-void playEarnedEquipment() {
+void startEarnedEquipAniNode() {
     if (auto* report = dynamic_cast<UI_FullPopupReport*>(getUIFullPopup()))
         report->startEarnedEquipAniNode();
 }

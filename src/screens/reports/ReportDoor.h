@@ -20,16 +20,16 @@ void askBattleLog(OM_Report* report, MsgFlags flags);
 // --- Screens ---
 
 // The report after one's own battle closes the hero popup that sent the hero.
-void showReport(int mode, OM_Report* report);
+void showFullPopupReport(int mode, OM_Report* report);
 // Whether the report popup is the one on show, and the battle popup's page that its battle was chosen on.
 bool isFullPopupReportShown();
 BattlePage reportBattleTab();
-void refreshReport(int tab);
+void refreshFullPopupReport(int tab);
 void hideFullPopupReport();
 // A dungeon's cool-down, on the report or on the battle popup's dungeon page.
 void refreshDungeonSpeedupStatus();
 // The equipment that a dungeon's stage gave, coming into its place on the report.
-void playEarnedEquipment();
+void startEarnedEquipAniNode();
 // A dungeon's report is left through the server, and a won stage asks first; `leaveBack` returns to the screen that
 // the dungeon was entered from.
 void leaveDungeonReport(bool leaveBack);
