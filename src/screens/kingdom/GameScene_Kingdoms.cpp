@@ -14,11 +14,11 @@
 #include "screens/kingdom/KingdomDoor.h"
 
 void GameScene::requestChangeGuildFlag(int firstPart, int secondPart, int jewels) {
-    changeAllianceFlag(firstPart, secondPart, jewels);
+    ::requestChangeGuildFlag(firstPart, secondPart, jewels);
 }
 
 void GameScene::requestChangeCountryFlag(int flag, int jewels) {
-    changeKingdomFlag(flag, jewels);
+    ::requestChangeCountryFlag(flag, jewels);
 }
 
 void GameScene::showFullPopupKingdomInformationGeneral(int mode) {

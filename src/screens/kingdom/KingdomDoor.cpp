@@ -132,14 +132,14 @@ void renameCity(int64_t cityId, const std::string& name, int jewels) {
     sendRename("city.name", {Long(cityId), Utf(name), Int(jewels)}, jewels);
 }
 
-void changeAllianceFlag(int firstPart, int secondPart, int jewels) {
+void requestChangeGuildFlag(int firstPart, int secondPart, int jewels) {
     if (verifyBaseTables() &&
         sendForAlliance("guild.admin.flag", MsgFlags::Busy, {Int(firstPart), Int(secondPart), Int(jewels)}) &&
         jewels > 0 && g_CurrentScene)
         g_CurrentScene->logJewelUse("guild.admin.flag", jewels);
 }
 
-void changeKingdomFlag(int flag, int jewels) {
+void requestChangeCountryFlag(int flag, int jewels) {
     if (verifyBaseTables() && sendForCountry("country.flag", MsgFlags::Busy, {Int(flag), Int(jewels)}) && jewels > 0 &&
         g_CurrentScene)
         g_CurrentScene->logJewelUse("country.flag", jewels);

@@ -31,8 +31,8 @@ void askKingdomInformation();
 void renameKingdom(const std::string& name, int jewels);
 void renameCity(int64_t cityId, const std::string& name, int jewels);
 // A new flag, of the two parts of an alliance's or the one of a kingdom, for the jewels it costs.
-void changeAllianceFlag(int firstPart, int secondPart, int jewels);
-void changeKingdomFlag(int flag, int jewels);
+void requestChangeGuildFlag(int firstPart, int secondPart, int jewels);
+void requestChangeCountryFlag(int flag, int jewels);
 
 // --- Screens ---
 

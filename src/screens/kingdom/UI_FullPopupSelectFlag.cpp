@@ -329,9 +329,9 @@ void UI_CurrentFlagInfo::sendChangeFlag() {
         return selectorMenu_BuyJewel();
     hideConfirmWithTitle();
     if (isAlliance(mode_))
-        changeAllianceFlag(chosen_[0], chosen_[1], cost);
+        requestChangeGuildFlag(chosen_[0], chosen_[1], cost);
     else
-        changeKingdomFlag(chosen_[0], cost);
+        requestChangeCountryFlag(chosen_[0], cost);
 }
 
 void UI_CurrentFlagInfo::selectorCloseConfirm() {
