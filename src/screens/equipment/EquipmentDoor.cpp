@@ -22,7 +22,7 @@ constexpr int kNoFreeMsgSwitch = 50001;
 
 // --- Requests ---
 
-void synthesiseEquipment(OM_Equipment* base, OM_Equipment* material) {
+void sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {
     GameScene* scene = g_GameScene;
     if (!scene || !base || !material || !currentCity())
         return;

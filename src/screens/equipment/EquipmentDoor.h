@@ -10,7 +10,7 @@ class UI_FullPopup;
 // --- Requests ---
 
 // Melts the material into the base piece; the answer's switch runs the synthesis's animation.
-void synthesiseEquipment(OM_Equipment* base, OM_Equipment* material);
+void sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material);
 
 // --- Screens ---
 

@@ -76,7 +76,7 @@ void GameScene::hideFullPopupBlacksmith() {
 }
 
 void GameScene::sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {
-    synthesiseEquipment(base, material);
+    ::sendEquipSynthesis(base, material);
 }
 
 // --- Requests about the city's equipment ---

@@ -271,7 +271,7 @@ void UI_FullPopupSynthesisEquip::selectorSynthesisStart() {
 void UI_FullPopupSynthesisEquip::selectorDoSynthesis() {
     hideConfirmWithTitle();
     if (target_ && material_)
-        synthesiseEquipment(target_.get(), material_.get());
+        sendEquipSynthesis(target_.get(), material_.get());
 }
 
 void UI_FullPopupSynthesisEquip::selectorCloseConfirm() {
