@@ -118,6 +118,16 @@ Node* allocUI_NewLand(int land, unsigned char mode) {
     return UI_NewLand::allocUI_NewLand(land, mode);
 }
 
+Node* allocUI_NewLand(int land, unsigned char mode, int resultMode, unsigned char locked, unsigned char cleared,
+                      int stage, int threat, Node* target, MenuHandler handler) {
+    return UI_NewLand::allocUI_NewLand(land, mode, resultMode, locked, cleared, stage, threat, target,
+                                       std::move(handler));
+}
+
+int getMonsterLevel(int threat) {
+    return UI_NewLand::getMonsterLevel(threat);
+}
+
 void showBaseLineInfoNode(Node* map, bool show) {
     if (auto* land = dynamic_cast<UI_NewLand*>(map))
         land->showBaseLineInfoNode(show ? 1 : 0);

@@ -66,6 +66,12 @@ void showBaseLineInfoNode(Node* map, bool show);
 void selBaseLineForNewLandUI(Node* map, int index);
 // While the map turns a base line's card, it takes no other.
 bool isAniControlTroop(const Node* map);
+// A land's map after a battle on it, showing what the battle changed: result mode 1 nothing, 2 the monsters' level
+// rose, 3 the kingdom gained a stage. Modes 2 and 3 call the handler on the target when their animation ends.
+Node* allocUI_NewLand(int land, unsigned char mode, int resultMode, unsigned char locked, unsigned char cleared,
+                      int stage, int threat, Node* target, MenuHandler handler);
+// The monsters' level, 1 to 6, that a threat shows on a land's map.
+int getMonsterLevel(int threat);
 
 // --- The dragon land ---
 

@@ -174,6 +174,12 @@ void UI_NewLand::initUI_NewLand(int land, unsigned char mode, int animationKind,
     if (island)
         setContentSize(island->contentSize());
 
+    const bool rising = animationKind_ == Animation::MonsterLevelRose || animationKind_ == Animation::AreaLevelRose;
+    if (mode == 0 || land == 0 || locked) {
+        // Nothing here moves: whoever waits for the animation's end is told at once.
+        if (rising)
+            runAfter(0, {this, &UI_NewLand::endResultAnimation});
+    }
     if (mode != 0 && land != 0) {
         if (locked) {
             if (island)
@@ -184,7 +190,7 @@ void UI_NewLand::initUI_NewLand(int land, unsigned char mode, int animationKind,
         }
         if (!cleared)
             drawTerritory(land, areaLevel, threat);
-        else if (animationKind_ == Animation::MonsterLevelRose || animationKind_ == Animation::AreaLevelRose)
+        else if (rising)
             showExpandMessagePannel();
     }
     if (withBaseLines)
@@ -436,15 +442,17 @@ void UI_NewLand::moveFlag() {
     const Point left = getFlagPosition(monsterLevel_, 1);
     if (Sprite* flag = flag_.get()) {
         if (animationKind_ == Animation::MonsterLevelRose)
-            flag->runAction(sequence(moveTo(kFlagSeconds, left), call([this] {
-                                         if (target_ && handler_)
-                                             handler_(this);
-                                     })));
+            flag->runAction(sequence(moveTo(kFlagSeconds, left), call(this, &UI_NewLand::endResultAnimation)));
         else
             flag->runAction(sequence(moveTo(kFlagSeconds, left), call(this, &UI_NewLand::startAnimationExpandArea)));
     }
     if (Sprite* mirrored = mirroredFlag_.get(); mirrored && mirrored->isVisible())
         mirrored->runAction(moveTo(kFlagSeconds, getFlagPosition(monsterLevel_, 0)));
+}
+
+void UI_NewLand::endResultAnimation() {
+    if (target_ && handler_)
+        handler_(this);
 }
 
 void UI_NewLand::startAnimationExpandArea() {

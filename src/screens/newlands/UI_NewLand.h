@@ -35,6 +35,7 @@ public:
     void showBaseLineInfoNode(int show);
     void selBaseLineForNewLandUI(int index);
     bool isAniControlTroop() const { return cardFlipRunning_; }
+    Animation getAnimationKind() const { return animationKind_; }
     int getSelectedBaseLine() const { return selectedBaseLine_; }
     Node* getBaseLineCard(int index) const;
 
@@ -54,6 +55,8 @@ private:
     void displayNewSide();
     void finishAniControlTroop();
     void moveFlag();
+    // The animation after a battle has shown the change: the target takes over.
+    void endResultAnimation();
     void startAnimationExpandArea();
     void showExpandMessagePannel();
 

@@ -217,6 +217,8 @@ public:
     bool isWaitingForResult() const { return waitRunning_; }
     int playedEntries() const { return playedEntries_; }
     BattleLogType playingType() const { return logType_; }
+    // The land's map after a new-land battle, while it shows.
+    Node* newLandResultNode() const { return newLandResultNode_.get(); }
 
 private:
     // Shared by the set-ups.

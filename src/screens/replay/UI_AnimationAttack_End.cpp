@@ -9,7 +9,6 @@
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "engine/render/PictureCaches.h"
-#include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/mail/OM_Mail.h"
 #include "model/reports/OM_BattleBrief.h"
@@ -23,6 +22,7 @@
 #include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/mail/MailDoor.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_BattleTopPannel.h"
@@ -30,6 +30,7 @@
 #include "screens/replay/UI_ScopeSight.h"
 #include "screens/reports/ReportDoor.h"
 #include "tables/OM_BaseTable.h"
+#include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 
 #include <algorithm>
@@ -38,21 +39,13 @@ namespace {
 
 constexpr float kFade = 0.6f;
 constexpr int kHeroLevelUpSetting = 255;
-constexpr int kMostThreat = 100;
+// How long a land's map that shows no change stays before the report.
+constexpr float kUnchangedLandSeconds = 1.5f;
 
-struct LandState {
-    bool locked = true;
-    bool cleared = false;
-    int stage = 0;
-    int threat = 0;
-};
-
-LandState landNow(int land) {
-    const OM_City* city = g_Country ? g_Country->getCityByCityType(land) : nullptr;
-    if (!city)
-        return {};
-    return {false, false, city->areaSize, land == 0 ? 0 : std::min(city->threat, kMostThreat)};
-}
+// What a land's map after the battle shows.
+constexpr int kLandUnchanged = 1;
+constexpr int kMonsterLevelRose = 2;
+constexpr int kStageGained = 3;
 
 } // namespace
 
@@ -85,32 +78,51 @@ void UI_AnimationAttack::setupAnimationNewLandAttackForNewAnimation() {
     const OM_Report* report = replayReport_.get();
     if (!replayMail_ && report && report->brief) {
         setPositionedByAnchor(true);
+        UI_Common::loadNewLandUI();
         checkNewLandBattleResult();
     } else {
         showNewLandReport();
     }
 }
 
-// What the battle changed on the land: a first stage won, a stronger wave, or nothing; the report follows.
+// What the battle changed on the land, shown on its map: a stage gained or a weaker wave plays until the map calls the
+// report; a land that did not change shows as it was before the battle for a moment.
 void UI_AnimationAttack::checkNewLandBattleResult() {
     ::hideAnimation();
     const int land = getTSlotValue(TSlot::UnlockCityType);
-    const LandState now = landNow(land);
+    const LandInfo now = getNewLandInfo(land);
     const int stageBefore = getTSlotValue(TSlot::NewLandStage);
     const int threatBefore = getTSlotValue(TSlot::NewLandThreat);
+    const int monsterLevelBefore = getMonsterLevel(threatBefore);
+    const int monsterLevelNow = getMonsterLevel(now.threat);
     if (Node* shown = newLandResultNode_.get()) {
         shown->stopAllActions();
         shown->removeFromParent();
     }
-    if (stageBefore < now.stage && stageBefore < 1) {
-        setTSlotValue(TSlot::RebuildCityList, 1);
-        askKingdomGeneral();
-        if (land == 1)
-            g_bCheckStartNewTutorial = true;
+    const MenuHandler report{this, &UI_AnimationAttack::showNewLandReport};
+    Node* map = nullptr;
+    if (stageBefore < now.areaLevel) {
+        // The first stage won opens the land in the kingdom's list of cities.
+        if (stageBefore < 1) {
+            setTSlotValue(TSlot::RebuildCityList, 1);
+            askKingdomGeneral();
+            if (land == 1)
+                g_bCheckStartNewTutorial = true;
+        }
+        map = allocUI_NewLand(land, 1, kStageGained, now.locked, now.cleared, now.areaLevel, now.threat, this, report);
+    } else if (monsterLevelBefore < monsterLevelNow) {
+        map = allocUI_NewLand(land, 1, kMonsterLevelRose, now.locked, now.cleared, now.areaLevel, now.threat, this,
+                              report);
+    } else {
+        map = allocUI_NewLand(land, 1, kLandUnchanged, static_cast<unsigned char>(getTSlotValue(TSlot::NewLandLocked)),
+                              static_cast<unsigned char>(getTSlotValue(TSlot::NewLandCleared)), stageBefore,
+                              threatBefore, nullptr, {});
+        later(kUnchangedLandSeconds, &UI_AnimationAttack::showNewLandReport);
     }
-    (void)threatBefore;
-    // The territory map that would show the change belongs to the new lands; the report follows its pause.
-    later(1.5f, &UI_AnimationAttack::showNewLandReport);
+    if (map) {
+        place(this, map, kAnchorCentre, contentSize().centre(), 2);
+        newLandResultNode_ = map;
+    }
 }
 
 void UI_AnimationAttack::showNewLandReport() {
