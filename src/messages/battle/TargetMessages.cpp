@@ -54,7 +54,7 @@ void showList(const Answer& answer) {
     if (!g_GameScene)
         return;
     if (answer.has(MsgFlags::AfterReport))
-        showBattlePopup(BattlePage::Kingdoms);
+        showFullPopupBattle(BattlePage::Kingdoms);
     else
         ::refreshKingdomListFullPopupBattle(-1, false);
 }
@@ -318,7 +318,7 @@ public:
             }
         } else {
             takeKingdoms(answer);
-            showBattlePopup(BattlePage::Kingdoms, false);
+            showFullPopupBattle(BattlePage::Kingdoms, false);
         }
         return 0;
     }

@@ -13,6 +13,7 @@
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "tables/columns/HeroColumns.h"

@@ -35,11 +35,6 @@ Point getFocusMainMenuPosition(int menu) {
     return callIf(getuiLayer(), &UILayer::getFocusMainMenuPosition, menu);
 }
 
-void showFullPopupBattle(BattlePage page, bool useStoredTarget) {
-    if (g_GameScene)
-        g_GameScene->showFullPopupBattle(page, useStoredTarget);
-}
-
 int getDragonLandCityType() {
     return OrrimundLayer::getDragonLandCityType();
 }

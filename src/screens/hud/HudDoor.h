@@ -22,7 +22,6 @@ void refreshCostJewelColor();
 void sendUserOption();
 Point getFocusMainMenuPosition(int menu);
 Size getFocusMainMenuSize(int menu);
-void showFullPopupBattle(BattlePage page, bool useStoredTarget = false);
 // The land of the dragons, which the HUD tells apart from the other cities.
 int getDragonLandCityType();
 

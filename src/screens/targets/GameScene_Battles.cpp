@@ -102,7 +102,7 @@ bool isRevenge() {
 // --- The battle popup ---
 
 void GameScene::showFullPopupBattle(BattlePage page, bool useStoredTarget) {
-    showBattlePopup(page, useStoredTarget);
+    ::showFullPopupBattle(page, useStoredTarget);
 }
 
 void GameScene::showFullPopupBattle_ForRevenge() {

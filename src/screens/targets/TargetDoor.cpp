@@ -73,7 +73,7 @@ bool showsNewLandsPage(UI_FullPopup& popup) {
     return targets && targets->getCurrentPage() == BattlePage::NewLands;
 }
 
-void showBattlePopup(BattlePage page, bool useStoredTarget) {
+void showFullPopupBattle(BattlePage page, bool useStoredTarget) {
     if (!g_GameScene)
         return;
     callIf(getuiLayer(), &UILayer::showFullPopupBattle, page, useStoredTarget);

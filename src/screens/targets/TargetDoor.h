@@ -66,7 +66,7 @@ void sendMsg_AttackDungeonInfo(MsgFlags flags);
 
 // Whether the popup is the battle popup on its page of the new lands.
 bool showsNewLandsPage(UI_FullPopup& popup);
-void showBattlePopup(BattlePage page, bool useStoredTarget = false);
+void showFullPopupBattle(BattlePage page, bool useStoredTarget = false);
 void showFullPopupBattle_ForRevenge();
 void hideFullPopupBattle();
 void refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold);
