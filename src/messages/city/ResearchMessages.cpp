@@ -30,6 +30,9 @@ void refreshAfterSpeedup() {
 }
 
 void requestCompletion(const Answer& answer) {
+    // The centre's research is ended from the scene of the city, and not from another scene.
+    if (!g_GameScene)
+        return;
     if (OM_BuildingOfCity* center = callIf(currentCity(), &OM_City::getBuildingOfCity, answer.echoInt("building")))
         completeResearch(center, researchId(answer), MsgFlags::Busy);
 }

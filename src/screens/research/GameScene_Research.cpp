@@ -20,7 +20,7 @@ constexpr int kAcademyGuide = 31;
 } // namespace
 
 void GameScene::completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
-    finishResearch(building, researchId, flags);
+    ::completeResearch(building, researchId, flags);
 }
 
 void GameScene::showFullPopupResearchCenter(OM_BuildingOfCity* building) {

@@ -9,7 +9,7 @@
 
 // --- Requests ---
 
-void finishResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
+void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
     if (building)
         sendForCity("research.complete", flags, {Int(building->id), Short(building->type), Short(researchId)});
 }
@@ -46,8 +46,4 @@ void showConfirmAcademySynthesis(int uncollected) {
 
 void refreshResearchList() {
     callIf(getuiLayer(), &UILayer::refreshResearchList);
-}
-
-void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags) {
-    callIf(g_GameScene, &GameScene::completeResearch, building, researchId, flags);
 }

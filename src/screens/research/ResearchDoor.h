@@ -16,7 +16,7 @@ class SFSArray;
 // --- Requests ---
 
 // Ends the research that the centre has finished, or that the player pays to finish.
-void finishResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags = MsgFlags::Busy);
+void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags = MsgFlags::Busy);
 
 // --- Screens ---
 
@@ -35,4 +35,3 @@ void showFullPopupResearchCenter(OM_BuildingOfCity* building);
 // The confirmation that turns so much of the academy's uncollected produce into another special resource.
 void showConfirmAcademySynthesis(int uncollected);
 void refreshResearchList();
-void completeResearch(OM_BuildingOfCity* building, int researchId, MsgFlags flags);

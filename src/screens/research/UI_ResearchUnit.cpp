@@ -345,7 +345,7 @@ void UI_ResearchUnit::selectorSpeedupResearch() {
 }
 
 void UI_ResearchUnit::selectorCompleteResearch() {
-    finishResearch(building_.get(), researchId_);
+    completeResearch(building_.get(), researchId_);
 }
 
 void UI_ResearchUnit::refreshOnResearch() {
