@@ -118,7 +118,7 @@ void announce(OM_BuildingOfCity& building, CityType cityType) {
         showAnimationMessageForSoldierCapacityUp(levelLine(building), housesHumans, kNoMsgSwitch);
     } else {
         announceLevel(building);
-        if (type.is(BuildingType::Market))
+        if (type.is(BuildingType::Market) && g_GameScene)
             sendRequestCityInfoMarketForMarketOpenTimer();
     }
 }

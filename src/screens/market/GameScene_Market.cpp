@@ -15,7 +15,7 @@ void GameScene::sendRequestCityInfoMarketNGotoTradeEquip() {
 }
 
 void GameScene::sendRequestCityInfoMarketForMarketOpenTimer() {
-    askMarketHours();
+    ::sendRequestCityInfoMarketForMarketOpenTimer();
 }
 
 void GameScene::requestMarketTrade() {

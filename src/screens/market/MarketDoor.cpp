@@ -21,7 +21,7 @@ void askMarket(bool thenEquipment) {
     sendForCity("city.info.market", thenEquipment ? MsgFlags::SecondPath | MsgFlags::Busy : MsgFlags::Busy);
 }
 
-void askMarketHours() {
+void sendRequestCityInfoMarketForMarketOpenTimer() {
     if (isOn(Setting::NewMarket))
         sendForCity("city.info.market", MsgFlags::Silent);
 }
@@ -119,8 +119,4 @@ void showMarketTradeEquipment() {
 
 void showMarketTradeResources() {
     callIf(g_GameScene, &GameScene::showMarketTradeResources);
-}
-
-void sendRequestCityInfoMarketForMarketOpenTimer() {
-    callIf(g_GameScene, &GameScene::sendRequestCityInfoMarketForMarketOpenTimer);
 }

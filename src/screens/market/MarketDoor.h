@@ -26,7 +26,7 @@ class UI_FullPopup;
 // answer opens the equipment trade page instead. Either closes the alert that led here.
 void askMarket(bool thenEquipment = false);
 // The opening hours alone, for the timer over the market building; nothing without the market of opening hours.
-void askMarketHours();
+void sendRequestCityInfoMarketForMarketOpenTimer();
 // The market without the spinner, after a slot that the server already had open.
 void requestCityInfoMarket_NoSpinner();
 // The first page of the trade page that is open.
@@ -69,4 +69,3 @@ bool isMarketTradeEquipment(const UI_FullPopup* popup);
 void sendRequestCityInfoMarket();
 void showMarketTradeEquipment();
 void showMarketTradeResources();
-void sendRequestCityInfoMarketForMarketOpenTimer();

@@ -88,5 +88,5 @@ void GetResourceUILayer::refreshRemainTimeForMarketCloseTimer() {
         return;
     marketTicker_.stop();
     if (g_GameScene)
-        askMarketHours();
+        sendRequestCityInfoMarketForMarketOpenTimer();
 }
