@@ -383,7 +383,7 @@ bool startActionForNewTutorial_ForSetEquip() {
     return heroes;
 }
 
-void clearRecruitsHireFocus() {
+void cleanHireFocusMenuForNewTutorial() {
     callIf(getUIFullPopup(), &UI_FullPopupRecruitHero::cleanHireFocusMenuForNewTutorial);
 }
 

@@ -154,7 +154,7 @@ ButtonInfo buttonInfoOfHeroList(UI_HeroList* list);
 bool startActionForNewTutorial_ForSetTroop();
 bool startActionForNewTutorial_ForSetEquip();
 // The hiring chapter's focus on the recruits, while their popup is open.
-void clearRecruitsHireFocus();
+void cleanHireFocusMenuForNewTutorial();
 // The synthesis popup after its animation, with the merged hero or the failure.
 void refreshHeroSynthesisSuccessResult();
 void refreshHeroSynthesisFailResult();

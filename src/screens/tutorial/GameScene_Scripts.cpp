@@ -360,7 +360,7 @@ void GameScene::cleanFocusMenuForNewTutorial() {
 }
 
 void GameScene::cleanHireFocusMenuForNewTutorial() {
-    clearRecruitsHireFocus();
+    ::cleanHireFocusMenuForNewTutorial();
 }
 
 void GameScene::setFocusMenuAnchorType(int anchorType) {

@@ -68,10 +68,6 @@ void doNotCheckQuestGuideOnThisCity() {
     callIf(g_GameScene, &GameScene::doNotCheckQuestGuideOnThisCity);
 }
 
-void cleanHireFocusMenuForNewTutorial() {
-    callIf(g_GameScene, &GameScene::cleanHireFocusMenuForNewTutorial);
-}
-
 bool tutorialAwaitsBuilding() {
     if (!isAnyTutorialRunning() || !g_ScriptHeader || g_ScriptHeader->paused)
         return false;

@@ -31,8 +31,6 @@ void endScriptForEnterBackground();
 void sendTutoEnd();
 // The quest guide is not offered again in this city.
 void doNotCheckQuestGuideOnThisCity();
-// The hiring chapter's own focus goes with the rest.
-void cleanHireFocusMenuForNewTutorial();
 // A tutorial runs and its current step points at a building, and waits for the tap that opens it.
 bool tutorialAwaitsBuilding();
 

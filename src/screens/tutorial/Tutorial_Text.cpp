@@ -10,6 +10,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/login/LoginDoor.h"
 #include "screens/replay/ReplayDoor.h"
