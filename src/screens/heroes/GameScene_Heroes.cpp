@@ -269,7 +269,7 @@ std::string GameScene::getConfirmMessageForSellPremiumHero(OM_HeroOfCity* hero) 
 }
 
 void GameScene::sendSellPreimiumHero(OM_HeroOfCity* hero) {
-    sendPremiumHeroSale(hero);
+    ::sendSellPreimiumHero(hero);
 }
 
 // --- Recruiting ---

@@ -57,7 +57,7 @@ void sendHeroEquipCollection(OM_HeroOfCity* hero) {
                     {Long(hero->id), Int(hero->resetCurrentEquipCollection(false))});
 }
 
-void sendPremiumHeroSale(OM_HeroOfCity* hero) {
+void sendSellPreimiumHero(OM_HeroOfCity* hero) {
     if (!hero)
         return;
     const int64_t heroId = hero->id;

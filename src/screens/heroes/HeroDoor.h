@@ -36,7 +36,7 @@ void sendRequestCityInfoRecruit();
 void sendMsg_HeroBattleType(int64_t heroId, int battleType);
 // The equipment collection that the hero now wears.
 void sendHeroEquipCollection(OM_HeroOfCity* hero);
-void sendPremiumHeroSale(OM_HeroOfCity* hero);
+void sendSellPreimiumHero(OM_HeroOfCity* hero);
 void completeHeroTrain(int64_t heroId);
 // The confirmation to buy with jewels what the city lacks for a training, whose yes starts it with that body.
 void payMissingForTraining(const SFSArray& body);

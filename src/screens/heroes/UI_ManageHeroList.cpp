@@ -319,7 +319,7 @@ void UI_ManageHeroList::selectorShowConfirmSellPremiumHero() {
 
 void UI_ManageHeroList::selectorSellPremiumHero() {
     ::hideConfirmWithTitle();
-    sendPremiumHeroSale(getSelectedHeroInfo());
+    sendSellPreimiumHero(getSelectedHeroInfo());
 }
 
 void UI_ManageHeroList::hideConfirmWithTitle() {

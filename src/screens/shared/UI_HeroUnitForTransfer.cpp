@@ -296,7 +296,7 @@ void UI_HeroUnitForTransfer::selectorSellPremiumHero(Node*) {
         return;
     ::hideConfirmWithTitle();
     if (OM_HeroOfCity* hero = hero_.get())
-        sendPremiumHeroSale(hero);
+        sendSellPreimiumHero(hero);
 }
 
 void UI_HeroUnitForTransfer::hideConfirmWithTitle(Node*) {
