@@ -107,7 +107,7 @@ void UILayer::selectorCityList(Node* item) {
     if (!scene || !country || !item || item->tag() == currentCityType_)
         return;
     if (item->tag() == kSixthLandType && hasSixthLandEntry() && !isVisiting())
-        return askSixthLand(MsgFlags::Busy);
+        return requestCountryInfoC6(MsgFlags::Busy);
 
     OM_City* city = country->getCityByCityType(item->tag());
     if (!city)

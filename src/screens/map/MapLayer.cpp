@@ -207,7 +207,7 @@ void MapLayer::resetMapBG(int cityType) {
     if (std::exchange(backgroundCityType_, cityType) == cityType || CityType{cityType} == CityType::Land6)
         return;
     for (int quarter = 0; quarter < kQuarterCount; ++quarter)
-        showQuarter(quarter, dragonLandImageIndex(cityType));
+        showQuarter(quarter, getDragonLandCityImageIndex(cityType));
 }
 
 void MapLayer::showQuarter(int quarter, int picture) {

@@ -138,7 +138,7 @@ void GameScene::deselect6thDungeon() {
 // --- Requests ---
 
 void GameScene::requestCountryInfoC6(MsgFlags flags) {
-    askSixthLand(flags);
+    ::requestCountryInfoC6(flags);
 }
 
 void GameScene::requestC6Unlock(int land) {

@@ -41,7 +41,7 @@ HelpTip helpTipOf(NewLandHelp tip) {
 
 // --- Requests ---
 
-void askSixthLand(MsgFlags flags) {
+void requestCountryInfoC6(MsgFlags flags) {
     sendForCountry("country.info.c6", flags);
 }
 
@@ -150,7 +150,7 @@ int dragonLandCityType() {
     return type >= static_cast<int>(CityType::Land2) && type <= kDefaultDragonLand ? type : kDefaultDragonLand;
 }
 
-int dragonLandImageIndex(int cityType) {
+int getDragonLandCityImageIndex(int cityType) {
     return cityType == dragonLandCityType() ? kDefaultDragonLand : cityType;
 }
 

@@ -18,7 +18,7 @@ class RowList;
 // --- Requests ---
 
 // The 6th land's dungeons and their state; its answer opens the land.
-void askSixthLand(MsgFlags flags);
+void requestCountryInfoC6(MsgFlags flags);
 // Opens one of the 6th land's groups of dungeons.
 void requestC6Unlock(int land);
 
@@ -78,7 +78,7 @@ int getMonsterLevel(int threat);
 // The land that the dragons hold, which the settings may move.
 int dragonLandCityType();
 // The picture of a land: the dragon land keeps its own wherever it lies.
-int dragonLandImageIndex(int cityType);
+int getDragonLandCityImageIndex(int cityType);
 
 // --- Help ---
 

@@ -77,7 +77,7 @@ int OrrimundLayer::getDragonLandCityType() {
 }
 
 int OrrimundLayer::getDragonLandCityImageIndex(int cityType) {
-    return dragonLandImageIndex(cityType);
+    return ::getDragonLandCityImageIndex(cityType);
 }
 
 // --- The note that a land can now be attacked ---

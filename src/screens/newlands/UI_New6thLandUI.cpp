@@ -95,7 +95,7 @@ void UI_CurrentCityFor6thLand::refresh() {
     nameLabel_ = UI_Common::addLabel(
         this, city->name, kAnchorCentre, namePosition_,
         {.size = 18, .width = nameWidth_, .height = scaled(24), .align = Align::Centre, .shrinkToFit = true});
-    const std::string frame = formatText("%d_city_type_icon.png", dragonLandImageIndex(type));
+    const std::string frame = formatText("%d_city_type_icon.png", getDragonLandCityImageIndex(type));
     if (Sprite* icon = cityIcon_.get()) {
         icon->showFrame(frame);
     } else if (Sprite* made = addScaledSprite(this, frame, 1.3f, kAnchorCentre, iconPosition_, 1)) {

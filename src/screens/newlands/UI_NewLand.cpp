@@ -169,8 +169,8 @@ void UI_NewLand::initUI_NewLand(int land, unsigned char mode, int animationKind,
         recording_ = true;
     }
 
-    Sprite* island =
-        addSprite(this, formatText("ui_NewTTR_Island%02d.png", dragonLandImageIndex(land)), kAnchorBottomLeft, {});
+    Sprite* island = addSprite(this, formatText("ui_NewTTR_Island%02d.png", getDragonLandCityImageIndex(land)),
+                               kAnchorBottomLeft, {});
     if (island)
         setContentSize(island->contentSize());
 

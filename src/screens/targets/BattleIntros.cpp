@@ -208,7 +208,7 @@ void UI_AnimationNewLandUnlock::doAnimation(UI_AnimationControlBase& layer) {
         // The island shows the land that the item stands for, whatever its place on the carousel.
         const int land = popup->getSelectedNewLandType();
         Node* cover = makeNode(picture->contentSize());
-        if (Sprite* island = addSprite(cover, formatText("ui_NewTTR_Island%02d.png", dragonLandImageIndex(land)),
+        if (Sprite* island = addSprite(cover, formatText("ui_NewTTR_Island%02d.png", getDragonLandCityImageIndex(land)),
                                        kAnchorBottomLeft, {}))
             island->setColor(kLockedTint);
         cover->setTag(Island);

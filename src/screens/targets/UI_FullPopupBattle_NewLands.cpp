@@ -391,7 +391,7 @@ void UI_FullPopupBattle::goAheadAttackNewLand(int cityType) {
 }
 
 void UI_FullPopupBattle::selectorGoto6thLand(Node*) {
-    askSixthLand(MsgFlags::Busy);
+    requestCountryInfoC6(MsgFlags::Busy);
 }
 
 // --- The regrowth countdown ---

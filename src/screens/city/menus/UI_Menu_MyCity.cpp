@@ -244,7 +244,7 @@ void UI_Menu_MyCity::selector2DepthBattle(Node* sender) {
 
 void UI_Menu_MyCity::openSixthLand() {
     if (g_bNewTutorial || isActiveFor6thLand())
-        askSixthLand(MsgFlags::Busy);
+        requestCountryInfoC6(MsgFlags::Busy);
     else if (const std::string closed = getStringForIPhone_DBFirst("tST_20140616_001"); !closed.empty())
         showAlert(closed);
 }
