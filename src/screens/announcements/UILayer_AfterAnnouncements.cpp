@@ -12,6 +12,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/shared/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"

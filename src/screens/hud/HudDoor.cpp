@@ -35,10 +35,6 @@ Point getFocusMainMenuPosition(int menu) {
     return callIf(getuiLayer(), &UILayer::getFocusMainMenuPosition, menu);
 }
 
-int getDragonLandCityType() {
-    return OrrimundLayer::getDragonLandCityType();
-}
-
 // --- What waits on an announcement ---
 
 void showSystemNotice() {

@@ -22,8 +22,6 @@ void refreshCostJewelColor();
 void sendUserOption();
 Point getFocusMainMenuPosition(int menu);
 Size getFocusMainMenuSize(int menu);
-// The land of the dragons, which the HUD tells apart from the other cities.
-int getDragonLandCityType();
 
 // --- What waits on an announcement ---
 

@@ -145,13 +145,13 @@ bool isAniControlTroop(const Node* map) {
 
 // --- The dragon land ---
 
-int dragonLandCityType() {
+int getDragonLandCityType() {
     const int type = setting(Setting::DragonLandCityType);
     return type >= static_cast<int>(CityType::Land2) && type <= kDefaultDragonLand ? type : kDefaultDragonLand;
 }
 
 int getDragonLandCityImageIndex(int cityType) {
-    return cityType == dragonLandCityType() ? kDefaultDragonLand : cityType;
+    return cityType == getDragonLandCityType() ? kDefaultDragonLand : cityType;
 }
 
 // --- Help ---

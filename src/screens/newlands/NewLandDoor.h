@@ -76,7 +76,7 @@ int getMonsterLevel(int threat);
 // --- The dragon land ---
 
 // The land that the dragons hold, which the settings may move.
-int dragonLandCityType();
+int getDragonLandCityType();
 // The picture of a land: the dragon land keeps its own wherever it lies.
 int getDragonLandCityImageIndex(int cityType);
 

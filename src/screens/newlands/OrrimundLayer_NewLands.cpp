@@ -73,7 +73,7 @@ int OrrimundLayer::requestNewTerritory() {
 // --- The dragon land ---
 
 int OrrimundLayer::getDragonLandCityType() {
-    return dragonLandCityType();
+    return ::getDragonLandCityType();
 }
 
 int OrrimundLayer::getDragonLandCityImageIndex(int cityType) {

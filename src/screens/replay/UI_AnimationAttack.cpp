@@ -278,7 +278,7 @@ void UI_AnimationAttack::setupLastAnimationAttackForNewAnimation(OM_BattleInfo* 
         } else {
             const int land = battle ? battle->targetValue : 0;
             monsterType = land + kMonsterStyle;
-            dragonLand = land == dragonLandCityType();
+            dragonLand = land == getDragonLandCityType();
         }
         g_nReplaySpeed = kLiveSpeed;
         g_nInitReplaySpeed = kLiveSpeed;
@@ -334,7 +334,7 @@ void UI_AnimationAttack::setupLastAnimationAttackForAnimationWithMail() {
         } else if (isNewLandMail(type)) {
             const int land = report->brief ? static_cast<int>(report->brief->defenderId) : 0;
             monsterType = land + kMonsterStyle;
-            dragonLand = report->brief && land == dragonLandCityType();
+            dragonLand = report->brief && land == getDragonLandCityType();
         }
         const BattleKind background = type == MailType::AttackWon || type == MailType::AttackLost ||
                                               type == MailType::DefenseWon || type == MailType::DefenseLost

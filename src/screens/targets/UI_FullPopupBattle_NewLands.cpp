@@ -370,7 +370,7 @@ void UI_FullPopupBattle::selectorAttackNewLand(Node* button) {
     OM_City* city = cityOfLand(land);
     if (city && city != currentCity() && !::checkAttackNewLandMaxHeroLevel(city))
         return;
-    if (land == dragonLandCityType() && showNewGuide(NewGuideId::DragonLandAttack))
+    if (land == getDragonLandCityType() && showNewGuide(NewGuideId::DragonLandAttack))
         return;
     goAheadAttackNewLand(land);
 }
