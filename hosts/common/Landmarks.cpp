@@ -12,7 +12,7 @@
 #include "scene/GameScene.h"
 #include "scene/SceneLayout.h"
 #include "screens/map/MapLayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 
 namespace {
 

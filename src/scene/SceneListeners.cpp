@@ -16,7 +16,7 @@
 #include "scene/Requests.h"
 #include "screens/city/CityDoor.h"
 #include "screens/reports/ReportDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/TamperCheck.h"
 #include "widgets/WidgetListener.h"
 #include "widgets/popups/UI_FullPopup.h"

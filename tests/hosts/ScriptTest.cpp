@@ -14,7 +14,7 @@
 #include "screens/map/MapLayer.h"
 #include "screens/map/balloons/GetResourceUILayer.h"
 #include "screens/map/balloons/UI_BuildingCompleteProduction.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
 #include "widgets/menus/UI_Button.h"

@@ -24,7 +24,7 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/map/MapDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {

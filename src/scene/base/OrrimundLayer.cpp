@@ -13,7 +13,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/SceneListeners.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 

@@ -9,7 +9,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/replay/ReplayDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 

@@ -3,7 +3,7 @@
 #include "scene/CallIf.h"
 #include "scene/OrrimundLayer.h"
 #include "scene/Placement.h"
-#include "screens/shared/ParticleLayer.h"
+#include "screens/shared/animation/ParticleLayer.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
 

@@ -14,7 +14,7 @@
 #include "scene/Requests.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
-#include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"

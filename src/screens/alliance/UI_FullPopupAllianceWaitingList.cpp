@@ -16,7 +16,7 @@
 #include "scene/CallIf.h"
 #include "scene/Requests.h"
 #include "screens/alliance/AllianceDoor.h"
-#include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"

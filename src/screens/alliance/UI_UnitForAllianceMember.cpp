@@ -20,7 +20,7 @@
 #include "screens/alliance/UI_FullPopupAllianceMember.h"
 #include "screens/hud/HudDoor.h"
 #include "screens/mail/MailDoor.h"
-#include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "screens/targets/TargetDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ButtonInfo.h"

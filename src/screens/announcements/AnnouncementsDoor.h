@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 #include "wire/Row.h"
 
 #include <cstdint>

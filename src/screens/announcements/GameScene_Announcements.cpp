@@ -11,7 +11,7 @@
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "engine/Engine.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/layout/Layout.h"
 
 namespace {

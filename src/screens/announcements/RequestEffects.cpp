@@ -5,7 +5,7 @@
 #include "core/TheAudioCode.h"
 #include "engine/Engine.h"
 #include "engine/render/PictureCaches.h"
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 #include "widgets/layout/Layout.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "screens/hud/HudDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

@@ -17,7 +17,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/replay/ReplayDoor.h"
-#include "screens/shared/UI_AnimationTelescope.h"
+#include "screens/shared/animation/UI_AnimationTelescope.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "widgets/layout/Layout.h"

@@ -1,7 +1,7 @@
 // The kingdom's old war-medal emblem gives way to the new one, which then flies to the country panel.
 #pragma once
 
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 #include "wire/Row.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "screens/announcements/HeroCardReveal.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/actions/FadeActions.h"
 
 namespace {

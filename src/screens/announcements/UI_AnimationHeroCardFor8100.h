@@ -2,7 +2,7 @@
 // object.
 #pragma once
 
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 
 class OM_HeroOfCity;
 

@@ -8,7 +8,7 @@
 #include "model/OM_Country.h"
 #include "scene/SceneRefs.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layers/ExNode_ForClip.h"
 

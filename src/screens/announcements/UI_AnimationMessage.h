@@ -2,8 +2,8 @@
 // a while and fade. The card forms stay until the player closes them.
 #pragma once
 
-#include "screens/shared/UI_AnimationControlBase.h"
-#include "screens/shared/UI_EquipmentUnitForLocal.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
+#include "screens/shared/gear/UI_EquipmentUnitForLocal.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/announcements/UI_AnimationMessage.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/ExMenuItem.h"

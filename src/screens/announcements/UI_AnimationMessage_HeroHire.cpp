@@ -3,7 +3,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "screens/announcements/HeroCardReveal.h"
 #include "screens/announcements/UI_AnimationMessage.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 

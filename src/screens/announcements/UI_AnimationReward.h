@@ -2,7 +2,7 @@
 // moment and sinks back.
 #pragma once
 
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 #include "wire/Row.h"
 
 class UI_AnimationReward : public UI_AnimationControlBase {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "scene/ScreenModes.h"
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 
 #include <optional>
 

@@ -24,7 +24,7 @@
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
 #include "screens/help/HelpDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "widgets/menus/ButtonInfo.h"
 
 // --- What a building does ---

@@ -22,7 +22,7 @@
 #include "screens/buildings/construction/UI_FullPopupConstruction.h"
 #include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

@@ -34,7 +34,7 @@
 #include "screens/items/ItemDoor.h"
 #include "screens/map/MapDoor.h"
 #include "screens/market/MarketDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/layout/Layout.h"

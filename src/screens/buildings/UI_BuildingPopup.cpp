@@ -18,7 +18,7 @@
 #include "screens/buildings/supervisors/UI_BuildingPopupHiredHero.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
 #include "screens/quests/GuideMode.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
 #include "widgets/menus/ExMenuItemSprite.h"

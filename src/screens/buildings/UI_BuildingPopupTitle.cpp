@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

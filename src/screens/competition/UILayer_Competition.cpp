@@ -12,7 +12,7 @@
 #include "screens/competition/UI_Competition.h"
 #include "screens/competition/UI_CompetitionPannel.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "widgets/layout/Layout.h"
 
 namespace {

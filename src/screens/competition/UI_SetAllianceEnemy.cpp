@@ -12,7 +12,7 @@
 #include "screens/competition/CompetitionDoor.h"
 #include "screens/competition/CompetitionLayout.h"
 #include "screens/competition/UI_Competition.h"
-#include "screens/shared/FrameNodeAni.h"
+#include "screens/shared/animation/FrameNodeAni.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 

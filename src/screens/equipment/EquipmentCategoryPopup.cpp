@@ -4,7 +4,7 @@
 #include "model/OM_City.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/CallIf.h"
-#include "screens/shared/EquipmentActions.h"
+#include "screens/shared/gear/EquipmentActions.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/ButtonInfo.h"

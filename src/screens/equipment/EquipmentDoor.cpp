@@ -10,7 +10,7 @@
 #include "screens/equipment/UI_FullPopupBlacksmithIntensify.h"
 #include "screens/equipment/UI_FullPopupSynthesisEquip.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/UI_EquipmentUnitForLocal.h"
+#include "screens/shared/gear/UI_EquipmentUnitForLocal.h"
 #include "widgets/menus/ButtonInfo.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "scene/Navigation.h"
 #include "scene/Script.h"
 #include "screens/equipment/EquipmentDoor.h"
-#include "screens/shared/EquipmentActions.h"
-#include "screens/shared/UI_EquipmentUnitForLocal.h"
+#include "screens/shared/gear/EquipmentActions.h"
+#include "screens/shared/gear/UI_EquipmentUnitForLocal.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 

@@ -11,7 +11,7 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "screens/equipment/EquipmentDoor.h"
-#include "screens/shared/UI_EquipmentUnitForTransfer.h"
+#include "screens/shared/gear/UI_EquipmentUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

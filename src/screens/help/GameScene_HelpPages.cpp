@@ -23,8 +23,8 @@
 #include "screens/help/UI_HelpForWebView.h"
 #include "screens/market/MarketDoor.h"
 #include "screens/quests/QuestDoor.h"
-#include "screens/shared/OM_Building.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "screens/troops/TroopDoor.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 

@@ -4,7 +4,7 @@
 #include "host/HostCalls.h"
 #include "model/OM_User.h"
 #include "screens/help/UI_HelpForWebView.h"
-#include "screens/shared/UI_WebViewLayer.h"
+#include "screens/shared/popups/UI_WebViewLayer.h"
 #include "tables/Settings.h"
 
 UI_CSForWebView* UI_CSForWebView::allocUI_CSForWebView() {

@@ -1,7 +1,7 @@
 // The customer-service page, which the host shows over the help frame's contents and keeps once shown.
 #pragma once
 
-#include "screens/shared/UI_HelpBase.h"
+#include "screens/shared/popups/UI_HelpBase.h"
 
 class UI_CSForWebView final : public UI_HelpBase {
 public:

@@ -9,7 +9,7 @@
 #include "scene/Navigation.h"
 #include "scene/TimedActions.h"
 #include "screens/help/HelpDoor.h"
-#include "screens/shared/UI_WebViewLayer.h"
+#include "screens/shared/popups/UI_WebViewLayer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/text/ExLabelTTF.h"

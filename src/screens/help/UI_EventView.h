@@ -2,7 +2,7 @@
 // offers. It remembers, per event, that the player has seen it.
 #pragma once
 
-#include "screens/shared/UI_HelpBase.h"
+#include "screens/shared/popups/UI_HelpBase.h"
 
 class ExLabelTTF;
 class UI_WebViewLayer;

@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "screens/help/UI_HelpForWebView.h"
-#include "screens/shared/UI_WebViewLayer.h"
+#include "screens/shared/popups/UI_WebViewLayer.h"
 #include "tables/Settings.h"
 
 UI_ForumForWebView* UI_ForumForWebView::allocUI_ForumForWebView() {

@@ -8,7 +8,7 @@
 #include "scene/HelpTips.h"
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"
 #include "widgets/UI_Common.h"

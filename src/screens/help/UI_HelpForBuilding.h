@@ -1,7 +1,7 @@
 // The help popup that explains a building of the city: what it is, its supervisors, its abilities and its next upgrade.
 #pragma once
 
-#include "screens/shared/UI_HelpBase.h"
+#include "screens/shared/popups/UI_HelpBase.h"
 #include "tables/Catalogues.h"
 
 class OM_Building;

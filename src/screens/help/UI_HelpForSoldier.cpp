@@ -2,7 +2,7 @@
 
 #include "core/Texts.h"
 #include "scene/HelpTips.h"
-#include "screens/shared/UI_SoldierUnitForTransfer.h"
+#include "screens/shared/rows/UI_SoldierUnitForTransfer.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"

@@ -1,7 +1,7 @@
 // The help popup that explains a soldier type: its portrait, name, stats and supply, and how many the city has.
 #pragma once
 
-#include "screens/shared/UI_HelpBase.h"
+#include "screens/shared/popups/UI_HelpBase.h"
 #include "tables/Catalogues.h"
 
 class Sprite;

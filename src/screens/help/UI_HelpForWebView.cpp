@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "scene/CallIf.h"
 #include "scene/HelpTips.h"
-#include "screens/shared/UI_WebViewLayer.h"
+#include "screens/shared/popups/UI_WebViewLayer.h"
 #include "tables/Settings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A numbered page of the game's web help, shown by the host's web view over the help frame's contents.
 #pragma once
 
-#include "screens/shared/UI_HelpBase.h"
+#include "screens/shared/popups/UI_HelpBase.h"
 
 class UI_WebViewLayer;
 

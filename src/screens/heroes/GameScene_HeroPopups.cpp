@@ -9,7 +9,7 @@
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_HeroList.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/UI_ConfirmInputPopup.h"
+#include "screens/shared/popups/UI_ConfirmInputPopup.h"
 #include "tables/BuildingRoles.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"

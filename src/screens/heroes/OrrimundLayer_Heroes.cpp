@@ -12,7 +12,7 @@
 #include "screens/heroes/UI_ConfirmEquipExperience.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/popups/UI_FullPopup.h"

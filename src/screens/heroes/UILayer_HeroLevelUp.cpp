@@ -7,7 +7,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "screens/announcements/AnnouncementsDoor.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/UI_Common.h"
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
 

@@ -8,7 +8,7 @@
 #include "scene/CallIf.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/sprites/ExSprite_ForZZZAni.h"

@@ -9,7 +9,7 @@
 #include "model/items/OM_EquipmentRental.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/shared/EquipmentActions.h"
+#include "screens/shared/gear/EquipmentActions.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"

@@ -2,7 +2,7 @@
 // on an empty slot where the owner takes that, calls the owner with the piece's icon as the item's information.
 #pragma once
 
-#include "screens/shared/UI_EquipmentBoxes.h"
+#include "screens/shared/gear/UI_EquipmentBoxes.h"
 
 class ExMenu;
 class OM_HeroOfCity;

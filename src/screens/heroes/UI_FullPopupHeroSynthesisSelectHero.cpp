@@ -9,7 +9,7 @@
 #include "model/heroes/OM_HeroOfCity.h"
 #include "scene/CallIf.h"
 #include "screens/heroes/HeroDoor.h"
-#include "screens/shared/UI_HeroUnitForTransfer.h"
+#include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

@@ -10,7 +10,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/PremiumPointLine.h"
-#include "screens/shared/UI_HeroUnitForTransfer.h"
+#include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 

@@ -17,7 +17,7 @@
 #include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/heroes/UI_NewHeroTimeDungeon.h"
 #include "screens/heroes/UI_NewHeroTroop.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

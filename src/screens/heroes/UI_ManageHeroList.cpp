@@ -18,7 +18,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_HeroList.h"
 #include "screens/heroes/UI_HeroListUnit.h"
-#include "screens/shared/UI_ConfirmInputPopup.h"
+#include "screens/shared/popups/UI_ConfirmInputPopup.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"

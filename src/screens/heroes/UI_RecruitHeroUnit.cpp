@@ -13,7 +13,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/costs/UI_ProductionCostGold.h"

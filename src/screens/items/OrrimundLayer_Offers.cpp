@@ -21,7 +21,7 @@
 #include "screens/items/UI_SpecialOfferList.h"
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "screens/quests/QuestDoor.h"
-#include "screens/shared/FrameNodeAni.h"
+#include "screens/shared/animation/FrameNodeAni.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"

@@ -8,7 +8,7 @@
 #include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupGiftList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/ItemColumns.h"

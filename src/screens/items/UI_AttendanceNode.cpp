@@ -16,7 +16,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/items/UI_SpinTargetNode.h"
-#include "screens/shared/FrameNodeAni.h"
+#include "screens/shared/animation/FrameNodeAni.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentCommon.h"

@@ -13,7 +13,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/items/ItemDoor.h"
-#include "screens/shared/UI_RemainGauge.h"
+#include "screens/shared/costs/UI_RemainGauge.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/CommonColumns.h"

@@ -12,7 +12,7 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"

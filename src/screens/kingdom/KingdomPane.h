@@ -3,7 +3,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
-#include "screens/shared/UI_ChangeName.h"
+#include "screens/shared/popups/UI_ChangeName.h"
 
 #include <optional>
 #include <string>

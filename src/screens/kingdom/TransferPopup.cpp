@@ -8,7 +8,7 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "screens/kingdom/KingdomDoor.h"
-#include "screens/shared/UI_HeroUnitForTransfer.h"
+#include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 

@@ -4,7 +4,7 @@
 
 #include "screens/kingdom/SystemMenu.h"
 #include "screens/kingdom/UI_TrasferFromToTitle.h"
-#include "screens/shared/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/popups/UI_FullPopupSystemContentsBase.h"
 
 class OM_City;
 class UI_Button;

@@ -1,7 +1,7 @@
 // The player's own kingdom with its cities, and the way to the options and the transfers.
 #pragma once
 
-#include "screens/shared/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/popups/UI_FullPopupSystemContentsBase.h"
 
 class UI_FullPopupKingdomInformation final : public UI_FullPopupSystemContentsBase {
 public:

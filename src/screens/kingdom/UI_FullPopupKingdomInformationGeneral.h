@@ -1,7 +1,7 @@
 // Another kingdom with its cities.
 #pragma once
 
-#include "screens/shared/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/popups/UI_FullPopupSystemContentsBase.h"
 
 class OM_Country;
 

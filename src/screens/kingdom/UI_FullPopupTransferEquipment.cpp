@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/items/OM_Equipment.h"
-#include "screens/shared/UI_EquipmentUnitForTransfer.h"
+#include "screens/shared/gear/UI_EquipmentUnitForTransfer.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 

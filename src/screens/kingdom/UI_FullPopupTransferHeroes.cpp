@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
-#include "screens/shared/UI_HeroUnitForTransfer.h"
+#include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 #include "tables/FieldTexts.h"
 #include "widgets/UI_Common.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

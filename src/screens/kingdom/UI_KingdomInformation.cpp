@@ -11,7 +11,7 @@
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_KingdomInformationCityUnit.h"
 #include "screens/mail/MailDoor.h"
-#include "screens/shared/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/popups/UI_FullPopupSystemContentsBase.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 

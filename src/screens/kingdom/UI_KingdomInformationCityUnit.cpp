@@ -3,8 +3,8 @@
 #include "core/GameTime.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
-#include "screens/shared/UI_FullPopupSystemContentsBase.h"
-#include "screens/shared/UI_NewResourceUnitWithCapa.h"
+#include "screens/shared/costs/UI_NewResourceUnitWithCapa.h"
+#include "screens/shared/popups/UI_FullPopupSystemContentsBase.h"
 #include "widgets/UI_Common.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "model/OM_City.h"
 #include "scene/CallIf.h"
 #include "screens/kingdom/TransferPopup.h"
-#include "screens/shared/UI_NewResourceUnitWithCapa.h"
+#include "screens/shared/costs/UI_NewResourceUnitWithCapa.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/menus/CountControl.h"

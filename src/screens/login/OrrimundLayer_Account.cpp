@@ -16,7 +16,7 @@
 #include "screens/login/LoginDoor.h"
 #include "screens/login/UI_ConfirmWithTwoMsg.h"
 #include "screens/replay/ReplayDoor.h"
-#include "screens/shared/UI_ConfirmInputPopup.h"
+#include "screens/shared/popups/UI_ConfirmInputPopup.h"
 #include "screens/troops/TroopDoor.h"
 #include "widgets/UI_Common.h"
 

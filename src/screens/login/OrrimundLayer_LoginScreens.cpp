@@ -16,7 +16,7 @@
 #include "screens/login/UI_SelectGameServer.h"
 #include "screens/options/OptionMode.h"
 #include "screens/options/OptionsDoor.h"
-#include "screens/shared/ParticleLayer.h"
+#include "screens/shared/animation/ParticleLayer.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popups/UI_FullPopup.h"
 

@@ -1,7 +1,7 @@
 // One zone in the list of worlds: its name, how busy it is, and the button that enters it.
 #pragma once
 
-#include "screens/shared/ListDialog.h"
+#include "screens/shared/popups/ListDialog.h"
 
 class OM_ZoneInfo;
 

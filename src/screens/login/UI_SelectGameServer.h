@@ -1,7 +1,7 @@
 // The list of the zones in which one can play, the player's own at the top.
 #pragma once
 
-#include "screens/shared/ListDialog.h"
+#include "screens/shared/popups/ListDialog.h"
 
 class UI_SelectGameServer final : public ListDialog {
 public:

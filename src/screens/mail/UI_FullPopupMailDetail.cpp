@@ -25,7 +25,7 @@
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/options/OptionMode.h"
 #include "screens/options/OptionsDoor.h"
-#include "screens/shared/UI_Report.h"
+#include "screens/shared/battles/UI_Report.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"

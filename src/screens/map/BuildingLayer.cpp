@@ -7,7 +7,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/map/MapDoor.h"
 #include "screens/research/ResearchDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "screens/troops/TroopDoor.h"
 #include "tables/BuildingRoles.h"
 #include "tables/OM_BaseTable.h"

@@ -12,7 +12,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/balloons/GetResourceUILayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"

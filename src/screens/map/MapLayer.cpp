@@ -14,7 +14,7 @@
 #include "screens/map/MapDoor.h"
 #include "screens/map/PinchZoomLayer.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "widgets/layout/Layout.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "model/OM_Country.h"
 #include "screens/map/MapDoor.h"
 #include "screens/map/MapLayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 
 #include <algorithm>
 #include <cmath>

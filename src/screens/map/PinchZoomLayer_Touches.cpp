@@ -11,7 +11,7 @@
 #include "screens/map/MapDoor.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/PinchZoomLayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/BuildingRoles.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // used up.
 #pragma once
 
-#include "screens/shared/UI_EquipmentUnitForLocal.h"
+#include "screens/shared/gear/UI_EquipmentUnitForLocal.h"
 
 class OM_EquipmentMarketForBuyer;
 class UI_Button;

@@ -10,7 +10,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/market/MarketRules.h"
-#include "screens/shared/UI_EquipmentBoxes.h"
+#include "screens/shared/gear/UI_EquipmentBoxes.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"
 #include "tables/Settings.h"

@@ -8,7 +8,7 @@
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 

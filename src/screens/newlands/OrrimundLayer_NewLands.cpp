@@ -16,7 +16,7 @@
 #include "screens/newlands/NewLandDoor.h"
 #include "screens/newlands/UI_NewLandGuideNode.h"
 #include "screens/shared/HelpText.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

@@ -8,7 +8,7 @@
 #include "screens/newlands/UI_6thDungeonInfoPopup.h"
 #include "screens/newlands/UI_6thDungeonStatusBar.h"
 #include "screens/newlands/UI_New6thLandUI.h"
-#include "screens/shared/FrameNodeAni.h"
+#include "screens/shared/animation/FrameNodeAni.h"
 #include "widgets/layout/Layout.h"
 
 namespace {

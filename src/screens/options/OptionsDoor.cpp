@@ -10,7 +10,7 @@
 #include "screens/options/UI_FullPopupOption.h"
 #include "screens/options/pages/UI_OptionUnitLanguage.h"
 #include "screens/options/pages/UI_OptionUnitNotifications.h"
-#include "screens/shared/UI_ConfirmInputPopup.h"
+#include "screens/shared/popups/UI_ConfirmInputPopup.h"
 
 void showChangeLanguage(int mode) {
     if (g_CurrentScene)

@@ -1,7 +1,7 @@
 // The list of languages to choose from, the current one at the top.
 #pragma once
 
-#include "screens/shared/ListDialog.h"
+#include "screens/shared/popups/ListDialog.h"
 
 class UI_ChangeLanguage final : public ListDialog {
 public:

@@ -1,7 +1,7 @@
 // One language in the list, with the button that switches to it.
 #pragma once
 
-#include "screens/shared/ListDialog.h"
+#include "screens/shared/popups/ListDialog.h"
 
 class UI_ChangeLanguageUnit final : public ListDialogRow {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "screens/options/OptionMode.h"
-#include "screens/shared/UI_FullPopupSystemContentsBase.h"
+#include "screens/shared/popups/UI_FullPopupSystemContentsBase.h"
 
 class UI_OptionUnitGoogleService;
 

@@ -13,7 +13,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/quests/GuideMode.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

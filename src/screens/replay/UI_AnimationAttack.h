@@ -6,7 +6,7 @@
 
 #include "engine/Weak.h"
 #include "model/reports/OM_BattleLog.h"
-#include "screens/shared/ReplayTiming.h"
+#include "screens/shared/battles/ReplayTiming.h"
 #include "widgets/layers/ExLayer.h"
 
 #include <array>

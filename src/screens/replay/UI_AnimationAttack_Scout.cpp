@@ -19,8 +19,8 @@
 #include "screens/replay/ReplayDoor.h"
 #include "screens/replay/UI_AnimationAttack.h"
 #include "screens/replay/UI_ScopeSight.h"
-#include "screens/shared/UI_AnimationControlBase.h"
-#include "screens/shared/UI_AnimationTelescope.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationTelescope.h"
 #include "widgets/UI_Common.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/UI_Common.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // a monster) and passes the replay's lights and moves to it.
 #pragma once
 
-#include "screens/shared/ReplayTiming.h"
+#include "screens/shared/battles/ReplayTiming.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <string_view>

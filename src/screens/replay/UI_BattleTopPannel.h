@@ -2,7 +2,7 @@
 // battle round, and the kill points of both sides, or in a new land the wave.
 #pragma once
 
-#include "screens/shared/ReplayTiming.h"
+#include "screens/shared/battles/ReplayTiming.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // magic unit's opening). The fifth line, the defense magic unit and the tower are cards of their own kind.
 #pragma once
 
-#include "screens/shared/ReplayTiming.h"
+#include "screens/shared/battles/ReplayTiming.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "screens/replay/UI_BattleTroopUnit.h"
-#include "screens/shared/ReplayTiming.h"
+#include "screens/shared/battles/ReplayTiming.h"
 #include "widgets/layers/ExNode_ForClip.h"
 
 #include <array>

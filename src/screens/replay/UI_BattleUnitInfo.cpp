@@ -14,7 +14,7 @@
 #include "scene/CallIf.h"
 #include "screens/heroes/HeroDoor.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/Catalogues.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"

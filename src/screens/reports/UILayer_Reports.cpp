@@ -5,7 +5,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/reports/UI_FullPopupReport.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 
 void UILayer::showFullPopupReport(int mode, OM_Report* report) {
     showFullPopup(FullPopupKind::Report, [mode, report] {

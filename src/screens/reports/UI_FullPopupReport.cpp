@@ -9,7 +9,7 @@
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
-#include "screens/shared/UI_Report.h"
+#include "screens/shared/battles/UI_Report.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/HeroColumns.h"
 #include "widgets/UI_Common.h"

@@ -1,4 +1,4 @@
-#include "screens/shared/UI_Report.h"
+#include "screens/shared/battles/UI_Report.h"
 
 #include "battle/OM_ClientBattle.h"
 #include "core/Assert.h"
@@ -34,7 +34,7 @@
 #include "screens/reports/UI_Report_Defender.h"
 #include "screens/reports/UI_Report_Dungeon.h"
 #include "screens/reports/UI_Report_Resource.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"

@@ -9,7 +9,7 @@
 #include "model/reports/BattleLogType.h"
 #include "model/reports/OM_BattleLog.h"
 #include "model/reports/OM_Report.h"
-#include "screens/shared/UI_Report.h"
+#include "screens/shared/battles/UI_Report.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"

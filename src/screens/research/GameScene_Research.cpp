@@ -10,7 +10,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/research/ResearchDoor.h"
 #include "screens/research/UI_AcademySynthesisContent.h"
-#include "screens/shared/ConfirmationContent.h"
+#include "screens/shared/popups/ConfirmationContent.h"
 #include "tables/OM_BaseTable.h"
 
 namespace {

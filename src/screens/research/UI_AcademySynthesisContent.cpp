@@ -8,7 +8,7 @@
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/CallIf.h"
 #include "screens/research/ResearchDoor.h"
-#include "screens/shared/BuildingCostWidgets.h"
+#include "screens/shared/costs/BuildingCostWidgets.h"
 #include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

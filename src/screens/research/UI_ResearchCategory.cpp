@@ -7,7 +7,7 @@
 #include "model/city/OM_Research.h"
 #include "screens/research/UI_FullPopupResearchCenterWithCategory.h"
 #include "screens/research/UI_ResearchList.h"
-#include "screens/shared/UI_RemainGauge.h"
+#include "screens/shared/costs/UI_RemainGauge.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_EquipmentIcon.h"

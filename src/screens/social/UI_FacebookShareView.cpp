@@ -11,7 +11,7 @@
 #include "model/events/OM_EventDaily.h"
 #include "model/local/Histories.h"
 #include "scene/CallIf.h"
-#include "screens/shared/UI_WebViewLayer.h"
+#include "screens/shared/popups/UI_WebViewLayer.h"
 #include "screens/social/SocialDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/CommonColumns.h"

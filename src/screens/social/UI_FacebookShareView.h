@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Weak.h"
-#include "screens/shared/UI_HelpBase.h"
+#include "screens/shared/popups/UI_HelpBase.h"
 #include "wire/Row.h"
 
 class UI_Button;

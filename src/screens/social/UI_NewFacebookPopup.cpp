@@ -16,7 +16,7 @@
 #include "scene/CallIf.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/quests/QuestDoor.h"
-#include "screens/shared/UI_WebViewLayer.h"
+#include "screens/shared/popups/UI_WebViewLayer.h"
 #include "screens/social/SocialDoor.h"
 #include "screens/social/UI_FacebookShareView.h"
 #include "screens/social/UI_NewFacebookFriendIconUnit.h"

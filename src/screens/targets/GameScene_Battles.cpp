@@ -18,7 +18,7 @@
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/ReplayDoor.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"

@@ -1,4 +1,4 @@
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
 #include "core/GameTime.h"

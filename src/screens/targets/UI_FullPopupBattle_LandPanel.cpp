@@ -5,7 +5,7 @@
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -15,7 +15,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_NotEnoughCost.h"
-#include "screens/shared/FrameNodeAni.h"
+#include "screens/shared/animation/FrameNodeAni.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/BuildingColumns.h"

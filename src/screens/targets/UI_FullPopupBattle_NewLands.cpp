@@ -8,7 +8,7 @@
 #include "screens/hud/HudDoor.h"
 #include "screens/newlands/LandInfo.h"
 #include "screens/newlands/NewLandDoor.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
 
 #include "core/Format.h"

@@ -16,7 +16,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_KingdomListSearch.h"
 #include "tables/OM_BaseTable.h"

@@ -12,7 +12,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/quests/GuideMode.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 #include "tables/OM_BaseTable.h"

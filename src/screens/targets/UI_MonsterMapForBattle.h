@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "screens/shared/DungeonSpot.h"
+#include "screens/shared/battles/DungeonSpot.h"
 
 #include <vector>
 

@@ -13,7 +13,7 @@
 #include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/ConfirmationContent.h"
+#include "screens/shared/popups/ConfirmationContent.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "screens/troops/UI_DispatchScouterContent.h"
 #include "screens/troops/UI_DispatchScouterContentNew.h"

@@ -12,7 +12,7 @@
 #include "scene/Reminders.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"
 #include "tables/Settings.h"

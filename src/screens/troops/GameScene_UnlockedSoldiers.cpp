@@ -7,7 +7,7 @@
 #include "model/OM_Country.h"
 #include "scene/GameScene.h"
 #include "screens/announcements/AnnouncementsDoor.h"
-#include "screens/shared/FrameNodeAni.h"
+#include "screens/shared/animation/FrameNodeAni.h"
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"

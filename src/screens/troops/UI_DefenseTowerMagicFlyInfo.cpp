@@ -9,7 +9,7 @@
 #include "scene/CallIf.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/shared/BuildingCostWidgets.h"
+#include "screens/shared/costs/BuildingCostWidgets.h"
 #include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_FullPopupManageMagicFly.h"
 #include "screens/troops/UI_UpgradeMaxFlyContent.h"

@@ -11,7 +11,7 @@
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
-#include "screens/shared/BuildingCostWidgets.h"
+#include "screens/shared/costs/BuildingCostWidgets.h"
 #include "screens/troops/UI_FullPopupManageScouter.h"
 #include "screens/troops/UI_UpgradeMaxSCOContent.h"
 #include "tables/OM_BaseTable.h"

@@ -13,7 +13,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
 #include "screens/shared/TutorialSupport.h"
-#include "screens/shared/UI_OwnedMagicStone.h"
+#include "screens/shared/costs/UI_OwnedMagicStone.h"
 #include "screens/troops/TroopDoor.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "tables/BuildingRoles.h"

@@ -6,7 +6,7 @@
 #include "model/OM_Country.h"
 #include "scene/HelpTips.h"
 #include "scene/SceneRefs.h"
-#include "screens/shared/BuildingCostWidgets.h"
+#include "screens/shared/costs/BuildingCostWidgets.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/BuildingColumns.h"

@@ -19,7 +19,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/hud/UILayer.h"
 #include "screens/map/MapDoor.h"
-#include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"

@@ -14,7 +14,7 @@
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/Script.h"
 #include "screens/hud/HudDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "widgets/UI_Common.h"
 #include "widgets/actions/FadeActions.h"

@@ -8,7 +8,7 @@
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/CallIf.h"
 #include "scene/Script.h"
-#include "screens/shared/FrameNodeAni.h"
+#include "screens/shared/animation/FrameNodeAni.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "screens/tutorial/Tutorial_Text.h"

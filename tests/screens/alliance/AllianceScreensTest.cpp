@@ -14,7 +14,7 @@
 #include "screens/alliance/UI_FullPopupCreateAlliance.h"
 #include "screens/alliance/UI_UnitForAllianceMember.h"
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
-#include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "tests/support/Tables.h"
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/menus/UI_Button.h"

@@ -3,8 +3,8 @@
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "screens/buildings/construction/UI_ConfirmUpgradeContent.h"
-#include "screens/shared/BuildingCostWidgets.h"
-#include "screens/shared/BuildingCosts.h"
+#include "screens/shared/costs/BuildingCostWidgets.h"
+#include "screens/shared/costs/BuildingCosts.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/layout/Layout.h"
 

@@ -11,7 +11,7 @@
 #include "screens/help/NewGuides.h"
 #include "screens/help/UI_NewGuide.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"

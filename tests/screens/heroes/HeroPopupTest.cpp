@@ -14,7 +14,7 @@
 #include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"

@@ -9,7 +9,7 @@
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesisSelectHero.h"
 #include "screens/items/UI_ConfirmUseItem.h"
-#include "screens/shared/UI_HeroUnitForTransfer.h"
+#include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
 #include "tests/support/Tables.h"
 #include "widgets/layout/NodeTree.h"

@@ -4,7 +4,7 @@
 #include "model/heroes/OM_CommonHeroInfo.h"
 #include "scene/OrrimundLayer.h"
 #include "screens/announcements/UI_AnimationMessage.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>

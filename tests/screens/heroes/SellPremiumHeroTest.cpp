@@ -5,7 +5,7 @@
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_FullPopupSellPremiumHero.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/UI_HeroUnitForTransfer.h"
+#include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 #include "widgets/layout/NodeTree.h"
 
 #include <gmock/gmock.h>

@@ -8,8 +8,8 @@
 #include "screens/buildings/UI_BuildingPopup.h"
 #include "screens/hud/UILayer.h"
 #include "screens/options/OptionMode.h"
-#include "screens/shared/OM_Building.h"
-#include "screens/shared/UI_AnimationControlBase.h"
+#include "screens/shared/animation/UI_AnimationControlBase.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/Catalogues.h"
 
 #include <gmock/gmock.h>

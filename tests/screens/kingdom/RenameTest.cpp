@@ -5,7 +5,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_CityHeader.h"
-#include "screens/shared/UI_ChangeName.h"
+#include "screens/shared/popups/UI_ChangeName.h"
 #include "widgets/text/UI_TextField.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "model/OM_Country.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
-#include "screens/shared/UI_SoldierUnitForTransfer.h"
+#include "screens/shared/rows/UI_SoldierUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
 
 #include <gmock/gmock.h>

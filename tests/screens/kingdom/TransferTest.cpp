@@ -8,7 +8,7 @@
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
-#include "screens/shared/UI_HeroUnitForTransfer.h"
+#include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "core/Globals.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
-#include "screens/shared/UI_WebViewLayer.h"
+#include "screens/shared/popups/UI_WebViewLayer.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tests/support/FakeHost.h"

@@ -15,7 +15,7 @@
 #include "screens/mail/UI_FullPopupComposeMail.h"
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
-#include "screens/shared/UI_Report.h"
+#include "screens/shared/battles/UI_Report.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
 #include "wire/SFSArray.h"

@@ -14,7 +14,7 @@
 #include "screens/market/UI_FullPopupMarketTradeResource.h"
 #include "screens/market/UI_MarketRegistEquipment.h"
 #include "screens/market/UI_MarketRegistResource.h"
-#include "screens/shared/UI_EquipmentInfoPopup.h"
+#include "screens/shared/popups/UI_EquipmentInfoPopup.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"

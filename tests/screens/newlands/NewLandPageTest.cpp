@@ -13,7 +13,7 @@
 #include "model/OM_City.h"
 #include "scene/GameScene.h"
 #include "screens/newlands/UI_NewLand.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tests/support/Tables.h"

@@ -7,7 +7,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/UI_AnimationAttack.h"
-#include "screens/shared/ReplayTiming.h"
+#include "screens/shared/battles/ReplayTiming.h"
 
 #include <gmock/gmock.h>
 

@@ -9,7 +9,7 @@
 #include "model/local/AccountRecords.h"
 #include "scene/GameScene.h"
 #include "screens/options/OptionMode.h"
-#include "screens/shared/UI_ConfirmInputPopup.h"
+#include "screens/shared/popups/UI_ConfirmInputPopup.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/menus/ExSlider.h"
 #include "widgets/menus/UI_Button.h"

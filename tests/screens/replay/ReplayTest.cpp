@@ -18,8 +18,8 @@
 #include "screens/replay/UI_BattleTopPannel.h"
 #include "screens/replay/UI_BattleTroopUnit.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
-#include "screens/shared/ReplayTiming.h"
-#include "screens/shared/UI_HeroCardInfo.h"
+#include "screens/shared/battles/ReplayTiming.h"
+#include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>

@@ -13,7 +13,7 @@
 #include "scene/GameScene.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
-#include "screens/shared/ReplayTiming.h"
+#include "screens/shared/battles/ReplayTiming.h"
 #include "widgets/UI_Common.h"
 
 #include <gmock/gmock.h>

@@ -10,7 +10,7 @@
 #include "model/reports/OM_BattleHero.h"
 #include "model/reports/OM_BattleTroop.h"
 #include "model/reports/OM_Report.h"
-#include "screens/shared/UI_Report.h"
+#include "screens/shared/battles/UI_Report.h"
 
 #include <gmock/gmock.h>
 

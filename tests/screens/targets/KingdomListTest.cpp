@@ -5,7 +5,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/country/OM_CountryHeader.h"
-#include "screens/shared/UI_KingdomCityUnit.h"
+#include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "screens/targets/UI_KingdomListForBattle.h"
 #include "screens/targets/UI_KingdomListSearch.h"
 #include "tables/OM_BaseTable.h"

@@ -4,7 +4,7 @@
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "scene/OrrimundLayer.h"
-#include "screens/shared/UI_FullPopupBattle.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/UI_Button.h"
 

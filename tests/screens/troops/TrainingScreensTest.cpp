@@ -7,7 +7,7 @@
 #include "model/city/OM_SoldierOfCity.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "scene/GameScene.h"
-#include "screens/shared/UI_SoldierUnitForTransfer.h"
+#include "screens/shared/rows/UI_SoldierUnitForTransfer.h"
 #include "screens/troops/UI_CountControlContentForTrainingSoldier.h"
 #include "screens/troops/UI_FullPopupManageTroops.h"
 #include "screens/troops/UI_FullPopupTrainingSoldier.h"

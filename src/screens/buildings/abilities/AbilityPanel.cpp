@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "model/OM_City.h"
 #include "screens/buildings/BuildingPopupStyle.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 

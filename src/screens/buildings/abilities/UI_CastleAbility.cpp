@@ -6,7 +6,7 @@
 #include "scene/HelpTips.h"
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 

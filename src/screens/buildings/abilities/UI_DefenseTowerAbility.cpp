@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/SoldierColumns.h"

@@ -3,7 +3,7 @@
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 
 UI_HospitalAbility* UI_HospitalAbility::allocUI_HospitalAbility(const OM_Building& building, bool helpMode,
                                                                 bool nextLevel, float width) {

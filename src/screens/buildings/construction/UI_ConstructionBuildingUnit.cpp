@@ -5,7 +5,7 @@
 #include "scene/CallIf.h"
 #include "scene/Script.h"
 #include "screens/city/CityDoor.h"
-#include "screens/shared/BuildingCostWidgets.h"
+#include "screens/shared/costs/BuildingCostWidgets.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/CommonColumns.h"

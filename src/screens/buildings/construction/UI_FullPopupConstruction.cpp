@@ -12,7 +12,7 @@
 #include "scene/Script.h"
 #include "screens/buildings/construction/UI_ConstructionBuildingUnit.h"
 #include "screens/quests/GuideMode.h"
-#include "screens/shared/BuildingCosts.h"
+#include "screens/shared/costs/BuildingCosts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "widgets/UI_Common.h"

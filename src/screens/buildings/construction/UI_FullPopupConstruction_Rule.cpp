@@ -3,7 +3,7 @@
 
 #include "model/OM_City.h"
 #include "model/city/OM_BuildingOfCity.h"
-#include "screens/shared/BuildingCosts.h"
+#include "screens/shared/costs/BuildingCosts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 

@@ -15,7 +15,7 @@
 #include "screens/buildings/BuildingsDoor.h"
 #include "screens/buildings/supervisors/UI_UnlockCastleManagerSlot.h"
 #include "screens/map/MapDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"

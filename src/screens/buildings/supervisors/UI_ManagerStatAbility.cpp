@@ -6,7 +6,7 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "screens/buildings/BuildingPopupStyle.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 

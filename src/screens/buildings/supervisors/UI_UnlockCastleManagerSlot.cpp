@@ -3,7 +3,7 @@
 #include "core/Texts.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "screens/buildings/supervisors/UI_ManagerStatAbility.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 

@@ -8,7 +8,7 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "screens/buildings/BuildingsDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/FieldTexts.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"

@@ -4,8 +4,8 @@
 #include "scene/CallIf.h"
 #include "scene/SceneRefs.h"
 #include "screens/city/CityDoor.h"
-#include "screens/shared/UI_NewResourceUnitWithCapa.h"
-#include "screens/shared/UI_ResourceDigitControl.h"
+#include "screens/shared/costs/UI_NewResourceUnitWithCapa.h"
+#include "screens/shared/costs/UI_ResourceDigitControl.h"
 #include "widgets/layers/ClippingNode.h"
 #include "widgets/layout/Layout.h"
 

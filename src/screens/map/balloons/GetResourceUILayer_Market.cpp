@@ -6,7 +6,7 @@
 #include "screens/map/MapDoor.h"
 #include "screens/map/balloons/GetResourceUILayer.h"
 #include "screens/market/MarketDoor.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RemainTime.h"
 

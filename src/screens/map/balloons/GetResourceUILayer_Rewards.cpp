@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "screens/map/balloons/GetResourceUILayer.h"
-#include "screens/shared/OM_Building.h"
+#include "screens/shared/citymap/OM_Building.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
