@@ -57,6 +57,74 @@ int skillValueOf(const OM_HeroSkill& skill, const OM_CommonHeroInfo& hero) {
     }
 }
 
+// A row of the scouted hero's skills, with its number's box where it has one; gives where the next row starts.
+float addSkillRow(Node* pane, float width, float y, std::string_view text, const std::optional<std::string>& key) {
+    const Size box = addValueBox(pane, width - 214, kAnchorBottomLeft, {206, y});
+    addBoxLabel(pane, text, width - 222, {206 + (width - 214) / 2, y + box.height / 2}, kSkillColour);
+    if (key)
+        addBoxLabel(pane, *key, 100, {148, y + box.height / 2}, kSkillColour);
+    return y + box.height + 4;
+}
+
+// The skills that the scouts saw, the third first; a hero without one says so.
+float addScoutedSkills(Node* pane, float width, float y, const OM_CommonHeroInfo* info) {
+    bool any = false;
+    for (int index = 2; index >= 0; --index) {
+        const OM_HeroSkill* skill = info ? info->getSkill(index) : nullptr;
+        if (!skill)
+            continue;
+        any = true;
+        const int type = static_cast<int>(skill->type);
+        const std::string desc = setting(Setting::DetailedSkillDesc) > 0 ? baseTable().getSkillDescForDetail(type)
+                                                                         : baseTable().getSkillDesc(type);
+        y = addSkillRow(pane, width, y, formatText(desc, skillValueOf(*skill, *info)),
+                        formatText("%s %d", getStringForIPhone("tFormatHeroSkill"), index + 1));
+    }
+    if (!any)
+        y = addSkillRow(pane, width, y, getStringForIPhone("tString_HeroHasNoSkill"), std::nullopt);
+    return y;
+}
+
+// The hero's five stats in a row from x, or what the scouts could not see.
+void addScoutedStats(Node* pane, float x, float y, const OM_CommonHeroInfo* info, bool shown) {
+    static constexpr std::string_view kStats[] = {"ATK", "DEF", "MAG", "POL", "SPD"};
+    const HeroStats stats = info ? info->stats : HeroStats{};
+    const int values[] = {stats.atk, stats.def, stats.mag, stats.pol, stats.spd};
+    for (std::size_t stat = 0; stat < std::size(kStats); ++stat) {
+        const Size box = addValueBox(pane, 100, kAnchorBottomLeft, {x, y});
+        const std::string text = shown ? formatText("%s %d", kStats[stat], values[stat])
+                                       : formatText("%s %s", kStats[stat], scoutFailText());
+        addBoxLabel(pane, text, 92, {x + 50, y + box.height / 2}, kWhite);
+        x += 100 + 4;
+    }
+}
+
+// The defender's names and reputation, its tower and the tower's level as far as the scouts saw them; gives the
+// height of the row.
+float addScoutedDefense(Node* pane, float y, const OM_BattleBrief& brief) {
+    Node* names = Rows_::addKingdomNCityNameForNewReport(pane, brief.defenderName, brief.defenderCityName,
+                                                         kAnchorBottomLeft, {kGap, y});
+    const std::optional<ReportText> reputation = brief.getDefenderReputationString();
+    const float reputationEnd = addReputation(pane, names, y, reputation ? reputation->text : "", 70);
+    const float middle = y + heightOf(names) / 2;
+    const int tower = static_cast<int>(brief.getDefenseTowerType());
+    const bool towerKnown = brief.isShowDefenseTowerType() && tower != kNoTower;
+    const std::string towerText = towerKnown
+                                      ? baseTable().getBuildingTypeText(brief.getDefenseTowerType(), TextCol::Name)
+                                      : formatText("%s %s", getStringForIPhone("tReportTower"), scoutFailText());
+    const float towerX = reputationEnd + 24;
+    addValueBox(pane, 200, kAnchorLeft, {towerX, middle});
+    addBoxLabel(pane, towerText, 192, {towerX + 100, middle}, kSkillColour);
+    if (!(tower == kNoTower && brief.isShowDefenseTowerLevel())) {
+        const float levelX = towerX + 200 + 4;
+        addValueBox(pane, 60, kAnchorLeft, {levelX, middle});
+        const std::string level = brief.isShowDefenseTowerLevel() ? formatText("Lv %d", brief.towerLevel)
+                                                                  : formatText("Lv %s", scoutFailText());
+        addBoxLabel(pane, level, 52, {levelX + 30, middle}, kSkillColour);
+    }
+    return heightOf(names);
+}
+
 } // namespace
 
 UI_Report_Defender* UI_Report_Defender::allocUI_Report_Defender(unsigned width, OM_Report* report, bool newLand,
@@ -130,75 +198,20 @@ void UI_Report_Defender::initUI_Report_DefenderForScout(unsigned width, const OM
     const OM_BattleHero* hero = report ? report->defender.get() : nullptr;
     const OM_CommonHeroInfo* info = hero ? hero->info.get() : nullptr;
     const bool showName = brief && brief->isShowHeroName();
-    const bool showSkills = brief && brief->isShowHeroSkill();
     float y = Rows_::addReportTroopCountTableForScout(this, brief, hero ? hero->troops.get() : nullptr, 0);
 
-    const auto skillRow = [&](std::string_view text, std::optional<std::string> key) {
-        const Size box = addValueBox(this, w - 214, kAnchorBottomLeft, {206, y});
-        addBoxLabel(this, text, w - 222, {206 + (w - 214) / 2, y + box.height / 2}, kSkillColour);
-        if (key)
-            addBoxLabel(this, *key, 100, {148, y + box.height / 2}, kSkillColour);
-        y += box.height + 4;
-    };
-    if (hero && showSkills) {
-        bool any = false;
-        for (int index = 2; index >= 0; --index) {
-            const OM_HeroSkill* skill = info ? info->getSkill(index) : nullptr;
-            if (!skill)
-                continue;
-            any = true;
-            const int type = static_cast<int>(skill->type);
-            const std::string desc = setting(Setting::DetailedSkillDesc) > 0 ? baseTable().getSkillDescForDetail(type)
-                                                                             : baseTable().getSkillDesc(type);
-            skillRow(formatText(desc, skillValueOf(*skill, *info)),
-                     formatText("%s %d", getStringForIPhone("tFormatHeroSkill"), index + 1));
-        }
-        if (!any)
-            skillRow(getStringForIPhone("tString_HeroHasNoSkill"), std::nullopt);
-    } else if (hero || !showName) {
-        skillRow(scoutFailText(), getStringForIPhone("tFormatHeroSkill"));
-    }
+    if (hero && brief && brief->isShowHeroSkill())
+        y = addScoutedSkills(this, w, y, info);
+    else if (hero || !showName)
+        y = addSkillRow(this, w, y, scoutFailText(), getStringForIPhone("tFormatHeroSkill"));
 
     Node* heroRow = Rows_::addHeroLevelNExpForNewReport(this, hero, Rows_::Scouted, brief, false, false,
                                                         kAnchorBottomLeft, {kGap, y});
-    if (hero || !showName) {
-        const bool statsShown = hero && brief && brief->isShowHeroStat();
-        static constexpr std::string_view kStats[] = {"ATK", "DEF", "MAG", "POL", "SPD"};
-        const HeroStats stats = info ? info->stats : HeroStats{};
-        const int values[] = {stats.atk, stats.def, stats.mag, stats.pol, stats.spd};
-        float x = kGap + widthOf(heroRow) + 20;
-        for (std::size_t stat = 0; stat < std::size(kStats); ++stat) {
-            const Size box = addValueBox(this, 100, kAnchorBottomLeft, {x, y});
-            const std::string text = statsShown ? formatText("%s %d", kStats[stat], values[stat])
-                                                : formatText("%s %s", kStats[stat], scoutFailText());
-            addBoxLabel(this, text, 92, {x + 50, y + box.height / 2}, kWhite);
-            x += 100 + 4;
-        }
-    }
+    if (hero || !showName)
+        addScoutedStats(this, kGap + widthOf(heroRow) + 20, y, info, hero && brief && brief->isShowHeroStat());
     y += heightOf(heroRow) + 4;
 
-    if (brief) {
-        Node* names = Rows_::addKingdomNCityNameForNewReport(this, brief->defenderName, brief->defenderCityName,
-                                                             kAnchorBottomLeft, {kGap, y});
-        const std::optional<ReportText> reputation = brief->getDefenderReputationString();
-        const float reputationEnd = addReputation(this, names, y, reputation ? reputation->text : "", 70);
-        const float middle = y + heightOf(names) / 2;
-        const int tower = static_cast<int>(brief->getDefenseTowerType());
-        const bool towerKnown = brief->isShowDefenseTowerType() && tower != kNoTower;
-        const std::string towerText = towerKnown
-                                          ? baseTable().getBuildingTypeText(brief->getDefenseTowerType(), TextCol::Name)
-                                          : formatText("%s %s", getStringForIPhone("tReportTower"), scoutFailText());
-        const float towerX = reputationEnd + 24;
-        addValueBox(this, 200, kAnchorLeft, {towerX, middle});
-        addBoxLabel(this, towerText, 192, {towerX + 100, middle}, kSkillColour);
-        if (!(tower == kNoTower && brief->isShowDefenseTowerLevel())) {
-            const float levelX = towerX + 200 + 4;
-            addValueBox(this, 60, kAnchorLeft, {levelX, middle});
-            const std::string level = brief->isShowDefenseTowerLevel() ? formatText("Lv %d", brief->towerLevel)
-                                                                       : formatText("Lv %s", scoutFailText());
-            addBoxLabel(this, level, 52, {levelX + 30, middle}, kSkillColour);
-        }
-        y += heightOf(names);
-    }
+    if (brief)
+        y += addScoutedDefense(this, y, *brief);
     setContentSize({w, y});
 }
