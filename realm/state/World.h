@@ -394,7 +394,10 @@ struct Drawings {
             } else
                 membersChanged.insert(kingdoms->begin(), kingdoms->end());
         }
-        for (auto& [zone, ranking] : kingdomRankings) {
+        // Each ranking by the pair's second rather than a structured binding, over which clang-tidy 16's check of
+        // optional values crashes.
+        for (auto& zoneRanking : kingdomRankings) {
+            KingdomRanking& ranking = zoneRanking.second;
             if (ranking.changedAll)
                 continue;
             if (!kingdoms || ranking.changed.size() + kingdoms->size() > kMostNoted) {
