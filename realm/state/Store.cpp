@@ -209,10 +209,11 @@ struct Store::Database : OpenDatabase {
 
     void undo() {
         for (auto entry = journal.rbegin(); entry != journal.rend(); ++entry) {
-            if (entry->was)
-                remember(entry->table, entry->key, *entry->was);
+            const Undo& step = *entry;
+            if (step.was)
+                remember(step.table, step.key, *step.was);
             else
-                forget(entry->table, entry->key);
+                forget(step.table, step.key);
         }
         journal.clear();
     }
@@ -459,17 +460,18 @@ struct Store::Database : OpenDatabase {
     template <class Record, class Looked>
     void restoreLooked(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
                        const Looked& looked) {
-        if (const std::optional<std::size_t> known = keys ? inPlace(table, list) : std::nullopt) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());
-            for (const std::string& key : *keys)
-                if (Record* record = placed(table, list, key); record && differs(table, kNobody, *record))
-                    for (const RowRead& row : rowOf(table, key))
-                        *record = readRow<Record>(table, row);
-            if (std::ranges::all_of(*keys, [&](const std::string& key) {
-                    return placed(table, list, key) || !caches[table].rows.contains(key);
-                }))
-                return;
-        }
+        if (keys)
+            if (const std::optional<std::size_t> known = inPlace(table, list)) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());
+                for (const std::string& key : *keys)
+                    if (Record* record = placed(table, list, key); record && differs(table, kNobody, *record))
+                        for (const RowRead& row : rowOf(table, key))
+                            *record = readRow<Record>(table, row);
+                if (std::ranges::all_of(*keys, [&](const std::string& key) {
+                        return placed(table, list, key) || !caches[table].rows.contains(key);
+                    }))
+                    return;
+            }
         restoreList(table, kNobody, list, looked);
         place(table, list);
     }

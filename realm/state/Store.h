@@ -61,9 +61,9 @@ public:
     bool lostTheWorldRow() const;
     // Writes what changed among the records looked at, all or nothing. False when a record cannot be kept whole:
     // then nothing is written.
-    bool commit(World& world, const Look& look);
+    bool commit(World& world, const Look& given);
     // Brings the records looked at back to what was last committed.
-    void restore(World& world, const Look& look);
+    void restore(World& world, const Look& given);
     // Whether the database is only read, every change refused.
     bool readOnly() const;
     // Rows written or removed by the last commit, and the records that it went through to find them.
