@@ -38,7 +38,8 @@ Serves the practice realm on this machine, for `orrimund --server 127.0.0.1:PORT
   --help, --version
 )";
 
-int run(realm::CommandLine arguments) {
+// What the command line chose.
+struct Choices {
     realm::Options options{.tablesFolder = realm::bundledFolder("tables"),
                            .siteFolder = realm::bundledFolder("site"),
                            .picturesFolder = realm::bundledFolder("resources"),
@@ -48,55 +49,75 @@ int run(realm::CommandLine arguments) {
     bool showSave = false;
     bool listAside = false;
     int restoreEntry = 0;
+};
 
+// Takes one of the options of the world that the realm serves; false when the next argument is none of them.
+bool takeWorldOption(realm::CommandLine& arguments, realm::Options& options) {
+    if (arguments.accept("--tables"))
+        options.tablesFolder = arguments.value();
+    else if (arguments.accept("--zones"))
+        options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
+    else if (arguments.accept("--seed"))
+        options.seed = static_cast<std::uint64_t>(realm::parseNumber(arguments.value(), 0, INT32_MAX));
+    else if (arguments.accept("--notice"))
+        options.notice = arguments.value();
+    else if (arguments.accept("--old-market"))
+        options.newMarket = false;
+    else if (arguments.accept("--events")) {
+        options.events = true;
+        options.eventCalendar = arguments.optionalValue().value_or("");
+    } else if (arguments.accept("--skip-tutorial"))
+        options.skipFirstTutorial = true;
+    else if (arguments.accept("--new-accounts-per-minute"))
+        options.newAccountsPerMinute = realm::parseNumber(arguments.value(), 0, INT32_MAX);
+    else
+        return false;
+    return true;
+}
+
+// Takes one option; false when the next argument is none of them. The world's are apart, so that neither function
+// is a long chain of branches.
+bool takeOption(realm::CommandLine& arguments, Choices& chosen) {
+    if (arguments.accept("--port"))
+        chosen.port = realm::parseNumber(arguments.value(), 0, UINT16_MAX);
+    else if (arguments.accept("--data-dir"))
+        chosen.dataFolder = arguments.value();
+    else if (arguments.accept("--show-save"))
+        chosen.showSave = true;
+    else if (arguments.accept("--set-aside"))
+        chosen.listAside = true;
+    else if (arguments.accept("--restore"))
+        chosen.restoreEntry = realm::parseNumber(arguments.value(), 1, INT32_MAX);
+    else
+        return takeWorldOption(arguments, chosen.options);
+    return true;
+}
+
+int run(realm::CommandLine arguments) {
+    Choices chosen;
     while (!arguments.done()) {
         if (arguments.accept("--help"))
             return !(std::cout << kUsage);
         if (arguments.accept("--version"))
             return !(std::cout << "orrimund-realm " ORRIMUND_VERSION "\n");
-        if (arguments.accept("--port"))
-            port = realm::parseNumber(arguments.value(), 0, UINT16_MAX);
-        else if (arguments.accept("--data-dir"))
-            dataFolder = arguments.value();
-        else if (arguments.accept("--tables"))
-            options.tablesFolder = arguments.value();
-        else if (arguments.accept("--zones"))
-            options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
-        else if (arguments.accept("--seed"))
-            options.seed = static_cast<std::uint64_t>(realm::parseNumber(arguments.value(), 0, INT32_MAX));
-        else if (arguments.accept("--notice"))
-            options.notice = arguments.value();
-        else if (arguments.accept("--old-market"))
-            options.newMarket = false;
-        else if (arguments.accept("--events")) {
-            options.events = true;
-            options.eventCalendar = arguments.optionalValue().value_or("");
-        } else if (arguments.accept("--skip-tutorial"))
-            options.skipFirstTutorial = true;
-        else if (arguments.accept("--new-accounts-per-minute"))
-            options.newAccountsPerMinute = realm::parseNumber(arguments.value(), 0, INT32_MAX);
-        else if (arguments.accept("--show-save"))
-            showSave = true;
-        else if (arguments.accept("--set-aside"))
-            listAside = true;
-        else if (arguments.accept("--restore"))
-            restoreEntry = realm::parseNumber(arguments.value(), 1, INT32_MAX);
-        else
+        if (!takeOption(arguments, chosen))
             arguments.reject();
     }
+    realm::Options& options = chosen.options;
+    const std::filesystem::path& dataFolder = chosen.dataFolder;
     options.saveFile = dataFolder / realm::kSaveFileName;
     // Many players share this realm: after a command the store looks only at what it reached.
     options.lookAtEverything = false;
-    if (listAside) {
+    if (chosen.listAside) {
         for (const std::string& line : realm::listSetAside(options.saveFile))
             std::cout << line << '\n';
         return 0;
     }
-    if (restoreEntry > 0) {
-        std::cout << realm::restoreSetAside(options.saveFile, restoreEntry) << '\n';
+    if (chosen.restoreEntry > 0) {
+        std::cout << realm::restoreSetAside(options.saveFile, chosen.restoreEntry) << '\n';
         return 0;
     }
-    if (showSave) {
+    if (chosen.showSave) {
         const std::optional<std::string> lines = realm::describeSave(options.saveFile);
         if (!lines)
             throw std::runtime_error("there is no intact save in " + dataFolder.string());
@@ -123,7 +144,7 @@ int run(realm::CommandLine arguments) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const realm::Server server(std::move(options), port, {}, realm::PaceLog::EachMinute);
+    const realm::Server server(std::move(options), chosen.port, {}, realm::PaceLog::EachMinute);
     std::cout << "The realm is open at 127.0.0.1:" << server.port() << std::endl;
     int signal = 0;
     return sigwait(&stopSignals, &signal);

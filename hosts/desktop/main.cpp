@@ -158,6 +158,52 @@ void play(const Settings& settings) {
     window.run(host);
 }
 
+// Takes one of the practice realm's options; false when the next argument is none of them.
+bool takePracticeRealmOption(realm::CommandLine& arguments, Settings& settings) {
+    if (arguments.accept("--old-market"))
+        settings.newMarket = false;
+    else if (arguments.accept("--events")) {
+        settings.events = true;
+        settings.eventCalendar = arguments.optionalValue().value_or("");
+    } else if (arguments.accept("--no-events"))
+        settings.events = false;
+    else if (arguments.accept("--notice"))
+        settings.notice = arguments.value();
+    else if (arguments.accept("--jewels"))
+        settings.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
+    else if (arguments.accept("--tutorial"))
+        settings.tutorial = true;
+    else if (arguments.accept("--skip-tutorial"))
+        settings.skipTutorial = true;
+    else if (arguments.accept("--chapters"))
+        settings.chapters = true;
+    else
+        return false;
+    return true;
+}
+
+// Takes one option; false when the next argument is none of them. The practice realm's are apart, so that neither
+// function is a long chain of branches.
+bool takeOption(realm::CommandLine& arguments, Settings& settings) {
+    if (arguments.accept("--size"))
+        settings.size = SurfaceSize::parse(arguments.value());
+    else if (arguments.accept("--server"))
+        settings.setServer(arguments.value());
+    else if (arguments.accept("--data-dir"))
+        settings.dataFolder = arguments.value();
+    else if (arguments.accept("--resources"))
+        settings.resources = arguments.value();
+    else if (arguments.accept("--play"))
+        settings.script = arguments.value();
+    else if (arguments.accept("--shots"))
+        settings.shots = arguments.value();
+    else if (arguments.accept("--frame-count"))
+        settings.frameCount = arguments.value();
+    else
+        return takePracticeRealmOption(arguments, settings);
+    return true;
+}
+
 int run(realm::CommandLine arguments) {
     // A picture is decoded into a block of some megabytes that goes as soon as it is uploaded. Left to itself, the
     // allocator raises the size that it maps on its own after the first such block is freed, and the later ones come
@@ -170,38 +216,7 @@ int run(realm::CommandLine arguments) {
             return !(std::cout << kUsage);
         if (arguments.accept("--version"))
             return !(std::cout << "orrimund " ORRIMUND_VERSION "\n");
-        if (arguments.accept("--size"))
-            settings.size = SurfaceSize::parse(arguments.value());
-        else if (arguments.accept("--server"))
-            settings.setServer(arguments.value());
-        else if (arguments.accept("--data-dir"))
-            settings.dataFolder = arguments.value();
-        else if (arguments.accept("--resources"))
-            settings.resources = arguments.value();
-        else if (arguments.accept("--play"))
-            settings.script = arguments.value();
-        else if (arguments.accept("--shots"))
-            settings.shots = arguments.value();
-        else if (arguments.accept("--old-market"))
-            settings.newMarket = false;
-        else if (arguments.accept("--events")) {
-            settings.events = true;
-            settings.eventCalendar = arguments.optionalValue().value_or("");
-        } else if (arguments.accept("--no-events"))
-            settings.events = false;
-        else if (arguments.accept("--notice"))
-            settings.notice = arguments.value();
-        else if (arguments.accept("--jewels"))
-            settings.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
-        else if (arguments.accept("--tutorial"))
-            settings.tutorial = true;
-        else if (arguments.accept("--skip-tutorial"))
-            settings.skipTutorial = true;
-        else if (arguments.accept("--chapters"))
-            settings.chapters = true;
-        else if (arguments.accept("--frame-count"))
-            settings.frameCount = arguments.value();
-        else
+        if (!takeOption(arguments, settings))
             arguments.reject();
     }
     std::signal(SIGPIPE, SIG_IGN);

@@ -54,8 +54,9 @@ struct Settings {
     std::optional<std::string> realmOption; // the first option given to the practice realm
 };
 
-// Takes one option; false when the next argument is none (the script's name).
-bool takeOption(realm::CommandLine& arguments, Settings& settings) {
+// Takes one of the practice realm's options, the first of which is remembered; false when the next argument is none
+// of them.
+bool takePracticeRealmOption(realm::CommandLine& arguments, Settings& settings) {
     HeadlessOptions& options = settings.options;
     const auto forRealm = [&](std::string_view name) {
         if (arguments.accept(name)) {
@@ -64,13 +65,7 @@ bool takeOption(realm::CommandLine& arguments, Settings& settings) {
         }
         return false;
     };
-    if (arguments.accept("--size"))
-        options.size = SurfaceSize::parse(arguments.value());
-    else if (arguments.accept("--server"))
-        settings.server = ServerAddress::parse(arguments.value());
-    else if (arguments.accept("--data-dir"))
-        options.dataFolder = arguments.value();
-    else if (forRealm("--zones"))
+    if (forRealm("--zones"))
         options.zoneCount = realm::parseNumber(arguments.value(), 1, realm::kMaxZones);
     else if (forRealm("--notice"))
         options.notice = arguments.value();
@@ -84,12 +79,27 @@ bool takeOption(realm::CommandLine& arguments, Settings& settings) {
         options.firstTutorial = true;
     else if (forRealm("--chapters"))
         options.laterTutorials = true;
+    else
+        return false;
+    return true;
+}
+
+// Takes one option; false when the next argument is none (the script's name). The practice realm's are apart, so
+// that neither function is a long chain of branches.
+bool takeOption(realm::CommandLine& arguments, Settings& settings) {
+    HeadlessOptions& options = settings.options;
+    if (arguments.accept("--size"))
+        options.size = SurfaceSize::parse(arguments.value());
+    else if (arguments.accept("--server"))
+        settings.server = ServerAddress::parse(arguments.value());
+    else if (arguments.accept("--data-dir"))
+        options.dataFolder = arguments.value();
     else if (arguments.accept("--language"))
         options.language = languageNumbered(arguments.value());
     else if (arguments.accept("--shots"))
         settings.script.screenshotFolder = arguments.value();
     else
-        return false;
+        return takePracticeRealmOption(arguments, settings);
     return true;
 }
 
@@ -126,20 +136,26 @@ std::vector<std::string> wordsOf(std::string_view line) {
     return words;
 }
 
+// What follows the mark on the first line of a script that starts with it, if a line does.
+std::optional<std::string_view> optionsLineOf(std::string_view text, std::string_view mark) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (text.substr(start, end - start).starts_with(mark))
+            return text.substr(start + mark.size(), end - start - mark.size());
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 // The first line of a script that starts "# options: " adds its options after those of the command line.
 void takeScriptOptions(std::string_view text, Settings& settings) {
     constexpr std::string_view kMark = "# options: ";
-    std::optional<std::string_view> line;
-    for (std::size_t start = 0; start < text.size() && !line;) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (text.substr(start, end - start).starts_with(kMark))
-            line = text.substr(start + kMark.size(), end - start - kMark.size());
-        start = end + 1;
-    }
-    if (!line)
+    const std::optional<std::string_view> found = optionsLineOf(text, kMark);
+    if (!found)
         return;
+    const std::string_view line = *found;
     try {
-        std::vector<std::string> words = wordsOf(*line);
+        std::vector<std::string> words = wordsOf(line);
         std::vector<char*> pointers{nullptr};
         for (std::string& word : words)
             pointers.push_back(word.data());
@@ -148,7 +164,7 @@ void takeScriptOptions(std::string_view text, Settings& settings) {
             if (!takeOption(arguments, settings))
                 arguments.reject();
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(settings.script.name + ": " + std::string(kMark) + std::string(*line) + ": " +
+        throw std::runtime_error(settings.script.name + ": " + std::string(kMark) + std::string(line) + ": " +
                                  error.what());
     }
 }
