@@ -273,8 +273,11 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         write({.everything = true});
     }
     // A command refused would take the world back to what the store holds, which is nothing yet.
-    if (!startKept_ && !(startKept_ = write({.everything = true})))
-        return refuse(bytes, kGeneralError);
+    if (!startKept_) {
+        startKept_ = write({.everything = true});
+        if (!startKept_)
+            return refuse(bytes, kGeneralError);
+    }
     passAlliancesTime(call.now);
     try {
         if (command->access == Access::InZone)

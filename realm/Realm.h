@@ -139,13 +139,13 @@ struct BattleCounts {
 class Realm {
 public:
     // Throws when the tables cannot be read.
-    explicit Realm(Options options);
+    explicit Realm(Options given);
     ~Realm();
     Realm(const Realm&) = delete;
     Realm& operator=(const Realm&) = delete;
 
     // A command either takes full effect and is saved, or is refused and changes nothing.
-    Bytes answer(Session& session, std::string_view command, std::span<const std::uint8_t> request);
+    Bytes answer(Session& session, std::string_view name, std::span<const std::uint8_t> bytes);
     // The answer that refuses a request with an error code, whatever it asks.
     Bytes refuse(std::span<const std::uint8_t> request, int errorCode) const;
     // None: no such page.

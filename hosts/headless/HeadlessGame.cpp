@@ -30,8 +30,10 @@ void HeadlessGame::launch() {
                                                                     .skipFirstTutorial = !options_.firstTutorial,
                                                                     .beginLaterTutorials = options_.laterTutorials});
     // What the last quit could not write (a full disk) is the game's still, and is written at this launch's quit.
-    if (unwritten_)
-        host_->preferences() = *std::exchange(unwritten_, std::nullopt);
+    if (unwritten_) {
+        host_->preferences() = std::move(*unwritten_);
+        unwritten_.reset();
+    }
     host_->setDefaultLanguage(options_.language);
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.
     const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;

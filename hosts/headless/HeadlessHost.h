@@ -43,7 +43,7 @@ public:
     bool isGarbling() const override { return garbler_.has_value(); }
 
     bool connectProudNet(std::string_view address, int port, ServerKind server) override;
-    bool sendProudNet(std::string_view command, ByteView bytes, ServerKind server) override;
+    bool sendProudNet(std::string_view name, ByteView bytes, ServerKind server) override;
     void disconnectProudNet(ServerKind server) override { sessionOf(server).reset(); }
     void downloadWebFile(std::string_view address, std::string_view, std::string_view) override;
     void sendChatURL(std::string_view, std::string_view) override;

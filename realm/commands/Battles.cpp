@@ -109,7 +109,7 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};
-    hero.battle.run = std::move(*run);
+    hero.battle.run = *run;
 }
 
 // Every battle that the realm pays out passes here once, with the outcome of its own run; whatever counts the
@@ -313,7 +313,8 @@ SFSDataWrapper citySubmit(const Call& call) {
                                                              .target = *target.city,
                                                              .avenging = avenged != nullptr},
                                                             run);
-    require(taken.has_value());
+    if (!taken)
+        throw Refusal{kGeneralError};
     countMissionEvent(own, mission::CityAttacked, -1);
     countDailyEvent(own, daily::CityAttacked, call.now);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), itemRows(own),
@@ -466,7 +467,8 @@ SFSDataWrapper landQuery(const Call& call) {
         auto owned = kingdom.items.find(item);
         if (owned == kingdom.items.end() || owned->second < wave["itemCount"])
             throw Refusal{kMissingItems, bodyOf(Null(), Null(), Null(), Null(), Null(), itemRows(kingdom))};
-        if ((owned->second -= wave["itemCount"]) == 0)
+        owned->second -= wave["itemCount"];
+        if (owned->second == 0)
             kingdom.items.erase(owned);
     }
     openBattle(hero, HeroBattle::Land, land.id);

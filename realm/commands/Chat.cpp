@@ -60,7 +60,7 @@ constexpr int kMostNotices = 3;
 constexpr int kMostRows = 203;
 constexpr int kLanguages = 10;
 constexpr int kEveryLanguage = 0x0FFFFFFF;
-constexpr Time kRivalsTalkEvery = 60 * 60;
+constexpr Time kRivalsTalkEvery = Time{60} * 60;
 constexpr int kShareFields = 4;
 // A ruler types a few lines a minute; more from one sender is a flood that pushes everyone else's words out of the
 // room.
@@ -148,7 +148,7 @@ int lengthOf(std::string_view text) {
 std::string postedText(const Form& form, int longest) {
     const std::string* field = form.find("ChatMsg");
     require(field != nullptr);
-    const std::string text = withoutControls(fromBase64(*field));
+    std::string text = withoutControls(fromBase64(*field));
     const int length = lengthOf(text);
     require(length > 0 && length <= longest);
     return text;
@@ -227,7 +227,7 @@ void letRivalsTalk(Realm& realm, ChatRoom& room, const std::vector<const Kingdom
     if (rivals.empty() || !realm.tables.contains("R_ChatLine") || now - room.rivalsSpoke < kRivalsTalkEvery)
         return;
     const Rows lines(realm.tables["R_ChatLine"].rows());
-    if (lines.size() == 0)
+    if (lines.empty())
         return;
     std::vector<int> spoken;
     std::vector<Row> read;
@@ -365,11 +365,12 @@ private:
         const auto [end, error] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), battle);
         require(error == std::errc() && battle != -1);
         const auto own = std::ranges::find_if(poster_.kingdom->mail, [&](const Mail& mail) {
-            return mail.battleKey == battle && mail.time == fields[1] && mail.log.size() > 0;
+            return mail.battleKey == battle && mail.time == fields[1] && !mail.log.empty();
         });
         require(own != poster_.kingdom->mail.end());
         const std::optional<std::string> share = shareOf(*own);
-        require(share.has_value());
+        if (!share)
+            throw Refusal{kGeneralError};
         return *share;
     }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int kAlreadyTaken = 2;
 constexpr int kNotAManager = 2;
 constexpr int kShareGiftText = 3; // of T_MailGift
-constexpr Time kShareGiftHours = 7 * 24;
+constexpr Time kShareGiftHours = Time{7} * 24;
 
 // The alliance that a request names must be the caller's own, or none when it has none.
 Id ownAllianceNamed(const Call& call, int element) {

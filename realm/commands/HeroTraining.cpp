@@ -96,7 +96,8 @@ SFSDataWrapper start(const Call& call) {
                 hero.level < call.tables.setting(kMaxLevelSetting),
             kLevelOutOfRange);
     const std::optional<content::Record> found = optionOf(call.tables, hours, hero.level);
-    require(found.has_value(), kLevelOutOfRange);
+    if (!found)
+        throw Refusal{kLevelOutOfRange};
     const content::Record& option = *found;
     try {
         pay(call, {.resources = {{resource::Gold, option["gold"]}}}, call.params.getInt(6));

@@ -131,7 +131,8 @@ PremiumHire takePremiumOffer(const Call& call, int nameError) {
     const std::string typed = call.params.getUtfString(3);
     const std::optional<std::string> name =
         typed.empty() ? std::optional(found->name) : acceptableHeroName(call.tables, typed);
-    require(name.has_value(), nameError);
+    if (!name)
+        throw Refusal{nameError};
     PremiumHire taken{*found, *name};
     recruits.erase(found);
     return taken;
@@ -188,7 +189,8 @@ SFSDataWrapper fireHero(const Call& call) {
 SFSDataWrapper renameHero(const Call& call) {
     Hero& hero = heroAt(call, 2, kNameStale);
     const std::optional<std::string> name = acceptableHeroName(call.tables, call.params.getUtfString(3));
-    require(name.has_value(), kNameForbidden);
+    if (!name)
+        throw Refusal{kNameForbidden};
     const int cost = call.tables.setting(kRenameCostSetting);
     require(call.params.getInt(4) == cost, kNameStale);
     payJewels(call, cost, kNameStale);
@@ -348,6 +350,7 @@ SFSDataWrapper mergeHeroes(const Call& call) {
     }
 
     std::vector<HeroSkill> chosen;
+    chosen.reserve(skills.size());
     for (const SkillChoice& skill : skills)
         chosen.push_back(skill.hero->skills[skill.index]);
     kept.skills = std::move(chosen);

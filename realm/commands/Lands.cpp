@@ -42,7 +42,8 @@ SFSDataWrapper unlock(const Call& call) {
     if (key >= 0) {
         auto owned = kingdom.items.find(key);
         require(owned != kingdom.items.end() && owned->second >= needed, kNoKey);
-        if ((owned->second -= needed) == 0)
+        owned->second -= needed;
+        if (owned->second == 0)
             kingdom.items.erase(owned);
     }
     City& city = kingdom.cities.emplace_back(foundLandCity(call, cityType));

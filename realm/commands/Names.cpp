@@ -34,7 +34,8 @@ std::string newName(const Call& call, const NameRules& rules, std::string_view c
     const std::optional<std::string> name =
         acceptableName(trimmedBlanks(call.params.getUtfString(parameter)), call.tables.setting(rules.shortestSetting),
                        call.tables.setting(rules.longestSetting));
-    require(name && upperCased(*name) != upperCased(current), kBadName);
+    if (!name || upperCased(*name) == upperCased(current))
+        throw Refusal{kBadName};
     return *name;
 }
 

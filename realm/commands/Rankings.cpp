@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kKingdomsShown = 50;
 constexpr int kAlliancePageSetting = 83;
-constexpr Time kRankingPeriod = 24 * 60 * 60; // the rankings are drawn up anew each midnight
+constexpr Time kRankingPeriod = Time{24} * 60 * 60; // the rankings are drawn up anew each midnight
 
 // Every kingdom of the zone that has a city, the caller's own among them, and every rival of the zone: drawn up once
 // for each change of the world, so that the requests in between only read it, and then only where kingdoms changed.

@@ -55,7 +55,8 @@ SFSDataWrapper unlock(const Call& call) {
     if (chart >= 0 && needed > 0) {
         auto owned = kingdom.items.find(chart);
         require(owned != kingdom.items.end() && owned->second >= needed, kNoChart);
-        if ((owned->second -= needed) == 0)
+        owned->second -= needed;
+        if (owned->second == 0)
             kingdom.items.erase(owned);
     }
     for (int type : types)

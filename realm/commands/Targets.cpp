@@ -114,7 +114,7 @@ void keepToWindow(const Call& call, std::vector<Kingdom*>& kingdoms) {
 }
 
 bool asksForTheNextList(const Call& call) {
-    const int flags = call.context.size() > 0 ? call.context.getInt(0) : 0;
+    const int flags = !call.context.empty() ? call.context.getInt(0) : 0;
     return (flags & (kSwitchFlag | kAfterReportFlag)) == 0;
 }
 

@@ -234,7 +234,9 @@ std::int64_t roomFor(const Call& call, const City& target, int type) {
 }
 
 void take(Amounts& amounts, int key, int count) {
-    if ((amounts[key] -= count) == 0)
+    int& left = amounts[key];
+    left -= count;
+    if (left == 0)
         amounts.erase(key);
 }
 

@@ -15,7 +15,7 @@ namespace realm::chatform {
 
 namespace {
 
-constexpr std::size_t kLongestForm = 16 * 1024;
+constexpr std::size_t kLongestForm = std::size_t{16} * 1024;
 
 // Ids and counts are whole numbers that 64 bits hold; anything else is malformed.
 std::string wholeNumber(double value) {

@@ -112,7 +112,7 @@ struct Server::Running {
     Options withOwnPorts(Options options) const {
         options.entryPort = entry.local_endpoint().port();
         options.gameAddress = std::string(kLoopback) + ':' + std::to_string(game.local_endpoint().port());
-        options.webAddress = "http://" + std::string(kLoopback) + ':' + std::to_string(web->port()) + '/';
+        options.webAddress = "http://" + std::string(kLoopback) + ':' + std::to_string(web ? web->port() : 0) + '/';
         return options;
     }
 
@@ -235,8 +235,10 @@ struct Server::Running {
     void fightAside(const std::shared_ptr<Served>& served, Frame request, Connection::Clock::time_point arrived,
                     int changed, std::vector<RunAside> fought) {
         served->connection->holdReads();
-        fought.push_back(std::move(*served->session.runToFight));
-        served->session.runToFight.reset();
+        auto& run = served->session.runToFight;
+        if (run)
+            fought.push_back(std::move(*run));
+        run.reset();
         asio::post(fighters, [this, weak = std::weak_ptr(served), request = std::move(request), arrived, changed,
                               fought = std::move(fought)]() mutable {
             fight(fought.back());
@@ -420,7 +422,8 @@ Server::Server(Options options, int port, ConnectionLimits limits, PaceLog paceL
 Server::~Server() = default;
 
 int Server::port() const {
-    return running_->web->port();
+    const auto& web = running_->web;
+    return web ? web->port() : 0;
 }
 
 int Server::entryPort() const {

@@ -293,6 +293,7 @@ std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Ti
         kingdom.premiumRecruitsSince = period;
         constexpr int kBestHall = 12;
         std::vector<const City*> cities;
+        cities.reserve(kingdom.cities.size());
         for (const City& city : kingdom.cities)
             cities.push_back(&city);
         // Counted from the founding rather than by the clock, so that a kingdom meets the same offers in its first

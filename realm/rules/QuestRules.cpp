@@ -122,6 +122,7 @@ std::vector<int> suggestionsLeft(const Tables& tables, const Kingdom& kingdom) {
             guided.push_back(quest);
     std::ranges::stable_sort(guided, {}, [](const content::Record& quest) { return quest["order"]; });
     std::vector<int> ids;
+    ids.reserve(guided.size());
     for (const content::Record& quest : guided)
         ids.push_back(quest["id"]);
     return ids;

@@ -196,7 +196,7 @@ void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now)
         if (const AllianceCall* call = findBy(alliance.applicants, &AllianceCall::kingdom, kingdomId);
             call && answersApplicants(world, alliance))
             if (auto answer = answerTo(world, tables, alliance, *call); answer && answer->at <= now)
-                due.push_back({std::move(*answer), alliance.id});
+                due.push_back({*answer, alliance.id});
     std::ranges::sort(due, {}, [](const Due& one) { return std::pair(one.answer.at, one.alliance); });
 
     for (const Due& one : due) {

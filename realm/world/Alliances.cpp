@@ -28,7 +28,7 @@ std::vector<std::string> namesOf(const Tables& tables, Dice& dice) {
     std::vector<std::string> names;
     for (const std::string& first : firsts)
         for (const std::string& last : lasts)
-            names.push_back(first + " " + last);
+            names.push_back(std::string(first).append(" ").append(last));
     dice.shuffle(names);
     return names;
 }

@@ -7,7 +7,7 @@ namespace realm {
 namespace {
 
 // 1970-01-05, the first Monday, so that weekly runs start on Mondays.
-constexpr Time kFirstMonday = 4 * 24 * kHour;
+constexpr Time kFirstMonday = Time{4} * 24 * kHour;
 
 struct Run {
     Time start = 0;
