@@ -41,6 +41,10 @@ const SFSDataWrapper& Answer::echo(std::string_view field) const {
     return index < 0 ? SFSDataWrapper::null() : ps_.at(columnAfter(PSCol::FirstEcho, index));
 }
 
+int Answer::echoBounded(std::string_view field) const {
+    return static_cast<int>(std::clamp<std::int64_t>(echoLong(field), -Row::kMostCount, Row::kMostCount));
+}
+
 const SFSDataWrapper& Answer::echoIfSent(std::string_view field) const {
     const auto& echoed = handler_.request.echo;
     return std::ranges::find(echoed, field, &Field::name) == echoed.end() ? SFSDataWrapper::null() : echo(field);

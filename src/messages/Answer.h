@@ -50,6 +50,9 @@ public:
     const SFSDataWrapper& echoIfSent(std::string_view field) const;
     int echoInt(std::string_view field) const { return echo(field).toInt(); }
     std::int64_t echoLong(std::string_view field) const { return echo(field).toLong(); }
+    // An echoed number that the game adds to or takes from (a class, medals): what lies past Row::kMostCount either
+    // way reads as that, as a count in a row does, so that such a sum stays within an int whatever came back.
+    int echoBounded(std::string_view field) const;
     std::string echoText(std::string_view field) const { return std::string(echo(field).text()); }
     bool isForSelectedCity() const;
     bool isForOwnCountry() const;

@@ -10,10 +10,14 @@
 #include "model/mail/OM_MailBox.h"
 #include "scene/OrrimundLayer.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/Settings.h"
 #include "tests/messages/MessageTest.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <optional>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -137,6 +141,48 @@ TEST_F(RunningGameTest, TheWarMedalListWidensUntilItStartsOverOnce) {
     EXPECT_THAT(takeCommands(), IsEmpty());
     shortList(own - 2, own + 3, 0);
     EXPECT_THAT(takeCommands(), ElementsAre("battle.info.target1"));
+}
+
+// The classes and medals that come back with a list are counted with as bounded numbers, whatever they are: the wider
+// request stays within the classes that the player may ask, and medals past the bound ask from the bound.
+TEST_F(RunningGameTest, AWiderListIsAskedWithinBoundsWhateverCameBack) {
+    const OM_BaseTable::Range classes = baseTable().getMinMaxWarMedalClassOfQtyNotationWM();
+    const int floor = setting(Setting::TargetClassFloor);
+    const int ceiling = setting(Setting::TargetClassCeiling);
+    ASSERT_GE(classes.high - classes.low, 6);
+    constexpr int kMost = Row::kMostCount;
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const int own = classes.low + 3;
+    // Classes beyond the table either way, so that no row gives the medals and the echoed ones are used.
+    const int above = classes.high - floor + 1;
+    const int below = classes.low - ceiling - 1;
+    const struct {
+        int own, low, high, lowMedals, highMedals;
+        int askedLow, askedHigh;
+        std::optional<int> askedLowMedals, askedHighMedals;
+    } cases[] = {
+        {own, kMin, own, 0, 0, own + floor, own + 2, {}, {}},
+        {own, own, kMax - 1, 0, 0, own - 1, own + ceiling, {}, {}},
+        {above, 0, 0, kMin, 0, above + floor, classes.high, -kMost - 100, {}},
+        {below, classes.low + 1, kMin, 0, kMax, classes.low, below + ceiling, {}, kMost + 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << ", classes " << c.low << " to " << c.high);
+        setPreferenceConfig(Preference::PvpOwnMedalClass, c.own);
+        const SFSArray none{Nested({}), Nested({}), Nested({}), Nested({}), Nested({})};
+        answer("battle.info.target1", none,
+               {.echo = {Long(g_Country->id), Long(currentCity()->id), Int(c.low), Int(c.high), Int(c.lowMedals),
+                         Int(c.highMedals), Int(0)}});
+        ASSERT_THAT(takeCommands(), ElementsAre("battle.info.target1"));
+        const Row ps = game.host().sent().back().envelope.getSFSArray("ps");
+        EXPECT_EQ(ps.getInt(5), c.askedLow);
+        EXPECT_EQ(ps.getInt(6), c.askedHigh);
+        if (c.askedLowMedals)
+            EXPECT_EQ(ps.getInt(7), *c.askedLowMedals);
+        if (c.askedHighMedals)
+            EXPECT_EQ(ps.getInt(8), *c.askedHighMedals);
+    }
 }
 
 // Sharing a report from its detail marks it, so that it is not shared twice; a mail that has gone is left alone.

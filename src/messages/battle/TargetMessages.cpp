@@ -201,8 +201,8 @@ private:
         const int own = getPreferenceConfig(Preference::PvpOwnMedalClass);
         const int floor = std::max(table.low, own + setting(Setting::TargetClassFloor));
         const int ceiling = std::min(table.high, own + setting(Setting::TargetClassCeiling));
-        const int low = answer.echoInt("lowestClass");
-        const int high = answer.echoInt("highestClass");
+        const int low = answer.echoBounded("lowestClass");
+        const int high = answer.echoBounded("highestClass");
 
         int newLow = 0;
         int newHigh = 0;
@@ -237,8 +237,9 @@ private:
     static void askWithin(const Answer& answer, int newLow, int newHigh, int reset) {
         const Row lowRow = baseTable().getBaseQtyNotationWMWithWarMedalClass(newLow);
         const Row highRow = baseTable().getBaseQtyNotationWMWithWarMedalClass(newHigh);
-        const int lowest = lowRow ? lowRow.getInt(BandCol::Low) : answer.echoInt("lowestMedals") - kMedalMargin;
-        const int highest = highRow ? highRow.getInt(BandCol::High) : answer.echoInt("highestMedals") + kMedalMargin;
+        const int lowest = lowRow ? lowRow.getInt(BandCol::Low) : answer.echoBounded("lowestMedals") - kMedalMargin;
+        const int highest =
+            highRow ? highRow.getInt(BandCol::High) : answer.echoBounded("highestMedals") + kMedalMargin;
 
         const SFSArray again{Long(answer.echoLong("country")),
                              Long(currentCity()->id),

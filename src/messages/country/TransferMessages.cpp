@@ -86,7 +86,7 @@ protected:
         enum Body { Capacity = 0, Resources = 2, Limits = 4 };
         for (const int side : {Source, Target}) {
             if (OM_City* city = remember(answer, Side(side))) {
-                city->overview.warehouseCapacity = answer.body().getInt(Capacity + side);
+                city->overview.warehouseCapacity = answer.body().getCount(Capacity + side);
                 city->setNewWarehouseLimit(answer.row(Limits + side), city->overview.warehouseCapacity);
                 city->setResourceArrayOfCity(answer.rows(Resources + side));
             }
@@ -135,10 +135,10 @@ public:
             OM_City* city = remember(answer, Side(side));
             if (!city)
                 continue;
-            const int count = answer.body().getInt(Count + side);
+            const int count = answer.body().getCount(Count + side);
             CityOverview& overview = city->overview;
             city->setSoldierArrayOfCity(answer.rows(SoldierRows + side), SoldierRowForm::Transfer, true);
-            (monsters ? overview.monsterCapacity : overview.soldierCapacity) = answer.body().getInt(Capacity + side);
+            (monsters ? overview.monsterCapacity : overview.soldierCapacity) = answer.body().getCount(Capacity + side);
             (monsters ? overview.monsterSupply : overview.soldierSupply) = count;
             if (city == currentCity() && city->soldiers)
                 deriveStandingSupply(*city, monsters, count);
@@ -201,8 +201,8 @@ public:
             if (side == Source)
                 city->setEquipmentArrayOfCity(answer.rows(Pieces), answer.rows(Bonuses), EquipmentRowForm::Transfer,
                                               true);
-            city->equipmentCapacity = answer.body().getInt(Capacity + side);
-            city->overview.equipmentCount = answer.body().getInt(Count + side);
+            city->equipmentCapacity = answer.body().getCount(Capacity + side);
+            city->overview.equipmentCount = answer.body().getCount(Count + side);
         }
         expect(g_GameScene);
         showScreen(SystemScreen::Equipment, answer);
@@ -270,8 +270,8 @@ public:
                                          HeroRowForm::Transfer, true);
                 city->setHeroTraininOfCityHeader(answer.rows(Trainings), false);
             }
-            city->overview.heroLimit = answer.body().getInt(Capacity + side);
-            city->overview.heroCount = answer.body().getInt(Count + side);
+            city->overview.heroLimit = answer.body().getCount(Capacity + side);
+            city->overview.heroCount = answer.body().getCount(Count + side);
         }
         showScreen(SystemScreen::Heroes, answer);
         return 0;

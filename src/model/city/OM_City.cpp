@@ -25,17 +25,17 @@ namespace {
 
 void readOverview(OM_City& city, Row row) {
     using Col = OM_City::OverviewCol;
-    city.overview = {.heroLimit = row.getInt(Col::HeroLimit),
+    city.overview = {.heroLimit = row.getCount(Col::HeroLimit),
                      .heroCount = row.getCount(Col::HeroCount),
-                     .soldierCapacity = row.getInt(Col::SoldierCapacity),
-                     .soldierSupply = row.getInt(Col::SoldierSupply),
-                     .monsterCapacity = row.getInt(Col::MonsterCapacity),
-                     .monsterSupply = row.getInt(Col::MonsterSupply),
-                     .warehouseCapacity = row.getInt(Col::StoneLimit),
+                     .soldierCapacity = row.getCount(Col::SoldierCapacity),
+                     .soldierSupply = row.getCount(Col::SoldierSupply),
+                     .monsterCapacity = row.getCount(Col::MonsterCapacity),
+                     .monsterSupply = row.getCount(Col::MonsterSupply),
+                     .warehouseCapacity = row.getCount(Col::StoneLimit),
                      .equipmentCount = row.getCount(Col::EquipmentCount)};
     city.threat = row.getInt(Col::Threat);
-    city.storageLimits = {row.getInt(Col::GoldLimit), row.getInt(Col::StoneLimit), row.getInt(Col::CommonLimit),
-                          row.getInt(Col::SpecialLimit)};
+    city.storageLimits = {row.getCount(Col::GoldLimit), row.getCount(Col::StoneLimit), row.getCount(Col::CommonLimit),
+                          row.getCount(Col::SpecialLimit)};
 }
 
 void readOwnCity(OM_City& city, Row row, CityRowForm form) {
@@ -47,7 +47,7 @@ void readOwnCity(OM_City& city, Row row, CityRowForm form) {
     city.serverValue = row.getInt(Col::ServerValue);
     city.protectionEnd = convert2TimeSec(row.getUtfString(Col::ProtectionEnd));
     city.heroRefresh.emplace(row.getUtfString(Col::HeroRefreshBase), row.getUtfString(Col::HeroRefreshNext));
-    city.equipmentCapacity = row.getInt(Col::EquipmentCapacity);
+    city.equipmentCapacity = row.getCount(Col::EquipmentCapacity);
     city.extraHeroSlots = row.getInt(Col::ExtraHeroSlots);
     city.points = row.getInt(Col::Points);
 

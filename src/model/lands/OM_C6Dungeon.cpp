@@ -41,8 +41,8 @@ void OM_C6Dungeon::readLines(Row row) {
     for (int index = 0; index < kBattleLineCount; ++index) {
         Line& line = lines[index];
         line.soldierType = SoldierType{row.getUnsignedByte(columnAfter(Col::Lines, 2 * index))};
-        line.count = row.getInt(columnAfter(Col::Lines, 2 * index + 1));
-        line.initialCount = row.getInt(columnAfter(Col::InitialCounts, index));
+        line.count = row.getCount(columnAfter(Col::Lines, 2 * index + 1));
+        line.initialCount = row.getCount(columnAfter(Col::InitialCounts, index));
         const bool manned = line.soldierType != SoldierType::None && line.initialCount > 0;
         line.weight = manned ? baseTable().getSoldierTypeInfo(line.soldierType).getUnsignedByte(SoldierCol::LDS) : 0;
     }

@@ -32,7 +32,7 @@ void OM_CityInfoDungeon::readStages(Rows rows) {
         int offset = 0;
         for (MonsterLine& line : stages[stage - 1]) {
             line.type = SoldierType{row.getUnsignedByte(columnAfter(StageCol::Lines, offset++))};
-            line.count = row.getInt(columnAfter(StageCol::Lines, offset++));
+            line.count = row.getCount(columnAfter(StageCol::Lines, offset++));
         }
     }
 }

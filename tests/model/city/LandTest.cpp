@@ -51,9 +51,9 @@ TEST_F(Lands, RegenerationFillsTheEmptiestLineThenOnlyLaterOnes) {
     EXPECT_EQ(dungeon({10, 5, 0, 4}).regenMonster(1), (Counts{10, 5, 0, 10}));
     EXPECT_EQ(dungeon({10, 5, 0, 4}).regenMonster(1000), (Counts{10, 10, 0, 10}));
     EXPECT_EQ(dungeon({3, 5, 0, 6}).regenMonster(1), (Counts{10, 6, 0, 7}));
-    // A count that is further below the line's than an int reaches grows like any other.
+    // A count below nought reads as none, and grows like any other.
     constexpr int kLeast = std::numeric_limits<int>::min();
-    EXPECT_EQ(dungeon({kLeast, 5, 0, 4}).regenMonster(1), (Counts{kLeast + 10, 5, 0, 4}));
+    EXPECT_EQ(dungeon({kLeast, 5, 0, 4}).regenMonster(1), (Counts{10, 5, 0, 4}));
     EXPECT_EQ(dungeons.count(), 1);
 }
 
