@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,7 @@ using first_tutorial::kSteps;
 using tutorial_arrows::buttonBoxOf;
 using tutorial_arrows::focusLayer;
 using tutorial_arrows::pointsAt;
+using tutorial_arrows::touchButtonBoxes;
 
 // The button that a step taps, by a picture of it, its caption's text key or the caption's words.
 struct Target {
@@ -89,6 +91,42 @@ TEST_P(FirstTutorialArrows, EachPointsAtTheButtonItsStepTaps) {
         game.play(kSteps[step].does);
     }
     EXPECT_EQ(target, std::end(kTargets)) << "every step in the table was played";
+}
+
+// The Farm's step has the player tap the field, where taps pass the overlay; its balloon stands higher, and the overlay
+// keeps it from taps. So the arrow leaves the balloon in sight and points at the field.
+TEST_P(FirstTutorialArrows, LeavesTheFarmsBalloonClearAndPointsWhereTapsPass) {
+    constexpr std::size_t kFarmStep = 13;
+    for (std::size_t step = 0; step < kFarmStep; ++step) {
+        game.play(kSteps[step].shows);
+        game.play("wait 0.3");
+        game.play(kSteps[step].does);
+    }
+    game.play(kSteps[kFarmStep].shows);
+    game.play("until-shown ui_tutorial_arrow_right.png");
+    const Tutorial_FocusLayer* layer = focusLayer();
+    ASSERT_TRUE(layer && !layer->children().empty());
+    const Node& arrow = *layer->children().back();
+    const Rect arrowBox = arrow.worldBox();
+
+    const std::vector<Sprite*> balloons = visiblePictures("ui_harvest_Touch.png");
+    ASSERT_FALSE(balloons.empty());
+    for (const Sprite* balloon : balloons)
+        EXPECT_FALSE(arrowBox.intersects(balloon->worldBox()))
+            << "the arrow at " << arrowBox.x << ", " << arrowBox.y << " covers a balloon at " << balloon->worldBox().x
+            << ", " << balloon->worldBox().y;
+
+    const std::vector<Rect> passing = touchButtonBoxes();
+    ASSERT_EQ(passing.size(), 1U);
+    // Its tip, swinging to and fro, stays on the edge of the area or in it.
+    const float half = arrow.contentWidth() / 2;
+    const Point tip = arrow.position() + Transform::rotation(arrow.rotation()).apply(Point{-half, 0});
+    const Rect area = passing.front();
+    constexpr float kSlack = 2;
+    EXPECT_TRUE(Rect(area.x - kSlack, area.y - kSlack, area.width + 2 * kSlack, area.height + 2 * kSlack).contains(tip))
+        << "the arrow's tip at " << tip.x << ", " << tip.y << " is off the area at " << area.x << ", " << area.y;
+    game.play("tap-building 94");
+    game.play(kSteps[kFarmStep + 1].shows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstTutorialArrows, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));

@@ -5,7 +5,10 @@
 #include "engine/Node.h"
 #include "scene/GameScene.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
+#include "screens/tutorial/Tutorial_Text.h"
 #include "widgets/menus/UI_Button.h"
+
+#include <vector>
 
 namespace tutorial_arrows {
 
@@ -35,6 +38,17 @@ inline bool pointsAt(const Node& arrow, const Rect& box) {
     case 270: return across(at.x, box.x, box.x + box.width) && along(at.y - length / 2 - (box.y + box.height));
     default: return false;
     }
+}
+
+// Where the overlay lets taps through to the game: its touch buttons.
+inline std::vector<Rect> touchButtonBoxes() {
+    std::vector<Rect> boxes;
+    for (Node* child : g_GameScene->children())
+        if (auto* overlay = dynamic_cast<Tutorial_Text*>(child))
+            for (Node* button : overlay->children())
+                if (dynamic_cast<UI_Button*>(button))
+                    boxes.push_back(button->worldBox());
+    return boxes;
 }
 
 inline Tutorial_FocusLayer* focusLayer() {
