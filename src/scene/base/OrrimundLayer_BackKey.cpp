@@ -150,7 +150,7 @@ bool OrrimundLayer::closeTopmostPopup() {
         {buyJewel_.isShown(), [this] { hideBuyJewel(false); }},
         {useItem_.isShown(), [this] { hideUseItem(); }},
         {intensifyFail_.isShown(), [this] { hideIntensifyFail(); }},
-        {gameServerList_.isShown(), [this] { hideSelectGameServer(true); }},
+        {gameServerList_.isShown(), [this] { hideSelectGameServer(false); }},
         {loginOptions_.isShown(), [this] { hideFullPopupOptionForLogin(); }},
         {rewardConfirmation_.isShown(), [this] { hideConfirmReward(); }},
         {specialOffer_.isShown(), askToExit},
