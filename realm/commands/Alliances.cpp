@@ -142,7 +142,9 @@ SFSDataWrapper apply(const Call& call) {
     Alliance& alliance = allianceOfZone(call, kingdom, call.params.getLong(1), kNoSuchAlliance);
     require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
     require(!isFull(call.tables, alliance), kFull);
-    require(!waitsAfterLeaving(call, kingdom.id), kNoMoreApplications);
+    // None of the game's words for a refused application says that the applicant must wait after leaving: the
+    // general error, rather than one that tells of a full waiting list.
+    require(!waitsAfterLeaving(call, kingdom.id));
     const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
     require(!applied &&
                 static_cast<int>(alliance.applicants.size()) < call.tables.setting(setting::AllianceWaitingList),

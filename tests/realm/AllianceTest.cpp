@@ -285,7 +285,7 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
     EXPECT_EQ(send("guild.leave", {Long(free + 1)}).error(), 2) << "not that alliance";
     ASSERT_EQ(send("guild.leave", {Long(free)}).error(), 0);
     EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), kNoAlliance);
-    EXPECT_EQ(send("guild.apply", {Long(free)}).error(), 5) << "within the wait";
+    EXPECT_EQ(send("guild.apply", {Long(free)}).error(), kGeneralError) << "within the wait, not a full waiting list";
 
     player.city().resources[resource::Gold] = realm.tables.setting(108);
     ASSERT_EQ(create("Riverwatch").error(), 0) << "founding one's own needs no wait";
