@@ -40,6 +40,9 @@ constexpr float kTitleBand = 28;
 constexpr float kClaimWidth = 220;
 constexpr float kClaimBottom = 20;
 constexpr float kRibbonInset = 8;
+constexpr float kCloseButtonScale = 0.85f;
+// How far the close button reaches in over the frame's right edge: less than the ribbon's inset.
+constexpr float kCloseButtonOverlap = 4;
 // The tutorials' focus code of Claim.
 constexpr std::string_view kClaimFocus = "F23";
 constexpr float kRewardTextOffset = 46;
@@ -150,9 +153,15 @@ void UI_QuestDetailPopup::initUI_QuestDetailPopup(OM_Quest* quest, int category)
     Node* contentBox = placeInside(frame, UI_Common::makeVerticalBox("ui_2Dpop_contentBox", kContentHeight, kMirrored),
                                    kAnchorTop, {0, -(kTitleBand + g_nFontHeight_24)});
 
-    closeButton_ = UI_Common::addButton(frame, "ui_varyPop_closeBtn", {this, &Popup::selectorClose}, kAnchorTopRight,
-                                        box.at(kAnchorTopRight) + Point(kPictureOverlap, kPictureOverlap));
-    callIf(closeButton_, &Node::setScale, 0.85f);
+    // It hangs over the frame's corner out to the right, clear of the title row, where a met quest's ribbon stands
+    // close to the frame's edge.
+    UI_Button* close =
+        UI_Common::addButton(frame, "ui_varyPop_closeBtn", {this, &Popup::selectorClose}, kAnchorTopRight, {});
+    if (close) {
+        close->setScale(kCloseButtonScale);
+        close->setPosition({box.width - kCloseButtonOverlap + widthOf(close), box.height + kPictureOverlap});
+    }
+    closeButton_ = close;
 
     const Rect window{leftOf(contentBox), bottomOf(contentBox) + kClipInset, kContentWidth,
                       heightOf(contentBox) - 2 * kClipInset};
@@ -211,10 +220,7 @@ float UI_QuestDetailPopup::addTitleRow(const OM_Quest& quest, Node* frame, Node*
                                                              widthOf(text) + 4 * kMargin, kMirrored);
         ribbon->setContentSize(back);
         placeInside(ribbon, text, kAnchorCentre, {}, 1);
-        // Beside the close button, which hangs over the frame's corner down into the title row.
-        const float ribbonRight =
-            closeButton_ ? std::min(box.width, leftOf(closeButton_)) - kRibbonInset : box.width - kRibbonInset;
-        place(frame, ribbon, kAnchorRight, {ribbonRight, rowMiddle}, 1);
+        place(frame, ribbon, kAnchorRight, {box.width - kRibbonInset, rowMiddle}, 1);
         titleRight = leftOf(ribbon) - kMargin;
     }
 

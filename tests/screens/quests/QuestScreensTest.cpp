@@ -16,6 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+
 using testing::IsEmpty;
 
 namespace {
@@ -180,42 +183,61 @@ protected:
     HeadlessGame game{{.size = GetParam()}};
 };
 
+// The whole of a picture that a stretch box draws in pieces.
 Rect worldBoxOfPicture(const Node* root, std::string_view name) {
+    std::optional<Rect> whole;
     for (Node* node : root->descendants())
         if (auto* sprite = dynamic_cast<Sprite*>(node);
-            sprite && isShown(sprite) && sprite->pictureName().starts_with(name))
-            return sprite->worldBox();
-    return {};
+            sprite && isShown(sprite) && sprite->pictureName().starts_with(name)) {
+            const Rect piece = sprite->worldBox();
+            if (!whole)
+                whole = piece;
+            const float left = std::min(whole->x, piece.x);
+            const float bottom = std::min(whole->y, piece.y);
+            whole = Rect(left, bottom, std::max(whole->right(), piece.right()) - left,
+                         std::max(whole->top(), piece.top()) - bottom);
+        }
+    return whole.value_or(Rect());
 }
 
-Rect worldBoxOfText(const Node* root, const std::string& text) {
+const TextLabel* labelOf(const Node* root, const std::string& text) {
     for (Node* node : root->descendants())
         if (auto* label = dynamic_cast<TextLabel*>(node); label && isShown(label) && label->text() == text)
-            return label->worldBox();
-    return {};
+            return label;
+    return nullptr;
 }
 
 } // namespace
 
-// A met quest's detail shows its completed ribbon in the title row, clear of the close button that hangs over the
-// frame's corner.
-TEST_P(CompletedQuestDetail, ShowsItsRibbonBesideTheCloseButton) {
+// A met quest's detail shows its completed ribbon 8 from the frame's right edge at the title's height, and the close
+// button, near the frame's top-right corner, keeps clear of it.
+TEST_P(CompletedQuestDetail, ShowsItsRibbonAtTheFramesEdgeClearOfTheCloseButton) {
     game.play("enter-city");
     OM_Quest* quest = g_Country->getQuestHeader(kGuideQuestList)->getQuest(kCastleTwo);
     ASSERT_TRUE(quest && quest->completed);
     g_GameScene->showQuestDetail(quest, kGuideQuestList);
     game.wait(0.5);
-    const Node* scene = nullptr;
+    const Node* popup = nullptr;
     for (Node* node : director().runningScene()->descendants())
         if (dynamic_cast<UI_QuestDetailPopup*>(node))
-            scene = node;
-    ASSERT_TRUE(scene);
-    const Rect ribbon = worldBoxOfText(scene, getStringForIPhone_DBFirst("tST_20141229_001"));
-    const Rect close = worldBoxOfPicture(scene, "ui_varyPop_closeBtn");
+            popup = node;
+    ASSERT_TRUE(popup);
+    const TextLabel* word = labelOf(popup, getStringForIPhone_DBFirst("tST_20141229_001"));
+    const TextLabel* title = labelOf(popup, quest->getQuestName());
+    ASSERT_TRUE(word && title);
+    const Node* frame = word->parent()->parent();
+    const Rect frameBox = frame->worldBox();
+    const float unit = frameBox.width / frame->contentSize().width;
+
+    const Rect ribbon = worldBoxOfPicture(popup, "ui_quest_completedRibbon");
+    const Rect close = worldBoxOfPicture(popup, "ui_varyPop_closeBtn");
     ASSERT_GT(ribbon.width, 0);
     ASSERT_GT(close.width, 0);
+    EXPECT_NEAR(frameBox.right() - ribbon.right(), 8 * unit, 0.5);
+    EXPECT_NEAR(ribbon.centre().y, title->worldBox().centre().y, 0.5);
     EXPECT_FALSE(ribbon.intersects(close)) << "the ribbon at " << ribbon.x << ", " << ribbon.y << " of " << ribbon.width
                                            << " meets the close button at " << close.x << ", " << close.y;
+    EXPECT_TRUE(close.contains({frameBox.right(), frameBox.top()})) << "over the frame's corner";
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
