@@ -43,20 +43,30 @@ void announceLevel(const OM_BuildingOfCity& building) {
         showAnimationMessage(levelLine(building));
 }
 
+// What a limit grows by from the level before; a first level brings the whole of it.
+template <class Limit>
+int growthOf(const OM_BuildingOfCity& building, Limit limit) {
+    const int before = building.level < 2 ? 0 : limit(building.level - 1);
+    return limit(building.level) - before;
+}
+
 void announceLimits(OM_BuildingOfCity& building) {
-    const int before = building.level < 2 ? 0 : baseTable().getBuildingLimitCount(&building, building.level - 1);
-    const int gain = baseTable().getBuildingLimitCount(&building, building.level) - before;
+    const int gain = growthOf(building, [&](int level) { return baseTable().getBuildingLimitCount(&building, level); });
     const auto ability = [&](int index) {
         return baseTable().getBuildingAbilityText(building.type, index).value_or("");
     };
 
     std::string text = levelLine(building);
-    if (gain > 0 && building.type == BuildingType::Castle)
+    if (gain > 0 && building.type == BuildingType::Castle) {
+        // The hero limit keeps a pace of its own: its line tells of its own growth, not the buildings'.
+        const int heroes =
+            growthOf(building, [&](int level) { return baseTable().getHeroLimitCount(&building, level); });
         text += formatText("\n%s +%d\n%s +%d", ability(Ability::CastleBuildingLimit), gain,
-                           ability(Ability::CastleHeroLimit), gain);
-    else if (gain > 0)
+                           ability(Ability::CastleHeroLimit), heroes);
+    } else if (gain > 0) {
         text += formatText("\n%s +%d\n%s +%d%%", ability(Ability::WoundedLimit), gain, ability(Ability::HealingTimeCut),
                            gain);
+    }
     showAnimationMessage(text);
 }
 
