@@ -424,6 +424,17 @@ public:
                                  const OM_RemainTimeInfo* time, OM_BuildingOfCity* building, int researchId);
     void showUseItem_ForC6Dungeon(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
                                   int dungeonType);
+    // The same openers over the numbers and the wire lists that the popup's creators take.
+    void showUseItem(const std::string& title, const SFSArray* rows, int useType = 0);
+    void showUseItem(const std::string& title, const SFSArray* rows, OM_HeroOfCity* hero);
+    void showUseItem(const std::string& title, const SFSArray* rows, int useType, OM_Equipment* equipment);
+    void showUseItem(const std::string& title, const SFSArray* rows, int useType, int jobKind,
+                     const OM_RemainTimeInfo* time, int buildingId, int slotId);
+    void showUseItem(const std::string& title, const SFSArray* rows, int useType, int firstResource, int lastResource);
+    void showUseItem_ForResearch(const std::string& title, const SFSArray* rows, int useType, int jobKind,
+                                 const OM_RemainTimeInfo* time, OM_BuildingOfCity* building, int researchId);
+    void showUseItem_ForC6Dungeon(const std::string& title, const SFSArray* rows, int useType, int jobKind,
+                                  int dungeonType);
     void showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit, int* optionSlots);
     void refreshUseItem(const OM_RemainTimeInfo* time);
     void hideUseItem();

@@ -64,6 +64,39 @@ void OrrimundLayer::showUseItem_ForC6Dungeon(const std::string& title, const Row
     presentUseItem(Popup::allocUI_ConfirmUseItemWithSpeedupType(title, items, type, kind, dungeonType));
 }
 
+void OrrimundLayer::showUseItem(const std::string& title, const SFSArray* rows, int useType) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, rows, useType));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const SFSArray* rows, OM_HeroOfCity* hero) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, rows, static_cast<int>(UseItemType::Plain), hero));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const SFSArray* rows, int useType, OM_Equipment* equipment) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, rows, useType, equipment));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const SFSArray* rows, int useType, int jobKind,
+                                const OM_RemainTimeInfo* time, int buildingId, int slotId) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, rows, useType, jobKind, time, buildingId, slotId));
+}
+
+void OrrimundLayer::showUseItem(const std::string& title, const SFSArray* rows, int useType, int firstResource,
+                                int lastResource) {
+    presentUseItem(Popup::allocUI_ConfirmUseItemWithResource(title, rows, useType, firstResource, lastResource));
+}
+
+void OrrimundLayer::showUseItem_ForResearch(const std::string& title, const SFSArray* rows, int useType, int jobKind,
+                                            const OM_RemainTimeInfo* time, OM_BuildingOfCity* building,
+                                            int researchId) {
+    presentUseItem(Popup::allocUI_ConfirmUseItem(title, rows, useType, jobKind, time, building, researchId));
+}
+
+void OrrimundLayer::showUseItem_ForC6Dungeon(const std::string& title, const SFSArray* rows, int useType, int jobKind,
+                                             int dungeonType) {
+    presentUseItem(Popup::allocUI_ConfirmUseItemWithSpeedupType(title, rows, useType, jobKind, dungeonType));
+}
+
 void OrrimundLayer::showConfirmHeroSynthesis(OM_HeroOfCity* first, OM_HeroOfCity* second, int skillLimit,
                                              int* optionSlots) {
     hideUseItem();

@@ -19,6 +19,7 @@
 #include "screens/shared/costs/UI_NewResourceUnitWithCapa.h"
 #include "screens/shared/costs/UI_RemainGauge.h"
 #include "tables/OM_BaseTable.h"
+#include "tables/RowList.h"
 #include "tables/columns/ItemColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
@@ -82,7 +83,9 @@ Node* makeStocks(int firstResource, int lastResource) {
 // --- Creators ---
 
 Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const RowList& items, UseItemType type) {
-    return makeInit(&Popup::initUI_ConfirmUseItem, title, items, type);
+    auto* popup = make<Popup>();
+    popup->initUI_ConfirmUseItem(title, items, type);
+    return popup;
 }
 
 Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const RowList& items, UseItemType type,
@@ -142,6 +145,64 @@ Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemWithSpeedupType(const std::strin
     Popup* popup = allocUI_ConfirmUseItem(title, items, type, kind, coolDown ? &*coolDown : nullptr, -1, -1);
     popup->setData_ForC6Dungeon(dungeonType);
     return popup;
+}
+
+// --- Creators over numbers and wire lists ---
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType) {
+    return allocUI_ConfirmUseItem(title, RowList(Rows(rows)), static_cast<UseItemType>(useType));
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                 OM_HeroOfCity* hero) {
+    return allocUI_ConfirmUseItem(title, RowList(Rows(rows)), static_cast<UseItemType>(useType), hero);
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                 OM_Equipment* equipment) {
+    return allocUI_ConfirmUseItem(title, RowList(Rows(rows)), static_cast<UseItemType>(useType), equipment);
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                 OM_BuildingOfCity* building) {
+    return allocUI_ConfirmUseItem(title, RowList(Rows(rows)), static_cast<UseItemType>(useType), building);
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                 int speedupType, const OM_RemainTimeInfo* time, int buildingId,
+                                                 int slotId) {
+    return allocUI_ConfirmUseItem(title, RowList(Rows(rows)), static_cast<UseItemType>(useType),
+                                  static_cast<SpeedupKind>(speedupType), time, buildingId, slotId);
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                 int speedupType, const OM_RemainTimeInfo* time,
+                                                 OM_BuildingOfCity* building, int researchId) {
+    return allocUI_ConfirmUseItem(title, RowList(Rows(rows)), static_cast<UseItemType>(useType),
+                                  static_cast<SpeedupKind>(speedupType), time, building, researchId);
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemWithResource(const std::string& title, const SFSArray* rows,
+                                                             int useType, int firstType, int lastType) {
+    return allocUI_ConfirmUseItemWithResource(title, RowList(Rows(rows)), static_cast<UseItemType>(useType), firstType,
+                                              lastType);
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemWithSpeedupType(const std::string& title, const SFSArray* rows,
+                                                                int useType, int speedupType, int dungeonType) {
+    return allocUI_ConfirmUseItemWithSpeedupType(title, RowList(Rows(rows)), static_cast<UseItemType>(useType),
+                                                 static_cast<SpeedupKind>(speedupType), dungeonType);
+}
+
+void UI_ConfirmUseItem::initUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                              int speedupType, const OM_RemainTimeInfo* time, int buildingId,
+                                              int slotId, OM_Equipment* equipment, OM_HeroOfCity* hero) {
+    setJob(static_cast<SpeedupKind>(speedupType), time);
+    buildingId_ = buildingId;
+    slot_ = slotId;
+    equipment_ = equipment;
+    hero_ = hero;
+    initUI_ConfirmUseItem(title, RowList(Rows(rows)), static_cast<UseItemType>(useType));
 }
 
 void UI_ConfirmUseItem::setJob(SpeedupKind kind, const OM_RemainTimeInfo* time) {

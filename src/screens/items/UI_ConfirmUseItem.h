@@ -45,6 +45,34 @@ public:
                                                                      const RowList& items, OM_HeroOfCity* first,
                                                                      OM_HeroOfCity* second, int* choice);
 
+    // The same creators over the numbers and the wire lists as the openers hand them on; the rows are copied.
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType);
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                     OM_HeroOfCity* hero);
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                     OM_Equipment* equipment);
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                     OM_BuildingOfCity* building);
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                     int speedupType, const OM_RemainTimeInfo* time, int buildingId,
+                                                     int slotId);
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType,
+                                                     int speedupType, const OM_RemainTimeInfo* time,
+                                                     OM_BuildingOfCity* building, int researchId);
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItemWithResource(const std::string& title, const SFSArray* rows,
+                                                                 int useType, int firstType, int lastType);
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItemWithSpeedupType(const std::string& title, const SFSArray* rows,
+                                                                    int useType, int speedupType, int dungeonType);
+    // The cost rows are [item id, count].
+    static UI_ConfirmUseItem* allocUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,
+                                                                     const SFSArray* costRows, const SFSArray* itemRows,
+                                                                     OM_HeroOfCity* first, OM_HeroOfCity* second,
+                                                                     int* choice);
+    // Every creator's context at once; what a creator leaves out is -1 or none.
+    void initUI_ConfirmUseItem(const std::string& title, const SFSArray* rows, int useType, int speedupType,
+                               const OM_RemainTimeInfo* time, int buildingId, int slotId, OM_Equipment* equipment,
+                               OM_HeroOfCity* hero);
+
     // What the items are being used for.
     SpeedupKind getSpeedupType() const { return speedupType_; }
     const OM_RemainTimeInfo* getRemainTimeInfo() const { return time_ ? &*time_ : nullptr; }

@@ -6,6 +6,7 @@
 #include "screens/items/UI_UseItemUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/PictureNames.h"
+#include "tables/RowList.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/RowStack.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
@@ -32,6 +33,8 @@ constexpr std::string_view kCardBackground = "Heroes/hero_card_background.png";
 
 enum Choice { Looks = 0, Kept = 1, FirstSkill = 2 };
 
+enum class CostCol { Item, Count };
+
 } // namespace
 
 Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,
@@ -40,6 +43,17 @@ Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::stri
                                                                  OM_HeroOfCity* second, int* choice) {
     return makeInit(&Popup::initUI_ConfirmUseItemForHeroSynthesis, title, synthesisValue, costRows, items, first,
                     second, choice);
+}
+
+Popup* UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,
+                                                                 const SFSArray* costRows, const SFSArray* itemRows,
+                                                                 OM_HeroOfCity* first, OM_HeroOfCity* second,
+                                                                 int* choice) {
+    std::vector<OM_BaseTable::ItemCost> costs;
+    for (Row row : Rows(costRows))
+        costs.push_back({row.getInt(CostCol::Item), row.getInt(CostCol::Count)});
+    return allocUI_ConfirmUseItemForHeroSynthesis(title, synthesisValue, costs, RowList(Rows(itemRows)), first, second,
+                                                  choice);
 }
 
 void UI_ConfirmUseItem::initUI_ConfirmUseItemForHeroSynthesis(const std::string& title, int synthesisValue,

@@ -70,7 +70,8 @@ MenuHandler sixthDungeonTap() {
 
 void showUseItem_ForC6Dungeon(const std::string& title, const RowList& items, UseItemType type, SpeedupKind kind,
                               int dungeonId) {
-    callIf(g_GameScene, &OrrimundLayer::showUseItem_ForC6Dungeon, title, items, type, kind, dungeonId);
+    if (g_GameScene)
+        g_GameScene->showUseItem_ForC6Dungeon(title, items, type, kind, dungeonId);
 }
 
 void hideNewLandGuide() {

@@ -22,8 +22,9 @@ void offerMissingForResearch(const SFSArray& body) {
 
 void showResearchSpeedups(const std::string& title, const RowList& items, const OM_RemainTimeInfo* time,
                           OM_BuildingOfCity* building, int researchId) {
-    callIf(g_CurrentScene, &OrrimundLayer::showUseItem_ForResearch, title, items, UseItemType::Speedup,
-           SpeedupKind::Research, time, building, researchId);
+    if (g_CurrentScene)
+        g_CurrentScene->showUseItem_ForResearch(title, items, UseItemType::Speedup, SpeedupKind::Research, time,
+                                                building, researchId);
 }
 
 void refreshGetResourceUI_ForResearchCenter(OM_BuildingOfCity* building) {
