@@ -14,6 +14,8 @@
 #include <memory>
 #include <set>
 
+#include <unistd.h>
+
 namespace realm {
 
 namespace store {
@@ -262,6 +264,15 @@ std::vector<std::string> listSetAside(const std::filesystem::path& database) {
 }
 
 std::string restoreSetAside(const std::filesystem::path& database, int entry) {
+    // A restore writes the database and its log beside it; one that its keeper made read-only would be opened only to
+    // be read, and fail at the first statement with the store's own words.
+    const std::filesystem::path folder = database.parent_path().empty() ? "." : database.parent_path();
+    if (std::filesystem::exists(database) && ::access(database.c_str(), W_OK) != 0)
+        throw std::runtime_error(
+            fmt::format("entry {} stays set aside: {} cannot be written", entry, database.string()));
+    if (std::filesystem::exists(database) && ::access(folder.c_str(), W_OK) != 0)
+        throw std::runtime_error(
+            fmt::format("entry {} stays set aside: the folder of {} cannot be written", entry, database.string()));
     const Connection connection = openExisting(database, SQLITE_OPEN_READWRITE);
     sqlite3* db = connection.get();
     if (!hasAsideTable(db))

@@ -14,8 +14,8 @@ std::vector<std::string> listSetAside(const std::filesystem::path& database);
 
 // Puts the entry's rows back, the damaged one as it now reads, and says what came back; an alliance without the
 // members who have joined or founded another since. Throws std::runtime_error, with the reason, when the entry cannot
-// go back: there is no such entry, its record does not read back whole, the record is in the world again, its owner
-// is gone, or an alliance's leader has moved on.
+// go back: the database or its folder cannot be written, there is no such entry, its record does not read back whole,
+// the record is in the world again, its owner is gone, or an alliance's leader has moved on.
 std::string restoreSetAside(const std::filesystem::path& database, int entry);
 
 } // namespace realm

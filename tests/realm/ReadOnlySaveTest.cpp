@@ -2,10 +2,13 @@
 // into it, and refused in one line where a log is beside it that cannot be read.
 #include "tests/realm/Client.h"
 
+#include "realm/state/SetAside.h"
+
 #include <gmock/gmock.h>
 
 #include <grp.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -24,14 +27,16 @@ struct ProgramRun {
 
 constexpr uid_t kNobody = 65534;
 
-// Runs orrimund-realm on the folder as a user who may not write there (nobody, when the tests run as root), and stops
-// it once it serves. 126 or 127 when no such user may run the program here.
-ProgramRun runAsReader(const fs::path& folder) {
+// Runs orrimund-realm on the folder as a user who may not write there (nobody, when the tests run as root), with the
+// options given, and stops it once it serves. 126 or 127 when no such user may run the program here.
+ProgramRun runAsReader(const fs::path& folder, std::vector<std::string> options = {"--port", "0"}) {
     const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "orrimund-realm").string();
-    const std::string dataDir = folder.string();
-    std::vector<char*> arguments{
-        const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"), const_cast<char*>(dataDir.c_str()),
-        const_cast<char*>("--port"),        const_cast<char*>("0"),          nullptr};
+    options.insert(options.begin(), {program, "--data-dir", folder.string()});
+    std::vector<char*> arguments;
+    arguments.reserve(options.size() + 1);
+    for (std::string& option : options)
+        arguments.push_back(option.data());
+    arguments.push_back(nullptr);
     int output[2] = {-1, -1};
     EXPECT_EQ(::pipe(output), 0);
     const pid_t child = ::fork();
@@ -142,6 +147,36 @@ TEST(ReadOnlySave, WhoseLogCannotBeReadIsRefusedInOneLine) {
     EXPECT_EQ(std::ranges::count(run.printed, '\n'), 1) << run.printed;
     EXPECT_THAT(run.printed, testing::StartsWith("orrimund-realm: "));
     EXPECT_THAT(run.printed, testing::HasSubstr("its log cannot be read"));
+}
+
+// A restore on a save that its keeper made read-only said only that the store could not prepare its first statement.
+TEST(ReadOnlySave, RefusesARestoreInOneLineThatSaysItCannotBeWritten) {
+    const SaveFolder folder;
+    {
+        realm::Realm realm(realmOptions(folder.save));
+        Client player(realm);
+        player.logIn();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.save.c_str(), &db), SQLITE_OK);
+        // The kingdom's digest spoilt, so that the next start sets it aside.
+        EXPECT_EQ(sqlite3_exec(db,
+                               ("UPDATE kingdoms SET body = CAST('0' || substr(body, 2) AS BLOB) WHERE id = " +
+                                std::to_string(player.kingdomId))
+                                   .c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    { const realm::Realm again(realmOptions(folder.save)); }
+    ASSERT_EQ(realm::listSetAside(folder.save).size(), 1U);
+    folder.makeReadOnly();
+
+    const ProgramRun run = runAsReader(folder.path, {"--restore", "1"});
+    if (run.exit == 126 || run.exit == 127)
+        GTEST_SKIP() << "no other user may run the realm here";
+    EXPECT_EQ(run.exit, 1) << run.printed;
+    EXPECT_EQ(run.printed, "orrimund-realm: entry 1 stays set aside: " + folder.save.string() + " cannot be written\n");
+    EXPECT_EQ(realm::listSetAside(folder.save).size(), 1U);
 }
 
 } // namespace
