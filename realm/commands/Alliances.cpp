@@ -187,7 +187,7 @@ SFSDataWrapper create(const Call& call) {
                 isPlainText(name),
             kForbiddenName);
     const bool taken = std::ranges::any_of(call.realm.world.allianceBook.alliances,
-                                           [&](const Alliance& other) { return folded(other.name) == folded(name); });
+                                           [&](const Alliance& other) { return sameAllianceName(other.name, name); });
     require(!taken, kNameTaken);
     const std::string description = cleanedText(call.params.getUtfString(2));
     require(std::ssize(description) <= call.tables.setting(setting::AllianceDescriptionBytes) &&

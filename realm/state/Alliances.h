@@ -2,8 +2,10 @@
 // kingdom belongs to at most one; which one is read from the members, never kept twice.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace realm {
@@ -70,6 +72,12 @@ struct Alliance {
     }
     bool operator==(const Alliance&) const = default;
 };
+
+// Two alliances may not bear one name, nor names that differ only in the case of their letters.
+inline bool sameAllianceName(std::string_view one, std::string_view other) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    return std::ranges::equal(one, other, {}, lower, lower);
+}
 
 // When a kingdom last left an alliance; it waits a while before it joins another.
 struct AllianceLeaving {

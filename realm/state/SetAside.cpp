@@ -230,6 +230,16 @@ std::string conflictOf(sqlite3* db, Table table, const RowRead& row) {
     }
     if (table == Mails && !rowExists(db, Kingdoms, row.owner))
         return "its kingdom " + row.owner + " is gone";
+    if (table == Alliances) {
+        const std::string name = readBack<Alliance>(wireOf(row.body)).name;
+        Statement alliances(db, "SELECT id, body FROM alliances");
+        std::string bearer;
+        while (alliances.step())
+            if (bearer.empty() && sameAllianceName(readBack<Alliance>(wireOf(alliances.bytes(1))).name, name))
+                bearer = alliances.text(0);
+        if (!bearer.empty())
+            return "its name, \"" + name + "\", is borne by alliance " + bearer + " since";
+    }
     if (table == Accounts) {
         const std::string device = readBack<Account>(wireOf(row.body)).deviceDigest;
         Statement accounts(db, "SELECT id, body FROM accounts");

@@ -2,6 +2,7 @@
 // back whole, an alliance with its chat room, and an alliance whose members have moved on in the meantime.
 #include "tests/realm/Client.h"
 
+#include "realm/rules/CityRules.h"
 #include "realm/state/Secrets.h"
 #include "realm/state/SetAside.h"
 #include "realm/world/Alliances.h"
@@ -91,7 +92,7 @@ struct TwoPlayers {
         realm.world.allianceBook.alliances.push_back(
             {.id = alliance,
              .zone = player.kingdom().zone,
-             .name = "Amber Oath",
+             .name = "Lantern Watch",
              .leader = kingdom,
              .members = {{.kingdom = kingdom, .manager = true}, {.kingdom = otherKingdom}}});
         realm.world.chat.alliances.push_back(
@@ -282,5 +283,34 @@ TEST_P(AnAllianceWhoseMemberMovedOn, ComesBackWithoutItOrNotAtAll) {
 INSTANTIATE_TEST_SUITE_P(Realm, AnAllianceWhoseMemberMovedOn,
                          testing::Values(MovedOn{"Leader", true}, MovedOn{"Member", false}),
                          [](const testing::TestParamInfo<MovedOn>& info) { return std::string(info.param.name); });
+
+// Restored, an alliance bore the name that another had been founded under meanwhile, and both were found and served.
+TEST(RealmSetAside, AnAllianceWhoseNameWasTakenMeanwhileStaysAside) {
+    const Options options = realmOptions(freshSaveFile());
+    const TwoPlayers two(options);
+    spoilDigest(options.saveFile, "alliances", two.alliance);
+    {
+        Realm after(options);
+        Client founder(after, "device-of-a-third-0042");
+        founder.logIn();
+        founder.city().resources[resource::Gold] = after.tables.setting(108);
+        ASSERT_EQ(founder.send("guild.create", {Long(founder.kingdomId), Utf("LANTERN WATCH"), Utf("")}).error(), 0);
+    }
+    const auto named = [](const World& world) {
+        std::vector<Id> ids;
+        for (const Alliance& alliance : world.allianceBook.alliances)
+            if (sameAllianceName(alliance.name, "Lantern Watch"))
+                ids.push_back(alliance.id);
+        return ids;
+    };
+    const std::vector<Id> founded = named(Realm(options).world);
+    ASSERT_EQ(founded.size(), 1U);
+
+    EXPECT_THAT(refusalOf(options.saveFile, 1),
+                testing::HasSubstr("stays set aside: its name, \"Lantern Watch\", is borne by alliance " +
+                                   std::to_string(founded.front()) + " since"));
+    EXPECT_EQ(listSetAside(options.saveFile).size(), 1U);
+    EXPECT_EQ(named(Realm(options).world), founded);
+}
 
 } // namespace
