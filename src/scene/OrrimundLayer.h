@@ -122,6 +122,20 @@ public:
     void showAlert(std::string_view text, AlertKind kind, MenuHandler handler, const AlertOptions& options = {});
     void showAlert(std::string_view text, const AlertButtons& buttons, const AlertOptions& options = {});
     void showAlertWithContentNode(Node* content);
+    // The same alerts over the plain numbers that name their buttons: a tag and an information object for the
+    // handlers, a button kind, a flag that keeps the help tooltip, and the texts of buttons named by the caller.
+    void showAlert(std::string_view text, Align align, MenuHandler yes, MenuHandler no, uint32_t tag,
+                   const ButtonInfo& info);
+    void showAlert(std::string_view text, MenuHandler yes, MenuHandler no, uint32_t tag, const ButtonInfo& info);
+    void showAlert(std::string_view text, Align align, MenuHandler yes, MenuHandler no, uint32_t tag);
+    void showAlert(std::string_view text, MenuHandler yes, MenuHandler no, uint32_t tag);
+    void showAlert(std::string_view text, Align align, std::string_view buttonText, MenuHandler handler);
+    void showAlert(std::string_view text, std::string_view yesText, std::string_view noText, MenuHandler yes,
+                   MenuHandler no);
+    void showAlert(std::string_view text, int buttonKind, MenuHandler handler, uint32_t tag, const ButtonInfo& info);
+    void showAlert(std::string_view text, MenuHandler handler, uint32_t tag);
+    void showAlert(std::string_view text, int hideTooltip, int buttonKind, MenuHandler handler, uint32_t tag,
+                   const ButtonInfo& info);
     // A yes/no alert whose No only closes it.
     void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& options = {});
     // Puts an alert that the caller made in place of the current one.
@@ -137,6 +151,19 @@ public:
     UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
                                               MenuHandler cancel, const ConfirmOptions& options = {},
                                               int zOrder = SceneZ::kPopup);
+    // The same with the close button's flag as a byte and the buttons' information object; the first also takes the
+    // z order.
+    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content,
+                                              MenuHandler confirm, MenuHandler cancel, const ButtonInfo& info,
+                                              int zOrder);
+    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content,
+                                              MenuHandler confirm, MenuHandler cancel, const ButtonInfo& info);
+    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
+                                              MenuHandler cancel, const ButtonInfo& info);
+    // The two texts are the keys of the confirm and the cancel button.
+    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, std::string_view confirmText,
+                                              std::string_view cancelText, uint8_t closeButton, Node* content,
+                                              MenuHandler confirm, MenuHandler cancel, const ButtonInfo& info);
     UI_ConfirmWithTitle* showConfirmYesNOWithTitle(std::string_view title, Node* content, MenuHandler yes,
                                                    MenuHandler no, const ButtonInfo& info = {});
     UI_ConfirmWithTitle* showConfirmYesNO(Node* content, MenuHandler yes, MenuHandler no, const ButtonInfo& info = {});

@@ -1,12 +1,18 @@
 #include "core/Globals.h"
 #include "core/Slots.h"
+#include "engine/Director.h"
 #include "engine/TextLabel.h"
 #include "scene/GameScene.h"
 #include "tests/scene/SceneTest.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
+#include "widgets/help/UI_HelpSimpleDesc.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/text/ExLabelTTF.h"
+
+#include <algorithm>
+#include <functional>
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -163,4 +169,177 @@ TEST_F(DialogTest, AnotherKingdomIsLoadedOnlyPastItsWarningAndTheTypedWord) {
     tapButton("tButtonTextCancel");
     EXPECT_FALSE(scene->getConfirmWithTitle());
     EXPECT_THAT(takeSent("login.entry.j"), IsEmpty());
+}
+
+// What a dialog shows, and what its first button hands to its handler.
+struct DialogSeen {
+    std::string texts;
+    std::vector<std::string> captions;
+    int zOrder = 0;
+    int tag = kNoTag;
+    const Tracked* info = nullptr;
+    int answers = 0;
+
+    bool operator==(const DialogSeen&) const = default;
+};
+
+void PrintTo(const DialogSeen& seen, std::ostream* out) {
+    *out << "z " << seen.zOrder << ", tag " << seen.tag << ", " << seen.answers << " answers, buttons";
+    for (const std::string& caption : seen.captions)
+        *out << " [" << caption << "]";
+    *out << ":\n" << seen.texts;
+}
+
+class DialogFormsTest : public DialogTest {
+protected:
+    DialogFormsTest() { enterGame(); }
+
+    // Shows the dialog, then presses its first button.
+    DialogSeen seen(const std::function<void()>& show) {
+        last_ = {};
+        show();
+        Node* dialog = scene->getAlert() ? static_cast<Node*>(scene->getAlert()) : scene->getConfirmWithTitle();
+        if (!dialog)
+            return {.texts = "none"};
+        DialogSeen shown{.zOrder = dialog->zOrder()};
+        UI_Button* first = nullptr;
+        for (Node* node : dialog->descendants()) {
+            if (auto* button = dynamic_cast<UI_Button*>(node); button && button->getCaption()) {
+                shown.captions.push_back(button->getCaption()->text());
+                first = first ? first : button;
+            } else if (const auto* label = dynamic_cast<TextLabel*>(node)) {
+                shown.texts += label->text() + "\n";
+            }
+        }
+        if (first) {
+            wait(0.5); // a popup takes no touch at once after the previous tap, which may have opened it
+            const Point pixels = director().sceneToSurface(first->getCaption()->worldBox().centre());
+            director().handleTouch(TouchPhase::Began, {0, pixels.x, pixels.y});
+            director().handleTouch(TouchPhase::Ended, {0, pixels.x, pixels.y});
+        }
+        shown.tag = last_.tag;
+        shown.info = last_.info;
+        shown.answers = last_.answers;
+        scene->hideAlert();
+        scene->hideConfirmWithTitle();
+        return shown;
+    }
+
+    // A handler that notes what its button carries.
+    MenuHandler answer() {
+        return {scene, [this](Node* sender) {
+                    ++last_.answers;
+                    last_.tag = tagOf(sender);
+                    last_.info = buttonInfoOf(sender).as<Node>();
+                }};
+    }
+
+    struct Case {
+        std::string_view name;
+        std::function<void()> typed;
+        std::function<void()> numbered;
+    };
+
+    void expectSame(const std::vector<Case>& cases) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            const DialogSeen typed = seen(each.typed);
+            EXPECT_GT(typed.answers, 0);
+            EXPECT_EQ(seen(each.numbered), typed);
+        }
+    }
+
+    DialogSeen last_;
+};
+
+TEST_F(DialogFormsTest, EachAlertOverPlainNumbersShowsTheTypedAlert) {
+    Node* info = makeNode();
+    scene->addChild(info);
+    const AlertOptions tagged{.tag = 6, .info = info};
+    expectSame({
+        {"yes, no, aligned",
+         [&] {
+             scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), {Align::Left, 6, info});
+         },
+         [&] { scene->showAlert("A", Align::Left, answer(), answer(), 6, info); }},
+        {"yes, no", [&] { scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), tagged); },
+         [&] { scene->showAlert("A", answer(), answer(), 6, info); }},
+        {"yes, no, tag", [&] { scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), {.tag = 6}); },
+         [&] { scene->showAlert("A", answer(), answer(), 6); }},
+        {"yes, no, aligned, tag",
+         [&] {
+             scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), {Align::Right, 6});
+         },
+         [&] { scene->showAlert("A", Align::Right, answer(), answer(), 6); }},
+        {"one named button",
+         [&] {
+             scene->showAlert("A", AlertButtons::named({{"tButtonTextOK", answer()}}), {.align = Align::Centre});
+         },
+         [&] { scene->showAlert("A", Align::Centre, "tButtonTextOK", answer()); }},
+        {"two named buttons",
+         [&] {
+             scene->showAlert("A", AlertButtons::named({{"tButtonTextOK", answer()}, {"tButtonTextNo", answer()}}));
+         },
+         [&] { scene->showAlert("A", "tButtonTextOK", "tButtonTextNo", answer(), answer()); }},
+        {"of a kind", [&] { scene->showAlert("A", AlertKind::TryAgain, answer(), tagged); },
+         [&] { scene->showAlert("A", 3, answer(), 6, info); }},
+        {"close, tag", [&] { scene->showAlert("A", AlertKind::Close, answer(), {.tag = 6}); },
+         [&] { scene->showAlert("A", answer(), 6); }},
+        {"of a kind, keeping the tooltip", [&] { scene->showAlert("A", AlertKind::Download, answer(), tagged); },
+         [&] { scene->showAlert("A", 0, 2, answer(), 6, info); }},
+    });
+
+    // Only a non-zero flag takes the tooltip away.
+    const auto tooltips = [&] {
+        return std::ranges::count_if(scene->descendants(),
+                                     [](Node* node) { return dynamic_cast<UI_HelpSimpleDesc*>(node) != nullptr; });
+    };
+    for (const int hideTooltip : {0, 1}) {
+        scene->showHelpForSimpleDesc("Tip", "", {}, {});
+        ASSERT_EQ(tooltips(), 1);
+        scene->showAlert("A", hideTooltip, 0, answer(), 0, {});
+        EXPECT_EQ(tooltips(), 1 - hideTooltip);
+        scene->hideHelpSimpleDesc();
+    }
+}
+
+TEST_F(DialogFormsTest, EachConfirmationOverPlainNumbersShowsTheTypedConfirmation) {
+    Node* info = makeNode();
+    scene->addChild(info);
+    const auto content = [] { return makeNode({200, 100}); };
+    expectSame({
+        {"close flag, z order",
+         [&] {
+             scene->showConfirmWithTitle("T", content(), answer(), answer(), {.closeButton = false, .info = info}, 9);
+         },
+         [&] { scene->showConfirmWithTitle("T", 0, content(), answer(), answer(), info, 9); }},
+        {"close flag", [&] { scene->showConfirmWithTitle("T", content(), answer(), answer(), {.info = info}); },
+         [&] { scene->showConfirmWithTitle("T", 1, content(), answer(), answer(), info); }},
+        {"with the close button",
+         [&] { scene->showConfirmWithTitle("T", content(), answer(), answer(), {.closeButton = true, .info = info}); },
+         [&] { scene->showConfirmWithTitle("T", content(), answer(), answer(), info); }},
+        {"two texts",
+         [&] {
+             scene->showConfirmWithTitle("T", content(), answer(), answer(),
+                                         {.closeButton = false,
+                                          .confirmTextKey = "tButtonTextYes",
+                                          .cancelTextKey = "tButtonTextNo",
+                                          .info = info});
+         },
+         [&] {
+             scene->showConfirmWithTitle("T", "tButtonTextYes", "tButtonTextNo", 0, content(), answer(), answer(),
+                                         info);
+         }},
+    });
+
+    // The named texts are the buttons' captions; the other forms keep the usual ones.
+    const DialogSeen named = seen([&] {
+        scene->showConfirmWithTitle("T", "tButtonTextYes", "tButtonTextNo", 0, content(), answer(), answer(), info);
+    });
+    EXPECT_THAT(named.captions,
+                testing::ElementsAre(getStringForIPhone("tButtonTextYes"), getStringForIPhone("tButtonTextNo")));
+    EXPECT_EQ(named.info, info);
+    EXPECT_THAT(
+        seen([&] { scene->showConfirmWithTitle("T", 0, content(), answer(), answer(), {}); }).captions,
+        testing::ElementsAre(getStringForIPhone("tButtonTextConfirm"), getStringForIPhone("tButtonTextCancel")));
 }

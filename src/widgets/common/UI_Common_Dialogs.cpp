@@ -160,13 +160,13 @@ Size UI_Common::addConfirmBoxWithTitle(UI_ConfirmWithTitle* dialog, std::string_
 
     if (confirm && withCancelButton) {
         dialog->setConfirmButton(addButtonPair(box, image, {options.confirmTextKey, std::move(confirm)},
-                                               {"tButtonTextCancel", std::move(cancel)}, options.info));
+                                               {options.cancelTextKey, std::move(cancel)}, options.info));
     } else if (confirm) {
         dialog->setConfirmButton(addButton(box, image, std::move(confirm), kAnchorBottom, {middle, kBottomMargin},
                                            {.textKey = options.confirmTextKey, .info = options.info}));
     } else if (withCancelButton) {
         addButton(box, image, std::move(cancel), kAnchorBottomLeft, {middle + kConfirmButtonOffset, kBottomMargin},
-                  {.textKey = "tButtonTextCancel", .info = options.info});
+                  {.textKey = options.cancelTextKey, .info = options.info});
     }
     return box->contentSize();
 }

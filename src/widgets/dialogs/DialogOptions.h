@@ -43,6 +43,7 @@ struct AlertOptions {
 struct ConfirmOptions {
     bool closeButton = true; // a corner button cancels; otherwise "Cancel" stands beside the confirm button
     std::string confirmTextKey = "tButtonTextConfirm";
-    std::optional<std::string> buttonImage{}; // by default the jewel look when the content is paid with jewels
+    std::string cancelTextKey = "tButtonTextCancel"; // of the button beside the confirm button
+    std::optional<std::string> buttonImage{};        // by default the jewel look when the content is paid with jewels
     ButtonInfo info{};
 };
