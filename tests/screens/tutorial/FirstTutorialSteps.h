@@ -42,7 +42,7 @@ inline constexpr Step kSteps[] = {
     {"wait 0.5", "tap-building 8"},
     {"wait 0.8", "tap tButtonTextHire"},
     {R"(until "asks no gold")", "tap 500 300"},
-    {"wait 0.5", R"(tap tButtonTextHire beside "Sir Aldric")"},
+    {"wait 0.5", R"(tap tButtonTextHire beside "Aldric")"},
     {"wait 0.8", "tap tButtonTextConfirm"},
     {R"(until "your hero now")", "tap 500 300"},
     {R"(until "drive them out")", "tap 500 300"},
