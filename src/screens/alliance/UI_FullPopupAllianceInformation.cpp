@@ -147,9 +147,7 @@ void UI_AllianceInformationContents::setInfoView(bool create, OM_Alliance* allia
     addRowButton(list, "tButtonTextDetail", {this, &Contents::selectorMember},
                  row(getStringForIPhone("tStringMember"), formatText("%d", alliance ? alliance->memberCount : 0)));
 
-    const float pointsY = y;
     const float pointsMiddle = row(std::nullopt, formatText("%d", alliance ? alliance->points : 0));
-    (void)pointsY;
     addScaledSprite(list, "ui_ranking_trophy.png", kTrophyScale, kAnchorLeft, {8, pointsMiddle}, 1);
 
     const int rank = alliance ? alliance->rank : 0;

@@ -207,8 +207,7 @@ float UI_FullPopupAllianceMember::addHeader(float y) {
     if (alliance.rank > 0)
         if (AtlasLabel* number = UI_Common::addNumberWithValue(pane, alliance.rank, kAnchorCentre, rank))
             number->setScale(0.9f);
-    const auto [count, countHeight] = box(boxesTop - rankHeight - kBoxGap, "tStringMember");
-    (void)countHeight;
+    const Point count = box(boxesTop - rankHeight - kBoxGap, "tStringMember").first;
     if (alliance.memberCount > 0)
         if (AtlasLabel* number = UI_Common::addNumberWithString(
                 pane, formatText("%d/%d", alliance.memberCount, setting(Setting::AllianceMemberLimit)), kAnchorCentre,

@@ -57,10 +57,8 @@ void UI_JoinAllianceContents::initUI_JoinAllianceContents(float height) {
     field->showDefaultString(true);
     field->setHint(getStringForIPhone("tStringAllianceNameFieldDesc"));
     nameField_ = field;
-    UI_Button* search =
-        UI_Common::addNewButton(this, "tButtonTextSearch", ButtonLook::Small, 144,
-                                {this, &Contents::selectorSearchByName}, kAnchorLeft, {rightOf(box) + 8, middle});
-    (void)search;
+    UI_Common::addNewButton(this, "tButtonTextSearch", ButtonLook::Small, 144, {this, &Contents::selectorSearchByName},
+                            kAnchorLeft, {rightOf(box) + 8, middle});
     UI_Common::addNewButton(this, "tButtonTextRefresh", ButtonLook::Small, 144, {this, &Contents::selectorRefreshList},
                             kAnchorRight, {background.width - kEdge, middle});
 

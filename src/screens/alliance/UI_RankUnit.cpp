@@ -66,9 +66,8 @@ float UI_RankUnit::addFrame(int rank, float width, MenuHandler detail) {
     return mark.width + 12;
 }
 
-void UI_RankUnit::initUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* target, MenuHandler detail,
-                                             bool own) {
-    (void)target; // the handler carries it
+void UI_RankUnit::initUI_RankUnitForAlliance(const OM_Alliance* entry, float width, Node* /*target*/,
+                                             MenuHandler detail, bool own) {
     targetId_ = entry ? entry->id : -1;
     const float start = addFrame(entry ? entry->rank : 0, width, std::move(detail));
     const float height = contentHeight();
@@ -118,9 +117,8 @@ void UI_RankUnit::initUI_RankUnitForAlliance(const OM_Alliance* entry, float wid
         points->setScale(kNumberScale);
 }
 
-void UI_RankUnit::initUI_RankUnitForKingdom(OM_Country* entry, float width, Node* target, MenuHandler detail,
+void UI_RankUnit::initUI_RankUnitForKingdom(OM_Country* entry, float width, Node* /*target*/, MenuHandler detail,
                                             bool own) {
-    (void)target; // the handler carries it
     targetId_ = entry ? entry->id : -1;
     const float start = addFrame(entry ? entry->rank : 0, width, std::move(detail));
     const float upper = contentHeight() - kUpperLineDrop;

@@ -75,10 +75,8 @@ void UI_HeroList::setPage(bool /*create*/) {
     if (Node* old = scroll_.get())
         old->removeFromParent();
     const Size size = contentSize();
-    const bool bare = isVisiting() || isMode(mode_, HeroPopupMode::TimeDungeon);
     const Rect window{0, kListBottomInset, size.width, std::max(size.height - kListBottomInset, 0.0f)};
     Node* content = makeNode({size.width, 0});
-    (void)bare;
 
     const OM_City* city = cityOnScreen();
     const OM_HeroOfCityHeader* heroes = city ? city->heroes.get() : nullptr;

@@ -226,7 +226,7 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
 
 Size UI_NewHeroStatus::addStatInfo(int stat, int focusedStat, Node* parent, Point position) {
     Node* row = makeNode();
-    Sprite* back = addBackground(row, "ui_Full_hero_stetBack.png");
+    addBackground(row, "ui_Full_hero_stetBack.png");
     const Size size = row->contentSize();
     const float middle = size.height / 2;
     UI_Common::addStatLabel(row, kStatNames[std::clamp(stat, 0, kStats - 1)], kAnchorLeft, {16, middle}, kStatColour);
@@ -247,7 +247,6 @@ Size UI_NewHeroStatus::addStatInfo(int stat, int focusedStat, Node* parent, Poin
         }
         UI_Common::addTapArea(row, {this, &Status::selectorFocusStat}, {.tag = stat}, 4);
     }
-    (void)back;
     place(parent, row, kAnchorBottomLeft, position, 1);
     resetStatValueLabel(stat);
     return size;

@@ -250,13 +250,12 @@ void UI_SetEquipContents::sendEquip(std::int64_t takeOff, std::int64_t putOn) {
                  Int(tutorial ? g_nCurrentTutorialStep : 0)});
 }
 
-void UI_SetEquipContents::selectUnequipEquipment(Node* item) {
+void UI_SetEquipContents::selectUnequipEquipment(Node* /*item*/) {
     if (heroHoldsRental()) {
         showQuestion(getStringForIPhone("tConfirmMsgUnequipForExperienceSet"),
                      {this, &Page::goAheadUnequipExperienceSet});
         return;
     }
-    (void)item;
     const OM_Equipment* piece = info_ ? info_->getEquipmentInfo() : nullptr;
     const OM_City* city = cityOnScreen();
     if (!piece || !city)

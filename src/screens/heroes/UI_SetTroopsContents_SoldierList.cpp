@@ -261,10 +261,9 @@ void UI_SetTroopsContents_SoldierList::refreshSoldierStatOnBuffTimeOver(int kind
     callIf(expanded_, &Unit::refreshSoldierStatOnBuffTimeOver, kind);
 }
 
-// Without the row there is no count to set; the script still goes on.
-void UI_SetTroopsContents_SoldierList::setCountForNewTutorial(int count, Node* target, NodeCallback done) {
+// Without the row there is no count to set; the script still goes on. The completion carries its own target.
+void UI_SetTroopsContents_SoldierList::setCountForNewTutorial(int count, Node* /*target*/, NodeCallback done) {
     callIf(expanded_, &Unit::setCountForNewTutorial, count);
-    (void)target;
     runAction(sequence(delay(0.3f), call(std::move(done))));
 }
 

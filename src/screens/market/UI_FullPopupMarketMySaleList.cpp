@@ -150,12 +150,11 @@ void UI_MySaleListContents::selectorMySaleList(Node* sender) {
     if (!sender || !list)
         return;
     const int index = tagOf(sender);
-    if (auto* icon = buttonInfoOf<UI_EquipmentIcon>(sender)) {
+    if (buttonInfoOf<UI_EquipmentIcon>(sender)) {
         callIf(list->equipmentBox(), &UI_EquipmentBoxBase::setSelectedEffect, sender);
         const OM_EquipmentMarketForSeller* slot = list->getEquipmentSlot(index);
         if (!slot)
             return;
-        (void)icon;
         const std::string title =
             slot->step > 0 ? formatText("%s +%d", slot->getEquipmentName(), slot->step) : slot->getEquipmentName();
         InfoPopupOptions options{

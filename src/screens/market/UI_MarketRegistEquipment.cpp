@@ -136,7 +136,6 @@ UI_TextField* UI_MarketRegistEquipment::addNumberField(Node* box, int value, int
 // --- The new market: the fee, the cost item and its count ---
 
 float UI_MarketRegistEquipment::addNewMarketRows(const MenuHandler& onRegister) {
-    const OM_Equipment* piece = piece_.get();
     const float width = kRegistrationWidth;
     float y = kGap;
     ExLabelTTF* explanation =
@@ -183,8 +182,7 @@ float UI_MarketRegistEquipment::addNewMarketRows(const MenuHandler& onRegister) 
     UI_EquipmentIcon* costBox =
         place(this, UI_EquipmentIcon::allocUI_ItemIcon(-1), kAnchorBottomLeft, {kInset, y + 24}, 1);
     costItemIcon_ = costBox;
-    ExMenuItem* chooser = UI_Common::addTapArea(costBox, saleCostChooser(), {.info = this, .priority = kCostPriority});
-    (void)chooser;
+    UI_Common::addTapArea(costBox, saleCostChooser(), {.info = this, .priority = kCostPriority});
     Sprite* focus = addSprite(this, "ui_Full_inven_equipedBox_sel.png", kAnchorCentre,
                               costBox->position() + Point{widthOf(costBox) / 2, heightOf(costBox) / 2}, 2);
     if (focus)
@@ -220,7 +218,6 @@ float UI_MarketRegistEquipment::addNewMarketRows(const MenuHandler& onRegister) 
     y += 26;
     ExLabelTTF* choose = UI_Common::addLabel(this, getStringForIPhone_DBFirst("tST_20151019_006"), kAnchorBottomLeft,
                                              {kInset, y}, {.size = 16, .width = width - 2 * kInset});
-    (void)piece;
     return topOf(choose) + kGap;
 }
 

@@ -367,8 +367,8 @@ void UI_New6thLandUI::remove6thLandLockUI(int land) {
     if (image)
         if (Node* lock = image->childByTag(kLockTag + land))
             lock->removeFromParent();
-    for (const auto& [type, picture] : dungeonsOf(land)) {
-        (void)picture;
+    for (const auto& dungeonOfLand : dungeonsOf(land)) {
+        const int type = dungeonOfLand.first;
         if (Node* dungeon = ground->childByTag(kDungeonTag + type)) {
             dungeon->setVisible(true);
             for (Node* child : dungeon->descendants())

@@ -189,7 +189,7 @@ void UI_NewLand::initUI_NewLand(int land, unsigned char mode, int animationKind,
             return;
         }
         if (!cleared)
-            drawTerritory(land, areaLevel, threat);
+            drawTerritory(areaLevel, threat);
         else if (rising)
             showExpandMessagePannel();
     }
@@ -244,8 +244,7 @@ void UI_NewLand::addCircle(std::string_view frameName, int circle, bool additive
         circles_.emplace_back(left);
 }
 
-void UI_NewLand::drawTerritory(int land, int areaLevel, int threat) {
-    (void)land;
+void UI_NewLand::drawTerritory(int areaLevel, int threat) {
     const int redLine = getRedLine(threat);
     monsterLevel_ = getMonsterLevel(threat);
 

@@ -46,7 +46,7 @@ private:
                             int animation, int opacity, double duration);
     void addCircle(std::string_view frameName, int circle, bool additive, int animation, int opacity = 255,
                    double duration = 0, bool recorded = false);
-    void drawTerritory(int land, int areaLevel, int threat);
+    void drawTerritory(int areaLevel, int threat);
     void addCastle();
     void addFlags(int threat);
     void addBaseLineInfo(int land);

@@ -115,7 +115,7 @@ void UI_KingdomUnit::initUI_KingdomUnit(Node* list, int playerWarMedalClass, boo
     const float figuresX = kPlateX + kPlateWidth + kGap;
     const float figuresWidth = kGap + kBoxWidth - kGap - figuresX;
     addFigures({figuresX, plateCorner.y}, figuresWidth, plateHeight, playerWarMedalClass);
-    addAlliancePlate(figuresX + figuresWidth, plateCorner.y, plateHeight);
+    addAlliancePlate(figuresX + figuresWidth, plateCorner.y);
 
     Sprite* overlay = addSprite(this, "blackblock.png", kAnchorBottomLeft, {}, 1);
     if (overlay) {
@@ -184,13 +184,12 @@ void UI_KingdomUnit::addFigures(Point corner, float width, float, int playerWarM
     figure("item icon_75.png", medalsX + 140, baseTable().getQtyNotationItem(kingdom.totalItems));
 }
 
-void UI_KingdomUnit::addAlliancePlate(float right, float top, float height) {
+void UI_KingdomUnit::addAlliancePlate(float right, float top) {
     Node* plate = UI_Common::makeHorizonBox("black_resource_result", kAlliancePlateWidth, kMirrored);
     const float left = right - kAlliancePlateWidth;
     place(this, plate, kAnchorTopLeft, {left, top});
     const float plateTop = top;
     const float middle = top - heightOf(plate) / 2;
-    (void)height;
 
     Sprite* banner = addSprite(this, "ui_pvplist_banner_ranking.png", kAnchorTopRight, {left + 12, plateTop + 4}, 1);
     const OM_Country& kingdom = *kingdom_;

@@ -44,7 +44,7 @@ private:
     void initUI_KingdomUnit(Node* list, int playerWarMedalClass, bool revenge, bool firstRow, OM_Country* kingdom);
     float addNamePlate(Point corner, float height);
     void addFigures(Point corner, float width, float height, int playerWarMedalClass);
-    void addAlliancePlate(float right, float top, float height);
+    void addAlliancePlate(float right, float top);
     void addNewCityInfo(Point point);
     void addAttackButton(Point point);
     // The city that the pair stands under, while it is still in the kingdom's list.
