@@ -11,7 +11,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
 #include "scene/SceneLayout.h"
-#include "screens/map/MapLayer.h"
+#include "screens/map/MapDoor.h"
 #include "screens/shared/citymap/OM_Building.h"
 
 namespace {
@@ -118,27 +118,24 @@ bool tapBuilding(ScriptedGame& game, int type, std::optional<int> level) {
 bool dragSelectedBuilding(ScriptedGame& game, int columns, int rows) {
     game.settle([] { return g_BuildingSelected != nullptr; });
     OM_Building* building = g_BuildingSelected;
-    const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
-    if (!building || !map)
-        return false;
     // Tiles count down to the right (x) and down to the left (y).
-    const Point origin = map->toWorld(map->positionAt({}));
-    const Point way = map->toWorld(map->positionAt({static_cast<float>(columns), static_cast<float>(rows)})) - origin;
+    const std::optional<Point> origin = mapPointInWindow(positionAt({}));
+    const std::optional<Point> end =
+        mapPointInWindow(positionAt({static_cast<float>(columns), static_cast<float>(rows)}));
+    if (!building || !origin || !end)
+        return false;
+    const Point way = *end - *origin;
     const Point from = g_GameScene->getBuildingPositionWindowSpace(building, true);
     game.drag(from, from + way);
     return true;
 }
 
 bool tapTile(ScriptedGame& game, int column, int row) {
-    const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
-    if (!map)
-        return false;
-    const Point tile = map->getOrigin() + Point{static_cast<float>(column), static_cast<float>(row)};
+    const Point tile = getOrigin() + Point{static_cast<float>(column), static_cast<float>(row)};
     // From the top corner of the tile's diamond down to its middle.
-    const Point middle = map->positionAt(tile) - Point{0, map->getTileSize().height / 2};
-    const Point place = map->toWorld(middle);
-    if (!Rect{Point(), windowSize()}.contains(place))
+    const std::optional<Point> place = mapPointInWindow(positionAt(tile) - Point{0, getTileSize().height / 2});
+    if (!place || !Rect{Point(), windowSize()}.contains(*place))
         return false;
-    game.tap(place);
+    game.tap(*place);
     return true;
 }

@@ -78,6 +78,13 @@ Point positionAt(Point tile) {
     return callIf(g_GameScene, &GameScene::positionAt, tile);
 }
 
+std::optional<Point> mapPointInWindow(Point mapPoint) {
+    const MapLayer* map = g_GameScene ? g_GameScene->getMapLayer() : nullptr;
+    if (!map)
+        return std::nullopt;
+    return map->toWorld(mapPoint);
+}
+
 Point getOrigin() {
     return callIf(g_GameScene, &GameScene::getOrigin);
 }

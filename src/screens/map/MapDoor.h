@@ -7,6 +7,7 @@
 #include "engine/Geometry.h"
 #include "wire/Row.h"
 
+#include <optional>
 #include <string>
 
 class GetResourceUILayer;
@@ -48,6 +49,8 @@ Size getTileSize();
 int getAreaSize();
 int getMonsterAreaSize();
 Point getBuildingPositionWindowSpace(OM_Building* building, bool above);
+// Where a point of the map stands in the window as the map is now moved and zoomed; none without a map.
+std::optional<Point> mapPointInWindow(Point mapPoint);
 // 1 at the map's own size.
 float getZoomScale();
 
