@@ -9,7 +9,7 @@
 #include "hosts/common/ScriptedGame.h"
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "scene/GameScene.h"
-#include "screens/tutorial/Tutorial_Text.h"
+#include "screens/tutorial/TutorialDoor.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 #include "widgets/menus/UI_Button.h"
 
@@ -25,27 +25,23 @@ const OM_ScriptHeader* tutorialScript() {
     return (g_bTutorial || g_bNewTutorial) && script && script->isGuidanceRunning() ? script : nullptr;
 }
 
-Tutorial_Text* overlay() {
-    if (!g_GameScene)
-        return nullptr;
-    for (Node* child : g_GameScene->children())
-        if (auto* layer = dynamic_cast<Tutorial_Text*>(child))
-            return layer;
-    return nullptr;
+const Node* overlay() {
+    return getTutorialOverlay();
 }
 
 // The overlay's buttons that let touches through to the element under them, the newest last.
-std::vector<const UI_Button*> touchButtons(const Tutorial_Text& layer) {
+std::vector<const UI_Button*> touchButtons(const Node& layer) {
     std::vector<const UI_Button*> buttons;
+    const Node* skip = getTutorialSkipButton(&layer);
     for (const Node* child : layer.children())
-        if (const auto* button = dynamic_cast<const UI_Button*>(child); button && button != layer.skipButton())
+        if (const auto* button = dynamic_cast<const UI_Button*>(child); button && button != skip)
             buttons.push_back(button);
     return buttons;
 }
 
 bool isOnOverlay(const Node* node) {
     for (; node; node = node->parent())
-        if (dynamic_cast<const Tutorial_Text*>(node))
+        if (isTutorialOverlay(node))
             return true;
     return false;
 }
@@ -58,7 +54,7 @@ Rect window() {
 }
 
 // A tap asked for anywhere lands where none of the overlay's buttons lies.
-std::optional<Point> freeSpot(const Tutorial_Text& layer) {
+std::optional<Point> freeSpot(const Node& layer) {
     const std::vector<const UI_Button*> buttons = touchButtons(layer);
     for (const Point fraction :
          std::array{Point(0.5f, 0.5f), Point(0.5f, 0.85f), Point(0.15f, 0.5f), Point(0.85f, 0.15f)}) {
@@ -112,7 +108,7 @@ TutorialWait tutorialWait() {
         wait.kind = TutorialWait::Tap;
     } else if (script->awaitedFocus()) {
         wait.kind = TutorialWait::Element;
-        if (const Tutorial_Text* layer = overlay()) {
+        if (const Node* layer = overlay()) {
             const std::vector<const UI_Button*> buttons = touchButtons(*layer);
             if (!buttons.empty())
                 wait.element = buttons.back()->worldBox();
@@ -123,12 +119,12 @@ TutorialWait tutorialWait() {
 
 std::optional<std::string> tutorialWedge() {
     const TutorialWait wait = tutorialWait();
-    const Tutorial_Text* layer = overlay();
+    const Node* layer = overlay();
     switch (wait.kind) {
     case TutorialWait::Nothing:
     case TutorialWait::Time: return std::nullopt;
     case TutorialWait::Tap:
-        if (!layer || !layer->isVisible() || !layer->isTouchLocked() || !freeSpot(*layer))
+        if (!isTutorialTouchLocked(layer) || !freeSpot(*layer))
             return "the step asks for a tap that the overlay does not take";
         return std::nullopt;
     case TutorialWait::Element: break;
@@ -173,7 +169,7 @@ bool playTutorialStep(ScriptedGame& game) {
             return false;
         if (movedOn())
             return true;
-        const Tutorial_Text* layer = overlay();
+        const Node* layer = overlay();
         if (wait.kind == TutorialWait::Element)
             game.tap(tutorialWait().element.centre());
         else if (const std::optional<Point> spot = layer ? freeSpot(*layer) : std::nullopt)

@@ -8,6 +8,7 @@
 #include "screens/shared/TutorialSupport.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"
+#include "widgets/menus/UI_Button.h"
 
 // --- The script ---
 
@@ -135,8 +136,26 @@ void startJewelEventGuide() {
 
 // --- The scene's overlay and focus layer ---
 
-bool isTutorialTouchLocked(Node* overlay) {
-    const auto* text = dynamic_cast<Tutorial_Text*>(overlay);
+Node* getTutorialOverlay() {
+    if (!g_GameScene)
+        return nullptr;
+    for (Node* child : g_GameScene->children())
+        if (auto* layer = dynamic_cast<Tutorial_Text*>(child))
+            return layer;
+    return nullptr;
+}
+
+bool isTutorialOverlay(const Node* node) {
+    return dynamic_cast<const Tutorial_Text*>(node) != nullptr;
+}
+
+const Node* getTutorialSkipButton(const Node* overlay) {
+    const auto* text = dynamic_cast<const Tutorial_Text*>(overlay);
+    return text ? text->skipButton() : nullptr;
+}
+
+bool isTutorialTouchLocked(const Node* overlay) {
+    const auto* text = dynamic_cast<const Tutorial_Text*>(overlay);
     return text && text->isTouchLocked() && text->isVisible();
 }
 

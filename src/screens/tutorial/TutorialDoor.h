@@ -63,8 +63,13 @@ void startJewelEventGuide();
 
 // --- The scene's overlay and focus layer ---
 
+// The overlay among the scene's children, if it stands; and whether a node is such an overlay.
+Node* getTutorialOverlay();
+bool isTutorialOverlay(const Node* node);
+// The overlay's button that skips the tutorial; none for no overlay.
+const Node* getTutorialSkipButton(const Node* overlay);
 // Whether the overlay stands and holds back the touches; false for no overlay.
-bool isTutorialTouchLocked(Node* overlay);
+bool isTutorialTouchLocked(const Node* overlay);
 // Ends the scripted battle that plays on the overlay; false when none plays there.
 bool hideTutorialAnimationAttack(Node* overlay);
 // The quick quest guide's arrow on the focus layer, at a point of the layer's own.
