@@ -68,11 +68,11 @@ void sendBattleShare(const std::string& text) {
 
 // --- The text field ---
 
-void openChatTextField() {
+void showUIViewForTextField() {
     OrrimundLayer::showUIViewForTextField();
 }
 
-void closeChatTextField() {
+void hideUIViewForTextField() {
     OrrimundLayer::hideUIViewForTextField();
 }
 

@@ -36,8 +36,8 @@ void sendBattleShare(const std::string& text);
 
 // While the panel is open the host's own views make way for its text field; as it closes they come back, and the
 // key pad and a help view go.
-void openChatTextField();
-void closeChatTextField();
+void showUIViewForTextField();
+void hideUIViewForTextField();
 
 // --- Where a line leads ---
 

@@ -170,7 +170,7 @@ void UI_Chat::setHidePosition() {
     setPosition({origin_.x + slideDistance_, origin_.y});
     open_ = false;
     callIf(input_, &UI_ChatInputUnit::resetTextFieldPosition);
-    closeChatTextField();
+    hideUIViewForTextField();
     placed_ = true;
 }
 
@@ -211,7 +211,7 @@ void UI_Chat::show() {
     if (!worldMode_)
         startFirstScreenGuide(kAllianceGuide);
     setWorldChatMode(worldMode_);
-    openChatTextField();
+    showUIViewForTextField();
     hideSubWindow(SubWindow::Chat, true);
     if (isInAlliance())
         askAllianceStanding(MsgFlags::AllianceChat);
@@ -230,7 +230,7 @@ void UI_Chat::hide() {
     if (animating_ || !placed_ || isSubWindowAnimationProgress(SubWindow::Chat))
         return;
     catchUpTransactions();
-    closeChatTextField();
+    hideUIViewForTextField();
     closeMenusAndFilter();
     if (!idle_ || !open_)
         return;
@@ -282,7 +282,7 @@ void UI_Chat::slideOut(NodeCallback done) {
     badgeMode_ = true;
     stopRefreshAction();
     stopRefreshAction_W();
-    closeChatTextField();
+    hideUIViewForTextField();
     closeMenusAndFilter();
     if (!idle_ || !open_)
         return;
@@ -312,7 +312,7 @@ void UI_Chat::hideChattingViewNoAnimation() {
     badgeMode_ = true;
     stopRefreshAction();
     stopRefreshAction_W();
-    closeChatTextField();
+    hideUIViewForTextField();
     closeMenusAndFilter();
     stopAllActions();
     idle_ = true;

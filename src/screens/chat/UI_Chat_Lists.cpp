@@ -347,7 +347,7 @@ void UI_Chat::sendNotice() {
         return;
     stopRefreshAction();
     sendChatRequest("writeChat.php", makePostData_ForWriteChat(static_cast<int>(AllianceChatKind::Notice)), text);
-    openChatTextField();
+    showUIViewForTextField();
     hideConfirmWithTitle();
 }
 
@@ -363,7 +363,7 @@ void UI_Chat::editNotice() {
         return;
     stopRefreshAction();
     sendChatRequest("editChat.php", makePostData_ForEditChat(notice), text);
-    openChatTextField();
+    showUIViewForTextField();
     hideConfirmWithTitle();
 }
 
@@ -372,7 +372,7 @@ void UI_Chat::sendInvite() {
     if (text.empty())
         return;
     sendChatRequest_W("writeWChat.php", makePostData_ForWriteChat_W(static_cast<int>(WorldChatKind::Invitation)), text);
-    openChatTextField();
+    showUIViewForTextField();
     hideConfirmWithTitle();
 }
 
@@ -393,7 +393,7 @@ void UI_Chat::selectorCloseConfirm() {
         requestChat_W();
     else
         requestChat();
-    openChatTextField();
+    showUIViewForTextField();
     hideConfirmWithTitle();
 }
 
@@ -405,7 +405,7 @@ void UI_Chat::sendBattleShare(const std::string& text) {
     if (isInAlliance())
         alliance_.stopped = false;
     sendChatRequest("writeChat.php", makePostData_ForWriteChat(static_cast<int>(AllianceChatKind::BattleShare)), text);
-    openChatTextField();
+    showUIViewForTextField();
     hideConfirmWithTitle();
 }
 
@@ -431,7 +431,7 @@ void UI_Chat::selectorLanguageFilter() {
     showLanguageFilter();
     if (worldRows_.list)
         worldRows_.list->setScrollLock(true);
-    closeChatTextField();
+    hideUIViewForTextField();
 }
 
 void UI_Chat::showLanguageFilter() {
@@ -446,6 +446,6 @@ void UI_Chat::hideLanguageFilter() {
     callIf(filter_, &Node::setVisible, false);
     if (worldRows_.list)
         worldRows_.list->setScrollLock(false);
-    openChatTextField();
+    showUIViewForTextField();
     callIf(input_, &UI_ChatInputUnit::setEnabled, true);
 }

@@ -117,8 +117,8 @@ void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country) {
 }
 
 void makeCityListView(OM_City* city, OM_Country* country) {
-    if (g_GameScene)
-        g_GameScene->makeCityListView(city, country);
+    if (UILayer* hud = getuiLayer())
+        hud->makeCityListView(city, country);
 }
 
 void initMsgTimer() {

@@ -15,7 +15,7 @@
 // --- Requests ---
 
 void refreshCompetition(MsgFlags flags) {
-    stopRequestCompRefreshAction();
+    stopRequestComPrefreshAction();
     if (currentCompetition())
         sendForAlliance("comp.refresh", flags);
 }
@@ -109,7 +109,7 @@ void registRequestCompRefreshAction() {
     callIf(getuiLayer(), &UILayer::registRequestCompRefreshAction);
 }
 
-void stopRequestCompRefreshAction() {
+void stopRequestComPrefreshAction() {
     callIf(getuiLayer(), &UILayer::stopRequestComPrefreshAction);
 }
 

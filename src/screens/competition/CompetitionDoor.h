@@ -59,7 +59,7 @@ void showCompetitionUI(bool resetSides);
 void resetCurrentCompetition();
 // The panels' timed refresh, which asks for the figures again, and its end.
 void registRequestCompRefreshAction();
-void stopRequestCompRefreshAction();
+void stopRequestComPrefreshAction();
 void refreshCompetitionProgress();
 // The competition's popup at the part of one of the HUD's four panels, and one alliance's share of a part (-1: of
 // the whole).

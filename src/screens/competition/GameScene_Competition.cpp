@@ -95,7 +95,7 @@ void GameScene::registRequestCompRefreshAction() {
 }
 
 void GameScene::stopRequestCompRefreshAction() {
-    ::stopRequestCompRefreshAction();
+    ::stopRequestComPrefreshAction();
 }
 
 void GameScene::stopActionToggleAniCompetitionUI() {

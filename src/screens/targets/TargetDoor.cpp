@@ -122,7 +122,7 @@ void resetSelectForPvpList() {
 }
 
 MenuHandler enterDungeonTap() {
-    return {g_GameScene, &GameScene::selectorAttackDungeon};
+    return {g_GameScene, [] { callIf(getuiLayer(), &UILayer::selectorAttackDungeon); }};
 }
 
 bool isDungeonLock(int dungeonType) {
