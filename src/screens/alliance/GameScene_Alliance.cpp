@@ -4,6 +4,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "scene/SceneRefs.h"
 #include "screens/alliance/AllianceDoor.h"
@@ -80,7 +81,7 @@ void GameScene::showFullPopupCreateAlliance() {
 }
 
 void GameScene::hideFullPopupCreateAlliance() {
-    ::hideFullPopupCreateAlliance();
+    callIf(::getuiLayer(), &UILayer::hideFullPopupCreateAlliance);
 }
 
 void GameScene::showFullPopupJoinAlliance() {
@@ -92,7 +93,7 @@ void GameScene::showFullPopupAllianceInformation(int mode) {
 }
 
 void GameScene::hideFullPopupAllianceInformation() {
-    ::hideFullPopupAllianceInformation();
+    callIf(::getuiLayer(), &UILayer::hideFullPopupAllianceInformation);
 }
 
 void GameScene::showFullPopupAllianceEditDiscription(const std::string& text) {
@@ -139,15 +140,15 @@ void GameScene::showFullPopupAllianceForum() {
 }
 
 void GameScene::showAllianceOfficeBuildingPopup() {
-    ::showAllianceOfficeBuildingPopup();
+    callIf(::getuiLayer(), &UILayer::showAllianceOfficeBuildingPopup);
 }
 
 // --- Rankings ---
 
 void GameScene::showFullPopupRank(int tab) {
-    ::showFullPopupRank(tab);
+    callIf(::getuiLayer(), &UILayer::showFullPopupRank, tab);
 }
 
 void GameScene::refreshRanking(int tab, int page) {
-    ::refreshRanking(tab, page);
+    callIf(::getuiLayer(), &UILayer::refreshRanking, tab, page);
 }

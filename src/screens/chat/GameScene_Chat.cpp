@@ -2,6 +2,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/chat/ChatDoor.h"
 #include "screens/hud/UILayer.h"
 
@@ -25,11 +26,11 @@ void GameScene::showNewChat(int page) {
 }
 
 void GameScene::refreshNewChatBadge(int count) {
-    ::refreshNewChatBadge(count);
+    callIf(::getuiLayer(), &UILayer::refreshNewChatBadge, count);
 }
 
 void GameScene::refreshNewWorldChatBadge(int count) {
-    ::refreshNewWorldChatBadge(count);
+    callIf(::getuiLayer(), &UILayer::refreshNewWorldChatBadge, count);
 }
 
 void GameScene::hideChattingViewNoAnimation() {
@@ -49,7 +50,7 @@ void GameScene::hideWorldChatPreview() {
 }
 
 void GameScene::showTapVertical() {
-    ::showTapVertical();
+    callIf(::getuiLayer(), &UILayer::showTapVertical);
 }
 
 Point GameScene::getChatTabVerticalPosition() {
@@ -73,7 +74,7 @@ void GameScene::cleanChat() {
 }
 
 void GameScene::showChatUIForShareBattle() {
-    ::showChatUIForShareBattle();
+    callIf(::getuiLayer(), &UILayer::showChatUIForShareBattle);
 }
 
 void GameScene::refreshChatBadge() {
@@ -81,5 +82,5 @@ void GameScene::refreshChatBadge() {
 }
 
 void GameScene::sendBattleShare(const std::string& text) {
-    ::sendBattleShare(text);
+    callIf(::getuiLayer(), &UILayer::sendBattleShare, text);
 }

@@ -5,6 +5,7 @@
 #include "model/events/OM_Competition.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Placement.h"
 #include "scene/Requests.h"
 #include "scene/SceneLayout.h"
@@ -79,39 +80,39 @@ bool GameScene::requestCompInfoDungeon2(int dungeonNo) {
 // --- The HUD's panels ---
 
 void GameScene::refreshCompetitionRemainTime() {
-    ::refreshCompetitionRemainTime();
+    callIf(::getuiLayer(), &UILayer::refreshCompetitionRemainTime);
 }
 
 void GameScene::resetCurrentCompetition() {
-    ::resetCurrentCompetition();
+    callIf(::getuiLayer(), &UILayer::resetCurrentCompetition);
 }
 
 void GameScene::refreshCompetitionProgress() {
-    ::refreshCompetitionProgress();
+    callIf(::getuiLayer(), &UILayer::refreshCompetitionProgress);
 }
 
 void GameScene::registRequestCompRefreshAction() {
-    ::registRequestCompRefreshAction();
+    callIf(::getuiLayer(), &UILayer::registRequestCompRefreshAction);
 }
 
 void GameScene::stopRequestCompRefreshAction() {
-    ::stopRequestComPrefreshAction();
+    callIf(::getuiLayer(), &UILayer::stopRequestComPrefreshAction);
 }
 
 void GameScene::stopActionToggleAniCompetitionUI() {
-    ::stopActionToggleAniCompetitionUI();
+    callIf(::getuiLayer(), &UILayer::stopActionToggleAniCompetitionUI);
 }
 
 void GameScene::showCompetitionUI(bool resetSides) {
-    ::showCompetitionUI(resetSides);
+    callIf(::getuiLayer(), &UILayer::showCompetitionUI, resetSides);
 }
 
 void GameScene::resetCompetitionUI(bool resetSides) {
-    ::resetCompetitionUI(resetSides);
+    callIf(::getuiLayer(), &UILayer::resetCompetitionUI, resetSides);
 }
 
 void GameScene::refreshDungeonCompetitionInfoWithDungeonType(int dungeonType) {
-    ::refreshDungeonCompetitionInfoWithDungeonType(dungeonType);
+    callIf(::getuiLayer(), &UILayer::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
 }
 
 // --- The equipment's dungeon bonus ---

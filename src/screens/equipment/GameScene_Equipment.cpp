@@ -6,6 +6,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/equipment/EquipmentDoor.h"
 #include "screens/equipment/UI_ExpandMagicStoneSlot.h"
@@ -35,7 +36,7 @@ void GameScene::refreshFullPopupManageEquipment() {
 }
 
 void GameScene::showFullPopupSynthesisEquip(OM_Equipment* equipment) {
-    ::showFullPopupSynthesisEquip(equipment);
+    callIf(::getuiLayer(), &UILayer::showFullPopupSynthesisEquip, equipment);
 }
 
 void GameScene::refreshEquipmentList() {
@@ -72,7 +73,7 @@ void GameScene::refreshBlacksmithIntensify(OM_Equipment* equipment) {
 }
 
 void GameScene::hideFullPopupBlacksmith() {
-    ::hideFullPopupBlacksmith();
+    callIf(::getuiLayer(), &UILayer::hideFullPopupBlacksmith);
 }
 
 void GameScene::sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {

@@ -1,5 +1,8 @@
 // The scene's part of the mail box's road: each of its names stands for a step of MailDoor.h.
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 #include "screens/mail/MailDoor.h"
 
 // --- Requests ---
@@ -29,7 +32,7 @@ void GameScene::refreshFullPopupMail(int folder) {
 }
 
 void GameScene::hideFullPopupMail() {
-    ::hideFullPopupMail();
+    callIf(::getuiLayer(), &UILayer::hideFullPopupMail);
 }
 
 void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
@@ -37,7 +40,7 @@ void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
 }
 
 void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
-    ::showFullPopupMailDetailForShareBattle(mail, mode);
+    callIf(::getuiLayer(), &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
 }
 
 void GameScene::refreshFullPopupMailDetailReport(int part) {
@@ -45,7 +48,7 @@ void GameScene::refreshFullPopupMailDetailReport(int part) {
 }
 
 void GameScene::hideFullPopupMailDetail() {
-    ::hideFullPopupMailDetail();
+    callIf(::getuiLayer(), &UILayer::hideFullPopupMailDetail);
 }
 
 void GameScene::showFullPopupNoticeDetail(OM_Notice* notice) {
@@ -57,7 +60,7 @@ void GameScene::showFullPopupComposeMail(const std::string& recipientName, int64
 }
 
 void GameScene::refreshNewMailBadge() {
-    ::refreshNewMailBadge();
+    callIf(::getuiLayer(), &UILayer::refreshNewMailBadge);
 }
 
 bool GameScene::isChangeMailCount() const {

@@ -1,7 +1,10 @@
 // The scene's part of the market's road: each of its names stands for a step of MarketDoor.h.
 #include "model/market/OM_EquipmentMarket.h"
 #include "model/market/OM_ResourceMarket.h"
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 #include "screens/market/MarketDoor.h"
 
 // --- Requests ---
@@ -19,7 +22,7 @@ void GameScene::sendRequestCityInfoMarketForMarketOpenTimer() {
 }
 
 void GameScene::requestMarketTrade() {
-    ::requestMarketTrade();
+    callIf(::getuiLayer(), &UILayer::requestMarketTrade);
 }
 
 void GameScene::requestExpandMarketSlot(int kind, PayKind pay) {
@@ -68,5 +71,5 @@ void GameScene::refreshMySaleListInventory() {
 }
 
 void GameScene::resetRemainTradeCount() {
-    ::resetRemainTradeCount();
+    callIf(::getuiLayer(), &UILayer::resetRemainTradeCount);
 }

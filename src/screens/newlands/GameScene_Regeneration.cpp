@@ -5,6 +5,7 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/NewLandDoor.h"
@@ -100,11 +101,11 @@ void GameScene::refreshNewLandThreatGage(int cityType) {
 }
 
 void GameScene::startRefreshTimeForRegen() {
-    ::startRefreshTimeForRegen();
+    callIf(::getuiLayer(), &UILayer::startRefreshTimeForRegen);
 }
 
 void GameScene::stopRefreshTimeForRegen() {
-    ::stopRefreshTimeForRegen();
+    callIf(::getuiLayer(), &UILayer::stopRefreshTimeForRegen);
 }
 
 void GameScene::refreshRemainTimeForRegenOfCountryPannel() {

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/tutorial/TutorialDoor.h"
@@ -14,15 +15,15 @@ constexpr double kScriptedBattleFollowUp = 0.2;
 } // namespace
 
 void GameScene::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
-    ::showAnimationAttack(battle, switchId);
+    callIf(::getuiLayer(), &UILayer::showAnimationAttack, battle, switchId);
 }
 
 void GameScene::showAnimationAttackWithMail(OM_Mail* mail) {
-    ::showAnimationAttackWithMail(mail);
+    callIf(::getuiLayer(), &UILayer::showAnimationAttackWithMail, mail);
 }
 
 void GameScene::setUIAnimationAttack(UI_AnimationAttack* replay) {
-    ::setUIAnimationAttack(replay);
+    callIf(::getuiLayer(), &UILayer::setUIAnimationAttack, replay);
 }
 
 bool GameScene::isAnimationAttack() {
@@ -34,7 +35,7 @@ bool GameScene::isOnAnimationAttack() {
 }
 
 void GameScene::endAnimationAttack(int mode) {
-    ::endAnimationAttack(mode);
+    callIf(::getuiLayer(), &UILayer::endAnimationAttack, mode);
 }
 
 // A scripted battle plays on the tutorial's overlay. Its end moves the first tutorial on by itself; any other script

@@ -1,5 +1,8 @@
 // The scene's part of the reports' road: each name stands for a step of ReportDoor.h.
+#include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 #include "screens/reports/ReportDoor.h"
 
 void GameScene::showFullPopupReport(int mode, OM_Report* report) {
@@ -11,11 +14,11 @@ void GameScene::refreshFullPopupReport(int part) {
 }
 
 void GameScene::hideFullPopupReport() {
-    ::hideFullPopupReport();
+    callIf(::getuiLayer(), &UILayer::hideFullPopupReport);
 }
 
 void GameScene::refreshDungeonSpeedupStatus() {
-    ::refreshDungeonSpeedupStatus();
+    callIf(::getuiLayer(), &UILayer::refreshDungeonSpeedupStatus);
 }
 
 void GameScene::startEarnedEquipAniNode() {

@@ -14,6 +14,7 @@
 #include "model/social/OM_FBRewards.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/social/SocialDoor.h"
@@ -233,27 +234,27 @@ void GameScene::showNewGiftBoxList() {
 }
 
 void GameScene::refreshNewGiftBoxList() {
-    ::refreshNewGiftBoxList();
+    callIf(::getuiLayer(), &UILayer::refreshNewGiftBoxList);
 }
 
 void GameScene::showNewFacebookPopup() {
-    ::showNewFacebookPopup();
+    callIf(::getuiLayer(), &UILayer::showNewFacebookPopup);
 }
 
 void GameScene::hideNewFacebookPopup() {
-    ::hideNewFacebookPopup();
+    callIf(::getuiLayer(), &UILayer::hideNewFacebookPopup);
 }
 
 void GameScene::refreshThumbnailImageForNewFacebookPopup(const std::string& friendId) {
-    ::refreshThumbnailImageForNewFacebookPopup(friendId);
+    callIf(::getuiLayer(), &UILayer::refreshThumbnailImageForNewFacebookPopup, friendId);
 }
 
 void GameScene::refreshFBGiftInfoForNewFacebookPopup() {
-    ::refreshFBGiftInfoForNewFacebookPopup();
+    callIf(::getuiLayer(), &UILayer::refreshFBGiftInfoForNewFacebookPopup);
 }
 
 void GameScene::resetFacebookBtn() {
-    ::resetFacebookBtn();
+    callIf(::getuiLayer(), &UILayer::resetFacebookBtn);
 }
 
 void GameScene::showHelpForShareMoment(Node* sender) {

@@ -15,6 +15,7 @@
 #include "model/reports/OM_Report.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/hud/UILayer.h"
 #include "screens/replay/ReplayDoor.h"
@@ -106,11 +107,11 @@ void GameScene::showFullPopupBattle(BattlePage page, bool useStoredTarget) {
 }
 
 void GameScene::showFullPopupBattle_ForRevenge() {
-    ::showFullPopupBattle_ForRevenge();
+    callIf(::getuiLayer(), &UILayer::showFullPopupBattle_ForRevenge);
 }
 
 void GameScene::hideFullPopupBattle() {
-    ::hideFullPopupBattle();
+    callIf(::getuiLayer(), &UILayer::hideFullPopupBattle);
 }
 
 void GameScene::refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold) {
@@ -118,7 +119,7 @@ void GameScene::refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold
 }
 
 void GameScene::refreshFullPopupPvpListFromSortByMenu() {
-    ::refreshFullPopupPvpListFromSortByMenu();
+    callIf(::getuiLayer(), &UILayer::refreshFullPopupPvpListFromSortByMenu);
 }
 
 void GameScene::selectorAttackDungeon() {
