@@ -3,7 +3,7 @@
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
 #include "screens/chat/UI_Chat.h"
-#include "screens/city/CityDoor.h"
+#include "screens/chat/UI_ChatTabVertical.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/layout/Layout.h"
 
@@ -13,16 +13,22 @@ constexpr int kNewMessagePage = 1;
 
 } // namespace
 
-// The panel slides in and out from the right edge, where it stands above the main menu's bar.
-void UILayer::addChat() {
-    UI_Chat* chat = UI_Chat::allocUI_Chat();
-    if (!chat)
-        return;
-    chat->setAnchor(kAnchorBottomLeft);
-    chat->setOriginPos({windowSize().width - widthOf(chat), UI_Chat::getBottomMargin()});
-    addChild(chat);
-    chat_.adopt(chat);
-    chat->setHidePosition();
+// The panel slides in and out from the right edge, where it stands above the main menu's bar; its tab waits at the
+// same edge, at the height of the side windows' tabs.
+void UILayer::addChat(float sideTabsY) {
+    if (UI_Chat* chat = UI_Chat::allocUI_Chat()) {
+        chat->setAnchor(kAnchorBottomLeft);
+        chat->setOriginPos({windowSize().width - widthOf(chat), UI_Chat::getBottomMargin()});
+        addChild(chat);
+        chat_.adopt(chat);
+        chat->setHidePosition();
+    }
+    if (UI_ChatTabVertical* tab = UI_ChatTabVertical::allocUI_ChatTabVertical()) {
+        tab->setAnchor(kAnchorBottomLeft);
+        tab->setOriginPos({windowSize().width, sideTabsY});
+        addChild(tab);
+        chatTab_ = tab;
+    }
 }
 
 UI_Chat* UILayer::getChat() const {
@@ -34,7 +40,11 @@ bool UILayer::isChatOpen() const {
 }
 
 bool UILayer::isChatAnimationProgress() const {
-    return callIf(chat_, &UI_Chat::isAnimationProgress);
+    return callIf(chat_, &UI_Chat::isAnimationProgress) || callIf(chatTab_, &UI_ChatTabVertical::isAnimationProgress);
+}
+
+Node* UILayer::getChatTab() const {
+    return chatTab_.get();
 }
 
 void UILayer::refreshChatLanguage() {
@@ -48,20 +58,20 @@ void UILayer::showNewChat(int page) {
 void UILayer::showChatUIForShareBattle() {
     hideAlert();
     showNewChat(kNewMessagePage);
-    hideChatTab(chatTab_);
+    callIf(chatTab_, &Node::setVisible, false);
 }
 
 void UILayer::showTapVertical() {
     if (!g_bNewTutorial)
-        showChatTab(chatTab_);
+        callIf(chatTab_, &UI_ChatTabVertical::show);
 }
 
 void UILayer::refreshNewChatBadge(int count) {
-    ::refreshBadge(chatTab_, count);
+    callIf(chatTab_, &UI_ChatTabVertical::refreshBadge, count);
 }
 
 void UILayer::refreshNewWorldChatBadge(int count) {
-    ::refreshBadge_W(chatTab_, count);
+    callIf(chatTab_, &UI_ChatTabVertical::refreshBadge_W, count);
 }
 
 void UILayer::refreshChatBadge() {
@@ -115,7 +125,7 @@ void UILayer::hideChattingView(bool stopRefresh) {
 }
 
 void UILayer::hideChattingViewNoAnimation() {
-    ::initAnimationProgress(chatTab_);
+    callIf(chatTab_, &UI_ChatTabVertical::initAnimationProgress);
     callIf(chat_, &UI_Chat::hideChattingViewNoAnimation);
 }
 
@@ -135,7 +145,7 @@ void UILayer::removeChat() {
 }
 
 Point UILayer::getChatTabVerticalPosition() {
-    return ::getChatTabVerticalPosition(chatTab_);
+    return chatTab_ ? chatTab_->toWorld({}) : Point();
 }
 
 void UILayer::sendBattleShare(const std::string& text) {

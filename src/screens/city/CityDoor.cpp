@@ -5,7 +5,6 @@
 #include "scene/Navigation.h"
 #include "screens/city/UI_SelectSpecialResource.h"
 #include "screens/city/panels/UI_BuffIconPannel.h"
-#include "screens/city/panels/UI_ChatTabVertical.h"
 #include "screens/city/panels/UI_CountryPannel.h"
 #include "screens/city/panels/UI_Help_N_Gift_Count.h"
 #include "screens/city/panels/UI_RankPannel.h"
@@ -152,28 +151,4 @@ int getPrevWarMedalClass(const Weak<UI_CountryPannel>& panel) {
 
 float bottomOfRankPannel(const Weak<UI_RankPannel>& panel) {
     return bottomOf(panel.get());
-}
-
-void showChatTab(const Weak<UI_ChatTabVertical>& tab) {
-    callIf(tab, &UI_ChatTabVertical::show);
-}
-
-void hideChatTab(const Weak<UI_ChatTabVertical>& tab) {
-    callIf(tab, &Node::setVisible, false);
-}
-
-void refreshBadge(const Weak<UI_ChatTabVertical>& tab, int count) {
-    callIf(tab, &UI_ChatTabVertical::refreshBadge, count);
-}
-
-void refreshBadge_W(const Weak<UI_ChatTabVertical>& tab, int count) {
-    callIf(tab, &UI_ChatTabVertical::refreshBadge_W, count);
-}
-
-void initAnimationProgress(const Weak<UI_ChatTabVertical>& tab) {
-    callIf(tab, &UI_ChatTabVertical::initAnimationProgress);
-}
-
-Point getChatTabVerticalPosition(const Weak<UI_ChatTabVertical>& tab) {
-    return tab ? tab->toWorld({}) : Point();
 }

@@ -19,7 +19,6 @@ class Node;
 class OM_City;
 class OM_Country;
 enum class NotificationKind;
-class UI_ChatTabVertical;
 class UI_CountryPannel;
 class UI_RankPannel;
 
@@ -81,10 +80,3 @@ Node* allocUI_Help_N_Gift_Count();
 int getPrevWarMedalClass(const Weak<UI_CountryPannel>& panel);
 // The rank panel's bottom edge, in its parent's coordinates.
 float bottomOfRankPannel(const Weak<UI_RankPannel>& panel);
-// The chat's tab at the side of the screen, and its two badges (the alliance's and the world's).
-void showChatTab(const Weak<UI_ChatTabVertical>& tab);
-void hideChatTab(const Weak<UI_ChatTabVertical>& tab);
-void refreshBadge(const Weak<UI_ChatTabVertical>& tab, int count);
-void refreshBadge_W(const Weak<UI_ChatTabVertical>& tab, int count);
-void initAnimationProgress(const Weak<UI_ChatTabVertical>& tab);
-Point getChatTabVerticalPosition(const Weak<UI_ChatTabVertical>& tab);

@@ -6,7 +6,6 @@
 #include "screens/city/menus/UI_Menu_VisitGuild.h"
 #include "screens/city/menus/UI_Redesign.h"
 #include "screens/city/panels/UI_BuffIconPannel.h"
-#include "screens/city/panels/UI_ChatTabVertical.h"
 #include "screens/city/panels/UI_CityQueueInfo.h"
 #include "screens/city/panels/UI_CityQueueTabVertical.h"
 #include "screens/city/panels/UI_CountryPannel.h"

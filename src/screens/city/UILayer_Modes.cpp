@@ -60,7 +60,7 @@ void UILayer::setWidgetsVisible(HudWidgets widgets, bool visible) {
         {QueuePanel, cityQueueInfo_.get()},
         {QueueTab, cityQueueTab_.get()},
         {Chat, chat_.node()},
-        {Chat, chatTab_.get()},
+        {Chat, getChatTab()},
     };
     for (const auto& [name, widget] : all) {
         if (!widget || !hasFlag(widgets, name))

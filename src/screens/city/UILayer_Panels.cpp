@@ -72,15 +72,13 @@ void UILayer::addSideWindows() {
         }
         return window;
     };
-    const float right = windowSize().width;
 
     cityQueueInfo_ = addAt(UI_CityQueueInfo::allocUI_CityQueueInfo(), {0, kSideTabsY});
     auto* queueTab = UI_CityQueueTabVertical::allocUI_CityQueueTabVertical();
     // The tab is turned on its side, so its width is what stands upright.
     cityQueueTab_ = addAt(queueTab, {0, kSideTabsY + widthOf(queueTab)});
 
-    addChat();
-    chatTab_ = addAt(UI_ChatTabVertical::allocUI_ChatTabVertical(), {right, kSideTabsY});
+    addChat(kSideTabsY);
 }
 
 // Back to front, over the other widgets of the HUD's panel depth; the bars that place and move a building lie between.
@@ -93,7 +91,7 @@ void UILayer::stackPanels() {
     raise({redesignBar_.get(), cityQueueTab_.get(), helpAndGiftCount_.get(), countryPanel_.get(), buffIconPanel_.get(),
            rankPanel_.get(), gameCenterButtonPanel_.get()});
     raiseBuildingMenus();
-    raise({chat_.node(), chatTab_.get(), cityQueueInfo_.get(), resourceBar_.get()});
+    raise({chat_.node(), getChatTab(), cityQueueInfo_.get(), resourceBar_.get()});
 }
 
 Size UILayer::getContentSizeCityResourceInfoUI() const {

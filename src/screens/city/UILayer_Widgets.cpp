@@ -324,7 +324,7 @@ Point UILayer::getRecommendQuestGuidePosition(Point* anchor) {
 bool UILayer::isSubWindowAnimationProgress(SubWindow asker) {
     const bool queue = callIf(cityQueueInfo_, &UI_CityQueueInfo::isAnimationProgress) ||
                        callIf(cityQueueTab_, &UI_CityQueueTabVertical::isAnimationProgress);
-    const bool chat = isChatAnimationProgress() || callIf(chatTab_, &UI_ChatTabVertical::isAnimationProgress);
+    const bool chat = isChatAnimationProgress();
     switch (asker) {
     case SubWindow::Other: return queue || chat;
     case SubWindow::Queue: return chat;

@@ -634,7 +634,7 @@ private:
     void addBuildingMenus();
     void addPanels();
     void addSideWindows();
-    void addChat();
+    void addChat(float sideTabsY);
     void stackPanels();
     void raiseBuildingMenus();
     void setWidgetsVisible(HudWidgets widgets, bool visible);
@@ -645,6 +645,7 @@ private:
     void refreshMainMenuWaitingListBadge();
     void showBuildingDescOnRedesignBar(OM_Building* building);
     bool isChatAnimationProgress() const;
+    Node* getChatTab() const;
     void refreshChatLanguage();
 
     void presentBuildingPopup(UI_BuildingPopup* popup, float buildingX);

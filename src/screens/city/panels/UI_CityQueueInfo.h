@@ -3,7 +3,7 @@
 #pragma once
 
 #include "scene/ScreenModes.h"
-#include "screens/city/panels/SideSlide.h"
+#include "screens/shared/animation/SideSlide.h"
 #include "widgets/layers/ExLayer_ForClip.h"
 
 #include <array>

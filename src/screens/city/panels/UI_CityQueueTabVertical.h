@@ -1,7 +1,7 @@
 // The tabs on the left edge that open the queue panel, with the numbers of running jobs.
 #pragma once
 
-#include "screens/city/panels/SideTabHandle.h"
+#include "screens/shared/animation/SideTabHandle.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "screens/city/panels/UI_ChatTabVertical.h"
+#include "screens/chat/UI_ChatTabVertical.h"
 #include "screens/chat/ChatDoor.h"
 
 #include "core/Globals.h"

@@ -3,7 +3,7 @@
 
 #include "engine/Node.h"
 #include "scene/ScreenModes.h"
-#include "screens/city/panels/SideSlide.h"
+#include "screens/shared/animation/SideSlide.h"
 #include "widgets/tabs/UI_TabBG.h"
 
 class SideTabHandle : public Node {

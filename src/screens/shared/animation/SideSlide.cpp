@@ -1,4 +1,4 @@
-#include "screens/city/panels/SideSlide.h"
+#include "screens/shared/animation/SideSlide.h"
 
 #include "engine/Node.h"
 #include "scene/Navigation.h"

@@ -1,7 +1,7 @@
 // The tabs on the right edge that open the world and the alliance chat. They flash while messages are unread.
 #pragma once
 
-#include "screens/city/panels/SideTabHandle.h"
+#include "screens/shared/animation/SideTabHandle.h"
 
 class UI_OMBadge;
 

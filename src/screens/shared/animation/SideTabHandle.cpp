@@ -1,4 +1,4 @@
-#include "screens/city/panels/SideTabHandle.h"
+#include "screens/shared/animation/SideTabHandle.h"
 
 #include "core/TheAudioCode.h"
 #include "engine/Engine.h"
