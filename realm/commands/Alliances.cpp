@@ -135,7 +135,9 @@ SFSDataWrapper oneMember(const Call& call) {
 // --- Membership ---
 
 // Every application waits on the alliance's waiting list for its managers, who answer it in their own time: the game
-// tells the applicant that the application has gone, and learns of a membership when it next asks for it.
+// tells the applicant that the application has gone, and learns of a membership when it next asks for it. A kingdom
+// waits on a few lists at once, so that a few cannot fill every list of the zone; and a full list still takes one that
+// waits on no other, its oldest entry giving way.
 SFSDataWrapper apply(const Call& call) {
     enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
     const Kingdom& kingdom = call.namedKingdom();
@@ -146,10 +148,16 @@ SFSDataWrapper apply(const Call& call) {
     // general error, rather than one that tells of a full waiting list.
     require(!waitsAfterLeaving(call, kingdom.id));
     const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
-    require(!applied &&
-                static_cast<int>(alliance.applicants.size()) < call.tables.setting(setting::AllianceWaitingList),
-            kNoMoreApplications);
-    alliance.applicants.push_back({.kingdom = kingdom.id, .at = call.now});
+    require(!applied, kNoMoreApplications);
+    const int waitsOn = waitingListsOf(call.realm.world, kingdom.id);
+    // None says either that the applicant waits on as many lists as it may: the general error again.
+    require(waitsOn < call.tables["R_Application"].find({})["lists"]);
+    auto& waiting = alliance.applicants;
+    if (std::ssize(waiting) >= call.tables.setting(setting::AllianceWaitingList)) {
+        require(waitsOn == 0 && !waiting.empty(), kNoMoreApplications);
+        waiting.erase(std::ranges::min_element(waiting, {}, &AllianceCall::at));
+    }
+    waiting.push_back({.kingdom = kingdom.id, .at = call.now});
     return bodyOf(SFSArray{});
 }
 

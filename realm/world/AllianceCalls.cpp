@@ -231,6 +231,11 @@ void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now)
     }
 }
 
+int waitingListsOf(const World& world, Id kingdomId) {
+    return static_cast<int>(std::ranges::count_if(
+        world.allianceBook.alliances, [&](const Alliance& alliance) { return applied(alliance, kingdomId); }));
+}
+
 void forgetCalls(World& world, Id kingdomId) {
     for (Alliance& alliance : world.allianceBook.alliances)
         if (applied(alliance, kingdomId) || invites(alliance, kingdomId)) {

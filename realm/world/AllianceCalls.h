@@ -23,6 +23,8 @@ void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance
 void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time now);
 // The answers due to the kingdom's applications, the earliest first: the first that takes it in is the one it joins.
 void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now);
+// The number of alliances on whose waiting list the kingdom is.
+int waitingListsOf(const World& world, Id kingdomId);
 // A kingdom that found or joined an alliance waits for no other's answer, nor is invited any more.
 void forgetCalls(World& world, Id kingdomId);
 // The alliance of an invitation mail, while it still invites the kingdom.

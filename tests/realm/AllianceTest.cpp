@@ -4,6 +4,7 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <deque>
 #include <set>
 
 namespace {
@@ -298,6 +299,67 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
     ASSERT_EQ(send("guild.leave", {Long(own)}).error(), 0);
     EXPECT_EQ(findAlliance(realm.world, own), nullptr) << "alone, the alliance ends";
     EXPECT_EQ(findBy(realm.world.chat.alliances, &ChatRoom::owner, own), nullptr) << "and its chat room with it";
+}
+
+// Twenty accounts filled a player's waiting list, so that another ruler was refused, and sat on every other list of
+// the zone as well.
+TEST(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsOnNoOther) {
+    Time now = kStart;
+    Realm realm{realmOptionsAt(now)};
+    Client leader(realm);
+    leader.logIn();
+    const Id own = realm.world.allianceBook.alliances
+                       .emplace_back(Alliance{.id = realm.world.newId(),
+                                              .zone = leader.kingdom().zone,
+                                              .name = "Lantern Watch",
+                                              .leader = leader.kingdomId,
+                                              .members = {{.kingdom = leader.kingdomId, .manager = true}}})
+                       .id;
+    const auto apply = [&](Client& ruler, Id alliance) {
+        return ruler.send("guild.apply", {Long(ruler.kingdomId), Long(alliance)}).error();
+    };
+    const auto waitingOn = [&](Id alliance) {
+        std::vector<Id> kingdoms;
+        for (const AllianceCall& call : findAlliance(realm.world, alliance)->applicants)
+            kingdoms.push_back(call.kingdom);
+        return kingdoms;
+    };
+    const int listSize = realm.tables.setting(72);
+    const int lists = realm.tables["R_Application"].find({})["lists"];
+    ASSERT_GT(lists, 1);
+
+    std::deque<Client> many;
+    std::vector<Id> manyKingdoms;
+    for (int n = 0; n < listSize; ++n) {
+        Client& ruler = many.emplace_back(realm, "device-of-many-" + std::to_string(1000 + n));
+        ruler.logIn();
+        manyKingdoms.push_back(ruler.kingdomId);
+        ++now;
+        ASSERT_EQ(apply(ruler, own), 0);
+        int taken = 1;
+        for (const Alliance* other : rankedAlliances(realm.world, leader.kingdom().zone))
+            if (other->id != own) {
+                const int refusal = apply(ruler, other->id);
+                EXPECT_EQ(refusal, taken < lists ? 0 : kGeneralError) << "waits on a few lists at once";
+                taken += refusal == 0 ? 1 : 0;
+            }
+        EXPECT_EQ(taken, lists);
+    }
+    EXPECT_EQ(waitingOn(own), manyKingdoms) << "the list is full";
+
+    Client newcomer(realm, "device-of-a-newcomer-0042");
+    newcomer.logIn();
+    Client waiter(realm, "device-of-a-waiter-0042");
+    waiter.logIn();
+    const Id elsewhere = std::ranges::find(realm.world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
+    ASSERT_EQ(apply(waiter, elsewhere), 0);
+    EXPECT_EQ(apply(waiter, own), 5) << "a full list takes no one who waits on another";
+
+    ++now;
+    ASSERT_EQ(apply(newcomer, own), 0) << "but one that waits on no other";
+    std::vector<Id> expected(manyKingdoms.begin() + 1, manyKingdoms.end());
+    expected.push_back(newcomer.kingdomId);
+    EXPECT_EQ(waitingOn(own), expected) << "the oldest entry gave way";
 }
 
 // The leader may do everything to another member; a manager promotes and expels only plain members.
