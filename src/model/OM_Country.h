@@ -239,6 +239,8 @@ public:
     };
 
     void setItem(Rows rows); // missing rows delete the list
+    // The same for a list whose records name this owner.
+    void setItem(const SFSArray* rows, OM_Country* owner);
     int getItemCount(IdOf<ItemId> item) const;
     void addItemCount(IdOf<ItemId> item, int delta);
     void setItemSlotArray(Rows rows);

@@ -284,7 +284,8 @@ public:
 
     static bool handleError(int code, const Answer& answer) {
         if (code == MissingItems && answer.body()) {
-            callIf(g_Country, &OM_Country::setItem, answer.rows(Items));
+            if (g_Country)
+                g_Country->setItem(answer.rows(Items));
             if (answer.command() == "city.new.attack.q3")
                 requestCountryInfoRefresh();
         }

@@ -452,7 +452,8 @@ public:
 
     static bool handleError(int code, const Answer& answer) {
         if (code == MissingItems) {
-            callIf(g_Country, &OM_Country::setItem, answer.rows(Items));
+            if (g_Country)
+                g_Country->setItem(answer.rows(Items));
             requestCountryInfoRefresh();
         }
         leaveSubmitError(code);

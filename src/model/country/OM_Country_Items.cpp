@@ -21,8 +21,12 @@ constexpr int kSpecialProductNumber = 3;
 } // namespace
 
 void OM_Country::setItem(Rows rows) {
+    setItem(rows.array(), this);
+}
+
+void OM_Country::setItem(const SFSArray* rows, OM_Country* owner) {
     if (rows)
-        ensure(items).setData(rows, this);
+        ensure(items).setData(rows, owner);
     else
         items.reset();
 

@@ -150,6 +150,11 @@ void OM_Quest::accumulateDailyQuestCount(int questId, int amount, SFSArray& achi
         achieved.add(makeSendParam(advanced(progress, amount)));
 }
 
+void OM_Quest::accumulateDailyQuestCount(int questId, int /*sub*/, int amount, SFSArray* achieved) const {
+    if (achieved)
+        accumulateDailyQuestCount(questId, amount, *achieved);
+}
+
 SFSArray OM_Quest::makeSendParam(int value) const {
     return {Int(id), Int(value)};
 }

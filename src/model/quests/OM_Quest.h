@@ -50,6 +50,8 @@ public:
     std::optional<int> checkMissionQuestRecord(MissionType type, SFSArray& achieved);
     void accumulateQuestCount(MissionType type, int sub, int amount, SFSArray& achieved);
     void accumulateDailyQuestCount(int questId, int amount, SFSArray& achieved) const;
+    // The same with the parameter that a daily quest does not read; no list takes nothing.
+    void accumulateDailyQuestCount(int questId, int sub, int amount, SFSArray* achieved) const;
     SFSArray makeSendParam(int value) const;
 
     int id = -1;
@@ -94,6 +96,7 @@ public:
     void checkQuestRecord(MissionType type, SFSArray& achieved);
     void accumulateQuestCount(MissionType type, int sub, int amount, SFSArray& achieved);
     void accumulateDailyQuestCount(int questId, int amount, SFSArray& achieved) const;
+    void accumulateDailyQuestCount(int questId, int sub, int amount, SFSArray* achieved) const;
 
     int listIndex = 0; // also the display group
 

@@ -194,3 +194,8 @@ void OM_QuestHeader::accumulateDailyQuestCount(int questId, int amount, SFSArray
     for (const OM_Quest& quest : *this)
         quest.accumulateDailyQuestCount(questId, amount, achieved);
 }
+
+void OM_QuestHeader::accumulateDailyQuestCount(int questId, int sub, int amount, SFSArray* achieved) const {
+    for (const OM_Quest& quest : *this)
+        quest.accumulateDailyQuestCount(questId, sub, amount, achieved);
+}

@@ -392,6 +392,9 @@ public:
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const TransferRows& rows);
     void doActionSystemMenu(SystemScreen screen, SystemAction action, const Rename& rename);
     static TransferEndpoints setFromToCityInfo(SystemAction action, int64_t fromCityId, int64_t toCityId);
+    // The same over the action's number, completing the four ids in place; both cities are read first.
+    static void setFromToCityInfo(int action, int64_t* fromCountry, int64_t* fromCity, int64_t* toCountry,
+                                  int64_t* toCity);
     static void requestTransferInfo(std::string_view command, SystemAction action, int64_t fromCityId,
                                     int64_t toCityId);
     static void requestTransferSoldierInfo(std::string_view command, SystemAction action, int64_t fromCityId,

@@ -95,6 +95,20 @@ UILayer::TransferEndpoints UILayer::setFromToCityInfo(SystemAction action, int64
     return {.toCountryId = country.id, .toCityId = country.transferToCityId};
 }
 
+void UILayer::setFromToCityInfo(int action, int64_t* fromCountry, int64_t* fromCity, int64_t* toCountry,
+                                int64_t* toCity) {
+    const TransferEndpoints ends =
+        setFromToCityInfo(static_cast<SystemAction>(action), fromCity ? *fromCity : -1, toCity ? *toCity : -1);
+    if (fromCountry)
+        *fromCountry = ends.fromCountryId;
+    if (fromCity)
+        *fromCity = ends.fromCityId;
+    if (toCountry)
+        *toCountry = ends.toCountryId;
+    if (toCity)
+        *toCity = ends.toCityId;
+}
+
 void UILayer::requestTransferInfo(std::string_view command, SystemAction action, int64_t fromCityId, int64_t toCityId) {
     if (g_Country)
         send(command, MsgFlags::Busy, endpointsBody(action, fromCityId, toCityId));

@@ -70,6 +70,22 @@ TEST_F(CountryTest, AnUpdateWithoutItemRowsKeepsTheItems) {
     EXPECT_EQ(country.items, nullptr);
 }
 
+// The records of a list given another owner mark that owner as holding the dungeon's speed-up.
+TEST_F(CountryTest, ItemRowsWithAnOwnerFillTheListAsTheOwnedFormDoes) {
+    installTable(Table::BaseItem, {{5, 7200, ItemGroup::Buff, 12, 0, 0, 0, 97}, {6, 0, ItemGroup::Other}});
+    const SFSArray rows = toRows({{5, 2}, {6, 40}});
+    OM_Country owner;
+    country.setItem(&rows, &owner);
+    EXPECT_EQ(std::pair(country.getItemCount(5), country.getItemCount(6)), std::pair(2, 40));
+    EXPECT_TRUE(owner.ownsDungeonSpeedUpItem);
+    EXPECT_FALSE(country.ownsDungeonSpeedUpItem);
+    country.setItem(&rows, &country);
+    EXPECT_TRUE(country.ownsDungeonSpeedUpItem);
+
+    country.setItem(nullptr, &owner);
+    EXPECT_EQ(country.items, nullptr);
+}
+
 TEST_F(CountryTest, ARefreshRowSetsOnlyTheColumnsItHas) {
     country.premiumPoints = 5;
     country.setRefreshDataForCountry3(row({250, 31'207, 1, 2, 9, 0, 12}));

@@ -98,6 +98,13 @@ TEST_F(QuestTest, CountsStartFromTheServersProgress) {
 
     country.accumulateDailyQuestCount(DailyQuestId::CityAttacked);
     EXPECT_EQ(scene.questProgress, toRows({{3, 2}}));
+    // Asked with the parameter and a list, the daily quests append the same row, and nothing without a list.
+    SFSArray achieved;
+    country.getQuestHeader(kDailyQuestList)->accumulateDailyQuestCount(3, 41, 2, &achieved);
+    country.getDailyQuest(3)->accumulateDailyQuestCount(3, kAnyQuestParameter, 1, &achieved);
+    country.getDailyQuest(3)->accumulateDailyQuestCount(4, kAnyQuestParameter, 1, &achieved);
+    EXPECT_EQ(achieved, toRows({{3, 3}, {3, 2}}));
+    country.getQuestHeader(kDailyQuestList)->accumulateDailyQuestCount(3, 41, 2, nullptr);
     g_bTutorial = true;
     EXPECT_THAT(country.accumulateQuestCount(MissionType::ItemUsed), IsEmpty());
 }

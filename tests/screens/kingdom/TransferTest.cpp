@@ -1,5 +1,6 @@
 // The gold and resource transfer against the practice realm: what it refuses before asking, and what it sends.
 #include "core/MsgFlags.h"
+#include "core/Slots.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_City.h"
@@ -10,6 +11,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 
+#include <array>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -146,6 +148,45 @@ TEST(SystemMenu, TheNumberedFormWithWireRowsSendsWhatTheTypedFormSends) {
     for (const auto& [kind, action] : {std::pair{6, 5}, {-1, 2}, {0, 5}, {6, 1}})
         hud->doActionSystemMenu(kind, action, -1, -1, &rows);
     EXPECT_EQ(sent.size(), before);
+}
+
+// The numbered form fills in the ids it is handed as the typed form returns them, remembering the same city.
+TEST(SystemMenu, TheEndpointsAreCompletedInPlaceAsTheTypedFormGivesThem) {
+    HeadlessGame game;
+    game.play("enter-city");
+    const int64_t city = currentCity()->id;
+    g_Country->transferFromCityId = city;
+    g_Country->transferToCityId = city + 5;
+    const struct {
+        int action;
+        int64_t from;
+        int64_t to;
+    } cases[] = {{2, -1, -1}, {2, -1, city + 9}, {5, city + 3, -1}, {5, city + 3, city + 4}, {3, -1, -1}, {4, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action * 10);
+        using P = Preference64;
+        setPreference64Config(P::TransferSource, 77);
+        setPreference64Config(P::TransferDestination, 77);
+        const auto typed = UILayer::setFromToCityInfo(static_cast<SystemAction>(c.action), c.from, c.to);
+        const std::array<int64_t, 2> typedKept{getPreference64Config(P::TransferSource),
+                                               getPreference64Config(P::TransferDestination)};
+        setPreference64Config(P::TransferSource, 77);
+        setPreference64Config(P::TransferDestination, 77);
+        int64_t fromCountry = 99;
+        int64_t from = c.from;
+        int64_t toCountry = 99;
+        int64_t to = c.to;
+        UILayer::setFromToCityInfo(c.action, &fromCountry, &from, &toCountry, &to);
+        EXPECT_EQ((std::array{fromCountry, from, toCountry, to}),
+                  (std::array{typed.fromCountryId, typed.fromCityId, typed.toCountryId, typed.toCityId}));
+        EXPECT_EQ((std::array{getPreference64Config(P::TransferSource), getPreference64Config(P::TransferDestination)}),
+                  typedKept);
+    }
+    int64_t from = -1;
+    int64_t to = city + 9;
+    int64_t country = -1;
+    UILayer::setFromToCityInfo(2, &country, &from, nullptr, &to);
+    EXPECT_EQ((std::array{country, from, to}), (std::array{g_Country->id, city, city + 9}));
 }
 
 // A transfer's check takes the rows as they go on the wire: none, or an empty list, may not be sent.
