@@ -6,6 +6,7 @@
 #include "model/reports/OM_BattleHero.h"
 #include "scene/CallIf.h"
 #include "widgets/UI_Common.h"
+#include "wire/SFSArray.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,6 +291,15 @@ void UI_BattleTroopsInfo::changeCountToForRebirthForLast(const std::vector<int>&
         }
     if (first)
         done();
+}
+
+void UI_BattleTroopsInfo::changeCountToForRebirthForLast(const SFSArray* slots, int count, const ActionCallback& done) {
+    std::vector<int> numbers;
+    if (slots)
+        for (const SFSDataWrapper& slot : *slots)
+            if (slot.isNumber())
+                numbers.push_back(static_cast<int>(slot.toLong()));
+    changeCountToForRebirthForLast(numbers, count, done);
 }
 
 void UI_BattleTroopsInfo::stopAllActionsForStopReplay() {

@@ -13,6 +13,7 @@
 class OM_BattleHero;
 class OM_BattleTroopHeader;
 class OM_HeroOfCity;
+class SFSArray;
 
 // The four lines of a side, line 0 at the top. A request for a slot outside 0 to 3 does nothing.
 class UI_BattleTroopsInfo : public ExNode_ForClip {
@@ -69,6 +70,8 @@ public:
     void mergeTwoLineForLast(int slotA, int slotB, const ActionCallback& done);
     void endAllMagicAttackForLast(int slotA, int slotB);
     void changeCountToForRebirthForLast(const std::vector<int>& slots, int count, const ActionCallback& done);
+    // The same over a wire list of slot numbers, as the battle log names the lines.
+    void changeCountToForRebirthForLast(const SFSArray* slots, int count, const ActionCallback& done);
     void addResearchIcons(int slot, bool attack, int count, const std::array<int, 5>& researchIds);
     void hideResearchIcons();
     void stopAllActionsForStopReplay();

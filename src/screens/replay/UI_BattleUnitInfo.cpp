@@ -270,6 +270,13 @@ void UI_BattleUnitInfo::startSoldierRebirthForLast(const std::vector<int>& slots
         done();
 }
 
+void UI_BattleUnitInfo::startSoldierRebirthForLast(const SFSArray* slots, const ActionCallback& done) {
+    if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
+        troops->changeCountToForRebirthForLast(slots, 1, done);
+    else
+        done();
+}
+
 void UI_BattleUnitInfo::resetAttackCursorOriginalPosition(int slot) {
     callIf(troopsInfo_, &UI_BattleTroopsInfo::resetAttackCursorOriginalPosition, slot);
 }

@@ -18,6 +18,7 @@ class OM_BattleTroopHeader;
 class OM_CommonHeroInfo;
 class OM_HeroOfCity;
 class OM_Report;
+class SFSArray;
 class Sprite;
 class UI_BattleTroopUnit;
 class UI_BattleTroopsInfo;
@@ -63,6 +64,7 @@ public:
     void moveTroopCamera(int slot, float dx);
     void endAllMagicAttackForLast(int slotA, int slotB);
     void startSoldierRebirthForLast(const std::vector<int>& slots, const ActionCallback& done);
+    void startSoldierRebirthForLast(const SFSArray* slots, const ActionCallback& done);
     void resetAttackCursorOriginalPosition(int slot);
     void resetDefenseCursorOriginalPosition();
     void setDefenseUnitSlotForLastForActiveSkill(int slot, const ActionCallback& done);

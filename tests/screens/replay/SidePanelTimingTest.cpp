@@ -212,6 +212,44 @@ TEST_P(SidePanelTiming, TheFilledDefenderPanelWaitsBeforeTheFirstEntry) {
     }
 }
 
+// A rebirth whose lines come as the log's numbers raises the lines that the typed list raises, as long.
+TEST_P(SidePanelTiming, ARebirthOverWireNumbersRaisesTheLinesOfTheTypedList) {
+    const auto counts = [](const UI_BattleUnitInfo& panel) {
+        std::vector<int> all(4);
+        for (int line = 0; line < 4; ++line)
+            all[line] = panel.troopsInfo()->unitAt(line)->count();
+        return all;
+    };
+    const auto panel = [&] {
+        UI_BattleDefenderInfo* made = UI_BattleDefenderInfo::allocUI_LastBattleDefenderInfo(&report, false, true, -1);
+        g_GameScene->addChild(made, 50);
+        return made;
+    };
+    const struct {
+        SFSArray wire;
+        std::vector<int> slots;
+    } cases[] = {{{Int(1), Byte(3)}, {1, 3}}, {{Utf("2"), Short(2), Long(9)}, {2, 9}}, {{}, {}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.slots.size());
+        UI_BattleDefenderInfo* typed = panel();
+        UI_BattleDefenderInfo* numbered = panel();
+        const double typedTook =
+            after([&](const ActionCallback& done) { typed->startSoldierRebirthForLast(each.slots, done); });
+        const double took =
+            after([&](const ActionCallback& done) { numbered->startSoldierRebirthForLast(&each.wire, done); });
+        EXPECT_EQ(counts(*numbered), counts(*typed));
+        EXPECT_NEAR(took, typedTook, kSlack);
+    }
+    UI_BattleDefenderInfo* raised = panel();
+    const SFSArray lines{Int(0), Int(2)};
+    after([&](const ActionCallback& done) { raised->startSoldierRebirthForLast(&lines, done); });
+    EXPECT_THAT(counts(*raised), ElementsAre(1, 30, 1, 30));
+    EXPECT_NEAR(after([&](const ActionCallback& done) {
+                    raised->startSoldierRebirthForLast(static_cast<const SFSArray*>(nullptr), done);
+                }),
+                0, kSlack);
+}
+
 INSTANTIATE_TEST_SUITE_P(Speeds, SidePanelTiming, testing::Values(1.0, 4.0));
 
 } // namespace
