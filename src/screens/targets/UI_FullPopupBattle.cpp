@@ -16,7 +16,6 @@
 #include "screens/targets/UI_KingdomListForBattle.h"
 #include "screens/targets/UI_MonsterMapForBattle.h"
 #include "tables/OM_BaseTable.h"
-#include "tables/columns/BattleColumns.h"
 #include "widgets/UI_Common.h"
 #include "widgets/time/UI_RemainTime.h"
 
@@ -75,9 +74,7 @@ void UI_FullPopupBattle::initUI_FullPopupBattle(Node*, double scroll, BattlePage
         areaOrigin_ = {frame->position().x + (frame->contentWidth() - kMapWidth) / 2, frame->position().y + kMapBottom};
         if (const OM_City* city = currentCity())
             for (Row row : baseTable().getCityDungeonInfo(city->cityType))
-                cityDungeons_.push_back({row.getInt(CityDungeonCol::Dungeon),
-                                         {static_cast<float>(row.getInt(CityDungeonCol::X)),
-                                          static_cast<float>(row.getInt(CityDungeonCol::Y))}});
+                cityDungeons_.push_back(dungeonSpotOf(row));
         if (UI_FullPopupTitleBar* bar = titleBar()) {
             bar->addDungeonEquipBonusButton();
             bar->addDungeonSpeedupBuffButton();

@@ -86,6 +86,10 @@ Frame* UI_MonsterInfoInMonsterMap::allocUI_MonsterInfoInMonsterMapWithDungeonInf
     return makeInit(&UI_MonsterInfoInMonsterMap::initUI_MonsterInfoInMonsterMapWithDungeonInfo, dungeonType, priority);
 }
 
+Frame* UI_MonsterInfoInMonsterMap::allocUI_MonsterInfoInMonsterMapWithDungeonInfo(const SFSArray* row, int priority) {
+    return allocUI_MonsterInfoInMonsterMapWithDungeonInfo(row ? Row(row).getInt(DungeonCol::Type) : -1, priority);
+}
+
 void UI_MonsterInfoInMonsterMap::initUI_MonsterInfoInMonsterMapWithDungeonInfo(int dungeonType, int priority) {
     dungeonType_ = dungeonType;
     refreshWithDungeonInfo(priority);

@@ -21,6 +21,9 @@ public:
 
     static UI_MonsterInfoInMonsterMap* allocUI_MonsterInfoInMonsterMapWithDungeonInfo(int dungeonType,
                                                                                       int touchPriority);
+    // The same for the dungeon's design row, which names its type.
+    static UI_MonsterInfoInMonsterMap* allocUI_MonsterInfoInMonsterMapWithDungeonInfo(const SFSArray* row,
+                                                                                      int touchPriority);
 
     void refreshWithDungeonInfo(int touchPriority);
     void checkDungeonLock();

@@ -21,6 +21,7 @@
 #include "widgets/menus/ExMenu.h"
 #include "widgets/menus/ExMenuItem.h"
 #include "widgets/scrolling/ExPanZoomController.h"
+#include "wire/Row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,13 @@ constexpr int kNoDungeon = -1;
 Map* UI_MonsterMapForBattle::allocUI_MonsterMapForBattle(UI_FullPopupBattle* popup, std::vector<DungeonSpot> spots,
                                                          Size size) {
     return makeInit(&UI_MonsterMapForBattle::initUI_MonsterMapForBattle, popup, std::move(spots), size);
+}
+
+Map* UI_MonsterMapForBattle::allocUI_MonsterMapForBattle(Node* popup, const SFSArray* rows, Size size) {
+    std::vector<DungeonSpot> spots;
+    for (Row row : Rows(rows))
+        spots.push_back(dungeonSpotOf(row));
+    return allocUI_MonsterMapForBattle(dynamic_cast<UI_FullPopupBattle*>(popup), std::move(spots), size);
 }
 
 void UI_MonsterMapForBattle::initUI_MonsterMapForBattle(UI_FullPopupBattle* popup, std::vector<DungeonSpot> spots,
@@ -87,6 +95,10 @@ void UI_MonsterMapForBattle::initUI_MonsterMapForBattle(UI_FullPopupBattle* popu
 
 Point UI_MonsterMapForBattle::getSpotPoint(const DungeonSpot& spot) {
     return {static_cast<float>(spot.spot.x * gfMultiply), static_cast<float>(spot.spot.y * gfMultiply)};
+}
+
+Point UI_MonsterMapForBattle::getSpotPoint(const SFSArray* row) {
+    return getSpotPoint(dungeonSpotOf(row));
 }
 
 void UI_MonsterMapForBattle::refresh() {

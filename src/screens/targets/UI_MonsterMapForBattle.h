@@ -9,6 +9,7 @@
 
 class ExMenu;
 class ExPanZoomController;
+class SFSArray;
 class Sprite;
 class UI_FullPopupBattle;
 class UI_MonsterInfoInMonsterMap;
@@ -17,9 +18,12 @@ class UI_MonsterMapForBattle : public Node {
 public:
     static UI_MonsterMapForBattle* allocUI_MonsterMapForBattle(UI_FullPopupBattle* popup,
                                                                std::vector<DungeonSpot> spots, Size size);
+    // The same over the city's dungeon rows as the table gives them: [city type, dungeon type, x, y, ...].
+    static UI_MonsterMapForBattle* allocUI_MonsterMapForBattle(Node* popup, const SFSArray* rows, Size size);
 
     void refresh();
     static Point getSpotPoint(const DungeonSpot& spot);
+    static Point getSpotPoint(const SFSArray* row);
     static int getTag(int slot) { return slot + kFrameTag; }
 
     void selectDungeon(int slot, bool byTouch);

@@ -5,11 +5,17 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "scene/GameScene.h"
 #include "scene/OrrimundLayer.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "screens/targets/UI_MonsterInfoInMonsterMap.h"
 #include "screens/targets/UI_MonsterMapForBattle.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/RowList.h"
+#include "tables/columns/BattleColumns.h"
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
@@ -247,3 +253,67 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, DungeonMapBounds, testing::Values(SurfaceS
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+namespace {
+
+// Each frame of a map: its tag, its dungeon, where it stands and what it says.
+std::vector<std::string> framesOf(const Node& map) {
+    std::vector<std::string> frames;
+    for (const Node* child : map.descendants())
+        if (const auto* frame = dynamic_cast<const UI_MonsterInfoInMonsterMap*>(child)) {
+            std::string seen = std::to_string(frame->tag()) + " " + std::to_string(frame->getDungeonType()) + " at " +
+                               std::to_string(frame->position().x) + ", " + std::to_string(frame->position().y);
+            for (const Node* node : frame->descendants())
+                if (const auto* number = dynamic_cast<const AtlasLabel*>(node))
+                    seen += " " + number->text();
+            frames.push_back(seen);
+        }
+    return frames;
+}
+
+} // namespace
+
+// The map, its spots and its frames made from the table's rows as they stand match what the dungeon page made.
+TEST(DungeonMapLayout, TheMapOverTheCitysDungeonRowsIsThePagesMap) {
+    HeadlessGame game;
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_monster\n"
+              "until \"Monster Dungeons\"\nwait 3");
+    const UI_MonsterMapForBattle* page = nullptr;
+    for (const Node* node : g_CurrentScene->descendants())
+        page = page ? page : dynamic_cast<const UI_MonsterMapForBattle*>(node);
+    ASSERT_TRUE(page);
+    const std::optional<SFSArray> rows = baseTable().getCityDungeonInfo(currentCity()->cityType).copy();
+    ASSERT_TRUE(rows);
+    ASSERT_GE(rows->size(), 2);
+
+    Node* popup = g_GameScene->getUIFullPopup();
+    UI_MonsterMapForBattle* map =
+        UI_MonsterMapForBattle::allocUI_MonsterMapForBattle(popup, &*rows, page->contentSize());
+    ASSERT_EQ(framesOf(*page).size(), static_cast<std::size_t>(rows->size()));
+    EXPECT_EQ(framesOf(*map), framesOf(*page));
+    for (int slot = 0; slot < rows->size(); ++slot)
+        EXPECT_EQ(UI_MonsterMapForBattle::getSpotPoint(rows->getSFSArray(slot)),
+                  map->childByTag(UI_MonsterMapForBattle::getTag(slot))->position());
+
+    // A slot without a row has no frame, and the others keep their slots.
+    SFSArray gap;
+    gap.add(Nested(*rows->getSFSArray(0)));
+    gap.add(Int(0));
+    gap.add(Nested(*rows->getSFSArray(1)));
+    map = UI_MonsterMapForBattle::allocUI_MonsterMapForBattle(popup, &gap, page->contentSize());
+    EXPECT_TRUE(map->childByTag(UI_MonsterMapForBattle::getTag(0)));
+    EXPECT_FALSE(map->childByTag(UI_MonsterMapForBattle::getTag(1)));
+    EXPECT_TRUE(map->childByTag(UI_MonsterMapForBattle::getTag(2)));
+
+    const int dungeon = Row(rows->getSFSArray(1)).getInt(CityDungeonCol::Dungeon);
+    Node* byRow = UI_MonsterInfoInMonsterMap::allocUI_MonsterInfoInMonsterMapWithDungeonInfo(
+        baseTable().getDungeonInfo(dungeon).array(), TouchPriority::ScrollList);
+    Node* byType =
+        UI_MonsterInfoInMonsterMap::allocUI_MonsterInfoInMonsterMapWithDungeonInfo(dungeon, TouchPriority::ScrollList);
+    Node* holder = makeNode();
+    holder->addChild(byRow);
+    Node* other = makeNode();
+    other->addChild(byType);
+    EXPECT_EQ(framesOf(*holder), framesOf(*other));
+    EXPECT_EQ(dynamic_cast<UI_MonsterInfoInMonsterMap*>(byRow)->getDungeonType(), dungeon);
+}
