@@ -10,6 +10,7 @@
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Dungeons.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/LandRules.h"
 #include "realm/rules/QuestRules.h"
@@ -162,7 +163,8 @@ SFSDataWrapper cityQuery(const Call& call) {
     require(hasTroops(hero));
     regrowRivals(call.realm.world, call.tables, call.now);
     openBattle(hero, HeroBattle::City, target.city->id);
-    SFSDataWrapper answer = cityQueryBody(call.realm.world, call.now, own, city, hero, *target.kingdom, *target.city);
+    SFSDataWrapper answer =
+        cityQueryBody(call.realm.world, call.tables, call.now, own, city, hero, *target.kingdom, *target.city);
     constexpr int kCertificationAt = 20;
     fightOwnRun(call, city, hero, "attack.city.q31", answer, kCertificationAt, {},
                 battleCompetition(call.realm.world, call.tables, call.now, own));
@@ -217,7 +219,8 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     SFSDataWrapper answer =
         bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)), Int(kNoItem),
                Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own), heroRowOf(city, hero),
-               troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
+               troopRows(hero), resourceRows(city), heroSkillRows(hero), wornRows(call.tables, city, hero.id),
+               wornBonusRows(city, hero.id), Utf(kCertification));
     constexpr int kCertificationAt = 17;
     fightOwnRun(call, city, hero, "attack.dungeon.e.q3", answer, kCertificationAt, {dungeonType},
                 battleCompetition(call.realm.world, call.tables, call.now, own, dungeonType));
@@ -241,7 +244,8 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     SFSDataWrapper answer =
         bodyOf(timeText(call.now), std::move(monsters), Int(0), Int(0), Int(rewardOf(call, dungeonType)), Int(kNoItem),
                Int(kNoItem), Int(0), Null(), Null(), countryRow(call.realm.world, own), heroRowOf(city, hero), left,
-               heroSkillRows(hero), Null(), Null(), Utf(kCertification), SFSArray{});
+               heroSkillRows(hero), wornRows(call.tables, city, hero.id), wornBonusRows(city, hero.id),
+               Utf(kCertification), SFSArray{});
     constexpr int kCertificationAt = 16;
     fightOwnRun(call, city, hero, "attack.dungeon.n.q3", answer, kCertificationAt, {dungeonType, fought},
                 battleCompetition(call.realm.world, call.tables, call.now, own, dungeonType));
@@ -476,7 +480,8 @@ SFSDataWrapper landQuery(const Call& call) {
     lands.add(battleLandRow(kingdom, land));
     SFSDataWrapper answer =
         bodyOf(timeText(call.now), countryRow(call.realm.world, kingdom), std::move(lands), heroRowOf(city, hero),
-               troopRows(hero), itemRows(kingdom), heroSkillRows(hero), Null(), Null(), Utf(kCertification));
+               troopRows(hero), itemRows(kingdom), heroSkillRows(hero), wornRows(call.tables, city, hero.id),
+               wornBonusRows(city, hero.id), Utf(kCertification));
     constexpr int kCertificationAt = 9;
     fightOwnRun(call, city, hero, "city.new.attack.q3", answer, kCertificationAt, {land.type});
     return answer;
@@ -585,8 +590,8 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
     body.add(resourceRows(city));
     body.add(itemRows(kingdom));
     body.add(SFSArray{});
-    body.add(Null());
-    body.add(Null());
+    body.add(wornRows(call.tables, city, hero.id));
+    body.add(wornBonusRows(city, hero.id));
     body.add(Utf(kCertification));
     SFSDataWrapper answer = std::move(body);
     constexpr int kCertificationAt = 20;

@@ -1,6 +1,7 @@
 #include "realm/rules/CityBattles.h"
 
 #include "realm/rules/CompetitionRules.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
@@ -153,15 +154,22 @@ Hero* defenderOf(City& city) {
     return best;
 }
 
-SFSDataWrapper cityQueryBody(const World& world, Time now, const Kingdom& attacker, const City& city, const Hero& hero,
-                             const Kingdom& defender, City& target) {
+SFSDataWrapper cityQueryBody(const World& world, const Tables& tables, Time now, const Kingdom& attacker,
+                             const City& city, const Hero& hero, const Kingdom& defender, City& target) {
     const Hero* holder = defenderOf(target);
+    const auto worn = [&](const City& of, const Hero* wearer) {
+        return wearer ? SFSDataWrapper(wornRows(tables, of, wearer->id)) : Null();
+    };
+    const auto wornBonuses = [](const City& of, const Hero* wearer) {
+        return wearer ? SFSDataWrapper(wornBonusRows(of, wearer->id)) : Null();
+    };
     return bodyOf(timeText(now), countryRow(world, defender), targetCityRow(defender, target), towerRow(target),
                   holder ? SFSDataWrapper(heroRowOf(target, *holder)) : Null(), SFSArray{},
-                  holder ? troopRows(*holder) : SFSArray{}, Null(), Null(), trapRow(target), researchRows(defender),
-                  resourceRows(target), countryRow(world, attacker), targetCityRow(attacker, city),
-                  heroRowOf(city, hero), troopRows(hero), resourceRows(city), heroSkillRows(hero), Null(), Null(),
-                  Utf(kCertification), Null(), buffRows(target), Int(0), magicFlyerRow(target));
+                  holder ? troopRows(*holder) : SFSArray{}, worn(target, holder), wornBonuses(target, holder),
+                  trapRow(target), researchRows(defender), resourceRows(target), countryRow(world, attacker),
+                  targetCityRow(attacker, city), heroRowOf(city, hero), troopRows(hero), resourceRows(city),
+                  heroSkillRows(hero), worn(city, &hero), wornBonuses(city, &hero), Utf(kCertification), Null(),
+                  buffRows(target), Int(0), magicFlyerRow(target));
 }
 
 std::string battleTime(Row submit, int element, Time now) {

@@ -52,9 +52,10 @@ SFSArray targetCityRow(const Kingdom& kingdom, const City& city);
 Hero* defenderOf(City& city);
 bool hasTroops(const Hero& hero);
 
-// The answer of the city-attack query: the defender's city, tower, trap, research, flyers and hero, then the attacker.
-SFSDataWrapper cityQueryBody(const World& world, Time now, const Kingdom& attacker, const City& city, const Hero& hero,
-                             const Kingdom& defender, City& target);
+// The answer of the city-attack query: the defender's city, tower, trap, research, flyers and hero, then the attacker;
+// each hero with what he wears, which his command and stats in the battle count.
+SFSDataWrapper cityQueryBody(const World& world, const Tables& tables, Time now, const Kingdom& attacker,
+                             const City& city, const Hero& hero, const Kingdom& defender, City& target);
 
 // Whether the attacker won, by the header of a battle's report.
 bool attackerWon(Row header);

@@ -87,6 +87,14 @@ SFSArray equipmentBonusRows(const City& city) {
     return joinedRowsOf(city.equipment, bonusRows);
 }
 
+SFSArray wornRows(const Tables& tables, const City& city, Id heroId) {
+    return rowsOf(piecesOf(city, heroId), [&](const Piece* piece) { return pieceRow(tables, *piece); });
+}
+
+SFSArray wornBonusRows(const City& city, Id heroId) {
+    return joinedRowsOf(piecesOf(city, heroId), [](const Piece* piece) { return bonusRows(*piece); });
+}
+
 int inventoryCount(const City& city) {
     return static_cast<int>(std::ranges::count_if(city.equipment, [](const Piece& piece) { return !piece.isWorn(); }));
 }

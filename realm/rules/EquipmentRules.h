@@ -22,6 +22,9 @@ SFSArray pieceRow(const Tables& tables, const Piece& piece);
 SFSArray bonusRows(const Piece& piece);
 SFSArray equipmentRows(const Tables& tables, const City& city);
 SFSArray equipmentBonusRows(const City& city);
+// The pieces that the hero wears, and their bonus lines: what a battle's query brings of the hero's equipment.
+SFSArray wornRows(const Tables& tables, const City& city, Id heroId);
+SFSArray wornBonusRows(const City& city, Id heroId);
 
 // Pieces that no hero wears take room in the inventory.
 int inventoryCount(const City& city);

@@ -45,7 +45,7 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
     const std::optional<SFSArray> submit =
         place.fight({.seed = static_cast<std::int64_t>(seed >> 16),
                      .hero = hero->id,
-                     .answer = cityQueryBody(place.world, at, rival, from, *hero, kingdom, target),
+                     .answer = cityQueryBody(place.world, place.tables, at, rival, from, *hero, kingdom, target),
                      .competition = battleCompetition(place.world, place.tables, at, rival),
                      .attackerResearch = researchRows(rival),
                      .attackerBuffs = buffRows(from),

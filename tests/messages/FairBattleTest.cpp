@@ -6,6 +6,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/world/Rivals.h"
 #include "scene/GameScene.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -48,12 +50,27 @@ void studyTheFootmensStance(HeadlessGame& game) {
     g_Country->setResearchInfo(Rows(SFSArray{Nested(SFSArray{Short(kFootmensDefensiveStance), Byte(1), Byte(0)})}));
 }
 
+// The first hero puts on the kingdom's sword, whose bonus line raises his command by 6; the game is told so.
+void wearTheSword(HeadlessGame& game) {
+    constexpr int kShortSword = 100;
+    realm::City& own = ownKingdom(game).cities.front();
+    const auto sword = std::ranges::find(own.equipment, kShortSword, &realm::Piece::type);
+    ASSERT_NE(sword, own.equipment.end());
+    sword->wearer = own.heroes.front().id;
+    currentCity()->addEquipmentOnePiece(Row(realm::pieceRow(game.host().realm().tables, *sword)),
+                                        Rows(realm::bonusRows(*sword)), true, EquipmentRowForm::Full);
+}
+
+enum class Gear { None, Sword };
+
 // The first hero of the city marches on a rival of the strongest class: a tower, a trap, research and flyers.
 void attackTheStrongestRival(HeadlessGame& game, std::vector<realm::TroopLine> troops,
-                             HeroBattleType stance = HeroBattleType::Normal) {
+                             HeroBattleType stance = HeroBattleType::Normal, Gear gear = Gear::None) {
     game.play("enter-city");
     if (stance != HeroBattleType::Normal)
         studyTheFootmensStance(game);
+    if (gear == Gear::Sword)
+        wearTheSword(game);
     realm::World& world = game.host().realm().world;
     realm::Kingdom* rival = nullptr;
     for (realm::Kingdom& each : world.rivals)
@@ -99,6 +116,14 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
          [](HeadlessGame& game) {
              attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 20}},
                                      HeroBattleType::Defensive);
+         },
+         1},
+        // Six footmen hold a third of the sworded hero's 18: a strike that wipes them out earns no item for
+        // wiping out a line of two fifths of its hero's command, though they are half of his 12 without it.
+        {"the same city, lost by a hero whose sword raises his command",
+         [](HeadlessGame& game) {
+             attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 6}}, HeroBattleType::Normal,
+                                     Gear::Sword);
          },
          1},
         {"a rival's city from the target list", [](HeadlessGame& game) { game.play(journey("targets/attack")); }, 1},

@@ -391,8 +391,10 @@ TEST_F(RealmCompetitions, TheKillRulesPayTheStrikesOfTheRealmsRunWhateverTheSubm
     info();
     Kingdom& rival = neighbour();
     std::set<int> rules;
-    int won = 0;
     for (int battle = 0; battle < 3 && rules.size() < 2; ++battle) {
+        // Each battle from no standing, so that no goal reached ends the earning.
+        std::erase_if(world.world.competitions.entries,
+                      [&](const CompetitionEntry& entry) { return entry.kingdom == player.kingdomId; });
         ASSERT_EQ(attack(rival, 100'000).error(), 0);
         ASSERT_TRUE(attackerWon());
         for (const std::string& text : itemEntries())
@@ -403,8 +405,7 @@ TEST_F(RealmCompetitions, TheKillRulesPayTheStrikesOfTheRealmsRunWhateverTheSubm
                 EXPECT_TRUE(count == 1 || count == 2) << text << ": a row's own items";
                 rules.insert(rule);
             }
-        won += 1 + killItems(0);
-        EXPECT_EQ(progress(Personal), won) << "each battle's move and kill items, never the claimed fifty";
+        EXPECT_EQ(progress(Personal), 1 + killItems(0)) << "the battle's move and kill items, never the claimed fifty";
     }
     EXPECT_EQ(rules, (std::set<int>{10, 20})) << "both kinds of kill rule";
 }
@@ -454,14 +455,14 @@ TEST_F(RealmCompetitions, ADamagedCompetitionIsFoughtAsNone) {
     ASSERT_FALSE(sound.isNull());
     const Referee referee{.program = defaultRaider(), .tablesFolder = world.options.tablesFolder};
     const auto fight = [&](SFSDataWrapper competition) {
-        return fightBattle(
-            referee, {.query = "attack.city.q31",
-                      .seed = 7,
-                      .hero = hero().id,
-                      .answer = cityQueryBody(world.world, now, player.kingdom(), player.city(), hero(), rival, target),
-                      .city = player.cityId,
-                      .cityName = player.city().name,
-                      .competition = std::move(competition)});
+        return fightBattle(referee, {.query = "attack.city.q31",
+                                     .seed = 7,
+                                     .hero = hero().id,
+                                     .answer = cityQueryBody(world.world, world.tables, now, player.kingdom(),
+                                                             player.city(), hero(), rival, target),
+                                     .city = player.cityId,
+                                     .cityName = player.city().name,
+                                     .competition = std::move(competition)});
     };
     const std::optional<SFSArray> fair = fight(sound);
     ASSERT_TRUE(fair.has_value());
