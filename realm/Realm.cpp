@@ -411,8 +411,10 @@ void Realm::undo(const Look& look) {
         forgetNameIndexes(world);
     ++world.drawings.changes;
     world.drawings.noteChangedKingdoms(look.everything ? std::nullopt : std::optional(std::span<const Id>(givenBack)));
-    world.drawings.noteChangedAlliances(
-        look.everything || look.allAlliances ? std::nullopt : std::optional(std::span<const Id>(look.alliances)));
+    const auto alliancesGivenBack =
+        look.everything || look.allAlliances ? std::nullopt : std::optional(std::span<const Id>(look.alliances));
+    world.drawings.noteChangedAlliances(alliancesGivenBack);
+    world.allianceIndex.noteChanged(alliancesGivenBack);
 }
 
 bool Realm::write(const Look& look) {
@@ -421,6 +423,7 @@ bool Realm::write(const Look& look) {
         ++world.drawings.changes;
     world.drawings.noteChangedKingdoms(kept ? std::optional(store_->kingdomsWritten()) : std::nullopt);
     world.drawings.noteChangedAlliances(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);
+    world.allianceIndex.noteChanged(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);
     return kept;
 }
 

@@ -337,6 +337,33 @@ struct KingdomIndex {
     bool operator==(const KingdomIndex&) const { return true; }
 };
 
+// Which alliance each kingdom is a member of, and where each alliance lies in the list, so that neither is found by a
+// walk through every alliance. It is brought up to date from the alliances that each commit wrote or a refusal gave
+// back; those that the command under way reached may have changed since, and are looked at as they are. No part of
+// the world.
+struct AllianceIndex {
+    std::unordered_map<Id, Id> allianceOf;             // by kingdom
+    std::unordered_map<Id, std::vector<Id>> membersOf; // by alliance: its members as indexed
+    std::unordered_map<Id, std::size_t> places;        // by alliance
+    std::unordered_set<Id> changed;                    // written since
+    bool changedAll = true;                            // or any: it is built anew
+    std::size_t alliances = 0;                         // how many it was built from
+
+    // The alliances that a commit wrote or a refusal gave back; none: any.
+    void noteChanged(std::optional<std::span<const Id>> written) {
+        constexpr std::size_t kMostNoted = 1024; // past it, an index anew costs less
+        if (changedAll)
+            return;
+        if (!written || changed.size() + written->size() > kMostNoted) {
+            changedAll = true;
+            changed.clear();
+        } else
+            changed.insert(written->begin(), written->end());
+    }
+
+    bool operator==(const AllianceIndex&) const { return true; }
+};
+
 // Where each account lies, by its name and by its device's digest. No part of the world.
 struct AccountIndex {
     std::unordered_map<std::string, std::size_t> byName;
@@ -463,6 +490,7 @@ struct World {
     ChatBook chat;
     Reached reached;
     KingdomIndex kingdomIndex;
+    AllianceIndex allianceIndex;
     AccountIndex accountIndex;
     KingdomNames kingdomNames;
     Drawings drawings;

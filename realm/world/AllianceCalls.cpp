@@ -100,12 +100,12 @@ bool answersApplicants(const World& world, const Alliance& alliance) {
     return isRival(world, alliance.leader);
 }
 
-// The kingdoms that are members of an alliance.
-std::unordered_set<Id> alliedKingdoms(const World& world) {
+// The zone's rivals that are members of an alliance.
+std::unordered_set<Id> alliedRivals(const World& world, int zone) {
     std::unordered_set<Id> allied;
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        for (const AllianceMember& member : alliance.members)
-            allied.insert(member.kingdom);
+    for (const Kingdom& rival : world.rivals)
+        if (rival.zone == zone && allianceOf(world, rival.id))
+            allied.insert(rival.id);
     return allied;
 }
 
@@ -147,7 +147,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
             if (std::ssize(alliance.applicants) >= tables.setting(setting::AllianceWaitingList))
                 continue;
             if (!allied)
-                allied = alliedKingdoms(world);
+                allied = alliedRivals(world, alliance.zone);
             std::vector<Id> unallied;
             for (const Kingdom& rival : world.rivals)
                 if (rival.zone == alliance.zone && !allied->contains(rival.id) && !applied(alliance, rival.id) &&
@@ -276,7 +276,7 @@ void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance
     if (alliance.rivalsApplied || isRival(world, alliance.leader))
         return;
     alliance.rivalsApplied = true;
-    const std::unordered_set<Id> allied = alliedKingdoms(world);
+    const std::unordered_set<Id> allied = alliedRivals(world, alliance.zone);
     std::vector<Id> unallied;
     for (const Kingdom& rival : world.rivals)
         if (rival.zone == alliance.zone && !allied.contains(rival.id))

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 namespace realm {
 
@@ -135,9 +136,89 @@ const Kingdom* findKingdom(const World& world, Id kingdomId) {
     return locate(const_cast<World&>(world), kingdomId);
 }
 
+namespace {
+
+AllianceIndex& indexOf(const World& world) {
+    return const_cast<World&>(world).allianceIndex;
+}
+
+void placeAlliances(const World& world) {
+    AllianceIndex& index = indexOf(world);
+    index.places.clear();
+    const auto& alliances = world.allianceBook.alliances;
+    for (std::size_t at = 0; at < alliances.size(); ++at)
+        index.places[alliances[at].id] = at;
+}
+
+void indexMembers(AllianceIndex& index, const Alliance& alliance) {
+    std::vector<Id>& members = index.membersOf[alliance.id];
+    for (const AllianceMember& member : alliance.members) {
+        members.push_back(member.kingdom);
+        index.allianceOf.emplace(member.kingdom, alliance.id); // the first alliance that holds it, as a walk finds
+    }
+}
+
+void forgetMembers(AllianceIndex& index, Id allianceId) {
+    const auto members = index.membersOf.find(allianceId);
+    if (members == index.membersOf.end())
+        return;
+    for (const Id kingdom : members->second)
+        if (const auto member = index.allianceOf.find(kingdom);
+            member != index.allianceOf.end() && member->second == allianceId)
+            index.allianceOf.erase(member);
+    index.membersOf.erase(members);
+}
+
+// The index as the last commit left the alliances: only those written since are indexed again, unless alliances came
+// or went.
+AllianceIndex& indexedAlliances(const World& world) {
+    AllianceIndex& index = indexOf(world);
+    const auto& alliances = world.allianceBook.alliances;
+    if (index.changedAll || index.alliances != alliances.size()) {
+        index.allianceOf.clear();
+        index.membersOf.clear();
+        for (const Alliance& alliance : alliances)
+            indexMembers(index, alliance);
+        placeAlliances(world);
+        index.alliances = alliances.size();
+        index.changed.clear();
+        index.changedAll = false;
+        return index;
+    }
+    if (index.changed.empty())
+        return index;
+    // Every old entry goes before any new one is made, so that a kingdom that moved between two of them is found in
+    // the one it went to.
+    for (const Id id : index.changed)
+        forgetMembers(index, id);
+    for (const Id id : index.changed)
+        if (const Alliance* alliance = findAlliance(world, id))
+            indexMembers(index, *alliance);
+    index.changed.clear();
+    return index;
+}
+
+const Alliance* walkedAllianceOf(const World& world, Id kingdomId) {
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        if (memberOf(alliance, kingdomId))
+            return &alliance;
+    return nullptr;
+}
+
+} // namespace
+
 // Only read, so the store need not look at it.
 const Alliance* findAlliance(const World& world, Id allianceId) {
-    return findBy(world.allianceBook.alliances, &Alliance::id, allianceId);
+    const auto& alliances = world.allianceBook.alliances;
+    AllianceIndex& index = indexOf(world);
+    if (const auto place = index.places.find(allianceId);
+        place != index.places.end() && place->second < alliances.size() && alliances[place->second].id == allianceId)
+        return &alliances[place->second];
+    // Added or moved since the places were taken, or not there at all.
+    const Alliance* alliance = findBy(alliances, &Alliance::id, allianceId);
+    if (alliance)
+        placeAlliances(world);
+    return alliance;
 }
 
 Alliance* findAlliance(World& world, Id allianceId) {
@@ -145,10 +226,24 @@ Alliance* findAlliance(World& world, Id allianceId) {
 }
 
 const Alliance* allianceOf(const World& world, Id kingdomId) {
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        if (memberOf(alliance, kingdomId))
-            return &alliance;
-    return nullptr;
+    if (world.reached.allAlliances)
+        return walkedAllianceOf(world, kingdomId);
+    // What the command under way reached, it may have changed since the index last saw it.
+    Id previous = kNoAlliance;
+    for (const Id reached : world.reached.alliances) {
+        if (reached == std::exchange(previous, reached))
+            continue;
+        if (const Alliance* alliance = findAlliance(world, reached); alliance && memberOf(*alliance, kingdomId))
+            return alliance;
+    }
+    const AllianceIndex& index = indexedAlliances(world);
+    const auto indexed = index.allianceOf.find(kingdomId);
+    if (indexed == index.allianceOf.end())
+        return nullptr;
+    if (const Alliance* alliance = findAlliance(world, indexed->second); alliance && memberOf(*alliance, kingdomId))
+        return alliance;
+    // It has left that alliance since the index saw it, and may be in another.
+    return walkedAllianceOf(world, kingdomId);
 }
 
 Alliance* allianceOf(World& world, Id kingdomId) {

@@ -193,6 +193,41 @@ TEST(AllianceTime, RivalsComeToAPlayersAllianceFromItsFounding) {
     EXPECT_TRUE(play(false) == often);
 }
 
+// Each kingdom's alliance is found as a walk through every alliance would find it, whether it joined, was moved from
+// outside, left, or a refused command gave its alliance back.
+TEST(AllianceTime, EachKingdomsAllianceIsFoundAsAWalkFindsIt) {
+    OwnRealm own;
+    const auto expectAsWalked = [&](const char* when) {
+        const World& world = own.realm->world;
+        std::vector<Id> kingdoms{own.player->kingdomId};
+        for (const Kingdom& rival : world.rivals)
+            kingdoms.push_back(rival.id);
+        for (const Id kingdom : kingdoms) {
+            const auto walked = std::ranges::find_if(world.allianceBook.alliances, [&](const Alliance& alliance) {
+                return memberOf(alliance, kingdom) != nullptr;
+            });
+            const Alliance* expected = walked == world.allianceBook.alliances.end() ? nullptr : &*walked;
+            EXPECT_EQ(allianceOf(world, kingdom), expected) << when << ", kingdom " << kingdom;
+        }
+    };
+    expectAsWalked("as seeded");
+    const Id ours = own.found("Our Own");
+    expectAsWalked("founded");
+    // A rival moved from its seeded alliance into the player's, from outside, as a test may.
+    Alliance& seeded = own.realm->world.allianceBook.alliances.front();
+    const Id moved = seeded.members.back().kingdom;
+    seeded.members.pop_back();
+    findAlliance(own.realm->world, ours)->members.push_back({.kingdom = moved});
+    own.send("country.info.refresh");
+    expectAsWalked("moved from outside");
+    EXPECT_NE(own.send("guild.create", {Utf("Our Own"), Utf("")}).error(), 0);
+    expectAsWalked("a refused founding");
+    ASSERT_EQ(own.send("guild.admin.expel", {Long(ours), Long(moved)}).error(), 0);
+    expectAsWalked("expelled");
+    ASSERT_EQ(own.send("guild.leave", {Long(ours)}).error(), 0);
+    expectAsWalked("left, and the alliance ended");
+}
+
 // The alliance screens are read whenever a ruler opens them, so what they read is all that their commit looks at,
 // however many alliances the world holds.
 TEST(AllianceTime, TheAllianceScreensReachOnlyWhatTheyShow) {
