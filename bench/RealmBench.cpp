@@ -1,6 +1,6 @@
 // What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
-// new kingdom, and the reads of the alliance screens, in a world of few accounts and of thousands, each with its
-// kingdom. Kept in a database, as a running realm keeps them.
+// new kingdom, the reads of the alliance screens, and the first command after the clock moved on an hour, in a world
+// of few accounts and of thousands, each with its kingdom. Kept in a database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "wire/NSData.h"
@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -81,6 +82,7 @@ struct World {
                ("realm-bench-" + std::to_string(::getpid()) + "-" + std::to_string(accounts) + ".db")),
           realm(std::make_unique<realm::Realm>(realm::Options{.tablesFolder = realm::bundledFolder("tables"),
                                                               .saveFile = file,
+                                                              .clock = [this] { return std::time(nullptr) + ahead; },
                                                               .lookAtEverything = kept != Kept::Shared,
                                                               .changedFromOutside = kept != Kept::Shared,
                                                               .skipFirstTutorial = true})) {
@@ -98,6 +100,7 @@ struct World {
     }
 
     std::filesystem::path file;
+    realm::Time ahead = 0; // how far the realm's clock has been set ahead of the machine's
     std::unique_ptr<realm::Realm> realm;
 };
 
@@ -168,5 +171,19 @@ void allianceRead(benchmark::State& state, std::string_view command) {
 BENCHMARK_CAPTURE(allianceRead, ownAlliance, "country.info.guild")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(allianceRead, members, "guild.info.member")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(allianceRead, waitingList, "guild.info.apply")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A ruler's city refresh, the first command after the realm's clock was set an hour ahead, in a world of so many
+// alliances: the time it passes, it passes for its share of the alliances alone.
+void firstCommandAfterAnHour(benchmark::State& state) {
+    constexpr realm::Time kHour = 3600;
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        allied.world.ahead += kHour;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(allied.founder->refresh());
+    }
+}
+BENCHMARK(firstCommandAfterAnHour)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,6 +36,11 @@ namespace {
 enum class Result { Success = 0, Error = 1 };
 // Within which the store has looked at every record, whether or not a command showed it a change.
 constexpr Time kEveryRecordWithin = 60;
+// A command takes on at most a second's share of that round, or of the alliances' round so many where that is fewer:
+// after a quiet spell the round goes on a share at a time with the commands that come, so that none pays for all that
+// the silence left in a large world; an alliance that is read meanwhile catches up on its own.
+constexpr Time kMostSecondsAShare = 1;
+constexpr std::size_t kFewestAlliancesAShare = 32;
 
 constexpr int kAppVersion = 381;
 
@@ -321,7 +326,7 @@ bool Realm::keep(const Session& session) {
     // store looks at the next share of the accounts, rivals, alliances, their rooms and the offers, so that it has
     // looked at every one within the minute, and no command waits while it looks at them all at once.
     if (!options.lookAtEverything && now() > lookedAtEverything_) {
-        const Time elapsed = std::min<Time>(now() - lookedAtEverything_, kEveryRecordWithin);
+        const Time elapsed = std::min<Time>(now() - lookedAtEverything_, kMostSecondsAShare);
         lookedAtEverything_ = now();
         if (write(nextShare(elapsed)) && store_->written() > 0)
             log(fmt::format("{} records changed that no command showed the store", store_->written()));
@@ -373,8 +378,11 @@ void Realm::passAlliancesTime(Time now) {
     const Time elapsed = std::min<Time>(now - alliancesPassedAt_, kEveryRecordWithin);
     alliancesPassedAt_ = now;
     const auto& alliances = world.allianceBook.alliances;
-    for (const Id alliance : shareOf<Alliance, Id>(alliances, nextAlliance_, shareSize(alliances.size(), elapsed),
-                                                   [](const Alliance& one) { return one.id; }))
+    const std::size_t share =
+        std::min(shareSize(alliances.size(), elapsed),
+                 std::max(shareSize(alliances.size(), kMostSecondsAShare), kFewestAlliancesAShare));
+    for (const Id alliance :
+         shareOf<Alliance, Id>(alliances, nextAlliance_, share, [](const Alliance& one) { return one.id; }))
         passAllianceTime(world, tables, alliance, now);
     if (!world.reached.kingdoms.empty() || !world.reached.alliances.empty()) {
         const Look look{.kingdoms = world.reached.kingdoms,

@@ -193,6 +193,51 @@ TEST(AllianceTime, RivalsComeToAPlayersAllianceFromItsFounding) {
     EXPECT_TRUE(play(false) == often);
 }
 
+// So many players' alliances, added from outside, each with two hours of rivals' comings and goings due at now; and how
+// many of them the realm's clock has since passed those hours for.
+struct DueAlliances {
+    DueAlliances(Realm& realm, int count, Time now) : realm(realm), due(now) {
+        constexpr Id kFirstLeader = 900'000; // kingdoms that are not in the world: no rival, so a player's
+        for (int number = 0; number < count; ++number) {
+            const Id leader = kFirstLeader + number;
+            ids.push_back(realm.world.newId());
+            realm.world.allianceBook.alliances.push_back({.id = ids.back(),
+                                                          .zone = 1,
+                                                          .name = "Due " + std::to_string(number),
+                                                          .leader = leader,
+                                                          .founded = now - 2 * kHour,
+                                                          .members = {{.kingdom = leader, .manager = true}},
+                                                          .stirredUntil = now - 2 * kHour});
+        }
+    }
+    std::size_t passed() const {
+        return static_cast<std::size_t>(std::ranges::count_if(ids, [&](Id id) {
+            const Alliance* alliance = findAlliance(std::as_const(realm.world), id);
+            return alliance && alliance->stirredUntil == due;
+        }));
+    }
+
+    Realm& realm;
+    Time due = 0;
+    std::vector<Id> ids;
+};
+
+// However long the realm was left alone, a command passes the time of a share of the alliances, as a command each
+// second does; the round goes on with the commands that follow, which pass every alliance's within the minute.
+TEST(AllianceTime, AfterAQuietMinuteACommandPassesItsShareOfTheAlliances) {
+    OwnRealm own(true);
+    const DueAlliances added(*own.realm, 600, own.now);
+    own.now += 61;
+    ASSERT_EQ(own.send("country.info.refresh").error(), 0);
+    EXPECT_GT(added.passed(), 0u);
+    EXPECT_LT(added.passed(), added.ids.size() / 10) << "a share, not all that the quiet minute left";
+    for (int second = 0; second < 60; ++second) {
+        own.now += 1;
+        own.send("country.info.refresh");
+    }
+    EXPECT_EQ(added.passed(), added.ids.size()) << "the round went on";
+}
+
 // Each kingdom's alliance is found as a walk through every alliance would find it, whether it joined, was moved from
 // outside, left, or a refused command gave its alliance back.
 TEST(AllianceTime, EachKingdomsAllianceIsFoundAsAWalkFindsIt) {
