@@ -377,13 +377,21 @@ void Realm::passAlliancesTime(Time now) {
         return;
     const Time elapsed = std::min<Time>(now - alliancesPassedAt_, kEveryRecordWithin);
     alliancesPassedAt_ = now;
-    const auto& alliances = world.allianceBook.alliances;
+    AllianceBook& book = world.allianceBook;
+    const auto& alliances = book.alliances;
     const std::size_t share =
         std::min(shareSize(alliances.size(), elapsed),
                  std::max(shareSize(alliances.size(), kMostSecondsAShare), kFewestAlliancesAShare));
+    // The round goes on from the alliance it came to last, which the world keeps, should the list have changed or the
+    // realm started again since.
+    if (nextAlliance_ >= alliances.size() || alliances[nextAlliance_].id != book.passesNext)
+        if (const auto next = std::ranges::find(alliances, book.passesNext, &Alliance::id); next != alliances.end())
+            nextAlliance_ = static_cast<std::size_t>(next - alliances.begin());
     for (const Id alliance :
          shareOf<Alliance, Id>(alliances, nextAlliance_, share, [](const Alliance& one) { return one.id; }))
         passAllianceTime(world, tables, alliance, now);
+    if (!alliances.empty())
+        book.passesNext = alliances[nextAlliance_ % alliances.size()].id;
     if (!world.reached.kingdoms.empty() || !world.reached.alliances.empty()) {
         const Look look{.kingdoms = world.reached.kingdoms,
                         .reachedRivalsOnly = true,

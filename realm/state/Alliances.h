@@ -95,11 +95,15 @@ struct AllianceBook {
     bool seeded = false;
     std::vector<Alliance> alliances;
     std::vector<AllianceLeaving> leavings;
+    // Whose time the realm's clock passes next, so that the round goes on where it stood after a restart; 0: the
+    // first's.
+    std::int64_t passesNext = 0;
 
     void fields(auto& field) {
         field("seeded", seeded);
         field("alliances", alliances);
         field("leavings", leavings);
+        field("passesNext", passesNext);
     }
     bool operator==(const AllianceBook&) const = default;
 };

@@ -238,6 +238,42 @@ TEST(AllianceTime, AfterAQuietMinuteACommandPassesItsShareOfTheAlliances) {
     EXPECT_EQ(added.passed(), added.ids.size()) << "the round went on";
 }
 
+// The clock's round goes on after a restart from the alliance it had come to, so that a realm started again and again
+// still comes to every alliance.
+TEST(AllianceTime, TheClocksRoundGoesOnAfterARestart) {
+    const ScratchFile file("alliance-round");
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    options.lookAtEverything = false;
+    constexpr int kSeconds = 20;
+    const auto playFor = [&](Realm& realm) {
+        Client player(realm);
+        player.logIn();
+        for (int second = 0; second < kSeconds; ++second) {
+            now += 1;
+            player.send("country.info.refresh", {Long(player.kingdomId)});
+        }
+    };
+    const Time due = now;
+    std::size_t first = 0;
+    std::vector<Id> ids;
+    {
+        Realm realm(options);
+        const DueAlliances added(realm, 600, now);
+        ids = added.ids;
+        playFor(realm);
+        first = added.passed();
+    }
+    Realm again(options);
+    DueAlliances seen(again, 0, due);
+    seen.ids = ids;
+    ASSERT_GT(first, 0u);
+    ASSERT_EQ(seen.passed(), first) << "as saved";
+    playFor(again);
+    EXPECT_GT(seen.passed(), first * 3 / 2) << "the second start went on where the first stood, not at the head";
+}
+
 // Each kingdom's alliance is found as a walk through every alliance would find it, whether it joined, was moved from
 // outside, left, or a refused command gave its alliance back.
 TEST(AllianceTime, EachKingdomsAllianceIsFoundAsAWalkFindsIt) {
