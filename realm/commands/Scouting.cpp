@@ -2,12 +2,14 @@
 // scouts' power is measured against the tower's, and both sides find the report in their mail.
 #include "realm/rules/Costs.h"
 #include "realm/rules/HeroRules.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
 #include "realm/state/Soldiers.h"
 #include "realm/world/Alliances.h"
 
 #include <cmath>
+#include <optional>
 
 namespace realm {
 
@@ -134,18 +136,14 @@ SFSArray defenderRows(const Hero* hero, int depth) {
     return rows;
 }
 
-// A protected city is not scouted, but by the scouts of the tutorial's chapter that sends them, which go to the first
-// kingdom of the list it shows, protected or not: the request names that chapter, under way, and the step at which it
-// sends them, and the city is of a kingdom of the list that the caller was shown last.
-bool mayScout(const Call& call, const Target& target) {
-    if (target.city->protectedUntil <= call.now)
-        return true;
-    const int id = call.params.getInt(kTutorial);
-    const content::Record sends = call.tables["R_TutorialChapter"].find(id);
-    const TutorialChapter* chapter = findBy(call.kingdom().tutorials, &TutorialChapter::id, id);
-    return sends && sends["scoutsAt"] >= 1 && call.params.getInt(kTutorialStep) == sends["scoutsAt"] && chapter &&
-           chapter->step >= 1 &&
-           std::ranges::find(call.kingdom().targetsShown, target.kingdom->id) != call.kingdom().targetsShown.end();
+// The scouts of the tutorial's chapter that sends them, which go once, protected or not, to the kingdom that the
+// realm's list for the chapter began with: the request names that chapter, under way, and the step at which it sends
+// them. No other scouts pass a city's protection.
+bool areTheChaptersScouts(const Call& call, const Target& target) {
+    const Kingdom& own = call.kingdom();
+    const std::optional<int> step = chapterScoutsStep(call.tables, own, call.params.getInt(kTutorial));
+    return step && call.params.getInt(kTutorialStep) == *step && own.chapterScoutsTo > 0 &&
+           target.kingdom->id == own.chapterScoutsTo;
 }
 
 SFSDataWrapper scoutCity(const Call& call) {
@@ -159,7 +157,8 @@ SFSDataWrapper scoutCity(const Call& call) {
     require(fromStanding <= standingSoldiers(city, kScout), kTooFewScouts);
     const Target target = targetOf(call);
     require(target.city && target.kingdom != &kingdom, kNoTarget);
-    require(mayScout(call, target), kProtected);
+    const bool chapters = areTheChaptersScouts(call, target);
+    require(target.city->protectedUntil <= call.now || chapters, kProtected);
 
     if (toTrain > 0) {
         try {
@@ -169,6 +168,8 @@ SFSDataWrapper scoutCity(const Call& call) {
         }
     }
     removeSoldiers(city, kScout, fromStanding);
+    if (chapters)
+        kingdom.chapterScoutsTo = kChapterScoutsWent;
 
     const int sent = fromStanding + toTrain;
     const std::int64_t power = static_cast<std::int64_t>(sent) * scoutingPowerOfOne(call);

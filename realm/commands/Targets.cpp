@@ -2,6 +2,7 @@
 // kingdom by id and the attacker named in a report for a revenge.
 #include "realm/Call.h"
 #include "realm/rules/CompetitionRules.h"
+#include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/rules/Settings.h"
 #include "realm/rules/TypedText.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace realm {
 
@@ -118,17 +120,22 @@ bool asksForTheNextList(const Call& call) {
     return (flags & (kSwitchFlag | kAfterReportFlag)) == 0;
 }
 
+// The nearest to the caller's war medals first, the lower id first among equals.
+void sortByNearness(const Kingdom& own, std::vector<Kingdom*>& kingdoms) {
+    std::ranges::stable_sort(kingdoms, [&](const Kingdom* a, const Kingdom* b) {
+        const int da = std::abs(a->warMedals - own.warMedals);
+        const int db = std::abs(b->warMedals - own.warMedals);
+        return da != db ? da < db : a->id < b->id;
+    });
+}
+
 // The kingdoms nearest to the caller's war medals, which the caller remembers as the list it was shown. The list stays
 // until the player refreshes it; each new one moves on through twice as many as it shows.
 std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) {
     Kingdom& own = call.kingdom();
     if (asksForTheNextList(call))
         ++own.targetDraws;
-    std::ranges::stable_sort(kingdoms, [&](const Kingdom* a, const Kingdom* b) {
-        const int da = std::abs(a->warMedals - own.warMedals);
-        const int db = std::abs(b->warMedals - own.warMedals);
-        return da != db ? da < db : a->id < b->id;
-    });
+    sortByNearness(own, kingdoms);
     const std::size_t size = static_cast<std::size_t>(listSize(call));
     const std::size_t pool = std::min(kingdoms.size(), 2 * size);
     std::vector<Kingdom*> shown;
@@ -140,9 +147,38 @@ std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) 
     return shown;
 }
 
+// While the tutorial's chapter that sends scouts is under way, every list is the realm's own for it, whatever the game
+// asked: the kingdoms of the classes around the caller's own, the nearest in war medals first. Its first kingdom is
+// the one the chapter's scouts go to, chosen at the chapter's first list and kept first until they have gone, so that
+// no list of the caller's choosing sends them past another kingdom's protection.
+std::optional<std::vector<Kingdom*>> chapterList(const Call& call) {
+    Kingdom& own = call.kingdom();
+    if (!sendsChapterScouts(call.tables, own))
+        return std::nullopt;
+    const std::vector<Kingdom*> others = othersInZone(call);
+    std::vector<Kingdom*> kingdoms = others;
+    keepToWindow(call, kingdoms);
+    sortByNearness(own, kingdoms);
+    const auto chosen = std::ranges::find(others, own.chapterScoutsTo, &Kingdom::id);
+    if (chosen == others.end())
+        own.chapterScoutsTo = kingdoms.empty() ? 0 : kingdoms.front()->id;
+    else {
+        std::erase(kingdoms, *chosen);
+        kingdoms.insert(kingdoms.begin(), *chosen);
+    }
+    if (std::ssize(kingdoms) > listSize(call))
+        kingdoms.resize(static_cast<std::size_t>(listSize(call)));
+    own.targetsShown.clear();
+    for (const Kingdom* kingdom : kingdoms)
+        own.targetsShown.push_back(kingdom->id);
+    return kingdoms;
+}
+
 SFSDataWrapper targetList(const Call& call) {
     call.city();
     regrowRivals(call.realm.world, call.tables, call.now);
+    if (std::optional<std::vector<Kingdom*>> chapters = chapterList(call))
+        return listBody(call.realm.world, *chapters);
     const int filter = call.params.getInt(2);
     std::vector<Kingdom*> kingdoms = othersInZone(call);
     if (filter != kNoFilter)
@@ -186,6 +222,8 @@ SFSDataWrapper targetListByMedals(const Call& call) {
     enum Param { Lowest = 2, Highest };
     call.city();
     regrowRivals(call.realm.world, call.tables, call.now);
+    if (std::optional<std::vector<Kingdom*>> chapters = chapterList(call))
+        return listBody(call.realm.world, *chapters, enemiesOfCaller(call));
     const MedalRange reach = reachableMedals(call);
     const int lowest = std::max(call.params.getInt(Lowest), reach.lowest);
     const int highest = std::min(call.params.getInt(Highest), reach.highest);

@@ -215,6 +215,20 @@ bool laterTutorialsOn(const Tables& tables) {
     return tables.setting(kLaterTutorialsSetting) > 0;
 }
 
+std::optional<int> chapterScoutsStep(const Tables& tables, const Kingdom& kingdom, int chapterId) {
+    const TutorialChapter* chapter = findBy(kingdom.tutorials, &TutorialChapter::id, chapterId);
+    const content::Record row = tables["R_TutorialChapter"].find(chapterId);
+    if (!chapter || chapter->step < 1 || !row || row["scoutsAt"] < 1 || kingdom.chapterScoutsTo == kChapterScoutsWent)
+        return std::nullopt;
+    return static_cast<int>(row["scoutsAt"]);
+}
+
+bool sendsChapterScouts(const Tables& tables, const Kingdom& kingdom) {
+    return std::ranges::any_of(kingdom.tutorials, [&](const TutorialChapter& chapter) {
+        return chapterScoutsStep(tables, kingdom, chapter.id).has_value();
+    });
+}
+
 void beginLaterTutorials(Kingdom& kingdom) {
     if (!findBy(kingdom.tutorials, &TutorialChapter::id, tutorial::FirstChapter))
         kingdom.tutorials.push_back({.id = tutorial::FirstChapter, .step = 1});

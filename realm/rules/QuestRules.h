@@ -7,6 +7,8 @@
 #include "realm/state/World.h"
 #include "wire/SFSArray.h"
 
+#include <optional>
+
 namespace realm {
 
 // What a quest measures, as the mission table's type column names it.
@@ -41,6 +43,11 @@ namespace tutorial {
 constexpr int FirstChapter = 8100;
 }
 bool laterTutorialsOn(const Tables& tables);
+// The step at which the kingdom's chapter under way sends scouts past a city's protection, to the kingdom that the
+// realm chose for it; none when no such chapter is under way, or its scouts have gone.
+std::optional<int> chapterScoutsStep(const Tables& tables, const Kingdom& kingdom, int chapterId);
+// The same for whichever of the kingdom's chapters is under way.
+bool sendsChapterScouts(const Tables& tables, const Kingdom& kingdom);
 // Once: a kingdom that has begun them keeps its chapters as they are.
 void beginLaterTutorials(Kingdom& kingdom);
 // A request carried out that carries the chapter and the step it was sent at, from parameter chapterParameter on: a

@@ -200,6 +200,9 @@ struct City {
     bool operator==(const City&) const = default;
 };
 
+// The scouting chapter's scouts have gone to the kingdom it chose, and no other chapter's scouts pass a protection.
+constexpr Id kChapterScoutsWent = -1;
+
 struct Kingdom {
     Id id = 0;
     int zone = 0;
@@ -221,6 +224,9 @@ struct Kingdom {
     int flag = kNoFlagChosen;
     int targetDraws = 0;                    // how many target lists it has been shown
     std::vector<std::int64_t> targetsShown; // the kingdoms of the last of them
+    // The kingdom that the tutorial's scouting chapter sends its scouts to, protected or not: the first of the list
+    // that the realm drew for the chapter; 0 before it drew one.
+    std::int64_t chapterScoutsTo = 0;
     int premiumPoints = 0;
     std::vector<Recruit> premiumRecruits;
     Time premiumRecruitsSince = 0;
@@ -265,6 +271,7 @@ struct Kingdom {
         field("flag", flag);
         field("targetDraws", targetDraws);
         field("targetsShown", targetsShown);
+        field("chapterScoutsTo", chapterScoutsTo);
         field("premiumPoints", premiumPoints);
         field("premiumRecruits", premiumRecruits);
         field("rental", rental);

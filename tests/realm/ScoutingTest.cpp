@@ -122,18 +122,23 @@ TEST_F(RealmScouting, ARefusedScoutingLeavesNoTrace) {
 }
 
 // A protected city sends the scouts back with 5, the game's "under protection"; only the scouts of the tutorial's
-// chapter that sends them, at the step that sends them, to a kingdom of the list it shows, may go. Any chapter under
-// way, begun at will, once let a scout past.
+// chapter that sends them, at the step that sends them, to the kingdom that the chapter's list began with, may go. Any
+// chapter under way, begun at will, once let a scout past.
 TEST_F(RealmScouting, AProtectedCityIsNotScoutedButByTheScoutingChapter) {
+    scout.kingdom().tutorials = {{8600, 1}};
     const Reply list = scout.sendForCity("battle.info.target1", {Int(0), Int(1'000'000)});
     ASSERT_EQ(list.error(), 0);
     ASSERT_GT(list.body().getRows(0).size(), 0);
     Kingdom* shown = findKingdom(world.world, list.body().getRows(0)[0].getLong(0));
     ASSERT_NE(shown, nullptr);
-    ASSERT_NE(shown->id, scouted.kingdomId) << "the other player is not the one the tutorial scouts";
+    const auto other = std::ranges::find_if(world.world.rivals, [&](const Kingdom& rival) {
+        return rival.zone == 1 && rival.id != shown->id && !rival.cities.empty();
+    });
+    ASSERT_NE(other, world.world.rivals.end());
     const Id shownCity = shown->cities.front().id;
-    for (City& city : shown->cities)
-        city.protectedUntil = now + 1;
+    for (Kingdom* kingdom : {shown, &*other})
+        for (City& city : kingdom->cities)
+            city.protectedUntil = now + 1;
     scouted.city().protectedUntil = now + 1;
     const struct {
         const char* what;
@@ -148,7 +153,7 @@ TEST_F(RealmScouting, AProtectedCityIsNotScoutedButByTheScoutingChapter) {
         {"another step of the chapter", {{8600, 1}}, 8600, 17, shown->id, shownCity, 5},
         {"the chapter not begun", {}, 8600, 18, shown->id, shownCity, 5},
         {"the chapter over", {{8600, TutorialChapter::kComplete}}, 8600, 18, shown->id, shownCity, 5},
-        {"a kingdom the list did not show", {{8600, 1}}, 8600, 18, scouted.kingdomId, scouted.cityId, 5},
+        {"a kingdom the chapter did not choose", {{8600, 1}}, 8600, 18, other->id, other->cities.front().id, 5},
         {"the chapter's scouts", {{8600, 1}}, 8600, 18, shown->id, shownCity, 0},
     };
     for (const auto& c : cases) {
@@ -162,6 +167,50 @@ TEST_F(RealmScouting, AProtectedCityIsNotScoutedButByTheScoutingChapter) {
     }
     now += 1;
     EXPECT_EQ(sendAtTarget(2, 0).error(), 0) << "the protection is over";
+}
+
+// The chapter's scouts go where the realm's own list for the chapter begins, whatever list the caller asks for, and
+// only once: a list of one kingdom, by medals of the caller's choosing, lets no scout past another protected city, nor
+// does the chapter begun again.
+TEST_F(RealmScouting, TheChaptersScoutsPassOnceToTheRealmsOwnChoice) {
+    for (Kingdom& rival : world.world.rivals)
+        for (City& city : rival.cities)
+            city.protectedUntil = now + 3600;
+    scouted.city().protectedUntil = now + 3600;
+    scout.kingdom().tutorials = {{8600, 1}};
+    const auto listOf = [&](int lowest, int highest) {
+        const Reply list = scout.sendForCity("battle.info.target1", {Int(lowest), Int(highest)});
+        EXPECT_EQ(list.error(), 0);
+        std::vector<Id> kingdoms;
+        for (const Row& row : list.body().getRows(0))
+            kingdoms.push_back(row.getLong(0));
+        return kingdoms;
+    };
+    const auto scoutAsTheChapter = [&](Id kingdomId) {
+        const Kingdom* kingdom = findKingdom(std::as_const(world.world), kingdomId);
+        return scout
+            .sendForCity("scout.city2", {Int(1), Int(0), Long(kingdomId), Long(kingdom->cities.front().id), Int(1),
+                                         Int(8600), Int(18), Int(0)})
+            .error();
+    };
+    const std::vector<Id> chapters = listOf(0, 1'000'000);
+    ASSERT_FALSE(chapters.empty());
+    const Id chosen = chapters.front();
+    // Each other protected rival, alone in a list by its own medals.
+    for (const Kingdom& rival : world.world.rivals) {
+        if (rival.zone != 1 || rival.id == chosen || rival.cities.empty())
+            continue;
+        const std::vector<Id> one = listOf(rival.warMedals, rival.warMedals);
+        ASSERT_FALSE(one.empty());
+        EXPECT_EQ(one.front(), chosen) << "the chapter's list is the realm's, whatever range was asked";
+        EXPECT_EQ(scoutAsTheChapter(rival.id), 5) << rival.name;
+    }
+    EXPECT_EQ(scoutAsTheChapter(chosen), 0) << "the chapter's own";
+    EXPECT_EQ(scoutAsTheChapter(chosen), 5) << "spent";
+    scout.kingdom().tutorials = {{8600, 1}};
+    listOf(0, 1'000'000);
+    EXPECT_EQ(scoutAsTheChapter(chosen), 5) << "the chapter begun again";
+    EXPECT_EQ(scoutAsTheChapter(listOf(0, 1'000'000).front()), 5) << "the chapter begun again";
 }
 
 } // namespace
