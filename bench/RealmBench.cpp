@@ -165,8 +165,13 @@ struct AlliedWorld {
 void allianceRead(benchmark::State& state, std::string_view command) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)));
     const SFSArray rest{Long(allied.founded.front())};
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
     for (auto _ : state)
-        benchmark::DoNotOptimize(allied.founder->ask(command, rest));
+        benchmark::DoNotOptimize(founder.ask(command, rest));
 }
 BENCHMARK_CAPTURE(allianceRead, ownAlliance, "country.info.guild")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(allianceRead, members, "guild.info.member")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -177,11 +182,16 @@ BENCHMARK_CAPTURE(allianceRead, waitingList, "guild.info.apply")->Arg(10)->Arg(2
 void firstCommandAfterAnHour(benchmark::State& state) {
     constexpr realm::Time kHour = 3600;
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
     for (auto _ : state) {
         state.PauseTiming();
         allied.world.ahead += kHour;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(allied.founder->refresh());
+        benchmark::DoNotOptimize(founder.refresh());
     }
 }
 BENCHMARK(firstCommandAfterAnHour)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
