@@ -11,13 +11,6 @@
 #include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "widgets/UI_Common.h"
 
-namespace {
-
-// The card is drawn for a screen of its own; beside the lines it stands a little smaller.
-constexpr float kCardScale = 0.8f;
-
-} // namespace
-
 UI_BattleHeroPannel* UI_BattleHeroPannel::allocUI_LastBattleHeroPannelWithBattleHero(const OM_BattleHero* hero,
                                                                                      bool attackerSide, bool enemy) {
     auto* panel = make<UI_BattleHeroPannel>();
@@ -64,9 +57,8 @@ void UI_BattleHeroPannel::hold(UI_HeroCardInfo* card) {
     if (!card)
         return;
     card_ = card;
-    card->setScale(kCardScale);
     place(this, card, kAnchorBottomLeft, {}, 1);
-    setContentSize(card->scaledSize());
+    setContentSize(card->contentSize());
 }
 
 void UI_BattleHeroPannel::refreshWithBattleHeroForLast(const OM_BattleHero* hero, bool attackerSide,
@@ -75,7 +67,7 @@ void UI_BattleHeroPannel::refreshWithBattleHeroForLast(const OM_BattleHero* hero
     if (!hero || !card)
         return;
     card->refreshForLast(hero->info.get(), attackerSide, showCollection ? hero->equipCollection : 0);
-    setContentSize(card->scaledSize());
+    setContentSize(card->contentSize());
 }
 
 UI_HeroCardInfo* UI_BattleHeroPannel::card() const {

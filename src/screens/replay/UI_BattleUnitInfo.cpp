@@ -28,8 +28,17 @@ constexpr int kFreezingFrames = 3;
 constexpr double kFreezingTick = 0.1; // seconds at speed 1
 constexpr float kFreezingEnd = 0.05f;
 constexpr float kSkippedBuff = 0.05f;
-constexpr float kGap = 10;
-constexpr float kCardLift = 15;
+// The places of a side panel, in points.
+constexpr float kPanelWidth = 354;
+constexpr float kPanelHeight = 500;
+constexpr Point kCardMiddle{155, 314}; // the attacker's card; the defender's stands at the same height
+constexpr float kCardToLines = 4;
+constexpr float kLinesY = 29;
+constexpr float kFifthBack = 98; // the attacker's fifth line, from where its other lines begin
+constexpr float kDefenderCardX = 72;
+constexpr float kTowerBack = 158; // the tower's middle, from the defender's card's right edge
+constexpr float kTowerY = -29;
+constexpr float kMagicY = 11;
 
 // A side of a report made from the player's own hero, before the battle has been fought.
 std::unique_ptr<OM_BattleHero> battleHeroOf(const OM_HeroOfCity& hero) {
@@ -59,46 +68,41 @@ void UI_BattleUnitInfo::setupPanel(UI_BattleHeroPannel* heroPannel, UI_BattleTro
     addChild(troops, 4);
 }
 
-// The attacker's card stands on the outside, its lines toward the middle; the defender's mirrors it.
+// Both sides take the same box. The attacker's card stands in its left part with the lines beside it, towards the
+// field's middle, and the fifth line under the card's inner end; the defender's lines stand at its left edge, the
+// card beside them, the tower and the magic unit under the card.
 void UI_BattleUnitInfo::layOut() {
+    const float g = uiScale();
+    setContentSize({kPanelWidth * g, kPanelHeight * g});
     UI_BattleHeroPannel* hero = heroPannel_.get();
     UI_BattleTroopsInfo* troops = troopsInfo_.get();
     if (!hero || !troops)
         return;
-    const float gap = kGap * uiScale();
-    const float height = std::max(troops->contentHeight(), hero->contentHeight());
-    const float width = hero->contentWidth() + gap + troops->contentWidth();
-    const float heroY = height / 2 - hero->contentHeight() / 2 + kCardLift * uiScale();
+    const float w = hero->contentWidth();
+    const float h = hero->contentHeight();
+    hero->setAnchor(kAnchorBottomLeft);
+    troops->setAnchor(kAnchorBottomLeft);
     if (isAttackerSide()) {
-        hero->setAnchor(kAnchorBottomLeft);
-        hero->setPosition({0, heroY});
-        troops->setAnchor(kAnchorBottomLeft);
-        troops->setPosition({hero->contentWidth() + gap, 0});
-    } else {
-        troops->setAnchor(kAnchorBottomLeft);
-        troops->setPosition({0, 0});
-        hero->setAnchor(kAnchorBottomLeft);
-        hero->setPosition({troops->contentWidth() + gap, heroY});
-    }
-    const float heroX = hero->position().x + hero->contentWidth() / 2;
-    // The attacker's fifth line stands under the card's end nearest its other lines, as far from the window's corner,
-    // where the replay's stop and speed buttons are, as the card allows; the defender's tower under the card's middle.
-    if (UI_BattleTroopUnit* fifth = fifthUnit_.get()) {
-        const float y = std::max(0.0f, heroY - fifth->contentHeight() - gap);
-        if (isAttackerSide()) {
-            fifth->setAnchor(kAnchorBottomRight);
-            fifth->setPosition({hero->position().x + hero->contentWidth(), y});
-        } else {
-            fifth->setAnchor({0.5f, 0});
-            fifth->setPosition({heroX, y});
+        hero->setPosition({kCardMiddle.x * g - w / 2, kCardMiddle.y * g - h / 2});
+        const float linesX = hero->position().x + w + kCardToLines * g;
+        troops->setPosition({linesX, kLinesY * g});
+        if (UI_BattleTroopUnit* fifth = fifthUnit_.get()) {
+            fifth->setAnchor(kAnchorBottomLeft);
+            fifth->setPosition({linesX - kFifthBack * g, kLinesY * g});
         }
+        return;
     }
-    // The defender's magic unit stands above the card, the tower below it.
+    const float x = kDefenderCardX * g;
+    hero->setPosition({x, kCardMiddle.y * g - h / 2});
+    troops->setPosition({0, kLinesY * g});
+    if (UI_BattleTroopUnit* tower = fifthUnit_.get()) {
+        tower->setAnchor({0.5f, 0});
+        tower->setPosition({x + w - kTowerBack * g, kTowerY * g});
+    }
     if (UI_BattleTroopUnit* magic = magicUnit_.get()) {
-        magic->setAnchor({0.5f, 0});
-        magic->setPosition({heroX, heroY + hero->contentHeight() + gap});
+        magic->setAnchor(kAnchorBottomLeft);
+        magic->setPosition({x + w - magic->contentWidth(), kMagicY * g});
     }
-    setContentSize({width, height});
 }
 
 UI_BattleHeroPannel* UI_BattleUnitInfo::heroPannel() const {
