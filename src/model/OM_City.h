@@ -78,6 +78,9 @@ struct SoldierChoice {
     SoldierClass soldierClass = SoldierClass::None;
 };
 
+// A choice as a list row holds it: [type, standing, assigned, line mask, class]; no row is none.
+SoldierChoice soldierChoiceOf(Row row);
+
 class OM_City final : public OM_LinkedNode {
 public:
     // The player's own cities.

@@ -49,6 +49,17 @@ std::vector<SoldierChoice> soldierChoices(std::span<const StandingSoldiers> pool
 
 } // namespace
 
+SoldierChoice soldierChoiceOf(Row row) {
+    enum class ChoiceCol { Type, Standing, Assigned, LineMask, Class };
+    if (!row)
+        return {};
+    return {.type = row.get<SoldierType>(ChoiceCol::Type),
+            .standing = row.getInt(ChoiceCol::Standing),
+            .assigned = row.getInt(ChoiceCol::Assigned),
+            .lineMask = row.getInt(ChoiceCol::LineMask),
+            .soldierClass = row.get<SoldierClass>(ChoiceCol::Class)};
+}
+
 void OM_City::setSoldierArrayOfCity(Rows rows, IdOf<SoldierRowForm> form, bool refill) {
     if (rows) {
         ensure(soldiers).setData(rows, form, refill);

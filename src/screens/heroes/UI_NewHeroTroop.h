@@ -40,6 +40,8 @@ public:
     void resetLineNameColor(int line) { selected_ = line; }
     int getSelectedTroopSlot() const { return selected_ == kNoLine ? -1 : selected_; }
     void resetSoldierIcon(const OM_HeroTroop* troop, int line);
+    // The same; the last number says nothing to the icon.
+    void resetSoldierIcon(const OM_HeroTroop* troop, uint8_t line, uint8_t unused);
     void setCommandString();
     void changeTroopCount(int count);
 

@@ -62,6 +62,15 @@ void UI_RecruitHeroUnit::refresh(OM_RecruitHeroOfCity* recruit) {
     setPage(recruit);
 }
 
+void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit, uint8_t lastRow, double rowHeight, Node* target,
+                                 MenuHandler hire) {
+    lastRow_ = lastRow != 0;
+    rowHeight_ = static_cast<float>(rowHeight);
+    target_ = target;
+    hire_ = std::move(hire);
+    setPage(recruit);
+}
+
 void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
     const bool premium = mode_ == UI_FullPopupRecruitHero::kPremiumMode;
     MenuHandler onCard;

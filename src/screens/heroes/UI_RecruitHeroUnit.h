@@ -17,6 +17,8 @@ public:
                                                        float rowHeight, Node* target, MenuHandler hire);
 
     void setRecruitHeroMode(int mode) { mode_ = mode; }
+    // Builds the row's content for an offer with these values, which a refresh then keeps.
+    void setPage(OM_RecruitHeroOfCity* recruit, uint8_t lastRow, double rowHeight, Node* target, MenuHandler hire);
     void refresh(OM_RecruitHeroOfCity* recruit);
     void refreshCostJewelColor();
 

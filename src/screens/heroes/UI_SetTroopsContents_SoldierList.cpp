@@ -294,6 +294,15 @@ Unit* UI_SetTroopsContents_SoldierUnit::allocUI_SetTroopsContents_SoldierUnit(UI
                     maximum, lineCopy, row);
 }
 
+Unit* UI_SetTroopsContents_SoldierUnit::allocUI_SetTroopsContents_SoldierUnit(
+    Node* target, double width, MenuHandler selector, uint8_t selectedType, int32_t /*touchPriority*/, int32_t maximum,
+    OM_HeroTroop* lineCopy, int32_t* /*poolCounts*/, int32_t* /*poolTypes*/, int32_t /*poolSize*/, uint8_t /*first*/,
+    const SFSArray* row, ColorLayer* /*hostLayer*/) {
+    return allocUI_SetTroopsContents_SoldierUnit(dynamic_cast<UI_SetTroopsContents*>(target), static_cast<float>(width),
+                                                 std::move(selector), static_cast<SoldierType>(selectedType), maximum,
+                                                 lineCopy, soldierChoiceOf(row));
+}
+
 void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_SetTroopsContents* page, float width,
                                                                             MenuHandler selector,
                                                                             SoldierType selectedType, int maximum,

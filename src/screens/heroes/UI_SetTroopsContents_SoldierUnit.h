@@ -9,10 +9,12 @@
 #include <array>
 #include <vector>
 
+class ColorLayer;
 class CountControl;
 class ExLabelTTF;
 class OM_HeroOfCity;
 class OM_HeroTroop;
+class SFSArray;
 class UI_SetTroopsContents;
 class UI_SoldierIcon;
 
@@ -24,6 +26,14 @@ public:
     allocUI_SetTroopsContents_SoldierUnit(UI_SetTroopsContents* page, float width, MenuHandler selector,
                                           SoldierType selectedType, int maximum, const OM_HeroTroop* lineCopy,
                                           const SoldierChoice& row);
+    // The same over the list row as a wire row. The target is the page, whose pool the arrays stand for and which the
+    // row reads and changes through the page; the row takes the list's touch priority and its field's host layer as
+    // every row does.
+    static UI_SetTroopsContents_SoldierUnit*
+    allocUI_SetTroopsContents_SoldierUnit(Node* target, double width, MenuHandler selector, uint8_t selectedType,
+                                          int32_t touchPriority, int32_t maximum, OM_HeroTroop* lineCopy,
+                                          int32_t* poolCounts, int32_t* poolTypes, int32_t poolSize, uint8_t first,
+                                          const SFSArray* row, ColorLayer* hostLayer);
 
     SoldierType getSoldierType() const { return type_; }
     OM_HeroOfCity* getHero() const;

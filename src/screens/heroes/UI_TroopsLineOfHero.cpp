@@ -276,6 +276,10 @@ void UI_TroopsLineOfHero::refreshHeroBattleType(int /*battleType*/) {
             addResearchStatus(types_[line], line, kAnchorRight, researchPoints_[line]);
 }
 
+void UI_TroopsLineOfHero::resetSoldierIcon(const OM_HeroTroop* troop, int line, uint8_t /*unused*/) {
+    resetSoldierIcon(troop, line);
+}
+
 void UI_TroopsLineOfHero::resetSoldierIcon(const OM_HeroTroop* troop, int line) {
     if (!troop || line < 0 || line >= kBattleLineCount)
         return;
@@ -517,7 +521,12 @@ void UI_SetTroopsContents_Line::refresh(OM_HeroOfCity* hero, TroopCopies* troops
 }
 
 void UI_SetTroopsContents_Line::resetSoldierIcon(const OM_HeroTroop* troop, int line) {
-    callIf(lines_, &UI_TroopsLineOfHero::resetSoldierIcon, troop, line);
+    if (UI_TroopsLineOfHero* lines = lines_.get())
+        lines->resetSoldierIcon(troop, line);
+}
+
+void UI_SetTroopsContents_Line::resetSoldierIcon(const OM_HeroTroop* troop, uint8_t line, uint8_t /*unused*/) {
+    resetSoldierIcon(troop, static_cast<int>(line));
 }
 
 void UI_SetTroopsContents_Line::setCommandString() {

@@ -46,6 +46,8 @@ public:
                                  int helpPriority);
     void refreshHeroBattleType(int battleType);
     void resetSoldierIcon(const OM_HeroTroop* troop, int line);
+    // The same; the last number says nothing to the icon.
+    void resetSoldierIcon(const OM_HeroTroop* troop, int line, uint8_t unused);
     void refreshRemoveBtn(int line, SoldierType type);
     void changeTroopCount(int count);
     // -1 selects none.

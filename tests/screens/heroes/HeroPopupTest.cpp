@@ -12,8 +12,12 @@
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
+#include "screens/heroes/UI_NewHeroTroop.h"
+#include "screens/heroes/UI_RecruitHeroUnit.h"
 #include "screens/heroes/UI_SetTroopsContents.h"
 #include "screens/heroes/UI_SetTroopsContents_SoldierList.h"
+#include "screens/heroes/UI_SetTroopsContents_SoldierUnit.h"
+#include "screens/heroes/UI_TroopsLineOfHero.h"
 #include "screens/shared/rows/UI_HeroCardInfo.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"
@@ -22,6 +26,8 @@
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 using testing::IsEmpty;
 
@@ -262,3 +268,89 @@ TEST_F(HeroPopup, AFirstCityWhoseCastleIsLowKeepsItsHero) {
 }
 
 } // namespace
+
+namespace {
+
+// The words, numbers and pictures that a node shows, in drawing order.
+std::string shownBy(const Node& root) {
+    std::string shown = std::to_string(root.contentSize().width) + " x " + std::to_string(root.contentSize().height);
+    for (const Node* node : root.descendants()) {
+        if (!node->isVisibleInTree())
+            continue;
+        if (const auto* label = dynamic_cast<const TextLabel*>(node))
+            shown += "\n" + label->text();
+        else if (const auto* number = dynamic_cast<const AtlasLabel*>(node))
+            shown += "\n#" + number->text();
+        else if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+            shown += "\n[" + sprite->pictureName() + "]";
+    }
+    return shown;
+}
+
+} // namespace
+
+// Forms over plain numbers and wire rows build the rows and icons that the typed forms build.
+TEST_F(HeroPopup, TheTroopEditorsFormsOverNumbersAndWireRowsShowWhatTheTypedFormsShow) {
+    auto* page = UI_SetTroopsContents::allocUI_SetTroopsContents(500, 300, &hero(), 0);
+    g_GameScene->addChild(page);
+    const Row militia = baseTable().getSoldierTypeInfo(kMilitia);
+    const SoldierChoice choice{.type = kMilitia,
+                               .standing = 20,
+                               .assigned = 5,
+                               .lineMask = militia.getUnsignedByte(SoldierCol::LineMask),
+                               .soldierClass = militia.get<SoldierClass>(SoldierCol::Class)};
+    const SFSArray row{Int(1), Int(20), Int(5), Int(choice.lineMask), Int(static_cast<int>(choice.soldierClass))};
+    OM_HeroTroop* copy = page->lines()[0].get();
+    for (const SoldierType selected : {kMilitia, kTwoPoints}) {
+        using Unit = UI_SetTroopsContents_SoldierUnit;
+        Unit* typed = Unit::allocUI_SetTroopsContents_SoldierUnit(page, 400, {}, selected, 10, copy, choice);
+        Unit* numbered = Unit::allocUI_SetTroopsContents_SoldierUnit(page, 400.0, {}, static_cast<uint8_t>(selected),
+                                                                     TouchPriority::ScrollList, 10, copy, nullptr,
+                                                                     nullptr, 0, 0, &row, nullptr);
+        EXPECT_EQ(shownBy(*numbered), shownBy(*typed));
+        EXPECT_EQ(std::tuple(numbered->getSoldierType(), numbered->getMaximum(), numbered->getCount()),
+                  std::tuple(typed->getSoldierType(), typed->getMaximum(), typed->getCount()));
+        // What the row had, less the count, stands idle.
+        typed->setInitCount(3);
+        numbered->setInitCount(3);
+        EXPECT_EQ(shownBy(*numbered), shownBy(*typed));
+    }
+
+    // The icon of a line: the last number changes nothing.
+    TroopCopies copies = makeTroopCopies(&hero());
+    OM_HeroTroop troop;
+    troop.soldierType = kThreePoints;
+    troop.count = 9;
+    auto* typedLines = UI_TroopsLineOfHero::allocUI_TroopsLineOfHero(&hero(), 500, 300, &copies, 0, nullptr, {}, {});
+    auto* numberedLines = UI_TroopsLineOfHero::allocUI_TroopsLineOfHero(&hero(), 500, 300, &copies, 0, nullptr, {}, {});
+    typedLines->resetSoldierIcon(&troop, 1);
+    numberedLines->resetSoldierIcon(&troop, 1, 7);
+    EXPECT_EQ(shownBy(*numberedLines), shownBy(*typedLines));
+    EXPECT_NE(shownBy(*numberedLines),
+              shownBy(*UI_TroopsLineOfHero::allocUI_TroopsLineOfHero(&hero(), 500, 300, &copies, 0, nullptr, {}, {})));
+
+    auto* typedPane =
+        UI_SetTroopsContents_Line::allocUI_SetTroopsContents_Line(&hero(), {500, 300}, &copies, 0, nullptr, {}, {});
+    auto* numberedPane =
+        UI_SetTroopsContents_Line::allocUI_SetTroopsContents_Line(&hero(), {500, 300}, &copies, 0, nullptr, {}, {});
+    typedPane->resetSoldierIcon(&troop, 2);
+    numberedPane->resetSoldierIcon(&troop, uint8_t{2}, uint8_t{0});
+    EXPECT_EQ(shownBy(*numberedPane), shownBy(*typedPane));
+    page->removeFromParent();
+}
+
+// An offer's row built from its values at once is the row that the creator builds, and keeps them for a refresh.
+TEST_F(HeroPopup, AnOffersRowBuiltFromItsValuesIsTheCreatorsRow) {
+    game.play("tap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\nuntil tTitleText_Recruit_NormalHero");
+    OM_RecruitHeroOfCity* recruit = currentCity()->getRecruitHeroOfCity(0);
+    ASSERT_TRUE(recruit);
+    const MenuHandler hire{g_GameScene, [] {}};
+    UI_RecruitHeroUnit* made = UI_RecruitHeroUnit::allocUI_RecruitHeroUnit(recruit, 0, true, 380, g_GameScene, hire);
+    UI_RecruitHeroUnit* built = UI_RecruitHeroUnit::allocUI_RecruitHeroUnit(nullptr, 0, false, 100, nullptr, {});
+    built->removeAllChildren();
+    built->setPage(recruit, 1, 380.0, g_GameScene, hire);
+    EXPECT_EQ(shownBy(*built), shownBy(*made));
+    built->refresh(recruit);
+    made->refresh(recruit);
+    EXPECT_EQ(shownBy(*built), shownBy(*made));
+}
