@@ -47,6 +47,21 @@ UI_SetMagicFlySoldierUnit* UI_SetMagicFlySoldierUnit::allocUI_SetMagicFlySoldier
                     pool, first, row);
 }
 
+UI_SetMagicFlySoldierUnit* UI_SetMagicFlySoldierUnit::allocUI_SetMagicFlySoldierUnit(
+    RefObject* target, const MenuHandler& onSelect, uint8_t selectedType, int /*touchPriority*/, int max, int* standing,
+    int* types, int n, uint8_t first, const SFSArray* row, ColorLayer* /*sharedView*/) {
+    auto* unit = make<UI_SetMagicFlySoldierUnit>();
+    if (standing && types && n > 0) {
+        unit->standingOut_ = {standing, static_cast<std::size_t>(n)};
+        unit->typesOut_ = {types, static_cast<std::size_t>(n)};
+        for (int index = 0; index < n; ++index)
+            unit->ownPool_.push_back({static_cast<SoldierType>(types[index]), standing[index]});
+    }
+    unit->initUI_SetMagicFlySoldierUnit(dynamic_cast<UI_SetMagicFlyContents*>(target), onSelect, selectedType, max,
+                                        &unit->ownPool_, first != 0, soldierChoiceOf(row));
+    return unit;
+}
+
 void UI_SetMagicFlySoldierUnit::initUI_SetMagicFlySoldierUnit(UI_SetMagicFlyContents* contents,
                                                               const MenuHandler& onSelect, uint8_t selectedType,
                                                               int max, std::vector<StandingSoldiers>* pool, bool first,
@@ -92,6 +107,9 @@ void UI_SetMagicFlySoldierUnit::setInitCount(int count) {
         control_->showCount(chosen_);
     const int rest = flyers_ + standing_ - chosen_;
     OM_City::setStandingSoldierCount_ForSetTroop(type_, rest, *pool_);
+    for (std::size_t index = 0; index < standingOut_.size(); ++index)
+        if (typesOut_[index] == type_)
+            standingOut_[index] = rest;
     if (icon_)
         icon_->setCount(rest);
     callIf(contents_, &UI_SetMagicFlyContents::changeTroopCount, chosen_, type_);

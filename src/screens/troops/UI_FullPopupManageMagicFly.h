@@ -7,6 +7,7 @@
 #include "widgets/popups/UI_FullPopupContentsWithBG.h"
 #include "wire/Row.h"
 
+class ColorLayer;
 class CountControl;
 class ExClippingScrollLayer;
 class UI_Button;
@@ -22,6 +23,13 @@ public:
                                                                      const MenuHandler& onSelect, uint8_t selectedType,
                                                                      int max, std::vector<StandingSoldiers>* pool,
                                                                      bool first, const SoldierChoice& row);
+    // The same over the working copy as two arrays of n counts and types, which the unit keeps up to date, and the
+    // flyer row as a wire row. The target is the contents pane; the unit takes the list's touch priorities and the
+    // host layer of its field as every unit does.
+    static UI_SetMagicFlySoldierUnit* allocUI_SetMagicFlySoldierUnit(RefObject* target, const MenuHandler& onSelect,
+                                                                     uint8_t selectedType, int touchPriority, int max,
+                                                                     int* standing, int* types, int n, uint8_t first,
+                                                                     const SFSArray* row, ColorLayer* sharedView);
 
     void setInitCount(int count);
     void resetMax(int max);
@@ -44,6 +52,10 @@ private:
     int standing_ = 0;
     int flyers_ = 0;
     std::vector<StandingSoldiers>* pool_ = nullptr;
+    // A working copy made from a caller's arrays, and those arrays, which hear of every change.
+    std::vector<StandingSoldiers> ownPool_;
+    std::span<int> standingOut_;
+    std::span<const int> typesOut_;
 };
 
 class UI_SetMagicFlySoldierList final : public ExNode_ForClip {

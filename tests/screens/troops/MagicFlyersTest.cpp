@@ -1,4 +1,6 @@
 // The tower's magic flyers, turned on here for the flyers alone: the sixth land that shares their switch is not open.
+#include "engine/AtlasLabel.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_City.h"
@@ -143,3 +145,47 @@ TEST_F(PostingMagicFlyers, TheRealmRefusesFlyersWhileTheirSwitchIsOff) {
 }
 
 } // namespace
+
+namespace {
+
+// The words and numbers a unit shows, and its size.
+std::string shownBy(const Node& unit) {
+    std::string shown = std::to_string(unit.contentSize().width) + " x " + std::to_string(unit.contentSize().height);
+    for (const Node* node : unit.descendants())
+        if (const auto* label = dynamic_cast<const TextLabel*>(node))
+            shown += "\n" + label->text();
+        else if (const auto* number = dynamic_cast<const AtlasLabel*>(node))
+            shown += "\n#" + number->text();
+    return shown;
+}
+
+} // namespace
+
+// A unit over the working copy's two arrays shows what a unit over the typed copy shows, and keeps the arrays as the
+// typed unit keeps its copy: every entry of its type, and no other.
+TEST_F(PostingMagicFlyers, AUnitOverTheCopysArraysKeepsThemAsTheTypedUnitKeepsItsCopy) {
+    using Unit = UI_SetMagicFlySoldierUnit;
+    constexpr auto kSprite = static_cast<SoldierType>(kStormSprite);
+    const SFSArray row{Int(kStormSprite), Int(30), Int(0), Int(0), Int(0)};
+    for (const uint8_t selected : {uint8_t{kStormSprite}, uint8_t{255}}) {
+        SCOPED_TRACE(selected);
+        std::vector<StandingSoldiers> pool{{kSprite, 30}, {SoldierType{1}, 7}, {kSprite, 30}};
+        int standing[] = {30, 7, 30};
+        int types[] = {kStormSprite, 1, kStormSprite};
+        Unit* typed = Unit::allocUI_SetMagicFlySoldierUnit(nullptr, {}, selected, 20, &pool, true,
+                                                           {.type = kSprite, .standing = 30});
+        Unit* numbered = Unit::allocUI_SetMagicFlySoldierUnit(nullptr, {}, selected, TouchPriority::ScrollList, 20,
+                                                              standing, types, 3, 1, &row, nullptr);
+        EXPECT_EQ(shownBy(*numbered), shownBy(*typed));
+        typed->setInitCount(12);
+        numbered->setInitCount(12);
+        EXPECT_EQ(shownBy(*numbered), shownBy(*typed));
+        EXPECT_EQ(numbered->getUnitCount(), typed->getUnitCount());
+        EXPECT_THAT(standing, testing::ElementsAre(pool[0].count, pool[1].count, pool[2].count));
+    }
+    int standing[] = {30};
+    int types[] = {kStormSprite};
+    Unit::allocUI_SetMagicFlySoldierUnit(nullptr, {}, kStormSprite, 0, 20, standing, types, 1, 1, &row, nullptr)
+        ->setInitCount(12);
+    EXPECT_EQ(standing[0], 18);
+}
