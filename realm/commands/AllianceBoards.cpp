@@ -56,7 +56,8 @@ SFSDataWrapper reject(const Call& call) {
 }
 
 // Parameters: the kingdom, its alliance, the kingdom to take in. An applicant joins at once; any other kingdom of the
-// zone without an alliance is invited. A rival accepts at once; a player finds the invitation in the mail.
+// zone without an alliance is invited. A rival answers in its own time, as the alliance's time passes; a player finds
+// the invitation in the mail.
 SFSDataWrapper invite(const Call& call) {
     enum Error { kCannotBeInvited = 3 };
     Kingdom& kingdom = call.namedKingdom();
@@ -69,15 +70,17 @@ SFSDataWrapper invite(const Call& call) {
 
     const bool applied =
         std::ranges::find(alliance.applicants, invited->id, &AllianceCall::kingdom) != alliance.applicants.end();
-    if (applied || isRival(world, invited->id)) {
+    if (applied) {
         forgetCalls(world, invited->id);
         alliance.members.push_back({.kingdom = invited->id, .joined = call.now});
     } else if (std::ranges::find(alliance.invitations, invited->id, &AllianceCall::kingdom) ==
                alliance.invitations.end()) {
         alliance.invitations.push_back({.kingdom = invited->id, .at = call.now});
-        Mail& mail = deliverLetter(world, *invited, kingdom, "",
-                                   std::to_string(alliance.id) + "|" + mailField(alliance.name), call.now);
-        mail.type = kInvitationMail;
+        if (!isRival(world, invited->id)) {
+            Mail& mail = deliverLetter(world, *invited, kingdom, "",
+                                       std::to_string(alliance.id) + "|" + mailField(alliance.name), call.now);
+            mail.type = kInvitationMail;
+        }
     }
     return waitingListBody(call, alliance);
 }

@@ -23,6 +23,7 @@ constexpr int kRivalApplicants = 3;
 constexpr std::uint64_t kInvitationStream = 0x1A7E;
 constexpr std::uint64_t kApplicationStream = 0xA991;
 constexpr std::uint64_t kAnswerStream = 0xD3C1;
+constexpr std::uint64_t kInvitationAnswerStream = 0x1B7A;
 constexpr std::uint64_t kStirStream = 0x5717;
 // The rivals come and go in hours; a player's alliance that was left alone for long catches up on two days at most.
 constexpr Time kStirSeconds = 3600;
@@ -66,33 +67,49 @@ std::string withAllianceName(std::string text, std::string_view name) {
     return text;
 }
 
-// The answer to one application, and when it comes: drawn for the applicant and the alliance, so that asking again
-// later does not change it.
+// The answer to one application or invitation, and when it comes.
 struct Answer {
     content::Record row;
     Time at = 0;
 };
 
-std::optional<Answer> answerTo(const World& world, const Tables& tables, const Alliance& alliance,
-                               const AllianceCall& call) {
-    // An alliance that admits freely takes whoever applied; the others draw among all the answers.
+// One of a table's answers by their chances, each row with its least and most seconds after the call; drawn from the
+// seed given, so that asking again later does not change it. Only the rows that accept when none refuses.
+std::optional<Answer> drawAnswer(const Tables& tables, std::string_view table, std::uint64_t seed, Time calledAt,
+                                 bool onlyAcceptance) {
     const auto chanceOf = [&](const content::Record& row) {
-        return alliance.admitsFreely && row["accepted"] == 0 ? 0 : std::max(0, static_cast<int>(row["chance"]));
+        return onlyAcceptance && row["accepted"] == 0 ? 0 : std::max(0, static_cast<int>(row["chance"]));
     };
-    const auto rows = tables["R_AllianceAnswer"].records();
+    const auto rows = tables[table].records();
     int total = 0;
     for (const content::Record& row : rows)
         total += chanceOf(row);
     if (total == 0)
         return std::nullopt;
-    Dice dice(streamOf(world, kAnswerStream, call.kingdom * 31 + alliance.id));
+    Dice dice(seed);
     int draw = dice.between(1, total);
     for (const content::Record& row : rows) {
         draw -= chanceOf(row);
         if (draw <= 0)
-            return Answer{row, call.at + dice.between(row["after"], row["afterMost"])};
+            return Answer{row, calledAt + dice.between(row["after"], row["afterMost"])};
     }
     return std::nullopt;
+}
+
+// Drawn for the applicant and the alliance. An alliance that admits freely takes whoever applied; the others draw
+// among all the answers.
+std::optional<Answer> answerTo(const World& world, const Tables& tables, const Alliance& alliance,
+                               const AllianceCall& call) {
+    return drawAnswer(tables, "R_AllianceAnswer", streamOf(world, kAnswerStream, call.kingdom * 31 + alliance.id),
+                      call.at, alliance.admitsFreely);
+}
+
+// A rival's answer to a player's alliance that invites it, drawn for the rival and the alliance's leader rather than
+// the alliance, so that a leader who founds it again hears the same answer again.
+std::optional<Answer> invitationAnswer(const World& world, const Tables& tables, const Alliance& alliance,
+                                       const AllianceCall& call) {
+    return drawAnswer(tables, "R_InvitationAnswer",
+                      streamOf(world, kInvitationAnswerStream, call.kingdom * 31 + alliance.leader), call.at, false);
 }
 
 // The rivals' alliances answer whoever applied, those that admit freely as well.
@@ -164,6 +181,38 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
     alliance.stirredUntil = std::max(alliance.stirredUntil, from + hours * kStirSeconds);
 }
 
+// The rivals that a player's alliance invited answer, each in its own time, the earliest first: one who found or
+// joined an alliance meanwhile, or has to wait after leaving one, does not come, nor any once the alliance is full.
+void answerInvitations(World& world, const Tables& tables, Id allianceId, Time now) {
+    const Alliance* seen = findAlliance(std::as_const(world), allianceId);
+    if (!seen)
+        return;
+    struct Due {
+        Answer answer;
+        Id rival = 0;
+    };
+    std::vector<Due> due;
+    for (const AllianceCall& call : seen->invitations) {
+        if (!isRival(world, call.kingdom))
+            continue;
+        const std::optional<Answer> answer = invitationAnswer(world, tables, *seen, call);
+        if (answer.has_value() && answer->at <= now)
+            due.push_back({*answer, call.kingdom});
+    }
+    if (due.empty())
+        return;
+    std::ranges::sort(due, {}, [](const Due& one) { return std::pair(one.answer.at, one.rival); });
+    for (const Due& one : due) {
+        Alliance* alliance = findAlliance(world, allianceId);
+        std::erase_if(alliance->invitations, [&](const AllianceCall& call) { return call.kingdom == one.rival; });
+        if (one.answer.row["accepted"] > 0 && !allianceOf(std::as_const(world), one.rival) &&
+            !isFull(tables, *alliance) && !waitsAfterLeaving(world, tables, one.rival, one.answer.at)) {
+            forgetCalls(world, one.rival);
+            findAlliance(world, allianceId)->members.push_back({.kingdom = one.rival, .joined = one.answer.at});
+        }
+    }
+}
+
 } // namespace
 
 void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time now) {
@@ -172,6 +221,7 @@ void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time no
         return;
     if (!isRival(world, alliance->leader)) {
         stirPlayersAlliance(world, tables, allianceId, now);
+        answerInvitations(world, tables, allianceId, now);
         return;
     }
     if (!answersApplicants(world, *alliance))

@@ -16,8 +16,9 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
 // A player's alliance hears once from a few rivals who stand alone.
 void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now);
 // As time passes, the managers of the rivals' alliances answer the players who applied, each after a while and by a
-// letter (an alliance that admits freely takes every one), and rivals apply to the players' alliances and leave them,
-// hour by hour from the founding. Each comes to pass at its own time, drawn from the realm's seed, and once, however
+// letter (an alliance that admits freely takes every one), rivals answer the players' alliances that invited them,
+// each after a while of its own, and rivals apply to the players' alliances and leave them, hour by hour from the
+// founding. Each comes to pass at its own time, drawn from the realm's seed, and once, however
 // often or seldom the realm looks: so the realm may pass an alliance's time whenever it comes round to it. The alliance
 // is reached only when something comes to pass.
 void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time now);

@@ -6,6 +6,8 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -79,6 +81,68 @@ TEST_F(AllianceLife, AFreeAllianceTakesAnApplicantWhenItsManagersAnswer) {
     const Reply kept = send("country.info.guild", {Long(free)});
     ASSERT_EQ(kept.error(), 0) << "which is kept";
     EXPECT_EQ(kept.body().getRow(1).getUtfString(1), findAlliance(realm.world, free)->name);
+}
+
+// A new alliance that invited its zone's rivals who stood alone took them all in at once and ranked first, and did so
+// again when its leader expelled them, left and founded another at once.
+TEST_F(AllianceLife, RivalsAnswerAnInvitationInTheirOwnTimeAndTheSameWayAgain) {
+    const auto found = [&](std::string_view name) {
+        player.city().resources[resource::Gold] = realm.tables.setting(108);
+        EXPECT_EQ(send("guild.create", {Utf(name), Utf("")}).error(), 0);
+        return allianceIdOf(realm.world, player.kingdomId);
+    };
+    const auto rivalMembers = [&](Id alliance) {
+        std::vector<Id> rivals;
+        for (const AllianceMember& member : findAlliance(realm.world, alliance)->members)
+            if (member.kingdom != player.kingdomId)
+                rivals.push_back(member.kingdom);
+        std::ranges::sort(rivals);
+        return rivals;
+    };
+    std::vector<Id> unallied;
+    for (const Kingdom& rival : realm.world.rivals)
+        if (rival.zone == player.kingdom().zone && !allianceOf(realm.world, rival.id))
+            unallied.push_back(rival.id);
+    ASSERT_GE(unallied.size(), 4U);
+    Time least = std::numeric_limits<Time>::max();
+    Time most = 0;
+    for (const content::Record& row : realm.tables["R_InvitationAnswer"].records()) {
+        least = std::min<Time>(least, row["after"]);
+        most = std::max<Time>(most, row["afterMost"]);
+    }
+
+    // Invites them all, and says who came once every one has answered.
+    const auto inviteAll = [&](Id alliance) {
+        const Time invited = now;
+        for (const Id rival : unallied)
+            EXPECT_EQ(send("guild.admin.invite", {Long(alliance), Long(rival)}).error(), 0);
+        EXPECT_TRUE(rivalMembers(alliance).empty()) << "none at once";
+        EXPECT_EQ(rankOf(realm.world, *findAlliance(realm.world, alliance)),
+                  std::ssize(rankedAlliances(realm.world, player.kingdom().zone)))
+            << "nor its medals";
+        now += least - 1;
+        send("country.info.guild", {Long(alliance)});
+        EXPECT_TRUE(rivalMembers(alliance).empty()) << "too soon";
+        now = invited + most;
+        send("country.info.guild", {Long(alliance)});
+        EXPECT_TRUE(findAlliance(realm.world, alliance)->invitations.empty()) << "every one has answered";
+        for (const AllianceMember& member : findAlliance(realm.world, alliance)->members)
+            if (member.kingdom != player.kingdomId)
+                EXPECT_GE(member.joined, invited + least);
+        return rivalMembers(alliance);
+    };
+    const Id first = found("Lantern Watch");
+    const std::vector<Id> came = inviteAll(first);
+    EXPECT_FALSE(came.empty());
+    EXPECT_LT(came.size(), unallied.size() / 2) << "the most turn it down";
+    EXPECT_GT(rankOf(realm.world, *findAlliance(realm.world, first)), 1);
+
+    for (const Id rival : came)
+        ASSERT_EQ(send("guild.admin.expel", {Long(first), Long(rival)}).error(), 0);
+    ASSERT_EQ(send("guild.leave", {Long(first)}).error(), 0);
+    const Id again = found("Second Watch");
+    ASSERT_NE(again, first);
+    EXPECT_EQ(inviteAll(again), came) << "the same rivals come to the same leader, and no others";
 }
 
 // Hour by hour rivals apply to a player's alliance and its rival members leave, the same for one seed, and never
