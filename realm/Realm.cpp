@@ -254,6 +254,7 @@ Time Realm::now() const {
 Bytes Realm::answer(Session& session, std::string_view name, std::span<const std::uint8_t> bytes) {
     session.waitsForTurn = false;
     session.runToFight.reset();
+    session.answersWithABattle = false;
     const Command* command = findCommand(name);
     if (!command || !mayUse(session, command->access)) {
         log(fmt::format("{} command \"{:.80}\"", command ? "out-of-order" : "unknown", name));
@@ -288,18 +289,19 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
         SFSDataWrapper body = command->handler(call);
-        Bytes answer = envelope(request, call.now, Result::Success, 0, std::move(body));
+        Bytes answer =
+            envelope(request, session.answersWithABattle ? call.now : now(), Result::Success, 0, std::move(body));
         if (!keep(session))
             throw Refusal{kGeneralError};
         return answer;
     } catch (Refusal& refusal) {
         undo(session);
-        return envelope(request, call.now, Result::Error, refusal.code, std::move(refusal.body));
+        return envelope(request, now(), Result::Error, refusal.code, std::move(refusal.body));
     } catch (const WireOverflow& overflow) {
         // An answer the game could not read is no answer; what the command did goes with it.
         log(fmt::format("\"{}\" refused: its answer holds {}", command->name, overflow.what()));
         undo(session);
-        return envelope(request, call.now, Result::Error, kGeneralError, SFSArray{});
+        return envelope(request, now(), Result::Error, kGeneralError, SFSArray{});
     }
 }
 

@@ -106,6 +106,7 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                .attackerResearch = researchRows(call.kingdom()),
                                .attackerBuffs = buffRows(city),
                                .at = call.now};
+    call.session.answersWithABattle = true;
     const std::optional<SFSArray> run = realmsRun(call, battle);
     // No battle is opened that the realm could not fight.
     if (!run)

@@ -1,4 +1,5 @@
 #include "realm/rules/CompetitionRules.h"
+#include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 
@@ -162,7 +163,8 @@ TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
 
 // The raids of a return were fought on the thread that serves every player, one run after another. Where many players
 // share the realm they are fought aside, one at a time: the command is refused for now, changing nothing, with the run
-// it needs, and asked again with the runs fought so far, until it is answered as it was in place.
+// it needs, and asked again with the runs fought so far, until it is answered as it was in place, but for the time it
+// tells, which is the time it is answered.
 TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     Time asideNow = kStart;
     Options same = options(7);
@@ -196,7 +198,14 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     }
     EXPECT_FALSE(twin.session.runToFight);
     EXPECT_EQ(runs, raids) << "each raid's run fought aside once";
-    EXPECT_TRUE(reply.envelope == inPlace.envelope);
+    // The game sets its clock by the answer: it is told the time the answer leaves, however long the runs took.
+    EXPECT_EQ(reply.envelope.getUtfString("time"), timeText(asideNow).toUtfString());
+    EXPECT_NE(reply.envelope.getUtfString("time"), inPlace.envelope.getUtfString("time"));
+    SFSObject answered = reply.envelope;
+    SFSObject expected = inPlace.envelope;
+    answered.removeElement("time");
+    expected.removeElement("time");
+    EXPECT_TRUE(answered == expected);
     EXPECT_TRUE(aside.world.raids == world.world.raids);
     EXPECT_TRUE(aside.world.rivals == world.world.rivals);
     EXPECT_TRUE(twin.kingdom() == player.kingdom());
