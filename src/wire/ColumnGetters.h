@@ -27,6 +27,11 @@ public:
     std::int32_t getCount(Column column) const {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(at(column).toLong(), 0, kMostCount));
     }
+    // A number that is added to or taken from another (a threat, medals, a level): what lies past kMostCount either
+    // way reads as that, so that such a sum or difference stays within an int whatever the server sent.
+    std::int32_t getBounded(Column column) const {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(at(column).toLong(), -kMostCount, kMostCount));
+    }
     std::string getUtfString(Column column) const { return at(column).toUtfString(); }
     const SFSArray* getSFSArray(Column column) const { return at(column).array(); }
     const SFSObject* getSFSObject(Column column) const { return at(column).object(); }

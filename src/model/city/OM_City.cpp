@@ -33,7 +33,7 @@ void readOverview(OM_City& city, Row row) {
                      .monsterSupply = row.getCount(Col::MonsterSupply),
                      .warehouseCapacity = row.getCount(Col::StoneLimit),
                      .equipmentCount = row.getCount(Col::EquipmentCount)};
-    city.threat = row.getInt(Col::Threat);
+    city.threat = row.getBounded(Col::Threat);
     city.storageLimits = {row.getCount(Col::GoldLimit), row.getCount(Col::StoneLimit), row.getCount(Col::CommonLimit),
                           row.getCount(Col::SpecialLimit)};
 }
@@ -42,7 +42,7 @@ void readOwnCity(OM_City& city, Row row, CityRowForm form) {
     using Col = OM_City::Col;
     city.id = row.getLong(Col::Id);
     city.name = row.getUtfString(Col::Name);
-    city.areaSize = row.getInt(Col::AreaSize);
+    city.areaSize = row.getCount(Col::AreaSize);
     city.cityType = row.get<CityType>(Col::CityType);
     city.serverValue = row.getInt(Col::ServerValue);
     city.protectionEnd = convert2TimeSec(row.getUtfString(Col::ProtectionEnd));
@@ -55,7 +55,7 @@ void readOwnCity(OM_City& city, Row row, CityRowForm form) {
         readOverview(city, row);
         return;
     }
-    city.threat = row.getInt(Col::Threat);
+    city.threat = row.getBounded(Col::Threat);
     if (form == CityRowForm::Brief || form == CityRowForm::General)
         city.unlockedCastleSlots = row.getInt(Col::UnlockedCastleSlots);
     if (form == CityRowForm::General) {
@@ -96,9 +96,9 @@ void readNewLand(OM_City& city, Row row) {
     city.cityType = row.get<CityType>(Col::CityType);
     city.name = row.getUtfString(Col::Name);
     city.land.cleared = row.getBool(Col::Cleared);
-    city.threat = row.getInt(Col::Threat);
+    city.threat = row.getBounded(Col::Threat);
     city.land.score = row.getInt(Col::Score);
-    city.areaSize = row.getInt(Col::AreaSize);
+    city.areaSize = row.getCount(Col::AreaSize);
     if (row.reaches(Col::MonsterStage) && isOn(Setting::MonsterRegen))
         readMonsters(city.land, row);
 }
@@ -157,12 +157,12 @@ void OM_City::clean() {
 
 void OM_City::setNewWarehouseLimit(Row row, int stoneLimit) {
     if (row)
-        storageLimits = {row.getInt(StorageLimitCol::Gold), stoneLimit, row.getInt(StorageLimitCol::Common),
-                         row.getInt(StorageLimitCol::Special)};
+        storageLimits = {row.getCount(StorageLimitCol::Gold), stoneLimit, row.getCount(StorageLimitCol::Common),
+                         row.getCount(StorageLimitCol::Special)};
 }
 
 void OM_City::setMagicFlyInfo(Row row) {
-    magicDefenseLevel = row.getInt(MagicFlyCol::Level);
+    magicDefenseLevel = row.getCount(MagicFlyCol::Level);
     magicFlyerType = row ? SoldierType{row.getUnsignedByte(MagicFlyCol::FlyerType)} : SoldierType::None;
     magicFlyerCount = row.getCount(MagicFlyCol::FlyerCount);
 }

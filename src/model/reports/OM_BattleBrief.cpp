@@ -57,13 +57,13 @@ void OM_BattleBrief::setData(Row row) {
     if (!row)
         return;
     readSides(row);
-    valueAfter = row.getInt(Col::ValueAfter);
+    valueAfter = row.getBounded(Col::ValueAfter);
     kind = row.get<BriefKind>(Col::Kind);
     battleFlag = row.getInt(Col::BattleFlag);
     setResult(row.getInt(Col::Result));
     actionTime = row.getUtfString(Col::ActionTime);
-    attackerValueBefore = row.getInt(Col::AttackerValueBefore);
-    attackerValueAfter = row.getInt(Col::AttackerValueAfter);
+    attackerValueBefore = row.getBounded(Col::AttackerValueBefore);
+    attackerValueAfter = row.getBounded(Col::AttackerValueAfter);
     battleScore = row.getInt(Col::BattleScore);
     attackerAllianceGrade = allianceGradeOf(row.getInt(Col::AttackerAllianceRank));
     defenderAllianceGrade = allianceGradeOf(row.getInt(Col::DefenderAllianceRank));
@@ -94,7 +94,7 @@ void OM_BattleBrief::readSides(Row row) {
     defenderCityName = row.getUtfString(Col::DefenderCityName);
     towerKind = row.get<TowerKind>(Col::TowerKind);
     towerLevel = row.getInt(Col::TowerLevel);
-    valueBefore = row.getInt(Col::ValueBefore);
+    valueBefore = row.getBounded(Col::ValueBefore);
 }
 
 void OM_BattleBrief::setResult(int digits) {

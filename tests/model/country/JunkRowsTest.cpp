@@ -159,4 +159,42 @@ TEST_F(JunkRows, TheCitysAndTheReportsReadersLeaveOtherCitiesAlone) {
     expectTheOtherCityKept();
 }
 
+// The numbers that the screens add to, take from or count with (a city's threat, area and limits, a report's values
+// before and after) come from a row of the ends of an int within the bounds that keep such sums within one.
+TEST_F(JunkRows, NumbersThatAreCountedWithAreReadWithinBounds) {
+    constexpr int kMost = Row::kMostCount;
+    for (const int edge : {INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(edge);
+        SFSArray row;
+        for (int column = 0; column < 40; ++column)
+            row.addInt(edge);
+        const auto bounded = [](int value) { return value >= -kMost && value <= kMost; };
+        const auto counted = [](int value) { return value >= 0 && value <= kMost; };
+
+        for (CityRowForm form : {CityRowForm::Overview, CityRowForm::NewLand}) {
+            OM_City city;
+            city.setData(row, form);
+            EXPECT_TRUE(bounded(city.threat)) << city.threat;
+            EXPECT_TRUE(counted(city.areaSize)) << city.areaSize;
+            for (const int limit : city.storageLimits)
+                EXPECT_TRUE(counted(limit)) << limit;
+            for (const int count :
+                 {city.overview.heroLimit, city.overview.soldierCapacity, city.overview.soldierSupply,
+                  city.overview.monsterCapacity, city.overview.monsterSupply, city.overview.warehouseCapacity})
+                EXPECT_TRUE(counted(count)) << count;
+        }
+        OM_City city;
+        city.setMagicFlyInfo(row);
+        city.setNewWarehouseLimit(row, 5);
+        EXPECT_TRUE(counted(city.magicDefenseLevel)) << city.magicDefenseLevel;
+        EXPECT_TRUE(counted(city.storageLimits[0])) << city.storageLimits[0];
+
+        OM_BattleBrief brief;
+        brief.setData(row);
+        for (const int value :
+             {brief.valueBefore, brief.valueAfter, brief.attackerValueBefore, brief.attackerValueAfter})
+            EXPECT_TRUE(bounded(value)) << value;
+    }
+}
+
 } // namespace
