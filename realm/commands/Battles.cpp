@@ -580,8 +580,10 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
         }
     openBattle(hero, HeroBattle::Isle, dungeon.type);
     SFSArray body{timeText(call.now), sixthLandRow(call.tables, kingdom, dungeon), SFSArray{}, Int(0)};
-    // The stages give no items of their own; a strike may win the dungeon's item, by the item rules of its type.
-    for (const int loot : {kNoItem, 0, kNoItem, 0, sixthLandRuleItem(call.tables, dungeon.type), dungeon.type})
+    // The stage's items, for clearing it; and the dungeon's item, which a strike may win by the item rules of its type.
+    const auto [first, second] = sixthLandStageItems(call.tables, dungeon.type, dungeon.stage);
+    for (const int loot : {first.item, first.count, second.item, second.count,
+                           sixthLandRuleItem(call.tables, dungeon.type), dungeon.type})
         body.addInt(loot);
     body.add(SFSArray{});
     body.add(SFSArray{});
@@ -631,7 +633,9 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     for (int line = 0; line < kSixthLandLines; ++line)
         left[line] = std::clamp(run.getInt(Left0 + line), 0, dungeon.count(line));
     const SixthLandDesign design = designOf(call.tables, dungeon.type, dungeon.stage);
-    if (std::all_of(left.begin(), left.begin() + kFrontLines, [](int count) { return count == 0; })) {
+    const int stage = dungeon.stage;
+    const bool cleared = std::all_of(left.begin(), left.begin() + kFrontLines, [](int count) { return count == 0; });
+    if (cleared) {
         dungeon.stage = std::min(dungeon.stage + 1, design.stages);
         const SixthLandDesign next = designOf(call.tables, dungeon.type, dungeon.stage);
         left = next.initial;
@@ -641,7 +645,8 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     dungeon.counts.assign(left.begin(), left.end());
     dungeon.restSince = call.now;
     dungeon.restUntil = call.now + design.restSeconds;
-    paySixthLandItems(call.tables, call.kingdom(), dungeon.type, run.getRows(Items));
+    paySixthLandItems(call.tables, call.kingdom(), dungeon.type, cleared ? std::optional(stage) : std::nullopt,
+                      run.getRows(Items));
     deliverMonsterMail(call, run, BattleMail::Kind::SixthLand, ActionTime, Header, Log, 0, run.at(Piece),
                        run.at(Items));
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(call.kingdom()), Null(),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace realm {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kFrontLines = 4; // the fifth line neither grows back nor counts towards the strength
 constexpr int kNoItem = -1;
-constexpr int kItemIds = 3;
 constexpr int kGateInBattleMenuSetting = 236;
 constexpr int kOpenOnSundaySetting = 90; // and on to Saturday
 constexpr Time kDaysPerWeek = 7;
@@ -138,22 +138,52 @@ int sixthLandRuleItem(const Tables& tables, int dungeon) {
     return loot ? static_cast<int>(loot["ruleItem"]) : kNoItem;
 }
 
-void paySixthLandItems(const Tables& tables, Kingdom& kingdom, int dungeon, Rows won) {
-    enum WonCol { Item, Count };
-    const int item = sixthLandRuleItem(tables, dungeon);
-    if (item == kNoItem)
-        return;
-    std::int64_t count = 0;
-    for (const Row row : won)
-        if (row.getInt(Item) == item)
-            count += row.getCount(Count);
-    if (tables["B_ItemSlot"].find(item)) {
-        const auto owned = kingdom.items.find(item);
-        count = std::min<std::int64_t>(count, itemSlotsOf(tables, kingdom, item) -
-                                                  (owned == kingdom.items.end() ? 0 : owned->second));
+std::array<StageItem, 2> sixthLandStageItems(const Tables& tables, int dungeon, int stage) {
+    const content::Record row = tables["R_SixthLandStage"].find({{"dungeon", dungeon}, {"stage", stage}});
+    std::array<StageItem, 2> items;
+    if (!row)
+        return items;
+    for (int pair = 0; pair < std::ssize(items); ++pair) {
+        const std::string n = std::to_string(pair + 1);
+        if (const int item = row["item" + n]; item >= 0 && row["count" + n] > 0)
+            items[pair] = {.item = item, .count = row["count" + n]};
     }
-    if (count > 0)
-        addUpToTheLargest(kingdom.items[item], count);
+    return items;
+}
+
+void paySixthLandItems(const Tables& tables, Kingdom& kingdom, int dungeon, std::optional<int> clearedStage, Rows won) {
+    enum WonCol { Item, Count };
+    // The most of each item that the battle may give; the dungeon's own item has no bound but its slots.
+    std::map<int, std::int64_t> most;
+    if (clearedStage) {
+        const content::Record type = tables["B_C6_DungeonType"].find(dungeon);
+        const std::array<int, 2> percent{type["itemBonus1"], type["itemBonus2"]};
+        const std::array<StageItem, 2> stage = sixthLandStageItems(tables, dungeon, *clearedStage);
+        for (int pair = 0; pair < std::ssize(stage); ++pair)
+            if (stage[pair].item != kNoItem)
+                // As the game reckons it, in single precision.
+                most[stage[pair].item] +=
+                    std::max(0, static_cast<int>(static_cast<float>(stage[pair].count) *
+                                                 (1.0f + static_cast<float>(percent[pair]) / 100.0f)));
+    }
+    const int ruleItem = sixthLandRuleItem(tables, dungeon);
+    if (ruleItem != kNoItem)
+        most[ruleItem] = std::numeric_limits<std::int64_t>::max();
+
+    std::map<int, std::int64_t> taken;
+    for (const Row row : won)
+        if (most.contains(row.getInt(Item)))
+            taken[row.getInt(Item)] += row.getCount(Count);
+    for (auto [item, count] : taken) {
+        count = std::min(count, most[item]);
+        if (tables["B_ItemSlot"].find(item)) {
+            const auto owned = kingdom.items.find(item);
+            count = std::min<std::int64_t>(count, itemSlotsOf(tables, kingdom, item) -
+                                                      (owned == kingdom.items.end() ? 0 : owned->second));
+        }
+        if (count > 0)
+            addUpToTheLargest(kingdom.items[item], count);
+    }
 }
 
 SFSArray sixthLandRow(const Tables& tables, const Kingdom& kingdom, const SixthLandDungeon& dungeon) {
@@ -168,10 +198,10 @@ SFSArray sixthLandRow(const Tables& tables, const Kingdom& kingdom, const SixthL
     row.add(timeText(dungeon.regenSince));
     row.add(timeText(dungeon.restSince));
     row.add(timeText(dungeon.restUntil));
-    // What the dungeon may give, for its status bar.
+    // What the dungeon may give, for its status bar: the item its strikes may win, and what clearing its stage gives.
     row.addInt(sixthLandRuleItem(tables, dungeon.type));
-    for (int item = 1; item < kItemIds; ++item)
-        row.addInt(kNoItem);
+    for (const StageItem& item : sixthLandStageItems(tables, dungeon.type, dungeon.stage))
+        row.addInt(item.item);
     return row;
 }
 

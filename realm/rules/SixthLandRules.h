@@ -7,6 +7,7 @@
 #include "wire/SFSArray.h"
 
 #include <array>
+#include <optional>
 
 namespace realm {
 
@@ -39,9 +40,16 @@ SixthLandCounts regrownCounts(const Tables& tables, const SixthLandDungeon& dung
 
 // The item that a strike in a dungeon of the type may win by the item rules of its type; -1 none.
 int sixthLandRuleItem(const Tables& tables, int dungeon);
-// What the realm's own run of a battle in the dungeon won: the dungeon's own item alone, and of an item kept in slots
-// no more than its free slots hold.
-void paySixthLandItems(const Tables& tables, Kingdom& kingdom, int dungeon, Rows won);
+// What clearing a stage of the dungeon gives: two items (-1 none) and their counts, before its type's per cents.
+struct StageItem {
+    int item = -1;
+    int count = 0;
+};
+std::array<StageItem, 2> sixthLandStageItems(const Tables& tables, int dungeon, int stage);
+// What the realm's own run of a battle in the dungeon won: the items of the stage it cleared (none when it cleared
+// none), no more than its type's per cents make of them, and the dungeon's own item; of an item kept in slots no more
+// than its free slots hold.
+void paySixthLandItems(const Tables& tables, Kingdom& kingdom, int dungeon, std::optional<int> clearedStage, Rows won);
 
 SFSArray sixthLandRow(const Tables& tables, const Kingdom& kingdom, const SixthLandDungeon& dungeon);
 SFSArray sixthLandRows(const Tables& tables, const Kingdom& kingdom);

@@ -95,6 +95,22 @@ void attackTheStrongestRival(HeadlessGame& game, std::vector<realm::TroopLine> t
     game.play("until-sent attack.city.s4\nwait 2");
 }
 
+// The isle journey's road to its battle, fought by an army that beats every front line of the grotto: its stage's
+// purse of gold is paid as both runs won it.
+void clearTheGrottosFirstStage(HeadlessGame& game) {
+    constexpr int kPurseOfGold = 100;
+    game.play("enter-city");
+    realm::Kingdom& own = ownKingdom(game);
+    own.cities.front().heroes.front().troops.clear();
+    for (int line = 0; line < 4; ++line)
+        own.cities.front().heroes.front().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    const int purses = own.items[kPurseOfGold];
+    std::string road = journey("replay/isle");
+    road = road.substr(road.find("tap-picture ui_basic_menu_1D_battle"));
+    game.play(road.substr(0, road.find("until-sent attack.c6.q")) + "until-sent attack.c6.s\nwait 2");
+    EXPECT_EQ(own.items[kPurseOfGold], purses + 1);
+}
+
 TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
     const struct {
         const char* battle;
@@ -132,6 +148,8 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
          [](HeadlessGame& game) { game.play(journey("heroes/stance")); }, 1},
         {"a new land's wave", [](HeadlessGame& game) { game.play(journey("newlands/attack")); }, 1},
         {"a dungeon of the isle", [](HeadlessGame& game) { game.play(journey("replay/isle")); }, 1},
+        {"a dungeon of the isle whose stage is cleared, for the stage's items",
+         [](HeadlessGame& game) { clearTheGrottosFirstStage(game); }, 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.battle);

@@ -159,8 +159,8 @@ TEST_F(RealmSixthLand, AStrikeWinsTheDungeonsItemAsTheRealmsRunWonIt) {
             if (entry.getInt(3) == kWonItem) {
                 int side = -1, item = 0, count = 0;
                 ASSERT_EQ(std::sscanf(entry.getUtfString(4).c_str(), "%d|%d|%d", &side, &item, &count), 3);
-                EXPECT_EQ(item, kSecondChart);
-                won += count;
+                if (item == kSecondChart) // beside a cleared stage's own items
+                    won += count;
             }
         ASSERT_EQ(submit({}, query.body().at(20)).error(), 0);
         const auto charts = player.kingdom().items.find(kSecondChart);
@@ -168,6 +168,55 @@ TEST_F(RealmSixthLand, AStrikeWinsTheDungeonsItemAsTheRealmsRunWonIt) {
     }
     ASSERT_GT(won, 0) << "the shore's strikes win its chart";
     EXPECT_EQ(unlock(1).error(), 0);
+}
+
+// Clearing a stage pays its items as the realm's own run won them, each raised by the dungeon type's per cents,
+// whatever the submit claims; a battle that leaves a front line standing pays none of them.
+TEST_F(RealmSixthLand, AClearedStagePaysItsItemsAsTheRealmsRunWonThem) {
+    constexpr int kPurseOfGold = 100;
+    constexpr int kSmallHourglass = 77;
+    constexpr int kLastStage = 5;
+    enum Loot { FirstItem = 4, FirstCount, SecondItem, SecondCount };
+    ASSERT_EQ(unlock(0).error(), 0);
+    const auto owned = [&](int item) {
+        const auto found = player.kingdom().items.find(item);
+        return found == player.kingdom().items.end() ? 0 : found->second;
+    };
+    const struct {
+        const char* battle;
+        int stage;
+        bool strong;
+        int purses;      // won
+        int hourglasses; // won
+    } cases[] = {
+        {"the first stage, lost", 1, false, 0, 0},
+        {"the first stage, cleared", 1, true, 1, 0},
+        // Two purses, and two hourglasses raised by half.
+        {"the last stage, cleared", kLastStage, true, 2, 3},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.battle);
+        shore()->stage = each.stage;
+        shore()->restUntil = now - 1;
+        if (each.strong)
+            strengthen();
+        else
+            hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        const int purses = owned(kPurseOfGold);
+        const int hourglasses = owned(kSmallHourglass);
+
+        const Reply query = player.sendForCity("attack.c6.q", {Long(hero().id), Int(kShore)});
+        ASSERT_EQ(query.error(), 0);
+        const std::array<StageItem, 2> stage = sixthLandStageItems(world.tables, kShore, each.stage);
+        EXPECT_EQ(query.body().getInt(FirstItem), stage[0].item) << "the stage's own items, for the game to fight";
+        EXPECT_EQ(query.body().getInt(FirstCount), stage[0].count);
+        EXPECT_EQ(query.body().getInt(SecondItem), stage[1].item);
+        EXPECT_EQ(query.body().getInt(SecondCount), stage[1].count);
+        ASSERT_EQ(submit({}, query.body().at(20)).error(), 0);
+
+        EXPECT_EQ(owned(kPurseOfGold), purses + each.purses);
+        EXPECT_EQ(owned(kSmallHourglass), hourglasses + each.hourglasses);
+    }
 }
 
 TEST_F(RealmSixthLand, OnADayOffItsWeekTheIsleOpensNoGroupAndFightsNoDungeon) {
