@@ -94,7 +94,8 @@ TEST(KingdomList, TheSortMarkCoversTheWholeOfTheChosenItem) {
 
 // Two kingdoms' rows as the list makes them, one of four cities and one of two: every row stands on a gap of 8 below
 // its box but the lowest, whose 80 leave room for the hanging pair; the cities stand side by side from the name
-// plate's start, 8 below the gap, and with a city chosen Scout and Attack hang under it, their top 8 above the gap.
+// plate's start, 8 below the gap, and with a city chosen Scout and Attack hang under it, their top 8 above the gap,
+// and its name and banner keep clear of the kingdom's icon.
 class KingdomRowLayout : public testing::TestWithParam<SurfaceSize> {
 protected:
     HeadlessGame game{{.size = GetParam()}};
@@ -122,12 +123,16 @@ TEST_P(KingdomRowLayout, ThePairHangsUnderTheChosenCityAndTheCitiesStandSideBySi
         const float origin = row->worldBox().y;
         const float gap = origin == lowest ? 80 : 8;
         Rect box;
+        Rect icon;
         std::vector<UI_KingdomCityUnit*> units;
         std::vector<const UI_Button*> buttons;
         for (Node* node : row->descendants()) {
             if (const auto* sprite = dynamic_cast<const Sprite*>(node);
                 sprite && sprite->pictureName().starts_with("ui_pvplist_contents_Btn"))
                 box = sprite->parent()->worldBox();
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->pictureName() == "Icon_box_back.png")
+                icon = sprite->worldBox();
             if (auto* unit = dynamic_cast<UI_KingdomCityUnit*>(node))
                 units.push_back(unit);
             if (const auto* button = dynamic_cast<const UI_Button*>(node))
@@ -158,6 +163,14 @@ TEST_P(KingdomRowLayout, ThePairHangsUnderTheChosenCityAndTheCitiesStandSideBySi
             EXPECT_NEAR((std::min(scout.x, attack.x) + std::max(scout.right(), attack.right())) / 2,
                         city.x + city.width / 2, 0.01f)
                 << "under the chosen city";
+            ASSERT_GT(icon.width, 0);
+            for (const Node* part : chosen->descendants())
+                if (const auto* sprite = dynamic_cast<const Sprite*>(part);
+                    sprite && sprite->isVisibleInTree() &&
+                    (sprite->pictureName().starts_with("ui_islandselect_Btn_banner_name") ||
+                     dynamic_cast<const TextLabel*>(sprite)))
+                    EXPECT_FALSE(sprite->worldBox().intersects(icon))
+                        << sprite->pictureName() << " over the kingdom's icon";
         }
     }
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
