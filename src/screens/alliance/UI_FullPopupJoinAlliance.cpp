@@ -52,9 +52,8 @@ void UI_JoinAllianceContents::initUI_JoinAllianceContents(float height) {
     UI_TextField* field = UI_TextField::addOverBox(box);
     field->setTextFieldWithString("", UI_TextField::getTextFieldRect(box), setting(Setting::MaxAllianceNameLength),
                                   {this, &Contents::changedTextField});
-    field->setMode(InputMode::LongText);
-    field->setDefaultString(getStringForIPhone("tStringAllianceNameFieldDesc"));
-    field->showDefaultString(true);
+    // The words for what to type are the editor's hint alone, which it shows as it opens; the field itself shows only
+    // what was typed.
     field->setHint(getStringForIPhone("tStringAllianceNameFieldDesc"));
     nameField_ = field;
     UI_Common::addNewButton(this, "tButtonTextSearch", ButtonLook::Small, 144, {this, &Contents::selectorSearchByName},
