@@ -39,7 +39,8 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
     const std::int64_t left = g_Country->getRemainTimeForEquipExperience();
     if (left <= 0 && !UI_SetEquipContents::isRentalOffered())
         return;
-    // Two rows: what is lent and for how long above, the time and the button that extends it below.
+    // The mark, the time left after its caption, and the button that extends it, in that order. The title bar has
+    // room for them in two rows: the mark above, and below it the caption, the time and the button, which read as one.
     Node* line = makeNode();
     if (g_Country->getEquipmentRentalStatus() != RentalStatus::None) {
         auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
@@ -49,11 +50,10 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
         const float upper = heightOf(apply) + kRentalRowGap;
         const ExLabelTTF* mark = UI_Common::addLabel(line, getStringForIPhone("tString_EquipmentRentalMark"),
                                                      kAnchorBottomLeft, {0, upper}, {.size = 18});
-        const float middle = upper + heightOf(mark) / 2;
-        const ExLabelTTF* caption = UI_Common::addLabel(line, getStringForIPhoneWithColon("tRemain"), kAnchorLeft,
-                                                        {rightOf(mark) + 4, middle}, {.size = 18});
+        const ExLabelTTF* caption =
+            UI_Common::addLabel(line, getStringForIPhoneWithColon("tRemain"), kAnchorLeft, {0, lower}, {.size = 18});
         time->setAnchor(kAnchorLeft);
-        time->setPosition({0, lower});
+        time->setPosition({rightOf(caption) + 8, lower});
         if (heightOf(caption) > 0 && heightOf(caption) < time->contentHeight())
             time->setScale(heightOf(caption) / time->contentHeight());
         apply->setPosition({rightOf(time) + 8, lower});
@@ -63,7 +63,7 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
             registActionForRefreshEquipExperienceRemainTime();
         else
             time->setColor(kSoftRed);
-        line->setContentSize({std::max(rightOf(caption), rightOf(apply)), topOf(mark)});
+        line->setContentSize({std::max(rightOf(mark), rightOf(apply)), topOf(mark)});
         constexpr std::int64_t kNoticeSeconds = 10800;
         if (g_Country->getEquipmentRentalStatus() == RentalStatus::Running && left < kNoticeSeconds) {
             const OM_EquipmentRental* rental = g_Country->equipmentRental.get();
