@@ -179,8 +179,7 @@ void UI_FullPopupAllianceInviteMembers::initPage() {
     UI_TextField* field = UI_TextField::addOverBox(box, this);
     field->setTextFieldWithString("", UI_TextField::getTextFieldRect(box), setting(Setting::MaxKingdomNameLength) + 1,
                                   {this, &Popup::changedTextField}, {.fontSize = 20});
-    field->setDefaultString(getStringForIPhone("tStringKingdomNameFieldDesc"));
-    field->showDefaultString(true);
+    // What to type is the editor's hint alone; the field itself shows only what was typed.
     field->setHint(getStringForIPhone("tWarningMsg_SearchKingdomBase"));
     field->setMode(InputMode::LongText);
     nameField_ = field;
