@@ -123,19 +123,23 @@ public:
     void showAlert(std::string_view text, const AlertButtons& buttons, const AlertOptions& options = {});
     void showAlertWithContentNode(Node* content);
     // The same alerts over the plain numbers that name their buttons: a tag and an information object for the
-    // handlers, a button kind, a flag that keeps the help tooltip, and the texts of buttons named by the caller.
-    void showAlert(std::string_view text, Align align, MenuHandler yes, MenuHandler no, uint32_t tag,
+    // handlers, a button kind, a flag that keeps the help tooltip, and the texts of buttons named by the caller. The
+    // target is the handlers' own, which they carry.
+    void showAlert(std::string_view text, Align align, RefObject* target, MenuHandler yes, MenuHandler no, uint32_t tag,
                    const ButtonInfo& info);
-    void showAlert(std::string_view text, MenuHandler yes, MenuHandler no, uint32_t tag, const ButtonInfo& info);
-    void showAlert(std::string_view text, Align align, MenuHandler yes, MenuHandler no, uint32_t tag);
-    void showAlert(std::string_view text, MenuHandler yes, MenuHandler no, uint32_t tag);
-    void showAlert(std::string_view text, Align align, std::string_view buttonText, MenuHandler handler);
-    void showAlert(std::string_view text, std::string_view yesText, std::string_view noText, MenuHandler yes,
-                   MenuHandler no);
-    void showAlert(std::string_view text, int buttonKind, MenuHandler handler, uint32_t tag, const ButtonInfo& info);
-    void showAlert(std::string_view text, MenuHandler handler, uint32_t tag);
-    void showAlert(std::string_view text, int hideTooltip, int buttonKind, MenuHandler handler, uint32_t tag,
+    void showAlert(std::string_view text, RefObject* target, MenuHandler yes, MenuHandler no, uint32_t tag,
                    const ButtonInfo& info);
+    void showAlert(std::string_view text, Align align, Node* target, MenuHandler yes, MenuHandler no, uint32_t tag);
+    void showAlert(std::string_view text, Node* target, MenuHandler yes, MenuHandler no, uint32_t tag);
+    void showAlert(std::string_view text, Align align, std::string_view buttonText, RefObject* target,
+                   MenuHandler handler);
+    void showAlert(std::string_view text, std::string_view yesText, std::string_view noText, Node* target,
+                   MenuHandler yes, MenuHandler no);
+    void showAlert(std::string_view text, int buttonKind, Node* target, MenuHandler handler, uint32_t tag,
+                   const ButtonInfo& info);
+    void showAlert(std::string_view text, Node* target, MenuHandler handler, uint32_t tag);
+    void showAlert(std::string_view text, int hideTooltip, int buttonKind, RefObject* target, MenuHandler handler,
+                   uint32_t tag, const ButtonInfo& info);
     // A yes/no alert whose No only closes it.
     void showQuestion(std::string_view text, MenuHandler yes, const AlertOptions& options = {});
     // Puts an alert that the caller made in place of the current one.
@@ -152,18 +156,19 @@ public:
                                               MenuHandler cancel, const ConfirmOptions& options = {},
                                               int zOrder = SceneZ::kPopup);
     // The same with the close button's flag as a byte and the buttons' information object; the first also takes the
-    // z order.
-    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content,
+    // z order. The target is the handlers' own, which they carry.
+    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content, Node* target,
                                               MenuHandler confirm, MenuHandler cancel, const ButtonInfo& info,
                                               int zOrder);
-    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content,
+    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content, Node* target,
                                               MenuHandler confirm, MenuHandler cancel, const ButtonInfo& info);
-    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
+    UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, Node* content, Node* target, MenuHandler confirm,
                                               MenuHandler cancel, const ButtonInfo& info);
     // The two texts are the keys of the confirm and the cancel button.
     UI_ConfirmWithTitle* showConfirmWithTitle(std::string_view title, std::string_view confirmText,
                                               std::string_view cancelText, uint8_t closeButton, Node* content,
-                                              MenuHandler confirm, MenuHandler cancel, const ButtonInfo& info);
+                                              Node* target, MenuHandler confirm, MenuHandler cancel,
+                                              const ButtonInfo& info);
     UI_ConfirmWithTitle* showConfirmYesNOWithTitle(std::string_view title, Node* content, MenuHandler yes,
                                                    MenuHandler no, const ButtonInfo& info = {});
     UI_ConfirmWithTitle* showConfirmYesNO(Node* content, MenuHandler yes, MenuHandler no, const ButtonInfo& info = {});

@@ -261,32 +261,32 @@ TEST_F(DialogFormsTest, EachAlertOverPlainNumbersShowsTheTypedAlert) {
          [&] {
              scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), {Align::Left, 6, info});
          },
-         [&] { scene->showAlert("A", Align::Left, answer(), answer(), 6, info); }},
+         [&] { scene->showAlert("A", Align::Left, scene, answer(), answer(), 6, info); }},
         {"yes, no", [&] { scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), tagged); },
-         [&] { scene->showAlert("A", answer(), answer(), 6, info); }},
+         [&] { scene->showAlert("A", scene, answer(), answer(), 6, info); }},
         {"yes, no, tag", [&] { scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), {.tag = 6}); },
-         [&] { scene->showAlert("A", answer(), answer(), 6); }},
+         [&] { scene->showAlert("A", scene, answer(), answer(), 6); }},
         {"yes, no, aligned, tag",
          [&] {
              scene->showAlert("A", AlertButtons::yesNo(answer(), answer()), {Align::Right, 6});
          },
-         [&] { scene->showAlert("A", Align::Right, answer(), answer(), 6); }},
+         [&] { scene->showAlert("A", Align::Right, scene, answer(), answer(), 6); }},
         {"one named button",
          [&] {
              scene->showAlert("A", AlertButtons::named({{"tButtonTextOK", answer()}}), {.align = Align::Centre});
          },
-         [&] { scene->showAlert("A", Align::Centre, "tButtonTextOK", answer()); }},
+         [&] { scene->showAlert("A", Align::Centre, "tButtonTextOK", scene, answer()); }},
         {"two named buttons",
          [&] {
              scene->showAlert("A", AlertButtons::named({{"tButtonTextOK", answer()}, {"tButtonTextNo", answer()}}));
          },
-         [&] { scene->showAlert("A", "tButtonTextOK", "tButtonTextNo", answer(), answer()); }},
+         [&] { scene->showAlert("A", "tButtonTextOK", "tButtonTextNo", scene, answer(), answer()); }},
         {"of a kind", [&] { scene->showAlert("A", AlertKind::TryAgain, answer(), tagged); },
-         [&] { scene->showAlert("A", 3, answer(), 6, info); }},
+         [&] { scene->showAlert("A", 3, scene, answer(), 6, info); }},
         {"close, tag", [&] { scene->showAlert("A", AlertKind::Close, answer(), {.tag = 6}); },
-         [&] { scene->showAlert("A", answer(), 6); }},
+         [&] { scene->showAlert("A", scene, answer(), 6); }},
         {"of a kind, keeping the tooltip", [&] { scene->showAlert("A", AlertKind::Download, answer(), tagged); },
-         [&] { scene->showAlert("A", 0, 2, answer(), 6, info); }},
+         [&] { scene->showAlert("A", 0, 2, scene, answer(), 6, info); }},
     });
 
     // Only a non-zero flag takes the tooltip away.
@@ -297,7 +297,7 @@ TEST_F(DialogFormsTest, EachAlertOverPlainNumbersShowsTheTypedAlert) {
     for (const int hideTooltip : {0, 1}) {
         scene->showHelpForSimpleDesc("Tip", "", {}, {});
         ASSERT_EQ(tooltips(), 1);
-        scene->showAlert("A", hideTooltip, 0, answer(), 0, {});
+        scene->showAlert("A", hideTooltip, 0, scene, answer(), 0, {});
         EXPECT_EQ(tooltips(), 1 - hideTooltip);
         scene->hideHelpSimpleDesc();
     }
@@ -312,12 +312,12 @@ TEST_F(DialogFormsTest, EachConfirmationOverPlainNumbersShowsTheTypedConfirmatio
          [&] {
              scene->showConfirmWithTitle("T", content(), answer(), answer(), {.closeButton = false, .info = info}, 9);
          },
-         [&] { scene->showConfirmWithTitle("T", 0, content(), answer(), answer(), info, 9); }},
+         [&] { scene->showConfirmWithTitle("T", 0, content(), scene, answer(), answer(), info, 9); }},
         {"close flag", [&] { scene->showConfirmWithTitle("T", content(), answer(), answer(), {.info = info}); },
-         [&] { scene->showConfirmWithTitle("T", 1, content(), answer(), answer(), info); }},
+         [&] { scene->showConfirmWithTitle("T", 1, content(), scene, answer(), answer(), info); }},
         {"with the close button",
          [&] { scene->showConfirmWithTitle("T", content(), answer(), answer(), {.closeButton = true, .info = info}); },
-         [&] { scene->showConfirmWithTitle("T", content(), answer(), answer(), info); }},
+         [&] { scene->showConfirmWithTitle("T", content(), scene, answer(), answer(), info); }},
         {"two texts",
          [&] {
              scene->showConfirmWithTitle("T", content(), answer(), answer(),
@@ -327,19 +327,20 @@ TEST_F(DialogFormsTest, EachConfirmationOverPlainNumbersShowsTheTypedConfirmatio
                                           .info = info});
          },
          [&] {
-             scene->showConfirmWithTitle("T", "tButtonTextYes", "tButtonTextNo", 0, content(), answer(), answer(),
-                                         info);
+             scene->showConfirmWithTitle("T", "tButtonTextYes", "tButtonTextNo", 0, content(), scene, answer(),
+                                         answer(), info);
          }},
     });
 
     // The named texts are the buttons' captions; the other forms keep the usual ones.
     const DialogSeen named = seen([&] {
-        scene->showConfirmWithTitle("T", "tButtonTextYes", "tButtonTextNo", 0, content(), answer(), answer(), info);
+        scene->showConfirmWithTitle("T", "tButtonTextYes", "tButtonTextNo", 0, content(), scene, answer(), answer(),
+                                    info);
     });
     EXPECT_THAT(named.captions,
                 testing::ElementsAre(getStringForIPhone("tButtonTextYes"), getStringForIPhone("tButtonTextNo")));
     EXPECT_EQ(named.info, info);
     EXPECT_THAT(
-        seen([&] { scene->showConfirmWithTitle("T", 0, content(), answer(), answer(), {}); }).captions,
+        seen([&] { scene->showConfirmWithTitle("T", 0, content(), scene, answer(), answer(), {}); }).captions,
         testing::ElementsAre(getStringForIPhone("tButtonTextConfirm"), getStringForIPhone("tButtonTextCancel")));
 }

@@ -53,46 +53,48 @@ void OrrimundLayer::showAlertWithContentNode(Node* content) {
     presentAlert(UI_CustomAlert::allocUI_CustomAlertWithContentNode(content, buttons));
 }
 
-void OrrimundLayer::showAlert(std::string_view text, Align align, MenuHandler yes, MenuHandler no, uint32_t tag,
-                              const ButtonInfo& info) {
+void OrrimundLayer::showAlert(std::string_view text, Align align, RefObject* /*target*/, MenuHandler yes,
+                              MenuHandler no, uint32_t tag, const ButtonInfo& info) {
     showAlert(text, AlertButtons::yesNo(std::move(yes), std::move(no)), {.align = align, .tag = tag, .info = info});
 }
 
-void OrrimundLayer::showAlert(std::string_view text, MenuHandler yes, MenuHandler no, uint32_t tag,
+void OrrimundLayer::showAlert(std::string_view text, RefObject* target, MenuHandler yes, MenuHandler no, uint32_t tag,
                               const ButtonInfo& info) {
-    showAlert(text, Align::Auto, std::move(yes), std::move(no), tag, info);
+    showAlert(text, Align::Auto, target, std::move(yes), std::move(no), tag, info);
 }
 
-void OrrimundLayer::showAlert(std::string_view text, Align align, MenuHandler yes, MenuHandler no, uint32_t tag) {
-    showAlert(text, align, std::move(yes), std::move(no), tag, {});
+void OrrimundLayer::showAlert(std::string_view text, Align align, Node* target, MenuHandler yes, MenuHandler no,
+                              uint32_t tag) {
+    showAlert(text, align, static_cast<RefObject*>(target), std::move(yes), std::move(no), tag, {});
 }
 
-void OrrimundLayer::showAlert(std::string_view text, MenuHandler yes, MenuHandler no, uint32_t tag) {
-    showAlert(text, Align::Auto, std::move(yes), std::move(no), tag, {});
+void OrrimundLayer::showAlert(std::string_view text, Node* target, MenuHandler yes, MenuHandler no, uint32_t tag) {
+    showAlert(text, Align::Auto, static_cast<RefObject*>(target), std::move(yes), std::move(no), tag, {});
 }
 
-void OrrimundLayer::showAlert(std::string_view text, Align align, std::string_view buttonText, MenuHandler handler) {
+void OrrimundLayer::showAlert(std::string_view text, Align align, std::string_view buttonText, RefObject* /*target*/,
+                              MenuHandler handler) {
     showAlert(text, AlertButtons::named({{std::string(buttonText), std::move(handler)}}), {.align = align});
 }
 
-void OrrimundLayer::showAlert(std::string_view text, std::string_view yesText, std::string_view noText, MenuHandler yes,
-                              MenuHandler no) {
+void OrrimundLayer::showAlert(std::string_view text, std::string_view yesText, std::string_view noText,
+                              Node* /*target*/, MenuHandler yes, MenuHandler no) {
     showAlert(text,
               AlertButtons::named({{std::string(yesText), std::move(yes)}, {std::string(noText), std::move(no)}}));
 }
 
-void OrrimundLayer::showAlert(std::string_view text, int buttonKind, MenuHandler handler, uint32_t tag,
+void OrrimundLayer::showAlert(std::string_view text, int buttonKind, Node* target, MenuHandler handler, uint32_t tag,
                               const ButtonInfo& info) {
-    showAlert(text, 1, buttonKind, std::move(handler), tag, info);
+    showAlert(text, 1, buttonKind, target, std::move(handler), tag, info);
 }
 
-void OrrimundLayer::showAlert(std::string_view text, MenuHandler handler, uint32_t tag) {
-    showAlert(text, static_cast<int>(AlertKind::Close), std::move(handler), tag, {});
+void OrrimundLayer::showAlert(std::string_view text, Node* target, MenuHandler handler, uint32_t tag) {
+    showAlert(text, static_cast<int>(AlertKind::Close), target, std::move(handler), tag, {});
 }
 
-void OrrimundLayer::showAlert(std::string_view text, int hideTooltip, int buttonKind, MenuHandler handler, uint32_t tag,
-                              const ButtonInfo& info) {
-    hideHelp();
+// Every alert takes the web view away as it opens.
+void OrrimundLayer::showAlert(std::string_view text, int hideTooltip, int buttonKind, RefObject* /*target*/,
+                              MenuHandler handler, uint32_t tag, const ButtonInfo& info) {
     if (hideTooltip != 0)
         hideHelpSimpleDesc();
     showAlert(text, AlertButtons::ofKind(static_cast<AlertKind>(buttonKind), std::move(handler)),
@@ -168,28 +170,29 @@ UI_ConfirmWithTitle* OrrimundLayer::showConfirmYesNO(Node* content, MenuHandler 
 }
 
 UI_ConfirmWithTitle* OrrimundLayer::showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content,
-                                                         MenuHandler confirm, MenuHandler cancel,
+                                                         Node* /*target*/, MenuHandler confirm, MenuHandler cancel,
                                                          const ButtonInfo& info, int zOrder) {
     return showConfirmWithTitle(title, content, std::move(confirm), std::move(cancel),
                                 {.closeButton = closeButton != 0, .info = info}, zOrder);
 }
 
 UI_ConfirmWithTitle* OrrimundLayer::showConfirmWithTitle(std::string_view title, uint8_t closeButton, Node* content,
-                                                         MenuHandler confirm, MenuHandler cancel,
+                                                         Node* target, MenuHandler confirm, MenuHandler cancel,
                                                          const ButtonInfo& info) {
-    return showConfirmWithTitle(title, closeButton, content, std::move(confirm), std::move(cancel), info,
+    return showConfirmWithTitle(title, closeButton, content, target, std::move(confirm), std::move(cancel), info,
                                 SceneZ::kPopup);
 }
 
-UI_ConfirmWithTitle* OrrimundLayer::showConfirmWithTitle(std::string_view title, Node* content, MenuHandler confirm,
-                                                         MenuHandler cancel, const ButtonInfo& info) {
-    return showConfirmWithTitle(title, 1, content, std::move(confirm), std::move(cancel), info);
+UI_ConfirmWithTitle* OrrimundLayer::showConfirmWithTitle(std::string_view title, Node* content, Node* target,
+                                                         MenuHandler confirm, MenuHandler cancel,
+                                                         const ButtonInfo& info) {
+    return showConfirmWithTitle(title, 1, content, target, std::move(confirm), std::move(cancel), info);
 }
 
 UI_ConfirmWithTitle* OrrimundLayer::showConfirmWithTitle(std::string_view title, std::string_view confirmText,
                                                          std::string_view cancelText, uint8_t closeButton,
-                                                         Node* content, MenuHandler confirm, MenuHandler cancel,
-                                                         const ButtonInfo& info) {
+                                                         Node* content, Node* /*target*/, MenuHandler confirm,
+                                                         MenuHandler cancel, const ButtonInfo& info) {
     return showConfirmWithTitle(title, content, std::move(confirm), std::move(cancel),
                                 {.closeButton = closeButton != 0,
                                  .confirmTextKey = std::string(confirmText),

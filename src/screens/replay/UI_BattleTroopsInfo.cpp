@@ -293,7 +293,8 @@ void UI_BattleTroopsInfo::changeCountToForRebirthForLast(const std::vector<int>&
         done();
 }
 
-void UI_BattleTroopsInfo::changeCountToForRebirthForLast(const SFSArray* slots, int count, const ActionCallback& done) {
+void UI_BattleTroopsInfo::changeCountToForRebirthForLast(const SFSArray* slots, int count, Node* /*target*/,
+                                                         const ActionCallback& done) {
     std::vector<int> numbers;
     if (slots)
         for (const SFSDataWrapper& slot : *slots)

@@ -70,8 +70,9 @@ public:
     void mergeTwoLineForLast(int slotA, int slotB, const ActionCallback& done);
     void endAllMagicAttackForLast(int slotA, int slotB);
     void changeCountToForRebirthForLast(const std::vector<int>& slots, int count, const ActionCallback& done);
-    // The same over a wire list of slot numbers, as the battle log names the lines.
-    void changeCountToForRebirthForLast(const SFSArray* slots, int count, const ActionCallback& done);
+    // The same over a wire list of slot numbers, as the battle log names the lines. The target is the callback's
+    // own, which it carries.
+    void changeCountToForRebirthForLast(const SFSArray* slots, int count, Node* target, const ActionCallback& done);
     void addResearchIcons(int slot, bool attack, int count, const std::array<int, 5>& researchIds);
     void hideResearchIcons();
     void stopAllActionsForStopReplay();

@@ -274,9 +274,9 @@ void UI_BattleUnitInfo::startSoldierRebirthForLast(const std::vector<int>& slots
         done();
 }
 
-void UI_BattleUnitInfo::startSoldierRebirthForLast(const SFSArray* slots, const ActionCallback& done) {
+void UI_BattleUnitInfo::startSoldierRebirthForLast(const SFSArray* slots, Node* target, const ActionCallback& done) {
     if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
-        troops->changeCountToForRebirthForLast(slots, 1, done);
+        troops->changeCountToForRebirthForLast(slots, 1, target, done);
     else
         done();
 }

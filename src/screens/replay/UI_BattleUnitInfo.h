@@ -64,7 +64,7 @@ public:
     void moveTroopCamera(int slot, float dx);
     void endAllMagicAttackForLast(int slotA, int slotB);
     void startSoldierRebirthForLast(const std::vector<int>& slots, const ActionCallback& done);
-    void startSoldierRebirthForLast(const SFSArray* slots, const ActionCallback& done);
+    void startSoldierRebirthForLast(const SFSArray* slots, Node* target, const ActionCallback& done);
     void resetAttackCursorOriginalPosition(int slot);
     void resetDefenseCursorOriginalPosition();
     void setDefenseUnitSlotForLastForActiveSkill(int slot, const ActionCallback& done);

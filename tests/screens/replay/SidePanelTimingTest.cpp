@@ -235,18 +235,16 @@ TEST_P(SidePanelTiming, ARebirthOverWireNumbersRaisesTheLinesOfTheTypedList) {
         UI_BattleDefenderInfo* numbered = panel();
         const double typedTook =
             after([&](const ActionCallback& done) { typed->startSoldierRebirthForLast(each.slots, done); });
-        const double took =
-            after([&](const ActionCallback& done) { numbered->startSoldierRebirthForLast(&each.wire, done); });
+        const double took = after(
+            [&](const ActionCallback& done) { numbered->startSoldierRebirthForLast(&each.wire, numbered, done); });
         EXPECT_EQ(counts(*numbered), counts(*typed));
         EXPECT_NEAR(took, typedTook, kSlack);
     }
     UI_BattleDefenderInfo* raised = panel();
     const SFSArray lines{Int(0), Int(2)};
-    after([&](const ActionCallback& done) { raised->startSoldierRebirthForLast(&lines, done); });
+    after([&](const ActionCallback& done) { raised->startSoldierRebirthForLast(&lines, raised, done); });
     EXPECT_THAT(counts(*raised), ElementsAre(1, 30, 1, 30));
-    EXPECT_NEAR(after([&](const ActionCallback& done) {
-                    raised->startSoldierRebirthForLast(static_cast<const SFSArray*>(nullptr), done);
-                }),
+    EXPECT_NEAR(after([&](const ActionCallback& done) { raised->startSoldierRebirthForLast(nullptr, raised, done); }),
                 0, kSlack);
 }
 
