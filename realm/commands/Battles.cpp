@@ -592,7 +592,7 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
     body.add(troopRows(hero));
     body.add(resourceRows(city));
     body.add(itemRows(kingdom));
-    body.add(SFSArray{});
+    body.add(heroSkillRows(hero));
     body.add(wornRows(call.tables, city, hero.id));
     body.add(wornBonusRows(city, hero.id));
     body.add(Utf(kCertification));

@@ -6,7 +6,9 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "realm/rules/CityBattles.h"
 #include "realm/rules/EquipmentRules.h"
+#include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/world/Rivals.h"
 #include "scene/GameScene.h"
@@ -195,6 +197,26 @@ TEST(FairBattles, ABuffThatDecidesALayerDecidesTheRealmsRunToo) {
         EXPECT_EQ(own.resources[realm::resource::Gold], gold - entry + (buffed ? reward : 0));
         EXPECT_EQ(own.heroes.front().battle.kind == realm::HeroBattle::Dungeon, buffed) << "only a won layer leads on";
     }
+}
+
+// The isle's query brings the hero's skills as every other query does: the game's hero keeps them through the
+// battle, and both runs fight with them.
+TEST(FairBattles, AHeroFightsTheIsleWithHisSkillsAndKeepsThem) {
+    constexpr int kIncreaseAttack = 25;
+    HeadlessGame game;
+    game.play("enter-city");
+    realm::City& own = ownKingdom(game).cities.front();
+    realm::Hero& hero = own.heroes.front();
+    hero.skills.push_back({.type = kIncreaseAttack, .value = 10, .grade = 1});
+    // As the game's list of heroes was told.
+    currentCity()->updateHeroOfCity(Row(realm::heroRowOf(own, hero)), Rows(realm::heroSkillRows(hero)),
+                                    Rows(realm::troopRows(hero)), HeroRowForm::Full);
+    game.play(journey("replay/isle"));
+    EXPECT_EQ(game.host().realm().battles.taken, 1);
+    EXPECT_EQ(game.host().realm().battles.corrected, 0);
+    const OM_HeroOfCity* fought = currentCity()->getHeroOfCity(hero.id);
+    ASSERT_TRUE(fought);
+    EXPECT_EQ(fought->getSkillValue(HeroSkillType::IncreaseATK), 10);
 }
 
 // A game that speaks another language writes the names in its battles in that language, from its own tables: the
