@@ -50,7 +50,9 @@ int growthOf(const OM_BuildingOfCity& building, Limit limit) {
     return limit(building.level) - before;
 }
 
-void announceLimits(OM_BuildingOfCity& building) {
+// The castle and the hospital tell of what their own limits grow by, each line of its own: the building limit that
+// decides whether they speak at all grows at a pace of its own.
+void announceLimits(const OM_City& city, OM_BuildingOfCity& building) {
     const int gain = growthOf(building, [&](int level) { return baseTable().getBuildingLimitCount(&building, level); });
     const auto ability = [&](int index) {
         return baseTable().getBuildingAbilityText(building.type, index).value_or("");
@@ -58,14 +60,19 @@ void announceLimits(OM_BuildingOfCity& building) {
 
     std::string text = levelLine(building);
     if (gain > 0 && building.type == BuildingType::Castle) {
-        // The hero limit keeps a pace of its own: its line tells of its own growth, not the buildings'.
         const int heroes =
             growthOf(building, [&](int level) { return baseTable().getHeroLimitCount(&building, level); });
         text += formatText("\n%s +%d\n%s +%d", ability(Ability::CastleBuildingLimit), gain,
                            ability(Ability::CastleHeroLimit), heroes);
     } else if (gain > 0) {
-        text += formatText("\n%s +%d\n%s +%d%%", ability(Ability::WoundedLimit), gain, ability(Ability::HealingTimeCut),
-                           gain);
+        const int beds = growthOf(building, [&](int level) {
+            return baseTable().getBuildingLevelAbility(BuildingType::Hospital, level, Ability::WoundedLimit);
+        });
+        // In whole per cent, as the hospital's popup shows it.
+        const int timeCut =
+            growthOf(building, [&](int level) { return static_cast<int>(city.getHospitalCostTime(&building, level)); });
+        text += formatText("\n%s +%d\n%s +%d%%", ability(Ability::WoundedLimit), beds, ability(Ability::HealingTimeCut),
+                           timeCut);
     }
     showAnimationMessage(text);
 }
@@ -108,18 +115,18 @@ void announceHeroGrades(const OM_BuildingOfCity& hall) {
     showAnimationMessage(text);
 }
 
-void announce(OM_BuildingOfCity& building, CityType cityType) {
+void announce(const OM_City& city, OM_BuildingOfCity& building) {
     const IdOf<BuildingType> type = building.type;
     const bool housesHumans = OM_BuildingOfCityHeader::isHumanSoldierCapacityUpBuilding(type);
     if (type.isOneOf(BuildingType::Castle, BuildingType::Hospital)) {
-        announceLimits(building);
+        announceLimits(city, building);
     } else if (OM_BaseTable::isDefenseTower(type)) {
         setTriggerNewGuide(NewGuideId::DefenseTower);
         showNewGuide(NewGuideId::DefenseTower);
         announceLevel(building);
     } else if (type.isOneOf(BuildingType::Barrack, BuildingType::MonsterTower) ||
                isMonsterNestBuildingImageType(building.imageType)) {
-        announceSoldiers(building, cityType);
+        announceSoldiers(building, city.cityType);
     } else if (type.is(BuildingType::Academy)) {
         announceSkills(building);
     } else if (type.is(BuildingType::HallOfHeroes)) {
@@ -240,7 +247,7 @@ void checkAfterBldgComplete(const OM_City& city, Weak<OM_BuildingOfCity> buildin
         return;
 
     if (isNews)
-        announce(*building, city.cityType);
+        announce(city, *building);
     refreshBuildings();
     refreshCityInfoResourceExceptSoldier();
     refreshQueueInfo(QueueKind::Construction, true);
