@@ -11,8 +11,9 @@
 // competition as the attacker's client knows it (array: byte on, the competition's row, the progress row, int the
 // progress that limits the second target, the fought dungeon's competition row or null; or null while none is
 // current), the attacker's research rows (array), which a game keeps from its research list, the buffs of the
-// attacker's city (array), which a game keeps from its city's buff list, and the time of the battle (utf, a server's
-// date), by which a game tells whether a buff still runs. A certification that names a seed draws from it instead.
+// attacker's city (array), which a game keeps from its city's buff list, the time of the battle (utf, a server's
+// date), by which a game tells whether a buff still runs, and the attacker's kingdom's rented set (array, empty when
+// none was lent), which a game keeps from its outfit answers. A certification that names a seed draws from it instead.
 // Output: the submit's body; nothing, and a non-zero exit, when there was no battle to fight.
 #include "battle/OM_ClientBattle.h"
 #include "content/reader/Tables.h"
@@ -39,7 +40,19 @@
 
 namespace {
 
-enum Input { Seed, HeroId, Answer, Query, Request, AttackerCity, Competition, AttackerResearch, AttackerBuffs, At };
+enum Input {
+    Seed,
+    HeroId,
+    Answer,
+    Query,
+    Request,
+    AttackerCity,
+    Competition,
+    AttackerResearch,
+    AttackerBuffs,
+    At,
+    AttackerRental
+};
 enum KnownCompetition { On, CompetitionRow, Progress, ProgressForLimit, Dungeon };
 constexpr int kPersonalProgress = 1; // of the progress row
 
@@ -193,6 +206,8 @@ std::optional<SFSArray> fight(Row input) {
     g_Country = std::make_unique<OM_Country>();
     if (input.size() > AttackerResearch)
         g_Country->setResearchInfo(input.getRows(AttackerResearch));
+    if (const Row rental = input.size() > AttackerRental ? input.getRow(AttackerRental) : Row(); !rental.empty())
+        g_Country->setEquipmentRental(rental);
     const std::string query = input.size() > Query ? input.getUtfString(Query) : std::string();
     return query.empty() || query.starts_with("attack.city.") ? fightCity(input) : fightMonsters(input, query);
 }

@@ -105,7 +105,8 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                .competition = std::move(competition),
                                .attackerResearch = researchRows(call.kingdom()),
                                .attackerBuffs = buffRows(city),
-                               .at = call.now};
+                               .at = call.now,
+                               .attackerRental = rentalRow(call.kingdom())};
     call.session.answersWithABattle = true;
     const std::optional<SFSArray> run = realmsRun(call, battle);
     // No battle is opened that the realm could not fight.

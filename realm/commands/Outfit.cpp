@@ -22,7 +22,6 @@ enum ExtendError { kNoItem = 1, kShortOfJewels = 2, kNotAnExtension = 3 };
 constexpr int kRentalSetting = 160;
 constexpr int kExtensionGroup = 6;
 constexpr int kLines = 5;
-constexpr int kRentalId = 1;
 
 int levelOf(const Tables& tables, const Piece& piece) {
     return tables["B_EquipmentType"].find(piece.type)["level"];
@@ -45,24 +44,6 @@ std::int64_t leadershipOf(const Tables& tables, const Hero& hero) {
 
 bool rentalRuns(const Kingdom& kingdom, Time now) {
     return kingdom.rental.exists() && kingdom.rental.end > now;
-}
-
-SFSArray rentalRow(const Kingdom& kingdom) {
-    const Rental& rental = kingdom.rental;
-    if (!rental.exists())
-        return {};
-    const Hero* hero = nullptr;
-    for (const City& city : kingdom.cities)
-        if (const Hero* found = findBy(city.heroes, &Hero::id, rental.heroId))
-            hero = found;
-    return {Int(kRentalId),
-            timeText(rental.start),
-            timeText(rental.end),
-            Int(0),
-            hero ? Long(hero->id) : Null(),
-            hero ? Utf(hero->name) : Null(),
-            Long(rental.cityId),
-            Byte(hero ? hero->level : 0)};
 }
 
 SFSArray pieceRows(const Tables& tables, const std::vector<const Piece*>& pieces) {

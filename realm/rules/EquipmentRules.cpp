@@ -95,6 +95,25 @@ SFSArray wornBonusRows(const City& city, Id heroId) {
     return joinedRowsOf(piecesOf(city, heroId), [](const Piece* piece) { return bonusRows(*piece); });
 }
 
+SFSArray rentalRow(const Kingdom& kingdom) {
+    constexpr int kRentalId = 1;
+    const Rental& rental = kingdom.rental;
+    if (!rental.exists())
+        return {};
+    const Hero* hero = nullptr;
+    for (const City& city : kingdom.cities)
+        if (const Hero* found = findBy(city.heroes, &Hero::id, rental.heroId))
+            hero = found;
+    return {Int(kRentalId),
+            timeText(rental.start),
+            timeText(rental.end),
+            Int(0),
+            hero ? Long(hero->id) : Null(),
+            hero ? Utf(hero->name) : Null(),
+            Long(rental.cityId),
+            Byte(hero ? hero->level : 0)};
+}
+
 int inventoryCount(const City& city) {
     return static_cast<int>(std::ranges::count_if(city.equipment, [](const Piece& piece) { return !piece.isWorn(); }));
 }

@@ -26,6 +26,9 @@ SFSArray equipmentBonusRows(const City& city);
 SFSArray wornRows(const Tables& tables, const City& city, Id heroId);
 SFSArray wornBonusRows(const City& city, Id heroId);
 
+// The kingdom's rented set: when it was lent and until when, and the hero who wears it; empty when none was lent.
+SFSArray rentalRow(const Kingdom& kingdom);
+
 // Pieces that no hero wears take room in the inventory.
 int inventoryCount(const City& city);
 Piece* findPiece(City& city, Id id);

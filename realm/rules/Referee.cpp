@@ -103,6 +103,7 @@ SFSArray inputOf(const BattleToFight& battle) {
     input.add(battle.attackerResearch);
     input.add(battle.attackerBuffs);
     input.add(timeText(battle.at));
+    input.add(battle.attackerRental);
     return input;
 }
 

@@ -42,6 +42,9 @@ struct BattleToFight {
     // When the battle is fought, by the realm's clock: whether a buff of either side still runs is read then, as
     // the game reads it by the time its answers tell.
     std::int64_t at = 0;
+    // The attacker's kingdom's rented set, as its outfit answers gave it: a hero who wears it fights with the set's
+    // stats in place of his own pieces'.
+    SFSArray attackerRental;
 };
 
 // The submit of the realm's own run; none when no battle was fought.

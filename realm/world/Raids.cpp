@@ -4,6 +4,7 @@
 #include "realm/rules/CityBattles.h"
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Draws.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/rules/Referee.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Files.h"
@@ -49,7 +50,8 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
                      .competition = battleCompetition(place.world, place.tables, at, rival),
                      .attackerResearch = researchRows(rival),
                      .attackerBuffs = buffRows(from),
-                     .at = at});
+                     .at = at,
+                     .attackerRental = rentalRow(rival)});
     if (!submit) {
         log("the raider fought no battle for " + rival.name);
         return Raided::Failed;

@@ -63,25 +63,48 @@ void wearTheSword(HeadlessGame& game) {
                                         Rows(realm::bonusRows(*sword)), true, EquipmentRowForm::Full);
 }
 
-enum class Gear { None, Sword };
+// The first hero puts on the kingdom's rented set, which a new kingdom is lent, by the outfit journey's taps.
+void wearTheRentedSet(HeadlessGame& game) {
+    std::string road = journey("heroes/outfit");
+    road = road.substr(road.find('\n', road.find("enter-city")) + 1);
+    game.play(road.substr(0, road.find("tap-picture ui_apply_Btn.png")) + "tap-picture ui_varyPop_closeBtn\nwait 2");
+    ASSERT_EQ(ownKingdom(game).rental.heroId, ownKingdom(game).cities.front().heroes.front().id);
+}
 
-// The first hero of the city marches on a rival of the strongest class: a tower, a trap, research and flyers.
-void attackTheStrongestRival(HeadlessGame& game, std::vector<realm::TroopLine> troops,
-                             HeroBattleType stance = HeroBattleType::Normal, Gear gear = Gear::None) {
+enum class Gear { None, Sword, RentedSet };
+
+// The first hero of the city marches on the rival chosen; those of the strongest class have a tower, a trap,
+// research and flyers.
+using RivalChoice = bool (*)(const realm::World&, const realm::Kingdom&);
+
+bool ofTheStrongestClass(const realm::World& world, const realm::Kingdom& rival) {
+    return realm::rivalNote(world, rival.id)->rivalClass == kStrongestClass;
+}
+
+// The weakest of the target list, whom the journeys' first battles beat.
+bool galvale(const realm::World&, const realm::Kingdom& rival) {
+    return rival.name == "Galvale";
+}
+
+void attackARival(HeadlessGame& game, RivalChoice chosen, std::vector<realm::TroopLine> troops,
+                  HeroBattleType stance = HeroBattleType::Normal, Gear gear = Gear::None) {
     game.play("enter-city");
     if (stance != HeroBattleType::Normal)
         studyTheFootmensStance(game);
     if (gear == Gear::Sword)
         wearTheSword(game);
+    if (gear == Gear::RentedSet)
+        wearTheRentedSet(game);
     realm::World& world = game.host().realm().world;
     realm::Kingdom* rival = nullptr;
     for (realm::Kingdom& each : world.rivals)
-        if (realm::rivalNote(world, each.id)->rivalClass == kStrongestClass)
+        if (chosen(world, each))
             rival = &each;
     ASSERT_TRUE(rival);
     realm::City& target = rival->cities.front();
     target.protectedUntil = 0;
-    ASSERT_FALSE(target.installedTraps.empty());
+    if (chosen == ofTheStrongestClass)
+        ASSERT_FALSE(target.installedTraps.empty());
     ownKingdom(game).cities.front().heroes.front().troops = std::move(troops);
 
     OM_Country country;
@@ -120,28 +143,40 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
         int battles; // that the journey fights
     } cases[] = {
         {"a city with its tower, trap and flyers, lost",
-         [](HeadlessGame& game) { attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 20}}); },
+         [](HeadlessGame& game) {
+             attackARival(game, ofTheStrongestClass, {{.line = 0, .soldierType = kFootman, .count = 20}});
+         },
          1},
         {"the same city, taken",
          [](HeadlessGame& game) {
-             attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 3000},
-                                            {.line = 1, .soldierType = kFootman, .count = 3000},
-                                            {.line = 2, .soldierType = kArcher, .count = 3000},
-                                            {.line = 3, .soldierType = kArcher, .count = 3000}});
+             attackARival(game, ofTheStrongestClass,
+                          {{.line = 0, .soldierType = kFootman, .count = 3000},
+                           {.line = 1, .soldierType = kFootman, .count = 3000},
+                           {.line = 2, .soldierType = kArcher, .count = 3000},
+                           {.line = 3, .soldierType = kArcher, .count = 3000}});
          },
          1},
         {"the same city, lost by a hero in the stance that his footmen studied",
          [](HeadlessGame& game) {
-             attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 20}},
-                                     HeroBattleType::Defensive);
+             attackARival(game, ofTheStrongestClass, {{.line = 0, .soldierType = kFootman, .count = 20}},
+                          HeroBattleType::Defensive);
          },
          1},
         // Six footmen hold a third of the sworded hero's 18: a strike that wipes them out earns no item for
         // wiping out a line of two fifths of its hero's command, though they are half of his 12 without it.
         {"the same city, lost by a hero whose sword raises his command",
          [](HeadlessGame& game) {
-             attackTheStrongestRival(game, {{.line = 0, .soldierType = kFootman, .count = 6}}, HeroBattleType::Normal,
-                                     Gear::Sword);
+             attackARival(game, ofTheStrongestClass, {{.line = 0, .soldierType = kFootman, .count = 6}},
+                          HeroBattleType::Normal, Gear::Sword);
+         },
+         1},
+        // The set's stats are his in the battle: ATK 33 in place of 19.
+        {"the weakest of the list's city, by a hero in the kingdom's rented set",
+         [](HeadlessGame& game) {
+             attackARival(
+                 game, galvale,
+                 {{.line = 0, .soldierType = kFootman, .count = 10}, {.line = 2, .soldierType = kArcher, .count = 2}},
+                 HeroBattleType::Normal, Gear::RentedSet);
          },
          1},
         {"a rival's city from the target list", [](HeadlessGame& game) { game.play(journey("targets/attack")); }, 1},
