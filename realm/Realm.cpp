@@ -254,7 +254,7 @@ Time Realm::now() const {
 Bytes Realm::answer(Session& session, std::string_view name, std::span<const std::uint8_t> bytes) {
     session.waitsForTurn = false;
     session.runToFight.reset();
-    session.answersWithABattle = false;
+    session.battleReckonedAt.reset();
     const Command* command = findCommand(name);
     if (!command || !mayUse(session, command->access)) {
         log(fmt::format("{} command \"{:.80}\"", command ? "out-of-order" : "unknown", name));
@@ -289,8 +289,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
         SFSDataWrapper body = command->handler(call);
-        Bytes answer =
-            envelope(request, session.answersWithABattle ? call.now : now(), Result::Success, 0, std::move(body));
+        Bytes answer = envelope(request, session.battleReckonedAt.value_or(now()), Result::Success, 0, std::move(body));
         if (!keep(session))
             throw Refusal{kGeneralError};
         return answer;

@@ -103,9 +103,9 @@ struct Session {
     std::vector<RunAside> foughtAside;
     std::optional<Time> askedAt;
     // The answer tells the game the time: the time it is sent, by which the game sets its clock. Only an answer that
-    // holds a battle for the game to fight tells the time the command was reckoned at, so that the game fights it as
+    // holds a battle for the game to fight tells the time the battle was reckoned at, so that the game fights it as
     // the realm did.
-    bool answersWithABattle = false;
+    std::optional<Time> battleReckonedAt;
 };
 
 // The realm-wide pace of new accounts: what the realm may still open, in sixtieths of an account, which each second

@@ -1,8 +1,9 @@
 // The battles that the client fights itself. A query brings the opponent, a player's city or a dungeon's monsters,
 // and the attacker as the realm knows it; the realm fights the same battle itself, with a seed that the query's
-// certification names, so that a fair client's run and its own are one. The submit closes the battle, and the realm
-// takes the outcome of its own run into the attacker's city: the soldiers that fell, the hero's experience and level,
-// and what was looted or earned. A submit that tells another outcome is corrected, and the realm says so.
+// certification names, so that a fair client's run and its own are one. Since the certification tells the client
+// the outcome before it fights, the realm takes its own run into the world as the query draws it: the soldiers that
+// fell, the hero's experience and level, and what was looted or earned, whether a submit follows or not. The submit
+// confirms that battle and answers what it came to; one that tells another outcome is logged.
 #include "realm/Call.h"
 #include "realm/Log.h"
 #include "realm/rules/CityBattles.h"
@@ -57,28 +58,49 @@ Hero& dispatchedHeroOf(const Call& call, City& city) {
     return hero;
 }
 
-// A query opens the hero's battle, in place of whatever it had open; the submit must be of that battle, and closes
-// it. A battle that no query opened, or one fought already, gives nothing.
+// A query opens the hero's battle in place of whatever it had open, which was taken as it was drawn; the submit must
+// be of that battle, and confirms it. A battle that no query opened, or one confirmed already, gives nothing.
 void openBattle(Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
     hero.battle = {.kind = kind, .target = target, .stage = stage, .open = true, .fought = hero.battle.fought};
 }
 
-// A query sent again before its battle was fought (a double tap, or an answer lost on the way) asks for the battle
-// that it opened already, whose entry is paid.
 bool isOpenAlready(const Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
     return hero.battle.open && hero.battle.kind == kind && hero.battle.target == target && hero.battle.stage == stage;
 }
 
-// The submit must bring back the certification that the query gave. What it closes is the realm's own run.
-SFSArray closeBattle(const Call& call, Hero& hero, HeroBattle::Kind kind, Id target, int certification) {
+// A query sent again before its battle was confirmed (a double tap, or an answer lost on the way) asks for the battle
+// that it drew already: it is given the same answer, of the time the battle was reckoned at, and neither pays its
+// entry again nor draws another run.
+const SFSArray* drawnAlready(const Call& call, const Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0) {
+    if (!isOpenAlready(hero, kind, target, stage) || !hero.battle.taken)
+        return nullptr;
+    call.session.battleReckonedAt = hero.battle.drawnAt;
+    return &hero.battle.answer;
+}
+
+// The submit must be of the battle that its hero's query drew, and bring back the certification that the query gave.
+void requireDrawn(const Call& call, const Hero& hero, HeroBattle::Kind kind, Id target, int certification) {
     require(hero.battle.open && hero.battle.kind == kind && hero.battle.target == target);
     // The first form of a new land's submit carries none.
     require(certification >= call.params.size() ||
             call.params.getUtfString(certification) == hero.battle.certification);
-    hero.battle.open = false;
-    ++hero.battle.fought;
-    hero.battle.certification.clear();
-    return std::exchange(hero.battle.run, {});
+}
+
+// The submit closes the battle that the realm has taken. A fair client fought the same battle and tells the same
+// outcome; one that tells another is corrected by the realm's run, and logged.
+SFSArray confirmRun(const Call& call, Hero& hero, std::initializer_list<int> compared) {
+    HeroBattle& battle = hero.battle;
+    for (int element : compared)
+        if (!sameOutcome(call.params.at(element), Row(battle.run).at(element))) {
+            ++call.realm.battles.corrected;
+            log(fmt::format("kingdom {} told another outcome of its battle than the realm's run, element {}",
+                            call.kingdom().id, element));
+            break;
+        }
+    battle.open = false;
+    battle.certification.clear();
+    battle.answer = {};
+    return std::exchange(battle.run, {});
 }
 
 // A battle over, of which the hero keeps only the count.
@@ -107,31 +129,27 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                                .attackerBuffs = buffRows(city),
                                .at = call.now,
                                .attackerRental = rentalRow(call.kingdom())};
-    call.session.answersWithABattle = true;
+    call.session.battleReckonedAt = call.now;
     const std::optional<SFSArray> run = realmsRun(call, battle);
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};
     hero.battle.run = *run;
+    hero.battle.answer = *answer.array();
+    hero.battle.drawnAt = call.now;
 }
 
-// Every battle that the realm pays out passes here once, with the outcome of its own run; whatever counts the
-// battles that a kingdom fought reads them here. A fair client fought the same battle and tells the same outcome;
-// one that tells another is corrected by the realm's run, and logged.
-FoughtBattle takeRun(const Call& call, const HeroBattle& battle, Row run, int header,
-                     std::initializer_list<int> compared) {
+// Every battle that the realm pays out passes here once, as it is taken, with the outcome of its own run; whatever
+// counts the battles that a kingdom fought reads them here. The hero's next battle draws another seed.
+FoughtBattle takeRun(const Call& call, Hero& hero, int header) {
+    HeroBattle& battle = hero.battle;
     ++call.realm.battles.taken;
-    for (int element : compared)
-        if (!sameOutcome(call.params.at(element), run.at(element))) {
-            ++call.realm.battles.corrected;
-            log(fmt::format("kingdom {} told another outcome of its battle than the realm's run, element {}",
-                            call.kingdom().id, element));
-            break;
-        }
+    battle.taken = true;
+    ++battle.fought;
     const FoughtBattle fought{.kind = battle.kind,
                               .target = battle.target,
                               .stage = battle.stage,
-                              .attackerWon = attackerWon(run.getRow(header))};
+                              .attackerWon = attackerWon(Row(battle.run).getRow(header))};
     // A competition counts the dungeon layers won; what battles with kingdoms count is their competition items.
     if (fought.attackerWon && fought.kind == HeroBattle::Dungeon)
         countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now,
@@ -153,7 +171,48 @@ Target findTarget(const Call& call, Id kingdomId, Id cityId) {
     return city ? Target{kingdom, city} : Target{};
 }
 
+// Where a dungeon layer's submit, and the realm's run laid out as one, has its elements.
+struct LayerForm {
+    int dungeon = 3;
+    int actionTime = 0;
+    int log = 0;
+    int exp0 = 0;
+    int certification = 0;
+
+    int header() const { return actionTime + 1; }
+    int attacker() const { return actionTime + 2; }
+    int attackerTroops() const { return actionTime + 3; }
+    int items() const { return certification + 4; } // the competition items follow the certification arrays
+};
+constexpr LayerForm kFirstLayer{.actionTime = 6, .log = 16, .exp0 = 17, .certification = 18};
+constexpr LayerForm kLaterLayer{.actionTime = 7, .log = 17, .exp0 = 18, .certification = 19};
+
+void takeLayer(const Call& call, City& city, Hero& hero, const LayerForm& form);
+
 // --- Queries ---
+
+// The realm's run of a city battle, taken into both sides: the fallen, the loot and the bonus, the medals, the mails.
+void takeCityRun(const Call& call, City& city, Hero& hero, const Target& target) {
+    Kingdom& own = call.kingdom();
+    const SFSArray run = hero.battle.run;
+    takeRun(call, hero, submit::Header);
+    const std::optional<TakenBattle> taken = takeCityBattle({.world = call.realm.world,
+                                                             .tables = call.tables,
+                                                             .now = call.now,
+                                                             .attacker = own,
+                                                             .city = city,
+                                                             .hero = hero,
+                                                             .defender = *target.kingdom,
+                                                             .target = *target.city},
+                                                            run);
+    if (!taken)
+        throw Refusal{kGeneralError};
+    countMissionEvent(own, mission::CityAttacked, -1);
+    countDailyEvent(own, daily::CityAttacked, call.now);
+    hero.battle.looted = taken->looted;
+    hero.battle.bonus = taken->bonus;
+    hero.battle.report = taken->report;
+}
 
 SFSDataWrapper cityQuery(const Call& call) {
     Kingdom& own = call.kingdom();
@@ -161,6 +220,8 @@ SFSDataWrapper cityQuery(const Call& call) {
     Hero& hero = dispatchedHeroOf(call, city);
     const Target target = findTarget(call, call.params.getLong(3), call.params.getLong(4));
     require(target.city != nullptr && target.kingdom->id != own.id);
+    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::City, target.city->id))
+        return *answer;
     require(target.city->protectedUntil <= call.now, kProtected);
     require(hasTroops(hero));
     regrowRivals(call.realm.world, call.tables, call.now);
@@ -170,6 +231,7 @@ SFSDataWrapper cityQuery(const Call& call) {
     constexpr int kCertificationAt = 20;
     fightOwnRun(call, city, hero, "attack.city.q31", answer, kCertificationAt, {},
                 battleCompetition(call.realm.world, call.tables, call.now, own));
+    takeCityRun(call, city, hero, target);
     return answer;
 }
 
@@ -209,12 +271,13 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
     const int dungeonType = call.params.getInt(3);
+    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::Dungeon, dungeonType, 1))
+        return *answer;
     const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
     require(static_cast<bool>(dungeon));
     require(hasTroops(hero));
     SFSArray monsters = monsterRows(call, dungeonType, 1);
-    if (!isOpenAlready(hero, HeroBattle::Dungeon, dungeonType, 1))
-        payEntry(own, city, dungeon);
+    payEntry(own, city, dungeon);
     if (std::ranges::find(city.exploredDungeons, dungeonType) == city.exploredDungeons.end())
         city.exploredDungeons.push_back(dungeonType);
     openBattle(hero, HeroBattle::Dungeon, dungeonType, 1);
@@ -226,6 +289,7 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     constexpr int kCertificationAt = 17;
     fightOwnRun(call, city, hero, "attack.dungeon.e.q3", answer, kCertificationAt, {dungeonType},
                 battleCompetition(call.realm.world, call.tables, call.now, own, dungeonType));
+    takeLayer(call, city, hero, kFirstLayer);
     return answer;
 }
 
@@ -236,6 +300,10 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     const int dungeonType = call.params.getInt(3);
     // The next layer of the run the hero is in, once the last one was fought.
     const int fought = call.params.getInt(4);
+    if (const SFSArray* answer = hero.battle.stage - 1 == fought
+                                     ? drawnAlready(call, hero, HeroBattle::Dungeon, dungeonType, hero.battle.stage)
+                                     : nullptr)
+        return *answer;
     require(hero.battle.kind == HeroBattle::Dungeon && hero.battle.target == dungeonType && !hero.battle.open &&
             hero.battle.stage == fought);
     SFSArray monsters = monsterRows(call, dungeonType, fought + 1);
@@ -251,6 +319,7 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     constexpr int kCertificationAt = 16;
     fightOwnRun(call, city, hero, "attack.dungeon.n.q3", answer, kCertificationAt, {dungeonType, fought},
                 battleCompetition(call.realm.world, call.tables, call.now, own, dungeonType));
+    takeLayer(call, city, hero, kLaterLayer);
     return answer;
 }
 
@@ -291,6 +360,13 @@ Mail* avengedMail(const Call& call, Id mailId, Id target) {
     return mail;
 }
 
+// A revenge marks the avenger's report of the battle too.
+void markAvenging(Kingdom& kingdom, Id report) {
+    for (Mail& mail : kingdom.mail)
+        if (mail.battleKey == report && mail.folder == mail::Reports)
+            mail.revenge = mail::RevengeOver;
+}
+
 SFSDataWrapper citySubmit(const Call& call) {
     Kingdom& own = call.kingdom();
     City& city = call.city();
@@ -298,34 +374,23 @@ SFSDataWrapper citySubmit(const Call& call) {
     const Target target =
         findTarget(call, call.params.getLong(submit::TargetCountry), call.params.getLong(submit::TargetCity));
     require(target.city != nullptr && target.kingdom->id != own.id);
-    require(target.city->protectedUntil <= call.now, kProtected);
-    const SFSArray run = closeBattle(call, hero, HeroBattle::City, target.city->id, submit::Certification);
-    using submit::CompetitionItems;
-    takeRun(call, hero.battle, run, submit::Header,
-            {submit::Header, submit::AttackerTroops, submit::DefenderTroops, submit::Looted, submit::Log,
-             CompetitionItems, CompetitionItems + 1, CompetitionItems + 2, CompetitionItems + 3});
-    endBattle(hero);
-    Mail* avenged = avengedMail(call, call.params.getLong(submit::RevengeMail), target.kingdom->id);
-    if (avenged)
+    requireDrawn(call, hero, HeroBattle::City, target.city->id, submit::Certification);
+    if (!hero.battle.taken)
+        takeCityRun(call, city, hero, target);
+    if (Mail* avenged = avengedMail(call, call.params.getLong(submit::RevengeMail), target.kingdom->id)) {
         avenged->revenge = mail::RevengeTaken;
-
-    const std::optional<TakenBattle> taken = takeCityBattle({.world = call.realm.world,
-                                                             .tables = call.tables,
-                                                             .now = call.now,
-                                                             .attacker = own,
-                                                             .city = city,
-                                                             .hero = hero,
-                                                             .defender = *target.kingdom,
-                                                             .target = *target.city,
-                                                             .avenging = avenged != nullptr},
-                                                            run);
-    if (!taken)
-        throw Refusal{kGeneralError};
-    countMissionEvent(own, mission::CityAttacked, -1);
-    countDailyEvent(own, daily::CityAttacked, call.now);
+        markAvenging(own, hero.battle.report);
+    }
+    using submit::CompetitionItems;
+    confirmRun(call, hero,
+               {submit::Header, submit::AttackerTroops, submit::DefenderTroops, submit::Looted, submit::Log,
+                CompetitionItems, CompetitionItems + 1, CompetitionItems + 2, CompetitionItems + 3});
+    const SFSArray looted = hero.battle.looted;
+    const SFSArray bonus = hero.battle.bonus;
+    endBattle(hero);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city), itemRows(own),
-                  SFSArray{}, Int(taken->attackerMedals), Int(taken->defenderMedals), taken->looted, SFSArray{},
-                  taken->bonus, progressRow(call.realm.world, call.tables, call.now, own));
+                  SFSArray{}, Int(own.warMedals), Int(target.kingdom->warMedals), looted, SFSArray{}, bonus,
+                  progressRow(call.realm.world, call.tables, call.now, own));
 }
 
 // A dungeon's report has eight elements from the header on: the sides, the skills, the monsters and the spoils.
@@ -344,47 +409,49 @@ void deliverDungeonMail(const Call& call, Row run, City& city, int dungeonType, 
     countDailyEvent(call.kingdom(), daily::DungeonAttacked, call.now);
 }
 
-// A layer of the run: the realm's run decides it, and the wounded stay with the run for the heal.
-template <int DungeonAt, int ActionTimeAt, int LogAt, int Exp0At, int CertificationAt>
-void takeLayer(const Call& call, City& city, Hero& hero, bool entering) {
-    constexpr int kHeader = ActionTimeAt + 1;
-    constexpr int kAttacker = kHeader + 1;
-    constexpr int kAttackerTroops = kAttacker + 1;
-    const int dungeonType = call.params.getInt(DungeonAt);
-    const int stage = hero.battle.stage;
-    require(hero.battle.open && (stage == 1) == entering);
-    const SFSArray run = closeBattle(call, hero, HeroBattle::Dungeon, dungeonType, CertificationAt);
-    // The run's competition items follow the certification arrays.
-    constexpr int kItems = CertificationAt + 4;
-    const FoughtBattle fought =
-        takeRun(call, hero.battle, run, kHeader, {kHeader, kAttackerTroops, LogAt, Exp0At, kItems, kItems + 1});
-    countItemsForCompetition(call.realm.world, call.tables, call.kingdom().id, sideItemsAt(run, kItems), call.now);
-    deliverDungeonMail(call, run, city, dungeonType, ActionTimeAt, kHeader, LogAt);
+// A layer of the run: the realm's run decides it, and the wounded stay with the run for the heal. A lost layer ends
+// the run, and its wounded with it, once its submit has confirmed it.
+void takeLayer(const Call& call, City& city, Hero& hero, const LayerForm& form) {
+    const bool entering = hero.battle.stage == 1;
+    const auto dungeonType = static_cast<int>(hero.battle.target);
+    const SFSArray fought = hero.battle.run;
+    const Row run(fought);
+    const bool won = takeRun(call, hero, form.header()).attackerWon;
+    countItemsForCompetition(call.realm.world, call.tables, call.kingdom().id, sideItemsAt(run, form.items()),
+                             call.now);
+    deliverDungeonMail(call, run, city, dungeonType, form.actionTime, form.header(), form.log);
     const std::vector<TroopLine> before = hero.troops;
-    require(takeOutcome(call.tables, nullptr, hero, Row(run).getRow(kAttacker), Row(run).getRows(kAttackerTroops),
-                        Row(run).getInt(Exp0At)));
-    noteDungeonWounded(hero, before, Row(run).getRows(kAttackerTroops), entering);
-    // Only a won layer leads on to the next, and to a heal before it; a lost one ends the run and its wounded with it.
-    if (!fought.attackerWon) {
+    require(takeOutcome(call.tables, nullptr, hero, run.getRow(form.attacker()), run.getRows(form.attackerTroops()),
+                        run.getInt(form.exp0)));
+    noteDungeonWounded(hero, before, run.getRows(form.attackerTroops()), entering);
+    if (!won)
         hero.dungeonWounded.clear();
+}
+
+// Only a won layer leads on to the next, and to a heal before it.
+void confirmLayer(const Call& call, City& city, Hero& hero, const LayerForm& form, bool entering) {
+    require(hero.battle.open && (hero.battle.stage == 1) == entering);
+    requireDrawn(call, hero, HeroBattle::Dungeon, call.params.getInt(form.dungeon), form.certification);
+    if (!hero.battle.taken)
+        takeLayer(call, city, hero, form);
+    const SFSArray run = confirmRun(
+        call, hero, {form.header(), form.attackerTroops(), form.log, form.exp0, form.items(), form.items() + 1});
+    if (!attackerWon(Row(run).getRow(form.header())))
         endBattle(hero);
-    }
 }
 
 SFSDataWrapper dungeonEnterSubmit(const Call& call) {
-    enum Body { Dungeon = 3, ActionTime = 6, Log = 16, Exp0, Certification };
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
-    takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, true);
+    confirmLayer(call, city, hero, kFirstLayer, true);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), resourceRows(city),
                   Int(call.kingdom().jewels), progressRow(call.realm.world, call.tables, call.now, call.kingdom()));
 }
 
 SFSDataWrapper dungeonNextSubmit(const Call& call) {
-    enum Body { Dungeon = 3, ActionTime = 7, Log = 17, Exp0, Certification };
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
-    takeLayer<Dungeon, ActionTime, Log, Exp0, Certification>(call, city, hero, false);
+    confirmLayer(call, city, hero, kLaterLayer, false);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city),
                   progressRow(call.realm.world, call.tables, call.now, call.kingdom()));
 }
@@ -447,46 +514,12 @@ struct LandTarget {
     City& land;
 };
 
-// The kingdom's own land that the query or submit names, by its id and city type; a cleared one has nothing to fight.
+// The kingdom's own land that the query or submit names, by its id and city type.
 LandTarget landOf(const Call& call, int landElement, int typeElement) {
     Kingdom& kingdom = call.kingdom();
     City* land = findBy(kingdom.cities, &City::id, call.params.getLong(landElement));
-    require(land && land->type != 0 && land->type == call.params.getInt(typeElement) && !land->land.cleared);
+    require(land && land->type != 0 && land->type == call.params.getInt(typeElement));
     return {kingdom, *land};
-}
-
-// The wave's entrance item is taken when the battle starts. The realm sells no missing item for jewels.
-SFSDataWrapper landQuery(const Call& call) {
-    enum Body { LandCity = 4, CityType, Jewels };
-    constexpr int kMissingItems = 4;
-    constexpr int kHeroTooWeak = 10;
-    City& city = call.city();
-    Hero& hero = dispatchedHeroOf(call, city);
-    const auto [kingdom, land] = landOf(call, LandCity, CityType);
-    require(!shutOut(call.tables, kingdom, land, LandGate::Attack), kHeroTooWeak);
-    regrowLand(call.tables, land, call.now);
-
-    const content::Record wave = monsterRow(call.tables, land.type, land.land.stage);
-    require(static_cast<bool>(wave));
-    if (const int item = wave["item"];
-        item >= 0 && wave["itemCount"] > 0 && !isOpenAlready(hero, HeroBattle::Land, land.id)) {
-        auto owned = kingdom.items.find(item);
-        if (owned == kingdom.items.end() || owned->second < wave["itemCount"])
-            throw Refusal{kMissingItems, bodyOf(Null(), Null(), Null(), Null(), Null(), itemRows(kingdom))};
-        owned->second -= wave["itemCount"];
-        if (owned->second == 0)
-            kingdom.items.erase(owned);
-    }
-    openBattle(hero, HeroBattle::Land, land.id);
-    SFSArray lands; // braces round a single row would copy it rather than list it
-    lands.add(battleLandRow(kingdom, land));
-    SFSDataWrapper answer =
-        bodyOf(timeText(call.now), countryRow(call.realm.world, kingdom), std::move(lands), heroRowOf(city, hero),
-               troopRows(hero), itemRows(kingdom), heroSkillRows(hero), wornRows(call.tables, city, hero.id),
-               wornBonusRows(city, hero.id), Utf(kCertification));
-    constexpr int kCertificationAt = 9;
-    fightOwnRun(call, city, hero, "city.new.attack.q3", answer, kCertificationAt, {land.type});
-    return answer;
 }
 
 // A battle with monsters leaves its report with the attacker: the sides, the skills and the monsters as the submit
@@ -503,29 +536,29 @@ void deliverMonsterMail(const Call& call, Row run, BattleMail::Kind kind, int ti
     deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
 }
 
-// The monsters' troop rows say how many of each line are left; the realm takes no more than it had.
-SFSDataWrapper landSubmit(const Call& call) {
-    enum Body {
-        Land = 3,
-        CityType = 5,
-        ActionTime = 7,
-        Header,
-        Attacker,
-        AttackerTroops,
-        Monsters = 12,
-        Log,
-        Exp0,
-        Certification = 17
-    };
-    enum MonsterCol { Line = 1, Count = 3, Wounded, Dead };
-    City& city = call.city();
-    Hero& hero = dispatchedHeroOf(call, city);
-    const auto [kingdom, land] = landOf(call, Land, CityType);
-    const SFSArray fought = closeBattle(call, hero, HeroBattle::Land, land.id, Certification);
-    const Row run(fought);
-    takeRun(call, hero.battle, run, Header, {Header, AttackerTroops, Monsters, Log});
-    endBattle(hero);
+// The elements of a land battle's submit, and of the realm's run laid out as one.
+namespace landForm {
+enum Element {
+    Land = 3,
+    CityType = 5,
+    ActionTime = 7,
+    Header,
+    Attacker,
+    AttackerTroops,
+    Monsters = 12,
+    Log,
+    Exp0,
+    Certification = 17
+};
+}
 
+// The monsters' troop rows say how many of each line are left; the realm takes no more than it had.
+void takeLandRun(const Call& call, City& city, Hero& hero, City& land) {
+    using namespace landForm;
+    enum MonsterCol { Line = 1, Count = 3, Wounded, Dead };
+    const SFSArray fought = hero.battle.run;
+    const Row run(fought);
+    takeRun(call, hero, Header);
     LandCounts left = countsOf(land.land); // a line the rows leave out has lost nobody
     for (const Row row : run.getRows(Monsters)) {
         const int line = row.getInt(Line);
@@ -538,6 +571,57 @@ SFSDataWrapper landSubmit(const Call& call) {
     takeBattle(call.tables, land, left);
     require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
     deliverMonsterMail(call, run, BattleMail::Kind::NewLand, ActionTime, Header, Log, 0, Null(), Null());
+}
+
+// The wave's entrance item is taken when the battle starts. The realm sells no missing item for jewels. A cleared land
+// has nothing to fight.
+SFSDataWrapper landQuery(const Call& call) {
+    enum Body { LandCity = 4, CityType, Jewels };
+    constexpr int kMissingItems = 4;
+    constexpr int kHeroTooWeak = 10;
+    City& city = call.city();
+    Hero& hero = dispatchedHeroOf(call, city);
+    const auto [kingdom, land] = landOf(call, LandCity, CityType);
+    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::Land, land.id))
+        return *answer;
+    require(!land.land.cleared);
+    require(!shutOut(call.tables, kingdom, land, LandGate::Attack), kHeroTooWeak);
+    regrowLand(call.tables, land, call.now);
+
+    const content::Record wave = monsterRow(call.tables, land.type, land.land.stage);
+    require(static_cast<bool>(wave));
+    if (const int item = wave["item"]; item >= 0 && wave["itemCount"] > 0) {
+        auto owned = kingdom.items.find(item);
+        if (owned == kingdom.items.end() || owned->second < wave["itemCount"])
+            throw Refusal{kMissingItems, bodyOf(Null(), Null(), Null(), Null(), Null(), itemRows(kingdom))};
+        owned->second -= wave["itemCount"];
+        if (owned->second == 0)
+            kingdom.items.erase(owned);
+    }
+    openBattle(hero, HeroBattle::Land, land.id);
+    SFSArray lands; // braces round a single row would copy it rather than list it
+    lands.add(battleLandRow(kingdom, land));
+    SFSDataWrapper answer =
+        bodyOf(timeText(call.now), countryRow(call.realm.world, kingdom), std::move(lands), heroRowOf(city, hero),
+               troopRows(hero), itemRows(kingdom), heroSkillRows(hero), wornRows(call.tables, city, hero.id),
+               wornBonusRows(city, hero.id), Utf(kCertification));
+    constexpr int kCertificationAt = 9;
+    fightOwnRun(call, city, hero, "city.new.attack.q3", answer, kCertificationAt, {land.type});
+    takeLandRun(call, city, hero, land);
+    return answer;
+}
+
+// The battle may have cleared the land it confirms.
+SFSDataWrapper landSubmit(const Call& call) {
+    using namespace landForm;
+    City& city = call.city();
+    Hero& hero = dispatchedHeroOf(call, city);
+    const auto [kingdom, land] = landOf(call, Land, CityType);
+    requireDrawn(call, hero, HeroBattle::Land, land.id, Certification);
+    if (!hero.battle.taken)
+        takeLandRun(call, city, hero, land);
+    confirmRun(call, hero, {Header, AttackerTroops, Monsters, Log});
+    endBattle(hero);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(kingdom),
                   landRows(call.tables, kingdom));
 }
@@ -550,84 +634,31 @@ SixthLandDungeon& sixthLandDungeonOf(const Call& call, int element) {
     return *dungeon;
 }
 
-// A dungeon is fought from the city of its land group, on a day that the isle is open, while it is not resting, for
-// the cost of its type.
-SFSDataWrapper sixthLandQuery(const Call& call) {
-    enum Body { Dungeon = 3 };
-    enum CostKind { Resource = 0, Item = 2, Jewels = 3 };
-    constexpr int kResting = 2;
-    constexpr int kShortOfCost = 4;
-    constexpr int kClosedToday = 5;
-    Kingdom& kingdom = call.kingdom();
-    City& city = call.city();
-    Hero& hero = dispatchedHeroOf(call, city);
-    SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
-    require(designOf(call.tables, dungeon.type, dungeon.stage).landGroup == city.type);
-    require(isSixthLandOpen(call.tables, call.now), kClosedToday);
-    require(!isResting(dungeon, call.now), kResting);
-
-    const content::Record type = call.tables["B_C6_DungeonType"].find(dungeon.type);
-    const int amount = std::max(0, type["costAmount"]);
-    const auto spend = [&](int& stock) {
-        require(stock >= amount, kShortOfCost);
-        stock -= amount;
-    };
-    if (!isOpenAlready(hero, HeroBattle::Isle, dungeon.type))
-        switch (type["costKind"]) {
-        case Resource: spend(city.resources[type["costId"]]); break;
-        case Item: spend(kingdom.items[type["costId"]]); break;
-        case Jewels: spend(kingdom.jewels); break;
-        default: break;
-        }
-    openBattle(hero, HeroBattle::Isle, dungeon.type);
-    SFSArray body{timeText(call.now), sixthLandRow(call.tables, kingdom, dungeon), SFSArray{}, Int(0)};
-    // The stage's items, for clearing it; and the dungeon's item, which a strike may win by the item rules of its type.
-    const auto [first, second] = sixthLandStageItems(call.tables, dungeon.type, dungeon.stage);
-    for (const int loot : {first.item, first.count, second.item, second.count,
-                           sixthLandRuleItem(call.tables, dungeon.type), dungeon.type})
-        body.addInt(loot);
-    body.add(SFSArray{});
-    body.add(SFSArray{});
-    body.add(countryRow(call.realm.world, kingdom));
-    body.add(heroRowOf(city, hero));
-    body.add(troopRows(hero));
-    body.add(resourceRows(city));
-    body.add(itemRows(kingdom));
-    body.add(heroSkillRows(hero));
-    body.add(wornRows(call.tables, city, hero.id));
-    body.add(wornBonusRows(city, hero.id));
-    body.add(Utf(kCertification));
-    SFSDataWrapper answer = std::move(body);
-    constexpr int kCertificationAt = 20;
-    fightOwnRun(call, city, hero, "attack.c6.q", answer, kCertificationAt, {dungeon.type});
-    return answer;
+// The elements of an isle battle's submit, and of the realm's run laid out as one.
+namespace isleForm {
+enum Element {
+    Dungeon = 3,
+    ActionTime = 7,
+    Header,
+    Attacker,
+    AttackerTroops,
+    Piece = 14,
+    Items,
+    Log = 17,
+    Exp0,
+    Certification,
+    Left0 = 23
+};
 }
 
 // The monsters left, line by line, are the battle's; the realm takes no more than the dungeon had. A dungeon whose
 // front lines all fell goes on to its next stage. Either way it rests. The items won are those of the realm's run.
-SFSDataWrapper sixthLandSubmit(const Call& call) {
-    enum Body {
-        Dungeon = 3,
-        ActionTime = 7,
-        Header,
-        Attacker,
-        AttackerTroops,
-        Piece = 14,
-        Items,
-        Log = 17,
-        Exp0,
-        Certification,
-        Left0 = 23
-    };
+void takeIsleRun(const Call& call, City& city, Hero& hero, SixthLandDungeon& dungeon) {
+    using namespace isleForm;
     constexpr int kFrontLines = 4;
-    City& city = call.city();
-    Hero& hero = dispatchedHeroOf(call, city);
-    SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
-    const SFSArray fought = closeBattle(call, hero, HeroBattle::Isle, dungeon.type, Certification);
+    const SFSArray fought = hero.battle.run;
     const Row run(fought);
-    takeRun(call, hero.battle, run, Header,
-            {Header, AttackerTroops, Items, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
-    endBattle(hero);
+    takeRun(call, hero, Header);
     require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
 
     SixthLandCounts left{};
@@ -650,6 +681,73 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
                       run.getRows(Items));
     deliverMonsterMail(call, run, BattleMail::Kind::SixthLand, ActionTime, Header, Log, 0, run.at(Piece),
                        run.at(Items));
+}
+
+// A dungeon is fought from the city of its land group, on a day that the isle is open, while it is not resting, for
+// the cost of its type. Its battle is taken as it is drawn, so that it rests before another hero may ask for it.
+SFSDataWrapper sixthLandQuery(const Call& call) {
+    enum Body { Dungeon = 3 };
+    enum CostKind { Resource = 0, Item = 2, Jewels = 3 };
+    constexpr int kResting = 2;
+    constexpr int kShortOfCost = 4;
+    constexpr int kClosedToday = 5;
+    Kingdom& kingdom = call.kingdom();
+    City& city = call.city();
+    Hero& hero = dispatchedHeroOf(call, city);
+    SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
+    require(designOf(call.tables, dungeon.type, dungeon.stage).landGroup == city.type);
+    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::Isle, dungeon.type))
+        return *answer;
+    require(isSixthLandOpen(call.tables, call.now), kClosedToday);
+    require(!isResting(dungeon, call.now), kResting);
+
+    const content::Record type = call.tables["B_C6_DungeonType"].find(dungeon.type);
+    const int amount = std::max(0, type["costAmount"]);
+    const auto spend = [&](int& stock) {
+        require(stock >= amount, kShortOfCost);
+        stock -= amount;
+    };
+    switch (type["costKind"]) {
+    case Resource: spend(city.resources[type["costId"]]); break;
+    case Item: spend(kingdom.items[type["costId"]]); break;
+    case Jewels: spend(kingdom.jewels); break;
+    default: break;
+    }
+    openBattle(hero, HeroBattle::Isle, dungeon.type);
+    SFSArray body{timeText(call.now), sixthLandRow(call.tables, kingdom, dungeon), SFSArray{}, Int(0)};
+    // The stage's items, for clearing it; and the dungeon's item, which a strike may win by the item rules of its type.
+    const auto [first, second] = sixthLandStageItems(call.tables, dungeon.type, dungeon.stage);
+    for (const int loot : {first.item, first.count, second.item, second.count,
+                           sixthLandRuleItem(call.tables, dungeon.type), dungeon.type})
+        body.addInt(loot);
+    body.add(SFSArray{});
+    body.add(SFSArray{});
+    body.add(countryRow(call.realm.world, kingdom));
+    body.add(heroRowOf(city, hero));
+    body.add(troopRows(hero));
+    body.add(resourceRows(city));
+    body.add(itemRows(kingdom));
+    body.add(heroSkillRows(hero));
+    body.add(wornRows(call.tables, city, hero.id));
+    body.add(wornBonusRows(city, hero.id));
+    body.add(Utf(kCertification));
+    SFSDataWrapper answer = std::move(body);
+    constexpr int kCertificationAt = 20;
+    fightOwnRun(call, city, hero, "attack.c6.q", answer, kCertificationAt, {dungeon.type});
+    takeIsleRun(call, city, hero, dungeon);
+    return answer;
+}
+
+SFSDataWrapper sixthLandSubmit(const Call& call) {
+    using namespace isleForm;
+    City& city = call.city();
+    Hero& hero = dispatchedHeroOf(call, city);
+    SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
+    requireDrawn(call, hero, HeroBattle::Isle, dungeon.type, Certification);
+    if (!hero.battle.taken)
+        takeIsleRun(call, city, hero, dungeon);
+    confirmRun(call, hero, {Header, AttackerTroops, Items, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
+    endBattle(hero);
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(call.kingdom()), Null(),
                   SFSArray{}, sixthLandRow(call.tables, call.kingdom(), dungeon));
 }

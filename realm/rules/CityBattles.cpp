@@ -258,8 +258,7 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
     mail.report.add(submit.at(Bonus));
     if (const SFSArray* brief = submit.getSFSArray(MailBrief))
         mail.brief = *brief;
-    mail.avenging = battle.avenging;
-    deliverBattle(battle.world, &battle.attacker, &battle.defender, mail);
+    taken.report = deliverBattle(battle.world, &battle.attacker, &battle.defender, mail);
     return taken;
 }
 

@@ -89,7 +89,6 @@ struct CityBattle {
     Hero& hero;
     Kingdom& defender;
     City& target;
-    bool avenging = false;
 };
 
 struct TakenBattle {
@@ -98,6 +97,7 @@ struct TakenBattle {
     int defenderMedals = 0;
     SFSArray looted;
     SFSArray bonus; // paid on top of the loot
+    Id report = -1; // the key of the battle's mails
 };
 
 // Takes a city battle's submit into both sides and delivers its mail to each; none when the submit's attacker is

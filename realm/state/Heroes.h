@@ -24,25 +24,38 @@ struct HeroSkill {
 };
 
 // The battle that a hero's last query opened, which its submit must then be of: a city, a dungeon's type, a land or
-// a dungeon of the isle. A dungeon run stays with the hero from layer to layer until it leaves.
+// a dungeon of the isle. The realm takes its own run into the world as the query draws it; the submit only confirms
+// it. A dungeon run stays with the hero from layer to layer until it leaves.
 struct HeroBattle {
     enum Kind { None, City, Dungeon, Land, Isle };
     int kind = None;
     std::int64_t target = -1;
     int stage = 0;             // the dungeon's layer
-    bool open = false;         // asked for and not yet submitted
+    bool open = false;         // drawn, and not yet confirmed by a submit
+    bool taken = false;        // the run is in the world; a battle that an older realm drew waits for its submit
     int fought = 0;            // the battles the hero fought, which the seed of the next one draws from
     std::string certification; // that the query gave, which names the seed of the realm's own run
-    SFSArray run;              // the submit of the realm's own run, whose outcome the submit takes
+    SFSArray run;              // the submit of the realm's own run, which the submit is compared with
+    SFSArray answer;           // the query's answer, given again to the same query sent again
+    std::int64_t drawnAt = 0;  // the time the battle was reckoned at, which that answer tells
+    SFSArray looted;           // of a city, the loot and the bonus that the realm paid, which the submit's answer tells
+    SFSArray bonus;
+    std::int64_t report = -1; // of a city, the key of the battle's reports, which a revenge marks
 
     void fields(auto& field) {
         field("kind", kind);
         field("target", target);
         field("stage", stage);
         field("open", open);
+        field("taken", taken);
         field("fought", fought);
         field("certification", certification);
         field("run", run);
+        field("answer", answer);
+        field("drawnAt", drawnAt);
+        field("looted", looted);
+        field("bonus", bonus);
+        field("report", report);
     }
     bool operator==(const HeroBattle&) const = default;
 };

@@ -68,7 +68,7 @@ Sides typesOf(const BattleMail& battle) {
 
 } // namespace
 
-void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle) {
+Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle) {
     const Id key = world.newId();
     const Sides types = typesOf(battle);
     const auto mailFor = [&](int type, const Kingdom* other, int revenge) {
@@ -87,13 +87,13 @@ void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const Bat
     };
     const bool city = battle.kind == BattleMail::Kind::City;
     // The attacker's game shows the report as the battle ends, so the attacker's copy arrives read.
+    // Its revenge, where the attack was one, is marked once the attacker's submit names the report it avenges.
     if (attacker)
-        deliver(world, *attacker,
-                mailFor(types.attacker, defender, city && battle.avenging ? mail::RevengeOver : mail::NoRevenge))
-            .unread = false;
+        deliver(world, *attacker, mailFor(types.attacker, defender, mail::NoRevenge)).unread = false;
     if (defender && (city || battle.kind == BattleMail::Kind::Scout) && defender != attacker)
         deliver(world, *defender,
                 mailFor(types.defender, attacker, city && attacker ? mail::RevengeOffered : mail::NoRevenge));
+    return key;
 }
 
 Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,

@@ -18,13 +18,12 @@ struct BattleMail {
     SFSArray report;  // element 0 is the brief, whose first columns name both sides
     SFSArray brief;   // what a city battle's mail adds to the brief
     SFSArray log;
-    int layout = 0;        // of a scout report: mail::kScoutsOnly for one without the scouting hero
-    bool avenging = false; // the attack was a revenge
+    int layout = 0; // of a scout report: mail::kScoutsOnly for one without the scouting hero
 };
 
 // Each side that is a kingdom gets a mail of its own; monsters, of a dungeon, a land or the Shrouded Isle, have no
-// box to fill.
-void deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle);
+// box to fill. The mails of one battle share a key, which this gives.
+Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle);
 Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
                     Time now);
 // The market's word to a seller whose lot was bought: what it was (an equipment or a resource type), how much of it

@@ -126,6 +126,8 @@ TEST_F(RealmBattles, TheAttackersOwnSkillsGoWithEveryDungeonQuery) {
 }
 
 TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
+    const int entry = world.tables["B_DungeonType"].find(kFirstDungeon)["gold"];
+    const int gold = player.city().resources[resource::Gold];
     ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
     const SFSArray heroRow{Long(hero().id), Utf("Aldric"), Byte(1), Byte(1)};
     const auto submit = [&](Id heroId, const char* certification) {
@@ -145,18 +147,18 @@ TEST_F(RealmBattles, WhatASubmitCannotBeIsRefusedAndChangesNothing) {
     EXPECT_NE(submit(hero().id, "practice").error(), 0) << "a certification the query never gave";
     EXPECT_TRUE(world.world == before);
 
-    // The outcome is the realm's own run, whatever the submit told.
+    // The outcome is the realm's own run, taken as the query drew it, whatever the submit tells.
     const SFSArray fought = hero().battle.run;
     const Row run(fought);
     const Row line = run.getRows(9)[0];
-    const int gold = player.city().resources[resource::Gold];
-    ASSERT_EQ(submit(hero().id, given.c_str()).error(), 0);
+    const bool won = run.getRow(7).getInt(14) == 0;
+    const int paid = gold - entry + (won ? world.tables["R_DungeonReward"].find(kFirstDungeon)["gold"] : 0);
     EXPECT_EQ(soldiers(), 20 - line.getInt(4) - line.getInt(5));
     EXPECT_EQ(hero().experience, run.getInt(17));
-    const bool won = run.getRow(7).getInt(14) == 0;
-    EXPECT_EQ(player.city().resources[resource::Gold],
-              gold + (won ? world.tables["R_DungeonReward"].find(kFirstDungeon)["gold"] : 0))
-        << "the realm's reward, not the 50 the submit claimed";
+    EXPECT_EQ(player.city().resources[resource::Gold], paid);
+    ASSERT_EQ(submit(hero().id, given.c_str()).error(), 0);
+    EXPECT_EQ(soldiers(), 20 - line.getInt(4) - line.getInt(5));
+    EXPECT_EQ(player.city().resources[resource::Gold], paid) << "the realm's reward, not the 50 the submit claimed";
     EXPECT_EQ(player.kingdom().quests.daily[daily::DungeonAttacked], 1) << "the day's battle, for the daily quest";
 }
 
@@ -195,9 +197,11 @@ TEST_F(RealmBattles, EnteringADungeonCostsTheGoldOrTheJewelsOfItsType) {
 
     Amounts& stock = player.city().resources;
     stock[resource::Gold] = gold["gold"];
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 1}}; // who wins no layer's gold
     ASSERT_EQ(enter(kFirstDungeon).error(), 0);
     EXPECT_EQ(stock[resource::Gold], 0);
     ASSERT_EQ(player.sendForCity("attack.dungeon.exit", {Long(hero().id)}).error(), 0);
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 1}};
     EXPECT_EQ(enter(kFirstDungeon).error(), 4) << "short of gold";
 
     player.kingdom().jewels = jewels["jewels"] - 1;
@@ -206,6 +210,7 @@ TEST_F(RealmBattles, EnteringADungeonCostsTheGoldOrTheJewelsOfItsType) {
     ASSERT_EQ(enter(kJewelDungeon).error(), 0);
     EXPECT_EQ(player.kingdom().jewels, 0);
 
+    ASSERT_EQ(player.sendForCity("attack.dungeon.exit", {Long(hero().id)}).error(), 0);
     hero().troops.clear();
     player.kingdom().jewels = 1000;
     EXPECT_NE(enter(kJewelDungeon).error(), 0) << "a hero without troops";
@@ -260,6 +265,7 @@ TEST_F(RealmBattles, ACityQueryBringsTheDefendersTowerTrapResearchAndFlyers) {
     EXPECT_EQ(body.getRow(24).getInt(1), target.magicFlyers.count);
     EXPECT_FALSE(body.getRows(6).empty()) << "the defending hero's troops";
 
+    ASSERT_EQ(submitAttack(rival, target).error(), 0) << "done with the first battle";
     target.protectedUntil = now + 60;
     EXPECT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
                   .error(),
@@ -275,22 +281,23 @@ TEST_F(RealmBattles, ACitySubmitTakesTheRealmsOwnRunWhateverItClaims) {
     target.protectedUntil = 0;
     hero().troops = {{.line = 0, .soldierType = kFootman, .count = 1}};
     player.kingdom().warMedals = 500;
+    player.city().protectedUntil = now + 3600;
+    regrowRivals(world.world, world.tables, now); // as the query does first
+    Hero& defender = *defenderOf(target);
+    const int defenders = soldiersOf(defender);
+    const int rivalMedals = rival.warMedals;
+    const std::vector<int> traps = target.installedTraps;
+    const MagicFlyers flyers = target.magicFlyers;
+    const int stock = target.resources[resource::Gold];
     ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
                   .error(),
               0);
     const SFSArray fought = hero().battle.run;
     const Row run(fought);
     ASSERT_NE(run.getRow(submit::Header).getInt(14), 0) << "one footman loses";
-    Hero& defender = *defenderOf(target);
-    const int defenders = soldiersOf(defender);
     int defenderFallen = 0;
     for (const Row row : run.getRows(submit::DefenderTroops))
         defenderFallen += row.getInt(4) + row.getInt(5);
-    const int rivalMedals = rival.warMedals;
-    const std::vector<int> traps = target.installedTraps;
-    const MagicFlyers flyers = target.magicFlyers;
-    const int stock = target.resources[resource::Gold];
-    player.city().protectedUntil = now + 3600;
 
     SFSArray header{Long(player.kingdomId), Utf("Avenmoor"), Long(player.cityId), Utf("Oakhaven"),
                     Long(rival.id),         Utf(rival.name), Long(target.id),     Utf(target.name)};
@@ -326,8 +333,7 @@ TEST_F(RealmBattles, ACitySubmitTakesTheRealmsOwnRunWhateverItClaims) {
     EXPECT_EQ(soldiersOf(hero()), 0) << "the footman fell";
     EXPECT_EQ(hero().level, 1);
     EXPECT_EQ(hero().experience, run.getInt(submit::Exp0));
-    EXPECT_EQ(soldiersOf(*defenderOf(target)), defenders - defenderFallen)
-        << "the defender's fallen, as the run has them";
+    EXPECT_EQ(soldiersOf(defender), defenders - defenderFallen) << "the defender's fallen, as the run has them";
     EXPECT_EQ(target.resources[resource::Gold], stock) << "a lost battle carries nothing off";
     const int medals = run.getRow(submit::Header).getInt(17);
     EXPECT_LE(medals, 500);
@@ -349,11 +355,11 @@ TEST_F(RealmBattles, AWonCitySubmitLootsTheRealmsShare) {
     hero().troops.clear();
     for (int line = 0; line < 4; ++line)
         hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    const int stock = target.resources[resource::Gold];
     ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
                   .error(),
               0);
     ASSERT_EQ(Row(hero().battle.run).getRow(submit::Header).getInt(14), 0);
-    const int stock = target.resources[resource::Gold];
     ASSERT_EQ(submitAttack(rival, target).error(), 0);
     const int looted = stock - target.resources[resource::Gold];
     EXPECT_GT(looted, 0);
@@ -370,6 +376,9 @@ TEST_F(RealmBattles, AWonCitySubmitPaysTheLootAndTheBonusThatItsReportShows) {
     hero().troops.clear();
     for (int line = 0; line < 4; ++line)
         hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    regrowRivals(world.world, world.tables, now); // as the query does first
+    const Amounts own = player.city().resources;
+    const Amounts theirs = target.resources;
     ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
                   .error(),
               0);
@@ -381,8 +390,6 @@ TEST_F(RealmBattles, AWonCitySubmitPaysTheLootAndTheBonusThatItsReportShows) {
         bonus[row.getUnsignedByte(0)] += row.getInt(1);
     ASSERT_TRUE(std::ranges::any_of(bonus, [](const auto& paid) { return paid.second > 0; }))
         << "the run gives a bonus to pay";
-    const Amounts own = player.city().resources;
-    const Amounts theirs = target.resources;
 
     const Reply reply = submitAttack(rival, target);
     ASSERT_EQ(reply.error(), 0);
@@ -495,7 +502,8 @@ TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
         const char* battle;
         std::function<Reply()> query;
         std::function<Reply()> submit;
-        int troopsAt; // of the attacker in the submit
+        int troopsAt;                 // of the attacker in the submit
+        std::function<void()> before; // what leads up to the battle
     };
     const Case cases[] = {
         {"a city",
@@ -505,13 +513,11 @@ TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
          },
          [&] { return submitAttack(rival(), target()); }, submit::AttackerTroops},
         {"a dungeon's first layer", enter, [&] { return submitLayer(true); }, 9},
-        {"a dungeon's second layer",
+        {"a dungeon's second layer", next, [&] { return submitLayer(false); }, 10,
          [&] {
              EXPECT_EQ(enter().error(), 0);
              EXPECT_EQ(submitLayer(true).error(), 0);
-             return next();
-         },
-         [&] { return submitLayer(false); }, 10},
+         }},
     };
     for (const Case& each : cases) {
         hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
@@ -521,13 +527,16 @@ TEST_F(RealmBattles, ASubmitTakesOnlyTheBattleThatItsQueryOpenedAndOnlyOnce) {
         EXPECT_NE(each.submit().error(), 0) << each.battle << " without its query";
         EXPECT_TRUE(world.world == before) << each.battle;
 
-        ASSERT_EQ(each.query().error(), 0) << each.battle;
+        if (each.before)
+            each.before();
         const int standing = soldiers();
+        ASSERT_EQ(each.query().error(), 0) << each.battle;
         int fallen = 0;
         for (const Row row : Row(hero().battle.run).getRows(each.troopsAt))
             fallen += row.getInt(4) + row.getInt(5);
+        EXPECT_EQ(soldiers(), standing - fallen) << each.battle << ": the fallen are taken as the query draws them";
         ASSERT_EQ(each.submit().error(), 0) << each.battle;
-        EXPECT_EQ(soldiers(), standing - fallen) << each.battle << ": the fallen are taken";
+        EXPECT_EQ(soldiers(), standing - fallen) << each.battle << ": and once";
         before = world.world;
         EXPECT_NE(each.submit().error(), 0) << each.battle << " submitted again";
         EXPECT_TRUE(world.world == before) << each.battle;

@@ -442,6 +442,8 @@ TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
     const Reply otherGeneral = Player::ask(*other.game, "country.info.general", {Long(-1)});
     const std::int64_t otherKingdom = otherGeneral.body().getRow(0).getLong(0);
     constexpr int kFirstDungeon = 11;
+    constexpr int kFootman = 1;
+    constexpr int kNoSoldier = 255;
     constexpr int kQueries = 6;
     std::atomic<int> answered = 0;
     std::atomic<bool> flooding = true;
@@ -452,6 +454,23 @@ TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
             EXPECT_EQ(reply.error(), 0);
             EXPECT_FALSE(reply.body().getUtfString(17).empty()) << "the certification of the realm's own run";
             answered += reply.error() == 0;
+            // Out again, and three footmen more from the city, so that the next query is another battle and not
+            // this one asked again.
+            const Reply out =
+                Player::ask(*flooder.game, "attack.dungeon.exit", {Long(kingdom), Long(city), Long(hero)});
+            EXPECT_EQ(out.error(), 0);
+            SFSArray oldTypes, oldCounts, newTypes, newCounts;
+            for (int line = 0; line < 5; ++line) {
+                const Row row = out.body().getRows(1).find(1, line);
+                oldTypes.add(Byte(row ? row.getUnsignedByte(2) : kNoSoldier));
+                oldCounts.add(Int(row ? row.getInt(3) : 0));
+                newTypes.add(Byte(line == 0 ? kFootman : kNoSoldier));
+                newCounts.add(Int(line == 0 ? 3 : 0));
+            }
+            EXPECT_EQ(Player::ask(*flooder.game, "hero.troop",
+                                  {Long(kingdom), Long(city), Long(hero), oldTypes, oldCounts, newTypes, newCounts})
+                          .error(),
+                      0);
         }
         flooding = false;
     });

@@ -147,13 +147,19 @@ TEST(RealmRepeats, AQuerySentAgainAnswersTheBattleItOpenedAndPaysItsEntryOnce) {
         ASSERT_FALSE(paid == full) << entry.what << " costs something";
         const HeroBattle opened = game.hero().battle;
 
+        game.now += 5; // an answer lost on the way, asked for again: it tells the time its battle was reckoned at
         const Reply again = entry.query(game);
         EXPECT_EQ(again.error(), 0) << entry.what;
         EXPECT_TRUE(game.purse() == paid) << entry.what << " is paid once";
         EXPECT_TRUE(game.hero().battle == opened) << entry.what << " is the battle opened before";
         EXPECT_TRUE(again.envelope == first.envelope) << entry.what << " is answered as before";
 
+        // Another battle in its place; then the same one again, once its rest is over, each with soldiers anew.
+        game.hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
         ASSERT_EQ(game.queryARival().error(), 0);
+        game.hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        for (SixthLandDungeon& dungeon : game.player.kingdom().sixthLand)
+            dungeon.restUntil = game.now - 1;
         ASSERT_EQ(entry.query(game).error(), 0) << entry.what;
         EXPECT_FALSE(game.purse() == paid) << entry.what << " is entered anew";
     }
@@ -273,7 +279,8 @@ struct CountingRaider {
 };
 
 // A burst of one query takes the realm's thread, which serves every player, for one battle, not for each request.
-// What changes the battle, as much as one soldier, has it fought again.
+// The battle is drawn once: what changes it afterwards, as much as one soldier, does not have it fought again, and
+// once the battle is over the same query is another battle.
 TEST(RealmRepeats, ABurstOfOneQueryIsFoughtOnceAndAChangedBattleAgain) {
     const CountingRaider raider;
     Options options = realmOptions();
@@ -290,7 +297,15 @@ TEST(RealmRepeats, ABurstOfOneQueryIsFoughtOnceAndAChangedBattleAgain) {
     EXPECT_EQ(raider.fought(), 1);
     EXPECT_TRUE(game.hero().battle.run == run) << "the run the battle had";
 
-    game.hero().troops.front().count -= 1;
+    game.hero().troops = {{.line = 0, .soldierType = kFootman, .count = 19}};
+    ASSERT_EQ(game.queryARival().error(), 0);
+    EXPECT_EQ(raider.fought(), 1);
+    EXPECT_TRUE(game.hero().battle.run == run) << "the battle drawn";
+
+    SFSArray submit = run;
+    submit.set(0, Long(game.player.kingdomId));
+    submit.set(1, Long(game.player.cityId));
+    ASSERT_EQ(game.player.send("attack.city.s3", submit).error(), 0);
     ASSERT_EQ(game.queryARival().error(), 0);
     EXPECT_EQ(raider.fought(), 2);
     EXPECT_FALSE(game.hero().battle.run == run);
