@@ -71,14 +71,25 @@ SFSArray takeLoot(const Tables& tables, City& from, City& to, Rows claimed, bool
 }
 
 // What events, skills and effects add to a won battle's loot, as the realm's run counted it: paid to the attacker on
-// top of the loot and taken from no one. The rows are the paid ones, of the types there are.
-SFSArray payBonus(City& to, Rows bonus, bool won) {
+// top of the loot and taken from no one. The rows are the paid ones, of the types there are. A type's bonus grows with
+// its loot, so it is bounded as the loot is: where the city held less than the run carried off, by the same share.
+SFSArray payBonus(City& to, Rows bonus, Rows claimed, Rows looted, bool won) {
     SFSArray paid;
     if (!won)
         return paid;
+    const auto amountOf = [](Rows rows, int type) {
+        std::int64_t sum = 0;
+        for (const Row row : rows)
+            if (row.getUnsignedByte(0) == type)
+                sum += std::max(0, row.getInt(1));
+        return sum;
+    };
     for (const Row row : bonus) {
         const int type = row.getUnsignedByte(0);
-        const int amount = std::max(0, row.getInt(1));
+        int amount = std::max(0, row.getInt(1));
+        const std::int64_t carried = amountOf(claimed, type);
+        if (const std::int64_t taken = amountOf(looted, type); taken < carried)
+            amount = static_cast<int>(amount * taken / carried);
         addUpToTheLargest(to.resources[type], amount);
         paid.add(SFSArray{Byte(type), Int(amount)});
     }
@@ -231,7 +242,8 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
         takeFallen(battle.tables, &battle.target, *defender, submit.getRows(submit::DefenderTroops));
     TakenBattle taken{.attackerWon = won};
     taken.looted = takeLoot(battle.tables, battle.target, battle.city, submit.getRows(submit::Looted), won);
-    taken.bonus = payBonus(battle.city, submit.getRows(submit::Bonus), won);
+    taken.bonus =
+        payBonus(battle.city, submit.getRows(submit::Bonus), submit.getRows(submit::Looted), taken.looted, won);
     moveMedals(battle.tables, battle.attacker, battle.defender, header, won);
     taken.attackerMedals = battle.attacker.warMedals;
     taken.defenderMedals = battle.defender.warMedals;
@@ -255,7 +267,7 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
     mail.report.addInt(submit.getInt(SurvivingLoad));
     mail.report.add(taken.looted);
     mail.report.add(submit.at(Items));
-    mail.report.add(submit.at(Bonus));
+    mail.report.add(won ? SFSDataWrapper(taken.bonus) : submit.at(Bonus));
     if (const SFSArray* brief = submit.getSFSArray(MailBrief))
         mail.brief = *brief;
     taken.report = deliverBattle(battle.world, &battle.attacker, &battle.defender, mail);

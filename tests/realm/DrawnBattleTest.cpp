@@ -281,4 +281,53 @@ TEST(RealmDrawnCityBattles, TwoHeroesAtOnceEarnWhatTheyWouldInTurn) {
     EXPECT_EQ(atOnce.player.city().resources, inTurn.player.city().resources);
 }
 
+// A city that holds less than a won battle's run carried off pays the loot it holds, and the bonus on that loot: the
+// run's bonus of each type by the share of its loot that the city still held.
+TEST_F(RealmDrawnBattles, ABonusIsBoundedAsItsLootIs) {
+    Kingdom& rival = rivalOfClass(world, 9);
+    City& target = rival.cities.front();
+    target.protectedUntil = 0;
+    heroes(1);
+    ASSERT_EQ(queryCity(hero(), rival).error(), 0);
+    const SFSArray run = hero().battle.run;
+    ASSERT_TRUE(attackerWon(Row(run).getRow(submit::Header)));
+    std::map<int, int> carried;
+    std::map<int, int> bonus;
+    for (const Row row : Row(run).getRows(submit::Looted))
+        carried[row.getUnsignedByte(0)] += row.getInt(1);
+    for (const Row row : Row(run).getRows(submit::Bonus))
+        bonus[row.getUnsignedByte(0)] += row.getInt(1);
+    ASSERT_GT(carried[resource::Gold], 1) << "the run loots gold";
+    ASSERT_GT(bonus[resource::Gold], 1) << "and earns a bonus on it";
+
+    // The same run taken once more, as from a city that holds half of that gold and none of the rest.
+    target.resources.clear();
+    target.resources[resource::Gold] = carried[resource::Gold] / 2;
+    const Amounts before = player.city().resources;
+    const std::optional<TakenBattle> taken = takeCityBattle({.world = world.world,
+                                                             .tables = world.tables,
+                                                             .now = now,
+                                                             .attacker = player.kingdom(),
+                                                             .city = player.city(),
+                                                             .hero = hero(),
+                                                             .defender = rival,
+                                                             .target = target},
+                                                            run);
+    ASSERT_TRUE(taken);
+    std::map<int, int> looted;
+    std::map<int, int> paid;
+    for (const Row row : Rows(taken->looted))
+        looted[row.getUnsignedByte(0)] += row.getInt(1);
+    for (const Row row : Rows(taken->bonus))
+        paid[row.getUnsignedByte(0)] += row.getInt(1);
+    EXPECT_LE(looted[resource::Gold], carried[resource::Gold] / 2);
+    EXPECT_EQ(paid[resource::Gold],
+              static_cast<int>(std::int64_t{bonus[resource::Gold]} * looted[resource::Gold] / carried[resource::Gold]));
+    for (const auto& [type, amount] : carried)
+        if (type != resource::Gold && amount > 0)
+            EXPECT_EQ(paid[type], 0) << "nothing of type " << type << " was there to loot";
+    EXPECT_EQ(player.city().resources[resource::Gold] - before.at(resource::Gold),
+              looted[resource::Gold] + paid[resource::Gold]);
+}
+
 } // namespace
