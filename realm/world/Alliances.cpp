@@ -410,15 +410,11 @@ std::vector<const Alliance*> rankedAlliances(const World& world, int zone) {
     const auto order = drawings.allianceOrders.find(zone);
     if (order == drawings.allianceOrders.end())
         return {};
-    std::unordered_map<Id, const Alliance*> byId;
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        if (alliance.zone == zone)
-            byId.emplace(alliance.id, &alliance);
     std::vector<const Alliance*> alliances;
     alliances.reserve(order->second.size());
     for (const Id id : order->second)
-        if (const auto found = byId.find(id); found != byId.end())
-            alliances.push_back(found->second);
+        if (const Alliance* alliance = findAlliance(world, id); alliance && alliance->zone == zone)
+            alliances.push_back(alliance);
     return alliances;
 }
 
