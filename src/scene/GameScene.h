@@ -1,6 +1,8 @@
 // The game's one scene: first the login, then the city with its map, balloons and HUD (g_GameScene). It keeps the
-// names that the game's design gives its members; each feature's section, GameScene_<Feature>.cpp beside that
-// feature's screens, passes them on to the feature's door, which is what the other folders call.
+// names that the game's design gives its members, each defined in its feature's section, GameScene_<Feature>.cpp
+// beside that feature's screens. Where the design gives a member the work itself, the section does it and the
+// feature's door is a thin way in; elsewhere the member passes on to the door, which does the work and is what the
+// other folders call. A member whose work is only the HUD's calls the HUD.
 #pragma once
 
 #include "scene/FullPopupKind.h"
