@@ -540,7 +540,7 @@ void UI_BattleAttackerInfo::setupPanelFor(const OM_BattleHero* hero, bool live, 
 UI_BattleAttackerInfo*
 UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithBattleHero(const OM_BattleHero* hero,
                                                                     const OM_BattleTroopHeader* troops, bool dataReplay,
-                                                                    int monsterType, bool playerIsDefender) {
+                                                                    int /*monsterType*/, bool playerIsDefender) {
     // The dungeon's lines over all its stages, in place of the hero's own; a restored dungeon battle keeps the hero's.
     if (troops && !g_bReplayForDungeonBattle) {
         auto* panel = make<UI_BattleAttackerInfo>();
@@ -550,7 +550,6 @@ UI_BattleAttackerInfo::allocUI_LastBattleAttackerInfoWithBattleHero(const OM_Bat
         panel->layOut();
         return panel;
     }
-    (void)monsterType;
     return makeAttacker(hero, false, dataReplay, playerIsDefender);
 }
 
