@@ -158,9 +158,10 @@ TEST(ReadOnlySave, RefusesARestoreInOneLineThatSaysItCannotBeWritten) {
         player.logIn();
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(folder.save.c_str(), &db), SQLITE_OK);
-        // The kingdom's digest spoilt, so that the next start sets it aside.
+        // The kingdom's digest spoilt, so that the next start sets it aside: its first character becomes one that no
+        // hex digest holds.
         EXPECT_EQ(sqlite3_exec(db,
-                               ("UPDATE kingdoms SET body = CAST('0' || substr(body, 2) AS BLOB) WHERE id = " +
+                               ("UPDATE kingdoms SET body = CAST('x' || substr(body, 2) AS BLOB) WHERE id = " +
                                 std::to_string(player.kingdomId))
                                    .c_str(),
                                nullptr, nullptr, nullptr),

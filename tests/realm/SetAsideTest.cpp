@@ -53,13 +53,14 @@ void cutRow(const fs::path& save, const std::string& table, Id id, bool underIts
     sqlite3_close(db);
 }
 
-// The row's digest spoilt, its record whole.
+// The row's digest spoilt, its record whole: its first character becomes one that no hex digest holds, since any
+// hex digit would leave one in sixteen digests as they were.
 void spoilDigest(const fs::path& save, const std::string& table, Id id) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db,
                            ("UPDATE " + table +
-                            " SET body = CAST('0' || substr(body, 2) AS BLOB) WHERE id = " + std::to_string(id))
+                            " SET body = CAST('x' || substr(body, 2) AS BLOB) WHERE id = " + std::to_string(id))
                                .c_str(),
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
