@@ -414,9 +414,7 @@ TEST_F(RealmChatPages, NamesThatHoldQuotesStayData) {
 // On a full disk a read whose rivals' line was due was refused, and the room could not be read while the disk stayed
 // full: the read is served as the room was kept.
 TEST(RealmChatOnAFullDisk, IsReadWithoutTheRivalsLineThatCannotBeKept) {
-    const std::filesystem::path folder =
-        std::filesystem::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
+    const std::filesystem::path folder = freshTestFolder();
     Time now = kStart;
     Options options = realmOptions(folder / "realm.db");
     options.clock = [&now] { return now; };

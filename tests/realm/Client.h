@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -44,6 +47,29 @@ struct ScratchFile {
 
     std::filesystem::path path;
 };
+
+// An empty folder of the running test's own in the build's test output, where what it wrote stays to be looked at
+// after it. Its name is the test's and the process id: a test that runs twice at once, as when two ctest runs share one
+// build folder or a test list names it twice, must not remove the other run's save as it starts. Folders left by runs
+// of the same test that have ended go.
+inline std::filesystem::path freshTestFolder() {
+    namespace fs = std::filesystem;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + '.' + test.name() + '-';
+    std::ranges::replace(name, '/', '.');
+    const fs::path output = outputDir();
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(output, ignored)) {
+        const std::string other = entry.path().filename().string();
+        if (other.size() > name.size() && other.starts_with(name) &&
+            other.find_first_not_of("0123456789", name.size()) == std::string::npos &&
+            ::kill(std::stoi(other.substr(name.size())), 0) != 0 && errno == ESRCH)
+            fs::remove_all(entry.path(), ignored);
+    }
+    fs::path folder = output / (name + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    return folder;
+}
 
 inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
     // A secret of its own, so that every battle the realm fights comes out the same each time. Its kingdoms are

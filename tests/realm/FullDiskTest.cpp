@@ -16,9 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshSaveFile() {
-    const fs::path folder = fs::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder);
-    return folder / "realm.db";
+    return freshTestFolder() / "realm.db";
 }
 
 // How many letters of the title the kingdom holds.

@@ -12,10 +12,7 @@ constexpr int kEquipmentColumn = 11; // of the city row
 constexpr int kHeroColumn = 12;
 
 std::filesystem::path freshSaveFile() {
-    const auto folder =
-        std::filesystem::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
-    return folder / "realm.save";
+    return freshTestFolder() / "realm.save";
 }
 
 Reply makeRoom(Client& player, std::string_view command, int seen, int buy = 0) {

@@ -1,6 +1,6 @@
 // A realm that is killed outright while it saves leaves the last whole save behind, never a torn one.
 #include "realm/state/SaveFile.h"
-#include "tests/support/paths/TestPaths.h"
+#include "tests/realm/Client.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -26,8 +26,7 @@ realm::World crowdedWorld() {
 
 TEST(KilledSave, LeavesTheLastWholeSave) {
     constexpr int kKills = 25;
-    const fs::path folder = fs::path(outputDir()) / "KilledSave";
-    fs::remove_all(folder);
+    const fs::path folder = freshTestFolder();
     const fs::path save = folder / "realm.save";
     realm::World world = crowdedWorld();
     const auto started = std::chrono::steady_clock::now();

@@ -394,9 +394,7 @@ TEST(MarketRealm, NewMarketRegistrationAsksACostItemInRangeAndTakesTheFee) {
 // Players of one realm, saved to a file and looked at only where a command reached, as a shared realm is.
 struct SharedMarket {
     explicit SharedMarket(bool newMarket) : newMarket(newMarket) {
-        const std::filesystem::path folder =
-            std::filesystem::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
+        const std::filesystem::path folder = freshTestFolder();
         std::filesystem::create_directories(folder);
         saveFile = folder / "realm.db";
         open();

@@ -134,8 +134,7 @@ TEST(RealmQuests, ADailyQuestCountsTodaysBattleAndIsRewardedOnceADay) {
 }
 
 TEST(RealmQuests, RewardsAndCountsSurviveARestart) {
-    const auto saveFile = std::filesystem::path(outputDir()) / "RealmQuests" / "realm.save";
-    std::filesystem::remove_all(saveFile.parent_path());
+    const auto saveFile = freshTestFolder() / "realm.save";
     Ruler first(saveFile);
     countMissionEvent(first.player.kingdom(), mission::DungeonAttacked, 1);
     ASSERT_EQ(first.reward("quest.mission.reward", kCastleTwo).error(), 0);

@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 using namespace realm;
 
 fs::path freshSaveFile() {
-    const fs::path folder = fs::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder);
-    return folder / "realm.save";
+    return freshTestFolder() / "realm.save";
 }
 
 // The row of a record in the closed save, its body cut to half of its form: under a digest of what is left, as a

@@ -16,8 +16,7 @@ using namespace realm;
 namespace fs = std::filesystem;
 
 fs::path freshFolder() {
-    const fs::path folder = fs::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder);
+    const fs::path folder = freshTestFolder();
     fs::create_directories(folder);
     return folder;
 }

@@ -39,9 +39,7 @@ SFSArray chosen(std::initializer_list<SFSArray> rows) {
 // The shipped tables, with storage kept for all resources together, where gold has no warehouse.
 std::filesystem::path tablesWithoutStorageByResource() {
     namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::path(outputDir()) / testing::UnitTest::GetInstance()->current_test_info()->name() / "tables";
-    fs::remove_all(folder);
+    const fs::path folder = freshTestFolder() / "tables";
     fs::create_directories(folder);
     for (const auto& file : fs::directory_iterator(sourceDir() + "/content/tables"))
         if (file.is_regular_file())
