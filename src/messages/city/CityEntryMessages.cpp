@@ -139,7 +139,7 @@ private:
 
     static void enter(Weak<OM_City> city, const Answer& answer) {
         if (g_GameScene) {
-            stopGameSceneActions();
+            stopAllActions();
             cleanVisitCountryInfo();
         }
         if (city) {
@@ -289,7 +289,7 @@ public:
     static int doBodyAction(const Answer& answer) {
         if (!answer.row(Country) || !answer.rows(Cities))
             return kNoData;
-        stopGameSceneActions();
+        stopAllActions();
         OM_Country* ally = g_Country->setCurrentVisitCountry(answer.row(Country), answer.rows(Cities));
         const std::int64_t cityId = getTSlot64Value(TSlot64::VisitTarget);
         OM_City* city = cityId == -1 ? ally->getCityByCityType(CityType::Home) : findCity(ally, cityId);

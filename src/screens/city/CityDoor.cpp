@@ -95,7 +95,7 @@ std::optional<int> getSelectedSpecialResourceType(const Node* sender) {
 
 // --- Entering a city, and visiting an ally's ---
 
-void stopGameSceneActions() {
+void stopAllActions() {
     if (g_GameScene)
         g_GameScene->stopAllActions();
 }

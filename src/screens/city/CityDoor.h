@@ -58,8 +58,8 @@ std::optional<int> getSelectedSpecialResourceType(const Node* sender);
 
 // --- Entering a city, and visiting an ally's ---
 
-// The scene's own running actions stop, as when a city is left.
-void stopGameSceneActions();
+// The scene's own running actions stop, and its balloons go, as when a city is left.
+void stopAllActions();
 void cleanVisitCountryInfo();
 void showVisitGuildMode(bool on);
 void refreshCityInfoForVisitingGuild(OM_City* city, OM_Country* country);
