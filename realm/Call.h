@@ -81,6 +81,7 @@ Commands allianceCommands();
 Commands emptyListCommands();
 Commands dungeonInfoCommands();
 Commands battleCommands();
+Commands landBattleCommands();
 Commands transferCommands();
 Commands trainingCommands();
 Commands equipmentCommands();

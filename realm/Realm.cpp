@@ -191,7 +191,7 @@ std::span<const Commands> commandFamilies() {
         presentCommands(),       sixthLandCommands(),  heroServiceCommands(), outfitCommands(),
         heroTrainingCommands(),  allianceCommands(),   visitCommands(),       rankingCommands(),
         allianceBoardCommands(), questCommands(),      nameCommands(),        flagCommands(),
-        competitionCommands(),   socialCommands(),     dungeonInfoCommands()};
+        competitionCommands(),   socialCommands(),     dungeonInfoCommands(), landBattleCommands()};
     return families;
 }
 
