@@ -103,8 +103,8 @@ struct Session {
     std::vector<RunAside> foughtAside;
     std::optional<Time> askedAt;
     // The answer tells the game the time: the time it is sent, by which the game sets its clock. Only an answer that
-    // holds a battle for the game to fight tells the time the battle was reckoned at, so that the game fights it as
-    // the realm did.
+    // draws a battle for the game to fight tells the time the battle was reckoned at, so that the game fights it as
+    // the realm did; the same answer given again to a query sent again tells the time it leaves.
     std::optional<Time> battleReckonedAt;
 };
 

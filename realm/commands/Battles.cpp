@@ -96,7 +96,7 @@ SFSDataWrapper cityQuery(const Call& call) {
     Hero& hero = dispatchedHeroOf(call, city);
     const Target target = findTarget(call, call.params.getLong(3), call.params.getLong(4));
     require(target.city != nullptr && target.kingdom->id != own.id);
-    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::City, target.city->id))
+    if (const SFSArray* answer = drawnAlready(hero, HeroBattle::City, target.city->id))
         return *answer;
     require(target.city->protectedUntil <= call.now, kProtected);
     require(hasTroops(hero));
@@ -147,7 +147,7 @@ SFSDataWrapper dungeonEnterQuery(const Call& call) {
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
     const int dungeonType = call.params.getInt(3);
-    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::Dungeon, dungeonType, 1))
+    if (const SFSArray* answer = drawnAlready(hero, HeroBattle::Dungeon, dungeonType, 1))
         return *answer;
     const content::Record dungeon = call.tables["B_DungeonType"].find(dungeonType);
     require(static_cast<bool>(dungeon));
@@ -177,7 +177,7 @@ SFSDataWrapper dungeonNextQuery(const Call& call) {
     // The next layer of the run the hero is in, once the last one was fought.
     const int fought = call.params.getInt(4);
     if (const SFSArray* answer = hero.battle.stage - 1 == fought
-                                     ? drawnAlready(call, hero, HeroBattle::Dungeon, dungeonType, hero.battle.stage)
+                                     ? drawnAlready(hero, HeroBattle::Dungeon, dungeonType, hero.battle.stage)
                                      : nullptr)
         return *answer;
     require(hero.battle.kind == HeroBattle::Dungeon && hero.battle.target == dungeonType && !hero.battle.open &&

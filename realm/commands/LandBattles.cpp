@@ -92,7 +92,7 @@ SFSDataWrapper landQuery(const Call& call) {
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
     const auto [kingdom, land] = landOf(call, LandCity, CityType);
-    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::Land, land.id))
+    if (const SFSArray* answer = drawnAlready(hero, HeroBattle::Land, land.id))
         return *answer;
     require(!land.land.cleared);
     require(!shutOut(call.tables, kingdom, land, LandGate::Attack), kHeroTooWeak);
@@ -206,7 +206,7 @@ SFSDataWrapper sixthLandQuery(const Call& call) {
     Hero& hero = dispatchedHeroOf(call, city);
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
     require(designOf(call.tables, dungeon.type, dungeon.stage).landGroup == city.type);
-    if (const SFSArray* answer = drawnAlready(call, hero, HeroBattle::Isle, dungeon.type))
+    if (const SFSArray* answer = drawnAlready(hero, HeroBattle::Isle, dungeon.type))
         return *answer;
     require(isSixthLandOpen(call.tables, call.now), kClosedToday);
     require(!isResting(dungeon, call.now), kResting);

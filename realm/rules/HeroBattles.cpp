@@ -35,10 +35,9 @@ bool isOpenAlready(const Hero& hero, HeroBattle::Kind kind, Id target, int stage
 
 } // namespace
 
-const SFSArray* drawnAlready(const Call& call, const Hero& hero, HeroBattle::Kind kind, Id target, int stage) {
+const SFSArray* drawnAlready(const Hero& hero, HeroBattle::Kind kind, Id target, int stage) {
     if (!isOpenAlready(hero, kind, target, stage) || !hero.battle.taken)
         return nullptr;
-    call.session.battleReckonedAt = hero.battle.drawnAt;
     return &hero.battle.answer;
 }
 

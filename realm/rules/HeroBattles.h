@@ -25,9 +25,10 @@ Hero& dispatchedHeroOf(const Call& call, City& city);
 void openBattle(Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0);
 
 // A query sent again before its battle was confirmed (a double tap, or an answer lost on the way) asks for the battle
-// that it drew already: it is given the same answer, of the time the battle was reckoned at, and neither pays its
-// entry again nor draws another run.
-const SFSArray* drawnAlready(const Call& call, const Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0);
+// that it drew already: it is given the same answer, and neither pays its entry again nor draws another run. The
+// answer's body keeps the time the battle was reckoned at; its header tells the time it leaves, as every answer's
+// does, since the game sets its clock by it and a re-send long after would set that clock back by as much.
+const SFSArray* drawnAlready(const Hero& hero, HeroBattle::Kind kind, Id target, int stage = 0);
 
 // The submit must be of the battle that its hero's query drew, and bring back the certification that the query gave.
 void requireDrawn(const Call& call, const Hero& hero, HeroBattle::Kind kind, Id target, int certification);

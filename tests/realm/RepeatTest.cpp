@@ -1,6 +1,7 @@
 // The same request more than once: sent again at once (a double tap, or a player on two devices), or played again
 // once the world has moved on. Nothing is paid for or given twice, and a battle asked for again as it stands is not
 // fought again.
+#include "realm/rules/Rows.h"
 #include "realm/world/Raids.h"
 #include "tests/realm/HeroFixture.h"
 
@@ -32,6 +33,12 @@ SFSArray with(SFSArray body, const SFSArray& rest) {
     for (const SFSDataWrapper& value : rest)
         body.add(value);
     return body;
+}
+
+// An answer's envelope but for the time it tells.
+SFSObject withoutTime(SFSObject envelope) {
+    envelope.removeElement("time");
+    return envelope;
 }
 
 // A player whose first hero leads a small army, rich enough for every entry.
@@ -147,12 +154,13 @@ TEST(RealmRepeats, AQuerySentAgainAnswersTheBattleItOpenedAndPaysItsEntryOnce) {
         ASSERT_FALSE(paid == full) << entry.what << " costs something";
         const HeroBattle opened = game.hero().battle;
 
-        game.now += 5; // an answer lost on the way, asked for again: it tells the time its battle was reckoned at
+        game.now += 5; // an answer lost on the way, asked for again
         const Reply again = entry.query(game);
         EXPECT_EQ(again.error(), 0) << entry.what;
         EXPECT_TRUE(game.purse() == paid) << entry.what << " is paid once";
         EXPECT_TRUE(game.hero().battle == opened) << entry.what << " is the battle opened before";
-        EXPECT_TRUE(again.envelope == first.envelope) << entry.what << " is answered as before";
+        EXPECT_TRUE(withoutTime(again.envelope) == withoutTime(first.envelope))
+            << entry.what << " is answered as before";
 
         // Another battle in its place; then the same one again, once its rest is over, each with soldiers anew.
         game.hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
@@ -162,6 +170,35 @@ TEST(RealmRepeats, AQuerySentAgainAnswersTheBattleItOpenedAndPaysItsEntryOnce) {
             dungeon.restUntil = game.now - 1;
         ASSERT_EQ(entry.query(game).error(), 0) << entry.what;
         EXPECT_FALSE(game.purse() == paid) << entry.what << " is entered anew";
+    }
+}
+
+// The game sets its clock by every answer's header. A query sent again long after its answer was lost is given the
+// battle it drew, which keeps the time it was reckoned at in its body; its header tells the time it leaves, so that
+// the game's clock, set by the answers in between, is not set back by a day.
+TEST(RealmRepeats, AQuerySentAgainADayLaterTellsTheTimeItLeaves) {
+    std::vector<Entry> queries(std::begin(kEntries), std::end(kEntries));
+    queries.push_back({"a rival's city", [](Game&) {}, &Game::queryARival});
+    for (const Entry& entry : queries) {
+        Game game;
+        entry.prepare(game);
+        const Time drawn = game.now;
+        const Reply first = entry.query(game);
+        ASSERT_EQ(first.error(), 0) << entry.what;
+        EXPECT_EQ(first.envelope.getUtfString("time"), timeText(drawn).toUtfString()) << entry.what;
+
+        game.now += 24 * 3600;
+        const Reply between = game.player.sendForCity("city.info.resource");
+        ASSERT_EQ(between.error(), 0);
+        const Reply again = entry.query(game);
+        ASSERT_EQ(again.error(), 0) << entry.what;
+        EXPECT_EQ(again.envelope.getUtfString("time"), timeText(game.now).toUtfString()) << entry.what;
+        EXPECT_GE(again.envelope.getUtfString("time"), between.envelope.getUtfString("time"))
+            << entry.what << ": the game's clock is not set back";
+        EXPECT_EQ(game.hero().battle.drawnAt, drawn) << entry.what << ": the stored run keeps its time";
+        EXPECT_TRUE(withoutTime(again.envelope) == withoutTime(first.envelope))
+            << entry.what << ": the battle as it was drawn, its time in it";
+        EXPECT_TRUE(again.body().at(0) == timeText(drawn)) << entry.what;
     }
 }
 
