@@ -16,6 +16,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "scene/Script.h"
+#include "screens/shared/TutorialSupport.h"
 #include "screens/shared/rows/UI_KingdomCityUnit.h"
 #include "screens/targets/TargetDoor.h"
 #include "screens/targets/UI_KingdomListSearch.h"
@@ -393,10 +394,10 @@ Size UI_KingdomUnit::getFocusAttackCityButtonSize() const {
     return sizeOf(attackButton_.get());
 }
 
+// The pressed picture blinks under the hand, and is what the hand hides when it goes: the whole item would take the
+// button's face with it and leave its caption bare.
 Point UI_KingdomUnit::getFocusScoutCityButtonPosition() const {
-    if (UI_Button* scout = scoutButton_.get())
-        g_uiFocusBtnForNewTutorial = scout->getMenuItemSprite();
-    return bottomCentreOf(scoutButton_.get());
+    return takeTutorialFocus(scoutButton_.get(), {0.5F, 0});
 }
 
 Size UI_KingdomUnit::getFocusScoutCityButtonSize() const {
