@@ -464,12 +464,18 @@ void UI_NewHeroTimeDungeon::selectorExitTheTimeDungeon() {
 }
 
 void UI_NewHeroTimeDungeon::selectorShowConfirmCancelFormTimeDungeon() {
-    showQuestion(getStringForIPhone("tConfirmMsgCancel_ForTimeDungeon"), {this, &Page::selectorCancelForTimeDungeon});
+    showAlert(
+        getStringForIPhone("tConfirmMsgCancel_ForTimeDungeon"),
+        AlertButtons::yesNo({this, &Page::selectorCancelForTimeDungeon}, {this, &Page::hideConfirmForTimeDungeon}));
 }
 
 void UI_NewHeroTimeDungeon::selectorShowConfirmInstantFinishFormTimeDungeon() {
-    showQuestion(formatText(getStringForIPhone("tConfirmMsgInstantFinish_ForTimeDungeon"), instantPrice_),
-                 {this, &Page::selectorInstantFinish});
+    showAlert(formatText(getStringForIPhone("tConfirmMsgInstantFinish_ForTimeDungeon"), instantPrice_),
+              AlertButtons::yesNo({this, &Page::selectorInstantFinish}, {this, &Page::hideConfirmForTimeDungeon}));
+}
+
+void UI_NewHeroTimeDungeon::hideConfirmForTimeDungeon() {
+    hideAlert();
 }
 
 void UI_NewHeroTimeDungeon::selectorCancelForTimeDungeon() {

@@ -29,6 +29,8 @@ public:
     void selectorExitTheTimeDungeon();
     void selectorShowConfirmCancelFormTimeDungeon();
     void selectorShowConfirmInstantFinishFormTimeDungeon();
+    // The No of both questions.
+    void hideConfirmForTimeDungeon();
     void selectorCancelForTimeDungeon();
     void selectorInstantFinish();
 

@@ -6,7 +6,10 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "scene/OrrimundLayer.h"
+#include "scene/SceneRefs.h"
 #include "screens/heroes/UI_NewHeroTimeDungeon.h"
+#include "widgets/dialogs/UI_CustomAlert.h"
 #include "widgets/layout/Layout.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +98,27 @@ TEST_F(TimeDungeonPage, TheInstantFinishIsPricedByDaysAndTheRestLessTheDiscount)
     };
     for (const auto& c : cases)
         EXPECT_EQ(UI_NewHeroTimeDungeon::jewelsForTimeLeft(c.seconds), c.jewels) << c.seconds << " s";
+}
+
+// Either question of a running stay closes on its No, or when the page closes it, and nothing is sent.
+TEST_F(TimeDungeonPage, TheNoOfAStaysQuestionOnlyClosesIt) {
+    auto* page = UI_NewHeroTimeDungeon::allocUI_NewHeroTimeDungeon(&hero(), 600, 500);
+    g_CurrentScene->addChild(page);
+    using Ask = void (UI_NewHeroTimeDungeon::*)();
+    for (const Ask ask : {&UI_NewHeroTimeDungeon::selectorShowConfirmCancelFormTimeDungeon,
+                          &UI_NewHeroTimeDungeon::selectorShowConfirmInstantFinishFormTimeDungeon}) {
+        for (const bool byTap : {true, false}) {
+            const std::size_t sent = game.sentCount();
+            (page->*ask)();
+            ASSERT_NE(g_CurrentScene->getAlert(), nullptr);
+            if (byTap)
+                game.play("tap tButtonTextNo");
+            else
+                page->hideConfirmForTimeDungeon();
+            EXPECT_EQ(g_CurrentScene->getAlert(), nullptr) << byTap;
+            EXPECT_EQ(game.sentCount(), sent) << byTap;
+        }
+    }
 }
 
 } // namespace
