@@ -102,6 +102,7 @@ public:
     Point getSubMenuPosition(int menu, int sub);
     Point getRecommendQuestGuidePosition(Point* anchor);
     void setCollectBtnEnable(bool enabled, OM_BuildingOfCity* building);
+    void refreshEditPathCostLabelColor();
 
     // --- Queues and city list ---
     void refreshQueueInfo(QueueKind kind, bool force);

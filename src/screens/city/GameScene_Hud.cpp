@@ -158,3 +158,7 @@ void GameScene::refreshWaitingListCountBadge() {
 void GameScene::refreshBuyJewelBtn() {
     callIf(hud_, &UILayer::refreshBuyJewelBtn);
 }
+
+void GameScene::refreshEditPathCostLabelColor() {
+    callIf(hud_, &UILayer::refreshEditPathCostLabelColor);
+}

@@ -1,3 +1,4 @@
+#include "engine/AtlasLabel.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
@@ -8,6 +9,8 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
+#include "screens/city/menus/UI_Redesign.h"
 #include "screens/map/BuildingLayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/PinchZoomLayer.h"
@@ -202,6 +205,38 @@ TEST_F(CityMap, RecordAndMapObjectForgetEachOtherWhicheverGoesFirst) {
     g_BuildingHeader->deleteNode(barracks.display.get());
     EXPECT_FALSE(barracks.display);
     game.wait(0.2);
+}
+
+// The path prices of the redesign bar take the colour of whether the city's gold pays for each, when the scene asks.
+TEST_F(CityMap, ThePathPricesShowWhetherTheGoldPaysForThem) {
+    UI_Redesign* bar = nullptr;
+    for (Node* node : g_CurrentScene->descendants())
+        if (auto* found = dynamic_cast<UI_Redesign*>(node))
+            bar = found;
+    ASSERT_NE(bar, nullptr);
+    const auto colours = [bar] {
+        std::vector<std::pair<int, bool>> shown; // price, red
+        for (const Node* node : bar->descendants())
+            if (const auto* price = dynamic_cast<const AtlasLabel*>(node))
+                shown.emplace_back(std::stoi(price->text()), price->color() == kRed);
+        std::ranges::sort(shown);
+        return shown;
+    };
+    const auto before = colours();
+    ASSERT_EQ(before.size(), 3U);
+    const int cheapest = before.front().first;
+    ASSERT_LT(cheapest, before.back().first);
+
+    OM_City& city = *currentCity();
+    city.addResourceQty(Resource::Gold, cheapest - city.getResourceQty(Resource::Gold));
+    g_GameScene->refreshEditPathCostLabelColor();
+    for (const auto& [price, red] : colours())
+        EXPECT_EQ(red, price > cheapest) << price;
+
+    city.addResourceQty(Resource::Gold, before.back().first);
+    g_GameScene->refreshEditPathCostLabelColor();
+    for (const auto& [price, red] : colours())
+        EXPECT_FALSE(red) << price;
 }
 
 // --- Placing ---
