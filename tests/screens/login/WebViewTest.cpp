@@ -57,3 +57,20 @@ TEST(WebView, NoNameCanAddToTheQueryOfAHelpPage) {
     EXPECT_THAT(UI_WebViewLayer::makeHelpPageURL(7), AllOf(StartsWith("B_PHP/7.php?LID=a%26b&LANG=0&MODEL=Model%20"),
                                                            EndsWith("&ZoneID=3&CountryName=East%20%26%20West%3D1")));
 }
+
+// The page keeps what its popup gave it to call when it has loaded and when it is to close, each in its place.
+TEST(WebView, ThePageKeepsItsHandlersInTheirPlaces) {
+    WebHost host;
+    std::vector<std::string> heard;
+    const auto hear = [&heard](const char* what) {
+        return MenuHandler::untargeted([&heard, what] { heard.emplace_back(what); });
+    };
+    UI_WebViewLayer* layer =
+        UI_WebViewLayer::openWebPage({0, 0, 10, 10}, "http://b/1.html", hear("closed"), hear("loaded"));
+    layer->getLoadFinishedHandler()();
+    layer->getCloseHandler()();
+    layer->setSender(hear("loaded again"), {});
+    layer->getLoadFinishedHandler()();
+    EXPECT_FALSE(layer->getCloseHandler());
+    EXPECT_THAT(heard, ElementsAre("loaded", "closed", "loaded again"));
+}

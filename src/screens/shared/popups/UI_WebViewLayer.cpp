@@ -12,10 +12,14 @@
 UI_WebViewLayer* UI_WebViewLayer::openWebPage(Rect area, std::string_view address, MenuHandler onClose,
                                               MenuHandler onLoad) {
     UI_WebViewLayer* layer = create();
-    layer->onClose_ = std::move(onClose);
-    layer->onLoad_ = std::move(onLoad);
+    layer->setSender(std::move(onLoad), std::move(onClose));
     layer->webHTMLDisplay(area, address);
     return layer;
+}
+
+void UI_WebViewLayer::setSender(MenuHandler onLoad, MenuHandler onClose) {
+    onLoad_ = std::move(onLoad);
+    onClose_ = std::move(onClose);
 }
 
 void UI_WebViewLayer::webHTMLDisplay(Rect area, std::string_view address) {

@@ -15,6 +15,10 @@ public:
     // the close button; the handlers are kept for a host that tells when the page has loaded or asks to close.
     static UI_WebViewLayer* openWebPage(Rect area, std::string_view address, MenuHandler onClose = {},
                                         MenuHandler onLoad = {});
+    // Keeps the page's handlers; their targets are what asked for the page.
+    void setSender(MenuHandler onLoad, MenuHandler onClose);
+    const MenuHandler& getLoadFinishedHandler() const { return onLoad_; }
+    const MenuHandler& getCloseHandler() const { return onClose_; }
     void webHTMLDisplay(Rect area, std::string_view address);
     // Hides the host's view, or shows it again over the same area.
     void showWebView(bool visible);
