@@ -90,8 +90,10 @@ void PinchZoomLayer::onTouchesBegan(TouchSet touches) {
     if (touches.size() != 1)
         return;
     touchBegan_ = touches[0].location;
-    if (draggingBuilding_)
+    if (draggingBuilding_) {
         g_BuildingSelected->initMoveCheckIsoPos();
+        g_BuildingSelected->setTouchedPoint(mapPointOf(touches[0]));
+    }
 }
 
 void PinchZoomLayer::onTouchesMoved(TouchSet touches) {

@@ -290,6 +290,21 @@ TEST_F(Rearranging, ADraggedBuildingThatIsLetGoReturnsWithItsDepth) {
     expectDrawnInDepthOrder();
 }
 
+// A finger that takes the held building keeps where on it it took hold, from the footprint's top corner.
+TEST_F(Rearranging, TheBuildingKeepsWhereTheFingerTookIt) {
+    OM_Building& barracks = drawn(BuildingType::Barrack);
+    game.tap(fingerOn(barracks));
+    ASSERT_EQ(g_BuildingSelected.get(), &barracks);
+    const Point top = barracks.getSpritePosition() + Point(0, barracks.getSide() * map().getTileSize().height);
+    for (const Point nudge : {Point{0, 0}, Point{6, -4}}) {
+        const Point finger = fingerOn(barracks) + nudge;
+        game.tap(finger);
+        const Point expected = map().toLocal(finger) - top;
+        EXPECT_NEAR(barracks.getTouchedOffset().x, expected.x, 0.01) << nudge.x;
+        EXPECT_NEAR(barracks.getTouchedOffset().y, expected.y, 0.01) << nudge.x;
+    }
+}
+
 // The red ground is the refusal: a building confirmed where it does not fit stays on the finger in its mode, and
 // nothing is said or sent.
 TEST_F(CityMap, ABuildingConfirmedWhereItDoesNotFitStaysOnTheFingerAndNothingIsSaidOrSent) {

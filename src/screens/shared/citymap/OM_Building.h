@@ -61,6 +61,9 @@ public:
     bool isFlipped() const { return flipped_; }
     void toggleImageFlip();
     void initMoveCheckIsoPos();
+    // Where the finger that took the building lies from the footprint's top corner, in map points.
+    void setTouchedPoint(Point touch);
+    Point getTouchedOffset() const { return touchedOffset_; }
     void moveBuilding(Point uiPoint);
     void moveBuildingWithIsoPos(Point tile);
     // Colours the footprint for that position, and gives the position to show.
@@ -155,6 +158,7 @@ private:
     Point placedPosition_;
     Point movingPosition_;
     Point lastCheckedTile_;
+    Point touchedOffset_;
     bool flipped_ = false;
     bool placable_ = true;
 

@@ -18,6 +18,10 @@ void OM_Building::initMoveCheckIsoPos() {
     lastCheckedTile_ = record_ ? Point(record_->tiles.x1, record_->tiles.y1) : Point(-1, -1);
 }
 
+void OM_Building::setTouchedPoint(Point touch) {
+    touchedOffset_ = touch - corners_[Corner::Top];
+}
+
 void OM_Building::moveBuilding(Point uiPoint) {
     if (expect(g_GameScene))
         moveBuildingWithIsoPos(isoCoordsForPointWithUIPoint(uiPoint));
