@@ -6,6 +6,7 @@
 #include "engine/AtlasLabel.h"
 #include "engine/Callback.h"
 #include "engine/Sprite.h"
+#include "engine/render/SheetDescription.h"
 #include "tables/Catalogues.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/DialogOptions.h"
@@ -16,6 +17,7 @@
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
 
+struct Image;
 class ExMenuItem;
 class ExNode_ForClip;
 class ExSprite_ForZZZAni;
@@ -237,6 +239,8 @@ public:
     static void freeTextureCache(const std::string& path);
     static std::string getFullpathTexturePlistName(std::string_view name);
     static std::string getFullpathTexturePlistNameWithTextureRootPath(std::string_view root, std::string_view name);
+    // The description of a sheet at its full path; none when the file is missing or is no sheet's.
+    static std::optional<SheetDescription> getJsonToDictionary(std::string_view path);
 
     static void loadBasicUI();
     static void freeBasicUI();
@@ -253,6 +257,8 @@ public:
 
     // A copy with copies of all the sprites inside it.
     static Sprite* copySprite(const Sprite* original);
+    // Pictures are drawn at the scale their nodes give them, so an image needs nothing done to it here.
+    static void setImage(Image* /*image*/, double /*scale*/) {}
 
     // ---- Start-up and services ----
 

@@ -1,6 +1,7 @@
 #include "tests/widgets/WidgetTest.h"
 
 #include "core/MyGame.h"
+#include "engine/render/Image.h"
 #include "engine/render/PictureCaches.h"
 #include "host/Deployment.h"
 #include "model/OM_Country.h"
@@ -72,6 +73,33 @@ TEST_F(ServicesTest, SheetGroupsLoadAndFreeTheirSheets) {
             EXPECT_FALSE(frameCache().hasSheet(group.sheet)) << group.sheet;
         }
     }
+}
+
+// A sheet's description is read from its full path, and is the one whose frames loading the sheet brings.
+TEST_F(ServicesTest, ASheetsDescriptionIsReadFromItsFullPath) {
+    const std::string path = UI_Common::getFullpathTexturePlistName("newUI-newLand_0.json");
+    const auto description = UI_Common::getJsonToDictionary(path);
+    ASSERT_TRUE(description);
+    ASSERT_FALSE(description->frames.empty());
+    UI_Common::loadNewLandUI();
+    for (const SpriteFrame& frame : description->frames) {
+        const SpriteFrame* loaded = frameCache().find(frame.name);
+        ASSERT_NE(loaded, nullptr) << frame.name;
+        EXPECT_EQ(loaded->rect, frame.rect) << frame.name;
+    }
+    UI_Common::freeNewLandUI();
+
+    EXPECT_FALSE(UI_Common::getJsonToDictionary("Textures/noSuchSheet-hd.json")) << "missing";
+    EXPECT_FALSE(UI_Common::getJsonToDictionary("Textures/" + description->textureFile)) << "a picture";
+}
+
+TEST_F(ServicesTest, AnImageIsLeftAsItIs) {
+    Image image = Image::filled(2, 3, {10, 20, 30, 255});
+    const Image before = image;
+    UI_Common::setImage(&image, 2);
+    EXPECT_EQ(image.width, before.width);
+    EXPECT_EQ(image.height, before.height);
+    EXPECT_EQ(image.bytes, before.bytes);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "engine/render/PictureCaches.h"
+#include "engine/system/Resources.h"
 
 #include <span>
 
@@ -57,6 +58,11 @@ std::string UI_Common::getFullpathTexturePlistNameWithTextureRootPath(std::strin
     if (const auto extension = file.rfind(".json"); extension != std::string::npos)
         file.insert(extension, "-hd");
     return std::string(root) + "/" + file;
+}
+
+std::optional<SheetDescription> UI_Common::getJsonToDictionary(std::string_view path) {
+    const auto json = readResource(path);
+    return json ? readSheetDescription(*json) : std::nullopt;
 }
 
 void UI_Common::loadPlist(std::string_view name) {
