@@ -226,4 +226,38 @@ TEST_F(TextFieldTest, TheKeyboardsStatusLineHidesAPassword) {
     }
 }
 
+// Whenever editing ends a box keeps the text of its sender, or of the field that the keyboard served last when no
+// sender is named, and shows it again when it moves into another list; with neither it keeps what it had.
+TEST_F(TextFieldTest, ABoxKeepsTheTextOfTheFieldThatEndedEditing) {
+    auto* view = place(pane, UI_CommonTextViewBox::allocUI_CommonTextViewBox("Body", "Dear ", 400, 200, true), {}, {});
+    auto* line = place(pane, UI_CommonTextFieldBox::allocUI_CommonTextFieldBox("Title", 400, 20), {}, {50, 300});
+    struct Case {
+        const char* typed;
+        bool asSender, asTarget;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"Dear all", true, false, "Dear all"},
+        {"Dear Sir", false, true, "Dear Sir"},
+        {"Dear nobody", false, false, "Dear Sir"},
+    };
+    const auto check = [&](CaptionedInput* box, auto changed, auto moved) {
+        UI_TextField* field = box->textField();
+        for (const Case& c : cases) {
+            field->setTextFieldText(c.typed);
+            g_uiTextFieldTarget = c.asTarget ? field : nullptr;
+            changed(c.asSender ? field : nullptr);
+            field->setTextFieldText("scribble");
+            moved();
+            EXPECT_EQ(field->getInputString(), c.kept) << c.typed;
+        }
+    };
+    check(
+        view, [view](Node* sender) { view->changedTextView(sender); },
+        [&] { view->setViewControlTargetForTextView(pane); });
+    check(
+        line, [line](Node* sender) { line->changedTextField(sender); },
+        [&] { line->setViewControlTargetForTextField(pane); });
+}
+
 } // namespace

@@ -20,8 +20,8 @@ void CaptionedInput::addInput(Node* box, Point position, ColorLayer* host) {
     textField_ = UI_TextField::addOverBox(place(this, box, kAnchorBottomLeft, position), nullptr, host);
 }
 
-void CaptionedInput::startInput(std::string_view text, Rect area, int maxLength) {
-    textField_->setTextFieldWithString(text, area, maxLength, {this, &CaptionedInput::changedText});
+void CaptionedInput::startInput(std::string_view text, Rect area, int maxLength, MenuHandler changed) {
+    textField_->setTextFieldWithString(text, area, maxLength, std::move(changed));
 }
 
 Node* CaptionedInput::addCaption(std::string_view caption, Point anchor, Point position) {
@@ -40,8 +40,10 @@ std::string CaptionedInput::getData() {
     return *inputText_;
 }
 
-void CaptionedInput::changedText() {
-    setText(textField_->getInputString());
+void CaptionedInput::changedText(Node* sender) {
+    const UI_TextField* field = sender ? dynamic_cast<const UI_TextField*>(sender) : g_uiTextFieldTarget.get();
+    if (field)
+        setText(field->getInputString());
 }
 
 void CaptionedInput::setText(std::string_view text) {

@@ -20,17 +20,18 @@ protected:
     static Node* setBigTextBox(float width);
 
     void addInput(Node* box, Point position, ColorLayer* host);
-    void startInput(std::string_view text, Rect area, int maxLength);
+    // The handler keeps the box's text in step with the field's whenever editing ends.
+    void startInput(std::string_view text, Rect area, int maxLength, MenuHandler changed);
     Node* addCaption(std::string_view caption, Point anchor, Point position);
     // Also gives the widget its size.
     void addCaptionAbove(std::string_view caption);
 
     void setText(std::string_view text);
     void setScrollTarget(Node* scrollLayer);
+    // Takes the text typed into the sender, or into the field that the keyboard served last without one.
+    void changedText(Node* sender);
 
 private:
-    void changedText();
-
     Ref<UI_TextField> textField_;
     std::optional<std::string> inputText_;
 };

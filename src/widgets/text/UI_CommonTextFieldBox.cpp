@@ -11,7 +11,7 @@ void UI_CommonTextFieldBox::initUI_CommonTextFieldBox(std::string_view caption, 
                                                       ColorLayer* host) {
     Node* box = setHorizonTextBox(width);
     addInput(box, {0, 8}, host);
-    startInput("", UI_TextField::getTextFieldRect(box), maxLength);
+    startInput("", UI_TextField::getTextFieldRect(box), maxLength, {this, &UI_CommonTextFieldBox::changedTextField});
     addCaptionAbove(caption);
 }
 
@@ -25,7 +25,7 @@ void UI_CommonTextFieldBox::initUI_CommonTextFieldBoxOneLine(std::string_view ca
     constexpr float captionColumn = 150;
     Node* box = setHorizonTextBox(width - captionColumn);
     addInput(box, {captionColumn, 16}, host);
-    startInput("", UI_TextField::getTextFieldRect(box), maxLength);
+    startInput("", UI_TextField::getTextFieldRect(box), maxLength, {this, &UI_CommonTextFieldBox::changedTextField});
     Node* label = addCaption(caption, kAnchorLeft, {0, box->boundingBox().centre().y});
     shrinkToWidth(label, captionColumn - 4);
     setContentSize({width, std::max(heightOf(label), heightOf(box)) + 32});

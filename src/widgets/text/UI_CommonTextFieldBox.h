@@ -17,6 +17,8 @@ public:
     void setMode(InputMode mode) { textField()->setMode(mode); }
     void setEnable(bool enabled) { textField()->setEnable(enabled); }
     void setHint(std::string_view hint) { textField()->setHint(hint); }
+    // What the field runs when editing ends.
+    void changedTextField(Node* sender) { changedText(sender); }
 
 private:
     void initUI_CommonTextFieldBox(std::string_view caption, float width, int maxLength, ColorLayer* host);

@@ -12,7 +12,7 @@ void UI_CommonTextViewBox::initUI_CommonTextViewBox(std::string_view caption, st
                                                     int maxLength, bool big, ColorLayer* host) {
     Node* box = big ? setBigTextBox(width) : setHorizonTextBox(width);
     addInput(box, {0, 8}, host);
-    startInput(text, UI_TextView::getTextViewRect(box), maxLength);
+    startInput(text, UI_TextView::getTextViewRect(box), maxLength, {this, &UI_CommonTextViewBox::changedTextView});
     textField()->setMode(big ? InputMode::LongText : InputMode::Text);
     textField()->setSingleline(!big);
     textField()->setHint(caption);

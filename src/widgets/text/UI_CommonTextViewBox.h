@@ -14,6 +14,8 @@ public:
     void resetTextViewPosition() { textField()->resetTextFieldPosition(); }
     // How much further the field lifts its layer when the keyboard shows.
     void setOffset(float offset) { textField()->setKeyboardOffset(offset); }
+    // What the field runs when editing ends.
+    void changedTextView(Node* sender) { changedText(sender); }
 
 private:
     void initUI_CommonTextViewBox(std::string_view caption, std::string_view text, float width, int maxLength, bool big,
