@@ -43,6 +43,5 @@ void UI_SelectGameServer::setupPage() {
 }
 
 void UI_SelectGameServer::selectorClose() {
-    if (mode_ == kAtLogin)
-        hideSelectGameServer(true);
+    hideSelectGameServer(mode_ == kAtLogin);
 }

@@ -9,6 +9,7 @@
 #include "model/local/AccountRecords.h"
 #include "scene/GameScene.h"
 #include "screens/options/OptionMode.h"
+#include "screens/options/pages/UI_OptionUnitWorld.h"
 #include "screens/shared/popups/UI_ConfirmInputPopup.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/menus/ExSlider.h"
@@ -113,6 +114,26 @@ TEST_F(Options, OnlyAPlayerKnownInTheOtherWorldCanMoveThereWhichLogsInAgain) {
     EXPECT_EQ(g_User->worldFlag, World::Tessily);
     EXPECT_EQ(timesSent("login.zone"), 2);
     EXPECT_TRUE(g_Country->connected);
+}
+
+// The world page's list of game servers opens over the game, and its close button only closes it: the game goes on
+// in the city, where the login's list would start again.
+TEST_F(Options, TheWorldListOfTheOptionsClosesWithoutStartingAgain) {
+    openInGame();
+    UI_OptionUnitWorld* page = nullptr;
+    for (Node* node : g_CurrentScene->descendants())
+        if (auto* found = dynamic_cast<UI_OptionUnitWorld*>(node))
+            page = found;
+    ASSERT_NE(page, nullptr);
+    const int entries = timesSent("login.entry.j");
+    for (int round = 0; round < 2; ++round) {
+        page->selectorWorldList();
+        game.wait(0.2);
+        game.play("expect tTitleWorldListPopup");
+    }
+    game.play("tap-picture ui_varyPop_closeBtn \n wait 1 \n expect-no tTitleWorldListPopup");
+    EXPECT_TRUE(g_GameScene);
+    EXPECT_EQ(timesSent("login.entry.j"), entries);
 }
 
 TEST_F(Options, BeforeTheTablesAreThereTheLanguageChangesOnTheDevice) {

@@ -3,6 +3,7 @@
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
 #include "scene/SceneRefs.h"
+#include "screens/login/LoginDoor.h"
 #include "screens/options/OptionsDoor.h"
 #include "widgets/UI_Common.h"
 
@@ -49,4 +50,8 @@ void UI_OptionUnitWorld::selectorChangeWorld() {
         changeServerToTessily(true);
     else
         changeServerToFenmoor(true);
+}
+
+void UI_OptionUnitWorld::selectorWorldList() {
+    showSelectGameServer(kWorldListFromOptions);
 }

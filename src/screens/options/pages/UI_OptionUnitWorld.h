@@ -6,6 +6,8 @@
 class UI_OptionUnitWorld final : public UI_OptionUnitBase {
 public:
     static UI_OptionUnitWorld* allocUI_OptionUnitWorld(std::string_view title, bool withDivider);
+    // Opens the list of game servers over the options.
+    void selectorWorldList();
 
 private:
     void initUI_OptionUnitWorld(std::string_view title, bool withDivider);
