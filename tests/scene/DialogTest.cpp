@@ -3,7 +3,10 @@
 #include "engine/Director.h"
 #include "engine/TextLabel.h"
 #include "scene/GameScene.h"
+#include "screens/shared/popups/UI_HelpBase.h"
+#include "tables/Settings.h"
 #include "tests/scene/SceneTest.h"
+#include "tests/support/Tables.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
@@ -249,6 +252,12 @@ protected:
         }
     }
 
+    template <class T>
+    std::ptrdiff_t shown() const {
+        return std::ranges::count_if(scene->descendants(),
+                                     [](Node* node) { return dynamic_cast<T*>(node) != nullptr; });
+    }
+
     DialogSeen last_;
 };
 
@@ -343,4 +352,47 @@ TEST_F(DialogFormsTest, EachConfirmationOverPlainNumbersShowsTheTypedConfirmatio
     EXPECT_THAT(
         seen([&] { scene->showConfirmWithTitle("T", 0, content(), scene, answer(), answer(), {}); }).captions,
         testing::ElementsAre(getStringForIPhone("tButtonTextConfirm"), getStringForIPhone("tButtonTextCancel")));
+}
+
+// Whatever else an alert closes, no page is left under it: a help page, the forum or the share view would still be
+// there once the alert is answered. Only the forms that name the tooltip take it away.
+TEST_F(DialogFormsTest, EveryAlertTakesTheWebViewAwayAndTheTooltipOnlyWhereItsFormSays) {
+    installTable(Table::BaseString, {{static_cast<int>(BaseStringId::HelpPage), "http://127.0.0.1/help"}});
+    struct Case {
+        std::string_view name;
+        std::function<void()> show;
+        bool closesTooltip;
+    };
+    const Case cases[] = {
+        {"yes, no", [&] { scene->showAlert("A", scene, answer(), answer(), 6); }, false},
+        {"yes, no, aligned", [&] { scene->showAlert("A", Align::Left, scene, answer(), answer(), 6); }, false},
+        {"one named button", [&] { scene->showAlert("A", Align::Centre, "tButtonTextOK", scene, answer()); }, false},
+        {"two named buttons",
+         [&] { scene->showAlert("A", "tButtonTextOK", "tButtonTextNo", scene, answer(), answer()); }, false},
+        {"question", [&] { scene->showQuestion("A", answer()); }, false},
+        {"of a kind", [&] { scene->showAlert("A", 3, scene, answer(), 6, {}); }, true},
+        {"typed kind", [&] { scene->showAlert("A", AlertKind::Download, answer()); }, true},
+        {"close, tag", [&] { scene->showAlert("A", scene, answer(), 6); }, true},
+        {"text alone", [&] { scene->showAlert("A"); }, true},
+        {"keeping the tooltip", [&] { scene->showAlert("A", 0, 2, scene, answer(), 6, {}); }, false},
+        {"hiding the tooltip", [&] { scene->showAlert("A", 1, 2, scene, answer(), 6, {}); }, true},
+        {"content node",
+         [&] {
+             scene->showAlertWithContentNode(makeNode({200, 100}));
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        scene->showHelpForWebView(1);
+        scene->showHelpForSimpleDesc("Tip", "", {}, {});
+        ASSERT_EQ(shown<UI_HelpBase>(), 1);
+        each.show();
+        ASSERT_TRUE(scene->getAlert());
+        EXPECT_EQ(shown<UI_HelpBase>(), 0);
+        EXPECT_EQ(shown<UI_HelpSimpleDesc>(), each.closesTooltip ? 0 : 1);
+        scene->hideAlert();
+        scene->hideHelpSimpleDesc();
+        EXPECT_FALSE(scene->isPopupOpened());
+    }
 }

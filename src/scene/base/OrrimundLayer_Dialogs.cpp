@@ -23,6 +23,8 @@ void OrrimundLayer::prepareDialog() {
 
 // --- Alerts ---
 
+// Switching the text fields' views over for the dialog closes the web view too, so no alert, of whatever form,
+// opens over a help page, the forum or the share view and leaves it behind when answered.
 void OrrimundLayer::presentAlert(UI_CustomAlert* alert) {
     prepareDialog();
     hideAlert();
@@ -92,7 +94,7 @@ void OrrimundLayer::showAlert(std::string_view text, Node* target, MenuHandler h
     showAlert(text, static_cast<int>(AlertKind::Close), target, std::move(handler), tag, {});
 }
 
-// Every alert takes the web view away as it opens.
+// The web view goes whatever the flag says (presentAlert); the tooltip only when asked.
 void OrrimundLayer::showAlert(std::string_view text, int hideTooltip, int buttonKind, RefObject* /*target*/,
                               MenuHandler handler, uint32_t tag, const ButtonInfo& info) {
     if (hideTooltip != 0)
