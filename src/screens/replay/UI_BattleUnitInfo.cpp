@@ -68,9 +68,11 @@ void UI_BattleUnitInfo::setupPanel(UI_BattleHeroPannel* heroPannel, UI_BattleTro
     addChild(troops, 4);
 }
 
-// Both sides take the same box. The attacker's card stands in its left part with the lines beside it, towards the
-// field's middle, and the fifth line under the card's inner end; the defender's lines stand at its left edge, the
-// card beside them, the tower and the magic unit under the card.
+// Both sides take the same box, the card as large as its pictures and centred at the same height. The attacker's card
+// stands in the box's left part and its four lines rise from near the bottom just right of it, towards the field's
+// middle, with the fifth line at their foot, back under the card's inner end. The defender's lines rise from the
+// box's left edge at the same height and its card stands right of them; the tower is centred under the card's inner
+// part, hanging below the box, and the magic unit stands at the card's right edge, just above the bottom.
 void UI_BattleUnitInfo::layOut() {
     const float g = uiScale();
     setContentSize({kPanelWidth * g, kPanelHeight * g});
